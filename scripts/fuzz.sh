@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 60) on its
+# seed corpus tests/fuzz/corpus/<target> (seeds are copied, the repository is not written).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${FUZZ_SECONDS:-60}"
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" build-fuzz \
+  -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF
+shopt -s nullglob
+for target in "$root"/build-fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name="$(basename "$target")"
+  work="$root/build-fuzz/corpus/$name"
+  rm -rf "$work"; mkdir -p "$work"
+  if [ -d "$root/tests/fuzz/corpus/$name" ]; then cp -r "$root/tests/fuzz/corpus/$name/." "$work/"; fi
+  echo "== $name for ${seconds}s =="
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$work"
+done
