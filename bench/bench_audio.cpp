@@ -1,0 +1,160 @@
+// Audio engine: the CPU cost of one frame with 256 live positioned sounds and 8 audio zones (and
+// 8 2D zones, a room and a reverb zone), next to an empty frame in the same run (target: under
+// 1 ms per frame). Sounds play on the OpenAL backend through a loopback device that nobody
+// renders, so the figure is our own per-frame work plus the device calls.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/AppServices.h"
+#include "audio/Audio2DZone.h"
+#include "audio/AudioController.h"
+#include "audio/AudioEvent.h"
+#include "audio/AudioListener.h"
+#include "audio/AudioRoom.h"
+#include "audio/AudioZone.h"
+#include "audio/EarTrigger.h"
+#include "config/Consts.h"
+#include "config/Enums.h"
+#include "config/TextTables.h"
+#include "engine/AudioBackend.h"
+#include "engine/Engine.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+
+namespace {
+
+template <class T>
+void SetRows(std::vector<T> rows) {
+  auto map = std::make_shared<typename T::Map>();
+  auto list = std::make_shared<typename T::List>();
+  for (auto& r : rows) {
+    auto p = std::make_shared<T>(r);
+    (*map)[(*p).*std::get<0>(T::fields)] = p;
+    list->push_back(p);
+  }
+  T::all = map;
+  T::allList = list;
+}
+
+struct World {
+  AudioController* ac = nullptr;
+  engine::SceneObject* listener = nullptr;
+
+  explicit World(bool populated) {
+    engine::Engine::Reset();
+    engine::Log::SetMuted(true);
+    engine::AudioBackend::Install(engine::MakeOpenALBackend(true));
+    engine::Engine::AddFrameService([] { engine::Physics::Step(); });
+    cfg::Consts::MIXER_PARAM_NAME_MINOR_VOLUME = "MinorVolume";
+    cfg::Consts::SNAPSHOT_NAME_NONE = "None";
+    cfg::Consts::DELAY_STOP_TIME = 1000;
+    cfg::Consts::AUDIO_UNLOAD_RADIUS = 5;
+    std::vector<cfg::AudioCfg> rows;
+    for (int id = 1; id <= 32; ++id) {
+      cfg::AudioCfg r;
+      r.id = id;
+      r.resource = "res/audio/bench.ab|s";
+      r.type = id <= 16 ? cfg::AudioType::MinorFX3D : cfg::AudioType::MinorAmbience;
+      r.spatialBlend = id <= 16 ? 1.f : 0.f;
+      r.minDistance = 1;
+      r.maxDistance = 30;
+      r.volume = 1;
+      r.pitch = 1;
+      r.loop = true;
+      r.effectedByRoom = id % 2 == 0;
+      r.effectedByReverbZone = id % 3 == 0;
+      rows.push_back(r);
+    }
+    SetRows(rows);
+    cfg::AudioTypeCfg t;
+    t.audioType = cfg::AudioType::MinorFX3D;
+    t.mixerGroup = "Master/Minor";
+    SetRows(std::vector<cfg::AudioTypeCfg>{t});
+    auto clip = engine::AudioClip::FromSamples("s", 1, 22050, std::vector<float>(22050, 0.1f));
+    AudioController::ClipLoader = [clip](const std::string& path) {
+      auto task = LoadTask::Make(path);
+      task->data = clip;
+      task->finished = true;
+      return task;
+    };
+    auto* acGo = engine::SceneObject::Create("AudioController");
+    ac = &acGo->AddComponent<AudioController>();
+    listener = engine::SceneObject::Create("listener");
+    listener->AddComponent<AudioListener>();
+    listener->AddComponent<EarTrigger>();
+    listener->AddComponent<engine::CapsuleCollider>();
+    engine::Engine::RunFrame();
+    if (!populated) return;
+    for (int i = 0; i < 8; ++i) {
+      auto* z = engine::SceneObject::Create("zone" + std::to_string(i));
+      z->SetPosition({i * 10.f, 0, 0});
+      auto& col = z->AddComponent<engine::SphereCollider>();
+      col.isTrigger = true;
+      col.radius = 8;
+      auto& zone = z->AddComponent<AudioZone>();
+      zone.priority = i;
+      zone.musicId = 17 + i;
+      auto* z2 = engine::SceneObject::Create("zone2d" + std::to_string(i));
+      z2->SetPosition({i * 10.f, 0, 5});
+      auto& d = z2->AddComponent<Audio2DZone>();
+      d.shape = i % 2 ? Audio2DZone::Sphere : Audio2DZone::Box;
+      d.attachAudioCfgId = 25 + i;
+    }
+    auto* room = engine::SceneObject::Create("room");
+    room->SetLocalScale({20, 4, 20});
+    room->AddComponent<engine::BoxCollider>();
+    auto* portal = engine::SceneObject::Create("portal", room);
+    portal->SetPosition({10, 0, 0});
+    portal->AddComponent<engine::SphereCollider>();
+    portal->AddComponent<AudioPortal>().radius = 2;
+    room->AddComponent<AudioRoom>();
+    auto* rz = engine::SceneObject::Create("reverb");
+    rz->AddComponent<AudioCustomReverbZone>().radius = 15;
+    engine::Engine::RunFrame();
+    ac->InitScene();
+    for (int i = 0; i < 256; ++i) {
+      auto* target = engine::SceneObject::Create("npc" + std::to_string(i));
+      target->SetPosition({static_cast<float>(i % 40), 0, static_cast<float>(i / 40) * 3});
+      auto a = ac->Create(1 + i % 16, target, {0, 1.6f, 0}, "");
+      a->Play();
+    }
+    engine::Engine::RunFrame();
+  }
+  ~World() {
+    engine::Engine::Reset();
+    AudioController::ClipLoader = nullptr;
+    engine::AudioBackend::Reset();
+    engine::Physics::Reset();
+    AudioEvent::Reset();
+    cfg::AudioCfg::Reset();
+    cfg::AudioTypeCfg::Reset();
+  }
+};
+
+void Frames(benchmark::State& state, bool populated) {
+  World w(populated);
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.05f;  // the listener walks, so zones, 2D zones and containers are evaluated
+    w.listener->SetPosition({x - 40.f * static_cast<float>(static_cast<int>(x / 40.f)), 0, 1});
+    engine::Engine::RunFrame();
+  }
+  state.counters["live_sounds"] =
+      static_cast<double>(w.ac->Sounds3D().size() + w.ac->Sounds2D().size());
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+  Frames(state, false);
+}
+void BM_Frame256Sounds8Zones(benchmark::State& state) {
+  Frames(state, true);
+}
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame256Sounds8Zones)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,167 @@
+// Encode and decode rate of the codec on a realistic mix of records, in MB/s, each printed next
+// to memcpy of the same bytes measured in the same run ("memcpy_MB/s", and "of_memcpy" as the
+// fraction). Targets: decode of int-heavy records at least 1/4 of memcpy, string-heavy at least
+// 1/10.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "net/DropMsg.h"
+#include "net/Marshal.h"
+
+namespace {
+
+// A string-heavy record: names, texts and a list of short strings, as chat and mail carry.
+struct ChatRecord {
+  std::int64_t roleId = 0;
+  std::string roleName;
+  std::string text;
+  std::vector<std::string> links;
+  std::int32_t channel = 0;
+  static constexpr auto fields =
+      std::tuple{&ChatRecord::roleId, &ChatRecord::roleName, &ChatRecord::text, &ChatRecord::links,
+                 &ChatRecord::channel};
+};
+
+// A mixed record: ints, longs, a string and nested lists.
+struct RankRecord {
+  std::int32_t rank = 0;
+  std::int64_t roleId = 0;
+  std::string name;
+  std::vector<std::int32_t> scores;
+  std::vector<drop::msg::DropDetailInfo> items;
+  static constexpr auto fields =
+      std::tuple{&RankRecord::rank, &RankRecord::roleId, &RankRecord::name, &RankRecord::scores,
+                 &RankRecord::items};
+};
+
+struct IntBatch {
+  std::vector<drop::msg::DropInfo> rewards;
+  static constexpr auto fields = std::tuple{&IntBatch::rewards};
+};
+struct StringBatch {
+  std::vector<ChatRecord> lines;
+  static constexpr auto fields = std::tuple{&StringBatch::lines};
+};
+struct MixedBatch {
+  std::vector<RankRecord> rows;
+  static constexpr auto fields = std::tuple{&MixedBatch::rows};
+};
+
+IntBatch MakeInts() {
+  IntBatch b;
+  for (int i = 0; i < 2000; ++i) {
+    drop::msg::DropInfo d;
+    d.merit = i;
+    d.gold = i * 3;
+    d.exp = i * 7;
+    d.dreamExp = -i;
+    for (int k = 0; k < 4; ++k) d.setDropDetailInfo.push_back({k, 1000 + i, i * 11LL, k + 1});
+    b.rewards.push_back(d);
+  }
+  return b;
+}
+
+StringBatch MakeStrings() {
+  StringBatch b;
+  for (int i = 0; i < 4000; ++i) {
+    ChatRecord c;
+    c.roleId = 100000 + i;
+    c.roleName = "\xE8\xA7\x92\xE8\x89\xB2" + std::to_string(i);
+    c.text = std::string(40 + i % 80, 'a' + static_cast<char>(i % 26));
+    c.links = {"item:" + std::to_string(i), "map:" + std::to_string(i % 50)};
+    c.channel = i % 5;
+    b.lines.push_back(c);
+  }
+  return b;
+}
+
+MixedBatch MakeMixed() {
+  MixedBatch b;
+  for (int i = 0; i < 3000; ++i) {
+    RankRecord r;
+    r.rank = i;
+    r.roleId = 5000000000LL + i;
+    r.name = "player" + std::to_string(i);
+    r.scores = {i, i * 2, i * 3, i * 4, i * 5};
+    r.items = {{0, i, 0, 1}, {1, i + 1, 7, 2}};
+    b.rows.push_back(r);
+  }
+  return b;
+}
+
+template <class T>
+std::vector<std::uint8_t> Encoded(const T& v) {
+  Share::Octets o;
+  Share::marshal(o, v);
+  return o.toVector();
+}
+
+// memcpy rate of `bytes` in MB/s, measured here so it shares the run's conditions.
+double MemcpyMBps(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> dst(bytes.size());
+  const int reps = 200;
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < reps; ++i) {
+    std::memcpy(dst.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return static_cast<double>(bytes.size()) * reps / s / 1e6;
+}
+
+void Report(benchmark::State& state, std::size_t bytesPerIter, double memcpyMBps, double seconds) {
+  double mbps =
+      static_cast<double>(bytesPerIter) * static_cast<double>(state.iterations()) / seconds / 1e6;
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytesPerIter) * state.iterations());
+  state.counters["MB/s"] = mbps;
+  state.counters["memcpy_MB/s"] = memcpyMBps;
+  state.counters["of_memcpy"] = mbps / memcpyMBps;
+}
+
+template <class T, T (*Make)()>
+void BM_Decode(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = Encoded(Make());
+  const double memcpyMBps = MemcpyMBps(bytes);
+  double seconds = 0;
+  for (auto _ : state) {
+    Share::Octets in(bytes, Share::Octets::kDefaultCapacity);
+    auto t0 = std::chrono::steady_clock::now();
+    T out;
+    Share::unmarshal(in, out);
+    benchmark::DoNotOptimize(out);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  Report(state, bytes.size(), memcpyMBps, seconds);
+}
+
+template <class T, T (*Make)()>
+void BM_Encode(benchmark::State& state) {
+  const T value = Make();
+  const std::vector<std::uint8_t> bytes = Encoded(value);
+  const double memcpyMBps = MemcpyMBps(bytes);
+  double seconds = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    Share::Octets out(Share::Octets::kDefaultCapacity, static_cast<int>(bytes.size()));
+    Share::marshal(out, value);
+    benchmark::DoNotOptimize(out.getBytes().data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  Report(state, bytes.size(), memcpyMBps, seconds);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Decode<IntBatch, MakeInts>)->Name("Decode/IntHeavy");
+BENCHMARK(BM_Decode<StringBatch, MakeStrings>)->Name("Decode/StringHeavy");
+BENCHMARK(BM_Decode<MixedBatch, MakeMixed>)->Name("Decode/Mixed");
+BENCHMARK(BM_Encode<IntBatch, MakeInts>)->Name("Encode/IntHeavy");
+BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy");
+BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed");
+
+BENCHMARK_MAIN();

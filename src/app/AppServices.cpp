@@ -1,0 +1,196 @@
+#include "app/AppServices.h"
+
+#include <set>
+
+#include "app/AndroidSDKInterface.h"
+#include "app/AppLog.h"
+#include "app/OutputLog.h"
+#include "engine/SceneObject.h"
+#include "net/OnlineMgr.h"
+
+namespace app {
+namespace {
+// One "not available" line per method, so a frame hook does not flood the log.
+void NotAvailable(const char* what) {
+  static std::set<std::string> told;
+  if (told.insert(what).second) AppLog::Warning(std::string("[") + what + "] not available");
+}
+
+template <class T>
+std::shared_ptr<T>& Slot() {
+  static std::shared_ptr<T> s;
+  return s;
+}
+
+template <class T>
+T& Get() {
+  auto& s = Slot<T>();
+  if (!s) s = std::make_shared<T>();
+  return *s;
+}
+}  // namespace
+
+void IViewService::Init(engine::SceneObject*) {
+  NotAvailable("ViewManager.Init");
+}
+void IViewService::ShowView(const std::string&) {
+  NotAvailable("ViewManager.ShowView");
+}
+
+void IAudioService::Init() {
+  NotAvailable("AudioController.Init");
+}
+engine::Routine IAudioService::Wait() {
+  NotAvailable("AudioController.Wait");
+  co_return;
+}
+void IAudioService::ReleaseAll(bool) {
+  NotAvailable("AudioController.ReleaseAll");
+}
+void IAudioService::VoiceMessageInit(const std::string&) {
+  NotAvailable("VoiceMessageController.Init");
+}
+
+void IPlatformService::PlatformInit() {
+  NotAvailable("PlatformMgr.Init");
+}
+void IPlatformService::PlatformInitConf(const Share::Conf&) {
+  NotAvailable("PlatformMgr.initConf");
+}
+bool IPlatformService::IsTest() {
+  return false;
+}
+bool IPlatformService::IsAndroid() {
+  return false;
+}
+void IPlatformService::Exit() {}
+void IPlatformService::ClickBack() {}
+void IPlatformService::AuthInit(const Share::Conf&) {
+  NotAvailable("AuthMgr.Init");
+}
+void IPlatformService::LoginInit() {
+  NotAvailable("LoginMgr.Init");
+}
+void IPlatformService::NotificationInit() {
+  NotAvailable("NotificationMgr.Init");
+}
+void IPlatformService::InitTTS(const std::string& ttsPath, int speed, int speaker) {
+  AndroidSDKInterface::Instance().InitTTS(ttsPath, speed, speaker);
+}
+void IPlatformService::CloseBarrier() {
+  AndroidSDKInterface::Instance().CloseBarrier();
+}
+void IPlatformService::OpenBarrier() {
+  AndroidSDKInterface::Instance().OpenBarrier();
+}
+
+bool IBattleService::InBattle() {
+  return false;
+}
+
+void ISettingsService::Init() {
+  NotAvailable("Settings.Init");
+}
+int ISettingsService::TTSSpeed() {
+  return 5;
+}
+int ISettingsService::TTSSpeaker() {
+  return 0;
+}
+
+void IProjectService::Init() {
+  NotAvailable("ProjectUtils.Init");
+  // The error log is the shell's own: it is kept even while the scene controllers are not built.
+  if (OutputLog::Ins() == nullptr) {
+    engine::SceneObject* go = engine::SceneObject::CreateHiddenPersistent("ProjectUtils");
+    go->AddComponent<OutputLog>();
+  }
+}
+void IProjectService::PinyinLoad(const std::vector<std::uint8_t>&) {
+  NotAvailable("Pinyin.Load");
+}
+void IProjectService::AddFps(engine::SceneObject*) {
+  NotAvailable("Fps");
+}
+void IProjectService::StatisticsUpdate() {}
+
+void IOnlineService::Update() {
+  OnlineMgr::Ins().Update();
+}
+void IOnlineService::Close() {
+  OnlineMgr::Ins().Close();
+}
+void IOnlineService::DoReconnect() {
+  OnlineMgr::Ins().DoReconnect();
+}
+
+IViewService& AppServices::Views() {
+  return Get<IViewService>();
+}
+IAudioService& AppServices::Audio() {
+  return Get<IAudioService>();
+}
+IPlatformService& AppServices::Platform() {
+  return Get<IPlatformService>();
+}
+IBattleService& AppServices::Battle() {
+  return Get<IBattleService>();
+}
+ISettingsService& AppServices::Settings() {
+  return Get<ISettingsService>();
+}
+IProjectService& AppServices::Project() {
+  return Get<IProjectService>();
+}
+IOnlineService& AppServices::Online() {
+  return Get<IOnlineService>();
+}
+
+void AppServices::SetViews(std::shared_ptr<IViewService> s) {
+  Slot<IViewService>() = std::move(s);
+}
+void AppServices::SetAudio(std::shared_ptr<IAudioService> s) {
+  Slot<IAudioService>() = std::move(s);
+}
+void AppServices::SetPlatform(std::shared_ptr<IPlatformService> s) {
+  Slot<IPlatformService>() = std::move(s);
+}
+void AppServices::SetBattle(std::shared_ptr<IBattleService> s) {
+  Slot<IBattleService>() = std::move(s);
+}
+void AppServices::SetSettings(std::shared_ptr<ISettingsService> s) {
+  Slot<ISettingsService>() = std::move(s);
+}
+void AppServices::SetProject(std::shared_ptr<IProjectService> s) {
+  Slot<IProjectService>() = std::move(s);
+}
+
+void AppServices::SetOnline(std::shared_ptr<IOnlineService> s) {
+  Slot<IOnlineService>() = std::move(s);
+}
+
+namespace {
+AppServices::SpokenLineSink& Sink() {
+  static AppServices::SpokenLineSink sink;
+  return sink;
+}
+}  // namespace
+
+void AppServices::SetSpokenLineSink(SpokenLineSink sink) {
+  Sink() = std::move(sink);
+}
+
+void AppServices::Spoken(const std::string& text) {
+  if (Sink()) Sink()(text);
+}
+
+void AppServices::Reset() {
+  Slot<IOnlineService>().reset();
+  Slot<IViewService>().reset();
+  Slot<IAudioService>().reset();
+  Slot<IPlatformService>().reset();
+  Slot<IBattleService>().reset();
+  Slot<ISettingsService>().reset();
+  Slot<IProjectService>().reset();
+}
+}  // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+// Main: the root component of the application.
+//
+// The engine creates it with the first scene and keeps it for the life of the process. Its
+// start-up routine runs the fixed start-up sequence across frames (shared services, the common
+// atlas, "res/config.txt", the early tables and the pinyin table, then the login side); its tick
+// pumps the per-frame services in a fixed order (back key, the utility queue, the main-thread
+// queue, the connection, the timers, the loader, the platform hook, the usage statistics); it
+// reacts to focus and quitting. On Android it first makes sure the speech-engine data is
+// unpacked in the data folder and starts the host speech engine.
+//
+// What lies above the shell (panels, audio, login, battles) is reached through AppServices; a
+// missing service logs "[Class.Method] not available" and start-up goes on.
+//
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GroupLoad.h"
+#include "engine/Component.h"
+#include "net/Conf.h"
+
+class Main : public engine::Component {
+ public:
+  // Seconds a battle-time loss of focus may last before the connection is closed on return.
+  static constexpr double kBattleFocusLossLimit = 30.0;
+
+  Main();
+  ~Main() override;
+
+  // The one instance; set by the start-up routine after its first-frame wait.
+  static Main* Ins();
+  // The parsed "res/config.txt"; null until start-up has read it.
+  static const Share::Conf* conf();
+
+  engine::SceneObject* root = nullptr;
+  std::vector<std::string> preloadList;
+  float MistAlpha = 0.5f;
+
+  bool PreloadReady() const { return mPreloadReady; }
+  bool InputState() const { return mInputState; }
+  void SetInputState(bool v) { mInputState = v; }
+  bool Review() const { return mReview; }
+  bool IsPreloaded() const { return mPreloaded; }
+  void SetPreloaded() { mPreloaded = true; }
+  const std::string& UnzipPath() const { return unzipPath; }
+  // The step start-up has reached ("done" at its end); for diagnostics and tests.
+  const std::string& StartupStage() const { return mStage; }
+
+  // Queues a table or data file load into groupLoad: Binary, weight 10; the loaded bytes go to
+  // onLoaded. A loader that throws is logged; the table stays as it was.
+  using OnLoaded = std::function<void(const std::vector<std::uint8_t>&)>;
+  static std::shared_ptr<LoadTask> StartLoad(GroupLoad& groupLoad, const std::string& path,
+                                             OnLoaded onLoaded);
+
+  // True when the folder is missing or holds no entry at all.
+  static bool IsDirectoryEmpty(const std::string& path);
+  // Unpacks the speech data archive into outputPath (atomically, refusing entries that would
+  // leave it), deletes the archive and starts the host speech engine. False on failure.
+  bool UnzipFile(const std::string& zipFilePath, const std::string& outputPath);
+
+  // Back to the initial state (tests): no instance, no configuration.
+  static void Reset();
+
+ protected:
+  void OnFirstTick() override;
+  void Tick() override;
+  void OnAppFocus(bool focus) override;
+  void OnAppQuit() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Routine StartUp();
+  engine::Routine preloadCommonResources();
+  engine::Routine Prepare();
+  void DoPrepare();
+  void CopyQuibRes();
+  engine::Routine Load();
+
+  bool mPreloaded = false;
+  bool mPreloadReady = false;
+  bool mInputState = false;
+  bool mReview = false;
+  bool mStartCloseTiming = false;
+  double mStartCloseTimingTime = 0;
+  std::string unzipPath;
+  std::string mStage;
+};

@@ -1,0 +1,90 @@
+#include "audio/AudioInstall.h"
+
+#include "app/AppServices.h"
+#include "app/Main.h"
+#include "audio/AudioController.h"
+#include "audio/AudioEvent.h"
+#include "audio/AudioListener.h"
+#include "audio/Recorder.h"
+#include "audio/TTSController.h"
+#include "engine/AndroidHost.h"
+#include "engine/AudioBackend.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Microphone.h"
+#include "engine/Physics.h"
+#include "engine/SpeechEngine.h"
+
+namespace audio {
+
+namespace {
+
+class AudioService : public app::IAudioService {
+ public:
+  void Init() override {
+    CreateControllers();
+    if (AudioController* ac = AudioController::Instance()) ac->Init();
+  }
+  engine::Routine Wait() override {
+    AudioController* ac = AudioController::Instance();
+    if (!ac) co_return;
+    engine::RoutineHandle wait = ac->Wait();
+    while (!wait.Done()) co_await engine::NextFrame();
+  }
+  void ReleaseAll(bool includeUI) override {
+    if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(includeUI);
+  }
+  void VoiceMessageInit(const std::string&) override {
+    // Voice messages are not part of this layer yet.
+  }
+};
+
+}  // namespace
+
+void CreateControllers() {
+  if (!AudioController::Instance()) {
+    auto* go = engine::SceneObject::Create("AudioController");
+    go->SetPersistent(true);
+    go->AddComponent<AudioController>();
+  }
+  if (!AudioListener::Current()) {
+    auto* go = engine::SceneObject::Create("AudioListener");
+    go->SetPersistent(true);
+    go->AddComponent<AudioListener>();
+    go->AddComponent<AudioListenerContainer>();
+  }
+  if (!TTSController::Instance()) {
+    auto* go = engine::SceneObject::CreateHiddenPersistent("TTSController");
+    go->AddComponent<TTSController>();
+    go->AddComponent<Recorder>();
+  }
+}
+
+void Install(bool realDevices) {
+  if (realDevices) {
+    if (auto backend = engine::MakeOpenALBackend(false)) {
+      engine::AudioBackend::Install(std::move(backend));
+    } else {
+      engine::Log::Error("[audio.Install] OpenAL cannot start, sounds are recorded only");
+    }
+    engine::SpeechEngine::Install(engine::MakeEspeakSpeechEngine());
+    engine::Microphone::Install(engine::MakeOpenALMicrophone());
+  }
+  auto& host = engine::AndroidHost::Instance();
+  host.InstallDesktopHost();
+  AudioEvent::JoinHostSpeechReports();
+  AudioController::PreloadGate = [] {
+    Main* m = Main::Ins();
+    return m != nullptr && !m->PreloadReady();
+  };
+  engine::Engine::AddFrameService([] {
+    engine::SpeechEngine::Get().Pump();
+    engine::AndroidHost::Instance().Pump();
+    engine::Microphone::Get().Pump();
+    engine::Physics::Step();
+    engine::AudioBackend::Get().Pump();
+  });
+  app::AppServices::SetAudio(std::make_shared<AudioService>());
+}
+
+}  // namespace audio

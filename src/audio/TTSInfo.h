@@ -1,0 +1,35 @@
+#pragma once
+// TTSInfo: one speech request of the speech controller, handed to the caller, who may hold it,
+// wait on it (Wait) or attach a finish callback (OnFinish).
+//
+// A request that was refused, had an empty text or was rejected by the built-in synthesiser is
+// finished at once with succeed false, and its OnFinish (attached after Synthesis returned)
+// runs on the next frame, so nothing that waits for it hangs.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+
+class TTSController;
+
+class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
+ public:
+  using TTSInfoDelegate = std::function<void(const std::shared_ptr<TTSInfo>&)>;
+
+  std::string id;    // utterance id, the decimal text of the utterance number
+  std::string text;  // the text as spoken, markers removed
+  int priority = 0;  // a TTSController::Priority
+  int duration = 0;  // estimated length in ms
+  bool succeed = false;
+  bool finished = false;
+  bool sole = false;
+  TTSInfoDelegate OnFinish;
+
+  // A routine on the shared runner that ends as soon as finished is set (tested at once, then
+  // at the end of every frame).
+  engine::RoutineHandle Wait();
+};
+
+using TTSInfoPtr = std::shared_ptr<TTSInfo>;

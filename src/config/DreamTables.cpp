@@ -1,0 +1,88 @@
+#include "config/DreamTables.h"
+
+#include "config/TableLoaders.h"
+#include "config/TableQuery.h"
+
+namespace cfg {
+
+const DreamConstCfg* DreamConstCfg::First() {
+  return query::First<DreamConstCfg>("DreamConstCfg.First");
+}
+
+const DreamFloorCfg* DreamFloorCfg::Find(int32_t dreamPlayId, int32_t floor) {
+  return query::FirstWhere<DreamFloorCfg>(
+      [&](const DreamFloorCfg& r) { return r.dreamPlayId == dreamPlayId && r.floor == floor; });
+}
+
+const DreamCardLevelCfg* DreamCardLevelCfg::Find(int32_t cardCfgId, int32_t branchCardId,
+                                                 int32_t level) {
+  return query::FirstWhere<DreamCardLevelCfg>([&](const DreamCardLevelCfg& r) {
+    return r.cardCfgId == cardCfgId && r.branchCardId == branchCardId && r.level == level;
+  });
+}
+
+namespace {
+template <class T>
+const T* NextById(const T& current) {
+  if (current.id == INT32_MAX) return nullptr;
+  const T* next = T::Get(current.id + 1);
+  if (next == nullptr || next->level <= current.level) return nullptr;
+  return next;
+}
+}  // namespace
+
+const DreamCardLevelCfg* DreamCardLevelCfg::NextLevel(const DreamCardLevelCfg& current) {
+  return NextById(current);
+}
+
+const DreamCardSuitCfg* DreamCardSuitCfg::Find(int32_t cardCfgId, int32_t needLevel) {
+  return query::FirstWhere<DreamCardSuitCfg>([&](const DreamCardSuitCfg& r) {
+    return r.cardCfgId == cardCfgId && r.needLevel == needLevel;
+  });
+}
+
+const ZhouGongLevelCfg* ZhouGongLevelCfg::Find(int32_t zhougongCfgId, int32_t level) {
+  return query::FirstWhere<ZhouGongLevelCfg>([&](const ZhouGongLevelCfg& r) {
+    return r.zhougongCfgId == zhougongCfgId && r.level == level;
+  });
+}
+
+const ZhouGongLevelCfg* ZhouGongLevelCfg::NextLevel(const ZhouGongLevelCfg& current) {
+  return NextById(current);
+}
+
+std::vector<const PlotBranch*> DreamPlotCfg::OfferedBranches(const DreamPlotCfg& plot) {
+  std::vector<const PlotBranch*> out;
+  for (const PlotBranch& b : plot.branchList) {
+    if (b.branchName != "-1") out.push_back(&b);
+  }
+  return out;
+}
+
+}  // namespace cfg
+
+// --- loaders of this group ---
+
+namespace cfg {
+
+// Adds the loader of every table of this group.
+void RegisterDreamTables(LoaderMap& m) {
+  AddLoader<DreamPlayCfg>(m);
+  AddLoader<DreamFloorCfg>(m);
+  AddLoader<DreamEndCfg>(m);
+  AddLoader<DreamConstCfg>(m);
+  AddLoader<DreamLevelCfg>(m);
+  AddLoader<DreamTrickCfg>(m);
+  AddLoader<DreamItemCfg>(m);
+  AddLoader<DreamPlotCfg>(m);
+  AddLoader<DreamBattleCfg>(m);
+  AddLoader<DreamRandomEventCfg>(m);
+  AddLoader<DreamAchieveCfg>(m);
+  AddLoader<DreamCardCfg>(m);
+  AddLoader<DreamCardLevelCfg>(m);
+  AddLoader<DreamCardSuitCfg>(m);
+  AddLoader<ZhouGongCfg>(m);
+  AddLoader<ZhouGongLevelCfg>(m);
+}
+
+}  // namespace cfg

@@ -1,0 +1,226 @@
+#include "engine/AndroidHost.h"
+
+#include "engine/Log.h"
+#include "engine/SpeechEngine.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<AndroidHost>& Current() {
+  static std::unique_ptr<AndroidHost> host;
+  return host;
+}
+
+template <class T>
+T ArgOr(const std::vector<HostArg>& args, std::size_t i, T fallback) {
+  if (i < args.size())
+    if (const T* v = std::get_if<T>(&args[i])) return *v;
+  return fallback;
+}
+
+const char kSpeechClass[] = "com.brivant.oskaroquib.QuibTextToSpeak";
+const char kReceiver[] = "SdkMessager";
+}  // namespace
+
+AndroidHost& AndroidHost::Instance() {
+  auto& h = Current();
+  if (!h) h = std::make_unique<AndroidHost>();
+  return *h;
+}
+
+void AndroidHost::Reset() {
+  Current().reset();
+}
+
+void AndroidHost::DefineClass(const std::string& className, Factory factory) {
+  mClasses[className] = std::move(factory);
+}
+
+std::shared_ptr<HostObject> AndroidHost::NewObject(const std::string& className) {
+  auto it = mClasses.find(className);
+  if (it == mClasses.end()) {
+    Log::Error("[AndroidHost.NewObject] no host class " + className);
+    return nullptr;
+  }
+  return it->second();
+}
+
+HostResult AndroidHost::Call(const std::shared_ptr<HostObject>& object, const std::string& method,
+                             const std::vector<HostArg>& args) {
+  if (!object) {
+    Log::Error("[AndroidHost.Call] no host object for " + method);
+    return {};
+  }
+  mCalls.push_back({object->ClassName(), method, args});
+  auto it = object->mMethods.find(method);
+  if (it == object->mMethods.end()) {
+    Log::Error("[AndroidHost.Call] " + object->ClassName() + " has no method " + method);
+    return {};
+  }
+  return it->second(args);
+}
+
+int AndroidHost::CallInt(const std::shared_ptr<HostObject>& object, const std::string& method,
+                         const std::vector<HostArg>& args) {
+  HostResult r = Call(object, method, args);
+  if (const int* v = std::get_if<int>(&r)) return *v;
+  return 0;
+}
+
+bool AndroidHost::CallBool(const std::shared_ptr<HostObject>& object, const std::string& method,
+                           const std::vector<HostArg>& args) {
+  HostResult r = Call(object, method, args);
+  if (const bool* v = std::get_if<bool>(&r)) return *v;
+  return false;
+}
+
+std::string AndroidHost::CallString(const std::shared_ptr<HostObject>& object,
+                                    const std::string& method, const std::vector<HostArg>& args) {
+  HostResult r = Call(object, method, args);
+  if (const std::string* v = std::get_if<std::string>(&r)) return *v;
+  return {};
+}
+
+void AndroidHost::RegisterReceiverMethod(const std::string& receiver, const std::string& method,
+                                         ReceiverMethod fn) {
+  mReceivers[receiver][method] = std::move(fn);
+}
+
+void AndroidHost::UnregisterReceiverMethod(const std::string& receiver, const std::string& method) {
+  auto it = mReceivers.find(receiver);
+  if (it != mReceivers.end()) it->second.erase(method);
+}
+
+void AndroidHost::SendMessage(const std::string& receiver, const std::string& method,
+                              const std::string& arg) {
+  mQueue.push_back({receiver, method, arg});
+}
+
+void AndroidHost::Pump() {
+  auto queue = std::move(mQueue);
+  mQueue.clear();
+  for (const auto& m : queue) {
+    auto r = mReceivers.find(m.receiver);
+    if (r == mReceivers.end()) {
+      Log::Warning("[AndroidHost.Pump] no receiver " + m.receiver + " for " + m.method);
+      continue;
+    }
+    auto fn = r->second.find(m.method);
+    if (fn == r->second.end()) {
+      Log::Warning("[AndroidHost.Pump] " + m.receiver + " has no method " + m.method);
+      continue;
+    }
+    auto call = fn->second;  // the handler may unregister itself
+    call(m.arg);
+  }
+}
+
+void AndroidHost::InstallDesktopHost() {
+  // The activity: every method the client calls answers with a neutral result; the calls are
+  // recorded. Input dialogs are not answered on the desktop unless a test sends the answer.
+  auto activity = std::make_shared<HostObject>("DesktopActivity");
+  for (const char* name : {"OpenBarrier",
+                           "CloseBarrier",
+                           "TTSSetStereoVolume",
+                           "SetTTSOptimLevel",
+                           "InputGiftCode",
+                           "InputVrenk2Info",
+                           "RealName",
+                           "SearchPlayerByRoleId",
+                           "SetRecommend",
+                           "ChangePlayerName",
+                           "InputDealPrice",
+                           "InputDiamondNumber",
+                           "ChangeFactionName",
+                           "InputPassword",
+                           "VerifyPassword",
+                           "InputMailBox",
+                           "InputMailBoxCaptcha",
+                           "InputQoRN",
+                           "InputQoRNCaptcha",
+                           "WXLogin",
+                           "PermitLogin",
+                           "WXPay",
+                           "AlipaySubmitOrder",
+                           "InstallAllApk",
+                           "InstallAllApk1",
+                           "GoApk",
+                           "Login",
+                           "Logout",
+                           "ShowUserCenter",
+                           "SwitchAccount",
+                           "ShowPlatformToolbar",
+                           "HidePlatformToolbar",
+                           "ShowPausePage",
+                           "ShowExitPage",
+                           "AntiAddiction",
+                           "RealNameRegist",
+                           "ClickBack",
+                           "SubmitUserInfo",
+                           "JumpToWX",
+                           "SetUserName",
+                           "SetUserId",
+                           "SetAccessToken",
+                           "SetNotifyUri",
+                           "SetBalance",
+                           "SetVipLevel",
+                           "SetRoleLevel",
+                           "SetUnionName",
+                           "SetRoleName",
+                           "SetRoleId",
+                           "SetServerName",
+                           "SetServerId",
+                           "Log",
+                           "OnRegisterSuccess",
+                           "OnLoginSuccess",
+                           "OnPaySuccess",
+                           "ShowPayView",
+                           "ShowOppoPayView"}) {
+    activity->Define(name, [](const std::vector<HostArg>&) { return HostResult{}; });
+  }
+  for (const char* name : {"IsWXAppInstalled", "CheckAlreadyAPK", "IsLoginned", "IsReady"})
+    activity->Define(name, [](const std::vector<HostArg>&) { return HostResult{false}; });
+  activity->Define("TTSResume", [](const std::vector<HostArg>&) { return HostResult{0}; });
+  activity->Define("GetTTSVolume",
+                   [this](const std::vector<HostArg>&) { return HostResult{mTTSVolume}; });
+  mActivity = activity;
+
+  // The speech class, served by the installed speech engine.
+  DefineClass(kSpeechClass, [this]() {
+    auto speech = std::make_shared<HostObject>(kSpeechClass);
+    auto& engine = SpeechEngine::Get();
+    engine.SetListener(
+        {[this](const std::string& id) { SendMessage(kReceiver, "OnSpeechFinish", id); },
+         [this](const std::string& id, int percent) {
+           SendMessage(kReceiver, "OnSpeechProgressChanged", id + "_" + std::to_string(percent));
+         }});
+    speech->Define("Init", [](const std::vector<HostArg>& a) {
+      SpeechEngine::Get().Init(ArgOr<std::string>(a, 0, ""), ArgOr<int>(a, 1, 5),
+                               ArgOr<int>(a, 2, 0));
+      return HostResult{};
+    });
+    speech->Define("SpeakTextQuib", [](const std::vector<HostArg>& a) {
+      SpeechEngine::Get().Speak(ArgOr<std::string>(a, 0, ""), ArgOr<std::string>(a, 1, ""));
+      return HostResult{};
+    });
+    speech->Define("stop", [](const std::vector<HostArg>&) {
+      SpeechEngine::Get().Stop();
+      return HostResult{};
+    });
+    speech->Define("shutdown", [](const std::vector<HostArg>&) {
+      SpeechEngine::Get().Shutdown();
+      return HostResult{};
+    });
+    speech->Define("SetTTSSpeed", [](const std::vector<HostArg>& a) {
+      SpeechEngine::Get().SetSpeed(ArgOr<int>(a, 0, 5));
+      return HostResult{};
+    });
+    speech->Define("SetSpeaker", [](const std::vector<HostArg>& a) {
+      SpeechEngine::Get().SetSpeaker(ArgOr<int>(a, 0, 0));
+      return HostResult{};
+    });
+    return speech;
+  });
+}
+
+}  // namespace engine

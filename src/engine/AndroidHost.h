@@ -1,0 +1,109 @@
+// AndroidHost: the application's host side, called by method name.
+//
+// The client calls methods of host objects by name with a short list of arguments (text, int,
+// float, bool) and reads at most one result (int, bool or text). Host objects are the current
+// activity and objects the client constructs by host class name. The host answers later by
+// calling a method of a named receiver object with one text argument (or none); those answers
+// are queued and delivered on the main thread by Pump, which the frame loop calls.
+//
+// On the desktop the host is in-process: DesktopHost() builds the activity (its methods answer
+// with neutral results and are recorded) and the speech class, whose methods are served by the
+// installed SpeechEngine: "Init", "SpeakTextQuib", "stop", "shutdown", "SetTTSSpeed",
+// "SetSpeaker"; its reports come back as "OnSpeechFinish" (utterance id) and
+// "OnSpeechProgressChanged" (utterance id + "_" + percent) to the receiver "SdkMessager".
+//
+// Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result. A message
+// to a receiver or method nobody registered is logged and dropped. Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using HostArg = std::variant<std::string, int, float, bool>;
+using HostResult = std::variant<std::monostate, int, bool, std::string>;
+
+class HostObject {
+ public:
+  using Method = std::function<HostResult(const std::vector<HostArg>& args)>;
+
+  explicit HostObject(std::string className) : mClassName(std::move(className)) {}
+  const std::string& ClassName() const { return mClassName; }
+  void Define(const std::string& method, Method fn) { mMethods[method] = std::move(fn); }
+  bool Has(const std::string& method) const { return mMethods.count(method) > 0; }
+
+ private:
+  friend class AndroidHost;
+  std::string mClassName;
+  std::map<std::string, Method> mMethods;
+};
+
+class AndroidHost {
+ public:
+  struct CallRecord {
+    std::string className;
+    std::string method;
+    std::vector<HostArg> args;
+  };
+  using ReceiverMethod = std::function<void(const std::string& arg)>;
+  using Factory = std::function<std::shared_ptr<HostObject>()>;
+
+  static AndroidHost& Instance();
+  // Back to an empty host: no classes, no activity, no receivers, no records (tests).
+  static void Reset();
+
+  // --- Host objects ---
+  void DefineClass(const std::string& className, Factory factory);
+  // Constructs a host object by class name; null (and a log line) for an unknown class.
+  std::shared_ptr<HostObject> NewObject(const std::string& className);
+  void SetActivity(std::shared_ptr<HostObject> activity) { mActivity = std::move(activity); }
+  std::shared_ptr<HostObject> CurrentActivity() const { return mActivity; }
+
+  HostResult Call(const std::shared_ptr<HostObject>& object, const std::string& method,
+                  const std::vector<HostArg>& args = {});
+  int CallInt(const std::shared_ptr<HostObject>& object, const std::string& method,
+              const std::vector<HostArg>& args = {});
+  bool CallBool(const std::shared_ptr<HostObject>& object, const std::string& method,
+                const std::vector<HostArg>& args = {});
+  std::string CallString(const std::shared_ptr<HostObject>& object, const std::string& method,
+                         const std::vector<HostArg>& args = {});
+
+  // Every call made, in order (tests).
+  const std::vector<CallRecord>& Calls() const { return mCalls; }
+  void ClearCalls() { mCalls.clear(); }
+
+  // --- Answers to receivers ---
+  void RegisterReceiverMethod(const std::string& receiver, const std::string& method,
+                              ReceiverMethod fn);
+  void UnregisterReceiverMethod(const std::string& receiver, const std::string& method);
+  // Queues a call of receiver.method(arg) for the next Pump (the host calls this).
+  void SendMessage(const std::string& receiver, const std::string& method,
+                   const std::string& arg = {});
+  // Delivers queued answers, in order. Answers queued while delivering wait for the next Pump.
+  void Pump();
+  std::size_t PendingMessages() const { return mQueue.size(); }
+
+  // Installs the in-process desktop host: the activity and the speech class. Speech calls go
+  // to SpeechEngine::Get(), whose reports are sent to "SdkMessager".
+  void InstallDesktopHost();
+  // The speech volume the desktop activity keeps ("GetTTSVolume").
+  int DesktopTTSVolume() const { return mTTSVolume; }
+
+ private:
+  std::map<std::string, Factory> mClasses;
+  std::shared_ptr<HostObject> mActivity;
+  std::vector<CallRecord> mCalls;
+  std::map<std::string, std::map<std::string, ReceiverMethod>> mReceivers;
+  struct Message {
+    std::string receiver, method, arg;
+  };
+  std::vector<Message> mQueue;
+  int mTTSVolume = 100;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// AudioBackend: the sound device under the audio engine.
+//
+// A backend plays sources: each has a clip, a gain, a pitch, a loop flag and either a 2D
+// placement (stereo pan, heard at the listener whatever its position) or a 3D placement (a
+// world position, heard through linear roll-off between a minimum and a maximum distance).
+// A source may carry a low-pass filter and a reverb. There is one listener.
+//
+// This layer knows nothing of mixer groups or of the audio table: the gain it receives is the
+// final linear gain (the engine's AudioSource multiplies in the mixer group gain before it
+// calls SetGain). Two implementations:
+//   - AudioBackendOpenAL: OpenAL Soft with EFX. It opens the default device; without one, or
+//     when asked, it opens a loopback device (ALC_SOFT_loopback) and renders into memory, so
+//     tests and machines without a sound card run the same code and hear nothing.
+//   - AudioBackendFake: records every call and plays clips on an injected clock, for tests of
+//     the logic above it.
+// Everything is called on the main thread.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+
+namespace engine {
+
+struct AudioVec3 {
+  float x = 0, y = 0, z = 0;
+  bool operator==(const AudioVec3&) const = default;
+};
+
+// The thirteen I3DL2 environmental reverb parameters, in this order: room (mB), room HF (mB),
+// room LF (mB), decay time (s), decay HF ratio, reflections (mB), reflections delay (s),
+// reverb (mB), reverb delay (s), HF reference (Hz), LF reference (Hz), diffusion (%),
+// density (%).
+struct ReverbParams {
+  std::array<float, 13> values{};
+  bool operator==(const ReverbParams&) const = default;
+  // The neutral reverb: no room level, nothing heard.
+  static ReverbParams Neutral();
+};
+
+class AudioBackend {
+ public:
+  using SourceId = int;
+
+  virtual ~AudioBackend() = default;
+
+  virtual SourceId CreateSource() = 0;
+  virtual void DestroySource(SourceId id) = 0;
+  virtual void SetClip(SourceId id, AudioClipPtr clip) = 0;
+  virtual void Play(SourceId id) = 0;  // from the clip's start
+  virtual void Stop(SourceId id) = 0;
+  virtual bool IsPlaying(SourceId id) = 0;
+  // Seconds played of the current pass (0 when stopped).
+  virtual float PlaybackTime(SourceId id) = 0;
+  virtual void SetGain(SourceId id, float gain) = 0;
+  virtual void SetPitch(SourceId id, float pitch) = 0;
+  virtual void SetLoop(SourceId id, bool loop) = 0;
+  // spatial: false = 2D (pan -1 left .. 1 right), true = 3D at the given world position.
+  virtual void SetSpatial(SourceId id, bool spatial) = 0;
+  virtual void SetStereoPan(SourceId id, float pan) = 0;
+  virtual void SetPosition(SourceId id, AudioVec3 pos) = 0;
+  // Linear roll-off: full gain up to minDistance, silent from maxDistance on.
+  virtual void SetRolloff(SourceId id, float minDistance, float maxDistance) = 0;
+  virtual void SetDopplerLevel(SourceId id, float level) = 0;
+  // Low-pass: cutoff in Hz, resonance q; enabled false removes it.
+  virtual void SetLowPass(SourceId id, bool enabled, float cutoffHz, float q) = 0;
+  // Reverb on the source; null removes it.
+  virtual void SetReverb(SourceId id, const ReverbParams* params) = 0;
+  virtual void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) = 0;
+
+  // Advances a device that nobody listens to (loopback without a reader) by the real time
+  // since the last call, so sources still finish. Called once per frame.
+  virtual void Pump() {}
+  // True when the backend renders into memory rather than to a sound card.
+  virtual bool IsLoopback() const { return false; }
+  // Loopback only: renders frames of interleaved stereo float samples at SampleRate().
+  virtual bool Render(float* out, int frames) {
+    (void)out;
+    (void)frames;
+    return false;
+  }
+  virtual int SampleRate() const { return 44100; }
+
+  // The backend the engine plays through. Until one is installed this is a fake backend on
+  // the steady clock, so code that plays sounds never finds none.
+  static AudioBackend& Get();
+  static void Install(std::unique_ptr<AudioBackend> backend);
+  // Back to the default fake (tests).
+  static void Reset();
+};
+
+// Makes the real backend: OpenAL on the default device, or a loopback device when there is
+// no device or loopback is asked for. Null when OpenAL cannot start at all.
+std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate = 44100);
+
+// The recording fake. now() gives the clock in seconds on which clips play.
+class AudioBackendFake : public AudioBackend {
+ public:
+  struct Source {
+    AudioClipPtr clip;
+    bool playing = false;
+    double startTime = 0;
+    float gain = 1, pitch = 1, pan = 0, minDistance = 1, maxDistance = 500, doppler = 0;
+    bool loop = false, spatial = false;
+    AudioVec3 position;
+    bool lowPass = false;
+    float lowPassCutoff = 0, lowPassQ = 1;
+    bool hasReverb = false;
+    ReverbParams reverb;
+    int playCount = 0;
+  };
+
+  explicit AudioBackendFake(std::function<double()> now);
+
+  SourceId CreateSource() override;
+  void DestroySource(SourceId id) override;
+  void SetClip(SourceId id, AudioClipPtr clip) override;
+  void Play(SourceId id) override;
+  void Stop(SourceId id) override;
+  bool IsPlaying(SourceId id) override;
+  float PlaybackTime(SourceId id) override;
+  void SetGain(SourceId id, float gain) override;
+  void SetPitch(SourceId id, float pitch) override;
+  void SetLoop(SourceId id, bool loop) override;
+  void SetSpatial(SourceId id, bool spatial) override;
+  void SetStereoPan(SourceId id, float pan) override;
+  void SetPosition(SourceId id, AudioVec3 pos) override;
+  void SetRolloff(SourceId id, float minDistance, float maxDistance) override;
+  void SetDopplerLevel(SourceId id, float level) override;
+  void SetLowPass(SourceId id, bool enabled, float cutoffHz, float q) override;
+  void SetReverb(SourceId id, const ReverbParams* params) override;
+  void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override;
+
+  // Inspection for tests.
+  const Source* Find(SourceId id) const;
+  std::size_t LiveSources() const;
+  // "Play <clip name>" and "Stop <clip name>" in call order.
+  const std::vector<std::string>& Calls() const { return mCalls; }
+  void ClearCalls() { mCalls.clear(); }
+  AudioVec3 ListenerPosition() const { return mListener; }
+
+ private:
+  Source* Get(SourceId id);
+  std::function<double()> mNow;
+  std::vector<std::unique_ptr<Source>> mSources;  // index = id - 1; null once destroyed
+  std::vector<std::string> mCalls;
+  AudioVec3 mListener;
+};
+
+}  // namespace engine

@@ -1,0 +1,472 @@
+// OpenAL Soft backend with EFX filters and reverb; see AudioBackend.h.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/AudioBackend.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// EFX entry points, fetched once a context is current.
+struct Efx {
+  LPALGENFILTERS alGenFilters = nullptr;
+  LPALDELETEFILTERS alDeleteFilters = nullptr;
+  LPALFILTERI alFilteri = nullptr;
+  LPALFILTERF alFilterf = nullptr;
+  LPALGENEFFECTS alGenEffects = nullptr;
+  LPALDELETEEFFECTS alDeleteEffects = nullptr;
+  LPALEFFECTI alEffecti = nullptr;
+  LPALEFFECTF alEffectf = nullptr;
+  LPALGENAUXILIARYEFFECTSLOTS alGenAuxiliaryEffectSlots = nullptr;
+  LPALDELETEAUXILIARYEFFECTSLOTS alDeleteAuxiliaryEffectSlots = nullptr;
+  LPALAUXILIARYEFFECTSLOTI alAuxiliaryEffectSloti = nullptr;
+  bool ok = false;
+
+  void Load(ALCdevice* device) {
+    if (!alcIsExtensionPresent(device, "ALC_EXT_EFX")) return;
+#define LOAD_EFX(name) name = reinterpret_cast<decltype(name)>(alGetProcAddress(#name))
+    LOAD_EFX(alGenFilters);
+    LOAD_EFX(alDeleteFilters);
+    LOAD_EFX(alFilteri);
+    LOAD_EFX(alFilterf);
+    LOAD_EFX(alGenEffects);
+    LOAD_EFX(alDeleteEffects);
+    LOAD_EFX(alEffecti);
+    LOAD_EFX(alEffectf);
+    LOAD_EFX(alGenAuxiliaryEffectSlots);
+    LOAD_EFX(alDeleteAuxiliaryEffectSlots);
+    LOAD_EFX(alAuxiliaryEffectSloti);
+#undef LOAD_EFX
+    ok = alGenFilters && alDeleteFilters && alFilteri && alFilterf && alGenEffects &&
+         alDeleteEffects && alEffecti && alEffectf && alGenAuxiliaryEffectSlots &&
+         alDeleteAuxiliaryEffectSlots && alAuxiliaryEffectSloti;
+  }
+};
+
+float MbToGain(float mb) {
+  return std::pow(10.f, mb / 2000.f);
+}
+
+class AudioBackendOpenAL final : public AudioBackend {
+ public:
+  AudioBackendOpenAL(ALCdevice* device, ALCcontext* context, bool loopback, bool autoPump,
+                     int sampleRate)
+      : mDevice(device),
+        mContext(context),
+        mLoopback(loopback),
+        mAutoPump(autoPump),
+        mSampleRate(sampleRate) {
+    alcMakeContextCurrent(mContext);
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    mEfx.Load(mDevice);
+    if (mLoopback) {
+      mRender = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+          alcGetProcAddress(mDevice, "alcRenderSamplesSOFT"));
+    }
+    mLastPump = std::chrono::steady_clock::now();
+  }
+
+  ~AudioBackendOpenAL() override {
+    alcMakeContextCurrent(mContext);
+    for (auto& [id, s] : mSources) ReleaseSource(s);
+    mSources.clear();
+    for (auto& slot : mSlots) {
+      mEfx.alDeleteAuxiliaryEffectSlots(1, &slot.slot);
+      mEfx.alDeleteEffects(1, &slot.effect);
+    }
+    for (auto& [clip, b] : mBuffers) alDeleteBuffers(1, &b.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(mContext);
+    alcCloseDevice(mDevice);
+  }
+
+  SourceId CreateSource() override {
+    Src s;
+    alGenSources(1, &s.al);
+    if (alGetError() != AL_NO_ERROR) {
+      Log::Error("[AudioBackendOpenAL.CreateSource] no more sources");
+      return 0;
+    }
+    SourceId id = ++mNextId;
+    mSources.emplace(id, s);
+    Src& src = mSources[id];
+    ApplyPlacement(src);
+    return id;
+  }
+
+  void DestroySource(SourceId id) override {
+    auto it = mSources.find(id);
+    if (it == mSources.end()) return;
+    ReleaseSource(it->second);
+    mSources.erase(it);
+  }
+
+  void SetClip(SourceId id, AudioClipPtr clip) override {
+    Src* s = Find(id);
+    if (!s) return;
+    alSourceStop(s->al);
+    alSourcei(s->al, AL_BUFFER, 0);
+    DetachBuffer(*s);
+    s->clip = std::move(clip);
+    if (!s->clip) return;
+    auto& b = BufferFor(s->clip);
+    ++b.users;
+    alSourcei(s->al, AL_BUFFER, static_cast<ALint>(b.buffer));
+  }
+
+  void Play(SourceId id) override {
+    if (Src* s = Find(id); s && s->clip) {
+      alSourceStop(s->al);
+      alSourcePlay(s->al);
+    }
+  }
+
+  void Stop(SourceId id) override {
+    if (Src* s = Find(id)) alSourceStop(s->al);
+  }
+
+  bool IsPlaying(SourceId id) override {
+    Src* s = Find(id);
+    if (!s) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(s->al, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+  }
+
+  float PlaybackTime(SourceId id) override {
+    Src* s = Find(id);
+    if (!s || !IsPlaying(id)) return 0.f;
+    ALfloat t = 0;
+    alGetSourcef(s->al, AL_SEC_OFFSET, &t);
+    return t;
+  }
+
+  void SetGain(SourceId id, float gain) override {
+    if (Src* s = Find(id)) alSourcef(s->al, AL_GAIN, std::max(0.f, gain));
+  }
+
+  void SetPitch(SourceId id, float pitch) override {
+    if (Src* s = Find(id)) alSourcef(s->al, AL_PITCH, std::max(0.01f, std::fabs(pitch)));
+  }
+
+  void SetLoop(SourceId id, bool loop) override {
+    if (Src* s = Find(id)) alSourcei(s->al, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  }
+
+  void SetSpatial(SourceId id, bool spatial) override {
+    if (Src* s = Find(id)) {
+      s->spatial = spatial;
+      ApplyPlacement(*s);
+    }
+  }
+
+  void SetStereoPan(SourceId id, float pan) override {
+    if (Src* s = Find(id)) {
+      s->pan = std::clamp(pan, -1.f, 1.f);
+      ApplyPlacement(*s);
+    }
+  }
+
+  void SetPosition(SourceId id, AudioVec3 pos) override {
+    if (Src* s = Find(id)) {
+      s->pos = pos;
+      if (s->spatial) alSource3f(s->al, AL_POSITION, pos.x, pos.y, pos.z);
+    }
+  }
+
+  void SetRolloff(SourceId id, float minDistance, float maxDistance) override {
+    if (Src* s = Find(id)) {
+      s->minDistance = std::max(0.f, minDistance);
+      s->maxDistance = std::max(s->minDistance + 0.001f, maxDistance);
+      ApplyPlacement(*s);
+    }
+  }
+
+  void SetDopplerLevel(SourceId id, float level) override {
+    if (Src* s = Find(id)) alSourcef(s->al, AL_DOPPLER_FACTOR, std::max(0.f, level));
+  }
+
+  void SetLowPass(SourceId id, bool enabled, float cutoffHz, float q) override {
+    (void)q;  // EFX's low-pass is a high shelf at 5 kHz: no resonance to set.
+    Src* s = Find(id);
+    if (!s || !mEfx.ok) return;
+    if (!enabled) {
+      alSourcei(s->al, AL_DIRECT_FILTER, AL_FILTER_NULL);
+      return;
+    }
+    if (s->filter == 0) {
+      mEfx.alGenFilters(1, &s->filter);
+      mEfx.alFilteri(s->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
+    // Cut-off to the shelf's high-frequency gain: a second-order fall above the cut-off,
+    // measured at the shelf's 5 kHz reference.
+    float ratio = std::clamp(cutoffHz / 5000.f, 0.f, 1.f);
+    mEfx.alFilterf(s->filter, AL_LOWPASS_GAIN, 1.f);
+    mEfx.alFilterf(s->filter, AL_LOWPASS_GAINHF, std::max(0.01f, ratio * ratio));
+    alSourcei(s->al, AL_DIRECT_FILTER, static_cast<ALint>(s->filter));
+  }
+
+  void SetReverb(SourceId id, const ReverbParams* params) override {
+    Src* s = Find(id);
+    if (!s || !mEfx.ok) return;
+    if (s->slot >= 0 && params && mSlots[s->slot].params == *params) return;
+    if (s->slot >= 0) {
+      --mSlots[s->slot].users;
+      s->slot = -1;
+      alSource3i(s->al, AL_AUXILIARY_SEND_FILTER, AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
+    }
+    if (!params) return;
+    int slot = SlotFor(*params);
+    if (slot < 0) return;
+    s->slot = slot;
+    ++mSlots[slot].users;
+    alSource3i(s->al, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(mSlots[slot].slot), 0,
+               AL_FILTER_NULL);
+  }
+
+  void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override {
+    alListener3f(AL_POSITION, pos.x, pos.y, pos.z);
+    ALfloat ori[6] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
+    alListenerfv(AL_ORIENTATION, ori);
+  }
+
+  void Pump() override {
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - mLastPump).count();
+    mLastPump = now;
+    if (mLoopback && mAutoPump && mRender) {
+      int frames = static_cast<int>(std::min(dt, 0.25) * mSampleRate);
+      if (frames > 0) {
+        mScratch.resize(static_cast<std::size_t>(frames) * 2);
+        mRender(mDevice, mScratch.data(), frames);
+      }
+    }
+    DropUnusedBuffers();
+  }
+
+  bool IsLoopback() const override { return mLoopback; }
+
+  bool Render(float* out, int frames) override {
+    if (!mLoopback || !mRender || frames <= 0) return false;
+    mRender(mDevice, out, frames);
+    return true;
+  }
+
+  int SampleRate() const override { return mSampleRate; }
+
+ private:
+  struct Src {
+    ALuint al = 0;
+    AudioClipPtr clip;
+    bool spatial = false;
+    float pan = 0;
+    AudioVec3 pos;
+    float minDistance = 1, maxDistance = 500;
+    ALuint filter = 0;
+    int slot = -1;
+  };
+  struct Buffer {
+    ALuint buffer = 0;
+    AudioClipPtr clip;  // keeps the key alive while the buffer exists
+    int users = 0;
+  };
+  struct Slot {
+    ReverbParams params;
+    ALuint effect = 0, slot = 0;
+    int users = 0;
+  };
+
+  Src* Find(SourceId id) {
+    auto it = mSources.find(id);
+    return it == mSources.end() ? nullptr : &it->second;
+  }
+
+  void ApplyPlacement(Src& s) {
+    if (s.spatial) {
+      alSourcei(s.al, AL_SOURCE_RELATIVE, AL_FALSE);
+      alSource3f(s.al, AL_POSITION, s.pos.x, s.pos.y, s.pos.z);
+      alSourcef(s.al, AL_REFERENCE_DISTANCE, s.minDistance);
+      alSourcef(s.al, AL_MAX_DISTANCE, s.maxDistance);
+      alSourcef(s.al, AL_ROLLOFF_FACTOR, 1.f);
+    } else {
+      // A 2D sound sits on the unit circle around the listener: pan -1 hard left, 1 right.
+      alSourcei(s.al, AL_SOURCE_RELATIVE, AL_TRUE);
+      float z = -std::sqrt(std::max(0.f, 1.f - s.pan * s.pan));
+      alSource3f(s.al, AL_POSITION, s.pan, 0.f, z);
+      alSourcef(s.al, AL_ROLLOFF_FACTOR, 0.f);
+    }
+  }
+
+  Buffer& BufferFor(const AudioClipPtr& clip) {
+    auto it = mBuffers.find(clip.get());
+    if (it != mBuffers.end()) return it->second;
+    // Positioned sound needs a mono buffer: every clip is mixed down to one channel.
+    std::vector<ALshort> pcm(clip->Frames());
+    for (std::size_t f = 0; f < pcm.size(); ++f) {
+      float sum = 0;
+      for (int c = 0; c < clip->channels; ++c) sum += clip->samples[f * clip->channels + c];
+      float v = std::clamp(sum / static_cast<float>(clip->channels), -1.f, 1.f);
+      pcm[f] = static_cast<ALshort>(std::lrint(v * 32767.f));
+    }
+    Buffer b;
+    b.clip = clip;
+    alGenBuffers(1, &b.buffer);
+    alBufferData(b.buffer, AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->sampleRate);
+    return mBuffers.emplace(clip.get(), std::move(b)).first->second;
+  }
+
+  void DetachBuffer(Src& s) {
+    if (!s.clip) return;
+    auto it = mBuffers.find(s.clip.get());
+    if (it != mBuffers.end()) --it->second.users;
+    s.clip.reset();
+  }
+
+  void DropUnusedBuffers() {
+    for (auto it = mBuffers.begin(); it != mBuffers.end();) {
+      if (it->second.users <= 0 && it->second.clip.use_count() == 1) {
+        alDeleteBuffers(1, &it->second.buffer);
+        it = mBuffers.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void ReleaseSource(Src& s) {
+    alSourceStop(s.al);
+    alSourcei(s.al, AL_BUFFER, 0);
+    if (s.slot >= 0) --mSlots[s.slot].users;
+    DetachBuffer(s);
+    alDeleteSources(1, &s.al);
+    if (s.filter) mEfx.alDeleteFilters(1, &s.filter);
+  }
+
+  int SlotFor(const ReverbParams& p) {
+    for (std::size_t i = 0; i < mSlots.size(); ++i)
+      if (mSlots[i].params == p) return static_cast<int>(i);
+    // Reuse a slot that no source uses, else make one (the device offers a few dozen).
+    int index = -1;
+    for (std::size_t i = 0; i < mSlots.size(); ++i)
+      if (mSlots[i].users <= 0) index = static_cast<int>(i);
+    if (index < 0) {
+      if (mSlots.size() >= 32) return -1;
+      Slot s;
+      mEfx.alGenEffects(1, &s.effect);
+      mEfx.alGenAuxiliaryEffectSlots(1, &s.slot);
+      if (alGetError() != AL_NO_ERROR) {
+        Log::Error("[AudioBackendOpenAL.SetReverb] no effect slot left");
+        return -1;
+      }
+      mSlots.push_back(s);
+      index = static_cast<int>(mSlots.size() - 1);
+    }
+    Slot& s = mSlots[index];
+    s.params = p;
+    const auto& v = p.values;
+    mEfx.alEffecti(s.effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+    bool eax = alGetError() == AL_NO_ERROR;
+    if (!eax) mEfx.alEffecti(s.effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    auto set = [&](ALenum eaxParam, ALenum stdParam, float value, float lo, float hi) {
+      mEfx.alEffectf(s.effect, eax ? eaxParam : stdParam, std::clamp(value, lo, hi));
+    };
+    set(AL_EAXREVERB_GAIN, AL_REVERB_GAIN, MbToGain(v[0]), 0.f, 1.f);
+    set(AL_EAXREVERB_GAINHF, AL_REVERB_GAINHF, MbToGain(v[1]), 0.f, 1.f);
+    if (eax) set(AL_EAXREVERB_GAINLF, AL_EAXREVERB_GAINLF, MbToGain(v[2]), 0.f, 1.f);
+    set(AL_EAXREVERB_DECAY_TIME, AL_REVERB_DECAY_TIME, v[3], 0.1f, 20.f);
+    set(AL_EAXREVERB_DECAY_HFRATIO, AL_REVERB_DECAY_HFRATIO, v[4], 0.1f, 2.f);
+    set(AL_EAXREVERB_REFLECTIONS_GAIN, AL_REVERB_REFLECTIONS_GAIN, MbToGain(v[5]), 0.f, 3.16f);
+    set(AL_EAXREVERB_REFLECTIONS_DELAY, AL_REVERB_REFLECTIONS_DELAY, v[6], 0.f, 0.3f);
+    set(AL_EAXREVERB_LATE_REVERB_GAIN, AL_REVERB_LATE_REVERB_GAIN, MbToGain(v[7]), 0.f, 10.f);
+    set(AL_EAXREVERB_LATE_REVERB_DELAY, AL_REVERB_LATE_REVERB_DELAY, v[8], 0.f, 0.1f);
+    if (eax) {
+      set(AL_EAXREVERB_HFREFERENCE, AL_EAXREVERB_HFREFERENCE, v[9], 1000.f, 20000.f);
+      set(AL_EAXREVERB_LFREFERENCE, AL_EAXREVERB_LFREFERENCE, v[10], 20.f, 1000.f);
+    }
+    set(AL_EAXREVERB_DIFFUSION, AL_REVERB_DIFFUSION, v[11] / 100.f, 0.f, 1.f);
+    set(AL_EAXREVERB_DENSITY, AL_REVERB_DENSITY, v[12] / 100.f, 0.f, 1.f);
+    mEfx.alAuxiliaryEffectSloti(s.slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(s.effect));
+    return index;
+  }
+
+  ALCdevice* mDevice;
+  ALCcontext* mContext;
+  bool mLoopback;
+  bool mAutoPump;
+  int mSampleRate;
+  Efx mEfx;
+  LPALCRENDERSAMPLESSOFT mRender = nullptr;
+  SourceId mNextId = 0;
+  std::map<SourceId, Src> mSources;
+  std::unordered_map<const AudioClip*, Buffer> mBuffers;
+  std::vector<Slot> mSlots;
+  std::vector<float> mScratch;
+  std::chrono::steady_clock::time_point mLastPump;
+};
+
+ALCcontext* MakeContext(ALCdevice* device, const std::vector<ALCint>& attrs) {
+  ALCcontext* ctx = alcCreateContext(device, attrs.empty() ? nullptr : attrs.data());
+  return ctx;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
+  bool autoPump = false;
+  if (!loopback) {
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+      ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, 2, 0};
+      if (ALCcontext* ctx = alcCreateContext(device, attrs)) {
+        ALCint freq = sampleRate;
+        alcGetIntegerv(device, ALC_FREQUENCY, 1, &freq);
+        return std::make_unique<AudioBackendOpenAL>(device, ctx, false, false, freq);
+      }
+      alcCloseDevice(device);
+    }
+    Log::Warning("[AudioBackendOpenAL.Open] no sound device, rendering silently");
+    loopback = true;
+    autoPump = true;
+  }
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    Log::Error("[AudioBackendOpenAL.Open] ALC_SOFT_loopback is missing");
+    return nullptr;
+  }
+  auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  ALCdevice* device = openLoopback ? openLoopback(nullptr) : nullptr;
+  if (!device) {
+    Log::Error("[AudioBackendOpenAL.Open] cannot open a loopback device");
+    return nullptr;
+  }
+  std::vector<ALCint> attrs = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               sampleRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               ALC_MAX_AUXILIARY_SENDS,
+                               2,
+                               0};
+  ALCcontext* ctx = MakeContext(device, attrs);
+  if (!ctx) {
+    Log::Error("[AudioBackendOpenAL.Open] cannot create the loopback context");
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  return std::make_unique<AudioBackendOpenAL>(device, ctx, true, autoPump, sampleRate);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Internal to the engine layer: the roots of the scene and the machinery behind activity,
+// hooks and destroys that SceneObject, Component and Engine share. Not for use outside
+// src/engine.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+class SceneTree {
+ public:
+  /// The roots in creation order (owned here).
+  static std::vector<std::shared_ptr<SceneObject>>& Roots();
+
+  /// Brings a component's hooks in line with its state: OnCreated once its object is active,
+  /// OnActivated / OnDeactivated as it becomes active or not; stops its routines when its
+  /// object is inactive.
+  static void Refresh(Component& c);
+  /// Refresh for every component at and below o.
+  static void RefreshSubtree(SceneObject& o);
+
+  /// Queues an end-of-frame destroy.
+  static void RequestDestroy(SceneObject& o);
+  static void RequestDestroy(Component& c);
+  /// Runs the queued destroys (also those queued while it runs).
+  static void FlushDestroys();
+  /// Destroys o and everything below it now, with hooks.
+  static void DestroyNow(SceneObject& o);
+  /// Frees what destroys left behind; only when no hook is running.
+  static void ClearGraveyard();
+  /// Drops queued destroys (Reset).
+  static void ClearPending();
+
+  /// Every component of the tree in tree order; only those on objects active in the hierarchy
+  /// unless includeInactive.
+  static std::vector<std::shared_ptr<Component>> CollectComponents(bool includeInactive);
+
+  /// Runs one hook of c, logging an exception it throws with the hook's name.
+  static void CallHook(Component& c, const char* hook, const std::function<void()>& fn);
+
+  // Phase helpers of the frame loop.
+  static void RunFirstTicks();
+  static void RunTicks();
+  static void RunLateTicks();
+  /// Application events to every created component.
+  static void Broadcast(const char* hook, const std::function<void(Component&)>& fn);
+};
+
+}  // namespace engine

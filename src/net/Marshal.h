@@ -1,0 +1,330 @@
+// Declared records: the wire form of a record follows from its field list.
+//
+// A record (protocol message, nested record, table row) is a struct whose fields keep their
+// design names in wire order, plus
+//     static constexpr auto fields = std::tuple{&T::a, &T::b, ...};
+// Share::marshal / Share::unmarshal walk that list with a fold and write or read each field by
+// its type, back to back, with no tags:
+//   bool, int8/uint8 (1 byte), int16, int32, int64, float, double, enums (as their underlying
+//   integer), std::string (int32 byte count + UTF-8), Share::Octets (int32 length + bytes),
+//   nested declared records (inline, no prefix), std::vector / std::set (int32 count, then the
+//   items), std::map (int32 count, then key and value per entry).
+// Reading a collection checks its count against the bytes left before anything is allocated,
+// so a corrupt count is an error rather than a huge allocation. A repeated map key ends the read.
+//
+// Nothing here is written by hand per record: a new message or row is its field list.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "net/Octets.h"
+
+namespace Share {
+
+template <class T>
+concept Declared = requires {
+  T::fields;
+};
+
+namespace detail {
+template <class T>
+struct is_vector : std::false_type {};
+template <class T, class A>
+struct is_vector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct is_set : std::false_type {};
+template <class T, class C, class A>
+struct is_set<std::set<T, C, A>> : std::true_type {};
+template <class T>
+struct is_map : std::false_type {};
+template <class K, class V, class C, class A>
+struct is_map<std::map<K, V, C, A>> : std::true_type {};
+
+template <class T>
+struct member_type;
+template <class C, class M>
+struct member_type<M C::*> {
+  using type = M;
+};
+}  // namespace detail
+
+// The fewest bytes a value of type T can take on the wire; used to bound collection counts.
+template <class T>
+constexpr int wire_min_size() {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int8_t> ||
+                std::is_same_v<T, std::uint8_t>) {
+    return 1;
+  } else if constexpr (std::is_enum_v<T>) {
+    return int(sizeof(std::underlying_type_t<T>));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return int(sizeof(T));
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Octets> ||
+                       detail::is_vector<T>::value || detail::is_set<T>::value ||
+                       detail::is_map<T>::value) {
+    return 4;
+  } else if constexpr (Declared<T>) {
+    return std::apply(
+        [](auto... m) {
+          return (0 + ... + wire_min_size<typename detail::member_type<decltype(m)>::type>());
+        },
+        T::fields);
+  } else {
+    static_assert(sizeof(T) == 0, "type has no wire form");
+    return 0;
+  }
+}
+
+// Whether every value of T takes exactly wire_min_size<T>() bytes (numbers, and records made
+// only of them).
+template <class T>
+constexpr bool is_fixed_wire() {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return true;
+  } else if constexpr (Declared<T>) {
+    return std::apply(
+        [](auto... m) {
+          return (true && ... && is_fixed_wire<typename detail::member_type<decltype(m)>::type>());
+        },
+        T::fields);
+  } else {
+    return false;
+  }
+}
+
+// Reads a fixed-width value from contiguous bytes at p and advances p.
+template <class T>
+void read_fixed(const std::uint8_t*& p, T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    v = *p++ == 1;
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> raw{};
+    read_fixed(p, raw);
+    v = static_cast<T>(raw);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, sizeof(T));
+    } else {
+      using U = std::conditional_t<
+          sizeof(T) == 1, std::uint8_t,
+          std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                             std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+      U u = 0;
+      for (std::size_t i = 0; i < sizeof(T); ++i) u |= U(p[i]) << (8 * i);
+      std::memcpy(&v, &u, sizeof(T));
+    }
+    p += sizeof(T);
+  } else {
+    std::apply([&](auto... m) { (read_fixed(p, v.*m), ...); }, T::fields);
+  }
+}
+
+template <class T>
+void write_value(Octets& oc, const T& v);
+template <class T>
+void read_value(Octets& oc, T& v);
+
+namespace detail {
+template <class T, std::size_t I>
+using field_type =
+    typename member_type<std::remove_cv_t<std::tuple_element_t<I, decltype(T::fields)>>>::type;
+template <class T>
+constexpr std::size_t field_count = std::tuple_size_v<std::remove_cv_t<decltype(T::fields)>>;
+
+// The end of the run of fixed-width fields that starts at field I.
+template <class T, std::size_t I>
+constexpr std::size_t run_end() {
+  if constexpr (I == field_count<T>) {
+    return I;
+  } else if constexpr (is_fixed_wire<field_type<T, I>>()) {
+    return run_end<T, I + 1>();
+  } else {
+    return I;
+  }
+}
+
+template <class T, std::size_t I, std::size_t... K>
+constexpr int run_bytes(std::index_sequence<K...>) {
+  return (0 + ... + wire_min_size<field_type<T, I + K>>());
+}
+
+template <class T, std::size_t I, std::size_t... K>
+void read_run_fixed(const std::uint8_t* p, T& v, std::index_sequence<K...>) {
+  (read_fixed(p, v.*std::get<I + K>(T::fields)), ...);
+}
+
+template <class T, std::size_t I, std::size_t... K>
+void read_run_each(Octets& oc, T& v, std::index_sequence<K...>) {
+  (read_value(oc, v.*std::get<I + K>(T::fields)), ...);
+}
+
+// Reads the fields of a declared record from field I on. Each run of fixed-width fields is
+// bounds-checked once and read from contiguous bytes when it can be; where it cannot (the run
+// wraps around the ring, or bytes are missing) it is read field by field with the usual
+// failures, so the result and the errors are the same either way.
+template <class T, std::size_t I>
+void read_fields(Octets& oc, T& v) {
+  if constexpr (I < field_count<T>) {
+    constexpr std::size_t J = run_end<T, I>();
+    if constexpr (J > I) {
+      using Seq = std::make_index_sequence<J - I>;
+      constexpr int bytes = run_bytes<T, I>(Seq{});
+      if (const std::uint8_t* p = bytes > 0 ? oc.take_contiguous(bytes) : nullptr) {
+        read_run_fixed<T, I>(p, v, Seq{});
+      } else {
+        read_run_each<T, I>(oc, v, Seq{});
+      }
+      read_fields<T, J>(oc, v);
+    } else {
+      read_value(oc, v.*std::get<I>(T::fields));
+      read_fields<T, I + 1>(oc, v);
+    }
+  }
+}
+}  // namespace detail
+
+// Reads an int32 collection count and checks it against the bytes left: every entry takes at
+// least `per` bytes (at least one), so a larger count can never be satisfied and is refused
+// before anything is allocated. A count of 0 or below reads no entries.
+template <int per>
+int read_count(Octets& oc) {
+  std::int32_t n = oc.pop_int();
+  if (n <= 0) return 0;
+  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > oc.Size()) {
+    throw MarshalException("wrong collection size : " + std::to_string(n));
+  }
+  return n;
+}
+
+template <class T>
+void write_value(Octets& oc, const T& v) {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int8_t> ||
+                std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int16_t> ||
+                std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+                std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                std::is_same_v<T, std::string> || std::is_same_v<T, Octets>) {
+    oc.push(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    write_value(oc, static_cast<std::underlying_type_t<T>>(v));
+  } else if constexpr (detail::is_vector<T>::value || detail::is_set<T>::value) {
+    oc.push(static_cast<std::int32_t>(v.size()));
+    for (const auto& item : v) write_value(oc, item);
+  } else if constexpr (detail::is_map<T>::value) {
+    oc.push(static_cast<std::int32_t>(v.size()));
+    for (const auto& [key, value] : v) {
+      write_value(oc, key);
+      write_value(oc, value);
+    }
+  } else if constexpr (Declared<T>) {
+    std::apply([&](auto... m) { (write_value(oc, v.*m), ...); }, T::fields);
+  } else {
+    static_assert(sizeof(T) == 0, "type has no wire form");
+  }
+}
+
+template <class T>
+void read_value(Octets& oc, T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    v = oc.pop_bool();
+  } else if constexpr (std::is_same_v<T, std::int8_t>) {
+    v = static_cast<std::int8_t>(oc.pop_byte());
+  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+    v = oc.pop_byte();
+  } else if constexpr (std::is_same_v<T, std::int16_t>) {
+    v = oc.pop_short();
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    v = oc.pop_int();
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    v = oc.pop_long();
+  } else if constexpr (std::is_same_v<T, float>) {
+    v = oc.pop_float();
+  } else if constexpr (std::is_same_v<T, double>) {
+    v = oc.pop_double();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v = oc.pop_string();
+  } else if constexpr (std::is_same_v<T, Octets>) {
+    v = oc.pop_octets();
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> raw{};
+    read_value(oc, raw);
+    v = static_cast<T>(raw);
+  } else if constexpr (detail::is_vector<T>::value) {
+    using Item = typename T::value_type;
+    int n = read_count<wire_min_size<Item>()>(oc);
+    if constexpr (std::is_same_v<Item, bool>) {
+      T out;
+      out.reserve(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) out.push_back(oc.pop_bool());
+      v = std::move(out);
+    } else {
+      // Items are default-constructed, then filled in place.
+      T out(static_cast<std::size_t>(n));
+      for (auto& item : out) read_value(oc, item);
+      v = std::move(out);
+    }
+  } else if constexpr (detail::is_set<T>::value) {
+    using Item = typename T::value_type;
+    int n = read_count<wire_min_size<Item>()>(oc);
+    T out;
+    for (int i = 0; i < n; ++i) {
+      Item item{};
+      read_value(oc, item);
+      out.insert(std::move(item));  // a repeated item is kept once
+    }
+    v = std::move(out);
+  } else if constexpr (detail::is_map<T>::value) {
+    using Key = typename T::key_type;
+    using Value = typename T::mapped_type;
+    int n = read_count<wire_min_size<Key>() + wire_min_size<Value>()>(oc);
+    T out;
+    for (int i = 0; i < n; ++i) {
+      Key key{};
+      read_value(oc, key);
+      Value value{};
+      read_value(oc, value);
+      if (!out.emplace(std::move(key), std::move(value)).second) {
+        throw MarshalException("duplicate key");
+      }
+    }
+    v = std::move(out);
+  } else if constexpr (Declared<T>) {
+    detail::read_fields<T, 0>(oc, v);
+  } else {
+    static_assert(sizeof(T) == 0, "type has no wire form");
+  }
+}
+
+// Appends the record's fields to `oc`; returns `oc`.
+template <Declared T>
+Octets& marshal(Octets& oc, const T& record) {
+  write_value(oc, record);
+  return oc;
+}
+
+// Reads the record's fields from `oc` in declaration order; returns `oc`.
+template <Declared T>
+Octets& unmarshal(Octets& oc, T& record) {
+  read_value(oc, record);
+  return oc;
+}
+
+// A declared record that can also be passed where a Share::Marshal is expected.
+template <class Derived>
+struct Record : Marshal {
+  Octets& marshal(Octets& oc) const override {
+    return Share::marshal(oc, static_cast<const Derived&>(*this));
+  }
+  Octets& unmarshal(Octets& oc) override {
+    return Share::unmarshal(oc, static_cast<Derived&>(*this));
+  }
+};
+
+}  // namespace Share

@@ -1,0 +1,164 @@
+// Net::Message: the base of every protocol message, and Net::MessageOf, the one pattern every
+// concrete message follows.
+//
+// A concrete message is a struct with its fields in wire order and their list:
+//
+//   struct SLogin : Net::MessageOf<SLogin, 0x200001> {
+//     std::int32_t code = 0;
+//     std::int64_t roleId = 0;
+//     ...
+//     static constexpr auto fields = std::tuple{&SLogin::code, &SLogin::roleId, ...};
+//   };
+//
+// getType, marshal, unmarshal, handle and the creation of a fresh instance all follow from that
+// declaration. Each class has its own static handler list `handler`: managers add to it (or set
+// it) in their Init, panels join while they show. A message without fields declares nothing and
+// travels as an empty body.
+//
+// This header includes only the codec: a family's header stays cheap to include.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "net/Marshal.h"
+#include "net/Octets.h"
+
+namespace Net {
+
+class Session;
+
+// Raised by the network layer's own checks ("duplicate message type: ", "unknown message
+// type: ", "message size error: ", "not associate with a session").
+class NetException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Message : public Share::Marshal, public std::enable_shared_from_this<Message> {
+ public:
+  ~Message() override = default;
+
+  virtual std::int32_t getType() const = 0;
+  // Delivers the message to its class's handler list.
+  virtual void handle() = 0;
+  // A new default-constructed message of the same class (never this one).
+  virtual std::shared_ptr<Message> create() const = 0;
+  // A copy of this message with the same field values.
+  virtual std::shared_ptr<Message> clone() const = 0;
+  // The class name with its namespaces, for logs ("online::msg::SLogin").
+  virtual std::string className() const = 0;
+
+  const std::shared_ptr<Session>& getSession() const { return session; }
+  void setSession(std::shared_ptr<Session> s) { session = std::move(s); }
+
+  // Hands the message to the manager of its session (the frame reader calls this).
+  void dispatch();
+  // Sends `msg` on this message's session; raises "not associate with a session" without one.
+  void sendResponse(const Message& msg) const;
+
+ protected:
+  Message() = default;
+  Message(const Message&) = default;
+  Message& operator=(const Message&) = default;
+
+ private:
+  std::shared_ptr<Session> session;
+};
+
+// Writes the demangled name of a type; used by MessageOf::className.
+std::string DemangledName(const char* mangled);
+// Logs an exception that a handler raised; the next handler still runs.
+void LogHandlerException(const std::string& messageClass, const char* what);
+
+// A class's multicast handler list. Add returns a token that Remove takes; Set replaces the
+// whole list with one handler. Invoke calls the handlers in the order they were added, each on
+// its own: one that throws is logged and the next one still runs. Handlers may join or leave
+// the list while it is invoked; the change counts from the next message.
+template <class M>
+class HandlerList {
+ public:
+  using Handler = std::function<void(M&)>;
+  using Token = std::uint64_t;
+
+  Token Add(Handler h) {
+    Token t = ++nextToken;
+    entries.push_back({t, std::move(h)});
+    return t;
+  }
+  void Remove(Token t) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+      if (it->token == t) {
+        entries.erase(it);
+        return;
+      }
+    }
+  }
+  Token Set(Handler h) {
+    entries.clear();
+    return Add(std::move(h));
+  }
+  void Clear() { entries.clear(); }
+  bool Empty() const { return entries.empty(); }
+  std::size_t Count() const { return entries.size(); }
+
+  void Invoke(M& msg) {
+    if (entries.empty()) return;
+    auto snapshot = entries;
+    for (auto& e : snapshot) {
+      if (!e.handler) continue;
+      try {
+        e.handler(msg);
+      } catch (const std::exception& ex) {
+        LogHandlerException(msg.className(), ex.what());
+      } catch (...) {
+        LogHandlerException(msg.className(), "unknown exception");
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    Token token;
+    Handler handler;
+  };
+  std::vector<Entry> entries;
+  Token nextToken = 0;
+};
+
+// The pattern of every concrete message: the type id as a constant, the handler list, and the
+// codec, creation and dispatch drawn from the derived class's `fields`.
+template <class Derived, std::int32_t TypeId>
+class MessageOf : public Message {
+ public:
+  static constexpr std::int32_t TYPE = TypeId;
+  using Handler = std::function<void(Derived&)>;
+  static inline HandlerList<Derived> handler;
+  // A message without fields travels as an empty body; a derived class's own list hides this.
+  static constexpr std::tuple<> fields{};
+
+  std::int32_t getType() const override { return TYPE; }
+  void handle() override { handler.Invoke(static_cast<Derived&>(*this)); }
+  std::shared_ptr<Message> create() const override { return std::make_shared<Derived>(); }
+  std::shared_ptr<Message> clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+  std::string className() const override { return DemangledName(typeid(Derived).name()); }
+
+  Share::Octets& marshal(Share::Octets& oc) const override {
+    Share::write_value(oc, static_cast<const Derived&>(*this));
+    return oc;
+  }
+  Share::Octets& unmarshal(Share::Octets& oc) override {
+    Share::read_value(oc, static_cast<Derived&>(*this));
+    return oc;
+  }
+};
+
+}  // namespace Net

@@ -1,0 +1,279 @@
+// Share::Octets: the one byte buffer of the client.
+//
+// Every protocol message body is written into an Octets before it is framed and read out of one
+// after its frame arrived; records inside messages and configuration-table rows are read through
+// it as well. The storage is a ring: reading advances `start` and never moves bytes, writing
+// appends at `start + size` (wrapping), and the array grows by doubling from 16 bytes up to the
+// buffer's capacity. Integers are fixed-width little-endian; strings and blobs carry an int32
+// byte count. Failures raise Share::MarshalException with the codec's own texts.
+//
+// A buffer has no lock: one user at a time (a session's receive chain, one frame being built,
+// one table loader).
+#pragma once
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Share {
+
+// Raised by the codec: "buffer overflow", "buffer empty", "buffer underflow", "wrong argument",
+// "wrong string length : " + length, "wrong charset name" and the collection checks.
+class MarshalException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Octets;
+
+// Everything that travels in a buffer: appends its fields to `oc` and reads them back in the
+// same order. Declared records and messages get both from their field list (Marshal.h).
+class Marshal {
+ public:
+  virtual ~Marshal() = default;
+  virtual Octets& marshal(Octets& oc) const = 0;
+  virtual Octets& unmarshal(Octets& oc) = 0;
+};
+
+// MurmurHash2 (32-bit) and MurmurHash64A over byte runs.
+class MurmurHash {
+ public:
+  static std::int32_t hash32(const std::uint8_t* data, int length, std::int32_t seed);
+  static std::int32_t hash32(const std::uint8_t* data, int length) {
+    return hash32(data, length, static_cast<std::int32_t>(0x9747b28c));
+  }
+  static std::int32_t hash32(std::string_view text);
+  static std::int32_t hash32(std::string_view text, int from, int length);
+
+  static std::int64_t hash64(const std::uint8_t* data, int length, std::int32_t seed);
+  static std::int64_t hash64(const std::uint8_t* data, int length) {
+    return hash64(data, length, static_cast<std::int32_t>(0xe17a1465));
+  }
+  static std::int64_t hash64(std::string_view text);
+  static std::int64_t hash64(std::string_view text, int from, int length);
+
+ private:
+  static std::int32_t rightShiftWithoutSign(std::int32_t value, int shift) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) >> shift);
+  }
+  static std::int64_t rightShiftWithoutSign(std::int64_t value, int shift) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) >> shift);
+  }
+};
+
+class Common {
+ public:
+  // 2147483647 above 1073741824, else the smallest power of two >= value (1 for value <= 1).
+  static int roundUp(int value);
+};
+
+class Octets {
+ public:
+  static constexpr int kDefaultCapacity = 2147483647;
+  static constexpr int kInitialLength = 16;
+  static constexpr int kMaxStringLength = 1048576;
+
+  Octets() : capacity_(kDefaultCapacity), buffer_(kInitialLength) {}
+  explicit Octets(int capacity) : capacity_(capacity < 16 ? 16 : capacity), buffer_(16) {}
+  Octets(int capacity, int initialSize);
+  // Wraps `buffer` (moved in, not copied): all its bytes are readable. A capacity below the
+  // array length raises std::invalid_argument("wrong arg").
+  Octets(std::vector<std::uint8_t> buffer, int capacity);
+
+  // Copies are deep (same capacity, start and size, own copy of the array), as copy() is.
+  Octets(const Octets&) = default;
+  Octets& operator=(const Octets&) = default;
+  Octets(Octets&& other) noexcept;
+  Octets& operator=(Octets&& other) noexcept;
+
+  int Size() const { return size_; }
+  int Capacity() const { return capacity_; }
+  bool is_empty() const { return size_ == 0; }
+  bool is_full() const { return size_ == capacity_; }
+  void clear() { start_ = size_ = 0; }
+  // The array itself (its length may exceed Size(); the readable bytes start at start()).
+  std::vector<std::uint8_t>& getBytes() { return buffer_; }
+  const std::vector<std::uint8_t>& getBytes() const { return buffer_; }
+  int start() const { return start_; }
+
+  void reserve(int size) {
+    if (static_cast<int>(buffer_.size()) < size) grow(size);
+  }
+  void roundup();
+  Octets& arrange(bool strict);
+  void copy_to(std::uint8_t* dstBuffer, int destPos) const;
+  void copy_from(const Octets& x, int size);
+  Octets copy() const { return *this; }
+  // The readable bytes in reading order.
+  std::vector<std::uint8_t> toVector() const;
+
+  // Positioning for the frame writer and reader.
+  std::uint8_t* getBytesForWrite(int& offset, int& remainSize);
+  std::uint8_t* getBytesForRead(int& offset, int& remainSize);
+  void push_count(int count);
+  void push_rollback(int count);
+  void pop_count(int count);
+  void pop_rollback(int count);
+
+  // Writes: each reserves room for the whole value first and returns the buffer.
+  Octets& push(bool x) {
+    reserve(size_ + 1);
+    push_byte(x ? 1 : 0);
+    return *this;
+  }
+  Octets& push(std::uint8_t x) {
+    reserve(size_ + 1);
+    push_byte(x);
+    return *this;
+  }
+  Octets& push(std::int8_t x) { return push(static_cast<std::uint8_t>(x)); }
+  Octets& push(std::int16_t x) { return push_le<std::uint16_t>(static_cast<std::uint16_t>(x)); }
+  Octets& push(std::int32_t x) { return push_le<std::uint32_t>(static_cast<std::uint32_t>(x)); }
+  Octets& push(std::int64_t x) { return push_le<std::uint64_t>(static_cast<std::uint64_t>(x)); }
+  Octets& push(float value) { return push_le<std::uint32_t>(std::bit_cast<std::uint32_t>(value)); }
+  Octets& push(double value) { return push_le<std::uint64_t>(std::bit_cast<std::uint64_t>(value)); }
+  Octets& push(std::string_view x) {
+    if (x.size() > static_cast<std::size_t>(INT_MAX)) throw MarshalException("wrong charset name");
+    push(static_cast<std::int32_t>(x.size()));
+    if (!x.empty()) push(reinterpret_cast<const std::uint8_t*>(x.data()), 0, int(x.size()));
+    return *this;
+  }
+  Octets& push(const std::string& x) { return push(std::string_view(x)); }
+  Octets& push(const char* x) {
+    if (x == nullptr) throw MarshalException("wrong charset name");
+    return push(std::string_view(x));
+  }
+  Octets& push(const std::uint8_t* src, int offset, int length);
+  // The blob form: int32 size, then the readable bytes; `x` keeps its bytes.
+  Octets& push(const Octets& x);
+  Octets& push(const Marshal& x) { return x.marshal(*this); }
+
+  // Reads: each consumes what it returns.
+  std::uint8_t pop_byte() {
+    if (size_ == 0) throw MarshalException("buffer empty");
+    std::uint8_t b = buffer_[start_];
+    if (++start_ == static_cast<int>(buffer_.size())) start_ = 0;
+    --size_;
+    return b;
+  }
+  bool pop_bool() { return pop_byte() == 1; }
+  bool pop_boolean() { return pop_byte() == 1; }
+  std::int16_t pop_short() { return static_cast<std::int16_t>(pop_le_bytewise<std::uint16_t>()); }
+  std::int32_t pop_int() { return static_cast<std::int32_t>(pop_le_bytewise<std::uint32_t>()); }
+  std::int64_t pop_long() { return static_cast<std::int64_t>(pop_le_run<std::uint64_t>()); }
+  float pop_float() { return std::bit_cast<float>(pop_le_bytewise<std::uint32_t>()); }
+  double pop_double() { return std::bit_cast<double>(pop_le_run<std::uint64_t>()); }
+  std::string pop_string();
+  // Exactly dst.size() bytes (or `length` bytes into `dst`); "buffer underflow" when fewer are
+  // readable, nothing consumed then.
+  Octets& pop(std::vector<std::uint8_t>& dst) { return pop(dst.data(), 0, int(dst.size())); }
+  Octets& pop(std::uint8_t* dst, int offset, int length);
+  Octets pop_octets();
+  Octets& pop(Marshal& x) { return x.unmarshal(*this); }
+  // Consumes n readable bytes and returns where they start when they lie contiguously before
+  // the array end; otherwise consumes nothing and returns none. A fast path for fixed-size
+  // records: the caller reads the n bytes at once.
+  const std::uint8_t* take_contiguous(int n) {
+    if (size_ < n || start_ + n >= static_cast<int>(buffer_.size())) return nullptr;
+    const std::uint8_t* p = buffer_.data() + start_;
+    start_ += n;
+    size_ -= n;
+    return p;
+  }
+
+  // MurmurHash64A of the readable bytes with seed 0xe17a1465, absolute value.
+  std::int64_t hash() const;
+  std::int32_t GetHashCode() const { return static_cast<std::int32_t>(hash()); }
+  // Equal when the readable bytes are equal in reading order.
+  bool operator==(const Octets& other) const;
+
+ private:
+  int write_pos() const {
+    int w = start_ + size_;
+    int len = static_cast<int>(buffer_.size());
+    return w >= len ? w - len : w;
+  }
+  void push_byte(std::uint8_t b) {
+    buffer_[write_pos()] = b;
+    ++size_;
+  }
+  void grow(int size);
+  void replace_array(int newLength);
+
+  template <class U>
+  Octets& push_le(U v) {
+    reserve(size_ + int(sizeof(U)));
+    int w = write_pos();
+    if (w + int(sizeof(U)) <= int(buffer_.size())) {
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(buffer_.data() + w, &v, sizeof(U));
+      } else {
+        for (std::size_t i = 0; i < sizeof(U); ++i) buffer_[w + i] = std::uint8_t(v >> (8 * i));
+      }
+      size_ += int(sizeof(U));
+    } else {
+      for (std::size_t i = 0; i < sizeof(U); ++i) push_byte(std::uint8_t(v >> (8 * i)));
+    }
+    return *this;
+  }
+
+  // Byte by byte: a failure leaves the bytes read before it consumed.
+  template <class U>
+  U pop_le_bytewise() {
+    if (size_ >= int(sizeof(U)) && start_ + int(sizeof(U)) < int(buffer_.size())) {
+      U v;
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, buffer_.data() + start_, sizeof(U));
+      } else {
+        v = 0;
+        for (std::size_t i = 0; i < sizeof(U); ++i) v |= U(buffer_[start_ + i]) << (8 * i);
+      }
+      start_ += int(sizeof(U));
+      size_ -= int(sizeof(U));
+      return v;
+    }
+    U v = 0;
+    for (std::size_t i = 0; i < sizeof(U); ++i) v |= U(pop_byte()) << (8 * i);
+    return v;
+  }
+
+  // As one run: "buffer underflow" when fewer bytes are readable, nothing consumed then.
+  template <class U>
+  U pop_le_run() {
+    if (size_ < int(sizeof(U))) throw MarshalException("buffer underflow");
+    std::uint8_t tmp[sizeof(U)];
+    if (start_ + int(sizeof(U)) < int(buffer_.size())) {
+      std::memcpy(tmp, buffer_.data() + start_, sizeof(U));
+      start_ += int(sizeof(U));
+      size_ -= int(sizeof(U));
+    } else {
+      pop(tmp, 0, int(sizeof(U)));
+    }
+    U v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, tmp, sizeof(U));
+    } else {
+      for (std::size_t i = 0; i < sizeof(U); ++i) v |= U(tmp[i]) << (8 * i);
+    }
+    return v;
+  }
+
+  int capacity_;
+  std::vector<std::uint8_t> buffer_;
+  int start_ = 0;
+  int size_ = 0;
+};
+
+}  // namespace Share
+
+template <>
+struct std::hash<Share::Octets> {
+  std::size_t operator()(const Share::Octets& o) const noexcept {
+    return static_cast<std::size_t>(o.hash());
+  }
+};

@@ -1,0 +1,580 @@
+#include "net/OnlineMgr.h"
+
+#include "app/MainThreadChanger.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "net/MessageRegistry.h"
+#include "net/OnlineEvent.h"
+#include "net/OnlineMsg.h"
+
+namespace {
+
+constexpr double kClockSlack = 1e-9;
+
+const char* const kWaitingPanel = "WaitingPanel";
+const char* const kLoginPanel = "LoginPanel";
+const char* const kPreloginPanel = "PreloginPanel";
+const char* const kCreateRolePanel = "CreateRolePanel";
+const char* const kReconnectPanel = "ReconnectPanel";
+const char* const kMistPanel = "MistPanel";
+
+std::unique_ptr<OnlineMgr>& Instance() {
+  // The main-thread queue must outlive the instance: closing its sessions at exit posts there.
+  MainThreadChanger::Ins();
+  static std::unique_ptr<OnlineMgr> instance;
+  return instance;
+}
+
+std::shared_ptr<OnlineHooks>& HookSlot() {
+  static std::shared_ptr<OnlineHooks> hooks = std::make_shared<OnlineHooks>();
+  return hooks;
+}
+
+// Serial of the live instance: callbacks posted to the main thread carry the serial of the
+// instance that posted them and do nothing once that instance is gone.
+std::atomic<std::uint64_t> gLiveSerial{0};
+std::uint64_t gNextSerial = 0;
+
+OnlineMgr* Live(std::uint64_t serial) {
+  if (gLiveSerial.load() != serial) return nullptr;
+  return Instance().get();
+}
+
+}  // namespace
+
+OnlineMgr& OnlineMgr::Ins() {
+  auto& inst = Instance();
+  if (!inst) {
+    inst.reset(new OnlineMgr());
+    gLiveSerial.store(++gNextSerial);
+  }
+  return *inst;
+}
+
+void OnlineMgr::Reset() {
+  gLiveSerial.store(0);
+  Instance().reset();
+  HookSlot() = std::make_shared<OnlineHooks>();
+}
+
+void OnlineMgr::SetHooks(std::shared_ptr<OnlineHooks> hooks) {
+  HookSlot() = hooks ? std::move(hooks) : std::make_shared<OnlineHooks>();
+}
+
+OnlineHooks& OnlineMgr::Hooks() {
+  return *HookSlot();
+}
+
+const char* OnlineMgr::StatusName(OnlineStatus status) {
+  switch (status) {
+    case OnlineStatus::Idle:
+      return "Idle";
+    case OnlineStatus::Connecting:
+      return "Connecting";
+    case OnlineStatus::Creating:
+      return "Creating";
+    case OnlineStatus::Logining:
+      return "Logining";
+    case OnlineStatus::Online:
+      return "Online";
+  }
+  return "Unknown";
+}
+
+OnlineMgr::OnlineMgr()
+    : Net::Manager(kDefaultBufferCapacity),
+#ifdef NDEBUG
+      isDebug(false),
+#else
+      isDebug(true),
+#endif
+      waittingMsgIds(std::make_shared<std::set<std::int32_t>>()) {
+  for (const auto& [type, prototype] : online::AllMsgs::All().All()) addMessageType(prototype);
+}
+
+OnlineMgr::~OnlineMgr() {
+  Shutdown();
+  for (auto& undo : unsubscribe) undo();
+}
+
+void OnlineMgr::Init() {
+  using namespace online::msg;
+  loginType = 0;
+  haveBind = false;
+  isNewUser = false;
+  keepAliveMsgId = KeepAlive().getType();
+  for (auto& undo : unsubscribe) undo();
+  unsubscribe.clear();
+  auto join = [this](auto& list, auto method) {
+    auto token = list.Add([this, method](auto& m) { (this->*method)(m); });
+    unsubscribe.push_back([&list, token] { list.Remove(token); });
+  };
+  join(SLogin::handler, &OnlineMgr::OnSLogin);
+  join(SLoginRole::handler, &OnlineMgr::OnSLoginRole);
+  join(SLoginFinished::handler, &OnlineMgr::OnSLoginFinished);
+  join(SDayChanged::handler, &OnlineMgr::OnSDayChanged);
+  join(SBackToLogin::handler, &OnlineMgr::OnSBackToLogin);
+  join(SReloginFailed::handler, &OnlineMgr::OnSReloginFailed);
+  join(SReloginFinished::handler, &OnlineMgr::onSReloginFinished);
+  join(SClearLogin::handler, &OnlineMgr::OnSClearLogin);
+  join(SLogoutAccount::handler, &OnlineMgr::OnSLogoutAccount);
+  std::uint64_t serial = gLiveSerial.load();
+  Hooks().JoinCreateRoleSuccess([serial](std::int64_t roleId) {
+    if (OnlineMgr* m = Live(serial)) m->OnCreateRoleSuccess(roleId);
+  });
+}
+
+void OnlineMgr::DoLogin() {
+  std::string host;
+  int port = 0;
+  if (!Hooks().CurrentServer(host, port)) {
+    engine::Log::Error("[OnlineMgr.DoLogin] the current server is not in the server list");
+    return;
+  }
+  serverHost = host;
+  serverPort = port;
+  engine::Log::Error("Login " + host + " port:" + std::to_string(port));
+  if (Hooks().IsAuth()) {
+    Connect(host, port);
+  } else {
+    Hooks().SetAutoLoginOnAuthed(true);
+    Hooks().ShowPlatformLoginPanel();
+    Hooks().ShowView(kMistPanel, {}, false);
+  }
+}
+
+std::shared_ptr<Net::Message> OnlineMgr::BuildLoginMessage() {
+  using namespace online::msg;
+  OnlineHooks& h = Hooks();
+  int stored = h.StoredLoginType();
+  if (stored == kLoginTypePermit) {
+    auto m = std::make_shared<CLoginCheckPermit>();
+    m->platformType = kLoginTypePermit;
+    m->channel = h.PlatformChannel();
+    m->ticket = h.PermitTicket();
+    m->ai = permitAppId;
+    m->language = engine::Device::SystemLanguage();
+    m->device = engine::Device::Name();
+    m->fct = std::to_string(h.PlatformId());
+    m->deviceModel = engine::Device::Model();
+    m->deviceUID = "";
+    m->sessionKey = h.SessionKey();
+    m->user = h.UserId();
+    return m;
+  }
+  auto m = std::make_shared<CLoginNew>();
+  m->userId = h.UserId();
+  m->sessionKey = h.SessionKey();
+  m->isreal = false;
+  m->age = 0;
+  m->deviceModel = h.AuthDeviceModel();
+  m->platformType = stored;
+  return m;
+}
+
+void OnlineMgr::Connect(const std::string& host, int port) {
+  OnlineStatus status = onlineStatus.load();
+  if (status != OnlineStatus::Idle) {
+    engine::Log::Error(std::string("[online]cannot connect on status ") + StatusName(status));
+    return;
+  }
+  Hooks().PlayAudioConnecting();
+  serverHost = host;
+  serverPort = port;
+  onlineStatus.store(OnlineStatus::Connecting);
+  ++loginGeneration;
+  timeoutTime = engine::Clock::Time() + TimeoutTime;
+  engine::Log::Info("[online]connect:gameserver=" + host + ",port=" + std::to_string(port));
+  {
+    // The login message is prepared here, on the main thread, from the account values; the
+    // connect-completion thread only sends it. The lock keeps that thread from seeing the new
+    // session before it is recorded as the one being connected.
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+    session.reset();
+    loginMessage = BuildLoginMessage();
+    connecting = CreateClientSession(host, port);
+    currentSessionId.store(connecting->getId());
+  }
+  ShowModal(kWaitingPanel);
+}
+
+void OnlineMgr::DoConnect() {
+  if (!serverHost.empty()) Connect(serverHost, serverPort);
+}
+
+void OnlineMgr::DoReconnect() {
+  if (CurrentSession() == nullptr && hasLogined && onlineStatus.load() == OnlineStatus::Idle) {
+    DoConnect();
+  }
+}
+
+void OnlineMgr::CloseSessions() {
+  std::shared_ptr<Net::Session> open, pending;
+  {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+    open = session;
+    pending = connecting;
+  }
+  if (open) open->Close();
+  if (pending) pending->Close();
+}
+
+void OnlineMgr::Close() {
+  CloseSessions();
+}
+
+void OnlineMgr::SetServer(const std::string& host, int port) {
+  serverHost = host;
+  serverPort = port;
+}
+
+std::shared_ptr<Net::Session> OnlineMgr::CurrentSession() {
+  std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+  return session;
+}
+
+void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
+                     const std::set<std::int32_t>& ids) {
+  if (!ids.empty()) waittingMsgIds = std::make_shared<std::set<std::int32_t>>(ids);
+  std::shared_ptr<Net::Session> s = CurrentSession();
+  if (s) {
+    if (isDebug && msg.getType() != keepAliveMsgId) {
+      engine::Log::Info("[online]send " + msg.className());
+    }
+    s->Send(msg);
+    if (!ids.empty()) {
+      waitStartTime = engine::Clock::RealTime() - (delayWaitting ? 0.0 : WaittingDelayTime);
+    }
+    return;
+  }
+  if (!ids.empty()) {
+    lastSendMsg = msg.clone();
+    if (onlineStatus.load() == OnlineStatus::Idle) DoConnect();
+  }
+}
+
+void OnlineMgr::SendMessage(std::int32_t type, const Share::Octets* body,
+                            std::int32_t waitingMsgTypeId) {
+  if (body == nullptr) return;
+  std::shared_ptr<Net::Message> msg = CreateMessage(type);
+  if (!msg) return;
+  try {
+    Share::Octets copy(*body);
+    msg->unmarshal(copy);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[OnlineMgr.SendMessage] body of ") + std::to_string(type) +
+                       " does not decode: " + e.what());
+    return;
+  }
+  std::set<std::int32_t> ids;
+  if (auto waiting = CreateMessage(waitingMsgTypeId)) ids.insert(waiting->getType());
+  Send(*msg, true, ids);
+}
+
+void OnlineMgr::LogoutAccount() {
+  Send<online::msg::SLogoutAccount>(online::msg::CLogoutAccount());
+}
+
+// ---- Socket threads -------------------------------------------------------------------------
+
+void OnlineMgr::OnAddSession(const std::shared_ptr<Net::Session>& s) {
+  std::shared_ptr<Net::Message> login;
+  {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+    if (s != connecting) {
+      // A connect that completed after a logout or a newer connect: not ours any more.
+      login.reset();
+    } else {
+      session = s;
+      connecting.reset();
+      onlineStatus.store(OnlineStatus::Logining);
+      login = loginMessage;
+    }
+  }
+  if (!login) {
+    s->Close();
+    return;
+  }
+  if (isDebug) engine::Log::Info("[online]send " + login->className());
+  s->Send(*login);
+}
+
+void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
+  std::uint64_t serial = gLiveSerial.load();
+  std::int64_t id = s->getId();
+  MainThreadChanger::Ins().AddMainThreadFunc([serial, id] {
+    if (OnlineMgr* m = Live(serial)) m->HandleDisconnect(id);
+  });
+  s->Close();
+  std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+  if (session == s) session.reset();
+  if (connecting == s) connecting.reset();
+}
+
+void OnlineMgr::dispatchMessage(const std::shared_ptr<Net::Session>& s,
+                                const std::shared_ptr<Net::Message>& msg) {
+  std::int32_t keepAliveType = keepAliveMsgId.load();
+  if (keepAliveType != 0 && msg->getType() == keepAliveType) {
+    std::uint64_t serial = gLiveSerial.load();
+    MainThreadChanger::Ins().AddMainThreadFunc([serial] {
+      if (OnlineMgr* m = Live(serial)) m->lastReceiveTime = engine::Clock::RealTime();
+    });
+    if (s) s->Send(online::msg::KeepAlive());
+    return;
+  }
+  if (isDebug) engine::Log::Info("[online]recv " + msg->className());
+  queue.Enqueue(msg);
+}
+
+void OnlineMgr::onUnknownMessage(const std::shared_ptr<Net::Session>&, std::int32_t,
+                                 std::int32_t size, Share::Octets& buffer) {
+  buffer.pop_count(size);
+}
+
+// ---- Main thread ----------------------------------------------------------------------------
+
+void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
+  if (sessionId != currentSessionId.load()) {
+    // An earlier session: a newer connect has begun since, and its state is left alone.
+    engine::Log::Info("[online]OnDelSession of an earlier session " + std::to_string(sessionId));
+    return;
+  }
+  ++loginGeneration;
+  Hooks().StopAudioConnecting();
+  engine::Log::Error("[online]OnDelSession");
+  waitStartTime.reset();
+  onlineStatus.store(OnlineStatus::Idle);
+  Hooks().HideView(kWaitingPanel);
+  if (hasLogined) Hooks().ShowView(kReconnectPanel, {}, false);
+  OnlineEvent::OnConnectionLost.Invoke();
+}
+
+void OnlineMgr::Update() {
+  while (std::shared_ptr<Net::Message> msg = queue.Dequeue()) {
+    if (waittingMsgIds->count(msg->getType()) != 0) {
+      waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
+      Hooks().HideView(kWaitingPanel);
+    }
+    try {
+      msg->handle();
+    } catch (const std::exception& e) {
+      engine::Log::Exception(e, "[OnlineMgr.Update]");
+    } catch (...) {
+      engine::Log::Exception("[OnlineMgr.Update] unknown exception");
+    }
+  }
+  CheckWaitingMessage();
+  CheckKeepAlive();
+  CheckTimeout();
+}
+
+void OnlineMgr::CheckWaitingMessage() {
+  if (!waitStartTime) return;
+  if (waittingMsgIds->empty()) {
+    HideIfShown(kWaitingPanel);
+    waitStartTime.reset();
+    return;
+  }
+  // A hair of slack so that a clock reading exactly 0.1 s later counts as 0.1 s.
+  double elapsed = engine::Clock::RealTime() - *waitStartTime + kClockSlack;
+  if (elapsed >= WaittingDelayTime + CloseWaittingDelayTime) {
+    HideIfShown(kWaitingPanel);
+    std::string ids;
+    for (std::int32_t id : *waittingMsgIds) ids += std::to_string(id) + ",";
+    engine::Log::Error("[OnlineMgr.CheckWaitingMessage]No msg reply, " + ids);
+    waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
+    Hooks().CloseAllPanel(false);
+  } else if (elapsed >= WaittingDelayTime) {
+    if (!Hooks().IsShow(kWaitingPanel)) ShowModal(kWaitingPanel);
+  }
+}
+
+void OnlineMgr::CheckKeepAlive() {
+  if (isDebug || onlineStatus.load() != OnlineStatus::Online) return;
+  if (engine::Clock::RealTime() - lastReceiveTime + kClockSlack >= KeepAliveTimeout) {
+    engine::Log::Error("[online]check keep alive error, close connection.");
+    CloseSessions();
+    onlineStatus.store(OnlineStatus::Idle);
+  }
+}
+
+void OnlineMgr::CheckTimeout() {
+  if (timeoutTime <= 0 || engine::Clock::Time() + kClockSlack < timeoutTime) return;
+  timeoutTime = 0;
+  OnlineStatus status = onlineStatus.load();
+  if (status == OnlineStatus::Connecting || status == OnlineStatus::Logining) DoLogout();
+}
+
+void OnlineMgr::ShowModal(const std::string& panel) {
+  Hooks().ShowView(panel, {}, true);
+}
+
+void OnlineMgr::HideIfShown(const std::string& panel) {
+  if (Hooks().IsShow(panel)) Hooks().HideView(panel);
+}
+
+// ---- Handlers -------------------------------------------------------------------------------
+
+void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
+  userId = msg.userId;
+  serverId = msg.serverId;
+  if (msg.code == 0) {
+    loginType = msg.loginType;
+    haveBind = msg.haveBind;
+    Hooks().OnLoginSuccess(msg.userId);
+    online::msg::CLoginRole req;
+    req.roleId = msg.roleId;
+    Send(req);
+    ShowModal(kWaitingPanel);
+  } else if (msg.code == 1) {
+    onlineStatus.store(OnlineStatus::Creating);
+    Hooks().HideView(kWaitingPanel);
+    Hooks().HideView(kLoginPanel);
+    Hooks().ShowView(kCreateRolePanel, std::any(msg.selectRoleType), false);
+    Hooks().OnRegisterSuccess(userId);
+    Hooks().OnLoginSuccess(userId);
+  } else {
+    int code = msg.code;
+    engine::Log::Error("[online]login error. code=" + std::to_string(code));
+    if (msg.tips.empty()) {
+      DoLogoutNew(code);
+    } else {
+      std::uint64_t serial = gLiveSerial.load();
+      std::uint64_t generation = loginGeneration;
+      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", OnlineHooks::SpeechPriority::Normal,
+                    [serial, generation, code] {
+                      OnlineMgr* m = Live(serial);
+                      // Not after the player or a time-out already left this login.
+                      if (m && m->loginGeneration == generation) m->DoLogoutNew(code);
+                    });
+    }
+  }
+}
+
+void OnlineMgr::OnCreateRoleSuccess(std::int64_t roleId) {
+  isNewUser = true;
+  online::msg::CLoginRole req;
+  req.roleId = roleId;
+  Send<online::msg::SLoginFinished>(req);
+  Hooks().DestroyView(kLoginPanel);
+}
+
+void OnlineMgr::OnSLoginRole(online::msg::SLoginRole& msg) {
+  Hooks().DestroyView(kLoginPanel);
+  Hooks().StopLoginMusic();
+  logoutState = msg.logout_state;
+}
+
+void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
+  bool isInBattle = msg.isInBattle;
+  std::uint64_t generation = loginGeneration;
+  Hooks().StopAudioConnecting();
+  if (!hasLogined) {
+    FinishLogin(isInBattle, generation);
+    return;
+  }
+  // A login after a lost connection: announce it with the role held still.
+  Hooks().StopSynthesis();
+  Hooks().EnableRoleController(false);
+  std::uint64_t serial = gLiveSerial.load();
+  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", OnlineHooks::SpeechPriority::Most,
+                [serial, isInBattle, generation] {
+                  Hooks().EnableRoleController(true);
+                  if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
+                });
+}
+
+void OnlineMgr::FinishLogin(bool isInBattle, std::uint64_t generation) {
+  if (generation != loginGeneration) {
+    engine::Log::Info("[OnlineMgr.FinishLogin] the login was left before it finished");
+    return;
+  }
+  hasLogined = true;
+  onlineStatus.store(OnlineStatus::Online);
+  lastReceiveTime = engine::Clock::RealTime();
+  Hooks().DestroyView(kLoginPanel);
+  Hooks().HideView(kWaitingPanel);
+  Hooks().DestroyView(kReconnectPanel);
+  OnlineEvent::OnLoginFinished.Invoke(isInBattle);
+}
+
+void OnlineMgr::OnSDayChanged(online::msg::SDayChanged&) {
+  OnlineEvent::OnDayChanged.Invoke();
+}
+
+void OnlineMgr::OnSBackToLogin(online::msg::SBackToLogin&) {
+  Hooks().HideView(kReconnectPanel);
+  std::uint64_t serial = gLiveSerial.load();
+  Hooks().ShowConfirm(Hooks().GetText(TXT_DISCONNECT_TIP), [serial] {
+    if (OnlineMgr* m = Live(serial)) m->DoLogout();
+  });
+}
+
+void OnlineMgr::OnSReloginFailed(online::msg::SReloginFailed&) {
+  online::msg::SBackToLogin same;
+  OnSBackToLogin(same);
+}
+
+void OnlineMgr::onSReloginFinished(online::msg::SReloginFinished&) {
+  isNewUser = false;
+  onlineStatus.store(OnlineStatus::Online);
+  lastReceiveTime = engine::Clock::RealTime();
+  Hooks().HideView(kWaitingPanel);
+  if (lastSendMsg) {
+    std::shared_ptr<Net::Message> kept = std::move(lastSendMsg);
+    lastSendMsg.reset();
+    std::set<std::int32_t> ids = *waittingMsgIds;
+    Send(*kept, true, ids);
+  }
+  OnlineEvent::onReloginFinished.Invoke();
+}
+
+void OnlineMgr::OnSClearLogin(online::msg::SClearLogin&) {
+  Hooks().ClearLogin();
+  DoLogoutAndClearLogin();
+}
+
+void OnlineMgr::OnSLogoutAccount(online::msg::SLogoutAccount& msg) {
+  logoutState = msg.logout_state;
+  Hooks().RaiseLogoutAccount();
+}
+
+// ---- Logouts --------------------------------------------------------------------------------
+
+void OnlineMgr::LogoutCommon() {
+  ++loginGeneration;
+  Hooks().CancelAuth();
+  HideIfShown(kWaitingPanel);
+  hasLogined = false;
+  OnlineEvent::OnCloseSession.Invoke();
+  // Also the session still connecting: a connect that completes after the logout must not
+  // log in.
+  CloseSessions();
+  onlineStatus.store(OnlineStatus::Idle);
+  waitStartTime.reset();
+  lastSendMsg.reset();
+}
+
+void OnlineMgr::DoLogout() {
+  LogoutCommon();
+  Hooks().DestroyAllPanel();
+  Hooks().ShowView(kLoginPanel, std::any(true), false);
+}
+
+void OnlineMgr::DoLogoutNew(int code) {
+  LogoutCommon();
+  Hooks().DestroyAllPanel();
+  if (code == kCodeBackToLoginPanel || Hooks().PlatformIsTest()) {
+    Hooks().ShowView(kLoginPanel, std::any(true), false);
+  } else {
+    Hooks().ShowView(kPreloginPanel, {}, false);
+  }
+}
+
+void OnlineMgr::DoLogoutAndClearLogin() {
+  LogoutCommon();
+  Hooks().WorldTeardown();
+  Hooks().DestroyAllPanel();
+  Hooks().LoadEmptyScene([] { Hooks().ShowView(kPreloginPanel, std::any(1), false); });
+}

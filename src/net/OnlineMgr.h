@@ -1,0 +1,209 @@
+// OnlineMgr: the client's one connection to the game server.
+//
+// A Net::Manager that owns at most one session at a time and makes it a game connection: the
+// connection states (Idle, Connecting, Creating, Logining, Online), the login handshake after
+// every connect, requests that await a reply behind the waiting panel, the queue through which
+// received messages reach the main thread once per frame, the immediate answer to the server's
+// keep-alive, the connect/login time-out, the lost-connection road (reconnect panel) and the
+// three logouts, plus the handlers of the server's online.msg connection messages.
+//
+// Threads: every public operation, Update and the handlers run on the main thread. Socket
+// threads run OnAddSession (sends the login message prepared by Connect), dispatchMessage
+// (answers keep-alives, queues everything else), onUnknownMessage, and OnDelSession (posts the
+// disconnect handling to the main thread). The state they share with the main thread is atomic
+// or locked. A session that closes after a newer connect began never resets the newer one.
+//
+// Clocks: the connect/login time-out runs on the frame clock, the awaited-reply wait and the
+// keep-alive check on the real-time clock (engine::Clock).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/MessageQueue.h"
+#include "net/NetManager.h"
+#include "net/OnlineHooks.h"
+
+namespace online::msg {
+struct SLogin;
+struct SLoginRole;
+struct SLoginFinished;
+struct SDayChanged;
+struct SBackToLogin;
+struct SReloginFailed;
+struct SReloginFinished;
+struct SClearLogin;
+struct SLogoutAccount;
+}  // namespace online::msg
+
+class OnlineMgr : public Net::Manager {
+ public:
+  enum class OnlineStatus { Idle, Connecting, Creating, Logining, Online };
+
+  static constexpr int TXT_DISCONNECT_TIP = 7;
+  static constexpr int TTS_RELOGIN_SUCCEED = 64;
+  static constexpr double WaittingDelayTime = 0.1;
+  static constexpr double CloseWaittingDelayTime = 12;
+  static constexpr double TimeoutTime = 12;
+  // Real-time seconds without a keep-alive after which an online connection is closed.
+  static constexpr double KeepAliveTimeout = 60;
+  // Stored login method of the web permit login (auth.msg.client.LoginType.Permit).
+  static constexpr int kLoginTypePermit = 3;
+  static constexpr int kCodeBackToLoginPanel = 13;
+
+  static OnlineMgr& Ins();
+  // Destroys the instance (closing its session and its thread pool) and resets the hooks: the
+  // next Ins() starts from the initial state. Tests only.
+  static void Reset();
+  // Installs the services of the higher libraries; none restores the logging defaults.
+  static void SetHooks(std::shared_ptr<OnlineHooks> hooks);
+  static OnlineHooks& Hooks();
+  static const char* StatusName(OnlineStatus status);
+
+  ~OnlineMgr() override;
+
+  // Set by the role creation panel before it logs out; the login panel reads it.
+  bool DisconnectByRole = false;
+
+  void Init();
+  void DoLogin();
+  void Connect(const std::string& host, int port);
+  void DoConnect();
+  void DoReconnect();
+  void Close();
+  void SetServer(const std::string& host, int port);
+  OnlineStatus GetOnlineStatus() const { return onlineStatus.load(); }
+
+  // Sends with nothing awaited.
+  void Send(const Net::Message& msg) { Send(msg, true, std::set<std::int32_t>{}); }
+  // Sends awaiting a reply of class Reply (the waiting panel shows after 0.1 s, or at the next
+  // check when delayWaitting is false).
+  template <class Reply>
+  void Send(const Net::Message& msg, bool delayWaitting = true) {
+    Send(msg, delayWaitting, std::set<std::int32_t>{Reply::TYPE});
+  }
+  // The core send: a non-empty set replaces the awaited set.
+  void Send(const Net::Message& msg, bool delayWaitting,
+            const std::set<std::int32_t>& waittingMsgIds);
+  // Sends a message given as a type id and an encoded body, awaiting `waitingMsgTypeId` when it
+  // is a known type. Nothing happens for a missing body, an unknown type or a body that does
+  // not decode.
+  void SendMessage(std::int32_t type, const Share::Octets* body, std::int32_t waitingMsgTypeId);
+  void LogoutAccount();
+  void DoLogout();
+  void DoLogoutNew(int code);
+  void DoLogoutAndClearLogin();
+  // Once per frame on the main thread, after the main-thread queue was drained.
+  void Update();
+
+  // Role-event listener: a role was created.
+  void OnCreateRoleSuccess(std::int64_t roleId);
+
+  void OnSLogin(online::msg::SLogin& msg);
+  void OnSLoginRole(online::msg::SLoginRole& msg);
+  void OnSLoginFinished(online::msg::SLoginFinished& msg);
+  void OnSDayChanged(online::msg::SDayChanged& msg);
+  void OnSBackToLogin(online::msg::SBackToLogin& msg);
+  void OnSReloginFailed(online::msg::SReloginFailed& msg);
+  void onSReloginFinished(online::msg::SReloginFinished& msg);
+  void OnSClearLogin(online::msg::SClearLogin& msg);
+  void OnSLogoutAccount(online::msg::SLogoutAccount& msg);
+
+  // Properties.
+  int LoginType() const { return loginType; }
+  void SetLoginType(int v) { loginType = v; }
+  bool HaveBind() const { return haveBind; }
+  void SetHaveBind(bool v) { haveBind = v; }
+  bool LogoutState() const { return logoutState; }
+  void SetLogoutState(bool v) { logoutState = v; }
+  bool IsNewUser() const { return isNewUser; }
+  void SetIsNewUser(bool v) { isNewUser = v; }
+  const std::string& UserId() const { return userId; }
+  void SetUserId(const std::string& v) { userId = v; }
+  int ServerId() const { return serverId; }
+  void SetServerId(int v) { serverId = v; }
+
+  // The "ai" value of the permit login message; a setting whose default is the built-in value.
+  void SetPermitAppId(std::string value) { permitAppId = std::move(value); }
+  const std::string& PermitAppId() const { return permitAppId; }
+
+  // Debug builds log sent and received messages and do not check keep-alives.
+  bool IsDebug() const { return isDebug.load(); }
+  void SetDebug(bool debug) { isDebug.store(debug); }
+
+  // Read-outs for diagnostics and tests.
+  bool HasLogined() const { return hasLogined; }
+  double TimeoutDeadline() const { return timeoutTime; }
+  bool IsWaiting() const { return waitStartTime.has_value(); }
+  const std::set<std::int32_t>& WaittingMsgIds() const { return *waittingMsgIds; }
+  const std::shared_ptr<Net::Message>& LastSendMsg() const { return lastSendMsg; }
+  std::shared_ptr<Net::Session> CurrentSession();
+  const std::string& ServerHost() const { return serverHost; }
+  int ServerPort() const { return serverPort; }
+  std::size_t QueuedCount() const { return queue.Count(); }
+
+  void dispatchMessage(const std::shared_ptr<Net::Session>& session,
+                       const std::shared_ptr<Net::Message>& msg) override;
+  void onUnknownMessage(const std::shared_ptr<Net::Session>& session, std::int32_t type,
+                        std::int32_t size, Share::Octets& buffer) override;
+
+ protected:
+  void OnAddSession(const std::shared_ptr<Net::Session>& session) override;
+  void OnDelSession(const std::shared_ptr<Net::Session>& session) override;
+
+ private:
+  OnlineMgr();
+  std::shared_ptr<Net::Message> BuildLoginMessage();
+  void HandleDisconnect(std::int64_t sessionId);
+  void FinishLogin(bool isInBattle, std::uint64_t generation);
+  void CheckWaitingMessage();
+  void CheckKeepAlive();
+  void CheckTimeout();
+  void LogoutCommon();
+  void CloseSessions();
+  void ShowModal(const std::string& panel);
+  void HideIfShown(const std::string& panel);
+
+  // Read on socket threads as well.
+  std::atomic<bool> isDebug;
+  std::atomic<OnlineStatus> onlineStatus{OnlineStatus::Idle};
+  bool hasLogined = false;
+  double timeoutTime = 0;
+  std::string serverHost;
+  int serverPort = 0;
+
+  // The established session and the one still connecting; written by socket threads.
+  std::recursive_mutex sessionMutex;
+  std::shared_ptr<Net::Session> session;
+  std::shared_ptr<Net::Session> connecting;
+  std::shared_ptr<Net::Message> loginMessage;
+  // Id of the session of the latest Connect: a disconnect of any other session is stale.
+  std::atomic<std::int64_t> currentSessionId{0};
+  // Advanced by every connect, disconnect handling and logout: a login-finished routine that
+  // started before one of them does not complete.
+  std::uint64_t loginGeneration = 0;
+
+  Share::MessageQueue<std::shared_ptr<Net::Message>> queue;
+  std::atomic<std::int32_t> keepAliveMsgId{0};
+  double lastReceiveTime = 0;
+  std::optional<double> waitStartTime;
+  std::shared_ptr<std::set<std::int32_t>> waittingMsgIds;
+  std::shared_ptr<Net::Message> lastSendMsg;
+
+  int loginType = 0;
+  bool haveBind = false;
+  bool logoutState = false;
+  bool isNewUser = false;
+  std::string userId;
+  int serverId = 0;
+  std::string permitAppId = "cdooe_mbadjlbe";
+
+  // Handler-list tokens, removed when the instance goes.
+  std::vector<std::function<void()>> unsubscribe;
+};

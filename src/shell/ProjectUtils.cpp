@@ -1,0 +1,571 @@
+#include "shell/ProjectUtils.h"
+
+#include <any>
+#include <cmath>
+#include <exception>
+#include <regex>
+#include <string>
+
+#include "app/AndroidSDKInterface.h"
+#include "app/LoadMgr.h"
+#include "app/LoadTask.h"
+#include "app/Main.h"
+#include "app/OutputLog.h"
+#include "app/Utils.h"
+#include "audio/AudioController.h"
+#include "audio/AudioInstall.h"
+#include "audio/AudioListener.h"
+#include "audio/Recorder.h"
+#include "audio/TTSController.h"
+#include "config/BattleTables.h"
+#include "config/Consts.h"
+#include "config/ItemTables.h"
+#include "config/TaskTables.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "shell/ShellServices.h"
+#include "ui/View.h"
+
+using shell::ShellServices;
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+ProjectUtils::ControllerFactories& ProjectUtils::Factories() {
+  static ControllerFactories f;
+  return f;
+}
+
+void ProjectUtils::OnCreated() {
+  sIns = this;
+}
+
+void ProjectUtils::OnDestroyed() {
+  if (sIns == this) sIns = nullptr;
+}
+
+void ProjectUtils::Init() {
+  if (sIns != nullptr) {
+    engine::Log::Warning("[ProjectUtils.Init] already initialised");
+    return;
+  }
+  engine::SceneObject* go = engine::SceneObject::CreateHiddenPersistent("ProjectUtils");
+  ProjectUtils& self = go->AddComponent<ProjectUtils>();
+  sIns = &self;
+
+  // The error-log writer may already run (made before the project services were installed).
+  self.mOutputLog = OutputLog::Ins() != nullptr ? OutputLog::Ins() : &go->AddComponent<OutputLog>();
+
+  const ControllerFactories& f = Factories();
+  if (Main::Ins() != nullptr && f.smsLogin) self.mSMSLogin = f.smsLogin();
+
+  if (f.actionController) self.mActionController = f.actionController(*go);
+  if (f.navigationController) self.mNavigationController = f.navigationController(*go);
+  if (TTSController* existing = TTSController::Instance()) {
+    self.mTTSController = existing;
+    self.mRecorder = existing->Owner().GetComponent<Recorder>();
+  } else {
+    self.mTTSController = &go->AddComponent<TTSController>();
+  }
+  if (f.plotController) self.mPlotController = f.plotController(*go);
+  if (f.logicTreeController) self.mLogicTreeController = f.logicTreeController(*go);
+  if (f.guideController) self.mGuideController = f.guideController(*go);
+  if (f.hintController) self.mHintController = f.hintController(*go);
+  if (f.viewQueue) self.mViewQueue = f.viewQueue(*go);
+  if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();
+
+  // The audio engine and the listener are objects of the first scene; on this host the audio
+  // layer makes them (persistent) when the scene has none.
+  audio::CreateControllers();
+  self.mAudioController = AudioController::Instance();
+  self.mAudioListener = AudioListener::Current();
+  if (self.mAudioListener != nullptr) self.mAudioListenerGo = &self.mAudioListener->Owner();
+  if (self.mAudioController == nullptr || self.mAudioListener == nullptr)
+    engine::Log::Error("[ProjectUtils.Init] the scene has no audio controller or listener");
+
+  if (f.voiceMessageController) self.mVoiceMessageController = f.voiceMessageController(*go);
+
+  ShellServices::Account().InitIAp("ProjectUtils", "");
+  self.configuration.RequestIdToken = true;
+  self.configuration.WebClientId = GoogleWebClientId;
+  sIsInited = true;
+}
+
+void ProjectUtils::Reset() {
+  if (sIns != nullptr) {
+    engine::SceneObject* go = &sIns->Owner();
+    sIns = nullptr;
+    go->Destroy();
+  }
+  sIsInited = false;
+  mIsClosingAllPanel = false;
+  sIsChangingMap = false;
+  OnDoubleTaped.Clear();
+  OnShake.Clear();
+  IPv6Query = nullptr;
+  Factories() = ControllerFactories{};
+}
+
+void ProjectUtils::Tick() {
+  const engine::Vector3 acc = engine::Input::Acceleration();
+  if (std::fabs(acc.x) > SHAKE_ACC_THRESHHOLD || std::fabs(acc.y) > SHAKE_ACC_THRESHHOLD ||
+      std::fabs(acc.z) > SHAKE_ACC_THRESHHOLD) {
+    shell::IStory& story = ShellServices::Story();
+    if (story.IsGuiding() && story.GuidePhaseType() != GUIDE_PHASE_TYPE_SHAKE) return;
+    if (!OnShake.Empty()) OnShake.Invoke();
+  }
+}
+
+// --- Getters ---------------------------------------------------------------------------------
+
+#define PROJECT_UTILS_GETTER(Type, Name, field) \
+  Type* ProjectUtils::Name() {                  \
+    return sIns ? sIns->field : nullptr;        \
+  }
+PROJECT_UTILS_GETTER(ViewQueue, GetViewQueue, mViewQueue)
+PROJECT_UTILS_GETTER(GuideController, GetGuideController, mGuideController)
+PROJECT_UTILS_GETTER(NavigationController, GetNavigationController, mNavigationController)
+PROJECT_UTILS_GETTER(ActionController, GetActionController, mActionController)
+PROJECT_UTILS_GETTER(PlotController, GetPlotController, mPlotController)
+PROJECT_UTILS_GETTER(LogicTreeController, GetLogicTreeController, mLogicTreeController)
+PROJECT_UTILS_GETTER(VoiceMessageController, GetVoiceMessageController, mVoiceMessageController)
+PROJECT_UTILS_GETTER(HintController, GetHintController, mHintController)
+PROJECT_UTILS_GETTER(Recorder, GetRecorder, mRecorder)
+PROJECT_UTILS_GETTER(SMSLogin, GetSMSLogin, mSMSLogin)
+PROJECT_UTILS_GETTER(OutputLog, GetOutputLog, mOutputLog)
+#undef PROJECT_UTILS_GETTER
+
+// The audio engine and the speech controller live on objects that tests and scene changes may
+// replace: the live instances are handed out.
+AudioController* ProjectUtils::GetAudioController() {
+  return sIns ? AudioController::Instance() : nullptr;
+}
+TTSController* ProjectUtils::GetTTSController() {
+  return sIns ? TTSController::Instance() : nullptr;
+}
+const ProjectUtils::GoogleSignInConfiguration* ProjectUtils::GetGoogleSignInConfiguration() {
+  return sIns ? &sIns->configuration : nullptr;
+}
+
+// --- Audio listener --------------------------------------------------------------------------
+
+void ProjectUtils::SetAudioListenerParentGo(engine::SceneObject* go) {
+  if (sIns == nullptr) return;
+  engine::SceneObject* listener = sIns->mAudioListenerGo.Get();
+  if (listener == nullptr) return;
+  if (go == nullptr) {
+    listener->SetParent(nullptr, true);
+    listener->SetPosition({0, 0, 0});
+  } else {
+    listener->SetParent(go, false);
+    listener->SetLocalPosition({0, 0, 0});
+  }
+}
+
+AudioListener* ProjectUtils::GetAudioListener() {
+  return sIns ? AudioListener::Current() : nullptr;
+}
+
+// --- Sound cues ------------------------------------------------------------------------------
+
+void ProjectUtils::PlayAudio(int audioCfgId, float volume, float stereoPan,
+                             const std::string& postfix) {
+  if (audioCfgId <= 0) return;
+  ShellServices::Speech().PlayAudio(audioCfgId, volume, stereoPan, postfix);
+}
+
+void ProjectUtils::PlayAudioSwipeLeft() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SWIPE_LEFT);
+}
+void ProjectUtils::PlayAudioSwipeRight() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SWIPE_RIGHT);
+}
+void ProjectUtils::PlayAudioSwipeUp() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SWIPE_UP);
+}
+void ProjectUtils::PlayAudioSwipeDown() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SWIPE_DOWN);
+}
+void ProjectUtils::PlayAudioTap() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_TAP);
+}
+void ProjectUtils::PlayAudioDoubleTap() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_DOUBLE_TAP);
+  if (!OnDoubleTaped.Empty()) OnDoubleTaped.Invoke();
+}
+void ProjectUtils::PlayAudioTurnPageLeft() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_TURN_PAGE_LEFT);
+}
+void ProjectUtils::PlayAudioTurnPageRight() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_TURN_PAGE_RIGHT);
+}
+void ProjectUtils::PlayAudioTouchMenuSelect() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_TOUCH_SELECT);
+}
+void ProjectUtils::PlayAudioUIOpen() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_UI_OPEN);
+}
+void ProjectUtils::PlayAudioUIClose() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_UI_CLOSE);
+}
+void ProjectUtils::PlayAudioUIError() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_UI_ERROR);
+}
+void ProjectUtils::PlayAudioChatReady() {
+  PlayAudio(cfg::Consts::AUDIO_CHAT_ID_START);
+}
+void ProjectUtils::PlayAudioChatSend() {
+  PlayAudio(cfg::Consts::AUDIO_CHAT_ID_SEED);
+}
+void ProjectUtils::PlayAudioChatCancel() {
+  PlayAudio(cfg::Consts::AUDIO_CHAT_ID_CANCEL);
+}
+void ProjectUtils::PlayAudioChatReadOver() {
+  PlayAudio(cfg::Consts::AUDIO_CHAT_ID_READ_OVER);
+}
+void ProjectUtils::PlayAudioAcceptTask() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_ACCEPT_TASK);
+}
+void ProjectUtils::PlayAudioSubmitTask() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SUBMIT_TASK);
+}
+void ProjectUtils::PlayAudioGoOn() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_GO_ON);
+}
+void ProjectUtils::PlayAudioSpend() {
+  PlayAudio(cfg::Consts::AUDIO_CFG_ID_SPEND);
+}
+
+void ProjectUtils::PlayAudioTouchListSelect(int idx) {
+  const int bars[10] = {cfg::Consts::AUDIO_CFG_ID_BAR01, cfg::Consts::AUDIO_CFG_ID_BAR02,
+                        cfg::Consts::AUDIO_CFG_ID_BAR03, cfg::Consts::AUDIO_CFG_ID_BAR04,
+                        cfg::Consts::AUDIO_CFG_ID_BAR05, cfg::Consts::AUDIO_CFG_ID_BAR06,
+                        cfg::Consts::AUDIO_CFG_ID_BAR07, cfg::Consts::AUDIO_CFG_ID_BAR08,
+                        cfg::Consts::AUDIO_CFG_ID_BAR09, cfg::Consts::AUDIO_CFG_ID_BAR10};
+  if (idx < 0 || idx > 9) return;
+  PlayAudio(bars[idx]);
+}
+
+void ProjectUtils::PlayAudioUseCanJuan(int canjuanItemId) {
+  const cfg::ItemCfg* item = cfg::ItemCfg::Get(canjuanItemId);
+  if (item == nullptr) {
+    engine::Log::Error("[ProjectUtils.PlayAudioUseCanJuan] no item " +
+                       std::to_string(canjuanItemId));
+    return;
+  }
+  if (item->openAudioCfgId == 1) return;
+  PlayAudio(item->openAudioCfgId);
+}
+
+// --- Page tips -------------------------------------------------------------------------------
+
+void ProjectUtils::AlreadyFirstPage() {
+  ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_ALREADY_FIRST_PAGE));
+}
+
+void ProjectUtils::AlreadyLastPage() {
+  ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_ALREADY_LAST_PAGE));
+}
+
+std::string ProjectUtils::GetPageTips(int pageNum, int page) {
+  if (pageNum <= 1) return {};
+  return Utils::GetTTSText(TTS_PAGE_TIPS,
+                           {Utils::GetNumberTTSText(std::to_string(pageNum), false),
+                            Utils::GetNumberTTSText(std::to_string(page + 1), false)});
+}
+
+std::string ProjectUtils::GetPageTips(int page) {
+  return Utils::GetTTSText(TTS_PAGE, {Utils::GetNumberTTSText(std::to_string(page + 1), false)});
+}
+
+// --- Host dialogs ----------------------------------------------------------------------------
+
+void ProjectUtils::CloseBarrier() {
+  AndroidSDKInterface::Instance().CloseBarrier();
+}
+void ProjectUtils::OpenBarrier() {
+  AndroidSDKInterface::Instance().OpenBarrier();
+}
+void ProjectUtils::TTSPause() {
+  AndroidSDKInterface::Instance().TTSPause();
+}
+void ProjectUtils::TTSResume() {
+  AndroidSDKInterface::Instance().TTSResume();
+}
+void ProjectUtils::InputGiftCode() {
+  AndroidSDKInterface::Instance().InputGiftCode();
+}
+void ProjectUtils::InputVrenk2Info() {
+  AndroidSDKInterface::Instance().InputVrenk2Info();
+}
+void ProjectUtils::RealName() {
+  engine::Log::Error("开始认证");
+  AndroidSDKInterface::Instance().RealName();
+  engine::Log::Error("开始认证");
+}
+void ProjectUtils::SearchPlayerByRoleId() {
+  AndroidSDKInterface::Instance().SearchPlayerByRoleId();
+}
+void ProjectUtils::InputPassword() {
+  AndroidSDKInterface::Instance().InputPassword();
+}
+void ProjectUtils::VerifyPassword() {
+  AndroidSDKInterface::Instance().VerifyPassword();
+}
+void ProjectUtils::InputMailBox() {
+  AndroidSDKInterface::Instance().InputMailBox();
+}
+void ProjectUtils::InputMailBoxCaptcha(const std::string& mailBox) {
+  AndroidSDKInterface::Instance().InputMailBoxCaptcha(mailBox);
+}
+void ProjectUtils::InputQoRN() {
+  AndroidSDKInterface::Instance().InputQoRN();
+}
+void ProjectUtils::InputQoRNCaptcha() {
+  AndroidSDKInterface::Instance().InputQoRNCaptcha();
+}
+
+// --- Address family --------------------------------------------------------------------------
+
+std::string ProjectUtils::getIPV6(const std::string& host) {
+  if (IPv6Query) return IPv6Query(host);
+  return host + "&&ipv4";
+}
+
+void ProjectUtils::GetIPType(const std::string& host, std::string& newHost, AddressFamily& ipType) {
+  ipType = AddressFamily::InterNetwork;
+  newHost = host;
+  try {
+    const std::string answer = getIPV6(host);
+    if (answer.empty()) return;
+    static const std::regex separator("&&");
+    std::vector<std::string> parts(
+        std::sregex_token_iterator(answer.begin(), answer.end(), separator, -1),
+        std::sregex_token_iterator());
+    if (parts.size() >= 2 && parts[1] == "ipv6") {
+      newHost = parts[0];
+      ipType = AddressFamily::InterNetworkV6;
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[Utils.GetIPType] e= ") + e.what());
+    newHost = host;
+    ipType = AddressFamily::InterNetwork;
+  }
+}
+
+// --- Closing panels --------------------------------------------------------------------------
+
+std::set<std::string> ProjectUtils::KeptPanels(bool includeAlwaysShow) {
+  std::set<std::string> keep{"MistPanel", "TTSTipPanel", "ReconnectPanel"};
+  if (!includeAlwaysShow) {
+    keep.insert("GuidePanel");
+    keep.insert("GrabPanel");
+  }
+  return keep;
+}
+
+void ProjectUtils::CloseAllPanel(ui::View* view, bool tts, bool includeAlwaysShow) {
+  if (mIsClosingAllPanel) return;
+  mIsClosingAllPanel = true;
+  ShellServices::Menus().HideTeamChatPanel();
+
+  CloseContext ctx;
+  ctx.includeAlwaysShow = includeAlwaysShow;
+  if (view != nullptr) ctx.viewGo = &view->Owner();
+  if (engine::SceneObject* go = ctx.viewGo.Get()) {
+    go->SetActive(false);
+    ShellServices::Panels().ShowModalView("WaitingPanel");
+  }
+
+  if (tts) {
+    PlayAudioUIClose();
+    TTSInfoPtr info = ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
+    if (info && info->succeed) {
+      // The speech controller reports the end also when a later speech cuts the notice off,
+      // so the close always completes.
+      info->OnFinish = [ctx](const std::shared_ptr<TTSInfo>&) { FinishClose(ctx); };
+      return;
+    }
+  }
+  FinishClose(ctx);
+}
+
+void ProjectUtils::FinishClose(const CloseContext& ctx) {
+  // A panel hook that throws must not leave the guard set: every later close would be dropped.
+  struct ClearFlag {
+    ~ClearFlag() { mIsClosingAllPanel = false; }
+  } clearFlag;
+  try {
+    if (engine::SceneObject* go = ctx.viewGo.Get()) go->SetActive(true);
+    closeAllPanel(ctx.includeAlwaysShow);
+    if (ctx.viewGo.Get() != nullptr) ShellServices::Panels().HideView("WaitingPanel");
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e, "[ProjectUtils.CloseAllPanel]");
+  }
+}
+
+void ProjectUtils::closeAllPanel(bool includeAlwaysShow) {
+  shell::IMenus& menus = ShellServices::Menus();
+  menus.RaiseMainPanelReset();
+  ShellServices::Panels().HideAllExcept(KeptPanels(includeAlwaysShow));
+  if (!includeAlwaysShow) {
+    menus.ShowTeamChatPanelIfCan();
+    menus.ShowSpringChatPanelIfCan();
+    menus.ShowAttackChatPanelIfCan();
+  }
+}
+
+void ProjectUtils::DestroyAllPanel() {
+  ShellServices::Panels().DestroyAllExcept({"MistPanel", "TTSTipPanel"});
+}
+
+// --- Entering maps, battles and plots --------------------------------------------------------
+
+namespace {
+
+// Held by an entering routine from its take-over: the flag is cleared when the routine clears
+// it itself, and also when the routine ends early or is stopped (its frame is destroyed).
+class ChangingMapGuard {
+ public:
+  ChangingMapGuard() { ProjectUtils::SetIsChangingMap(true); }
+  ~ChangingMapGuard() { Release(); }
+  ChangingMapGuard(const ChangingMapGuard&) = delete;
+  ChangingMapGuard& operator=(const ChangingMapGuard&) = delete;
+  void Release() {
+    if (mHeld) ProjectUtils::SetIsChangingMap(false);
+    mHeld = false;
+  }
+
+ private:
+  bool mHeld = true;
+};
+
+// Loads a model bundle and returns a fresh instance, or null when it is not a scene object.
+engine::SceneObject* ModelInstance(const std::shared_ptr<LoadTask>& task) {
+  if (!task->success) return nullptr;
+  std::any data = task->GetData();
+  if (auto* go = std::any_cast<engine::SceneObject*>(&data)) return *go;
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
+  while (IsChangingMap()) co_await engine::NextFrame();
+  ChangingMapGuard guard;
+
+  shell::IWorld& world = ShellServices::World();
+  if (!world.Load(mapCfgId)) {
+    engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
+                       " could not be loaded");
+    co_return;
+  }
+  co_await world.Wait();
+  if (!world.Loaded()) {
+    engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
+                       " did not finish loading");
+    co_return;
+  }
+
+  auto task = LoadTask::Make(cfg::Consts::MODEL_PATH_ROLE, LoadTask::ResType::AssetBundle);
+  LoadMgr::Instance().Load(task);
+  co_await task->Wait();
+  engine::SceneObject* roleGo = ModelInstance(task);
+  if (roleGo == nullptr) {
+    engine::Log::Error("[ProjectUtils.EnterMap] role model " + cfg::Consts::MODEL_PATH_ROLE +
+                       " is not loaded");
+    co_return;
+  }
+  ShellServices::World().Init(roleGo, mapCfgId);
+  guard.Release();
+
+  // The server may have moved the player while the map loaded.
+  const int now = ShellServices::World().RoleMapCfgId();
+  if (now != mapCfgId) Utils::StartConroutine(EnterMap(now));
+}
+
+engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
+  while (IsChangingMap()) co_await engine::NextFrame();
+  ChangingMapGuard guard;
+
+  CloseAllPanel(nullptr, false, false);
+  const cfg::BattleCfg* battle = cfg::BattleCfg::Get(battleCfgId);
+  if (battle == nullptr) {
+    engine::Log::Error("[ProjectUtils.EnterBattle] battle is not exist, battleCfgId=" +
+                       std::to_string(battleCfgId));
+    co_return;
+  }
+  const int mapCfgId = battle->mapCfgId;
+  shell::IWorld& world = ShellServices::World();
+  if (!world.Load(mapCfgId)) {
+    engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
+                       " could not be loaded");
+    co_return;
+  }
+  co_await world.Wait();
+  if (!world.Loaded()) {
+    engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
+                       " did not finish loading");
+    co_return;
+  }
+
+  auto task = LoadTask::Make(cfg::Consts::MODEL_PATH_FIGHTER, LoadTask::ResType::AssetBundle);
+  LoadMgr::Instance().Load(task);
+  co_await task->Wait();
+  engine::SceneObject* fighterGo = ModelInstance(task);
+  if (fighterGo == nullptr) {
+    engine::Log::Error("[ProjectUtils.EnterBattle] fighter model " +
+                       cfg::Consts::MODEL_PATH_FIGHTER + " is not loaded");
+    co_return;
+  }
+  shell::IBattle& battleMgr = ShellServices::Battle();
+  battleMgr.Init(fighterGo);
+  SetAudioListenerParentGo(battleMgr.Ear());
+  guard.Release();
+  ShellServices::Menus().ShowSpringChatPanelIfCan();
+}
+
+engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
+  while (IsChangingMap()) co_await engine::NextFrame();
+  ChangingMapGuard guard;
+
+  CloseAllPanel(nullptr, false, false);
+  ShellServices::World().Release();
+  const cfg::PlotCfg* plot = cfg::PlotCfg::Get(plotCfgId);
+  if (plot == nullptr) {
+    engine::Log::Error("[ProjectUtils.EnterPlot] plot is not exist, plotCfgId=" +
+                       std::to_string(plotCfgId));
+    co_return;
+  }
+  const int loadMapCfgId = plot->loadMapCfgId;
+  shell::ISpeechAndSound& sound = ShellServices::Speech();
+  if (sound.HasAudioController()) sound.ReleaseAll(false);
+
+  if (loadMapCfgId < 1) {
+    auto task = LoadTask::Make(cfg::Consts::EMPTY_SCENE_NAME, LoadTask::ResType::Scene);
+    LoadMgr::Instance().Load(task);
+    co_await task->Wait();
+    if (!task->success) {
+      engine::Log::Error("[ProjectUtils.EnterPlot] scene " + cfg::Consts::EMPTY_SCENE_NAME +
+                         " is not loaded");
+      co_return;
+    }
+  } else {
+    shell::IWorld& world = ShellServices::World();
+    if (!world.Load(loadMapCfgId)) {
+      engine::Log::Error("[ProjectUtils.EnterPlot] map " + std::to_string(loadMapCfgId) +
+                         " could not be loaded");
+      co_return;
+    }
+    co_await world.Wait();
+    if (!world.Loaded()) {
+      engine::Log::Error("[ProjectUtils.EnterPlot] map " + std::to_string(loadMapCfgId) +
+                         " did not finish loading");
+      co_return;
+    }
+  }
+
+  ShellServices::Story().PlayPlot(plotCfgId);
+  if (loadMapCfgId > 0) ShellServices::Speech().InitScene();
+  guard.Release();
+}

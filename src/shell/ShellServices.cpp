@@ -1,0 +1,211 @@
+#include "shell/ShellServices.h"
+
+#include <set>
+#include <string>
+
+#include "audio/AudioController.h"
+#include "audio/TTSController.h"
+#include "engine/Log.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewType.h"
+
+namespace shell {
+
+namespace {
+
+// One "not available" line per method, so a per-frame caller does not flood the log.
+void NotAvailable(const char* what) {
+  static std::set<std::string> told;
+  if (told.insert(what).second) engine::Log::Warning(std::string("[") + what + "] not available");
+}
+
+std::set<ui::ViewType> Types(const std::set<std::string>& names) {
+  std::set<ui::ViewType> out;
+  for (const std::string& name : names)
+    if (ui::ViewType t = ui::FindViewType(name)) out.insert(t);
+  return out;
+}
+
+template <class T>
+std::shared_ptr<T>& Slot() {
+  static std::shared_ptr<T> s;
+  return s;
+}
+
+template <class T>
+T& Get() {
+  auto& s = Slot<T>();
+  if (!s) s = std::make_shared<T>();
+  return *s;
+}
+
+}  // namespace
+
+// --- Panels: the real ViewManager ------------------------------------------------------------
+// A class that never registered has no panel, so leaving it out of a kept set changes nothing.
+
+void IPanels::HideAllExcept(const std::set<std::string>& keep) {
+  ViewManager::GetInstance().HideAllExcept(Types(keep));
+}
+void IPanels::DestroyAllExcept(const std::set<std::string>& keep) {
+  ViewManager::GetInstance().DestroyAllExcept(Types(keep));
+}
+void IPanels::ShowModalView(const std::string& name) {
+  ViewManager::GetInstance().ShowModalView(name, -1, {});
+}
+void IPanels::HideView(const std::string& name) {
+  if (ui::ViewType t = ui::FindViewType(name)) ViewManager::GetInstance().HideView(t);
+}
+bool IPanels::IsShow(const std::string& name) {
+  ui::ViewType t = ui::FindViewType(name);
+  return t != nullptr && ViewManager::GetInstance().IsShow(t);
+}
+
+// --- Speech and sound: the real controllers --------------------------------------------------
+
+TTSInfoPtr ISpeechAndSound::SynthesisNormal(const std::string& text) {
+  TTSController* tts = TTSController::Instance();
+  if (tts == nullptr) return nullptr;
+  return tts->Synthesis(text, TTSController::Normal);
+}
+void ISpeechAndSound::SetSpeed(int speed) {
+  if (TTSController* tts = TTSController::Instance()) tts->SetSpeed(speed);
+}
+void ISpeechAndSound::SetSpeaker(int speaker) {
+  if (TTSController* tts = TTSController::Instance()) tts->SetSpeaker(speaker);
+}
+void ISpeechAndSound::SetMusicVolume(float musicVolume) {
+  if (AudioController* ac = AudioController::Instance()) ac->SetMusicVolume(musicVolume);
+}
+bool ISpeechAndSound::HasAudioController() {
+  return AudioController::Instance() != nullptr;
+}
+void ISpeechAndSound::ReleaseAll(bool includeUI) {
+  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(includeUI);
+}
+void ISpeechAndSound::InitScene() {
+  if (AudioController* ac = AudioController::Instance()) ac->InitScene();
+}
+void ISpeechAndSound::PlayAudio(int audioCfgId, float volume, float stereoPan,
+                                const std::string& postfix) {
+  AudioController::PlayAudio(audioCfgId, volume, stereoPan, postfix);
+}
+
+// --- Later subsystems: logging null defaults -------------------------------------------------
+
+bool IWorld::Load(int) {
+  NotAvailable("MapMgr.Load");
+  return false;
+}
+engine::Routine IWorld::Wait() {
+  co_return;
+}
+bool IWorld::Loaded() {
+  return false;
+}
+void IWorld::Init(engine::SceneObject*, int) {
+  NotAvailable("MapMgr.Init");
+}
+void IWorld::Release() {
+  NotAvailable("MapMgr.Release");
+}
+int IWorld::RoleMapCfgId() {
+  return 0;
+}
+
+void IBattle::Init(engine::SceneObject*) {
+  NotAvailable("BattleMgr.Init");
+}
+engine::SceneObject* IBattle::Ear() {
+  return nullptr;
+}
+
+void IStory::PlayPlot(int) {
+  NotAvailable("PlotController.Play");
+}
+bool IStory::IsGuiding() {
+  return false;
+}
+int IStory::GuidePhaseType() {
+  return 0;
+}
+
+void IMenus::RaiseMainPanelReset() {}
+void IMenus::HideTeamChatPanel() {
+  NotAvailable("TeamMgr.HideTeamChatPanel");
+}
+void IMenus::ShowTeamChatPanelIfCan() {
+  NotAvailable("TeamMgr.ShowTeamChatPanelIfCan");
+}
+void IMenus::ShowSpringChatPanelIfCan() {
+  NotAvailable("SpringMgr.ShowSpringChatPanelIfCan");
+}
+void IMenus::ShowAttackChatPanelIfCan() {
+  NotAvailable("AttackMgr.ShowAttackChatPanelIfCan");
+}
+
+void IAccountHooks::ClearMountInfo() {
+  NotAvailable("MountMgr.ClearMountInfo");
+}
+void IAccountHooks::ScheduleLocalNotifications() {}
+void IAccountHooks::InitIAp(const std::string&, const std::string&) {
+  NotAvailable("IAPBridge.InitIAp");
+}
+
+// --- Registry --------------------------------------------------------------------------------
+
+IPanels& ShellServices::Panels() {
+  return Get<IPanels>();
+}
+ISpeechAndSound& ShellServices::Speech() {
+  return Get<ISpeechAndSound>();
+}
+IWorld& ShellServices::World() {
+  return Get<IWorld>();
+}
+IBattle& ShellServices::Battle() {
+  return Get<IBattle>();
+}
+IStory& ShellServices::Story() {
+  return Get<IStory>();
+}
+IMenus& ShellServices::Menus() {
+  return Get<IMenus>();
+}
+IAccountHooks& ShellServices::Account() {
+  return Get<IAccountHooks>();
+}
+
+void ShellServices::SetPanels(std::shared_ptr<IPanels> s) {
+  Slot<IPanels>() = std::move(s);
+}
+void ShellServices::SetSpeech(std::shared_ptr<ISpeechAndSound> s) {
+  Slot<ISpeechAndSound>() = std::move(s);
+}
+void ShellServices::SetWorld(std::shared_ptr<IWorld> s) {
+  Slot<IWorld>() = std::move(s);
+}
+void ShellServices::SetBattle(std::shared_ptr<IBattle> s) {
+  Slot<IBattle>() = std::move(s);
+}
+void ShellServices::SetStory(std::shared_ptr<IStory> s) {
+  Slot<IStory>() = std::move(s);
+}
+void ShellServices::SetMenus(std::shared_ptr<IMenus> s) {
+  Slot<IMenus>() = std::move(s);
+}
+void ShellServices::SetAccount(std::shared_ptr<IAccountHooks> s) {
+  Slot<IAccountHooks>() = std::move(s);
+}
+
+void ShellServices::Reset() {
+  Slot<IPanels>().reset();
+  Slot<ISpeechAndSound>().reset();
+  Slot<IWorld>().reset();
+  Slot<IBattle>().reset();
+  Slot<IStory>().reset();
+  Slot<IMenus>().reset();
+  Slot<IAccountHooks>().reset();
+}
+
+}  // namespace shell

@@ -1,0 +1,138 @@
+#pragma once
+// ShellServices: what the project services, the closing of panels, the entering routines and
+// the user settings need of the subsystems above them (world and navigation, battle, plots,
+// guide, team and event chat panels, mounts, notifications, the store bridge), as small
+// interfaces that those subsystems install at start.
+//
+// The panels and speech they reach are the real ViewManager and TTSController by default; the
+// interfaces exist so that tests can put fakes in their place. Every null default of a later
+// subsystem logs "[Class.Method] not available" once and does nothing; where doing nothing
+// would leave a caller waiting, it reports failure instead (a map that cannot load, a wait that
+// ends at once).
+//
+// Main thread only.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "audio/TTSInfo.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace shell {
+
+// ViewManager: the kept or destroyed panels are named by class.
+class IPanels {
+ public:
+  virtual ~IPanels() = default;
+  virtual void HideAllExcept(const std::set<std::string>& keep);
+  virtual void DestroyAllExcept(const std::set<std::string>& keep);
+  // ViewManager.ShowModalView by class name, layer -1 and no parameter.
+  virtual void ShowModalView(const std::string& name);
+  virtual void HideView(const std::string& name);
+  virtual bool IsShow(const std::string& name);
+};
+
+// TTSController and the audio engine.
+class ISpeechAndSound {
+ public:
+  virtual ~ISpeechAndSound() = default;
+  // Speaks at priority Normal; null when there is no speech controller.
+  virtual TTSInfoPtr SynthesisNormal(const std::string& text);
+  virtual void SetSpeed(int speed);
+  virtual void SetSpeaker(int speaker);
+  // AudioController.SetMusicVolume (decibels).
+  virtual void SetMusicVolume(float musicVolume);
+  virtual bool HasAudioController();
+  virtual void ReleaseAll(bool includeUI);
+  virtual void InitScene();
+  // One play-through of an audio-table sound at the world origin (AudioController.PlayAudio).
+  virtual void PlayAudio(int audioCfgId, float volume, float stereoPan, const std::string& postfix);
+};
+
+// MapMgr and RoleMgr (world scene and navigation, player role).
+class IWorld {
+ public:
+  virtual ~IWorld() = default;
+  // MapMgr.Load: false when the map cannot be loaded (no such map), nothing started then.
+  virtual bool Load(int mapCfgId);
+  // MapMgr.Wait: ends when the map's scene has loaded or its load has failed.
+  virtual engine::Routine Wait();
+  // The map's scene has loaded.
+  virtual bool Loaded();
+  // MapMgr.Init(roleGo, mapCfgId).
+  virtual void Init(engine::SceneObject* roleGo, int mapCfgId);
+  // MapMgr.Release.
+  virtual void Release();
+  // RoleMgr.MapCfgId: the map the server last put the role on.
+  virtual int RoleMapCfgId();
+};
+
+// BattleMgr.
+class IBattle {
+ public:
+  virtual ~IBattle() = default;
+  // BattleMgr.Init(fighterGo): builds the battle in the loaded scene and opens its panel.
+  virtual void Init(engine::SceneObject* fighterGo);
+  // The battle field's ear object, or null.
+  virtual engine::SceneObject* Ear();
+};
+
+// PlotController and GuideController.
+class IStory {
+ public:
+  virtual ~IStory() = default;
+  virtual void PlayPlot(int plotCfgId);
+  virtual bool IsGuiding();
+  // The current guide phase's cfg::GuidePhaseType code.
+  virtual int GuidePhaseType();
+};
+
+// MainPanel.OnReset and the chat panels of TeamMgr, SpringMgr and AttackMgr.
+class IMenus {
+ public:
+  virtual ~IMenus() = default;
+  virtual void RaiseMainPanelReset();
+  virtual void HideTeamChatPanel();
+  virtual void ShowTeamChatPanelIfCan();
+  virtual void ShowSpringChatPanelIfCan();
+  virtual void ShowAttackChatPanelIfCan();
+};
+
+// MountMgr, NotificationMgr and the store bridge.
+class IAccountHooks {
+ public:
+  virtual ~IAccountHooks() = default;
+  virtual void ClearMountInfo();
+  virtual void ScheduleLocalNotifications();
+  // IAPBridge.InitIAp(receiver, publicKey).
+  virtual void InitIAp(const std::string& receiver, const std::string& publicKey);
+};
+
+class ShellServices {
+ public:
+  static IPanels& Panels();
+  static ISpeechAndSound& Speech();
+  static IWorld& World();
+  static IBattle& Battle();
+  static IStory& Story();
+  static IMenus& Menus();
+  static IAccountHooks& Account();
+
+  static void SetPanels(std::shared_ptr<IPanels> s);
+  static void SetSpeech(std::shared_ptr<ISpeechAndSound> s);
+  static void SetWorld(std::shared_ptr<IWorld> s);
+  static void SetBattle(std::shared_ptr<IBattle> s);
+  static void SetStory(std::shared_ptr<IStory> s);
+  static void SetMenus(std::shared_ptr<IMenus> s);
+  static void SetAccount(std::shared_ptr<IAccountHooks> s);
+
+  // Back to the defaults (tests).
+  static void Reset();
+};
+
+}  // namespace shell

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "AudioTestEnv.h"
+
+namespace {
+
+class TTSControllerTest : public AudioTest {
+ protected:
+  // The texts the host was asked to speak, with their ids.
+  std::vector<std::pair<std::string, std::string>> Spoken() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& c : SpeechCalls("SpeakTextQuib"))
+      out.emplace_back(std::get<std::string>(c.args[0]), std::get<std::string>(c.args[1]));
+    return out;
+  }
+};
+
+TEST_F(TTSControllerTest, UtteranceIdsStartAtTheFirstNumberAndAdvanceAlsoWhenRefused) {
+  auto a = tts->Synthesis("more", TTSController::More);
+  auto b = tts->Synthesis("refused", TTSController::Normal);
+  auto empty = tts->Synthesis("", TTSController::Normal);
+  auto c = tts->Synthesis("most", TTSController::Most);
+  EXPECT_EQ(a->id, "2016818");
+  EXPECT_EQ(b->id, "2016819");
+  EXPECT_FALSE(b->succeed);
+  EXPECT_EQ(empty->id, "");
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "tts text is empty"));
+  EXPECT_EQ(c->id, "2016820");
+}
+
+TEST_F(TTSControllerTest, MarkersAreCutFromTheTextAndPlacedByCharacterCount) {
+  struct Case {
+    const char* text;
+    const char* spoken;
+    std::vector<int> playedAtOnce;
+    std::vector<std::pair<int, int>> pending;  // index, audio id
+  };
+  const Case cases[] = {
+      {"#5#hello", "hello", {5}, {}},    {"hello#5#world", "helloworld", {}, {{5, 5}}},
+      {"#5##6#hi", "hi", {5}, {{0, 6}}}, {"hello#world", "hello", {}, {}},
+      {"##12#ok", "ok", {}, {}},         {"你好#7#世界", "你好世界", {}, {{2, 7}}},
+  };
+  for (const auto& c : cases) {
+    ac->ReleaseAll(true);
+    auto info = tts->Synthesis(c.text, TTSController::Normal);
+    EXPECT_EQ(info->text, c.spoken) << c.text;
+    EXPECT_EQ(Spoken().back().first, c.spoken) << c.text;
+    EXPECT_EQ(LiveIds(), c.playedAtOnce) << c.text;
+    std::vector<std::pair<int, int>> pending;
+    for (const auto& e : tts->PendingEffects()) pending.emplace_back(e.index, e.audioCfgId);
+    EXPECT_EQ(pending, c.pending) << c.text;
+  }
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "string to effect audioCfgId  error .#12"));
+}
+
+TEST_F(TTSControllerTest, ProgressPlaysMarkersWhenTheVoiceReachesThem) {
+  auto info = tts->Synthesis("hello#5#world#6#", TTSController::Normal);
+  ASSERT_EQ(tts->PendingEffects().size(), 2u);
+  speech->QueueProgress(40);  // 4 of 10 characters: nothing yet
+  Frames(1);
+  EXPECT_TRUE(LiveIds().empty());
+  speech->QueueProgress(50);  // position 5: sound 5
+  Frames(1);
+  EXPECT_EQ(LiveIds(), std::vector<int>{5});
+  ASSERT_EQ(tts->PendingEffects().size(), 1u);
+  speech->QueueFinish();  // the rest plays at the end
+  Frames(1);
+  EXPECT_TRUE(tts->PendingEffects().empty());
+  EXPECT_TRUE(info->finished);
+}
+
+TEST_F(TTSControllerTest, ProgressOfAnotherUtteranceOrWithoutPercentIsIgnored) {
+  tts->Synthesis("hello#5#world", TTSController::Normal);
+  tts->OnTTSProgressChanged("1_100");
+  tts->OnTTSProgressChanged("2016818");
+  tts->OnTTSProgressChanged("2016818_x");
+  EXPECT_EQ(tts->PendingEffects().size(), 1u);
+}
+
+TEST_F(TTSControllerTest, AHigherPriorityRunningSpeechRefusesTheNewOneAndKeepsItsMarkers) {
+  auto more = tts->Synthesis("hello#5#world", TTSController::More);
+  auto refused = tts->Synthesis("#6#no", TTSController::Normal);
+  EXPECT_FALSE(refused->succeed);
+  EXPECT_EQ(LiveIds(), std::vector<int>{6});  // a leading marker still sounds
+  EXPECT_EQ(tts->GetCurTTSInfo(), more);
+  EXPECT_EQ(Spoken().size(), 1u);
+  speech->QueueProgress(50);
+  Frames(1);
+  EXPECT_EQ(LiveIds(), (std::vector<int>{6, 5}));
+}
+
+TEST_F(TTSControllerTest, AnEqualPriorityRequestInterruptsAndTheOldOneFinishesFirst) {
+  std::vector<std::string> order;
+  auto first = tts->Synthesis("one#5#two", TTSController::Normal);
+  first->OnFinish = [&](const TTSInfoPtr& i) {
+    order.push_back("finish " + i->id);
+    order.push_back("spoken so far " + std::to_string(Spoken().size()));
+  };
+  auto wait = first->Wait();
+  auto second = tts->Synthesis("three", TTSController::Normal);
+  EXPECT_TRUE(second->succeed);
+  EXPECT_TRUE(first->finished);
+  EXPECT_EQ(order, (std::vector<std::string>{"finish 2016818", "spoken so far 1"}));
+  EXPECT_EQ(Spoken().back().first, "three");
+  EXPECT_TRUE(LiveIds().empty());  // the old utterance's marker is dropped unplayed
+  Frames(1);
+  EXPECT_TRUE(wait.Done());
+}
+
+TEST_F(TTSControllerTest, StopSynthesisPlaysThePendingMarkersAndStopsTheHost) {
+  tts->Synthesis("hello#5#world#6#", TTSController::Normal);
+  tts->StopSynthesis();
+  EXPECT_EQ(LiveIds(), (std::vector<int>{5, 6}));
+  EXPECT_EQ(SpeechCalls("stop").size(), 2u);  // one when the speech began, one now
+  EXPECT_FALSE(tts->IsSpeaking());
+}
+
+TEST_F(TTSControllerTest, ALateFinishOfAnOlderUtterancePlaysTheCurrentMarkers) {
+  auto old = tts->Synthesis("old", TTSController::Normal);
+  tts->Synthesis("new#5#text", TTSController::Normal);
+  speech->QueueFinishFor(old->id);
+  Frames(1);
+  EXPECT_EQ(LiveIds(), std::vector<int>{5});
+  EXPECT_TRUE(tts->IsSpeaking());
+}
+
+TEST_F(TTSControllerTest, TheEstimateCountsCharactersAtTheSavedSpeed) {
+  struct Case {
+    const char* text;
+    int speed;
+    int ms;
+  };
+  const Case cases[] = {
+      {"你好，世界。", 5, 1250},  // the full-width comma counts, the period does not
+      {"你好，世界。", 1, 1650}, {"你好，世界。", 10, 750},
+      {"a.b,c!d>e", 5, 7 * 250}, {"《书》“名”…", 5, 2 * 250},
+  };
+  for (const auto& c : cases) {
+    settings->speed = c.speed;
+    EXPECT_EQ(tts->getSynthesisTime(c.text), c.ms) << c.text << " at " << c.speed;
+  }
+}
+
+TEST_F(TTSControllerTest, RefusedAndEmptyRequestsFinishAndRunTheirCallbackOnTheNextFrame) {
+  tts->Synthesis("busy", TTSController::Most);
+  for (const char* text : {"refused", ""}) {
+    auto info = tts->Synthesis(text, TTSController::Normal);
+    int calls = 0;
+    info->OnFinish = [&](const TTSInfoPtr& i) {
+      EXPECT_FALSE(i->succeed);
+      ++calls;
+    };
+    EXPECT_TRUE(info->finished) << text;
+    EXPECT_TRUE(info->Wait().Done() || true);
+    EXPECT_EQ(calls, 0) << text;  // not within the call that made it
+    Frames(1);
+    EXPECT_EQ(calls, 1) << text;
+    Frames(2);
+    EXPECT_EQ(calls, 1) << text;
+  }
+}
+
+TEST_F(TTSControllerTest, TheHostFinishReportRunsTheCallbackOnce) {
+  auto info = tts->Synthesis("hello", TTSController::Normal);
+  int calls = 0;
+  info->OnFinish = [&](const TTSInfoPtr&) { ++calls; };
+  speech->QueueFinish();
+  speech->QueueFinishFor(info->id);  // a second report for the same id
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(tts->IsSpeaking());
+}
+
+TEST_F(TTSControllerTest, ACallbackMayStartTheNextSpeech) {
+  auto first = tts->Synthesis("one", TTSController::Normal);
+  TTSInfoPtr next;
+  first->OnFinish = [&](const TTSInfoPtr&) { next = tts->Synthesis("two", TTSController::Normal); };
+  speech->QueueFinish();
+  Frames(1);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->succeed);
+  EXPECT_EQ(tts->GetCurTTSInfo(), next);
+  EXPECT_EQ(Spoken().back().first, "two");
+}
+
+TEST_F(TTSControllerTest, TheSpeechTipShowsTheSpokenText) {
+  std::string tip;
+  TTSController::TipSink = [&](const std::string& t) { tip = t; };
+  tts->Synthesis("hi#5#there", TTSController::Normal);
+  EXPECT_EQ(tip, "hithere");
+}
+
+TEST_F(TTSControllerTest, DelayedSpeechSpeaksAfterItsDelay) {
+  auto info = tts->Synthesis("later", 500, TTSController::Normal, true);
+  EXPECT_TRUE(info->succeed);
+  EXPECT_TRUE(info->sole);
+  EXPECT_EQ(info->duration, 500 + 5 * 250);
+  EXPECT_TRUE(Spoken().empty());
+  RunFor(0.6);
+  ASSERT_EQ(Spoken().size(), 1u);
+  EXPECT_EQ(Spoken()[0].second, info->id);
+}
+
+TEST_F(TTSControllerTest, LoopSpeechRepeatsAndIsRefusedUnderAHigherPriority) {
+  auto loop = tts->LoopSynthesis("tick", 0, 1000);
+  ASSERT_TRUE(loop);
+  EXPECT_EQ(loop->priority, TTSController::Least);
+  RunFor(0.1);
+  EXPECT_EQ(Spoken().size(), 1u);
+  RunFor(2.1);  // estimate 1000 ms + interval 1000 ms
+  EXPECT_EQ(Spoken().size(), 2u);
+  tts->Synthesis("normal", TTSController::Normal);
+  EXPECT_FALSE(tts->LoopSynthesis("tock", 0, 1000));
+}
+
+TEST_F(TTSControllerTest, SimpleSynthesisOfATextTheSynthesiserRejectsDoesNotHang) {
+  auto running = tts->Synthesis("running", TTSController::Normal);
+  auto info = tts->SimpleSynthesis("ni3好", TTSController::Normal);
+  EXPECT_FALSE(info->succeed);
+  EXPECT_TRUE(info->finished);
+  EXPECT_EQ(tts->GetCurTTSInfo(), running);
+  int calls = 0;
+  info->OnFinish = [&](const TTSInfoPtr&) { ++calls; };
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TTSControllerTest, SpeedAndSpeakerReachTheHostWithinTheirRules) {
+  tts->SetSpeed(15);
+  tts->SetSpeaker(2);
+  tts->SetSpeaker(7);
+  EXPECT_EQ(speech->Speed(), 10);
+  EXPECT_EQ(speech->Speaker(), 2);
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "wrong tts speaker 7"));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The real backend, rendered into memory through OpenAL Soft's loopback device: what comes out
+// must be right for panning, distance roll-off, low-pass and reverb.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+engine::AudioClipPtr Tone(float hz, float seconds, float amp = 0.5f) {
+  std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = amp * std::sin(2.f * 3.14159265f * hz * static_cast<float>(i) / kRate);
+  return engine::AudioClip::FromSamples("tone", 1, kRate, std::move(s));
+}
+
+struct Energy {
+  double left = 0, right = 0;
+  double Total() const { return left + right; }
+};
+
+class LoopbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetMuted(true);
+    backend = engine::MakeOpenALBackend(true, kRate);
+    if (!backend) GTEST_SKIP() << "no OpenAL loopback device";
+    ASSERT_TRUE(backend->IsLoopback());
+    backend->SetListener({0, 0, 0}, {0, 0, -1}, {0, 1, 0});
+  }
+
+  // Renders a while and sums the squared samples per channel (skipping the first block, where
+  // the mixer's smoothing settles).
+  Energy Render(float seconds = 0.25f) {
+    std::vector<float> buf(1024 * 2);
+    int blocks = static_cast<int>(seconds * kRate / 1024);
+    Energy e;
+    for (int b = 0; b < blocks; ++b) {
+      backend->Render(buf.data(), 1024);
+      if (b < 2) continue;
+      for (std::size_t i = 0; i < buf.size(); i += 2) {
+        e.left += buf[i] * buf[i];
+        e.right += buf[i + 1] * buf[i + 1];
+      }
+    }
+    return e;
+  }
+
+  engine::AudioBackend::SourceId Start(engine::AudioClipPtr clip) {
+    auto id = backend->CreateSource();
+    backend->SetClip(id, std::move(clip));
+    backend->SetLoop(id, true);
+    backend->Play(id);
+    return id;
+  }
+
+  std::unique_ptr<engine::AudioBackend> backend;
+};
+
+TEST_F(LoopbackTest, ASoundPannedLeftIsLouderOnTheLeft) {
+  auto id = Start(Tone(440, 1));
+  backend->SetSpatial(id, false);
+  backend->SetStereoPan(id, -1);
+  Energy left = Render();
+  EXPECT_GT(left.left, 4 * left.right);
+  backend->SetStereoPan(id, 1);
+  Render(0.05f);
+  Energy right = Render();
+  EXPECT_GT(right.right, 4 * right.left);
+}
+
+TEST_F(LoopbackTest, AttenuationFollowsDistanceLinearlyBetweenMinAndMax) {
+  auto id = Start(Tone(440, 1));
+  backend->SetSpatial(id, true);
+  backend->SetRolloff(id, 1, 11);
+  struct Case {
+    float distance;
+    double expectedGain;
+  };
+  const Case cases[] = {{0.5f, 1.0}, {6, 0.5}, {8.5f, 0.25}, {12, 0.0}};
+  backend->SetPosition(id, {0, 0, -0.5f});
+  Render(0.05f);
+  double reference = Render().Total();
+  ASSERT_GT(reference, 0);
+  for (const auto& c : cases) {
+    backend->SetPosition(id, {0, 0, -c.distance});
+    Render(0.05f);
+    double ratio = std::sqrt(Render().Total() / reference);
+    EXPECT_NEAR(ratio, c.expectedGain, 0.05) << c.distance;
+  }
+}
+
+TEST_F(LoopbackTest, ALowPassedSoundLosesItsHighs) {
+  auto high = Start(Tone(9000, 1));
+  auto low = Start(Tone(200, 1));
+  (void)low;
+  backend->SetGain(low, 0);
+  Render(0.05f);
+  double open = Render().Total();
+  backend->SetLowPass(high, true, 1000, 1);
+  Render(0.05f);
+  double filtered = Render().Total();
+  EXPECT_LT(filtered, open * 0.2);
+  // A low tone keeps most of its level through the same filter.
+  backend->SetGain(high, 0);
+  backend->SetGain(low, 1);
+  Render(0.05f);
+  double lowOpen = Render().Total();
+  backend->SetLowPass(low, true, 1000, 1);
+  Render(0.05f);
+  double lowFiltered = Render().Total();
+  EXPECT_GT(lowFiltered, lowOpen * 0.5);
+}
+
+TEST_F(LoopbackTest, AReverbLeavesATailAfterTheSoundStops) {
+  auto dry = Start(Tone(440, 0.05f));
+  backend->SetLoop(dry, false);
+  Render(0.2f);
+  double dryTail = Render(0.2f).Total();
+  engine::ReverbParams hall;
+  hall.values = {0, -200, 0, 3.0f, 0.8f, -500, 0.02f, 0, 0.03f, 5000, 250, 100, 100};
+  auto wet = Start(Tone(440, 0.05f));
+  backend->SetLoop(wet, false);
+  backend->SetReverb(wet, &hall);
+  Render(0.2f);
+  double wetTail = Render(0.2f).Total();
+  EXPECT_LT(dryTail, 1e-6);
+  EXPECT_GT(wetTail, 1e-4);
+}
+
+TEST_F(LoopbackTest, AOneShotEndsAndReportsItsPlaybackTime) {
+  auto id = Start(Tone(440, 0.2f));
+  backend->SetLoop(id, false);
+  Render(0.1f);
+  EXPECT_TRUE(backend->IsPlaying(id));
+  EXPECT_GT(backend->PlaybackTime(id), 0.05f);
+  Render(0.2f);
+  EXPECT_FALSE(backend->IsPlaying(id));
+}
+
+TEST(AudioClipTest, DecodesAWaveFileAndRefusesGarbage) {
+  engine::Log::SetMuted(true);
+  // A minimal 16-bit mono WAV of 4 samples at 8000 Hz.
+  std::vector<std::uint8_t> wav = {'R', 'I', 'F',  'F',  44, 0, 0, 0, 'W',  'A', 'V',  'E',  'f',
+                                   'm', 't', ' ',  16,   0,  0, 0, 1, 0,    1,   0,    0x40, 0x1f,
+                                   0,   0,   0x80, 0x3e, 0,  0, 2, 0, 16,   0,   'd',  'a',  't',
+                                   'a', 8,   0,    0,    0,  0, 0, 0, 0x40, 0,   0xc0, 0xff, 0x7f};
+  auto clip = engine::AudioClip::Decode(wav, "w");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->sampleRate, 8000);
+  EXPECT_EQ(clip->Frames(), 4u);
+  EXPECT_NEAR(clip->samples[1], 0.5f, 1e-3);
+  EXPECT_NEAR(clip->samples[2], -0.5f, 1e-3);
+  std::vector<std::uint8_t> junk(100, 7);
+  EXPECT_EQ(engine::AudioClip::Decode(junk, "junk"), nullptr);
+}
+
+TEST(AudioBackendFakeTest, ClipsPlayOnTheInjectedClock) {
+  double now = 0;
+  engine::AudioBackendFake fake([&] { return now; });
+  auto id = fake.CreateSource();
+  fake.SetClip(id, engine::AudioClip::FromSamples("c", 1, 100, std::vector<float>(100)));
+  fake.Play(id);
+  now = 0.5;
+  EXPECT_TRUE(fake.IsPlaying(id));
+  EXPECT_NEAR(fake.PlaybackTime(id), 0.5f, 1e-6);
+  now = 1.01;
+  EXPECT_FALSE(fake.IsPlaying(id));
+  EXPECT_EQ(fake.Calls(), std::vector<std::string>{"Play c"});
+}
+
+}  // namespace

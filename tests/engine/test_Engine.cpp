@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+namespace {
+
+using engine::Clock;
+using engine::Component;
+using engine::Engine;
+using engine::Routine;
+using engine::Routines;
+using engine::SceneObject;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    engine::Log::Reset();
+    engine::Log::SetMuted(true);
+    engine::Device::Reset();
+  }
+  void TearDown() override {
+    Engine::Reset();
+    engine::Log::Reset();
+    engine::Device::Reset();
+  }
+};
+
+std::vector<std::string>* gEvents = nullptr;
+
+class Phases : public Component {
+ public:
+  bool destroySelf = false;
+
+ protected:
+  void OnFirstTick() override { if (gEvents) gEvents->push_back("firsttick"); }
+  void Tick() override {
+    if (gEvents) gEvents->push_back("tick");
+    if (destroySelf) Owner().Destroy();
+  }
+  void LateTick() override { if (gEvents) gEvents->push_back("latetick"); }
+  void OnDestroyed() override { if (gEvents) gEvents->push_back("destroyed"); }
+};
+
+Routine EveryFrame(std::vector<std::string>* ev) {
+  while (true) {
+    co_await engine::NextFrame();
+    ev->push_back("routine");
+  }
+}
+
+Routine EveryEndOfFrame(std::vector<std::string>* ev) {
+  while (true) {
+    co_await engine::EndOfFrame();
+    ev->push_back("endofframe");
+  }
+}
+
+TEST_F(EngineTest, FrameRunsItsStepsInOrder) {
+  std::vector<std::string> ev;
+  gEvents = &ev;
+  Engine::AddFrameService([&] { ev.push_back("service1"); });
+  Engine::AddFrameService([&] { ev.push_back("service2"); });
+  auto& p = SceneObject::Create("o")->AddComponent<Phases>();
+  Routines::Start(EveryFrame(&ev));
+  Routines::Start(EveryEndOfFrame(&ev));
+  p.destroySelf = true;
+  Engine::RunFrame();
+  EXPECT_EQ(ev, (std::vector<std::string>{"service1", "service2", "firsttick", "tick", "routine",
+                                          "latetick", "endofframe", "destroyed"}));
+  gEvents = nullptr;
+}
+
+TEST_F(EngineTest, FrameServicesCanBeRemovedAndMayThrow) {
+  engine::LogRecorder log;
+  int a = 0, b = 0;
+  Engine::ServiceToken ta = Engine::AddFrameService([&] { ++a; });
+  Engine::AddFrameService([] { throw std::runtime_error("service broke"); });
+  Engine::AddFrameService([&] {
+    ++b;
+    Engine::RemoveFrameService(ta);
+  });
+  Engine::RunFrame();
+  Engine::RunFrame();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "service broke"));
+  EXPECT_EQ(Engine::AddFrameService(nullptr), 0u);
+  Engine::RemoveFrameService(12345);  // unknown: ignored
+}
+
+TEST_F(EngineTest, HeadlessFramesAdvanceTheFakeClock) {
+  Engine::RunFrames(3);
+  EXPECT_EQ(Clock::FrameCount(), 3);
+  EXPECT_NEAR(Clock::Time(), 0.1, 1e-9);
+  EXPECT_NEAR(Clock::DeltaTime(), 1.0 / 30.0, 1e-9);
+  EXPECT_NEAR(Clock::RealTime(), 0.1, 1e-9);
+}
+
+TEST_F(EngineTest, KeysInjectedCountForTheNextFrameOnly) {
+  engine::Input::PressKey(engine::Key::Escape);
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  Engine::RunFrame();
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Return));
+  Engine::RunFrame();
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+}
+
+class QuitsInTick : public Component {
+ public:
+  int ticks = 0;
+  int quits = 0;
+
+ protected:
+  void Tick() override {
+    if (++ticks == 2) Engine::Quit();
+  }
+  void OnAppQuit() override { ++quits; }
+};
+
+TEST_F(EngineTest, RunStopsAfterQuitAndBroadcastsQuitOnce) {
+  auto& q = SceneObject::Create("main")->AddComponent<QuitsInTick>();
+  engine::Device::SetTargetFrameRate(1000);  // keep the limiter's pause short
+  Engine::Run(1000);
+  EXPECT_EQ(q.ticks, 2);
+  EXPECT_EQ(q.quits, 1);
+  EXPECT_TRUE(Engine::QuitRequested());
+  Engine::BroadcastQuit();
+  EXPECT_EQ(q.quits, 1);
+  EXPECT_EQ(engine::Device::TargetFrameRate(), 1000);
+}
+
+TEST_F(EngineTest, NestedRunFrameIsRefused) {
+  engine::LogRecorder log;
+  int frames = 0;
+  Engine::AddFrameService([&] {
+    ++frames;
+    Engine::RunFrame();
+  });
+  Engine::RunFrame();
+  EXPECT_EQ(frames, 1);
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[Engine.RunFrame]"));
+}
+
+TEST_F(EngineTest, LogMessagesFromOtherThreadsReachListenersAtFrameStart) {
+  std::vector<std::string> seen;
+  engine::Log::Subscribe(
+      [&](const std::string& m, const std::string&, engine::LogKind) { seen.push_back(m); });
+  std::thread([] { engine::Log::Error("from worker"); }).join();
+  EXPECT_TRUE(seen.empty());
+  Engine::RunFrame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"from worker"}));
+}
+
+TEST_F(EngineTest, ResetDestroysEverythingWithHooks) {
+  std::vector<std::string> ev;
+  gEvents = &ev;
+  SceneObject* keep = SceneObject::CreateHiddenPersistent("utils");
+  keep->AddComponent<Phases>();
+  int steps = 0;
+  auto forever = [](int* n) -> Routine {
+    while (true) {
+      ++*n;
+      co_await engine::NextFrame();
+    }
+  };
+  Routines::Start(forever(&steps));
+  Engine::RunFrames(2);
+  Engine::Reset();
+  EXPECT_EQ(ev.back(), "destroyed");
+  EXPECT_TRUE(Engine::Roots().empty());
+  EXPECT_EQ(Routines::RunningCount(), 0u);
+  EXPECT_EQ(Clock::FrameCount(), 0);
+  EXPECT_EQ(Clock::Time(), 0.0);
+  gEvents = nullptr;
+}
+
+}  // namespace

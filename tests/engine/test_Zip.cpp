@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "IoTestUtil.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Zip.h"
+
+namespace {
+
+using engine::FileSystem;
+using engine::Zip;
+using engine::ZipReader;
+using engine::ZipWriter;
+namespace fs = std::filesystem;
+
+class ZipTest : public iotest::IoFixture {
+ protected:
+  // Writes an archive with the given (name, contents) entries; names ending in "/" are folders.
+  fs::path MakeZip(const std::string& file,
+                   const std::vector<std::pair<std::string, std::string>>& entries) {
+    ZipWriter writer;
+    for (const auto& [name, text] : entries) {
+      if (!name.empty() && name.back() == '/') {
+        writer.AddDirectory(name);
+      } else {
+        writer.AddText(name, text);
+      }
+    }
+    fs::path path = root / file;
+    EXPECT_TRUE(writer.WriteTo(path));
+    return path;
+  }
+
+  // Names of the entries directly in a folder.
+  static std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : FileSystem::ListDir(dir)) names.push_back(e.name);
+    return names;
+  }
+
+  // Text that deflates into a long stream, so a flipped byte lands inside compressed data.
+  static std::string Varied(std::size_t n) {
+    std::string s;
+    std::uint32_t x = 12345;
+    for (std::size_t i = 0; i < n; ++i) {
+      x = x * 1103515245u + 12345u;
+      s += static_cast<char>('a' + (x >> 16) % 26);
+    }
+    return s;
+  }
+};
+
+TEST_F(ZipTest, WrittenEntriesReadBackInOrder) {
+  fs::path path = MakeZip("a.zip", {{"res/", ""},
+                                    {"res/cfg/cfg.Strings.oc", "rows"},
+                                    {"readme.txt", "hello"},
+                                    {"empty.bin", ""}});
+  std::string error;
+  auto reader = ZipReader::Open(path, &error);
+  ASSERT_TRUE(reader) << error;
+  const auto& entries = reader->Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "res/");
+  EXPECT_TRUE(entries[0].isDirectory);
+  EXPECT_EQ(entries[1].name, "res/cfg/cfg.Strings.oc");
+  EXPECT_FALSE(entries[1].isDirectory);
+  EXPECT_EQ(entries[1].size, 4u);
+  EXPECT_EQ(Text(reader->Read("readme.txt").value()), "hello");
+  EXPECT_TRUE(reader->Read("empty.bin").value().empty());
+  EXPECT_FALSE(reader->Read("res/", &error));
+  EXPECT_FALSE(reader->Read("nope", &error));
+  EXPECT_NE(error.find("nope"), std::string::npos);
+  EXPECT_FALSE(reader->ReadIndex(99, &error));
+}
+
+TEST_F(ZipTest, InMemoryArchivesAndTheEmptyArchive) {
+  ZipWriter writer;
+  std::vector<std::uint8_t> blob(100000);
+  for (std::size_t i = 0; i < blob.size(); ++i) blob[i] = static_cast<std::uint8_t>(i % 251);
+  writer.AddBytes("blob", blob);
+  writer.AddText("blob", "replaced");  // the same name replaces
+  auto bytes = writer.ToBytes();
+  ASSERT_TRUE(bytes);
+  auto reader = ZipReader::OpenBytes(*bytes);
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->Entries().size(), 1u);
+  EXPECT_EQ(Text(reader->Read("blob").value()), "replaced");
+
+  auto empty = ZipWriter().ToBytes();
+  ASSERT_TRUE(empty);
+  auto emptyReader = ZipReader::OpenBytes(*empty);
+  ASSERT_TRUE(emptyReader);
+  EXPECT_TRUE(emptyReader->Entries().empty());
+}
+
+TEST_F(ZipTest, AddFileTakesTheContentsOfAFile) {
+  ASSERT_TRUE(FileSystem::WriteText(root / "log.txt", "[time]error"));
+  ZipWriter writer;
+  ASSERT_TRUE(writer.AddFile("log.txt", root / "log.txt"));
+  EXPECT_FALSE(writer.AddFile("none.txt", root / "none.txt"));
+  auto reader = ZipReader::OpenBytes(writer.ToBytes().value());
+  ASSERT_TRUE(reader);
+  ASSERT_EQ(reader->Entries().size(), 1u);
+  EXPECT_EQ(Text(reader->Read("log.txt").value()), "[time]error");
+}
+
+TEST_F(ZipTest, MissingOrMalformedArchivesGiveAClearError) {
+  std::string error;
+  EXPECT_FALSE(ZipReader::Open(root / "missing.zip", &error));
+  EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+
+  auto good = ZipWriter();
+  good.AddText("a.txt", "aaaa");
+  auto bytes = good.ToBytes().value();
+  const std::vector<std::vector<std::uint8_t>> broken = {
+      {},                                                                          // empty file
+      Bytes("this is not a zip archive at all"),                                   // text
+      std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2),  // truncated
+      std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 5),  // damaged directory end
+  };
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    ASSERT_TRUE(FileSystem::WriteBytes(root / "bad.zip", broken[i]));
+    error.clear();
+    EXPECT_FALSE(ZipReader::Open(root / "bad.zip", &error)) << i;
+    EXPECT_FALSE(error.empty()) << i;
+    EXPECT_FALSE(ZipReader::OpenBytes(broken[i], &error)) << i;
+
+    engine::LogRecorder log;
+    EXPECT_FALSE(Zip::ExtractTo(root / "bad.zip", root / "out", &error)) << i;
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[Zip.ExtractTo]")) << i;
+    EXPECT_FALSE(FileSystem::Exists(root / "out")) << i;
+  }
+}
+
+TEST_F(ZipTest, ExtractToWritesEveryEntryAndNothingElse) {
+  fs::path zip = MakeZip(
+      "aikit.zip",
+      {{"voices/", ""}, {"voices/female.dat", "F"}, {"deep/a/b/c.txt", "C"}, {"top.txt", "T"}});
+  std::string error;
+  ASSERT_TRUE(Zip::ExtractTo(zip, root / "res" / "aikit", &error)) << error;
+  EXPECT_EQ(FileSystem::ReadText(root / "res/aikit/voices/female.dat").value_or(""), "F");
+  EXPECT_EQ(FileSystem::ReadText(root / "res/aikit/deep/a/b/c.txt").value_or(""), "C");
+  EXPECT_EQ(FileSystem::ReadText(root / "res/aikit/top.txt").value_or(""), "T");
+  EXPECT_EQ(Names(root / "res"), std::vector<std::string>{"aikit"});  // no temporary left
+
+  fs::path zip2 = MakeZip("other.zip", {{"x.txt", "X"}});
+  ASSERT_TRUE(Zip::ExtractTo(zip2, (root / "slash").string() + "/", &error)) << error;
+  EXPECT_EQ(FileSystem::ReadText(root / "slash/x.txt").value_or(""), "X");
+}
+
+TEST_F(ZipTest, EntriesLeavingTheDestinationAreRefusedAndNothingIsWrittenOutside) {
+  const std::string outsideAbs = (root / "outside" / "abs.txt").string();
+  const std::string unsafe[] = {"../x.txt", outsideAbs, "a/../../x.txt", "..\\x.txt",
+                                "sub/../../../x.txt"};
+  for (const auto& name : unsafe) {
+    fs::path zip = MakeZip("evil.zip", {{"ok.txt", "fine"}, {name, "evil"}});
+    fs::path dest = root / "dest" / "unpacked";
+    engine::LogRecorder log;
+    std::string error;
+    EXPECT_FALSE(Zip::ExtractTo(zip, dest, &error)) << name;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_FALSE(FileSystem::Exists(dest)) << name;
+    EXPECT_TRUE(FileSystem::IsDirectoryEmpty(root / "dest")) << name;
+    EXPECT_FALSE(FileSystem::Exists(root / "x.txt")) << name;
+    EXPECT_FALSE(FileSystem::Exists(root / "dest" / "x.txt")) << name;
+    EXPECT_FALSE(FileSystem::Exists(outsideAbs)) << name;
+
+    // Asked to skip them, the rest is unpacked and the unsafe entry still goes nowhere.
+    Zip::ExtractOptions skip;
+    skip.skipUnsafeEntries = true;
+    EXPECT_TRUE(Zip::ExtractTo(zip, dest, skip, &error)) << name << ": " << error;
+    EXPECT_EQ(FileSystem::ReadText(dest / "ok.txt").value_or(""), "fine");
+    EXPECT_EQ(Names(dest), std::vector<std::string>{"ok.txt"}) << name;
+    EXPECT_FALSE(FileSystem::Exists(root / "x.txt")) << name;
+    EXPECT_FALSE(FileSystem::Exists(root / "dest" / "x.txt")) << name;
+    EXPECT_FALSE(FileSystem::Exists(outsideAbs)) << name;
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "skipped entry")) << name;
+    FileSystem::DeleteRecursive(root / "dest");
+  }
+}
+
+TEST_F(ZipTest, FailedExtractLeavesNoDestinationFolder) {
+  // The second entry's compressed data is damaged: the unpack fails after writing the first.
+  const std::string big = Varied(20000);
+  fs::path zip = MakeZip("broken.zip", {{"first.txt", "first"}, {"second.txt", big}});
+  auto bytes = FileSystem::ReadBytes(zip).value();
+  const std::string name = "second.txt";
+  auto it = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+  ASSERT_NE(it, bytes.end());
+  std::size_t dataAt = static_cast<std::size_t>(it - bytes.begin()) + name.size() + 200;
+  for (std::size_t i = dataAt; i < dataAt + 64; ++i) bytes[i] ^= 0x5a;
+  ASSERT_TRUE(FileSystem::WriteBytes(zip, bytes));
+
+  std::string error;
+  EXPECT_FALSE(Zip::ExtractTo(zip, root / "out" / "aikit", &error));
+  EXPECT_NE(error.find("second.txt"), std::string::npos) << error;
+  EXPECT_TRUE(FileSystem::IsDirectoryEmpty(root / "out"));
+}
+
+TEST_F(ZipTest, LeftoversOfAnInterruptedUnpackAreNeverTakenForTheResult) {
+  // A run that died mid-unpack left its temporary folder beside the destination.
+  ASSERT_TRUE(FileSystem::WriteText(root / "res" / ".aikit.partial-1_0" / "half.dat", "half"));
+  EXPECT_FALSE(FileSystem::Exists(root / "res" / "aikit"));
+  fs::path zip = MakeZip("aikit.zip", {{"whole.dat", "whole"}});
+  ASSERT_TRUE(Zip::ExtractTo(zip, root / "res" / "aikit"));
+  EXPECT_EQ(Names(root / "res"), std::vector<std::string>{"aikit"});
+  EXPECT_EQ(Names(root / "res" / "aikit"), std::vector<std::string>{"whole.dat"});
+}
+
+TEST_F(ZipTest, ExistingDestinationIsKeptUnlessEmptyOrReplaced) {
+  fs::path zip = MakeZip("v2.zip", {{"new.txt", "2"}});
+  fs::path dest = root / "dest";
+  ASSERT_TRUE(FileSystem::WriteText(dest / "old.txt", "1"));
+
+  std::string error;
+  EXPECT_FALSE(Zip::ExtractTo(zip, dest, &error));
+  EXPECT_EQ(Names(dest), std::vector<std::string>{"old.txt"});
+
+  Zip::ExtractOptions replace;
+  replace.replaceExisting = true;
+  ASSERT_TRUE(Zip::ExtractTo(zip, dest, replace, &error)) << error;
+  EXPECT_EQ(Names(dest), std::vector<std::string>{"new.txt"});
+  EXPECT_EQ(Names(root.Path()), (std::vector<std::string>{"data", "dest", "v2.zip"}));
+
+  fs::path emptyDest = root / "empty";
+  ASSERT_TRUE(FileSystem::MakeDirs(emptyDest));
+  ASSERT_TRUE(Zip::ExtractTo(zip, emptyDest, &error)) << error;
+  EXPECT_EQ(Names(emptyDest), std::vector<std::string>{"new.txt"});
+}
+
+TEST_F(ZipTest, ArchiveInsideItsOwnDestinationIsReplacedByItsContents) {
+  // The speech data archive is saved inside the folder it unpacks into.
+  fs::path dest = FileSystem::DataPath("res/aikit");
+  ZipWriter writer;
+  writer.AddText("voice/female.dat", "F");
+  ASSERT_TRUE(writer.WriteTo(dest / "aikit.zip"));
+  Zip::ExtractOptions replace;
+  replace.replaceExisting = true;
+  std::string error;
+  ASSERT_TRUE(Zip::ExtractTo(dest / "aikit.zip", dest, replace, &error)) << error;
+  EXPECT_EQ(Names(dest), std::vector<std::string>{"voice"});
+  EXPECT_EQ(Names(dest.parent_path()), std::vector<std::string>{"aikit"});
+}
+
+TEST_F(ZipTest, ExtractIntoMergesAPatchAndSkipsEntriesLeavingTheFolder) {
+  fs::path data = FileSystem::DataDir();
+  ASSERT_TRUE(FileSystem::WriteText(data / "res/cfg/cfg.Strings.oc", "old strings"));
+  ASSERT_TRUE(FileSystem::WriteText(data / "res/keep.txt", "kept"));
+  fs::path zip = MakeZip("1.2.3.zip", {{"res/cfg/", ""},
+                                       {"res/cfg/cfg.Strings.oc", "new strings"},
+                                       {"res/new/file.txt", "added"},
+                                       {"../escape.txt", "evil"}});
+  engine::LogRecorder log;
+  std::string error;
+  ASSERT_TRUE(Zip::ExtractInto(zip, data, &error)) << error;
+  EXPECT_EQ(FileSystem::ReadText(data / "res/cfg/cfg.Strings.oc").value_or(""), "new strings");
+  EXPECT_EQ(FileSystem::ReadText(data / "res/new/file.txt").value_or(""), "added");
+  EXPECT_EQ(FileSystem::ReadText(data / "res/keep.txt").value_or(""), "kept");
+  EXPECT_FALSE(FileSystem::Exists(root / "escape.txt"));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[Zip.ExtractInto] skipped entry"));
+
+  EXPECT_FALSE(Zip::ExtractInto(root / "missing.zip", data, &error));
+  EXPECT_NE(error.find("no such file"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The transport against the scripted server: frames, the decoder's limits, closing, sends from
+// several threads. The manager here is the plain base with recording hooks.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/Log.h"
+#include "net/GmMsg.h"
+#include "net/MessageRegistry.h"
+#include "net/NetManager.h"
+#include "net/OnlineMsg.h"
+#include "support/ScriptedGameServer.h"
+
+using testsupport::ScriptedGameServer;
+
+namespace {
+
+template <class Pred>
+bool WaitUntil(Pred pred) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+class RecordingManager : public Net::Manager {
+ public:
+  RecordingManager() {
+    for (const auto& [type, proto] : online::AllMsgs::All().All()) addMessageType(proto);
+  }
+  ~RecordingManager() override { Shutdown(); }
+
+  std::vector<std::shared_ptr<Net::Message>> Received() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return received;
+  }
+  std::size_t ReceivedCount() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return received.size();
+  }
+
+  void dispatchMessage(const std::shared_ptr<Net::Session>&,
+                       const std::shared_ptr<Net::Message>& msg) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      received.push_back(msg);
+    }
+    if (msg->getType() == throwOnType) throw std::runtime_error("handler failed");
+  }
+  void onUnknownMessage(const std::shared_ptr<Net::Session>& s, std::int32_t type,
+                        std::int32_t size, Share::Octets& buffer) override {
+    if (skipUnknown) {
+      buffer.pop_count(size);
+      return;
+    }
+    Net::Manager::onUnknownMessage(s, type, size, buffer);
+  }
+
+  std::atomic<int> adds{0};
+  std::atomic<int> dels{0};
+  std::atomic<int> delsWithoutAdd{0};
+  bool skipUnknown = false;
+  std::int32_t throwOnType = -1;
+
+ protected:
+  void OnAddSession(const std::shared_ptr<Net::Session>&) override { ++adds; }
+  void OnDelSession(const std::shared_ptr<Net::Session>&) override {
+    if (adds.load() == 0) ++delsWithoutAdd;
+    ++dels;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::shared_ptr<Net::Message>> received;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::Reset();
+    engine::Log::SetMuted(true);
+    online::AllMsgs::ResetFamilies();
+    mgr = std::make_unique<RecordingManager>();
+  }
+  void TearDown() override { mgr.reset(); }
+
+  std::shared_ptr<Net::Session> Connect() {
+    auto s = mgr->CreateClientSession(server.Host(), server.Port());
+    EXPECT_TRUE(server.AcceptClient());
+    EXPECT_TRUE(WaitUntil([&] { return mgr->adds.load() == 1; }));
+    return s;
+  }
+
+  ScriptedGameServer server;
+  std::unique_ptr<RecordingManager> mgr;
+};
+
+online::msg::SOnlineReward Reward(int id) {
+  online::msg::SOnlineReward r;
+  r.awardId = id;
+  r.timeleft = id * 10;
+  return r;
+}
+
+int AwardOf(const std::shared_ptr<Net::Message>& m) {
+  auto r = std::dynamic_pointer_cast<online::msg::SOnlineReward>(m);
+  return r ? r->awardId : -1;
+}
+
+}  // namespace
+
+TEST_F(SessionTest, ConnectsAndExchangesFrames) {
+  auto s = Connect();
+  EXPECT_EQ(mgr->SessionCount(), 1u);
+  EXPECT_EQ(mgr->GetSession(s->getId()), s);
+  online::msg::CLoginRole req;
+  req.roleId = 77;
+  EXPECT_TRUE(mgr->Send(s->getId(), req));
+  EXPECT_FALSE(mgr->Send(s->getId() + 1000, req));
+  auto got = server.Expect<online::msg::CLoginRole>();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->roleId, 77);
+
+  ASSERT_TRUE(server.Send(Reward(5)));
+  ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == 1; }));
+  EXPECT_EQ(AwardOf(mgr->Received()[0]), 5);
+  EXPECT_EQ(mgr->Received()[0]->getSession(), s);
+}
+
+TEST_F(SessionTest, SplitAndBatchedFramesAreDecodedInOrder) {
+  Connect();
+  online::msg::SOnlineReward a = Reward(1), b = Reward(2), c = Reward(3);
+  online::msg::SDayChanged empty;
+  ASSERT_TRUE(server.SendSplit(a, 5));   // header split 5 + 3 (and the body)
+  ASSERT_TRUE(server.SendSplit(b, 10));  // body split
+  ASSERT_TRUE(server.SendBatch({&c, &empty, &a}));
+  ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == 5; }));
+  auto got = mgr->Received();
+  EXPECT_EQ(AwardOf(got[0]), 1);
+  EXPECT_EQ(AwardOf(got[1]), 2);
+  EXPECT_EQ(AwardOf(got[2]), 3);
+  EXPECT_EQ(got[3]->getType(), online::msg::SDayChanged::TYPE) << "a body of size 0";
+  EXPECT_EQ(AwardOf(got[4]), 1);
+  EXPECT_EQ(mgr->dels.load(), 0);
+}
+
+TEST_F(SessionTest, LargestBodyIsAcceptedAndOneMoreByteClosesTheSession) {
+  Connect();
+  // A command whose string fills the body to exactly capacity - 8 bytes.
+  gm::msg::CGMCommand big;
+  big.cmd.assign(1048568 - 4, 'x');
+  ASSERT_TRUE(server.Send(big));
+  ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == 1; }));
+  EXPECT_EQ(std::dynamic_pointer_cast<gm::msg::CGMCommand>(mgr->Received()[0])->cmd.size(),
+            1048564u);
+
+  ASSERT_TRUE(server.SendRaw({0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}));  // 1048569
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+  EXPECT_TRUE(server.WaitForClientClose());
+  EXPECT_EQ(mgr->SessionCount(), 0u);
+}
+
+TEST_F(SessionTest, UnknownTypeClosesInTheBaseAndIsSkippedWhenTheHookSkipsIt) {
+  mgr->skipUnknown = true;
+  Connect();
+  ASSERT_TRUE(server.SendFrame(0x100005, {1, 2, 3, 4, 5}));
+  ASSERT_TRUE(server.Send(Reward(9)));
+  ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == 1; }));
+  EXPECT_EQ(AwardOf(mgr->Received()[0]), 9);
+
+  mgr->skipUnknown = false;
+  ASSERT_TRUE(server.SendFrame(0x5500000, {}));
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+}
+
+TEST_F(SessionTest, AThrowingHandlerDoesNotCloseTheSession) {
+  mgr->throwOnType = online::msg::SOnlineReward::TYPE;
+  Connect();
+  online::msg::SOnlineReward a = Reward(1);
+  online::msg::SDayChanged next;
+  ASSERT_TRUE(server.SendBatch({&a, &next}));
+  ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == 2; }));
+  EXPECT_EQ(mgr->dels.load(), 0);
+}
+
+TEST_F(SessionTest, ABodyThatCannotBeReadClosesTheSession) {
+  Connect();
+  // SLoginFinished needs one byte; the frame says 0 bytes.
+  ASSERT_TRUE(server.SendFrame(online::msg::SLoginFinished::TYPE, {}));
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+  EXPECT_EQ(mgr->ReceivedCount(), 0u);
+}
+
+TEST_F(SessionTest, PeerCloseEndsTheSession) {
+  Connect();
+  server.CloseClient();
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+}
+
+TEST_F(SessionTest, FailedConnectStillReportsTheClosedSession) {
+  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
+  int freePort = ntohs(addr.sin_port);
+  ::close(probe);  // nobody listens there now
+
+  mgr->CreateClientSession("127.0.0.1", freePort);
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+  EXPECT_EQ(mgr->delsWithoutAdd.load(), 1);
+  EXPECT_EQ(mgr->adds.load(), 0);
+}
+
+TEST_F(SessionTest, CloseFromTwoThreadsClosesOnce) {
+  auto s = Connect();
+  std::thread other([&] { s->Close(); });
+  s->Close();
+  other.join();
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() >= 1; }));
+  EXPECT_EQ(mgr->dels.load(), 1);
+  EXPECT_TRUE(server.WaitForClientClose());
+  s->Close();
+  EXPECT_EQ(mgr->dels.load(), 1);
+}
+
+TEST_F(SessionTest, SessionIdsAreNeverReused) {
+  auto first = Connect();
+  auto second = mgr->CreateClientSession(server.Host(), server.Port());
+  EXPECT_EQ(second->getId(), first->getId() + 1);
+}
+
+TEST_F(SessionTest, SendsFromSeveralThreadsNeverInterleave) {
+  auto s = Connect();
+  constexpr int kThreads = 4, kEach = 150;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        gm::msg::CGMCommand cmd;
+        cmd.cmd = std::to_string(t) + ":" + std::to_string(i) + ":" +
+                  std::string(static_cast<std::size_t>((i * 37) % 3000), 'z');
+        s->Send(cmd);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::vector<int> next(kThreads, 0);
+  for (int n = 0; n < kThreads * kEach; ++n) {
+    auto cmd = server.Expect<gm::msg::CGMCommand>();
+    ASSERT_TRUE(cmd) << "frame " << n << " is not a whole command";
+    int t = std::stoi(cmd->cmd.substr(0, cmd->cmd.find(':')));
+    int i = std::stoi(cmd->cmd.substr(cmd->cmd.find(':') + 1));
+    EXPECT_EQ(i, next[t]++) << "each thread's frames arrive in its order";
+  }
+}
+
+TEST(SessionDecodeTest, EachBodyIsReadInsideItsOwnWindow) {
+  engine::Log::SetMuted(true);
+  online::AllMsgs::ResetFamilies();
+  RecordingManager mgr;
+  // A KeepAlive declaring 8 body bytes (4 more than it reads), then a normal one.
+  Share::Octets buffer(1048576);
+  buffer.push(online::msg::KeepAlive::TYPE).push(std::int32_t{8});
+  buffer.push(std::int32_t{111}).push(std::int32_t{-1});
+  buffer.push(online::msg::KeepAlive::TYPE).push(std::int32_t{4}).push(std::int32_t{222});
+  Net::Session::Decode(buffer, mgr, nullptr);
+  auto got = mgr.Received();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(std::dynamic_pointer_cast<online::msg::KeepAlive>(got[0])->time, 111);
+  EXPECT_EQ(std::dynamic_pointer_cast<online::msg::KeepAlive>(got[1])->time, 222)
+      << "the unread rest of the first body does not shift the second frame";
+  EXPECT_TRUE(buffer.is_empty());
+
+  // A KeepAlive declaring 2 bytes cannot borrow from the frame behind it.
+  Share::Octets short_(1048576);
+  short_.push(online::msg::KeepAlive::TYPE).push(std::int32_t{2}).push(std::int16_t{1});
+  short_.push(online::msg::KeepAlive::TYPE).push(std::int32_t{4}).push(std::int32_t{3});
+  EXPECT_THROW(Net::Session::Decode(short_, mgr, nullptr), Share::MarshalException);
+}
+
+TEST(SessionDecodeTest, AnIncompleteFrameWaitsWithItsHeaderGivenBack) {
+  engine::Log::SetMuted(true);
+  online::AllMsgs::ResetFamilies();
+  RecordingManager mgr;
+  Share::Octets buffer(1048576);
+  buffer.push(online::msg::KeepAlive::TYPE).push(std::int32_t{4}).push(std::int16_t{5});
+  Net::Session::Decode(buffer, mgr, nullptr);
+  EXPECT_EQ(mgr.ReceivedCount(), 0u);
+  EXPECT_EQ(buffer.Size(), 10) << "header and partial body stay readable";
+  buffer.push(std::int16_t{0});
+  Net::Session::Decode(buffer, mgr, nullptr);
+  ASSERT_EQ(mgr.ReceivedCount(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<online::msg::KeepAlive>(mgr.Received()[0])->time, 5);
+
+  Share::Octets negative(1048576);
+  negative.push(std::int32_t{1}).push(std::int32_t{-4});
+  try {
+    Net::Session::Decode(negative, mgr, nullptr);
+    FAIL();
+  } catch (const Net::NetException& e) {
+    EXPECT_STREQ(e.what(), "message size error: -4");
+  }
+}

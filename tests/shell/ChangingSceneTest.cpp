@@ -1,0 +1,275 @@
+// Closing every panel (with and without the spoken notice) and the serialised routines that
+// enter a map, a battle or a plot, on the fake clock with recording fakes.
+
+#include "ShellTestEnv.h"
+#include "audio/AudioListener.h"
+#include "common/TableWriter.h"
+#include "config/BattleTables.h"
+#include "config/TaskTables.h"
+#include "engine/Zip.h"
+#include "ui/View.h"
+
+namespace {
+
+class CallingPanel : public ui::View {
+ protected:
+  void onInit() override {}
+  void onDestroy() override {}
+};
+
+class CloseAllPanelTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    cfg::Consts::AUDIO_CFG_ID_UI_CLOSE = 9;
+    cfg::Strings row;
+    row.id = ProjectUtils::TTS_CLOSE_PANEL;
+    row.content = "关闭";
+    cfg::Strings::Load(tools::TableWriter::Write(std::vector<cfg::Strings>{row}));
+    panelGo = engine::SceneObject::Create("CallingPanel");
+    panel = &panelGo->AddComponent<CallingPanel>();
+  }
+  engine::SceneObject* panelGo = nullptr;
+  CallingPanel* panel = nullptr;
+};
+
+const char* const kKeepAll =
+    "hideAllExcept(GrabPanel,GuidePanel,MistPanel,ReconnectPanel,TTSTipPanel)";
+const char* const kKeepFew = "hideAllExcept(MistPanel,ReconnectPanel,TTSTipPanel)";
+
+TEST_F(CloseAllPanelTest, ClosingWithoutSpeechRunsEveryStepAtOnce) {
+  ProjectUtils::CloseAllPanel(nullptr, false, false);
+  EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "mainPanel.reset", kKeepAll, "team.showIfCan",
+                                     "spring.showIfCan", "attack.showIfCan"}));
+  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+}
+
+TEST_F(CloseAllPanelTest, IncludingTheAlwaysShownPanelsLeavesTheChatPanelsClosed) {
+  ProjectUtils::closeAllPanel(true);
+  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepFew}));
+}
+
+TEST_F(CloseAllPanelTest, SpokenCloseWaitsForTheNoticeAndDropsCallsMeanwhile) {
+  ProjectUtils::CloseAllPanel(panel, true, false);
+  EXPECT_EQ(calls,
+            (shelltest::Calls{"team.hide", "showModal(WaitingPanel)", "cue(9)", "speak(关闭)"}));
+  EXPECT_FALSE(panelGo->ActiveSelf());
+  EXPECT_TRUE(ProjectUtils::IsClosingAllPanel());
+
+  // A second close (even from an entering routine) is dropped while the notice plays.
+  ProjectUtils::CloseAllPanel(nullptr, true, true);
+  EXPECT_EQ(calls.size(), 4u);
+
+  calls.clear();
+  speech->FinishLast();
+  EXPECT_TRUE(panelGo->ActiveSelf());
+  EXPECT_EQ(calls,
+            (shelltest::Calls{"mainPanel.reset", kKeepAll, "team.showIfCan", "spring.showIfCan",
+                              "attack.showIfCan", "hide(WaitingPanel)"}));
+  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+}
+
+TEST_F(CloseAllPanelTest, RefusedNoticeClosesAtOnceWithinTheSameCall) {
+  speech->refuse = true;
+  ProjectUtils::CloseAllPanel(panel, true, false);
+  EXPECT_EQ(calls,
+            (shelltest::Calls{"team.hide", "showModal(WaitingPanel)", "cue(9)", "speak(关闭)",
+                              "mainPanel.reset", kKeepAll, "team.showIfCan", "spring.showIfCan",
+                              "attack.showIfCan", "hide(WaitingPanel)"}));
+  EXPECT_TRUE(panelGo->ActiveSelf());
+  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+}
+
+TEST_F(CloseAllPanelTest, ACallingPanelDestroyedDuringTheNoticeIsSkipped) {
+  ProjectUtils::CloseAllPanel(panel, true, true);
+  panelGo->Destroy();
+  engine::Engine::RunFrame();
+  calls.clear();
+  speech->FinishLast();
+  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepFew}));
+  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+}
+
+TEST_F(CloseAllPanelTest, DestroyAllPanelKeepsTheMistAndSpeechTipPanels) {
+  ProjectUtils::DestroyAllPanel();
+  EXPECT_EQ(calls, (shelltest::Calls{"destroyAllExcept(MistPanel,TTSTipPanel)"}));
+}
+
+class EnteringTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WriteModel("res/model/role.ab", "role");
+    WriteModel("res/model/fighter.ab", "fighter");
+    cfg::Consts::MODEL_PATH_ROLE = "res/model/role.ab|role";
+    cfg::Consts::MODEL_PATH_FIGHTER = "res/model/fighter.ab|fighter";
+    cfg::Consts::EMPTY_SCENE_NAME = "Empty";
+    engine::Engine::SetSceneLoader([this](const std::string& name) {
+      calls.push_back("scene(" + name + ")");
+      return name == "Empty";
+    });
+    cfg::BattleCfg b;
+    b.id = 3;
+    b.mapCfgId = 30;
+    cfg::BattleCfg::Load(tools::TableWriter::Write(std::vector<cfg::BattleCfg>{b}));
+    cfg::PlotCfg withMap, withoutMap;
+    withMap.id = 1;
+    withMap.loadMapCfgId = 10;
+    withoutMap.id = 2;
+    withoutMap.loadMapCfgId = 0;
+    cfg::PlotCfg::Load(tools::TableWriter::Write(std::vector<cfg::PlotCfg>{withMap, withoutMap}));
+  }
+  void TearDown() override {
+    engine::Engine::SetSceneLoader(nullptr);
+    cfg::BattleCfg::Reset();
+    cfg::PlotCfg::Reset();
+    ShellTest::TearDown();
+  }
+  void WriteModel(const std::string& path, const std::string& asset) {
+    engine::ZipWriter w;
+    w.AddText(asset + ".json", "{}");
+    std::filesystem::create_directories((Package() / path).parent_path());
+    ASSERT_TRUE(w.WriteTo(Package() / path));
+  }
+  bool Has(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+  void FramesUntil(const std::function<bool()>& done, int max = 60) {
+    for (int i = 0; i < max && !done(); ++i) Frame();
+  }
+};
+
+TEST_F(EnteringTest, EnterMapLoadsTheMapThenTheBodyAndReleasesTheFlag) {
+  world->roleMap = 5;
+  auto h = Utils::StartConroutine(ProjectUtils::EnterMap(5));
+  EXPECT_TRUE(ProjectUtils::IsChangingMap());
+  EXPECT_EQ(calls, (shelltest::Calls{"map.load(5)"}));  // no panel is closed
+  Frame(3);
+  EXPECT_FALSE(Has("map.init(role,5)"));  // waits for the map's scene
+  world->loaded = true;
+  FramesUntil([&] { return h.Done(); });
+  EXPECT_TRUE(h.Succeeded());
+  EXPECT_EQ(calls, (shelltest::Calls{"map.load(5)", "map.init(role,5)"}));
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, EnterMapFollowsAMoveMadeWhileTheMapLoaded) {
+  world->roleMap = 7;
+  world->loaded = true;
+  Utils::StartConroutine(ProjectUtils::EnterMap(5));
+  FramesUntil([&] { return Has("map.init(role,7)"); });
+  EXPECT_EQ(calls, (shelltest::Calls{"map.load(5)", "map.init(role,5)", "map.load(7)",
+                                     "map.init(role,7)"}));
+  Frame(3);
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, EnterMapStartedDuringABattleLoadWaitsForTheBattle) {
+  auto* ear = engine::SceneObject::Create("Ear");
+  battle->ear = ear;
+  world->roleMap = 8;
+  auto hb = Utils::StartConroutine(ProjectUtils::EnterBattle(3));
+  auto hm = Utils::StartConroutine(ProjectUtils::EnterMap(8));
+  Frame(3);
+  EXPECT_FALSE(Has("map.load(8)"));
+  world->loaded = true;
+  FramesUntil([&] { return hb.Done() && hm.Done(); });
+  const shelltest::Calls expected{"team.hide",      "mainPanel.reset",      kKeepAll,
+                                  "team.showIfCan", "spring.showIfCan",     "attack.showIfCan",
+                                  "map.load(30)",   "battle.init(fighter)", "spring.showIfCan",
+                                  "map.load(8)",    "map.init(role,8)"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, EnterBattleMovesTheListenerToTheFieldsEar) {
+  ProjectUtils::Init();
+  auto* ear = engine::SceneObject::Create("Ear");
+  battle->ear = ear;
+  world->loaded = true;
+  auto h = Utils::StartConroutine(ProjectUtils::EnterBattle(3));
+  FramesUntil([&] { return h.Done(); });
+  ASSERT_NE(ProjectUtils::GetAudioListener(), nullptr);
+  EXPECT_EQ(ProjectUtils::GetAudioListener()->Owner().Parent(), ear);
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, PlotWithoutAMapLoadsTheEmptySceneAndNoSceneAudio) {
+  auto h = Utils::StartConroutine(ProjectUtils::EnterPlot(2));
+  FramesUntil([&] { return h.Done(); });
+  EXPECT_TRUE(Has("map.release"));
+  EXPECT_TRUE(Has("releaseAll(false)"));
+  EXPECT_TRUE(Has("scene(Empty)"));
+  EXPECT_TRUE(Has("plot.play(2)"));
+  EXPECT_FALSE(Has("initScene"));
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, PlotOnAMapLoadsItAndInitialisesSceneAudio) {
+  world->loaded = true;
+  speech->hasAudio = false;
+  auto h = Utils::StartConroutine(ProjectUtils::EnterPlot(1));
+  FramesUntil([&] { return h.Done(); });
+  const std::vector<std::string> tail(calls.end() - 5, calls.end());
+  EXPECT_EQ(tail, (shelltest::Calls{"attack.showIfCan", "map.release", "map.load(10)",
+                                    "plot.play(1)", "initScene"}));
+  EXPECT_FALSE(Has("releaseAll(false)"));  // no audio engine to release
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, FailuresAreLoggedAndReleaseTheFlag) {
+  struct Case {
+    const char* what;
+    std::function<engine::Routine()> start;
+    std::function<void()> arrange;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {"missing map", [] { return ProjectUtils::EnterMap(99); }, [this] { world->missing = {99}; },
+       "[ProjectUtils.EnterMap] map 99 could not be loaded"},
+      {"map load failed", [] { return ProjectUtils::EnterMap(4); },
+       [this] { world->failed = true; }, "[ProjectUtils.EnterMap] map 4 did not finish loading"},
+      {"missing model", [] { return ProjectUtils::EnterMap(4); },
+       [this] {
+         world->loaded = true;
+         cfg::Consts::MODEL_PATH_ROLE = "res/model/none.ab|none";
+       },
+       "[ProjectUtils.EnterMap] role model res/model/none.ab|none is not loaded"},
+      {"missing battle", [] { return ProjectUtils::EnterBattle(77); }, [] {},
+       "[ProjectUtils.EnterBattle] battle is not exist, battleCfgId=77"},
+      {"missing plot", [] { return ProjectUtils::EnterPlot(77); }, [] {},
+       "[ProjectUtils.EnterPlot] plot is not exist, plotCfgId=77"},
+      {"missing empty scene", [] { return ProjectUtils::EnterPlot(2); },
+       [] { cfg::Consts::EMPTY_SCENE_NAME = "Nowhere"; },
+       "[ProjectUtils.EnterPlot] scene Nowhere is not loaded"},
+  };
+  for (const auto& c : cases) {
+    world->missing.clear();
+    world->failed = false;
+    world->loaded = false;
+    cfg::Consts::MODEL_PATH_ROLE = "res/model/role.ab|role";
+    cfg::Consts::EMPTY_SCENE_NAME = "Empty";
+    c.arrange();
+    auto h = Utils::StartConroutine(c.start());
+    FramesUntil([&] { return h.Done(); });
+    EXPECT_TRUE(h.Done()) << c.what;
+    EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logLine)) << c.what;
+    EXPECT_FALSE(ProjectUtils::IsChangingMap()) << c.what;
+  }
+  // After all of them a scene change still goes through.
+  world->loaded = true;
+  world->roleMap = 6;
+  auto h = Utils::StartConroutine(ProjectUtils::EnterMap(6));
+  FramesUntil([&] { return h.Done(); });
+  EXPECT_TRUE(Has("map.init(role,6)"));
+}
+
+TEST_F(EnteringTest, AStoppedRoutineDoesNotKeepTheFlag) {
+  auto h = Utils::StartConroutine(ProjectUtils::EnterMap(5));
+  EXPECT_TRUE(ProjectUtils::IsChangingMap());
+  h.Stop();
+  Frame();
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+}  // namespace

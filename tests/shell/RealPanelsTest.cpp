@@ -1,0 +1,118 @@
+// Closing and destroying every panel through the real panel manager, with panels built from
+// test layout bundles; and the shell's install into the application services.
+
+#include <gtest/gtest.h>
+
+#include "app/AppServices.h"
+#include "engine/Preferences.h"
+#include "engine/SecretStore.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "shell/ShellInstall.h"
+#include "shell/ShellServices.h"
+#include "ui/TestPanels.h"
+#include "ui/UiTestEnv.h"
+
+using namespace uitest;
+
+namespace {
+
+class MistPanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "MistPanel";
+};
+class GuidePanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "GuidePanel";
+};
+class WaitingPanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "WaitingPanel";
+};
+
+class RealPanelsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Hooks::Reset();
+    ProjectUtils::Reset();
+    shell::ShellServices::Reset();
+    for (const char* n : {"MistPanel", "GuidePanel", "WaitingPanel", "PanelA", "PanelB"})
+      WriteLayout(n, PanelLayout(n));
+  }
+  void TearDown() override {
+    ProjectUtils::Reset();
+    shell::ShellServices::Reset();
+    Settings::Reset();
+    UiTest::TearDown();
+    Hooks::Reset();
+  }
+  ViewManager& VM() { return ViewManager::GetInstance(); }
+  template <class T>
+  void Open() {
+    VM().ShowView<T>();
+    Pump();
+  }
+};
+
+TEST_F(RealPanelsTest, CloseAllKeepsTheBaseAndGuidePanelsUnlessAskedToCloseThemToo) {
+  Open<MistPanel>();
+  Open<GuidePanel>();
+  Open<PanelA>();
+  ASSERT_TRUE(VM().IsShow<PanelA>());
+
+  ProjectUtils::CloseAllPanel(nullptr, false, false);
+  EXPECT_FALSE(VM().IsShow<PanelA>());
+  EXPECT_TRUE(VM().IsShow<MistPanel>());
+  EXPECT_TRUE(VM().IsShow<GuidePanel>());
+  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+
+  ProjectUtils::closeAllPanel(true);
+  EXPECT_FALSE(VM().IsShow<GuidePanel>());
+  EXPECT_TRUE(VM().IsShow<MistPanel>());
+}
+
+TEST_F(RealPanelsTest, ACallingPanelGetsTheWaitingPanelForTheCloseOnly) {
+  Open<MistPanel>();
+  Open<PanelA>();
+  auto* a = VM().GetView<PanelA>();
+  ASSERT_NE(a, nullptr);
+  ProjectUtils::CloseAllPanel(a, false, false);
+  Pump();
+  EXPECT_FALSE(VM().IsShow<PanelA>());
+  EXPECT_FALSE(VM().IsShow<WaitingPanel>());
+  EXPECT_TRUE(VM().IsShow<MistPanel>());
+}
+
+TEST_F(RealPanelsTest, DestroyAllLeavesOnlyTheKeptPanels) {
+  Open<MistPanel>();
+  Open<PanelA>();
+  Open<PanelB>();
+  ProjectUtils::DestroyAllPanel();
+  Pump();
+  EXPECT_EQ(VM().CachedCount(), 1);
+  EXPECT_TRUE(VM().IsCached(ui::ViewTypeOf<MistPanel>()));
+  EXPECT_FALSE(VM().IsShow<PanelA>());
+  EXPECT_FALSE(VM().IsShow<PanelB>());
+  const auto& events = Hooks::events;
+  EXPECT_NE(std::find(events.begin(), events.end(), "PanelA.destroy"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "MistPanel.destroy"), events.end());
+}
+
+TEST_F(RealPanelsTest, InstallHandsTheApplicationShellTheRealSettingsAndProjectServices) {
+  engine::Preferences::Reset();
+  engine::SecretStore::Reset();
+  Settings::Reset();
+  engine::Preferences::Instance().SetInt(Settings::KEY_TTS_SPEED, 6);
+  engine::Preferences::Instance().SetInt(Settings::KEY_TTS_SPEAKER, 1);
+  shell::Install();
+  app::AppServices::Settings().Init();
+  EXPECT_EQ(app::AppServices::Settings().TTSSpeed(), 6);
+  EXPECT_EQ(app::AppServices::Settings().TTSSpeaker(), 1);
+  app::AppServices::Project().Init();
+  EXPECT_TRUE(ProjectUtils::IsInited());
+  engine::Preferences::Reset();
+  engine::SecretStore::Reset();
+}
+
+}  // namespace
