@@ -7,6 +7,7 @@
 
 #include "TerminalInput.h"
 #include "app/ClientRunner.h"
+#include "shell/ShellInstall.h"
 #include "ui/UiInstall.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // service, which logs "[Class.Method] not available" where start-up meets it.
 void InstallServices(bool keyboard) {
   ui::Install();
+  shell::Install();
   if (keyboard) client::TerminalInput::Start();
 }
 }  // namespace
