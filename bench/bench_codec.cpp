@@ -1,12 +1,15 @@
 // Encode and decode rate of the codec on a realistic mix of records, in MB/s, each printed next
-// to memcpy of the same bytes measured in the same run ("memcpy_MB/s", and "of_memcpy" as the
-// fraction). Targets: decode of int-heavy records at least 1/4 of memcpy, string-heavy at least
-// 1/10.
+// to memcpy of the same bytes measured in the same iterations ("memcpy_MB/s", and "of_memcpy" as
+// the fraction). Targets: decode of int-heavy records at least 1/4 of memcpy, string-heavy at
+// least 1/10. CopyObject shows the floor under decoding into fresh objects: the same objects
+// copied, which allocates as decoding must.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/DropMsg.h"
@@ -100,68 +103,111 @@ std::vector<std::uint8_t> Encoded(const T& v) {
   return o.toVector();
 }
 
-// memcpy rate of `bytes` in MB/s, measured here so it shares the run's conditions.
-double MemcpyMBps(const std::vector<std::uint8_t>& bytes) {
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t0) {
+  return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// Runs `timed` once per iteration and, in the same iteration, memcpy of the same `bytes` into a
+// destination buffer allocated once, so both rates share the run's conditions (load, clock,
+// caches). Whatever `timed` returns is destroyed after its time is taken, so destruction is
+// outside both figures (memcpy has nothing to destroy). The benchmark's own time column is the
+// time of `timed`.
+template <class F>
+void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F timed) {
   std::vector<std::uint8_t> dst(bytes.size());
-  const int reps = 200;
-  auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < reps; ++i) {
+  // For comparison only: memcpy repeated in a tight loop before the run, with both buffers hot.
+  double hotMemcpyMBps = 0;
+  {
+    const int reps = 200;
+    auto h0 = Clock::now();
+    for (int i = 0; i < reps; ++i) {
+      std::memcpy(dst.data(), bytes.data(), bytes.size());
+      benchmark::DoNotOptimize(dst.data());
+      benchmark::ClobberMemory();
+    }
+    hotMemcpyMBps = static_cast<double>(bytes.size()) * reps / SecondsSince(h0) / 1e6;
+  }
+  double seconds = 0;
+  double memcpySeconds = 0;
+  for (auto _ : state) {
+    auto m0 = Clock::now();
     std::memcpy(dst.data(), bytes.data(), bytes.size());
     benchmark::DoNotOptimize(dst.data());
     benchmark::ClobberMemory();
+    memcpySeconds += SecondsSince(m0);
+    auto result = timed();  // times itself; see the callers
+    seconds += result.first;
+    state.SetIterationTime(result.first);
   }
-  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  return static_cast<double>(bytes.size()) * reps / s / 1e6;
-}
-
-void Report(benchmark::State& state, std::size_t bytesPerIter, double memcpyMBps, double seconds) {
-  double mbps =
-      static_cast<double>(bytesPerIter) * static_cast<double>(state.iterations()) / seconds / 1e6;
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytesPerIter) * state.iterations());
+  auto iterations = static_cast<double>(state.iterations());
+  double mbps = static_cast<double>(bytes.size()) * iterations / seconds / 1e6;
+  double memcpyMBps = static_cast<double>(bytes.size()) * iterations / memcpySeconds / 1e6;
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
   state.counters["MB/s"] = mbps;
   state.counters["memcpy_MB/s"] = memcpyMBps;
   state.counters["of_memcpy"] = mbps / memcpyMBps;
+  state.counters["hot_memcpy_MB/s"] = hotMemcpyMBps;
 }
 
+// Decoding as a session does it: a fresh message object filled from the received bytes. The
+// buffer is made (a copy of the bytes) before the clock starts.
 template <class T, T (*Make)()>
 void BM_Decode(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = Encoded(Make());
-  const double memcpyMBps = MemcpyMBps(bytes);
-  double seconds = 0;
-  for (auto _ : state) {
+  Measure(state, bytes, [&] {
     Share::Octets in(bytes, Share::Octets::kDefaultCapacity);
-    auto t0 = std::chrono::steady_clock::now();
-    T out;
-    Share::unmarshal(in, out);
-    benchmark::DoNotOptimize(out);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, bytes.size(), memcpyMBps, seconds);
+    auto t0 = Clock::now();
+    auto out = std::make_unique<T>();
+    Share::unmarshal(in, *out);
+    benchmark::DoNotOptimize(out.get());
+    benchmark::ClobberMemory();
+    return std::pair{SecondsSince(t0), std::move(out)};
+  });
+}
+
+// The floor under any decoder that returns fresh objects: copying an already decoded object
+// makes the same allocations and stores, with no reading or checking at all. Measured against
+// memcpy of the same encoded bytes.
+template <class T, T (*Make)()>
+void BM_CopyObject(benchmark::State& state) {
+  const T value = Make();
+  const std::vector<std::uint8_t> bytes = Encoded(value);
+  Measure(state, bytes, [&] {
+    auto t0 = Clock::now();
+    auto out = std::make_unique<T>(value);
+    benchmark::DoNotOptimize(out.get());
+    benchmark::ClobberMemory();
+    return std::pair{SecondsSince(t0), std::move(out)};
+  });
 }
 
 template <class T, T (*Make)()>
 void BM_Encode(benchmark::State& state) {
   const T value = Make();
   const std::vector<std::uint8_t> bytes = Encoded(value);
-  const double memcpyMBps = MemcpyMBps(bytes);
-  double seconds = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    Share::Octets out(Share::Octets::kDefaultCapacity, static_cast<int>(bytes.size()));
-    Share::marshal(out, value);
-    benchmark::DoNotOptimize(out.getBytes().data());
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, bytes.size(), memcpyMBps, seconds);
+  Measure(state, bytes, [&] {
+    auto t0 = Clock::now();
+    auto out = std::make_unique<Share::Octets>(Share::Octets::kDefaultCapacity,
+                                               static_cast<int>(bytes.size()));
+    Share::marshal(*out, value);
+    benchmark::DoNotOptimize(out->getBytes().data());
+    benchmark::ClobberMemory();
+    return std::pair{SecondsSince(t0), std::move(out)};
+  });
 }
 
 }  // namespace
 
-BENCHMARK(BM_Decode<IntBatch, MakeInts>)->Name("Decode/IntHeavy");
-BENCHMARK(BM_Decode<StringBatch, MakeStrings>)->Name("Decode/StringHeavy");
-BENCHMARK(BM_Decode<MixedBatch, MakeMixed>)->Name("Decode/Mixed");
-BENCHMARK(BM_Encode<IntBatch, MakeInts>)->Name("Encode/IntHeavy");
-BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy");
-BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed");
+BENCHMARK(BM_Decode<IntBatch, MakeInts>)->Name("Decode/IntHeavy")->UseManualTime();
+BENCHMARK(BM_Decode<StringBatch, MakeStrings>)->Name("Decode/StringHeavy")->UseManualTime();
+BENCHMARK(BM_Decode<MixedBatch, MakeMixed>)->Name("Decode/Mixed")->UseManualTime();
+BENCHMARK(BM_CopyObject<IntBatch, MakeInts>)->Name("CopyObject/IntHeavy")->UseManualTime();
+BENCHMARK(BM_CopyObject<StringBatch, MakeStrings>)->Name("CopyObject/StringHeavy")->UseManualTime();
+BENCHMARK(BM_CopyObject<MixedBatch, MakeMixed>)->Name("CopyObject/Mixed")->UseManualTime();
+BENCHMARK(BM_Encode<IntBatch, MakeInts>)->Name("Encode/IntHeavy")->UseManualTime();
+BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy")->UseManualTime();
+BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed")->UseManualTime();
 
 BENCHMARK_MAIN();

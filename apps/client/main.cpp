@@ -7,6 +7,7 @@
 
 #include "TerminalInput.h"
 #include "app/ClientRunner.h"
+#include "audio/AudioInstall.h"
 #include "shell/ShellInstall.h"
 #include "ui/UiInstall.h"
 
@@ -14,8 +15,9 @@ namespace {
 // Where the views, audio, login and battle subsystems hand their real services to the shell
 // (app::AppServices::Set...). A subsystem that is not installed here keeps the shell's null
 // service, which logs "[Class.Method] not available" where start-up meets it.
-void InstallServices(bool keyboard) {
+void InstallServices(bool keyboard, bool realDevices) {
   ui::Install();
+  audio::Install(realDevices);
   shell::Install();
   if (keyboard) client::TerminalInput::Start();
 }
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
   ClientOptions options;
   const bool parsed = ClientRunner::ParseArgs(args, options, nullptr);
   const bool keyboard = parsed && !options.headless && !options.help;
-  int code = ClientRunner::Run(args, std::cout, std::cerr, [keyboard] { InstallServices(keyboard); });
+  const bool realDevices = parsed && !options.headless;
+  int code = ClientRunner::Run(args, std::cout, std::cerr,
+                               [keyboard, realDevices] { InstallServices(keyboard, realDevices); });
   client::TerminalInput::Stop();
   return code;
 }

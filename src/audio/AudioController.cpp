@@ -183,8 +183,14 @@ std::string AudioController::ApplyPostfix(const std::string& resource, const std
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
-  if (!postfix.empty() && pieces.size() >= 2) pieces[pieces.size() - 2] += postfix;
-  if (!postfix.empty() && pieces.size() == 1) pieces[0] += postfix;
+  if (pieces.size() == 1) {
+    // An asset named without an extension: the whole name is the stem.
+    std::string stem = pieces[0] + postfix;
+    auto cut = bundle.rfind('/');
+    std::string dir = cut == std::string::npos ? std::string() : bundle.substr(0, cut + 1);
+    return dir + stem + ".ab|" + stem;
+  }
+  if (!postfix.empty()) pieces[pieces.size() - 2] += postfix;
   std::string stem;
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) stem += pieces[i] + ".";
   std::string dir;

@@ -132,7 +132,23 @@ void write_value(Octets& oc, const T& v);
 template <class T>
 void read_value(Octets& oc, T& v);
 
+// Reads an int32 collection count and checks it against the bytes left: every entry takes at
+// least `per` bytes (at least one), so a larger count can never be satisfied and is refused
+// before anything is allocated. A count of 0 or below reads no entries.
+template <int per, class Source>
+int read_count(Source& in) {
+  std::int32_t n = in.pop_int();
+  if (n <= 0) return 0;
+  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) {
+    throw MarshalException("wrong collection size : " + std::to_string(n));
+  }
+  return n;
+}
+
 namespace detail {
+template <class T>
+void read_in(OctetsReader& in, T& v);
+
 template <class T, std::size_t I>
 using field_type =
     typename member_type<std::remove_cv_t<std::tuple_element_t<I, decltype(T::fields)>>>::type;
@@ -162,8 +178,8 @@ void read_run_fixed(const std::uint8_t* p, T& v, std::index_sequence<K...>) {
 }
 
 template <class T, std::size_t I, std::size_t... K>
-void read_run_each(Octets& oc, T& v, std::index_sequence<K...>) {
-  (read_value(oc, v.*std::get<I + K>(T::fields)), ...);
+void read_run_each(OctetsReader& in, T& v, std::index_sequence<K...>) {
+  (read_in(in, v.*std::get<I + K>(T::fields)), ...);
 }
 
 // Reads the fields of a declared record from field I on. Each run of fixed-width fields is
@@ -171,38 +187,116 @@ void read_run_each(Octets& oc, T& v, std::index_sequence<K...>) {
 // wraps around the ring, or bytes are missing) it is read field by field with the usual
 // failures, so the result and the errors are the same either way.
 template <class T, std::size_t I>
-void read_fields(Octets& oc, T& v) {
+void read_fields(OctetsReader& in, T& v) {
   if constexpr (I < field_count<T>) {
     constexpr std::size_t J = run_end<T, I>();
     if constexpr (J > I) {
       using Seq = std::make_index_sequence<J - I>;
       constexpr int bytes = run_bytes<T, I>(Seq{});
-      if (const std::uint8_t* p = bytes > 0 ? oc.take_contiguous(bytes) : nullptr) {
+      if (const std::uint8_t* p = bytes > 0 ? in.take(bytes) : nullptr) {
         read_run_fixed<T, I>(p, v, Seq{});
       } else {
-        read_run_each<T, I>(oc, v, Seq{});
+        read_run_each<T, I>(in, v, Seq{});
       }
-      read_fields<T, J>(oc, v);
+      read_fields<T, J>(in, v);
     } else {
-      read_value(oc, v.*std::get<I>(T::fields));
-      read_fields<T, I + 1>(oc, v);
+      read_in(in, v.*std::get<I>(T::fields));
+      read_fields<T, I + 1>(in, v);
     }
   }
 }
-}  // namespace detail
 
-// Reads an int32 collection count and checks it against the bytes left: every entry takes at
-// least `per` bytes (at least one), so a larger count can never be satisfied and is refused
-// before anything is allocated. A count of 0 or below reads no entries.
-template <int per>
-int read_count(Octets& oc) {
-  std::int32_t n = oc.pop_int();
-  if (n <= 0) return 0;
-  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > oc.Size()) {
-    throw MarshalException("wrong collection size : " + std::to_string(n));
+// n items of a vector, the count already checked. Items are default-constructed in place, then
+// filled. Fixed-width items whose bytes all lie contiguously are read without further checks
+// (numbers by one copy on a little-endian host); otherwise each item is read with the usual
+// checks and failures.
+template <class T>
+void read_items(OctetsReader& in, T& out, int n) {
+  using Item = typename T::value_type;
+  out.reserve(static_cast<std::size_t>(n));
+  if constexpr (std::is_same_v<Item, bool>) {
+    for (int i = 0; i < n; ++i) out.push_back(in.pop_bool());
+  } else {
+    if constexpr (is_fixed_wire<Item>()) {
+      constexpr int per = wire_min_size<Item>();
+      if (const std::uint8_t* p = in.take(static_cast<std::int64_t>(n) * per)) {
+        if constexpr (std::endian::native == std::endian::little && std::is_arithmetic_v<Item> &&
+                      sizeof(Item) == per) {
+          out.resize(static_cast<std::size_t>(n));
+          std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
+        } else {
+          for (int i = 0; i < n; ++i) read_fixed(p, out.emplace_back());
+        }
+        return;
+      }
+    }
+    for (int i = 0; i < n; ++i) read_in(in, out.emplace_back());
   }
-  return n;
 }
+
+template <class T>
+void read_in(OctetsReader& in, T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    v = in.pop_bool();
+  } else if constexpr (std::is_same_v<T, std::int8_t>) {
+    v = static_cast<std::int8_t>(in.pop_byte());
+  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+    v = in.pop_byte();
+  } else if constexpr (std::is_same_v<T, std::int16_t>) {
+    v = in.pop_short();
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    v = in.pop_int();
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    v = in.pop_long();
+  } else if constexpr (std::is_same_v<T, float>) {
+    v = in.pop_float();
+  } else if constexpr (std::is_same_v<T, double>) {
+    v = in.pop_double();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    in.pop_string(v);
+  } else if constexpr (std::is_same_v<T, Octets>) {
+    in.pop_octets(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> raw{};
+    read_in(in, raw);
+    v = static_cast<T>(raw);
+  } else if constexpr (is_vector<T>::value) {
+    int n = read_count<wire_min_size<typename T::value_type>()>(in);
+    T out;
+    if (n > 0) read_items(in, out, n);
+    v = std::move(out);
+  } else if constexpr (is_set<T>::value) {
+    using Item = typename T::value_type;
+    int n = read_count<wire_min_size<Item>()>(in);
+    T out;
+    for (int i = 0; i < n; ++i) {
+      Item item{};
+      read_in(in, item);
+      out.insert(std::move(item));  // a repeated item is kept once
+    }
+    v = std::move(out);
+  } else if constexpr (is_map<T>::value) {
+    using Key = typename T::key_type;
+    using Value = typename T::mapped_type;
+    int n = read_count<wire_min_size<Key>() + wire_min_size<Value>()>(in);
+    T out;
+    for (int i = 0; i < n; ++i) {
+      Key key{};
+      read_in(in, key);
+      Value value{};
+      read_in(in, value);
+      if (!out.emplace(std::move(key), std::move(value)).second) {
+        throw MarshalException("duplicate key");
+      }
+    }
+    v = std::move(out);
+  } else if constexpr (Declared<T>) {
+    read_fields<T, 0>(in, v);
+  } else {
+    static_assert(sizeof(T) == 0, "type has no wire form");
+  }
+}
+}  // namespace detail
 
 template <class T>
 void write_value(Octets& oc, const T& v) {
@@ -230,76 +324,12 @@ void write_value(Octets& oc, const T& v) {
   }
 }
 
+// Reads v from `oc`, as its type's wire form says. The whole read goes through one reader over
+// the buffer, whose position is written back when the read ends or fails.
 template <class T>
 void read_value(Octets& oc, T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
-    v = oc.pop_bool();
-  } else if constexpr (std::is_same_v<T, std::int8_t>) {
-    v = static_cast<std::int8_t>(oc.pop_byte());
-  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-    v = oc.pop_byte();
-  } else if constexpr (std::is_same_v<T, std::int16_t>) {
-    v = oc.pop_short();
-  } else if constexpr (std::is_same_v<T, std::int32_t>) {
-    v = oc.pop_int();
-  } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    v = oc.pop_long();
-  } else if constexpr (std::is_same_v<T, float>) {
-    v = oc.pop_float();
-  } else if constexpr (std::is_same_v<T, double>) {
-    v = oc.pop_double();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    v = oc.pop_string();
-  } else if constexpr (std::is_same_v<T, Octets>) {
-    v = oc.pop_octets();
-  } else if constexpr (std::is_enum_v<T>) {
-    std::underlying_type_t<T> raw{};
-    read_value(oc, raw);
-    v = static_cast<T>(raw);
-  } else if constexpr (detail::is_vector<T>::value) {
-    using Item = typename T::value_type;
-    int n = read_count<wire_min_size<Item>()>(oc);
-    if constexpr (std::is_same_v<Item, bool>) {
-      T out;
-      out.reserve(static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) out.push_back(oc.pop_bool());
-      v = std::move(out);
-    } else {
-      // Items are default-constructed, then filled in place.
-      T out(static_cast<std::size_t>(n));
-      for (auto& item : out) read_value(oc, item);
-      v = std::move(out);
-    }
-  } else if constexpr (detail::is_set<T>::value) {
-    using Item = typename T::value_type;
-    int n = read_count<wire_min_size<Item>()>(oc);
-    T out;
-    for (int i = 0; i < n; ++i) {
-      Item item{};
-      read_value(oc, item);
-      out.insert(std::move(item));  // a repeated item is kept once
-    }
-    v = std::move(out);
-  } else if constexpr (detail::is_map<T>::value) {
-    using Key = typename T::key_type;
-    using Value = typename T::mapped_type;
-    int n = read_count<wire_min_size<Key>() + wire_min_size<Value>()>(oc);
-    T out;
-    for (int i = 0; i < n; ++i) {
-      Key key{};
-      read_value(oc, key);
-      Value value{};
-      read_value(oc, value);
-      if (!out.emplace(std::move(key), std::move(value)).second) {
-        throw MarshalException("duplicate key");
-      }
-    }
-    v = std::move(out);
-  } else if constexpr (Declared<T>) {
-    detail::read_fields<T, 0>(oc, v);
-  } else {
-    static_assert(sizeof(T) == 0, "type has no wire form");
-  }
+  OctetsReader in(oc);
+  detail::read_in(in, v);
 }
 
 // Appends the record's fields to `oc`; returns `oc`.

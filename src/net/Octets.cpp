@@ -308,19 +308,23 @@ std::string Octets::pop_string() {
   if (length > kMaxStringLength || length < 0) {
     throw MarshalException("wrong string length : " + std::to_string(length));
   }
-  if (length == 0) return std::string();
+  std::string s;
+  if (length > 0) pop_string_body(s, length);
+  return s;
+}
+
+void Octets::pop_string_body(std::string& s, int length) {
   if (size_ < length) throw MarshalException("buffer underflow");
   int len = static_cast<int>(buffer_.size());
   if (start_ + length <= len) {
-    std::string s(reinterpret_cast<const char*>(buffer_.data() + start_), std::size_t(length));
+    s.assign(reinterpret_cast<const char*>(buffer_.data() + start_), std::size_t(length));
     start_ += length;
     if (start_ == len) start_ = 0;
     size_ -= length;
-    return s;
+    return;
   }
-  std::string s(std::size_t(length), '\0');
+  s.resize(std::size_t(length));
   pop(reinterpret_cast<std::uint8_t*>(s.data()), 0, length);
-  return s;
 }
 
 Octets Octets::pop_octets() {
@@ -328,6 +332,16 @@ Octets Octets::pop_octets() {
   if (length < 0) throw std::bad_array_new_length();
   if (length == 0) return Octets();
   if (size_ < length) throw MarshalException("buffer underflow");
+  int len = static_cast<int>(buffer_.size());
+  if (start_ + length <= len) {
+    // Contiguous: the new array is filled straight from the ring.
+    const std::uint8_t* from = buffer_.data() + start_;
+    Octets out(std::vector<std::uint8_t>(from, from + length), kDefaultCapacity);
+    start_ += length;
+    if (start_ == len) start_ = 0;
+    size_ -= length;
+    return out;
+  }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
   pop(bytes.data(), 0, length);
   return Octets(std::move(bytes), kDefaultCapacity);

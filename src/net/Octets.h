@@ -30,6 +30,7 @@ class MarshalException : public std::runtime_error {
 };
 
 class Octets;
+class OctetsReader;
 
 // Everything that travels in a buffer: appends its fields to `oc` and reads them back in the
 // same order. Declared records and messages get both from their field list (Marshal.h).
@@ -169,6 +170,9 @@ class Octets {
   float pop_float() { return std::bit_cast<float>(pop_le_bytewise<std::uint32_t>()); }
   double pop_double() { return std::bit_cast<double>(pop_le_run<std::uint64_t>()); }
   std::string pop_string();
+  // The body of a string whose length was read and checked: "buffer underflow" when fewer
+  // bytes are readable, nothing consumed then.
+  void pop_string_body(std::string& s, int length);
   // Exactly dst.size() bytes (or `length` bytes into `dst`); "buffer underflow" when fewer are
   // readable, nothing consumed then.
   Octets& pop(std::vector<std::uint8_t>& dst) { return pop(dst.data(), 0, int(dst.size())); }
@@ -193,6 +197,8 @@ class Octets {
   bool operator==(const Octets& other) const;
 
  private:
+  friend class OctetsReader;
+
   int write_pos() const {
     int w = start_ + size_;
     int len = static_cast<int>(buffer_.size());
@@ -267,6 +273,159 @@ class Octets {
   std::vector<std::uint8_t> buffer_;
   int start_ = 0;
   int size_ = 0;
+};
+
+// A cursor for reading many values from one buffer, as the declared unmarshal does. It keeps its
+// position in locals over the run of readable bytes that lies contiguously from `start` (all of
+// them unless they wrap around the ring), so each value costs one bounds check and a copy; the
+// buffer's `start` and `size` are written back when the reader ends, also when a read fails.
+// A value that does not lie wholly in that run (it crosses the array end, or too few bytes are
+// left) is read by the buffer's own operation, so values, failures and the state left after a
+// failure are exactly those of reading the buffer directly. While a reader is live, the buffer
+// is read only through it.
+class OctetsReader {
+ public:
+  explicit OctetsReader(Octets& oc) : oc_(oc) { load(); }
+  ~OctetsReader() { store(); }
+  OctetsReader(const OctetsReader&) = delete;
+  OctetsReader& operator=(const OctetsReader&) = delete;
+
+  // Readable bytes left, as Octets::Size().
+  int Size() const { return static_cast<int>(end_ - p_) + rest_; }
+
+  std::uint8_t pop_byte() {
+    if (p_ != end_) return *p_++;
+    return pop_byte_slow();
+  }
+  bool pop_bool() { return pop_byte() == 1; }
+  std::int16_t pop_short() {
+    if (end_ - p_ >= 2) return static_cast<std::int16_t>(take_le<std::uint16_t>());
+    return pop_short_slow();
+  }
+  std::int32_t pop_int() {
+    if (end_ - p_ >= 4) return static_cast<std::int32_t>(take_le<std::uint32_t>());
+    return pop_int_slow();
+  }
+  float pop_float() {
+    if (end_ - p_ >= 4) return std::bit_cast<float>(take_le<std::uint32_t>());
+    return pop_float_slow();
+  }
+  std::int64_t pop_long() {
+    if (end_ - p_ >= 8) return static_cast<std::int64_t>(take_le<std::uint64_t>());
+    return pop_long_slow();
+  }
+  double pop_double() {
+    if (end_ - p_ >= 8) return std::bit_cast<double>(take_le<std::uint64_t>());
+    return pop_double_slow();
+  }
+
+  // As `s = pop_string()`, with the bytes assigned straight from the buffer.
+  void pop_string(std::string& s) {
+    std::int32_t length = pop_int();
+    if (length > Octets::kMaxStringLength || length < 0) bad_string_length(length);
+    if (length == 0) {
+      s.clear();
+      return;
+    }
+    if (end_ - p_ >= length) {
+      // Built whole and moved in: cheaper than assigning into the old value.
+      const char* from = reinterpret_cast<const char*>(p_);
+      p_ += length;
+      s = std::string(from, static_cast<std::size_t>(length));
+      return;
+    }
+    pop_string_slow(s, length);
+  }
+
+  // As `x = pop_octets()`.
+  void pop_octets(Octets& x) {
+    store();
+    Reload again{*this};
+    x = oc_.pop_octets();
+  }
+
+  // Consumes n bytes and returns where they start when all of them lie in the contiguous run;
+  // otherwise consumes nothing and returns none.
+  const std::uint8_t* take(std::int64_t n) {
+    if (end_ - p_ < n) return nullptr;
+    const std::uint8_t* q = p_;
+    p_ += n;
+    return q;
+  }
+
+ private:
+  struct Reload {
+    OctetsReader& r;
+    ~Reload() { r.load(); }
+  };
+
+  void load() {
+    data_ = oc_.buffer_.data();
+    int len = static_cast<int>(oc_.buffer_.size());
+    int run = oc_.size_ < len - oc_.start_ ? oc_.size_ : len - oc_.start_;
+    if (run < 0) run = 0;
+    p_ = data_ + oc_.start_;
+    end_ = p_ + run;
+    rest_ = oc_.size_ - run;
+  }
+  void store() {
+    int start = static_cast<int>(p_ - data_);
+    if (start == static_cast<int>(oc_.buffer_.size())) start = 0;
+    oc_.start_ = start;
+    oc_.size_ = static_cast<int>(end_ - p_) + rest_;
+  }
+
+  template <class U>
+  U take_le() {
+    U v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p_, sizeof(U));
+    } else {
+      v = 0;
+      for (std::size_t i = 0; i < sizeof(U); ++i) v |= U(p_[i]) << (8 * i);
+    }
+    p_ += sizeof(U);
+    return v;
+  }
+
+  // Each hands the read to the buffer with the position written back, then picks up the
+  // buffer's state again, whether the read succeeded or raised.
+  template <class F>
+  auto via_buffer(F f) {
+    store();
+    Reload again{*this};
+    return f(oc_);
+  }
+  [[gnu::noinline]] std::uint8_t pop_byte_slow() {
+    return via_buffer([](Octets& o) { return o.pop_byte(); });
+  }
+  [[gnu::noinline]] std::int16_t pop_short_slow() {
+    return via_buffer([](Octets& o) { return o.pop_short(); });
+  }
+  [[gnu::noinline]] std::int32_t pop_int_slow() {
+    return via_buffer([](Octets& o) { return o.pop_int(); });
+  }
+  [[gnu::noinline]] float pop_float_slow() {
+    return via_buffer([](Octets& o) { return o.pop_float(); });
+  }
+  [[gnu::noinline]] std::int64_t pop_long_slow() {
+    return via_buffer([](Octets& o) { return o.pop_long(); });
+  }
+  [[gnu::noinline]] double pop_double_slow() {
+    return via_buffer([](Octets& o) { return o.pop_double(); });
+  }
+  [[gnu::noinline]] void pop_string_slow(std::string& s, int length) {
+    via_buffer([&](Octets& o) { o.pop_string_body(s, length); });
+  }
+  [[noreturn, gnu::noinline]] static void bad_string_length(std::int32_t length) {
+    throw MarshalException("wrong string length : " + std::to_string(length));
+  }
+
+  Octets& oc_;
+  std::uint8_t* data_ = nullptr;
+  const std::uint8_t* p_ = nullptr;
+  const std::uint8_t* end_ = nullptr;
+  int rest_ = 0;
 };
 
 }  // namespace Share

@@ -301,15 +301,19 @@ void OnlineMgr::OnAddSession(const std::shared_ptr<Net::Session>& s) {
 }
 
 void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
+  s->Close();
+  {
+    // Forgotten before the disconnect handling is posted, so that the main thread never sees
+    // the handling done while the closed session still counts as current.
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex);
+    if (session == s) session.reset();
+    if (connecting == s) connecting.reset();
+  }
   std::uint64_t serial = gLiveSerial.load();
   std::int64_t id = s->getId();
   MainThreadChanger::Ins().AddMainThreadFunc([serial, id] {
     if (OnlineMgr* m = Live(serial)) m->HandleDisconnect(id);
   });
-  s->Close();
-  std::lock_guard<std::recursive_mutex> lock(sessionMutex);
-  if (session == s) session.reset();
-  if (connecting == s) connecting.reset();
 }
 
 void OnlineMgr::dispatchMessage(const std::shared_ptr<Net::Session>& s,

@@ -4,8 +4,10 @@
 
 #include "app/AppServices.h"
 #include "audio/Pinyin.h"
+#include "net/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "shell/ShellOnlineHooks.h"
 
 namespace shell {
 
@@ -32,6 +34,7 @@ class ProjectService : public app::IProjectService {
 void Install() {
   app::AppServices::SetSettings(std::make_shared<SettingsService>());
   app::AppServices::SetProject(std::make_shared<ProjectService>());
+  OnlineMgr::SetHooks(std::make_shared<ShellOnlineHooks>());
 }
 
 }  // namespace shell

@@ -2,7 +2,8 @@
 // shell::Install: puts the shell services in place at start (and in tests). The application
 // shell's start-up then reaches the real project services (ProjectUtils.Init, the pinyin
 // loader) and user settings (Settings.Init, the speech speed and voice) through
-// app::AppServices. Calling it again does no harm.
+// app::AppServices, and the connection manager reaches the panels, speech and stored login
+// through ShellOnlineHooks. Calling it again does no harm.
 
 namespace shell {
 void Install();

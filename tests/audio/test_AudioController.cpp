@@ -131,6 +131,7 @@ TEST_F(AudioControllerTest, PostfixRuleRewritesBundleAndAsset) {
       {"res/platform/audio/sound/other.ab|door.wav", "",
        "res/platform/audio/sound/door.ab|door.wav"},
       {"res/a/b.ab|voice.v1.ogg", "_m", "res/a/voice.v1_m.ab|voice.v1_m.ogg"},
+      {"res/audio/voice.ab|greeting", "_m", "res/audio/greeting_m.ab|greeting_m"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AudioController::ApplyPostfix(c.path, c.postfix), c.expected) << c.path;

@@ -2,12 +2,14 @@
 // audio listener's parent and the address-family test.
 
 #include "ShellTestEnv.h"
+#include "app/AndroidSDKInterface.h"
 #include "audio/AudioController.h"
 #include "audio/AudioListener.h"
 #include "audio/Recorder.h"
 #include "audio/TTSController.h"
 #include "common/TableWriter.h"
 #include "config/ItemTables.h"
+#include "engine/AndroidHost.h"
 #include "engine/Input.h"
 
 namespace {
@@ -194,6 +196,43 @@ TEST_F(ProjectUtilsTest, AddressFamilyFollowsTheQueryAnswer) {
   EXPECT_EQ(newHost, "h");
   EXPECT_EQ(family, ProjectUtils::AddressFamily::InterNetwork);
   EXPECT_TRUE(log->Contains("[Utils.GetIPType] e= resolver down"));
+}
+
+TEST_F(ProjectUtilsTest, HostDialogsCallTheHostByMethodName) {
+  engine::AndroidHost::Reset();
+  engine::AndroidHost::Instance().InstallDesktopHost();
+  AndroidSDKInterface::Reset();
+  AndroidSDKInterface::Instance().Init();
+  engine::AndroidHost::Instance().ClearCalls();
+  ProjectUtils::CloseBarrier();
+  ProjectUtils::OpenBarrier();
+  ProjectUtils::InputGiftCode();
+  ProjectUtils::InputVrenk2Info();
+  ProjectUtils::RealName();
+  ProjectUtils::SearchPlayerByRoleId();
+  ProjectUtils::InputPassword();
+  ProjectUtils::VerifyPassword();
+  ProjectUtils::InputMailBox();
+  ProjectUtils::InputMailBoxCaptcha("a@b.c");
+  ProjectUtils::InputQoRN();
+  ProjectUtils::InputQoRNCaptcha();
+  ProjectUtils::TTSResume();
+  std::vector<std::string> methods;
+  for (const auto& c : engine::AndroidHost::Instance().Calls()) methods.push_back(c.method);
+  EXPECT_EQ(methods,
+            (std::vector<std::string>{
+                "CloseBarrier", "OpenBarrier", "InputGiftCode", "InputVrenk2Info", "RealName",
+                "SearchPlayerByRoleId", "InputPassword", "VerifyPassword", "InputMailBox",
+                "InputMailBoxCaptcha", "InputQoRN", "InputQoRNCaptcha", "TTSResume"}));
+  const auto& captcha = engine::AndroidHost::Instance().Calls()[9];
+  ASSERT_EQ(captcha.args.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(captcha.args[0]), "a@b.c");
+  int realNameLines = 0;  // one before and one after the call
+  for (const auto& e : log->OfKind(engine::LogKind::Error))
+    realNameLines += e.message == "开始认证";
+  EXPECT_EQ(realNameLines, 2);
+  AndroidSDKInterface::Reset();
+  engine::AndroidHost::Reset();
 }
 
 }  // namespace
