@@ -48,6 +48,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -173,9 +175,28 @@ struct RealSeconds {
   void await_resume() const noexcept {}
 };
 
+namespace detail {
+// g++ 12 destroys a lambda temporary that is part of a co_await expression twice, so a
+// predicate written in place, as in `co_await Until([p] { ... })`, must not capture anything
+// with a destructor (a shared_ptr, a string, a handle): capture by reference, or capture plain
+// values and pointers, or name the predicate first (`auto ready = [p] { ... };` then
+// `co_await Until(ready)`). This check turns the memory corruption into a compile error.
+template <class F>
+constexpr void CheckWaitPredicate() {
+  using P = std::remove_cvref_t<F>;
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<P> ||
+                    std::is_same_v<P, std::function<bool()>>,
+                "a wait predicate made in place must capture only trivially destructible "
+                "values: capture by reference or name the predicate first");
+}
+}  // namespace detail
+
 /// Resume once pred() is true (tested at once, then once per frame).
 struct Until {
-  explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
+  template <class F>
+  explicit Until(F&& p) : pred(std::forward<F>(p)) {
+    detail::CheckWaitPredicate<F>();
+  }
   std::function<bool()> pred;
   bool await_ready() const { return !pred || pred(); }
   void await_suspend(Routine::CoHandle h) const;
@@ -184,7 +205,10 @@ struct Until {
 
 /// Resume once pred() is false (tested at once, then once per frame).
 struct While {
-  explicit While(std::function<bool()> p) : pred(std::move(p)) {}
+  template <class F>
+  explicit While(F&& p) : pred(std::forward<F>(p)) {
+    detail::CheckWaitPredicate<F>();
+  }
   std::function<bool()> pred;
   bool await_ready() const { return !pred || !pred(); }
   void await_suspend(Routine::CoHandle h) const;

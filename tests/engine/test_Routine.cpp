@@ -427,3 +427,19 @@ TEST_F(RoutineTest, StoppingReleasesTheRoutinesLocals) {
 }
 
 }  // namespace
+
+// A predicate made in place with a destructor-owning capture is refused at compile time (see
+// detail::CheckWaitPredicate); one named first, or one capturing by reference, is accepted
+// and keeps what it captured alive exactly once.
+TEST(RoutineWaitPredicate, NamedPredicateKeepsItsCaptureIntact) {
+  auto flag = std::make_shared<bool>(true);
+  auto routine = [](std::shared_ptr<bool> f) -> engine::Routine {
+    auto ready = [f] { return *f; };
+    co_await engine::Until(ready);
+    co_await engine::While([&f] { return !*f; });
+  };
+  auto handle = engine::Routines::Start(routine(flag));
+  for (int i = 0; i < 3 && !handle.Done(); ++i) engine::Engine::RunFrame();
+  EXPECT_TRUE(handle.Succeeded());
+  EXPECT_EQ(flag.use_count(), 1);
+}
