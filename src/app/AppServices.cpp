@@ -5,30 +5,16 @@
 #include "app/AndroidSDKInterface.h"
 #include "app/AppLog.h"
 #include "app/OutputLog.h"
+#include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
 #include "net/OnlineMgr.h"
 
 namespace app {
-namespace {
-// One "not available" line per method, so a frame hook does not flood the log.
+
 void NotAvailable(const char* what) {
   static std::set<std::string> told;
   if (told.insert(what).second) AppLog::Warning(std::string("[") + what + "] not available");
 }
-
-template <class T>
-std::shared_ptr<T>& Slot() {
-  static std::shared_ptr<T> s;
-  return s;
-}
-
-template <class T>
-T& Get() {
-  auto& s = Slot<T>();
-  if (!s) s = std::make_shared<T>();
-  return *s;
-}
-}  // namespace
 
 void IViewService::Init(engine::SceneObject*) {
   NotAvailable("ViewManager.Init");
@@ -125,48 +111,48 @@ void IOnlineService::DoReconnect() {
 }
 
 IViewService& AppServices::Views() {
-  return Get<IViewService>();
+  return ServiceOrDefault<IViewService>();
 }
 IAudioService& AppServices::Audio() {
-  return Get<IAudioService>();
+  return ServiceOrDefault<IAudioService>();
 }
 IPlatformService& AppServices::Platform() {
-  return Get<IPlatformService>();
+  return ServiceOrDefault<IPlatformService>();
 }
 IBattleService& AppServices::Battle() {
-  return Get<IBattleService>();
+  return ServiceOrDefault<IBattleService>();
 }
 ISettingsService& AppServices::Settings() {
-  return Get<ISettingsService>();
+  return ServiceOrDefault<ISettingsService>();
 }
 IProjectService& AppServices::Project() {
-  return Get<IProjectService>();
+  return ServiceOrDefault<IProjectService>();
 }
 IOnlineService& AppServices::Online() {
-  return Get<IOnlineService>();
+  return ServiceOrDefault<IOnlineService>();
 }
 
 void AppServices::SetViews(std::shared_ptr<IViewService> s) {
-  Slot<IViewService>() = std::move(s);
+  ServiceSlot<IViewService>() = std::move(s);
 }
 void AppServices::SetAudio(std::shared_ptr<IAudioService> s) {
-  Slot<IAudioService>() = std::move(s);
+  ServiceSlot<IAudioService>() = std::move(s);
 }
 void AppServices::SetPlatform(std::shared_ptr<IPlatformService> s) {
-  Slot<IPlatformService>() = std::move(s);
+  ServiceSlot<IPlatformService>() = std::move(s);
 }
 void AppServices::SetBattle(std::shared_ptr<IBattleService> s) {
-  Slot<IBattleService>() = std::move(s);
+  ServiceSlot<IBattleService>() = std::move(s);
 }
 void AppServices::SetSettings(std::shared_ptr<ISettingsService> s) {
-  Slot<ISettingsService>() = std::move(s);
+  ServiceSlot<ISettingsService>() = std::move(s);
 }
 void AppServices::SetProject(std::shared_ptr<IProjectService> s) {
-  Slot<IProjectService>() = std::move(s);
+  ServiceSlot<IProjectService>() = std::move(s);
 }
 
 void AppServices::SetOnline(std::shared_ptr<IOnlineService> s) {
-  Slot<IOnlineService>() = std::move(s);
+  ServiceSlot<IOnlineService>() = std::move(s);
 }
 
 namespace {
@@ -185,12 +171,12 @@ void AppServices::Spoken(const std::string& text) {
 }
 
 void AppServices::Reset() {
-  Slot<IOnlineService>().reset();
-  Slot<IViewService>().reset();
-  Slot<IAudioService>().reset();
-  Slot<IPlatformService>().reset();
-  Slot<IBattleService>().reset();
-  Slot<ISettingsService>().reset();
-  Slot<IProjectService>().reset();
+  ServiceSlot<IOnlineService>().reset();
+  ServiceSlot<IViewService>().reset();
+  ServiceSlot<IAudioService>().reset();
+  ServiceSlot<IPlatformService>().reset();
+  ServiceSlot<IBattleService>().reset();
+  ServiceSlot<ISettingsService>().reset();
+  ServiceSlot<IProjectService>().reset();
 }
 }  // namespace app

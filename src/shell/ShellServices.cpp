@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/ServiceSlot.h"
 #include "audio/AudioController.h"
 #include "audio/TTSController.h"
 #include "engine/Log.h"
@@ -13,30 +14,13 @@ namespace shell {
 
 namespace {
 
-// One "not available" line per method, so a per-frame caller does not flood the log.
-void NotAvailable(const char* what) {
-  static std::set<std::string> told;
-  if (told.insert(what).second) engine::Log::Warning(std::string("[") + what + "] not available");
-}
+using app::NotAvailable;
 
 std::set<ui::ViewType> Types(const std::set<std::string>& names) {
   std::set<ui::ViewType> out;
   for (const std::string& name : names)
     if (ui::ViewType t = ui::FindViewType(name)) out.insert(t);
   return out;
-}
-
-template <class T>
-std::shared_ptr<T>& Slot() {
-  static std::shared_ptr<T> s;
-  return s;
-}
-
-template <class T>
-T& Get() {
-  auto& s = Slot<T>();
-  if (!s) s = std::make_shared<T>();
-  return *s;
 }
 
 }  // namespace
@@ -155,57 +139,57 @@ void IAccountHooks::InitIAp(const std::string&, const std::string&) {
 // --- Registry --------------------------------------------------------------------------------
 
 IPanels& ShellServices::Panels() {
-  return Get<IPanels>();
+  return app::ServiceOrDefault<IPanels>();
 }
 ISpeechAndSound& ShellServices::Speech() {
-  return Get<ISpeechAndSound>();
+  return app::ServiceOrDefault<ISpeechAndSound>();
 }
 IWorld& ShellServices::World() {
-  return Get<IWorld>();
+  return app::ServiceOrDefault<IWorld>();
 }
 IBattle& ShellServices::Battle() {
-  return Get<IBattle>();
+  return app::ServiceOrDefault<IBattle>();
 }
 IStory& ShellServices::Story() {
-  return Get<IStory>();
+  return app::ServiceOrDefault<IStory>();
 }
 IMenus& ShellServices::Menus() {
-  return Get<IMenus>();
+  return app::ServiceOrDefault<IMenus>();
 }
 IAccountHooks& ShellServices::Account() {
-  return Get<IAccountHooks>();
+  return app::ServiceOrDefault<IAccountHooks>();
 }
 
 void ShellServices::SetPanels(std::shared_ptr<IPanels> s) {
-  Slot<IPanels>() = std::move(s);
+  app::ServiceSlot<IPanels>() = std::move(s);
 }
 void ShellServices::SetSpeech(std::shared_ptr<ISpeechAndSound> s) {
-  Slot<ISpeechAndSound>() = std::move(s);
+  app::ServiceSlot<ISpeechAndSound>() = std::move(s);
 }
 void ShellServices::SetWorld(std::shared_ptr<IWorld> s) {
-  Slot<IWorld>() = std::move(s);
+  app::ServiceSlot<IWorld>() = std::move(s);
 }
 void ShellServices::SetBattle(std::shared_ptr<IBattle> s) {
-  Slot<IBattle>() = std::move(s);
+  app::ServiceSlot<IBattle>() = std::move(s);
 }
 void ShellServices::SetStory(std::shared_ptr<IStory> s) {
-  Slot<IStory>() = std::move(s);
+  app::ServiceSlot<IStory>() = std::move(s);
 }
 void ShellServices::SetMenus(std::shared_ptr<IMenus> s) {
-  Slot<IMenus>() = std::move(s);
+  app::ServiceSlot<IMenus>() = std::move(s);
 }
 void ShellServices::SetAccount(std::shared_ptr<IAccountHooks> s) {
-  Slot<IAccountHooks>() = std::move(s);
+  app::ServiceSlot<IAccountHooks>() = std::move(s);
 }
 
 void ShellServices::Reset() {
-  Slot<IPanels>().reset();
-  Slot<ISpeechAndSound>().reset();
-  Slot<IWorld>().reset();
-  Slot<IBattle>().reset();
-  Slot<IStory>().reset();
-  Slot<IMenus>().reset();
-  Slot<IAccountHooks>().reset();
+  app::ServiceSlot<IPanels>().reset();
+  app::ServiceSlot<ISpeechAndSound>().reset();
+  app::ServiceSlot<IWorld>().reset();
+  app::ServiceSlot<IBattle>().reset();
+  app::ServiceSlot<IStory>().reset();
+  app::ServiceSlot<IMenus>().reset();
+  app::ServiceSlot<IAccountHooks>().reset();
 }
 
 }  // namespace shell
