@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "net/DropMsg.h"
-#include "net/Marshal.h"
+#include "engine/Marshal.h"
 
 namespace {
 

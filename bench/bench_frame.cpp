@@ -9,7 +9,7 @@
 
 #include "app/LoadMgr.h"
 #include "app/Main.h"
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
 #include "engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/AndroidSDKInterface.h"
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "app/OutputLog.h"
 #include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
@@ -13,7 +13,7 @@ namespace app {
 
 void NotAvailable(const char* what) {
   static std::set<std::string> told;
-  if (told.insert(what).second) AppLog::Warning(std::string("[") + what + "] not available");
+  if (told.insert(what).second) engine::Log::Warning(std::string("[") + what + "] not available");
 }
 
 void IViewService::Init(engine::SceneObject*) {

@@ -10,7 +10,7 @@
 #include "app/AppServices.h"
 #include "app/LoadMgr.h"
 #include "app/Main.h"
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
 #include "engine/Clock.h"

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 
 namespace lru_detail {
 // Keys that can be "null" (pointers, optional-like handles) are refused; value keys never are.
@@ -106,10 +106,10 @@ class LRU {
       try {
         agreed = onRemoveEntry(cur->key_, cur->value_, false);
       } catch (const std::exception& e) {
-        AppLog::Exception(std::string("[LRU.Set] ") + e.what());
+        engine::Log::Exception(std::string("[LRU.Set] ") + e.what());
         continue;  // the same node is offered again while steps remain
       } catch (...) {
-        AppLog::Exception("[LRU.Set] unknown error");
+        engine::Log::Exception("[LRU.Set] unknown error");
         continue;
       }
       Node* more_recent = cur->previous_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "app/Utils.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
@@ -198,7 +198,7 @@ void LoadMgr::Load(std::shared_ptr<LoadTask> loadTask) {
   if (!loadTask) return;
   LoadTask& task = *loadTask;
   if (!Normalise(task)) {
-    AppLog::Error(task.path + " does not have correct format.");
+    engine::Log::Error(task.path + " does not have correct format.");
     // Finished as failed, so a wait on it (or on its group) ends.
     task.progress = 0;
     task.finished = true;
@@ -296,7 +296,7 @@ void LoadMgr::Abandon(const std::shared_ptr<LoadTask>& task) {
 }
 
 void LoadMgr::Fail(LoadTask& task, const std::string& error) {
-  AppLog::Error(task.fullpath + " " + error);
+  engine::Log::Error(task.fullpath + " " + error);
   task.progress = 0;
   task.finished = true;
   task.success = false;
@@ -347,7 +347,7 @@ engine::Routine LoadMgr::load(std::shared_ptr<LoadTask> loadTask) {
       task.finished = true;
       task.success = false;
       task.error = "scene not found";
-      AppLog::Error(task.wwwPath + " scene not found");
+      engine::Log::Error(task.wwwPath + " scene not found");
       if (task.onError) task.onError(task.path, task.error, task.context);
     } else {
       for (int i = 0; i < 30; ++i) {
@@ -483,7 +483,7 @@ engine::Routine LoadMgr::load(std::shared_ptr<LoadTask> loadTask) {
 
   if (task.cache) {
     if (FindInCaches(task.fullpath)) {
-      AppLog::Error(task.fullpath + " is loaded, but it is loaded again.");
+      engine::Log::Error(task.fullpath + " is loaded, but it is loaded again.");
     } else if (Cache* c = GetCache(task.lruType)) {
       c->Set(task.fullpath, loadTask);
     }
@@ -543,7 +543,7 @@ void LoadMgr::SubReference(const std::string& fullpath) {
   } else if (it->second == 0) {
     // An unmatched release: the count is kept at 0 rather than going negative, so a path's
     // count never drops below 0 (a negative count would also pin the entry for ever).
-    AppLog::Error("[LoadMgr.SubReference] " + fullpath + " has no reference to release");
+    engine::Log::Error("[LoadMgr.SubReference] " + fullpath + " has no reference to release");
   }
 }
 
@@ -553,7 +553,7 @@ int LoadMgr::GetReferenceCount(const std::string& fullpath) const {
 }
 
 void LoadMgr::ShowAllReferenceCount() const {
-  for (const auto& [p, c] : mDicPath2ReferenceCount) AppLog::Info(p + " " + std::to_string(c));
+  for (const auto& [p, c] : mDicPath2ReferenceCount) engine::Log::Info(p + " " + std::to_string(c));
 }
 
 std::shared_ptr<GroupLoad> LoadMgr::CreateGroupLoad() {

@@ -1,9 +1,9 @@
 #include "app/Main.h"
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "app/AppServices.h"
 #include "app/LoadMgr.h"
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "app/OutputLog.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
@@ -95,14 +95,14 @@ engine::Routine Main::StartUp() {
   co_await confTask->Wait();
   const std::string* text = std::any_cast<std::string>(&confTask->data);
   if (!confTask->success || text == nullptr) {
-    AppLog::Error("[Main.OnFirstTick] res/config.txt could not be loaded, start-up stops");
+    engine::Log::Error("[Main.OnFirstTick] res/config.txt could not be loaded, start-up stops");
     mStage = "stopped: config";
     co_return;
   }
   try {
     Config() = std::make_unique<Share::Conf>(Share::Conf::FromString(*text));
   } catch (const std::exception& e) {
-    AppLog::Error(std::string("[Main.OnFirstTick] res/config.txt: ") + e.what() +
+    engine::Log::Error(std::string("[Main.OnFirstTick] res/config.txt: ") + e.what() +
                   ", start-up stops");
     mStage = "stopped: config";
     co_return;
@@ -149,7 +149,7 @@ std::shared_ptr<LoadTask> Main::StartLoad(GroupLoad& groupLoad, const std::strin
     try {
       onLoaded(*bytes);
     } catch (const std::exception& e) {
-      AppLog::Exception("[Main.StartLoad] " + p + ": " + e.what());
+      engine::Log::Exception("[Main.StartLoad] " + p + ": " + e.what());
     }
   };
   groupLoad.Add(task);
@@ -169,7 +169,7 @@ engine::Routine Main::Prepare() {
   group->Start();
   co_await group->Wait();
   for (const auto& t : group->mListLoadTask)
-    if (!t->success) AppLog::Error("[Main.Prepare] " + t->path + " failed: " + t->error);
+    if (!t->success) engine::Log::Error("[Main.Prepare] " + t->path + " failed: " + t->error);
 }
 
 void Main::DoPrepare() {

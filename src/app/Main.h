@@ -20,7 +20,7 @@
 
 #include "app/GroupLoad.h"
 #include "engine/Component.h"
-#include "net/Conf.h"
+#include "engine/Conf.h"
 
 class Main : public engine::Component {
  public:

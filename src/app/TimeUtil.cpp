@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "engine/Clock.h"
 
 namespace {
@@ -86,10 +86,10 @@ void TimeUtil::Update() {
         if (!timer->mFunc) throw std::runtime_error("empty callback");
         timer->Call();
       } catch (const std::exception& e) {
-        AppLog::Exception(std::string("[TimeUtil.Update] timer ") + std::to_string(id) + ": " +
+        engine::Log::Exception(std::string("[TimeUtil.Update] timer ") + std::to_string(id) + ": " +
                           e.what());
       } catch (...) {
-        AppLog::Exception("[TimeUtil.Update] timer " + std::to_string(id) + ": unknown exception");
+        engine::Log::Exception("[TimeUtil.Update] timer " + std::to_string(id) + ": unknown exception");
       }
       if (timer->mLoopTime > 0) {
         AddToUpdater(t + timer->mLoopTime, id);

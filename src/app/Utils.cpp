@@ -5,8 +5,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/AppLog.h"
-#include "app/CallbackQueue.h"
+#include "engine/Log.h"
+#include "engine/CallbackQueue.h"
 #include "config/ItemTables.h"
 #include "config/Records.h"
 #include "engine/Crypto.h"
@@ -164,7 +164,7 @@ std::optional<std::map<int, int>> Utils::GetArrayStringToDic(std::string_view st
   for (std::string_view piece : Split(str, ';', true)) {
     auto parts = Split(piece, ',', true);
     if (parts.size() != 2) {
-      AppLog::Error("GetArrayStringToDic items is error");
+      engine::Log::Error("GetArrayStringToDic items is error");
       continue;
     }
     int key = 0, value = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "app/Utils.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "app/Utils.h"
 #include "engine/Device.h"
 #include "engine/ui/BoxCollider.h"
@@ -198,15 +198,15 @@ bool Utils::IsLowEndProduct() {
 }
 
 void Utils::PrintSystemInfo() {
-  AppLog::Error("OperatingSystem:" + engine::Device::OperatingSystem());
-  AppLog::Error("SystemMemorySize:" + std::to_string(engine::Device::SystemMemorySize()));
-  AppLog::Error("ProcessorCount:" + std::to_string(engine::Device::ProcessorCount()));
-  AppLog::Error("ProcessorType:" + engine::Device::ProcessorType());
+  engine::Log::Error("OperatingSystem:" + engine::Device::OperatingSystem());
+  engine::Log::Error("SystemMemorySize:" + std::to_string(engine::Device::SystemMemorySize()));
+  engine::Log::Error("ProcessorCount:" + std::to_string(engine::Device::ProcessorCount()));
+  engine::Log::Error("ProcessorType:" + engine::Device::ProcessorType());
 }
 
 std::string Utils::GetAndroidId() {
   if (!engine::Device::IsAndroid()) {
-    AppLog::Error("[Utils.GetAndroidId] no Android runtime on this platform");
+    engine::Log::Error("[Utils.GetAndroidId] no Android runtime on this platform");
     return {};
   }
   // The desktop host stands in for the Android runtime: its device identifier is the id.

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -69,7 +69,7 @@ std::vector<std::pair<int32_t, int64_t>> ActivityTreasureHuntingCfg::ItemRewards
       count = query::ParseInt(entry.substr(comma + 1));
     }
     if (!id || !count) {
-      AppLog::Warning("GetArrayStringToDic items is error");
+      engine::Log::Warning("GetArrayStringToDic items is error");
       continue;
     }
     auto [it, fresh] = at.emplace(*id, out.size());

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 namespace cfg {
 

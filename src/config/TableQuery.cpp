@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 
 namespace cfg::query {
 
@@ -16,7 +16,7 @@ void Warn(std::string_view where, std::string_view message) {
   line += where;
   line += "] ";
   line += message;
-  AppLog::Warning(line);
+  engine::Log::Warning(line);
 }
 
 bool IsBlank(std::string_view text) {

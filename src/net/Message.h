@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "net/Marshal.h"
-#include "net/Octets.h"
+#include "engine/Marshal.h"
+#include "engine/Octets.h"
 
 namespace Net {
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "net/Message.h"
-#include "net/Octets.h"
+#include "engine/Octets.h"
 #include "net/Session.h"
 
 namespace Net {

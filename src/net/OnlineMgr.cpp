@@ -1,6 +1,6 @@
 #include "net/OnlineMgr.h"
 
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"

@@ -12,7 +12,7 @@
 
 #include "net/DropMsg.h"
 #include "net/Message.h"
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 namespace Net {
 class MessageRegistry;

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "net/Atomic.h"
-#include "net/Octets.h"
+#include "engine/Atomic.h"
+#include "engine/Octets.h"
 
 namespace Net {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/LoadMgr.h"
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "app/OutputLog.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"

@@ -14,7 +14,7 @@
 #include <set>
 #include <thread>
 
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/MessageRegistry.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/Atomic.h"
+#include "engine/Atomic.h"
 #include "net/MessageQueue.h"
 
 TEST(MessageQueueTest, FirstInFirstOutAndEmptyOnEmpty) {

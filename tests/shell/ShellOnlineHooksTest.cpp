@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ShellTestEnv.h"
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "audio/TTSController.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineEvent.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "net/Octets.h"
+#include "engine/Octets.h"
 #include "net/Session.h"
 
 namespace testsupport {

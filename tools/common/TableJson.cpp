@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "TableWriter.h"
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 namespace tools {
 

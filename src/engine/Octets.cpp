@@ -1,4 +1,4 @@
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 #include <algorithm>
 #include <new>

@@ -5,7 +5,7 @@
 #include "config/MinigameTables.h"
 #include "config/PvpTables.h"
 #include "config/RankTables.h"
-#include "test_DomainTablesRoundTrip.h"
+#include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
 

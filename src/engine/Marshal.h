@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 namespace Share {
 

@@ -1,4 +1,4 @@
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 
 MainThreadChanger& MainThreadChanger::Ins() {
   static MainThreadChanger ins;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/DropMsg.h"
-#include "net/Marshal.h"
+#include "engine/Marshal.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

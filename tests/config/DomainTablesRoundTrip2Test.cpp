@@ -5,7 +5,7 @@
 #include "config/MapTables.h"
 #include "config/MountTables.h"
 #include "config/TaskTables.h"
-#include "test_DomainTablesRoundTrip.h"
+#include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
 

@@ -5,7 +5,7 @@
 #include "config/ItemTables.h"
 #include "config/RoleTables.h"
 #include "config/SkillTables.h"
-#include "test_DomainTablesRoundTrip.h"
+#include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
 

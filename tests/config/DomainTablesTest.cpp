@@ -11,7 +11,7 @@
 #include "config/TableCatalog.h"
 #include "config/TableLoaders.h"
 #include "config/TableSchema.h"
-#include "test_DomainTablesLayout.h"
+#include "DomainTablesLayout.h"
 
 namespace {
 

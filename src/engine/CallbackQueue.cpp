@@ -1,8 +1,8 @@
-#include "app/CallbackQueue.h"
+#include "engine/CallbackQueue.h"
 
 #include <exception>
 
-#include "app/AppLog.h"
+#include "engine/Log.h"
 
 void CallbackQueue::Post(Func func) {
   std::lock_guard<std::mutex> lock(mutex);
@@ -29,15 +29,15 @@ size_t CallbackQueue::Drain() {
   for (size_t i = 0; i < n; ++i) {
     Func& f = draining[i];
     if (!f) {
-      AppLog::Exception("[" + where + "] empty callback");
+      engine::Log::Exception("[" + where + "] empty callback");
       continue;
     }
     try {
       f();
     } catch (const std::exception& e) {
-      AppLog::Exception("[" + where + "] " + e.what());
+      engine::Log::Exception("[" + where + "] " + e.what());
     } catch (...) {
-      AppLog::Exception("[" + where + "] unknown exception");
+      engine::Log::Exception("[" + where + "] unknown exception");
     }
   }
   // Keep the storage of both lists for the next drains.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/Octets.h"
+#include "engine/Octets.h"
 
 using Share::MarshalException;
 using Share::Octets;

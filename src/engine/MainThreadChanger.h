@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "app/CallbackQueue.h"
+#include "engine/CallbackQueue.h"
 
 class MainThreadChanger {
  public:

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "net/Conf.h"
+#include "engine/Conf.h"
 
 using Share::Conf;
 

@@ -1,4 +1,4 @@
-#include "net/Conf.h"
+#include "engine/Conf.h"
 
 #include <cctype>
 #include <cerrno>

@@ -4,7 +4,7 @@
 #include "config/RechargeTables.h"
 #include "config/SocialTables.h"
 #include "config/TradeTables.h"
-#include "test_DomainTablesRoundTrip.h"
+#include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
 
