@@ -312,6 +312,19 @@ void Until::await_suspend(Routine::CoHandle h) const {
   if (RoutineTask* t = TaskOf(h)) t->pred = pred;
 }
 
+void UntilOr::await_suspend(Routine::CoHandle h) const {
+  BeginWait(h, WaitKind::Until);
+  RoutineTask* t = TaskOf(h);
+  if (!t) return;
+  // The wait ends on the predicate or at the deadline; `result` tells the routine which.
+  const double deadline = Clock::Time() + seconds;
+  const UntilOr* self = this;  // lives in the suspended coroutine frame until it resumes
+  t->pred = [self, deadline] {
+    self->result = !self->pred || self->pred();
+    return self->result || Clock::Time() >= deadline;
+  };
+}
+
 void While::await_suspend(Routine::CoHandle h) const {
   BeginWait(h, WaitKind::While);
   if (RoutineTask* t = TaskOf(h)) t->pred = pred;

@@ -22,6 +22,8 @@
 // - Until(pred): pred is tested at once; when true the routine goes on without waiting,
 //   otherwise pred is tested once per later routine step until it is true.
 // - While(pred): the same, until pred is false.
+// - UntilOr(pred, s): as Until, but gives up after s seconds of the frame clock; yields whether
+//   pred came true.
 // - co_await someRoutine() (a Routine value): starts it nested and waits until it ends; its
 //   first step runs at once. When it ends the waiting routine goes on at once, in the same
 //   frame. The co_await yields true when the nested routine ran to its end, false when it threw.
@@ -213,6 +215,25 @@ struct While {
   bool await_ready() const { return !pred || !pred(); }
   void await_suspend(Routine::CoHandle h) const;
   void await_resume() const noexcept {}
+};
+
+/// Resume once pred() is true or `seconds` of the frame clock have passed, whichever comes
+/// first; the co_await yields whether pred() came true. Every wait for a reply, a load, a
+/// panel or a speech uses this, so that nothing waits for ever on an answer that never comes.
+struct UntilOr {
+  template <class F>
+  UntilOr(F&& p, double seconds) : pred(std::forward<F>(p)), seconds(seconds) {
+    detail::CheckWaitPredicate<F>();
+  }
+  std::function<bool()> pred;
+  double seconds;
+  mutable bool result = false;
+  bool await_ready() const {
+    result = !pred || pred();
+    return result;
+  }
+  void await_suspend(Routine::CoHandle h) const;
+  bool await_resume() const noexcept { return result; }
 };
 
 /// The scheduler of all started routines (static service). Routines are stepped in the order

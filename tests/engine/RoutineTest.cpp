@@ -443,3 +443,40 @@ TEST(RoutineWaitPredicate, NamedPredicateKeepsItsCaptureIntact) {
   EXPECT_TRUE(handle.Succeeded());
   EXPECT_EQ(flag.use_count(), 1);
 }
+
+namespace {
+
+Routine WaitUntilOr(std::function<bool()> pred, double seconds, std::vector<int>* outcome) {
+  bool came = co_await engine::UntilOr(std::move(pred), seconds);
+  outcome->push_back(came ? 1 : 0);
+}
+
+// A wait for an answer ends on the answer or at its deadline, and says which.
+TEST_F(RoutineTest, UntilOrEndsOnThePredicateOrAtTheDeadline) {
+  fake->SetFrameStep(0.1);
+  std::vector<int> outcome;
+  Routines::Start(WaitUntilOr([] { return true; }, 1.0, &outcome));
+  ASSERT_EQ(outcome, std::vector<int>{1});  // already true: no wait
+
+  bool flag = false;
+  outcome.clear();
+  Routines::Start(WaitUntilOr([&] { return flag; }, 1.0, &outcome));
+  Engine::RunFrames(3);
+  EXPECT_TRUE(outcome.empty());
+  flag = true;
+  Engine::RunFrame();
+  ASSERT_EQ(outcome, std::vector<int>{1});
+
+  flag = false;
+  outcome.clear();
+  Routines::Start(WaitUntilOr([&] { return flag; }, 1.0, &outcome));
+  Engine::RunFrames(5);
+  EXPECT_TRUE(outcome.empty());
+  Engine::RunFrames(10);
+  ASSERT_EQ(outcome, std::vector<int>{0});  // gave up at the deadline
+  flag = true;
+  Engine::RunFrames(2);
+  EXPECT_EQ(outcome, std::vector<int>{0});  // and ran once only
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "engine/Event.h"
+
+#include "engine/Log.h"
+
+namespace engine::detail {
+
+void LogListenerFailure(const std::string& event, const char* what) {
+  Log::Error("[Event.Raise] " + event + ": a listener failed: " + what);
+}
+
+}  // namespace engine::detail
