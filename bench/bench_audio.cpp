@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/AppServices.h"
 #include "audio/Audio2DZone.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"

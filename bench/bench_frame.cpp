@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/LoadMgr.h"
-#include "app/Main.h"
+#include "client/Main.h"
 #include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/AndroidSDKInterface.h"
-#include "app/AppServices.h"
 #include "audio/AudioEvent.h"
 #include "audio/TTSController.h"
 #include "engine/AndroidHost.h"
@@ -18,16 +17,7 @@
 
 namespace {
 
-class FixedSettings : public app::ISettingsService {
- public:
-  int speed = 5;
-  void Init() override {}
-  int TTSSpeed() override { return speed; }
-  int TTSSpeaker() override { return 1; }
-};
-
 struct World {
-  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   TTSController* tts = nullptr;
   World() {
     engine::Engine::Reset();
@@ -38,7 +28,7 @@ struct World {
     engine::AndroidHost::Instance().InstallDesktopHost();
     AndroidSDKInterface::Reset();
     AndroidSDKInterface::Instance().InitTTS("", 5, 0);
-    app::AppServices::SetSettings(settings);
+    TTSController::UseSavedVoice(5, 1);
     auto* go = engine::SceneObject::CreateHiddenPersistent("TTSController");
     tts = &go->AddComponent<TTSController>();
     engine::Engine::RunFrame();
@@ -49,7 +39,7 @@ struct World {
     engine::AndroidHost::Reset();
     engine::SpeechEngine::Reset();
     engine::AudioBackend::Reset();
-    app::AppServices::Reset();
+    TTSController::ResetSavedVoice();
     AudioEvent::Reset();
   }
 };
@@ -83,7 +73,7 @@ void BM_SpokenLengthToEstimate(benchmark::State& state) {
       "向左滑动选择，双击确认。",
   };
   int speed = static_cast<int>(state.range(0));
-  w.settings->speed = speed;
+  TTSController::UseSavedVoice(speed, 1);
   engine::SpeechEngine::Get().SetSpeed(speed);
   double minRatio = 1e9, maxRatio = 0, sum = 0;
   int n = 0;

@@ -25,8 +25,7 @@ T& ServiceOrDefault() {
   return *slot;
 }
 
-// Writes "[what] not available" to the engine log, once per `what`, so a hook called every
-// frame does not flood the log.
+// Writes "[what] not available" to the engine log, once per `what` (engine::Log::NotAvailable).
 void NotAvailable(const char* what);
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/AndroidSDKInterface.h"
-#include "app/AppServices.h"
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
@@ -37,6 +36,12 @@ TTSController::~TTSController() {
   }
 }
 
+namespace {
+// The settings' saved voice (UseSavedVoice); the defaults are the settings' own.
+int gSavedSpeed = 5;
+int gSavedSpeaker = 0;
+}  // namespace
+
 TTSController* TTSController::Instance() {
   return gInstance;
 }
@@ -46,7 +51,7 @@ void TTSController::OnFirstTick() {
   mProgressToken = AudioEvent::OnTTSProgressChanged.Add(
       [this](const std::string& p) { OnTTSProgressChanged(p); });
   mJoined = true;
-  SetSpeaker(app::AppServices::Settings().TTSSpeaker());
+  SetSpeaker(gSavedSpeaker);
 }
 
 void TTSController::OnDestroyed() {
@@ -270,7 +275,17 @@ TTSInfoPtr TTSController::GetTTSInfo(const std::string& id) const {
 }
 
 int TTSController::Speed() const {
-  return app::AppServices::Settings().TTSSpeed();
+  return gSavedSpeed;
+}
+
+void TTSController::UseSavedVoice(int speed, int speaker) {
+  gSavedSpeed = speed;
+  gSavedSpeaker = speaker;
+}
+
+void TTSController::ResetSavedVoice() {
+  gSavedSpeed = 5;
+  gSavedSpeaker = 0;
 }
 
 void TTSController::SetSpeed(int speed) {

@@ -78,6 +78,12 @@ class TTSController : public engine::Component {
 
   // The speed the estimate uses: the saved speech speed of the settings (1..10).
   int Speed() const;
+  // The user settings' saved speed and speaker, handed down by the settings whenever they load
+  // or change them (the speech layer never reads the settings itself). A controller that
+  // starts later tells the host speech engine the saved speaker on its first frame.
+  static void UseSavedVoice(int speed, int speaker);
+  // Back to speed 5 and speaker 0 (tests).
+  static void ResetSavedVoice();
   // Pending markers of the marker utterance (tests).
   const std::vector<TTSEffect>& PendingEffects() const { return mListTTSEffect; }
 

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <set>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -203,7 +205,20 @@ void Log::DeliverPending() {
   DrainOnMain();
 }
 
+namespace {
+std::set<std::string>& ToldNotAvailable() {
+  static std::set<std::string> told;
+  return told;
+}
+}  // namespace
+
+void Log::NotAvailable(std::string_view what) {
+  if (ToldNotAvailable().insert(std::string(what)).second)
+    Warning("[" + std::string(what) + "] not available");
+}
+
 void Log::Reset() {
+  ToldNotAvailable().clear();
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.listeners.clear();

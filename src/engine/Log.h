@@ -57,6 +57,10 @@ class Log {
   /// The exception currently being handled (call inside a catch block); unknown types are
   /// logged as "unknown exception".
   static void CurrentException(std::string_view context = {});
+  /// "[what] not available" as a warning, once per `what` until Reset: a step or a hook of a
+  /// subsystem that is not built yet (called every frame, it would flood the log otherwise).
+  /// Main thread only.
+  static void NotAvailable(std::string_view what);
   /// Any kind, with a stack trace.
   static void Write(LogKind kind, std::string_view message, std::string_view stackTrace = {});
 
@@ -74,7 +78,8 @@ class Log {
   /// Hands messages queued by other threads to the listeners (main thread only).
   static void DeliverPending();
 
-  /// Removes every listener, drops queued messages, unmutes and makes the caller the main thread.
+  /// Removes every listener, drops queued messages, unmutes, forgets which "not available"
+  /// lines were written and makes the caller the main thread.
   static void Reset();
 };
 

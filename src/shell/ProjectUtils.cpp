@@ -9,11 +9,10 @@
 #include "app/AndroidSDKInterface.h"
 #include "app/LoadMgr.h"
 #include "app/LoadTask.h"
-#include "app/Main.h"
 #include "app/OutputLog.h"
 #include "app/Utils.h"
 #include "audio/AudioController.h"
-#include "audio/AudioInstall.h"
+#include "audio/AudioDevices.h"
 #include "audio/AudioListener.h"
 #include "audio/Recorder.h"
 #include "audio/TTSController.h"
@@ -57,7 +56,7 @@ void ProjectUtils::Init() {
   self.mOutputLog = OutputLog::Ins() != nullptr ? OutputLog::Ins() : &go->AddComponent<OutputLog>();
 
   const ControllerFactories& f = Factories();
-  if (Main::Ins() != nullptr && f.smsLogin) self.mSMSLogin = f.smsLogin();
+  if (f.smsLogin) self.mSMSLogin = f.smsLogin();
 
   if (f.actionController) self.mActionController = f.actionController(*go);
   if (f.navigationController) self.mNavigationController = f.navigationController(*go);

@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include "audio/TTSController.h"
+
 #include <memory>
 #include <optional>
 
@@ -107,11 +109,13 @@ void Settings::Init() {
 void Settings::SetTTSSpeed(int ttsSpeed, bool save) {
   shell::ShellServices::Speech().SetSpeed(ttsSpeed);
   mTTSSpeed = ttsSpeed;
+  TTSController::UseSavedVoice(mTTSSpeed, mTTSSpeaker);
   if (save) StoreInt(KEY_TTS_SPEED, mTTSSpeed);
 }
 
 void Settings::SetTTSSpeaker(int speaker) {
   mTTSSpeaker = speaker;
+  TTSController::UseSavedVoice(mTTSSpeed, mTTSSpeaker);
   StoreInt(KEY_TTS_SPEAKER, mTTSSpeaker);
   shell::ShellServices::Speech().SetSpeaker(speaker);
 }

@@ -110,7 +110,11 @@ void ViewManager::ShowView(ViewType type, int layer, const std::any& param, bool
 void ViewManager::ShowView(const std::string& name, int layer, const std::any& param, bool modal,
                            bool singleton) {
   ViewType t = Name2Type(name);
-  if (!t) return;
+  if (!t) {
+    engine::Log::Warning("[ViewManager.ShowView] " + name + " not available");
+    OnViewNotAvailable.Raise(name);
+    return;
+  }
   ShowView(t, layer, param, modal, singleton);
 }
 

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "app/AndroidSDKInterface.h"
-#include "app/AppServices.h"
 #include "app/LoadMgr.h"
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
-#include "audio/AudioInstall.h"
+#include "audio/AudioDevices.h"
 #include "audio/AudioListener.h"
 #include "audio/Pinyin.h"
 #include "audio/TTSController.h"
@@ -66,14 +65,6 @@ inline cfg::AudioCfg Row(int id, int type, float blend, bool loop = false, float
   r.loop = loop;
   return r;
 }
-
-class SettingsFake : public app::ISettingsService {
- public:
-  int speed = 5, speaker = 1;
-  void Init() override {}
-  int TTSSpeed() override { return speed; }
-  int TTSSpeaker() override { return speaker; }
-};
 
 inline const char* kMixer = R"({
   "name": "MainMixer",
@@ -124,8 +115,7 @@ class AudioTest : public ::testing::Test {
     engine::SpeechEngine::Install(std::unique_ptr<engine::SpeechEngine>(speech));
     engine::AndroidHost::Instance().InstallDesktopHost();
     AudioEvent::JoinHostSpeechReports();
-    settings = std::make_shared<audiotest::SettingsFake>();
-    app::AppServices::SetSettings(settings);
+    TTSController::UseSavedVoice(5, 1);
     engine::Engine::AddFrameService([] {
       engine::SpeechEngine::Get().Pump();
       engine::AndroidHost::Instance().Pump();
@@ -168,7 +158,7 @@ class AudioTest : public ::testing::Test {
     engine::AudioBackend::Reset();
     engine::Microphone::Reset();
     engine::Physics::Reset();
-    app::AppServices::Reset();
+    TTSController::ResetSavedVoice();
     Pinyin::Reset();
     LoadMgr::Reset();
     Utils::Reset();
@@ -275,7 +265,6 @@ class AudioTest : public ::testing::Test {
   std::unique_ptr<engine::LogRecorder> log;
   engine::AudioBackendFake* backend = nullptr;
   engine::SpeechEngineFake* speech = nullptr;
-  std::shared_ptr<audiotest::SettingsFake> settings;
   std::vector<std::shared_ptr<LoadTask>> loads;
   bool autoLoad = true;
   float clipLength = 1.f;

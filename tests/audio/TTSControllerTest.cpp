@@ -136,7 +136,7 @@ TEST_F(TTSControllerTest, TheEstimateCountsCharactersAtTheSavedSpeed) {
       {"a.b,c!d>e", 5, 7 * 250}, {"《书》“名”…", 5, 2 * 250},
   };
   for (const auto& c : cases) {
-    settings->speed = c.speed;
+    TTSController::UseSavedVoice(c.speed, 1);
     EXPECT_EQ(tts->getSynthesisTime(c.text), c.ms) << c.text << " at " << c.speed;
   }
 }

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppServices.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellInstall.h"
+#include "audio/TTSController.h"
 #include "shell/ShellServices.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
@@ -99,18 +98,21 @@ TEST_F(RealPanelsTest, DestroyAllLeavesOnlyTheKeptPanels) {
   EXPECT_EQ(std::find(events.begin(), events.end(), "MistPanel.destroy"), events.end());
 }
 
-TEST_F(RealPanelsTest, InstallHandsTheApplicationShellTheRealSettingsAndProjectServices) {
+// The saved speed reaches the speech controller's estimates when the settings load.
+TEST_F(RealPanelsTest, TheSettingsHandTheirSavedVoiceToTheSpeechController) {
   engine::Preferences::Reset();
   engine::SecretStore::Reset();
   Settings::Reset();
   engine::Preferences::Instance().SetInt(Settings::KEY_TTS_SPEED, 6);
   engine::Preferences::Instance().SetInt(Settings::KEY_TTS_SPEAKER, 1);
-  shell::Install();
-  app::AppServices::Settings().Init();
-  EXPECT_EQ(app::AppServices::Settings().TTSSpeed(), 6);
-  EXPECT_EQ(app::AppServices::Settings().TTSSpeaker(), 1);
-  app::AppServices::Project().Init();
-  EXPECT_TRUE(ProjectUtils::IsInited());
+  Settings::Instance().Init();
+  EXPECT_EQ(Settings::Instance().GetTTSSpeed(), 6);
+  EXPECT_EQ(Settings::Instance().GetTTSSpeaker(), 1);
+  ProjectUtils::Init();
+  ASSERT_TRUE(ProjectUtils::IsInited());
+  ASSERT_NE(TTSController::Instance(), nullptr);
+  EXPECT_EQ(TTSController::Instance()->Speed(), 6);
+  TTSController::ResetSavedVoice();
   engine::Preferences::Reset();
   engine::SecretStore::Reset();
 }

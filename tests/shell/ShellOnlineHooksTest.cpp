@@ -13,7 +13,6 @@
 #include "net/OnlineEvent.h"
 #include "net/OnlineMgr.h"
 #include "net/OnlineMsg.h"
-#include "shell/ShellInstall.h"
 #include "shell/ShellOnlineHooks.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/TestPanels.h"
@@ -146,10 +145,10 @@ TEST_F(ShellOnlineHooksTest, EveryLogoutForgetsTheSecretsInMemoryButKeepsTheStor
   }
 }
 
-TEST_F(ShellOnlineHooksTest, InstallingAgainKeepsOneLogoutListener) {
+TEST_F(ShellOnlineHooksTest, InstallingTheHooksAgainKeepsOneLogoutListener) {
   hooks.reset();
-  shell::Install();
-  shell::Install();
+  OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
+  OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
   EXPECT_NE(dynamic_cast<shell::ShellOnlineHooks*>(&OnlineMgr::Hooks()), nullptr);
   EXPECT_EQ(OnlineEvent::OnCloseSession.Count(), 1u);
   OnlineMgr::SetHooks(nullptr);
@@ -158,7 +157,7 @@ TEST_F(ShellOnlineHooksTest, InstallingAgainKeepsOneLogoutListener) {
 
 TEST_F(ShellOnlineHooksTest, TheServersClearLoginDeletesTheStoredLoginAndLogsOut) {
   testsupport::ScriptedGameServer server;
-  shell::Install();
+  OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
   ASSERT_NE(dynamic_cast<shell::ShellOnlineHooks*>(&OnlineMgr::Hooks()), nullptr);
   RememberAccount(4);
   OnlineMgr& mgr = OnlineMgr::Ins();

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
 #include "app/LoadMgr.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
@@ -222,7 +221,6 @@ class ShellTest : public ::testing::Test {
     ProjectUtils::Reset();
     Settings::Reset();
     shell::ShellServices::Reset();
-    app::AppServices::Reset();
     engine::Preferences::Reset();
     engine::SecretStore::Reset();
     cfg::Strings::Reset();

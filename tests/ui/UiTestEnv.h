@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
 #include "app/LoadMgr.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
@@ -29,7 +28,7 @@
 #include "engine/ui/UIRoot.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
-#include "ui/UiInstall.h"
+#include "ui/ViewRegistry.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
@@ -54,7 +53,8 @@ class UiTest : public ::testing::Test {
     ResetAll();
     Utils::Init();
     LoadMgr::Instance().Init();
-    ui::Install();
+    ui::ViewRegistry views;
+    ui::RegisterViews(views);
     cfg::Consts::TOUCH_MIN_TIME = 200;
     cfg::Consts::TOUCH_LIST_VALID_RATIO = 0.5f;
     cues.clear();
@@ -87,7 +87,6 @@ class UiTest : public ::testing::Test {
     TimeUtil::Reset();
     LoadMgr::Reset();
     Utils::Reset();
-    app::AppServices::Reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::Consts::TOUCH_LIST_VALID_RATIO = 0;
   }

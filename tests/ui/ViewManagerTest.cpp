@@ -322,11 +322,19 @@ TEST_F(ViewManagerTest, TouchPositionOfTheScreenCentreIsTheUiOrigin) {
   EXPECT_FLOAT_EQ(corner.y, -320);
 }
 
-TEST_F(ViewManagerTest, AppServiceShowsPanelsByName) {
+// A registered panel opens by its name alone; a name nobody registered is announced once as
+// not available (the composition root speaks it) and shows nothing.
+TEST_F(ViewManagerTest, PanelsOpenByNameAndAnUnknownNameIsAnnouncedAsNotAvailable) {
   ui::RegisterView<PanelD>();
-  app::AppServices::Views().ShowView("PanelD");
+  std::vector<std::string> missing;
+  auto token = ViewManager::OnViewNotAvailable.Add(
+      [&](const std::string& name) { missing.push_back(name); });
+  VM().ShowView("PanelD");
+  VM().ShowView("NoSuchPanel");
   Pump();
+  ViewManager::OnViewNotAvailable.Remove(token);
   EXPECT_TRUE(VM().IsShow<PanelD>());
+  EXPECT_EQ(missing, std::vector<std::string>{"NoSuchPanel"});
 }
 
 }  // namespace

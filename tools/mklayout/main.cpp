@@ -13,7 +13,7 @@
 
 #include "common/LayoutSource.h"
 #include "engine/Log.h"
-#include "ui/UiInstall.h"
+#include "ui/ViewRegistry.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

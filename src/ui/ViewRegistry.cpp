@@ -1,6 +1,5 @@
-#include "ui/UiInstall.h"
+#include "ui/ViewRegistry.h"
 
-#include "app/AppServices.h"
 #include "app/LoadMgr.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
@@ -25,14 +24,6 @@ using engine::SceneObject;
 using engine::ui::Layout;
 using engine::ui::LayoutContext;
 namespace eui = engine::ui;
-
-class ViewService : public app::IViewService {
- public:
-  void Init(SceneObject* root) override { ViewManager::GetInstance().Init(root); }
-  void ShowView(const std::string& viewName) override {
-    ViewManager::GetInstance().ShowView(viewName);
-  }
-};
 
 // Resolves "objects" paths once the layout exists; a missing one is logged and left out.
 void ReadObjectList(SceneObject& o, const Json::Value& e, LayoutContext& ctx,
@@ -195,10 +186,9 @@ void RegisterLayoutTypes() {
   });
 }
 
-void Install() {
+void RegisterViews(ViewRegistry&) {
   RegisterLayoutTypes();
   LoadMgr::SetInstantiator(&InstantiateTemplate);
-  app::AppServices::SetViews(std::make_shared<ViewService>());
 }
 
 }  // namespace ui

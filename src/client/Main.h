@@ -9,8 +9,9 @@
 // reacts to focus and quitting. On Android it first makes sure the speech-engine data is
 // unpacked in the data folder and starts the host speech engine.
 //
-// What lies above the shell (panels, audio, login, battles) is reached through AppServices; a
-// missing service logs "[Class.Method] not available" and start-up goes on.
+// Main is the composition root's start-up: it calls each subsystem directly. A step whose
+// subsystem is not built yet logs "[Class.Method] not available" (client::NotBuilt) and
+// start-up goes on.
 //
 // Main thread only.
 

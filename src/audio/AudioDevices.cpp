@@ -1,7 +1,5 @@
-#include "audio/AudioInstall.h"
+#include "audio/AudioDevices.h"
 
-#include "app/AppServices.h"
-#include "app/Main.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
 #include "audio/AudioListener.h"
@@ -16,30 +14,6 @@
 #include "engine/SpeechEngine.h"
 
 namespace audio {
-
-namespace {
-
-class AudioService : public app::IAudioService {
- public:
-  void Init() override {
-    CreateControllers();
-    if (AudioController* ac = AudioController::Instance()) ac->Init();
-  }
-  engine::Routine Wait() override {
-    AudioController* ac = AudioController::Instance();
-    if (!ac) co_return;
-    engine::RoutineHandle wait = ac->Wait();
-    while (!wait.Done()) co_await engine::NextFrame();
-  }
-  void ReleaseAll(bool includeUI) override {
-    if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(includeUI);
-  }
-  void VoiceMessageInit(const std::string&) override {
-    // Voice messages are not part of this layer yet.
-  }
-};
-
-}  // namespace
 
 void CreateControllers() {
   if (!AudioController::Instance()) {
@@ -60,7 +34,7 @@ void CreateControllers() {
   }
 }
 
-void Install(bool realDevices) {
+void InstallDevices(bool realDevices) {
   if (realDevices) {
     if (auto backend = engine::MakeOpenALBackend(false)) {
       engine::AudioBackend::Install(std::move(backend));
@@ -73,10 +47,6 @@ void Install(bool realDevices) {
   auto& host = engine::AndroidHost::Instance();
   host.InstallDesktopHost();
   AudioEvent::JoinHostSpeechReports();
-  AudioController::PreloadGate = [] {
-    Main* m = Main::Ins();
-    return m != nullptr && !m->PreloadReady();
-  };
   engine::Engine::AddFrameService([] {
     engine::SpeechEngine::Get().Pump();
     engine::AndroidHost::Instance().Pump();
@@ -84,7 +54,6 @@ void Install(bool realDevices) {
     engine::Physics::Step();
     engine::AudioBackend::Get().Pump();
   });
-  app::AppServices::SetAudio(std::make_shared<AudioService>());
 }
 
 }  // namespace audio

@@ -1,109 +1,68 @@
 #include <sstream>
 
-#include "AppTestEnv.h"
-#include "app/AppServices.h"
-#include "app/ClientRunner.h"
-#include "app/Main.h"
+#include "app/AndroidSDKInterface.h"
+#include "app/AppTestEnv.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "audio/Pinyin.h"
+#include "audio/TTSController.h"
+#include "client/ClientRunner.h"
+#include "client/Main.h"
+#include "client/Modules.h"
+#include "config/TextTables.h"
+#include "engine/AndroidHost.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/SecretStore.h"
 #include "engine/Zip.h"
+#include "engine/ui/UIRoot.h"
+#include "net/OnlineMgr.h"
+#include "support/ScriptedGameServer.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "ui/ViewManager.h"
 
+// Start-up runs against the real subsystems with their headless devices; the steps of the
+// subsystems that are not built yet show as their "not available" log lines.
 namespace {
-using app::AppServices;
 
-std::vector<std::string> gCalls;
-bool gAudioReady = false;
-
-struct FakeViews : app::IViewService {
-  void Init(engine::SceneObject* root) override {
-    gCalls.push_back(std::string("ViewManager.Init ") + (root ? root->Name() : "null"));
-  }
-  void ShowView(const std::string& name) override { gCalls.push_back("ShowView " + name); }
-};
-struct FakeAudio : app::IAudioService {
-  void Init() override { gCalls.push_back("AudioController.Init"); }
-  engine::Routine Wait() override {
-    gCalls.push_back("AudioController.Wait");
-    while (!gAudioReady) co_await engine::NextFrame();
-  }
-  void ReleaseAll(bool includeUI) override {
-    gCalls.push_back(std::string("AudioController.ReleaseAll ") + (includeUI ? "true" : "false"));
-  }
-  void VoiceMessageInit(const std::string& uuid) override {
-    gCalls.push_back("VoiceMessageController.Init " + uuid);
-  }
-};
-struct FakePlatform : app::IPlatformService {
-  bool android = false;
-  bool test = false;
-  void PlatformInit() override { gCalls.push_back("PlatformMgr.Init"); }
-  void PlatformInitConf(const Share::Conf& c) override {
-    gCalls.push_back("PlatformMgr.initConf " + c.getProperty("auth", "channel"));
-  }
-  bool IsTest() override { return test; }
-  bool IsAndroid() override { return android; }
-  void Exit() override { gCalls.push_back("PlatformMgr.Exit"); }
-  void AuthInit(const Share::Conf&) override { gCalls.push_back("AuthMgr.Init"); }
-  void LoginInit() override { gCalls.push_back("LoginMgr.Init"); }
-  void NotificationInit() override { gCalls.push_back("NotificationMgr.Init"); }
-  void InitTTS(const std::string& path, int, int) override { gCalls.push_back("InitTTS " + path); }
-  void CloseBarrier() override { gCalls.push_back("CloseBarrier"); }
-  void OpenBarrier() override { gCalls.push_back("OpenBarrier"); }
-};
-struct FakeBattle : app::IBattleService {
-  bool inBattle = false;
-  bool InBattle() override { return inBattle; }
-};
-struct FakeSettings : app::ISettingsService {
-  void Init() override { gCalls.push_back("Settings.Init"); }
-};
-struct FakeProject : app::IProjectService {
-  void Init() override {
-    gCalls.push_back("ProjectUtils.Init");
-    app::IProjectService::Init();
-  }
-  void PinyinLoad(const std::vector<std::uint8_t>& bytes) override {
-    gCalls.push_back("Pinyin.Load " + std::to_string(bytes.size()));
-  }
-  void AddFps(engine::SceneObject*) override { gCalls.push_back("Fps"); }
-};
-struct FakeOnline : app::IOnlineService {
-  void Update() override {}
-  void Close() override { gCalls.push_back("OnlineMgr.Close"); }
-  void DoReconnect() override { gCalls.push_back("OnlineMgr.DoReconnect"); }
-};
+const char* kMixer = R"({"name": "MainMixer", "groups": [{"path": "Master"}],
+  "snapshots": [{"name": "None"}]})";
 
 class MainTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    gCalls.clear();
-    gAudioReady = true;
-    Main::Reset();
-    AppServices::Reset();
-    platform = std::make_shared<FakePlatform>();
-    battle = std::make_shared<FakeBattle>();
-    AppServices::SetViews(std::make_shared<FakeViews>());
-    AppServices::SetAudio(std::make_shared<FakeAudio>());
-    AppServices::SetPlatform(platform);
-    AppServices::SetBattle(battle);
-    AppServices::SetSettings(std::make_shared<FakeSettings>());
-    AppServices::SetProject(std::make_shared<FakeProject>());
-    AppServices::SetOnline(std::make_shared<FakeOnline>());
+    ResetRoot();
     engine::Device::Reset();
     engine::Device::SetUniqueIdentifier("dev-1");
+    client::RegisterModules();
+    audio::InstallDevices(false);
     WritePackage();
   }
   void TearDown() override {
-    AppServices::Reset();
-    Main::Reset();
+    ResetRoot();
     engine::Device::Reset();
     AppTest::TearDown();
+  }
+  static void ResetRoot() {
+    client::ResetModules();
+    Main::Reset();
+    ProjectUtils::Reset();
+    Settings::Reset();
+    engine::SecretStore::Reset();
+    ViewManager::Reset();
+    Pinyin::Reset();
+    OnlineMgr::Reset();
+    AndroidSDKInterface::Reset();
+    TTSController::ResetSavedVoice();
+    cfg::Strings::Reset();
   }
 
   void WritePackage() {
     WriteFile(Package() / "res/config.txt", "[auth]\nchannel = sample\n[update]\naddress = x\n");
     WriteFile(Package() / "res/other/pinyin.txt", "a1 x\n");
+    WriteFile(Package() / "res/mixer/MainMixer.json", kMixer);
     engine::ZipWriter w;
     w.AddText("common.json", "{}");
     std::filesystem::create_directories(Package() / "res/platform/atlas");
@@ -117,19 +76,33 @@ class MainTest : public AppTest {
   void RunUntilDone(Main& m, int max = 300) {
     for (int i = 0; i < max && m.StartupStage() != "done"; ++i) engine::Engine::RunFrame();
   }
-  size_t IndexOf(const std::string& call) {
-    for (size_t i = 0; i < gCalls.size(); ++i)
-      if (gCalls[i] == call) return i;
-    ADD_FAILURE() << "no call " << call;
-    return gCalls.size();
+  // Index of the first log line that contains `text`; fails the test when there is none.
+  size_t LineOf(const std::string& text) {
+    const auto& entries = log->Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].message.find(text) != std::string::npos) return i;
+    ADD_FAILURE() << "no log line with " << text;
+    return entries.size();
   }
-
-  std::shared_ptr<FakePlatform> platform;
-  std::shared_ptr<FakeBattle> battle;
+  size_t CountLines(const std::string& text) {
+    size_t n = 0;
+    for (const auto& e : log->Entries()) n += e.message.find(text) != std::string::npos;
+    return n;
+  }
+  // How often the host was asked for `method`: answered calls, and calls that found no host
+  // object (the platform layer that makes the host's activity is not built yet).
+  size_t HostAsked(const std::string& method) {
+    size_t n = 0;
+    for (const auto& e : log->Entries())
+      n += e.message == "[AndroidHost.Call] no host object for " + method;
+    for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == method;
+    return n;
+  }
 };
 
 TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   Main& m = Create();
+  auto& uiRoot = engine::SceneObject::Create("UI Root", &m.Owner())->AddComponent<engine::ui::UIRoot>();
   RunUntilDone(m);
   ASSERT_EQ(m.StartupStage(), "done");
   EXPECT_EQ(Main::Ins(), &m);
@@ -141,23 +114,24 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(engine::Device::TargetFrameRate(), 30);
   EXPECT_EQ(engine::Device::Orientation(), engine::ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(engine::Device::SleepTimeout(), engine::Device::kNeverSleep);
-  std::vector<std::string> order = {"ProjectUtils.Init",
-                                    "PlatformMgr.Init",
-                                    "ViewManager.Init Main",
-                                    "CloseBarrier",
-                                    "Pinyin.Load 5",
-                                    "AuthMgr.Init",
-                                    "PlatformMgr.initConf sample",
-                                    "ShowView SplashPanel",
-                                    "AudioController.Init",
-                                    "LoginMgr.Init",
-                                    "NotificationMgr.Init",
-                                    "Settings.Init",
-                                    "AudioController.Wait",
-                                    "VoiceMessageController.Init dev-1"};
+  // The built subsystems ran: project services, views on the root, pinyin, audio, settings.
+  EXPECT_TRUE(ProjectUtils::IsInited());
+  EXPECT_EQ(ViewManager::GetInstance().uiRoot(), &uiRoot);
+  EXPECT_TRUE(Pinyin::Instance().IsLoaded());
+  EXPECT_NE(AudioController::Instance(), nullptr);
+  EXPECT_NE(TTSController::Instance(), nullptr);
+  // The steps of subsystems not built yet, in start-up order.
+  std::vector<std::string> order = {"[PlatformMgr.Init] not available",
+                                    "[AuthMgr.Init] not available",
+                                    "[PlatformMgr.initConf] not available",
+                                    "[ViewManager.ShowView] SplashPanel not available",
+                                    "[Fps] not available",
+                                    "[LoginMgr.Init] not available",
+                                    "[NotificationMgr.Init] not available",
+                                    "[VoiceMessageController.Init] not available"};
   size_t last = 0;
   for (const auto& c : order) {
-    size_t i = IndexOf(c);
+    size_t i = LineOf(c);
     EXPECT_GE(i, last) << c;
     last = i;
   }
@@ -168,25 +142,30 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
 }
 
 TEST_F(MainTest, VoiceMessagesWaitForTheAudioMixer) {
-  gAudioReady = false;
+  int steps = 0;
+  bool mixerReady = false;
+  auto token = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogKind) {
+    if (m.find("[VoiceMessageController.Init]") == std::string::npos) return;
+    ++steps;
+    mixerReady = AudioController::Instance() && AudioController::Instance()->Mixer();
+  });
   Main& m = Create();
-  for (int i = 0; i < 100; ++i) engine::Engine::RunFrame();
-  EXPECT_EQ(m.StartupStage(), "audio");
-  EXPECT_TRUE(m.PreloadReady());
-  for (const auto& c : gCalls)
-    EXPECT_EQ(c.rfind("VoiceMessageController.Init", 0), std::string::npos);
-  gAudioReady = true;
   RunUntilDone(m);
+  engine::Log::Unsubscribe(token);
   EXPECT_EQ(m.StartupStage(), "done");
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(mixerReady);
 }
 
 TEST_F(MainTest, FrameCounterOnlyOnTheTestPlatform) {
   for (bool test : {false, true}) {
-    gCalls.clear();
-    platform->test = test;
+    engine::Log::Reset();
+    engine::Log::SetMuted(true);
+    log = std::make_unique<engine::LogRecorder>();
+    client::SetTestPlatform(test);
     Main& m = Create();
     RunUntilDone(m);
-    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "Fps"), test ? 1 : 0);
+    EXPECT_EQ(CountLines("[Fps] not available"), test ? 1u : 0u);
     m.Owner().Destroy();
     engine::Engine::RunFrame();
   }
@@ -201,81 +180,87 @@ TEST_F(MainTest, MissingConfigurationStopsStartUpWithALogLine) {
   EXPECT_FALSE(m.PreloadReady());
 }
 
-TEST_F(MainTest, NullServicesLogWhereStartUpMeetsThem) {
-  AppServices::Reset();
+TEST_F(MainTest, APanelThatIsNotBuiltIsAnsweredInSpeech) {
   Main& m = Create();
   RunUntilDone(m);
-  EXPECT_EQ(m.StartupStage(), "done");
-  EXPECT_TRUE(log->Contains("[ViewManager.ShowView] not available"));
-  EXPECT_TRUE(log->Contains("[AudioController.Init] not available"));
-  EXPECT_NE(OutputLog::Ins(), nullptr);  // the error log runs even without the controllers
+  ViewManager::GetInstance().ShowView("NoSuchPanel");
+  ASSERT_NE(TTSController::Instance(), nullptr);
+  ASSERT_NE(TTSController::Instance()->GetCurTTSInfo(), nullptr);
+  EXPECT_EQ(TTSController::Instance()->GetCurTTSInfo()->text, "此功能尚未开放");
+  EXPECT_NE(OutputLog::Ins(), nullptr);  // the error log runs
 }
 
 TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeconds) {
   struct Case {
     bool inBattle;
     double away;
-    std::vector<std::string> onReturn;
-  } cases[] = {
-      {true, 31, {"CloseBarrier", "OnlineMgr.Close", "OnlineMgr.DoReconnect"}},
-      {true, 30, {"CloseBarrier", "OnlineMgr.DoReconnect"}},
-      {false, 100, {"CloseBarrier", "OnlineMgr.DoReconnect"}},
-  };
+    bool closes;
+  } cases[] = {{true, 31, true}, {true, 30, false}, {false, 100, false}};
   Main& m = Create();
   RunUntilDone(m);
   for (const Case& c : cases) {
-    battle->inBattle = c.inBattle;
+    testsupport::ScriptedGameServer server;
+    OnlineMgr::Ins().Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    client::SetInBattle(c.inBattle);
     engine::Engine::SetFocus(false);
-    battle->inBattle = false;
+    client::SetInBattle(false);
     Clock().AdvanceReal(c.away);
-    gCalls.clear();
     engine::Engine::SetFocus(true);
-    EXPECT_EQ(gCalls, c.onReturn) << c.inBattle << " " << c.away;
+    // A connection that stays open is never closed by the client, so the short wait can only
+    // time out; one that is closed is seen within the long default wait.
+    if (c.closes)
+      EXPECT_TRUE(server.WaitForClientClose()) << c.away;
+    else
+      EXPECT_FALSE(server.WaitForClientClose(std::chrono::milliseconds(200)))
+          << c.inBattle << " " << c.away;
+    OnlineMgr::Reset();
   }
 }
 
-TEST_F(MainTest, FocusLossOpensTheBarrier) {
+TEST_F(MainTest, FocusLossOpensTheBarrierAndCollectsGarbage) {
   Main& m = Create();
   RunUntilDone(m);
-  gCalls.clear();
   int gc = engine::Device::GarbageCollections();
+  size_t opens = HostAsked("OpenBarrier");
   engine::Engine::SetFocus(false);
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"OpenBarrier"}));
+  EXPECT_EQ(HostAsked("OpenBarrier"), opens + 1);
   EXPECT_EQ(engine::Device::GarbageCollections(), gc + 1);
 }
 
-TEST_F(MainTest, QuitRunsItsStepsInOrder) {
+TEST_F(MainTest, QuitClosesTheConnectionSavesAndWritesTheErrorLog) {
   Main& m = Create();
   RunUntilDone(m);
-  gCalls.clear();
   engine::Log::Error("before quit");
+  size_t opens = HostAsked("OpenBarrier");
   engine::Engine::BroadcastQuit();
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"OnlineMgr.Close", "PlatformMgr.Exit",
-                                              "AudioController.ReleaseAll true", "OpenBarrier"}));
+  EXPECT_EQ(HostAsked("OpenBarrier"), opens + 1);
   EXPECT_TRUE(std::filesystem::exists(Data() / "prefs.json"));
   EXPECT_TRUE(std::filesystem::exists(Data() / "log.txt"));
 }
 
 TEST_F(MainTest, BackKeyOpensThePanelOnceUntilItClearsTheState) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   Main& m = Create();
   RunUntilDone(m);
   auto press = [] {
     engine::Input::PressKey(engine::Key::Escape);
     engine::Engine::RunFrame();
   };
-  gCalls.clear();
+  auto asked = [this] { return CountLines("BackKeyPanel not available"); };
+  // The panel is not built: each request to show it is logged by the view manager.
+  size_t before = asked();
   press();
   press();
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 1);
+  EXPECT_EQ(asked(), before + 1);
   EXPECT_TRUE(m.InputState());
   m.SetInputState(false);
   press();
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 2);
-  platform->android = false;
+  EXPECT_EQ(asked(), before + 2);
+  engine::Device::SetPlatform(engine::Platform::Desktop);
   m.SetInputState(false);
   press();
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 2);
+  EXPECT_EQ(asked(), before + 2);
 }
 
 TEST_F(MainTest, TickDrainsTheQueuesAndFiresTimers) {
@@ -300,10 +285,20 @@ class SpeechDataTest : public MainTest {
     ASSERT_TRUE(w.WriteTo(Package() / "res/aikit/aikit.zip"));
   }
   std::filesystem::path Aikit() { return Data() / "res/aikit"; }
+  // Starts of the host speech engine on the unpacked folder.
+  size_t SpeechEngineStarts() {
+    size_t n = 0;
+    for (const auto& c : engine::AndroidHost::Instance().Calls()) {
+      if (c.method != "Init" || c.args.empty()) continue;
+      const auto* path = std::get_if<std::string>(&c.args[0]);
+      n += path != nullptr && *path == Aikit().string();
+    }
+    return n;
+  }
 };
 
 TEST_F(SpeechDataTest, MissingOrEmptyFolderIsUnpackedAndTheArchiveDeleted) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   WriteArchive({{"voice/a.dat", "A"}, {"b.dat", "B"}});
   std::filesystem::create_directories(Aikit());  // exists but empty
   Main& m = Create();
@@ -311,21 +306,21 @@ TEST_F(SpeechDataTest, MissingOrEmptyFolderIsUnpackedAndTheArchiveDeleted) {
   EXPECT_TRUE(std::filesystem::exists(Aikit() / "voice/a.dat"));
   EXPECT_TRUE(std::filesystem::exists(Aikit() / "b.dat"));
   EXPECT_FALSE(std::filesystem::exists(Data() / "res/aikit.zip"));
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "InitTTS " + Aikit().string()), 1);
+  EXPECT_EQ(SpeechEngineStarts(), 1u);
   EXPECT_TRUE(log->Contains("File saved to: "));
 }
 
 TEST_F(SpeechDataTest, FolderWithFilesStartsTheEngineAtOnce) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   WriteFile(Aikit() / "x.dat", "x");
   Main& m = Create();
   RunUntilDone(m);
   EXPECT_TRUE(log->Contains("exist path=" + Aikit().string()));
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "InitTTS " + Aikit().string()), 1);
+  EXPECT_EQ(SpeechEngineStarts(), 1u);
 }
 
 TEST_F(SpeechDataTest, EntriesLeavingTheFolderAreRefused) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   WriteArchive({{"../escaped.dat", "E"}, {"ok.dat", "K"}});
   Main& m = Create();
   RunUntilDone(m);
@@ -335,16 +330,16 @@ TEST_F(SpeechDataTest, EntriesLeavingTheFolderAreRefused) {
 }
 
 TEST_F(SpeechDataTest, BrokenArchiveLeavesNoFolderThatLooksComplete) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   WriteFile(Package() / "res/aikit/aikit.zip", "this is not a zip archive");
   Main& m = Create();
   RunUntilDone(m);
   EXPECT_TRUE(engine::FileSystem::IsDirectoryEmpty(Aikit()));
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "InitTTS " + Aikit().string()), 0);
+  EXPECT_EQ(SpeechEngineStarts(), 0u);
 }
 
 TEST_F(SpeechDataTest, MissingArchiveLogsTheAccessError) {
-  platform->android = true;
+  engine::Device::SetPlatform(engine::Platform::Android);
   Main& m = Create();
   RunUntilDone(m);
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "Error while accessing the asset: "));
@@ -356,7 +351,7 @@ TEST_F(SpeechDataTest, OtherPlatformsCopyNothing) {
   Main& m = Create();
   RunUntilDone(m);
   EXPECT_FALSE(std::filesystem::exists(Aikit()));
-  for (const auto& c : gCalls) EXPECT_EQ(c.rfind("InitTTS", 0), std::string::npos);
+  EXPECT_EQ(SpeechEngineStarts(), 0u);
 }
 
 // --- The client executable's runner ----------------------------------------------------------

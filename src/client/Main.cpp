@@ -1,7 +1,6 @@
-#include "app/Main.h"
+#include "client/Main.h"
 
-#include "engine/Log.h"
-#include "app/AppServices.h"
+#include "app/AndroidSDKInterface.h"
 #include "app/LoadMgr.h"
 #include "engine/MainThreadChanger.h"
 #include "app/OutputLog.h"
@@ -15,8 +14,16 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Zip.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "audio/Pinyin.h"
+#include "client/Modules.h"
+#include "net/OnlineMgr.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "ui/ViewManager.h"
 
-using app::AppServices;
+using client::NotBuilt;
 
 namespace {
 Main*& Instance() {
@@ -80,14 +87,14 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
-  AppServices::Project().Init();
+  ProjectUtils::Init();
   LoadMgr::Instance().Init();
-  AppServices::Platform().PlatformInit();
-  AppServices::Views().Init(root);
+  NotBuilt("PlatformMgr.Init");
+  ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
   co_await preloadCommonResources();
-  AppServices::Platform().CloseBarrier();
+  AndroidSDKInterface::Instance().CloseBarrier();
 
   mStage = "config";
   auto confTask = LoadTask::Make("res/config.txt", LoadTask::ResType::Text);
@@ -111,16 +118,20 @@ engine::Routine Main::StartUp() {
   mStage = "prepare";
   co_await Prepare();
 
-  AppServices::Platform().AuthInit(*Config());
-  AppServices::Platform().PlatformInitConf(*Config());
-  AppServices::Views().ShowView("SplashPanel");
+  NotBuilt("AuthMgr.Init");
+  NotBuilt("PlatformMgr.initConf");
+  ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
-  AppServices::Audio().Init();
+  audio::CreateControllers();
+  if (AudioController* ac = AudioController::Instance()) ac->Init();
   DoPrepare();
 
   mStage = "audio";
-  co_await AppServices::Audio().Wait();
-  AppServices::Audio().VoiceMessageInit(engine::Device::UniqueIdentifier());
+  if (AudioController* ac = AudioController::Instance()) {
+    engine::RoutineHandle mixer = ac->Wait();
+    while (!mixer.Done()) co_await engine::NextFrame();
+  }
+  NotBuilt("VoiceMessageController.Init");
   engine::Device::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
   mStage = "done";
 }
@@ -164,7 +175,7 @@ engine::Routine Main::Prepare() {
               [loader](const std::vector<std::uint8_t>& bytes) { loader(bytes); });
   }
   StartLoad(*group, "res/other/pinyin.txt", [](const std::vector<std::uint8_t>& bytes) {
-    AppServices::Project().PinyinLoad(bytes);
+    Pinyin::Instance().Load(bytes);
   });
   group->Start();
   co_await group->Wait();
@@ -173,10 +184,11 @@ engine::Routine Main::Prepare() {
 }
 
 void Main::DoPrepare() {
-  if (AppServices::Platform().IsTest()) AppServices::Project().AddFps(root);
-  AppServices::Platform().LoginInit();
-  AppServices::Platform().NotificationInit();
-  AppServices::Settings().Init();
+  // The platform id stays 0, the test platform, until the platform layer's Init runs.
+  if (client::IsTestPlatform()) NotBuilt("Fps");
+  NotBuilt("LoginMgr.Init");
+  NotBuilt("NotificationMgr.Init");
+  Settings::Instance().Init();
 }
 
 // --- Speech-engine data ------------------------------------------------------------------------
@@ -186,15 +198,15 @@ bool Main::IsDirectoryEmpty(const std::string& path) {
 }
 
 void Main::CopyQuibRes() {
-  if (!AppServices::Platform().IsAndroid()) return;
+  if (!engine::Device::IsAndroid()) return;
   unzipPath = engine::FileSystem::DataDir().string() + "/res/aikit";
   if (IsDirectoryEmpty(unzipPath)) {
     StartRoutine("Load", Load());
     return;
   }
   engine::Log::Info("exist path=" + unzipPath);
-  AppServices::Platform().InitTTS(unzipPath, AppServices::Settings().TTSSpeed(),
-                                  AppServices::Settings().TTSSpeaker());
+  AndroidSDKInterface::Instance().InitTTS(unzipPath, Settings::Instance().GetTTSSpeed(),
+                                          Settings::Instance().GetTTSSpeaker());
 }
 
 engine::Routine Main::Load() {
@@ -230,56 +242,55 @@ bool Main::UnzipFile(const std::string& zipFilePath, const std::string& outputPa
     return false;
   }
   engine::FileSystem::Delete(zipFilePath);
-  AppServices::Platform().InitTTS(outputPath, AppServices::Settings().TTSSpeed(),
-                                  AppServices::Settings().TTSSpeaker());
+  AndroidSDKInterface::Instance().InitTTS(outputPath, Settings::Instance().GetTTSSpeed(),
+                                          Settings::Instance().GetTTSSpeaker());
   return true;
 }
 
 // --- Frame, focus, quit ------------------------------------------------------------------------
 
 void Main::Tick() {
-  if (AppServices::Platform().IsAndroid() && engine::Input::GetKeyDown(engine::Key::Escape) &&
+  if (engine::Device::IsAndroid() && engine::Input::GetKeyDown(engine::Key::Escape) &&
       !mInputState) {
     mInputState = true;
-    AppServices::Views().ShowView("BackKeyPanel");
+    ViewManager::GetInstance().ShowView("BackKeyPanel");
   }
   Utils::Update();
   MainThreadChanger::Ins().Update();
-  AppServices::Online().Update();
+  OnlineMgr::Ins().Update();
   TimeUtil::Update();
   LoadMgr::Instance().Update();
-  AppServices::Platform().ClickBack();
-  AppServices::Project().StatisticsUpdate();
+  // The platform layer's back-click hook and the usage statistics' step join here when built.
 }
 
 void Main::OnAppFocus(bool focus) {
   if (!focus) {
     mStartCloseTiming = false;
     engine::Device::CollectGarbage();
-    AppServices::Platform().OpenBarrier();
-    if (AppServices::Battle().InBattle()) {
+    AndroidSDKInterface::Instance().OpenBarrier();
+    if (client::InBattle()) {
       mStartCloseTiming = true;
       mStartCloseTimingTime = engine::Clock::RealTime();
     }
     return;
   }
-  AppServices::Platform().CloseBarrier();
+  AndroidSDKInterface::Instance().CloseBarrier();
   if (mStartCloseTiming &&
       engine::Clock::RealTime() - mStartCloseTimingTime > kBattleFocusLossLimit) {
-    AppServices::Online().Close();
-    AppServices::Online().DoReconnect();
+    OnlineMgr::Ins().Close();
+    OnlineMgr::Ins().DoReconnect();
     mStartCloseTiming = false;
     return;
   }
-  AppServices::Online().DoReconnect();
+  OnlineMgr::Ins().DoReconnect();
 }
 
 void Main::OnAppQuit() {
-  AppServices::Online().Close();
+  OnlineMgr::Ins().Close();
   LoadMgr::Instance().Release();
-  AppServices::Platform().Exit();
+  // PlatformMgr.Exit is an empty hook of the platform layer.
   if (OutputLog* out = OutputLog::Ins()) out->Flush();
-  AppServices::Audio().ReleaseAll(true);
+  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(true);
   engine::Preferences::Instance().Save();
-  AppServices::Platform().OpenBarrier();
+  AndroidSDKInterface::Instance().OpenBarrier();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// audio::Install: puts the audio and speech layer in place at start.
+// audio::InstallDevices: puts the audio and speech layer's devices in place at start.
 //
 // - With realDevices: the OpenAL backend (the default sound device, or a silent loopback
 //   device when there is none), espeak-ng as the host speech engine, OpenAL microphone capture.
@@ -8,14 +8,11 @@
 //   host's two speech reports on the receiver "SdkMessager".
 // - The per-frame pumps (host answers, speech reports, microphone, physics triggers, the sound
 //   device) as engine frame services.
-// - The audio service the application shell calls (app::AppServices::SetAudio): its Init
-//   creates the audio engine, the listener and the speech controller on persistent objects when
-//   they are missing, then runs AudioController.Init.
 // Call once, before the first frame; again after engine::Engine::Reset in tests.
 
 namespace audio {
 
-void Install(bool realDevices);
+void InstallDevices(bool realDevices);
 
 // Creates, when missing, the persistent objects "AudioController" (AudioController),
 // "AudioListener" (AudioListener) and "TTSController" (TTSController, Recorder).

@@ -1,4 +1,4 @@
-#include "app/ClientRunner.h"
+#include "client/ClientRunner.h"
 
 #include "engine/Gestures.h"
 
@@ -7,9 +7,11 @@
 #include <csignal>
 #include <ostream>
 
-#include "app/AppServices.h"
 #include "app/LoadMgr.h"
-#include "app/Main.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "client/Main.h"
+#include "client/Modules.h"
 #include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
@@ -18,6 +20,9 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SpokenLines.h"
+#include "net/OnlineMgr.h"
+#include "shell/ShellOnlineHooks.h"
 
 namespace {
 long long gLastFrames = 0;
@@ -27,6 +32,19 @@ volatile std::sig_atomic_t gQuitSignal = 0;
 
 void OnSignal(int) {
   gQuitSignal = 1;
+}
+
+// Puts every subsystem in place before the first frame: the module table's messages and views,
+// the audio and speech devices, and what the connection manager reaches above it.
+void Wire(bool realDevices) {
+  client::RegisterModules();
+  audio::InstallDevices(realDevices);
+  // Sounds wait until start-up has set the preload flag.
+  AudioController::PreloadGate = [] {
+    Main* m = Main::Ins();
+    return m != nullptr && !m->PreloadReady();
+  };
+  OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
 }
 
 bool ParseCount(const std::string& text, long long& out) {
@@ -121,8 +139,9 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
 
   bool terminal = !o.headless && ::isatty(STDOUT_FILENO);
   if (terminal) {
-    app::AppServices::SetSpokenLineSink([&out](const std::string& text) { out << text << "\n"; });
+    engine::SpokenLines::SetSink([&out](const std::string& text) { out << text << "\n"; });
   }
+  Wire(!o.headless);
   if (install) install();
 
   engine::SceneObject* go = engine::SceneObject::Create("Main");
@@ -153,7 +172,9 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     out << "client: " << frames << " frames, start-up at \"" << m->StartupStage() << "\"\n";
   else
     out << "client: " << frames << " frames\n";
-  app::AppServices::SetSpokenLineSink(nullptr);
+  engine::SpokenLines::SetSink(nullptr);
+  OnlineMgr::SetHooks(nullptr);
+  client::ResetModules();
   engine::Engine::Reset();
   return 0;
 }

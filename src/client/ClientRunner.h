@@ -2,14 +2,14 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --help), sets the
-// package and data folders, lets the caller install the services of the higher subsystems,
-// creates the first scene's root object with Main, runs the frame loop and quits cleanly
+// package and data folders, wires every subsystem (the module table, the audio and speech
+// devices, the connection manager's hooks), lets the host add its own (the keyboard), creates the first scene's root object with Main, runs the frame loop and quits cleanly
 // (OnAppQuit to every component, then the engine is torn down). Headless runs step frames on
 // the fake clock as fast as they go; otherwise the loop holds 30 frames per second on the real
 // clock. With --frames N the run quits with exit code 0 after N frames; otherwise it runs until
 // it is asked to quit (the back-key panel, or SIGINT / SIGTERM in a terminal).
 //
-// In a terminal every spoken line is printed to the output (AppServices spoken-line sink).
+// In a terminal every spoken line is printed to the output (engine::SpokenLines).
 
 #include <functional>
 #include <iosfwd>
@@ -31,7 +31,7 @@ class ClientRunner {
                         std::string* error);
   static std::string Usage();
 
-  // Installs the services of the subsystems above the shell; called after the folders are set
+  // The host's own additions (the terminal's keyboard); called after the subsystems are wired
   // and before the root object is created.
   using Installer = std::function<void()>;
 

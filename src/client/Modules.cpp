@@ -1,0 +1,140 @@
+#include "client/Modules.h"
+
+#include "audio/TTSController.h"
+#include "engine/Log.h"
+#include "net/MessageRegistry.h"
+#include "net/OnlineEvent.h"
+#include "net/OnlineMgr.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+
+namespace client {
+
+namespace {
+
+// What the player hears when a menu entry leads to a panel that is not built yet.
+constexpr const char* kNotAvailableSpeech = "此功能尚未开放";
+
+void OnlineMgrInit() {
+  OnlineMgr::Ins().Init();
+}
+
+struct RootState {
+  bool registered = false;
+  engine::Event<>::Token logoutToken = 0;
+  engine::Event<const std::string&>::Token viewToken = 0;
+};
+RootState& State() {
+  static RootState state;
+  return state;
+}
+
+}  // namespace
+
+// One row per subsystem, in the order of the manager list. The network layer's own families
+// (online, gm, drop) are always in the message list; the views row registers the generic
+// layout component types.
+const std::vector<Module>& Modules() {
+  static const std::vector<Module> rows = {
+      {"views", nullptr, &ui::RegisterViews, nullptr},
+  };
+  return rows;
+}
+
+// The first login's manager start, in the order in which the managers receive the messages
+// several of them handle. Position 87 is the usage statistics' init.
+const std::vector<ManagerEntry>& Managers() {
+  static const std::vector<ManagerEntry> list = {
+      {"OnlineMgr", &OnlineMgrInit},
+      {"RoleMgr"}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
+      {"TaskMgr"}, {"NpcMgr"}, {"BuddyMgr"}, {"TavernManager"}, {"BattleMgr"}, {"PlotMgr"},
+      {"ShopManager"}, {"RechargeManager"}, {"SpotMgr"}, {"RankManager"}, {"MineMgr"},
+      {"ChatManager"}, {"GrabMgr"}, {"LadderManager"}, {"MailMgr"}, {"TeamMgr"},
+      {"AnswerManager"}, {"ForgeManager"}, {"MarketMgr"}, {"FactionManager"}, {"RecallMgr"},
+      {"ChapterMgr"}, {"ContestMgr"}, {"FactionActivityManager"}, {"LivingMgr"}, {"GuideMgr"},
+      {"MelodyMgr"}, {"PoemMgr"}, {"BloodyMgr"}, {"AchieveMgr"}, {"OnlineTimeTaskManager"},
+      {"RechargeActivityManager"}, {"SignManager"}, {"FundManager"}, {"NoticeManager"},
+      {"PrivilegeCardManager"}, {"SingleRankManager"}, {"BossMgr"}, {"TaskBossMgr"},
+      {"MonthCardManager"}, {"RecommendMgr"}, {"WorldLevelMgr"}, {"SpringMgr"},
+      {"ElectionMgr"}, {"AccCostManager"}, {"KongfuSoulManager"}, {"DealManager"},
+      {"CannibalMgr"}, {"FactionFightManager"}, {"ActivityManager"}, {"HomeMgr"},
+      {"TowerMgr"}, {"MarriageMgr"}, {"HomegameMgr"}, {"MarryMgr"}, {"AllServerFightMgr"},
+      {"SpouseManager"}, {"ScriptureMgr"}, {"BuddyTowerMgr"}, {"SpouseFightMgr"},
+      {"ZhenFaMgr"}, {"WishingWellMgr"}, {"ActivityNoticeMgr"}, {"WisdomMgr"}, {"RecycleMgr"},
+      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr"},
+      {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
+      {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
+      {"PermitChangeMgr"}, {"DataStatistics"}, {"ActivityAnswerManager"},
+      {"InvitePanelManager"},
+  };
+  return list;
+}
+
+void RegisterModules() {
+  RootState& st = State();
+  if (st.registered) return;
+  st.registered = true;
+  ui::ViewRegistry views;
+  for (const Module& m : Modules()) {
+    if (m.RegisterMessages) online::AllMsgs::AddFamily(m.RegisterMessages);
+    if (m.RegisterViews) m.RegisterViews(views);
+  }
+  // Each of the three logouts ends the role: every subsystem forgets its per-role state.
+  st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
+  // The one answer to a panel that is not built yet.
+  st.viewToken = ViewManager::OnViewNotAvailable.Add([](const std::string&) {
+    if (TTSController* tts = TTSController::Instance())
+      tts->Synthesis(kNotAvailableSpeech, TTSController::Normal);
+  });
+}
+
+void InitManagers() {
+  for (const ManagerEntry& m : Managers()) {
+    if (m.Init)
+      m.Init();
+    else
+      NotBuilt(std::string(m.name) + ".Init");
+  }
+}
+
+void ClearRoleState() {
+  for (const Module& m : Modules())
+    if (m.ClearRoleState) m.ClearRoleState();
+}
+
+void NotBuilt(const std::string& what) {
+  engine::Log::NotAvailable(what);
+}
+
+namespace {
+bool gTestPlatform = true;
+bool gInBattle = false;
+}  // namespace
+
+bool IsTestPlatform() {
+  return gTestPlatform;
+}
+
+void SetTestPlatform(bool test) {
+  gTestPlatform = test;
+}
+
+bool InBattle() {
+  return gInBattle;
+}
+
+void SetInBattle(bool inBattle) {
+  gInBattle = inBattle;
+}
+
+void ResetModules() {
+  gTestPlatform = true;
+  gInBattle = false;
+  RootState& st = State();
+  if (!st.registered) return;
+  OnlineEvent::OnCloseSession.Remove(st.logoutToken);
+  ViewManager::OnViewNotAvailable.Remove(st.viewToken);
+  st = RootState{};
+}
+
+}  // namespace client

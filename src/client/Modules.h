@@ -1,0 +1,71 @@
+#pragma once
+// The composition root's tables: which subsystems the client is made of and in which order its
+// managers start.
+//
+// Modules(): one row per subsystem, in the order of the manager list. A row registers the
+// subsystem's protocol families and panels at start, and clears its per-role state on every
+// logout and change of role (the root joins those events once, for all rows). Adding a
+// subsystem is one folder, one CMake line and one row here.
+//
+// Managers(): the managers that the first login initialises, in exactly the order in which
+// they must receive the server messages that several of them handle. A position whose manager
+// is not built yet has no Init: it is logged once as not available and skipped.
+//
+// NotBuilt(): the one place where start-up reports a step whose subsystem does not exist yet.
+//
+// Main thread only.
+
+#include <string>
+#include <vector>
+
+namespace Net {
+class MessageRegistry;
+}
+namespace ui {
+class ViewRegistry;
+}
+
+namespace client {
+
+struct Module {
+  const char* name;
+  // Adds the subsystem's message prototypes; null when it has no protocol family of its own.
+  void (*RegisterMessages)(Net::MessageRegistry&) = nullptr;
+  // Registers its panel classes and layout component types; null when it has none.
+  void (*RegisterViews)(ui::ViewRegistry&) = nullptr;
+  // Forgets everything that belonged to the role that just left.
+  void (*ClearRoleState)() = nullptr;
+};
+
+struct ManagerEntry {
+  const char* name;
+  void (*Init)() = nullptr;  // null: not built yet
+};
+
+const std::vector<Module>& Modules();
+const std::vector<ManagerEntry>& Managers();
+
+// Start of the process: every row's messages and views are registered, and the per-role
+// clearing is joined to the logout and role-change events. Runs once; later calls do nothing.
+void RegisterModules();
+// The first login's manager start: each built manager's Init in list order, the others logged.
+void InitManagers();
+// Every row's ClearRoleState, in table order.
+void ClearRoleState();
+
+// Writes "[what] not available" to the log once per process.
+void NotBuilt(const std::string& what);
+
+// Stand-ins for two answers of subsystems that are not built yet, kept here so that start-up
+// and the focus rule read them in one place: the platform id is 0 (the test platform) until
+// the platform layer's Init runs, and no battle runs until the battle subsystem exists. The
+// setters let tests play both states; the stand-ins go when those subsystems are built.
+bool IsTestPlatform();
+void SetTestPlatform(bool test);
+bool InBattle();
+void SetInBattle(bool inBattle);
+
+// Back to the state before RegisterModules (tests).
+void ResetModules();
+
+}  // namespace client
