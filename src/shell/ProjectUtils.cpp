@@ -84,10 +84,10 @@ void ProjectUtils::Init() {
 
   if (f.voiceMessageController) self.mVoiceMessageController = f.voiceMessageController(*go);
 
-  ShellServices::Account().InitIAp("ProjectUtils", "");
   self.configuration.RequestIdToken = true;
   self.configuration.WebClientId = GoogleWebClientId;
   sIsInited = true;
+  OnInited.Raise();
 }
 
 void ProjectUtils::Reset() {
@@ -100,6 +100,11 @@ void ProjectUtils::Reset() {
   mIsClosingAllPanel = false;
   sIsChangingMap = false;
   OnDoubleTaped.Clear();
+  OnInited.Clear();
+  OnCloseAllPanelBegin.Clear();
+  OnPanelsReset.Clear();
+  OnPanelsClosed.Clear();
+  OnBattleEntered.Clear();
   OnShake.Clear();
   IPv6Query = nullptr;
   Factories() = ControllerFactories{};
@@ -366,7 +371,7 @@ std::set<std::string> ProjectUtils::KeptPanels(bool includeAlwaysShow) {
 void ProjectUtils::CloseAllPanel(ui::View* view, bool tts, bool includeAlwaysShow) {
   if (mIsClosingAllPanel) return;
   mIsClosingAllPanel = true;
-  ShellServices::Menus().HideTeamChatPanel();
+  OnCloseAllPanelBegin.Raise();
 
   CloseContext ctx;
   ctx.includeAlwaysShow = includeAlwaysShow;
@@ -404,14 +409,9 @@ void ProjectUtils::FinishClose(const CloseContext& ctx) {
 }
 
 void ProjectUtils::closeAllPanel(bool includeAlwaysShow) {
-  shell::IMenus& menus = ShellServices::Menus();
-  menus.RaiseMainPanelReset();
+  OnPanelsReset.Raise();
   ShellServices::Panels().HideAllExcept(KeptPanels(includeAlwaysShow));
-  if (!includeAlwaysShow) {
-    menus.ShowTeamChatPanelIfCan();
-    menus.ShowSpringChatPanelIfCan();
-    menus.ShowAttackChatPanelIfCan();
-  }
+  OnPanelsClosed.Raise(includeAlwaysShow);
 }
 
 void ProjectUtils::DestroyAllPanel() {
@@ -521,7 +521,7 @@ engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
   battleMgr.Init(fighterGo);
   SetAudioListenerParentGo(battleMgr.Ear());
   guard.Release();
-  ShellServices::Menus().ShowSpringChatPanelIfCan();
+  OnBattleEntered.Raise();
 }
 
 engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "ui/Event.h"
@@ -83,6 +84,20 @@ class ProjectUtils : public engine::Component {
       "000000000000-00000000000000000000000000000000.apps.googleusercontent.com";
 
   enum class AddressFamily { InterNetwork, InterNetworkV6 };
+
+  // What the panels and menus above the shell join (the main menu, the chat panels of the
+  // team, spring and attack activities, the store bridge); the shell never names them.
+  // Init has made the hidden object of the scene controllers.
+  static inline engine::Event<> OnInited{"ProjectUtils.OnInited"};
+  // A close of all panels begins (the team chat panel hides).
+  static inline engine::Event<> OnCloseAllPanelBegin{"ProjectUtils.OnCloseAllPanelBegin"};
+  // Just before the panels are hidden (the main panel resets its menu).
+  static inline engine::Event<> OnPanelsReset{"ProjectUtils.OnPanelsReset"};
+  // The panels are hidden; true when the always-shown ones went too (the chat panels then stay
+  // hidden, otherwise each shows again if it can).
+  static inline engine::Event<bool> OnPanelsClosed{"ProjectUtils.OnPanelsClosed"};
+  // The battle scene is built and its panel open (the spring chat panel shows if it can).
+  static inline engine::Event<> OnBattleEntered{"ProjectUtils.OnBattleEntered"};
 
   // Raised after the double-tap cue has been started, and in every frame the phone is shaken.
   static inline ui::EventList<void> OnDoubleTaped;

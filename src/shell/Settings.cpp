@@ -54,6 +54,8 @@ void Settings::Reset() {
   auto& s = Slot();
   if (s) s->ForgetSecrets();
   s.reset(new Settings());
+  OnSaved.Clear();
+  OnLoginCleared.Clear();
 }
 
 bool Settings::ReadSecret(const char* key, std::string& out) {
@@ -143,7 +145,7 @@ void Settings::SaveSettings() {
 }
 
 void Settings::SetNotification() {
-  shell::ShellServices::Account().ScheduleLocalNotifications();
+  OnSaved.Raise();
 }
 
 void Settings::SaveUserInfo(const std::string& username, const std::string& password) {
@@ -221,7 +223,7 @@ void Settings::ClearLogin() {
   // The preferences reach the disk with the next flush; the protected store writes through.
   ForgetSecrets();
   mCanAutoLogin = false;
-  shell::ShellServices::Account().ClearMountInfo();
+  OnLoginCleared.Raise();
 }
 
 void Settings::ForgetSecrets() {

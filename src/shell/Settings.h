@@ -15,10 +15,16 @@
 
 #include <string>
 
+#include "engine/Event.h"
 #include "shell/WXUserInfo.h"
 
 class Settings {
  public:
+  // The settings were saved (local notifications are scheduled anew).
+  static inline engine::Event<> OnSaved{"Settings.OnSaved"};
+  // The stored login was deleted (the mount list of the role is forgotten).
+  static inline engine::Event<> OnLoginCleared{"Settings.OnLoginCleared"};
+
   static constexpr const char* KEY_TTS_SPEED = "KEY_TTS_SPEED";
   static constexpr const char* KEY_TTS_SPEAKER = "KEY_TTS_SPEAKER";
   static constexpr const char* KEY_MUSIC_VOLUME = "KEY_MUSIC_VOLUME";

@@ -114,28 +114,6 @@ int IStory::GuidePhaseType() {
   return 0;
 }
 
-void IMenus::RaiseMainPanelReset() {}
-void IMenus::HideTeamChatPanel() {
-  NotAvailable("TeamMgr.HideTeamChatPanel");
-}
-void IMenus::ShowTeamChatPanelIfCan() {
-  NotAvailable("TeamMgr.ShowTeamChatPanelIfCan");
-}
-void IMenus::ShowSpringChatPanelIfCan() {
-  NotAvailable("SpringMgr.ShowSpringChatPanelIfCan");
-}
-void IMenus::ShowAttackChatPanelIfCan() {
-  NotAvailable("AttackMgr.ShowAttackChatPanelIfCan");
-}
-
-void IAccountHooks::ClearMountInfo() {
-  NotAvailable("MountMgr.ClearMountInfo");
-}
-void IAccountHooks::ScheduleLocalNotifications() {}
-void IAccountHooks::InitIAp(const std::string&, const std::string&) {
-  NotAvailable("IAPBridge.InitIAp");
-}
-
 // --- Registry --------------------------------------------------------------------------------
 
 IPanels& ShellServices::Panels() {
@@ -153,12 +131,6 @@ IBattle& ShellServices::Battle() {
 IStory& ShellServices::Story() {
   return app::ServiceOrDefault<IStory>();
 }
-IMenus& ShellServices::Menus() {
-  return app::ServiceOrDefault<IMenus>();
-}
-IAccountHooks& ShellServices::Account() {
-  return app::ServiceOrDefault<IAccountHooks>();
-}
 
 void ShellServices::SetPanels(std::shared_ptr<IPanels> s) {
   app::ServiceSlot<IPanels>() = std::move(s);
@@ -175,12 +147,6 @@ void ShellServices::SetBattle(std::shared_ptr<IBattle> s) {
 void ShellServices::SetStory(std::shared_ptr<IStory> s) {
   app::ServiceSlot<IStory>() = std::move(s);
 }
-void ShellServices::SetMenus(std::shared_ptr<IMenus> s) {
-  app::ServiceSlot<IMenus>() = std::move(s);
-}
-void ShellServices::SetAccount(std::shared_ptr<IAccountHooks> s) {
-  app::ServiceSlot<IAccountHooks>() = std::move(s);
-}
 
 void ShellServices::Reset() {
   app::ServiceSlot<IPanels>().reset();
@@ -188,8 +154,6 @@ void ShellServices::Reset() {
   app::ServiceSlot<IWorld>().reset();
   app::ServiceSlot<IBattle>().reset();
   app::ServiceSlot<IStory>().reset();
-  app::ServiceSlot<IMenus>().reset();
-  app::ServiceSlot<IAccountHooks>().reset();
 }
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 #pragma once
 // ShellServices: what the project services, the closing of panels, the entering routines and
-// the user settings need of the subsystems above them (world and navigation, battle, plots,
-// guide, team and event chat panels, mounts, notifications, the store bridge), as small
-// interfaces that those subsystems install at start.
+// the user settings need to ask of the subsystems above them and cannot learn from an event
+// (the world and navigation, battle, plots and the guide answer questions and load scenes), as
+// small interfaces that those subsystems install at start. What the shell only announces (a
+// close of all panels, a battle entered, the settings saved, the login deleted) goes out as
+// events of ProjectUtils and Settings that the subsystems join.
 //
 // The panels and speech they reach are the real ViewManager and TTSController by default; the
 // interfaces exist so that tests can put fakes in their place. Every null default of a later
@@ -92,27 +94,6 @@ class IStory {
   virtual int GuidePhaseType();
 };
 
-// MainPanel.OnReset and the chat panels of TeamMgr, SpringMgr and AttackMgr.
-class IMenus {
- public:
-  virtual ~IMenus() = default;
-  virtual void RaiseMainPanelReset();
-  virtual void HideTeamChatPanel();
-  virtual void ShowTeamChatPanelIfCan();
-  virtual void ShowSpringChatPanelIfCan();
-  virtual void ShowAttackChatPanelIfCan();
-};
-
-// MountMgr, NotificationMgr and the store bridge.
-class IAccountHooks {
- public:
-  virtual ~IAccountHooks() = default;
-  virtual void ClearMountInfo();
-  virtual void ScheduleLocalNotifications();
-  // IAPBridge.InitIAp(receiver, publicKey).
-  virtual void InitIAp(const std::string& receiver, const std::string& publicKey);
-};
-
 class ShellServices {
  public:
   static IPanels& Panels();
@@ -120,16 +101,12 @@ class ShellServices {
   static IWorld& World();
   static IBattle& Battle();
   static IStory& Story();
-  static IMenus& Menus();
-  static IAccountHooks& Account();
 
   static void SetPanels(std::shared_ptr<IPanels> s);
   static void SetSpeech(std::shared_ptr<ISpeechAndSound> s);
   static void SetWorld(std::shared_ptr<IWorld> s);
   static void SetBattle(std::shared_ptr<IBattle> s);
   static void SetStory(std::shared_ptr<IStory> s);
-  static void SetMenus(std::shared_ptr<IMenus> s);
-  static void SetAccount(std::shared_ptr<IAccountHooks> s);
 
   // Back to the defaults (tests).
   static void Reset();

@@ -149,24 +149,21 @@ class FakeStory : public shell::IStory {
   int phase = 0;
 };
 
-class FakeMenus : public shell::IMenus {
- public:
-  explicit FakeMenus(Calls& c) : calls(c) {}
-  void RaiseMainPanelReset() override { calls.push_back("mainPanel.reset"); }
-  void HideTeamChatPanel() override { calls.push_back("team.hide"); }
-  void ShowTeamChatPanelIfCan() override { calls.push_back("team.showIfCan"); }
-  void ShowSpringChatPanelIfCan() override { calls.push_back("spring.showIfCan"); }
-  void ShowAttackChatPanelIfCan() override { calls.push_back("attack.showIfCan"); }
-  Calls& calls;
-};
-
-class FakeAccount : public shell::IAccountHooks {
- public:
-  explicit FakeAccount(Calls& c) : calls(c) {}
-  void ClearMountInfo() override { calls.push_back("mount.clear"); }
-  void ScheduleLocalNotifications() override { calls.push_back("notifications"); }
-  void InitIAp(const std::string& receiver, const std::string& key) override {
-    calls.push_back("iap(" + receiver + "," + key + ")");
+// The subsystems that join the shell's announcements, as recorders of what they would do.
+struct AnnouncementRecorder {
+  explicit AnnouncementRecorder(Calls& c) : calls(c) {
+    ProjectUtils::OnInited.Add([this] { calls.push_back("iap(ProjectUtils,)"); });
+    ProjectUtils::OnCloseAllPanelBegin.Add([this] { calls.push_back("team.hide"); });
+    ProjectUtils::OnPanelsReset.Add([this] { calls.push_back("mainPanel.reset"); });
+    ProjectUtils::OnPanelsClosed.Add([this](bool includeAlwaysShown) {
+      if (includeAlwaysShown) return;
+      calls.push_back("team.showIfCan");
+      calls.push_back("spring.showIfCan");
+      calls.push_back("attack.showIfCan");
+    });
+    ProjectUtils::OnBattleEntered.Add([this] { calls.push_back("spring.showIfCan"); });
+    Settings::OnSaved.Add([this] { calls.push_back("notifications"); });
+    Settings::OnLoginCleared.Add([this] { calls.push_back("mount.clear"); });
   }
   Calls& calls;
 };
@@ -197,15 +194,12 @@ class ShellTest : public ::testing::Test {
     world = std::make_shared<shelltest::FakeWorld>(calls);
     battle = std::make_shared<shelltest::FakeBattle>(calls);
     story = std::make_shared<shelltest::FakeStory>(calls);
-    menus = std::make_shared<shelltest::FakeMenus>(calls);
-    account = std::make_shared<shelltest::FakeAccount>(calls);
+    announcements = std::make_unique<shelltest::AnnouncementRecorder>(calls);
     shell::ShellServices::SetPanels(panels);
     shell::ShellServices::SetSpeech(speech);
     shell::ShellServices::SetWorld(world);
     shell::ShellServices::SetBattle(battle);
     shell::ShellServices::SetStory(story);
-    shell::ShellServices::SetMenus(menus);
-    shell::ShellServices::SetAccount(account);
   }
 
   void TearDown() override {
@@ -268,8 +262,7 @@ class ShellTest : public ::testing::Test {
   std::shared_ptr<shelltest::FakeWorld> world;
   std::shared_ptr<shelltest::FakeBattle> battle;
   std::shared_ptr<shelltest::FakeStory> story;
-  std::shared_ptr<shelltest::FakeMenus> menus;
-  std::shared_ptr<shelltest::FakeAccount> account;
+  std::unique_ptr<shelltest::AnnouncementRecorder> announcements;
   std::filesystem::path root;
   std::unique_ptr<engine::LogRecorder> log;
 };
