@@ -5,6 +5,8 @@
 #include "net/MessageRegistry.h"
 #include "net/OnlineEvent.h"
 #include "net/OnlineMgr.h"
+#include "shell/ProjectUtils.h"
+#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -23,6 +25,7 @@ struct RootState {
   bool registered = false;
   engine::Event<>::Token logoutToken = 0;
   engine::Event<const std::string&>::Token viewToken = 0;
+  engine::Event<int>::Token cueToken = 0;
 };
 RootState& State() {
   static RootState state;
@@ -81,6 +84,8 @@ void RegisterModules() {
   }
   // Each of the three logouts ends the role: every subsystem forgets its per-role state.
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
+  // The gesture menus' cues play once as 2D sounds.
+  st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a panel that is not built yet.
   st.viewToken = ViewManager::OnViewNotAvailable.Add([](const std::string&) {
     if (TTSController* tts = TTSController::Instance())
@@ -134,6 +139,7 @@ void ResetModules() {
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   ViewManager::OnViewNotAvailable.Remove(st.viewToken);
+  ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
 

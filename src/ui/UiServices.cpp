@@ -12,16 +12,16 @@ std::string UiServices::GetString(int id) {
 }
 
 void UiServices::Reset() {
-  playAudio = nullptr;
   isGuideSelecting = nullptr;
   setGuideSelecting = nullptr;
   getString = nullptr;
-  lockCameraRotate = nullptr;
+  OnLockCameraRotate.Clear();
+  MenuCues::OnCue.Clear();
 }
 
 namespace {
 void Play(int id) {
-  if (UiServices::playAudio) UiServices::playAudio(id);
+  MenuCues::OnCue.Raise(id);
 }
 }  // namespace
 

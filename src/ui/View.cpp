@@ -348,10 +348,10 @@ void View::SetPrefabAllLabelsDefaultFont(SceneObject* obj) {
   for (auto* l : obj->GetComponentsInChildren<eui::UILabel>(true)) l->font = font;
 }
 void View::LockMainSceneRotate() {
-  if (UiServices::lockCameraRotate) UiServices::lockCameraRotate(true);
+  UiServices::OnLockCameraRotate.Raise(true);
 }
 void View::UnlockMainSceneRotate() {
-  if (UiServices::lockCameraRotate) UiServices::lockCameraRotate(false);
+  UiServices::OnLockCameraRotate.Raise(false);
 }
 std::string View::GetDefaultFont() {
   const engine::Json::Value* layout = eui::Resources::LoadLayout("UI/AlertBox");

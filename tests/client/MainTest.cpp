@@ -20,6 +20,7 @@
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
 // Start-up runs against the real subsystems with their headless devices; the steps of the
@@ -388,4 +389,18 @@ TEST_F(MainTest, ClientCommandLine) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 7);
 }
+}  // namespace
+
+namespace {
+
+// The gesture menus' cues reach the audio engine through the root's wiring.
+TEST_F(MainTest, MenuCuesPlayThroughTheAudioEngine) {
+  Main& m = Create();
+  RunUntilDone(m);
+  size_t before = CountLines("[AudioController");
+  ui::MenuCues::OnCue.Raise(424242);  // no such sound: the audio engine says so
+  for (int i = 0; i < 5; ++i) engine::Engine::RunFrame();
+  EXPECT_GT(CountLines("[AudioController"), before);
+}
+
 }  // namespace

@@ -58,7 +58,7 @@ class UiTest : public ::testing::Test {
     cfg::Consts::TOUCH_MIN_TIME = 200;
     cfg::Consts::TOUCH_LIST_VALID_RATIO = 0.5f;
     cues.clear();
-    ui::UiServices::playAudio = [this](int id) { cues.push_back(id); };
+    ui::MenuCues::OnCue.Add([this](int id) { cues.push_back(id); });
 
     uiRootObj = engine::SceneObject::Create("UI Root");
     uiRootObj->AddComponent<engine::ui::UIRoot>().manualHeight = 640;
