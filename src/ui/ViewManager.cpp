@@ -389,13 +389,17 @@ void ViewManager::Prepare(ViewType type, const std::any& param) {
 
 engine::RoutineHandle ViewManager::WaitShow(ViewType type) {
   return Utils::StartConroutine([](ViewType t) -> engine::Routine {
-    co_await engine::Until([t] { return ViewManager::GetInstance().IsShow(t); });
+    if (!co_await engine::UntilOr([t] { return ViewManager::GetInstance().IsShow(t); },
+                                  kPanelWaitSeconds))
+      Log::Warning("[ViewManager.WaitShow] " + NameOf(t) + " did not show in time");
   }(type));
 }
 
 engine::RoutineHandle ViewManager::WaitHide(ViewType type) {
   return Utils::StartConroutine([](ViewType t) -> engine::Routine {
-    co_await engine::Until([t] { return !ViewManager::GetInstance().IsShow(t); });
+    if (!co_await engine::UntilOr([t] { return !ViewManager::GetInstance().IsShow(t); },
+                                  kPanelWaitSeconds))
+      Log::Warning("[ViewManager.WaitHide] " + NameOf(t) + " did not hide in time");
   }(type));
 }
 

@@ -145,6 +145,9 @@ class ViewManager {
   }
   void Prepare(ViewType type, const std::any& param = {});
 
+  // Waits that end when the panel shows (hides), or after kPanelWaitSeconds with a log line,
+  // so that a panel whose load fails never holds its caller for good.
+  static constexpr double kPanelWaitSeconds = 10.0;
   engine::RoutineHandle WaitShow(ViewType type);
   engine::RoutineHandle WaitHide(ViewType type);
 

@@ -379,4 +379,15 @@ TEST_F(ViewManagerTest, WaitsEndInTheFrameThePanelShowsOrHides) {
   EXPECT_TRUE(hiddenLater.Done());
 }
 
+// A panel that never shows (its layout is missing) does not hold the wait for good.
+TEST_F(ViewManagerTest, AWaitForAPanelThatNeverShowsEndsAtItsDeadlineWithALogLine) {
+  auto shown = VM().WaitShow(ViewTypeOf<PanelB>());
+  Clock().SetFrameStep(1.0);
+  Pump(static_cast<int>(ViewManager::kPanelWaitSeconds) - 2);
+  EXPECT_FALSE(shown.Done());
+  Pump(4);
+  EXPECT_TRUE(shown.Done());
+  EXPECT_TRUE(log->Contains("[ViewManager.WaitShow] PanelB did not show in time"));
+}
+
 }  // namespace
