@@ -14,7 +14,7 @@
 #include "audio/AudioZone.h"
 #include "audio/EarTrigger.h"
 #include "config/Consts.h"
-#include "config/Enums.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"

@@ -13,7 +13,7 @@
 #include "audio/PlayList.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
-#include "config/Enums.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/AudioBackend.h"
 #include "engine/Clock.h"

@@ -13,7 +13,7 @@
 #include "audio/AudioZone.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
-#include "config/Enums.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Marshal.h"
+
 namespace cfg {
 
 namespace {
@@ -508,16 +510,23 @@ static_assert(CountOf(FieldKind::Int32) == 285 && CountOf(FieldKind::String) == 
                   CountOf(FieldKind::Float32) == 21 && CountOf(FieldKind::Bool) == 12,
               "the constants record holds 285 int32, 56 string, 21 float32 and 12 bool values");
 
+template <class T>
+Value Read(Share::Octets& in) {
+  T value{};
+  Share::read_value(in, value);
+  return Value(std::in_place_type<T>, std::move(value));
+}
+
 Value ReadSlot(Share::Octets& in, FieldKind kind) {
   switch (kind) {
     case FieldKind::Int32:
-      return in.pop_int();
+      return Read<int32_t>(in);
     case FieldKind::Float32:
-      return in.pop_float();
+      return Read<float>(in);
     case FieldKind::Bool:
-      return in.pop_boolean();
+      return Read<bool>(in);
     default:
-      return in.pop_string();
+      return Read<std::string>(in);
   }
 }
 
@@ -594,6 +603,7 @@ std::shared_ptr<const Schema> Consts::GetSchema() {
   schema->typeName = "Consts";
   for (const auto& slot : kSlots) {
     schema->fields.push_back(SchemaField{slot.name, detail::ScalarSchema(slot.kind)});
+    schema->wireSize += schema->fields.back().type->wireSize;
   }
   return schema;
 }

@@ -2,9 +2,12 @@
 //
 // A table class is a plain struct of its columns in file order plus a `fields` list of member
 // pointers, deriving from Table<Row, Key>; the key is the first field (int32 for nearly every
-// table, a string for the channel tables). One generic reader walks `fields` to read a row
-// from a table file; the same reader fills the nested records that rows hold inline or in
-// lists. Files carry no header or count: rows follow one another until the bytes end.
+// table, a string for the channel tables). A row is declared as a protocol message is, and the
+// codec's one walk over `fields` (Share::read_value, engine/Marshal.h) reads it from a table
+// file, with the nested records that rows hold inline or in lists. Files carry no header or
+// count: rows follow one another until the bytes end. Columns are int32, int64, float32, bool,
+// strings, lists and records; a list count larger than the bytes left could hold fails at once
+// with the codec's "wrong collection size : " + count.
 //
 // Loading parses into new containers and swaps them in only once the whole file has been read,
 // so a bad reload never empties or half-fills a table that already held rows. Tables are
@@ -22,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Octets.h"
+#include "engine/Marshal.h"
 
 namespace cfg {
 
@@ -36,16 +39,6 @@ class TableError : public std::runtime_error {
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-concept DeclaredRecord = requires {
-  T::fields;
-};
-
 inline std::string KeyText(std::int32_t key) {
   return std::to_string(key);
 }
@@ -54,44 +47,6 @@ inline std::string KeyText(const std::string& key) {
 }
 
 }  // namespace detail
-
-template <class T>
-void ReadValue(Share::Octets& in, T& out);
-
-// Reads the fields of a declared record (or row) in declaration order.
-template <class R>
-void ReadRecord(Share::Octets& in, R& record) {
-  std::apply([&](auto... member) { (ReadValue(in, record.*member), ...); }, R::fields);
-}
-
-// One field by its kind: int32, int64, float32, bool (true only for the byte 1), string, a list
-// (int32 count, then the items; a count of 0 or less is an empty list) or an inline record.
-template <class T>
-void ReadValue(Share::Octets& in, T& out) {
-  if constexpr (std::is_same_v<T, std::int32_t>) {
-    out = in.pop_int();
-  } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    out = in.pop_long();
-  } else if constexpr (std::is_same_v<T, float>) {
-    out = in.pop_float();
-  } else if constexpr (std::is_same_v<T, bool>) {
-    out = in.pop_boolean();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    out = in.pop_string();
-  } else if constexpr (detail::IsVector<T>::value) {
-    const std::int32_t count = in.pop_int();
-    out.clear();
-    if (count > 0) {
-      // The count comes from the file: reserve only a modest amount up front, so a wrong count
-      // fails on the missing bytes instead of asking for a huge block first.
-      out.reserve(static_cast<std::size_t>(count < 256 ? count : 256));
-      for (std::int32_t i = 0; i < count; ++i) ReadValue(in, out.emplace_back());
-    }
-  } else {
-    static_assert(detail::DeclaredRecord<T>, "a table field must be a declared kind or record");
-    ReadRecord(in, out);
-  }
-}
 
 template <class Row, class Key = std::int32_t>
 struct Table {
@@ -115,7 +70,7 @@ struct Table {
     try {
       while (!in.is_empty()) {
         auto row = std::make_shared<Row>();
-        ReadRecord(in, *row);
+        Share::read_value(in, *row);
         const Key& key = (*row).*std::get<0>(Row::fields);
         // Files usually list their keys in ascending order: the end hint makes that O(1).
         auto at = map->emplace_hint(map->end(), key, row);

@@ -1,5 +1,5 @@
 // cfg::Schema: a run-time description of a declared table row or record (field names, kinds,
-// nested records and list items), built from the same `fields` lists the reader walks.
+// nested records and list items), built from the same `fields` lists the codec walks.
 //
 // Content tools use it to turn editable sources into table files and table files back into
 // readable text for any registered table without knowing its type. The game itself never
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/Table.h"
+#include "engine/Marshal.h"
 
 namespace cfg {
 
@@ -33,6 +34,7 @@ struct Schema {
   std::string typeName;                   // records: the type's own name ("PlayListOne")
   std::vector<SchemaField> fields;        // records: the fields in file order
   std::shared_ptr<const Schema> element;  // lists: the item type
+  int wireSize = 0;  // the fewest bytes a value takes in a file (Share::wire_min_size)
 };
 
 namespace detail {
@@ -80,16 +82,18 @@ std::shared_ptr<const Schema> SchemaOf() {
     return detail::ScalarSchema(FieldKind::Bool);
   } else if constexpr (std::is_same_v<T, std::string>) {
     return detail::ScalarSchema(FieldKind::String);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (Share::detail::is_vector<T>::value) {
     auto s = std::make_shared<Schema>();
     s->kind = FieldKind::List;
     s->element = SchemaOf<typename T::value_type>();
+    s->wireSize = Share::wire_min_size<T>();
     return s;
   } else {
-    static_assert(detail::DeclaredRecord<T>, "a table field must be a declared kind or record");
+    static_assert(Share::Declared<T>, "a table field must be a declared kind or record");
     auto s = std::make_shared<Schema>();
     s->kind = FieldKind::Record;
     s->typeName = detail::TypeName<T>();
+    s->wireSize = Share::wire_min_size<T>();
     detail::AddFields<T>(*s, std::make_index_sequence<std::tuple_size_v<decltype(T::fields)>>{});
     return s;
   }

@@ -134,15 +134,21 @@ void read_value(Octets& oc, T& v);
 
 // Reads an int32 collection count and checks it against the bytes left: every entry takes at
 // least `per` bytes (at least one), so a larger count can never be satisfied and is refused
-// before anything is allocated. A count of 0 or below reads no entries.
-template <int per, class Source>
-int read_count(Source& in) {
+// before anything is allocated. A count of 0 or below reads no entries. read_count<per>(in)
+// takes the entry size from the type; read_count(in, per) takes it at run time, for readers
+// that follow a description of a record rather than its type.
+template <class Source>
+int read_count(Source& in, int per) {
   std::int32_t n = in.pop_int();
   if (n <= 0) return 0;
   if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) {
     throw MarshalException("wrong collection size : " + std::to_string(n));
   }
   return n;
+}
+template <int per, class Source>
+int read_count(Source& in) {
+  return read_count(in, per);
 }
 
 namespace detail {

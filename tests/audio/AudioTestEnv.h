@@ -22,7 +22,7 @@
 #include "audio/Pinyin.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
-#include "config/Enums.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
 #include "engine/AudioBackend.h"

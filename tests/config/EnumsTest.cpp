@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/Enums.h"
+#include "config/EnumCatalog.h"
 
 namespace {
 

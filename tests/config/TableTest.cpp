@@ -185,6 +185,9 @@ TEST_F(TableTest, BadFilesFailWithTheCodecsTexts) {
   }
   EXPECT_EQ(LoadError(&WideRow::Load, TableWriter().Int32(1).Int32(7).Byte(0).Take()),
             "buffer underflow");
+  // A list count that the bytes left cannot hold is refused before any item is read.
+  EXPECT_EQ(LoadError(&WideRow::Load, TableWriter().Int32(1).Int64(0).Int32(3).Int64(5).Take()),
+            "wrong collection size : 3");
   EXPECT_EQ(LoadError(&cfg::ChannelCfg::Load, TableWriter()
                                                   .String("a")
                                                   .String("")

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "TableWriter.h"
-#include "engine/Octets.h"
+#include "engine/Marshal.h"
 
 namespace tools {
 
@@ -147,22 +147,30 @@ void EncodeNode(const Schema& schema, const Json& value, TableWriter& w, const s
   }
 }
 
+// One value of a kind, read by the codec as the table loaders read it.
+template <class T>
+T Read(Share::Octets& in) {
+  T value{};
+  Share::read_value(in, value);
+  return value;
+}
+
 Json DecodeNode(const Schema& schema, Share::Octets& in) {
   switch (schema.kind) {
     case FieldKind::Int32:
-      return in.pop_int();
+      return Read<std::int32_t>(in);
     case FieldKind::Int64:
-      return in.pop_long();
+      return Read<std::int64_t>(in);
     case FieldKind::Float32:
-      return FloatToJson(in.pop_float());
+      return FloatToJson(Read<float>(in));
     case FieldKind::Bool:
-      return in.pop_boolean();
+      return Read<bool>(in);
     case FieldKind::String:
-      return in.pop_string();
+      return Read<std::string>(in);
     case FieldKind::List: {
       Json list = Json::array();
-      const std::int32_t count = in.pop_int();
-      for (std::int32_t i = 0; i < count; ++i) list.push_back(DecodeNode(*schema.element, in));
+      const int count = Share::read_count(in, schema.element->wireSize);
+      for (int i = 0; i < count; ++i) list.push_back(DecodeNode(*schema.element, in));
       return list;
     }
     case FieldKind::Record: {

@@ -1,18 +1,6 @@
 #include "TableWriter.h"
 
-#include <bit>
-
 namespace tools {
-
-TableWriter& TableWriter::Float(float v) {
-  return Le(std::bit_cast<std::uint32_t>(v), 4);
-}
-
-TableWriter& TableWriter::String(std::string_view v) {
-  Int32(static_cast<std::int32_t>(v.size()));
-  bytes_.insert(bytes_.end(), v.begin(), v.end());
-  return *this;
-}
 
 Bytes TableWriter::WriteConsts() {
   TableWriter w;
