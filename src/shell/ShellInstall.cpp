@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "audio/Pinyin.h"
+#include "engine/FileSystem.h"
 #include "net/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -32,6 +33,11 @@ class ProjectService : public app::IProjectService {
 }  // namespace
 
 void Install() {
+  // Secrets that an earlier release (or an interrupted move) left in the plain preferences are
+  // moved now, before the first frame, rather than when start-up reaches Settings.Init. Without
+  // a data folder there is nothing on disk to move, and the stores are left unopened so that
+  // they open on the folder chosen later.
+  if (!engine::FileSystem::DataDir().empty()) Settings::MigrateSecrets();
   app::AppServices::SetSettings(std::make_shared<SettingsService>());
   app::AppServices::SetProject(std::make_shared<ProjectService>());
   OnlineMgr::SetHooks(std::make_shared<ShellOnlineHooks>());
