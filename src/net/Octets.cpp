@@ -313,6 +313,12 @@ bool utf8_valid_from(const std::uint8_t* p, std::size_t i, std::size_t n) {
       ++i;
       continue;
     }
+    // The three-byte forms without a restricted second byte first: Chinese text is made of them.
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
+      if (n - i < 3 || !cont(i + 1) || !cont(i + 2)) return false;
+      i += 3;
+      continue;
+    }
     if (c < 0xC2) return false;  // a continuation byte first, or an overlong two-byte form
     if (c < 0xE0) {
       if (n - i < 2 || !cont(i + 1)) return false;

@@ -37,19 +37,29 @@ namespace detail {
 // nothing above U+10FFFF). Out of line: reached only when a string holds a byte above 0x7F.
 bool utf8_valid_from(const std::uint8_t* p, std::size_t from, std::size_t n);
 
-// Whether the n bytes at p are well-formed UTF-8. ASCII, the bulk of what strings carry, is
-// checked eight bytes at a time; the first byte above 0x7F hands the rest to the full check.
+// Whether the n bytes at p are well-formed UTF-8. The common case, all ASCII, costs one OR of
+// every byte, eight at a time without a branch per word (the last word overlaps the one before
+// it); only a string with a byte above 0x7F takes the full check.
 inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  auto word = [p](std::size_t at) {
     std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if (w & 0x8080808080808080ull) return utf8_valid_from(p, i, n);
+    std::memcpy(&w, p + at, 8);
+    return w;
+  };
+  std::uint64_t acc = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) acc |= word(i);
+    acc |= word(n - 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    acc = a | b;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) acc |= p[i];
   }
-  for (; i < n; ++i) {
-    if (p[i] & 0x80) return utf8_valid_from(p, i, n);
-  }
-  return true;
+  return (acc & kHigh) == 0 || utf8_valid_from(p, 0, n);
 }
 
 // "wrong charset name": string bytes that do not decode as UTF-8.

@@ -152,6 +152,7 @@ TEST(OctetsTest, StringsMustBeUtf8OnEveryReadPath) {
       {"four-byte form", "\xF0\x9F\x98\x80", true},
       {"last code point", "\xF4\x8F\xBF\xBF", true},
       {"last before the surrogates", "\xED\x9F\xBF", true},
+      {"last three-byte form", "\xEF\xBF\xBF", true},
       {"chinese after a long ascii run", "abcdefgh\xE8\xA7\x92", true},
       {"gbk bytes", "\xB2\xE2\xCA\xD4", false},
       {"lone continuation byte", "\x80", false},
@@ -164,6 +165,7 @@ TEST(OctetsTest, StringsMustBeUtf8OnEveryReadPath) {
       {"lead byte F5", "\xF5\x80\x80\x80", false},
       {"byte FF", "a\xFF", false},
       {"bad continuation", "\xC3\x28", false},
+      {"bad continuation inside a chinese character", "\xE6\xB5\x28", false},
       {"cut after an ascii run", "abcdefgh\xE6\xB5", false},
       {"cut at the end", "abc\xE6\xB5\x8Bx\xC3", false},
   };
