@@ -193,7 +193,8 @@ std::optional<std::vector<std::uint8_t>> ZipReader::ReadIndex(std::uint64_t inde
     // One byte past the declared size is asked for, so that an entry which inflates further is
     // seen without inflating the rest of it.
     const std::uint64_t room = declared - bytes.size() + 1;
-    const zip_uint64_t want = static_cast<zip_uint64_t>(std::min<std::uint64_t>(room, sizeof buffer));
+    const zip_uint64_t want =
+        static_cast<zip_uint64_t>(std::min<std::uint64_t>(room, sizeof buffer));
     zip_int64_t n = zip_fread(file, buffer, want);
     if (n < 0) {
       SetError(error, "entry " + e.name + " is corrupt: " + zip_file_strerror(file));
