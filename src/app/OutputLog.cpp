@@ -83,8 +83,23 @@ void OutputLog::LogHandler(const std::string& logString, const std::string& stac
                            engine::LogKind type) {
   if (type != engine::LogKind::Error && type != engine::LogKind::Exception) return;
   // The message entry first, its stack trace after it; events in the order they happened.
-  mLogsToWrite.push_back("[" + LocalTimeText() + "]" + logString);
+  std::string entry = "[" + LocalTimeText() + "]" + logString;
+  const std::size_t entries = stackTrace.empty() ? 1 : 2;
+  const std::size_t bytes = entry.size() + stackTrace.size();
+  if (!mWriter) {
+    // Once an event is dropped, later ones are too until the queue is written, so the count
+    // line stands where the missing events belong.
+    if (mDropped > 0 || mLogsToWrite.size() + entries > kMaxQueuedEntries ||
+        mQueuedBytes + bytes > kMaxQueuedBytes) {
+      ++mDropped;
+      return;
+    }
+  } else if (mDropped > 0) {
+    Write();  // what waited, and its count line, before this later event
+  }
+  mLogsToWrite.push_back(std::move(entry));
   if (!stackTrace.empty()) mLogsToWrite.push_back(stackTrace);
+  mQueuedBytes += bytes;
   Write();
 }
 
@@ -115,11 +130,20 @@ void OutputLog::Close() {
 }
 
 void OutputLog::Write() {
-  if (!mWriter || mLogsToWrite.empty()) return;
+  if (!mWriter || (mLogsToWrite.empty() && mDropped == 0)) return;
   for (const std::string& e : mLogsToWrite) {
     std::fwrite(e.data(), 1, e.size(), mWriter);
     std::fputc('\n', mWriter);
   }
+  if (mDropped > 0) {
+    std::string line = "[" + LocalTimeText() + "][OutputLog.LogHandler] " +
+                       std::to_string(mDropped) +
+                       " errors were dropped while the log could not be written";
+    std::fwrite(line.data(), 1, line.size(), mWriter);
+    std::fputc('\n', mWriter);
+  }
   mLogsToWrite.clear();
+  mQueuedBytes = 0;
+  mDropped = 0;
   std::fflush(mWriter);
 }

@@ -22,6 +22,7 @@
 #include "engine/Preferences.h"
 #include "engine/SpokenLines.h"
 #include "net/OnlineMgr.h"
+#include "shell/Settings.h"
 #include "shell/ShellOnlineHooks.h"
 
 namespace {
@@ -37,6 +38,9 @@ void OnSignal(int) {
 // Puts every subsystem in place before the first frame: the module table's messages and views,
 // the audio and speech devices, and what the connection manager reaches above it.
 void Wire(bool realDevices) {
+  // Secrets that an earlier release (or an interrupted move) left in the plain preferences are
+  // moved before the first frame, not when start-up reaches the settings.
+  Settings::MigrateSecrets();
   client::RegisterModules();
   audio::InstallDevices(realDevices);
   // Sounds wait until start-up has set the preload flag.

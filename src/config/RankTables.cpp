@@ -64,7 +64,8 @@ const SpouseFightCfg* SpouseFightCfg::First() {
 std::vector<RankReward> SingleRankCfg::ListedRewards(const SingleRankCfg& row) {
   std::vector<RankReward> out;
   for (const RankReward& r : row.listRankReward) {
-    if (r.dropMainCfgId >= 1) out.push_back(r);
+    // A band without a first place, a last place or a drop is a gap in the table, not a band.
+    if (r.minRank >= 1 && r.maxRank >= 1 && r.dropMainCfgId >= 1) out.push_back(r);
   }
   return out;
 }

@@ -97,7 +97,8 @@ struct SingleRankCfg : Table<SingleRankCfg> {
   std::string desc;
   std::string descPinYin;
 
-  // The reward bands listed for a single ranking: those with a drop (dropMainCfgId 1 or more).
+  // The reward bands listed for a single ranking, in table order: those with a first place, a
+  // last place and a drop (minRank, maxRank and dropMainCfgId all 1 or more).
   static std::vector<RankReward> ListedRewards(const SingleRankCfg& row);
 
   static constexpr const char* Path = "cfg.SingleRankCfg.oc";

@@ -303,6 +303,55 @@ Octets& Octets::pop(std::uint8_t* dst, int offset, int length) {
   return *this;
 }
 
+namespace detail {
+
+bool utf8_valid_from(const std::uint8_t* p, std::size_t i, std::size_t n) {
+  auto cont = [p](std::size_t k) { return (p[k] & 0xC0) == 0x80; };
+  while (i < n) {
+    const std::uint8_t c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    // The three-byte forms without a restricted second byte first: Chinese text is made of them.
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
+      if (n - i < 3 || !cont(i + 1) || !cont(i + 2)) return false;
+      i += 3;
+      continue;
+    }
+    if (c < 0xC2) return false;  // a continuation byte first, or an overlong two-byte form
+    if (c < 0xE0) {
+      if (n - i < 2 || !cont(i + 1)) return false;
+      i += 2;
+    } else if (c < 0xF0) {
+      if (n - i < 3) return false;
+      const std::uint8_t c1 = p[i + 1];
+      // E0 needs A0..BF (no overlong form), ED needs 80..9F (no surrogate).
+      const std::uint8_t lo = c == 0xE0 ? 0xA0 : 0x80;
+      const std::uint8_t hi = c == 0xED ? 0x9F : 0xBF;
+      if (c1 < lo || c1 > hi || !cont(i + 2)) return false;
+      i += 3;
+    } else if (c < 0xF5) {
+      if (n - i < 4) return false;
+      const std::uint8_t c1 = p[i + 1];
+      // F0 needs 90..BF (no overlong form), F4 needs 80..8F (nothing above U+10FFFF).
+      const std::uint8_t lo = c == 0xF0 ? 0x90 : 0x80;
+      const std::uint8_t hi = c == 0xF4 ? 0x8F : 0xBF;
+      if (c1 < lo || c1 > hi || !cont(i + 2) || !cont(i + 3)) return false;
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+void bad_charset() {
+  throw MarshalException("wrong charset name");
+}
+
+}  // namespace detail
+
 std::string Octets::pop_string() {
   std::int32_t length = pop_int();
   if (length > kMaxStringLength || length < 0) {
@@ -317,14 +366,19 @@ void Octets::pop_string_body(std::string& s, int length) {
   if (size_ < length) throw MarshalException("buffer underflow");
   int len = static_cast<int>(buffer_.size());
   if (start_ + length <= len) {
-    s.assign(reinterpret_cast<const char*>(buffer_.data() + start_), std::size_t(length));
+    const std::uint8_t* from = buffer_.data() + start_;
     start_ += length;
     if (start_ == len) start_ = 0;
     size_ -= length;
+    if (!detail::utf8_valid(from, std::size_t(length))) detail::bad_charset();
+    s.assign(reinterpret_cast<const char*>(from), std::size_t(length));
     return;
   }
-  s.resize(std::size_t(length));
-  pop(reinterpret_cast<std::uint8_t*>(s.data()), 0, length);
+  std::string t(std::size_t(length), '\0');
+  pop(reinterpret_cast<std::uint8_t*>(t.data()), 0, length);
+  if (!detail::utf8_valid(reinterpret_cast<const std::uint8_t*>(t.data()), t.size()))
+    detail::bad_charset();
+  s = std::move(t);
 }
 
 Octets Octets::pop_octets() {

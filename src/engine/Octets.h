@@ -32,6 +32,40 @@ class MarshalException : public std::runtime_error {
 class Octets;
 class OctetsReader;
 
+namespace detail {
+// Whether bytes [from, n) of p are well-formed UTF-8 (shortest forms only, no surrogates,
+// nothing above U+10FFFF). Out of line: reached only when a string holds a byte above 0x7F.
+bool utf8_valid_from(const std::uint8_t* p, std::size_t from, std::size_t n);
+
+// Whether the n bytes at p are well-formed UTF-8. The common case, all ASCII, costs one OR of
+// every byte, eight at a time without a branch per word (the last word overlaps the one before
+// it); only a string with a byte above 0x7F takes the full check.
+inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  auto word = [p](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    return w;
+  };
+  std::uint64_t acc = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) acc |= word(i);
+    acc |= word(n - 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    acc = a | b;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) acc |= p[i];
+  }
+  return (acc & kHigh) == 0 || utf8_valid_from(p, 0, n);
+}
+
+// "wrong charset name": string bytes that do not decode as UTF-8.
+[[noreturn]] void bad_charset();
+}  // namespace detail
+
 // Everything that travels in a buffer: appends its fields to `oc` and reads them back in the
 // same order. Declared records and messages get both from their field list (Marshal.h).
 class Marshal {
@@ -169,9 +203,11 @@ class Octets {
   std::int64_t pop_long() { return static_cast<std::int64_t>(pop_le_run<std::uint64_t>()); }
   float pop_float() { return std::bit_cast<float>(pop_le_bytewise<std::uint32_t>()); }
   double pop_double() { return std::bit_cast<double>(pop_le_run<std::uint64_t>()); }
+  // "wrong charset name" when the bytes are not UTF-8 (they are consumed then).
   std::string pop_string();
   // The body of a string whose length was read and checked: "buffer underflow" when fewer
-  // bytes are readable, nothing consumed then.
+  // bytes are readable, nothing consumed then; "wrong charset name" when they are not UTF-8,
+  // consumed then, `s` unchanged.
   void pop_string_body(std::string& s, int length);
   // Exactly dst.size() bytes (or `length` bytes into `dst`); "buffer underflow" when fewer are
   // readable, nothing consumed then.
@@ -329,9 +365,10 @@ class OctetsReader {
     }
     if (end_ - p_ >= length) {
       // Built whole and moved in: cheaper than assigning into the old value.
-      const char* from = reinterpret_cast<const char*>(p_);
+      const std::uint8_t* from = p_;
       p_ += length;
-      s = std::string(from, static_cast<std::size_t>(length));
+      if (!detail::utf8_valid(from, static_cast<std::size_t>(length))) detail::bad_charset();
+      s = std::string(reinterpret_cast<const char*>(from), static_cast<std::size_t>(length));
       return;
     }
     pop_string_slow(s, length);

@@ -25,6 +25,7 @@ std::unique_ptr<SecretStore>& InstanceRef() {
 }  // namespace
 
 SecretStore::SecretStore(std::filesystem::path file) : mFile(std::move(file)) {
+  mOnDisk = !mFile.empty();
   Load();
 }
 
@@ -60,38 +61,69 @@ bool SecretStore::Has(std::string_view key) const {
 
 bool SecretStore::Set(std::string_view key, std::string_view value) {
   mValues.insert_or_assign(std::string(key), std::string(value));
-  return Persist();
+  mOnDisk = Persist();
+  return mOnDisk;
 }
 
 bool SecretStore::Delete(std::string_view key) {
   auto it = mValues.find(key);
   if (it == mValues.end()) return true;
   mValues.erase(it);
-  return Persist();
+  mOnDisk = Persist();
+  return mOnDisk;
 }
 
 bool SecretStore::Clear() {
   mValues.clear();
-  return Persist();
+  mOnDisk = Persist();
+  return mOnDisk;
 }
 
 bool SecretStore::Load() {
   mValues.clear();
-  if (!FileSystem::Exists(mFile)) return true;
-  // A file left readable by others (copied in, or made by an older build) is tightened first.
-  struct stat st {};
-  if (::stat(mFile.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
-    if (::chmod(mFile.c_str(), S_IRUSR | S_IWUSR) != 0) {
-      Log::Error("[SecretStore.Load] cannot restrict the mode of " + mFile.string());
+  if (mFile.empty()) return true;
+  // Never through a link: a store that is one could make the mode repair below, or a later
+  // read, act on a file outside the data folder.
+  int fd = ::open(mFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) return true;
+    if (err == ELOOP) {
+      Log::Error("[SecretStore.Load] " + mFile.string() +
+                 " is a symbolic link; not followed, the store is made anew");
+      // Persist renames a new regular file over the link itself; the target is not touched.
+      mOnDisk = Persist();
+      return false;
     }
-  }
-  std::string error;
-  auto text = FileSystem::ReadText(mFile, &error);
-  if (!text) {
-    Log::Error("[SecretStore.Load] " + error);
+    Log::Error("[SecretStore.Load] cannot open " + mFile.string() + ": " + std::strerror(err));
     return false;
   }
-  auto root = Json::Parse(*text);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Log::Error("[SecretStore.Load] " + mFile.string() + " is not a regular file; starting empty");
+    return false;
+  }
+  // A file left readable by others (copied in, or made by an older build) is tightened first.
+  if ((st.st_mode & 077) != 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    Log::Error("[SecretStore.Load] cannot restrict the mode of " + mFile.string());
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      Log::Error("[SecretStore.Load] cannot read " + mFile.string() + ": " + std::strerror(err));
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  auto root = Json::Parse(text);
   if (!root || !root->is_object()) {
     // The parser's text may quote the file's contents, so it is not logged.
     Log::Error("[SecretStore.Load] " + mFile.string() + " is not a secret store; starting empty");

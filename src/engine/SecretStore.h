@@ -2,7 +2,10 @@
 // must not sit in the preferences store or in a log.
 //
 // The values live in their own file in the data folder ("secrets.json"), created with mode 0600
-// and re-tightened to 0600 when found wider, so no other user on the device can read it. Every
+// and re-tightened to 0600 when found wider, so no other user on the device can read it. The
+// file is opened without following a symbolic link and the mode is repaired on the open file:
+// a store that is a link is logged, never read or changed through, and made anew as a regular
+// file in its place (the link's target stays as it was). Every
 // Set and Delete is written through at once (atomically: temporary file, also 0600, then
 // rename). Values are never written to any log: failure lines name the key at most.
 //
@@ -40,6 +43,10 @@ class SecretStore {
   // Removes every key and writes the file.
   bool Clear();
 
+  // Whether the file holds what memory holds: false after a write that failed and for a store
+  // without a file.
+  bool OnDisk() const { return mOnDisk; }
+
   const std::filesystem::path& File() const { return mFile; }
 
  private:
@@ -48,6 +55,7 @@ class SecretStore {
 
   std::filesystem::path mFile;
   std::map<std::string, std::string, std::less<>> mValues;
+  bool mOnDisk = false;
 };
 
 }  // namespace engine

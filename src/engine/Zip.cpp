@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -166,23 +167,50 @@ std::optional<std::vector<std::uint8_t>> ZipReader::ReadIndex(std::uint64_t inde
     SetError(error, "entry " + e.name + " is a folder");
     return std::nullopt;
   }
+  // The declared size comes from the archive (outside input): it bounds what is inflated, and
+  // it may not pass the reader's limit.
+  zip_stat_t st;
+  zip_stat_init(&st);
+  const bool sizeKnown = zip_stat_index(mArchive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+  const std::uint64_t declared = sizeKnown ? st.size : mMaxEntrySize;
+  if (declared > mMaxEntrySize) {
+    std::string why = "entry " + e.name + " declares " + std::to_string(declared) +
+                      " bytes, over the limit of " + std::to_string(mMaxEntrySize) + "; refused";
+    Log::Error("[ZipReader.ReadIndex] " + why);
+    SetError(error, std::move(why));
+    return std::nullopt;
+  }
   zip_file_t* file = zip_fopen_index(mArchive, index, 0);
   if (!file) {
     SetError(error, "cannot open entry " + e.name + ": " + zip_strerror(mArchive));
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  // The declared size is outside input: reserve at most a modest amount up front.
-  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(e.size, 1u << 24)));
+  // Reserve at most a modest amount up front; the rest grows as the data really arrives.
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declared, 1u << 24)));
   std::uint8_t buffer[65536];
   for (;;) {
-    zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+    // One byte past the declared size is asked for, so that an entry which inflates further is
+    // seen without inflating the rest of it.
+    const std::uint64_t room = declared - bytes.size() + 1;
+    const zip_uint64_t want =
+        static_cast<zip_uint64_t>(std::min<std::uint64_t>(room, sizeof buffer));
+    zip_int64_t n = zip_fread(file, buffer, want);
     if (n < 0) {
       SetError(error, "entry " + e.name + " is corrupt: " + zip_file_strerror(file));
       zip_fclose(file);
       return std::nullopt;
     }
     if (n == 0) break;
+    if (static_cast<std::uint64_t>(n) > declared - bytes.size()) {
+      zip_fclose(file);
+      std::string why = "entry " + e.name + " inflates beyond " +
+                        (sizeKnown ? "its declared " : "the limit of ") + std::to_string(declared) +
+                        " bytes; refused";
+      Log::Error("[ZipReader.ReadIndex] " + why);
+      SetError(error, std::move(why));
+      return std::nullopt;
+    }
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   int closeResult = zip_fclose(file);

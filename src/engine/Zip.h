@@ -13,6 +13,11 @@
 // - Zip::ExtractInto merges an archive into an existing folder (a patch over the data folder):
 //   each file is written atomically, entries that would leave the folder are skipped and logged.
 //
+// An entry is read only up to its declared size and never beyond ZipReader::kMaxEntrySize (a
+// reader can lower its own limit): an entry that declares more, or that inflates past what it
+// declares, is refused with a "[ZipReader.ReadIndex]" log line and its read fails, so a small
+// archive cannot make the client hold an unbounded amount of memory.
+//
 // A malformed archive or a missing file gives an error text (and a "[Zip...]" log line from the
 // helpers), never a crash or an exception. Not thread-safe per object; separate objects may be
 // used on separate threads.
@@ -40,6 +45,9 @@ struct ZipEntry {
 
 class ZipReader {
  public:
+  // The most bytes one entry may inflate to (the largest bundle asset is far below it).
+  static constexpr std::uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
+
   // Opens an archive file. Nothing, with the reason in *error, when the file is missing or is
   // not a readable zip archive.
   static std::unique_ptr<ZipReader> Open(const std::filesystem::path& file,
@@ -62,6 +70,10 @@ class ZipReader {
   std::optional<std::vector<std::uint8_t>> ReadIndex(std::uint64_t index,
                                                      std::string* error = nullptr) const;
 
+  // The inflated size above which this reader refuses an entry; kMaxEntrySize unless set.
+  void SetMaxEntrySize(std::uint64_t bytes) { mMaxEntrySize = bytes; }
+  std::uint64_t MaxEntrySize() const { return mMaxEntrySize; }
+
  private:
   ZipReader() = default;
   bool Init(std::string* error);
@@ -69,6 +81,7 @@ class ZipReader {
   ::zip* mArchive = nullptr;
   std::vector<std::uint8_t> mBytes;  // backing store when opened from memory
   std::vector<ZipEntry> mEntries;
+  std::uint64_t mMaxEntrySize = kMaxEntrySize;
 };
 
 class ZipWriter {

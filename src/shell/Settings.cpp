@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "shell/ShellServices.h"
@@ -59,22 +60,36 @@ void Settings::Reset() {
 }
 
 bool Settings::ReadSecret(const char* key, std::string& out) {
-  if (std::optional<std::string> v = Secrets().Get(key)) {
-    out = std::move(*v);
-    return true;
-  }
-  if (!Prefs().HasKey(key)) return false;
-  // Left in the preferences store by an earlier release: move it to the protected store.
-  out = Prefs().GetString(key);
-  Secrets().Set(key, out);
-  Prefs().DeleteKey(key);
-  Prefs().Save();
+  std::optional<std::string> v = Secrets().Get(key);
+  if (!v) return false;
+  out = std::move(*v);
   return true;
+}
+
+void Settings::MigrateSecrets() {
+  engine::Preferences& p = Prefs();
+  bool removed = false;
+  for (const char* key : {KEY_PASSWORD, KEY_TOKEN}) {
+    if (!p.HasKey(key)) continue;
+    // The protected copy wins: it is the newer one (a move that stopped after writing it
+    // leaves the plain one behind).
+    if (!Secrets().Has(key)) Secrets().Set(key, p.GetString(key));
+    // Only a copy that has reached the protected file replaces the plain one.
+    if (!Secrets().OnDisk()) {
+      engine::Log::Error(std::string("[Settings.MigrateSecrets] ") + key +
+                         " could not be written to the protected store; left in the preferences");
+      continue;
+    }
+    p.DeleteKey(key);
+    removed = true;
+  }
+  if (removed) p.Save();
 }
 
 void Settings::Init() {
   // The engine's graphics quality level would be set to 0 here; this host draws no scene.
   engine::Preferences& p = Prefs();
+  MigrateSecrets();
 
   const bool hasUsername = p.HasKey(KEY_USERNAME);
   if (hasUsername) mUsername = p.GetString(KEY_USERNAME);

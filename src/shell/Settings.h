@@ -9,7 +9,9 @@
 // them from memory (ForgetSecrets), so nothing of a logged-out account stays readable.
 //
 // Values that earlier releases left in the preferences store under "KEY_TOKEN" or
-// "KEY_PASSWORD" are moved to the protected store by Init.
+// "KEY_PASSWORD" are moved to the protected store by MigrateSecrets, which the composition root
+// runs at start, before the first frame (Init runs it again). A plain copy is removed whenever the
+// protected store holds the key, also when a move was interrupted after the protected write.
 //
 // Main thread only.
 
@@ -49,6 +51,11 @@ class Settings {
   static void Reset();
 
   void Init();
+  // Moves the secrets an earlier release left in the preferences store to the protected store
+  // and deletes every plain copy of a key the protected store holds, then flushes the
+  // preferences when anything was removed. A value the protected store cannot keep on disk
+  // stays where it is (with a log line naming the key) rather than being lost.
+  static void MigrateSecrets();
 
   void SetTTSSpeed(int ttsSpeed, bool save);
   int GetTTSSpeed() const { return mTTSSpeed; }
@@ -91,8 +98,7 @@ class Settings {
 
  private:
   Settings() = default;
-  // Reads a secret from the protected store, moving a value an earlier release left in the
-  // preferences store; false when neither holds one.
+  // Reads a secret from the protected store; false when it holds none.
   static bool ReadSecret(const char* key, std::string& out);
 
   int mTTSSpeed = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // ShellOnlineHooks: what the connection manager asks of the shell, the views and the speech
-// controller, installed by shell::Install (OnlineMgr::SetHooks).
+// controller, installed by the composition root (OnlineMgr::SetHooks).
 //
 // Panels go to the real ViewManager by class name; closing and destroying every panel to
 // ProjectUtils; texts to Utils::GetString; speech to the speech controller of ProjectUtils; the

@@ -65,6 +65,61 @@ TEST_F(OutputLogTest, ErrorsLoggedWhileStoppedAreWrittenAfterRestartInOrder) {
   EXPECT_EQ(OutputLog::Ins(), &out);
 }
 
+TEST_F(OutputLogTest, TheWaitingQueueIsBoundedAndTheDroppedEventsAreCounted) {
+  struct Case {
+    const char* name;
+    std::size_t events;
+    std::string message;
+    std::string stack;
+    std::size_t queued;  // entries kept
+    std::size_t dropped;
+  };
+  const std::size_t maxEntries = OutputLog::kMaxQueuedEntries;
+  const std::string big(300 * 1024, 'b');  // 3 fit in the byte bound, the 4th does not
+  const Case cases[] = {
+      {"many small errors", maxEntries + 10, "e", "", maxEntries, 10},
+      {"errors with stack traces", maxEntries / 2 + 3, "x", "at A", maxEntries, 3},
+      {"large errors", 5, big, "", 3, 2},
+      {"under the bounds", 7, "ok", "", 7, 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Data() / "log.txt");
+    auto* go = engine::SceneObject::CreateHiddenPersistent("c");
+    OutputLog& out = go->AddComponent<OutputLog>();
+    engine::Engine::RunFrame();
+    out.stop();
+    for (std::size_t i = 0; i < c.events; ++i) engine::Log::Exception(c.message, c.stack);
+    EXPECT_EQ(out.QueuedCount(), c.queued) << c.name;
+    EXPECT_EQ(out.DroppedCount(), c.dropped) << c.name;
+
+    out.restart();
+    engine::Log::Error("later");  // written after what waited and its count line
+    std::vector<std::string> lines;
+    std::istringstream in(File());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::size_t countLines = c.dropped > 0 ? 1 : 0;
+    ASSERT_EQ(lines.size(), c.queued + countLines + 1) << c.name;
+    EXPECT_EQ(lines[0], "[T]" + c.message) << c.name;
+    if (c.dropped > 0) {
+      EXPECT_EQ(lines[c.queued], "[T][OutputLog.LogHandler] " + std::to_string(c.dropped) +
+                                     " errors were dropped while the log could not be written")
+          << c.name;
+    }
+    EXPECT_EQ(lines.back(), "[T]later") << c.name;
+    EXPECT_EQ(out.QueuedCount(), 0u) << c.name;
+    EXPECT_EQ(out.DroppedCount(), 0u) << c.name;
+    go->Destroy();
+    engine::Engine::RunFrame();
+  }
+}
+
+TEST_F(OutputLogTest, AnErrorLargerThanTheQueueIsWrittenWhileTheWriterIsOpen) {
+  Start();
+  const std::string huge(OutputLog::kMaxQueuedBytes + 1, 'h');
+  engine::Log::Error(huge);
+  EXPECT_EQ(File(), "[T]" + huge + "\n");
+}
+
 TEST_F(OutputLogTest, UnopenableFileKeepsEntriesInMemory) {
   // The data folder holds a folder named log.txt: the writer cannot open it.
   std::filesystem::create_directories(Data() / "log.txt");
@@ -72,5 +127,9 @@ TEST_F(OutputLogTest, UnopenableFileKeepsEntriesInMemory) {
   EXPECT_FALSE(out.HasWriter());
   engine::Log::Error("kept");
   EXPECT_GE(out.QueuedCount(), 1u);
+  // Nothing empties the queue in such a run: it stops at its bound.
+  for (std::size_t i = 0; i < OutputLog::kMaxQueuedEntries; ++i) engine::Log::Error("more");
+  EXPECT_EQ(out.QueuedCount(), OutputLog::kMaxQueuedEntries);
+  EXPECT_GT(out.DroppedCount(), 0u);
 }
 }  // namespace

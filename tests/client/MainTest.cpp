@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/AndroidSDKInterface.h"
@@ -366,6 +368,24 @@ TEST_F(MainTest, HeadlessClientRunsTheGivenFramesAndExitsZero) {
   EXPECT_EQ(ClientRunner::LastFrameCount(), 120);
   EXPECT_NE(out.str().find("start-up at \"done\""), std::string::npos) << out.str();
   EXPECT_TRUE(std::filesystem::exists(Data() / "prefs.json"));  // saved on quit
+}
+
+// Secrets an earlier release left in the plain preferences are moved before any frame runs.
+TEST_F(MainTest, TheClientMovesPlainSecretsBeforeTheFirstFrame) {
+  WriteFile(Data() / "prefs.json", R"({"KEY_TOKEN": "plain-token", "KEY_USERNAME": "u"})");
+  std::ostringstream out, err;
+  ASSERT_EQ(ClientRunner::Run({"--package", Package().string(), "--data", Data().string(),
+                               "--headless", "--frames", "0"},
+                              out, err),
+            0)
+      << err.str();
+  std::ifstream prefs(Data() / "prefs.json");
+  std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("plain-token"), std::string::npos) << text;
+  EXPECT_NE(text.find("KEY_USERNAME"), std::string::npos) << text;
+  engine::SecretStore::Reset();
+  engine::FileSystem::SetDataDir(Data());
+  EXPECT_EQ(engine::SecretStore::Instance().Get("KEY_TOKEN").value_or(""), "plain-token");
 }
 
 TEST_F(MainTest, ClientCommandLine) {

@@ -670,10 +670,30 @@ TEST_F(DomainRules, RankDivisionsTitlesAndRewardBands) {
   EXPECT_EQ(bands[1].firstPlace, 11);
   EXPECT_EQ(bands[1].lastPlace, 40);
 
-  cfg::RankReward none, some;
-  some.dropMainCfgId = 3;
-  auto single = Make<cfg::SingleRankCfg>([&](auto& r) { r.listRankReward = {none, some}; });
-  EXPECT_EQ(cfg::SingleRankCfg::ListedRewards(single).size(), 1u);
+  // Listed bands need a first place, a last place and a drop; a zero in any of them is a gap.
+  struct BandCase {
+    int32_t minRank, maxRank, drop;
+    bool listed;
+  };
+  const BandCase bandCases[] = {{1, 1, 3, true},   {2, 10, 4, true},   {0, 0, 0, false},
+                                {0, 0, 3, false},  {0, 10, 3, false},  {1, 0, 3, false},
+                                {1, 10, 0, false}, {-1, 10, 3, false}, {1, 10, -2, false}};
+  std::vector<cfg::RankReward> listed;
+  auto single = Make<cfg::SingleRankCfg>([&](auto& r) {
+    for (const BandCase& c : bandCases) {
+      cfg::RankReward b;
+      b.minRank = c.minRank, b.maxRank = c.maxRank, b.dropMainCfgId = c.drop;
+      r.listRankReward.push_back(b);
+      if (c.listed) listed.push_back(b);
+    }
+  });
+  const auto got = cfg::SingleRankCfg::ListedRewards(single);
+  ASSERT_EQ(got.size(), listed.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].minRank, listed[i].minRank) << i;
+    EXPECT_EQ(got[i].maxRank, listed[i].maxRank) << i;
+    EXPECT_EQ(got[i].dropMainCfgId, listed[i].dropMainCfgId) << i;
+  }
 
   auto fight =
       Make<cfg::AllServerFightCfg>([](auto& r) { r.betamounts16 = 16, r.betamounts4 = 4; });

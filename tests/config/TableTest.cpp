@@ -152,6 +152,15 @@ TEST_F(TableTest, StringKeyedTablesAcceptTheEmptyKeyAndAZeroCountIsTheEmptyText)
   EXPECT_EQ(cfg::ChannelCfg::Get("other"), nullptr);
 }
 
+TEST_F(TableTest, ChineseTextDecodes) {
+  const std::string text = "\xE6\xB5\x8B\xE8\xAF\x95 ok \xF0\x9F\x98\x80";
+  const std::string pinyin = "ce4 shi4";
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, text, pinyin)}));
+  ASSERT_NE(cfg::Strings::Get(1), nullptr);
+  EXPECT_EQ(cfg::Strings::Get(1)->content, text);
+  EXPECT_EQ(cfg::Strings::Get(1)->pinyin, pinyin);
+}
+
 TEST_F(TableTest, StringsUpTo1048576BytesAreAccepted) {
   const std::string longest(1048576, 'x');
   cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, longest)}));
@@ -177,6 +186,12 @@ TEST_F(TableTest, BadFilesFailWithTheCodecsTexts) {
        "wrong string length : -4"},
       {"repeated key", TableWriter::Write(std::vector{Text(1, "a"), Text(1, "b")}),
        "duplicate key : 1"},
+      {"string bytes that are not UTF-8",
+       TableWriter().Raw(oneRow).Int32(2).Int32(4).Raw(Bytes{0xB2, 0xE2, 0xCA, 0xD4}).Take(),
+       "wrong charset name"},
+      {"a surrogate in the second string",
+       TableWriter().Int32(1).Int32(1).Byte('a').Int32(3).Raw(Bytes{0xED, 0xA0, 0x80}).Take(),
+       "wrong charset name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

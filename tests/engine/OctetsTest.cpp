@@ -139,6 +139,95 @@ TEST(OctetsTest, StringLengthLimitIs1048576) {
   }
 }
 
+TEST(OctetsTest, StringsMustBeUtf8OnEveryReadPath) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"ascii", "abc", true},
+      {"chinese", "\xE6\xB5\x8B\xE8\xAF\x95", true},
+      {"two-byte form", "caf\xC3\xA9", true},
+      {"four-byte form", "\xF0\x9F\x98\x80", true},
+      {"last code point", "\xF4\x8F\xBF\xBF", true},
+      {"last before the surrogates", "\xED\x9F\xBF", true},
+      {"last three-byte form", "\xEF\xBF\xBF", true},
+      {"chinese after a long ascii run", "abcdefgh\xE8\xA7\x92", true},
+      {"gbk bytes", "\xB2\xE2\xCA\xD4", false},
+      {"lone continuation byte", "\x80", false},
+      {"overlong two-byte form", "\xC0\xAF", false},
+      {"overlong two-byte form C1", "\xC1\xBF", false},
+      {"overlong three-byte form", "\xE0\x80\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"overlong four-byte form", "\xF0\x80\x80\xAF", false},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"lead byte F5", "\xF5\x80\x80\x80", false},
+      {"byte FF", "a\xFF", false},
+      {"bad continuation", "\xC3\x28", false},
+      {"bad continuation inside a chinese character", "\xE6\xB5\x28", false},
+      {"cut after an ascii run", "abcdefgh\xE6\xB5", false},
+      {"cut at the end", "abc\xE6\xB5\x8Bx\xC3", false},
+  };
+  const std::int32_t marker = 77;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes body;
+    Octets encoded;
+    encoded.push(std::string_view(c.bytes));
+    body = encoded.toVector();
+    const std::string expectedError = c.valid ? "" : "wrong charset name";
+
+    // The buffer's own read, with a value after the string: the string's bytes are consumed
+    // also when they are refused.
+    {
+      Octets o = Of(body);
+      o.push(marker);
+      std::string got;
+      EXPECT_EQ(ErrorOf([&] { got = o.pop_string(); }), expectedError);
+      if (c.valid) {
+        EXPECT_EQ(got, c.bytes);
+      }
+      EXPECT_EQ(o.pop_int(), marker);
+    }
+    // The reader of declared records, contiguous.
+    {
+      Octets o = Of(body);
+      o.push(marker);
+      std::string got = "old";
+      std::int32_t after = 0;
+      {
+        Share::OctetsReader r(o);
+        EXPECT_EQ(ErrorOf([&] { r.pop_string(got); }), expectedError);
+        after = r.pop_int();
+      }
+      EXPECT_EQ(got, c.valid ? c.bytes : "old");
+      EXPECT_EQ(after, marker);
+    }
+    // Both again with the bytes wrapping around the ring's end.
+    ASSERT_LE(body.size(), 15u);
+    {
+      Octets o = RingAt(10, body);
+      std::string got;
+      EXPECT_EQ(ErrorOf([&] { got = o.pop_string(); }), expectedError);
+      if (c.valid) {
+        EXPECT_EQ(got, c.bytes);
+      }
+      EXPECT_TRUE(o.is_empty());
+    }
+    {
+      Octets o = RingAt(10, body);
+      std::string got = "old";
+      {
+        Share::OctetsReader r(o);
+        EXPECT_EQ(ErrorOf([&] { r.pop_string(got); }), expectedError);
+      }
+      EXPECT_EQ(got, c.valid ? c.bytes : "old");
+      EXPECT_TRUE(o.is_empty());
+    }
+  }
+}
+
 TEST(OctetsTest, PopOctetsMakesAnExactBlob) {
   Octets empty = Of({0, 0, 0, 0}).pop_octets();
   EXPECT_TRUE(empty.is_empty());

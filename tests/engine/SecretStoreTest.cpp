@@ -48,6 +48,32 @@ TEST_F(SecretStoreTest, WidenedFileIsTightenedOnLoad) {
   EXPECT_EQ(Mode(File()), 0600u);
 }
 
+TEST_F(SecretStoreTest, AStoreThatIsALinkIsNotFollowedAndIsMadeAnew) {
+  // The link points at a file outside the data folder, readable by others.
+  const std::filesystem::path outside = root / "outside.json";
+  const std::string outsideText = R"({"KEY_TOKEN":"not-ours"})";
+  ASSERT_TRUE(FileSystem::WriteText(outside, outsideText));
+  ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+  std::filesystem::create_directories(File().parent_path());
+  std::filesystem::create_symlink(outside, File());
+
+  engine::LogRecorder log;
+  SecretStore store(File());
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[SecretStore.Load]"));
+  EXPECT_TRUE(log.Contains("symbolic link"));
+  EXPECT_FALSE(store.Has("KEY_TOKEN"));  // nothing was read through the link
+  EXPECT_TRUE(store.OnDisk());
+  ASSERT_TRUE(store.Set("KEY_PASSWORD", "pw"));
+
+  // The store is a regular file of its own now; the target is as it was.
+  EXPECT_FALSE(std::filesystem::is_symlink(File()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+  EXPECT_EQ(Mode(File()), 0600u);
+  EXPECT_EQ(Mode(outside), 0644u);
+  EXPECT_EQ(FileSystem::ReadText(outside).value_or(""), outsideText);
+  EXPECT_EQ(SecretStore(File()).Get("KEY_PASSWORD").value_or(""), "pw");
+}
+
 TEST_F(SecretStoreTest, ValuesPersistAtOnceAndDeleteIsWrittenThrough) {
   SecretStore store(File());
   EXPECT_FALSE(store.Get("KEY_TOKEN"));
@@ -84,6 +110,7 @@ TEST_F(SecretStoreTest, FailuresNeverLogTheValue) {
   SecretStore store(root / "blocked" / "secrets.json");
   EXPECT_FALSE(store.Set("KEY_PASSWORD", "hunter2-secret"));
   EXPECT_EQ(store.Get("KEY_PASSWORD").value_or(""), "hunter2-secret");  // kept for this run
+  EXPECT_FALSE(store.OnDisk());
   EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[SecretStore.Persist]"));
   EXPECT_FALSE(log.Contains("hunter2-secret"));
 

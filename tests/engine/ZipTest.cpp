@@ -134,6 +134,76 @@ TEST_F(ZipTest, MissingOrMalformedArchivesGiveAClearError) {
   }
 }
 
+// Overwrites a little-endian 32-bit field.
+void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+std::uint32_t GetU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= std::uint32_t(b[at + i]) << (8 * i);
+  return v;
+}
+
+TEST_F(ZipTest, InflatedEntriesStopAtTheirDeclaredSizeAndAtTheLimit) {
+  // One entry of 1 MiB that deflates to about a kilobyte.
+  const std::uint32_t real = 1u << 20;
+  ZipWriter writer;
+  writer.AddBytes("res/big.bin", std::vector<std::uint8_t>(real, 0));
+  writer.AddText("res/small.txt", "small");
+  const std::vector<std::uint8_t> honest = writer.ToBytes().value();
+  ASSERT_LT(honest.size(), 64u * 1024);
+
+  // The same archive claiming 1000 bytes for the entry, in its local header (the size sits 22
+  // bytes after "PK\3\4") and in its central directory record (24 bytes after "PK\1\2").
+  std::vector<std::uint8_t> lying = honest;
+  ASSERT_EQ(GetU32(lying, 0), 0x04034b50u);
+  ASSERT_EQ(GetU32(lying, 22), real);
+  PutU32(lying, 22, 1000);
+  bool patched = false;
+  for (std::size_t i = 0; i + 28 <= lying.size(); ++i) {
+    if (GetU32(lying, i) == 0x02014b50u && GetU32(lying, i + 24) == real) {
+      PutU32(lying, i + 24, 1000);
+      patched = true;
+      break;
+    }
+  }
+  ASSERT_TRUE(patched);
+
+  struct Case {
+    const char* name;
+    const std::vector<std::uint8_t>* archive;
+    std::uint64_t limit;
+    bool readable;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"inflates past its declared size", &lying, ZipReader::kMaxEntrySize, false,
+       "inflates beyond its declared 1000 bytes"},
+      {"declares more than the limit", &honest, 64 * 1024, false, "over the limit of 65536"},
+      {"exactly at the limit", &honest, real, true, ""},
+      {"under the default limit", &honest, ZipReader::kMaxEntrySize, true, ""},
+  };
+  for (const Case& c : cases) {
+    auto reader = ZipReader::OpenBytes(*c.archive);
+    ASSERT_TRUE(reader) << c.name;
+    reader->SetMaxEntrySize(c.limit);
+    engine::LogRecorder log;
+    std::string error;
+    auto bytes = reader->Read("res/big.bin", &error);
+    EXPECT_EQ(bytes.has_value(), c.readable) << c.name;
+    if (c.readable) {
+      EXPECT_EQ(bytes->size(), real) << c.name;
+      continue;
+    }
+    EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[ZipReader.ReadIndex]")) << c.name;
+    // The other entry still reads, and an unpack fails cleanly, leaving no folder.
+    EXPECT_EQ(Text(reader->Read("res/small.txt").value()), "small") << c.name;
+    EXPECT_FALSE(Zip::ExtractTo(*reader, root / "out", {}, &error)) << c.name;
+    EXPECT_FALSE(FileSystem::Exists(root / "out")) << c.name;
+  }
+}
+
 TEST_F(ZipTest, ExtractToWritesEveryEntryAndNothingElse) {
   fs::path zip = MakeZip(
       "aikit.zip",

@@ -120,6 +120,30 @@ TEST_F(MessagesTest, BindOtherLoginTypeNestsAnEncodedValueInItsBlob) {
   EXPECT_EQ(body.size(), 4u + 1 + 19 * 4 + 4) << "the record is inline, with no length";
 }
 
+TEST_F(MessagesTest, AMessageStringMustBeUtf8) {
+  online::msg::SLogin sent;
+  sent.code = 1;
+  sent.roleName = "\xE6\xB5\x8B\xE8\xAF\x95";  // Chinese text decodes as it was sent
+  sent.tips = "tip";
+  Share::Octets ok(Body(sent), Share::Octets::kDefaultCapacity);
+  online::msg::SLogin back;
+  back.unmarshal(ok);
+  EXPECT_EQ(back.roleName, sent.roleName);
+  EXPECT_EQ(back.tips, "tip");
+
+  // The same name in another charset (GBK) is refused with the codec's text.
+  sent.roleName = "\xB2\xE2\xCA\xD4";
+  Share::Octets bad(Body(sent), Share::Octets::kDefaultCapacity);
+  std::string error;
+  try {
+    online::msg::SLogin refused;
+    refused.unmarshal(bad);
+  } catch (const Share::MarshalException& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "wrong charset name");
+}
+
 TEST_F(MessagesTest, STestDropIsItsIdThenAFullDropInfo) {
   drop::msg::STestDrop m;
   m.dropMainCfgId = 9;

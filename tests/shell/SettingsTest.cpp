@@ -2,6 +2,7 @@
 // restarts, the secrets' home, the login type filter and what ClearLogin forgets.
 
 #include "ShellTestEnv.h"
+#include "net/OnlineMgr.h"
 
 namespace {
 
@@ -105,6 +106,72 @@ TEST_F(SettingsTest, SecretsLeftInThePreferencesByAnEarlierReleaseMoveToTheProte
   Restart();
   S().Init();
   EXPECT_EQ(S().GetToken(), "old-token");
+}
+
+TEST_F(SettingsTest, APlainCopyBesideTheProtectedOneIsRemoved) {
+  // A move that stopped after the protected write: both stores hold the secrets.
+  Sec().Set("KEY_TOKEN", "new-token");
+  Sec().Set("KEY_PASSWORD", "new-pw");
+  P().SetString("KEY_USERNAME", "user");
+  P().SetString("KEY_TOKEN", "stale-token");
+  P().SetString("KEY_PASSWORD", "stale-pw");
+  P().Save();
+  Restart();
+  S().Init();
+  EXPECT_EQ(S().GetToken(), "new-token");
+  EXPECT_EQ(S().GetPassword(), "new-pw");
+
+  Restart();
+  EXPECT_FALSE(P().HasKey("KEY_TOKEN"));
+  EXPECT_FALSE(P().HasKey("KEY_PASSWORD"));
+  const std::string prefsFile = FileText(PrefsFile());
+  EXPECT_EQ(prefsFile.find("stale-"), std::string::npos) << prefsFile;
+  EXPECT_EQ(Sec().Get("KEY_TOKEN").value_or(""), "new-token");
+  EXPECT_EQ(P().GetString("KEY_USERNAME"), "user");
+}
+
+TEST_F(SettingsTest, TheMigrationRemovesEveryPlainCopyWithoutInit) {
+  struct Case {
+    const char* name;
+    bool alreadyProtected;
+  };
+  const Case cases[] = {{"left by an earlier release", false}, {"interrupted move", true}};
+  for (const Case& c : cases) {
+    Sec().Clear();
+    P().DeleteAll();
+    if (c.alreadyProtected) Sec().Set("KEY_TOKEN", "plain-token");
+    P().SetString("KEY_TOKEN", "plain-token");
+    P().SetString("KEY_PASSWORD", "plain-pw");
+    P().Save();
+    Restart();
+
+    // No Settings.Init and no frame: the start-up has not reached the settings yet.
+    Settings::MigrateSecrets();
+    EXPECT_EQ(FileText(PrefsFile()).find("plain-"), std::string::npos) << c.name;
+    Restart();
+    EXPECT_FALSE(P().HasKey("KEY_TOKEN")) << c.name;
+    EXPECT_FALSE(P().HasKey("KEY_PASSWORD")) << c.name;
+    EXPECT_EQ(Sec().Get("KEY_TOKEN").value_or(""), "plain-token") << c.name;
+    EXPECT_EQ(Sec().Get("KEY_PASSWORD").value_or(""), "plain-pw") << c.name;
+  }
+}
+
+TEST_F(SettingsTest, APlainSecretStaysWhenTheProtectedStoreCannotBeWritten) {
+  P().SetString("KEY_TOKEN", "only-copy");
+  P().Save();
+  // A folder where the protected file belongs: it can be neither read nor replaced.
+  std::filesystem::create_directories(SecretsFile());
+  Restart();
+  S().Init();
+  EXPECT_EQ(S().GetToken(), "only-copy");  // usable for this run
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[Settings.MigrateSecrets] KEY_TOKEN"));
+  for (const auto& e : log->Entries()) {
+    EXPECT_EQ(e.message.find("only-copy"), std::string::npos) << e.message;
+  }
+  Restart();
+  S().Init();  // the memory copy of the last run is gone; the plain one was not lost
+  EXPECT_EQ(S().GetToken(), "only-copy");
+  EXPECT_TRUE(P().HasKey("KEY_TOKEN"));
 }
 
 TEST_F(SettingsTest, AutoLoginNeedsBothUserIdAndPassword) {
