@@ -1,19 +1,33 @@
 // Layout bindings: one component per reusable piece of a layout, whose fields are the named
 // children of that piece, found once when the binding is created.
 //
+// A binding is declared like a message: its fields plus
+//     static constexpr auto children = std::tuple{binding::Child{&G::a, "path/a"}, ...};
+// and a constructor that calls binding::Bind(*this, "G"). Bind walks the list with a fold and
+// fills each field; nothing else is written by hand per binding. An entry is one of:
+// - binding::Child{&G::f, path}: f is the scene object at path.
+// - binding::List{&G::f, &G::fObj, path}: a child that holds a list is bound as the objects of
+//   the UISceneObjectList on it (empty when it has none), in the list's order, plus, in the
+//   field with "Obj" appended, the child itself.
+// - binding::Composite{&G::f, path}: f is the child's own binding component, added when missing
+//   (which binds that piece's children in turn).
+//
 // Rules every binding follows: a field is named after the last part of its child's path (the
-// path is relative to the binding's object); fields are bound in the alphabetical order of
-// their names ignoring case; a child that holds a list is bound as the list's object array
-// plus, in the field with "Obj" appended, the child itself; a composite child is bound to its
-// own binding component, added when missing. A binding never changes its fields later.
+// path is relative to the binding's object, "/" between levels); fields are declared, listed
+// and bound in the alphabetical order of their names ignoring case ("m_menu_10" before
+// "m_menu_2"), which Bind checks when it is compiled. A binding never changes its fields later.
 //
-// A child missing from the layout leaves its field null (and is logged), so a panel whose
-// layout lacks a piece finds nothing rather than crashing.
+// A child missing from the layout leaves its field null (a list field empty) and is logged as
+// "[<binding>] <object path> has no child <path>", so a panel whose layout lacks a piece finds
+// nothing rather than crashing.
 //
-// Main thread only.
+// The bindings of feature panels are in ui/GFeatureBindings.h. Main thread only.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Component.h"
@@ -21,17 +35,111 @@
 namespace ui {
 
 namespace binding {
+
+// A plain child: the field is the scene object at path.
+template <class B>
+struct Child {
+  constexpr Child(engine::SceneObject* B::*f, std::string_view p) : field(f), path(p) {}
+  engine::SceneObject* B::*field;
+  std::string_view path;
+  static constexpr bool namesObj = false;
+};
+
+// A child that holds a list: its object array, and the child itself in the "Obj" field.
+template <class B>
+struct List {
+  constexpr List(std::vector<engine::SceneObject*> B::*l, engine::SceneObject* B::*o,
+                 std::string_view p)
+      : objects(l), object(o), path(p) {}
+  std::vector<engine::SceneObject*> B::*objects;
+  engine::SceneObject* B::*object;
+  std::string_view path;
+  static constexpr bool namesObj = true;  // the second field is named after the first + "Obj"
+};
+
+// A composite child: the field is the child's binding T, added when missing.
+template <class B, class T>
+struct Composite {
+  constexpr Composite(T* B::*f, std::string_view p) : field(f), path(p) {}
+  T* B::*field;
+  std::string_view path;
+  static constexpr bool namesObj = false;
+};
+
 // The child at a path below obj, or null (logged with the binding's name).
-engine::SceneObject* Child(engine::SceneObject& obj, std::string_view path, const char* binding);
-// The objects of the UISceneObjectList on the child at path (empty when missing).
-std::vector<engine::SceneObject*> List(engine::SceneObject& obj, std::string_view path,
-                                       const char* binding);
-// The binding T on the child at path, added when missing; null when the child is missing.
-template <class T>
-T* Composite(engine::SceneObject& obj, std::string_view path, const char* binding) {
-  engine::SceneObject* c = Child(obj, path, binding);
-  return c ? &c->GetOrAddComponent<T>() : nullptr;
+engine::SceneObject* Find(engine::SceneObject& obj, std::string_view path, const char* binding);
+// The objects of the UISceneObjectList on obj (empty when it has none).
+std::vector<engine::SceneObject*> ListObjects(engine::SceneObject& obj);
+
+namespace detail {
+// The field name of an entry: the last part of its path.
+constexpr std::string_view LastPart(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
+
+constexpr char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether a (with "Obj" appended when aObj) sorts strictly before b, ignoring case.
+constexpr bool Before(std::string_view a, bool aObj, std::string_view b) {
+  constexpr std::string_view obj = "Obj";
+  std::size_t na = a.size() + (aObj ? obj.size() : 0);
+  for (std::size_t i = 0; i < na && i < b.size(); ++i) {
+    char ca = Lower(i < a.size() ? a[i] : obj[i - a.size()]);
+    char cb = Lower(b[i]);
+    if (ca != cb) return ca < cb;
+  }
+  return na < b.size();
+}
+
+// Whether the entries are in the alphabetical order of their field names, ignoring case (a list
+// entry names two fields, the list and its "Obj" field).
+template <class Tuple>
+constexpr bool InNameOrder(const Tuple& children) {
+  return std::apply(
+      [](const auto&... e) {
+        constexpr std::size_t n = sizeof...(e);
+        std::array<std::string_view, n> names{LastPart(e.path)...};
+        std::array<bool, n> obj{e.namesObj...};
+        for (std::size_t i = 1; i < n; ++i)
+          if (!Before(names[i - 1], obj[i - 1], names[i])) return false;
+        return true;
+      },
+      children);
+}
+
+template <class B>
+void BindEntry(B& b, engine::SceneObject& o, const char* name, const Child<B>& e) {
+  b.*e.field = Find(o, e.path, name);
+}
+
+template <class B>
+void BindEntry(B& b, engine::SceneObject& o, const char* name, const List<B>& e) {
+  engine::SceneObject* c = Find(o, e.path, name);
+  b.*e.objects = c ? ListObjects(*c) : std::vector<engine::SceneObject*>{};
+  b.*e.object = c;
+}
+
+template <class B, class T>
+void BindEntry(B& b, engine::SceneObject& o, const char* name, const Composite<B, T>& e) {
+  engine::SceneObject* c = Find(o, e.path, name);
+  b.*e.field = c ? &c->template GetOrAddComponent<T>() : nullptr;
+}
+}  // namespace detail
+
+// Binds every entry of B::children on b, in the order listed; name is the binding's class name
+// used in the log.
+template <class B>
+void Bind(B& b, const char* name) {
+  static_assert(detail::InNameOrder(B::children),
+                "binding children must be listed in the alphabetical order of their field names "
+                "ignoring case");
+  engine::SceneObject& o = b.Owner();
+  std::apply([&](const auto&... e) { (detail::BindEntry(b, o, name, e), ...); }, B::children);
+}
+
 }  // namespace binding
 
 // One cell of a grid menu.
@@ -41,6 +149,11 @@ class GMenu : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
+  static constexpr auto children = std::tuple{
+      binding::Child{&GMenu::m_selected, "m_selected"},
+      binding::Child{&GMenu::m_unselected, "m_unselected"},
+      binding::Child{&GMenu::txt_name, "txt_name"},
+  };
 };
 
 // The 3 x 4 grid menu: the list of cells and the twelve cells.
@@ -61,6 +174,21 @@ class GTouchMenu : public engine::Component {
   GMenu* m_menu_7 = nullptr;
   GMenu* m_menu_8 = nullptr;
   GMenu* m_menu_9 = nullptr;
+  static constexpr auto children = std::tuple{
+      binding::List{&GTouchMenu::m_list, &GTouchMenu::m_listObj, "m_list"},
+      binding::Composite{&GTouchMenu::m_menu_0, "m_list/m_menu_0"},
+      binding::Composite{&GTouchMenu::m_menu_1, "m_list/m_menu_1"},
+      binding::Composite{&GTouchMenu::m_menu_10, "m_list/m_menu_10"},
+      binding::Composite{&GTouchMenu::m_menu_11, "m_list/m_menu_11"},
+      binding::Composite{&GTouchMenu::m_menu_2, "m_list/m_menu_2"},
+      binding::Composite{&GTouchMenu::m_menu_3, "m_list/m_menu_3"},
+      binding::Composite{&GTouchMenu::m_menu_4, "m_list/m_menu_4"},
+      binding::Composite{&GTouchMenu::m_menu_5, "m_list/m_menu_5"},
+      binding::Composite{&GTouchMenu::m_menu_6, "m_list/m_menu_6"},
+      binding::Composite{&GTouchMenu::m_menu_7, "m_list/m_menu_7"},
+      binding::Composite{&GTouchMenu::m_menu_8, "m_list/m_menu_8"},
+      binding::Composite{&GTouchMenu::m_menu_9, "m_list/m_menu_9"},
+  };
   // m_menu_<i>, or null for an index outside 0..11.
   GMenu* Menu(int i) const;
 };
@@ -72,6 +200,11 @@ class GBar : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
+  static constexpr auto children = std::tuple{
+      binding::Child{&GBar::m_selected, "m_selected"},
+      binding::Child{&GBar::m_unselected, "m_unselected"},
+      binding::Child{&GBar::txt_name, "txt_name"},
+  };
 };
 
 // The row of up to ten bars.
@@ -90,99 +223,21 @@ class GTouchList : public engine::Component {
   GBar* m_bar_9 = nullptr;
   std::vector<engine::SceneObject*> m_list;
   engine::SceneObject* m_listObj = nullptr;
+  static constexpr auto children = std::tuple{
+      binding::Composite{&GTouchList::m_bar_0, "m_list/m_bar_0"},
+      binding::Composite{&GTouchList::m_bar_1, "m_list/m_bar_1"},
+      binding::Composite{&GTouchList::m_bar_2, "m_list/m_bar_2"},
+      binding::Composite{&GTouchList::m_bar_3, "m_list/m_bar_3"},
+      binding::Composite{&GTouchList::m_bar_4, "m_list/m_bar_4"},
+      binding::Composite{&GTouchList::m_bar_5, "m_list/m_bar_5"},
+      binding::Composite{&GTouchList::m_bar_6, "m_list/m_bar_6"},
+      binding::Composite{&GTouchList::m_bar_7, "m_list/m_bar_7"},
+      binding::Composite{&GTouchList::m_bar_8, "m_list/m_bar_8"},
+      binding::Composite{&GTouchList::m_bar_9, "m_list/m_bar_9"},
+      binding::List{&GTouchList::m_list, &GTouchList::m_listObj, "m_list"},
+  };
+  // m_bar_<i>, or null for an index outside 0..9.
   GBar* Bar(int i) const;
-};
-
-// The bindings that other panels attach.
-class GTeamMember : public engine::Component {
- public:
-  GTeamMember();
-  engine::SceneObject* txt_combat = nullptr;  // "combat/txt_combat"
-  engine::SceneObject* m_leader = nullptr;
-  engine::SceneObject* txt_level = nullptr;   // "level/txt_level"
-  engine::SceneObject* txt_menpai = nullptr;  // "menpai/txt_menpai"
-  engine::SceneObject* m_state = nullptr;
-  engine::SceneObject* txt_name = nullptr;  // "name/txt_name"
-};
-
-class GFighter : public engine::Component {
- public:
-  GFighter();
-  engine::SceneObject* m_dead = nullptr;
-  engine::SceneObject* m_flee = nullptr;
-  engine::SceneObject* m_offline = nullptr;
-  engine::SceneObject* pgsb_hp = nullptr;
-  engine::SceneObject* pgsb_matk = nullptr;
-  engine::SceneObject* pgsb_mdef = nullptr;
-  engine::SceneObject* pgsb_patk = nullptr;
-  engine::SceneObject* pgsb_pdef = nullptr;
-  engine::SceneObject* txt_hp = nullptr;
-  engine::SceneObject* txt_matk = nullptr;
-  engine::SceneObject* txt_mdef = nullptr;
-  engine::SceneObject* txt_name = nullptr;
-  engine::SceneObject* txt_patk = nullptr;
-  engine::SceneObject* txt_pdef = nullptr;
-};
-
-// A headline and an info text ("txt_headline", "txt_info").
-class GInfoMenu : public engine::Component {
- public:
-  GInfoMenu();
-  engine::SceneObject* txt_headline = nullptr;
-  engine::SceneObject* txt_info = nullptr;
-};
-class GBuddyInfoMenu : public GInfoMenu {};
-class GItemInfoMenu : public GInfoMenu {};
-class GMailInfoMenu : public GInfoMenu {};
-
-class GBuddyPart : public engine::Component {
- public:
-  GBuddyPart();
-  engine::SceneObject* m_selected = nullptr;
-  engine::SceneObject* m_unselected = nullptr;
-  engine::SceneObject* txt_part = nullptr;
-};
-
-class GLivingCheckInfo : public engine::Component {
- public:
-  GLivingCheckInfo();
-  engine::SceneObject* m_living_info = nullptr;
-};
-
-class GLivingSkillStudyInfo : public engine::Component {
- public:
-  GLivingSkillStudyInfo();
-  engine::SceneObject* m_up_info = nullptr;
-};
-
-class GNpcDialog : public engine::Component {
- public:
-  GNpcDialog();
-  engine::SceneObject* txt_info = nullptr;
-  engine::SceneObject* txt_name = nullptr;
-};
-
-class GNpcDialogCell : public engine::Component {
- public:
-  GNpcDialogCell();
-  GNpcDialog* m_dialog_other = nullptr;
-  GNpcDialog* m_dialog_self = nullptr;
-};
-
-class GPoemWord : public engine::Component {
- public:
-  GPoemWord();
-  engine::SceneObject* m_right = nullptr;
-  engine::SceneObject* m_selected = nullptr;
-  engine::SceneObject* m_unselected = nullptr;
-};
-
-class GRoleLevelMenu : public engine::Component {
- public:
-  GRoleLevelMenu();
-  engine::SceneObject* txt_exp = nullptr;
-  engine::SceneObject* txt_level = nullptr;
-  engine::SceneObject* txt_shengyu_exp = nullptr;
 };
 
 }  // namespace ui
