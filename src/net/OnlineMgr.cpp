@@ -185,6 +185,7 @@ void OnlineMgr::Connect(const std::string& host, int port) {
   onlineStatus.store(OnlineStatus::Connecting);
   ++loginGeneration;
   timeoutTime = engine::Clock::Time() + TimeoutTime;
+  roleLoginSent = false;
   engine::Log::Info("[online]connect:gameserver=" + host + ",port=" + std::to_string(port));
   {
     // The login message is prepared here, on the main thread, from the account values; the
@@ -193,7 +194,8 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     std::lock_guard<std::recursive_mutex> lock(sessionMutex);
     session.reset();
     loginMessage = BuildLoginMessage();
-    connecting = CreateClientSession(host, port);
+    if (sessionFactory) connecting = sessionFactory(host, port);
+    if (!connecting) connecting = CreateClientSession(host, port);
     currentSessionId.store(connecting->getId());
   }
   ShowModal(kWaitingPanel);
@@ -356,6 +358,17 @@ void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
 
 void OnlineMgr::Update() {
   while (std::shared_ptr<Net::Message> msg = queue.Dequeue()) {
+    // A message of a session that has ended (a logout, a handler earlier in this frame or the
+    // network closed it) belongs to a connection that is gone: nothing it asks for, a login or
+    // a panel, may outlive that connection.
+    const std::shared_ptr<Net::Session>& from = msg->getSession();
+    if (from && from->IsClosed()) {
+      if (isDebug) {
+        engine::Log::Info("[online]drop " + msg->className() + " of closed session " +
+                          std::to_string(from->getId()));
+      }
+      continue;
+    }
     if (waittingMsgIds->count(msg->getType()) != 0) {
       waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
       Hooks().HideView(kWaitingPanel);
@@ -407,7 +420,15 @@ void OnlineMgr::CheckTimeout() {
   if (timeoutTime <= 0 || engine::Clock::Time() + kClockSlack < timeoutTime) return;
   timeoutTime = 0;
   OnlineStatus status = onlineStatus.load();
-  if (status == OnlineStatus::Connecting || status == OnlineStatus::Logining) DoLogout();
+  // In Creating only the login of a role just created is timed out: a player still in the
+  // role creation panel is never.
+  if (status == OnlineStatus::Connecting || status == OnlineStatus::Logining ||
+      (status == OnlineStatus::Creating && roleLoginSent)) {
+    engine::Log::Error(std::string("[online]no login within ") +
+                       std::to_string(static_cast<int>(TimeoutTime)) + " s on status " +
+                       StatusName(status) + ", log out.");
+    DoLogout();
+  }
 }
 
 void OnlineMgr::ShowModal(const std::string& panel) {
@@ -433,6 +454,7 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
     ShowModal(kWaitingPanel);
   } else if (msg.code == 1) {
     onlineStatus.store(OnlineStatus::Creating);
+    roleLoginSent = false;
     Hooks().HideView(kWaitingPanel);
     Hooks().HideView(kLoginPanel);
     Hooks().ShowView(kCreateRolePanel, std::any(msg.selectRoleType), false);
@@ -462,6 +484,10 @@ void OnlineMgr::OnCreateRoleSuccess(std::int64_t roleId) {
   req.roleId = roleId;
   Send<online::msg::SLoginFinished>(req);
   Hooks().DestroyView(kLoginPanel);
+  // The login of the new role gets the connect/login deadline of its own: a server that never
+  // finishes it would leave the connection in Creating for good.
+  roleLoginSent = true;
+  timeoutTime = engine::Clock::Time() + TimeoutTime;
 }
 
 void OnlineMgr::OnSLoginRole(online::msg::SLoginRole& msg) {
@@ -555,6 +581,9 @@ void OnlineMgr::LogoutCommon() {
   // Also the session still connecting: a connect that completes after the logout must not
   // log in.
   CloseSessions();
+  // What the closed sessions left in the queue is of no use any more (Update also drops what
+  // their receive threads still add).
+  queue.Clear();
   onlineStatus.store(OnlineStatus::Idle);
   waitStartTime.reset();
   lastSendMsg.reset();

@@ -7,6 +7,11 @@
 // keep-alive, the connect/login time-out, the lost-connection road (reconnect panel) and the
 // three logouts, plus the handlers of the server's online.msg connection messages.
 //
+// The connect/login deadline (12 s on the frame clock) covers the connect, the login and the
+// role login up to Online, and the login of a role created on the connection; time spent in
+// the role creation panel is not limited. Queued messages of a session that has ended are
+// dropped unhandled.
+//
 // Threads: every public operation, Update and the handlers run on the main thread. Socket
 // threads run OnAddSession (sends the login message prepared by Connect), dispatchMessage
 // (answers keep-alives, queues everything else), onUnknownMessage, and OnDelSession (posts the
@@ -19,6 +24,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -133,6 +139,13 @@ class OnlineMgr : public Net::Manager {
   void SetPermitAppId(std::string value) { permitAppId = std::move(value); }
   const std::string& PermitAppId() const { return permitAppId; }
 
+  // Makes the sessions of Connect in place of real sockets (none: real sockets). For fuzzers
+  // and tools that feed a session by hand (Net::Session::Feed) and complete its connect with
+  // AddSession, as the socket layer does.
+  using SessionFactory =
+      std::function<std::shared_ptr<Net::Session>(const std::string& host, int port)>;
+  void SetSessionFactory(SessionFactory factory) { sessionFactory = std::move(factory); }
+
   // Debug builds log sent and received messages and do not check keep-alives.
   bool IsDebug() const { return isDebug.load(); }
   void SetDebug(bool debug) { isDebug.store(debug); }
@@ -175,6 +188,8 @@ class OnlineMgr : public Net::Manager {
   std::atomic<OnlineStatus> onlineStatus{OnlineStatus::Idle};
   bool hasLogined = false;
   double timeoutTime = 0;
+  // A role created on this connection is logging in (its login is under the deadline).
+  bool roleLoginSent = false;
   std::string serverHost;
   int serverPort = 0;
 
@@ -183,6 +198,7 @@ class OnlineMgr : public Net::Manager {
   std::shared_ptr<Net::Session> session;
   std::shared_ptr<Net::Session> connecting;
   std::shared_ptr<Net::Message> loginMessage;
+  SessionFactory sessionFactory;
   // Id of the session of the latest Connect: a disconnect of any other session is stale.
   std::atomic<std::int64_t> currentSessionId{0};
   // Advanced by every connect, disconnect handling and logout: a login-finished routine that

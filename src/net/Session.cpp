@@ -1,7 +1,9 @@
 #include "net/Session.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/Log.h"
 #include "net/Message.h"
 #include "net/NetManager.h"
 
@@ -29,11 +31,13 @@ void Session::Connect(const std::string& host, int port) {
     if (self->IsClosed()) return;
     self->resolver.async_resolve(
         asio::ip::tcp::v4(), host, std::to_string(port),
-        [self](const asio::error_code& ec, const asio::ip::tcp::resolver::results_type& results) {
-          if (ec || self->IsClosed()) {
-            self->Close();
+        [self, host](const asio::error_code& ec,
+                     const asio::ip::tcp::resolver::results_type& results) {
+          if (ec) {
+            self->CloseFor("Connect", "cannot resolve " + host + ": " + ec.message());
             return;
           }
+          if (self->IsClosed()) return;
           asio::async_connect(self->socket, results,
                               [self](const asio::error_code& cec, const asio::ip::tcp::endpoint&) {
                                 self->OnConnectResult(cec);
@@ -43,17 +47,18 @@ void Session::Connect(const std::string& host, int port) {
 }
 
 void Session::OnConnectResult(const asio::error_code& ec) {
-  if (ec || IsClosed()) {
-    Close();
+  if (ec) {
+    CloseFor("OnConnectResult", "connect failed: " + ec.message());
     return;
   }
+  if (IsClosed()) return;
   try {
     asio::error_code ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     if (Manager* m = getManager()) m->AddSession(shared_from_this());
     StartReceive();
-  } catch (...) {
-    Close();
+  } catch (const std::exception& e) {
+    CloseFor("OnConnectResult", std::string("cannot start receiving: ") + e.what());
   }
 }
 
@@ -69,16 +74,51 @@ void Session::StartReceive() {
 }
 
 void Session::onReceiveResult(const asio::error_code& ec, std::size_t n) {
-  if (ec || n == 0 || IsClosed()) {
-    Close();
+  if (ec == asio::error::eof || (!ec && n == 0)) {
+    CloseFor("onReceiveResult", "closed by the peer");
     return;
   }
+  if (ec) {
+    // Also the receive that a close cancels; the session is closed by then and nothing is
+    // logged.
+    CloseFor("onReceiveResult", "receive failed: " + ec.message());
+    return;
+  }
+  if (IsClosed()) return;
+  if (!OnReceived(n)) return;
+  try {
+    StartReceive();
+  } catch (const std::exception& e) {
+    CloseFor("onReceiveResult", std::string("cannot receive: ") + e.what());
+  }
+}
+
+void Session::Feed(const std::uint8_t* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size && !IsClosed()) {
+    int offset = 0, remain = 0;
+    std::uint8_t* bytes = nullptr;
+    try {
+      bytes = ibuffer.getBytesForWrite(offset, remain);
+    } catch (const std::exception& e) {
+      CloseFor("Feed", std::string("cannot receive: ") + e.what());
+      return;
+    }
+    offered = remain;
+    std::size_t n = std::min(size - done, static_cast<std::size_t>(remain));
+    std::memcpy(bytes + offset, data + done, n);
+    done += n;
+    if (!OnReceived(n)) return;
+  }
+}
+
+bool Session::OnReceived(std::size_t n) {
   try {
     ibuffer.push_count(static_cast<int>(n));
     Manager* m = getManager();
     if (m == nullptr) {
       Close();
-      return;
+      return false;
     }
     Decode(ibuffer, *m, shared_from_this());
     // A read that filled all the space offered shows that more is waiting: grow the ring (by
@@ -90,12 +130,15 @@ void Session::onReceiveResult(const asio::error_code& ec, std::size_t n) {
           static_cast<int>(std::min<std::int64_t>(std::int64_t{length} * 2, ibuffer.Capacity())));
     }
     if (ibuffer.is_empty()) ibuffer.clear();
-    StartReceive();
-  } catch (...) {
+    return !IsClosed();
+  } catch (const std::exception& e) {
     // A frame that cannot be read (size error, unknown type in the base manager, a body its
-    // reader refuses) or a full buffer ends the session; this layer logs nothing.
-    Close();
+    // reader refuses) ends the session.
+    CloseFor("onReceiveResult", e.what());
+  } catch (...) {
+    CloseFor("onReceiveResult", "unknown failure");
   }
+  return false;
 }
 
 void Session::Decode(Share::Octets& buffer, Manager& manager,
@@ -123,7 +166,14 @@ void Session::Decode(Share::Octets& buffer, Manager& manager,
     // its reader cannot run into the next frame, and what it leaves unread is skipped.
     int behind = buffer.Size() - size;
     buffer.push_rollback(behind);
-    msg->unmarshal(buffer);
+    try {
+      msg->unmarshal(buffer);
+    } catch (const std::exception& e) {
+      // Named with its message class: the close of the session logs it.
+      throw Share::MarshalException("bad body of " + msg->className() + " (type " +
+                                    std::to_string(type) + ", " + std::to_string(size) +
+                                    " bytes): " + e.what());
+    }
     if (buffer.Size() > 0) buffer.pop_count(buffer.Size());
     buffer.push_count(behind);
     msg->setSession(session);
@@ -154,8 +204,8 @@ void Session::Send(const Message& message) {
   std::vector<std::uint8_t> frame;
   try {
     frame = BuildFrame(message);
-  } catch (...) {
-    Close();
+  } catch (const std::exception& e) {
+    CloseFor("Send", "frame of " + message.className() + " cannot be built: " + e.what());
     return;
   }
   SendRaw(std::move(frame));
@@ -163,6 +213,14 @@ void Session::Send(const Message& message) {
 
 void Session::SendRaw(std::vector<std::uint8_t> frame) {
   if (IsClosed()) return;
+  const auto size = static_cast<std::int64_t>(frame.size());
+  const std::int64_t queued = queuedBytes.fetch_add(size) + size;
+  if (queued > kMaxQueuedSendBytes) {
+    queuedBytes.fetch_sub(size);
+    CloseFor("SendRaw", "send queue full: " + std::to_string(queued - size) +
+                            " bytes wait to be written");
+    return;
+  }
   auto self = shared_from_this();
   asio::post(strand, [self, frame = std::move(frame)]() mutable {
     if (self->IsClosed()) return;
@@ -183,10 +241,13 @@ void Session::StartWrite() {
 }
 
 void Session::OnSendResult(const asio::error_code& ec) {
-  if (!sendQueue.empty()) sendQueue.pop_front();
+  if (!sendQueue.empty()) {
+    queuedBytes.fetch_sub(static_cast<std::int64_t>(sendQueue.front().size()));
+    sendQueue.pop_front();
+  }
   if (ec) {
     writing = false;
-    Close();
+    CloseFor("OnSendResult", "send failed: " + ec.message());
     return;
   }
   StartWrite();
@@ -202,7 +263,15 @@ void Session::CloseSocket() {
 }
 
 void Session::Close() {
+  CloseFor("Close", std::string());
+}
+
+void Session::CloseFor(const char* where, const std::string& reason) {
   if (!closed.CompareAndSet(0, 1)) return;
+  if (!reason.empty()) {
+    engine::Log::Error(std::string("[Session.") + where + "] session " + std::to_string(id) +
+                       " closed: " + reason);
+  }
   auto self = shared_from_this();
   if (strand.running_in_this_thread()) {
     CloseSocket();

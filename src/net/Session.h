@@ -12,9 +12,14 @@
 // outstanding at a time, and frames sent from any thread are queued and written whole, one
 // after another, in the order of the Send calls.
 //
+// Frames waiting to be written are bounded (kMaxQueuedSendBytes): a peer that stops reading
+// closes the session instead of growing the client without bound.
+//
 // Lifecycle: created -> connecting -> open (in the manager's table) -> closed. Close runs once,
 // from any thread; the manager's OnDelSession hook runs on the thread that closed it, also for
-// a connect that failed. A session is never reopened.
+// a connect that failed. A session is never reopened. A session that the network or the peer
+// closes (connect or receive failure, end of stream, a frame that cannot be read, a full send
+// queue) logs one error line naming the reason; a Close asked for by the application does not.
 #pragma once
 
 // Asio decides between aligned_alloc and operator new by whether a standard header came first;
@@ -41,6 +46,12 @@ class Message;
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
+  // Bytes of frames waiting to be written (the one being written included) above which the
+  // session closes. Four times the largest frame that a peer with the default receive buffer
+  // accepts: far above what a client that is read sends, reached only when the peer stops
+  // reading.
+  static constexpr std::int64_t kMaxQueuedSendBytes = 4 * 1024 * 1024;
+
   Session(Manager& manager, std::shared_ptr<asio::io_context> io);
   ~Session();
   Session(const Session&) = delete;
@@ -60,6 +71,14 @@ class Session : public std::enable_shared_from_this<Session> {
   void SendRaw(std::vector<std::uint8_t> frame);
   // Closes once; later calls do nothing. Callable from any thread.
   void Close();
+  // Bytes of frames queued and not yet written.
+  std::int64_t QueuedSendBytes() const { return queuedBytes.load(); }
+
+  // Runs `size` bytes through the receive path as if the socket had read them, on the calling
+  // thread: the ring, the frame reader, the manager's dispatch and the close of a frame that
+  // cannot be read. For fuzzers and tools, on a session that is not connected (no receive is
+  // outstanding). Stops when the session closes.
+  void Feed(const std::uint8_t* data, std::size_t size);
 
   // Builds the frame of `message`: 8-byte header and body, from index 0 of the returned bytes.
   static std::vector<std::uint8_t> BuildFrame(const Message& message);
@@ -74,9 +93,15 @@ class Session : public std::enable_shared_from_this<Session> {
  private:
   friend class Manager;
   void Detach() { manager.store(nullptr); }
+  // Closes once like Close and, when this call is the one that closes, logs
+  // "[Session.<where>] session <id> closed: <reason>".
+  void CloseFor(const char* where, const std::string& reason);
   void OnConnectResult(const asio::error_code& ec);
   void StartReceive();
   void onReceiveResult(const asio::error_code& ec, std::size_t n);
+  // Takes n bytes just written into the ring's free space: decodes and grows the ring. False
+  // when the session closed.
+  bool OnReceived(std::size_t n);
   void StartWrite();
   void OnSendResult(const asio::error_code& ec);
   void CloseSocket();
@@ -89,6 +114,8 @@ class Session : public std::enable_shared_from_this<Session> {
   Share::Octets ibuffer;
   std::atomic<Manager*> manager;
   Share::AtomicInteger closed;
+  // Bytes handed to SendRaw and not yet written; any thread adds, the strand subtracts.
+  std::atomic<std::int64_t> queuedBytes{0};
 
   // Touched only on the strand.
   int offered = 0;  // free bytes offered to the outstanding receive

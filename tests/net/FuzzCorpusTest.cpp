@@ -3,6 +3,7 @@
 // their content changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
+#include "support/ScriptedGameServer.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -52,6 +54,84 @@ std::vector<std::shared_ptr<Net::Message>> FilledSamples() {
   return {login, drop, bind};
 }
 
+// One read of the session target: its bytes, then how far the clocks move (0 none, 1 0.1 s,
+// 2 6.5 s, 3 61 s). Bytes beyond 63 go in further reads that do not move the clocks.
+struct Read {
+  Bytes bytes;
+  int step = 0;
+};
+
+Bytes Frames(std::initializer_list<const Net::Message*> msgs) {
+  Bytes all;
+  for (const Net::Message* m : msgs) {
+    Bytes frame = Net::Session::BuildFrame(*m);
+    all.insert(all.end(), frame.begin(), frame.end());
+  }
+  return all;
+}
+
+Bytes SessionSeed(const std::vector<Read>& reads) {
+  Bytes seed;
+  for (const Read& r : reads) {
+    std::size_t pos = 0;
+    do {
+      std::size_t n = std::min<std::size_t>(63, r.bytes.size() - pos);
+      bool last = pos + n == r.bytes.size();
+      seed.push_back(static_cast<std::uint8_t>(n | ((last ? r.step : 0) << 6)));
+      seed.insert(seed.end(), r.bytes.begin() + static_cast<long>(pos),
+                  r.bytes.begin() + static_cast<long>(pos + n));
+      pos += n;
+    } while (pos < r.bytes.size());
+  }
+  return seed;
+}
+
+// Roads through the connection manager: logins, role creation, time-outs, logouts, faults.
+std::map<std::string, Bytes> SessionSeeds() {
+  using namespace online::msg;
+  SLogin hasRole;
+  hasRole.code = 0;
+  hasRole.roleId = 55;
+  hasRole.userId = "u";
+  SLogin noRole;
+  noRole.code = 1;
+  noRole.selectRoleType = true;
+  SLogin refused;
+  refused.code = 5;
+  refused.tips = "no";
+  SLoginRole role;
+  role.roleId = 55;
+  SLoginFinished finished;
+  SCreateRole created;
+  created.code = 0;
+  created.roleId = 808;
+  KeepAlive ping;
+  SDayChanged day;
+  SClearLogin clear;
+  SBackToLogin back;
+  SReloginFinished relogin;
+  SReloginFailed reloginFailed;
+  SLogoutAccount account;
+  account.logout_state = true;
+  const Read online = {Frames({&role, &finished})};
+  return {
+      {"login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&ping}), 1},
+                             {Frames({&day, &account})}, {{}, 3}, {{}, 0}})},
+      {"new_role", SessionSeed({{Frames({&noRole})}, {Frames({&created})}, {Frames({&finished})}})},
+      {"new_role_silent",
+       SessionSeed({{Frames({&noRole})}, {Frames({&created}), 1}, {{}, 2}, {{}, 2}})},
+      {"clear_login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&clear, &finished})}})},
+      {"login_timeout", SessionSeed({{Frames({&hasRole}), 2}, {{}, 2}, {Frames({&role})}})},
+      {"refused", SessionSeed({{Frames({&refused})}, {Frames({&hasRole})}})},
+      {"back_to_login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&back})},
+                                     {Frames({&relogin, &reloginFailed})}})},
+      {"too_large", SessionSeed({{Frames({&hasRole})}, online,
+                                 {{0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}}, {{}, 0}})},
+      {"bad_body", SessionSeed({{Frames({&hasRole})}, {testsupport::ScriptedGameServer::FrameBytes(SLoginFinished::TYPE, {})}})},
+      {"unknown", SessionSeed({{testsupport::ScriptedGameServer::FrameBytes(0x5600001, {9, 9, 9})}, {Frames({&day})}})},
+  };
+}
+
 }  // namespace
 
 TEST(FuzzCorpusTest, WritesSeedsForEveryRegisteredMessage) {
@@ -89,7 +169,11 @@ TEST(FuzzCorpusTest, WritesSeedsForEveryRegisteredMessage) {
     seed.insert(seed.end(), b.begin(), b.end());
     WriteSeed(CorpusDir("fuzz_messages"), "message_" + std::to_string(n++), seed);
   }
+  // The session target: roads through the connection manager.
+  for (const auto& [name, seed] : SessionSeeds()) WriteSeed(CorpusDir("fuzz_session"), name, seed);
+
   EXPECT_TRUE(fs::exists(CorpusDir("fuzz_frames") / "batch"));
+  EXPECT_TRUE(fs::exists(CorpusDir("fuzz_session") / "login"));
   EXPECT_GE(
       std::distance(fs::directory_iterator(CorpusDir("fuzz_messages")), fs::directory_iterator()),
       static_cast<long>(all.size()));

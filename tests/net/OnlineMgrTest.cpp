@@ -164,6 +164,7 @@ class OnlineMgrTest : public ::testing::Test {
     OnlineEvent::OnConnectionLost.Add([this] { ++connectionLost; });
     OnlineEvent::OnCloseSession.Add([this] { ++closeSession; });
     OnlineEvent::OnLoginFinished.Add([this](bool inBattle) { loginFinished.push_back(inBattle); });
+    OnlineEvent::OnDayChanged.Add([this] { ++dayChanged; });
   }
 
   void TearDown() override {
@@ -176,6 +177,7 @@ class OnlineMgrTest : public ::testing::Test {
   // One frame of the main loop: the main-thread queue is drained before the manager's update.
   void Frame() {
     engine::Clock::BeginFrame();
+    engine::Log::DeliverPending();
     MainThreadChanger::Ins().Update();
     mgr->Update();
   }
@@ -189,6 +191,17 @@ class OnlineMgrTest : public ::testing::Test {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::yield();
     }
+  }
+
+  // Waits, without running frames, for state that socket threads write.
+  template <class Pred>
+  static bool WaitFor(Pred pred) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
+    return true;
   }
 
   // Waits for the server to read a frame of M while the main loop keeps running (the client's
@@ -245,6 +258,7 @@ class OnlineMgrTest : public ::testing::Test {
   OnlineMgr* mgr = nullptr;
   int connectionLost = 0;
   int closeSession = 0;
+  int dayChanged = 0;
   std::vector<bool> loginFinished;
 };
 
@@ -321,7 +335,7 @@ TEST_F(OnlineMgrTest, SixtySecondsWithoutKeepAliveCloseTheConnection) {
   // Other messages do not count as signs of life.
   AdvanceRealClock(30);
   ASSERT_TRUE(server.Send(SDayChanged()));
-  ASSERT_TRUE(PumpUntil([&] { return mgr->QueuedCount() == 0; }));
+  ASSERT_TRUE(PumpUntil([&] { return dayChanged == 1; }));
   AdvanceRealClock(29.9);
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Online);
   AdvanceRealClock(0.1);
@@ -353,13 +367,17 @@ TEST_F(OnlineMgrTest, AKeepAliveRenewsTheDeadlineAndDebugBuildsDoNotCheck) {
 
 TEST_F(OnlineMgrTest, ConnectOnlyFromIdle) {
   engine::LogRecorder log;
-  mgr->Connect(server.Host(), server.Port());
-  mgr->Connect(server.Host(), server.Port());
+  // Nobody listens there: the state stays Connecting until the next frame handles the refusal
+  // (a listening server could complete the connect on the pool first).
+  int port = FreePort();
+  mgr->Connect("127.0.0.1", port);
+  mgr->Connect("127.0.0.1", port);
   EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[online]cannot connect on status Connecting"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Connecting);
 }
 
 TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
+  engine::LogRecorder log;
   mgr->Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -367,8 +385,11 @@ TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
   // The server stays silent.
   AdvanceFrameClock(11.9);
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Logining);
+  EXPECT_FALSE(log.Contains("no login within"));
   AdvanceFrameClock(0.1);
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_TRUE(
+      log.Contains(engine::LogKind::Error, "[online]no login within 12 s on status Logining"));
   EXPECT_EQ(closeSession, 1);
   EXPECT_TRUE(hooks->Called("cancelAuth"));
   EXPECT_TRUE(hooks->Called("destroyAll"));
@@ -392,7 +413,7 @@ TEST_F(OnlineMgrTest, RefusedConnectBeforeTheFirstLoginEndsIdle) {
   EXPECT_EQ(closeSession, 0);
 }
 
-TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedOnlyEndsTheWait) {
+TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTimesOut) {
   engine::LogRecorder log;
   mgr->Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
@@ -408,6 +429,11 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedOnlyEndsTheWait) {
   ASSERT_TRUE(hooks->Called("show CreateRolePanel"));
   EXPECT_TRUE(std::any_cast<bool>(hooks->params["CreateRolePanel"]));
   EXPECT_LT(hooks->IndexOf("registerSuccess user-1"), hooks->IndexOf("loginSuccess user-1"));
+  // The connect/login deadline passes without effect while the player creates the role.
+  AdvanceFrameClock(12);
+  AdvanceFrameClock(30);
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
+  EXPECT_FALSE(hooks->Called("show LoginPanel"));
 
   ASSERT_TRUE(hooks->createRoleListener);
   hooks->createRoleListener(808);
@@ -418,9 +444,8 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedOnlyEndsTheWait) {
   EXPECT_EQ(role->roleId, 808);
   EXPECT_EQ(mgr->WaittingMsgIds(), std::set<std::int32_t>{SLoginFinished::TYPE});
 
-  // The connect/login deadline passes without effect in Creating.
-  AdvanceFrameClock(12);
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
+  // The awaited reply (real clock): the waiting panel at 0.1 s, the give-up at 12.1 s, which
+  // keeps the connection.
   AdvanceRealClock(0.1);
   EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
   AdvanceRealClock(12);
@@ -431,6 +456,21 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedOnlyEndsTheWait) {
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
   EXPECT_NE(mgr->CurrentSession(), nullptr) << "the connection is kept";
   EXPECT_TRUE(mgr->WaittingMsgIds().empty());
+
+  // The role login's own deadline (frame clock), 12 s after the role was created: the login
+  // is given up as a connect/login time-out is.
+  AdvanceFrameClock(11.9);
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
+  AdvanceFrameClock(0.1);
+  EXPECT_TRUE(
+      log.Contains(engine::LogKind::Error, "[online]no login within 12 s on status Creating"));
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_EQ(closeSession, 1);
+  EXPECT_TRUE(hooks->Called("show LoginPanel"));
+  EXPECT_TRUE(server.WaitForClientClose());
+  Frame();
+  EXPECT_EQ(connectionLost, 1);
+  EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
 }
 
 TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
@@ -486,7 +526,7 @@ TEST_F(OnlineMgrTest, AwaitedRepliesShowTheWaitingPanelAndEndTheWait) {
 
   // A reply that is not awaited leaves the wait running.
   ASSERT_TRUE(server.Send(SDayChanged()));
-  ASSERT_TRUE(PumpUntil([&] { return mgr->QueuedCount() == 0; }));
+  ASSERT_TRUE(PumpUntil([&] { return dayChanged == 1; }));
   EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
   SCreateRole reply;
   ASSERT_TRUE(server.Send(reply));
@@ -504,8 +544,9 @@ TEST_F(OnlineMgrTest, AwaitedRepliesShowTheWaitingPanelAndEndTheWait) {
   mgr->Send<SGetAccountBind>(CGetAccountBind());
   EXPECT_EQ(mgr->WaittingMsgIds(), std::set<std::int32_t>{SGetAccountBind::TYPE});
   SLoginRole earlier;
+  earlier.logout_state = true;
   ASSERT_TRUE(server.Send(earlier));
-  ASSERT_TRUE(PumpUntil([&] { return mgr->QueuedCount() == 0; }));
+  ASSERT_TRUE(PumpUntil([&] { return mgr->LogoutState(); }));
   AdvanceRealClock(5);
   EXPECT_TRUE(mgr->IsWaiting()) << "12.1 s count from the latest send";
   SGetAccountBind bind;
@@ -525,9 +566,12 @@ TEST_F(OnlineMgrTest, LostConnectionShowsTheReconnectPanelAndTheReloginIsAnnounc
 
   hooks->calls.clear();
   mgr->DoReconnect();
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Connecting);
+  // Connecting, or already Logining when the pool completed the connect at once.
+  EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_TRUE(hooks->Called("connectingSound"));
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
+  ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Logining; }));
   SLogin ok;
   ASSERT_TRUE(server.Send(ok));
   ASSERT_TRUE(ExpectWhilePumping<CLoginRole>());
@@ -565,7 +609,9 @@ TEST_F(OnlineMgrTest, AnAwaitedSendWithoutASessionIsKeptForTheRelogin) {
   bind.account = "a@b";
   mgr->Send<SAccountBind>(bind);
   ASSERT_NE(mgr->LastSendMsg(), nullptr);
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Connecting);
+  // Connecting, or already Logining when the pool completed the connect at once.
+  EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_TRUE(hooks->Called("connectingSound"));
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SReloginFinished()));
@@ -658,4 +704,87 @@ TEST_F(OnlineMgrTest, SendMessageBuildsARequestFromTypeAndBody) {
   mgr->SendMessage(CGetAccountBindCaptcha::TYPE, &bad, 0);
   mgr->LogoutAccount();
   EXPECT_TRUE(server.Expect<CLogoutAccount>()) << "the unknown and broken requests were not sent";
+}
+
+TEST_F(OnlineMgrTest, AServerThatFloodsKeepAlivesAndNeverReadsLosesTheConnection) {
+  engine::LogRecorder log;
+  LoginToOnline();
+  // Each keep-alive is answered; with nobody reading the answers, they pile up in the send
+  // queue until its bound closes the session.
+  std::vector<std::uint8_t> flood;
+  for (int i = 0; i < 4096; ++i) {
+    auto frame = ScriptedGameServer::FrameBytes(KeepAlive());
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (server.SendRaw(flood) && connectionLost == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    Frame();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "closed: send queue full: "));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[online]OnDelSession"));
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_TRUE(hooks->Called("show ReconnectPanel")) << "the lost-connection road";
+  EXPECT_EQ(mgr->CurrentSession(), nullptr);
+}
+
+TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
+  {
+    SCOPED_TRACE("a clear-login and a login-finished in one write");
+    LoginToOnline();
+    hooks->calls.clear();
+    SClearLogin clear;
+    SLoginFinished finished;
+    ASSERT_TRUE(server.SendBatch({&clear, &finished}));
+    ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 2; }));
+    Frame();  // the clear-login logs out; the login-finished behind it is of that session
+    EXPECT_TRUE(hooks->Called("show PreloginPanel"));
+    EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+    EXPECT_FALSE(mgr->HasLogined());
+    EXPECT_EQ(loginFinished.size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
+    EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
+    EXPECT_FALSE(hooks->Called("destroy LoginPanel"));
+  }
+  {
+    SCOPED_TRACE("a login reply queued when the time-out logs out");
+    hooks->calls.clear();
+    mgr->Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<CLoginNew>());
+    ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Logining; }));
+    // The reply lands in the queue while the time-out's logout runs.
+    auto token = OnlineEvent::OnCloseSession.Add([&] {
+      SLogin ok;
+      ok.code = 0;
+      ASSERT_TRUE(server.Send(ok));
+      ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 1; }));
+    });
+    AdvanceFrameClock(12);
+    OnlineEvent::OnCloseSession.Remove(token);
+    EXPECT_TRUE(hooks->Called("show LoginPanel"));
+    ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
+    Frame();
+    EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
+    EXPECT_FALSE(hooks->Called("loginSuccess user-1"));
+    EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  }
+  {
+    SCOPED_TRACE("a login reply queued when the server closes the connection");
+    hooks->calls.clear();
+    mgr->Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<CLoginNew>());
+    SLogin ok;
+    ok.code = 0;
+    ASSERT_TRUE(server.Send(ok));
+    server.CloseClient();
+    ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 1 && mgr->CurrentSession() == nullptr; }));
+    Frame();  // the disconnect first, then the queue
+    EXPECT_EQ(connectionLost, 3);
+    EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
+    EXPECT_FALSE(hooks->Called("loginSuccess user-1"));
+    EXPECT_EQ(mgr->QueuedCount(), 0u);
+  }
 }

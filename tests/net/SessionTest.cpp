@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -68,7 +69,8 @@ class RecordingManager : public Net::Manager {
   std::atomic<int> adds{0};
   std::atomic<int> dels{0};
   std::atomic<int> delsWithoutAdd{0};
-  bool skipUnknown = false;
+  // Read on the socket thread while the test changes it.
+  std::atomic<bool> skipUnknown{false};
   std::int32_t throwOnType = -1;
 
  protected:
@@ -94,10 +96,21 @@ class SessionTest : public ::testing::Test {
   void TearDown() override { mgr.reset(); }
 
   std::shared_ptr<Net::Session> Connect() {
+    int before = mgr->adds.load();
     auto s = mgr->CreateClientSession(server.Host(), server.Port());
     EXPECT_TRUE(server.AcceptClient());
-    EXPECT_TRUE(WaitUntil([&] { return mgr->adds.load() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return mgr->adds.load() == before + 1; }));
     return s;
+  }
+
+  // Lines that sessions logged about their close (logged on socket threads: delivered here).
+  static std::vector<std::string> CloseLines(const engine::LogRecorder& log) {
+    engine::Log::DeliverPending();
+    std::vector<std::string> lines;
+    for (const auto& e : log.Entries()) {
+      if (e.message.rfind("[Session.", 0) == 0) lines.push_back(e.message);
+    }
+    return lines;
   }
 
   ScriptedGameServer server;
@@ -312,4 +325,71 @@ TEST(SessionDecodeTest, AnIncompleteFrameWaitsWithItsHeaderGivenBack) {
   } catch (const Net::NetException& e) {
     EXPECT_STREQ(e.what(), "message size error: -4");
   }
+}
+
+TEST_F(SessionTest, EveryFaultThatClosesTheSessionLogsOneLineWithItsReason) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"frame too large",
+       [&] { server.SendRaw({0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}); },
+       "message size error: 1048569"},
+      {"bad body", [&] { server.SendFrame(online::msg::SLoginFinished::TYPE, {}); },
+       "bad body of online::msg::SLoginFinished (type 2097159, 0 bytes): "},
+      {"unknown type", [&] { server.SendFrame(0x5500000, {}); }, "unknown message type: 89128960"},
+      {"peer closed", [&] { server.CloseClient(); }, "closed by the peer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogRecorder log;
+    int dels = mgr->dels.load();
+    auto s = Connect();
+    c.fault();
+    ASSERT_TRUE(WaitUntil([&] { return mgr->dels.load() == dels + 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return !CloseLines(log).empty(); }));
+    auto lines = CloseLines(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("session " + std::to_string(s->getId()) + " closed: " + c.reason),
+              std::string::npos)
+        << lines[0];
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, c.reason));
+    s->Close();
+    server.CloseClient();
+  }
+
+  // A close the application asks for is not a fault: no line.
+  engine::LogRecorder log;
+  auto s = Connect();
+  s->Close();
+  EXPECT_TRUE(server.WaitForClientClose());
+  EXPECT_TRUE(WaitUntil([&] { return mgr->SessionCount() == 0; }));
+  EXPECT_TRUE(CloseLines(log).empty());
+}
+
+TEST_F(SessionTest, APeerThatStopsReadingClosesTheSessionAtTheSendQueueBound) {
+  engine::LogRecorder log;
+  auto s = Connect();
+  // The server never reads: once the socket buffers are full, every frame waits in the queue.
+  gm::msg::CGMCommand cmd;
+  cmd.cmd.assign(64 * 1024, 'q');
+  std::int64_t most = 0;
+  int sent = 0;
+  while (!s->IsClosed() && sent < 1000) {
+    s->Send(cmd);
+    ++sent;
+    most = std::max(most, s->QueuedSendBytes());
+  }
+  ASSERT_TRUE(s->IsClosed()) << "still open after " << sent << " frames";
+  EXPECT_LE(most, Net::Session::kMaxQueuedSendBytes);
+  EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
+  EXPECT_TRUE(server.WaitForClientClose(std::chrono::seconds(30)));
+  auto lines = CloseLines(log);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("[Session.SendRaw] session " + std::to_string(s->getId()) +
+                          " closed: send queue full: "),
+            std::string::npos)
+      << lines[0];
 }
