@@ -132,7 +132,8 @@ class AppServices {
   static void SetProject(std::shared_ptr<IProjectService> s);
   static void SetOnline(std::shared_ptr<IOnlineService> s);
 
-  // Every line the speech front end speaks is handed to the spoken-line sink as well; the
+  // The speech front end hands the spoken-line sink one plain line per speech request, as its
+  // voice starts or as it is refused (the format is described with TTSController); the
   // terminal host installs one that prints it. Without a sink nothing happens.
   using SpokenLineSink = std::function<void(const std::string& text)>;
   static void SetSpokenLineSink(SpokenLineSink sink);

@@ -3,10 +3,11 @@
 // Init takes the speech data folder, the speed (1 slow .. 10 fast) and the speaker; Speak says a
 // text under an utterance id, replacing whatever is being said; Stop silences it. The engine
 // reports progress (percent of the utterance heard, 0..100) and the end of each utterance it
-// finished saying. Reports are delivered only from Pump, which the frame loop calls on the main
-// thread, never from inside Speak or Stop. An utterance that was stopped or replaced is not
-// reported as finished: its end is the caller's business, and no late report can arrive after
-// the next utterance has begun.
+// finished saying. Reports are delivered on the main thread only, from Pump (which the frame
+// loop calls) or, for an engine whose reports arise on another thread, from the main-thread
+// queue it was given; never from inside Speak or Stop. An utterance that was stopped or
+// replaced is not reported as finished: its end is the caller's business, and no late report
+// can arrive after the next utterance has begun.
 //
 // The speaker picks a voice: 0 a female one, 1 a male one (the settings panel's order).
 //

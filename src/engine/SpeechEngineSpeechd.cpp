@@ -21,11 +21,15 @@
 // the client id to the engine's report route (one engine per client id of a server). Nothing
 // else is touched off the main thread.
 #include <libspeechd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -65,6 +69,19 @@ void OnEvent(std::size_t msgId, std::size_t clientId, SPDNotificationType type) 
 }
 void OnMark(std::size_t msgId, std::size_t clientId, SPDNotificationType type, char* mark) {
   Deliver(msgId, clientId, type, mark);
+}
+
+// Whether a server accepts connections on the Unix socket.
+bool Listening(const std::string& path) {
+  sockaddr_un addr{};
+  if (path.size() >= sizeof(addr.sun_path)) return false;
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+  ::close(fd);
+  return ok;
 }
 
 // Characters that SSML text must escape.
@@ -288,23 +305,39 @@ int SpeechdRateForSpeed(int speed, int baseRate) {
 
 std::unique_ptr<SpeechEngine> MakeSpeechdSpeechEngine(const SpeechdOptions& options,
                                                       MainThreadPost post, std::string* error) {
+  auto fail = [&](std::string why) -> std::unique_ptr<SpeechEngine> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
   SPDConnectionAddress own{};
-  SPDConnectionAddress* address = nullptr;
+  SPDConnectionAddress* desktop = nullptr;
+  const SPDConnectionAddress* address = nullptr;
   std::string socket = options.socketPath;
   if (!socket.empty()) {
     own.method = SPD_METHOD_UNIX_SOCKET;
     own.unix_socket_name = socket.data();
     address = &own;
+  } else {
+    char* why = nullptr;
+    desktop = spd_get_default_address(&why);
+    std::free(why);
+    address = desktop;
+    if (desktop && desktop->method == SPD_METHOD_UNIX_SOCKET && desktop->unix_socket_name)
+      socket = desktop->unix_socket_name;
+  }
+  // Without a server to start, a socket nobody listens on is the usual answer on a desktop
+  // without the service: told at once, without a connection attempt.
+  if (!options.autospawn && !socket.empty() && !Listening(socket)) {
+    if (desktop) SPDConnectionAddress__free(desktop);
+    return fail("no speech-dispatcher listens on " + socket);
   }
   char* why = nullptr;
   SPDConnection* connection = spd_open2("client", "speech", nullptr, SPD_MODE_THREADED, address,
                                         options.autospawn ? 1 : 0, &why);
-  if (!connection) {
-    if (error) *error = why ? why : "no connection";
-    std::free(why);
-    return nullptr;
-  }
+  if (desktop) SPDConnectionAddress__free(desktop);
+  std::string reason = why ? why : "no connection";
   std::free(why);
+  if (!connection) return fail(reason);
   return std::make_unique<SpeechEngineSpeechd>(connection, std::move(post), options.voice);
 }
 

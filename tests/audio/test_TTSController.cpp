@@ -8,6 +8,16 @@ namespace {
 
 class TTSControllerTest : public AudioTest {
  protected:
+  void TearDown() override {
+    app::AppServices::SetSpokenLineSink(nullptr);  // the sink outlives AppServices::Reset
+    AudioTest::TearDown();
+  }
+  // Collects the printed lines in `lines` from here on.
+  void CollectPrintedLines() {
+    app::AppServices::SetSpokenLineSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  std::vector<std::string> lines;
+
   // The texts the host was asked to speak, with their ids.
   std::vector<std::pair<std::string, std::string>> Spoken() const {
     std::vector<std::pair<std::string, std::string>> out;
@@ -329,8 +339,7 @@ TEST_F(TTSControllerTest, AProgressPercentOutsideItsRangeIsKeptWithinIt) {
 }
 
 TEST_F(TTSControllerTest, EveryRequestIsPrintedAsItStartsOrIsRefused) {
-  std::vector<std::string> lines;
-  app::AppServices::SetSpokenLineSink([&](const std::string& l) { lines.push_back(l); });
+  CollectPrintedLines();
   tts->Synthesis("one", TTSController::Normal);
   tts->Synthesis("two\nlines  here", TTSController::More);
   tts->Synthesis("#5#three", TTSController::Normal);
@@ -347,7 +356,6 @@ TEST_F(TTSControllerTest, EveryRequestIsPrintedAsItStartsOrIsRefused) {
   tts->SimpleSynthesis("ni3好", TTSController::Normal);
   tts->LoopSynthesis("ten", 0, 100);
   RunFor(1.0);
-  app::AppServices::SetSpokenLineSink(nullptr);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "[speech] one",
                        "[speech:more] two lines here (interrupts: one)",
@@ -365,13 +373,11 @@ TEST_F(TTSControllerTest, EveryRequestIsPrintedAsItStartsOrIsRefused) {
 }
 
 TEST_F(TTSControllerTest, AnInterruptedLineIsShownByItsFirstCharacters) {
-  std::vector<std::string> lines;
-  app::AppServices::SetSpokenLineSink([&](const std::string& l) { lines.push_back(l); });
+  CollectPrintedLines();
   tts->Synthesis("this line is far too long to be shown whole", TTSController::Normal);
   tts->Synthesis("next", TTSController::Normal);
   tts->Synthesis("一二三四五六七八九十一二三四五六七八九十一二三四五六", TTSController::Normal);
   tts->Synthesis("end", TTSController::Normal);
-  app::AppServices::SetSpokenLineSink(nullptr);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], "[speech] next (interrupts: this line is far too...)");
   EXPECT_EQ(lines[3],
