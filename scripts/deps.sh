@@ -6,6 +6,7 @@ packages=(
   libasio-dev libcurl4-openssl-dev libzip-dev zlib1g-dev libssl-dev
   nlohmann-json3-dev libpugixml-dev libopenal-dev libsndfile1-dev
   libespeak-ng-dev espeak-ng-data sox
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

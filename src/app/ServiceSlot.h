@@ -1,6 +1,6 @@
 #pragma once
 // ServiceSlot: the storage behind the service registries that let a lower library call up into
-// a higher one (app::AppServices, shell::ShellServices). Each interface type has one slot; an
+// a higher one (shell::ShellServices). Each interface type has one slot; an
 // empty slot is filled with the interface's own null implementation on first use, and the
 // null implementations report "[Class.Method] not available" once per method.
 //

@@ -1,5 +1,7 @@
 #include "audio/AudioDevices.h"
 
+#include "app/SpeechOptions.h"
+#include "engine/MainThreadChanger.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
 #include "audio/AudioListener.h"
@@ -14,6 +16,26 @@
 #include "engine/SpeechEngine.h"
 
 namespace audio {
+
+namespace {
+
+// The speech engine the options or the settings name; its reports from other threads reach
+// the main thread through the main-thread queue.
+void InstallSpeechEngine() {
+  const app::SpeechOptions& options = app::SpeechOptions::Current();
+  engine::SpeechEngineChoice choice;
+  choice.engine = options.EngineChoice();
+  choice.voice = options.VoiceChoice();
+  std::string chosen;
+  auto speech = engine::MakeSpeechEngine(
+      choice,
+      [](std::function<void()> fn) { MainThreadChanger::Ins().AddMainThreadFunc(std::move(fn)); },
+      &chosen);
+  engine::Log::Info("[audio.Install] speech engine: " + chosen);
+  engine::SpeechEngine::Install(std::move(speech));
+}
+
+}  // namespace
 
 void CreateControllers() {
   if (!AudioController::Instance()) {
@@ -41,7 +63,7 @@ void InstallDevices(bool realDevices) {
     } else {
       engine::Log::Error("[audio.Install] OpenAL cannot start, sounds are recorded only");
     }
-    engine::SpeechEngine::Install(engine::MakeEspeakSpeechEngine());
+    InstallSpeechEngine();
     engine::Microphone::Install(engine::MakeOpenALMicrophone());
   }
   auto& host = engine::AndroidHost::Instance();

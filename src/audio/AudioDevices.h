@@ -2,8 +2,9 @@
 // audio::InstallDevices: puts the audio and speech layer's devices in place at start.
 //
 // - With realDevices: the OpenAL backend (the default sound device, or a silent loopback
-//   device when there is none), espeak-ng as the host speech engine, OpenAL microphone capture.
-//   Without: the recording fakes stay (tests, headless runs).
+//   device when there is none), the host speech engine that app::SpeechOptions choose
+//   (speech-dispatcher, espeak-ng or none; engine::MakeSpeechEngine), OpenAL microphone capture.
+//   Without: the recording fakes stay (tests, headless runs), whatever the speech options say.
 // - The in-process desktop host, whose speech class is served by the speech engine, and the
 //   host's two speech reports on the receiver "SdkMessager".
 // - The per-frame pumps (host answers, speech reports, microphone, physics triggers, the sound

@@ -1,6 +1,8 @@
 #include "audio/TTSController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/AndroidSDKInterface.h"
 #include "app/Utils.h"
@@ -8,6 +10,7 @@
 #include "audio/AudioEvent.h"
 #include "audio/Utf16.h"
 #include "engine/Clock.h"
+#include "engine/SpokenLines.h"
 #include "engine/Log.h"
 
 namespace {
@@ -63,18 +66,18 @@ void TTSController::OnDestroyed() {
 }
 
 void TTSController::Tick() {
-  if (mNotAccepted.empty()) return;
+  if (mFinishLater.empty()) return;
   // Requests that were not accepted finish here, in a frame after the one they were made in.
   auto now = engine::Clock::FrameCount();
   std::vector<TTSInfoPtr> due;
   std::vector<std::pair<std::int64_t, TTSInfoPtr>> later;
-  for (auto& [frame, info] : mNotAccepted) {
+  for (auto& [frame, info] : mFinishLater) {
     if (frame < now)
       due.push_back(info);
     else
       later.emplace_back(frame, info);
   }
-  mNotAccepted = std::move(later);
+  mFinishLater = std::move(later);
   for (auto& info : due) {
     auto cb = std::move(info->OnFinish);
     info->OnFinish = nullptr;
@@ -137,8 +140,87 @@ std::string TTSController::analyzeEffect(const std::string& text, std::vector<TT
 TTSInfoPtr TTSController::NotAccepted(TTSInfoPtr info) {
   info->succeed = false;
   info->finished = true;
-  mNotAccepted.emplace_back(engine::Clock::FrameCount(), info);
+  mFinishLater.emplace_back(engine::Clock::FrameCount(), info);
   return info;
+}
+
+TTSInfoPtr TTSController::Refused(TTSInfoPtr info) {
+  Report(*info, "refused", "");
+  return NotAccepted(std::move(info));
+}
+
+bool TTSController::Refuses(int priority) const {
+  if (mCurTTSInfo && !mCurTTSInfo->finished && mCurTTSInfo->priority > priority) return true;
+  // A request made while another one takes over (by the finish callbacks of the speech it
+  // interrupts) does not cut the newcomer unless it outranks it.
+  return mStarting && mStarting->priority >= priority;
+}
+
+std::string TTSController::InterruptedText() const {
+  if (!mCurTTSInfo || mCurTTSInfo->finished || mWaiting.count(mCurTTSInfo->id)) return {};
+  return mCurTTSInfo->text;
+}
+
+bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
+  TTSInfoPtr prev = mCurTTSInfo;
+  TTSInfoPtr outer = std::exchange(mStarting, info);
+  if (dropMarkers) {
+    mListTTSEffect.clear();
+    mCurEffectTTSId.clear();
+  }
+  if (prev && !prev->finished) End(prev);
+  mStarting = outer;
+  // A finish callback of the ended speech started a request that outranks this one.
+  if (mCurTTSInfo && mCurTTSInfo != prev) return false;
+  mCurTTSInfo = info;
+  mDicId2Info[info->id] = info;
+  return true;
+}
+
+void TTSController::End(const TTSInfoPtr& info) {
+  std::string id = info->id;
+  AudioEvent::OnTTSFinish.Raise(id);
+  // Before the first frame this controller has not joined the finish event yet.
+  if (!info->finished) OnTTSFinish(id);
+}
+
+void TTSController::Report(const TTSInfo& info, const char* state, const std::string& interrupted) {
+  static const char* const kNames[] = {"least", "less", "", "more", "most"};
+  std::string line = "[speech";
+  if (info.priority >= Least && info.priority <= Most && info.priority != Normal)
+    line += std::string(":") + kNames[info.priority];
+  if (state && *state) line += std::string(" ") + state;
+  line += "] " + OneLine(info.text, 0);
+  if (!interrupted.empty()) line += " (interrupts: " + OneLine(interrupted, kBriefLength) + ")";
+  engine::SpokenLines::Print(line);
+}
+
+std::string TTSController::OneLine(const std::string& text, std::size_t maxUnits) {
+  std::u16string s = audio::ToUtf16(text);
+  std::u16string out;
+  bool blank = false;
+  for (char16_t c : s) {
+    bool space = c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
+    if (space) {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out.push_back(u' ');
+    blank = false;
+    out.push_back(c);
+  }
+  if (maxUnits > 0 && out.size() > maxUnits) {
+    std::size_t cut = maxUnits;
+    // At a blank when one is near the end, so no word is cut; never inside a surrogate pair.
+    std::size_t blankAt = out.rfind(u' ', maxUnits);
+    if (blankAt != std::u16string::npos && blankAt > maxUnits / 2)
+      cut = blankAt;
+    else if (out[cut - 1] >= 0xD800 && out[cut - 1] <= 0xDBFF)
+      --cut;
+    out.resize(cut);
+    return audio::ToUtf8(out) + "...";
+  }
+  return audio::ToUtf8(out);
 }
 
 TTSInfoPtr TTSController::Synthesis(const std::string& text, Priority priority) {
@@ -154,15 +236,17 @@ TTSInfoPtr TTSController::Synthesis(const std::string& text, Priority priority) 
   info->text = spoken;
   info->priority = priority;
   info->duration = getTTSTime(spoken, Speed());
-  if (mCurTTSInfo && mCurTTSInfo->priority > priority) return NotAccepted(info);
+  if (Refuses(priority)) return Refused(info);
   info->succeed = true;
+  std::string interrupted = InterruptedText();
+  // The running speech's unplayed markers are dropped with it.
+  if (!Begin(info, true)) return Refused(info);
   mListTTSEffect = std::move(effects);
   mCurEffectTTSId = id;
-  StopSynthesis();
-  mDicId2Info[id] = info;
+  AndroidSDKInterface::Instance().TTSStop();
   AndroidSDKInterface::Instance().TTSSpeak(spoken, id);
   if (TipSink) TipSink(spoken);
-  mCurTTSInfo = info;
+  Report(*info, nullptr, interrupted);
   return info;
 }
 
@@ -181,18 +265,24 @@ TTSInfoPtr TTSController::Synthesis(const std::string& text, int delayTime, Prio
   info->priority = priority;
   info->duration = delayTime + getTTSTime(spoken, Speed());
   info->sole = sole;
-  if (mCurTTSInfo && mCurTTSInfo->priority > priority) return NotAccepted(info);
-  mDicId2Info[id] = info;
-  StopSynthesis();
-  StartRoutine("synthesis", synthesis({spoken, delayTime, id}));
+  if (Refuses(priority)) return Refused(info);
   info->succeed = true;
-  mCurTTSInfo = info;
+  std::string interrupted = InterruptedText();
+  if (!Begin(info, false)) return Refused(info);
+  AndroidSDKInterface::Instance().TTSStop();
+  mWaiting.insert(id);
+  StartRoutine("synthesis", synthesis({spoken, delayTime, id}, interrupted));
   return info;
 }
 
-engine::Routine TTSController::synthesis(SynthesisParam param) {
+engine::Routine TTSController::synthesis(SynthesisParam param, std::string interrupted) {
   co_await engine::Seconds(param.delayTime / 1000.0);
+  // Ended while waiting (interrupted or stopped): it must not cut whatever speaks now.
+  if (!mWaiting.erase(param.ttsId)) co_return;
+  TTSInfoPtr info = GetTTSInfo(param.ttsId);
+  if (!info || info != mCurTTSInfo) co_return;
   AndroidSDKInterface::Instance().TTSSpeak(param.text, param.ttsId);
+  Report(*info, nullptr, interrupted);
 }
 
 TTSInfoPtr TTSController::LoopSynthesis(const std::string& text, int delayTime, int intervalTime) {
@@ -201,25 +291,39 @@ TTSInfoPtr TTSController::LoopSynthesis(const std::string& text, int delayTime, 
     return NotAccepted(std::make_shared<TTSInfo>());
   }
   std::string id = std::to_string(getAndAddUtteranceId());
-  if (mCurTTSInfo && mCurTTSInfo->priority > Least) return nullptr;
   auto info = std::make_shared<TTSInfo>();
   info->id = id;
   info->text = text;
   info->priority = Least;
   info->duration = 0;
-  StopSynthesis();
-  mDicId2Info[id] = info;
-  StartRoutine("loopSynthesis", loopSynthesis({text, delayTime, intervalTime, id}));
+  if (Refuses(Least)) {
+    Report(*info, "refused", "");
+    return nullptr;
+  }
+  std::string interrupted = InterruptedText();
+  if (!Begin(info, false)) {
+    Report(*info, "refused", "");
+    return nullptr;
+  }
+  AndroidSDKInterface::Instance().TTSStop();
   info->succeed = true;
-  mCurTTSInfo = info;
+  StartRoutine("loopSynthesis", loopSynthesis({text, delayTime, intervalTime, id}, interrupted));
   return info;
 }
 
-engine::Routine TTSController::loopSynthesis(LoopSynthesisParam param) {
+engine::Routine TTSController::loopSynthesis(LoopSynthesisParam param, std::string interrupted) {
   co_await engine::Seconds(param.delayTime / 1000.0);
-  for (;;) {
+  for (bool first = true;; first = false) {
+    // Another request has the floor: repeating now would cut it on the host.
+    if (mCurTTSInfo && mCurTTSInfo->id != param.ttsId) co_return;
     int estimate = getTTSTime(param.text, Speed());
     AndroidSDKInterface::Instance().TTSSpeak(param.text, param.ttsId);
+    if (first) {
+      TTSInfo shown;
+      shown.text = param.text;
+      shown.priority = Least;
+      Report(shown, nullptr, interrupted);
+    }
     co_await engine::Seconds((estimate + param.intervalTime) / 1000.0);
   }
 }
@@ -237,31 +341,30 @@ TTSInfoPtr TTSController::SimpleSynthesis(const std::string& text, Priority prio
   info->text = text;
   info->priority = priority;
   info->duration = duration;
-  if (mCurTTSInfo && mCurTTSInfo->priority > priority) return NotAccepted(info);
+  if (Refuses(priority)) return Refused(info);
   // A text the synthesiser cannot say (or no synthesiser) would never finish: it is treated
   // like a refused request and the running speech goes on.
-  if (!ac || !ac->HasAnalysedElements()) return NotAccepted(info);
+  if (!ac || !ac->HasAnalysedElements()) return Refused(info);
   info->succeed = true;
-  if (mCurTTSInfo) {
-    std::string cur = mCurTTSInfo->id;
-    AudioEvent::OnTTSFinish.Raise(cur);
-    mCurTTSInfo = nullptr;
-  }
+  std::string interrupted = InterruptedText();
+  // The host engine is not told to stop: the built-in synthesiser plays on its own source.
+  if (!Begin(info, false)) return Refused(info);
   StopRoutine("synthesis");
   StopRoutine("loopSynthesis");
   ac->StopSynthesis();
-  mDicId2Info[id] = info;
+  // Analyze above was for this text; a finish callback may have analysed another since.
+  ac->Analyze(text);
   ac->Synthesis(text, id);
-  mCurTTSInfo = info;
+  Report(*info, nullptr, interrupted);
   return info;
 }
 
 void TTSController::StopSynthesis() {
-  if (mCurTTSInfo) {
-    std::string id = mCurTTSInfo->id;
-    AudioEvent::OnTTSFinish.Raise(id);
-    mCurTTSInfo = nullptr;
-  }
+  TTSInfoPtr cur = mCurTTSInfo;
+  if (cur && !cur->finished) End(cur);
+  // A finish callback that started new speech has already stopped the host for it.
+  if (mCurTTSInfo && mCurTTSInfo != cur) return;
+  mCurTTSInfo = nullptr;
   AndroidSDKInterface::Instance().TTSStop();
 }
 
@@ -318,13 +421,19 @@ void TTSController::OnTTSFinish(const std::string& reported) {
   if (it != mDicId2Info.end()) {
     TTSInfoPtr info = it->second;
     mDicId2Info.erase(it);
-    if (info->OnFinish && !info->finished) {
+    // A delayed speech that ends before its delay ran out was never heard.
+    if (mWaiting.erase(ttsId)) Report(*info, "cancelled", "");
+    if (!info->finished) {
       info->finished = true;
-      auto cb = std::move(info->OnFinish);
-      info->OnFinish = nullptr;
-      cb(info);
-    } else {
-      info->finished = true;
+      if (info->OnFinish) {
+        auto cb = std::move(info->OnFinish);
+        info->OnFinish = nullptr;
+        cb(info);
+      } else {
+        // Ended before its owner could attach a callback (within the call that made it):
+        // one attached by the next frame still runs, once.
+        mFinishLater.emplace_back(engine::Clock::FrameCount(), info);
+      }
     }
   }
   if (mCurTTSInfo && mCurTTSInfo->id == ttsId) {
@@ -342,9 +451,10 @@ void TTSController::OnTTSProgressChanged(const std::string& progress) {
   if (id != mCurEffectTTSId) return;
   auto it = mDicId2Info.find(id);
   if (it == mDicId2Info.end()) return;
-  int length = static_cast<int>(audio::ToUtf16(it->second->text).size());
-  int product = percent * length;
-  int p = static_cast<int>(static_cast<float>(product) * 0.01f + 0.5f);
+  // The host's figure is outside input: kept to 0..100, and the product taken in 64 bits.
+  std::int64_t clamped = std::clamp(percent, 0, 100);
+  auto length = static_cast<std::int64_t>(audio::ToUtf16(it->second->text).size());
+  std::int64_t p = (clamped * length + 50) / 100;  // to the nearest position, halves up
   while (!mListTTSEffect.empty() && mListTTSEffect.front().index <= p) {
     int audioCfgId = mListTTSEffect.front().audioCfgId;
     mListTTSEffect.erase(mListTTSEffect.begin());

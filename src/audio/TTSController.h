@@ -5,7 +5,8 @@
 // (through AndroidSDKInterface), keeps at most one current request, and decides by priority
 // whether a new request interrupts the current one (equal or lower priority running) or is
 // refused (strictly higher priority running). Sound effects embedded as "#" + audio id + "#"
-// play when the voice reaches them (by the host's progress reports), a leading one at once.
+// play when the voice reaches them (by the host's progress reports, whose percent is kept to
+// 0..100), a leading one at once.
 // The duration is estimated as (350 - 20 * speed) ms per counted character.
 //
 // Besides the host engine it offers a delayed speech, a looping speech and a speech through
@@ -15,7 +16,29 @@
 //
 // No dead ends: a refused, empty or rejected request is finished at once with succeed false and
 // its OnFinish runs on the next frame. A stopped or replaced utterance finishes (its OnFinish
-// runs) before the next utterance is handed to the host.
+// runs) before the next utterance is handed to the host. Every request finishes exactly once,
+// whatever its callbacks do:
+// - A request made by the finish callback of the speech that a newer request is interrupting
+//   is refused unless it outranks the newcomer (the newcomer was asked for first and is not
+//   cut by what its own start set off); one that outranks it takes the floor and the newcomer
+//   is refused in its turn.
+// - A request whose callback is attached only after it finished (it ended within the call that
+//   made it) still gets that callback on the next frame.
+// - A finished current request (inside its own finish callback) refuses nothing.
+// - A delayed or looping speech never cuts a newer request on the host: one that ended during
+//   its delay is not spoken, and a loop ends once another request has the floor.
+// Sound markers belong to the request whose text held them.
+//
+// Every request is also printed, one plain line each, through the spoken-line sink
+// (engine::SpokenLines) at the moment its voice starts, or at once when it is refused:
+//   [speech] text                      a Normal request starts
+//   [speech:P] text                    another priority P: least, less, more or most
+//   [speech refused] text              refused (also "[speech:P refused]")
+//   [speech cancelled] text            a delayed request that ended before its delay ran out
+//   ... (interrupts: previous)         the request cut off the one before, shown by its first
+//                                      24 characters ("..." when cut)
+// The text is the spoken text with markers removed and line breaks turned into blanks; an
+// empty request prints nothing, and a looping speech prints only its first repetition.
 //
 // A component on the hidden object of the scene controllers; Instance() is the live one.
 // Main thread only.
@@ -23,6 +46,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,9 +127,29 @@ class TTSController : public engine::Component {
  private:
   // Finishes a request that was not accepted: finished now, OnFinish on the next frame.
   TTSInfoPtr NotAccepted(TTSInfoPtr info);
+  // The same, printed as refused.
+  TTSInfoPtr Refused(TTSInfoPtr info);
+  // Whether a new request of this priority is refused now.
+  bool Refuses(int priority) const;
+  // The text of the speech a new request would cut off, or empty.
+  std::string InterruptedText() const;
+  // Makes info the current request: ends the running one first (whose finish callbacks may
+  // request speech again), registers info and makes it current. With dropMarkers the running
+  // speech's unplayed markers are dropped instead of sounding at its end. False when such a
+  // callback started a request that outranks info; info is then not registered.
+  bool Begin(const TTSInfoPtr& info, bool dropMarkers);
+  // Ends an accepted request: raises the finish event for it (this controller's handler among
+  // the listeners), or finishes it directly while the handler has not joined yet.
+  void End(const TTSInfoPtr& info);
+  // Hands one printed line for the request to the spoken-line sink (format above).
+  void Report(const TTSInfo& info, const char* state, const std::string& interrupted);
+  // The text on one line (runs of blanks and line breaks become one blank); cut to maxUnits
+  // UTF-16 units with "..." when maxUnits > 0.
+  static std::string OneLine(const std::string& text, std::size_t maxUnits);
+  static constexpr std::size_t kBriefLength = 24;
   void PlayEffect(int audioCfgId);
-  engine::Routine synthesis(SynthesisParam param);
-  engine::Routine loopSynthesis(LoopSynthesisParam param);
+  engine::Routine synthesis(SynthesisParam param, std::string interrupted);
+  engine::Routine loopSynthesis(LoopSynthesisParam param, std::string interrupted);
 
   int mUtteranceId = FIRST_UTTERANCE_ID;
   TTSInfoPtr mCurTTSInfo;
@@ -113,7 +157,12 @@ class TTSController : public engine::Component {
   std::vector<TTSEffect> mListTTSEffect;
   std::string mCurEffectTTSId;
 
-  std::vector<std::pair<std::int64_t, TTSInfoPtr>> mNotAccepted;  // OnFinish next frame
+  // Finished requests whose OnFinish runs on the next frame, by the frame they finished in.
+  std::vector<std::pair<std::int64_t, TTSInfoPtr>> mFinishLater;
+  // The request being made current while the speech before it ends (Begin), or null.
+  TTSInfoPtr mStarting;
+  // Delayed requests still waiting for their delay, by utterance id.
+  std::set<std::string> mWaiting;
   audio::EventList<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
   bool mJoined = false;
 };

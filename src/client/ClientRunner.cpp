@@ -71,6 +71,7 @@ std::string ClientRunner::Usage() {
          "  --headless     no terminal host: frames run on a fake clock as fast as they go\n"
          "  --frames N     quit with exit code 0 after N frames\n"
          "  --help         this text\n";
+  usage += app::SpeechOptions::Usage();
   usage += "keys (in a terminal):\n";
   for (const std::string& line : engine::KeyGestures::HelpLines()) usage += "  " + line + "\n";
   return usage;
@@ -103,6 +104,8 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
         if (error) *error = "--frames needs a count, got \"" + n + "\"";
         return false;
       }
+    } else if (auto s = o.speech.Parse(args, i, error); s != app::SpeechOptions::Parsed::NotMine) {
+      if (s == app::SpeechOptions::Parsed::Bad) return false;
     } else {
       if (error) *error = "unknown option " + a;
       return false;
@@ -145,6 +148,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   if (terminal) {
     engine::SpokenLines::SetSink([&out](const std::string& text) { out << text << "\n"; });
   }
+  app::SpeechOptions::SetCurrent(o.speech);  // read where speech is installed
   Wire(!o.headless);
   if (install) install();
 
@@ -179,6 +183,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   engine::SpokenLines::SetSink(nullptr);
   OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
+  app::SpeechOptions::SetCurrent({});
   engine::Engine::Reset();
   return 0;
 }

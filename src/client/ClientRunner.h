@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "app/SpeechOptions.h"
+
 struct ClientOptions {
   std::string packageDir = "build/sample";
   std::string dataDir = "userdata";
   bool headless = false;
   long long frames = -1;  // -1: until quit
   bool help = false;
+  app::SpeechOptions speech;  // --speech, --speech-rate, --voice
 };
 
 class ClientRunner {

@@ -3,14 +3,20 @@
 // Init takes the speech data folder, the speed (1 slow .. 10 fast) and the speaker; Speak says a
 // text under an utterance id, replacing whatever is being said; Stop silences it. The engine
 // reports progress (percent of the utterance heard, 0..100) and the end of each utterance it
-// finished saying. Reports are delivered only from Pump, which the frame loop calls on the main
-// thread, never from inside Speak or Stop. An utterance that was stopped or replaced is not
-// reported as finished: its end is the caller's business, and no late report can arrive after
-// the next utterance has begun.
+// finished saying. Reports are delivered on the main thread only, from Pump (which the frame
+// loop calls) or, for an engine whose reports arise on another thread, from the main-thread
+// queue it was given; never from inside Speak or Stop. An utterance that was stopped or
+// replaced is not reported as finished: its end is the caller's business, and no late report
+// can arrive after the next utterance has begun.
 //
-// Implementations: SpeechEngineEspeak (espeak-ng, Mandarin voice "cmn", samples played through
-// the audio engine) and SpeechEngineFake (records calls; tests say when utterances progress and
-// finish). Main thread only.
+// The speaker picks a voice: 0 a female one, 1 a male one (the settings panel's order).
+//
+// Implementations: SpeechEngineEspeak (espeak-ng, Mandarin voice "cmn" unless another is named,
+// samples played through the audio engine), SpeechEngineSpeechd (the desktop's speech-dispatcher
+// through libspeechd: its own voice, rate and output), a silent engine (says nothing; each
+// utterance finishes after the time its text would take) and SpeechEngineFake (records calls;
+// tests say when utterances progress and finish). MakeSpeechEngine picks one by name. Main
+// thread only, except where SpeechEngineSpeechd says otherwise.
 #pragma once
 
 #include <functional>
@@ -67,10 +73,48 @@ class SpeechEngine {
 };
 
 // espeak-ng. Speed s maps to a rate in words per minute chosen so that a Mandarin character
-// takes about 350 - 20 s milliseconds, the duration the speech controller estimates.
-std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine();
+// takes about 350 - 20 s milliseconds, the duration the speech controller estimates. voice is
+// an espeak-ng voice name (empty: "cmn"); the speaker adds a female or male variant to it
+// unless the name carries its own ("en+m2").
+std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine(const std::string& voice = {});
 // The espeak rate for a speed 1..10 (clamped).
 int EspeakRateForSpeed(int speed);
+
+// How an engine whose reports arise on another thread hands them to the main thread: posts a
+// function to run there (the client's main-thread queue). Callable from any thread.
+using MainThreadPost = std::function<void(std::function<void()>)>;
+
+// speech-dispatcher, through libspeechd (see SpeechEngineSpeechd.cpp).
+struct SpeechdOptions {
+  // The server's socket; empty: the desktop's (SPEECHD_ADDRESS, else the user's own socket).
+  std::string socketPath;
+  // A synthesis voice name; empty: the player's own voice (see SetSpeaker there).
+  std::string voice;
+  // Start a server when none answers (as the desktop would).
+  bool autospawn = false;
+};
+// Connects; null, with the reason in *error, when no server answers.
+std::unique_ptr<SpeechEngine> MakeSpeechdSpeechEngine(const SpeechdOptions& options,
+                                                      MainThreadPost post,
+                                                      std::string* error = nullptr);
+// speech-dispatcher's rate (-100..100) for a speed 1..10 (clamped): speed 5 is the player's
+// own rate (baseRate), each step up or down 12 points.
+int SpeechdRateForSpeed(int speed, int baseRate);
+
+// Says nothing; an utterance finishes once the time its text would take at the current speed
+// has passed on the real-time clock (engine::Clock::RealTime), reported from Pump.
+std::unique_ptr<SpeechEngine> MakeSilentSpeechEngine();
+
+// The engine a setting names: "speechd", "espeak", "none" or "auto" (speech-dispatcher when
+// one runs, else espeak-ng, else none). An engine that cannot start falls back the same way,
+// with a log line; an unknown name counts as auto. *chosen gets the name of the engine made.
+struct SpeechEngineChoice {
+  std::string engine = "auto";
+  std::string voice;          // the engine's own voice name, empty for its default
+  std::string speechdSocket;  // empty: the desktop's
+};
+std::unique_ptr<SpeechEngine> MakeSpeechEngine(const SpeechEngineChoice& choice,
+                                               MainThreadPost post, std::string* chosen);
 
 class SpeechEngineFake : public SpeechEngine {
  public:

@@ -37,11 +37,14 @@ int OnSynth(short* wav, int count, espeak_EVENT*) {
   return 0;
 }
 
-// Voice variants by speaker number: the host's speakers are plain numbers, each picks one.
-const char* const kVariants[] = {"cmn", "cmn+f3", "cmn+m3", "cmn+f2", "cmn+m1"};
+// Voice variants by speaker number: 0 female, 1 male (espeak's plain voice), then others.
+const char* const kVariants[] = {"+f3", "", "+f2", "+m3", "+m1"};
 
 class SpeechEngineEspeak final : public SpeechEngine {
  public:
+  explicit SpeechEngineEspeak(std::string voice)
+      : mVoice(voice.empty() ? "cmn" : std::move(voice)) {}
+
   bool Init(const std::string& dataPath, int speed, int speaker) override {
     // The host's data folder holds espeak's data when it has an "espeak-ng-data" folder;
     // otherwise the system's data is used.
@@ -102,9 +105,17 @@ class SpeechEngineEspeak final : public SpeechEngine {
     mSpeaker = speaker;
     if (!mReady) return;
     std::size_t n = sizeof(kVariants) / sizeof(kVariants[0]);
-    const char* voice = kVariants[static_cast<std::size_t>(std::abs(speaker)) % n];
-    if (espeak_SetVoiceByName(voice) != EE_OK && espeak_SetVoiceByName("cmn") != EE_OK)
-      Log::Error("[SpeechEngineEspeak.SetSpeaker] no Mandarin voice");
+    std::string voice = mVoice;
+    if (voice.find('+') == std::string::npos)
+      voice += kVariants[static_cast<std::size_t>(std::abs(speaker)) % n];
+    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
+      if (!mVoiceWarned)
+        Log::Warning("[SpeechEngineEspeak.SetSpeaker] no espeak-ng voice \"" + voice +
+                     "\", speaking Mandarin");
+      mVoiceWarned = true;
+      if (espeak_SetVoiceByName("cmn") != EE_OK)
+        Log::Error("[SpeechEngineEspeak.SetSpeaker] no Mandarin voice");
+    }
     espeak_SetParameter(espeakRATE, EspeakRateForSpeed(mSpeed), 0);
   }
 
@@ -140,6 +151,8 @@ class SpeechEngineEspeak final : public SpeechEngine {
     mStarted = false;
   }
 
+  std::string mVoice;
+  bool mVoiceWarned = false;
   bool mReady = false;
   int mSampleRate = 22050;
   int mSpeed = 5, mSpeaker = 0;
@@ -162,8 +175,8 @@ int EspeakRateForSpeed(int speed) {
   return std::clamp(static_cast<int>(std::lround(64000.0 / msPerChar)), 80, 450);
 }
 
-std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine() {
-  return std::make_unique<SpeechEngineEspeak>();
+std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine(const std::string& voice) {
+  return std::make_unique<SpeechEngineEspeak>(voice);
 }
 
 }  // namespace engine

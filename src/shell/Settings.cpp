@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "app/SpeechOptions.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "shell/ShellServices.h"
@@ -119,7 +120,9 @@ void Settings::Init() {
   if (ReadSecret(KEY_TOKEN, token)) mToken = std::move(token);
 
   SetMusicVolume(mMusicVolume);
-  SetTTSSpeed(mTTSSpeed, true);
+  // A speed given on the command line (--speech-rate) is set as the settings panel sets it.
+  const int runSpeed = app::SpeechOptions::Current().rate;
+  SetTTSSpeed(runSpeed > 0 ? runSpeed : mTTSSpeed, true);
   SetTTSSpeaker(mTTSSpeaker);
 }
 

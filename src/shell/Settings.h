@@ -101,7 +101,7 @@ class Settings {
   // Reads a secret from the protected store; false when it holds none.
   static bool ReadSecret(const char* key, std::string& out);
 
-  int mTTSSpeed = 1;
+  int mTTSSpeed = 5;  // the middle of 1..10: a first start is neither slow nor hurried
   float mMusicVolume = 0;
   std::string mUsername;
   std::string mPassword;

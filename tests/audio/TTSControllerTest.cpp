@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "AudioTestEnv.h"
+#include "engine/SpokenLines.h"
 
 namespace {
 
 class TTSControllerTest : public AudioTest {
  protected:
+  void TearDown() override {
+    engine::SpokenLines::SetSink(nullptr);
+    AudioTest::TearDown();
+  }
+  // Collects the printed lines in `lines` from here on.
+  void CollectPrintedLines() {
+    engine::SpokenLines::SetSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  std::vector<std::string> lines;
+
   // The texts the host was asked to speak, with their ids.
   std::vector<std::pair<std::string, std::string>> Spoken() const {
     std::vector<std::pair<std::string, std::string>> out;
@@ -232,6 +245,144 @@ TEST_F(TTSControllerTest, SpeedAndSpeakerReachTheHostWithinTheirRules) {
   EXPECT_EQ(speech->Speed(), 10);
   EXPECT_EQ(speech->Speaker(), 2);
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "wrong tts speaker 7"));
+}
+
+// A is speaking and A's finish callback asks for C; B interrupts A. Whoever wins, every request
+// finishes exactly once and the markers that sound are those of the request that speaks.
+TEST_F(TTSControllerTest, ASpeechAskedForByTheCallbackOfAnInterruptedOneFinishesOnce) {
+  struct Case {
+    TTSController::Priority cPriority;
+    bool bSpeaks;  // else C does
+  };
+  const Case cases[] = {{TTSController::Normal, true}, {TTSController::Most, false}};
+  for (const auto& c : cases) {
+    tts->StopSynthesis();
+    Frames(1);
+    std::map<std::string, int> finishes;
+    auto count = [&](const TTSInfoPtr& i) { ++finishes[i->text]; };
+    auto a = tts->Synthesis("a", TTSController::Normal);
+    TTSInfoPtr cInfo;
+    engine::RoutineHandle cWait;
+    a->OnFinish = [&](const TTSInfoPtr& i) {
+      count(i);
+      cInfo = tts->Synthesis("c#6#c", c.cPriority);
+      cInfo->OnFinish = count;
+      cWait = cInfo->Wait();
+    };
+    auto b = tts->Synthesis("b#5#b", TTSController::Normal);
+    b->OnFinish = count;
+    ASSERT_TRUE(cInfo);
+    TTSInfoPtr speaker = c.bSpeaks ? b : cInfo;
+    TTSInfoPtr other = c.bSpeaks ? cInfo : b;
+    EXPECT_EQ(tts->GetCurTTSInfo(), speaker) << c.cPriority;
+    EXPECT_TRUE(speaker->succeed);
+    EXPECT_FALSE(other->succeed);
+    EXPECT_EQ(Spoken().back().first, speaker->text);
+    EXPECT_EQ(speech->CurrentId(), speaker->id);  // the host was not stopped after it began
+    ASSERT_EQ(tts->PendingEffects().size(), 1u);
+    EXPECT_EQ(tts->PendingEffects()[0].audioCfgId, c.bSpeaks ? 5 : 6);
+    Frames(1);
+    EXPECT_EQ(finishes[other->text], 1) << c.cPriority;  // the one that lost, on the next frame
+    speech->QueueProgress(50);
+    speech->QueueFinish();
+    Frames(3);
+    EXPECT_TRUE(cWait.Done()) << c.cPriority;
+    EXPECT_TRUE(b->finished);
+    EXPECT_EQ(finishes, (std::map<std::string, int>{{"a", 1}, {"bb", 1}, {"cc", 1}}))
+        << c.cPriority;
+    EXPECT_EQ(LiveIds(), std::vector<int>{c.bSpeaks ? 5 : 6}) << c.cPriority;
+    EXPECT_FALSE(tts->IsSpeaking());
+    ac->ReleaseAll(true);
+  }
+}
+
+TEST_F(TTSControllerTest, ASpeechStartedByTheCallbackOfAStoppedOneKeepsSpeaking) {
+  auto a = tts->Synthesis("a", TTSController::Normal);
+  TTSInfoPtr next;
+  a->OnFinish = [&](const TTSInfoPtr&) { next = tts->Synthesis("next", TTSController::Normal); };
+  tts->StopSynthesis();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(tts->GetCurTTSInfo(), next);
+  EXPECT_EQ(speech->CurrentId(), next->id);
+  int calls = 0;
+  next->OnFinish = [&](const TTSInfoPtr&) { ++calls; };
+  speech->QueueFinish();
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TTSControllerTest, ADelayedSpeechEndedDuringItsDelayIsNotSpokenOverTheNewerOne) {
+  auto delayed = tts->Synthesis("later", 500, TTSController::Normal, false);
+  auto now = tts->Synthesis("now", TTSController::Normal);
+  EXPECT_TRUE(delayed->finished);
+  RunFor(1.0);
+  EXPECT_EQ(Spoken().size(), 1u);
+  EXPECT_EQ(Spoken().back().first, "now");
+  EXPECT_EQ(speech->CurrentId(), now->id);
+  speech->QueueFinish();
+  Frames(1);
+  EXPECT_TRUE(now->finished);
+}
+
+TEST_F(TTSControllerTest, AProgressPercentOutsideItsRangeIsKeptWithinIt) {
+  struct Case {
+    const char* percent;
+    std::vector<int> played;
+  };
+  const Case cases[] = {
+      {"2147483647", {5, 6}}, {"1000", {5, 6}}, {"-2147483648", {}}, {"-1", {}}, {"50", {5}}};
+  for (const auto& c : cases) {
+    ac->ReleaseAll(true);
+    auto info = tts->Synthesis("hello#5#world#6#", TTSController::Normal);
+    tts->OnTTSProgressChanged(info->id + "_" + c.percent);
+    EXPECT_EQ(LiveIds(), c.played) << c.percent;
+  }
+}
+
+TEST_F(TTSControllerTest, EveryRequestIsPrintedAsItStartsOrIsRefused) {
+  CollectPrintedLines();
+  tts->Synthesis("one", TTSController::Normal);
+  tts->Synthesis("two\nlines  here", TTSController::More);
+  tts->Synthesis("#5#three", TTSController::Normal);
+  tts->Synthesis("", TTSController::Normal);
+  tts->Synthesis("four is a rather long line of speech", TTSController::Most);
+  tts->Synthesis("five", TTSController::Less);
+  tts->StopSynthesis();
+  tts->Synthesis("six", TTSController::Normal);
+  tts->Synthesis("seven", 300, TTSController::Normal, false);
+  EXPECT_EQ(lines.size(), 6u);  // a delayed speech is printed when its voice starts
+  RunFor(0.5);
+  tts->Synthesis("eight", 300, TTSController::Normal, false);
+  tts->Synthesis("nine", TTSController::Normal);
+  tts->SimpleSynthesis("ni3好", TTSController::Normal);
+  tts->LoopSynthesis("ten", 0, 100);
+  RunFor(1.0);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[speech] one",
+                       "[speech:more] two lines here (interrupts: one)",
+                       "[speech refused] three",
+                       "[speech:most] four is a rather long line of speech (interrupts: two "
+                       "lines here)",
+                       "[speech:less refused] five",
+                       "[speech] six",
+                       "[speech] seven (interrupts: six)",
+                       "[speech cancelled] eight",
+                       "[speech] nine",
+                       "[speech refused] ni3好",
+                       "[speech:least refused] ten",
+                   }));
+}
+
+TEST_F(TTSControllerTest, AnInterruptedLineIsShownByItsFirstCharacters) {
+  CollectPrintedLines();
+  tts->Synthesis("this line is far too long to be shown whole", TTSController::Normal);
+  tts->Synthesis("next", TTSController::Normal);
+  tts->Synthesis("一二三四五六七八九十一二三四五六七八九十一二三四五六", TTSController::Normal);
+  tts->Synthesis("end", TTSController::Normal);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "[speech] next (interrupts: this line is far too...)");
+  EXPECT_EQ(lines[3],
+            "[speech] end (interrupts: 一二三四五六七八九十一二三四五六七八九十一二三四...)");
 }
 
 }  // namespace

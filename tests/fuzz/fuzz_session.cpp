@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MainThreadChanger.h"
+#include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/OnlineEvent.h"

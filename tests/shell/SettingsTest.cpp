@@ -3,6 +3,7 @@
 
 #include "ShellTestEnv.h"
 #include "net/OnlineMgr.h"
+#include "app/SpeechOptions.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class SettingsTest : public ShellTest {
 
 TEST_F(SettingsTest, FirstStartAppliesAndWritesTheDefaults) {
   S().Init();
-  EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(1)", "speaker(0)"}));
-  EXPECT_EQ(S().GetTTSSpeed(), 1);
+  EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(5)", "speaker(0)"}));
+  EXPECT_EQ(S().GetTTSSpeed(), 5);  // the middle speed, not the slowest
   EXPECT_EQ(S().GetTTSSpeaker(), 0);
   EXPECT_EQ(S().GetMusicVolume(), 0.0f);
   EXPECT_FALSE(S().CanAutoLogin());
@@ -30,7 +31,24 @@ TEST_F(SettingsTest, FirstStartAppliesAndWritesTheDefaults) {
   Restart();
   EXPECT_EQ(P().Keys(),
             (std::vector<std::string>{"KEY_MUSIC_VOLUME", "KEY_TTS_SPEAKER", "KEY_TTS_SPEED"}));
-  EXPECT_EQ(P().GetInt("KEY_TTS_SPEED"), 1);
+  EXPECT_EQ(P().GetInt("KEY_TTS_SPEED"), 5);
+}
+
+TEST_F(SettingsTest, ASpeedGivenOnTheCommandLineIsSetAndKept) {
+  S().Init();
+  S().SetTTSSpeed(3, true);
+  Restart();
+  calls.clear();
+  app::SpeechOptions options;
+  options.rate = 9;
+  app::SpeechOptions::SetCurrent(options);
+  S().Init();
+  app::SpeechOptions::SetCurrent({});
+  EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(9)", "speaker(0)"}));
+  EXPECT_EQ(S().GetTTSSpeed(), 9);
+  Restart();
+  S().Init();
+  EXPECT_EQ(S().GetTTSSpeed(), 9);
 }
 
 TEST_F(SettingsTest, EveryStoredValueComesBackAfterARestart) {
