@@ -217,8 +217,8 @@ void Session::SendRaw(std::vector<std::uint8_t> frame) {
   const std::int64_t queued = queuedBytes.fetch_add(size) + size;
   if (queued > kMaxQueuedSendBytes) {
     queuedBytes.fetch_sub(size);
-    CloseFor("SendRaw", "send queue full: " + std::to_string(queued - size) +
-                            " bytes wait to be written");
+    CloseFor("SendRaw",
+             "send queue full: " + std::to_string(queued - size) + " bytes wait to be written");
     return;
   }
   auto self = shared_from_this();

@@ -115,20 +115,31 @@ std::map<std::string, Bytes> SessionSeeds() {
   account.logout_state = true;
   const Read online = {Frames({&role, &finished})};
   return {
-      {"login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&ping}), 1},
-                             {Frames({&day, &account})}, {{}, 3}, {{}, 0}})},
+      {"login", SessionSeed({{Frames({&hasRole})},
+                             online,
+                             {Frames({&ping}), 1},
+                             {Frames({&day, &account})},
+                             {{}, 3},
+                             {{}, 0}})},
       {"new_role", SessionSeed({{Frames({&noRole})}, {Frames({&created})}, {Frames({&finished})}})},
       {"new_role_silent",
        SessionSeed({{Frames({&noRole})}, {Frames({&created}), 1}, {{}, 2}, {{}, 2}})},
       {"clear_login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&clear, &finished})}})},
       {"login_timeout", SessionSeed({{Frames({&hasRole}), 2}, {{}, 2}, {Frames({&role})}})},
       {"refused", SessionSeed({{Frames({&refused})}, {Frames({&hasRole})}})},
-      {"back_to_login", SessionSeed({{Frames({&hasRole})}, online, {Frames({&back})},
+      {"back_to_login", SessionSeed({{Frames({&hasRole})},
+                                     online,
+                                     {Frames({&back})},
                                      {Frames({&relogin, &reloginFailed})}})},
-      {"too_large", SessionSeed({{Frames({&hasRole})}, online,
-                                 {{0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}}, {{}, 0}})},
-      {"bad_body", SessionSeed({{Frames({&hasRole})}, {testsupport::ScriptedGameServer::FrameBytes(SLoginFinished::TYPE, {})}})},
-      {"unknown", SessionSeed({{testsupport::ScriptedGameServer::FrameBytes(0x5600001, {9, 9, 9})}, {Frames({&day})}})},
+      {"too_large", SessionSeed({{Frames({&hasRole})},
+                                 online,
+                                 {{0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}},
+                                 {{}, 0}})},
+      {"bad_body",
+       SessionSeed({{Frames({&hasRole})},
+                    {testsupport::ScriptedGameServer::FrameBytes(SLoginFinished::TYPE, {})}})},
+      {"unknown", SessionSeed({{testsupport::ScriptedGameServer::FrameBytes(0x5600001, {9, 9, 9})},
+                               {Frames({&day})}})},
   };
 }
 

@@ -780,9 +780,10 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
     ok.code = 0;
     ASSERT_TRUE(server.Send(ok));
     server.CloseClient();
-    ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 1 && mgr->CurrentSession() == nullptr; }));
-    Frame();  // the disconnect first, then the queue
-    EXPECT_EQ(connectionLost, 3);
+    // Queued, and its session closed (the disconnect handling is posted right after).
+    ASSERT_TRUE(
+        WaitFor([&] { return mgr->QueuedCount() == 1 && mgr->CurrentSession() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return connectionLost == 3; }));
     EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
     EXPECT_FALSE(hooks->Called("loginSuccess user-1"));
     EXPECT_EQ(mgr->QueuedCount(), 0u);

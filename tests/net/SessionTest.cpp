@@ -179,7 +179,8 @@ TEST_F(SessionTest, LargestBodyIsAcceptedAndOneMoreByteClosesTheSession) {
   ASSERT_TRUE(server.SendRaw({0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}));  // 1048569
   EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));
   EXPECT_TRUE(server.WaitForClientClose());
-  EXPECT_EQ(mgr->SessionCount(), 0u);
+  // Removed from the table right after the hook ran, on the socket thread.
+  EXPECT_TRUE(WaitUntil([&] { return mgr->SessionCount() == 0; }));
 }
 
 TEST_F(SessionTest, UnknownTypeClosesInTheBaseAndIsSkippedWhenTheHookSkipsIt) {
@@ -335,7 +336,9 @@ TEST_F(SessionTest, EveryFaultThatClosesTheSessionLogsOneLineWithItsReason) {
   };
   const std::vector<Case> cases = {
       {"frame too large",
-       [&] { server.SendRaw({0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00}); },
+       [&] {
+         server.SendRaw({0x00, 0x00, 0x40, 0x00, 0xF9, 0xFF, 0x0F, 0x00});
+       },
        "message size error: 1048569"},
       {"bad body", [&] { server.SendFrame(online::msg::SLoginFinished::TYPE, {}); },
        "bad body of online::msg::SLoginFinished (type 2097159, 0 bytes): "},
