@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/EventList.h"
 #include "audio/TTSInfo.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 class TTSController : public engine::Component {
  public:
@@ -108,6 +108,6 @@ class TTSController : public engine::Component {
   std::string mCurEffectTTSId;
 
   std::vector<std::pair<std::int64_t, TTSInfoPtr>> mNotAccepted;  // OnFinish next frame
-  audio::EventList<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
+  engine::Event<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
   bool mJoined = false;
 };

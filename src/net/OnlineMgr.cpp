@@ -351,7 +351,7 @@ void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
   onlineStatus.store(OnlineStatus::Idle);
   Hooks().HideView(kWaitingPanel);
   if (hasLogined) Hooks().ShowView(kReconnectPanel, {}, false);
-  OnlineEvent::OnConnectionLost.Invoke();
+  OnlineEvent::OnConnectionLost.Raise();
 }
 
 void OnlineMgr::Update() {
@@ -500,11 +500,11 @@ void OnlineMgr::FinishLogin(bool isInBattle, std::uint64_t generation) {
   Hooks().DestroyView(kLoginPanel);
   Hooks().HideView(kWaitingPanel);
   Hooks().DestroyView(kReconnectPanel);
-  OnlineEvent::OnLoginFinished.Invoke(isInBattle);
+  OnlineEvent::OnLoginFinished.Raise(isInBattle);
 }
 
 void OnlineMgr::OnSDayChanged(online::msg::SDayChanged&) {
-  OnlineEvent::OnDayChanged.Invoke();
+  OnlineEvent::OnDayChanged.Raise();
 }
 
 void OnlineMgr::OnSBackToLogin(online::msg::SBackToLogin&) {
@@ -531,7 +531,7 @@ void OnlineMgr::onSReloginFinished(online::msg::SReloginFinished&) {
     std::set<std::int32_t> ids = *waittingMsgIds;
     Send(*kept, true, ids);
   }
-  OnlineEvent::onReloginFinished.Invoke();
+  OnlineEvent::onReloginFinished.Raise();
 }
 
 void OnlineMgr::OnSClearLogin(online::msg::SClearLogin&) {
@@ -551,7 +551,7 @@ void OnlineMgr::LogoutCommon() {
   Hooks().CancelAuth();
   HideIfShown(kWaitingPanel);
   hasLogined = false;
-  OnlineEvent::OnCloseSession.Invoke();
+  OnlineEvent::OnCloseSession.Raise();
   // Also the session still connecting: a connect that completes after the logout must not
   // log in.
   CloseSessions();

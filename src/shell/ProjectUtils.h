@@ -22,9 +22,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
-#include "ui/Event.h"
 
 class ActionController;
 class NavigationController;
@@ -85,8 +85,8 @@ class ProjectUtils : public engine::Component {
   enum class AddressFamily { InterNetwork, InterNetworkV6 };
 
   // Raised after the double-tap cue has been started, and in every frame the phone is shaken.
-  static inline ui::EventList<void> OnDoubleTaped;
-  static inline ui::EventList<void> OnShake;
+  static inline engine::Event<> OnDoubleTaped{"ProjectUtils.OnDoubleTaped"};
+  static inline engine::Event<> OnShake{"ProjectUtils.OnShake"};
 
   // --- Life cycle ----------------------------------------------------------------------------
   static void Init();

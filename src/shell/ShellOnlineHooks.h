@@ -44,7 +44,7 @@ class ShellOnlineHooks : public OnlineHooks {
   void ClearLogin() override;
 
  private:
-  Net::EventList<>::Token closeSessionToken = 0;
+  engine::Event<>::Token closeSessionToken = 0;
 };
 
 }  // namespace shell

@@ -54,7 +54,7 @@ void TouchList::Init(int count, int idx, bool fixedWidth, bool ascending) {
   if (!fixedWidth) mCol = mCount;
   mAscending = ascending;
   place();
-  OnShow.Invoke(mCount);
+  OnShow.Raise(mCount);
 }
 
 void TouchList::SetBarCount(int count) {
@@ -147,7 +147,7 @@ void TouchList::OnActivated() {
   mTouchStart = false;
   mLongTap = false;
   Join();
-  OnShow.Invoke(mCount);
+  OnShow.Raise(mCount);
 }
 
 void TouchList::OnDeactivated() {
@@ -155,7 +155,7 @@ void TouchList::OnDeactivated() {
   mTouchStart = false;
   mLongTap = false;
   sCurLabel.clear();
-  OnHide.Invoke();
+  OnHide.Raise();
 }
 
 // --- Gestures ------------------------------------------------------------------------------------
@@ -177,14 +177,14 @@ void TouchList::OnSwipeEnd(const Gesture& g) {
     } else {
       mIndex = mCount - 1;
       if (mCount > 1 || !mFirstRightSwipe) {
-        OnSwipeLeft2Fingers.Invoke();
+        OnSwipeLeft2Fingers.Raise();
         return;
       }
       mFirstRightSwipe = false;
     }
     mFirstLeftSwipe = true;
     select();
-    OnSwipeRight.Invoke(mIndex);
+    OnSwipeRight.Raise(mIndex);
   } else if (g.swipe == SwipeDirection::Left) {
     MenuCues::PlayAudioSwipeLeft();
     mIndex = mIndex - 1;
@@ -197,10 +197,10 @@ void TouchList::OnSwipeEnd(const Gesture& g) {
     } else {
       mIndex = 0;
       if (!mFirstLeftSwipe || mCount > 1) {
-        if (OnSwipeRight2Fingers.Invoke(false)) {
+        if (OnSwipeRight2Fingers.Raise(false)) {
           mIndex = mCount - 1;
           select();
-          OnTouchSelect.Invoke(mIndex);
+          OnTouchSelect.Raise(mIndex);
         }
         return;
       }
@@ -208,7 +208,7 @@ void TouchList::OnSwipeEnd(const Gesture& g) {
     }
     mFirstRightSwipe = true;
     select();
-    OnSwipeLeft.Invoke(mIndex);
+    OnSwipeLeft.Raise(mIndex);
   }
 }
 
@@ -216,9 +216,9 @@ void TouchList::OnTwoFingerSwipeEnd(const Gesture& g) {
   if (!IsActive()) return;
   mFrameCount2Fingers = CurrentFrame();
   if (g.swipe == SwipeDirection::Right)
-    OnSwipeRight2Fingers.Invoke(true);
+    OnSwipeRight2Fingers.Raise(true);
   else if (g.swipe == SwipeDirection::Left)
-    OnSwipeLeft2Fingers.Invoke();
+    OnSwipeLeft2Fingers.Raise();
 }
 
 void TouchList::OnTouchStart(const Gesture& g) {
@@ -275,7 +275,7 @@ void TouchList::touchSelect(float x, float y) {
   mIndex = column;
   MenuCues::PlayAudioTouchListSelect(mAscending ? column : 9 - column);
   select();
-  OnTouchSelect.Invoke(mIndex);
+  OnTouchSelect.Raise(mIndex);
 }
 
 }  // namespace ui

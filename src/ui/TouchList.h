@@ -14,9 +14,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Math.h"
-#include "ui/Event.h"
 #include "ui/GBindings.h"
 
 namespace ui {
@@ -37,16 +37,17 @@ class TouchList : public engine::Component {
   bool mFirstLeftSwipe = true;
   bool mFirstRightSwipe = true;
 
-  static inline Event<int> OnSwipeLeft;
-  static inline Event<int> OnSwipeRight;
+  static inline engine::Event<int> OnSwipeLeft{"TouchList.OnSwipeLeft"};
+  static inline engine::Event<int> OnSwipeRight{"TouchList.OnSwipeRight"};
   // The previous-page request: true from a two-finger right swipe, false from a one-finger left
   // swipe before the first bar; a listener returns whether it turned the page.
-  static inline EventList<bool, bool> OnSwipeRight2Fingers;
+  static inline engine::EventList<bool(bool)> OnSwipeRight2Fingers{
+      "TouchList.OnSwipeRight2Fingers"};
   // The next-page request.
-  static inline EventList<bool> OnSwipeLeft2Fingers;
-  static inline Event<int> OnTouchSelect;
-  static inline Event<int> OnShow;
-  static inline Event<> OnHide;
+  static inline engine::EventList<bool()> OnSwipeLeft2Fingers{"TouchList.OnSwipeLeft2Fingers"};
+  static inline engine::Event<int> OnTouchSelect{"TouchList.OnTouchSelect"};
+  static inline engine::Event<int> OnShow{"TouchList.OnShow"};
+  static inline engine::Event<> OnHide{"TouchList.OnHide"};
 
   static const std::string& CurLabel() { return sCurLabel; }
   static int PinchEndFrameCount() { return sPinchEndFrameCount; }

@@ -86,7 +86,7 @@ void TouchMenu::Init(int count, int idx, int level) {
   SetMenuCount(count);
   SetIndex(idx);
   mLevel = level;
-  OnShow.Invoke(mRow, mCol, mCount, level);
+  OnShow.Raise(mRow, mCol, mCount, level);
 }
 
 void TouchMenu::SetMenuCount(int count) {
@@ -167,7 +167,7 @@ void TouchMenu::OnActivated() {
   mTouchStart = false;
   mLongTap = false;
   Join();
-  OnShow.Invoke(mRow, mCol, mCount, mLevel);
+  OnShow.Raise(mRow, mCol, mCount, mLevel);
 }
 
 void TouchMenu::OnDeactivated() {
@@ -175,7 +175,7 @@ void TouchMenu::OnDeactivated() {
   mTouchStart = false;
   mLongTap = false;
   sCurLabel.clear();
-  OnHide.Invoke();
+  OnHide.Raise();
 }
 
 // --- Gestures ------------------------------------------------------------------------------------
@@ -193,7 +193,7 @@ void TouchMenu::OnSwipeEnd(const Gesture& g) {
       UiServices::SetGuideSelecting(false);
     }
     select();
-    OnSwipeRight.Invoke(mIndex);
+    OnSwipeRight.Raise(mIndex);
   } else if (g.swipe == SwipeDirection::Left) {
     MenuCues::PlayAudioSwipeLeft();
     mIndex = mIndex - 1 < 0 ? mCount - 1 : mIndex - 1;
@@ -202,7 +202,7 @@ void TouchMenu::OnSwipeEnd(const Gesture& g) {
       UiServices::SetGuideSelecting(false);
     }
     select();
-    OnSwipeLeft.Invoke(mIndex);
+    OnSwipeLeft.Raise(mIndex);
   }
 }
 
@@ -210,9 +210,9 @@ void TouchMenu::OnTwoFingerSwipeEnd(const Gesture& g) {
   if (!MenuActive()) return;
   mFrameCount2Fingers = CurrentFrame();
   if (g.swipe == SwipeDirection::Right)
-    OnSwipeRight2Fingers.Invoke();
+    OnSwipeRight2Fingers.Raise();
   else if (g.swipe == SwipeDirection::Left)
-    OnSwipeLeft2Fingers.Invoke();
+    OnSwipeLeft2Fingers.Raise();
 }
 
 void TouchMenu::OnTouchStart(const Gesture& g) {
@@ -270,7 +270,7 @@ void TouchMenu::touchSelect(float x, float y) {
   MenuCues::PlayAudioTouchMenuSelect();
   mIndex = index;
   select();
-  OnTouchSelect.Invoke(mIndex);
+  OnTouchSelect.Raise(mIndex);
 }
 
 }  // namespace ui

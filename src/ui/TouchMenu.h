@@ -18,9 +18,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Math.h"
-#include "ui/Event.h"
 #include "ui/GBindings.h"
 
 namespace ui {
@@ -41,13 +41,13 @@ class TouchMenu : public engine::Component {
   int mRow = ROW;
   int mCol = COL;
 
-  static inline Event<int> OnSwipeLeft;
-  static inline Event<int> OnSwipeRight;
-  static inline Event<> OnSwipeLeft2Fingers;
-  static inline Event<> OnSwipeRight2Fingers;
-  static inline Event<int> OnTouchSelect;
-  static inline Event<int, int, int, int> OnShow;
-  static inline Event<> OnHide;
+  static inline engine::Event<int> OnSwipeLeft{"TouchMenu.OnSwipeLeft"};
+  static inline engine::Event<int> OnSwipeRight{"TouchMenu.OnSwipeRight"};
+  static inline engine::Event<> OnSwipeLeft2Fingers{"TouchMenu.OnSwipeLeft2Fingers"};
+  static inline engine::Event<> OnSwipeRight2Fingers{"TouchMenu.OnSwipeRight2Fingers"};
+  static inline engine::Event<int> OnTouchSelect{"TouchMenu.OnTouchSelect"};
+  static inline engine::Event<int, int, int, int> OnShow{"TouchMenu.OnShow"};
+  static inline engine::Event<> OnHide{"TouchMenu.OnHide"};
 
   static const std::string& CurLabel() { return sCurLabel; }
   static int PinchEndFrameCount() { return sPinchEndFrameCount; }
