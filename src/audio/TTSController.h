@@ -29,10 +29,12 @@
 #include "audio/TTSInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/SpeechPriority.h"
 
 class TTSController : public engine::Component {
  public:
-  enum Priority { Least = 0, Less = 1, Normal = 2, More = 3, Most = 4 };
+  using Priority = engine::SpeechPriority;
+  using enum engine::SpeechPriority;  // TTSController::Normal, ...
 
   struct TTSEffect {
     int index = 0;       // spoken characters before the marker

@@ -446,7 +446,7 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
     } else {
       std::uint64_t serial = gLiveSerial.load();
       std::uint64_t generation = loginGeneration;
-      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", OnlineHooks::SpeechPriority::Normal,
+      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", engine::SpeechPriority::Normal,
                     [serial, generation, code] {
                       OnlineMgr* m = Live(serial);
                       // Not after the player or a time-out already left this login.
@@ -482,7 +482,7 @@ void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
   Hooks().StopSynthesis();
   Hooks().EnableRoleController(false);
   std::uint64_t serial = gLiveSerial.load();
-  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", OnlineHooks::SpeechPriority::Most,
+  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", engine::SpeechPriority::Most,
                 [serial, isInBattle, generation] {
                   Hooks().EnableRoleController(true);
                   if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
