@@ -7,9 +7,9 @@
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
-#include "audio/Utf16.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace {
 TTSController* gInstance = nullptr;
@@ -82,7 +82,7 @@ int TTSController::getAndAddUtteranceId() {
 }
 
 int TTSController::getTTSTime(const std::string& spokenText, int speed) {
-  std::u16string s = audio::ToUtf16(spokenText);
+  std::u16string s = engine::text::ToUtf16(spokenText);
   int count = 0;
   for (char16_t c : s) {
     bool skip = false;
@@ -102,7 +102,7 @@ void TTSController::PlayEffect(int audioCfgId) {
 }
 
 std::string TTSController::analyzeEffect(const std::string& text, std::vector<TTSEffect>& effects) {
-  std::u16string s = audio::ToUtf16(text);
+  std::u16string s = engine::text::ToUtf16(text);
   std::u16string spoken;
   int count = 0;
   std::size_t i = 0;
@@ -117,8 +117,8 @@ std::string TTSController::analyzeEffect(const std::string& text, std::vector<TT
     if (close == std::u16string::npos) break;  // unclosed: the rest is dropped
     std::u16string content = s.substr(i + 1, close - i - 1);
     int id = 0;
-    if (!audio::ParseInt(content, id)) {
-      engine::Log::Error("string to effect audioCfgId  error ." + audio::ToUtf8(content));
+    if (!engine::text::ParseInt(content, id)) {
+      engine::Log::Error("string to effect audioCfgId  error ." + engine::text::ToUtf8(content));
     } else if (i == 0) {
       PlayEffect(id);
     } else {
@@ -126,7 +126,7 @@ std::string TTSController::analyzeEffect(const std::string& text, std::vector<TT
     }
     i = close + 1;
   }
-  return audio::ToUtf8(spoken);
+  return engine::text::ToUtf8(spoken);
 }
 
 TTSInfoPtr TTSController::NotAccepted(TTSInfoPtr info) {
@@ -323,11 +323,11 @@ void TTSController::OnTTSProgressChanged(const std::string& progress) {
   if (sep == std::string::npos) return;
   std::string id = progress.substr(0, sep);
   int percent = 0;
-  if (!audio::ParseInt(audio::ToUtf16(progress.substr(sep + 1)), percent)) return;
+  if (!engine::text::ParseInt(engine::text::ToUtf16(progress.substr(sep + 1)), percent)) return;
   if (id != mCurEffectTTSId) return;
   auto it = mDicId2Info.find(id);
   if (it == mDicId2Info.end()) return;
-  int length = static_cast<int>(audio::ToUtf16(it->second->text).size());
+  int length = static_cast<int>(engine::text::Utf16Length(it->second->text));
   int product = percent * length;
   int p = static_cast<int>(static_cast<float>(product) * 0.01f + 0.5f);
   while (!mListTTSEffect.empty() && mListTTSEffect.front().index <= p) {
