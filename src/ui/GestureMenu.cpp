@@ -61,6 +61,17 @@ void GestureMenu::select() {
   }
 }
 
+void GestureMenu::ShowStep(int step) {
+  select();
+  (step > 0 ? mEvents.swipeRight : mEvents.swipeLeft).Raise(mIndex);
+}
+
+void GestureMenu::Selected(int index) {
+  mIndex = index;
+  select();
+  mEvents.touchSelect.Raise(mIndex);
+}
+
 void GestureMenu::SetLabel(int idx, const std::string& text, engine::Color color) {
   if (idx < 0 || idx >= mCount) {
     engine::Log::Error("out of range, count=" + std::to_string(mCount) +
@@ -111,7 +122,7 @@ void GestureMenu::OnDeactivated() {
   mTouchStart = false;
   mLongTap = false;
   mState.curLabel.clear();
-  RaiseHide();
+  mEvents.hide.Raise();
 }
 
 // --- Gestures ------------------------------------------------------------------------------------

@@ -10,8 +10,9 @@
 // the finger; a double tap cancels the pending tap and a long tap ends the resting selection.
 //
 // Each menu class says how its cells are found, what a step or a two-finger swipe does (wrap,
-// clamp or turn the page) and which cell a touch hits, and raises its own class-wide events.
-// Every menu of a class shares that class's current label and pinch frame (ClassState).
+// clamp or turn the page) and which cell a touch hits. The events are the class's own: the base
+// raises those both kinds of menu raise alike (ClassEvents). Every menu of a class shares that
+// class's current label and pinch frame (ClassState).
 //
 // Main thread only.
 #pragma once
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
@@ -45,6 +47,14 @@ class GestureMenu : public engine::Component {
     std::string curLabel;
     int pinchEndFrameCount = -1;
   };
+  // The class's events that the base raises: a step right or left and a touch selection (with
+  // the new index), and the hide of a menu.
+  struct ClassEvents {
+    engine::Event<int>& swipeLeft;
+    engine::Event<int>& swipeRight;
+    engine::Event<int>& touchSelect;
+    engine::Event<>& hide;
+  };
   // The parts of one cell that the menu marks and labels.
   struct CellParts {
     engine::SceneObject* selected = nullptr;
@@ -52,7 +62,7 @@ class GestureMenu : public engine::Component {
     engine::SceneObject* label = nullptr;
   };
 
-  explicit GestureMenu(ClassState& state) : mState(state) {}
+  GestureMenu(ClassState& state, ClassEvents events) : mState(state), mEvents(events) {}
 
   // The parts of cell i of a layout binding: the cell binding on the i-th object of its list,
   // else its named cell (`named`, as GTouchMenu::Menu); none outside both.
@@ -75,6 +85,10 @@ class GestureMenu : public engine::Component {
                     const char* what, const char* cellsWord);
   // Marks the cell at mIndex selected and the others not, and keeps its text as the label.
   void select();
+  // A step of `step` (1 right, -1 left) has settled on mIndex: marks it and raises the step.
+  void ShowStep(int step);
+  // Selects cell `index` and raises the touch selection.
+  void Selected(int index);
 
   void OnActivated() override;
   void OnDeactivated() override;
@@ -82,7 +96,6 @@ class GestureMenu : public engine::Component {
   // The class's part.
   virtual CellParts CellAt(int i) const = 0;
   virtual void RaiseShow() = 0;
-  virtual void RaiseHide() = 0;
   // After a counted one-finger swipe: the index has stepped by `step` (1 right, -1 left).
   virtual void Stepped(int step) = 0;
   virtual void TwoFingerSwiped(engine::SwipeDirection direction) = 0;
@@ -90,6 +103,7 @@ class GestureMenu : public engine::Component {
   virtual void touchSelect(float x, float y) = 0;
 
   ClassState& mState;
+  ClassEvents mEvents;
 
  private:
   void OnSwipeEnd(const engine::Gesture& g);

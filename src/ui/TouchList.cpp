@@ -67,10 +67,6 @@ void TouchList::RaiseShow() {
   OnShow.Raise(mCount);
 }
 
-void TouchList::RaiseHide() {
-  OnHide.Raise();
-}
-
 void TouchList::Stepped(int step) {
   if (step > 0) {
     if (mIndex < mCount) {
@@ -90,19 +86,14 @@ void TouchList::Stepped(int step) {
     } else {
       mIndex = 0;
       if (!mFirstLeftSwipe || mCount > 1) {
-        if (OnSwipeRight2Fingers.Raise(false)) {
-          mIndex = mCount - 1;
-          select();
-          OnTouchSelect.Raise(mIndex);
-        }
+        if (OnSwipeRight2Fingers.Raise(false)) Selected(mCount - 1);
         return;
       }
       mFirstLeftSwipe = false;
     }
     mFirstRightSwipe = true;
   }
-  select();
-  (step > 0 ? OnSwipeRight : OnSwipeLeft).Raise(mIndex);
+  ShowStep(step);
 }
 
 void TouchList::TwoFingerSwiped(SwipeDirection direction) {
@@ -120,10 +111,8 @@ void TouchList::touchSelect(float x, float y) {
   if (y < sh - R * sh) return;
   int column = static_cast<int>(x / (sw / mCol));
   if (column == mIndex || column < 0 || column >= mCount) return;
-  mIndex = column;
   MenuCues::PlayAudioTouchListSelect(mAscending ? column : 9 - column);
-  select();
-  OnTouchSelect.Raise(mIndex);
+  Selected(column);
 }
 
 }  // namespace ui

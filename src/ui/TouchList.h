@@ -25,7 +25,7 @@ class TouchList : public GestureMenu {
  public:
   static constexpr int COL = 10;
 
-  TouchList() : GestureMenu(sState) {}
+  TouchList() : GestureMenu(sState, {OnSwipeLeft, OnSwipeRight, OnTouchSelect, OnHide}) {}
 
   GTouchList* mGTouchList = nullptr;
   int mCol = COL;
@@ -58,7 +58,6 @@ class TouchList : public GestureMenu {
  protected:
   CellParts CellAt(int i) const override;
   void RaiseShow() override;
-  void RaiseHide() override;
   // Steps stop at the ends; a step past one asks for the next or previous page.
   void Stepped(int step) override;
   void TwoFingerSwiped(engine::SwipeDirection direction) override;

@@ -68,15 +68,10 @@ void TouchMenu::RaiseShow() {
   OnShow.Raise(mRow, mCol, mCount, mLevel);
 }
 
-void TouchMenu::RaiseHide() {
-  OnHide.Raise();
-}
-
 void TouchMenu::Stepped(int step) {
   if (step > 0 && mIndex >= mCount) mIndex = 0;
   if (step < 0 && mIndex < 0) mIndex = mCount - 1;
-  select();
-  (step > 0 ? OnSwipeRight : OnSwipeLeft).Raise(mIndex);
+  ShowStep(step);
 }
 
 void TouchMenu::TwoFingerSwiped(SwipeDirection direction) {
@@ -92,9 +87,7 @@ void TouchMenu::touchSelect(float x, float y) {
   int index = column + mCol * row;
   if (index == mIndex || index < 0 || index >= mCount) return;
   MenuCues::PlayAudioTouchMenuSelect();
-  mIndex = index;
-  select();
-  OnTouchSelect.Raise(mIndex);
+  Selected(index);
 }
 
 }  // namespace ui

@@ -29,7 +29,7 @@ class TouchMenu : public GestureMenu {
   static constexpr int ROW = 3;
   static constexpr int COL = 4;
 
-  TouchMenu() : GestureMenu(sState) {}
+  TouchMenu() : GestureMenu(sState, {OnSwipeLeft, OnSwipeRight, OnTouchSelect, OnHide}) {}
 
   GTouchMenu* mGTouchMenu = nullptr;
   int mLevel = 0;
@@ -58,7 +58,6 @@ class TouchMenu : public GestureMenu {
  protected:
   CellParts CellAt(int i) const override;
   void RaiseShow() override;
-  void RaiseHide() override;
   // Steps wrap around.
   void Stepped(int step) override;
   void TwoFingerSwiped(engine::SwipeDirection direction) override;
