@@ -1,7 +1,6 @@
 #include "app/LoadMgr.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Log.h"
 #include "app/Utils.h"
@@ -10,6 +9,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
 #include "engine/ResourceBundle.h"
+#include "engine/Text.h"
 
 namespace {
 AssetInstantiator& Instantiator() {
@@ -38,11 +38,6 @@ int CacheCapacity(LoadTask::LRUType t) {
     default:
       return 16;
   }
-}
-
-std::string ToLower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Joins are keyed by full path and kind: a text request never receives the bytes of a binary
@@ -163,7 +158,7 @@ bool LoadMgr::Normalise(LoadTask& task) {
   std::string bundle = addr->bundlePath;
   size_t pos;
   while ((pos = bundle.find("//")) != std::string::npos) bundle.replace(pos, 2, "/");
-  task.wwwPath = ToLower(bundle);
+  task.wwwPath = engine::text::ToLower(bundle);
   task.name = addr->assetName;
   return true;
 }

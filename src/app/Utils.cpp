@@ -12,6 +12,7 @@
 #include "engine/Crypto.h"
 #include "engine/FileSystem.h"
 #include "engine/Gzip.h"
+#include "engine/Text.h"
 
 namespace {
 CallbackQueue& UtilityQueue() {
@@ -27,13 +28,6 @@ std::string& DataPath() {
 std::mt19937& Generator() {
   static std::mt19937 gen{std::random_device{}()};
   return gen;
-}
-
-std::string_view Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
 }
 
 std::vector<std::string_view> Split(std::string_view s, char sep, bool dropEmpty) {
@@ -53,7 +47,7 @@ enum class ParseResult { Ok, Format, Range };
 
 // A decimal 32-bit integer with optional surrounding blanks and sign.
 ParseResult ParseInt32(std::string_view text, int& out) {
-  std::string_view t = Trim(text);
+  std::string_view t = engine::text::Trim(text);
   if (t.empty()) return ParseResult::Format;
   bool neg = false;
   if (t[0] == '+' || t[0] == '-') {

@@ -12,6 +12,7 @@
 #include "app/Utils.h"
 #include "config/TextTables.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -111,14 +112,6 @@ std::string GroupThousands(const std::string& digits) {
     if (left > 0 && left % 3 == 0) out += ',';
   }
   return out;
-}
-
-// The length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-size_t Utf8Length(unsigned char c) {
-  if (c >= 0xF0) return 4;
-  if (c >= 0xE0) return 3;
-  if (c >= 0xC0) return 2;
-  return 1;
 }
 
 }  // namespace
@@ -251,7 +244,7 @@ std::string Utils::GetNumberTTSText(const std::string& number, bool plain) {
     } else if (c >= '0' && c <= '9') {
       anyDigit = true;
     } else {
-      const size_t len = Utf8Length(c);
+      const size_t len = engine::text::SequenceLength(c);
       engine::Log::Error("[GetNumberTTSText] " + number + " has illegal characters. " +
                          body.substr(i, len));
       return {};

@@ -29,7 +29,6 @@
 
 #include "app/LoadTask.h"
 #include "audio/Audio.h"
-#include "audio/EventList.h"
 #include "audio/SpellAnalyser.h"
 #include "engine/Component.h"
 #include "engine/Mixer.h"

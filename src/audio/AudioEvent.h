@@ -1,7 +1,7 @@
 #pragma once
 // AudioEvent: the hub through which the audio and speech layer hears about the listener's
 // place and the progress of speech. Static callback lists, no state of their own: raisers call
-// a list, and every handler joined to it runs at once, in joining order.
+// a list (an engine::Event), and every handler joined to it runs at once, in joining order.
 //
 //   OnEnterAudioZone / OnExitAudioZone     the zone (AudioZone*), raised by audio zones
 //   OnTTSStart                             utterance id, raised by the built-in synthesiser only
@@ -16,17 +16,18 @@
 #include <any>
 #include <string>
 
-#include "audio/EventList.h"
+#include "engine/Event.h"
 
 class AudioEvent {
  public:
-  static inline audio::EventList<const std::any&> OnEnterAudioZone;
-  static inline audio::EventList<const std::any&> OnExitAudioZone;
-  static inline audio::EventList<const std::string&> OnTTSStart;
-  static inline audio::EventList<const std::string&> OnTTSFinish;
-  static inline audio::EventList<const std::string&> OnTTSProgressChanged;
-  static inline audio::EventList<const std::any&, int> OnEnterAudioRoom;
-  static inline audio::EventList<const std::any&, int> OnExitAudioRoom;
+  static inline engine::Event<const std::any&> OnEnterAudioZone{"AudioEvent.OnEnterAudioZone"};
+  static inline engine::Event<const std::any&> OnExitAudioZone{"AudioEvent.OnExitAudioZone"};
+  static inline engine::Event<const std::string&> OnTTSStart{"AudioEvent.OnTTSStart"};
+  static inline engine::Event<const std::string&> OnTTSFinish{"AudioEvent.OnTTSFinish"};
+  static inline engine::Event<const std::string&> OnTTSProgressChanged{
+      "AudioEvent.OnTTSProgressChanged"};
+  static inline engine::Event<const std::any&, int> OnEnterAudioRoom{"AudioEvent.OnEnterAudioRoom"};
+  static inline engine::Event<const std::any&, int> OnExitAudioRoom{"AudioEvent.OnExitAudioRoom"};
 
   // Registers the host's speech reports on the receiver "SdkMessager" of the host.
   static void JoinHostSpeechReports();

@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
-#include "audio/EventList.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 class PlayList;
@@ -30,8 +30,8 @@ class Footsteps : public engine::Component {
     std::function<int()> mountPlayListId;                  // MountMgr.GetAudioPlayListId
   };
   static inline Services services;
-  static inline audio::EventList<std::int64_t, int> MoveStarted;
-  static inline audio::EventList<std::int64_t, int> MoveStopped;
+  static inline engine::Event<std::int64_t, int> MoveStarted{"Footsteps.MoveStarted"};
+  static inline engine::Event<std::int64_t, int> MoveStopped{"Footsteps.MoveStopped"};
 
   int mCurIndex = -1;
   int mCurMountPlayListCfgId = -1;
@@ -50,5 +50,5 @@ class Footsteps : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  audio::EventList<std::int64_t, int>::Token mStartToken = 0, mStopToken = 0;
+  engine::Event<std::int64_t, int>::Token mStartToken = 0, mStopToken = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "audio/Utf16.h"
+#include "engine/Text.h"
 
 namespace {
 std::unique_ptr<Pinyin>& Current() {
@@ -30,7 +30,7 @@ void Pinyin::Load(const std::string& text) {
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::u16string line = audio::ToUtf16(std::string_view(text).substr(start, end - start));
+    std::u16string line = engine::text::ToUtf16(std::string_view(text).substr(start, end - start));
     std::size_t digit = std::u16string::npos;
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (line[i] >= u'0' && line[i] <= u'9') {
@@ -40,7 +40,7 @@ void Pinyin::Load(const std::string& text) {
     }
     if (digit != std::u16string::npos && mListPinyin.size() < 32767) {
       auto idx = static_cast<std::int16_t>(mListPinyin.size());
-      mListPinyin.push_back(audio::ToUtf8(line.substr(0, digit + 1)));
+      mListPinyin.push_back(engine::text::ToUtf8(line.substr(0, digit + 1)));
       for (std::size_t i = digit + 1; i < line.size(); ++i) {
         // Blanks between the syllable and its characters are layout, not characters.
         if (line[i] == u'\r' || line[i] == u' ' || line[i] == u'\t') continue;
@@ -55,12 +55,12 @@ void Pinyin::Load(const std::string& text) {
 std::string Pinyin::GetPinyin(const std::string& text) const {
   if (!mLoaded) return {};
   std::string out;
-  for (char16_t c : audio::ToUtf16(text)) {
+  for (char16_t c : engine::text::ToUtf16(text)) {
     auto it = mDicChar2PinyinIdx.find(c);
     if (it != mDicChar2PinyinIdx.end())
       out += mListPinyin[it->second];
     else
-      out += audio::ToUtf8(std::u16string(1, c));
+      out += engine::text::ToUtf8(std::u16string(1, c));
   }
   return out;
 }

@@ -1,7 +1,7 @@
 #include "audio/SpellAnalyser.h"
 
-#include "audio/Utf16.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace {
 bool In(char16_t c, std::u16string_view set) {
@@ -17,13 +17,14 @@ bool Digit(char16_t c) {
 
 std::optional<std::vector<SpellAnalyser::Element>> SpellAnalyser::Analyze(const std::string& text) {
   std::u16string s;
-  for (char16_t c : audio::ToUtf16(text)) {
+  for (char16_t c : engine::text::ToUtf16(text)) {
     if (c == u' ') continue;
     s.push_back(c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c);
   }
   std::vector<Element> out;
   auto illegal = [&](char16_t c) -> std::optional<std::vector<Element>> {
-    engine::Log::Error(text + " has illegal characters. " + audio::ToUtf8(std::u16string(1, c)));
+    engine::Log::Error(text + " has illegal characters. " +
+                       engine::text::ToUtf8(std::u16string(1, c)));
     return std::nullopt;
   };
   std::size_t i = 0;
@@ -43,17 +44,17 @@ std::optional<std::vector<SpellAnalyser::Element>> SpellAnalyser::Analyze(const 
       if (close == std::u16string::npos) break;
       std::u16string content = s.substr(i + 1, close - i - 1);
       int id = 0;
-      if (audio::ParseInt(content, id))
+      if (engine::text::ParseInt(content, id))
         out.push_back({Element::Effect, "", id, 0});
       else
-        engine::Log::Error("string to effect id  error ." + audio::ToUtf8(content));
+        engine::Log::Error("string to effect id  error ." + engine::text::ToUtf8(content));
       i = close + 1;
     } else if (c == u'@') {
       if (i + 1 >= s.size() || !Letter(s[i + 1])) {
         engine::Log::Error(text + "after @ has illegal characters. " + "@");
         return std::nullopt;
       }
-      out.push_back({Element::Syllable, audio::ToUtf8(std::u16string(1, s[i + 1])), 0, 150});
+      out.push_back({Element::Syllable, engine::text::ToUtf8(std::u16string(1, s[i + 1])), 0, 150});
       i += 2;
     } else if (Letter(c)) {
       std::size_t j = i;
@@ -61,7 +62,7 @@ std::optional<std::vector<SpellAnalyser::Element>> SpellAnalyser::Analyze(const 
       // A syllable ends with its tone digit; anything else (or the end of the text) is illegal.
       if (j >= s.size()) return illegal(s[j - 1]);
       if (!Digit(s[j])) return illegal(s[j]);
-      out.push_back({Element::Syllable, audio::ToUtf8(s.substr(i, j - i + 1)), 0, 0});
+      out.push_back({Element::Syllable, engine::text::ToUtf8(s.substr(i, j - i + 1)), 0, 0});
       i = j + 1;
     } else {
       return illegal(c);

@@ -8,10 +8,10 @@
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
-#include "audio/Utf16.h"
 #include "engine/Clock.h"
 #include "engine/SpokenLines.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace {
 TTSController* gInstance = nullptr;
@@ -90,7 +90,7 @@ int TTSController::getAndAddUtteranceId() {
 }
 
 int TTSController::getTTSTime(const std::string& spokenText, int speed) {
-  std::u16string s = audio::ToUtf16(spokenText);
+  std::u16string s = engine::text::ToUtf16(spokenText);
   int count = 0;
   for (char16_t c : s) {
     bool skip = false;
@@ -110,7 +110,7 @@ void TTSController::PlayEffect(int audioCfgId) {
 }
 
 std::string TTSController::analyzeEffect(const std::string& text, std::vector<TTSEffect>& effects) {
-  std::u16string s = audio::ToUtf16(text);
+  std::u16string s = engine::text::ToUtf16(text);
   std::u16string spoken;
   int count = 0;
   std::size_t i = 0;
@@ -125,8 +125,8 @@ std::string TTSController::analyzeEffect(const std::string& text, std::vector<TT
     if (close == std::u16string::npos) break;  // unclosed: the rest is dropped
     std::u16string content = s.substr(i + 1, close - i - 1);
     int id = 0;
-    if (!audio::ParseInt(content, id)) {
-      engine::Log::Error("string to effect audioCfgId  error ." + audio::ToUtf8(content));
+    if (!engine::text::ParseInt(content, id)) {
+      engine::Log::Error("string to effect audioCfgId  error ." + engine::text::ToUtf8(content));
     } else if (i == 0) {
       PlayEffect(id);
     } else {
@@ -134,7 +134,7 @@ std::string TTSController::analyzeEffect(const std::string& text, std::vector<TT
     }
     i = close + 1;
   }
-  return audio::ToUtf8(spoken);
+  return engine::text::ToUtf8(spoken);
 }
 
 TTSInfoPtr TTSController::NotAccepted(TTSInfoPtr info) {
@@ -149,7 +149,7 @@ TTSInfoPtr TTSController::Refused(TTSInfoPtr info) {
   return NotAccepted(std::move(info));
 }
 
-bool TTSController::Refuses(int priority) const {
+bool TTSController::Refuses(Priority priority) const {
   if (mCurTTSInfo && !mCurTTSInfo->finished && mCurTTSInfo->priority > priority) return true;
   // A request made while another one takes over (by the finish callbacks of the speech it
   // interrupts) does not cut the newcomer unless it outranks it.
@@ -187,8 +187,8 @@ void TTSController::End(const TTSInfoPtr& info) {
 void TTSController::Report(const TTSInfo& info, const char* state, const std::string& interrupted) {
   static const char* const kNames[] = {"least", "less", "", "more", "most"};
   std::string line = "[speech";
-  if (info.priority >= Least && info.priority <= Most && info.priority != Normal)
-    line += std::string(":") + kNames[info.priority];
+  const int rank = static_cast<int>(info.priority);
+  if (rank >= 0 && rank <= 4 && info.priority != Normal) line += std::string(":") + kNames[rank];
   if (state && *state) line += std::string(" ") + state;
   line += "] " + OneLine(info.text, 0);
   if (!interrupted.empty()) line += " (interrupts: " + OneLine(interrupted, kBriefLength) + ")";
@@ -196,7 +196,7 @@ void TTSController::Report(const TTSInfo& info, const char* state, const std::st
 }
 
 std::string TTSController::OneLine(const std::string& text, std::size_t maxUnits) {
-  std::u16string s = audio::ToUtf16(text);
+  std::u16string s = engine::text::ToUtf16(text);
   std::u16string out;
   bool blank = false;
   for (char16_t c : s) {
@@ -218,9 +218,9 @@ std::string TTSController::OneLine(const std::string& text, std::size_t maxUnits
     else if (out[cut - 1] >= 0xD800 && out[cut - 1] <= 0xDBFF)
       --cut;
     out.resize(cut);
-    return audio::ToUtf8(out) + "...";
+    return engine::text::ToUtf8(out) + "...";
   }
-  return audio::ToUtf8(out);
+  return engine::text::ToUtf8(out);
 }
 
 TTSInfoPtr TTSController::Synthesis(const std::string& text, Priority priority) {
@@ -447,13 +447,13 @@ void TTSController::OnTTSProgressChanged(const std::string& progress) {
   if (sep == std::string::npos) return;
   std::string id = progress.substr(0, sep);
   int percent = 0;
-  if (!audio::ParseInt(audio::ToUtf16(progress.substr(sep + 1)), percent)) return;
+  if (!engine::text::ParseInt(engine::text::ToUtf16(progress.substr(sep + 1)), percent)) return;
   if (id != mCurEffectTTSId) return;
   auto it = mDicId2Info.find(id);
   if (it == mDicId2Info.end()) return;
   // The host's figure is outside input: kept to 0..100, and the product taken in 64 bits.
   std::int64_t clamped = std::clamp(percent, 0, 100);
-  auto length = static_cast<std::int64_t>(audio::ToUtf16(it->second->text).size());
+  auto length = static_cast<std::int64_t>(engine::text::Utf16Length(it->second->text));
   std::int64_t p = (clamped * length + 50) / 100;  // to the nearest position, halves up
   while (!mListTTSEffect.empty() && mListTTSEffect.front().index <= p) {
     int audioCfgId = mListTTSEffect.front().audioCfgId;

@@ -50,13 +50,15 @@
 #include <string>
 #include <vector>
 
-#include "audio/EventList.h"
 #include "audio/TTSInfo.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/SpeechPriority.h"
 
 class TTSController : public engine::Component {
  public:
-  enum Priority { Least = 0, Less = 1, Normal = 2, More = 3, Most = 4 };
+  using Priority = engine::SpeechPriority;
+  using enum engine::SpeechPriority;  // TTSController::Normal, ...
 
   struct TTSEffect {
     int index = 0;       // spoken characters before the marker
@@ -130,7 +132,7 @@ class TTSController : public engine::Component {
   // The same, printed as refused.
   TTSInfoPtr Refused(TTSInfoPtr info);
   // Whether a new request of this priority is refused now.
-  bool Refuses(int priority) const;
+  bool Refuses(Priority priority) const;
   // The text of the speech a new request would cut off, or empty.
   std::string InterruptedText() const;
   // Makes info the current request: ends the running one first (whose finish callbacks may
@@ -163,6 +165,6 @@ class TTSController : public engine::Component {
   TTSInfoPtr mStarting;
   // Delayed requests still waiting for their delay, by utterance id.
   std::set<std::string> mWaiting;
-  audio::EventList<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
+  engine::Event<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
   bool mJoined = false;
 };

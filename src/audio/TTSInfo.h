@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Routine.h"
+#include "engine/SpeechPriority.h"
 
 class TTSController;
 
@@ -20,7 +21,7 @@ class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
 
   std::string id;    // utterance id, the decimal text of the utterance number
   std::string text;  // the text as spoken, markers removed
-  int priority = 0;  // a TTSController::Priority
+  engine::SpeechPriority priority = engine::SpeechPriority::Least;
   int duration = 0;  // estimated length in ms
   bool succeed = false;
   bool finished = false;

@@ -1,12 +1,12 @@
 #include "config/BattleTables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
+#include "engine/Text.h"
 
 namespace cfg {
 
@@ -43,20 +43,10 @@ TrickPhaseCfg::Playback TrickPhaseCfg::PlaybackFor(const TrickPhaseCfg& phase, i
   return Playback{duration, opposingSide && opposing >= 1 ? opposing : own};
 }
 
-namespace {
-std::string Trim(const std::string& text) {
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  return text.substr(b, e - b);
-}
-}  // namespace
-
 std::vector<LoseBattleCfg::Advice> LoseBattleCfg::AdviceList(const LoseBattleCfg& row) {
   std::vector<Advice> out;
   auto add = [&](const std::string& text, const std::string& pinyin) {
-    std::string t = Trim(text);
+    std::string t(engine::text::Trim(text));
     if (!t.empty()) out.push_back(Advice{std::move(t), pinyin});
   };
   add(row.getExp, row.getExpPinyin);

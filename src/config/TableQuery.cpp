@@ -1,11 +1,11 @@
 #include "config/TableQuery.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace cfg::query {
 
@@ -19,22 +19,12 @@ void Warn(std::string_view where, std::string_view message) {
   engine::Log::Warning(line);
 }
 
-bool IsBlank(std::string_view text) {
-  for (char c : text) {
-    if (!std::isspace(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
 std::optional<std::int32_t> ParseInt(std::string_view text) {
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  if (b == e) return std::nullopt;
+  std::string_view t = engine::text::Trim(text);
+  if (t.empty()) return std::nullopt;
   std::int32_t value = 0;
-  const char* first = text.data() + b;
-  const char* last = text.data() + e;
+  const char* first = t.data();
+  const char* last = t.data() + t.size();
   if (*first == '+') ++first;
   auto [ptr, ec] = std::from_chars(first, last, value);
   if (ec != std::errc() || ptr != last) return std::nullopt;
@@ -69,7 +59,7 @@ std::vector<std::int32_t> SplitInts(std::string_view text, char sep) {
 std::vector<std::vector<std::int32_t>> SplitEntries(std::string_view text) {
   std::vector<std::vector<std::int32_t>> out;
   for (std::string_view entry : Split(text, ';')) {
-    if (IsBlank(entry)) continue;
+    if (engine::text::IsBlank(entry)) continue;
     out.push_back(SplitInts(entry, ','));
   }
   return out;

@@ -119,9 +119,6 @@ std::vector<std::vector<std::int32_t>> SplitEntries(std::string_view text);
 // A whole decimal int32 (surrounding blanks allowed), or none.
 std::optional<std::int32_t> ParseInt(std::string_view text);
 
-// Blank: empty or only white space.
-bool IsBlank(std::string_view text);
-
 // The value of coef2·x·x + coef1·x + coef0 in single precision, in that order of operations.
 template <class Coef>
 float Quadratic(const Coef& c, std::int32_t x) {

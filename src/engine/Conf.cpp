@@ -1,6 +1,5 @@
 #include "engine/Conf.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -8,17 +7,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/Text.h"
+
 namespace Share {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  const char* ws = " \t\r\n\v\f";
-  std::size_t b = s.find_first_not_of(ws);
-  if (b == std::string::npos) return std::string();
-  std::size_t e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 void AddPair(std::map<std::string, std::string>& map, const std::string& key,
              const std::string& value) {
@@ -26,7 +19,7 @@ void AddPair(std::map<std::string, std::string>& map, const std::string& key,
 }
 
 std::int64_t ParseInteger(const std::string& text, std::int64_t lo, std::int64_t hi) {
-  std::string t = Trim(text);
+  std::string t(engine::text::Trim(text));
   if (t.empty()) throw std::invalid_argument("wrong number format: " + text);
   std::size_t i = 0;
   bool negative = false;
@@ -90,7 +83,7 @@ void Conf::Parse(const std::string& text) {
       pos = end + 1;
       if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     }
-    std::string line = Trim(raw);
+    std::string line(engine::text::Trim(raw));
     if (line.empty() || line[0] == '#') continue;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       current = &groups[line.substr(1, line.size() - 2)];
@@ -100,8 +93,8 @@ void Conf::Parse(const std::string& text) {
     if (eq == std::string::npos || eq == 0 || eq == line.size() - 1) {
       throw std::invalid_argument("wrong line: " + line);
     }
-    std::string key = Trim(line.substr(0, eq));
-    std::string value = Trim(line.substr(eq + 1));
+    std::string key(engine::text::Trim(line.substr(0, eq)));
+    std::string value(engine::text::Trim(line.substr(eq + 1)));
     AddPair(current ? *current : properties, key, value);
   }
 }
@@ -129,7 +122,7 @@ std::int64_t Conf::getLongProperty(const std::string& group, const std::string& 
 }
 
 float Conf::getFloatProperty(const std::string& group, const std::string& name) const {
-  std::string t = Trim(getProperty(group, name));
+  std::string t(engine::text::Trim(getProperty(group, name)));
   if (t.empty()) throw std::invalid_argument("wrong number format: " + t);
   char* end = nullptr;
   errno = 0;
@@ -140,9 +133,8 @@ float Conf::getFloatProperty(const std::string& group, const std::string& name) 
 }
 
 bool Conf::getBooleanProperty(const std::string& group, const std::string& name) const {
-  std::string t = Trim(getProperty(group, name));
-  std::string lower;
-  for (char c : t) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  std::string t(engine::text::Trim(getProperty(group, name)));
+  std::string lower = engine::text::ToLower(t);
   if (lower == "true") return true;
   if (lower == "false") return false;
   throw std::invalid_argument("wrong boolean format: " + t);

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 extern char** environ;
 
@@ -42,13 +42,6 @@ DeviceState& State() {
   return s;
 }
 
-std::string Trim(std::string s) {
-  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-  s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
-  s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
-  return s;
-}
-
 std::string LanguageFromEnvironment() {
   const char* lang = std::getenv("LANG");
   if (!lang || !*lang) return "Unknown";
@@ -64,8 +57,7 @@ std::string LanguageFromEnvironment() {
 
 // True for an http or https address without characters that have no place in one.
 bool IsWebAddress(const std::string& address) {
-  std::string lower;
-  for (char c : address.substr(0, 8)) lower.push_back(static_cast<char>(std::tolower(c)));
+  std::string lower = text::ToLower(address.substr(0, 8));
   if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0) return false;
   return std::none_of(address.begin(), address.end(),
                       [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
@@ -163,7 +155,7 @@ std::string Device::UniqueIdentifier() {
   std::ifstream in("/etc/machine-id");
   std::string id;
   if (in && std::getline(in, id)) {
-    id = Trim(id);
+    id = std::string(text::Trim(id));
     if (!id.empty()) return id;
   }
   return "desktop-device";
@@ -212,7 +204,7 @@ std::string Device::ProcessorType() {
   while (in && std::getline(in, line)) {
     if (line.rfind("model name", 0) == 0) {
       auto colon = line.find(':');
-      if (colon != std::string::npos) return Trim(line.substr(colon + 1));
+      if (colon != std::string::npos) return std::string(text::Trim(line.substr(colon + 1)));
     }
   }
   utsname u{};

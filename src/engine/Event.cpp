@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 void LogListenerFailure(const std::string& event, const char* what) {
-  Log::Error("[Event.Raise] " + event + ": a listener failed: " + what);
+  Log::Exception("[Event.Raise] " + event + ": a listener failed: " + what);
 }
 
 }  // namespace engine::detail

@@ -4,21 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/HttpCurl.h"
+#include "engine/Text.h"
 
 namespace engine {
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::shared_ptr<IHttpClient>& ClientRef() {
   static std::shared_ptr<IHttpClient> client;
@@ -34,7 +24,7 @@ Engine::ServiceToken& FrameServiceToken() {
 
 std::string HttpResponse::Header(std::string_view name) const {
   for (const auto& [key, value] : headers) {
-    if (EqualsIgnoreCase(key, name)) return value;
+    if (text::EqualsIgnoreCase(key, name)) return value;
   }
   return {};
 }
@@ -151,7 +141,7 @@ bool Http::IsHttpUrl(std::string_view url) {
   auto colon = url.find("://");
   if (colon == std::string_view::npos) return false;
   std::string_view scheme = url.substr(0, colon);
-  return EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https");
+  return text::EqualsIgnoreCase(scheme, "http") || text::EqualsIgnoreCase(scheme, "https");
 }
 
 }  // namespace engine

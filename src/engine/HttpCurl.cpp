@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -29,21 +29,8 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Trim(std::string_view s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
-
 std::int64_t ParseInt64(std::string_view s, std::int64_t fallback) {
-  std::string t = Trim(s);
+  std::string t(text::Trim(s));
   if (t.empty()) return fallback;
   std::int64_t v = 0;
   for (char c : t) {
@@ -58,7 +45,7 @@ std::int64_t ParseInt64(std::string_view s, std::int64_t fallback) {
 void ParseContentRange(std::string_view value, std::int64_t& first, std::int64_t& total) {
   first = -1;
   total = -1;
-  std::string v = Trim(value);
+  std::string v(text::Trim(value));
   if (v.rfind("bytes", 0) != 0) return;
   std::string_view rest = std::string_view(v).substr(5);
   auto slash = rest.find('/');
@@ -180,8 +167,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   }
   auto colon = line.find(':');
   if (colon != std::string_view::npos) {
-    t.response.headers.emplace_back(Lower(std::string(line.substr(0, colon))),
-                                    Trim(line.substr(colon + 1)));
+    t.response.headers.emplace_back(text::ToLower(line.substr(0, colon)),
+                                    std::string(text::Trim(line.substr(colon + 1))));
   }
   return size * count;
 }

@@ -1,9 +1,9 @@
 #include "engine/HttpFake.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/FileSystem.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ HttpResponse FakeHttpClient::ToResponse(const Pending& pending) const {
   r.status = reply.status;
   r.headers = reply.headers;
   for (auto& [name, value] : r.headers) {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    name = text::ToLower(name);
   }
   bool hasLength = false;
   for (const auto& [name, value] : r.headers) hasLength = hasLength || name == "content-length";

@@ -1,20 +1,13 @@
 #include "engine/ResourceBundle.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 std::string_view FileName(std::string_view name) {
   auto slash = name.find_last_of('/');
@@ -84,11 +77,11 @@ std::optional<std::string> ResourceBundle::FindAsset(std::string_view name) cons
     for (bool ignoreCase : {false, true}) {
       const ZipEntry* found = nullptr;
       int count = 0;
-      std::string wanted = ignoreCase ? Lower(name) : std::string(name);
+      std::string wanted = ignoreCase ? text::ToLower(name) : std::string(name);
       for (const auto& e : entries) {
         if (e.isDirectory) continue;
         std::string_view candidate = form(e.name);
-        bool match = ignoreCase ? Lower(candidate) == wanted : candidate == wanted;
+        bool match = ignoreCase ? text::ToLower(candidate) == wanted : candidate == wanted;
         if (match) {
           found = &e;
           ++count;

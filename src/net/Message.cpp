@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "engine/Log.h"
 #include "net/NetManager.h"
 #include "net/Session.h"
 
@@ -28,10 +27,6 @@ std::string DemangledName(const char* mangled) {
   std::string name = (status == 0 && out != nullptr) ? std::string(out) : std::string(mangled);
   std::free(out);
   return name;
-}
-
-void LogHandlerException(const std::string& messageClass, const char* what) {
-  engine::Log::Exception(std::string("[Net.Message.handle] ") + messageClass + ": " + what);
 }
 
 }  // namespace Net

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Marshal.h"
 #include "engine/Octets.h"
 
@@ -74,64 +75,6 @@ class Message : public Share::Marshal, public std::enable_shared_from_this<Messa
 
 // Writes the demangled name of a type; used by MessageOf::className.
 std::string DemangledName(const char* mangled);
-// Logs an exception that a handler raised; the next handler still runs.
-void LogHandlerException(const std::string& messageClass, const char* what);
-
-// A class's multicast handler list. Add returns a token that Remove takes; Set replaces the
-// whole list with one handler. Invoke calls the handlers in the order they were added, each on
-// its own: one that throws is logged and the next one still runs. Handlers may join or leave
-// the list while it is invoked; the change counts from the next message.
-template <class M>
-class HandlerList {
- public:
-  using Handler = std::function<void(M&)>;
-  using Token = std::uint64_t;
-
-  Token Add(Handler h) {
-    Token t = ++nextToken;
-    entries.push_back({t, std::move(h)});
-    return t;
-  }
-  void Remove(Token t) {
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-      if (it->token == t) {
-        entries.erase(it);
-        return;
-      }
-    }
-  }
-  Token Set(Handler h) {
-    entries.clear();
-    return Add(std::move(h));
-  }
-  void Clear() { entries.clear(); }
-  bool Empty() const { return entries.empty(); }
-  std::size_t Count() const { return entries.size(); }
-
-  void Invoke(M& msg) {
-    if (entries.empty()) return;
-    auto snapshot = entries;
-    for (auto& e : snapshot) {
-      if (!e.handler) continue;
-      try {
-        e.handler(msg);
-      } catch (const std::exception& ex) {
-        LogHandlerException(msg.className(), ex.what());
-      } catch (...) {
-        LogHandlerException(msg.className(), "unknown exception");
-      }
-    }
-  }
-
- private:
-  struct Entry {
-    Token token;
-    Handler handler;
-  };
-  std::vector<Entry> entries;
-  Token nextToken = 0;
-};
-
 // The pattern of every concrete message: the type id as a constant, the handler list, and the
 // codec, creation and dispatch drawn from the derived class's `fields`.
 template <class Derived, std::int32_t TypeId>
@@ -139,12 +82,14 @@ class MessageOf : public Message {
  public:
   static constexpr std::int32_t TYPE = TypeId;
   using Handler = std::function<void(Derived&)>;
-  static inline HandlerList<Derived> handler;
+  // The class's handlers: Add returns a token that Remove takes, Set replaces them all with
+  // one. A handler that throws is logged under the class name and the next one still runs.
+  static inline engine::Event<Derived&> handler{DemangledName(typeid(Derived).name()) + ".handler"};
   // A message without fields travels as an empty body; a derived class's own list hides this.
   static constexpr std::tuple<> fields{};
 
   std::int32_t getType() const override { return TYPE; }
-  void handle() override { handler.Invoke(static_cast<Derived&>(*this)); }
+  void handle() override { handler.Raise(static_cast<Derived&>(*this)); }
   std::shared_ptr<Message> create() const override { return std::make_shared<Derived>(); }
   std::shared_ptr<Message> clone() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));

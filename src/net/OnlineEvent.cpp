@@ -1,15 +1,5 @@
 #include "net/OnlineEvent.h"
 
-#include "engine/Log.h"
-
-namespace Net {
-
-void LogEventException(const std::string& event, const char* what) {
-  engine::Log::Exception("[" + event + "] " + what);
-}
-
-}  // namespace Net
-
 void OnlineEvent::Reset() {
   OnLoginFinished.Clear();
   OnCloseSession.Clear();

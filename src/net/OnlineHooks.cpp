@@ -32,7 +32,7 @@ void OnlineHooks::DestroyAllPanel() {
 std::string OnlineHooks::GetText(int id) {
   return std::to_string(id);
 }
-void OnlineHooks::Speak(const std::string&, const std::string&, SpeechPriority,
+void OnlineHooks::Speak(const std::string&, const std::string&, engine::SpeechPriority,
                         std::function<void()> onFinish) {
   Unhooked("Speak");
   if (onFinish) onFinish();

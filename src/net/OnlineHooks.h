@@ -15,10 +15,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/SpeechPriority.h"
+
 class OnlineHooks {
  public:
-  enum class SpeechPriority { Normal, Most };
-
   virtual ~OnlineHooks() = default;
 
   // --- Panels (ViewManager, MessageBox, ProjectUtils) -----------------------------------
@@ -39,8 +39,8 @@ class OnlineHooks {
   // The display text of a text id.
   virtual std::string GetText(int id);
   // Speaks `text`; `onFinish` runs once when the speech ends, also when it is refused.
-  virtual void Speak(const std::string& text, const std::string& pinyin, SpeechPriority priority,
-                     std::function<void()> onFinish);
+  virtual void Speak(const std::string& text, const std::string& pinyin,
+                     engine::SpeechPriority priority, std::function<void()> onFinish);
   virtual void StopSynthesis();
 
   // --- Account service and platform layer (AuthMgr, PlatformMgr, LoginMgr, ServerMgr) ----

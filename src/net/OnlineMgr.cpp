@@ -353,7 +353,7 @@ void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
   onlineStatus.store(OnlineStatus::Idle);
   Hooks().HideView(kWaitingPanel);
   if (hasLogined) Hooks().ShowView(kReconnectPanel, {}, false);
-  OnlineEvent::OnConnectionLost.Invoke();
+  OnlineEvent::OnConnectionLost.Raise();
 }
 
 void OnlineMgr::Update() {
@@ -468,7 +468,7 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
     } else {
       std::uint64_t serial = gLiveSerial.load();
       std::uint64_t generation = loginGeneration;
-      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", OnlineHooks::SpeechPriority::Normal,
+      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", engine::SpeechPriority::Normal,
                     [serial, generation, code] {
                       OnlineMgr* m = Live(serial);
                       // Not after the player or a time-out already left this login.
@@ -508,7 +508,7 @@ void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
   Hooks().StopSynthesis();
   Hooks().EnableRoleController(false);
   std::uint64_t serial = gLiveSerial.load();
-  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", OnlineHooks::SpeechPriority::Most,
+  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", engine::SpeechPriority::Most,
                 [serial, isInBattle, generation] {
                   Hooks().EnableRoleController(true);
                   if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
@@ -526,11 +526,11 @@ void OnlineMgr::FinishLogin(bool isInBattle, std::uint64_t generation) {
   Hooks().DestroyView(kLoginPanel);
   Hooks().HideView(kWaitingPanel);
   Hooks().DestroyView(kReconnectPanel);
-  OnlineEvent::OnLoginFinished.Invoke(isInBattle);
+  OnlineEvent::OnLoginFinished.Raise(isInBattle);
 }
 
 void OnlineMgr::OnSDayChanged(online::msg::SDayChanged&) {
-  OnlineEvent::OnDayChanged.Invoke();
+  OnlineEvent::OnDayChanged.Raise();
 }
 
 void OnlineMgr::OnSBackToLogin(online::msg::SBackToLogin&) {
@@ -557,7 +557,7 @@ void OnlineMgr::onSReloginFinished(online::msg::SReloginFinished&) {
     std::set<std::int32_t> ids = *waittingMsgIds;
     Send(*kept, true, ids);
   }
-  OnlineEvent::onReloginFinished.Invoke();
+  OnlineEvent::onReloginFinished.Raise();
 }
 
 void OnlineMgr::OnSClearLogin(online::msg::SClearLogin&) {
@@ -577,7 +577,7 @@ void OnlineMgr::LogoutCommon() {
   Hooks().CancelAuth();
   HideIfShown(kWaitingPanel);
   hasLogined = false;
-  OnlineEvent::OnCloseSession.Invoke();
+  OnlineEvent::OnCloseSession.Raise();
   // Also the session still connecting: a connect that completes after the logout must not
   // log in.
   CloseSessions();

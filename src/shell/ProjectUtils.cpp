@@ -116,7 +116,7 @@ void ProjectUtils::Tick() {
       std::fabs(acc.z) > SHAKE_ACC_THRESHHOLD) {
     shell::IStory& story = ShellServices::Story();
     if (story.IsGuiding() && story.GuidePhaseType() != GUIDE_PHASE_TYPE_SHAKE) return;
-    if (!OnShake.Empty()) OnShake.Invoke();
+    if (!OnShake.Empty()) OnShake.Raise();
   }
 }
 
@@ -195,7 +195,7 @@ void ProjectUtils::PlayAudioTap() {
 }
 void ProjectUtils::PlayAudioDoubleTap() {
   PlayAudio(cfg::Consts::AUDIO_CFG_ID_DOUBLE_TAP);
-  if (!OnDoubleTaped.Empty()) OnDoubleTaped.Invoke();
+  if (!OnDoubleTaped.Empty()) OnDoubleTaped.Raise();
 }
 void ProjectUtils::PlayAudioTurnPageLeft() {
   PlayAudio(cfg::Consts::AUDIO_CFG_ID_TURN_PAGE_LEFT);

@@ -25,7 +25,6 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
-#include "ui/Event.h"
 
 class ActionController;
 class NavigationController;
@@ -100,8 +99,8 @@ class ProjectUtils : public engine::Component {
   static inline engine::Event<> OnBattleEntered{"ProjectUtils.OnBattleEntered"};
 
   // Raised after the double-tap cue has been started, and in every frame the phone is shaken.
-  static inline ui::EventList<void> OnDoubleTaped;
-  static inline ui::EventList<void> OnShake;
+  static inline engine::Event<> OnDoubleTaped{"ProjectUtils.OnDoubleTaped"};
+  static inline engine::Event<> OnShake{"ProjectUtils.OnShake"};
 
   // --- Life cycle ----------------------------------------------------------------------------
   static void Init();

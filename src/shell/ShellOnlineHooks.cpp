@@ -57,8 +57,8 @@ std::string ShellOnlineHooks::GetText(int id) {
   return Utils::GetString(id, {});
 }
 
-void ShellOnlineHooks::Speak(const std::string& text, const std::string&, SpeechPriority priority,
-                             std::function<void()> onFinish) {
+void ShellOnlineHooks::Speak(const std::string& text, const std::string&,
+                             engine::SpeechPriority priority, std::function<void()> onFinish) {
   // The speech engine reads the text itself; the pinyin form is not needed.
   auto once = [done = std::make_shared<bool>(false), f = std::move(onFinish)] {
     if (*done) return;
@@ -71,8 +71,7 @@ void ShellOnlineHooks::Speak(const std::string& text, const std::string&, Speech
     once();
     return;
   }
-  TTSInfoPtr info = tts->Synthesis(
-      text, priority == SpeechPriority::Most ? TTSController::Most : TTSController::Normal);
+  TTSInfoPtr info = tts->Synthesis(text, priority);
   if (!info) {
     once();
     return;

@@ -36,7 +36,7 @@ class ShellOnlineHooks : public OnlineHooks {
   std::string GetText(int id) override;
   // `onFinish` runs exactly once: when the speech ends or is cut off, on the next frame when
   // the controller refuses it or the text is empty, at once when there is no controller.
-  void Speak(const std::string& text, const std::string& pinyin, SpeechPriority priority,
+  void Speak(const std::string& text, const std::string& pinyin, engine::SpeechPriority priority,
              std::function<void()> onFinish) override;
   void StopSynthesis() override;
 
@@ -44,7 +44,7 @@ class ShellOnlineHooks : public OnlineHooks {
   void ClearLogin() override;
 
  private:
-  Net::EventList<>::Token closeSessionToken = 0;
+  engine::Event<>::Token closeSessionToken = 0;
 };
 
 }  // namespace shell

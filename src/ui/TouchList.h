@@ -6,84 +6,67 @@
 // (on a page of one bar, the first such swipe announces the bar again and the second turns the
 // page). A held touch or a single tap in the valid band at the top of the screen selects the
 // bar under the finger, and each bar has its own sound. Like TouchMenu it plays cues, moves the
-// marks, keeps the selected text and raises class-wide events, and never speaks.
+// marks, keeps the selected text and raises class-wide events, and never speaks; the gestures,
+// marks and labels are GestureMenu's.
 //
 // Main thread only.
 #pragma once
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Gestures.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
-#include "ui/Event.h"
 #include "ui/GBindings.h"
+#include "ui/GestureMenu.h"
 
 namespace ui {
 
-class TouchList : public engine::Component {
+class TouchList : public GestureMenu {
  public:
   static constexpr int COL = 10;
 
+  TouchList() : GestureMenu(sState, {OnSwipeLeft, OnSwipeRight, OnTouchSelect, OnHide}) {}
+
   GTouchList* mGTouchList = nullptr;
-  int mIndex = 0;
-  int mCount = 0;
-  bool mTouchStart = false;
-  float mTouchStartTime = 0;
-  bool mLongTap = false;
   int mCol = COL;
   bool mAscending = true;
-  int mFrameCount2Fingers = -1;
   bool mFirstLeftSwipe = true;
   bool mFirstRightSwipe = true;
 
-  static inline Event<int> OnSwipeLeft;
-  static inline Event<int> OnSwipeRight;
+  static inline engine::Event<int> OnSwipeLeft{"TouchList.OnSwipeLeft"};
+  static inline engine::Event<int> OnSwipeRight{"TouchList.OnSwipeRight"};
   // The previous-page request: true from a two-finger right swipe, false from a one-finger left
   // swipe before the first bar; a listener returns whether it turned the page.
-  static inline EventList<bool, bool> OnSwipeRight2Fingers;
+  static inline engine::EventList<bool(bool)> OnSwipeRight2Fingers{
+      "TouchList.OnSwipeRight2Fingers"};
   // The next-page request.
-  static inline EventList<bool> OnSwipeLeft2Fingers;
-  static inline Event<int> OnTouchSelect;
-  static inline Event<int> OnShow;
-  static inline Event<> OnHide;
+  static inline engine::EventList<bool()> OnSwipeLeft2Fingers{"TouchList.OnSwipeLeft2Fingers"};
+  static inline engine::Event<int> OnTouchSelect{"TouchList.OnTouchSelect"};
+  static inline engine::Event<int> OnShow{"TouchList.OnShow"};
+  static inline engine::Event<> OnHide{"TouchList.OnHide"};
 
-  static const std::string& CurLabel() { return sCurLabel; }
-  static int PinchEndFrameCount() { return sPinchEndFrameCount; }
-  static void SetPinchEndFrameCount(int frame) { sPinchEndFrameCount = frame; }
+  static const std::string& CurLabel() { return sState.curLabel; }
+  static int PinchEndFrameCount() { return sState.pinchEndFrameCount; }
+  static void SetPinchEndFrameCount(int frame) { sState.pinchEndFrameCount = frame; }
   static void ResetStatics();
 
   void OnInit();
   void Init(int count, int idx, bool fixedWidth, bool ascending);
   void SetBarCount(int count);
-  void SetIndex(int idx);
-  void SetLabel(int idx, const std::string& text, engine::Color color = engine::Color(0, 0, 0, 0));
   int GetCol() const { return mCol; }
 
  protected:
-  void OnActivated() override;
-  void OnDeactivated() override;
+  CellParts CellAt(int i) const override;
+  void RaiseShow() override;
+  // Steps stop at the ends; a step past one asks for the next or previous page.
+  void Stepped(int step) override;
+  void TwoFingerSwiped(engine::SwipeDirection direction) override;
+  void touchSelect(float x, float y) override;
 
  private:
   void place();
-  void select();
-  void touchSelect(float x, float y);
-  GBar* BarAt(int i) const;
 
-  void OnSwipeEnd(const engine::Gesture& g);
-  void OnTwoFingerSwipeEnd(const engine::Gesture& g);
-  void OnTouchStart(const engine::Gesture& g);
-  void OnTouchDown(const engine::Gesture& g);
-  void OnTouchUp(const engine::Gesture& g);
-  void OnSimpleTap(const engine::Gesture& g);
-  void OnDoubleTap(const engine::Gesture& g);
-  void OnLongTap(const engine::Gesture& g);
-  void Join();
-  void Leave();
-
-  static inline std::string sCurLabel;
-  static inline int sPinchEndFrameCount = -1;
-  std::vector<int> mTokens;
+  static inline ClassState sState;
 };
 
 }  // namespace ui

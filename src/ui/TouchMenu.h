@@ -9,49 +9,44 @@
 // and the showing panel speaks and acts (double tap confirms, a swipe up goes back).
 //
 // The component sits on the menu object of a layout, beside its GTouchMenu binding. The panel
-// calls OnInit in its onInit and Init each time it fills the menu. While the menu object is
-// active the menu listens to the gesture recogniser.
+// calls OnInit in its onInit and Init each time it fills the menu. The gestures, marks and
+// labels are GestureMenu's.
 //
 // Main thread only.
 #pragma once
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Gestures.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
-#include "ui/Event.h"
 #include "ui/GBindings.h"
+#include "ui/GestureMenu.h"
 
 namespace ui {
 
-class TouchMenu : public engine::Component {
+class TouchMenu : public GestureMenu {
  public:
   static constexpr int ROW = 3;
   static constexpr int COL = 4;
 
+  TouchMenu() : GestureMenu(sState, {OnSwipeLeft, OnSwipeRight, OnTouchSelect, OnHide}) {}
+
   GTouchMenu* mGTouchMenu = nullptr;
-  int mIndex = 0;
-  int mCount = 0;
-  bool mTouchStart = false;
-  float mTouchStartTime = 0;
-  bool mLongTap = false;
-  int mFrameCount2Fingers = -1;
   int mLevel = 0;
   int mRow = ROW;
   int mCol = COL;
 
-  static inline Event<int> OnSwipeLeft;
-  static inline Event<int> OnSwipeRight;
-  static inline Event<> OnSwipeLeft2Fingers;
-  static inline Event<> OnSwipeRight2Fingers;
-  static inline Event<int> OnTouchSelect;
-  static inline Event<int, int, int, int> OnShow;
-  static inline Event<> OnHide;
+  static inline engine::Event<int> OnSwipeLeft{"TouchMenu.OnSwipeLeft"};
+  static inline engine::Event<int> OnSwipeRight{"TouchMenu.OnSwipeRight"};
+  static inline engine::Event<> OnSwipeLeft2Fingers{"TouchMenu.OnSwipeLeft2Fingers"};
+  static inline engine::Event<> OnSwipeRight2Fingers{"TouchMenu.OnSwipeRight2Fingers"};
+  static inline engine::Event<int> OnTouchSelect{"TouchMenu.OnTouchSelect"};
+  static inline engine::Event<int, int, int, int> OnShow{"TouchMenu.OnShow"};
+  static inline engine::Event<> OnHide{"TouchMenu.OnHide"};
 
-  static const std::string& CurLabel() { return sCurLabel; }
-  static int PinchEndFrameCount() { return sPinchEndFrameCount; }
-  static void SetPinchEndFrameCount(int frame) { sPinchEndFrameCount = frame; }
+  static const std::string& CurLabel() { return sState.curLabel; }
+  static int PinchEndFrameCount() { return sState.pinchEndFrameCount; }
+  static void SetPinchEndFrameCount(int frame) { sState.pinchEndFrameCount = frame; }
   // Clears the class-wide lists and values (tests).
   static void ResetStatics();
 
@@ -59,42 +54,19 @@ class TouchMenu : public engine::Component {
   void SetRowCol(int row, int col);
   void Init(int count, int idx, int level);
   void SetMenuCount(int count);
-  void SetIndex(int idx);
-  void SetLabel(int idx, const std::string& text, engine::Color color = engine::Color(0, 0, 0, 0));
 
  protected:
-  void OnActivated() override;
-  void OnDeactivated() override;
+  CellParts CellAt(int i) const override;
+  void RaiseShow() override;
+  // Steps wrap around.
+  void Stepped(int step) override;
+  void TwoFingerSwiped(engine::SwipeDirection direction) override;
+  void touchSelect(float x, float y) override;
 
  private:
   void place();
-  void select();
-  void touchSelect(float x, float y);
-  GMenu* Cell(int i) const;
-  bool MenuActive() const;
 
-  void OnSwipeEnd(const engine::Gesture& g);
-  void OnTwoFingerSwipeEnd(const engine::Gesture& g);
-  void OnTouchStart(const engine::Gesture& g);
-  void OnTouchDown(const engine::Gesture& g);
-  void OnTouchUp(const engine::Gesture& g);
-  void OnSimpleTap(const engine::Gesture& g);
-  void OnDoubleTap(const engine::Gesture& g);
-  void OnLongTap(const engine::Gesture& g);
-  void Join();
-  void Leave();
-
-  static inline std::string sCurLabel;
-  static inline int sPinchEndFrameCount = -1;
-  std::vector<int> mTokens;
+  static inline ClassState sState;
 };
-
-// Shared by both gesture menus: the current frame as a menu records it, the milliseconds a
-// touch or swipe lasted, and TOUCH_MIN_TIME.
-namespace menu_detail {
-int CurrentFrame();
-float NowSeconds();
-int TouchMinTime();
-}  // namespace menu_detail
 
 }  // namespace ui

@@ -1,11 +1,11 @@
 #include "ui/UIImage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "app/LoadMgr.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/ui/BoxCollider.h"
 
 namespace ui {
@@ -14,13 +14,6 @@ using engine::Log;
 namespace eui = engine::ui;
 
 namespace {
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return s.substr(a, b - a);
-}
-
 std::string LoadAddress(const std::string& path) {
   if (path.find('|') != std::string::npos) return path;
   std::string file =
@@ -101,12 +94,9 @@ void UIImage::LoadImage() {
 
 void UIImage::OnActivated() {
   if (path.empty()) return;
-  path = Trim(path);
+  path = std::string(engine::text::Trim(path));
   if (path.size() < 3) return;
-  std::string tail = path.substr(path.size() - 3);
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (tail == ".ab") SetImagePath(path, grey);
+  if (engine::text::ToLower(path.substr(path.size() - 3)) == ".ab") SetImagePath(path, grey);
 }
 
 void UIImage::OnFirstTick() {

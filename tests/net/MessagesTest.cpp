@@ -165,6 +165,7 @@ TEST_F(MessagesTest, HandlersRunInOrderAndAThrowingOneDoesNotStopTheNext) {
   msg.handle();
   EXPECT_EQ(calls, (std::vector<int>{1, 101}));
   EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "boom"));
+  EXPECT_TRUE(log.Contains("online::msg::SLogin.handler")) << "the log names the message class";
 
   SLogin::handler.Remove(token);
   calls.clear();

@@ -83,9 +83,9 @@ class RecordingHooks : public OnlineHooks {
     shown.clear();
   }
   std::string GetText(int id) override { return "text" + std::to_string(id); }
-  void Speak(const std::string& text, const std::string&, SpeechPriority priority,
+  void Speak(const std::string& text, const std::string&, engine::SpeechPriority priority,
              std::function<void()> onFinish) override {
-    calls.push_back("speak " + text + (priority == SpeechPriority::Most ? " most" : ""));
+    calls.push_back("speak " + text + (priority == engine::SpeechPriority::Most ? " most" : ""));
     pendingSpeech = std::move(onFinish);
   }
   void StopSynthesis() override { calls.push_back("stopSpeech"); }

@@ -82,8 +82,7 @@ TEST_F(ShellOnlineHooksTest, ClosingAndDestroyingEveryPanelReachTheProjectServic
 
 TEST_F(ShellOnlineHooksTest, SpeechFinishRunsExactlyOnceWhetherSpokenRefusedOrEmpty) {
   int withoutController = 0;
-  hooks->Speak("nobody speaks", "", OnlineHooks::SpeechPriority::Normal,
-               [&] { ++withoutController; });
+  hooks->Speak("nobody speaks", "", engine::SpeechPriority::Normal, [&] { ++withoutController; });
   EXPECT_EQ(withoutController, 1);
 
   ProjectUtils::Init();
@@ -91,9 +90,9 @@ TEST_F(ShellOnlineHooksTest, SpeechFinishRunsExactlyOnceWhetherSpokenRefusedOrEm
   Frame();  // the controller joins the host's speech events on its first frame
 
   int spoken = 0, refused = 0, empty = 0;
-  hooks->Speak("relogin", "", OnlineHooks::SpeechPriority::Most, [&] { ++spoken; });
-  hooks->Speak("server tip", "fu2wu4", OnlineHooks::SpeechPriority::Normal, [&] { ++refused; });
-  hooks->Speak("", "", OnlineHooks::SpeechPriority::Normal, [&] { ++empty; });
+  hooks->Speak("relogin", "", engine::SpeechPriority::Most, [&] { ++spoken; });
+  hooks->Speak("server tip", "fu2wu4", engine::SpeechPriority::Normal, [&] { ++refused; });
+  hooks->Speak("", "", engine::SpeechPriority::Normal, [&] { ++empty; });
   EXPECT_EQ(refused, 0);  // on the next frame, not inside the call
   Frame(3);
   EXPECT_EQ(refused, 1);

@@ -202,6 +202,22 @@ TEST_F(TouchListTest, TwoFingerSwipesPageWithoutMovingTheSelection) {
   EXPECT_TRUE(TakeCues().empty());
 }
 
+TEST_F(TouchListTest, ThePinchFrameAndCurrentLabelAreTheListsOwnNotTheGrids) {
+  Fill(3, 1);
+  list->SetLabel(1, "bar one");
+  Pump(1);
+  auto& g = engine::Gestures::Instance();
+  ui::TouchMenu::SetPinchEndFrameCount(static_cast<int>(engine::Clock::FrameCount()));
+  g.Swipe(SwipeDirection::Left, 0.1f);  // a pinch on the grid does not hold the list
+  EXPECT_EQ(list->mIndex, 0);
+  ui::TouchList::SetPinchEndFrameCount(static_cast<int>(engine::Clock::FrameCount()));
+  g.Swipe(SwipeDirection::Right, 0.1f);  // its own does
+  EXPECT_EQ(list->mIndex, 0);
+  list->SetIndex(1);
+  EXPECT_EQ(ui::TouchList::CurLabel(), "bar one");
+  EXPECT_EQ(ui::TouchMenu::CurLabel(), "");
+}
+
 TEST_F(TouchListTest, BarsSitAtTheCentresOfEqualColumns) {
   Fill(4, 0);
   EXPECT_FLOAT_EQ(list->mGTouchList->m_list[0]->LocalPosition().x, 960.0f / 4 * 0.5f - 480);

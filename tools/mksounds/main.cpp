@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "engine/Text.h"
 #include "engine/Zip.h"
 
 namespace {
@@ -160,9 +161,9 @@ int main(int argc, char** argv) {
     std::string rest = line.substr(digit + 1);
     rest.erase(0, rest.find_first_not_of(" \t"));
     if (rest.empty()) continue;
-    // The first character of the line (UTF-8: the lead byte and its continuation bytes).
-    std::size_t len = 1;
-    while (len < rest.size() && (static_cast<unsigned char>(rest[len]) & 0xC0) == 0x80) ++len;
+    // The first character of the line.
+    std::size_t len = 0;
+    engine::text::DecodeUtf8(rest, len);
     std::string character = rest.substr(0, len);
     std::vector<short> pcm;
     gCollect = &pcm;

@@ -1,10 +1,10 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/Log.h"
 #include "engine/ResourceBundle.h"
+#include "engine/Text.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Resources.h"
 #include "engine/ui/UIControls.h"
@@ -290,10 +290,7 @@ SceneObject* Layout::Instantiate(std::string_view text, SceneObject* parent) {
 }
 
 std::string Layout::BundlePath(std::string_view className) {
-  std::string lower(className);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return "res/platform/ui/" + lower + ".ab";
+  return "res/platform/ui/" + text::ToLower(className) + ".ab";
 }
 
 std::string Layout::AssetName(std::string_view className) {
