@@ -15,22 +15,20 @@ namespace {
 // Where the views, audio, login and battle subsystems hand their real services to the shell
 // (app::AppServices::Set...). A subsystem that is not installed here keeps the shell's null
 // service, which logs "[Class.Method] not available" where start-up meets it.
-void InstallServices(bool keyboard, bool realDevices) {
+void InstallServices(const ClientOptions& options) {
   ui::Install();
-  audio::Install(realDevices);
+  audio::Install(!options.headless);
   shell::Install();
-  if (keyboard) client::TerminalInput::Start();
+  // A headless run without a frame count ends with its scripted input.
+  client::TerminalInput::Start(options.headless, options.headless && options.frames < 0);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ClientOptions options;
-  const bool parsed = ClientRunner::ParseArgs(args, options, nullptr);
-  const bool keyboard = parsed && !options.headless && !options.help;
-  const bool realDevices = parsed && !options.headless;
-  int code = ClientRunner::Run(args, std::cout, std::cerr,
-                               [keyboard, realDevices] { InstallServices(keyboard, realDevices); });
+  ClientRunner::ParseArgs(args, options, nullptr);
+  int code = ClientRunner::Run(args, std::cout, std::cerr, [&options] { InstallServices(options); });
   client::TerminalInput::Stop();
   return code;
 }

@@ -6,14 +6,17 @@
 #include "app/AppLog.h"
 #include "app/OutputLog.h"
 #include "app/ServiceSlot.h"
+#include "engine/Clock.h"
 #include "engine/SceneObject.h"
 #include "net/OnlineMgr.h"
 
 namespace app {
 
-void NotAvailable(const char* what) {
+void NotAvailable(const std::string& what, const std::string& detail) {
   static std::set<std::string> told;
-  if (told.insert(what).second) AppLog::Warning(std::string("[") + what + "] not available");
+  std::string line = "[" + what + "] " + (detail.empty() ? "" : detail + " ") + "not available";
+  if (told.insert(line).second) AppLog::Info(line);
+  if (AppServices::TakePlayerAction()) AppServices::Say(kNotAvailableText);
 }
 
 void IViewService::Init(engine::SceneObject*) {
@@ -21,6 +24,9 @@ void IViewService::Init(engine::SceneObject*) {
 }
 void IViewService::ShowView(const std::string&) {
   NotAvailable("ViewManager.ShowView");
+}
+bool IViewService::HasView(const std::string&) {
+  return false;
 }
 
 void IAudioService::Init() {
@@ -160,6 +166,13 @@ AppServices::SpokenLineSink& Sink() {
   static AppServices::SpokenLineSink sink;
   return sink;
 }
+AppServices::SayHook& SayHookRef() {
+  static AppServices::SayHook hook;
+  return hook;
+}
+std::uint64_t gSpokenCount = 0;
+std::int64_t gActionFrame = -1;  // frame of the last player's action; -1: none yet
+bool gActionAnswered = false;
 }  // namespace
 
 void AppServices::SetSpokenLineSink(SpokenLineSink sink) {
@@ -167,10 +180,39 @@ void AppServices::SetSpokenLineSink(SpokenLineSink sink) {
 }
 
 void AppServices::Spoken(const std::string& text) {
+  ++gSpokenCount;
   if (Sink()) Sink()(text);
 }
 
+std::uint64_t AppServices::SpokenCount() {
+  return gSpokenCount;
+}
+
+void AppServices::SetSayHook(SayHook hook) {
+  SayHookRef() = std::move(hook);
+}
+
+void AppServices::Say(const std::string& text) {
+  const std::uint64_t before = gSpokenCount;
+  if (SayHookRef()) SayHookRef()(text);
+  if (gSpokenCount == before) Spoken(text);
+}
+
+void AppServices::BeginPlayerAction() {
+  gActionFrame = engine::Clock::FrameCount();
+  gActionAnswered = false;
+}
+
+bool AppServices::TakePlayerAction() {
+  if (gActionFrame < 0 || gActionAnswered) return false;
+  if (engine::Clock::FrameCount() > gActionFrame + 1) return false;
+  gActionAnswered = true;
+  return true;
+}
+
 void AppServices::Reset() {
+  gActionFrame = -1;
+  gActionAnswered = false;
   ServiceSlot<IOnlineService>().reset();
   ServiceSlot<IViewService>().reset();
   ServiceSlot<IAudioService>().reset();

@@ -36,6 +36,8 @@ class IViewService {
   // ViewManager.ShowView by class name with the default arguments ("SplashPanel",
   // "BackKeyPanel").
   virtual void ShowView(const std::string& viewName);
+  // Whether a panel of that class is built into this client (ShowView can show it).
+  virtual bool HasView(const std::string& viewName);
 };
 
 // AudioController and VoiceMessageController (the audio subsystem).
@@ -137,8 +139,26 @@ class AppServices {
   using SpokenLineSink = std::function<void(const std::string& text)>;
   static void SetSpokenLineSink(SpokenLineSink sink);
   static void Spoken(const std::string& text);
+  // How many lines reached Spoken() so far (a caller tells whether a request was echoed).
+  static std::uint64_t SpokenCount();
 
-  // Back to the null services (tests); the sink is kept.
+  // The client's own short lines (the host's prompts, "not available"): spoken through the
+  // speech front end that a higher layer installs with SetSayHook, and handed to the
+  // spoken-line sink exactly once, whether or not the front end echoes the line itself (it
+  // does not while it is not created yet, early in start-up).
+  using SayHook = std::function<void(const std::string& text)>;
+  static void SetSayHook(SayHook hook);
+  static void Say(const std::string& text);
+
+  // A player's action (a key of the host) is being handled: from now to the end of the next
+  // frame (the back key acts in the frame after its press), the first subsystem that it
+  // reaches and that is not built says so once (NotAvailable). Start-up and per-frame hooks
+  // reach the same null services without a player's action and stay silent.
+  static void BeginPlayerAction();
+  // True, once per action, while an action is being handled: the caller speaks for it.
+  static bool TakePlayerAction();
+
+  // Back to the null services (tests); the sink and the say hook are kept.
   static void Reset();
 };
 

@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -25,8 +26,13 @@ T& ServiceOrDefault() {
   return *slot;
 }
 
-// Writes "[what] not available" to the engine log, once per `what`, so a hook called every
-// frame does not flood the log.
-void NotAvailable(const char* what);
+// What the player hears when an action reaches a subsystem that is not built yet.
+inline constexpr const char* kNotAvailableText = "此功能尚未开放";
+
+// Writes "[what] not available" (or "[what] detail not available") to the engine log at info
+// level, once per text, so a hook called every frame does not flood the log: on this client a
+// missing subsystem is expected, not an error. When a player's action is being handled
+// (AppServices::BeginPlayerAction) it also says kNotAvailableText, once for that action.
+void NotAvailable(const std::string& what, const std::string& detail = {});
 
 }  // namespace app

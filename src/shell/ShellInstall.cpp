@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "audio/Pinyin.h"
+#include "audio/TTSController.h"
 #include "net/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -35,6 +36,11 @@ void Install() {
   app::AppServices::SetSettings(std::make_shared<SettingsService>());
   app::AppServices::SetProject(std::make_shared<ProjectService>());
   OnlineMgr::SetHooks(std::make_shared<ShellOnlineHooks>());
+  // The host's own lines answer a key the player just pressed: they interrupt what is being
+  // said at normal priority.
+  app::AppServices::SetSayHook([](const std::string& text) {
+    if (TTSController* tts = TTSController::Instance()) tts->Synthesis(text, TTSController::More);
+  });
 }
 
 }  // namespace shell

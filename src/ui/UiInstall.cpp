@@ -32,6 +32,9 @@ class ViewService : public app::IViewService {
   void ShowView(const std::string& viewName) override {
     ViewManager::GetInstance().ShowView(viewName);
   }
+  bool HasView(const std::string& viewName) override {
+    return ViewManager::Name2Type(viewName) != nullptr;
+  }
 };
 
 // Resolves "objects" paths once the layout exists; a missing one is logged and left out.

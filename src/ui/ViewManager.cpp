@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/LoadMgr.h"
+#include "app/ServiceSlot.h"
 #include "app/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -110,7 +111,11 @@ void ViewManager::ShowView(ViewType type, int layer, const std::any& param, bool
 void ViewManager::ShowView(const std::string& name, int layer, const std::any& param, bool modal,
                            bool singleton) {
   ViewType t = Name2Type(name);
-  if (!t) return;
+  if (!t) {
+    // A panel this client does not have yet: said here, in one place, for every by-name show.
+    app::NotAvailable("ViewManager.ShowView", name);
+    return;
+  }
   ShowView(t, layer, param, modal, singleton);
 }
 
@@ -249,7 +254,10 @@ void ViewManager::ShowChildView(ViewType selfType, ViewType parentType, int laye
 void ViewManager::ShowChildView(const std::string& selfName, const std::string& parentName,
                                 int layer, const std::any& param, bool modal) {
   ViewType self = Name2Type(selfName);
-  if (!self) return;
+  if (!self) {
+    app::NotAvailable("ViewManager.ShowChildView", selfName);
+    return;
+  }
   ShowChildView(self, Name2Type(parentName), layer, param, modal, true);
 }
 

@@ -3,6 +3,7 @@
 #include "AppTestEnv.h"
 #include "app/AppServices.h"
 #include "app/ClientRunner.h"
+#include "app/ServiceSlot.h"
 #include "app/Main.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -19,6 +20,7 @@ struct FakeViews : app::IViewService {
     gCalls.push_back(std::string("ViewManager.Init ") + (root ? root->Name() : "null"));
   }
   void ShowView(const std::string& name) override { gCalls.push_back("ShowView " + name); }
+  bool HasView(const std::string&) override { return true; }
 };
 struct FakeAudio : app::IAudioService {
   void Init() override { gCalls.push_back("AudioController.Init"); }
@@ -272,10 +274,33 @@ TEST_F(MainTest, BackKeyOpensThePanelOnceUntilItClearsTheState) {
   m.SetInputState(false);
   press();
   EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 2);
+  // The desktop's back key (the terminal's Escape) acts the same.
   platform->android = false;
   m.SetInputState(false);
   press();
-  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 2);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "ShowView BackKeyPanel"), 3);
+}
+
+TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
+  AppServices::SetViews(nullptr);  // no panels built: the null view service
+  std::vector<std::string> said;
+  AppServices::SetSayHook([&](const std::string& text) { said.push_back(text); });
+  Main& m = Create();
+  RunUntilDone(m);
+  EXPECT_TRUE(said.empty());  // start-up showed the splash panel without a player's action
+  for (int i = 0; i < 2; ++i) {
+    AppServices::BeginPlayerAction();  // what the host does for a key
+    engine::Input::PressKey(engine::Key::Escape);
+    engine::Engine::RunFrame();
+    EXPECT_FALSE(m.InputState());  // nothing would ever clear it
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{app::kNotAvailableText, app::kNotAvailableText}));
+  // Two frames after the key, the action is over: a missing panel is only logged.
+  said.clear();
+  engine::Engine::RunFrames(2);
+  AppServices::Views().ShowView("BackKeyPanel");
+  EXPECT_TRUE(said.empty());
+  AppServices::SetSayHook(nullptr);
 }
 
 TEST_F(MainTest, TickDrainsTheQueuesAndFiresTimers) {
