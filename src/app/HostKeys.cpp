@@ -103,7 +103,9 @@ void Step() {
 }  // namespace
 
 std::string HostKeys::QuitQuestion(std::string_view key) {
-  return "确定要退出游戏吗？再按" + engine::KeyGestures::SpokenKeyName(key) +
+  std::string name = engine::KeyGestures::SpokenKeyName(key);
+  const bool latin = !name.empty() && static_cast<unsigned char>(name[0]) < 0x80;
+  return "确定要退出游戏吗？再按" + std::string(latin ? " " : "") + name +
          "或回车键确认，按其他键取消。";
 }
 
@@ -152,7 +154,6 @@ void HostKeys::EndOfInput(std::function<void()> drained) {
 
 void HostKeys::Press(std::string_view key) {
   State& s = S();
-  AppServices::BeginPlayerAction();
   const Command command = s.map.CommandOf(key);
   if (s.askingQuit) {
     s.askingQuit = false;
@@ -164,9 +165,9 @@ void HostKeys::Press(std::string_view key) {
     }
     return;
   }
+  if (command == Command::None) return;
+  AppServices::BeginPlayerAction();
   switch (command) {
-    case Command::None:
-      return;
     case Command::Quit:
       s.askingQuit = true;
       AppServices::Say(QuitQuestion(key));

@@ -11,7 +11,7 @@
 // - the quit command asks first: the same key again or Enter quits (Engine::Quit), any other
 //   key cancels and is not acted on.
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
-// the feature is not available yet (once per key). Every key begins a player's action
+// the feature is not available yet (once per key). Every bound key begins a player's action
 // (AppServices::BeginPlayerAction), so a missing subsystem it reaches later in the frame, or
 // in the next one, says so too.
 //
