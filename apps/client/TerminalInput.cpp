@@ -48,14 +48,15 @@ bool EnterRaw() {
   return true;
 }
 
-void OnCrash(int sig) {
+void OnCrash(int sig, siginfo_t* info, void*) {
   RestoreTerminal();
   for (size_t i = 0; i < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++i) {
     if (kCrashSignals[i] != sig) continue;
     ::sigaction(sig, &gOldCrash[i], nullptr);
     // A fault happens again when the handler returns, now reaching the previous handler with
-    // its own details; a sent or raised signal is raised again (delivered on return).
-    if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL) ::raise(sig);
+    // its own details; a sent or raised signal (si_code SI_USER, SI_TKILL, ...: not above 0)
+    // is raised again, delivered when the handler returns.
+    if (info == nullptr || info->si_code <= 0 || sig == SIGQUIT || sig == SIGABRT) ::raise(sig);
     return;
   }
 }
@@ -84,7 +85,8 @@ void InstallTstp() {
 
 void InstallTerminalSignals() {
   struct sigaction a {};
-  a.sa_handler = OnCrash;
+  a.sa_sigaction = OnCrash;
+  a.sa_flags = SA_SIGINFO;
   sigemptyset(&a.sa_mask);
   for (size_t i = 0; i < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++i)
     ::sigaction(kCrashSignals[i], &a, &gOldCrash[i]);

@@ -329,7 +329,11 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     engine::Clock::UseSteadyClock();
 
   app::AppServices::SetSpokenLineSink([&out](const std::string& text) {
-    out << text << '\n';
+    // One line per spoken line, whatever breaks the text holds.
+    std::string line = text;
+    for (char& c : line)
+      if (c == '\n' || c == '\r') c = ' ';
+    out << line << '\n';
     out.flush();
   });
   app::HostKeys::Start();

@@ -181,18 +181,21 @@ TEST_F(ClientHostTest, WithoutOptionsTheClientStartsFromAnyFolder) {
   EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
 }
 
-TEST_F(ClientHostTest, InATerminalCtrlCAndCtrlBackslashPutTheTerminalBack) {
+TEST_F(ClientHostTest, InATerminalCtrlCCtrlBackslashAndACrashPutTheTerminalBack) {
   struct Case {
-    const char* key;
+    const char* key;  // typed; none: a crash signal sent to it
     bool exited;
-    int code;   // exit code, or the signal that ended it
-  } cases[] = {{"\x03", true, 130}, {"\x1c", false, SIGQUIT}};
+    int code;  // exit code, or the signal that ended it
+  } cases[] = {{"\x03", true, 130}, {"\x1c", false, SIGQUIT}, {nullptr, false, SIGABRT}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.code);
     ClientProcess c(Client({}, true));
     ASSERT_TRUE(c.Started());
     ASSERT_TRUE(c.WaitForTerminalMode(true)) << "never in raw mode\n" << c.Transcript();
-    c.Send(k.key);
+    if (k.key)
+      c.Send(k.key);
+    else
+      c.Signal(k.code);
     auto exit = c.WaitForExit();
     ASSERT_TRUE(exit) << c.Transcript();
     EXPECT_EQ(exit->exited, k.exited) << c.Transcript();
