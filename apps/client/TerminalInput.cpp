@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
-#include <cstdlib>
 
 #include "app/ClientRunner.h"
 #include "app/HostKeys.h"

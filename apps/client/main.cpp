@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ClientOptions options;
   ClientRunner::ParseArgs(args, options, nullptr);
-  int code = ClientRunner::Run(args, std::cout, std::cerr, [&options] { InstallServices(options); });
+  int code =
+      ClientRunner::Run(args, std::cout, std::cerr, [&options] { InstallServices(options); });
   client::TerminalInput::Stop();
   return code;
 }

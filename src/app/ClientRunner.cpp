@@ -101,10 +101,9 @@ class HostLog {
     mFile = std::fopen(mPath.c_str(), "a");
     mWasMuted = engine::Log::Muted();
     engine::Log::SetMuted(true);
-    mToken = engine::Log::Subscribe(
-        [this](const std::string& message, const std::string& stackTrace, engine::LogKind kind) {
-          Write(message, stackTrace, kind);
-        });
+    mToken =
+        engine::Log::Subscribe([this](const std::string& message, const std::string& stackTrace,
+                                      engine::LogKind kind) { Write(message, stackTrace, kind); });
     if (mFile) {
       std::time_t now = std::time(nullptr);
       char when[64] = "";
@@ -152,7 +151,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
-      "                 (default $XDG_DATA_HOME/wulin-client, logs in $XDG_STATE_HOME/wulin-client)\n"
+      "                 (default $XDG_DATA_HOME/wulin-client, logs in "
+      "$XDG_STATE_HOME/wulin-client)\n"
       "  --headless     no terminal host: keys come from stdin when it is not a terminal, and\n"
       "                 the run ends at the end of that input; frames run on the frame clock at\n"
       "                 30 per second\n"
@@ -177,7 +177,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
     quitKeys += (quitKeys.empty() ? "" : " or ") + k;
   usage += "quitting:\n";
   if (!quitKeys.empty())
-    usage += "  " + quitKeys + " asks first; press it again or Enter to quit, any other key stays\n";
+    usage +=
+        "  " + quitKeys + " asks first; press it again or Enter to quit, any other key stays\n";
   usage +=
       "  Ctrl-C quits at once (exit code 130); SIGTERM quits cleanly (exit code 0);\n"
       "  in a headless run the end of stdin quits (exit code 0)\n";
@@ -302,8 +303,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   struct sigaction old[std::size(kQuitSignals)];
-  for (size_t i = 0; i < std::size(kQuitSignals); ++i)
-    sigaction(kQuitSignals[i], &action, &old[i]);
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &old[i]);
   auto restoreSignals = [&old] {
     for (size_t i = 0; i < std::size(kQuitSignals); ++i)
       sigaction(kQuitSignals[i], &old[i], nullptr);

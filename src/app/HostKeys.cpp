@@ -47,8 +47,8 @@ float CentreY() {
 void NothingListens(engine::GestureKind kind) {
   static std::set<engine::GestureKind> told;
   if (told.insert(kind).second)
-    AppLog::Info("[HostKeys.Press] nothing listens to " +
-                 std::string(engine::ToString(kind)) + " yet");
+    AppLog::Info("[HostKeys.Press] nothing listens to " + std::string(engine::ToString(kind)) +
+                 " yet");
   if (AppServices::TakePlayerAction()) AppServices::Say(kNotAvailableText);
 }
 

@@ -3,7 +3,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
-
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -429,7 +428,8 @@ void AlsaError(const char* file, int line, const char* function, int err, const 
   std::vsnprintf(text, sizeof text, fmt, args);
   va_end(args);
   Log::Info(std::string("[ALSA] ") + (file ? file : "") + ":" + std::to_string(line) + " " +
-            (function ? function : "") + ": " + text + (err ? " (" + std::to_string(err) + ")" : ""));
+            (function ? function : "") + ": " + text +
+            (err ? " (" + std::to_string(err) + ")" : ""));
 }
 
 // Before the first device is opened: OpenAL Soft's own log (its "(EE)" lines) is off unless

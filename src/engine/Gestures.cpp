@@ -289,15 +289,20 @@ struct NamedKey {
   const char* spoken;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"Up", "上方向键"},       {"Down", "下方向键"},       {"Left", "左方向键"},
-    {"Right", "右方向键"},    {"Home", "Home 键"},        {"End", "End 键"},
-    {"PageUp", "Page Up 键"}, {"PageDown", "Page Down 键"}, {"Insert", "Insert 键"},
-    {"Delete", "Delete 键"},  {"Enter", "回车键"},        {"Escape", "Esc 键"},
-    {"Tab", "Tab 键"},        {"Backspace", "退格键"},    {"Space", "空格键"},
-    {"F1", "F1 键"},          {"F2", "F2 键"},            {"F3", "F3 键"},
-    {"F4", "F4 键"},          {"F5", "F5 键"},            {"F6", "F6 键"},
-    {"F7", "F7 键"},          {"F8", "F8 键"},            {"F9", "F9 键"},
-    {"F10", "F10 键"},        {"F11", "F11 键"},          {"F12", "F12 键"},
+    {"Up", "上方向键"},       {"Down", "下方向键"},
+    {"Left", "左方向键"},     {"Right", "右方向键"},
+    {"Home", "Home 键"},      {"End", "End 键"},
+    {"PageUp", "Page Up 键"}, {"PageDown", "Page Down 键"},
+    {"Insert", "Insert 键"},  {"Delete", "Delete 键"},
+    {"Enter", "回车键"},      {"Escape", "Esc 键"},
+    {"Tab", "Tab 键"},        {"Backspace", "退格键"},
+    {"Space", "空格键"},      {"F1", "F1 键"},
+    {"F2", "F2 键"},          {"F3", "F3 键"},
+    {"F4", "F4 键"},          {"F5", "F5 键"},
+    {"F6", "F6 键"},          {"F7", "F7 键"},
+    {"F8", "F8 键"},          {"F9", "F9 键"},
+    {"F10", "F10 键"},        {"F11", "F11 键"},
+    {"F12", "F12 键"},
 };
 
 const NamedKey* FindNamed(std::string_view name) {

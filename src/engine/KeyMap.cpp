@@ -117,8 +117,10 @@ std::vector<std::string> KeyMap::HelpLines() const {
   for (Command c : CommandOrder(mBindings)) {
     std::string keys;
     for (const std::string& k : KeysOf(c)) keys += (keys.empty() ? "" : ", ") + k;
-    if (keys.size() < 24) keys.resize(24, ' ');
-    else keys += "  ";
+    if (keys.size() < 24)
+      keys.resize(24, ' ');
+    else
+      keys += "  ";
     lines.push_back(keys + std::string(KeyGestures::CommandHelp(c)));
   }
   return lines;

@@ -126,11 +126,11 @@ bool Preferences::Load() {
     // The broken file is kept aside before anything is saved over it: whatever it still holds
     // can be recovered by hand.
     std::string kept = KeepAside();
-    Log::Warning("[Preferences.Load] " + mFile.string() + " is not a preferences file" +
-                 (error.empty() ? std::string() : ": " + error) +
-                 (kept.empty() ? std::string("; it could not be kept aside")
-                               : "; kept as " + kept) +
-                 "; starting from the defaults");
+    Log::Warning(
+        "[Preferences.Load] " + mFile.string() + " is not a preferences file" +
+        (error.empty() ? std::string() : ": " + error) +
+        (kept.empty() ? std::string("; it could not be kept aside") : "; kept as " + kept) +
+        "; starting from the defaults");
     return false;
   }
   for (auto it = root->begin(); it != root->end(); ++it) {

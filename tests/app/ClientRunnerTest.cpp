@@ -2,8 +2,6 @@
 // prints (spoken lines on the output, warnings on the error stream, everything in the host
 // log), --version and --help.
 
-#include "app/ClientRunner.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "AppTestEnv.h"
 #include "app/AppServices.h"
+#include "app/ClientRunner.h"
 #include "engine/Engine.h"
 #include "engine/KeyMap.h"
 #include "engine/Zip.h"
@@ -101,9 +100,9 @@ TEST_F(ClientRunnerTest, WithoutDataFolderTheRunKeepsDataAndLogsInTheXdgFolders)
   ScopedEnv data("XDG_DATA_HOME", (root / "xdg-data").c_str());
   ScopedEnv state("XDG_STATE_HOME", (root / "xdg-state").c_str());
   std::ostringstream out, err;
-  EXPECT_EQ(ClientRunner::Run({"--package", Package().string(), "--headless", "--frames", "5"},
-                              out, err),
-            0)
+  EXPECT_EQ(
+      ClientRunner::Run({"--package", Package().string(), "--headless", "--frames", "5"}, out, err),
+      0)
       << err.str();
   EXPECT_TRUE(fs::exists(root / "xdg-data/wulin-client/prefs.json"));
   std::string hostLog = ReadAll(root / "xdg-state/wulin-client/client.log");
@@ -138,7 +137,8 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyWarningsToTheErrorStream
   engine::Log::SetMuted(true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
-  EXPECT_NE(err.str().find("[Warning] [Test.Run] a warning line\n"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("[Warning] [Test.Run] a warning line\n"), std::string::npos)
+      << err.str();
   EXPECT_EQ(err.str().find("an info line"), std::string::npos) << err.str();
   std::string hostLog = ReadAll(Data() / "client.log");
   EXPECT_NE(hostLog.find("[Log] an info line\n"), std::string::npos);

@@ -1,13 +1,12 @@
 // The desktop host's keys: typed bytes to keys, one per frame; the quit question; the spoken
 // key map; and the "not available yet" line when a key reaches nothing.
 
-#include "app/HostKeys.h"
-
 #include <string>
 #include <vector>
 
 #include "AppTestEnv.h"
 #include "app/AppServices.h"
+#include "app/HostKeys.h"
 #include "app/ServiceSlot.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
@@ -133,8 +132,8 @@ TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {
   HostKeys::Press("Enter");
   HostKeys::Press("w");
   HostKeys::Press("w");  // the same walk going on: said once
-  EXPECT_EQ(TakeSaid(), (V{app::kNotAvailableText, app::kNotAvailableText,
-                           app::kNotAvailableText}));
+  EXPECT_EQ(TakeSaid(),
+            (V{app::kNotAvailableText, app::kNotAvailableText, app::kNotAvailableText}));
   // A key whose action also reaches a missing subsystem says it once, not twice.
   HostKeys::Press("Down");
   app::NotAvailable("Later.Subsystem");
@@ -184,7 +183,8 @@ TEST_F(HostKeysTest, TheEndOfInputComesAfterTheKeysBeforeIt) {
 
 TEST_F(HostKeysTest, InputBeyondWhatCanWaitIsDroppedWithALogLine) {
   HostKeys::Feed(std::string(5000, 'x'));
-  EXPECT_TRUE(log->Contains(engine::LogKind::Warning, "[HostKeys.Feed] 904 bytes of input dropped"));
+  EXPECT_TRUE(
+      log->Contains(engine::LogKind::Warning, "[HostKeys.Feed] 904 bytes of input dropped"));
 }
 
 }  // namespace

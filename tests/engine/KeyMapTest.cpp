@@ -53,7 +53,7 @@ TEST(KeyParseTest, TerminalSequencesGiveKeyNames) {
       {"\rq", "Enter", 1},
       {"Q", "Q", 1},
       {"\xe4\xbd\xa0!", "\xe4\xbd\xa0", 3},  // one UTF-8 character
-      {"\x80", "", 1},                        // a stray continuation byte
+      {"\x80", "", 1},                       // a stray continuation byte
       {"\x1f", "", 1},
   };
   for (const auto& c : cases) {
@@ -84,11 +84,11 @@ TEST(KeyParseTest, AKeyCutShortWaitsUnlessTheInputIsFinal) {
 }
 
 TEST(KeyParseTest, KeyNamesAreThoseParseGives) {
-  for (const char* name : {"Up", "Shift+Up", "Ctrl+Alt+Left", "F12", "Shift+Tab", "Ctrl+C",
-                           "Alt+x", "q", "?", "\xe4\xbd\xa0", "Escape", "Space"})
+  for (const char* name : {"Up", "Shift+Up", "Ctrl+Alt+Left", "F12", "Shift+Tab", "Ctrl+C", "Alt+x",
+                           "q", "?", "\xe4\xbd\xa0", "Escape", "Space"})
     EXPECT_TRUE(engine::KeyGestures::IsKeyName(name)) << name;
-  for (const char* name : {"", "up", "Shift+", "Shift+Ctrl+Up", "Ctrl+c", "F13", "qq", " ",
-                           "Hyper+Up", "\xe4\xbd"})
+  for (const char* name :
+       {"", "up", "Shift+", "Shift+Ctrl+Up", "Ctrl+c", "F13", "qq", " ", "Hyper+Up", "\xe4\xbd"})
     EXPECT_FALSE(engine::KeyGestures::IsKeyName(name)) << name;
 }
 
@@ -124,16 +124,16 @@ TEST_F(KeyMapTest, TheBuiltInMapFitsKeyboardHabits) {
     const char* key;
     Command command;
   } cases[] = {
-      {"Up", Command::Previous},   {"Left", Command::Previous},    {"Down", Command::Next},
-      {"Right", Command::Next},    {"Enter", Command::Confirm},    {"Escape", Command::BackKey},
-      {"Backspace", Command::Back}, {"Home", Command::CloseAll},   {"F1", Command::KeyMap},
-      {"q", Command::Quit},        {"Q", Command::Quit},  // the other case of a letter
-      {"w", Command::WalkForward}, {"x", Command::None},
+      {"Up", Command::Previous},    {"Left", Command::Previous}, {"Down", Command::Next},
+      {"Right", Command::Next},     {"Enter", Command::Confirm}, {"Escape", Command::BackKey},
+      {"Backspace", Command::Back}, {"Home", Command::CloseAll}, {"F1", Command::KeyMap},
+      {"q", Command::Quit},         {"Q", Command::Quit},  // the other case of a letter
+      {"w", Command::WalkForward},  {"x", Command::None},
   };
   for (const auto& c : cases) EXPECT_EQ(m.CommandOf(c.key), c.command) << c.key;
   // Walking keys are none of the menu keys.
-  for (Command walk : {Command::WalkForward, Command::WalkBackward, Command::WalkLeft,
-                       Command::WalkRight}) {
+  for (Command walk :
+       {Command::WalkForward, Command::WalkBackward, Command::WalkLeft, Command::WalkRight}) {
     for (const std::string& k : m.KeysOf(walk)) {
       Command c = m.CommandOf(k);
       EXPECT_TRUE(engine::KeyGestures::IsWalk(c)) << k;
@@ -197,8 +197,9 @@ TEST_F(KeyMapTest, TheDataFoldersCopyWinsAndABrokenOneFallsBackToTheBuiltInMap) 
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].kind, engine::LogKind::Warning);
   EXPECT_NE(log.Entries()[0].message.find("[KeyMap.Load] "), std::string::npos);
-  EXPECT_NE(log.Entries()[0].message.find("unknown command \"x\" for k; using the built-in key map"),
-            std::string::npos);
+  EXPECT_NE(
+      log.Entries()[0].message.find("unknown command \"x\" for k; using the built-in key map"),
+      std::string::npos);
 }
 
 TEST_F(KeyMapTest, HelpAndSpeechListEveryCommandWithItsKeys) {

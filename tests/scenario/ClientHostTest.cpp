@@ -139,7 +139,7 @@ TEST_F(ClientHostTest, EscapeReachesTheBackKeyPath) {
 TEST_F(ClientHostTest, SpokenLinesArePrintedInTheOrderOfTheKeys) {
   ClientProcess c(Client({"--headless"}));
   c.Send("?q\x1b\x1b[Bq\r");
-  const char* expected[] = {"按键说明：", "确定要退出游戏吗？", "已取消退出",
+  const char* expected[] = {"按键说明：",     "确定要退出游戏吗？", "已取消退出",
                             "此功能尚未开放", "确定要退出游戏吗？", "正在退出"};
   for (const char* text : expected) ExpectLine(c, text);
   ExpectExit(c, 0);

@@ -24,10 +24,10 @@ class ClientProcess {
   static constexpr Deadline kDeadline = std::chrono::seconds(60);
 
   struct Options {
-    std::vector<std::string> args;              // after the program name
-    std::map<std::string, std::string> env;     // set on top of the test's environment
-    std::string cwd;                            // empty: the test's working folder
-    bool terminal = false;                      // stdin, stdout and stderr on a pseudo-terminal
+    std::vector<std::string> args;           // after the program name
+    std::map<std::string, std::string> env;  // set on top of the test's environment
+    std::string cwd;                         // empty: the test's working folder
+    bool terminal = false;                   // stdin, stdout and stderr on a pseudo-terminal
   };
   struct Exit {
     bool exited = false;  // ended with an exit code (else by a signal)
@@ -74,7 +74,7 @@ class ClientProcess {
   void TakeLines(bool all);
 
   pid_t mPid = -1;
-  int mIn = -1, mOut = -1, mErrFd = -1;  // mIn == mOut for a terminal
+  int mIn = -1, mOut = -1, mErrFd = -1;     // mIn == mOut for a terminal
   bool mOutEnded = true, mErrEnded = true;  // open descriptors that have reached their end
   bool mTerminal = false;
   std::string mPartial;
