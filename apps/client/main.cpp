@@ -1,5 +1,5 @@
 // The client executable: the terminal host around the composition root (client::ClientRunner,
-// which wires the subsystems and runs start-up). The host adds the keyboard as gestures.
+// which wires the subsystems and runs start-up). The host adds the terminal's keys.
 
 #include <iostream>
 #include <string>
@@ -11,10 +11,10 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ClientOptions options;
-  const bool parsed = ClientRunner::ParseArgs(args, options, nullptr);
-  const bool keyboard = parsed && !options.headless && !options.help;
-  int code = ClientRunner::Run(args, std::cout, std::cerr, [keyboard] {
-    if (keyboard) client::TerminalInput::Start();
+  ClientRunner::ParseArgs(args, options, nullptr);
+  int code = ClientRunner::Run(args, std::cout, std::cerr, [&options] {
+    // A headless run without a frame count ends with its scripted input.
+    client::TerminalInput::Start(options.headless, options.headless && options.frames < 0);
   });
   client::TerminalInput::Stop();
   return code;

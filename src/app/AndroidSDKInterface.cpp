@@ -27,7 +27,12 @@ void AndroidSDKInterface::Reset() {
 
 AndroidSDKInterface::AndroidSDKInterface() {
   mQuibJavaObject = Host().NewObject(QUIB_CLASS);
-  engine::Log::Error(mQuibJavaObject ? "mQuibJavaObject is not null" : "mQuibJavaObject is null");
+  // A speech object is what should happen: said as a message. Without one nothing is spoken,
+  // which is an error.
+  if (mQuibJavaObject)
+    engine::Log::Info("mQuibJavaObject is not null");
+  else
+    engine::Log::Error("mQuibJavaObject is null");
 }
 
 void AndroidSDKInterface::Init() {

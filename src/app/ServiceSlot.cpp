@@ -1,11 +1,11 @@
 #include "app/ServiceSlot.h"
 
-#include "engine/Log.h"
+#include "engine/NotAvailable.h"
 
 namespace app {
 
-void NotAvailable(const char* what) {
-  engine::Log::NotAvailable(what);
+void NotAvailable(const std::string& what, const std::string& detail) {
+  engine::NotAvailable(what, detail);
 }
 
 }  // namespace app

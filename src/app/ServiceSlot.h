@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -25,7 +26,8 @@ T& ServiceOrDefault() {
   return *slot;
 }
 
-// Writes "[what] not available" to the engine log, once per `what` (engine::Log::NotAvailable).
-void NotAvailable(const char* what);
+// Writes "[what] not available" (or "[what] detail not available") once, and answers a
+// player's action that reached it (engine::NotAvailable).
+void NotAvailable(const std::string& what, const std::string& detail = {});
 
 }  // namespace app

@@ -1,45 +1,49 @@
 #include "client/ClientRunner.h"
 
-#include "engine/Gestures.h"
-
+#include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <ostream>
+#include <system_error>
 
 #include "app/LoadMgr.h"
-#include "audio/AudioController.h"
-#include "audio/AudioDevices.h"
-#include "client/Main.h"
-#include "client/Modules.h"
-#include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "client/HostKeys.h"
+#include "client/Main.h"
+#include "client/Modules.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/KeyMap.h"
 #include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
 #include "engine/SpokenLines.h"
 #include "net/OnlineMgr.h"
 #include "shell/Settings.h"
 #include "shell/ShellOnlineHooks.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 long long gLastFrames = 0;
-// Set by SIGINT / SIGTERM; the frame service turns it into a quit (a signal handler may only
-// touch a lock-free flag).
+// The signal that asked the run to quit (SIGINT, SIGTERM, SIGHUP), 0 while none did; the
+// frame service turns it into a quit (a signal handler may only touch a lock-free flag).
 volatile std::sig_atomic_t gQuitSignal = 0;
+void (*gEmergencyRestore)() = nullptr;
 
-void OnSignal(int) {
-  gQuitSignal = 1;
-}
-
-// Puts every subsystem in place before the first frame: the module table's messages and views,
-// the audio and speech devices, and what the connection manager reaches above it.
+// Puts every subsystem in place before the first frame: the secrets left in the plain
+// preferences move to the protected store, the module table registers its messages and views,
+// the audio and speech devices start, and the connection manager reaches the panels above it.
 void Wire(bool realDevices) {
-  // Secrets that an earlier release (or an interrupted move) left in the plain preferences are
-  // moved before the first frame, not when start-up reaches the settings.
   Settings::MigrateSecrets();
   client::RegisterModules();
   audio::InstallDevices(realDevices);
@@ -51,6 +55,17 @@ void Wire(bool realDevices) {
   OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
 }
 
+void OnSignal(int sig) {
+  if (sig == SIGINT && gQuitSignal != 0) {
+    // Asked twice: the clean shutdown is not getting there. Leave now.
+    if (gEmergencyRestore) gEmergencyRestore();
+    _exit(ClientRunner::kInterruptedCode);
+  }
+  gQuitSignal = sig;
+}
+
+const int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 bool ParseCount(const std::string& text, long long& out) {
   if (text.empty() || text.size() > 18) return false;
   long long v = 0;
@@ -61,19 +76,134 @@ bool ParseCount(const std::string& text, long long& out) {
   out = v;
   return true;
 }
+
+fs::path HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/tmp";
+}
+
+// An XDG base folder: the variable when it holds an absolute path (relative ones are to be
+// ignored), else the default below the home folder.
+fs::path XdgDir(const char* variable, const char* homeDefault) {
+  const char* v = std::getenv(variable);
+  if (v && v[0] == '/') return v;
+  return HomeDir() / homeDefault;
+}
+
+const char* SignalName(int sig) {
+  switch (sig) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "a signal";
+  }
+}
+
+// The host log: every engine log message, whatever its kind, appended to one file in the
+// state folder (started afresh, keeping the last one as ".1", when it has grown past 1 MiB);
+// warnings and errors are also shown on the error stream. The engine log's own stderr copy is
+// muted meanwhile, so a start shows only what a player should read.
+class HostLog {
+ public:
+  static constexpr std::uintmax_t kMaxSize = 1 << 20;
+
+  HostLog(const fs::path& dir, std::ostream& err) : mErr(err) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    mPath = dir / "client.log";
+    if (fs::exists(mPath, ec) && fs::file_size(mPath, ec) > kMaxSize)
+      fs::rename(mPath, dir / "client.log.1", ec);
+    mFile = std::fopen(mPath.c_str(), "a");
+    mWasMuted = engine::Log::Muted();
+    engine::Log::SetMuted(true);
+    mToken =
+        engine::Log::Subscribe([this](const std::string& message, const std::string& stackTrace,
+                                      engine::LogKind kind) { Write(message, stackTrace, kind); });
+    if (mFile) {
+      std::time_t now = std::time(nullptr);
+      char when[64] = "";
+      std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+      std::fprintf(mFile, "== %s %s started %s\n", ClientRunner::kName, ClientRunner::kVersion,
+                   when);
+      std::fflush(mFile);
+    } else {
+      mErr << "[Warning] [ClientRunner.Run] cannot write the log " << mPath.string() << "\n";
+    }
+  }
+  ~HostLog() {
+    engine::Log::DeliverPending();
+    engine::Log::Unsubscribe(mToken);
+    engine::Log::SetMuted(mWasMuted);
+    if (mFile) std::fclose(mFile);
+  }
+  HostLog(const HostLog&) = delete;
+  HostLog& operator=(const HostLog&) = delete;
+
+ private:
+  void Write(const std::string& message, const std::string& stackTrace, engine::LogKind kind) {
+    const char* name = engine::LogKindName(kind);
+    if (mFile) {
+      std::fprintf(mFile, "[%s] %s\n", name, message.c_str());
+      if (!stackTrace.empty()) std::fprintf(mFile, "%s\n", stackTrace.c_str());
+      std::fflush(mFile);
+    }
+    if (kind != engine::LogKind::Log && !mWasMuted) {
+      mErr << "[" << name << "] " << message << "\n";
+      mErr.flush();
+    }
+  }
+
+  std::ostream& mErr;
+  fs::path mPath;
+  std::FILE* mFile = nullptr;
+  engine::LogToken mToken = 0;
+  bool mWasMuted = false;
+};
 }  // namespace
 
-std::string ClientRunner::Usage() {
+std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
-         "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--help]\n"
-         "  --package DIR  the read-only content package (default build/sample)\n"
-         "  --data DIR     the writable data folder (default userdata)\n"
-         "  --headless     no terminal host: frames run on a fake clock as fast as they go\n"
-         "  --frames N     quit with exit code 0 after N frames\n"
-         "  --help         this text\n";
+      "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--version] [--help]\n"
+      "  --package DIR  the read-only content package (default: the one beside the program)\n"
+      "  --data DIR     the writable data folder, logs included\n"
+      "                 (default $XDG_DATA_HOME/wulin-client, logs in "
+      "$XDG_STATE_HOME/wulin-client)\n"
+      "  --headless     no terminal host: keys come from stdin when it is not a terminal, and\n"
+      "                 the run ends at the end of that input; frames run on the frame clock at\n"
+      "                 30 per second\n"
+      "  --frames N     quit with exit code 0 after N frames (headless: as fast as they go)\n"
+      "  --version      the client's name and version\n"
+      "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
-  usage += "keys (in a terminal):\n";
-  for (const std::string& line : engine::KeyGestures::HelpLines()) usage += "  " + line + "\n";
+  // The map a run with these options would use.
+  fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
+  fs::path packageDir =
+      options.packageDir.empty() ? FindPackageDir(ExecutableDir()) : fs::path(options.packageDir);
+  fs::path file = dataDir / engine::KeyMap::kFileName;
+  if (!engine::FileSystem::Exists(file)) file = packageDir / engine::KeyMap::kFileName;
+  engine::KeyMap map = packageDir.empty() && !engine::FileSystem::Exists(file)
+                           ? engine::KeyMap::BuiltIn()
+                           : engine::KeyMap::LoadFile(file);
+  usage += "keys (from " +
+           (engine::FileSystem::Exists(file) ? file.string() : std::string("the built-in map")) +
+           "; copy it to the data folder as " + engine::KeyMap::kFileName + " to change it):\n";
+  for (const std::string& line : map.HelpLines()) usage += "  " + line + "\n";
+  std::string quitKeys;
+  for (const std::string& k : map.KeysOf(engine::KeyGestures::Command::Quit))
+    quitKeys += (quitKeys.empty() ? "" : " or ") + k;
+  usage += "quitting:\n";
+  if (!quitKeys.empty())
+    usage +=
+        "  " + quitKeys + " asks first; press it again or Enter to quit, any other key stays\n";
+  usage +=
+      "  Ctrl-C quits at once (exit code 130); SIGTERM quits cleanly (exit code 0);\n"
+      "  in a headless run the end of stdin quits (exit code 0)\n";
   return usage;
 }
 
@@ -91,6 +221,8 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version" || a == "-V") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--package") {
@@ -114,8 +246,52 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
   return true;
 }
 
+fs::path ClientRunner::DefaultDataDir() {
+  return XdgDir("XDG_DATA_HOME", ".local/share") / kName;
+}
+
+fs::path ClientRunner::DefaultStateDir() {
+  return XdgDir("XDG_STATE_HOME", ".local/state") / kName;
+}
+
+fs::path ClientRunner::FindPackageDir(const fs::path& exeDir) {
+  std::vector<fs::path> candidates;
+  if (!exeDir.empty()) {
+    candidates = {exeDir / "sample", exeDir / ".." / "sample", exeDir / ".." / ".." / "sample",
+                  exeDir / ".." / "share" / kName};
+  }
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    std::string dir = list.substr(start, end - start);
+    if (!dir.empty() && dir[0] == '/') candidates.push_back(fs::path(dir) / kName);
+    start = end + 1;
+  }
+  std::error_code ec;
+  for (const fs::path& c : candidates) {
+    if (fs::is_regular_file(c / "res" / "config.txt", ec)) {
+      fs::path found = fs::weakly_canonical(c, ec);
+      return ec ? c.lexically_normal() : found;
+    }
+  }
+  return {};
+}
+
+fs::path ClientRunner::ExecutableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
 long long ClientRunner::LastFrameCount() {
   return gLastFrames;
+}
+
+void ClientRunner::SetEmergencyRestore(void (*restore)()) {
+  gEmergencyRestore = restore;
 }
 
 int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -126,64 +302,106 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     err << "client: " << error << "\n" << Usage();
     return 2;
   }
-  if (o.help) {
-    out << Usage();
+  if (o.version) {
+    out << kName << " " << kVersion << "\n";
     return 0;
+  }
+  if (o.help) {
+    out << Usage(o);
+    return 0;
+  }
+  if (o.packageDir.empty()) {
+    o.packageDir = FindPackageDir(ExecutableDir()).string();
+    if (o.packageDir.empty()) {
+      err << "client: no content package found beside the program or in $XDG_DATA_DIRS; "
+             "name one with --package DIR\n";
+      return 2;
+    }
   }
   if (!engine::FileSystem::IsDirectory(o.packageDir)) {
     err << "client: the package folder " << o.packageDir << " does not exist\n";
     return 2;
   }
+  gQuitSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  struct sigaction old[std::size(kQuitSignals)];
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &old[i]);
+  auto restoreSignals = [&old] {
+    for (size_t i = 0; i < std::size(kQuitSignals); ++i)
+      sigaction(kQuitSignals[i], &old[i], nullptr);
+    gQuitSignal = 0;
+  };
+
+  const bool ownDataDir = !o.dataDir.empty();
+  if (!ownDataDir) o.dataDir = DefaultDataDir().string();
 
   engine::Engine::Reset();
   engine::FileSystem::SetPackageDir(o.packageDir);
   engine::FileSystem::SetDataDir(o.dataDir);
+  if (!engine::FileSystem::IsDirectory(o.dataDir)) {
+    err << "client: cannot create the data folder " << o.dataDir << "\n";
+    restoreSignals();
+    return 2;
+  }
+  HostLog hostLog(ownDataDir ? fs::path(o.dataDir) : DefaultStateDir(), err);
   engine::Preferences::Reset();  // the store lives in the data folder just chosen
   if (o.headless)
     engine::Clock::UseFakeClock();
   else
     engine::Clock::UseSteadyClock();
 
-  bool terminal = !o.headless && ::isatty(STDOUT_FILENO);
-  if (terminal) {
-    engine::SpokenLines::SetSink([&out](const std::string& text) { out << text << "\n"; });
-  }
+  engine::SpokenLines::SetSink([&out](const std::string& text) {
+    // One line per spoken line, whatever breaks the text holds.
+    std::string line = text;
+    for (char& c : line)
+      if (c == '\n' || c == '\r') c = ' ';
+    out << line << '\n';
+    out.flush();
+  });
   app::SpeechOptions::SetCurrent(o.speech);  // read where speech is installed
   Wire(!o.headless);
+  client::HostKeys::Start();
   if (install) install();
 
   engine::SceneObject* go = engine::SceneObject::Create("Main");
   go->AddComponent<Main>();
 
   long long frames = 0;
-  gQuitSignal = 0;
   auto token = engine::Engine::AddFrameService([&frames, &o] {
-    if (gQuitSignal) engine::Engine::Quit();
+    if (gQuitSignal) {
+      engine::Log::Info(std::string("[ClientRunner.Run] ") + SignalName(gQuitSignal) +
+                        ": quitting");
+      engine::Engine::Quit();
+    }
     ++frames;
     if (o.frames >= 0 && frames >= o.frames) engine::Engine::Quit();
   });
-  auto oldInt = std::signal(SIGINT, OnSignal);
-  auto oldTerm = std::signal(SIGTERM, OnSignal);
   if (o.frames == 0) {
     engine::Engine::BroadcastQuit();
-  } else if (o.headless) {
+  } else if (o.headless && o.frames > 0) {
     while (!engine::Engine::QuitRequested()) engine::Engine::RunFrame();
     engine::Engine::BroadcastQuit();
   } else {
+    // 30 frames per second by the real clock; a headless run's frame clock still steps by
+    // 1/30 s per frame, so it reads the same as in a terminal.
     engine::Engine::Run(30);
   }
-  std::signal(SIGINT, oldInt);
-  std::signal(SIGTERM, oldTerm);
+  const int signal = gQuitSignal;
   engine::Engine::RemoveFrameService(token);
+  client::HostKeys::Stop();
   gLastFrames = frames;
   if (Main* m = Main::Ins())
     out << "client: " << frames << " frames, start-up at \"" << m->StartupStage() << "\"\n";
   else
     out << "client: " << frames << " frames\n";
+  out.flush();
   engine::SpokenLines::SetSink(nullptr);
+  app::SpeechOptions::SetCurrent({});
   OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
-  app::SpeechOptions::SetCurrent({});
   engine::Engine::Reset();
-  return 0;
+  restoreSignals();
+  return signal == SIGINT ? kInterruptedCode : 0;
 }

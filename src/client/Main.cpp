@@ -250,10 +250,12 @@ bool Main::UnzipFile(const std::string& zipFilePath, const std::string& outputPa
 // --- Frame, focus, quit ------------------------------------------------------------------------
 
 void Main::Tick() {
-  if (engine::Device::IsAndroid() && engine::Input::GetKeyDown(engine::Key::Escape) &&
-      !mInputState) {
+  // The back key acts on every platform: the terminal host's Escape is the phone's back key.
+  if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState) {
     mInputState = true;
     ViewManager::GetInstance().ShowView("BackKeyPanel");
+    // Only the panel clears the flag: without one the key would never act again.
+    if (!ViewManager::Name2Type("BackKeyPanel")) mInputState = false;
   }
   Utils::Update();
   MainThreadChanger::Ins().Update();

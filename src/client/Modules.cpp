@@ -2,6 +2,8 @@
 
 #include "audio/TTSController.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineEvent.h"
 #include "net/OnlineMgr.h"
@@ -14,9 +16,6 @@ namespace client {
 
 namespace {
 
-// What the player hears when a menu entry leads to a panel that is not built yet.
-constexpr const char* kNotAvailableSpeech = "此功能尚未开放";
-
 void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
 }
@@ -24,7 +23,7 @@ void OnlineMgrInit() {
 struct RootState {
   bool registered = false;
   engine::Event<>::Token logoutToken = 0;
-  engine::Event<const std::string&>::Token viewToken = 0;
+  engine::Event<>::Token notAvailableToken = 0;
   engine::Event<int>::Token cueToken = 0;
 };
 RootState& State() {
@@ -86,11 +85,9 @@ void RegisterModules() {
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
   // The gesture menus' cues play once as 2D sounds.
   st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
-  // The one answer to a panel that is not built yet.
-  st.viewToken = ViewManager::OnViewNotAvailable.Add([](const std::string&) {
-    if (TTSController* tts = TTSController::Instance())
-      tts->Synthesis(kNotAvailableSpeech, TTSController::Normal);
-  });
+  // The one answer to a player's action that reaches a subsystem not built yet.
+  st.notAvailableToken =
+      engine::PlayerAction::OnReachedByPlayer.Add([] { Say(kNotAvailableText); });
 }
 
 void InitManagers() {
@@ -108,7 +105,13 @@ void ClearRoleState() {
 }
 
 void NotBuilt(const std::string& what) {
-  engine::Log::NotAvailable(what);
+  engine::NotAvailable(what);
+}
+
+void Say(const std::string& text) {
+  const std::uint64_t before = engine::SpokenLines::Count();
+  if (TTSController* tts = TTSController::Instance()) tts->Synthesis(text, TTSController::More);
+  if (engine::SpokenLines::Count() == before) engine::SpokenLines::Print(text);
 }
 
 namespace {
@@ -138,7 +141,8 @@ void ResetModules() {
   RootState& st = State();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
-  ViewManager::OnViewNotAvailable.Remove(st.viewToken);
+  engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);
+  engine::PlayerAction::Reset();
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }

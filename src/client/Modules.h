@@ -53,8 +53,16 @@ void InitManagers();
 // Every row's ClearRoleState, in table order.
 void ClearRoleState();
 
-// Writes "[what] not available" to the log once per process.
+// Writes "[what] not available" to the log once per process (engine::NotAvailable).
 void NotBuilt(const std::string& what);
+
+// What the player hears when an action reaches a subsystem that is not built yet.
+inline constexpr const char* kNotAvailableText = "此功能尚未开放";
+
+// The client's own short lines (the host's prompts, "not available"): spoken at priority More,
+// so that they answer the key just pressed, and printed exactly once whether or not the speech
+// controller exists yet to print them.
+void Say(const std::string& text);
 
 // Stand-ins for two answers of subsystems that are not built yet, kept here so that start-up
 // and the focus rule read them in one place: the platform id is 0 (the test platform) until

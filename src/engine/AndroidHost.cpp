@@ -48,7 +48,10 @@ std::shared_ptr<HostObject> AndroidHost::NewObject(const std::string& className)
 HostResult AndroidHost::Call(const std::shared_ptr<HostObject>& object, const std::string& method,
                              const std::vector<HostArg>& args) {
   if (!object) {
-    Log::Error("[AndroidHost.Call] no host object for " + method);
+    // Normal on the desktop until the platform layer has fetched the activity: said once per
+    // method, as a message.
+    if (mNoObjectTold.insert(method).second)
+      Log::Info("[AndroidHost.Call] no host object for " + method);
     return {};
   }
   mCalls.push_back({object->ClassName(), method, args});

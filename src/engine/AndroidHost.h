@@ -12,13 +12,15 @@
 // "SetSpeaker"; its reports come back as "OnSpeechFinish" (utterance id) and
 // "OnSpeechProgressChanged" (utterance id + "_" + percent) to the receiver "SdkMessager".
 //
-// Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result. A message
+// Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result; a call
+// without an object (no activity yet) is logged once per method as a message. A message
 // to a receiver or method nobody registered is logged and dropped. Main thread only.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -98,6 +100,7 @@ class AndroidHost {
   std::map<std::string, Factory> mClasses;
   std::shared_ptr<HostObject> mActivity;
   std::vector<CallRecord> mCalls;
+  std::set<std::string> mNoObjectTold;  // methods called without an object, logged once each
   std::map<std::string, std::map<std::string, ReceiverMethod>> mReceivers;
   struct Message {
     std::string receiver, method, arg;

@@ -3,10 +3,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -415,6 +419,33 @@ class AudioBackendOpenAL final : public AudioBackend {
   std::chrono::steady_clock::time_point mLastPump;
 };
 
+// ALSA writes its own error lines to stderr (a machine without a sound card gets a screenful
+// of them when OpenAL looks for a device); they go to the engine log at info level instead.
+void AlsaError(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  Log::Info(std::string("[ALSA] ") + (file ? file : "") + ":" + std::to_string(line) + " " +
+            (function ? function : "") + ": " + text +
+            (err ? " (" + std::to_string(err) + ")" : ""));
+}
+
+// Before the first device is opened: OpenAL Soft's own log (its "(EE)" lines) is off unless
+// the user asked for it with ALSOFT_LOGLEVEL, and ALSA's errors are routed as above. ALSA is
+// reached through the library OpenAL already loaded, so no ALSA headers are needed here.
+void QuietSoundLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* set = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    reinterpret_cast<SetHandler>(set)(&AlsaError);
+}
+
 ALCcontext* MakeContext(ALCdevice* device, const std::vector<ALCint>& attrs) {
   ALCcontext* ctx = alcCreateContext(device, attrs.empty() ? nullptr : attrs.data());
   return ctx;
@@ -425,6 +456,7 @@ ALCcontext* MakeContext(ALCdevice* device, const std::vector<ALCint>& attrs) {
 std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
   bool autoPump = false;
   if (!loopback) {
+    QuietSoundLibraries();
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
       ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, 2, 0};
       if (ALCcontext* ctx = alcCreateContext(device, attrs)) {
@@ -434,7 +466,7 @@ std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
       }
       alcCloseDevice(device);
     }
-    Log::Warning("[AudioBackendOpenAL.Open] no sound device, rendering silently");
+    Log::Warning("[AudioBackendOpenAL.Open] no sound device: sound is off");
     loopback = true;
     autoPump = true;
   }

@@ -212,9 +212,11 @@ std::set<std::string>& ToldNotAvailable() {
 }
 }  // namespace
 
-void Log::NotAvailable(std::string_view what) {
-  if (ToldNotAvailable().insert(std::string(what)).second)
-    Warning("[" + std::string(what) + "] not available");
+void Log::NotAvailable(std::string_view what, std::string_view detail) {
+  std::string line = "[" + std::string(what) + "] ";
+  if (!detail.empty()) line += std::string(detail) + " ";
+  line += "not available";
+  if (ToldNotAvailable().insert(line).second) Info(line);
 }
 
 void Log::Reset() {

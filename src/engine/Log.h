@@ -57,10 +57,10 @@ class Log {
   /// The exception currently being handled (call inside a catch block); unknown types are
   /// logged as "unknown exception".
   static void CurrentException(std::string_view context = {});
-  /// "[what] not available" as a warning, once per `what` until Reset: a step or a hook of a
-  /// subsystem that is not built yet (called every frame, it would flood the log otherwise).
-  /// Main thread only.
-  static void NotAvailable(std::string_view what);
+  /// "[what] detail not available" at info level, once per text until Reset: a step or a hook
+  /// of a subsystem that is not built yet (engine::NotAvailable, which also answers a player's
+  /// action, is what callers use). Main thread only.
+  static void NotAvailable(std::string_view what, std::string_view detail = {});
   /// Any kind, with a stack trace.
   static void Write(LogKind kind, std::string_view message, std::string_view stackTrace = {});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
@@ -122,8 +123,14 @@ bool Preferences::Load() {
   }
   auto root = Json::Parse(*text, &error);
   if (!root || !root->is_object()) {
-    Log::Error("[Preferences.Load] " + mFile.string() + " is not a preferences file" +
-               (error.empty() ? std::string() : ": " + error) + "; starting empty");
+    // The broken file is kept aside before anything is saved over it: whatever it still holds
+    // can be recovered by hand.
+    std::string kept = KeepAside();
+    Log::Warning(
+        "[Preferences.Load] " + mFile.string() + " is not a preferences file" +
+        (error.empty() ? std::string() : ": " + error) +
+        (kept.empty() ? std::string("; it could not be kept aside") : "; kept as " + kept) +
+        "; starting from the defaults");
     return false;
   }
   for (auto it = root->begin(); it != root->end(); ++it) {
@@ -145,6 +152,18 @@ bool Preferences::Load() {
     }
   }
   return true;
+}
+
+std::string Preferences::KeepAside() const {
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path backup = mFile;
+    backup += ".bad-" + std::to_string(n);
+    if (FileSystem::Exists(backup)) continue;
+    std::error_code ec;
+    std::filesystem::rename(mFile, backup, ec);
+    return ec ? std::string() : backup.string();
+  }
+  return {};
 }
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 // Keys map to an int, a float or a string, held in memory and written to one JSON file in the
 // data folder ("prefs.json") by an explicit Save(); the application saves on quit and the
 // settings holder after each change it wants on disk. The file is written atomically, so an
-// interrupted save leaves the previous file. A missing or broken file starts an empty store
-// (a broken one is logged, never fatal).
+// interrupted save leaves the previous file. A missing or broken file starts an empty store;
+// a broken one is logged, never fatal, and first renamed to "prefs.json.bad-<n>" (the first
+// free n from 1) so that the defaults saved later never overwrite what it still holds.
 //
 // Secrets (tokens, passwords) never go here: they belong in SecretStore.
 //
@@ -59,12 +60,16 @@ class Preferences {
   // one for a store without a file.
   bool Save() const;
   // Replaces the in-memory values with the file's; an unreadable or malformed file leaves the
-  // store empty and logs why. Returns whether a valid file was read.
+  // store empty and logs why (a malformed one is kept aside first). Returns whether a valid
+  // file was read.
   bool Load();
 
   const std::filesystem::path& File() const { return mFile; }
 
  private:
+  // Renames the file to the first free "<file>.bad-<n>"; the new name, or "" when it failed.
+  std::string KeepAside() const;
+
   std::filesystem::path mFile;
   std::map<std::string, Value, std::less<>> mValues;
 };

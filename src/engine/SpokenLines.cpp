@@ -15,8 +15,17 @@ void SpokenLines::SetSink(Sink sink) {
   TheSink() = std::move(sink);
 }
 
+namespace {
+std::uint64_t gCount = 0;
+}  // namespace
+
 void SpokenLines::Print(const std::string& line) {
+  ++gCount;
   if (TheSink()) TheSink()(line);
+}
+
+std::uint64_t SpokenLines::Count() {
+  return gCount;
 }
 
 }  // namespace engine

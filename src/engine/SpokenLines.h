@@ -5,6 +5,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ class SpokenLines {
   static void SetSink(Sink sink);
   // Hands one line to the sink.
   static void Print(const std::string& line);
+  // How many lines were printed so far (a caller tells whether a request was echoed).
+  static std::uint64_t Count();
 };
 
 }  // namespace engine

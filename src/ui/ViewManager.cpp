@@ -7,6 +7,7 @@
 #include "app/Utils.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "engine/ui/Resources.h"
 
 using engine::Log;
@@ -111,8 +112,8 @@ void ViewManager::ShowView(const std::string& name, int layer, const std::any& p
                            bool singleton) {
   ViewType t = Name2Type(name);
   if (!t) {
-    engine::Log::Warning("[ViewManager.ShowView] " + name + " not available");
-    OnViewNotAvailable.Raise(name);
+    // A panel this client does not have yet: said here, in one place, for every by-name show.
+    engine::NotAvailable("ViewManager.ShowView", name);
     return;
   }
   ShowView(t, layer, param, modal, singleton);
@@ -253,7 +254,10 @@ void ViewManager::ShowChildView(ViewType selfType, ViewType parentType, int laye
 void ViewManager::ShowChildView(const std::string& selfName, const std::string& parentName,
                                 int layer, const std::any& param, bool modal) {
   ViewType self = Name2Type(selfName);
-  if (!self) return;
+  if (!self) {
+    engine::NotAvailable("ViewManager.ShowChildView", selfName);
+    return;
+  }
   ShowChildView(self, Name2Type(parentName), layer, param, modal, true);
 }
 

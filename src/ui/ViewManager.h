@@ -160,11 +160,6 @@ class ViewManager {
   void DoHideView(ViewType viewType, ViewType childView);
 
   // --- Events -------------------------------------------------------------------------------
-  // A panel was asked for by a name that no subsystem registered: its feature is not built.
-  // The composition root answers it, in speech, in one place.
-  static inline engine::Event<const std::string&> OnViewNotAvailable{
-      "ViewManager.OnViewNotAvailable"};
-
   template <class T>
   int AddOnShowEvent(TypeDelegate listener) {
     return AddClassListener(mDicOnShowEvent, mOnShowEvent, ui::ViewTypeOf<T>(),

@@ -7,7 +7,7 @@
 // component types (gesture menus, list components, carriers, sprite and image widgets, screen
 // and animation helpers) and makes the resource loader build panel layouts into widget trees.
 // A name that no subsystem registered is answered "not available" by the view manager
-// (ViewManager::OnViewNotAvailable). Registering again does no harm.
+// (engine::NotAvailable). Registering again does no harm.
 //
 // Main thread only.
 

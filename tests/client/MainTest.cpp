@@ -15,6 +15,8 @@
 #include "engine/AndroidHost.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
 #include "engine/SecretStore.h"
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
@@ -92,15 +94,14 @@ class MainTest : public AppTest {
     for (const auto& e : log->Entries()) n += e.message.find(text) != std::string::npos;
     return n;
   }
-  // How often the host was asked for `method`: answered calls, and calls that found no host
-  // object (the platform layer that makes the host's activity is not built yet).
+  // How often the host was asked for `method`. The platform layer that fetches the host's
+  // activity is not built yet, so the test fetches it (as that layer's Init will).
   size_t HostAsked(const std::string& method) {
     size_t n = 0;
-    for (const auto& e : log->Entries())
-      n += e.message == "[AndroidHost.Call] no host object for " + method;
     for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == method;
     return n;
   }
+  void FetchTheActivity() { AndroidSDKInterface::Instance().Init(); }
 };
 
 TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
@@ -186,10 +187,11 @@ TEST_F(MainTest, MissingConfigurationStopsStartUpWithALogLine) {
 TEST_F(MainTest, APanelThatIsNotBuiltIsAnsweredInSpeech) {
   Main& m = Create();
   RunUntilDone(m);
+  engine::PlayerAction::Begin();  // a key of the host led here
   ViewManager::GetInstance().ShowView("NoSuchPanel");
   ASSERT_NE(TTSController::Instance(), nullptr);
   ASSERT_NE(TTSController::Instance()->GetCurTTSInfo(), nullptr);
-  EXPECT_EQ(TTSController::Instance()->GetCurTTSInfo()->text, "此功能尚未开放");
+  EXPECT_EQ(TTSController::Instance()->GetCurTTSInfo()->text, client::kNotAvailableText);
   EXPECT_NE(OutputLog::Ins(), nullptr);  // the error log runs
 }
 
@@ -224,6 +226,7 @@ TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeco
 TEST_F(MainTest, FocusLossOpensTheBarrierAndCollectsGarbage) {
   Main& m = Create();
   RunUntilDone(m);
+  FetchTheActivity();
   int gc = engine::Device::GarbageCollections();
   size_t opens = HostAsked("OpenBarrier");
   engine::Engine::SetFocus(false);
@@ -234,6 +237,7 @@ TEST_F(MainTest, FocusLossOpensTheBarrierAndCollectsGarbage) {
 TEST_F(MainTest, QuitClosesTheConnectionSavesAndWritesTheErrorLog) {
   Main& m = Create();
   RunUntilDone(m);
+  FetchTheActivity();
   engine::Log::Error("before quit");
   size_t opens = HostAsked("OpenBarrier");
   engine::Engine::BroadcastQuit();
@@ -242,28 +246,29 @@ TEST_F(MainTest, QuitClosesTheConnectionSavesAndWritesTheErrorLog) {
   EXPECT_TRUE(std::filesystem::exists(Data() / "log.txt"));
 }
 
-TEST_F(MainTest, BackKeyOpensThePanelOnceUntilItClearsTheState) {
-  engine::Device::SetPlatform(engine::Platform::Android);
+// The back key acts on every platform (the terminal's Escape is the phone's back key). The
+// back-key panel is not built: each press says so, and the flag is cleared again so that the
+// key keeps working; two frames after the key, a missing panel is only logged.
+TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
+  std::vector<std::string> said;
+  engine::SpokenLines::SetSink([&](const std::string& line) { said.push_back(line); });
   Main& m = Create();
   RunUntilDone(m);
-  auto press = [] {
+  EXPECT_TRUE(said.empty());  // start-up showed the splash panel without a player's action
+  for (int i = 0; i < 2; ++i) {
+    engine::PlayerAction::Begin();  // what the host does for a key
     engine::Input::PressKey(engine::Key::Escape);
     engine::Engine::RunFrame();
-  };
-  auto asked = [this] { return CountLines("BackKeyPanel not available"); };
-  // The panel is not built: each request to show it is logged by the view manager.
-  size_t before = asked();
-  press();
-  press();
-  EXPECT_EQ(asked(), before + 1);
-  EXPECT_TRUE(m.InputState());
-  m.SetInputState(false);
-  press();
-  EXPECT_EQ(asked(), before + 2);
-  engine::Device::SetPlatform(engine::Platform::Desktop);
-  m.SetInputState(false);
-  press();
-  EXPECT_EQ(asked(), before + 2);
+    EXPECT_FALSE(m.InputState());  // nothing would ever clear it
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "[speech:more] 此功能尚未开放",
+                      "[speech:more] 此功能尚未开放 (interrupts: 此功能尚未开放)"}));
+  said.clear();
+  engine::Engine::RunFrames(2);
+  ViewManager::GetInstance().ShowView("BackKeyPanel");
+  EXPECT_TRUE(said.empty());
+  engine::SpokenLines::SetSink(nullptr);
 }
 
 TEST_F(MainTest, TickDrainsTheQueuesAndFiresTimers) {

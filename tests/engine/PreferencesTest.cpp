@@ -77,14 +77,21 @@ TEST_F(PreferencesTest, DeletionsReachTheFileWithTheNextSave) {
   EXPECT_TRUE(Preferences(File()).Keys().empty());
 }
 
-TEST_F(PreferencesTest, BrokenFileStartsEmptyWithALogLine) {
+TEST_F(PreferencesTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
   const char* broken[] = {"{not json", "[1, 2, 3]", "", "\"text\""};
+  int n = 0;
   for (const char* text : broken) {
+    ++n;
     ASSERT_TRUE(FileSystem::WriteText(File(), text));
     engine::LogRecorder log;
     Preferences prefs(File());
     EXPECT_TRUE(prefs.Keys().empty()) << text;
-    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[Preferences.Load]")) << text;
+    std::string backup = File().string() + ".bad-" + std::to_string(n);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Warning, "[Preferences.Load]")) << text;
+    EXPECT_TRUE(log.Contains("kept as " + backup)) << text;
+    // Each broken file gets the next free name; what it held is untouched.
+    EXPECT_EQ(FileSystem::ReadText(backup).value_or("?"), text);
+    EXPECT_FALSE(FileSystem::Exists(File()));
     prefs.SetInt("A", 1);
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(File()).GetInt("A"), 1);

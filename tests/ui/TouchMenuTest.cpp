@@ -5,6 +5,7 @@
 
 #include "TestPanels.h"
 #include "UiTestEnv.h"
+#include "engine/KeyMap.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -246,7 +247,7 @@ TEST_F(TouchMenuTest, HidingThePanelLeavesTheGesturesAndClearsTheLabel) {
 
 TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
   Fill(4, 0);
-  using engine::KeyGestures::HostKey;
+  const engine::KeyMap map = engine::KeyMap::BuiltIn();
   struct Step {
     const char* bytes;
     int index;
@@ -255,14 +256,16 @@ TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
       {"\x1b[C", 1, {"SwipeRight(1)"}},
       {"\x1b[D", 0, {"SwipeLeft(0)"}},
       {"\x1b[D", 3, {"SwipeLeft(3)"}},
+      {"\x1b[A", 2, {"SwipeLeft(2)"}},  // Up and Down step through the menu too
+      {"\x1b[B", 3, {"SwipeRight(3)"}},
       {"\x1b[1;2C", 3, {"SwipeRight2Fingers"}},
   };
   for (const auto& s : script) {
     SCOPED_TRACE(s.bytes + 1);
     Pump(1);  // each key in its own frame
     size_t used = 0;
-    HostKey k = engine::KeyGestures::Parse(s.bytes, &used);
-    engine::KeyGestures::Execute(engine::KeyGestures::ActionFor(k, 600, 400));
+    std::string key = engine::KeyGestures::Parse(s.bytes, &used);
+    engine::KeyGestures::Execute(engine::KeyGestures::ActionFor(map.CommandOf(key), 600, 400));
     EXPECT_EQ(menu->mIndex, s.index);
     EXPECT_EQ(TakeEvents(), s.events);
   }

@@ -322,19 +322,19 @@ TEST_F(ViewManagerTest, TouchPositionOfTheScreenCentreIsTheUiOrigin) {
   EXPECT_FLOAT_EQ(corner.y, -320);
 }
 
-// A registered panel opens by its name alone; a name nobody registered is announced once as
-// not available (the composition root speaks it) and shows nothing.
-TEST_F(ViewManagerTest, PanelsOpenByNameAndAnUnknownNameIsAnnouncedAsNotAvailable) {
+// A registered panel opens by its name alone; a name nobody registered is reported once as
+// not available and shows nothing.
+TEST_F(ViewManagerTest, PanelsOpenByNameAndAnUnknownNameIsReportedAsNotAvailable) {
   ui::RegisterView<PanelD>();
-  std::vector<std::string> missing;
-  auto token = ViewManager::OnViewNotAvailable.Add(
-      [&](const std::string& name) { missing.push_back(name); });
   VM().ShowView("PanelD");
   VM().ShowView("NoSuchPanel");
+  VM().ShowView("NoSuchPanel");
   Pump();
-  ViewManager::OnViewNotAvailable.Remove(token);
   EXPECT_TRUE(VM().IsShow<PanelD>());
-  EXPECT_EQ(missing, std::vector<std::string>{"NoSuchPanel"});
+  size_t lines = 0;
+  for (const auto& e : log->Entries())
+    lines += e.message == "[ViewManager.ShowView] NoSuchPanel not available";
+  EXPECT_EQ(lines, 1u);
 }
 
 }  // namespace

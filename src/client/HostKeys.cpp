@@ -1,0 +1,196 @@
+#include "client/HostKeys.h"
+
+#include <set>
+
+#include "client/Modules.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Gestures.h"
+
+namespace client {
+
+namespace {
+
+using engine::KeyGestures::Command;
+
+constexpr size_t kMaxPending = 4096;
+
+struct State {
+  engine::KeyMap map = engine::KeyMap::BuiltIn();
+  engine::KeyGestures::Walker walker;
+  std::string pending;
+  bool fedSinceStep = false;
+  bool ended = false;
+  std::function<void()> drained;
+  bool askingQuit = false;
+  engine::Engine::ServiceToken token = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+float CentreX() {
+  return engine::Device::ScreenWidth() / 2.0f;
+}
+float CentreY() {
+  return engine::Device::ScreenHeight() / 2.0f;
+}
+
+// Says once per key that nothing listens to what it raised: the panel or world that would is
+// not built yet. A gesture recogniser that is switched off (a waiting panel) is silent on
+// purpose and says nothing.
+void NothingListens(engine::GestureKind kind) {
+  static std::set<engine::GestureKind> told;
+  if (told.insert(kind).second)
+    engine::Log::Info("[HostKeys.Press] nothing listens to " + std::string(engine::ToString(kind)) +
+                 " yet");
+  if (engine::PlayerAction::Take()) Say(kNotAvailableText);
+}
+
+void RunGestures(Command command) {
+  engine::KeyGestures::Action action =
+      engine::KeyGestures::ActionFor(command, CentreX(), CentreY());
+  auto& g = engine::Gestures::Instance();
+  bool heard = !g.IsEnabled() || action.gestures.empty();
+  for (const auto& gesture : action.gestures) heard = heard || g.ListenerCount(gesture.kind) > 0;
+  engine::KeyGestures::Execute(action);
+  if (!heard) NothingListens(action.gestures.front().kind);
+}
+
+void Walk(Command command) {
+  State& s = S();
+  auto& g = engine::Gestures::Instance();
+  bool starting = !s.walker.Walking();
+  s.walker.Press(command, CentreX(), CentreY(), static_cast<float>(engine::Clock::Time()));
+  if (starting && g.IsEnabled() && g.ListenerCount(engine::GestureKind::TouchStart) == 0 &&
+      g.ListenerCount(engine::GestureKind::TouchDown) == 0)
+    NothingListens(engine::GestureKind::TouchDown);
+}
+
+// Reads the next key from the waiting bytes; "" when none is complete yet.
+std::string NextKey(bool final) {
+  State& s = S();
+  while (!s.pending.empty()) {
+    size_t used = 0;
+    std::string key = engine::KeyGestures::Parse(s.pending, &used, final);
+    if (used == 0) return "";  // the rest of a key is still on its way
+    s.pending.erase(0, used);
+    if (!key.empty()) return key;
+  }
+  return "";
+}
+
+void Step() {
+  State& s = S();
+  s.walker.Update(static_cast<float>(engine::Clock::Time()));
+  // Bytes that waited a whole frame without more arriving are all there is of their key.
+  const bool final = s.ended || !s.fedSinceStep;
+  s.fedSinceStep = false;
+  std::string key = NextKey(final);
+  if (!key.empty()) HostKeys::Press(key);
+  if (s.ended && s.pending.empty() && s.drained) {
+    auto drained = std::move(s.drained);
+    s.drained = nullptr;
+    drained();
+  }
+}
+
+}  // namespace
+
+std::string HostKeys::QuitQuestion(std::string_view key) {
+  std::string name = engine::KeyGestures::SpokenKeyName(key);
+  const bool latin = !name.empty() && static_cast<unsigned char>(name[0]) < 0x80;
+  return "确定要退出游戏吗？再按" + std::string(latin ? " " : "") + name +
+         "或回车键确认，按其他键取消。";
+}
+
+void HostKeys::Start() {
+  Start(engine::KeyMap::Load());
+}
+
+void HostKeys::Start(engine::KeyMap map) {
+  Stop();
+  State& s = S();
+  s = State{};
+  s.map = std::move(map);
+  s.token = engine::Engine::AddFrameService(&Step);
+}
+
+void HostKeys::Stop() {
+  State& s = S();
+  if (s.token == 0) return;
+  s.walker.Stop(static_cast<float>(engine::Clock::Time()));
+  engine::Engine::RemoveFrameService(s.token);
+  s.token = 0;
+}
+
+bool HostKeys::Started() {
+  return S().token != 0;
+}
+
+void HostKeys::Feed(std::string_view bytes) {
+  State& s = S();
+  if (bytes.empty()) return;
+  size_t room = kMaxPending > s.pending.size() ? kMaxPending - s.pending.size() : 0;
+  if (bytes.size() > room) {
+    engine::Log::Warning("[HostKeys.Feed] " + std::to_string(bytes.size() - room) +
+                    " bytes of input dropped: keys arrive faster than one per frame");
+    bytes = bytes.substr(0, room);
+  }
+  s.pending.append(bytes);
+  s.fedSinceStep = true;
+}
+
+void HostKeys::EndOfInput(std::function<void()> drained) {
+  State& s = S();
+  s.ended = true;
+  s.drained = std::move(drained);
+}
+
+void HostKeys::Press(std::string_view key) {
+  State& s = S();
+  const Command command = s.map.CommandOf(key);
+  if (s.askingQuit) {
+    s.askingQuit = false;
+    if (command == Command::Quit || key == "Enter") {
+      Say(kQuitting);
+      engine::Engine::Quit();
+    } else {
+      Say(kQuitCancelled);
+    }
+    return;
+  }
+  if (command == Command::None) return;
+  engine::PlayerAction::Begin();
+  switch (command) {
+    case Command::Quit:
+      s.askingQuit = true;
+      Say(QuitQuestion(key));
+      return;
+    case Command::KeyMap:
+      Say(s.map.SpokenText());
+      return;
+    default:
+      break;
+  }
+  if (engine::KeyGestures::IsWalk(command)) {
+    Walk(command);
+    return;
+  }
+  RunGestures(command);
+}
+
+const engine::KeyMap& HostKeys::Map() {
+  return S().map;
+}
+
+bool HostKeys::AskingQuit() {
+  return S().askingQuit;
+}
+
+}  // namespace client

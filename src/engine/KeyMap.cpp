@@ -1,0 +1,154 @@
+#include "engine/KeyMap.h"
+
+#include <set>
+
+#include "engine/FileSystem.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+using KeyGestures::Command;
+
+KeyMap KeyMap::BuiltIn() {
+  KeyMap m;
+  m.mBindings = {
+      {"Left", Command::Previous},
+      {"Up", Command::Previous},
+      {"Right", Command::Next},
+      {"Down", Command::Next},
+      {"Enter", Command::Confirm},
+      {"Backspace", Command::Back},
+      {"Home", Command::CloseAll},
+      {"PageUp", Command::PreviousPage},
+      {"Shift+Right", Command::PreviousPage},
+      {"PageDown", Command::NextPage},
+      {"Shift+Left", Command::NextPage},
+      {"Shift+Up", Command::TwoFingerUp},
+      {"Shift+Down", Command::TwoFingerDown},
+      {"Space", Command::Tap},
+      {"l", Command::LongTap},
+      {"Escape", Command::BackKey},
+      {"w", Command::WalkForward},
+      {"s", Command::WalkBackward},
+      {"a", Command::WalkLeft},
+      {"d", Command::WalkRight},
+      {"F1", Command::KeyMap},
+      {"?", Command::KeyMap},
+      {"q", Command::Quit},
+  };
+  return m;
+}
+
+std::optional<KeyMap> KeyMap::FromJson(std::string_view text, std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<KeyMap> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  std::string parseError;
+  auto root = Json::Parse(text, &parseError);
+  if (!root) return fail("not JSON: " + parseError);
+  if (!root->is_object()) return fail("not a JSON object");
+  auto keys = root->find("keys");
+  if (keys == root->end() || !keys->is_array()) return fail("no \"keys\" list");
+  KeyMap m;
+  std::set<std::string> seen;
+  for (const auto& entry : *keys) {
+    std::string key = Json::Get<std::string>(entry, "key", "");
+    std::string name = Json::Get<std::string>(entry, "command", "");
+    if (!KeyGestures::IsKeyName(key)) return fail("unknown key \"" + key + "\"");
+    Command c = KeyGestures::CommandFromName(name);
+    if (c == Command::None) return fail("unknown command \"" + name + "\" for " + key);
+    if (!seen.insert(key).second) return fail("key " + key + " is bound twice");
+    m.mBindings.push_back({key, c});
+  }
+  return m;
+}
+
+KeyMap KeyMap::Load() {
+  std::optional<FileSystem::Path> file = FileSystem::Resolve(kFileName);
+  return file ? LoadFile(*file) : BuiltIn();
+}
+
+KeyMap KeyMap::LoadFile(const std::filesystem::path& file) {
+  if (!FileSystem::Exists(file)) return BuiltIn();
+  std::string error;
+  auto text = FileSystem::ReadText(file, &error);
+  if (text) {
+    if (auto m = FromJson(*text, &error)) return *m;
+  }
+  Log::Warning("[KeyMap.Load] " + file.string() + ": " + error + "; using the built-in key map");
+  return BuiltIn();
+}
+
+Command KeyMap::CommandOf(std::string_view key) const {
+  for (const auto& b : mBindings)
+    if (b.key == key) return b.command;
+  if (key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'))) {
+    char other = static_cast<char>(key[0] ^ 0x20);
+    for (const auto& b : mBindings)
+      if (b.key.size() == 1 && b.key[0] == other) return b.command;
+  }
+  return Command::None;
+}
+
+std::vector<std::string> KeyMap::KeysOf(Command command) const {
+  std::vector<std::string> out;
+  for (const auto& b : mBindings)
+    if (b.command == command) out.push_back(b.key);
+  return out;
+}
+
+namespace {
+// The commands of a map in the order they first appear.
+std::vector<Command> CommandOrder(const std::vector<KeyMap::Binding>& bindings) {
+  std::vector<Command> order;
+  for (const auto& b : bindings) {
+    bool known = false;
+    for (Command c : order) known = known || c == b.command;
+    if (!known) order.push_back(b.command);
+  }
+  return order;
+}
+}  // namespace
+
+std::vector<std::string> KeyMap::HelpLines() const {
+  std::vector<std::string> lines;
+  for (Command c : CommandOrder(mBindings)) {
+    std::string keys;
+    for (const std::string& k : KeysOf(c)) keys += (keys.empty() ? "" : ", ") + k;
+    if (keys.size() < 24)
+      keys.resize(24, ' ');
+    else
+      keys += "  ";
+    lines.push_back(keys + std::string(KeyGestures::CommandHelp(c)));
+  }
+  return lines;
+}
+
+std::string KeyMap::SpokenText() const {
+  std::string text = "按键说明：";
+  bool firstCommand = true;
+  for (Command c : CommandOrder(mBindings)) {
+    if (!firstCommand) text += "；";
+    firstCommand = false;
+    bool firstKey = true;
+    for (const std::string& k : KeysOf(c)) {
+      if (!firstKey) text += "、";
+      firstKey = false;
+      text += KeyGestures::SpokenKeyName(k);
+    }
+    text += "，" + std::string(KeyGestures::CommandSpoken(c));
+  }
+  return text + "。";
+}
+
+std::string KeyMap::ToJson() const {
+  Json::Value keys = Json::Value::array();
+  for (const auto& b : mBindings)
+    keys.push_back({{"key", b.key}, {"command", std::string(KeyGestures::CommandName(b.command))}});
+  Json::Value root = {{"keys", keys}};
+  return Json::Dump(root, 1) + "\n";
+}
+
+}  // namespace engine

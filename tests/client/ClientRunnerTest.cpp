@@ -1,0 +1,169 @@
+// What the client executable does around the frame loop: where its folders are, what it
+// prints (spoken lines on the output, warnings on the error stream, everything in the host
+// log), --version and --help.
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/AppTestEnv.h"
+#include "client/ClientRunner.h"
+#include "client/Modules.h"
+#include "engine/NotAvailable.h"
+#include "engine/Engine.h"
+#include "engine/KeyMap.h"
+#include "engine/Zip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : mName(name) {
+    if (const char* old = std::getenv(name)) mOld = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (mOld)
+      ::setenv(mName, mOld->c_str(), 1);
+    else
+      ::unsetenv(mName);
+  }
+
+ private:
+  const char* mName;
+  std::optional<std::string> mOld;
+};
+
+class ClientRunnerTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    engine::PlayerAction::Reset();
+    WriteFile(Package() / "res/config.txt", "[auth]\nchannel = sample\n");
+  }
+  void TearDown() override {
+    engine::PlayerAction::Reset();
+    AppTest::TearDown();
+  }
+  static std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+TEST_F(ClientRunnerTest, UserFoldersFollowTheXdgVariables) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv data("XDG_DATA_HOME", "/xdg/data");
+    ScopedEnv state("XDG_STATE_HOME", "/xdg/state");
+    EXPECT_EQ(ClientRunner::DefaultDataDir(), fs::path("/xdg/data/wulin-client"));
+    EXPECT_EQ(ClientRunner::DefaultStateDir(), fs::path("/xdg/state/wulin-client"));
+  }
+  // Unset, empty or relative: the defaults below the home folder.
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+    ScopedEnv data("XDG_DATA_HOME", value);
+    ScopedEnv state("XDG_STATE_HOME", value);
+    EXPECT_EQ(ClientRunner::DefaultDataDir(), fs::path("/home/player/.local/share/wulin-client"));
+    EXPECT_EQ(ClientRunner::DefaultStateDir(), fs::path("/home/player/.local/state/wulin-client"));
+  }
+}
+
+TEST_F(ClientRunnerTest, ThePackageIsFoundBesideTheProgramOrInTheSystemDataFolders) {
+  fs::path tree = root / "tree";
+  auto makePackage = [this](const fs::path& dir) { WriteFile(dir / "res/config.txt", "x"); };
+  fs::path exeDir = tree / "build" / "apps" / "client";
+  fs::create_directories(exeDir);
+  ScopedEnv dirs("XDG_DATA_DIRS", (tree / "usr/share").c_str());
+  EXPECT_EQ(ClientRunner::FindPackageDir(exeDir), fs::path());
+
+  makePackage(tree / "usr/share/wulin-client");  // installed data
+  EXPECT_EQ(ClientRunner::FindPackageDir(exeDir), tree / "usr/share/wulin-client");
+
+  fs::create_directories(tree / "build/sample");  // a folder without content does not count
+  EXPECT_EQ(ClientRunner::FindPackageDir(exeDir), tree / "usr/share/wulin-client");
+  makePackage(tree / "build/sample");  // the build tree's package wins
+  EXPECT_EQ(ClientRunner::FindPackageDir(exeDir), tree / "build/sample");
+
+  makePackage(tree / "opt/share/wulin-client");  // an installed program's share folder
+  fs::create_directories(tree / "opt/bin");
+  EXPECT_EQ(ClientRunner::FindPackageDir(tree / "opt/bin"), tree / "opt/share/wulin-client");
+}
+
+TEST_F(ClientRunnerTest, WithoutDataFolderTheRunKeepsDataAndLogsInTheXdgFolders) {
+  ScopedEnv data("XDG_DATA_HOME", (root / "xdg-data").c_str());
+  ScopedEnv state("XDG_STATE_HOME", (root / "xdg-state").c_str());
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      ClientRunner::Run({"--package", Package().string(), "--headless", "--frames", "5"}, out, err),
+      0)
+      << err.str();
+  EXPECT_TRUE(fs::exists(root / "xdg-data/wulin-client/prefs.json"));
+  std::string hostLog = ReadAll(root / "xdg-state/wulin-client/client.log");
+  EXPECT_EQ(hostLog.rfind("== wulin-client 0.1.0 started ", 0), 0u) << hostLog;
+  EXPECT_NE(hostLog.find("not available"), std::string::npos) << hostLog;
+
+  // With --data the host log goes there too, and nothing is written to the XDG folders.
+  fs::remove_all(root / "xdg-state");
+  EXPECT_EQ(ClientRunner::Run({"--package", Package().string(), "--data", Data().string(),
+                               "--headless", "--frames", "5"},
+                              out, err),
+            0);
+  EXPECT_TRUE(fs::exists(Data() / "client.log"));
+  EXPECT_FALSE(fs::exists(root / "xdg-state"));
+}
+
+TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyWarningsToTheErrorStream) {
+  engine::Log::SetMuted(false);  // as in the real program
+  std::ostringstream out, err;
+  int code = ClientRunner::Run(
+      {"--package", Package().string(), "--data", Data().string(), "--headless", "--frames", "4"},
+      out, err, [] {
+        engine::Engine::AddFrameService([] {
+          static int frame = 0;
+          if (++frame == 2) {
+            client::Say("你好");
+            engine::Log::Info("an info line");
+            engine::Log::Warning("[Test.Run] a warning line");
+          }
+        });
+      });
+  engine::Log::SetMuted(true);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
+  EXPECT_NE(err.str().find("[Warning] [Test.Run] a warning line\n"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(err.str().find("an info line"), std::string::npos) << err.str();
+  std::string hostLog = ReadAll(Data() / "client.log");
+  EXPECT_NE(hostLog.find("[Log] an info line\n"), std::string::npos);
+  EXPECT_NE(hostLog.find("[Warning] [Test.Run] a warning line\n"), std::string::npos);
+}
+
+TEST_F(ClientRunnerTest, VersionAndHelp) {
+  std::ostringstream out, err;
+  EXPECT_EQ(ClientRunner::Run({"--version"}, out, err), 0);
+  EXPECT_EQ(out.str(), "wulin-client 0.1.0\n");
+
+  // --help lists the key map the run would use: here the player's copy in the data folder.
+  WriteFile(Data() / engine::KeyMap::kFileName,
+            R"({"keys": [{"key": "F2", "command": "quit"}, {"key": "j", "command": "next"}]})");
+  out.str("");
+  EXPECT_EQ(ClientRunner::Run({"--help", "--data", Data().string()}, out, err), 0);
+  std::string help = out.str();
+  EXPECT_NE(help.find("--version"), std::string::npos);
+  EXPECT_NE(help.find("keys (from " + (Data() / "keymap.json").string()), std::string::npos)
+      << help;
+  EXPECT_NE(help.find("  j                       next entry (swipe right)\n"), std::string::npos)
+      << help;
+  EXPECT_NE(help.find("F2 asks first; press it again or Enter to quit"), std::string::npos);
+  EXPECT_NE(help.find("Ctrl-C quits at once (exit code 130)"), std::string::npos);
+}
+
+}  // namespace

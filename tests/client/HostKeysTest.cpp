@@ -1,0 +1,192 @@
+// The desktop host's keys: typed bytes to keys, one per frame; the quit question; the spoken
+// key map; and the "not available yet" line when a key reaches nothing.
+
+#include <string>
+#include <vector>
+
+#include "app/AppTestEnv.h"
+#include "client/HostKeys.h"
+#include "client/Modules.h"
+#include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
+#include "engine/Gestures.h"
+#include "engine/Input.h"
+
+namespace {
+
+using client::HostKeys;
+using V = std::vector<std::string>;
+
+class HostKeysTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    engine::PlayerAction::Reset();
+    engine::Gestures::Reset();
+    engine::Input::Reset();
+    // No speech controller here: each host line reaches the printed lines directly.
+    engine::SpokenLines::SetSink([this](const std::string& text) { said.push_back(text); });
+    HostKeys::Start(engine::KeyMap::BuiltIn());
+  }
+  void TearDown() override {
+    HostKeys::Stop();
+    engine::SpokenLines::SetSink(nullptr);
+    engine::PlayerAction::Reset();
+    engine::Gestures::Reset();
+    engine::Input::Reset();
+    AppTest::TearDown();
+  }
+  // Records the gestures of the kinds a menu listens to.
+  void ListenToMenus() {
+    for (auto kind : {engine::GestureKind::SwipeEnd, engine::GestureKind::TwoFingerSwipeEnd,
+                      engine::GestureKind::DoubleTap, engine::GestureKind::SimpleTap,
+                      engine::GestureKind::TouchStart, engine::GestureKind::TouchDown,
+                      engine::GestureKind::TouchUp}) {
+      engine::Gestures::Instance().Add(kind, [this](const engine::Gesture& g) {
+        std::string s(engine::ToString(g.kind));
+        if (g.swipe != engine::SwipeDirection::None)
+          s += ":" + std::string(engine::ToString(g.swipe));
+        seen.push_back(s);
+      });
+    }
+  }
+  V TakeSeen() { return std::exchange(seen, {}); }
+  V TakeSaid() { return std::exchange(said, {}); }
+  void Frame() { engine::Engine::RunFrame(); }
+
+  V said, seen;
+};
+
+TEST_F(HostKeysTest, TypedBytesBecomeOneKeyPerFrame) {
+  ListenToMenus();
+  HostKeys::Feed("\x1b[B\x1b[A\r");
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});  // Down: the next entry
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Left"});  // Up: the previous entry
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+  Frame();
+  EXPECT_TRUE(TakeSeen().empty());
+  EXPECT_TRUE(said.empty());
+}
+
+TEST_F(HostKeysTest, ALoneEscapeWaitsAFrameForTheRestOfASequence) {
+  ListenToMenus();
+  // A sequence cut between two reads is still one key.
+  HostKeys::Feed("\x1b[");
+  Frame();
+  HostKeys::Feed("C");
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  // A lone ESC is the back key once a frame has passed without more bytes.
+  HostKeys::Feed("\x1b");
+  Frame();
+  Frame();
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  Frame();
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));  // reported the frame before
+  EXPECT_TRUE(TakeSeen().empty());
+}
+
+TEST_F(HostKeysTest, QuitAsksFirstAndOnlyTheQuitKeyOrEnterConfirms) {
+  struct Case {
+    const char* answer;
+    bool quits;
+    V said;
+  } cases[] = {
+      {"q", true, {HostKeys::QuitQuestion("q"), HostKeys::kQuitting}},
+      {"Q", true, {HostKeys::QuitQuestion("q"), HostKeys::kQuitting}},
+      {"Enter", true, {HostKeys::QuitQuestion("q"), HostKeys::kQuitting}},
+      {"Down", false, {HostKeys::QuitQuestion("q"), HostKeys::kQuitCancelled}},
+      {"Escape", false, {HostKeys::QuitQuestion("q"), HostKeys::kQuitCancelled}},
+  };
+  ListenToMenus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    engine::Engine::Reset();
+    engine::Input::Reset();
+    HostKeys::Start(engine::KeyMap::BuiltIn());
+    HostKeys::Press("q");
+    EXPECT_TRUE(HostKeys::AskingQuit());
+    EXPECT_FALSE(engine::Engine::QuitRequested());
+    HostKeys::Press(c.answer);
+    EXPECT_FALSE(HostKeys::AskingQuit());
+    EXPECT_EQ(engine::Engine::QuitRequested(), c.quits);
+    EXPECT_EQ(TakeSaid(), c.said);
+    // The answer that cancels is not acted on.
+    EXPECT_TRUE(TakeSeen().empty());
+    engine::Input::BeginFrame();
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  }
+  EXPECT_EQ(HostKeys::QuitQuestion("q"), "确定要退出游戏吗？再按 Q 键或回车键确认，按其他键取消。");
+}
+
+TEST_F(HostKeysTest, TheKeyMapKeySaysTheWholeMap) {
+  HostKeys::Press("F1");
+  HostKeys::Press("?");
+  EXPECT_EQ(TakeSaid(), (V{HostKeys::Map().SpokenText(), HostKeys::Map().SpokenText()}));
+}
+
+TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {
+  // Nothing listens: no panel or world is built.
+  HostKeys::Press("Down");
+  HostKeys::Press("Enter");
+  HostKeys::Press("w");
+  HostKeys::Press("w");  // the same walk going on: said once
+  EXPECT_EQ(TakeSaid(),
+            (V{client::kNotAvailableText, client::kNotAvailableText, client::kNotAvailableText}));
+  // A key whose action also reaches a missing subsystem says it once, not twice.
+  HostKeys::Press("Down");
+  engine::NotAvailable("Later.Subsystem");
+  EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
+  // While the recogniser is switched off (a waiting panel) keys are silent on purpose; unbound
+  // keys are silent too.
+  engine::Gestures::Instance().SetEnabled(false);
+  HostKeys::Press("Down");
+  engine::Gestures::Instance().SetEnabled(true);
+  HostKeys::Press("x");
+  EXPECT_TRUE(TakeSaid().empty());
+  // With a menu listening there is nothing to say.
+  ListenToMenus();
+  HostKeys::Press("Down");
+  EXPECT_TRUE(TakeSaid().empty());
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+}
+
+TEST_F(HostKeysTest, AWalkingKeyHoldsATouchAcrossFrames) {
+  ListenToMenus();
+  HostKeys::Feed("d");
+  Frame();  // the press: the finger goes down
+  Frame();
+  Frame();
+  V seenSoFar = TakeSeen();
+  EXPECT_EQ(seenSoFar, (V{"TouchStart", "TouchDown", "TouchDown"}));
+  engine::Engine::RunFrames(30);  // the step runs out and the finger lifts
+  V rest = TakeSeen();
+  ASSERT_FALSE(rest.empty());
+  EXPECT_EQ(rest.back(), "TouchUp");
+  EXPECT_TRUE(said.empty());
+}
+
+TEST_F(HostKeysTest, TheEndOfInputComesAfterTheKeysBeforeIt) {
+  ListenToMenus();
+  int drained = 0;
+  HostKeys::Feed("\x1b[C\x1b[C");
+  HostKeys::EndOfInput([&] { ++drained; });
+  Frame();
+  EXPECT_EQ(drained, 0);
+  Frame();
+  EXPECT_EQ(drained, 1);
+  EXPECT_EQ(TakeSeen(), (V{"SwipeEnd:Right", "SwipeEnd:Right"}));
+  engine::Engine::RunFrames(2);
+  EXPECT_EQ(drained, 1);
+}
+
+TEST_F(HostKeysTest, InputBeyondWhatCanWaitIsDroppedWithALogLine) {
+  HostKeys::Feed(std::string(5000, 'x'));
+  EXPECT_TRUE(
+      log->Contains(engine::LogKind::Warning, "[HostKeys.Feed] 904 bytes of input dropped"));
+}
+
+}  // namespace
