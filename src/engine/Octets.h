@@ -38,19 +38,24 @@ namespace detail {
 bool utf8_valid_from(const std::uint8_t* p, std::size_t from, std::size_t n);
 
 // Whether the n bytes at p are well-formed UTF-8. The common case, all ASCII, costs one OR of
-// every byte, eight at a time without a branch per word (the last word overlaps the one before
-// it); only a string with a byte above 0x7F takes the full check.
+// every byte, sixteen at a time in two words without a branch per word (the last words overlap
+// those before them); only a string with a byte above 0x7F takes the full check.
 inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   auto word = [p](std::size_t at) {
     std::uint64_t w;
     std::memcpy(&w, p + at, 8);
     return w;
   };
   std::uint64_t acc = 0;
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) acc |= word(i);
-    acc |= word(n - 8);
+  if (n >= 16) {
+    std::uint64_t a = 0, b = 0;
+    for (std::size_t i = 0; i + 16 < n; i += 16) {
+      a |= word(i);
+      b |= word(i + 8);
+    }
+    acc = a | b | word(n - 16) | word(n - 8);
+  } else if (n >= 8) {
+    acc = word(0) | word(n - 8);
   } else if (n >= 4) {
     std::uint32_t a, b;
     std::memcpy(&a, p, 4);
@@ -59,7 +64,7 @@ inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
   } else {
     for (std::size_t i = 0; i < n; ++i) acc |= p[i];
   }
-  return (acc & kHigh) == 0 || utf8_valid_from(p, 0, n);
+  return (acc & 0x8080808080808080ull) == 0 || utf8_valid_from(p, 0, n);
 }
 
 // "wrong charset name": string bytes that do not decode as UTF-8.

@@ -168,6 +168,11 @@ TEST(OctetsTest, StringsMustBeUtf8OnEveryReadPath) {
       {"bad continuation inside a chinese character", "\xE6\xB5\x28", false},
       {"cut after an ascii run", "abcdefgh\xE6\xB5", false},
       {"cut at the end", "abc\xE6\xB5\x8Bx\xC3", false},
+      // Longer than one sixteen-byte step of the ASCII check, the high byte in each part of it.
+      {"chinese inside a long text", std::string(17, 'a') + "\xE6\xB5\x8B" + "bb", true},
+      {"a high byte in the first step", "a\x80" + std::string(30, 'a'), false},
+      {"a high byte in the overlapping end", std::string(33, 'a') + "\xFF", false},
+      {"a long ascii text", std::string(100, 'z'), true},
   };
   const std::int32_t marker = 77;
   for (const Case& c : cases) {
@@ -204,8 +209,8 @@ TEST(OctetsTest, StringsMustBeUtf8OnEveryReadPath) {
       EXPECT_EQ(got, c.valid ? c.bytes : "old");
       EXPECT_EQ(after, marker);
     }
-    // Both again with the bytes wrapping around the ring's end.
-    ASSERT_LE(body.size(), 15u);
+    // Both again with the bytes wrapping around the ring's end (where they fit in its array).
+    if (body.size() > 15) continue;
     {
       Octets o = RingAt(10, body);
       std::string got;
