@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 60) on its
-# seed corpus tests/fuzz/corpus/<target> (seeds are copied, the repository is not written).
+# Builds the libFuzzer targets with clang, and only them and the libraries they link, into
+# build-fuzz; then runs each for FUZZ_SECONDS (default 60) on its seed corpus
+# tests/fuzz/corpus/<target> (seeds are copied, the repository is not written).
+# With FUZZ_BUILD_ONLY=1 it stops after the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-60}"
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" build-fuzz \
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS=fuzz_targets "$root/scripts/build.sh" build-fuzz \
   -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF
+[ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 shopt -s nullglob
 for target in "$root"/build-fuzz/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue

@@ -1,0 +1,42 @@
+# Build cost of an edit. Every test, benchmark and tool program links the whole client, so one
+# changed source relinks about twenty programs; with their debug info inside they were 150 MB
+# each and the default linker took seconds for each. Two measures keep this short:
+# - mold links them when it is installed (the default linker otherwise);
+# - debug info stays in .dwo files beside the objects (-gsplit-dwarf) instead of being copied
+#   into every program.
+# The debugger reads the .dwo files from the build folder. Sanitizer builds keep their debug info
+# inside the programs: g++'s sanitizer runtime reads no .dwo files, and its reports would lose
+# their file and line.
+# CLIENT_GDB_INDEX adds a .gdb_index to each program (mold only): gdb starts a little faster,
+# but every relink takes longer, so it is off by default.
+include(CheckLinkerFlag)
+include(CheckCXXCompilerFlag)
+
+option(CLIENT_MOLD "Link with mold when it is installed" ON)
+option(CLIENT_SPLIT_DWARF "Keep debug info in .dwo files beside the objects" ON)
+option(CLIENT_GDB_INDEX "Give each program a .gdb_index (with mold and split debug info)" OFF)
+
+set(client_linker "default")
+if(CLIENT_MOLD)
+  check_linker_flag(CXX -fuse-ld=mold CLIENT_HAVE_MOLD)
+  if(CLIENT_HAVE_MOLD)
+    add_link_options(-fuse-ld=mold)
+    set(client_linker "mold")
+  endif()
+endif()
+
+set(client_split_dwarf OFF)
+if(CLIENT_SPLIT_DWARF AND NOT CLIENT_SANITIZE AND NOT CLIENT_FUZZ)
+  check_cxx_compiler_flag(-gsplit-dwarf CLIENT_HAVE_SPLIT_DWARF)
+  if(CLIENT_HAVE_SPLIT_DWARF)
+    set(client_split_dwarf ON)
+    set(debug_configs "$<CONFIG:Debug,RelWithDebInfo>")
+    add_compile_options("$<${debug_configs}:-gsplit-dwarf>")
+    if(CLIENT_GDB_INDEX AND client_linker STREQUAL "mold")
+      # The index is built from the public-name tables the compiler writes with this flag.
+      add_compile_options("$<${debug_configs}:-ggnu-pubnames>")
+      add_link_options("$<${debug_configs}:-Wl,--gdb-index>")
+    endif()
+  endif()
+endif()
+message(STATUS "Linker: ${client_linker}; split debug info: ${client_split_dwarf}")
