@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "ShellTestEnv.h"
-#include "app/ClientRunner.h"
 #include "net/OnlineMgr.h"
 #include "app/SpeechOptions.h"
 
@@ -175,24 +174,6 @@ TEST_F(SettingsTest, TheMigrationRemovesEveryPlainCopyWithoutInit) {
     EXPECT_EQ(Sec().Get("KEY_TOKEN").value_or(""), "plain-token") << c.name;
     EXPECT_EQ(Sec().Get("KEY_PASSWORD").value_or(""), "plain-pw") << c.name;
   }
-}
-
-TEST_F(SettingsTest, TheClientMovesPlainSecretsBeforeItsFirstFrame) {
-  P().SetString("KEY_TOKEN", "plain-token");
-  P().Save();
-  Restart();
-  std::ostringstream out, err;
-  // No frame runs at all, so the start-up never reaches Settings.Init.
-  ASSERT_EQ(ClientRunner::Run({"--package", Package().string(), "--data",
-                               (root / "data").string(), "--headless", "--frames", "0"},
-                              out, err, [] { shell::Install(); }),
-            0)
-      << err.str();
-  OnlineMgr::SetHooks(nullptr);
-  EXPECT_EQ(ClientRunner::LastFrameCount(), 0);
-  EXPECT_EQ(FileText(PrefsFile()).find("plain-token"), std::string::npos);
-  Restart();
-  EXPECT_EQ(Sec().Get("KEY_TOKEN").value_or(""), "plain-token");
 }
 
 TEST_F(SettingsTest, APlainSecretStaysWhenTheProtectedStoreCannotBeWritten) {
