@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
+#include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "net/OnlineMgr.h"
 #include "shell/Settings.h"
@@ -346,7 +347,9 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     return 2;
   }
   HostLog hostLog(ownDataDir ? fs::path(o.dataDir) : DefaultStateDir(), err);
-  engine::Preferences::Reset();  // the store lives in the data folder just chosen
+  // Both stores live in the data folder just chosen: neither may keep one opened elsewhere.
+  engine::Preferences::Reset();
+  engine::SecretStore::Reset();
   if (o.headless)
     engine::Clock::UseFakeClock();
   else

@@ -375,9 +375,15 @@ TEST_F(MainTest, HeadlessClientRunsTheGivenFramesAndExitsZero) {
   EXPECT_TRUE(std::filesystem::exists(Data() / "prefs.json"));  // saved on quit
 }
 
-// Secrets an earlier release left in the plain preferences are moved before any frame runs.
+// Secrets an earlier release left in the plain preferences are moved before any frame runs,
+// into the protected store of the data folder the run uses.
 TEST_F(MainTest, TheClientMovesPlainSecretsBeforeTheFirstFrame) {
   WriteFile(Data() / "prefs.json", R"({"KEY_TOKEN": "plain-token", "KEY_USERNAME": "u"})");
+  // A protected store opened on another folder earlier in the process must not receive it.
+  std::filesystem::create_directories(Data() / "elsewhere");
+  engine::FileSystem::SetDataDir(Data() / "elsewhere");
+  engine::SecretStore::Reset();
+  engine::SecretStore::Instance().Set("unrelated", "x");
   std::ostringstream out, err;
   ASSERT_EQ(ClientRunner::Run({"--package", Package().string(), "--data", Data().string(),
                                "--headless", "--frames", "0"},
