@@ -45,7 +45,7 @@ class FuzzHooks : public OnlineHooks {
   }
   void CloseAllPanel(bool) override {}
   void DestroyAllPanel() override { shown.clear(); }
-  void Speak(const std::string&, const std::string&, SpeechPriority,
+  void Speak(const std::string&, const std::string&, engine::SpeechPriority,
              std::function<void()> onFinish) override {
     if (onFinish) onFinish();
   }
