@@ -27,9 +27,9 @@
 #include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
 #include "engine/SpokenLines.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 #include "shell/Settings.h"
-#include "shell/ShellOnlineHooks.h"
+#include "login/ShellOnlineHooks.h"
 
 namespace fs = std::filesystem;
 

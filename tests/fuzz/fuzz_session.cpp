@@ -23,9 +23,9 @@
 #include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "net/OnlineEvent.h"
-#include "net/OnlineHooks.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineHooks.h"
+#include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
 

@@ -18,8 +18,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineEvent.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 

@@ -34,7 +34,7 @@
 
 #include "net/MessageQueue.h"
 #include "net/NetManager.h"
-#include "net/OnlineHooks.h"
+#include "login/OnlineHooks.h"
 
 namespace online::msg {
 struct SLogin;

@@ -1,4 +1,4 @@
-#include "net/OnlineHooks.h"
+#include "login/OnlineHooks.h"
 
 #include "engine/Log.h"
 

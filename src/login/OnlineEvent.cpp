@@ -1,4 +1,4 @@
-#include "net/OnlineEvent.h"
+#include "login/OnlineEvent.h"
 
 void OnlineEvent::Reset() {
   OnLoginFinished.Clear();

@@ -1,11 +1,11 @@
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 
 #include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "login/OnlineEvent.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineEvent.h"
 #include "net/OnlineMsg.h"
 
 namespace {
