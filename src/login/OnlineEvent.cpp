@@ -6,4 +6,7 @@ void OnlineEvent::Reset() {
   OnConnectionLost.Clear();
   OnDayChanged.Clear();
   onReloginFinished.Clear();
+  OnLogoutAccount.Clear();
+  OnWorldTeardown.Clear();
+  OnRoleControl.Clear();
 }

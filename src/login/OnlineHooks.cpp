@@ -81,12 +81,6 @@ int OnlineHooks::StoredLoginType() {
 void OnlineHooks::ClearLogin() {
   Unhooked("ClearLogin");
 }
-void OnlineHooks::EnableRoleController(bool) {}
-void OnlineHooks::RaiseLogoutAccount() {}
-void OnlineHooks::JoinCreateRoleSuccess(std::function<void(std::int64_t)>) {}
-void OnlineHooks::WorldTeardown() {
-  Unhooked("WorldTeardown");
-}
 void OnlineHooks::LoadEmptyScene(std::function<void()> onLoaded) {
   Unhooked("LoadEmptyScene");
   if (onLoaded) onLoaded();
