@@ -28,9 +28,9 @@
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 #include "shell/Settings.h"
-#include "shell/ShellOnlineHooks.h"
+#include "login/ShellOnlineHooks.h"
 
 namespace fs = std::filesystem;
 

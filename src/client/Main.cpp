@@ -18,7 +18,7 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"

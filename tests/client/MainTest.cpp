@@ -20,7 +20,7 @@
 #include "engine/SecretStore.h"
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"

@@ -23,16 +23,16 @@
 #include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "net/OnlineEvent.h"
-#include "net/OnlineHooks.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineHooks.h"
+#include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
 
 namespace {
 
 // The host at its least: panels are remembered so that "hide if shown" paths run, speech and
-// loads finish at once, and a created role is reported as the role manager does.
+// loads finish at once.
 class FuzzHooks : public OnlineHooks {
  public:
   void ShowView(const std::string& panel, const std::any&, bool) override { shown.insert(panel); }
@@ -51,16 +51,11 @@ class FuzzHooks : public OnlineHooks {
   }
   bool IsAuth() override { return true; }
   void ClearLogin() override {}
-  void WorldTeardown() override {}
   void LoadEmptyScene(std::function<void()> onLoaded) override {
     if (onLoaded) onLoaded();
   }
-  void JoinCreateRoleSuccess(std::function<void(std::int64_t)> listener) override {
-    createRole = std::move(listener);
-  }
 
   std::set<std::string> shown;
-  std::function<void(std::int64_t)> createRole;
 };
 
 constexpr double kSteps[4] = {0, 0.1, 6.5, 61};
@@ -90,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mgr.SetDebug(false);
   mgr.Init();
   // The role manager reports a created role when the server accepts it.
-  auto roleToken = online::msg::SCreateRole::handler.Add([hooks](online::msg::SCreateRole& m) {
-    if (m.code == 0 && hooks->createRole) hooks->createRole(m.roleId);
+  auto roleToken = online::msg::SCreateRole::handler.Add([&mgr](online::msg::SCreateRole& m) {
+    if (m.code == 0) mgr.OnCreateRoleSuccess(m.roleId);
   });
 
   auto io = std::make_shared<asio::io_context>();

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "ShellTestEnv.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 #include "app/SpeechOptions.h"
 
 namespace {

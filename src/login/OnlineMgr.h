@@ -34,7 +34,7 @@
 
 #include "net/MessageQueue.h"
 #include "net/NetManager.h"
-#include "net/OnlineHooks.h"
+#include "login/OnlineHooks.h"
 
 namespace online::msg {
 struct SLogin;
@@ -108,7 +108,7 @@ class OnlineMgr : public Net::Manager {
   // Once per frame on the main thread, after the main-thread queue was drained.
   void Update();
 
-  // Role-event listener: a role was created.
+  // A role was created on this connection (the role feature calls it): logs the new role in.
   void OnCreateRoleSuccess(std::int64_t roleId);
 
   void OnSLogin(online::msg::SLogin& msg);

@@ -1,17 +1,16 @@
-// OnlineHooks: what the connection manager asks of the libraries above the network layer
+// OnlineHooks: what the connection manager asks of the other subsystems
 // (panels, speech, the account service and platform layer, the server list, the stored login,
-// the role, the world) at the least it needs.
+// the empty scene) at the least it needs. The role and the world are not asked: they join the
+// manager's events (OnlineEvent) and call OnlineMgr::OnCreateRoleSuccess.
 //
-// The network layer cannot include those libraries, so it declares this interface and the
-// higher ones install the real implementation at start (OnlineMgr::SetHooks). Every default
-// writes a log line and does nothing, except where doing nothing would leave a caller waiting:
-// speech and the empty-scene load then finish at once.
+// The composition root installs the real implementation at start (OnlineMgr::SetHooks). Every
+// default writes a log line and does nothing, except where doing nothing would leave a caller
+// waiting: speech and the empty-scene load then finish at once.
 //
 // All hooks are called on the main thread.
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -74,16 +73,7 @@ class OnlineHooks {
   // Deletes the stored login.
   virtual void ClearLogin();
 
-  // --- Role and world --------------------------------------------------------------------
-  virtual void EnableRoleController(bool enabled);
-  // Raises the role events' account-logout event.
-  virtual void RaiseLogoutAccount();
-  // Joins the role events' role-created event; the manager calls `listener` with the role id.
-  virtual void JoinCreateRoleSuccess(std::function<void(std::int64_t)> listener);
-  // The world teardown of the switch-account logout: releases the map, hides the team chat,
-  // stops guide and plot, disables the role's controller, clears the pop-up queue and the
-  // battle playback, and closes all panels.
-  virtual void WorldTeardown();
+  // --- Scene ----------------------------------------------------------------------------------
   // Loads the empty scene; `onLoaded` runs when it has loaded.
   virtual void LoadEmptyScene(std::function<void()> onLoaded);
 };

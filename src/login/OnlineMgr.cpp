@@ -1,11 +1,11 @@
-#include "net/OnlineMgr.h"
+#include "login/OnlineMgr.h"
 
 #include "engine/MainThreadChanger.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "login/OnlineEvent.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineEvent.h"
 #include "net/OnlineMsg.h"
 
 namespace {
@@ -119,10 +119,6 @@ void OnlineMgr::Init() {
   join(SReloginFinished::handler, &OnlineMgr::onSReloginFinished);
   join(SClearLogin::handler, &OnlineMgr::OnSClearLogin);
   join(SLogoutAccount::handler, &OnlineMgr::OnSLogoutAccount);
-  std::uint64_t serial = gLiveSerial.load();
-  Hooks().JoinCreateRoleSuccess([serial](std::int64_t roleId) {
-    if (OnlineMgr* m = Live(serial)) m->OnCreateRoleSuccess(roleId);
-  });
 }
 
 void OnlineMgr::DoLogin() {
@@ -506,11 +502,11 @@ void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
   }
   // A login after a lost connection: announce it with the role held still.
   Hooks().StopSynthesis();
-  Hooks().EnableRoleController(false);
+  OnlineEvent::OnRoleControl.Raise(false);
   std::uint64_t serial = gLiveSerial.load();
   Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", engine::SpeechPriority::Most,
                 [serial, isInBattle, generation] {
-                  Hooks().EnableRoleController(true);
+                  OnlineEvent::OnRoleControl.Raise(true);
                   if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
                 });
 }
@@ -567,7 +563,7 @@ void OnlineMgr::OnSClearLogin(online::msg::SClearLogin&) {
 
 void OnlineMgr::OnSLogoutAccount(online::msg::SLogoutAccount& msg) {
   logoutState = msg.logout_state;
-  Hooks().RaiseLogoutAccount();
+  OnlineEvent::OnLogoutAccount.Raise();
 }
 
 // ---- Logouts --------------------------------------------------------------------------------
@@ -607,7 +603,7 @@ void OnlineMgr::DoLogoutNew(int code) {
 
 void OnlineMgr::DoLogoutAndClearLogin() {
   LogoutCommon();
-  Hooks().WorldTeardown();
+  OnlineEvent::OnWorldTeardown.Raise();
   Hooks().DestroyAllPanel();
   Hooks().LoadEmptyScene([] { Hooks().ShowView(kPreloginPanel, std::any(1), false); });
 }

@@ -1,4 +1,4 @@
-#include "net/OnlineHooks.h"
+#include "login/OnlineHooks.h"
 
 #include "engine/Log.h"
 
@@ -80,12 +80,6 @@ int OnlineHooks::StoredLoginType() {
 }
 void OnlineHooks::ClearLogin() {
   Unhooked("ClearLogin");
-}
-void OnlineHooks::EnableRoleController(bool) {}
-void OnlineHooks::RaiseLogoutAccount() {}
-void OnlineHooks::JoinCreateRoleSuccess(std::function<void(std::int64_t)>) {}
-void OnlineHooks::WorldTeardown() {
-  Unhooked("WorldTeardown");
 }
 void OnlineHooks::LoadEmptyScene(std::function<void()> onLoaded) {
   Unhooked("LoadEmptyScene");

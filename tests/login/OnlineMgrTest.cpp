@@ -18,8 +18,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineEvent.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 
@@ -36,7 +36,6 @@ class RecordingHooks : public OnlineHooks {
   std::map<std::string, std::any> params;
   std::function<void()> confirmOk;
   std::function<void()> pendingSpeech;
-  std::function<void(std::int64_t)> createRoleListener;
   bool auth = true;
   int storedLoginType = 1;
   int platformId = 2;
@@ -113,14 +112,6 @@ class RecordingHooks : public OnlineHooks {
   }
   int StoredLoginType() override { return storedLoginType; }
   void ClearLogin() override { calls.push_back("clearLogin"); }
-  void EnableRoleController(bool enabled) override {
-    calls.push_back(enabled ? "roleController on" : "roleController off");
-  }
-  void RaiseLogoutAccount() override { calls.push_back("logoutAccountEvent"); }
-  void JoinCreateRoleSuccess(std::function<void(std::int64_t)> l) override {
-    createRoleListener = std::move(l);
-  }
-  void WorldTeardown() override { calls.push_back("worldTeardown"); }
   void LoadEmptyScene(std::function<void()> onLoaded) override {
     calls.push_back("loadEmptyScene");
     onLoaded();
@@ -165,6 +156,12 @@ class OnlineMgrTest : public ::testing::Test {
     OnlineEvent::OnCloseSession.Add([this] { ++closeSession; });
     OnlineEvent::OnLoginFinished.Add([this](bool inBattle) { loginFinished.push_back(inBattle); });
     OnlineEvent::OnDayChanged.Add([this] { ++dayChanged; });
+    // The role and the world join these; their calls are recorded in the order of the hooks'.
+    OnlineEvent::OnRoleControl.Add([this](bool enabled) {
+      hooks->calls.push_back(enabled ? "roleController on" : "roleController off");
+    });
+    OnlineEvent::OnLogoutAccount.Add([this] { hooks->calls.push_back("logoutAccountEvent"); });
+    OnlineEvent::OnWorldTeardown.Add([this] { hooks->calls.push_back("worldTeardown"); });
   }
 
   void TearDown() override {
@@ -435,8 +432,7 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
   EXPECT_FALSE(hooks->Called("show LoginPanel"));
 
-  ASSERT_TRUE(hooks->createRoleListener);
-  hooks->createRoleListener(808);
+  mgr->OnCreateRoleSuccess(808);
   EXPECT_TRUE(mgr->IsNewUser());
   EXPECT_TRUE(hooks->Called("destroy LoginPanel"));
   auto role = server.Expect<CLoginRole>();

@@ -1,4 +1,4 @@
-#include "shell/ShellOnlineHooks.h"
+#include "login/ShellOnlineHooks.h"
 
 #include <memory>
 

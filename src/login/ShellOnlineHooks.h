@@ -14,8 +14,8 @@
 //
 // Main thread only.
 
-#include "net/OnlineEvent.h"
-#include "net/OnlineHooks.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineHooks.h"
 
 namespace shell {
 

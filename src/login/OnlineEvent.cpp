@@ -1,4 +1,4 @@
-#include "net/OnlineEvent.h"
+#include "login/OnlineEvent.h"
 
 void OnlineEvent::Reset() {
   OnLoginFinished.Clear();
@@ -6,4 +6,7 @@ void OnlineEvent::Reset() {
   OnConnectionLost.Clear();
   OnDayChanged.Clear();
   onReloginFinished.Clear();
+  OnLogoutAccount.Clear();
+  OnWorldTeardown.Clear();
+  OnRoleControl.Clear();
 }

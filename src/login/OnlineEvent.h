@@ -17,6 +17,16 @@ class OnlineEvent {
   static inline engine::Event<> OnConnectionLost{"OnlineEvent.OnConnectionLost"};
   static inline engine::Event<> OnDayChanged{"OnlineEvent.OnDayChanged"};
   static inline engine::Event<> onReloginFinished{"OnlineEvent.onReloginFinished"};
+  // The server logged the account out (online.msg.SLogoutAccount); the role events' account
+  // logout joins it.
+  static inline engine::Event<> OnLogoutAccount{"OnlineEvent.OnLogoutAccount"};
+  // The world teardown of the switch-account logout, before every panel is destroyed: the world
+  // releases the map, hides the team chat, stops guide and plot, disables the role's controller,
+  // clears the pop-up queue and the battle playback, and closes all panels.
+  static inline engine::Event<> OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
+  // The role's controller is held still (false) while the relogin is announced and released
+  // (true) when the announcement ends.
+  static inline engine::Event<bool> OnRoleControl{"OnlineEvent.OnRoleControl"};
 
   // Empties every list (tests).
   static void Reset();

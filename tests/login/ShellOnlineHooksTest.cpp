@@ -6,14 +6,14 @@
 #include <chrono>
 #include <thread>
 
-#include "ShellTestEnv.h"
+#include "shell/ShellTestEnv.h"
 #include "engine/MainThreadChanger.h"
 #include "audio/TTSController.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineEvent.h"
-#include "net/OnlineMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
-#include "shell/ShellOnlineHooks.h"
+#include "login/ShellOnlineHooks.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
