@@ -18,8 +18,13 @@ option(CLIENT_GDB_INDEX "Give each program a .gdb_index (with mold and split deb
 
 set(client_linker "default")
 if(CLIENT_MOLD)
-  check_linker_flag(CXX -fuse-ld=mold CLIENT_HAVE_MOLD)
-  if(CLIENT_HAVE_MOLD)
+  # A linker that is not found is looked for again at the next configure, so installing mold
+  # later takes effect without clearing the cache.
+  find_program(CLIENT_MOLD_PROGRAM NAMES ld.mold mold)
+  if(CLIENT_MOLD_PROGRAM)
+    check_linker_flag(CXX -fuse-ld=mold CLIENT_HAVE_MOLD)
+  endif()
+  if(CLIENT_MOLD_PROGRAM AND CLIENT_HAVE_MOLD)
     add_link_options(-fuse-ld=mold)
     set(client_linker "mold")
   endif()
