@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "net/MessageRegistry.h"
-#include "net/NetManager.h"
+#include "net/Manager.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 

@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "net/MessageQueue.h"
-#include "net/NetManager.h"
+#include "net/Manager.h"
 #include "login/OnlineHooks.h"
 
 namespace online::msg {

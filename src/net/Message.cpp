@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "net/NetManager.h"
+#include "net/Manager.h"
 #include "net/Session.h"
 
 namespace Net {

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "net/Message.h"
-#include "net/NetManager.h"
+#include "net/Manager.h"
 
 namespace Net {
 

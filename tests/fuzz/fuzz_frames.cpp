@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "net/MessageRegistry.h"
-#include "net/NetManager.h"
+#include "net/Manager.h"
 
 namespace {
 

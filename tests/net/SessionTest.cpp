@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
-#include "net/NetManager.h"
+#include "net/Manager.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 

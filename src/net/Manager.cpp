@@ -1,4 +1,4 @@
-#include "net/NetManager.h"
+#include "net/Manager.h"
 
 #include <algorithm>
 
