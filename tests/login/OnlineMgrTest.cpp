@@ -118,19 +118,6 @@ class RecordingHooks : public OnlineHooks {
   }
 };
 
-int FreePort() {
-  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
-  int port = ntohs(addr.sin_port);
-  ::close(probe);
-  return port;
-}
-
 class OnlineMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -366,7 +353,7 @@ TEST_F(OnlineMgrTest, ConnectOnlyFromIdle) {
   engine::LogRecorder log;
   // Nobody listens there: the state stays Connecting until the next frame handles the refusal
   // (a listening server could complete the connect on the pool first).
-  int port = FreePort();
+  int port = testsupport::UnusedLoopbackPort();
   mgr->Connect("127.0.0.1", port);
   mgr->Connect("127.0.0.1", port);
   EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[online]cannot connect on status Connecting"));
@@ -399,7 +386,7 @@ TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
 }
 
 TEST_F(OnlineMgrTest, RefusedConnectBeforeTheFirstLoginEndsIdle) {
-  mgr->Connect("127.0.0.1", FreePort());
+  mgr->Connect("127.0.0.1", testsupport::UnusedLoopbackPort());
   ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_TRUE(hooks->Called("hide WaitingPanel"));

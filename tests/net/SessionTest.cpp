@@ -221,15 +221,7 @@ TEST_F(SessionTest, PeerCloseEndsTheSession) {
 }
 
 TEST_F(SessionTest, FailedConnectStillReportsTheClosedSession) {
-  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
-  int freePort = ntohs(addr.sin_port);
-  ::close(probe);  // nobody listens there now
+  int freePort = testsupport::UnusedLoopbackPort();  // nobody listens there
 
   mgr->CreateClientSession("127.0.0.1", freePort);
   EXPECT_TRUE(WaitUntil([&] { return mgr->dels.load() == 1; }));

@@ -90,4 +90,8 @@ class ScriptedGameServer {
   std::optional<Frame> lastFrame;
 };
 
+// A loopback port that nobody listens on (the OS picked it, then it was closed again): a
+// connect there fails at once.
+int UnusedLoopbackPort();
+
 }  // namespace testsupport
