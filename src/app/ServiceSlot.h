@@ -7,7 +7,6 @@
 // Main thread only.
 
 #include <memory>
-#include <string>
 
 namespace app {
 
@@ -26,8 +25,5 @@ T& ServiceOrDefault() {
   return *slot;
 }
 
-// Writes "[what] not available" (or "[what] detail not available") once, and answers a
-// player's action that reached it (engine::NotAvailable).
-void NotAvailable(const std::string& what, const std::string& detail = {});
 
 }  // namespace app

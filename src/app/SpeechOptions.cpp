@@ -7,11 +7,6 @@ namespace app {
 
 namespace {
 
-SpeechOptions& Slot() {
-  static SpeechOptions options;
-  return options;
-}
-
 bool KnownEngine(const std::string& name) {
   return name == "auto" || name == "speechd" || name == "espeak" || name == "none";
 }
@@ -66,14 +61,6 @@ std::string SpeechOptions::VoiceChoice() const {
   if (!voice.empty()) return voice;
   auto& prefs = engine::Preferences::Instance();
   return prefs.HasKey(KEY_SPEECH_VOICE) ? prefs.GetString(KEY_SPEECH_VOICE) : std::string();
-}
-
-const SpeechOptions& SpeechOptions::Current() {
-  return Slot();
-}
-
-void SpeechOptions::SetCurrent(SpeechOptions options) {
-  Slot() = std::move(options);
 }
 
 }  // namespace app

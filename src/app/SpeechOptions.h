@@ -14,8 +14,8 @@
 //
 // Without the option, the engine and the voice come from the settings "KEY_SPEECH_ENGINE" and
 // "KEY_SPEECH_VOICE" of the preferences store (text values as above), else the defaults.
-// ClientRunner parses the options and sets Current() before the subsystems install; the audio
-// layer reads it where it installs the speech engine, and Settings where it applies the speed.
+// ClientRunner parses the options and hands them to the audio layer where it installs the
+// speech engine, and the speed to Settings, which applies it at Init.
 //
 // Main thread only.
 
@@ -44,10 +44,6 @@ struct SpeechOptions {
   // settings filled in. A setting naming no engine counts as auto, with a log line.
   std::string EngineChoice() const;
   std::string VoiceChoice() const;
-
-  // The options of this run; all defaults until ClientRunner sets them.
-  static const SpeechOptions& Current();
-  static void SetCurrent(SpeechOptions options);
 };
 
 }  // namespace app

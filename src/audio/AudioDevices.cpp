@@ -21,8 +21,7 @@ namespace {
 
 // The speech engine the options or the settings name; its reports from other threads reach
 // the main thread through the main-thread queue.
-void InstallSpeechEngine() {
-  const app::SpeechOptions& options = app::SpeechOptions::Current();
+void InstallSpeechEngine(const app::SpeechOptions& options) {
   engine::SpeechEngineChoice choice;
   choice.engine = options.EngineChoice();
   choice.voice = options.VoiceChoice();
@@ -56,14 +55,14 @@ void CreateControllers() {
   }
 }
 
-void InstallDevices(bool realDevices) {
+void InstallDevices(bool realDevices, const app::SpeechOptions& speech) {
   if (realDevices) {
     if (auto backend = engine::MakeOpenALBackend(false)) {
       engine::AudioBackend::Install(std::move(backend));
     } else {
       engine::Log::Error("[audio.Install] OpenAL cannot start, sounds are recorded only");
     }
-    InstallSpeechEngine();
+    InstallSpeechEngine(speech);
     engine::Microphone::Install(engine::MakeOpenALMicrophone());
   }
   auto& host = engine::AndroidHost::Instance();

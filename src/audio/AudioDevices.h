@@ -11,9 +11,12 @@
 //   device) as engine frame services.
 // Call once, before the first frame; again after engine::Engine::Reset in tests.
 
+#include "app/SpeechOptions.h"
+
 namespace audio {
 
-void InstallDevices(bool realDevices);
+// `speech` names the speech engine and voice (the command line, else the settings).
+void InstallDevices(bool realDevices, const app::SpeechOptions& speech = {});
 
 // Creates, when missing, the persistent objects "AudioController" (AudioController),
 // "AudioListener" (AudioListener) and "TTSController" (TTSController, Recorder).

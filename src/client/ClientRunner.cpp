@@ -44,10 +44,11 @@ void (*gEmergencyRestore)() = nullptr;
 // Puts every subsystem in place before the first frame: the secrets left in the plain
 // preferences move to the protected store, the module table registers its messages and views,
 // the audio and speech devices start, and the connection manager reaches the panels above it.
-void Wire(bool realDevices) {
+void Wire(bool realDevices, const app::SpeechOptions& speech) {
   Settings::MigrateSecrets();
+  Settings::Instance().UseRunSpeed(speech.rate);
   client::RegisterModules();
-  audio::InstallDevices(realDevices);
+  audio::InstallDevices(realDevices, speech);
   // Sounds wait until start-up has set the preload flag.
   AudioController::PreloadGate = [] {
     Main* m = Main::Ins();
@@ -363,8 +364,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     out << line << '\n';
     out.flush();
   });
-  app::SpeechOptions::SetCurrent(o.speech);  // read where speech is installed
-  Wire(!o.headless);
+  Wire(!o.headless, o.speech);
   client::HostKeys::Start();
   if (install) install();
 
@@ -401,7 +401,6 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     out << "client: " << frames << " frames\n";
   out.flush();
   engine::SpokenLines::SetSink(nullptr);
-  app::SpeechOptions::SetCurrent({});
   OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
   engine::Engine::Reset();

@@ -12,6 +12,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
 #include "engine/Zip.h"
 #include "audio/AudioController.h"
@@ -23,7 +24,7 @@
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
 
-using client::NotBuilt;
+using engine::NotAvailable;
 
 namespace {
 Main*& Instance() {
@@ -89,7 +90,7 @@ engine::Routine Main::StartUp() {
   Utils::Init();
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
-  NotBuilt("PlatformMgr.Init");
+  NotAvailable("PlatformMgr.Init");
   ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
@@ -118,8 +119,8 @@ engine::Routine Main::StartUp() {
   mStage = "prepare";
   co_await Prepare();
 
-  NotBuilt("AuthMgr.Init");
-  NotBuilt("PlatformMgr.initConf");
+  NotAvailable("AuthMgr.Init");
+  NotAvailable("PlatformMgr.initConf");
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();
@@ -131,7 +132,7 @@ engine::Routine Main::StartUp() {
     engine::RoutineHandle mixer = ac->Wait();
     while (!mixer.Done()) co_await engine::NextFrame();
   }
-  NotBuilt("VoiceMessageController.Init");
+  NotAvailable("VoiceMessageController.Init");
   engine::Device::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
   mStage = "done";
 }
@@ -185,9 +186,9 @@ engine::Routine Main::Prepare() {
 
 void Main::DoPrepare() {
   // The platform id stays 0, the test platform, until the platform layer's Init runs.
-  if (client::IsTestPlatform()) NotBuilt("Fps");
-  NotBuilt("LoginMgr.Init");
-  NotBuilt("NotificationMgr.Init");
+  if (client::IsTestPlatform()) NotAvailable("Fps");
+  NotAvailable("LoginMgr.Init");
+  NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
 }
 

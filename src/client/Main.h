@@ -5,12 +5,13 @@
 // start-up routine runs the fixed start-up sequence across frames (shared services, the common
 // atlas, "res/config.txt", the early tables and the pinyin table, then the login side); its tick
 // pumps the per-frame services in a fixed order (back key, the utility queue, the main-thread
-// queue, the connection, the timers, the loader, the platform hook, the usage statistics); it
+// queue, the connection, the timers, the loader; the platform layer's back-click hook and the
+// usage statistics join when they are built); it
 // reacts to focus and quitting. On Android it first makes sure the speech-engine data is
 // unpacked in the data folder and starts the host speech engine.
 //
 // Main is the composition root's start-up: it calls each subsystem directly. A step whose
-// subsystem is not built yet logs "[Class.Method] not available" (client::NotBuilt) and
+// subsystem is not built yet logs "[Class.Method] not available" (engine::NotAvailable) and
 // start-up goes on.
 //
 // Main thread only.

@@ -95,17 +95,13 @@ void InitManagers() {
     if (m.Init)
       m.Init();
     else
-      NotBuilt(std::string(m.name) + ".Init");
+      engine::NotAvailable(std::string(m.name) + ".Init");
   }
 }
 
 void ClearRoleState() {
   for (const Module& m : Modules())
     if (m.ClearRoleState) m.ClearRoleState();
-}
-
-void NotBuilt(const std::string& what) {
-  engine::NotAvailable(what);
 }
 
 void Say(const std::string& text) {

@@ -11,7 +11,7 @@
 // they must receive the server messages that several of them handle. A position whose manager
 // is not built yet has no Init: it is logged once as not available and skipped.
 //
-// NotBuilt(): the one place where start-up reports a step whose subsystem does not exist yet.
+// A step whose subsystem does not exist yet is reported by engine::NotAvailable.
 //
 // Main thread only.
 
@@ -52,9 +52,6 @@ void RegisterModules();
 void InitManagers();
 // Every row's ClearRoleState, in table order.
 void ClearRoleState();
-
-// Writes "[what] not available" to the log once per process (engine::NotAvailable).
-void NotBuilt(const std::string& what);
 
 // What the player hears when an action reaches a subsystem that is not built yet.
 inline constexpr const char* kNotAvailableText = "此功能尚未开放";

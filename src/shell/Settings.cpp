@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/Log.h"
-#include "app/SpeechOptions.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "shell/ShellServices.h"
@@ -121,8 +120,7 @@ void Settings::Init() {
 
   SetMusicVolume(mMusicVolume);
   // A speed given on the command line (--speech-rate) is set as the settings panel sets it.
-  const int runSpeed = app::SpeechOptions::Current().rate;
-  SetTTSSpeed(runSpeed > 0 ? runSpeed : mTTSSpeed, true);
+  SetTTSSpeed(mRunSpeed > 0 ? mRunSpeed : mTTSSpeed, true);
   SetTTSSpeaker(mTTSSpeaker);
 }
 

@@ -51,6 +51,9 @@ class Settings {
   static void Reset();
 
   void Init();
+  // The speed of the command line (--speech-rate, 1..10; 0: none), applied by Init as the
+  // settings panel applies a speed.
+  void UseRunSpeed(int rate) { mRunSpeed = rate; }
   // Moves the secrets an earlier release left in the preferences store to the protected store
   // and deletes every plain copy of a key the protected store holds, then flushes the
   // preferences when anything was removed. A value the protected store cannot keep on disk
@@ -101,6 +104,7 @@ class Settings {
   // Reads a secret from the protected store; false when it holds none.
   static bool ReadSecret(const char* key, std::string& out);
 
+  int mRunSpeed = 0;
   int mTTSSpeed = 5;  // the middle of 1..10: a first start is neither slow nor hurried
   float mMusicVolume = 0;
   std::string mUsername;

@@ -7,6 +7,7 @@
 #include "audio/AudioController.h"
 #include "audio/TTSController.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -14,7 +15,7 @@ namespace shell {
 
 namespace {
 
-using app::NotAvailable;
+using engine::NotAvailable;
 
 std::set<ui::ViewType> Types(const std::set<std::string>& names) {
   std::set<ui::ViewType> out;

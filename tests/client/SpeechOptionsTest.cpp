@@ -27,7 +27,6 @@ class SpeechOptionsTest : public ::testing::Test {
   void TearDown() override {
     engine::Preferences::Reset();
     engine::FileSystem::Reset();
-    app::SpeechOptions::SetCurrent({});
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

@@ -5,7 +5,6 @@
 
 #include "ShellTestEnv.h"
 #include "login/OnlineMgr.h"
-#include "app/SpeechOptions.h"
 
 namespace {
 
@@ -41,11 +40,8 @@ TEST_F(SettingsTest, ASpeedGivenOnTheCommandLineIsSetAndKept) {
   S().SetTTSSpeed(3, true);
   Restart();
   calls.clear();
-  app::SpeechOptions options;
-  options.rate = 9;
-  app::SpeechOptions::SetCurrent(options);
+  S().UseRunSpeed(9);
   S().Init();
-  app::SpeechOptions::SetCurrent({});
   EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(9)", "speaker(0)"}));
   EXPECT_EQ(S().GetTTSSpeed(), 9);
   Restart();
