@@ -16,6 +16,8 @@
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
+#include "app/Fps.h"
+#include "client/AudioTest.h"
 #include "client/HostKeys.h"
 #include "client/Main.h"
 #include "client/Modules.h"
@@ -51,6 +53,7 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
   audio::InstallDevices(realDevices, speech);
   // Sounds wait until start-up has set the preload flag.
   AudioController::PreloadGate = [] {
+    if (AudioTest* t = AudioTest::Ins()) return !t->PreloadReady();
     Main* m = Main::Ins();
     return m != nullptr && !m->PreloadReady();
   };
@@ -171,7 +174,8 @@ class HostLog {
 
 std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
-      "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--version] [--help]\n"
+      "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--audio-test MAP]\n"
+      "              [--fps] [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
       "                 (default $XDG_DATA_HOME/wulin-client, logs in "
@@ -180,6 +184,9 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "                 the run ends at the end of that input; frames run on the frame clock at\n"
       "                 30 per second\n"
       "  --frames N     quit with exit code 0 after N frames (headless: as fast as they go)\n"
+      "  --audio-test MAP  the audio test scene instead of the game: no login, no network,\n"
+      "                 only the sounds of the map MAP (a cfg.MapCfg id)\n"
+      "  --fps          print the frame counter (\"FPS: 30.00\") whenever its value changes\n"
       "  --version      the client's name and version\n"
       "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
@@ -238,6 +245,17 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
         if (error) *error = "--frames needs a count, got \"" + n + "\"";
         return false;
       }
+    } else if (a == "--audio-test") {
+      std::string n;
+      if (!value(n)) return false;
+      long long map = 0;
+      if (!ParseCount(n, map) || map > 0x7fffffff) {
+        if (error) *error = "--audio-test needs a map id, got \"" + n + "\"";
+        return false;
+      }
+      o.audioTestMap = static_cast<int>(map);
+    } else if (a == "--fps") {
+      o.fps = true;
     } else if (auto s = o.speech.Parse(args, i, error); s != app::SpeechOptions::Parsed::NotMine) {
       if (s == app::SpeechOptions::Parsed::Bad) return false;
     } else {
@@ -368,8 +386,22 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   client::HostKeys::Start();
   if (install) install();
 
-  engine::SceneObject* go = engine::SceneObject::Create("Main");
-  go->AddComponent<Main>();
+  std::string lastFps;
+  if (o.fps) {
+    // The counter draws every frame; the printed screen shows a line only when it changes.
+    Fps::SetScreen([&lastFps](const Fps::GuiText& gui) {
+      if (gui.text == lastFps) return;
+      lastFps = gui.text;
+      engine::SpokenLines::Print(gui.text);
+    });
+  }
+  if (o.audioTestMap >= 0) {
+    engine::SceneObject* go = engine::SceneObject::Create("AudioTest");
+    go->AddComponent<AudioTest>().mapCfgId = o.audioTestMap;
+  } else {
+    engine::SceneObject* go = engine::SceneObject::Create("Main");
+    go->AddComponent<Main>();
+  }
 
   long long frames = 0;
   auto token = engine::Engine::AddFrameService([&frames, &o] {
@@ -395,12 +427,15 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   engine::Engine::RemoveFrameService(token);
   client::HostKeys::Stop();
   gLastFrames = frames;
-  if (Main* m = Main::Ins())
+  if (AudioTest* t = AudioTest::Ins())
+    out << "client: " << frames << " frames, audio test at \"" << t->StartupStage() << "\"\n";
+  else if (Main* m = Main::Ins())
     out << "client: " << frames << " frames, start-up at \"" << m->StartupStage() << "\"\n";
   else
     out << "client: " << frames << " frames\n";
   out.flush();
   engine::SpokenLines::SetSink(nullptr);
+  Fps::SetScreen(nullptr);
   OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
   engine::Engine::Reset();

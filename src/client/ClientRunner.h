@@ -2,10 +2,10 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --version,
-// --help, and the speech options), sets the package and data folders, wires every subsystem
+// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders, wires every subsystem
 // (the module table, the audio and speech devices, the connection manager's hooks), starts the
 // host keys, lets the caller add its own (the terminal), creates the first scene's root object
-// with Main, runs the frame loop and quits cleanly (OnAppQuit to every component, then the
+// with Main (or, with --audio-test, with the audio test root), runs the frame loop and quits cleanly (OnAppQuit to every component, then the
 // engine is torn down).
 //
 // Folders: without --data the player's data (settings, saved state, the error log) lives in
@@ -42,6 +42,8 @@ struct ClientOptions {
   bool help = false;
   bool version = false;
   app::SpeechOptions speech;  // --speech, --speech-rate, --voice
+  int audioTestMap = -1;      // --audio-test MAP: the audio test scene on that map; -1: none
+  bool fps = false;           // --fps: print the frame counter's text whenever it changes
 };
 
 class ClientRunner {

@@ -1,6 +1,7 @@
 #include "client/Main.h"
 
 #include "app/AndroidSDKInterface.h"
+#include "app/Fps.h"
 #include "app/LoadMgr.h"
 #include "engine/MainThreadChanger.h"
 #include "app/OutputLog.h"
@@ -20,6 +21,7 @@
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
 #include "login/OnlineMgr.h"
+#include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
@@ -186,10 +188,75 @@ engine::Routine Main::Prepare() {
 
 void Main::DoPrepare() {
   // The platform id stays 0, the test platform, until the platform layer's Init runs.
-  if (client::IsTestPlatform()) NotAvailable("Fps");
+  if (client::IsTestPlatform() && root != nullptr && root->GetComponent<Fps>() == nullptr)
+    root->AddComponent<Fps>();
   NotAvailable("LoginMgr.Init");
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
+}
+
+// --- First login -------------------------------------------------------------------------------
+
+void Main::StartLogin() {
+  if (!mPreloaded) {
+    Preload();
+    return;
+  }
+  OnlineMgr::Ins().DoLogin();
+}
+
+void Main::Preload() {
+  if (mPreloadGroup) return;  // one preload at a time; its end connects
+  mPreloadGroup = LoadMgr::Instance().CreateGroupLoad();
+  mPreloadFiles.clear();
+  for (auto& entry : cfg::CfgManager::GetAll()) {
+    auto failed = std::make_shared<bool>(false);
+    auto loader = entry.onLoaded;
+    auto task = StartLoad(*mPreloadGroup, "res/cfg/" + entry.name,
+                          [loader, failed](const std::vector<std::uint8_t>& bytes) {
+                            try {
+                              loader(bytes);
+                            } catch (...) {
+                              *failed = true;
+                              throw;
+                            }
+                          });
+    mPreloadFiles.push_back(PreloadFile{task, failed});
+  }
+  engine::Log::Info("[Main.Preload] loading " + std::to_string(mPreloadFiles.size()) +
+                    " table files");
+  engine::Handle<Main> self(this);
+  mPreloadGroup->OnGroupLoadFinished = [self] {
+    if (Main* m = self.Get()) m->onPreLoadComplete();
+  };
+  mPreloadGroup->Start();
+}
+
+void Main::onPreLoadComplete() {
+  std::vector<PreloadFile> files = std::move(mPreloadFiles);
+  mPreloadFiles.clear();
+  mPreloadGroup.reset();
+  int failures = 0;
+  for (const PreloadFile& f : files) {
+    if (f.task->success && !*f.loaderFailed) continue;
+    ++failures;
+    engine::Log::Error("[Main.onPreLoadComplete] " + f.task->path + " failed to load" +
+                       (f.task->error.empty() ? std::string() : ": " + f.task->error));
+  }
+  if (failures > 0) {
+    // The managers would start on missing tables: the login stops here, and says so.
+    engine::Log::Error("[Main.onPreLoadComplete] " + std::to_string(failures) + " of " +
+                       std::to_string(files.size()) + " table files failed; the login stops");
+    client::Say(kTablesFailedText);
+    return;
+  }
+  mPreloaded = true;
+  initModules();
+  OnlineMgr::Ins().DoLogin();
+}
+
+void Main::initModules() {
+  client::InitManagers();
 }
 
 // --- Speech-engine data ------------------------------------------------------------------------
@@ -263,7 +330,8 @@ void Main::Tick() {
   OnlineMgr::Ins().Update();
   TimeUtil::Update();
   LoadMgr::Instance().Update();
-  // The platform layer's back-click hook and the usage statistics' step join here when built.
+  // PlatformMgr.ClickBack is an empty hook of the platform layer.
+  DataStatistics::Instance().update();
 }
 
 void Main::OnAppFocus(bool focus) {

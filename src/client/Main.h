@@ -47,6 +47,18 @@ class Main : public engine::Component {
   bool Review() const { return mReview; }
   bool IsPreloaded() const { return mPreloaded; }
   void SetPreloaded() { mPreloaded = true; }
+
+  // --- First login --------------------------------------------------------------------------
+  // What the login panel's login routine calls: the first-login preload while the tables have
+  // not been loaded in this process, else the connection directly (OnlineMgr::DoLogin).
+  void StartLogin();
+  // Queues every file of the table registry ("res/cfg/" + name) as one group and returns at
+  // once; when the whole group has ended, onPreLoadComplete runs. Nothing while a preload is
+  // running already.
+  void Preload();
+  bool IsPreloading() const { return mPreloadGroup != nullptr; }
+  // Spoken when a table file of the first login failed to load and the login stops there.
+  static constexpr const char* kTablesFailedText = "游戏数据加载失败，请重新登录";
   const std::string& UnzipPath() const { return unzipPath; }
   // The step start-up has reached ("done" at its end); for diagnostics and tests.
   const std::string& StartupStage() const { return mStage; }
@@ -80,6 +92,12 @@ class Main : public engine::Component {
   void DoPrepare();
   void CopyQuibRes();
   engine::Routine Load();
+  // The preload group's finished callback: every file loaded sets IsPreloaded, starts the
+  // managers and connects; a failed file is logged by name and spoken, and the login stops
+  // (IsPreloaded stays clear, so the next login loads the tables again).
+  void onPreLoadComplete();
+  // The managers' Init in their fixed order, once per process (client::InitManagers).
+  void initModules();
 
   bool mPreloaded = false;
   bool mPreloadReady = false;
@@ -89,4 +107,10 @@ class Main : public engine::Component {
   double mStartCloseTimingTime = 0;
   std::string unzipPath;
   std::string mStage;
+  struct PreloadFile {
+    std::shared_ptr<LoadTask> task;
+    std::shared_ptr<bool> loaderFailed;
+  };
+  std::shared_ptr<GroupLoad> mPreloadGroup;
+  std::vector<PreloadFile> mPreloadFiles;
 };

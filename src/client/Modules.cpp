@@ -7,6 +7,7 @@
 #include "net/MessageRegistry.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
@@ -20,8 +21,14 @@ void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
 }
 
+void DataStatisticsInit() {
+  DataStatistics::Instance().init();
+}
+
 struct RootState {
   bool registered = false;
+  bool managersInited = false;
+  std::vector<ManagerEntry> testManagers;
   engine::Event<>::Token logoutToken = 0;
   engine::Event<>::Token notAvailableToken = 0;
   engine::Event<int>::Token cueToken = 0;
@@ -66,7 +73,7 @@ const std::vector<ManagerEntry>& Managers() {
       {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr"},
       {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
       {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
-      {"PermitChangeMgr"}, {"DataStatistics"}, {"ActivityAnswerManager"},
+      {"PermitChangeMgr"}, {"DataStatistics", &DataStatisticsInit}, {"ActivityAnswerManager"},
       {"InvitePanelManager"},
   };
   return list;
@@ -90,13 +97,23 @@ void RegisterModules() {
       engine::PlayerAction::OnReachedByPlayer.Add([] { Say(kNotAvailableText); });
 }
 
-void InitManagers() {
-  for (const ManagerEntry& m : Managers()) {
+bool InitManagers() {
+  RootState& st = State();
+  if (st.managersInited) return false;
+  st.managersInited = true;
+  // A copy: a manager's Init may not change the list under the walk.
+  const std::vector<ManagerEntry> list = st.testManagers.empty() ? Managers() : st.testManagers;
+  for (const ManagerEntry& m : list) {
     if (m.Init)
       m.Init();
     else
       engine::NotAvailable(std::string(m.name) + ".Init");
   }
+  return true;
+}
+
+void UseManagersForTest(std::vector<ManagerEntry> list) {
+  State().testManagers = std::move(list);
 }
 
 void ClearRoleState() {
@@ -135,6 +152,8 @@ void ResetModules() {
   gTestPlatform = true;
   gInBattle = false;
   RootState& st = State();
+  st.managersInited = false;
+  st.testManagers.clear();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);

@@ -48,8 +48,12 @@ const std::vector<ManagerEntry>& Managers();
 // Start of the process: every row's messages and views are registered, and the per-role
 // clearing is joined to the logout and role-change events. Runs once; later calls do nothing.
 void RegisterModules();
-// The first login's manager start: each built manager's Init in list order, the others logged.
-void InitManagers();
+// The first login's manager start: each built manager's Init in list order, the others logged
+// once. Runs once per process (until ResetModules); later calls do nothing and return false.
+bool InitManagers();
+// The list InitManagers walks instead of Managers() (tests install recorders in the positions);
+// an empty list goes back to Managers().
+void UseManagersForTest(std::vector<ManagerEntry> list);
 // Every row's ClearRoleState, in table order.
 void ClearRoleState();
 

@@ -459,9 +459,11 @@ void ViewManager::Raise(std::map<ViewType, ListenerList>& dic, ViewType type) {
 
 void ViewManager::OnShowEvent(ViewType type) {
   Raise(mDicOnShowEvent, type);
+  OnViewShown.Raise(type);
 }
 void ViewManager::OnHideEvent(ViewType type) {
   Raise(mDicOnHideEvent, type);
+  OnViewHidden.Raise(type);
 }
 
 // --- Lookups -------------------------------------------------------------------------------------

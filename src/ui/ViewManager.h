@@ -189,6 +189,11 @@ class ViewManager {
   void RemoveOnHideEvent(int token);
   void OnShowEvent(ViewType type);
   void OnHideEvent(ViewType type);
+  // Every panel's show and hide, whatever its class, raised after the lists above: for the
+  // layers above the panels that follow all of them (the usage statistics). Class-wide, so a
+  // listener stays joined when the manager is made afresh.
+  static inline engine::Event<ViewType> OnViewShown{"ViewManager.OnViewShown"};
+  static inline engine::Event<ViewType> OnViewHidden{"ViewManager.OnViewHidden"};
 
   // --- Lookups ------------------------------------------------------------------------------
   static ViewType Name2Type(const std::string& name) { return ui::FindViewType(name); }

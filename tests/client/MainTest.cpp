@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/AndroidSDKInterface.h"
+#include "app/Fps.h"
 #include "app/AppTestEnv.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
@@ -129,7 +130,6 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
                                     "[AuthMgr.Init] not available",
                                     "[PlatformMgr.initConf] not available",
                                     "[ViewManager.ShowView] SplashPanel not available",
-                                    "[Fps] not available",
                                     "[LoginMgr.Init] not available",
                                     "[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
@@ -169,7 +169,7 @@ TEST_F(MainTest, FrameCounterOnlyOnTheTestPlatform) {
     client::SetTestPlatform(test);
     Main& m = Create();
     RunUntilDone(m);
-    EXPECT_EQ(CountLines("[Fps] not available"), test ? 1u : 0u);
+    EXPECT_EQ(m.Owner().GetComponent<Fps>() != nullptr, test);
     m.Owner().Destroy();
     engine::Engine::RunFrame();
   }

@@ -1,0 +1,77 @@
+#pragma once
+// DataStatistics: reports, at most once a second of frame clock, which panel the player has
+// open, as a plain HTTP GET to the statistics endpoint:
+//
+//   addr + "/nowOpenPanel?pannelName=" + panel + "&roleId=" + role id + "&channel=" + channel
+//
+// ("pannelName" is the endpoint's own spelling), each value percent-encoded. It reports only
+// once init has found the channel's row in cfg::ChannelCfg with enableDot set, and only while
+// a role is logged in (role id above 0). The panel is the earliest shown of the panels still
+// shown that is not one of the excluded entry and main panels; it follows every panel's show
+// and hide through the view manager's class-wide events from its first use on.
+//
+// The request runs on its own (HttpUtil::SendGet under Utils::StartConroutine): a frame never
+// waits for it, several may be in flight behind a slow endpoint, and its answer and any
+// failure are dropped without a word. Failures of init and update are swallowed silently too.
+//
+// The role id and the channel belong to subsystems above the shell (the player's role, the
+// platform layer); they are asked through Sources, which those subsystems install. Until then
+// the defaults answer 0 and "" and say once that they are not available, so nothing is sent.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class DataStatistics {
+ public:
+  // The base address of the endpoint; a build setting (CLIENT_STATISTICS_ADDRESS) whose
+  // default is plain HTTP to the local machine, port 8001, path "/vqdata".
+  static const std::string& addr();
+  static constexpr double kInterval = 1.0;
+
+  class Sources {
+   public:
+    virtual ~Sources() = default;
+    // RoleMgr.RoleId: the logged-in role, 0 or less while none is.
+    virtual std::int64_t RoleId();
+    // PlatformMgr.Channel: the client's distribution channel.
+    virtual std::string Channel();
+  };
+  static void SetSources(std::shared_ptr<Sources> sources);
+
+  static DataStatistics& Instance();
+  // Drops the instance (and its event subscriptions) and the installed sources (tests).
+  static void Reset();
+
+  ~DataStatistics();
+  DataStatistics(const DataStatistics&) = delete;
+  DataStatistics& operator=(const DataStatistics&) = delete;
+
+  // The first login's manager start: the excluded panels, and whether the channel reports.
+  void init();
+  // Once per frame, last in the root's tick.
+  void update();
+
+  bool enabled() const { return enable; }
+  const std::set<std::string>& ExcludedPanels() const { return excludePanelNames; }
+  // The address a report of this panel would use now.
+  std::string ReportAddress(const std::string& panel, std::int64_t roleId,
+                            const std::string& channel) const;
+
+ private:
+  DataStatistics();
+  void OnShown(const std::string& name);
+  void OnHidden(const std::string& name);
+
+  std::set<std::string> excludePanelNames;
+  double lastTime = 0;
+  bool enable = false;
+  // The shown panels, in the order they were shown.
+  std::vector<std::string> shown;
+  std::uint64_t showToken = 0;
+  std::uint64_t hideToken = 0;
+};
