@@ -72,6 +72,10 @@ void DataStatistics::Reset() {
 }
 
 DataStatistics::DataStatistics() : lastTime(engine::Clock::Time()) {
+  // Panels already up when the statistics start (the first tick normally comes before any).
+  ViewManager& vm = ViewManager::GetInstance();
+  for (ui::ViewType t : vm.Visible())
+    if (ui::View* v = vm.GetView(t); v != nullptr && v->IsShow()) OnShown(ui::NameOf(t));
   showToken = ViewManager::OnViewShown.Add([this](ui::ViewType t) { OnShown(ui::NameOf(t)); });
   hideToken = ViewManager::OnViewHidden.Add([this](ui::ViewType t) { OnHidden(ui::NameOf(t)); });
 }
