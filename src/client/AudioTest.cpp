@@ -2,6 +2,7 @@
 
 #include <any>
 #include <climits>
+#include <map>
 
 #include "app/Fps.h"
 #include "app/LoadMgr.h"
@@ -96,7 +97,9 @@ engine::Routine AudioTest::StartUp() {
 
   mStage = "tables";
   {
-    const cfg::LoaderMap loaders = cfg::CfgManager::Loaders();
+    // The registry's loaders, which record how each file's load ended.
+    std::map<std::string, cfg::OnLoaded> loaders;
+    for (auto& entry : cfg::CfgManager::GetAll()) loaders.emplace(entry.name, entry.onLoaded);
     auto group = LoadMgr::Instance().CreateGroupLoad();
     for (const std::string& name : TableFiles()) {
       auto it = loaders.find(name);
