@@ -31,6 +31,7 @@
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "login/OnlineMgr.h"
+#include "shell/DataStatistics.h"
 #include "shell/Settings.h"
 #include "login/ShellOnlineHooks.h"
 
@@ -436,6 +437,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   out.flush();
   engine::SpokenLines::SetSink(nullptr);
   Fps::SetScreen(nullptr);
+  DataStatistics::Reset();
   OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
   engine::Engine::Reset();

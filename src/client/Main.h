@@ -5,9 +5,10 @@
 // start-up routine runs the fixed start-up sequence across frames (shared services, the common
 // atlas, "res/config.txt", the early tables and the pinyin table, then the login side); its tick
 // pumps the per-frame services in a fixed order (back key, the utility queue, the main-thread
-// queue, the connection, the timers, the loader; the platform layer's back-click hook and the
-// usage statistics join when they are built); it
-// reacts to focus and quitting. On Android it first makes sure the speech-engine data is
+// queue, the connection, the timers, the loader, the usage statistics); it reacts to focus and
+// quitting. On the first login of the process (StartLogin) it loads every table of the
+// registry as one group, then starts the managers in their fixed order and connects; later
+// logins connect directly. On Android it first makes sure the speech-engine data is
 // unpacked in the data folder and starts the host speech engine.
 //
 // Main is the composition root's start-up: it calls each subsystem directly. A step whose

@@ -1,5 +1,6 @@
 #include "app/AppTestEnv.h"
 #include "app/Fps.h"
+#include "app/Signal.h"
 #include "engine/Device.h"
 #include "engine/SceneObject.h"
 
@@ -57,6 +58,20 @@ TEST_F(FpsTest, DrawsInRedAtTheBottomLeft) {
   EXPECT_EQ(gui.rect.y, 700);
   EXPECT_EQ(gui.rect.width, 200);
   EXPECT_EQ(gui.rect.height, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FpsTest, ASignalAnnouncesItsDestructionOnce) {
+  auto* go = engine::SceneObject::Create("carrier");
+  auto& signal = go->AddComponent<Signal>();
+  std::vector<Signal*> destroyed;
+  signal.OnSignalDestroy.Add([&](Signal* s) { destroyed.push_back(s); });
+  go->Destroy();
+  engine::Engine::RunFrames(2);
+  EXPECT_EQ(destroyed, std::vector<Signal*>{&signal});
 }
 
 }  // namespace
