@@ -1,5 +1,7 @@
 #include "shell/DataStatistics.h"
 
+#include "engine/Preferences.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -12,9 +14,6 @@
 #include "engine/NotAvailable.h"
 #include "ui/ViewManager.h"
 
-#ifndef CLIENT_STATISTICS_ADDRESS
-#define CLIENT_STATISTICS_ADDRESS "http://127.0.0.1:8001/vqdata"
-#endif
 
 namespace {
 
@@ -41,9 +40,8 @@ const char* const kExcluded[] = {"SplashPanel", "IntroPanel",   "OpeningPanel",
 
 }  // namespace
 
-const std::string& DataStatistics::addr() {
-  static const std::string address = CLIENT_STATISTICS_ADDRESS;
-  return address;
+std::string DataStatistics::addr() {
+  return engine::Preferences::Instance().GetString(KEY_STATISTICS_ADDRESS, kDefaultAddress);
 }
 
 std::int64_t DataStatistics::Sources::RoleId() {

@@ -28,9 +28,11 @@
 
 class DataStatistics {
  public:
-  // The base address of the endpoint; a build setting (CLIENT_STATISTICS_ADDRESS) whose
-  // default is plain HTTP to the local machine, port 8001, path "/vqdata".
-  static const std::string& addr();
+  // The base address of the endpoint: the setting "KEY_STATISTICS_ADDRESS", by default plain
+  // HTTP to the local machine, port 8001, path "/vqdata".
+  static constexpr const char* KEY_STATISTICS_ADDRESS = "KEY_STATISTICS_ADDRESS";
+  static constexpr const char* kDefaultAddress = "http://127.0.0.1:8001/vqdata";
+  static std::string addr();
   static constexpr double kInterval = 1.0;
 
   class Sources {

@@ -9,6 +9,7 @@
 #include "config/TextTables.h"
 #include "engine/Http.h"
 #include "engine/HttpFake.h"
+#include "engine/Preferences.h"
 #include "shell/DataStatistics.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
@@ -227,3 +228,15 @@ TEST_F(DataStatisticsTest, FailedOrUnansweredReportsAreDroppedQuietlyAndNeverHol
 }
 
 }  // namespace
+
+TEST_F(DataStatisticsTest, TheAddressIsASettingWithTheLocalMachineAsDefault) {
+  EXPECT_EQ(DataStatistics::addr(), "http://127.0.0.1:8001/vqdata");
+  engine::Preferences::Instance().SetString(DataStatistics::KEY_STATISTICS_ADDRESS,
+                                            "http://127.0.0.1:9/stats");
+  Open<BagPanel>();
+  Stats().init();
+  Run(1.5);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_EQ(http->Requests()[0].url,
+            "http://127.0.0.1:9/stats/nowOpenPanel?pannelName=BagPanel&roleId=42&channel=official");
+}
