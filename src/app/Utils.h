@@ -304,6 +304,74 @@ class Utils {
   // The default text of a double (general format, up to 15 significant digits).
   static std::string DoubleText(double v);
 
+  // Times and dates ---------------------------------------------------------------------------
+  // Durations and points in time as display text (numbers as digits) or speech text (every
+  // number spelled). Stamps are Unix seconds in 64 bits; a stamp becomes local civil time with
+  // the system's zone rules in force on its own date (localtime_r), so summer time and dates
+  // after January 2038 come out right.
+  static constexpr int TXT_YEAR = 53;
+  static constexpr int TXT_MONTH = 54;
+  static constexpr int TXT_DAY = 55;
+  static constexpr int TXT_HOUR = 56;
+  static constexpr int TXT_MINUTE = 57;
+  static constexpr int TTS_CHENGGE_DAY = 81;
+  static constexpr int TTS_HOUR_AND_MINUTE = 82;
+  static constexpr int TTS_HOUR = 1560;
+  static constexpr int TTS_MINUTE = 1561;
+  static constexpr int TTS_SECOND = 1562;
+  static constexpr int TTS_DAY = 1563;
+  static constexpr std::int64_t SECONDS_OF_DAY = 86400;
+  static constexpr std::int64_t SECONDS_OF_HOUR = 3600;
+  static constexpr std::int64_t SECONDS_OF_MINUTE = 60;
+  // Between a stamp the server shifted into its own zone (UTC+8) and the Unix time.
+  static constexpr std::int64_t SERVER_TIME_ZONE_SECONDS = 28800;
+  // 100-nanosecond ticks from 1 January of the year 1 to 1 January 1970.
+  static constexpr std::int64_t TICKS_OF_1970 = 621355968000000000LL;
+
+  // A civil date and time (no zone attached).
+  struct DateTime {
+    int year = 1970;
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..60
+    bool operator==(const DateTime&) const = default;
+  };
+
+  // Days, hours, minutes and seconds (texts 1563, 1560, 1561, 1562 joined with no separator).
+  // Short: only the largest unit, truncated. Long: the largest unit and every non-zero one below.
+  static std::string SecondToTime(std::int64_t second, bool isTTS, bool isShort);
+  // Spoken: whole days (text 81) from one day up, else hours and minutes (text 82).
+  static std::string GetTimeConvert(std::int64_t second);
+  // The local civil time of a stamp.
+  static DateTime StampToDateTime(std::int64_t timeStamp);
+  // The device's local civil time now (from engine::Device::UtcNow, so tests can freeze it).
+  static DateTime LocalNow();
+  // A point in time. Display: "yyyy/M/d H:mm:ss". Speech: the date part (year digit by digit,
+  // month and day when the year is not this year's; month and day; nothing when compareDay is
+  // set and the stamp is today), then the hour and, unless it is 0, the minute.
+  static std::string GetOneTime(std::int64_t utc10, bool isTTS, bool compareDay);
+  // GetOneTime of a stamp in the server's zone (28800 seconds subtracted first).
+  static std::string GetOneTimeWithTimeZone(std::int64_t utcWithTimeZone, bool isTTS,
+                                            bool compareDay);
+  // Month and day of a stamp.
+  static std::string GetOneTimeMonthDay(std::int64_t utc10, bool isTTS);
+  // Twelve digits "yyyyMMddHHmm" as a date and time; "date format error" when they do not
+  // parse as a valid date.
+  static std::string getOneDate(const std::string& yyyyMMddHHmm, bool isTTS);
+  // "HH:mm:ss" of a number of milliseconds (hours of 100 and more keep all their digits).
+  static std::string GetClockTime(std::int64_t milliseconds);
+  // The same clock text of a number of seconds; below 1 it is "00:00:00".
+  static std::string GetTimeString(std::int64_t iTimeInSecond);
+  // "MM/dd HH:mm" of 1 January 1970 plus javaTime seconds, with no zone conversion.
+  static std::string ConvertJavaTime(std::int64_t javaTime);
+  // Ticks of 1 January 1970 plus the milliseconds.
+  static std::int64_t GetTicksFromJavaTime(std::int64_t javaTimeInMilliseconds);
+  // "yyyyMMddHHmm" read as local time, as Unix seconds; std::invalid_argument("Invalid date
+  // format.") when it does not parse.
+  static std::int64_t ConvertDateStringToTimestamp(const std::string& dateString);
+
   // Back to the initial state (tests): no utils object, empty utility queue, no data path.
   static void Reset();
 
