@@ -37,6 +37,12 @@ struct QuadraticCoef;
 struct ExpCoefs;
 }  // namespace cfg
 
+namespace drop::msg {
+struct DropDetailInfo;
+struct DropInfo;
+struct TotalDropInfo;
+}  // namespace drop::msg
+
 class Utils {
  public:
   // --- Delegates -------------------------------------------------------------------------
@@ -372,11 +378,92 @@ class Utils {
   // format.") when it does not parse.
   static std::int64_t ConvertDateStringToTimestamp(const std::string& dateString);
 
+  // Reward texts ------------------------------------------------------------------------------
+  // One sentence per reward: a compact list for display, and for speech every number spelled
+  // with the sound marker of the currency or thing after it ("#" + audio id + "#"). Pieces come
+  // in a fixed order (doubled, the currencies and home resources, experience, buddy experience,
+  // then the things sorted by DropDetailInfoComparer), each closed by one ","; the last "," gives
+  // way to "。". A thing whose row is missing, whose name is empty or whose kind is unknown is
+  // left out; a reward that writes no piece at all has the empty text.
+  static constexpr int TTS_LEVEL = 1011;
+  static constexpr int TTS_BUDDY = 77;
+  static constexpr int TTS_KONGFUSOUL = 162;
+  static constexpr int TTS_PLAYER_EXP = 1007;
+  static constexpr int TTS_OVERFLOW = 1055;
+  static constexpr int TTS_BUDDY_EXP = 1323;
+  static constexpr int TTS_DROP_VIGOUR = 1513;
+  static constexpr int TTS_DROP_MERIT = 1514;
+  static constexpr int TTS_TIP_KE = 1516;
+  static constexpr int TTS_DROP_COPPER = 1523;
+  static constexpr int TTS_DROP_GOLD = 1524;
+  static constexpr int TTS_DROP_SILVER = 1526;
+  static constexpr int TTS_DROP_GLORY = 1527;
+  static constexpr int TTS_DROP_HUODE = 1528;
+  static constexpr int TTS_DROP_DOUBLE = 1529;
+  static constexpr int TTS_TIP_WEI = 1535;
+  static constexpr int TTS_LEAF = 1542;
+  static constexpr int TTS_EXTRAGET_HUODE = 1545;
+  static constexpr int TTS_FIRSTPASSGET_HUODE = 1546;
+  static constexpr int TTS_DROP_BULLY = 1574;
+  static constexpr int TTS_DROP_BROTHERHOOD = 1575;
+  static constexpr int TTS_DROP_KIND = 1576;
+  static constexpr int TTS_WOOD = 8276;
+  static constexpr int TTS_VALUABLES = 8277;
+  static constexpr int TTS_FOOD = 8278;
+  static constexpr int TTS_AIR = 8279;
+  static constexpr int TTS_DREAMPOINT = 10246;
+  static constexpr int TTS_DREAMCOIN = 10247;
+  static constexpr int TTS_DREAMEXP = 10283;
+  static constexpr int TTS_MSG_ITEM = 10746;
+  // Quality names: kongfu souls of quality 1..4, rooms of quality 0..3.
+  static constexpr int TTS_KONGFUSOUL_QUALITY_FIRST = 6294;
+  static constexpr int TTS_ROOM_QUALITY_FIRST = 7584;
+
+  // The text of one reward; got opens it with text 1528, preview leaves out the sound markers.
+  static std::string GetDropInfo(const drop::msg::DropInfo& dropInfo, bool isTts, bool got,
+                                 bool preview);
+  // The text of a reward made of parts: General, then Extra and FirstPass under their headings.
+  static std::string GetDropInfo(const drop::msg::TotalDropInfo& totalDropInfo, bool isTts,
+                                 bool got, bool preview);
+  // A new record from the drop-table row at that role level; none for an id below 1 or a
+  // missing row. Possible drops are listed as if given.
+  static std::shared_ptr<drop::msg::DropInfo> GetDropInfo(int dropMainCfgId, int level);
+  // The text of that record ("" when there is none).
+  static std::string GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got,
+                                 bool preview);
+  // The record of the row at the role's current level, home resources left at 0 and negative
+  // amounts kept; none for a missing row.
+  static std::shared_ptr<drop::msg::DropInfo> GetFixedDropInfo(int dropMainCfgId);
+  // Nothing would be given. Home resources (wood, valuables, food, air) count as something.
+  static bool IsDropInfoEmpty(const drop::msg::DropInfo& dropInfo);
+  static bool IsDropInfoEmpty(const drop::msg::TotalDropInfo& dropInfo);
+  // The name of one thing in the form asked for; "" for a missing row or an unknown kind.
+  static std::string GetDropDetailName(const drop::msg::DropDetailInfo& drop, bool isTts,
+                                       bool preview);
+  // An item carried by a message (text 10746: count and item name); "" when the id or the
+  // count is below 1 or the item is unknown.
+  static std::string GetMsgItemTxt(std::int32_t itemId, std::int32_t itemNum, bool isTts);
+  template <class MsgItemInfo>
+  static std::string GetMsgItemTxt(const MsgItemInfo& msgItemInfo, bool isTts) {
+    return GetMsgItemTxt(msgItemInfo.item_id, msgItemInfo.item_num, isTts);
+  }
+
   // Back to the initial state (tests): no utils object, empty utility queue, no data path.
   static void Reset();
 
  private:
   static void ResetUtilsObject();
+};
+
+// The order of things in a reward text: by drop type, then by id (a strict weak order; entries
+// of equal type and id compare equal and keep their order, the reward texts sort stably).
+class DropDetailInfoComparer {
+ public:
+  // Negative, 0 or positive.
+  static int Compare(const drop::msg::DropDetailInfo& x, const drop::msg::DropDetailInfo& y);
+  bool operator()(const drop::msg::DropDetailInfo& x, const drop::msg::DropDetailInfo& y) const {
+    return Compare(x, y) < 0;
+  }
 };
 
 // --- Template definitions ---------------------------------------------------------------------
