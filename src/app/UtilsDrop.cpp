@@ -75,6 +75,14 @@ const std::int32_t DropInfo::*const kAllAmounts[] = {
     &DropInfo::food,   &DropInfo::bully,      &DropInfo::brotherhood, &DropInfo::kind,
     &DropInfo::dreamPoint, &DropInfo::dreamCoin, &DropInfo::dreamExp};
 
+// A text of the strings table that a reward sentence is built from; a missing one is a content
+// fault, logged, and the piece it belongs to is left out.
+std::string Word(int id) {
+  std::string text = Utils::GetString(id);
+  if (text.empty()) engine::Log::Error("[Utils.GetDropInfo] no text " + std::to_string(id));
+  return text;
+}
+
 // Closes a piece: one "," unless the text already ends with one.
 void EndPiece(std::string& out) {
   if (out.empty() || out.back() != ',') out += ',';
@@ -110,12 +118,16 @@ int ExpUnit() {
 bool WritePieces(std::string& out, const DropInfo& info, bool isTts, bool preview) {
   const std::size_t start = out.size();
   if (info.doubled) {
-    out += Utils::GetString(Utils::TTS_DROP_DOUBLE);
-    EndPiece(out);
+    if (std::string word = Word(Utils::TTS_DROP_DOUBLE); !word.empty()) {
+      out += word;
+      EndPiece(out);
+    }
   }
   auto amount = [&](std::int64_t n, int unitText, const std::string* marker) {
     if (n < 1) return;
-    out += Number(n, isTts) + Utils::GetString(unitText);
+    const std::string unit = Word(unitText);
+    if (unit.empty()) return;
+    out += Number(n, isTts) + unit;
     if (isTts && !preview && marker != nullptr) out += *marker;
     EndPiece(out);
   };
@@ -143,8 +155,10 @@ std::string Close(std::string out) {
 
 // The opening of a reward that has just been received.
 std::string Opening(bool isTts, bool total) {
-  if (isTts) return Utils::GetString(Utils::TTS_DROP_HUODE) + ",";
-  return (total ? "\n" : "") + Utils::GetString(Utils::TTS_DROP_HUODE) + ":\n";
+  const std::string word = Word(Utils::TTS_DROP_HUODE);
+  if (word.empty()) return {};
+  if (isTts) return word + ",";
+  return (total ? "\n" : "") + word + ":\n";
 }
 
 std::shared_ptr<DropInfo> FromRow(const cfg::DropMainCfg& row, int level, bool withHome,
@@ -252,11 +266,14 @@ std::string Utils::GetDropInfo(const TotalDropInfo& totalDropInfo, bool isTts, b
     if (it == parts.end()) continue;
     std::string pieces;
     if (!WritePieces(pieces, it->second, isTts, preview)) continue;
-    if (isTts) {
+    if (const std::string word = Word(heading); word.empty()) {
+      // no heading text: the pieces still follow, separated
+      if (!out.empty() && isTts) EndPiece(out);
+    } else if (isTts) {
       if (!out.empty()) EndPiece(out);
-      out += GetString(heading) + ",";
+      out += word + ",";
     } else {
-      out += "\n" + GetString(heading) + ":\n";
+      out += "\n" + word + ":\n";
     }
     out += pieces;
     any = true;

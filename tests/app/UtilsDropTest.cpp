@@ -443,6 +443,26 @@ TEST_F(UtilsDropTest, ItemsOfMessages) {
   EXPECT_EQ(Utils::GetMsgItemTxt(MsgItem{404, 1}, true), "");
 }
 
+// Texts missing from the strings table: the pieces they belong to are left out and logged,
+// never written as a bare number or a dangling separator.
+TEST_F(UtilsDropTest, PiecesWhoseTextsAreMissingAreLeftOut) {
+  cfg::Strings gold;
+  gold.id = Utils::TTS_DROP_GOLD;
+  gold.content = "金";
+  Load(std::vector{gold});
+  const DropInfo reward = Reward([](DropInfo& d) { d.doubled = true, d.copper = 100, d.gold = 2; });
+  EXPECT_EQ(Utils::GetDropInfo(reward, true, true, false), "二金#3002#。");
+  EXPECT_EQ(Utils::GetDropInfo(reward, false, true, false), "2金。");
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "no text 1523"));
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "no text 1528"));
+  const DropInfo goldOnly = Reward([](DropInfo& d) { d.gold = 2; });
+  EXPECT_EQ(Utils::GetDropInfo(Total({{kGeneral, goldOnly}, {kExtra, goldOnly}}), true, true,
+                               false),
+            "二金#3002#,二金#3002#。");
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.copper = 5; }), true, false, false),
+            "");
+}
+
 // Without the role, world-level and buddy subsystems the facts say so once and the texts work.
 TEST_F(UtilsDropTest, MissingSubsystemsAreReportedNotFatal) {
   app::RewardFacts::Reset();
