@@ -145,7 +145,7 @@ TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
   cfg::Consts::AUDIO_CFG_ID_SPEND = 3;
   cfg::Consts::DROP_AUDIO_EFFECT_LEAF = "#10#,";
 
-  const std::string report = ContentAudit::UselessAudios(package);
+  const std::string report = ContentAudit::GetNotUseAudioCfgId(package);
   EXPECT_EQ(report.substr(0, report.find("\nnote: ")),
             "12\n"
             "useless audios : \n"
@@ -185,8 +185,8 @@ TEST_F(ContentAuditTest, SpotReportsKeepOnlySpotsNothingNeeds) {
   Table(std::vector{end});
   Load();
 
-  EXPECT_EQ(ContentAudit::UselessSpots(), "useless spot : \n1\n8\nuseless spot num : 2");
-  EXPECT_EQ(ContentAudit::PureAudioSpots(),
+  EXPECT_EQ(ContentAudit::GetNoUseSpotCfgId(), "useless spot : \n1\n8\nuseless spot num : 2");
+  EXPECT_EQ(ContentAudit::GetPureSpotCfgId(),
             "pure audio spot : \n1\n2\n8\npure audio spot num : 3");
 }
 
@@ -202,7 +202,7 @@ TEST_F(ContentAuditTest, TaskSpotsPairWithTheLastSoundSpotOfTheirMap) {
   spots[6].listAudio = {SpotSound(1)};  // another map
   Table(spots);
   Load();
-  EXPECT_EQ(ContentAudit::GuideTaskPairSpots(),
+  EXPECT_EQ(ContentAudit::GetGuideTaskPairSpot(),
             "task\t\tguide\t\tdistance:\n"
             "10\t\t22\t\t8.6\n"
             "20\t\t22\t\t10.0\n"
@@ -223,7 +223,7 @@ TEST_F(ContentAuditTest, NpcsOnlyInTheTableOrOnlyInMaps) {
       {"name": "off", "active": false,
        "components": [{"type": "NpcContainer", "attachedNpcCfgId": 2}]}]})");
   Load();
-  EXPECT_EQ(ContentAudit::NotMatchNpcs(package),
+  EXPECT_EQ(ContentAudit::GetNotMatchNpcs(package),
             "Npcs in form but not in map:\n2\n\n"
             "Npcs in map but not in form:\n9 in map 2\n");
 }

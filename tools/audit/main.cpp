@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
   bool first = true;
   for (const std::string& r : reports) {
     std::string text;
-    if (r == "audio") text = ContentAudit::UselessAudios(package);
-    if (r == "spots") text = ContentAudit::UselessSpots();
-    if (r == "pure") text = ContentAudit::PureAudioSpots();
-    if (r == "pairs") text = ContentAudit::GuideTaskPairSpots();
-    if (r == "npcs") text = ContentAudit::NotMatchNpcs(package);
+    if (r == "audio") text = ContentAudit::GetNotUseAudioCfgId(package);
+    if (r == "spots") text = ContentAudit::GetNoUseSpotCfgId();
+    if (r == "pure") text = ContentAudit::GetPureSpotCfgId();
+    if (r == "pairs") text = ContentAudit::GetGuideTaskPairSpot();
+    if (r == "npcs") text = ContentAudit::GetNotMatchNpcs(package);
     if (text.empty()) text = "(nothing to report: " + r + ")";
     std::cout << (first ? "" : "\n") << text << "\n";
     first = false;

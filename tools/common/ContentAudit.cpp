@@ -283,7 +283,7 @@ ContentAudit::MapObjects ContentAudit::ReadMapObjects(const fs::path& package) {
   return out;
 }
 
-std::string ContentAudit::UselessAudios(const fs::path& package) {
+std::string ContentAudit::GetNotUseAudioCfgId(const fs::path& package) {
   const MapObjects maps = ReadMapObjects(package);
   std::set<int> left;
   for (const cfg::AudioCfg* a : Rows<cfg::AudioCfg>()) left.insert(a->id);
@@ -318,15 +318,15 @@ std::string ContentAudit::UselessAudios(const fs::path& package) {
   return out.str();
 }
 
-std::string ContentAudit::UselessSpots() {
+std::string ContentAudit::GetNoUseSpotCfgId() {
   return SpotReport(false);
 }
 
-std::string ContentAudit::PureAudioSpots() {
+std::string ContentAudit::GetPureSpotCfgId() {
   return SpotReport(true);
 }
 
-std::string ContentAudit::GuideTaskPairSpots() {
+std::string ContentAudit::GetGuideTaskPairSpot() {
   std::vector<const cfg::SpotCfg*> tasks, sounds;
   for (const cfg::SpotCfg* s : Rows<cfg::SpotCfg>()) {
     if (s->type == cfg::SpotType::Task) tasks.push_back(s);
@@ -353,7 +353,7 @@ std::string ContentAudit::GuideTaskPairSpots() {
   return out.str();
 }
 
-std::string ContentAudit::NotMatchNpcs(const fs::path& package) {
+std::string ContentAudit::GetNotMatchNpcs(const fs::path& package) {
   const MapObjects maps = ReadMapObjects(package);
   std::vector<int> inTable;
   for (const cfg::NpcCfg* n : Rows<cfg::NpcCfg>()) inTable.push_back(n->id);

@@ -67,11 +67,11 @@ class ContentAudit {
   static MapObjects ReadMapObjects(const std::filesystem::path& package);
 
   // The five reports, each one text as the tools print it.
-  static std::string UselessAudios(const std::filesystem::path& package);
-  static std::string UselessSpots();
-  static std::string PureAudioSpots();
-  static std::string GuideTaskPairSpots();
-  static std::string NotMatchNpcs(const std::filesystem::path& package);
+  static std::string GetNotUseAudioCfgId(const std::filesystem::path& package);
+  static std::string GetNoUseSpotCfgId();
+  static std::string GetPureSpotCfgId();
+  static std::string GetGuideTaskPairSpot();
+  static std::string GetNotMatchNpcs(const std::filesystem::path& package);
 };
 
 }  // namespace tools
