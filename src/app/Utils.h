@@ -429,8 +429,7 @@ class Utils {
   // missing row. Possible drops are listed as if given.
   static std::shared_ptr<drop::msg::DropInfo> GetDropInfo(int dropMainCfgId, int level);
   // The text of that record ("" when there is none).
-  static std::string GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got,
-                                 bool preview);
+  static std::string GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got, bool preview);
   // The record of the row at the role's current level, home resources left at 0 and negative
   // amounts kept; none for a missing row.
   static std::shared_ptr<drop::msg::DropInfo> GetFixedDropInfo(int dropMainCfgId);

@@ -69,10 +69,10 @@ const Amount kAmounts[] = {
 
 // Every amount that counts towards "something is given".
 const std::int32_t DropInfo::*const kAllAmounts[] = {
-    &DropInfo::vigour, &DropInfo::merit,      &DropInfo::gold,      &DropInfo::copper,
-    &DropInfo::exp,    &DropInfo::buddyExp,   &DropInfo::glory,     &DropInfo::silver,
-    &DropInfo::diamond, &DropInfo::wood,      &DropInfo::valuables, &DropInfo::air,
-    &DropInfo::food,   &DropInfo::bully,      &DropInfo::brotherhood, &DropInfo::kind,
+    &DropInfo::vigour,     &DropInfo::merit,     &DropInfo::gold,        &DropInfo::copper,
+    &DropInfo::exp,        &DropInfo::buddyExp,  &DropInfo::glory,       &DropInfo::silver,
+    &DropInfo::diamond,    &DropInfo::wood,      &DropInfo::valuables,   &DropInfo::air,
+    &DropInfo::food,       &DropInfo::bully,     &DropInfo::brotherhood, &DropInfo::kind,
     &DropInfo::dreamPoint, &DropInfo::dreamCoin, &DropInfo::dreamExp};
 
 // A text of the strings table that a reward sentence is built from; a missing one is a content
@@ -103,8 +103,8 @@ std::string ThingMarker(std::int32_t audioCfgId, bool withComma) {
 int ExpUnit() {
   app::IRewardFacts& facts = app::RewardFacts::Get();
   const int worldLevelCfgId = facts.WorldLevelCfgId();
-  const cfg::WorldLevelCfg* row = worldLevelCfgId > 0 ? cfg::WorldLevelCfg::Get(worldLevelCfgId)
-                                                      : nullptr;
+  const cfg::WorldLevelCfg* row =
+      worldLevelCfgId > 0 ? cfg::WorldLevelCfg::Get(worldLevelCfgId) : nullptr;
   if (row == nullptr) {
     if (worldLevelCfgId > 0)
       engine::Log::Error("[Utils.GetDropInfo] no world level row " +
@@ -260,8 +260,8 @@ std::string Utils::GetDropInfo(const TotalDropInfo& totalDropInfo, bool isTts, b
   if (auto it = parts.find(kGeneral); it != parts.end())
     any = WritePieces(out, it->second, isTts, preview);
   // A heading is written only for a part that has something to tell.
-  for (auto [key, heading] : {std::pair{kExtra, TTS_EXTRAGET_HUODE},
-                              std::pair{kFirstPass, TTS_FIRSTPASSGET_HUODE}}) {
+  for (auto [key, heading] :
+       {std::pair{kExtra, TTS_EXTRAGET_HUODE}, std::pair{kFirstPass, TTS_FIRSTPASSGET_HUODE}}) {
     auto it = parts.find(key);
     if (it == parts.end()) continue;
     std::string pieces;
@@ -292,8 +292,7 @@ std::shared_ptr<DropInfo> Utils::GetDropInfo(int dropMainCfgId, int level) {
   return FromRow(*row, level, true, true);
 }
 
-std::string Utils::GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got,
-                               bool preview) {
+std::string Utils::GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got, bool preview) {
   std::shared_ptr<DropInfo> info = GetDropInfo(dropMainCfgId, level);
   return info ? GetDropInfo(*info, isTTS, got, preview) : std::string();
 }
@@ -392,6 +391,6 @@ std::string Utils::GetMsgItemTxt(std::int32_t itemId, std::int32_t itemNum, bool
     engine::Log::Error("[Utils.GetMsgItemTxt] no ItemCfg row " + std::to_string(itemId));
     return {};
   }
-  return GetString(TTS_MSG_ITEM, {isTts ? GetNumberTTSText(itemNum) : std::to_string(itemNum),
-                                  row->name});
+  return GetString(TTS_MSG_ITEM,
+                   {isTts ? GetNumberTTSText(itemNum) : std::to_string(itemNum), row->name});
 }

@@ -154,11 +154,11 @@ class UtilsDropTest : public AppTest {
   void TearDown() override {
     app::RewardFacts::Reset();
     cfg::Consts::Reset();
-    for (auto reset : {&cfg::Strings::Reset, &cfg::ItemCfg::Reset, &cfg::EquipmentCfg::Reset,
-                       &cfg::GemCfg::Reset, &cfg::BuddyCfg::Reset, &cfg::KongfuSoulCfg::Reset,
-                       &cfg::RoomDesignCfg::Reset, &cfg::JewelryCfg::Reset, &cfg::MountCfg::Reset,
-                       &cfg::MountEquipCfg::Reset, &cfg::WorldLevelCfg::Reset,
-                       &cfg::DropMainCfg::Reset})
+    for (auto reset :
+         {&cfg::Strings::Reset, &cfg::ItemCfg::Reset, &cfg::EquipmentCfg::Reset,
+          &cfg::GemCfg::Reset, &cfg::BuddyCfg::Reset, &cfg::KongfuSoulCfg::Reset,
+          &cfg::RoomDesignCfg::Reset, &cfg::JewelryCfg::Reset, &cfg::MountCfg::Reset,
+          &cfg::MountEquipCfg::Reset, &cfg::WorldLevelCfg::Reset, &cfg::DropMainCfg::Reset})
       reset();
     AppTest::TearDown();
   }
@@ -197,24 +197,20 @@ TEST_F(UtilsDropTest, OneRewardWritesEveryPieceInOrderWithItsMarkerAndSeparator)
        "获得:\n100铜。"},
       {"copper got, speech", Reward([](DropInfo& d) { d.copper = 100; }), Speech, true,
        "获得,一百铜#3001#。"},
-      {"gold before copper", Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Speech,
-       false, "二金#3002#,一百铜#3001#。"},
-      {"a preview has no markers and still separates", Reward([](DropInfo& d) {
-         d.copper = 100, d.gold = 2;
-       }),
-       Preview, false, "二金,一百铜。"},
+      {"gold before copper", Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Speech, false,
+       "二金#3002#,一百铜#3001#。"},
+      {"a preview has no markers and still separates",
+       Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Preview, false, "二金,一百铜。"},
       {"doubled opens the pieces", Reward([](DropInfo& d) { d.doubled = true, d.copper = 1; }),
        Display, false, "双倍,1铜。"},
-      {"dream points and coins are separated", Reward([](DropInfo& d) {
-         d.dreamPoint = 5, d.dreamCoin = 3;
-       }),
-       Display, false, "5梦点,3梦币。"},
+      {"dream points and coins are separated",
+       Reward([](DropInfo& d) { d.dreamPoint = 5, d.dreamCoin = 3; }), Display, false,
+       "5梦点,3梦币。"},
       {"a currency without a marker value", Reward([](DropInfo& d) { d.dreamCoin = 3; }), Speech,
        false, "三梦币。"},
-      {"home resources in their order, separated", Reward([](DropInfo& d) {
-         d.wood = 4, d.air = 3, d.valuables = 2, d.food = 1;
-       }),
-       Speech, false, "一粮,二宝,三气,四木。"},
+      {"home resources in their order, separated",
+       Reward([](DropInfo& d) { d.wood = 4, d.air = 3, d.valuables = 2, d.food = 1; }), Speech,
+       false, "一粮,二宝,三气,四木。"},
       {"a marker with its own comma", Reward([](DropInfo& d) { d.diamond = 3, d.bully = 5; }),
        Speech, false, "三叶#3007#,五霸。"},
       {"every currency in order", Reward([](DropInfo& d) {
@@ -245,10 +241,8 @@ TEST_F(UtilsDropTest, OneRewardWritesEveryPieceInOrderWithItsMarkerAndSeparator)
                                 Thing(DT::Equipment, 2)};
        }),
        Speech, false, "剑#4002#,玉佩#4005#。"},
-      {"nothing that can be told", Reward([](DropInfo& d) {
-         d.setDropDetailInfo = {Thing(42, 1)};
-       }),
-       Speech, true, ""},
+      {"nothing that can be told",
+       Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(42, 1)}; }), Speech, true, ""},
       {"an empty reward", Reward([](DropInfo& d) { d.doubled = true; }), Speech, true, ""},
   };
   for (const Case& c : cases)
@@ -277,8 +271,7 @@ TEST_F(UtilsDropTest, ExperienceUnitsFollowTheWorldLevelAndTheFightingBuddies) {
   }
   // Only buddy experience and nobody fights: nothing to tell.
   facts->buddies = false;
-  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.buddyExp = 7; }), true, true, false),
-            "");
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.buddyExp = 7; }), true, true, false), "");
   // An unknown world-level row counts as below the world level.
   facts->worldLevelCfgId = 77;
   facts->level = 99;
@@ -350,8 +343,8 @@ TEST_F(UtilsDropTest, TotalRewardsWriteTheirPartsUnderHeadings) {
   const DropInfo wood = Reward([](DropInfo& d) { d.wood = 5; });
   const DropInfo buddyExpOnly = Reward([](DropInfo& d) { d.buddyExp = 5; });
   const TotalCase cases[] = {
-      {"general and first pass, display", Total({{kGeneral, copper}, {kFirstPass, gold}}),
-       Display, true, "\n获得:\n100铜,\n首通获得:\n2金。"},
+      {"general and first pass, display", Total({{kGeneral, copper}, {kFirstPass, gold}}), Display,
+       true, "\n获得:\n100铜,\n首通获得:\n2金。"},
       {"general and extra, speech", Total({{kGeneral, copper}, {kExtra, gold}}), Speech, true,
        "获得,一百铜#3001#,额外获得,二金#3002#。"},
       {"extra before first pass", Total({{kFirstPass, copper}, {kExtra, gold}}), Preview, false,
@@ -373,21 +366,18 @@ TEST_F(UtilsDropTest, EmptinessCountsEveryAmountAndThing) {
   EXPECT_TRUE(Utils::IsDropInfoEmpty(Reward([](DropInfo& d) { d.doubled = true, d.gold = -1; })));
   EXPECT_FALSE(Utils::IsDropInfoEmpty(Reward([](DropInfo& d) { d.air = 1; })));
   EXPECT_FALSE(Utils::IsDropInfoEmpty(Reward([](DropInfo& d) { d.dreamExp = 1; })));
-  EXPECT_FALSE(Utils::IsDropInfoEmpty(Reward([](DropInfo& d) {
-    d.setDropDetailInfo = {Thing(DT::Item, 9)};
-  })));
+  EXPECT_FALSE(Utils::IsDropInfoEmpty(
+      Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(DT::Item, 9)}; })));
 
   EXPECT_TRUE(Utils::IsDropInfoEmpty(TotalDropInfo{}));
   EXPECT_TRUE(Utils::IsDropInfoEmpty(Total({{kGeneral, DropInfo{}}, {kExtra, DropInfo{}}})));
-  EXPECT_FALSE(Utils::IsDropInfoEmpty(Total({{kFirstPass, Reward([](DropInfo& d) {
-                                               d.food = 1;
-                                             })}})));
+  EXPECT_FALSE(
+      Utils::IsDropInfoEmpty(Total({{kFirstPass, Reward([](DropInfo& d) { d.food = 1; })}})));
   // Amounts are summed over the parts.
   EXPECT_TRUE(Utils::IsDropInfoEmpty(Total({{kGeneral, Reward([](DropInfo& d) { d.gold = 5; })},
                                             {kExtra, Reward([](DropInfo& d) { d.gold = -5; })}})));
-  EXPECT_FALSE(Utils::IsDropInfoEmpty(Total({{kExtra, Reward([](DropInfo& d) {
-                                               d.setDropDetailInfo = {Thing(DT::Gem, 5)};
-                                             })}})));
+  EXPECT_FALSE(Utils::IsDropInfoEmpty(
+      Total({{kExtra, Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(DT::Gem, 5)}; })}})));
 }
 
 TEST_F(UtilsDropTest, RecordsFromTheDropTable) {
@@ -456,18 +446,17 @@ TEST_F(UtilsDropTest, PiecesWhoseTextsAreMissingAreLeftOut) {
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "no text 1523"));
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "no text 1528"));
   const DropInfo goldOnly = Reward([](DropInfo& d) { d.gold = 2; });
-  EXPECT_EQ(Utils::GetDropInfo(Total({{kGeneral, goldOnly}, {kExtra, goldOnly}}), true, true,
-                               false),
-            "二金#3002#,二金#3002#。");
-  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.copper = 5; }), true, false, false),
-            "");
+  EXPECT_EQ(
+      Utils::GetDropInfo(Total({{kGeneral, goldOnly}, {kExtra, goldOnly}}), true, true, false),
+      "二金#3002#,二金#3002#。");
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.copper = 5; }), true, false, false), "");
 }
 
 // Without the role, world-level and buddy subsystems the facts say so once and the texts work.
 TEST_F(UtilsDropTest, MissingSubsystemsAreReportedNotFatal) {
   app::RewardFacts::Reset();
-  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.exp = 3, d.buddyExp = 2; }), false,
-                               false, false),
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.exp = 3, d.buddyExp = 2; }), false, false,
+                               false),
             "3经验。");
   EXPECT_TRUE(log->Contains(engine::LogKind::Log, "[WorldLevelMgr.WorldLevelCfgId]"));
   EXPECT_TRUE(log->Contains(engine::LogKind::Log, "[BuddyMgr.FightingBuddies]"));

@@ -27,11 +27,16 @@ class UtilsTimeTest : public AppTest {
     ::setenv("TZ", kZoneWithSummerTime, 1);
     ::tzset();
     std::vector<cfg::Strings> rows = {
-        Row(Utils::TXT_YEAR, "年"),         Row(Utils::TXT_MONTH, "月"),
-        Row(Utils::TXT_DAY, "日"),          Row(Utils::TXT_HOUR, "时"),
-        Row(Utils::TXT_MINUTE, "分"),       Row(Utils::TTS_CHENGGE_DAY, "{0}天整"),
-        Row(Utils::TTS_HOUR_AND_MINUTE, "{0}小时{1}分"), Row(Utils::TTS_DAY, "{0}天"),
-        Row(Utils::TTS_HOUR, "{0}小时"),    Row(Utils::TTS_MINUTE, "{0}分钟"),
+        Row(Utils::TXT_YEAR, "年"),
+        Row(Utils::TXT_MONTH, "月"),
+        Row(Utils::TXT_DAY, "日"),
+        Row(Utils::TXT_HOUR, "时"),
+        Row(Utils::TXT_MINUTE, "分"),
+        Row(Utils::TTS_CHENGGE_DAY, "{0}天整"),
+        Row(Utils::TTS_HOUR_AND_MINUTE, "{0}小时{1}分"),
+        Row(Utils::TTS_DAY, "{0}天"),
+        Row(Utils::TTS_HOUR, "{0}小时"),
+        Row(Utils::TTS_MINUTE, "{0}分钟"),
         Row(Utils::TTS_SECOND, "{0}秒"),
     };
     cfg::Strings::Load(tools::TableWriter::Write(rows));

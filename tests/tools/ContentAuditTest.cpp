@@ -104,18 +104,18 @@ class ContentAuditTest : public ::testing::Test {
 
 TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
   Table(std::vector{
-      Audio(1, "res/a.ab|gold"),     // a marker constant (DROP_AUDIO_EFFECT_GOLD)
-      Audio(2, "res/a.ab|potion"),   // an item's gain sound
-      Audio(3, "res/a.ab|shared"),   // the spend sound constant
-      Audio(4, "res/a.ab|shared"),   // useless, but its file is still needed by 3
-      Audio(5, "res/b.ab|lonely"),   // useless, its file can go
-      Audio(6, "res/a.ab|spoken"),   // a marker inside a text of the strings table
-      Audio(7, "res/a.ab|river"),    // a sound of a spot
-      Audio(8, "res/a.ab|music"),    // the music of an active audio zone of a map
-      Audio(9, "res/c.ab|hidden"),   // only in an inactive part of a map: useless
-      Audio(10, "res/a.ab|leaf"),    // the diamond (leaf) marker constant
-      Audio(2510, "res/a.ab|fixed"), // played by number
-      Audio(11, "res/a.ab|ear"),     // an audio container inside an active object
+      Audio(1, "res/a.ab|gold"),      // a marker constant (DROP_AUDIO_EFFECT_GOLD)
+      Audio(2, "res/a.ab|potion"),    // an item's gain sound
+      Audio(3, "res/a.ab|shared"),    // the spend sound constant
+      Audio(4, "res/a.ab|shared"),    // useless, but its file is still needed by 3
+      Audio(5, "res/b.ab|lonely"),    // useless, its file can go
+      Audio(6, "res/a.ab|spoken"),    // a marker inside a text of the strings table
+      Audio(7, "res/a.ab|river"),     // a sound of a spot
+      Audio(8, "res/a.ab|music"),     // the music of an active audio zone of a map
+      Audio(9, "res/c.ab|hidden"),    // only in an inactive part of a map: useless
+      Audio(10, "res/a.ab|leaf"),     // the diamond (leaf) marker constant
+      Audio(2510, "res/a.ab|fixed"),  // played by number
+      Audio(11, "res/a.ab|ear"),      // an audio container inside an active object
   });
   cfg::ItemCfg item;
   item.id = 1;
@@ -244,20 +244,30 @@ TEST_F(ContentAuditTest, SoundMarkers) {
 TEST_F(ContentAuditTest, AudioFieldsOfTheDeclaredTables) {
   cfg::CfgManager::Loaders();
   const std::pair<const char*, const char*> used[] = {
-      {"EquipmentCfg", "gainAudioCfgId"},     {"ItemCfg", "gainAudioCfgId"},
-      {"GemCfg", "gainAudioCfgId"},           {"JewelryCfg", "gainAudioCfgId"},
-      {"MountCfg", "getAudio"},               {"BuddyCfg", "greetingsAudioCfgId"},
+      {"EquipmentCfg", "gainAudioCfgId"},
+      {"ItemCfg", "gainAudioCfgId"},
+      {"GemCfg", "gainAudioCfgId"},
+      {"JewelryCfg", "gainAudioCfgId"},
+      {"MountCfg", "getAudio"},
+      {"BuddyCfg", "greetingsAudioCfgId"},
       {"BuddyCfg", "BuddyPartTypeAudioList.partTypeAudio"},
-      {"BattleCfg", "winAudioCfgId"},         {"MonsterCfg", "openingAudioCfgId"},
-      {"AIActionCfg", "voiceAudioCfgId"},     {"BattleConstantCfg", "listHitAudioCfgId"},
+      {"BattleCfg", "winAudioCfgId"},
+      {"MonsterCfg", "openingAudioCfgId"},
+      {"AIActionCfg", "voiceAudioCfgId"},
+      {"BattleConstantCfg", "listHitAudioCfgId"},
       {"PlayListCfg", "listPlayListOne.audioCfgId"},
-      {"AnswerEverydayCfg", "succeedAudio"},  {"LogicTreeCfg", "dialogAudioCfgId"},
-      {"SpotCfg", "listAudio.audioCfgId"},    {"SpotCfg", "backwardAudioCfgId"},
+      {"AnswerEverydayCfg", "succeedAudio"},
+      {"LogicTreeCfg", "dialogAudioCfgId"},
+      {"SpotCfg", "listAudio.audioCfgId"},
+      {"SpotCfg", "backwardAudioCfgId"},
       {"TrickPhaseCfg", "listMaskAudio.audioCfgId2"},
-      {"ShopCfg", "audioDesc"},               {"RoleCfg", "introAudioCfgId"},
-      {"PlotPhaseCfg", "audioCfgId"},         {"NpcCfg", "listGossipAudioCfgId"},
+      {"ShopCfg", "audioDesc"},
+      {"RoleCfg", "introAudioCfgId"},
+      {"PlotPhaseCfg", "audioCfgId"},
+      {"NpcCfg", "listGossipAudioCfgId"},
       {"MelodyConstantCfg", "leftHintAudioCfgId"},
-      {"PoemConstantCfg", "resultAudioCfgId"}, {"LivingProduceCfg", "produceAudioCfgId"},
+      {"PoemConstantCfg", "resultAudioCfgId"},
+      {"LivingProduceCfg", "produceAudioCfgId"},
       {"GuidePhaseCfg", "afterTips.afterAudioCfgId"},
   };
   auto find = [](const cfg::Schema* s, std::string path) -> const cfg::SchemaField* {
@@ -282,8 +292,8 @@ TEST_F(ContentAuditTest, AudioFieldsOfTheDeclaredTables) {
     ASSERT_NE(field, nullptr) << table << "." << path;
     EXPECT_TRUE(ContentAudit::IsAudioField(field->name)) << table << "." << path;
   }
-  for (const char* notAnId : {"audioPos", "audioType", "audioTime", "audioTrailId", "name",
-                              "AUDIO_UNLOAD_RADIUS"})
+  for (const char* notAnId :
+       {"audioPos", "audioType", "audioTime", "audioTrailId", "name", "AUDIO_UNLOAD_RADIUS"})
     EXPECT_FALSE(ContentAudit::IsAudioField(notAnId)) << notAnId;
   EXPECT_TRUE(ContentAudit::IsAudioField("AUDIO_CFG_ID_SPEND"));
 }

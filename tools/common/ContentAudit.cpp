@@ -197,8 +197,7 @@ int ContentAudit::GetAudioCfgId2String(std::string_view str) {
   for (char c : str)
     if (c != '#' && c != ',') digits += c;
   if (digits.empty() || digits.size() > 10 ||
-      !std::all_of(digits.begin(), digits.end(),
-                   [](char c) { return c >= '0' && c <= '9'; }))
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     throw std::invalid_argument("not a sound marker: " + std::string(str));
   const long long v = std::stoll(digits);
   if (v > INT32_MAX) throw std::invalid_argument("not a sound marker: " + std::string(str));
@@ -308,8 +307,8 @@ std::string ContentAudit::GetNotUseAudioCfgId(const fs::path& package) {
     const cfg::AudioCfg* a = cfg::AudioCfg::Get(id);
     const std::string& resource = a->resource;
     const std::size_t bar = resource.find('|');
-    if (bar == std::string::npos) notes.push_back("audio " + std::to_string(id) +
-                                                  " has no asset name in " + resource);
+    if (bar == std::string::npos)
+      notes.push_back("audio " + std::to_string(id) + " has no asset name in " + resource);
     out << id << "\t" << (bar == std::string::npos ? resource : resource.substr(bar + 1)) << "\t"
         << (usedResources.count(resource) ? "" : "文件可删") << "\n";
   }
