@@ -114,15 +114,16 @@ int ExpUnit() {
   return facts.RoleLevel() < row->level ? Utils::TTS_PLAYER_EXP : Utils::TTS_OVERFLOW;
 }
 
-// Writes the pieces of one reward part; returns whether any piece was written.
+// Writes the pieces of one reward part; returns whether any piece was written after the
+// doubled word (which alone tells nothing).
 bool WritePieces(std::string& out, const DropInfo& info, bool isTts, bool preview) {
-  const std::size_t start = out.size();
   if (info.doubled) {
     if (std::string word = Word(Utils::TTS_DROP_DOUBLE); !word.empty()) {
       out += word;
       EndPiece(out);
     }
   }
+  const std::size_t start = out.size();
   auto amount = [&](std::int64_t n, int unitText, const std::string* marker) {
     if (n < 1) return;
     const std::string unit = Word(unitText);

@@ -244,6 +244,11 @@ TEST_F(UtilsDropTest, OneRewardWritesEveryPieceInOrderWithItsMarkerAndSeparator)
       {"nothing that can be told",
        Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(42, 1)}; }), Speech, true, ""},
       {"an empty reward", Reward([](DropInfo& d) { d.doubled = true; }), Speech, true, ""},
+      {"doubled alone tells nothing", Reward([](DropInfo& d) {
+         d.doubled = true;
+         d.setDropDetailInfo = {Thing(42, 1)};
+       }),
+       Speech, true, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Utils::GetDropInfo(c.reward, c.form != Display, c.got, c.form == Preview), c.text)
