@@ -37,6 +37,12 @@ struct QuadraticCoef;
 struct ExpCoefs;
 }  // namespace cfg
 
+namespace drop::msg {
+struct DropDetailInfo;
+struct DropInfo;
+struct TotalDropInfo;
+}  // namespace drop::msg
+
 class Utils {
  public:
   // --- Delegates -------------------------------------------------------------------------
@@ -304,11 +310,159 @@ class Utils {
   // The default text of a double (general format, up to 15 significant digits).
   static std::string DoubleText(double v);
 
+  // Times and dates ---------------------------------------------------------------------------
+  // Durations and points in time as display text (numbers as digits) or speech text (every
+  // number spelled). Stamps are Unix seconds in 64 bits; a stamp becomes local civil time with
+  // the system's zone rules in force on its own date (localtime_r), so summer time and dates
+  // after January 2038 come out right.
+  static constexpr int TXT_YEAR = 53;
+  static constexpr int TXT_MONTH = 54;
+  static constexpr int TXT_DAY = 55;
+  static constexpr int TXT_HOUR = 56;
+  static constexpr int TXT_MINUTE = 57;
+  static constexpr int TTS_CHENGGE_DAY = 81;
+  static constexpr int TTS_HOUR_AND_MINUTE = 82;
+  static constexpr int TTS_HOUR = 1560;
+  static constexpr int TTS_MINUTE = 1561;
+  static constexpr int TTS_SECOND = 1562;
+  static constexpr int TTS_DAY = 1563;
+  static constexpr std::int64_t SECONDS_OF_DAY = 86400;
+  static constexpr std::int64_t SECONDS_OF_HOUR = 3600;
+  static constexpr std::int64_t SECONDS_OF_MINUTE = 60;
+  // Between a stamp the server shifted into its own zone (UTC+8) and the Unix time.
+  static constexpr std::int64_t SERVER_TIME_ZONE_SECONDS = 28800;
+  // 100-nanosecond ticks from 1 January of the year 1 to 1 January 1970.
+  static constexpr std::int64_t TICKS_OF_1970 = 621355968000000000LL;
+
+  // A civil date and time (no zone attached).
+  struct DateTime {
+    int year = 1970;
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..60
+    bool operator==(const DateTime&) const = default;
+  };
+
+  // Days, hours, minutes and seconds (texts 1563, 1560, 1561, 1562 joined with no separator).
+  // Short: only the largest unit, truncated. Long: the largest unit and every non-zero one below.
+  static std::string SecondToTime(std::int64_t second, bool isTTS, bool isShort);
+  // Spoken: whole days (text 81) from one day up, else hours and minutes (text 82).
+  static std::string GetTimeConvert(std::int64_t second);
+  // The local civil time of a stamp.
+  static DateTime StampToDateTime(std::int64_t timeStamp);
+  // The device's local civil time now (from engine::Device::UtcNow, so tests can freeze it).
+  static DateTime LocalNow();
+  // A point in time. Display: "yyyy/M/d H:mm:ss". Speech: the date part (year digit by digit,
+  // month and day when the year is not this year's; month and day; nothing when compareDay is
+  // set and the stamp is today), then the hour and, unless it is 0, the minute.
+  static std::string GetOneTime(std::int64_t utc10, bool isTTS, bool compareDay);
+  // GetOneTime of a stamp in the server's zone (28800 seconds subtracted first).
+  static std::string GetOneTimeWithTimeZone(std::int64_t utcWithTimeZone, bool isTTS,
+                                            bool compareDay);
+  // Month and day of a stamp.
+  static std::string GetOneTimeMonthDay(std::int64_t utc10, bool isTTS);
+  // Twelve digits "yyyyMMddHHmm" as a date and time; "date format error" when they do not
+  // parse as a valid date.
+  static std::string getOneDate(const std::string& yyyyMMddHHmm, bool isTTS);
+  // "HH:mm:ss" of a number of milliseconds (hours of 100 and more keep all their digits).
+  static std::string GetClockTime(std::int64_t milliseconds);
+  // The same clock text of a number of seconds; below 1 it is "00:00:00".
+  static std::string GetTimeString(std::int64_t iTimeInSecond);
+  // "MM/dd HH:mm" of 1 January 1970 plus javaTime seconds, with no zone conversion.
+  static std::string ConvertJavaTime(std::int64_t javaTime);
+  // Ticks of 1 January 1970 plus the milliseconds.
+  static std::int64_t GetTicksFromJavaTime(std::int64_t javaTimeInMilliseconds);
+  // "yyyyMMddHHmm" read as local time, as Unix seconds; std::invalid_argument("Invalid date
+  // format.") when it does not parse.
+  static std::int64_t ConvertDateStringToTimestamp(const std::string& dateString);
+
+  // Reward texts ------------------------------------------------------------------------------
+  // One sentence per reward: a compact list for display, and for speech every number spelled
+  // with the sound marker of the currency or thing after it ("#" + audio id + "#"). Pieces come
+  // in a fixed order (doubled, the currencies and home resources, experience, buddy experience,
+  // then the things sorted by DropDetailInfoComparer), each closed by one ","; the last "," gives
+  // way to "。". A thing whose row is missing, whose name is empty or whose kind is unknown is
+  // left out; a reward that writes no piece at all has the empty text.
+  static constexpr int TTS_LEVEL = 1011;
+  static constexpr int TTS_BUDDY = 77;
+  static constexpr int TTS_KONGFUSOUL = 162;
+  static constexpr int TTS_PLAYER_EXP = 1007;
+  static constexpr int TTS_OVERFLOW = 1055;
+  static constexpr int TTS_BUDDY_EXP = 1323;
+  static constexpr int TTS_DROP_VIGOUR = 1513;
+  static constexpr int TTS_DROP_MERIT = 1514;
+  static constexpr int TTS_TIP_KE = 1516;
+  static constexpr int TTS_DROP_COPPER = 1523;
+  static constexpr int TTS_DROP_GOLD = 1524;
+  static constexpr int TTS_DROP_SILVER = 1526;
+  static constexpr int TTS_DROP_GLORY = 1527;
+  static constexpr int TTS_DROP_HUODE = 1528;
+  static constexpr int TTS_DROP_DOUBLE = 1529;
+  static constexpr int TTS_TIP_WEI = 1535;
+  static constexpr int TTS_LEAF = 1542;
+  static constexpr int TTS_EXTRAGET_HUODE = 1545;
+  static constexpr int TTS_FIRSTPASSGET_HUODE = 1546;
+  static constexpr int TTS_DROP_BULLY = 1574;
+  static constexpr int TTS_DROP_BROTHERHOOD = 1575;
+  static constexpr int TTS_DROP_KIND = 1576;
+  static constexpr int TTS_WOOD = 8276;
+  static constexpr int TTS_VALUABLES = 8277;
+  static constexpr int TTS_FOOD = 8278;
+  static constexpr int TTS_AIR = 8279;
+  static constexpr int TTS_DREAMPOINT = 10246;
+  static constexpr int TTS_DREAMCOIN = 10247;
+  static constexpr int TTS_DREAMEXP = 10283;
+  static constexpr int TTS_MSG_ITEM = 10746;
+  // Quality names: kongfu souls of quality 1..4, rooms of quality 0..3.
+  static constexpr int TTS_KONGFUSOUL_QUALITY_FIRST = 6294;
+  static constexpr int TTS_ROOM_QUALITY_FIRST = 7584;
+
+  // The text of one reward; got opens it with text 1528, preview leaves out the sound markers.
+  static std::string GetDropInfo(const drop::msg::DropInfo& dropInfo, bool isTts, bool got,
+                                 bool preview);
+  // The text of a reward made of parts: General, then Extra and FirstPass under their headings.
+  static std::string GetDropInfo(const drop::msg::TotalDropInfo& totalDropInfo, bool isTts,
+                                 bool got, bool preview);
+  // A new record from the drop-table row at that role level; none for an id below 1 or a
+  // missing row. Possible drops are listed as if given.
+  static std::shared_ptr<drop::msg::DropInfo> GetDropInfo(int dropMainCfgId, int level);
+  // The text of that record ("" when there is none).
+  static std::string GetDropInfo(int dropMainCfgId, int level, bool isTTS, bool got, bool preview);
+  // The record of the row at the role's current level, home resources left at 0 and negative
+  // amounts kept; none for a missing row.
+  static std::shared_ptr<drop::msg::DropInfo> GetFixedDropInfo(int dropMainCfgId);
+  // Nothing would be given. Home resources (wood, valuables, food, air) count as something.
+  static bool IsDropInfoEmpty(const drop::msg::DropInfo& dropInfo);
+  static bool IsDropInfoEmpty(const drop::msg::TotalDropInfo& dropInfo);
+  // The name of one thing in the form asked for; "" for a missing row or an unknown kind.
+  static std::string GetDropDetailName(const drop::msg::DropDetailInfo& drop, bool isTts,
+                                       bool preview);
+  // An item carried by a message (text 10746: count and item name); "" when the id or the
+  // count is below 1 or the item is unknown.
+  static std::string GetMsgItemTxt(std::int32_t itemId, std::int32_t itemNum, bool isTts);
+  template <class MsgItemInfo>
+  static std::string GetMsgItemTxt(const MsgItemInfo& msgItemInfo, bool isTts) {
+    return GetMsgItemTxt(msgItemInfo.item_id, msgItemInfo.item_num, isTts);
+  }
+
   // Back to the initial state (tests): no utils object, empty utility queue, no data path.
   static void Reset();
 
  private:
   static void ResetUtilsObject();
+};
+
+// The order of things in a reward text: by drop type, then by id (a strict weak order; entries
+// of equal type and id compare equal and keep their order, the reward texts sort stably).
+class DropDetailInfoComparer {
+ public:
+  // Negative, 0 or positive.
+  static int Compare(const drop::msg::DropDetailInfo& x, const drop::msg::DropDetailInfo& y);
+  bool operator()(const drop::msg::DropDetailInfo& x, const drop::msg::DropDetailInfo& y) const {
+    return Compare(x, y) < 0;
+  }
 };
 
 // --- Template definitions ---------------------------------------------------------------------
