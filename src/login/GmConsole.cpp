@@ -111,6 +111,12 @@ void GmConsole::onHide(ui::ViewType) {
   mSwipeToken = 0;
 }
 
+void GmConsole::OnDestroyed() {
+  engine::Gestures::Instance().Remove(mSwipeToken);
+  mSwipeToken = 0;
+  View::OnDestroyed();
+}
+
 void GmConsole::Tick() {
   if (!IsShow()) return;
   if (engine::Input::GetKeyDown(engine::Key::UpArrow))

@@ -79,6 +79,8 @@ class GmConsole : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
   void Tick() override;
+  // A console destroyed without being hidden first leaves the gesture recogniser too.
+  void OnDestroyed() override;
 
  private:
   void OnSwipeEnd(const engine::Gesture& g);

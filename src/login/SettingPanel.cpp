@@ -31,6 +31,8 @@ SettingPanel::Hooks& SettingPanel::GetHooks() {
 void SettingPanel::Reset() {
   GetHooks() = Hooks{};
   OnOpenBattleAudio.Clear();
+  OnRealName.Clear();
+  OnCancelRealName.Clear();
 }
 
 // --- Life cycle ------------------------------------------------------------------------------
@@ -77,6 +79,10 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mLeave.push_back([answer] { OnOpenBattleAudio.Remove(answer); });
   auto logout = OnlineEvent::OnLogoutAccount.Add([this] { OnLogoutAccount(); });
   mLeave.push_back([logout] { OnlineEvent::OnLogoutAccount.Remove(logout); });
+  auto realName = OnRealName.Add([this](int result) { OnRealNameResult(result); });
+  mLeave.push_back([realName] { OnRealName.Remove(realName); });
+  auto cancel = OnCancelRealName.Add([this] { OnRealNameCancelled(); });
+  mLeave.push_back([cancel] { OnCancelRealName.Remove(cancel); });
 
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
@@ -89,13 +95,22 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 
 void SettingPanel::onHide(ui::ViewType) {
   OnlineEvent::OnRoleControl.Raise(true);
+  LeaveAll();
+  StopAllRoutines();
+}
+
+void SettingPanel::OnDestroyed() {
+  LeaveAll();
+  View::OnDestroyed();
+}
+
+void SettingPanel::LeaveAll() {
   auto& g = engine::Gestures::Instance();
   for (int t : mGestureTokens) g.Remove(t);
   mGestureTokens.clear();
   LeaveSlider();
   for (auto& leave : mLeave) leave();
   mLeave.clear();
-  StopAllRoutines();
 }
 
 void SettingPanel::Tick() {
@@ -148,6 +163,26 @@ void SettingPanel::initSpeakMenu() {
 
 void SettingPanel::fillSpeakMenu() {
   FillGrid(mSpeakMenu, mTTSSpeaker, TTS_SUB_MENU_LEVEL);
+}
+
+int SettingPanel::RealNameStatus() const {
+  const auto& hooks = GetHooks();
+  if (hooks.canRealName) return hooks.canRealName();
+  engine::NotAvailable("RealNameMgr.CanRealName");
+  return 0;
+}
+
+void SettingPanel::initRealNameMenu() {
+  const int status = RealNameStatus();
+  mRealNameMenu = {status == 3 ? TTS_HAS_REAL : status == 1 ? TTS_IS_VERIFING : TTS_GO_REAL,
+                   TTS_STIPULATION_MENU};
+  mDicIdx2RealNameMenu = {RealNameMenu::Bool, RealNameMenu::Stipulation};
+  if (mRealNameindex < 0 || mRealNameindex >= static_cast<int>(mRealNameMenu.size()))
+    mRealNameindex = 0;
+}
+
+void SettingPanel::fillRealNameMenu() {
+  FillGrid(mRealNameMenu, mRealNameindex, TTS_SUB_MENU_LEVEL);
 }
 
 void SettingPanel::initUserAgreementMenu() {
@@ -222,12 +257,15 @@ void SettingPanel::tips() {
       text = Utils::GetString(skip ? TTS_NOW_NOT_OPEN : TTS_NOW_OPEN);
       break;
     }
+    case Menu::RealName:
+      if (mRealNameindex >= 0 && mRealNameindex < static_cast<int>(mRealNameMenu.size()))
+        text = Utils::GetString(mRealNameMenu[mRealNameindex]);
+      break;
     case Menu::UserAgreement:
       if (mUserAgreementindex >= 0 &&
           mUserAgreementindex < static_cast<int>(mUserAgreementMenu.size()))
         text = Utils::GetString(mUserAgreementMenu[mUserAgreementindex]);
       break;
-    case Menu::RealName:
     case Menu::OpenIng:
     case Menu::ChangeMist:
     case Menu::LogOuntMenu:
@@ -345,6 +383,9 @@ void SettingPanel::OnTouchSelect(int inc) {
     case Menu::ChangeRole:
       mTTSSpeaker = inc;
       break;
+    case Menu::RealName:
+      mRealNameindex = inc;
+      break;
     case Menu::UserAgreement:
       mUserAgreementindex = inc;
       break;
@@ -393,6 +434,20 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
       });
       return;
     }
+    case Menu::RealName: {
+      if (mRealNameindex < 0 || mRealNameindex >= static_cast<int>(mDicIdx2RealNameMenu.size()))
+        return;
+      if (mDicIdx2RealNameMenu[mRealNameindex] == RealNameMenu::Stipulation) {
+        Speak(Utils::GetString(TTS_STIPULATION_CONTENT), true);
+        return;
+      }
+      const int status = RealNameStatus();
+      if (status == 1)
+        Speak(Utils::GetString(TTS_WAIT), true);
+      else if (status != 3)
+        ProjectUtils::RealName();
+      return;
+    }
     case Menu::UserAgreement:
       Speak(Utils::GetString(TTS_ONE + mUserAgreementindex), true);
       return;
@@ -431,6 +486,32 @@ void SettingPanel::OnLogoutAccount() {
   initMenus();
   fillMenus();
   tips();
+}
+
+void SettingPanel::OnRealNameResult(int result) {
+  const int text = result == 1   ? TTS_IS_VERIFING
+                   : result == 2 ? TTS_VERIFY_DEFEAT
+                   : result == 3 ? TTS_VERIFY_SUCCESS
+                                 : 0;
+  if (text == 0) return;
+  AfterSpeech(Speak(Utils::GetString(text), false), [this] {
+    LeaveSlider();
+    if (m_setting_type) m_setting_type->SetActive(false);
+    if (m_slider) m_slider->SetActive(false);
+    mMenu = Menu::RealName;
+    mRealNameindex = 0;
+    initRealNameMenu();
+    fillRealNameMenu();
+    ShowGrid(true);
+    tips();
+  });
+}
+
+void SettingPanel::OnRealNameCancelled() {
+  AfterSpeech(Speak(Utils::GetString(TTS_CANCEL), true), [this] {
+    ShowGrid(true);
+    tips();
+  });
 }
 
 void SettingPanel::OpenEntry() {

@@ -17,6 +17,9 @@
 // - User agreement: six sections, each read on a double tap.
 // - Account cancellation: a double tap sends the request (OnlineMgr::LogoutAccount); the
 //   server's answer (OnlineEvent::OnLogoutAccount) rebuilds the main menu.
+// - Real name: after a verification result (OnRealName) has been spoken the real-name menu
+//   opens: the registration status (a double tap starts the host's registration unless it is
+//   running or done) and the rules.
 // Every state speaks its tip on entering (with the menu's introduction while the intro flag is
 // set), and repeats it after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
 //
@@ -65,6 +68,7 @@ class SettingPanel : public ui::View {
     UserAgreement = 8,
     LogOuntMenu = 9,
   };
+  enum class RealNameMenu { Bool = 2, Stipulation = 3 };
   enum class MenuType {
     TTS = 0,
     Music = 1,
@@ -92,6 +96,15 @@ class SettingPanel : public ui::View {
   static constexpr int TTS_CLOSE = 817;
   static constexpr int TTS_NOW_OPEN = 818;
   static constexpr int TTS_NOW_NOT_OPEN = 819;
+  static constexpr int TTS_GO_REAL = 821;
+  static constexpr int TTS_HAS_REAL = 822;
+  static constexpr int TTS_STIPULATION_MENU = 825;
+  static constexpr int TTS_STIPULATION_CONTENT = 826;
+  static constexpr int TTS_CANCEL = 828;
+  static constexpr int TTS_WAIT = 832;
+  static constexpr int TTS_VERIFY_SUCCESS = 833;
+  static constexpr int TTS_IS_VERIFING = 834;
+  static constexpr int TTS_VERIFY_DEFEAT = 835;
   static constexpr int TTS_CHANGE_MIST = 836;
   static constexpr int TTS_USE_OLD_MIST = 837;
   static constexpr int TTS_USE_NEW_MIST = 838;
@@ -121,11 +134,17 @@ class SettingPanel : public ui::View {
     std::function<bool()> newMist;
     // MistPanel.OnChangeMist: switches the mist layer to the new (true) or old style.
     std::function<void(bool newMist)> changeMist;
+    // RealNameMgr.CanRealName: 1 verification running, 3 registered, else not registered.
+    std::function<int()> canRealName;
   };
   static Hooks& GetHooks();
   // The skills subsystem raises it when the server answered the battle-audio request, with the
   // new skip-skill flag.
   static inline engine::Event<bool> OnOpenBattleAudio{"SkillEvent.OnOpenBattleAudio"};
+  // The role subsystem raises them: a real-name verification result arrived (1 running,
+  // 2 failed, 3 succeeded), and the host's registration page was closed without registering.
+  static inline engine::Event<int> OnRealName{"RoleEvent.OnRealName"};
+  static inline engine::Event<> OnCancelRealName{"RoleEvent.OnCancelRealName"};
   // Back to no hooks and no listeners (tests).
   static void Reset();
 
@@ -145,8 +164,11 @@ class SettingPanel : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
   void Tick() override;
+  // A panel destroyed without being hidden first leaves its subscriptions too.
+  void OnDestroyed() override;
 
  private:
+  void LeaveAll();
   void OnSwipeEnd(const engine::Gesture& g);
   void OnDoubleTap(const engine::Gesture& g);
   void OnTouchStart(const engine::Gesture& g);
@@ -155,11 +177,16 @@ class SettingPanel : public ui::View {
   void OnTouchSelect(int inc);
   void OnBattleAudioAnswer(bool skip);
   void OnLogoutAccount();
+  void OnRealNameResult(int result);
+  void OnRealNameCancelled();
 
   void initMenus();
   void fillMenus();
   void initSpeakMenu();
   void fillSpeakMenu();
+  void initRealNameMenu();
+  void fillRealNameMenu();
+  int RealNameStatus() const;
   void initUserAgreementMenu();
   void fillUserAgreementMenu();
   void FillGrid(const std::vector<int>& texts, int idx, int level);
@@ -197,6 +224,9 @@ class SettingPanel : public ui::View {
   std::vector<int> mMenuList;
   std::vector<MenuType> mDicIdx2MenuType;
   std::vector<int> mSpeakMenu;
+  std::vector<int> mRealNameMenu;
+  std::vector<RealNameMenu> mDicIdx2RealNameMenu;
+  int mRealNameindex = 0;
   std::vector<int> mUserAgreementMenu;
   int mUserAgreementindex = 0;
   bool mBattleAudioAnswered = false;

@@ -41,6 +41,7 @@ class PanelTest : public UiTest {
     speech = new engine::SpeechEngineFake();
     engine::SpeechEngine::Install(std::unique_ptr<engine::SpeechEngine>(speech));
     engine::AndroidHost::Instance().InstallDesktopHost();
+    AndroidSDKInterface::Instance().Init();
     AudioEvent::JoinHostSpeechReports();
     TTSController::UseSavedVoice(5, 0);
     engine::Engine::AddFrameService([] {

@@ -31,6 +31,9 @@ class SettingPanelTest : public PanelTest {
                 {8387, "条款二"},       {8356, "内容一"},      {8357, "内容二"},
                 {887, "注销账号"},      {888, "取消注销"},     {889, "确定注销吗"},
                 {890, "确定取消注销吗"}, {59, "百分之"},       {49, "一百"},
+                {821, "去实名"},        {822, "已实名"},       {825, "实名规则"},
+                {826, "规则内容"},      {828, "已取消实名"},   {832, "请稍候"},
+                {833, "认证成功"},      {834, "认证中"},       {835, "认证失败"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "关闭"}});
     WriteLayout("SettingPanel",
                 PanelLayout("SettingPanel",
@@ -354,6 +357,54 @@ TEST_F(SettingPanelTest, TheAgreementReadsTheSelectedSection) {
   Swipe(SwipeDirection::Right);
   DoubleTap();
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 条款二", "[speech] 内容二"}));
+}
+
+TEST_F(SettingPanelTest, AVerificationResultIsSpokenThenTheRealNameMenuOpens) {
+  int status = 0;
+  SettingPanel::GetHooks().canRealName = [&] { return status; };
+  auto hostCalls = [] {
+    int n = 0;
+    for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == "RealName";
+    return n;
+  };
+  struct Case {
+    int result;
+    const char* said;
+    const char* status;
+    const char* onDoubleTap;  // what the status entry's double tap says, or "" for none
+    int hostRegistrations;
+  };
+  const Case cases[] = {
+      {3, "[speech] 认证成功", "[speech] 已实名", "", 0},
+      {1, "[speech] 认证中", "[speech] 认证中", "[speech] 请稍候", 0},
+      {2, "[speech] 认证失败", "[speech] 去实名", "", 1},
+  };
+  SettingPanel* p = Open();
+  for (const auto& c : cases) {
+    engine::AndroidHost::Instance().ClearCalls();
+    Said();
+    status = c.result;
+    SettingPanel::OnRealName.Raise(c.result);
+    EXPECT_EQ(Said(), std::vector<std::string>{c.said});
+    EXPECT_EQ(p->CurrentMenu(), Menu::Menu);  // not before the result has been spoken
+    FinishSpeech();
+    EXPECT_EQ(p->CurrentMenu(), Menu::RealName);
+    EXPECT_EQ(Said(), std::vector<std::string>{c.status});
+    DoubleTap();
+    EXPECT_EQ(Said(), *c.onDoubleTap ? std::vector<std::string>{c.onDoubleTap}
+                                     : std::vector<std::string>{});
+    EXPECT_EQ(hostCalls(), c.hostRegistrations) << c.result;
+    Swipe(SwipeDirection::Right);
+    DoubleTap();
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 实名规则", "[speech] 规则内容"}));
+    Swipe(SwipeDirection::Up);
+    EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
+  }
+  SettingPanel::OnRealName.Raise(7);  // no such result
+  SettingPanel::OnCancelRealName.Raise();
+  EXPECT_EQ(Said().back(), "[speech] 已取消实名");
+  FinishSpeech();
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 设置菜单，语速"});
 }
 
 TEST_F(SettingPanelTest, SilenceRepeatsTheTipWithItsIntroduction) {
