@@ -63,7 +63,7 @@ bool GmConsole::Allowed() {
 
 void GmConsole::OnCreated() {
   View::OnCreated();
-  mLayer = LAYER_ALERT;
+  SetLayer(LAYER_ALERT);  // drawn over the scene and the other panels
   engine::SceneObject& root = Owner();
   txt_user_id = root.Find("info/user_id/txt_user_id");
   txt_role_name = root.Find("info/role_name/txt_role_name");
