@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PanelTestEnv.h"
+#include "common/LayoutSource.h"
 #include "config/Consts.h"
 
 using engine::SwipeDirection;
@@ -429,6 +430,41 @@ TEST_F(SettingPanelTest, ASwipeDownClosesEveryPanelWithTheSpokenClosing) {
   EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 关闭"});
   FinishSpeech();
   EXPECT_FALSE(ViewManager::GetInstance().IsShow<SettingPanel>());
+}
+
+TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
+  const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
+  for (const char* name : {"SettingPanel", "GmConsole"}) {
+    std::string cls, error;
+    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"),
+                                           dir / "package", &cls, &error))
+        << error;
+    EXPECT_EQ(cls, name);
+  }
+  SettingPanel* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 设置菜单，语速"});
+  DoubleTap();
+  EXPECT_TRUE(Child(p, "m_setting_type")->ActiveSelf());
+  EXPECT_EQ(LabelOf(p, "m_setting_type"), "5");
+  Swipe(SwipeDirection::Up);
+  OpenEntry(1);
+  EXPECT_TRUE(Child(p, "m_slider")->ActiveSelf());
+  EXPECT_NE(Child(p, "m_slider")->GetComponent<engine::ui::UISlider>(), nullptr);
+  EXPECT_NE(Child(p, "m_slider/m_slider_text"), nullptr);
+  EXPECT_NE(Child(p, "m_setting_type/m_setting_text"), nullptr);
+
+  // Offline the console hides at once, but its layout is there.
+  ViewManager::GetInstance().ShowView("GmConsole");
+  Pump();
+  auto* gm = ViewManager::GetInstance().GetView<GmConsole>();
+  ASSERT_NE(gm, nullptr);
+  for (const char* path : {"info/user_id/txt_user_id", "info/role_name/txt_role_name",
+                           "info/map_name/txt_map_name", "inp_cmd/txt_content", "btn_confirm",
+                           "btn_close"})
+    EXPECT_NE(gm->Owner().Find(path), nullptr) << path;
+  EXPECT_NE(gm->Owner().Find("inp_cmd")->GetComponent<engine::ui::UIInput>(), nullptr);
+  EXPECT_EQ(gm->layer(), ui::View::LAYER_ALERT);
 }
 
 }  // namespace
