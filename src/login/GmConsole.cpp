@@ -154,8 +154,8 @@ void GmConsole::fillMapInfo() {
   const std::string pos = "(" + OneDecimal(role->x) + "," + OneDecimal(role->z) + ")";
   const cfg::MapCfg* map = cfg::MapCfg::Get(role->mapCfgId);
   // A map missing from the table still shows its id and the position.
-  SetLabelText(txt_map_name, (map ? map->name + " " : std::string()) +
-                                 std::to_string(role->mapCfgId) + pos);
+  SetLabelText(txt_map_name,
+               (map ? map->name + " " : std::string()) + std::to_string(role->mapCfgId) + pos);
 }
 
 // --- Typing ----------------------------------------------------------------------------------

@@ -70,8 +70,8 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mGestureTokens.push_back(
       g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
   auto select = [this](int idx) { OnTouchSelect(idx); };
-  for (auto* ev : {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight,
-                   &ui::TouchMenu::OnTouchSelect}) {
+  for (auto* ev :
+       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
     auto token = ev->Add(select);
     mLeave.push_back([ev, token] { ev->Remove(token); });
   }
@@ -174,7 +174,9 @@ int SettingPanel::RealNameStatus() const {
 
 void SettingPanel::initRealNameMenu() {
   const int status = RealNameStatus();
-  mRealNameMenu = {status == 3 ? TTS_HAS_REAL : status == 1 ? TTS_IS_VERIFING : TTS_GO_REAL,
+  mRealNameMenu = {status == 3   ? TTS_HAS_REAL
+                   : status == 1 ? TTS_IS_VERIFING
+                                 : TTS_GO_REAL,
                    TTS_STIPULATION_MENU};
   mDicIdx2RealNameMenu = {RealNameMenu::Bool, RealNameMenu::Stipulation};
   if (mRealNameindex < 0 || mRealNameindex >= static_cast<int>(mRealNameMenu.size()))
@@ -208,8 +210,7 @@ TTSInfoPtr SettingPanel::Speak(const std::string& text, bool asTip) {
   }
   TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
   if (asTip && info)
-    mLastSettingTipsTime =
-        static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
+    mLastSettingTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
   return info;
 }
 
@@ -460,8 +461,8 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
 }
 
 engine::Routine SettingPanel::WaitBattleAudioAnswer() {
-  bool answered = co_await engine::UntilOr([this] { return mBattleAudioAnswered; },
-                                           kReplyWaitSeconds);
+  bool answered =
+      co_await engine::UntilOr([this] { return mBattleAudioAnswered; }, kReplyWaitSeconds);
   if (answered || mMenu != Menu::OpenIng) co_return;
   engine::Log::Warning("[SettingPanel.WaitBattleAudioAnswer] no answer from the server");
   mMenu = Menu::IsOpenBattleAudio;

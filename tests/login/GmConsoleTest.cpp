@@ -52,16 +52,15 @@ class GmConsoleTest : public PanelTest {
     OnlineMgr::SetHooks(hooks);
     OnlineMgr::Ins().SetDebug(true);  // no keep-alive checks
     OnlineMgr::Ins().Init();
-    Json::Value info = Node(
-        "info", Json::Value::array(),
-        {Node("user_id", Json::Value::array(), {Node("txt_user_id", {Label()})}),
-         Node("role_name", Json::Value::array(), {Node("txt_role_name", {Label()})}),
-         Node("map_name", Json::Value::array(), {Node("txt_map_name", {Label()})})});
-    WriteLayout("GmConsole",
-                PanelLayout("GmConsole", {info,
-                                          Node("inp_cmd", {{{"type", "UIInput"}}},
-                                               {Node("txt_content", {Label()})}),
-                                          Node("btn_confirm"), Node("btn_close")}));
+    Json::Value info =
+        Node("info", Json::Value::array(),
+             {Node("user_id", Json::Value::array(), {Node("txt_user_id", {Label()})}),
+              Node("role_name", Json::Value::array(), {Node("txt_role_name", {Label()})}),
+              Node("map_name", Json::Value::array(), {Node("txt_map_name", {Label()})})});
+    WriteLayout("GmConsole", PanelLayout("GmConsole", {info,
+                                                       Node("inp_cmd", {{{"type", "UIInput"}}},
+                                                            {Node("txt_content", {Label()})}),
+                                                       Node("btn_confirm"), Node("btn_close")}));
     WriteLayout("SettingPanel", PanelLayout("SettingPanel", {MenuNode(12)}));
   }
   void TearDown() override {
@@ -102,7 +101,8 @@ class GmConsoleTest : public PanelTest {
     mgr.DoLogin();
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
-    ASSERT_TRUE(FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
+    ASSERT_TRUE(
+        FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
     SLogin ok;
     ok.code = 0;
     ok.roleId = 55;
@@ -113,7 +113,8 @@ class GmConsoleTest : public PanelTest {
     role.roleId = 55;
     SLoginFinished finished;
     ASSERT_TRUE(server.SendBatch({&role, &finished}));
-    ASSERT_TRUE(FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Online; }));
+    ASSERT_TRUE(
+        FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Online; }));
   }
 
   GmConsole* Open() {

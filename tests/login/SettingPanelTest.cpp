@@ -22,27 +22,32 @@ class SettingPanelTest : public PanelTest {
     cfg::Consts::IS_SHOW_LOGOUT = false;
     cfg::Consts::TTS_SPEAKER_FEMALE = 0;  // as the package's constants: the voice menu's order
     cfg::Consts::TTS_SPEAKER_MALE = 1;
-    SetStrings({{801, "语速"},          {802, "音乐"},         {804, "设置菜单，"},
-                {805, "语速设置，"},    {806, "拖动调节音乐"}, {808, "声音"},
-                {809, "男声"},          {810, "女声"},         {811, "语速{0}"},
-                {813, "选择声音，"},    {815, "战斗音效"},     {816, "战斗音效已开启"},
-                {817, "战斗音效已关闭"}, {818, "战斗音效开"},  {819, "战斗音效关"},
-                {836, "迷雾"},          {837, "旧迷雾"},       {838, "新迷雾"},
-                {839, "迷雾已切换"},    {8385, "用户协议"},    {8386, "条款一"},
-                {8387, "条款二"},       {8356, "内容一"},      {8357, "内容二"},
-                {887, "注销账号"},      {888, "取消注销"},     {889, "确定注销吗"},
-                {890, "确定取消注销吗"}, {59, "百分之"},       {49, "一百"},
-                {821, "去实名"},        {822, "已实名"},       {825, "实名规则"},
-                {826, "规则内容"},      {828, "已取消实名"},   {832, "请稍候"},
-                {833, "认证成功"},      {834, "认证中"},       {835, "认证失败"},
-                {ProjectUtils::TTS_CLOSE_PANEL, "关闭"}});
+    SetStrings({{801, "语速"},           {802, "音乐"},
+                {804, "设置菜单，"},     {805, "语速设置，"},
+                {806, "拖动调节音乐"},   {808, "声音"},
+                {809, "男声"},           {810, "女声"},
+                {811, "语速{0}"},        {813, "选择声音，"},
+                {815, "战斗音效"},       {816, "战斗音效已开启"},
+                {817, "战斗音效已关闭"}, {818, "战斗音效开"},
+                {819, "战斗音效关"},     {836, "迷雾"},
+                {837, "旧迷雾"},         {838, "新迷雾"},
+                {839, "迷雾已切换"},     {8385, "用户协议"},
+                {8386, "条款一"},        {8387, "条款二"},
+                {8356, "内容一"},        {8357, "内容二"},
+                {887, "注销账号"},       {888, "取消注销"},
+                {889, "确定注销吗"},     {890, "确定取消注销吗"},
+                {59, "百分之"},          {49, "一百"},
+                {821, "去实名"},         {822, "已实名"},
+                {825, "实名规则"},       {826, "规则内容"},
+                {828, "已取消实名"},     {832, "请稍候"},
+                {833, "认证成功"},       {834, "认证中"},
+                {835, "认证失败"},       {ProjectUtils::TTS_CLOSE_PANEL, "关闭"}});
     WriteLayout("SettingPanel",
-                PanelLayout("SettingPanel",
-                            {MenuNode(12),
-                             Node("m_setting_type", {Label()}, {Node("m_setting_text", {Label()})},
-                                  false),
-                             Node("m_slider", {{{"type", "UISlider"}}},
-                                  {Node("m_slider_text", {Label()})}, false)}));
+                PanelLayout("SettingPanel", {MenuNode(12),
+                                             Node("m_setting_type", {Label()},
+                                                  {Node("m_setting_text", {Label()})}, false),
+                                             Node("m_slider", {{{"type", "UISlider"}}},
+                                                  {Node("m_slider_text", {Label()})}, false)}));
     OnlineEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
   }
   void TearDown() override {
@@ -436,8 +441,8 @@ TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
   const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
   for (const char* name : {"SettingPanel", "GmConsole"}) {
     std::string cls, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"),
-                                           dir / "package", &cls, &error))
+    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"), dir / "package",
+                                           &cls, &error))
         << error;
     EXPECT_EQ(cls, name);
   }
@@ -459,9 +464,9 @@ TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
   Pump();
   auto* gm = ViewManager::GetInstance().GetView<GmConsole>();
   ASSERT_NE(gm, nullptr);
-  for (const char* path : {"info/user_id/txt_user_id", "info/role_name/txt_role_name",
-                           "info/map_name/txt_map_name", "inp_cmd/txt_content", "btn_confirm",
-                           "btn_close"})
+  for (const char* path :
+       {"info/user_id/txt_user_id", "info/role_name/txt_role_name", "info/map_name/txt_map_name",
+        "inp_cmd/txt_content", "btn_confirm", "btn_close"})
     EXPECT_NE(gm->Owner().Find(path), nullptr) << path;
   EXPECT_NE(gm->Owner().Find("inp_cmd")->GetComponent<engine::ui::UIInput>(), nullptr);
   EXPECT_EQ(gm->layer(), ui::View::LAYER_ALERT);
