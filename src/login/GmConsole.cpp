@@ -93,6 +93,7 @@ void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     Hide();
     return;
   }
+  engine::Gestures::Instance().Remove(mSwipeToken);  // shown again while shown
   mSwipeToken = engine::Gestures::Instance().Add(
       engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipeEnd(g); });
   FocusInput();

@@ -60,6 +60,7 @@ void SettingPanel::onInit() {
 }
 
 void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  LeaveAll();  // shown again while shown: joined once only
   mMenu = Menu::Menu;
   mMenuIndex = 0;
   OnlineEvent::OnRoleControl.Raise(false);

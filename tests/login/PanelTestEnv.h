@@ -40,6 +40,9 @@ class PanelTest : public UiTest {
     ResetPanels();
     speech = new engine::SpeechEngineFake();
     engine::SpeechEngine::Install(std::unique_ptr<engine::SpeechEngine>(speech));
+    // A host interface that an earlier test made without a host would hold no speech object.
+    engine::AndroidHost::Reset();
+    AndroidSDKInterface::Reset();
     engine::AndroidHost::Instance().InstallDesktopHost();
     AndroidSDKInterface::Instance().Init();
     AudioEvent::JoinHostSpeechReports();
