@@ -126,6 +126,8 @@ void GmConsole::Tick() {
     down();
   else if (engine::Input::GetKeyDown(engine::Key::Return))
     submit();
+  // The terminal host has no close button to click: its back key (Escape) closes the console.
+  if (engine::Input::GetKeyDown(engine::Key::Escape)) OnClickClose();
 }
 
 void GmConsole::OnSwipeEnd(const engine::Gesture& g) {

@@ -200,6 +200,11 @@ TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
   engine::ui::UIEventListener::Get(*close).onClick(*close);
   EXPECT_FALSE(Shown());
   EXPECT_EQ(c->History().back(), "gold 100");
+  c = Open();
+  engine::Input::PressKey(engine::Key::Escape);  // the terminal's way to close it
+  Frame();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(engine::ui::UIInput::Focused(), nullptr);
 }
 
 TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePosition) {
