@@ -9,6 +9,9 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Input.h"
+#include "engine/Text.h"
+#include "engine/ui/UIControls.h"
 
 namespace client {
 
@@ -70,6 +73,41 @@ void Walk(Command command) {
   if (starting && g.IsEnabled() && g.ListenerCount(engine::GestureKind::TouchStart) == 0 &&
       g.ListenerCount(engine::GestureKind::TouchDown) == 0)
     NothingListens(engine::GestureKind::TouchDown);
+}
+
+// Types a key into the focused text field while it is shown; false for a key that acts as usual
+// (Escape, Left, Right, function keys, Ctrl combinations). Enter, Up and Down go to the field's
+// panel as engine keys; Backspace removes the last character.
+bool TypeIntoFocusedField(std::string_view key) {
+  engine::ui::UIInput* field = engine::ui::UIInput::Focused();
+  if (!field || !field->IsActive()) return false;
+  if (key == "Enter" || key == "Up" || key == "Down") {
+    engine::Input::PressKey(key == "Enter" ? engine::Key::Return
+                            : key == "Up"  ? engine::Key::UpArrow
+                                           : engine::Key::DownArrow);
+    return true;
+  }
+  std::string value = field->value();
+  if (key == "Backspace") {
+    size_t end = value.size();
+    while (end > 0 && (static_cast<unsigned char>(value[end - 1]) & 0xc0) == 0x80) --end;
+    if (end > 0) value.erase(end - 1);
+    field->SetValue(std::move(value));
+    return true;
+  }
+  // One character: printable ASCII (Parse names the blank "Space") or one UTF-8 character.
+  std::string typed;
+  if (key == "Space")
+    typed = " ";
+  else if (key.size() == 1 || (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x80))
+    typed = std::string(key);
+  else
+    return false;
+  if (field->characterLimit > 0 &&
+      engine::text::Utf16Length(value) >= static_cast<size_t>(field->characterLimit))
+    return true;
+  field->SetValue(value + typed);
+  return true;
 }
 
 // Reads the next key from the waiting bytes; "" when none is complete yet.
@@ -165,6 +203,7 @@ void HostKeys::Press(std::string_view key) {
     }
     return;
   }
+  if (TypeIntoFocusedField(key)) return;
   if (command == Command::None) return;
   engine::PlayerAction::Begin();
   switch (command) {

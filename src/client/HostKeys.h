@@ -10,6 +10,10 @@
 // - the key-map command says the whole map (client::Say: spoken and printed);
 // - the quit command asks first: the same key again or Enter quits (Engine::Quit), any other
 //   key cancels and is not acted on.
+// While a shown text field has the focus (engine::ui::UIInput::Focused) the keys type into it
+// instead: characters and Space are appended, Backspace removes the last character, and Enter,
+// Up and Down reach the field's panel as engine keys (Return and the arrows); the other keys
+// act as above.
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action
 // (engine::PlayerAction::Begin), so a missing subsystem it reaches later in the frame, or

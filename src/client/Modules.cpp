@@ -5,6 +5,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
+#include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
@@ -46,6 +47,8 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
+      // The settings panel and the GM console.
+      {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;
 }

@@ -11,6 +11,7 @@
 #include "engine/SpokenLines.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
+#include "engine/ui/UIControls.h"
 
 namespace {
 
@@ -190,3 +191,47 @@ TEST_F(HostKeysTest, InputBeyondWhatCanWaitIsDroppedWithALogLine) {
 }
 
 }  // namespace
+
+TEST_F(HostKeysTest, AFocusedShownFieldTakesTheTypedTextAndPassesEnterAndTheArrowsOn) {
+  ListenToMenus();
+  auto* go = engine::SceneObject::Create("inp_cmd");
+  auto& field = go->AddComponent<engine::ui::UIInput>();
+  field.Focus();
+  Frame();
+  // "q" and "?" type themselves instead of quitting or saying the key map.
+  HostKeys::Feed("q?a \xe4\xbd\xa0x\x7f");
+  for (int i = 0; i < 7; ++i) Frame();
+  EXPECT_EQ(field.value(), "q?a 你");
+  EXPECT_FALSE(HostKeys::AskingQuit());
+  EXPECT_TRUE(TakeSaid().empty());
+
+  // Enter and the arrows reach the panel as keys, not as gestures.
+  struct Case {
+    const char* bytes;
+    engine::Key key;
+  };
+  for (const Case& c : {Case{"\r", engine::Key::Return}, Case{"\x1b[A", engine::Key::UpArrow},
+                        Case{"\x1b[B", engine::Key::DownArrow}}) {
+    HostKeys::Feed(c.bytes);
+    Frame();
+    Frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(c.key)) << c.bytes;
+  }
+  EXPECT_TRUE(TakeSeen().empty());
+
+  // Left and Right stay gestures; a field that is not shown, or has lost the focus, takes
+  // nothing.
+  HostKeys::Feed("\x1b[C");
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  go->SetActive(false);
+  HostKeys::Feed("\r");
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+  go->SetActive(true);
+  field.Blur();
+  HostKeys::Feed("q");
+  Frame();
+  EXPECT_TRUE(HostKeys::AskingQuit());
+  EXPECT_EQ(field.value(), "q?a 你");
+}

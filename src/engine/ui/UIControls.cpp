@@ -26,4 +26,24 @@ void UIToggle::SetValue(bool on) {
   if (onChange) onChange(value_);
 }
 
+namespace {
+UIInput* gFocused = nullptr;
+}
+
+UIInput::~UIInput() {
+  if (gFocused == this) gFocused = nullptr;
+}
+
+UIInput* UIInput::Focused() {
+  return gFocused;
+}
+
+void UIInput::Focus() {
+  gFocused = this;
+}
+
+void UIInput::Blur() {
+  if (gFocused == this) gFocused = nullptr;
+}
+
 }  // namespace engine::ui

@@ -42,8 +42,18 @@ class UIButton : public Component {
 // Scales the button while pressed; only its enabled flag matters here.
 class UIButtonScale : public Component {};
 
+// A text field. At most one field has the focus: the one that typed text goes to (on this host
+// the terminal's keys, client::HostKeys). A field loses it when another takes it, when it is
+// told to (Blur) and when it is destroyed.
 class UIInput : public Component {
  public:
+  ~UIInput() override;
+  // The focused field, or null.
+  static UIInput* Focused();
+  void Focus();
+  void Blur();
+  bool IsFocused() const { return Focused() == this; }
+
   const std::string& value() const { return value_; }
   void SetValue(std::string v) {
     value_ = std::move(v);

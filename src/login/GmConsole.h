@@ -1,0 +1,102 @@
+// GmConsole: the typed console of game masters and testers, drawn over the scene on layer
+// LAYER_ALERT ("GmConsole" in the view registry).
+//
+// It opens only while the connection is Online and the account is a GM (IsGmAccount) or the
+// platform is the test platform (OnlineHooks::PlatformIsTest); otherwise it hides itself at
+// once. Its header shows the account's user id, the role's name and id, and the role's map and
+// position. A typed line (the input field "inp_cmd", whose value is the line) is submitted by
+// Return, by the confirm button or, on the terminal host, by Enter: a line whose first word
+// (split at single spaces, compared in lower case) is a local command is handled here; every
+// other line goes to the server exactly as typed as one gm::msg::CGMCommand, awaiting nothing
+// (the server decides what it means). Either way the line enters the history: the last
+// History_Size distinct lines, oldest first, walked from the newest by the Up arrow or a swipe
+// up and from the oldest by the Down arrow or a swipe down (one shared position). The close
+// button, or the back key (Escape) where there is no button to click, hides the console.
+//
+// Local commands: getvoice, skipguide, startguide <id>, skipplot, skiptree, testtree <id>,
+// reloads (nothing), checkshow, reload <panel class> [modal], testtts <word>. A command whose
+// argument is missing or not a decimal number does nothing; one whose subsystem is not built
+// answers "not available" (engine::NotAvailable).
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Gestures.h"
+#include "ui/View.h"
+
+class GmConsole : public ui::View {
+ public:
+  static constexpr const char* kName = "GmConsole";
+  static constexpr int History_Size = 10;
+
+  // What the header shows of the role (RoleMgr), installed by the role subsystem.
+  struct RoleInfo {
+    std::string name;
+    std::int64_t id = 0;
+    int mapCfgId = 0;
+    float x = 0;
+    float z = 0;
+  };
+  // The account's GM flag (AuthMgr.IsGm), installed by the account service; unset: not a GM.
+  static inline std::function<bool()> IsGmAccount;
+  // The role, installed by the role subsystem; unset or empty: no role (blank labels).
+  static inline std::function<std::optional<RoleInfo>()> CurrentRole;
+  // Back to no hooks (tests).
+  static void Reset();
+
+  // Whether the console may be shown now (Online, and a GM account or the test platform).
+  static bool Allowed();
+
+  void submit();
+  void up();
+  void down();
+  std::optional<std::string> GetNextHistory();
+  std::optional<std::string> GetPrevHistory();
+  // True when the line was a local command (handled here, not sent).
+  bool clientCmd(const std::string& cmd);
+  void AddToHostory(const std::string& cmd);
+  // Refreshes the map label (the world calls it when the role enters a map or moves).
+  void fillMapInfo();
+  void OnClickConfirm();
+  void OnClickClose();
+
+  // --- Read-outs (tests) ---------------------------------------------------------------------
+  const std::vector<std::string>& History() const { return history; }
+  int CurIndex() const { return curIndex; }
+  // The typed line (the input field's value).
+  std::string Typed() const;
+  void SetTyped(const std::string& line);
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override {}
+  void Tick() override;
+  // A console destroyed without being hidden first leaves the gesture recogniser too.
+  void OnDestroyed() override;
+
+ private:
+  void OnSwipeEnd(const engine::Gesture& g);
+  // Puts a recalled line into the text label and the input field (which takes the focus).
+  void Recall(const std::optional<std::string>& line);
+  void FocusInput();
+
+  std::vector<std::string> history;
+  int curIndex = -1;
+  engine::SceneObject* txt_user_id = nullptr;
+  engine::SceneObject* txt_role_name = nullptr;
+  engine::SceneObject* txt_map_name = nullptr;
+  engine::SceneObject* inp_cmd = nullptr;
+  engine::SceneObject* txt_content = nullptr;
+  engine::SceneObject* btn_confirm = nullptr;
+  engine::SceneObject* btn_close = nullptr;
+  int mSwipeToken = 0;
+};

@@ -1,0 +1,243 @@
+// SettingPanel: the spoken settings menu, opened by name ("SettingPanel") as a child panel of
+// the main menu's system menu.
+//
+// A 3 x 4 gesture grid holds the main menu: (the account cancellation, when cfg::Consts
+// IS_SHOW_LOGOUT is set), speech speed, music volume, voice, battle audio, mist style and the
+// user agreement. A double tap opens the selected entry, a swipe up goes back one level (from
+// the main menu it hides the panel), a swipe down closes every panel with the spoken closing.
+// - Speed: swipes right and left step 1..10; the new speed is stored at once and announces
+//   itself at that speed.
+// - Music: the level is kept in decibels (-80..0) and shown as a percentage p, with
+//   p = 100 * 10^(dB / 10) (-10 dB is 10 %); dragging a touch moves p by one per 10 pixels and
+//   stores the level at every movement; when the finger lifts the percentage is spoken.
+// - Voice: the grid lists the two voices; moving the selection stores and uses the voice.
+// - Battle audio: a double tap asks the server for the opposite flag and waits for its answer
+//   (OnOpenBattleAudio); the answer is spoken and the setting is usable again.
+// - Mist: a double tap switches the mist style and says so.
+// - User agreement: six sections, each read on a double tap.
+// - Account cancellation: a double tap sends the request (OnlineMgr::LogoutAccount); the
+//   server's answer (OnlineEvent::OnLogoutAccount) rebuilds the main menu.
+// - Real name: after a verification result (OnRealName) has been spoken the real-name menu
+//   opens: the registration status (a double tap starts the host's registration unless it is
+//   running or done) and the rules.
+// Every state speaks its tip on entering (with the menu's introduction while the intro flag is
+// set), and repeats it after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
+//
+// No dead ends: every step that waits for the end of a speech also goes on when the speech is
+// refused or empty (it finishes at once) or never reports its end (the wait gives up after the
+// speech's estimate plus kSpeechGraceSeconds), and the wait for the battle-audio answer gives up
+// after kReplyWaitSeconds, speaking the state again. The skills, role and mist subsystems are
+// reached through the hooks below; an entry whose subsystem has not installed its hook answers
+// "not available" (engine::NotAvailable) and the panel stays in its menu.
+//
+// While the panel is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+//
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/TTSInfo.h"
+#include "engine/Event.h"
+#include "engine/Gestures.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "ui/View.h"
+
+class TTSController;
+
+namespace ui {
+class TouchMenu;
+}
+
+class SettingPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "SettingPanel";
+
+  enum class Menu {
+    Menu = 0,
+    TTs = 1,
+    Music = 2,
+    ChangeRole = 3,
+    IsOpenBattleAudio = 4,
+    OpenIng = 5,
+    RealName = 6,
+    ChangeMist = 7,
+    UserAgreement = 8,
+    LogOuntMenu = 9,
+  };
+  enum class RealNameMenu { Bool = 2, Stipulation = 3 };
+  enum class MenuType {
+    TTS = 0,
+    Music = 1,
+    ChangeRole = 2,
+    IsOpenBattleAudio = 3,
+    ChangeMist = 5,
+    UserAgreement = 6,
+    LogOut = 7,
+  };
+
+  static constexpr int TTS_MENU_LEVEL = 2;
+  static constexpr int TTS_SUB_MENU_LEVEL = 3;
+  static constexpr int TTS_SETTING_TTS = 801;
+  static constexpr int TTS_SETTING_MUSIC = 802;
+  static constexpr int TTS_SETTING_MENU = 804;
+  static constexpr int TTS_SETTING_TTSMENU = 805;
+  static constexpr int TTS_SETTING_MUSICMENU = 806;
+  static constexpr int TTS_SETTING_CHANGEROLE = 808;
+  static constexpr int TTS_SETTING_SPEAKER_MALE = 809;
+  static constexpr int TTS_SETTING_SPEAKER_FEMALE = 810;
+  static constexpr int TTS_SETTING_SPEED = 811;
+  static constexpr int TTS_SETTING_CHANGERPLE = 813;
+  static constexpr int TTS_BATTLE_AUDIO = 815;
+  static constexpr int TTS_OPEN = 816;
+  static constexpr int TTS_CLOSE = 817;
+  static constexpr int TTS_NOW_OPEN = 818;
+  static constexpr int TTS_NOW_NOT_OPEN = 819;
+  static constexpr int TTS_GO_REAL = 821;
+  static constexpr int TTS_HAS_REAL = 822;
+  static constexpr int TTS_STIPULATION_MENU = 825;
+  static constexpr int TTS_STIPULATION_CONTENT = 826;
+  static constexpr int TTS_CANCEL = 828;
+  static constexpr int TTS_WAIT = 832;
+  static constexpr int TTS_VERIFY_SUCCESS = 833;
+  static constexpr int TTS_IS_VERIFING = 834;
+  static constexpr int TTS_VERIFY_DEFEAT = 835;
+  static constexpr int TTS_CHANGE_MIST = 836;
+  static constexpr int TTS_USE_OLD_MIST = 837;
+  static constexpr int TTS_USE_NEW_MIST = 838;
+  static constexpr int TTS_CHANG_MIST_SUCCESS = 839;
+  static constexpr int TTS_USER_AGREEMENT = 8385;
+  static constexpr int TTS_NUM_ONE = 8386;  // .. TTS_NUM_SIX 8391
+  static constexpr int TTS_ONE = 8356;      // .. TTS_SIX 8361
+  static constexpr int TTS_LOGOUT = 887;
+  static constexpr int TTS_UN_LOGOUT = 888;
+  static constexpr int TTS_LOGOUT_TIP = 889;
+  static constexpr int TTS_CANCEL_LOGOUT = 890;
+  static constexpr int kAgreementSections = 6;
+
+  // Frame-clock seconds the panel waits for the server's battle-audio answer.
+  static constexpr double kReplyWaitSeconds = 10;
+  // Seconds beyond a speech's estimate after which a step waiting for its end goes on anyway.
+  static constexpr double kSpeechGraceSeconds = 3;
+
+  // What the panel asks of the subsystems above it. Each subsystem installs its hooks at start;
+  // an unset hook makes its entry answer "not available".
+  struct Hooks {
+    // SkillMgr.SkipSkill: the server's skip-skill flag (battle audio is on when it is unset).
+    std::function<bool()> skipSkill;
+    // SkillMgr.SetBattleSkipSkill: asks the server for the flag; false when nothing was sent.
+    std::function<bool(bool skip)> setBattleSkipSkill;
+    // RoleMgr.newMist: the new mist style is in use.
+    std::function<bool()> newMist;
+    // MistPanel.OnChangeMist: switches the mist layer to the new (true) or old style.
+    std::function<void(bool newMist)> changeMist;
+    // RealNameMgr.CanRealName: 1 verification running, 3 registered, else not registered.
+    std::function<int()> canRealName;
+  };
+  static Hooks& GetHooks();
+  // The skills subsystem raises it when the server answered the battle-audio request, with the
+  // new skip-skill flag.
+  static inline engine::Event<bool> OnOpenBattleAudio{"SkillEvent.OnOpenBattleAudio"};
+  // The role subsystem raises them: a real-name verification result arrived (1 running,
+  // 2 failed, 3 succeeded), and the host's registration page was closed without registering.
+  static inline engine::Event<int> OnRealName{"RoleEvent.OnRealName"};
+  static inline engine::Event<> OnCancelRealName{"RoleEvent.OnCancelRealName"};
+  // Back to no hooks and no listeners (tests).
+  static void Reset();
+
+  // --- Read-outs (tests) ---------------------------------------------------------------------
+  Menu CurrentMenu() const { return mMenu; }
+  bool FirstTimeInSetting() const { return mFirstTimeInSetting; }
+  int MenuIndex() const { return mMenuIndex; }
+  int TTSSpeed() const { return mTTSSpeed; }
+  float MusicVolume() const { return mMusicVolume; }
+  float Percent() const { return mBaifenbi; }
+  int MenuCount() const { return static_cast<int>(mMenuList.size()); }
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override {}
+  void Tick() override;
+  // A panel destroyed without being hidden first leaves its subscriptions too.
+  void OnDestroyed() override;
+
+ private:
+  void LeaveAll();
+  void OnSwipeEnd(const engine::Gesture& g);
+  void OnDoubleTap(const engine::Gesture& g);
+  void OnTouchStart(const engine::Gesture& g);
+  void OnTouchDown(const engine::Gesture& g);
+  void OnTouchUp(const engine::Gesture& g);
+  void OnTouchSelect(int inc);
+  void OnBattleAudioAnswer(bool skip);
+  void OnLogoutAccount();
+  void OnRealNameResult(int result);
+  void OnRealNameCancelled();
+
+  void initMenus();
+  void fillMenus();
+  void initSpeakMenu();
+  void fillSpeakMenu();
+  void initRealNameMenu();
+  void fillRealNameMenu();
+  int RealNameStatus() const;
+  void initUserAgreementMenu();
+  void fillUserAgreementMenu();
+  void FillGrid(const std::vector<int>& texts, int idx, int level);
+  void tips();
+  void fillSettingNumber();
+  void OpenEntry();
+  void Back();
+  void BackToMenu();
+  void ShowGrid(bool shown);
+  void JoinSlider();
+  void LeaveSlider();
+  void StepSpeed(int step);
+  static float PercentOf(float decibels);
+  static float DecibelsOf(float percent);
+
+  // Speaks at priority Normal; as a tip it also sets when the tip is expected to have ended.
+  TTSInfoPtr Speak(const std::string& text, bool asTip);
+  // Runs `then` once the speech has ended (at once on the next frame when it was refused or
+  // empty; after its estimate plus kSpeechGraceSeconds at the latest).
+  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
+  engine::Routine WaitSpeech(TTSInfoPtr info, std::function<void()> then);
+  engine::Routine WaitBattleAudioAnswer();
+
+  bool mFirstTimeInSetting = true;
+  Menu mMenu = Menu::Menu;
+  ui::TouchMenu* mTouchMenu = nullptr;
+  TTSController* mTtsController = nullptr;
+  int mMenuIndex = 0;
+  int mTTSSpeed = 0;
+  float mMusicVolume = 0;
+  int mTTSSpeaker = 0;
+  float mBaifenbi = 0;
+  float mLastSettingTipsTime = 3.4028235e38f;
+  engine::Vector2 mTouchStartPoint{0, 0};
+  std::vector<int> mMenuList;
+  std::vector<MenuType> mDicIdx2MenuType;
+  std::vector<int> mSpeakMenu;
+  std::vector<int> mRealNameMenu;
+  std::vector<RealNameMenu> mDicIdx2RealNameMenu;
+  int mRealNameindex = 0;
+  std::vector<int> mUserAgreementMenu;
+  int mUserAgreementindex = 0;
+  bool mBattleAudioAnswered = false;
+
+  engine::SceneObject* m_setting_type = nullptr;
+  engine::SceneObject* m_setting_text = nullptr;
+  engine::SceneObject* m_menus = nullptr;
+  engine::SceneObject* m_slider = nullptr;
+  engine::SceneObject* m_slider_text = nullptr;
+
+  std::vector<int> mGestureTokens;
+  std::vector<int> mSliderTokens;
+  std::vector<std::function<void()>> mLeave;
+};

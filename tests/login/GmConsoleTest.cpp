@@ -1,0 +1,313 @@
+// The GM console: who may open it, the local commands, the history walked both ways, and every
+// other line reaching the scripted game server exactly as typed.
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "PanelTestEnv.h"
+#include "config/MapTables.h"
+#include "engine/MainThreadChanger.h"
+#include "engine/ui/UIEventListener.h"
+#include "net/GmMsg.h"
+#include "net/MessageRegistry.h"
+#include "net/OnlineMsg.h"
+#include "support/ScriptedGameServer.h"
+
+using namespace uitest;
+using testsupport::ScriptedGameServer;
+
+namespace {
+
+class ConsoleHooks : public OnlineHooks {
+ public:
+  int platformId = 2;
+  std::string host;
+  int port = 0;
+  bool IsAuth() override { return true; }
+  std::string UserId() override { return "user-7"; }
+  std::string SessionKey() override { return "key"; }
+  int PlatformId() override { return platformId; }
+  bool CurrentServer(std::string& h, int& p) override {
+    h = host;
+    p = port;
+    return true;
+  }
+  void Speak(const std::string&, const std::string&, engine::SpeechPriority,
+             std::function<void()> onFinish) override {
+    if (onFinish) onFinish();
+  }
+  void LoadEmptyScene(std::function<void()> onLoaded) override { onLoaded(); }
+};
+
+class GmConsoleTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    MainThreadChanger::Reset();
+    online::AllMsgs::ResetFamilies();
+    hooks = std::make_shared<ConsoleHooks>();
+    hooks->host = server.Host();
+    hooks->port = server.Port();
+    OnlineMgr::SetHooks(hooks);
+    OnlineMgr::Ins().SetDebug(true);  // no keep-alive checks
+    OnlineMgr::Ins().Init();
+    Json::Value info =
+        Node("info", Json::Value::array(),
+             {Node("user_id", Json::Value::array(), {Node("txt_user_id", {Label()})}),
+              Node("role_name", Json::Value::array(), {Node("txt_role_name", {Label()})}),
+              Node("map_name", Json::Value::array(), {Node("txt_map_name", {Label()})})});
+    WriteLayout("GmConsole", PanelLayout("GmConsole", {info,
+                                                       Node("inp_cmd", {{{"type", "UIInput"}}},
+                                                            {Node("txt_content", {Label()})}),
+                                                       Node("btn_confirm"), Node("btn_close")}));
+    WriteLayout("SettingPanel", PanelLayout("SettingPanel", {MenuNode(12)}));
+  }
+  void TearDown() override {
+    OnlineMgr::Reset();
+    MainThreadChanger::Reset();
+    cfg::MapCfg::Reset();
+    PanelTest::TearDown();
+  }
+
+  // One frame of the main loop as the client runs it.
+  void Frame() {
+    Pump(1);
+    engine::Log::DeliverPending();
+    MainThreadChanger::Ins().Update();
+    OnlineMgr::Ins().Update();
+  }
+  template <class Pred>
+  bool FrameUntil(Pred pred) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      Frame();
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
+  }
+  // The server reads one frame of M while the client's frames go on.
+  template <class M>
+  std::shared_ptr<M> ServerReads() {
+    auto read = std::async(std::launch::async, [this] { return server.Expect<M>(); });
+    FrameUntil([&] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return read.get();
+  }
+
+  void GoOnline() {
+    using namespace online::msg;
+    OnlineMgr& mgr = OnlineMgr::Ins();
+    mgr.DoLogin();
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<CLoginNew>());
+    ASSERT_TRUE(
+        FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
+    SLogin ok;
+    ok.code = 0;
+    ok.roleId = 55;
+    ok.userId = "user-7";
+    ASSERT_TRUE(server.Send(ok));
+    ASSERT_TRUE(ServerReads<CLoginRole>());
+    SLoginRole role;
+    role.roleId = 55;
+    SLoginFinished finished;
+    ASSERT_TRUE(server.SendBatch({&role, &finished}));
+    ASSERT_TRUE(
+        FrameUntil([&] { return mgr.GetOnlineStatus() == OnlineMgr::OnlineStatus::Online; }));
+  }
+
+  GmConsole* Open() {
+    ViewManager::GetInstance().ShowView("GmConsole");
+    Pump();
+    return ViewManager::GetInstance().GetView<GmConsole>();
+  }
+  bool Shown() { return ViewManager::GetInstance().IsShow<GmConsole>(); }
+  // Types a line and submits it with the Return key.
+  void Enter(GmConsole* c, const std::string& line) {
+    c->SetTyped(line);
+    engine::Input::PressKey(engine::Key::Return);
+    Frame();
+  }
+  std::string LabelAt(GmConsole* c, const char* path) {
+    return ui::View::GetLabelText(c->Owner().Find(path));
+  }
+
+  ScriptedGameServer server;
+  std::shared_ptr<ConsoleHooks> hooks;
+};
+
+TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
+  // Offline it hides at once, GM or not.
+  GmConsole::IsGmAccount = [] { return true; };
+  Open();
+  EXPECT_FALSE(Shown());
+
+  GoOnline();
+  struct Case {
+    bool gm;
+    int platform;
+    bool shown;
+  };
+  const Case cases[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    GmConsole::IsGmAccount = [gm = c.gm] { return gm; };
+    hooks->platformId = c.platform;
+    Open();
+    EXPECT_EQ(Shown(), c.shown) << c.gm << " " << c.platform;
+    ViewManager::GetInstance().HideView<GmConsole>();
+  }
+  GmConsole::IsGmAccount = nullptr;  // no account service: not a GM
+  Open();
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
+  GoOnline();
+  hooks->platformId = 0;
+  GmConsole* c = Open();
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(engine::ui::UIInput::Focused() != nullptr);
+
+  // Local commands (any case, arguments missing or not) are never sent.
+  for (const char* local : {"SKIPGUIDE", "reloads", "startguide", "startguide x1", "getvoice",
+                            "testtree", "checkshow", "reload NoSuchPanel"})
+    Enter(c, local);
+  Enter(c, "AddItem  1001 5");
+  auto cmd = ServerReads<gm::msg::CGMCommand>();
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->cmd, "AddItem  1001 5");
+  Enter(c, " level 60");  // a leading blank gives an empty first word: sent too
+  cmd = ServerReads<gm::msg::CGMCommand>();
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->cmd, " level 60");
+  EXPECT_EQ(c->Typed(), "");
+  EXPECT_EQ(LabelAt(c, "inp_cmd/txt_content"), "");
+  EXPECT_TRUE(Logged("[GuideController.SkipGuide]"));
+  EXPECT_FALSE(Logged("[GuideController.Play]"));
+
+  // The confirm button submits and hides; the close button only hides.
+  c->SetTyped("gold 100");
+  auto* confirm = c->Owner().Find("btn_confirm");
+  engine::ui::UIEventListener::Get(*confirm).onClick(*confirm);
+  cmd = ServerReads<gm::msg::CGMCommand>();
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->cmd, "gold 100");
+  EXPECT_FALSE(Shown());
+  c = Open();
+  c->SetTyped("not sent");
+  auto* close = c->Owner().Find("btn_close");
+  engine::ui::UIEventListener::Get(*close).onClick(*close);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(c->History().back(), "gold 100");
+  c = Open();
+  engine::Input::PressKey(engine::Key::Escape);  // the terminal's way to close it
+  Frame();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(engine::ui::UIInput::Focused(), nullptr);
+}
+
+TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePosition) {
+  GoOnline();
+  hooks->platformId = 0;
+  GmConsole* c = Open();
+  // An empty history recalls nothing and leaves the typed text.
+  c->SetTyped("draft");
+  c->up();
+  c->down();
+  EXPECT_EQ(c->Typed(), "draft");
+  c->SetTyped("");
+  c->submit();  // an empty line: nothing sent, nothing kept
+  EXPECT_TRUE(c->History().empty());
+
+  for (const char* l : {"reloads A", "reloads B", "reloads C"}) Enter(c, l);
+  struct Step {
+    bool up;
+    const char* line;
+  };
+  const Step walk[] = {{true, "reloads C"},  {true, "reloads B"},  {true, "reloads A"},
+                       {true, "reloads C"},  {false, "reloads B"}, {false, "reloads C"},
+                       {false, "reloads A"}, {false, "reloads B"}};
+  for (const auto& s : walk) {
+    s.up ? c->up() : c->down();
+    EXPECT_EQ(c->Typed(), s.line);
+    EXPECT_EQ(LabelAt(c, "inp_cmd/txt_content"), s.line);
+  }
+  // Submitting resets the position: down starts again at the oldest.
+  c->submit();
+  EXPECT_EQ(c->CurIndex(), -1);
+  c->down();
+  EXPECT_EQ(c->Typed(), "reloads A");
+
+  // The keys and the swipes recall too.
+  c->SetTyped("");
+  engine::Input::PressKey(engine::Key::UpArrow);
+  Frame();
+  EXPECT_EQ(c->Typed(), "reloads C");  // the history is now A, C, B; down left the position at C
+  engine::Gestures::Instance().Swipe(engine::SwipeDirection::Down, 2.0f);  // any duration
+  EXPECT_EQ(c->Typed(), "reloads A");
+
+  for (int i = 0; i < 10; ++i) Enter(c, "reloads " + std::to_string(i));
+  ASSERT_EQ(c->History().size(), 10u);
+  EXPECT_EQ(c->History().front(), "reloads 0");
+  Enter(c, "reloads 3");  // already kept: moved to the newest, not doubled
+  EXPECT_EQ(c->History().size(), 10u);
+  EXPECT_EQ(c->History().back(), "reloads 3");
+  EXPECT_EQ(c->History()[3], "reloads 4");
+
+  // Hiding keeps the history; it resets the position and the typed line.
+  c->SetTyped("half");
+  ViewManager::GetInstance().HideView<GmConsole>();
+  EXPECT_EQ(c->Typed(), "");
+  c = Open();
+  EXPECT_EQ(c->History().size(), 10u);
+}
+
+TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOneWord) {
+  GoOnline();
+  hooks->platformId = 0;
+  GmConsole* c = Open();
+  Said();
+  Enter(c, "reload SettingPanel");
+  Pump();
+  auto* settings = ViewManager::GetInstance().GetView<SettingPanel>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<SettingPanel>());
+  auto* before = &settings->Owner();
+
+  Enter(c, "reload SettingPanel modal");
+  Pump();
+  settings = ViewManager::GetInstance().GetView<SettingPanel>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_NE(&settings->Owner(), before);  // destroyed and made again
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<SettingPanel>());
+
+  ViewManager::GetInstance().HideView<SettingPanel>();
+  Enter(c, "reload settingpanel");  // no class of that name
+  Pump();
+  EXPECT_FALSE(ViewManager::GetInstance().IsShow<SettingPanel>());
+
+  Said();
+  Enter(c, "TestTTS 你好 世界");
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 你好"});
+}
+
+TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {
+  GoOnline();
+  hooks->platformId = 0;
+  cfg::MapCfg row;
+  row.id = 12;
+  row.name = "洛阳";
+  cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{row}));
+  GmConsole::RoleInfo role{"小明", 55, 12, 3.14f, -2.06f};
+  GmConsole::CurrentRole = [&] { return std::optional<GmConsole::RoleInfo>(role); };
+  GmConsole* c = Open();
+  EXPECT_EQ(LabelAt(c, "info/user_id/txt_user_id"), "user-7");
+  EXPECT_EQ(LabelAt(c, "info/role_name/txt_role_name"), "小明 55");
+  EXPECT_EQ(LabelAt(c, "info/map_name/txt_map_name"), "洛阳 12(3.1,-2.1)");
+  role.mapCfgId = 99;  // not in the map table
+  c->fillMapInfo();
+  EXPECT_EQ(LabelAt(c, "info/map_name/txt_map_name"), "99(3.1,-2.1)");
+}
+
+}  // namespace
