@@ -5,6 +5,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
+#include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
@@ -39,6 +40,7 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
+      {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;
 }
