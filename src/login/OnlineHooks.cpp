@@ -3,7 +3,7 @@
 #include "engine/NotAvailable.h"
 
 std::shared_ptr<OnlineHooks::Answer> OnlineHooks::ShowConfirm(const std::string&,
-                                                             std::function<void()>) {
+                                                              std::function<void()>) {
   engine::NotAvailable("MessageBox.ShowConfirm");
   auto answer = std::make_shared<Answer>();
   answer->finished = true;

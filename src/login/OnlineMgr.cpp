@@ -48,7 +48,7 @@ OnlineMgr* Live(std::uint64_t serial) {
   return Instance().get();
 }
 
-// --- Panels, by class name through the view registry -------------------------------------------
+// --- Panels, by class name through the view registry ----------------------------------------
 // A class that never registered has no panel: showing it is answered "not available" by the
 // view manager; hiding or destroying it does nothing.
 
@@ -69,7 +69,7 @@ void DestroyPanel(const std::string& panel) {
   ViewManager::GetInstance().Destroy(panel);
 }
 
-// --- Speech ---------------------------------------------------------------------------------------
+// --- Speech -----------------------------------------------------------------------------------
 
 // Waits for a speech to end (spoken, cut off or refused), then runs `then`; a speech whose end
 // is never reported is given up after its estimated length and kSpeechSlackSeconds.
@@ -85,8 +85,8 @@ engine::Routine AfterSpeech(TTSInfoPtr info, std::function<void()> then, std::st
 
 // Speaks `text` and runs `then` exactly once when the speech is over: at once when there is no
 // speech controller or the request is refused.
-void SpeakThen(const std::string& text, engine::SpeechPriority priority,
-               std::function<void()> then, const char* caller) {
+void SpeakThen(const std::string& text, engine::SpeechPriority priority, std::function<void()> then,
+               const char* caller) {
   TTSController* tts = ProjectUtils::GetTTSController();
   if (tts == nullptr) {
     engine::Log::Warning(std::string("[") + caller + "] no speech controller");

@@ -194,8 +194,7 @@ class OnlineMgr : public Net::Manager {
   void CheckTimeout();
   void LogoutCommon();
   void CloseSessions();
-  static engine::Routine ShowPreloginAfterEmptyScene(std::uint64_t serial,
-                                                     std::uint64_t connects);
+  static engine::Routine ShowPreloginAfterEmptyScene(std::uint64_t serial, std::uint64_t connects);
   void ShowModal(const std::string& panel);
   void HideIfShown(const std::string& panel);
 

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
@@ -14,7 +15,8 @@
 void ReconnectPanel::OnCreated() {
   View::OnCreated();
   txt_info = Owner().FindChild("txt_info");
-  if (txt_info == nullptr) engine::Log::Error("[ReconnectPanel.OnCreated] the layout has no txt_info");
+  if (txt_info == nullptr)
+    engine::Log::Error("[ReconnectPanel.OnCreated] the layout has no txt_info");
   ViewManager::GetInstance().addView(this);
 }
 
@@ -26,8 +28,8 @@ void ReconnectPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   SetLabelText(txt_info, Utils::GetString(NEETWORK_UNSTABLE_PLZ_RECONNECT));
   LeaveGestures();
   auto& gestures = engine::Gestures::Instance();
-  mDoubleTapToken =
-      gestures.Add(engine::GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); });
+  mDoubleTapToken = gestures.Add(engine::GestureKind::DoubleTap,
+                                 [this](const engine::Gesture&) { OnDoubleTap(); });
   mSwipeToken =
       gestures.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipe(g); });
 
@@ -87,6 +89,9 @@ void ReconnectPanel::Tick() {
 
 void ReconnectPanel::OnDoubleTap() {
   if (mStage != Stage::CanReconnect) return;
+  // The panel answers the tap itself (it reconnects, whatever the account step can do): a part
+  // of the login road that is not built yet must not answer it "not available".
+  engine::PlayerAction::Take();
   OnlineHooks& hooks = OnlineMgr::Hooks();
   hooks.SetAutoLoginOnAuthed(true);
   ViewManager::GetInstance().Destroy("WaitingPanel");

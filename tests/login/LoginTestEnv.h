@@ -21,6 +21,7 @@
 #include "audio/AudioDevices.h"
 #include "audio/AudioEvent.h"
 #include "audio/TTSController.h"
+#include "common/TableWriter.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
 #include "engine/MainThreadChanger.h"
@@ -38,7 +39,6 @@
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "support/ScriptedGameServer.h"
-#include "common/TableWriter.h"
 #include "ui/UiTestEnv.h"
 
 namespace onlinetest {
@@ -176,17 +176,18 @@ class OnlineTest : public UiTest {
     audio::InstallDevices(false);
     ProjectUtils::Init();
 
-    cfg::Strings::Load(tools::TableWriter::Write(std::vector<cfg::Strings>{
-        Text(OnlineMgr::TXT_DISCONNECT_TIP, "text7"),
-        Text(ReconnectPanel::NEETWORK_UNSTABLE_PLZ_RECONNECT, "text63"),
-        Text(OnlineMgr::TTS_RELOGIN_SUCCEED, "text64")}));
+    cfg::Strings::Load(tools::TableWriter::Write(
+        std::vector<cfg::Strings>{Text(OnlineMgr::TXT_DISCONNECT_TIP, "text7"),
+                                  Text(ReconnectPanel::NEETWORK_UNSTABLE_PLZ_RECONNECT, "text63"),
+                                  Text(OnlineMgr::TTS_RELOGIN_SUCCEED, "text64")}));
     cfg::Consts::EMPTY_SCENE_NAME = "Empty";
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 2000;
     engine::Engine::SetSceneLoader([this](const std::string& name) {
       Record::calls.push_back("loadScene " + name);
       return sceneLoads;
     });
-    engine::SpokenLines::SetSink([](const std::string& line) { Record::calls.push_back(Spoken(line)); });
+    engine::SpokenLines::SetSink(
+        [](const std::string& line) { Record::calls.push_back(Spoken(line)); });
 
     ui::ViewRegistry views;
     views.AddView<WaitingPanel>();
@@ -194,10 +195,9 @@ class OnlineTest : public UiTest {
     views.AddView<PreloginPanel>();
     views.AddView<CreateRolePanel>();
     login::RegisterViews(views);
-    views.AddLayoutType("ShowRecorder", [](engine::SceneObject& o, const engine::Json::Value&,
-                                           engine::ui::LayoutContext&) {
-      o.AddComponent<ShowRecorder>();
-    });
+    views.AddLayoutType("ShowRecorder",
+                        [](engine::SceneObject& o, const engine::Json::Value&,
+                           engine::ui::LayoutContext&) { o.AddComponent<ShowRecorder>(); });
     ViewManager& vm = ViewManager::GetInstance();
     for (const char* name : kPanels) {
       engine::Json::Value layout = uitest::PanelLayout(name);
@@ -376,7 +376,8 @@ class OnlineTest : public UiTest {
     EXPECT_TRUE(server.AcceptClient());
     auto login = server.Expect<CLoginNew>();
     EXPECT_TRUE(login);
-    EXPECT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return mgr->GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
     SLogin ok;
     ok.code = 0;
     ok.roleId = 55;

@@ -5,8 +5,8 @@
 
 using namespace online::msg;
 using Status = OnlineMgr::OnlineStatus;
-using testsupport::ScriptedGameServer;
 using onlinetest::Record;
+using testsupport::ScriptedGameServer;
 
 namespace {
 
@@ -281,7 +281,9 @@ TEST_F(OnlineMgrTest, TheTipOfARefusedLoginNeverHoldsTheLogout) {
   };
   const Case cases[] = {
       {"refused: a higher priority speech is running",
-       [](engine::SpeechEngineFake&) { TTSController::Instance()->Synthesis("alarm", TTSController::Most); },
+       [](engine::SpeechEngineFake&) {
+         TTSController::Instance()->Synthesis("alarm", TTSController::Most);
+       },
        false},
       {"the end is never reported", [](engine::SpeechEngineFake&) {}, true},
       {"no speech controller", [](engine::SpeechEngineFake&) { ProjectUtils::Reset(); }, false},
@@ -497,9 +499,9 @@ TEST_F(OnlineMgrTest, ClearLoginTearsTheWorldDownAndOpensThePreLoginPanel) {
     Record::calls.clear();
     ASSERT_TRUE(server.Send(SClearLogin()));
     ASSERT_TRUE(PumpUntil([&] { return Called("show PreloginPanel"); }));
-    std::vector<std::string> order = {"clearLogin",     "cancelAuth",      "worldTeardown",
-                                      "destroy WaitingPanel", "loadScene Empty",
-                                      "show PreloginPanel"};
+    std::vector<std::string> order = {"clearLogin",      "cancelAuth",
+                                      "worldTeardown",   "destroy WaitingPanel",
+                                      "loadScene Empty", "show PreloginPanel"};
     int last = -1;
     for (const auto& step : order) {
       int at = IndexOf(step);
@@ -508,9 +510,10 @@ TEST_F(OnlineMgrTest, ClearLoginTearsTheWorldDownAndOpensThePreLoginPanel) {
     }
     EXPECT_EQ(std::any_cast<int>(Record::params["PreloginPanel"]), 1);
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-    EXPECT_EQ(log.Contains(engine::LogKind::Error,
-                           "[OnlineMgr.DoLogoutAndClearLogin] the empty scene \"Empty\" did not load"),
-              !c.sceneLoads);
+    EXPECT_EQ(
+        log.Contains(engine::LogKind::Error,
+                     "[OnlineMgr.DoLogoutAndClearLogin] the empty scene \"Empty\" did not load"),
+        !c.sceneLoads);
     // The stored login is gone, in memory and in both stores.
     EXPECT_TRUE(Settings::Instance().GetToken().empty());
     EXPECT_TRUE(Settings::Instance().GetPassword().empty());
