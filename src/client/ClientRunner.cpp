@@ -33,7 +33,6 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
-#include "login/ShellOnlineHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +45,7 @@ void (*gEmergencyRestore)() = nullptr;
 
 // Puts every subsystem in place before the first frame: the secrets left in the plain
 // preferences move to the protected store, the module table registers its messages and views,
-// the audio and speech devices start, and the connection manager reaches the panels above it.
+// and the audio and speech devices start.
 void Wire(bool realDevices, const app::SpeechOptions& speech) {
   Settings::MigrateSecrets();
   Settings::Instance().UseRunSpeed(speech.rate);
@@ -58,7 +57,6 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
     Main* m = Main::Ins();
     return m != nullptr && !m->PreloadReady();
   };
-  OnlineMgr::SetHooks(std::make_shared<shell::ShellOnlineHooks>());
 }
 
 void OnSignal(int sig) {

@@ -38,6 +38,18 @@ std::unique_ptr<Share::Conf>& Config() {
   static std::unique_ptr<Share::Conf> conf;
   return conf;
 }
+
+// Start-up waits at most this long (frame clock) for each of its loads, then goes on with what
+// it has; what is missing is then reported by the step that needs it.
+constexpr double kLoadWaitSeconds = 60;
+
+engine::Routine WaitLoad(engine::RoutineHandle load, std::string what) {
+  auto done = [load] { return load.Done(); };
+  if (!co_await engine::UntilOr(done, kLoadWaitSeconds)) {
+    engine::Log::Error("[Main.StartUp] " + what + " did not load within " +
+                       std::to_string(static_cast<int>(kLoadWaitSeconds)) + " s");
+  }
+}
 }  // namespace
 
 Main::Main() {
@@ -102,7 +114,7 @@ engine::Routine Main::StartUp() {
   mStage = "config";
   auto confTask = LoadTask::Make("res/config.txt", LoadTask::ResType::Text);
   LoadMgr::Instance().Load(confTask);
-  co_await confTask->Wait();
+  co_await WaitLoad(confTask->Wait(), "res/config.txt");
   const std::string* text = std::any_cast<std::string>(&confTask->data);
   if (!confTask->success || text == nullptr) {
     engine::Log::Error("[Main.OnFirstTick] res/config.txt could not be loaded, start-up stops");
@@ -131,8 +143,7 @@ engine::Routine Main::StartUp() {
 
   mStage = "audio";
   if (AudioController* ac = AudioController::Instance()) {
-    engine::RoutineHandle mixer = ac->Wait();
-    while (!mixer.Done()) co_await engine::NextFrame();
+    co_await WaitLoad(ac->Wait(), "the mixer");
   }
   NotAvailable("VoiceMessageController.Init");
   engine::Device::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
@@ -149,7 +160,7 @@ engine::Routine Main::preloadCommonResources() {
     group->Add(task);
   }
   group->Start();
-  co_await group->Wait();
+  co_await WaitLoad(group->Wait(), "the common resources");
 }
 
 std::shared_ptr<LoadTask> Main::StartLoad(GroupLoad& groupLoad, const std::string& path,
@@ -181,7 +192,7 @@ engine::Routine Main::Prepare() {
     Pinyin::Instance().Load(bytes);
   });
   group->Start();
-  co_await group->Wait();
+  co_await WaitLoad(group->Wait(), "the early tables");
   for (const auto& t : group->mListLoadTask)
     if (!t->success) engine::Log::Error("[Main.Prepare] " + t->path + " failed: " + t->error);
 }

@@ -47,7 +47,7 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
-      // The settings panel and the GM console.
+      // The reconnect panel, the settings panel and the GM console.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;

@@ -1,12 +1,14 @@
 #include "login/LoginViews.h"
 
 #include "login/GmConsole.h"
+#include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace login {
 
 void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<ReconnectPanel>();
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
 }

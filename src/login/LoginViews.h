@@ -1,7 +1,7 @@
-// The panels of the login library, registered by class name in the view registry (the module
-// row "login"), so that ViewManager::ShowView("SettingPanel") and ShowView("GmConsole") open
-// them.
 #pragma once
+// The login library's panels, registered by class name in the view registry (the module row
+// "login"), so that the connection manager and others open them by name:
+// ViewManager::ShowView("ReconnectPanel"), ShowView("SettingPanel"), ShowView("GmConsole").
 
 namespace ui {
 class ViewRegistry;

@@ -20,9 +20,10 @@ class OnlineEvent {
   // The server logged the account out (online.msg.SLogoutAccount); the role events' account
   // logout joins it.
   static inline engine::Event<> OnLogoutAccount{"OnlineEvent.OnLogoutAccount"};
-  // The world teardown of the switch-account logout, before every panel is destroyed: the world
-  // releases the map, hides the team chat, stops guide and plot, disables the role's controller,
-  // clears the pop-up queue and the battle playback, and closes all panels.
+  // The world teardown of the switch-account logout (before every panel is destroyed) and of the
+  // reconnect panel (before every panel is closed): the world releases the map, hides the team
+  // chat, stops guide and plot, disables the role's controller, clears the pop-up queue and the
+  // battle playback. The raiser closes or destroys the panels itself.
   static inline engine::Event<> OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
   // The role's controller is held still (false) while the relogin is announced and released
   // (true) when the announcement ends.

@@ -1,87 +1,74 @@
 #include "login/OnlineHooks.h"
 
-#include "engine/Log.h"
+#include "engine/NotAvailable.h"
 
-namespace {
-void Unhooked(const char* what) {
-  engine::Log::Warning(std::string("[OnlineHooks.") + what + "] not installed");
+std::shared_ptr<OnlineHooks::Answer> OnlineHooks::ShowConfirm(const std::string&,
+                                                              std::function<void()>) {
+  engine::NotAvailable("MessageBox.ShowConfirm");
+  auto answer = std::make_shared<Answer>();
+  answer->finished = true;
+  return answer;
 }
-}  // namespace
-
-void OnlineHooks::ShowView(const std::string& panel, const std::any&, bool) {
-  engine::Log::Warning("[OnlineHooks.ShowView] not installed: " + panel);
-}
-void OnlineHooks::HideView(const std::string& panel) {
-  engine::Log::Warning("[OnlineHooks.HideView] not installed: " + panel);
-}
-bool OnlineHooks::IsShow(const std::string&) {
-  return false;
-}
-void OnlineHooks::DestroyView(const std::string& panel) {
-  engine::Log::Warning("[OnlineHooks.DestroyView] not installed: " + panel);
-}
-void OnlineHooks::ShowConfirm(const std::string&, std::function<void()>) {
-  Unhooked("ShowConfirm");
-}
-void OnlineHooks::CloseAllPanel(bool) {
-  Unhooked("CloseAllPanel");
-}
-void OnlineHooks::DestroyAllPanel() {
-  Unhooked("DestroyAllPanel");
-}
-std::string OnlineHooks::GetText(int id) {
-  return std::to_string(id);
-}
-void OnlineHooks::Speak(const std::string&, const std::string&, engine::SpeechPriority,
-                        std::function<void()> onFinish) {
-  Unhooked("Speak");
-  if (onFinish) onFinish();
-}
-void OnlineHooks::StopSynthesis() {}
 bool OnlineHooks::IsAuth() {
+  engine::NotAvailable("AuthMgr.IsAuth");
   return false;
 }
 std::string OnlineHooks::UserId() {
+  engine::NotAvailable("AuthMgr.UserId");
   return std::string();
 }
 std::string OnlineHooks::SessionKey() {
+  engine::NotAvailable("AuthMgr.SessionKey");
   return std::string();
 }
 std::string OnlineHooks::AuthDeviceModel() {
+  engine::NotAvailable("AuthMgr.DeviceModel");
   return std::string();
 }
 std::string OnlineHooks::PermitTicket() {
+  engine::NotAvailable("AuthMgr.PermitTicket");
   return std::string();
 }
-void OnlineHooks::CancelAuth() {}
-void OnlineHooks::SetAutoLoginOnAuthed(bool) {}
+void OnlineHooks::CancelAuth() {
+  engine::NotAvailable("AuthMgr.CancelAuth");
+}
+void OnlineHooks::SetAutoLoginOnAuthed(bool) {
+  engine::NotAvailable("AuthMgr.AutoLoginOnAuthed");
+}
+bool OnlineHooks::StartAuth() {
+  engine::NotAvailable("AuthMgr.Start");
+  return false;
+}
 void OnlineHooks::ShowPlatformLoginPanel() {
-  Unhooked("ShowPlatformLoginPanel");
+  engine::NotAvailable("PlatformMgr.ShowLoginPanel");
 }
 std::string OnlineHooks::PlatformChannel() {
+  engine::NotAvailable("PlatformMgr.Channel");
   return std::string();
 }
 int OnlineHooks::PlatformId() {
+  engine::NotAvailable("PlatformMgr.PlatformId");
   return 0;
 }
 bool OnlineHooks::PlatformIsTest() {
   return PlatformId() == 0;
 }
-void OnlineHooks::OnLoginSuccess(const std::string&) {}
-void OnlineHooks::OnRegisterSuccess(const std::string&) {}
-void OnlineHooks::PlayAudioConnecting() {}
-void OnlineHooks::StopAudioConnecting() {}
-void OnlineHooks::StopLoginMusic() {}
+void OnlineHooks::OnLoginSuccess(const std::string&) {
+  engine::NotAvailable("PlatformMgr.OnLoginSuccess");
+}
+void OnlineHooks::OnRegisterSuccess(const std::string&) {
+  engine::NotAvailable("PlatformMgr.OnRegisterSuccess");
+}
+void OnlineHooks::PlayAudioConnecting() {
+  engine::NotAvailable("LoginMgr.PlayAudioConnecting");
+}
+void OnlineHooks::StopAudioConnecting() {
+  engine::NotAvailable("LoginMgr.StopAudioConnecting");
+}
+void OnlineHooks::StopLoginMusic() {
+  engine::NotAvailable("LoginMgr.StopLoginMusic");
+}
 bool OnlineHooks::CurrentServer(std::string&, int&) {
+  engine::NotAvailable("ServerMgr.CurrentServer");
   return false;
-}
-int OnlineHooks::StoredLoginType() {
-  return 0;
-}
-void OnlineHooks::ClearLogin() {
-  Unhooked("ClearLogin");
-}
-void OnlineHooks::LoadEmptyScene(std::function<void()> onLoaded) {
-  Unhooked("LoadEmptyScene");
-  if (onLoaded) onLoaded();
 }

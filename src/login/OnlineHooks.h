@@ -1,46 +1,37 @@
-// OnlineHooks: what the connection manager asks of the other subsystems
-// (panels, speech, the account service and platform layer, the server list, the stored login,
-// the empty scene) at the least it needs. The role and the world are not asked: they join the
-// manager's events (OnlineEvent) and call OnlineMgr::OnCreateRoleSuccess.
+// OnlineHooks: what the connection manager asks of the login road that is not built yet (the
+// account service, the platform layer, the login manager's sounds, the server list) and of the
+// confirm box. Panels, texts, speech, the stored login and the empty scene are not asked: the
+// manager calls the view manager, the texts, the speech controller, the settings and the loader
+// itself. The role and the world join the manager's events (OnlineEvent) and call
+// OnlineMgr::OnCreateRoleSuccess.
 //
-// The composition root installs the real implementation at start (OnlineMgr::SetHooks). Every
-// default writes a log line and does nothing, except where doing nothing would leave a caller
-// waiting: speech and the empty-scene load then finish at once.
+// The login road installs the real implementation when it is built (OnlineMgr::SetHooks).
+// Until then every default reports itself through engine::NotAvailable and answers "no": not
+// authenticated, no user, no server. A caller that waits for an answer (the confirm box) gets
+// one that has already finished with success false, never none.
 //
 // All hooks are called on the main thread.
 #pragma once
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <string>
-
-#include "engine/SpeechPriority.h"
 
 class OnlineHooks {
  public:
+  // The answer to a question put to the player. `finished` is set once the player answered
+  // (or the question could not be put: then `success` stays false).
+  struct Answer {
+    bool finished = false;
+    bool success = false;
+  };
+
   virtual ~OnlineHooks() = default;
 
-  // --- Panels (ViewManager, MessageBox, ProjectUtils) -----------------------------------
-  // Shows the panel of that class name at its own layer, single instance.
-  virtual void ShowView(const std::string& panel, const std::any& param, bool modal);
-  virtual void HideView(const std::string& panel);
-  virtual bool IsShow(const std::string& panel);
-  virtual void DestroyView(const std::string& panel);
-  // The modal confirm box with `tip`; `onOk` runs when the player confirms.
-  virtual void ShowConfirm(const std::string& tip, std::function<void()> onOk);
-  // Closes all panels without speech; `includeAlwaysShown` also closes the always-shown ones
-  // (the mist, speech-tip and reconnect panels stay in any case).
-  virtual void CloseAllPanel(bool includeAlwaysShown);
-  // Destroys every panel except the mist and speech-tip panels.
-  virtual void DestroyAllPanel();
-
-  // --- Texts and speech ------------------------------------------------------------------
-  // The display text of a text id.
-  virtual std::string GetText(int id);
-  // Speaks `text`; `onFinish` runs once when the speech ends, also when it is refused.
-  virtual void Speak(const std::string& text, const std::string& pinyin,
-                     engine::SpeechPriority priority, std::function<void()> onFinish);
-  virtual void StopSynthesis();
+  // --- Confirm box (MessageBox) --------------------------------------------------------------
+  // The modal confirm box with `tip`; `onOk` runs when the player confirms, and the answer
+  // finishes with success then. The default cannot ask: finished, success false, `onOk` not run.
+  virtual std::shared_ptr<Answer> ShowConfirm(const std::string& tip, std::function<void()> onOk);
 
   // --- Account service and platform layer (AuthMgr, PlatformMgr, LoginMgr, ServerMgr) ----
   virtual bool IsAuth();
@@ -54,6 +45,10 @@ class OnlineHooks {
   // Forgets the account's user id and session key.
   virtual void CancelAuth();
   virtual void SetAutoLoginOnAuthed(bool value);
+  // Runs the account login step again (AuthMgr.Start); with the auto-login flag set it ends by
+  // connecting to the remembered game server (OnlineMgr::DoConnect). False when it could not
+  // start (the default): the caller connects to the remembered server itself.
+  virtual bool StartAuth();
   virtual void ShowPlatformLoginPanel();
   virtual std::string PlatformChannel();
   // 0 test platform, 2 Android.
@@ -66,14 +61,4 @@ class OnlineHooks {
   virtual void StopLoginMusic();
   // The host and port of the current server of the server list; false when it names none.
   virtual bool CurrentServer(std::string& host, int& port);
-
-  // --- Stored login (Settings) -------------------------------------------------------------
-  // The stored login method (auth.msg.client.LoginType; 3 is the web permit login).
-  virtual int StoredLoginType();
-  // Deletes the stored login.
-  virtual void ClearLogin();
-
-  // --- Scene ----------------------------------------------------------------------------------
-  // Loads the empty scene; `onLoaded` runs when it has loaded.
-  virtual void LoadEmptyScene(std::function<void()> onLoaded);
 };

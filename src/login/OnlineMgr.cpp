@@ -1,12 +1,19 @@
 #include "login/OnlineMgr.h"
 
-#include "engine/MainThreadChanger.h"
+#include "app/LoadMgr.h"
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
 #include "login/OnlineEvent.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -41,7 +48,74 @@ OnlineMgr* Live(std::uint64_t serial) {
   return Instance().get();
 }
 
+// --- Panels, by class name through the view registry ----------------------------------------
+// A class that never registered has no panel: showing it is answered "not available" by the
+// view manager; hiding or destroying it does nothing.
+
+void ShowPanel(const std::string& panel, const std::any& param = {}, bool modal = false) {
+  ViewManager::GetInstance().ShowView(panel, -1, param, modal, true);
+}
+
+void HidePanel(const std::string& panel) {
+  if (ui::ViewType t = ViewManager::Name2Type(panel)) ViewManager::GetInstance().HideView(t);
+}
+
+bool IsShown(const std::string& panel) {
+  ui::ViewType t = ViewManager::Name2Type(panel);
+  return t != nullptr && ViewManager::GetInstance().IsShow(t);
+}
+
+void DestroyPanel(const std::string& panel) {
+  ViewManager::GetInstance().Destroy(panel);
+}
+
+// --- Speech -----------------------------------------------------------------------------------
+
+// Waits for a speech to end (spoken, cut off or refused), then runs `then`; a speech whose end
+// is never reported is given up after its estimated length and kSpeechSlackSeconds.
+engine::Routine AfterSpeech(TTSInfoPtr info, std::function<void()> then, std::string caller) {
+  const double limit = info->duration * 0.001 + OnlineMgr::kSpeechSlackSeconds;
+  auto ended = [info] { return info->finished; };
+  if (!co_await engine::UntilOr(ended, limit)) {
+    engine::Log::Warning("[" + caller + "] the speech did not end within " +
+                         std::to_string(static_cast<int>(limit)) + " s, going on");
+  }
+  then();
+}
+
+// Speaks `text` and runs `then` exactly once when the speech is over: at once when there is no
+// speech controller or the request is refused.
+void SpeakThen(const std::string& text, engine::SpeechPriority priority, std::function<void()> then,
+               const char* caller) {
+  TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr) {
+    engine::Log::Warning(std::string("[") + caller + "] no speech controller");
+    then();
+    return;
+  }
+  TTSInfoPtr info = tts->Synthesis(text, priority);
+  if (!info) {
+    then();
+    return;
+  }
+  engine::Routines::Start(AfterSpeech(std::move(info), std::move(then), caller));
+}
+
 }  // namespace
+
+engine::Routine OnlineMgr::LoadEmptyScene(std::string caller) {
+  auto task = LoadTask::Make(cfg::Consts::EMPTY_SCENE_NAME, LoadTask::ResType::Scene);
+  LoadMgr::Instance().Load(task);
+  auto finished = [task] { return task->finished; };
+  if (!co_await engine::UntilOr(finished, kEmptySceneWaitSeconds)) {
+    engine::Log::Error("[" + caller + "] the empty scene \"" + cfg::Consts::EMPTY_SCENE_NAME +
+                       "\" did not load within " +
+                       std::to_string(static_cast<int>(kEmptySceneWaitSeconds)) + " s");
+  } else if (!task->success) {
+    engine::Log::Error("[" + caller + "] the empty scene \"" + cfg::Consts::EMPTY_SCENE_NAME +
+                       "\" did not load: " + task->error);
+  }
+}
 
 OnlineMgr& OnlineMgr::Ins() {
   auto& inst = Instance();
@@ -136,14 +210,14 @@ void OnlineMgr::DoLogin() {
   } else {
     Hooks().SetAutoLoginOnAuthed(true);
     Hooks().ShowPlatformLoginPanel();
-    Hooks().ShowView(kMistPanel, {}, false);
+    ShowPanel(kMistPanel);
   }
 }
 
 std::shared_ptr<Net::Message> OnlineMgr::BuildLoginMessage() {
   using namespace online::msg;
   OnlineHooks& h = Hooks();
-  int stored = h.StoredLoginType();
+  int stored = Settings::Instance().GetLoginType();
   if (stored == kLoginTypePermit) {
     auto m = std::make_shared<CLoginCheckPermit>();
     m->platformType = kLoginTypePermit;
@@ -180,6 +254,7 @@ void OnlineMgr::Connect(const std::string& host, int port) {
   serverPort = port;
   onlineStatus.store(OnlineStatus::Connecting);
   ++loginGeneration;
+  ++connectCount;
   timeoutTime = engine::Clock::Time() + TimeoutTime;
   roleLoginSent = false;
   engine::Log::Info("[online]connect:gameserver=" + host + ",port=" + std::to_string(port));
@@ -347,8 +422,8 @@ void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
   engine::Log::Error("[online]OnDelSession");
   waitStartTime.reset();
   onlineStatus.store(OnlineStatus::Idle);
-  Hooks().HideView(kWaitingPanel);
-  if (hasLogined) Hooks().ShowView(kReconnectPanel, {}, false);
+  HidePanel(kWaitingPanel);
+  if (hasLogined) ShowPanel(kReconnectPanel);
   OnlineEvent::OnConnectionLost.Raise();
 }
 
@@ -367,7 +442,7 @@ void OnlineMgr::Update() {
     }
     if (waittingMsgIds->count(msg->getType()) != 0) {
       waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
-      Hooks().HideView(kWaitingPanel);
+      HidePanel(kWaitingPanel);
     }
     try {
       msg->handle();
@@ -397,9 +472,9 @@ void OnlineMgr::CheckWaitingMessage() {
     for (std::int32_t id : *waittingMsgIds) ids += std::to_string(id) + ",";
     engine::Log::Error("[OnlineMgr.CheckWaitingMessage]No msg reply, " + ids);
     waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
-    Hooks().CloseAllPanel(false);
+    ProjectUtils::CloseAllPanel(nullptr, false, false);
   } else if (elapsed >= WaittingDelayTime) {
-    if (!Hooks().IsShow(kWaitingPanel)) ShowModal(kWaitingPanel);
+    if (!IsShown(kWaitingPanel)) ShowModal(kWaitingPanel);
   }
 }
 
@@ -428,11 +503,11 @@ void OnlineMgr::CheckTimeout() {
 }
 
 void OnlineMgr::ShowModal(const std::string& panel) {
-  Hooks().ShowView(panel, {}, true);
+  ShowPanel(panel, {}, true);
 }
 
 void OnlineMgr::HideIfShown(const std::string& panel) {
-  if (Hooks().IsShow(panel)) Hooks().HideView(panel);
+  if (IsShown(panel)) HidePanel(panel);
 }
 
 // ---- Handlers -------------------------------------------------------------------------------
@@ -451,9 +526,9 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
   } else if (msg.code == 1) {
     onlineStatus.store(OnlineStatus::Creating);
     roleLoginSent = false;
-    Hooks().HideView(kWaitingPanel);
-    Hooks().HideView(kLoginPanel);
-    Hooks().ShowView(kCreateRolePanel, std::any(msg.selectRoleType), false);
+    HidePanel(kWaitingPanel);
+    HidePanel(kLoginPanel);
+    ShowPanel(kCreateRolePanel, std::any(msg.selectRoleType));
     Hooks().OnRegisterSuccess(userId);
     Hooks().OnLoginSuccess(userId);
   } else {
@@ -464,12 +539,15 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
     } else {
       std::uint64_t serial = gLiveSerial.load();
       std::uint64_t generation = loginGeneration;
-      Hooks().Speak(msg.tips, "fu2wu4qi4fan3hui2de0ti2shi4.", engine::SpeechPriority::Normal,
-                    [serial, generation, code] {
-                      OnlineMgr* m = Live(serial);
-                      // Not after the player or a time-out already left this login.
-                      if (m && m->loginGeneration == generation) m->DoLogoutNew(code);
-                    });
+      // The speech engine reads the server's tip itself: its pinyin form is not needed.
+      SpeakThen(
+          msg.tips, engine::SpeechPriority::Normal,
+          [serial, generation, code] {
+            OnlineMgr* m = Live(serial);
+            // Not after the player or a time-out already left this login.
+            if (m && m->loginGeneration == generation) m->DoLogoutNew(code);
+          },
+          "OnlineMgr.OnSLogin");
     }
   }
 }
@@ -479,7 +557,7 @@ void OnlineMgr::OnCreateRoleSuccess(std::int64_t roleId) {
   online::msg::CLoginRole req;
   req.roleId = roleId;
   Send<online::msg::SLoginFinished>(req);
-  Hooks().DestroyView(kLoginPanel);
+  DestroyPanel(kLoginPanel);
   // The login of the new role gets the connect/login deadline of its own: a server that never
   // finishes it would leave the connection in Creating for good.
   roleLoginSent = true;
@@ -487,7 +565,7 @@ void OnlineMgr::OnCreateRoleSuccess(std::int64_t roleId) {
 }
 
 void OnlineMgr::OnSLoginRole(online::msg::SLoginRole& msg) {
-  Hooks().DestroyView(kLoginPanel);
+  DestroyPanel(kLoginPanel);
   Hooks().StopLoginMusic();
   logoutState = msg.logout_state;
 }
@@ -501,14 +579,16 @@ void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
     return;
   }
   // A login after a lost connection: announce it with the role held still.
-  Hooks().StopSynthesis();
+  if (TTSController* tts = ProjectUtils::GetTTSController()) tts->StopSynthesis();
   OnlineEvent::OnRoleControl.Raise(false);
   std::uint64_t serial = gLiveSerial.load();
-  Hooks().Speak(Hooks().GetText(TTS_RELOGIN_SUCCEED), "", engine::SpeechPriority::Most,
-                [serial, isInBattle, generation] {
-                  OnlineEvent::OnRoleControl.Raise(true);
-                  if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
-                });
+  SpeakThen(
+      Utils::GetTTSText(TTS_RELOGIN_SUCCEED), engine::SpeechPriority::Most,
+      [serial, isInBattle, generation] {
+        OnlineEvent::OnRoleControl.Raise(true);
+        if (OnlineMgr* m = Live(serial)) m->FinishLogin(isInBattle, generation);
+      },
+      "OnlineMgr.OnSLoginFinished");
 }
 
 void OnlineMgr::FinishLogin(bool isInBattle, std::uint64_t generation) {
@@ -519,9 +599,9 @@ void OnlineMgr::FinishLogin(bool isInBattle, std::uint64_t generation) {
   hasLogined = true;
   onlineStatus.store(OnlineStatus::Online);
   lastReceiveTime = engine::Clock::RealTime();
-  Hooks().DestroyView(kLoginPanel);
-  Hooks().HideView(kWaitingPanel);
-  Hooks().DestroyView(kReconnectPanel);
+  DestroyPanel(kLoginPanel);
+  HidePanel(kWaitingPanel);
+  DestroyPanel(kReconnectPanel);
   OnlineEvent::OnLoginFinished.Raise(isInBattle);
 }
 
@@ -530,11 +610,18 @@ void OnlineMgr::OnSDayChanged(online::msg::SDayChanged&) {
 }
 
 void OnlineMgr::OnSBackToLogin(online::msg::SBackToLogin&) {
-  Hooks().HideView(kReconnectPanel);
+  HidePanel(kReconnectPanel);
   std::uint64_t serial = gLiveSerial.load();
-  Hooks().ShowConfirm(Hooks().GetText(TXT_DISCONNECT_TIP), [serial] {
-    if (OnlineMgr* m = Live(serial)) m->DoLogout();
-  });
+  std::shared_ptr<OnlineHooks::Answer> answer =
+      Hooks().ShowConfirm(Utils::GetString(TXT_DISCONNECT_TIP), [serial] {
+        if (OnlineMgr* m = Live(serial)) m->DoLogout();
+      });
+  if (!answer || (answer->finished && !answer->success)) {
+    // The question could not be put: the server ended the login all the same, and the player
+    // must not be left on a connection that leads nowhere.
+    engine::Log::Warning("[OnlineMgr.OnSBackToLogin] no confirm box, logging out");
+    DoLogout();
+  }
 }
 
 void OnlineMgr::OnSReloginFailed(online::msg::SReloginFailed&) {
@@ -546,7 +633,7 @@ void OnlineMgr::onSReloginFinished(online::msg::SReloginFinished&) {
   isNewUser = false;
   onlineStatus.store(OnlineStatus::Online);
   lastReceiveTime = engine::Clock::RealTime();
-  Hooks().HideView(kWaitingPanel);
+  HidePanel(kWaitingPanel);
   if (lastSendMsg) {
     std::shared_ptr<Net::Message> kept = std::move(lastSendMsg);
     lastSendMsg.reset();
@@ -557,7 +644,7 @@ void OnlineMgr::onSReloginFinished(online::msg::SReloginFinished&) {
 }
 
 void OnlineMgr::OnSClearLogin(online::msg::SClearLogin&) {
-  Hooks().ClearLogin();
+  Settings::Instance().ClearLogin();
   DoLogoutAndClearLogin();
 }
 
@@ -574,6 +661,9 @@ void OnlineMgr::LogoutCommon() {
   HideIfShown(kWaitingPanel);
   hasLogined = false;
   OnlineEvent::OnCloseSession.Raise();
+  // The token and the password held in memory go with every logout, also when the stored
+  // login is kept.
+  Settings::Instance().ForgetSecrets();
   // Also the session still connecting: a connect that completes after the logout must not
   // log in.
   CloseSessions();
@@ -587,23 +677,33 @@ void OnlineMgr::LogoutCommon() {
 
 void OnlineMgr::DoLogout() {
   LogoutCommon();
-  Hooks().DestroyAllPanel();
-  Hooks().ShowView(kLoginPanel, std::any(true), false);
+  ProjectUtils::DestroyAllPanel();
+  ShowPanel(kLoginPanel, std::any(true));
 }
 
 void OnlineMgr::DoLogoutNew(int code) {
   LogoutCommon();
-  Hooks().DestroyAllPanel();
+  ProjectUtils::DestroyAllPanel();
   if (code == kCodeBackToLoginPanel || Hooks().PlatformIsTest()) {
-    Hooks().ShowView(kLoginPanel, std::any(true), false);
+    ShowPanel(kLoginPanel, std::any(true));
   } else {
-    Hooks().ShowView(kPreloginPanel, {}, false);
+    ShowPanel(kPreloginPanel);
   }
 }
 
 void OnlineMgr::DoLogoutAndClearLogin() {
   LogoutCommon();
   OnlineEvent::OnWorldTeardown.Raise();
-  Hooks().DestroyAllPanel();
-  Hooks().LoadEmptyScene([] { Hooks().ShowView(kPreloginPanel, std::any(1), false); });
+  ProjectUtils::DestroyAllPanel();
+  engine::Routines::Start(ShowPreloginAfterEmptyScene(gLiveSerial.load(), connectCount));
+}
+
+engine::Routine OnlineMgr::ShowPreloginAfterEmptyScene(std::uint64_t serial,
+                                                       std::uint64_t connects) {
+  co_await LoadEmptyScene("OnlineMgr.DoLogoutAndClearLogin");
+  // Whether the scene loaded or not, the player gets the pre-login panel; unless a new connect
+  // has begun meanwhile.
+  OnlineMgr* m = Live(serial);
+  if (m == nullptr || m->connectCount != connects) co_return;
+  ShowPanel(kPreloginPanel, std::any(1));
 }

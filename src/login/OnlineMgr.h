@@ -20,6 +20,12 @@
 //
 // Clocks: the connect/login time-out runs on the frame clock, the awaited-reply wait and the
 // keep-alive check on the real-time clock (engine::Clock).
+//
+// Panels are opened, hidden and destroyed by class name through the view manager, texts come
+// from the strings table, speech from the speech controller, the stored login from the user
+// settings; what the login road is still to answer (account service, platform layer, server
+// list, confirm box) is asked through OnlineHooks. Every wait for a speech or a load gives up
+// after a time-out with a log line, and the road goes on.
 #pragma once
 
 #include <atomic>
@@ -32,9 +38,10 @@
 #include <string>
 #include <vector>
 
-#include "net/MessageQueue.h"
-#include "net/Manager.h"
+#include "engine/Routine.h"
 #include "login/OnlineHooks.h"
+#include "net/Manager.h"
+#include "net/MessageQueue.h"
 
 namespace online::msg {
 struct SLogin;
@@ -62,15 +69,22 @@ class OnlineMgr : public Net::Manager {
   // Stored login method of the web permit login (auth.msg.client.LoginType.Permit).
   static constexpr int kLoginTypePermit = 3;
   static constexpr int kCodeBackToLoginPanel = 13;
+  // Frame-clock seconds a speech may run past its estimated length before its wait gives up.
+  static constexpr double kSpeechSlackSeconds = 10;
+  // Frame-clock seconds the empty scene may take to load.
+  static constexpr double kEmptySceneWaitSeconds = 30;
 
   static OnlineMgr& Ins();
   // Destroys the instance (closing its session and its thread pool) and resets the hooks: the
   // next Ins() starts from the initial state. Tests only.
   static void Reset();
-  // Installs the services of the higher libraries; none restores the logging defaults.
+  // Installs the login road's answers; none restores the not-available defaults.
   static void SetHooks(std::shared_ptr<OnlineHooks> hooks);
   static OnlineHooks& Hooks();
   static const char* StatusName(OnlineStatus status);
+  // Loads the empty scene (cfg::Consts::EMPTY_SCENE_NAME) through the loader and ends when the
+  // load has finished, failed or timed out (logged under `caller`).
+  static engine::Routine LoadEmptyScene(std::string caller);
 
   ~OnlineMgr() override;
 
@@ -180,6 +194,7 @@ class OnlineMgr : public Net::Manager {
   void CheckTimeout();
   void LogoutCommon();
   void CloseSessions();
+  static engine::Routine ShowPreloginAfterEmptyScene(std::uint64_t serial, std::uint64_t connects);
   void ShowModal(const std::string& panel);
   void HideIfShown(const std::string& panel);
 
@@ -204,6 +219,8 @@ class OnlineMgr : public Net::Manager {
   // Advanced by every connect, disconnect handling and logout: a login-finished routine that
   // started before one of them does not complete.
   std::uint64_t loginGeneration = 0;
+  // Advanced by every connect only.
+  std::uint64_t connectCount = 0;
 
   Share::MessageQueue<std::shared_ptr<Net::Message>> queue;
   std::atomic<std::int32_t> keepAliveMsgId{0};

@@ -20,9 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/MainThreadChanger.h"
+#include "app/LoadMgr.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
+#include "engine/Routine.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
@@ -31,31 +33,19 @@
 
 namespace {
 
-// The host at its least: panels are remembered so that "hide if shown" paths run, speech and
-// loads finish at once.
+// The login road at its least: authenticated, and the player confirms every question at once.
+// Panels go to a view manager with no panel classes, speech to no speech controller (a speech
+// ends at once), the empty scene to a loader that never runs.
 class FuzzHooks : public OnlineHooks {
  public:
-  void ShowView(const std::string& panel, const std::any&, bool) override { shown.insert(panel); }
-  void HideView(const std::string& panel) override { shown.erase(panel); }
-  bool IsShow(const std::string& panel) override { return shown.count(panel) != 0; }
-  void DestroyView(const std::string& panel) override { shown.erase(panel); }
-  void ShowConfirm(const std::string&, std::function<void()> onOk) override {
-    // The player confirms at once.
+  std::shared_ptr<Answer> ShowConfirm(const std::string&, std::function<void()> onOk) override {
+    auto answer = std::make_shared<Answer>();
+    answer->finished = true;
+    answer->success = true;
     if (onOk) onOk();
-  }
-  void CloseAllPanel(bool) override {}
-  void DestroyAllPanel() override { shown.clear(); }
-  void Speak(const std::string&, const std::string&, engine::SpeechPriority,
-             std::function<void()> onFinish) override {
-    if (onFinish) onFinish();
+    return answer;
   }
   bool IsAuth() override { return true; }
-  void ClearLogin() override {}
-  void LoadEmptyScene(std::function<void()> onLoaded) override {
-    if (onLoaded) onLoaded();
-  }
-
-  std::set<std::string> shown;
 };
 
 constexpr double kSteps[4] = {0, 0.1, 6.5, 61};
@@ -124,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunFrame();
   online::msg::SCreateRole::handler.Remove(roleToken);
   OnlineMgr::Reset();
+  // The empty-scene waits of clear-login logouts never got a frame: they go with the input.
+  engine::Routines::StopAll();
+  LoadMgr::Reset();
   MainThreadChanger::Reset();
   io->restart();
   io->poll();

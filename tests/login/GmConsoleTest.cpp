@@ -33,11 +33,6 @@ class ConsoleHooks : public OnlineHooks {
     p = port;
     return true;
   }
-  void Speak(const std::string&, const std::string&, engine::SpeechPriority,
-             std::function<void()> onFinish) override {
-    if (onFinish) onFinish();
-  }
-  void LoadEmptyScene(std::function<void()> onLoaded) override { onLoaded(); }
 };
 
 class GmConsoleTest : public PanelTest {

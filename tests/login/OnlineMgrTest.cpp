@@ -1,252 +1,16 @@
 // The connection manager against the scripted game server: the login handshake, awaited
 // replies, keep-alives, time-outs, the lost-connection road and the three logouts. Every
 // time-out runs on the fake clocks; waits for the socket threads are bounded loops.
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <any>
-#include <chrono>
-#include <future>
-#include <map>
-#include <set>
-#include <thread>
-
-#include "engine/MainThreadChanger.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "net/MessageRegistry.h"
-#include "login/OnlineEvent.h"
-#include "login/OnlineMgr.h"
-#include "net/OnlineMsg.h"
-#include "support/ScriptedGameServer.h"
+#include "login/LoginTestEnv.h"
 
 using namespace online::msg;
 using Status = OnlineMgr::OnlineStatus;
+using onlinetest::Record;
 using testsupport::ScriptedGameServer;
 
 namespace {
 
-class RecordingHooks : public OnlineHooks {
- public:
-  std::vector<std::string> calls;
-  std::set<std::string> shown;
-  std::map<std::string, std::any> params;
-  std::function<void()> confirmOk;
-  std::function<void()> pendingSpeech;
-  bool auth = true;
-  int storedLoginType = 1;
-  int platformId = 2;
-  std::string host;
-  int port = 0;
-
-  bool Called(const std::string& call) const {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-  }
-  // Index of the first call, or -1.
-  int IndexOf(const std::string& call) const {
-    auto it = std::find(calls.begin(), calls.end(), call);
-    return it == calls.end() ? -1 : static_cast<int>(it - calls.begin());
-  }
-  void FinishSpeech() {
-    auto f = std::move(pendingSpeech);
-    pendingSpeech = nullptr;
-    if (f) f();
-  }
-
-  void ShowView(const std::string& panel, const std::any& param, bool modal) override {
-    calls.push_back("show " + panel + (modal ? " modal" : ""));
-    shown.insert(panel);
-    params[panel] = param;
-  }
-  void HideView(const std::string& panel) override {
-    calls.push_back("hide " + panel);
-    shown.erase(panel);
-  }
-  bool IsShow(const std::string& panel) override { return shown.count(panel) != 0; }
-  void DestroyView(const std::string& panel) override {
-    calls.push_back("destroy " + panel);
-    shown.erase(panel);
-  }
-  void ShowConfirm(const std::string& tip, std::function<void()> onOk) override {
-    calls.push_back("confirm " + tip);
-    confirmOk = std::move(onOk);
-  }
-  void CloseAllPanel(bool includeAlwaysShown) override {
-    calls.push_back(includeAlwaysShown ? "closeAll all" : "closeAll");
-  }
-  void DestroyAllPanel() override {
-    calls.push_back("destroyAll");
-    shown.clear();
-  }
-  std::string GetText(int id) override { return "text" + std::to_string(id); }
-  void Speak(const std::string& text, const std::string&, engine::SpeechPriority priority,
-             std::function<void()> onFinish) override {
-    calls.push_back("speak " + text + (priority == engine::SpeechPriority::Most ? " most" : ""));
-    pendingSpeech = std::move(onFinish);
-  }
-  void StopSynthesis() override { calls.push_back("stopSpeech"); }
-  bool IsAuth() override { return auth; }
-  std::string UserId() override { return "user-1"; }
-  std::string SessionKey() override { return "secret-key"; }
-  std::string AuthDeviceModel() override { return "Pixel"; }
-  std::string PermitTicket() override { return "permit-ticket"; }
-  void CancelAuth() override { calls.push_back("cancelAuth"); }
-  void SetAutoLoginOnAuthed(bool v) override { calls.push_back(v ? "autoLogin 1" : "autoLogin 0"); }
-  void ShowPlatformLoginPanel() override { calls.push_back("platformLogin"); }
-  std::string PlatformChannel() override { return "web"; }
-  int PlatformId() override { return platformId; }
-  void OnLoginSuccess(const std::string& id) override { calls.push_back("loginSuccess " + id); }
-  void OnRegisterSuccess(const std::string& id) override {
-    calls.push_back("registerSuccess " + id);
-  }
-  void PlayAudioConnecting() override { calls.push_back("connectingSound"); }
-  void StopAudioConnecting() override { calls.push_back("stopConnectingSound"); }
-  void StopLoginMusic() override { calls.push_back("stopLoginMusic"); }
-  bool CurrentServer(std::string& h, int& p) override {
-    h = host;
-    p = port;
-    return !host.empty();
-  }
-  int StoredLoginType() override { return storedLoginType; }
-  void ClearLogin() override { calls.push_back("clearLogin"); }
-  void LoadEmptyScene(std::function<void()> onLoaded) override {
-    calls.push_back("loadEmptyScene");
-    onLoaded();
-  }
-};
-
-class OnlineMgrTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::Log::Reset();
-    engine::Log::SetMuted(true);
-    engine::Clock::Reset();
-    clock = &engine::Clock::UseFakeClock();
-    clock->SetFrameStep(0);
-    clock->Advance(100);
-    engine::Clock::BeginFrame();
-    MainThreadChanger::Reset();
-    OnlineEvent::Reset();
-    online::AllMsgs::ResetFamilies();
-    OnlineMgr::Reset();
-    hooks = std::make_shared<RecordingHooks>();
-    hooks->host = server.Host();
-    hooks->port = server.Port();
-    OnlineMgr::SetHooks(hooks);
-    mgr = &OnlineMgr::Ins();
-    mgr->SetDebug(false);
-    mgr->Init();
-    OnlineEvent::OnConnectionLost.Add([this] { ++connectionLost; });
-    OnlineEvent::OnCloseSession.Add([this] { ++closeSession; });
-    OnlineEvent::OnLoginFinished.Add([this](bool inBattle) { loginFinished.push_back(inBattle); });
-    OnlineEvent::OnDayChanged.Add([this] { ++dayChanged; });
-    // The role and the world join these; their calls are recorded in the order of the hooks'.
-    OnlineEvent::OnRoleControl.Add([this](bool enabled) {
-      hooks->calls.push_back(enabled ? "roleController on" : "roleController off");
-    });
-    OnlineEvent::OnLogoutAccount.Add([this] { hooks->calls.push_back("logoutAccountEvent"); });
-    OnlineEvent::OnWorldTeardown.Add([this] { hooks->calls.push_back("worldTeardown"); });
-  }
-
-  void TearDown() override {
-    OnlineMgr::Reset();
-    MainThreadChanger::Reset();
-    OnlineEvent::Reset();
-    engine::Clock::Reset();
-  }
-
-  // One frame of the main loop: the main-thread queue is drained before the manager's update.
-  void Frame() {
-    engine::Clock::BeginFrame();
-    engine::Log::DeliverPending();
-    MainThreadChanger::Ins().Update();
-    mgr->Update();
-  }
-
-  template <class Pred>
-  bool PumpUntil(Pred pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-      Frame();
-      if (pred()) return true;
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::yield();
-    }
-  }
-
-  // Waits, without running frames, for state that socket threads write.
-  template <class Pred>
-  static bool WaitFor(Pred pred) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::yield();
-    }
-    return true;
-  }
-
-  // Waits for the server to read a frame of M while the main loop keeps running (the client's
-  // answer may need a frame of the main loop first).
-  template <class M>
-  std::shared_ptr<M> ExpectWhilePumping() {
-    auto read = std::async(std::launch::async, [this] { return server.Expect<M>(); });
-    PumpUntil([&] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    return read.get();
-  }
-
-  void AdvanceFrameClock(double s) {
-    clock->AdvanceFrame(s);
-    Frame();
-  }
-  void AdvanceRealClock(double s) {
-    clock->AdvanceReal(s);
-    Frame();
-  }
-
-  // Connects (DoLogin) and answers up to the online state; returns the login message.
-  std::shared_ptr<CLoginNew> LoginToOnline(bool inBattle = false) {
-    mgr->DoLogin();
-    EXPECT_TRUE(server.AcceptClient());
-    auto login = server.Expect<CLoginNew>();
-    EXPECT_TRUE(login);
-    EXPECT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Logining; }));
-    SLogin ok;
-    ok.code = 0;
-    ok.roleId = 55;
-    ok.userId = "user-1";
-    ok.serverId = 3;
-    EXPECT_TRUE(server.Send(ok));
-    auto role = ExpectWhilePumping<CLoginRole>();
-    EXPECT_TRUE(role);
-    if (role) {
-      EXPECT_EQ(role->roleId, 55);
-    }
-    SLoginRole loginRole;
-    loginRole.roleId = 55;
-    SLoginFinished finished;
-    finished.isInBattle = inBattle;
-    EXPECT_TRUE(server.SendBatch({&loginRole, &finished}));
-    EXPECT_TRUE(PumpUntil([&] {
-      if (hooks->pendingSpeech) hooks->FinishSpeech();
-      return mgr->GetOnlineStatus() == Status::Online;
-    }));
-    return login;
-  }
-
-  ScriptedGameServer server;
-  engine::FakeClock* clock = nullptr;
-  std::shared_ptr<RecordingHooks> hooks;
-  OnlineMgr* mgr = nullptr;
-  int connectionLost = 0;
-  int closeSession = 0;
-  int dayChanged = 0;
-  std::vector<bool> loginFinished;
-};
-
-}  // namespace
+class OnlineMgrTest : public onlinetest::OnlineTest {};
 
 TEST_F(OnlineMgrTest, FirstLoginSendsCLoginNewAndReachesOnline) {
   engine::LogRecorder log;
@@ -258,27 +22,28 @@ TEST_F(OnlineMgrTest, FirstLoginSendsCLoginNewAndReachesOnline) {
   EXPECT_FALSE(login->isreal);
   EXPECT_EQ(login->age, 0);
   EXPECT_EQ(login->deviceModel, "Pixel");
-  EXPECT_EQ(login->platformType, 1);
+  EXPECT_EQ(login->platformType, 4);  // the stored login method
 
   EXPECT_TRUE(log.Contains(engine::LogKind::Error,
                            "Login 127.0.0.1 port:" + std::to_string(server.Port())));
   EXPECT_TRUE(log.Contains("[online]connect:gameserver=127.0.0.1,port="));
   EXPECT_TRUE(log.Contains("[online]send online::msg::CLoginNew"));
   EXPECT_FALSE(log.Contains("secret-key"));
-  EXPECT_TRUE(hooks->Called("connectingSound"));
-  EXPECT_TRUE(hooks->Called("show WaitingPanel modal"));
-  EXPECT_TRUE(hooks->Called("loginSuccess user-1"));
-  EXPECT_TRUE(hooks->Called("stopLoginMusic"));
-  EXPECT_FALSE(hooks->Called("speak text64 most")) << "a first login is not announced";
+  EXPECT_TRUE(Called("connectingSound"));
+  EXPECT_TRUE(Called("show WaitingPanel"));
+  EXPECT_TRUE(Modal("WaitingPanel"));
+  EXPECT_TRUE(Called("loginSuccess user-1"));
+  EXPECT_TRUE(Called("stopLoginMusic"));
+  EXPECT_FALSE(Called("speak text64 most")) << "a first login is not announced";
   EXPECT_EQ(mgr->UserId(), "user-1");
   EXPECT_EQ(mgr->ServerId(), 3);
   EXPECT_TRUE(mgr->HasLogined());
   EXPECT_EQ(loginFinished, std::vector<bool>{true});
-  EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
+  EXPECT_FALSE(Shown("WaitingPanel"));
 }
 
 TEST_F(OnlineMgrTest, PermitLoginSendsCLoginCheckPermit) {
-  hooks->storedLoginType = OnlineMgr::kLoginTypePermit;
+  Settings::Instance().SaveLoginType(OnlineMgr::kLoginTypePermit);
   mgr->Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
   auto permit = server.Expect<CLoginCheckPermit>();
@@ -294,12 +59,14 @@ TEST_F(OnlineMgrTest, PermitLoginSendsCLoginCheckPermit) {
 }
 
 TEST_F(OnlineMgrTest, UnauthenticatedLoginStartsThePlatformLogin) {
+  engine::LogRecorder log;
   hooks->auth = false;
   mgr->DoLogin();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("autoLogin 1"));
-  EXPECT_TRUE(hooks->Called("platformLogin"));
-  EXPECT_TRUE(hooks->Called("show MistPanel"));
+  EXPECT_TRUE(Called("autoLogin 1"));
+  EXPECT_TRUE(Called("platformLogin"));
+  // The mist panel is asked for by name; this client has none yet.
+  EXPECT_TRUE(log.Contains("[ViewManager.ShowView] MistPanel not available"));
 }
 
 TEST_F(OnlineMgrTest, KeepAliveIsAnsweredOnTheSocketThreadWithoutTheMainLoop) {
@@ -329,7 +96,7 @@ TEST_F(OnlineMgrTest, SixtySecondsWithoutKeepAliveCloseTheConnection) {
   EXPECT_EQ(connectionLost, 0);
   Frame();
   EXPECT_EQ(connectionLost, 1);
-  EXPECT_TRUE(hooks->Called("show ReconnectPanel"));
+  EXPECT_TRUE(Called("show ReconnectPanel"));
   EXPECT_TRUE(server.WaitForClientClose());
 }
 
@@ -375,13 +142,14 @@ TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
   EXPECT_TRUE(
       log.Contains(engine::LogKind::Error, "[online]no login within 12 s on status Logining"));
   EXPECT_EQ(closeSession, 1);
-  EXPECT_TRUE(hooks->Called("cancelAuth"));
-  EXPECT_TRUE(hooks->Called("destroyAll"));
-  ASSERT_TRUE(hooks->Called("show LoginPanel"));
-  EXPECT_TRUE(std::any_cast<bool>(hooks->params["LoginPanel"]));
+  EXPECT_TRUE(Called("cancelAuth"));
+  // Every panel is destroyed (the waiting panel with them), then the login panel opens.
+  EXPECT_LT(IndexOf("destroy WaitingPanel"), IndexOf("show LoginPanel"));
+  ASSERT_TRUE(Shown("LoginPanel"));
+  EXPECT_TRUE(std::any_cast<bool>(Record::params["LoginPanel"]));
   Frame();
   EXPECT_EQ(connectionLost, 1);
-  EXPECT_FALSE(hooks->Called("show ReconnectPanel")) << "never logged in";
+  EXPECT_FALSE(Called("show ReconnectPanel")) << "never logged in";
   EXPECT_TRUE(server.WaitForClientClose());
 }
 
@@ -389,9 +157,9 @@ TEST_F(OnlineMgrTest, RefusedConnectBeforeTheFirstLoginEndsIdle) {
   mgr->Connect("127.0.0.1", testsupport::UnusedLoopbackPort());
   ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("hide WaitingPanel"));
-  EXPECT_TRUE(hooks->Called("stopConnectingSound"));
-  EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
+  EXPECT_TRUE(Called("hide WaitingPanel"));
+  EXPECT_TRUE(Called("stopConnectingSound"));
+  EXPECT_FALSE(Called("show ReconnectPanel"));
   // The armed deadline later finds Idle and does nothing.
   AdvanceFrameClock(12);
   EXPECT_EQ(closeSession, 0);
@@ -399,6 +167,8 @@ TEST_F(OnlineMgrTest, RefusedConnectBeforeTheFirstLoginEndsIdle) {
 
 TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTimesOut) {
   engine::LogRecorder log;
+  ViewManager::GetInstance().ShowView("LoginPanel");  // the player logs in from it
+  ASSERT_TRUE(Shown("LoginPanel"));
   mgr->Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -408,34 +178,37 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
   noRole.selectRoleType = true;
   ASSERT_TRUE(server.Send(noRole));
   ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Creating; }));
-  EXPECT_TRUE(hooks->Called("hide WaitingPanel"));
-  EXPECT_TRUE(hooks->Called("hide LoginPanel"));
-  ASSERT_TRUE(hooks->Called("show CreateRolePanel"));
-  EXPECT_TRUE(std::any_cast<bool>(hooks->params["CreateRolePanel"]));
-  EXPECT_LT(hooks->IndexOf("registerSuccess user-1"), hooks->IndexOf("loginSuccess user-1"));
+  EXPECT_TRUE(Called("hide WaitingPanel"));
+  EXPECT_TRUE(Called("hide LoginPanel"));
+  ASSERT_TRUE(Shown("CreateRolePanel"));
+  EXPECT_TRUE(std::any_cast<bool>(Record::params["CreateRolePanel"]));
+  EXPECT_LT(IndexOf("registerSuccess user-1"), IndexOf("loginSuccess user-1"));
   // The connect/login deadline passes without effect while the player creates the role.
   AdvanceFrameClock(12);
   AdvanceFrameClock(30);
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
-  EXPECT_FALSE(hooks->Called("show LoginPanel"));
+  EXPECT_FALSE(Shown("LoginPanel"));
 
   mgr->OnCreateRoleSuccess(808);
   EXPECT_TRUE(mgr->IsNewUser());
-  EXPECT_TRUE(hooks->Called("destroy LoginPanel"));
+  EXPECT_TRUE(Called("destroy LoginPanel"));
+  EXPECT_FALSE(Cached("LoginPanel"));
   auto role = server.Expect<CLoginRole>();
   ASSERT_TRUE(role);
   EXPECT_EQ(role->roleId, 808);
   EXPECT_EQ(mgr->WaittingMsgIds(), std::set<std::int32_t>{SLoginFinished::TYPE});
 
   // The awaited reply (real clock): the waiting panel at 0.1 s, the give-up at 12.1 s, which
-  // keeps the connection.
+  // keeps the connection and closes the panels without speech.
   AdvanceRealClock(0.1);
-  EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
+  EXPECT_TRUE(Shown("WaitingPanel"));
+  EXPECT_TRUE(Shown("CreateRolePanel"));
   AdvanceRealClock(12);
-  EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
+  EXPECT_FALSE(Shown("WaitingPanel"));
   EXPECT_TRUE(log.Contains(engine::LogKind::Error,
                            "[OnlineMgr.CheckWaitingMessage]No msg reply, 2097159,"));
-  EXPECT_TRUE(hooks->Called("closeAll"));
+  EXPECT_TRUE(Called("closeAll"));
+  EXPECT_FALSE(Shown("CreateRolePanel"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);
   EXPECT_NE(mgr->CurrentSession(), nullptr) << "the connection is kept";
   EXPECT_TRUE(mgr->WaittingMsgIds().empty());
@@ -449,11 +222,11 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
       log.Contains(engine::LogKind::Error, "[online]no login within 12 s on status Creating"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_EQ(closeSession, 1);
-  EXPECT_TRUE(hooks->Called("show LoginPanel"));
+  EXPECT_TRUE(Shown("LoginPanel"));
   EXPECT_TRUE(server.WaitForClientClose());
   Frame();
   EXPECT_EQ(connectionLost, 1);
-  EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
+  EXPECT_FALSE(Called("show ReconnectPanel"));
 }
 
 TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
@@ -472,7 +245,8 @@ TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code) + " tips '" + c.tips + "'");
     engine::LogRecorder log;
-    hooks->calls.clear();
+    ViewManager::GetInstance().DestroyAll();
+    Record::calls.clear();
     hooks->platformId = c.platformId;
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
@@ -485,11 +259,63 @@ TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
     EXPECT_TRUE(log.Contains(engine::LogKind::Error,
                              "[online]login error. code=" + std::to_string(c.code)));
     if (!c.tips.empty()) {
-      EXPECT_TRUE(hooks->Called("speak " + c.tips));
-      EXPECT_FALSE(hooks->Called("show " + c.panel)) << "logs out only after the tip";
-      hooks->FinishSpeech();
+      ASSERT_TRUE(PumpUntil([&] { return Called("speak " + c.tips); }));
+      EXPECT_FALSE(Called("show " + c.panel)) << "logs out only after the tip";
+      FinishSpeech();
+      ASSERT_TRUE(PumpUntil([&] { return Called("show " + c.panel); }));
     }
-    EXPECT_TRUE(hooks->Called("show " + c.panel));
+    EXPECT_TRUE(Called("show " + c.panel));
+    EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+    ASSERT_TRUE(PumpUntil([&] { return mgr->CurrentSession() == nullptr; }));
+    Frame();
+  }
+}
+
+// The tip of a refused login is waited for however the speech goes: refused, not spoken at all
+// or never reported as ended; the logout always follows.
+TEST_F(OnlineMgrTest, TheTipOfARefusedLoginNeverHoldsTheLogout) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::SpeechEngineFake&)> before;
+    bool neverEnds;  // the speech goes on: the wait gives up after its length and the slack
+  };
+  const Case cases[] = {
+      {"refused: a higher priority speech is running",
+       [](engine::SpeechEngineFake&) {
+         TTSController::Instance()->Synthesis("alarm", TTSController::Most);
+       },
+       false},
+      {"the end is never reported", [](engine::SpeechEngineFake&) {}, true},
+      {"no speech controller", [](engine::SpeechEngineFake&) { ProjectUtils::Reset(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogRecorder log;
+    ViewManager::GetInstance().DestroyAll();
+    Record::calls.clear();
+    if (TTSController* tts = TTSController::Instance()) tts->StopSynthesis();
+    c.before(*speech);
+    mgr->Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<CLoginNew>());
+    SLogin refused;
+    refused.code = 7;
+    // Short: the wait for it gives up before the login's own 12 s deadline would.
+    refused.tips = "no";
+    ASSERT_TRUE(server.Send(refused));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("[online]login error. code="); }));
+    if (c.neverEnds) {
+      Frame();
+      EXPECT_FALSE(Called("show PreloginPanel"));
+      const double length = TTSController::Instance()->GetCurTTSInfo()->duration * 0.001;
+      AdvanceFrameClock(length + OnlineMgr::kSpeechSlackSeconds - 0.5);
+      EXPECT_FALSE(Called("show PreloginPanel"));
+      AdvanceFrameClock(1);
+      Frame();  // the log line is delivered
+      EXPECT_TRUE(log.Contains(engine::LogKind::Warning,
+                               "[OnlineMgr.OnSLogin] the speech did not end within"));
+    }
+    EXPECT_TRUE(Called("show PreloginPanel"));
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
     ASSERT_TRUE(PumpUntil([&] { return mgr->CurrentSession() == nullptr; }));
     Frame();
@@ -498,22 +324,23 @@ TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
 
 TEST_F(OnlineMgrTest, AwaitedRepliesShowTheWaitingPanelAndEndTheWait) {
   LoginToOnline();
-  hooks->calls.clear();
+  Record::calls.clear();
   CCreateRole req;
   mgr->Send<SCreateRole>(req);
   AdvanceRealClock(0.05);
-  EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
+  EXPECT_FALSE(Shown("WaitingPanel"));
   AdvanceRealClock(0.05);
-  EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
+  EXPECT_TRUE(Shown("WaitingPanel"));
+  EXPECT_TRUE(Modal("WaitingPanel"));
   ASSERT_TRUE(server.Expect<CCreateRole>());
 
   // A reply that is not awaited leaves the wait running.
   ASSERT_TRUE(server.Send(SDayChanged()));
   ASSERT_TRUE(PumpUntil([&] { return dayChanged == 1; }));
-  EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
+  EXPECT_TRUE(Shown("WaitingPanel"));
   SCreateRole reply;
   ASSERT_TRUE(server.Send(reply));
-  ASSERT_TRUE(PumpUntil([&] { return !hooks->IsShow("WaitingPanel"); }));
+  ASSERT_TRUE(PumpUntil([&] { return !Shown("WaitingPanel"); }));
   EXPECT_TRUE(mgr->WaittingMsgIds().empty());
   Frame();
   EXPECT_FALSE(mgr->IsWaiting());
@@ -521,7 +348,7 @@ TEST_F(OnlineMgrTest, AwaitedRepliesShowTheWaitingPanelAndEndTheWait) {
   // Without the delay the panel shows at the next check.
   mgr->Send(req, false, {SCreateRole::TYPE, SLoginRole::TYPE});
   Frame();
-  EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
+  EXPECT_TRUE(Shown("WaitingPanel"));
   // A later awaited send replaces the set and restarts the clock.
   AdvanceRealClock(10);
   mgr->Send<SGetAccountBind>(CGetAccountBind());
@@ -544,14 +371,14 @@ TEST_F(OnlineMgrTest, LostConnectionShowsTheReconnectPanelAndTheReloginIsAnnounc
   server.CloseClient();
   ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("show ReconnectPanel"));
+  EXPECT_TRUE(Shown("ReconnectPanel"));
   EXPECT_TRUE(mgr->HasLogined());
 
-  hooks->calls.clear();
+  Record::calls.clear();
   mgr->DoReconnect();
   // Connecting, or already Logining when the pool completed the connect at once.
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("connectingSound"));
+  EXPECT_TRUE(Called("connectingSound"));
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Logining; }));
@@ -559,14 +386,14 @@ TEST_F(OnlineMgrTest, LostConnectionShowsTheReconnectPanelAndTheReloginIsAnnounc
   ASSERT_TRUE(server.Send(ok));
   ASSERT_TRUE(ExpectWhilePumping<CLoginRole>());
   ASSERT_TRUE(server.Send(SLoginFinished()));
-  ASSERT_TRUE(PumpUntil([&] { return hooks->pendingSpeech != nullptr; }));
+  ASSERT_TRUE(PumpUntil([&] { return Called("speak text64 most"); }));
   EXPECT_GT(mgr->CurrentSession()->getId(), first->getId());
-  EXPECT_LT(hooks->IndexOf("roleController off"), hooks->IndexOf("speak text64 most"));
+  EXPECT_LT(IndexOf("roleController off"), IndexOf("speak text64 most"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Logining) << "online only once spoken";
-  hooks->FinishSpeech();
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Online);
-  EXPECT_TRUE(hooks->Called("roleController on"));
-  EXPECT_TRUE(hooks->Called("destroy ReconnectPanel"));
+  FinishSpeech();
+  ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Online; }));
+  EXPECT_TRUE(Called("roleController on"));
+  EXPECT_FALSE(Cached("ReconnectPanel")) << "destroyed";
   EXPECT_EQ(loginFinished.size(), 2u);
 }
 
@@ -580,9 +407,7 @@ TEST_F(OnlineMgrTest, DoReconnectNeedsIdleNoSessionAndAFinishedLogin) {
 }
 
 TEST_F(OnlineMgrTest, AnAwaitedSendWithoutASessionIsKeptForTheRelogin) {
-  LoginToOnline();
-  server.CloseClient();
-  ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
+  LoseTheConnection();
   // Nothing awaited, no session: lost.
   mgr->Send(CGetAccountBindCaptcha());
   EXPECT_EQ(mgr->LastSendMsg(), nullptr);
@@ -594,7 +419,7 @@ TEST_F(OnlineMgrTest, AnAwaitedSendWithoutASessionIsKeptForTheRelogin) {
   ASSERT_NE(mgr->LastSendMsg(), nullptr);
   // Connecting, or already Logining when the pool completed the connect at once.
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("connectingSound"));
+  EXPECT_TRUE(Called("connectingSound"));
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SReloginFinished()));
@@ -620,42 +445,124 @@ TEST_F(OnlineMgrTest, UnknownTypesAreSkippedAndAThrowingHandlerDoesNotStopTheFra
   ASSERT_TRUE(PumpUntil([&] { return mgr->LogoutState(); }));
   EXPECT_EQ(days, 1);
   EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "listener broke"));
-  EXPECT_TRUE(hooks->Called("logoutAccountEvent"));
+  EXPECT_TRUE(Called("logoutAccountEvent"));
   EXPECT_NE(mgr->CurrentSession(), nullptr);
   SDayChanged::handler.Clear();
 }
 
 TEST_F(OnlineMgrTest, BackToLoginAsksFirstThenLogsOut) {
-  LoginToOnline();
+  LoseTheConnection();
+  // The relogin reached the server, which sends the player back to the login.
+  mgr->DoReconnect();
+  ASSERT_TRUE(server.AcceptClient());
+  ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SBackToLogin()));
   ASSERT_TRUE(PumpUntil([&] { return hooks->confirmOk != nullptr; }));
-  EXPECT_TRUE(hooks->Called("hide ReconnectPanel"));
-  EXPECT_TRUE(hooks->Called("confirm text7"));
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Online) << "nothing changes until confirmed";
+  EXPECT_TRUE(Called("hide ReconnectPanel"));
+  EXPECT_TRUE(Called("confirm text7"));
+  EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle) << "nothing changes until confirmed";
   hooks->confirmOk();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_FALSE(mgr->HasLogined());
   EXPECT_EQ(closeSession, 1);
+  EXPECT_TRUE(Shown("LoginPanel"));
   Frame();
-  EXPECT_EQ(connectionLost, 1);
-  EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
+  EXPECT_EQ(connectionLost, 2);
+  EXPECT_FALSE(Shown("ReconnectPanel"));
+}
+
+TEST_F(OnlineMgrTest, BackToLoginWithoutAConfirmBoxLogsOutAtOnce) {
+  engine::LogRecorder log;
+  hooks->canConfirm = false;
+  LoginToOnline();
+  ASSERT_TRUE(server.Send(SReloginFailed()));
+  ASSERT_TRUE(PumpUntil([&] { return closeSession == 1; }));
+  EXPECT_TRUE(Called("confirm text7"));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Warning, "[OnlineMgr.OnSBackToLogin] no confirm box"));
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_TRUE(Shown("LoginPanel"));
 }
 
 TEST_F(OnlineMgrTest, ClearLoginTearsTheWorldDownAndOpensThePreLoginPanel) {
-  LoginToOnline();
-  hooks->calls.clear();
-  ASSERT_TRUE(server.Send(SClearLogin()));
-  ASSERT_TRUE(PumpUntil([&] { return hooks->Called("show PreloginPanel"); }));
-  std::vector<std::string> order = {"clearLogin", "cancelAuth",     "worldTeardown",
-                                    "destroyAll", "loadEmptyScene", "show PreloginPanel"};
-  int last = -1;
-  for (const auto& step : order) {
-    int at = hooks->IndexOf(step);
-    EXPECT_GT(at, last) << step;
-    last = at;
+  struct Case {
+    const char* name;
+    bool sceneLoads;
+  };
+  for (const Case& c : {Case{"the empty scene loads", true}, Case{"it does not", false}}) {
+    SCOPED_TRACE(c.name);
+    engine::LogRecorder log;
+    sceneLoads = c.sceneLoads;
+    Settings::Instance().SaveLoginType(4);
+    Settings::Instance().SaveUserInfo("player", "pass-word");
+    Settings::Instance().SetToken("tok-123");
+    LoginToOnline();
+    Record::calls.clear();
+    ASSERT_TRUE(server.Send(SClearLogin()));
+    ASSERT_TRUE(PumpUntil([&] { return Called("show PreloginPanel"); }));
+    std::vector<std::string> order = {"clearLogin",      "cancelAuth",
+                                      "worldTeardown",   "destroy WaitingPanel",
+                                      "loadScene Empty", "show PreloginPanel"};
+    int last = -1;
+    for (const auto& step : order) {
+      int at = IndexOf(step);
+      EXPECT_GT(at, last) << step;
+      last = at;
+    }
+    EXPECT_EQ(std::any_cast<int>(Record::params["PreloginPanel"]), 1);
+    EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+    EXPECT_EQ(
+        log.Contains(engine::LogKind::Error,
+                     "[OnlineMgr.DoLogoutAndClearLogin] the empty scene \"Empty\" did not load"),
+        !c.sceneLoads);
+    // The stored login is gone, in memory and in both stores.
+    EXPECT_TRUE(Settings::Instance().GetToken().empty());
+    EXPECT_TRUE(Settings::Instance().GetPassword().empty());
+    EXPECT_FALSE(engine::SecretStore::Instance().Get(Settings::KEY_TOKEN).has_value());
+    EXPECT_FALSE(engine::SecretStore::Instance().Get(Settings::KEY_PASSWORD).has_value());
+    EXPECT_FALSE(engine::Preferences::Instance().HasKey(Settings::KEY_USERNAME));
+    EXPECT_FALSE(engine::Preferences::Instance().HasKey(Settings::KEY_LOGIN_TYPE));
+    EXPECT_TRUE(server.WaitForClientClose());
+    ASSERT_TRUE(PumpUntil([&] { return mgr->CurrentSession() == nullptr; }));
+    Frame();
   }
-  EXPECT_EQ(std::any_cast<int>(hooks->params["PreloginPanel"]), 1);
-  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+}
+
+TEST_F(OnlineMgrTest, EveryLogoutForgetsTheSecretsInMemoryButKeepsTheStoredLogin) {
+  struct Case {
+    const char* name;
+    std::function<void()> logout;
+  };
+  const Case cases[] = {
+      {"DoLogout", [] { OnlineMgr::Ins().DoLogout(); }},
+      {"DoLogoutNew", [] { OnlineMgr::Ins().DoLogoutNew(OnlineMgr::kCodeBackToLoginPanel); }},
+      {"DoLogoutAndClearLogin", [] { OnlineMgr::Ins().DoLogoutAndClearLogin(); }},
+  };
+  for (const auto& c : cases) {
+    Settings::Instance().SaveLoginType(4);
+    Settings::Instance().SaveUserInfo("player", "pass-word");
+    Settings::Instance().SetToken("tok-123");
+    c.logout();
+    EXPECT_TRUE(Settings::Instance().GetToken().empty()) << c.name;
+    EXPECT_TRUE(Settings::Instance().GetPassword().empty()) << c.name;
+    // Only the logout of a deleted login (which deletes it first) removes the stored one.
+    EXPECT_EQ(engine::SecretStore::Instance().Get(Settings::KEY_TOKEN).value_or(""), "tok-123")
+        << c.name;
+    EXPECT_EQ(Settings::Instance().GetLoginType(), 4) << c.name;
+  }
+}
+
+TEST_F(OnlineMgrTest, LogoutsDestroyEveryPanelAndTheLoginNeedsNoHooksToForgetTheSecrets) {
+  OnlineMgr::SetHooks(nullptr);  // the not-available defaults
+  engine::LogRecorder log;
+  ViewManager::GetInstance().ShowView("CreateRolePanel");
+  ASSERT_TRUE(Shown("CreateRolePanel"));
+  Settings::Instance().SetToken("tok-123");
+  mgr->DoLogout();
+  EXPECT_TRUE(Called("destroy CreateRolePanel"));
+  EXPECT_FALSE(Cached("CreateRolePanel"));
+  EXPECT_TRUE(Shown("LoginPanel"));
+  EXPECT_TRUE(Settings::Instance().GetToken().empty());
+  EXPECT_TRUE(log.Contains("[AuthMgr.CancelAuth] not available"));
 }
 
 TEST_F(OnlineMgrTest, TheDisconnectOfAnEarlierSessionLeavesANewerConnectAlone) {
@@ -668,7 +575,7 @@ TEST_F(OnlineMgrTest, TheDisconnectOfAnEarlierSessionLeavesANewerConnectAlone) {
   Frame();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Logining);
   EXPECT_NE(mgr->CurrentSession(), nullptr);
-  EXPECT_TRUE(hooks->IsShow("WaitingPanel"));
+  EXPECT_TRUE(Shown("WaitingPanel"));
 }
 
 TEST_F(OnlineMgrTest, SendMessageBuildsARequestFromTypeAndBody) {
@@ -708,7 +615,7 @@ TEST_F(OnlineMgrTest, AServerThatFloodsKeepAlivesAndNeverReadsLosesTheConnection
   EXPECT_TRUE(log.Contains(engine::LogKind::Error, "closed: send queue full: "));
   EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[online]OnDelSession"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(hooks->Called("show ReconnectPanel")) << "the lost-connection road";
+  EXPECT_TRUE(Shown("ReconnectPanel")) << "the lost-connection road";
   EXPECT_EQ(mgr->CurrentSession(), nullptr);
 }
 
@@ -716,23 +623,22 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
   {
     SCOPED_TRACE("a clear-login and a login-finished in one write");
     LoginToOnline();
-    hooks->calls.clear();
+    Record::calls.clear();
     SClearLogin clear;
     SLoginFinished finished;
     ASSERT_TRUE(server.SendBatch({&clear, &finished}));
     ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 2; }));
     Frame();  // the clear-login logs out; the login-finished behind it is of that session
-    EXPECT_TRUE(hooks->Called("show PreloginPanel"));
+    EXPECT_TRUE(Called("clearLogin"));
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
     EXPECT_FALSE(mgr->HasLogined());
     EXPECT_EQ(loginFinished.size(), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
-    EXPECT_FALSE(hooks->Called("show ReconnectPanel"));
-    EXPECT_FALSE(hooks->Called("destroy LoginPanel"));
+    ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1 && Called("show PreloginPanel"); }));
+    EXPECT_FALSE(Called("show ReconnectPanel"));
   }
   {
     SCOPED_TRACE("a login reply queued when the time-out logs out");
-    hooks->calls.clear();
+    Record::calls.clear();
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -746,16 +652,16 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
     });
     AdvanceFrameClock(12);
     OnlineEvent::OnCloseSession.Remove(token);
-    EXPECT_TRUE(hooks->Called("show LoginPanel"));
+    EXPECT_TRUE(Shown("LoginPanel"));
     ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
     Frame();
-    EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
-    EXPECT_FALSE(hooks->Called("loginSuccess user-1"));
+    EXPECT_FALSE(Shown("WaitingPanel"));
+    EXPECT_FALSE(Called("loginSuccess user-1"));
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   }
   {
     SCOPED_TRACE("a login reply queued when the server closes the connection");
-    hooks->calls.clear();
+    Record::calls.clear();
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -767,8 +673,10 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
     ASSERT_TRUE(
         WaitFor([&] { return mgr->QueuedCount() == 1 && mgr->CurrentSession() == nullptr; }));
     ASSERT_TRUE(PumpUntil([&] { return connectionLost == 3; }));
-    EXPECT_FALSE(hooks->IsShow("WaitingPanel"));
-    EXPECT_FALSE(hooks->Called("loginSuccess user-1"));
+    EXPECT_FALSE(Shown("WaitingPanel"));
+    EXPECT_FALSE(Called("loginSuccess user-1"));
     EXPECT_EQ(mgr->QueuedCount(), 0u);
   }
 }
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "login/ReconnectPanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
+#include "shell/ProjectUtils.h"
+#include "ui/ViewManager.h"
+
+void ReconnectPanel::OnCreated() {
+  View::OnCreated();
+  txt_info = Owner().FindChild("txt_info");
+  if (txt_info == nullptr)
+    engine::Log::Error("[ReconnectPanel.OnCreated] the layout has no txt_info");
+  ViewManager::GetInstance().addView(this);
+}
+
+void ReconnectPanel::onInit() {
+  mLayer = LAYER_ALERT;
+}
+
+void ReconnectPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  SetLabelText(txt_info, Utils::GetString(NEETWORK_UNSTABLE_PLZ_RECONNECT));
+  LeaveGestures();
+  auto& gestures = engine::Gestures::Instance();
+  mDoubleTapToken = gestures.Add(engine::GestureKind::DoubleTap,
+                                 [this](const engine::Gesture&) { OnDoubleTap(); });
+  mSwipeToken =
+      gestures.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipe(g); });
+
+  // The world goes quiet and empty: the map, the team chat, the guide, the role's controller,
+  // the pop-up queue, the battle playback and the plot (their subsystems join the event), then
+  // every panel but this one, the mist and the speech tip, without speech.
+  OnlineEvent::OnWorldTeardown.Raise();
+  ProjectUtils::CloseAllPanel(nullptr, false, true);
+  OnlineMgr::Hooks().StopAudioConnecting();
+
+  mStage = Stage::LoadEmptyScene;
+  StartRoutine("EmptyScene", EmptyScene());
+}
+
+void ReconnectPanel::onHide(ui::ViewType) {
+  LeaveGestures();
+}
+
+void ReconnectPanel::onDestroy() {
+  LeaveGestures();
+}
+
+void ReconnectPanel::LeaveGestures() {
+  auto& gestures = engine::Gestures::Instance();
+  if (mDoubleTapToken) gestures.Remove(mDoubleTapToken);
+  if (mSwipeToken) gestures.Remove(mSwipeToken);
+  mDoubleTapToken = 0;
+  mSwipeToken = 0;
+}
+
+engine::Routine ReconnectPanel::EmptyScene() {
+  co_await OnlineMgr::LoadEmptyScene("ReconnectPanel.EmptyScene");
+  // Loaded, failed or timed out (logged): the player may reconnect in any case.
+  mStage = Stage::CanReconnect;
+  SpeakTip();
+}
+
+void ReconnectPanel::SpeakTip() {
+  const double now = engine::Clock::RealTime();
+  TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr) {
+    // Tried again after the pause, as a spoken tip would be.
+    engine::Log::Warning("[ReconnectPanel.SpeakTip] no speech controller");
+    mLastTipsTime = static_cast<float>(now);
+    return;
+  }
+  TTSInfoPtr info =
+      tts->Synthesis(Utils::GetTTSText(NEETWORK_UNSTABLE_PLZ_RECONNECT), TTSController::Most);
+  const int duration = info ? info->duration : 0;
+  mLastTipsTime = static_cast<float>(now + duration * 0.001);
+}
+
+void ReconnectPanel::Tick() {
+  const double pause = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG * 0.001;
+  if (engine::Clock::RealTime() > static_cast<double>(mLastTipsTime) + pause) SpeakTip();
+}
+
+void ReconnectPanel::OnDoubleTap() {
+  if (mStage != Stage::CanReconnect) return;
+  // The panel answers the tap itself (it reconnects, whatever the account step can do): a part
+  // of the login road that is not built yet must not answer it "not available".
+  engine::PlayerAction::Take();
+  OnlineHooks& hooks = OnlineMgr::Hooks();
+  hooks.SetAutoLoginOnAuthed(true);
+  ViewManager::GetInstance().Destroy("WaitingPanel");
+  // The account step ends by connecting to the remembered server; while it is not there, the
+  // panel connects itself, so that a double tap always reconnects.
+  if (!hooks.StartAuth()) OnlineMgr::Ins().DoConnect();
+  ViewManager::GetInstance().Destroy<ReconnectPanel>();
+}
+
+void ReconnectPanel::OnSwipe(const engine::Gesture& gesture) {
+  if (gesture.swipe != engine::SwipeDirection::Down) return;
+  engine::Log::Info("[ReconnectPanel.OnSwipe] the player quits");
+  engine::Engine::Quit();
+}
