@@ -18,13 +18,13 @@
 #include <string>
 
 #include "app/LoadMgr.h"
-#include "client/Main.h"
-#include "engine/MainThreadChanger.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
+#include "client/Main.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
 
 namespace {
 constexpr int kItems = 10000;
