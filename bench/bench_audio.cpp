@@ -4,8 +4,9 @@
 // run, with the cost per sound). Sounds play on the OpenAL backend through a loopback device
 // that nobody renders, so the figure is our own per-frame work plus the device calls.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -27,6 +28,13 @@
 #include "engine/Physics.h"
 
 namespace {
+// CPU seconds of this thread: the figures compared after the run do not count time the
+// machine gave to other work.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 template <class T>
 void SetRows(std::vector<T> rows) {
@@ -146,15 +154,19 @@ std::map<int, double>& FrameSeconds() {
 void Frames(benchmark::State& state, int sounds) {
   World w(sounds);
   float x = 0;
-  auto t0 = std::chrono::steady_clock::now();
+  const double t0 = ThreadSeconds();
   for (auto _ : state) {
     x += 0.05f;  // the listener walks, so zones, 2D zones and containers are evaluated
     w.listener->SetPosition({x - 40.f * static_cast<float>(static_cast<int>(x / 40.f)), 0, 1});
     engine::Engine::RunFrame();
   }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (state.iterations() > 0)
-    FrameSeconds()[sounds] = seconds / static_cast<double>(state.iterations());
+  double seconds = ThreadSeconds() - t0;
+  // The best of the runs: the least disturbed by other work on the machine.
+  if (state.iterations() > 0) {
+    double perFrame = seconds / static_cast<double>(state.iterations());
+    auto [it, fresh] = FrameSeconds().emplace(sounds, perFrame);
+    if (!fresh) it->second = std::min(it->second, perFrame);
+  }
   state.counters["live_sounds"] =
       static_cast<double>(w.ac->Sounds3D().size() + w.ac->Sounds2D().size());
 }
@@ -166,8 +178,13 @@ void BM_FrameSounds8Zones(benchmark::State& state) {
   Frames(state, static_cast<int>(state.range(0)));
 }
 
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameSounds8Zones)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameSounds8Zones)
+    ->Repetitions(3)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

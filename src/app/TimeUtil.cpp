@@ -108,7 +108,8 @@ class TimerStore {
 
 struct State {
   TimerStore timers;
-  std::vector<Entry> heap;  // the schedule (a heap by Later)
+  std::vector<Entry> heap;      // the schedule (a heap by Later)
+  std::vector<Entry> incoming;  // scheduled since the last pass, in no order
   std::uint64_t nextSeq = 0;
   TimeUtil::Clock clock;
 
@@ -167,8 +168,9 @@ void TimeUtil::AddToUpdater(float time, int id) {
       return;
     }
   }
-  s.heap.push_back(e);
-  std::push_heap(s.heap.begin(), s.heap.end(), Later{});
+  // Sorted in at the next pass: those due by then are sorted with the due ones, the others
+  // go into the heap.
+  s.incoming.push_back(e);
 }
 
 namespace {
@@ -214,6 +216,22 @@ void TimeUtil::Update() {
     s.due.push_back(s.heap.back());
     s.heap.pop_back();
   }
+  // What was scheduled since the last pass: the due part sorted and merged with what the heap
+  // gave (a sort of many at once costs far less than as many heap steps), the rest heaped.
+  const auto fromHeap = static_cast<std::ptrdiff_t>(s.due.size());
+  const std::size_t heapBefore = s.heap.size();
+  for (const Entry& e : s.incoming) (e.due <= now ? s.due : s.heap).push_back(e);
+  s.incoming.clear();
+  const std::size_t added = s.heap.size() - heapBefore;
+  if (added > heapBefore) {
+    std::make_heap(s.heap.begin(), s.heap.end(), Later{});
+  } else {
+    for (std::size_t i = heapBefore + 1; i <= s.heap.size(); ++i)
+      std::push_heap(s.heap.begin(), s.heap.begin() + static_cast<std::ptrdiff_t>(i), Later{});
+  }
+  auto earlier = [](const Entry& a, const Entry& b) { return Later{}(b, a); };
+  std::sort(s.due.begin() + fromHeap, s.due.end(), earlier);
+  std::inplace_merge(s.due.begin(), s.due.begin() + fromHeap, s.due.end(), earlier);
   if (s.due.empty()) return;
   s.inPass = true;
   s.next = 0;
@@ -244,6 +262,7 @@ void TimeUtil::Reset() {
   State& s = S();
   s.timers.Clear();
   s.heap.clear();
+  s.incoming.clear();
   s.nextSeq = 0;
   s.clock = nullptr;
   s.inPass = false;

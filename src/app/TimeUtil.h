@@ -12,8 +12,9 @@
 // callback, or a repeating timer's next due time) joins this pass only when its due time is one
 // of those and is later than the due time being fired; otherwise it waits for a later pass.
 //
-// The schedule is a binary heap of (due time, order of scheduling), so the cost per due timer
-// hardly depends on how many distinct due times there are.
+// The schedule is a binary heap of (due time, order of scheduling), and timers scheduled
+// between two passes are sorted in as a batch, so the cost per due timer hardly depends on how
+// many distinct due times there are.
 //
 // A callback that throws is logged and the pass goes on: the other due timers still fire, a
 // failing one-shot timer is forgotten and a failing repeating timer keeps its schedule.
