@@ -1,10 +1,26 @@
 // Speech: the time from TTSController.Synthesis to the first synthesised sample for a
-// 20-character Chinese sentence (target under 100 ms), and the ratio of the real spoken length
-// (espeak-ng) to the controller's estimate at speeds 1, 5 and 10 (target 0.75 to 1.33).
+// 20-character Chinese sentence (target under 100 ms, every iteration printed), and the ratio of
+// the real spoken length to the controller's estimate (target 0.75 to 1.33) for Han-only,
+// mixed Latin and digit, percent and one-character texts at speeds 1, 5 and 10, with both
+// speech engines:
+//   - espeak-ng, speakers 0 and 1: the controller speaks through the engine, which synthesises
+//     the text to samples; the real length is the samples' length;
+//   - speech-dispatcher: its espeak-ng output module says the text with the Mandarin voice at
+//     the module's rate for the engine's speech-dispatcher rate (SpeechdEspeakRate, the
+//     desktop's own rate at 0); the bench synthesises the text to samples with the same
+//     espeak-ng at that rate, and compares with the estimate for that engine.
+// Every text's figures are printed after the run, then the range of each group beside the
+// target, and the former estimate (350 - 20 * speed ms per counted character) beside it.
 #include <benchmark/benchmark.h>
+#include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AndroidSDKInterface.h"
 #include "audio/AudioEvent.h"
@@ -14,6 +30,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpokenDuration.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -46,9 +64,18 @@ struct World {
 
 const char* kSentence20 = "欢迎来到武林世界请选择你的角色开始游戏吧";
 
+std::vector<double>& FirstSampleMs() {
+  static std::vector<double> v;
+  return v;
+}
+std::vector<double>& CallMs() {
+  static std::vector<double> v;
+  return v;
+}
+
 void BM_SynthesisToFirstSample(benchmark::State& state) {
   World w;
-  double worstMs = 0;
+  double worstMs = 0, sumInside = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     auto info = w.tts->Synthesis(kSentence20, TTSController::Normal);
@@ -58,47 +85,187 @@ void BM_SynthesisToFirstSample(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     double inside = engine::SpeechEngine::Get().LastFirstSampleLatency() * 1000.0;
     worstMs = std::max(worstMs, callMs);
+    sumInside += inside;
+    FirstSampleMs().push_back(inside);
+    CallMs().push_back(callMs);
     benchmark::DoNotOptimize(info);
-    state.counters["first_sample_ms_espeak"] = inside;
   }
+  state.counters["first_sample_ms_espeak_mean"] =
+      state.iterations() ? sumInside / static_cast<double>(state.iterations()) : 0;
   state.counters["first_sample_ms_upper_bound_worst"] = worstMs;
 }
 BENCHMARK(BM_SynthesisToFirstSample)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_SpokenLengthToEstimate(benchmark::State& state) {
+// The texts, by group.
+struct Text {
+  const char* group;
+  const char* text;
+};
+const Text kTexts[] = {
+    {"han", "欢迎来到武林世界。"},
+    {"han", "你已经进入了新手村，请找村长领取任务。"},
+    {"han", "背包已满，请整理后再来。"},
+    {"han", "恭喜你升到了十级，获得新的技能。"},
+    {"han", "向左滑动选择，双击确认。"},
+    {"han", "当前生命值已经很低了，请尽快使用药品恢复，或者返回城镇休息。"},
+    {"han", "确认"},
+    {"mixed", "获得100金币"},
+    {"mixed", "你获得了Excalibur"},
+    {"mixed", "等级Lv10"},
+    {"mixed", "VIP3特权已开启"},
+    {"mixed", "队伍成员：Tom，Jerry"},
+    {"mixed", "你在PK中击败了Alex"},
+    {"mixed", "剩余时间12分钟"},
+    {"mixed", "坐标X 120 Y 45"},
+    {"mixed", "2026年12月27日"},
+    {"mixed", "您有3封新邮件"},
+    {"percent", "攻击力提升20%"},
+    {"percent", "HP 50%"},
+    {"percent", "MP剩余30%"},
+    {"percent", "经验加成150%，持续2小时"},
+    {"percent", "暴击率+5%"},
+    {"percent", "血量低于10%时自动使用药品"},
+    {"percent", "第1名获得1000元宝和50%经验"},
+    {"percent", "100%"},
+    {"one", "好"},
+    {"one", "你"},
+    {"one", "是"},
+    {"one", "来"},
+    {"one", "去"},
+    {"one", "左"},
+};
+
+// The former estimate: 350 - 20 * speed ms per character, 25 marks not counted.
+int FormerEstimate(const std::string& text, int speed) {
+  static const std::u16string kUncounted = u".。,！?？：:-—、\"'“”《》<…；;[]【】";
+  int count = 0;
+  for (char16_t c : engine::text::ToUtf16(text))
+    if (kUncounted.find(c) == std::u16string::npos) ++count;
+  return (350 - 20 * speed) * count;
+}
+
+struct Measure {
+  std::string engine, group, text;
+  int speed;
+  double real, estimate, former;
+};
+std::vector<Measure>& Measures() {
+  static std::vector<Measure> v;
+  return v;
+}
+
+// One engine at one speed: every text spoken once (one iteration).
+void SpokenLength(benchmark::State& state, int speaker, bool speechd) {
   World w;
-  const char* sentences[] = {
-      "欢迎来到武林世界。",       "你已经进入了新手村，请找村长领取任务。",
-      "背包已满，请整理后再来。", "恭喜你升到了十级，获得新的技能。",
-      "向左滑动选择，双击确认。",
-  };
-  int speed = static_cast<int>(state.range(0));
-  TTSController::UseSavedVoice(speed, 1);
-  engine::SpeechEngine::Get().SetSpeed(speed);
-  double minRatio = 1e9, maxRatio = 0, sum = 0;
-  int n = 0;
+  const int speed = static_cast<int>(state.range(0));
+  TTSController::UseSavedVoice(speed, speaker);
+  auto& engine = engine::SpeechEngine::Get();
+  engine.SetSpeaker(speaker);
+  engine.SetSpeed(speed);
+  const int speechdRate = engine::SpeechdEspeakRate(engine::SpeechdRateForSpeed(speed, 0));
+  // The module's rate, set on espeak-ng directly (the engine keeps it until its next speed).
+  if (speechd) espeak_SetParameter(espeakRATE, speechdRate, 0);
+  const std::string name = speechd ? "speechd" : "espeak speaker " + std::to_string(speaker);
+  double lo = 1e9, hi = 0;
   for (auto _ : state) {
-    for (const char* s : sentences) {
-      auto info = w.tts->Synthesis(s, TTSController::Normal);
-      double real = engine::SpeechEngine::Get().LastUtteranceLength() * 1000.0;
-      double ratio = real / info->duration;
-      minRatio = std::min(minRatio, ratio);
-      maxRatio = std::max(maxRatio, ratio);
-      sum += ratio;
-      ++n;
+    for (const Text& t : kTexts) {
+      double estimate = 0;
+      if (speechd) {
+        engine.Speak(t.text, "bench");
+        estimate = engine::SpokenMilliseconds(t.text, speechdRate);
+      } else {
+        auto info = w.tts->Synthesis(t.text, TTSController::Normal);
+        estimate = info->duration;
+      }
+      double real = engine.LastUtteranceLength() * 1000.0;
+      Measures().push_back({name, t.group, t.text, speed, real, estimate,
+                            static_cast<double>(FormerEstimate(t.text, speed))});
+      lo = std::min(lo, real / estimate);
+      hi = std::max(hi, real / estimate);
     }
   }
-  state.counters["ratio_min"] = minRatio;
-  state.counters["ratio_max"] = maxRatio;
-  state.counters["ratio_mean"] = sum / n;
+  state.counters["ratio_min"] = lo;
+  state.counters["ratio_max"] = hi;
 }
-BENCHMARK(BM_SpokenLengthToEstimate)
+
+void BM_SpokenLengthEspeakSpeaker0(benchmark::State& state) {
+  SpokenLength(state, 0, false);
+}
+void BM_SpokenLengthEspeakSpeaker1(benchmark::State& state) {
+  SpokenLength(state, 1, false);
+}
+void BM_SpokenLengthSpeechd(benchmark::State& state) {
+  SpokenLength(state, 1, true);
+}
+BENCHMARK(BM_SpokenLengthEspeakSpeaker0)
     ->Arg(1)
     ->Arg(5)
     ->Arg(10)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpokenLengthEspeakSpeaker1)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpokenLengthSpeechd)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void Summary() {
+  if (!FirstSampleMs().empty()) {
+    std::printf(
+        "\nTime to the first sample, every iteration (ms inside espeak-ng / whole call):\n");
+    double worst = 0;
+    for (std::size_t i = 0; i < FirstSampleMs().size(); ++i) {
+      std::printf("  %2zu: %6.1f / %6.1f\n", i + 1, FirstSampleMs()[i], CallMs()[i]);
+      worst = std::max(worst, FirstSampleMs()[i]);
+    }
+    std::printf("  worst %.1f ms  (target < 100 ms)  %s\n", worst, worst < 100 ? "met" : "MISSED");
+  }
+  if (Measures().empty()) return;
+  std::printf(
+      "\nSpoken length / estimate, every text (real ms, estimate ms, ratio; former ratio)\n");
+  for (const auto& m : Measures())
+    std::printf("  %-16s speed %2d  %-8s %7.0f %7.0f  %5.2f  (former %5.2f)  %s\n",
+                m.engine.c_str(), m.speed, m.group.c_str(), m.real, m.estimate, m.real / m.estimate,
+                m.former > 0 ? m.real / m.former : 0, m.text.c_str());
+  struct Range {
+    double lo = 1e9, hi = 0, formerLo = 1e9, formerHi = 0;
+    int n = 0, in = 0;
+  };
+  std::map<std::string, Range> ranges;
+  for (const auto& m : Measures()) {
+    char key[96];
+    std::snprintf(key, sizeof key, "%-16s speed %2d  %-8s", m.engine.c_str(), m.speed,
+                  m.group.c_str());
+    Range& r = ranges[key];
+    double ratio = m.real / m.estimate, former = m.former > 0 ? m.real / m.former : 0;
+    r.lo = std::min(r.lo, ratio);
+    r.hi = std::max(r.hi, ratio);
+    r.formerLo = std::min(r.formerLo, former);
+    r.formerHi = std::max(r.formerHi, former);
+    ++r.n;
+    if (ratio >= 0.75 && ratio <= 1.33) ++r.in;
+  }
+  std::printf("\nSpoken length / estimate by group (target 0.75 to 1.33)\n");
+  for (const auto& [key, r] : ranges)
+    std::printf("  %s %5.2f - %5.2f  %-6s  %2d of %2d in target   (former %5.2f - %5.2f)\n",
+                key.c_str(), r.lo, r.hi, r.lo >= 0.75 && r.hi <= 1.33 ? "met" : "MISSED", r.in, r.n,
+                r.formerLo, r.formerHi);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Summary();
+  return 0;
+}

@@ -8,6 +8,14 @@
 // order. A repeating timer keeps its phase: its next due time counts from the due time it just
 // fired for. Cancelling is lazy: the id stays in the schedule and is skipped when it comes due.
 //
+// A pass fires the due times it found at its start. A timer scheduled during the pass (by a
+// callback, or a repeating timer's next due time) joins this pass only when its due time is one
+// of those and is later than the due time being fired; otherwise it waits for a later pass.
+//
+// The schedule is a binary heap of (due time, order of scheduling), and timers scheduled
+// between two passes are sorted in as a batch, so the cost per due timer hardly depends on how
+// many distinct due times there are.
+//
 // A callback that throws is logged and the pass goes on: the other due timers still fire, a
 // failing one-shot timer is forgotten and a failing repeating timer keeps its schedule.
 //
@@ -49,8 +57,4 @@ class TimeUtil {
   static size_t Count();
   // Back to the initial state: no timers, next id 1, default clock.
   static void Reset();
-
- private:
-  static std::unordered_map<int, std::shared_ptr<Timer>>& timers();
-  static std::map<float, std::vector<int>>& updater();
 };

@@ -9,15 +9,14 @@
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
 #include "engine/Clock.h"
+#include "engine/SpeechEngine.h"
+#include "engine/SpokenDuration.h"
 #include "engine/SpokenLines.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 
 namespace {
 TTSController* gInstance = nullptr;
-
-// The 25 characters the duration estimate does not count.
-constexpr char16_t kUncounted[] = u".。,！?？：:-—、\"'“”《》<…；;[]【】";
 }  // namespace
 
 engine::RoutineHandle TTSInfo::Wait() {
@@ -90,15 +89,9 @@ int TTSController::getAndAddUtteranceId() {
 }
 
 int TTSController::getTTSTime(const std::string& spokenText, int speed) {
-  std::u16string s = engine::text::ToUtf16(spokenText);
-  int count = 0;
-  for (char16_t c : s) {
-    bool skip = false;
-    for (char16_t u : std::u16string_view(kUncounted))
-      if (c == u) skip = true;
-    if (!skip) ++count;
-  }
-  return (350 - 20 * speed) * count;
+  // At the rate the installed engine speaks at with this speed.
+  return engine::SpokenMilliseconds(spokenText,
+                                    engine::SpeechEngine::Get().WordsPerMinuteAt(speed));
 }
 
 int TTSController::getSynthesisTime(const std::string& text) const {

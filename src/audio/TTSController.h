@@ -7,7 +7,9 @@
 // refused (strictly higher priority running). Sound effects embedded as "#" + audio id + "#"
 // play when the voice reaches them (by the host's progress reports, whose percent is kept to
 // 0..100), a leading one at once.
-// The duration is estimated as (350 - 20 * speed) ms per counted character.
+// The duration is estimated from the spoken text by engine::SpokenMilliseconds (syllables of
+// Han characters, words and spelled letters, numbers, percents, pauses and a lead-in) at the
+// rate the installed speech engine speaks at with the saved speed.
 //
 // Besides the host engine it offers a delayed speech, a looping speech and a speech through
 // the built-in syllable synthesiser (SimpleSynthesis).
@@ -118,7 +120,8 @@ class TTSController : public engine::Component {
 
   // Marker analysis (exposed for tests): spoken text and markers; a leading marker is played.
   std::string analyzeEffect(const std::string& text, std::vector<TTSEffect>& effects);
-  // The estimate of a spoken text at the given speed.
+  // The estimate of a spoken text at the given speed, in milliseconds, for the installed
+  // speech engine (see the header comment).
   static int getTTSTime(const std::string& spokenText, int speed);
 
  protected:

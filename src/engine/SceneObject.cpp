@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -20,12 +21,25 @@ struct TreeState {
   // Destroyed objects and components stay allocated until no hook or snapshot can still
   // refer to them (end of frame); their weak handles already read as gone.
   std::vector<std::shared_ptr<EngineObject>> graveyard;
+  // Bumped by every change that can change which components the frame's ticks reach or their
+  // order (objects and components added, removed, moved, turned on or off).
+  std::uint64_t version = 0;
+  // Bumped when the graveyard is emptied: a tick list taken before may point at freed memory.
+  std::uint64_t freed = 0;
+  // The components of the objects active in the hierarchy, in tree order, as of ticksVersion:
+  // the frame's tick passes read this instead of walking the tree each time.
+  std::shared_ptr<const std::vector<Component*>> ticks;
+  std::uint64_t ticksVersion = 0;
 };
 
 // Never destroyed: components may still be released during static destruction at exit.
 TreeState& Tree() {
   static TreeState* s = new TreeState;
   return *s;
+}
+
+void TreeChanged() {
+  ++Tree().version;
 }
 
 std::string TypeName(const Component& c) {
@@ -58,6 +72,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
   } else {
     Tree().roots.push_back(std::move(o));
   }
+  TreeChanged();
   return raw;
 }
 
@@ -79,6 +94,7 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool before = ActiveInHierarchy();
   activeSelf_ = active;
+  TreeChanged();
   if (IsDestroyed()) return;
   if (ActiveInHierarchy() != before) SceneTree::RefreshSubtree(*this);
 }
@@ -113,6 +129,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   from.erase(it);
   parent_ = parent;
   (parent ? parent->children_ : Tree().roots).push_back(std::move(self));
+  TreeChanged();
 
   if (keepWorld) {
     SetPosition(worldPos);
@@ -234,6 +251,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> c) {
   c->owner_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  TreeChanged();
   if (IsDestroyed()) return;
   SceneTree::Refresh(ref);
 }
@@ -369,6 +387,7 @@ void SceneTree::DestroyNow(SceneObject& target) {
                 [&target](const std::shared_ptr<SceneObject>& p) { return p.get() == &target; });
   target.parent_ = nullptr;
   Tree().graveyard.push_back(self);
+  TreeChanged();
 }
 
 void SceneTree::FlushDestroys() {
@@ -391,6 +410,7 @@ void SceneTree::FlushDestroys() {
         auto& list = c->Owner().components_;
         std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
         Tree().graveyard.push_back(e);
+        TreeChanged();
       }
     }
   }
@@ -400,6 +420,7 @@ void SceneTree::ClearGraveyard() {
   // Releasing may run destructors that queue nothing; swap first to stay re-entrant.
   std::vector<std::shared_ptr<EngineObject>> dead;
   dead.swap(Tree().graveyard);
+  if (!dead.empty()) ++Tree().freed;
   dead.clear();
 }
 
@@ -423,6 +444,38 @@ void CollectFrom(const std::shared_ptr<SceneObject>& o, bool includeInactive,
 
 }  // namespace
 
+void SceneTree::CollectTicks(const SceneObject& o, std::vector<Component*>& out) {
+  if (o.IsDestroyed() || !o.ActiveSelf()) return;
+  for (const auto& c : o.components_) {
+    if (!c->IsDestroyed()) out.push_back(c.get());
+  }
+  for (const auto& k : o.children_) CollectTicks(*k, out);
+}
+
+std::shared_ptr<const std::vector<Component*>> SceneTree::TickList() {
+  TreeState& t = Tree();
+  if (!t.ticks || t.ticksVersion != t.version) {
+    auto list = std::make_shared<std::vector<Component*>>();
+    list->reserve(t.ticks ? t.ticks->size() : 0);
+    for (const auto& r : t.roots) CollectTicks(*r, *list);
+    t.ticks = std::move(list);
+    t.ticksVersion = t.version;
+  }
+  return t.ticks;
+}
+
+template <class Fn>
+void SceneTree::ForEachTicked(Fn&& fn) {
+  // The list stays as taken while hooks change the tree; what they destroy stays allocated in
+  // the graveyard until the frame ends, unless the whole engine is reset under the pass.
+  std::shared_ptr<const std::vector<Component*>> list = TickList();
+  const std::uint64_t freed = Tree().freed;
+  for (Component* c : *list) {
+    if (Tree().freed != freed) return;
+    fn(*c);
+  }
+}
+
 std::vector<std::shared_ptr<Component>> SceneTree::CollectComponents(bool includeInactive) {
   std::vector<std::shared_ptr<Component>> out;
   std::vector<std::shared_ptr<SceneObject>> roots = Tree().roots;
@@ -435,26 +488,26 @@ void SceneTree::RunFirstTicks() {
   // component that keeps adding components from stalling the frame.
   for (int round = 0; round < 64; ++round) {
     bool any = false;
-    for (auto& c : CollectComponents(false)) {
-      if (c->started_ || !c->IsActive()) continue;
-      c->started_ = true;
+    ForEachTicked([&any](Component& c) {
+      if (c.started_ || !c.IsActive()) return;
+      c.started_ = true;
       any = true;
-      CallHook(*c, "OnFirstTick", [&c] { c->OnFirstTick(); });
-    }
+      CallHook(c, "OnFirstTick", [&c] { c.OnFirstTick(); });
+    });
     if (!any) break;
   }
 }
 
 void SceneTree::RunTicks() {
-  for (auto& c : CollectComponents(false)) {
-    if (c->started_ && c->IsActive()) CallHook(*c, "Tick", [&c] { c->Tick(); });
-  }
+  ForEachTicked([](Component& c) {
+    if (c.started_ && c.IsActive()) CallHook(c, "Tick", [&c] { c.Tick(); });
+  });
 }
 
 void SceneTree::RunLateTicks() {
-  for (auto& c : CollectComponents(false)) {
-    if (c->started_ && c->IsActive()) CallHook(*c, "LateTick", [&c] { c->LateTick(); });
-  }
+  ForEachTicked([](Component& c) {
+    if (c.started_ && c.IsActive()) CallHook(c, "LateTick", [&c] { c.LateTick(); });
+  });
 }
 
 void SceneTree::Broadcast(const char* hook, const std::function<void(Component&)>& fn) {

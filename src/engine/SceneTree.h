@@ -39,6 +39,9 @@ class SceneTree {
   /// Every component of the tree in tree order; only those on objects active in the hierarchy
   /// unless includeInactive.
   static std::vector<std::shared_ptr<Component>> CollectComponents(bool includeInactive);
+  /// CollectComponents(false) as plain pointers, kept between frames and taken again only
+  /// after the tree changed (the list of the tick passes).
+  static std::shared_ptr<const std::vector<Component*>> TickList();
 
   /// Runs one hook of c, logging an exception it throws with the hook's name.
   static void CallHook(Component& c, const char* hook, const std::function<void()>& fn);
@@ -49,6 +52,12 @@ class SceneTree {
   static void RunLateTicks();
   /// Application events to every created component.
   static void Broadcast(const char* hook, const std::function<void(Component&)>& fn);
+
+ private:
+  static void CollectTicks(const SceneObject& o, std::vector<Component*>& out);
+  /// Calls fn for each component of the tick list (see TickList).
+  template <class Fn>
+  static void ForEachTicked(Fn&& fn);
 };
 
 }  // namespace engine

@@ -52,6 +52,10 @@ class SpeechEngine {
   virtual double LastFirstSampleLatency() const { return -1; }
   // Seconds of audio the last Speak call produced; -1 when unknown.
   virtual double LastUtteranceLength() const { return -1; }
+  // The espeak-ng rate in words per minute this engine speaks at with a speed 1..10 (what the
+  // spoken-length estimate of SpokenDuration.h takes); espeak-ng's own speed mapping unless the
+  // engine maps speeds otherwise.
+  virtual int WordsPerMinuteAt(int speed) const;
 
   void SetListener(Listener listener) { mListener = std::move(listener); }
 
@@ -72,8 +76,9 @@ class SpeechEngine {
   Listener mListener;
 };
 
-// espeak-ng. Speed s maps to a rate in words per minute chosen so that a Mandarin character
-// takes about 350 - 20 s milliseconds, the duration the speech controller estimates. voice is
+// espeak-ng. Speed s maps to a rate of 64000 / (350 - 20 s) words per minute (194 at speed 1,
+// 256 at 5, 427 at 10), the voice's pace of about 350 - 20 s milliseconds per Mandarin
+// syllable; the speech controller's estimate follows the rate (SpokenDuration.h). voice is
 // an espeak-ng voice name (empty: "cmn"); the speaker adds a female or male variant to it
 // unless the name carries its own ("en+m2").
 std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine(const std::string& voice = {});
@@ -100,9 +105,13 @@ std::unique_ptr<SpeechEngine> MakeSpeechdSpeechEngine(const SpeechdOptions& opti
 // speech-dispatcher's rate (-100..100) for a speed 1..10 (clamped): speed 5 is the player's
 // own rate (baseRate), each step up or down 12 points.
 int SpeechdRateForSpeed(int speed, int baseRate);
+// The espeak-ng rate in words per minute that speech-dispatcher's espeak-ng output module uses
+// for a speech-dispatcher rate -100..100 (clamped), with the module's default configuration:
+// 80, 170 and 449 words per minute at -100, 0 and 100, straight lines between.
+int SpeechdEspeakRate(int rate);
 
 // Says nothing; an utterance finishes once the time its text would take at the current speed
-// has passed on the real-time clock (engine::Clock::RealTime), reported from Pump.
+// (the estimate of SpokenDuration.h at espeak-ng's rate for the speed) has passed on the real-time clock (engine::Clock::RealTime), reported from Pump.
 std::unique_ptr<SpeechEngine> MakeSilentSpeechEngine();
 
 // The engine a setting names: "speechd", "espeak", "none" or "auto" (speech-dispatcher when

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpokenDuration.h"
 
 namespace engine {
 
@@ -16,12 +17,9 @@ class SpeechEngineSilent final : public SpeechEngine {
     return true;
   }
   void Speak(const std::string& text, const std::string& utteranceId) override {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-      if ((c & 0xC0) != 0x80) ++characters;
     mCurrent = utteranceId;
-    // As long as the voice would take: the speech controller's estimate per character.
-    mEnd = Clock::RealTime() + static_cast<double>(characters) * (350 - 20 * mSpeed) / 1000.0;
+    // As long as the voice would take: the speech controller's estimate.
+    mEnd = Clock::RealTime() + SpokenMilliseconds(text, WordsPerMinuteAt(mSpeed)) / 1000.0;
   }
   void Stop() override { mCurrent.clear(); }
   void Shutdown() override { mCurrent.clear(); }

@@ -168,8 +168,7 @@ class SpeechEngineEspeak final : public SpeechEngine {
 }  // namespace
 
 int EspeakRateForSpeed(int speed) {
-  // espeak's Mandarin voice takes about 64000 / rate ms per character; the controller expects
-  // 350 - 20 * speed ms.
+  // espeak's Mandarin voice takes about 64000 / rate ms per syllable: 350 - 20 * speed ms.
   speed = std::clamp(speed, 1, 10);
   double msPerChar = 350.0 - 20.0 * speed;
   return std::clamp(static_cast<int>(std::lround(64000.0 / msPerChar)), 80, 450);

@@ -11,6 +11,10 @@ std::unique_ptr<SpeechEngine>& Current() {
 }
 }  // namespace
 
+int SpeechEngine::WordsPerMinuteAt(int speed) const {
+  return EspeakRateForSpeed(speed);
+}
+
 SpeechEngine& SpeechEngine::Get() {
   auto& e = Current();
   if (!e) e = std::make_unique<SpeechEngineFake>();

@@ -207,6 +207,9 @@ class SpeechEngineSpeechd final : public SpeechEngine {
   }
 
   bool IsSpeaking() const override { return !mCurrent.empty(); }
+  int WordsPerMinuteAt(int speed) const override {
+    return SpeechdEspeakRate(SpeechdRateForSpeed(speed, mBaseRate));
+  }
 
   // A report of the server, on the main thread.
   void OnReport(int message, SPDNotificationType type, const std::string& mark) {
@@ -301,6 +304,13 @@ void Deliver(std::size_t msgId, std::size_t clientId, SPDNotificationType type, 
 
 int SpeechdRateForSpeed(int speed, int baseRate) {
   return std::clamp(baseRate + (std::clamp(speed, 1, 10) - 5) * 12, -100, 100);
+}
+
+int SpeechdEspeakRate(int rate) {
+  constexpr int kMin = 80, kNormal = 170, kMax = 449;
+  rate = std::clamp(rate, -100, 100);
+  return rate < 0 ? kNormal + (kNormal - kMin) * rate / 100
+                  : kNormal + (kMax - kNormal) * rate / 100;
 }
 
 std::unique_ptr<SpeechEngine> MakeSpeechdSpeechEngine(const SpeechdOptions& options,

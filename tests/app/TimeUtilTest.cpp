@@ -1,5 +1,7 @@
 #include "AppTestEnv.h"
 
+#include <algorithm>
+
 namespace {
 class TimeUtilTest : public AppTest {
  protected:
@@ -130,6 +132,78 @@ TEST_F(TimeUtilTest, TimerCreatedInACallbackFiresInALaterPass) {
   EXPECT_TRUE(fired.empty());
   At(1.03);
   EXPECT_EQ(fired, (std::vector<std::string>{"child"}));
+}
+
+TEST_F(TimeUtilTest, EqualDueTimesFireInTheOrderTheyWereScheduled) {
+  // A repeating timer rescheduled onto a due time that others already hold fires after them;
+  // across many due times, firing is by due time and, within one, by scheduling order.
+  TimeUtil::DelayCall(1, Rec("a"));
+  int r = TimeUtil::RepeatCall(0.5f, 0.5f, Rec("r"));
+  TimeUtil::DelayCall(1, Rec("c"));
+  At(0.5);
+  At(1.0);
+  EXPECT_EQ(fired, (std::vector<std::string>{"r", "a", "c", "r"}));
+  TimeUtil::CancelCall(r);
+
+  fired.clear();
+  now = 10;
+  std::vector<std::pair<float, std::string>> expected;
+  for (int i = 0; i < 200; ++i) {
+    float delay = static_cast<float>((i * 7) % 13) * 0.25f;
+    TimeUtil::DelayCall(delay, Rec(std::to_string(i)));
+    expected.emplace_back(10 + delay, std::to_string(i));
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  At(20);
+  ASSERT_EQ(fired.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(fired[i], expected[i].second) << i;
+}
+
+TEST_F(TimeUtilTest, TimerScheduledDuringAPassJoinsItOnlyAtALaterDueTimeOfThePass) {
+  // The pass at 3 found due times 1 and 2. Scheduled while 1 fires: at 2 (found, later) joins
+  // after the timers already due at 2; at 1 (the time firing), 1.5 (not found) and 0.5
+  // (earlier) wait for the next pass, where they fire by due time.
+  TimeUtil::DelayCall(1, [&](const std::vector<std::any>&) {
+    fired.push_back("x");
+    TimeUtil::DelayCall(2 - static_cast<float>(now), Rec("at2"));
+    TimeUtil::DelayCall(1 - static_cast<float>(now), Rec("at1"));
+    TimeUtil::DelayCall(1.5f - static_cast<float>(now), Rec("at1.5"));
+    TimeUtil::DelayCall(0.5f - static_cast<float>(now), Rec("at0.5"));
+  });
+  TimeUtil::DelayCall(2, Rec("y"));
+  TimeUtil::DelayCall(2, Rec("z"));
+  TimeUtil::DelayCall(4, Rec("later"));
+  At(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"x", "y", "z", "at2"}));
+  fired.clear();
+  At(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"at0.5", "at1", "at1.5"}));
+  fired.clear();
+  At(4);
+  EXPECT_EQ(fired, (std::vector<std::string>{"later"}));
+  EXPECT_EQ(TimeUtil::Count(), 0u);
+}
+
+TEST_F(TimeUtilTest, ThousandsOfTimersFireOnceEachAndCancelledOnesNever) {
+  // Many ids over time, most gone early while an old repeating timer stays: every live one
+  // still fires, a cancelled one never, and ids keep counting.
+  int n = 0;
+  TimeUtil::RepeatCall(1, 1, [&](const std::vector<std::any>&) { ++n; });
+  std::vector<int> count(3001, 0);
+  for (int i = 1; i <= 3000; ++i) {
+    int id = TimeUtil::DelayCall(
+        static_cast<float>(i % 5),
+        [&count, i](const std::vector<std::any>&) { ++count[static_cast<std::size_t>(i)]; });
+    EXPECT_EQ(id, i + 1);
+    if (i % 3 == 0) TimeUtil::CancelCall(id);
+  }
+  At(10);
+  for (int i = 1; i <= 3000; ++i) EXPECT_EQ(count[static_cast<std::size_t>(i)], i % 3 ? 1 : 0) << i;
+  EXPECT_EQ(TimeUtil::Count(), 1u);
+  EXPECT_EQ(TimeUtil::DelayCall(1, Rec("next")), 3002);
+  At(11);
+  EXPECT_EQ(fired, (std::vector<std::string>{"next"}));
 }
 
 TEST_F(TimeUtilTest, DefaultClockIsTheEngineFrameClock) {

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "AudioTestEnv.h"
+#include "engine/SpokenDuration.h"
 #include "engine/SpokenLines.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -137,21 +139,108 @@ TEST_F(TTSControllerTest, ALateFinishOfAnOlderUtterancePlaysTheCurrentMarkers) {
   EXPECT_TRUE(tts->IsSpeaking());
 }
 
-TEST_F(TTSControllerTest, TheEstimateCountsCharactersAtTheSavedSpeed) {
+TEST_F(TTSControllerTest, TheEstimateStaysNearTheMeasuredSpokenLength) {
+  // Lengths in ms of espeak-ng 1.51's Mandarin voice, synthesised to samples: at speeds 1, 5
+  // and 10 of the espeak-ng engine with speaker 0 (variant f3) and speaker 1, and at speeds
+  // 1, 5 and 10 of speech-dispatcher's espeak-ng module with the desktop's rate at 0.
+  // Sentences are kept within 0.75 to 1.33 of their length. A single syllable's length varies
+  // more than that in the voice itself ("是" against "好"), so one-character texts are held to
+  // a wider band around the middle (bench_speech reports every group against the target).
   struct Case {
     const char* text;
-    int speed;
-    int ms;
+    int speaker0[3];
+    int speaker1[3];
+    int speechd[3];
   };
   const Case cases[] = {
-      {"你好，世界。", 5, 1250},  // the full-width comma counts, the period does not
-      {"你好，世界。", 1, 1650}, {"你好，世界。", 10, 750},
-      {"a.b,c!d>e", 5, 7 * 250}, {"《书》“名”…", 5, 2 * 250},
+      {"欢迎来到武林世界。", {2601, 2000, 1355}, {2610, 1982, 1290}, {4101, 2982, 1567}},
+      {"你已经进入了新手村，请找村长领取任务。", {5648, 4401, 2893}, {5625, 4374, 2770},
+       {8571, 6394, 3457}},
+      {"背包已满，请整理后再来。", {3504, 2747, 1800}, {3450, 2629, 1691}, {5319, 3916, 2127}},
+      {"获得100金币", {1800, 1400, 956}, {1760, 1337, 887}, {2737, 1994, 1064}},
+      {"你获得了Excalibur", {2130, 1600, 1000}, {2048, 1563, 1005}, {3261, 2372, 1240}},
+      {"等级Lv10", {1391, 1000, 600}, {1300, 942, 539}, {2078, 1486, 692}},
+      {"VIP3特权已开启", {2200, 1778, 1120}, {2209, 1711, 1058}, {3368, 2532, 1355}},
+      {"您有3封新邮件", {2400, 1923, 1354}, {2367, 1856, 1278}, {3463, 2637, 1540}},
+      {"攻击力提升20%", {2400, 1800, 1116}, {2332, 1768, 1039}, {3636, 2669, 1323}},
+      {"HP 50%", {1200, 971, 597}, {1172, 870, 505}, {1840, 1356, 660}},
+      {"经验加成150%，持续2小时", {4244, 3220, 2021}, {4179, 3115, 1861}, {6599, 4814, 2352}},
+      {"第1名获得1000元宝和50%经验", {4401, 3568, 2385}, {4457, 3501, 2376}, {6702, 5049, 2891}},
+      {"好", {540, 400, 200}, {439, 327, 213}, {695, 509, 256}},
+      {"你", {400, 371, 200}, {334, 265, 196}, {538, 387, 222}},
+      {"是", {361, 200, 198}, {252, 174, 82}, {410, 286, 126}},
+  };
+  const int speeds[] = {1, 5, 10};
+  for (const auto& c : cases) {
+    const bool one = engine::text::Utf16Length(c.text) == 1;
+    auto near = [one](int measured, int estimate) {
+      double r = static_cast<double>(measured) / estimate;
+      return one ? r >= 0.4 && r <= 1.6 : r >= 0.75 && r <= 1.33;
+    };
+    for (int i = 0; i < 3; ++i) {
+      // The fake engine of the fixture speaks at espeak-ng's rates.
+      int estimate = TTSController::getTTSTime(c.text, speeds[i]);
+      EXPECT_TRUE(near(c.speaker0[i], estimate))
+          << c.text << " speed " << speeds[i] << ": " << c.speaker0[i] << " vs " << estimate;
+      EXPECT_TRUE(near(c.speaker1[i], estimate))
+          << c.text << " speed " << speeds[i] << ": " << c.speaker1[i] << " vs " << estimate;
+      int speechd = engine::SpokenMilliseconds(
+          c.text, engine::SpeechdEspeakRate(engine::SpeechdRateForSpeed(speeds[i], 0)));
+      EXPECT_TRUE(near(c.speechd[i], speechd))
+          << c.text << " speechd speed " << speeds[i] << ": " << c.speechd[i] << " vs " << speechd;
+    }
+  }
+  // The controller uses the saved speed; silent marks alone take no time.
+  TTSController::UseSavedVoice(10, 1);
+  EXPECT_EQ(tts->getSynthesisTime("欢迎来到武林世界。"),
+            TTSController::getTTSTime("欢迎来到武林世界。", 10));
+  EXPECT_EQ(TTSController::getTTSTime("《》“”…——", 5), 0);
+}
+
+TEST(SpokenPartsTest, TextsAreReadAsTheVoiceReadsThem) {
+  struct Case {
+    const char* text;
+    engine::SpokenParts parts;
+  };
+  auto parts = [](int han, int spelled, int wordLetters, int words, int numbers, int percents,
+                  int clauses, int blanks) {
+    engine::SpokenParts p;
+    p.han = han, p.spelled = spelled, p.wordLetters = wordLetters, p.words = words;
+    p.numberSyllables = numbers, p.percents = percents, p.clausePauses = clauses;
+    p.blankPauses = blanks, p.spoken = true;
+    return p;
+  };
+  const Case cases[] = {
+      {"你好，世界。", parts(4, 0, 0, 0, 0, 0, 1, 0)},  // the final mark costs nothing
+      {"HP 50%", parts(0, 2, 0, 0, 2, 1, 0, 1)},        // capitals spelled, wu shi
+      {"等级Lv10", parts(2, 2, 0, 0, 1, 0, 0, 0)},      // no vowel: spelled; ten is shi
+      {"你获得了Excalibur", parts(4, 0, 9, 1, 0, 0, 0, 0)},
+      {"1234", parts(0, 0, 0, 0, 7, 0, 0, 0)},          // yi qian er bai san shi si
+      {"1005", parts(0, 0, 0, 0, 4, 0, 0, 0)},          // yi qian ling wu
+      {"12000", parts(0, 0, 0, 0, 4, 0, 0, 0)},         // yi wan er qian
+      {"1.5", parts(0, 0, 0, 0, 3, 0, 0, 0)},           // yi dian wu
+      {"ID 20161818", parts(0, 2, 0, 0, 14, 0, 0, 1)},  // er qian ling yi shi liu wan yi qian ...
+      {"123456789", parts(0, 0, 0, 0, 9, 0, 0, 0)},
+      {"《书》“名”…", parts(2, 0, 0, 0, 0, 0, 0, 0)},
+      {"暴击率+5%", parts(3, 1, 0, 0, 1, 1, 0, 0)},     // "+" is named
+      {"ＨＰ５０％", parts(0, 2, 0, 0, 2, 1, 0, 0)},    // full-width forms read alike
   };
   for (const auto& c : cases) {
-    TTSController::UseSavedVoice(c.speed, 1);
-    EXPECT_EQ(tts->getSynthesisTime(c.text), c.ms) << c.text << " at " << c.speed;
+    engine::SpokenParts p = engine::CountSpokenParts(c.text);
+    EXPECT_EQ(p.han, c.parts.han) << c.text;
+    EXPECT_EQ(p.spelled, c.parts.spelled) << c.text;
+    EXPECT_EQ(p.wordLetters, c.parts.wordLetters) << c.text;
+    EXPECT_EQ(p.words, c.parts.words) << c.text;
+    EXPECT_EQ(p.numberSyllables, c.parts.numberSyllables) << c.text;
+    EXPECT_EQ(p.percents, c.parts.percents) << c.text;
+    EXPECT_EQ(p.clausePauses, c.parts.clausePauses) << c.text;
+    EXPECT_EQ(p.blankPauses, c.parts.blankPauses) << c.text;
   }
+  EXPECT_FALSE(engine::CountSpokenParts("  。！").spoken);
+  EXPECT_EQ(engine::SpokenMilliseconds("", 256), 0);
+  // Slower rates take longer; rates outside espeak-ng's range are clamped.
+  EXPECT_GT(engine::SpokenMilliseconds("你好", 127), engine::SpokenMilliseconds("你好", 427));
+  EXPECT_EQ(engine::SpokenMilliseconds("你好", 1000), engine::SpokenMilliseconds("你好", 450));
 }
 
 TEST_F(TTSControllerTest, RefusedAndEmptyRequestsFinishAndRunTheirCallbackOnTheNextFrame) {
@@ -207,7 +296,7 @@ TEST_F(TTSControllerTest, DelayedSpeechSpeaksAfterItsDelay) {
   auto info = tts->Synthesis("later", 500, TTSController::Normal, true);
   EXPECT_TRUE(info->succeed);
   EXPECT_TRUE(info->sole);
-  EXPECT_EQ(info->duration, 500 + 5 * 250);
+  EXPECT_EQ(info->duration, 500 + TTSController::getTTSTime("later", 5));
   EXPECT_TRUE(Spoken().empty());
   RunFor(0.6);
   ASSERT_EQ(Spoken().size(), 1u);

@@ -167,6 +167,45 @@ TEST_F(SceneTest, DestroyDuringTickIsDeferredToEndOfFrame) {
   EXPECT_EQ(hb.Get(), nullptr);
 }
 
+TEST_F(SceneTest, TicksFollowTheTreeAsItChangesBetweenAndWithinFrames) {
+  // The frame's tick list is kept between frames: every change of the tree shows in the next
+  // pass, in tree order, and a tick that changes the tree under a running pass (turning a later
+  // object off, moving one, destroying one at once by a scene change) is safe.
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b");
+  SceneObject* c = SceneObject::Create("c");
+  auto& ra = a->AddComponent<Recorder>(&ev, "a");
+  b->AddComponent<Recorder>(&ev, "b");
+  c->AddComponent<Recorder>(&ev, "c");
+  Engine::RunFrame();
+  auto ticks = [&] {
+    ev.clear();
+    Engine::RunFrame();
+    std::vector<std::string> out;
+    for (auto& e : ev)
+      if (e.size() > 5 && e.compare(e.size() - 5, 5, ":tick") == 0) out.push_back(e);
+    return out;
+  };
+  using V = std::vector<std::string>;
+  b->SetParent(c);  // b is now below c
+  EXPECT_EQ(ticks(), (V{"a:tick", "c:tick", "b:tick"}));
+  c->SetActive(false);
+  EXPECT_EQ(ticks(), (V{"a:tick"}));
+  c->SetActive(true);
+  ra.onTick = [&] { c->SetActive(false); };
+  EXPECT_EQ(ticks(), (V{"a:tick"}));
+  ra.onTick = [&] { c->SetActive(true); };
+  EXPECT_EQ(ticks(), (V{"a:tick"}));  // turned on during the pass: ticked from the next one
+  ra.onTick = nullptr;
+  EXPECT_EQ(ticks(), (V{"a:tick", "c:tick", "b:tick"}));
+  a->SetPersistent(true);
+  ra.onTick = [&] { Engine::LoadScene("next", [] {}); };  // c and b are destroyed at once
+  EXPECT_EQ(ticks(), (V{"a:tick"}));
+  EXPECT_EQ(Engine::Roots().size(), 1u);
+  ra.onTick = nullptr;
+  EXPECT_EQ(ticks(), (V{"a:tick"}));
+}
+
 TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAlong) {
   SceneObject* root = SceneObject::Create("root");
   SceneObject* kid = SceneObject::Create("kid", root);

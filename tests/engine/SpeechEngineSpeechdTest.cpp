@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpokenDuration.h"
 #include "support/SpeechdServer.h"
 
 namespace {
@@ -131,6 +132,14 @@ TEST(SpeechdRateTest, TheMiddleSpeedIsThePlayersOwnRate) {
     EXPECT_EQ(engine::SpeechdRateForSpeed(c.speed, c.base), c.rate) << c.speed << " " << c.base;
 }
 
+TEST(SpeechdRateTest, TheEspeakModuleRateRunsThroughItsThreeDefaultRates) {
+  // What the spoken-length estimate takes for this engine: 80, 170 and 449 words per minute at
+  // -100, 0 and 100, straight lines between.
+  const std::pair<int, int> cases[] = {{-100, 80}, {-48, 127}, {0, 170},  {60, 337},
+                                       {100, 449}, {250, 449}, {-250, 80}};
+  for (const auto& [rate, wpm] : cases) EXPECT_EQ(engine::SpeechdEspeakRate(rate), wpm) << rate;
+}
+
 TEST(SpeechEngineChoiceTest, EachNameGivesItsEngineOrTheNextThatStarts) {
   engine::Log::SetMuted(true);
   auto post = [](std::function<void()>) {};
@@ -167,12 +176,15 @@ TEST(SpeechEngineChoiceTest, TheSilentEngineFinishesWhenTheTextWouldHaveBeenSaid
                          events.push_back("progress " + id + " " + std::to_string(p));
                        }});
   silent->Init("", 5, 0);
-  silent->Speak("你好世界", "1");  // four characters at 250 ms
-  clock.AdvanceReal(0.9);
+  silent->Speak("你好世界", "1");  // four syllables at speed 5: about a second
+  const double seconds =
+      engine::SpokenMilliseconds("你好世界", engine::EspeakRateForSpeed(5)) / 1000.0;
+  EXPECT_GT(seconds, 0.75);
+  clock.AdvanceReal(seconds - 0.05);
   silent->Pump();
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(silent->IsSpeaking());
-  clock.AdvanceReal(0.2);
+  clock.AdvanceReal(0.1);
   silent->Pump();
   EXPECT_EQ(events, (std::vector<std::string>{"progress 1 100", "finish 1"}));
   silent->Speak("stopped", "2");
