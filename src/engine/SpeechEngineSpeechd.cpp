@@ -137,6 +137,10 @@ class SpeechEngineSpeechd final : public SpeechEngine {
     spd_set_notification_on(mConnection, SPD_INDEX_MARKS);
     spd_set_data_mode(mConnection, SPD_DATA_SSML);
     mBaseRate = std::clamp(spd_get_voice_rate(mConnection), -100, 100);
+    // Every line the client speaks is Chinese; with the desktop's default language a module
+    // would spell each Han character out by its code name.
+    if (spd_set_language(mConnection, "zh") != 0)
+      Log::Warning("[SpeechEngineSpeechd] speech-dispatcher refused the language zh");
     if (!mVoice.empty() && spd_set_synthesis_voice(mConnection, mVoice.c_str()) != 0)
       Log::Warning("[SpeechEngineSpeechd] speech-dispatcher has no voice \"" + mVoice +
                    "\", the desktop's voice speaks");
