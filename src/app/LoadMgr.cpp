@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
+#include "engine/Resets.h"
 #include "engine/ResourceBundle.h"
 #include "engine/Text.h"
 
@@ -111,6 +112,7 @@ void LoadMgr::Reset() {
   m.mStartedLoads = 0;
   Instantiator() = nullptr;
 }
+const engine::Resets::Entry kResetEntry("LoadMgr", engine::Resets::kApp, &LoadMgr::Reset);
 
 void LoadMgr::SetInstantiator(AssetInstantiator instantiator) {
   Instantiator() = std::move(instantiator);

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Clock.h"
+#include "engine/Resets.h"
 
 namespace {
 struct State {
@@ -112,3 +113,4 @@ void TimeUtil::Reset() {
   s.passedTimeStamps.clear();
   s.clock = nullptr;
 }
+const engine::Resets::Entry kResetEntry("TimeUtil", engine::Resets::kApp, &TimeUtil::Reset);

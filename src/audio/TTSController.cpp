@@ -9,6 +9,7 @@
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
 #include "engine/Clock.h"
+#include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -390,6 +391,10 @@ void TTSController::ResetSavedVoice() {
   gSavedSpeed = 5;
   gSavedSpeaker = 0;
 }
+const engine::Resets::Entry kResetEntry("TTSController", engine::Resets::kAudio, [] {
+  TTSController::ResetSavedVoice();
+  TTSController::TipSink = nullptr;
+});
 
 void TTSController::SetSpeed(int speed) {
   AndroidSDKInterface::Instance().SetTTSSpeed(speed);

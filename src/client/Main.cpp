@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "engine/Zip.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
@@ -60,6 +61,7 @@ void Main::Reset() {
   Instance() = nullptr;
   Config().reset();
 }
+const engine::Resets::Entry kResetEntry("Main", engine::Resets::kClient, &Main::Reset);
 
 void Main::OnDestroyed() {
   if (Instance() == this) Instance() = nullptr;

@@ -3,6 +3,7 @@
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
 #include "login/OnlineEvent.h"
@@ -142,5 +143,7 @@ void ResetModules() {
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
+const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient,
+                                        &ResetModules);
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "engine/AudioBackend.h"
 
+#include "engine/Resets.h"
+
 #include <chrono>
 
 namespace engine {
@@ -40,5 +42,7 @@ void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
 void AudioBackend::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("AudioBackend", engine::Resets::kEngine,
+                                        &AudioBackend::Reset);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/Resets.h"
+
 #include <set>
 
 #include <cxxabi.h>
@@ -228,6 +230,7 @@ void Log::Reset() {
   s.muted = false;
   s.mainThread = std::this_thread::get_id();
 }
+const engine::Resets::Entry kResetEntry("Log", engine::Resets::kEngineBase, &Log::Reset);
 
 // --- LogRecorder -----------------------------------------------------------------------------
 

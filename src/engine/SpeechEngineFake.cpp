@@ -2,6 +2,8 @@
 
 #include "engine/SpeechEngine.h"
 
+#include "engine/Resets.h"
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,8 @@ void SpeechEngine::Install(std::unique_ptr<SpeechEngine> engine) {
 void SpeechEngine::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("SpeechEngine", engine::Resets::kEngine,
+                                        &SpeechEngine::Reset);
 
 bool SpeechEngineFake::Init(const std::string& dataPath, int speed, int speaker) {
   mCalls.push_back({"Init", dataPath, "", speed});

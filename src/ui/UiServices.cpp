@@ -2,6 +2,7 @@
 
 #include "config/Consts.h"
 #include "config/TextTables.h"
+#include "engine/Resets.h"
 
 namespace ui {
 
@@ -18,6 +19,7 @@ void UiServices::Reset() {
   OnLockCameraRotate.Clear();
   MenuCues::OnCue.Clear();
 }
+const engine::Resets::Entry kResetEntry("ui::UiServices", engine::Resets::kUi, &UiServices::Reset);
 
 namespace {
 void Play(int id) {

@@ -38,30 +38,15 @@ class MainTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    ResetRoot();
-    engine::Device::Reset();
+    OnlineMgr::Reset();
     engine::Device::SetUniqueIdentifier("dev-1");
     client::RegisterModules();
     audio::InstallDevices(false);
     WritePackage();
   }
   void TearDown() override {
-    ResetRoot();
-    engine::Device::Reset();
-    AppTest::TearDown();
-  }
-  static void ResetRoot() {
-    client::ResetModules();
-    Main::Reset();
-    ProjectUtils::Reset();
-    Settings::Reset();
-    engine::SecretStore::Reset();
-    ViewManager::Reset();
-    Pinyin::Reset();
     OnlineMgr::Reset();
-    AndroidSDKInterface::Reset();
-    TTSController::ResetSavedVoice();
-    cfg::Strings::Reset();
+    AppTest::TearDown();
   }
 
   void WritePackage() {

@@ -1,5 +1,7 @@
 #include "engine/ui/Resources.h"
 
+#include "engine/Resets.h"
+
 #include <map>
 
 namespace engine::ui {
@@ -42,5 +44,7 @@ const Json::Value* Resources::LoadLayout(std::string_view path) {
 void Resources::Reset() {
   S() = Store{};
 }
+const engine::Resets::Entry kResetEntry("ui::Resources", engine::Resets::kEngine,
+                                        &Resources::Reset);
 
 }  // namespace engine::ui
