@@ -1,7 +1,6 @@
 #include "audio/AudioEvent.h"
 
 #include "engine/AndroidHost.h"
-#include "engine/Resets.h"
 
 void AudioEvent::JoinHostSpeechReports() {
   auto& host = engine::AndroidHost::Instance();
@@ -20,4 +19,3 @@ void AudioEvent::Reset() {
   OnEnterAudioRoom.Clear();
   OnExitAudioRoom.Clear();
 }
-const engine::Resets::Entry kResetEntry("AudioEvent", engine::Resets::kAudio, &AudioEvent::Reset);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Marshal.h"
-#include "engine/Resets.h"
 
 namespace cfg {
 
@@ -597,7 +596,6 @@ void Consts::Reset() {
   }
   gLoaded = false;
 }
-const engine::Resets::Entry kResetEntry("cfg::Consts", engine::Resets::kConfig, &Consts::Reset);
 
 std::shared_ptr<const Schema> Consts::GetSchema() {
   auto schema = std::make_shared<Schema>();
