@@ -9,6 +9,7 @@
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"

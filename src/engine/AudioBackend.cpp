@@ -1,8 +1,9 @@
 #include "engine/AudioBackend.h"
 
-#include "engine/Resets.h"
-
 #include <chrono>
+
+#include "engine/AudioBackendFake.h"
+#include "engine/Resets.h"
 
 namespace engine {
 

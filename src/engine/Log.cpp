@@ -1,7 +1,5 @@
 #include "engine/Log.h"
 
-#include "engine/Resets.h"
-
 #include <set>
 
 #include <cxxabi.h>
@@ -15,6 +13,8 @@
 #include <thread>
 #include <typeinfo>
 #include <utility>
+
+#include "engine/Resets.h"
 
 namespace engine {
 

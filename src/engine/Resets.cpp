@@ -35,8 +35,8 @@ std::vector<ResetEntry> Ordered() {
 
 void Resets::Add(std::string name, int level, std::function<void()> reset) {
   auto& list = List();
-  auto it = std::find_if(list.begin(), list.end(),
-                         [&](const ResetEntry& e) { return e.name == name; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const ResetEntry& e) { return e.name == name; });
   if (it != list.end()) {
     it->level = level;
     it->reset = std::move(reset);

@@ -1,6 +1,6 @@
-#include <chrono>
+#include "engine/SpeechEngineFake.h"
 
-#include "engine/SpeechEngine.h"
+#include <chrono>
 
 #include "engine/Resets.h"
 

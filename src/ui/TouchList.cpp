@@ -6,7 +6,7 @@
 #include "engine/Device.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/UiServices.h"
+#include "ui/MenuCues.h"
 #include "ui/ViewManager.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/UiServices.h"
+#include "ui/MenuCues.h"
 #include "ui/ViewManager.h"
 
 namespace ui {

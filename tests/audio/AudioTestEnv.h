@@ -27,6 +27,7 @@
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
 #include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
@@ -35,6 +36,7 @@
 #include "engine/Physics.h"
 #include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
 
 namespace audiotest {
 

@@ -24,6 +24,7 @@
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 

@@ -1,5 +1,3 @@
-#include "engine/Resets.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ std::vector<std::string>& Ran() {
 std::vector<std::string> Ours(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const auto& n : names)
-    if (n.rfind("test.", 0) == 0) out.push_back(n);
+    if (n.rfind("order.", 0) == 0) out.push_back(n);
   return out;
 }
 
@@ -32,16 +31,16 @@ void Enter(const std::string& name, int level) {
 
 TEST(ResetsTest, TheSceneGoesFirstThenTheLibrariesFromTheTopDownByNameWithinALevel) {
   using R = engine::Resets;
-  Enter("test.log", R::kEngineBase);
-  Enter("test.shellB", R::kShell);
-  Enter("test.engine", R::kEngine);
-  Enter("test.scene", R::kScene);
-  Enter("test.shellA", R::kShell);
-  Enter("test.client", R::kClient);
-  Enter("test.app", R::kApp);
-  const std::vector<std::string> order = {"test.scene", "test.client", "test.shellA",
-                                          "test.shellB", "test.app",   "test.engine",
-                                          "test.log"};
+  Enter("order.log", R::kEngineBase);
+  Enter("order.shellB", R::kShell);
+  Enter("order.engine", R::kEngine);
+  Enter("order.scene", R::kScene);
+  Enter("order.shellA", R::kShell);
+  Enter("order.client", R::kClient);
+  Enter("order.app", R::kApp);
+  const std::vector<std::string> order = {"order.scene",  "order.client", "order.shellA",
+                                          "order.shellB", "order.app",    "order.engine",
+                                          "order.log"};
   EXPECT_EQ(Ours(R::Names()), order);
   Ran().clear();
   R::ResetAll();

@@ -30,6 +30,7 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewRegistry.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Resources.h"
 
-#include "engine/Resets.h"
-
 #include <map>
+
+#include "engine/Resets.h"
 
 namespace engine::ui {
 
