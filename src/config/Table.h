@@ -103,9 +103,9 @@ struct Table {
   static const Map* GetAll() { return all.get(); }
   static const List* GetAllList() { return allList.get(); }
 
-  // Back to the state before the first load (for tests). A table the program can load is on
-  // the list of resets (engine::Resets) under its file name: Load names the entry, so the entry
-  // exists wherever Load is compiled in.
+  // Back to the state before the first load (for tests). Every table the program can load is
+  // on the list of resets (engine::Resets) under its file name: Load refers to the entry, so
+  // the entry is compiled in wherever Load is.
   static void Reset() {
     all.reset();
     allList.reset();
