@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "app/ReferenceCounter.h"
 #include "app/Utils.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
@@ -575,23 +576,4 @@ void LoadMgr::CheckGroups() {
     auto it = std::find(mListGroupLoad.begin(), mListGroupLoad.end(), g);
     if (it != mListGroupLoad.end()) mListGroupLoad.erase(it);
   }
-}
-
-// --- ReferenceCounter ----------------------------------------------------------------------------
-
-void ReferenceCounter::SetFullpath(const std::string& fullpath) {
-  if (mSet) return;
-  mFullpath = fullpath;
-  mSet = true;
-  LoadMgr::Instance().AddReference(fullpath);
-}
-
-ReferenceCounter::~ReferenceCounter() {
-  OnDestroyed();
-}
-
-void ReferenceCounter::OnDestroyed() {
-  if (!mSet) return;
-  mSet = false;
-  LoadMgr::Instance().SubReference(mFullpath);
 }
