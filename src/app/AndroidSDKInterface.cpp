@@ -4,6 +4,7 @@
 
 #include "config/Consts.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace {
 std::unique_ptr<AndroidSDKInterface>& Current() {
@@ -24,6 +25,8 @@ AndroidSDKInterface& AndroidSDKInterface::Instance() {
 void AndroidSDKInterface::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("AndroidSDKInterface", engine::Resets::kApp,
+                                        &AndroidSDKInterface::Reset);
 
 AndroidSDKInterface::AndroidSDKInterface() {
   mQuibJavaObject = Host().NewObject(QUIB_CLASS);

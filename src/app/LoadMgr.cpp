@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "app/ReferenceCounter.h"
 #include "app/Utils.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
+#include "engine/Resets.h"
 #include "engine/ResourceBundle.h"
 #include "engine/Text.h"
 
@@ -111,6 +113,7 @@ void LoadMgr::Reset() {
   m.mStartedLoads = 0;
   Instantiator() = nullptr;
 }
+const engine::Resets::Entry kResetEntry("LoadMgr", engine::Resets::kApp, &LoadMgr::Reset);
 
 void LoadMgr::SetInstantiator(AssetInstantiator instantiator) {
   Instantiator() = std::move(instantiator);
@@ -573,23 +576,4 @@ void LoadMgr::CheckGroups() {
     auto it = std::find(mListGroupLoad.begin(), mListGroupLoad.end(), g);
     if (it != mListGroupLoad.end()) mListGroupLoad.erase(it);
   }
-}
-
-// --- ReferenceCounter ----------------------------------------------------------------------------
-
-void ReferenceCounter::SetFullpath(const std::string& fullpath) {
-  if (mSet) return;
-  mFullpath = fullpath;
-  mSet = true;
-  LoadMgr::Instance().AddReference(fullpath);
-}
-
-ReferenceCounter::~ReferenceCounter() {
-  OnDestroyed();
-}
-
-void ReferenceCounter::OnDestroyed() {
-  if (!mSet) return;
-  mSet = false;
-  LoadMgr::Instance().SubReference(mFullpath);
 }

@@ -130,22 +130,6 @@ class LoadMgr {
   std::int64_t mStartedLoads = 0;
 };
 
-// Attached by the loader to every instance it makes from a template; counts one reference on
-// the template's full path while the instance lives.
-class ReferenceCounter : public engine::Component {
- public:
-  ~ReferenceCounter() override;
-  void SetFullpath(const std::string& fullpath);
-  const std::string& Fullpath() const { return mFullpath; }
-
- protected:
-  void OnDestroyed() override;
-
- private:
-  std::string mFullpath;
-  bool mSet = false;
-};
-
 // Carried by a default instance: the template it was made from.
 class AssetInstance : public engine::Component {
  public:

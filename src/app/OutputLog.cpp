@@ -6,6 +6,7 @@
 #include "app/Utils.h"
 #include "engine/Device.h"
 #include "engine/FileSystem.h"
+#include "engine/Resets.h"
 
 namespace {
 OutputLog*& Instance() {
@@ -53,6 +54,7 @@ void OutputLog::SetTimeText(std::function<std::string()> timeText) {
 void OutputLog::Reset() {
   TimeText() = nullptr;
 }
+const engine::Resets::Entry kResetEntry("OutputLog", engine::Resets::kApp, &OutputLog::Reset);
 
 void OutputLog::OnFirstTick() {
   Instance() = this;

@@ -13,6 +13,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace {
 // One scheduled firing: ordered by due time, then by the order of scheduling.
@@ -270,3 +271,4 @@ void TimeUtil::Reset() {
   s.joined.clear();
   s.next = 0;
 }
+const engine::Resets::Entry kResetEntry("TimeUtil", engine::Resets::kApp, &TimeUtil::Reset);

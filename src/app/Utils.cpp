@@ -12,6 +12,7 @@
 #include "engine/Crypto.h"
 #include "engine/FileSystem.h"
 #include "engine/Gzip.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 
 namespace {
@@ -92,6 +93,7 @@ void Utils::Reset() {
   UtilityQueue().Clear();
   DataPath().clear();
 }
+const engine::Resets::Entry kResetEntry("Utils", engine::Resets::kApp, &Utils::Reset);
 
 // --- Paths -----------------------------------------------------------------------------------
 

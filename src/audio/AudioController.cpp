@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
 
 namespace {
@@ -85,6 +86,13 @@ AudioController::~AudioController() {
   LeaveEvents();
   if (gInstance == this) gInstance = nullptr;
 }
+
+// The hooks the start-up root and the tests set.
+const engine::Resets::Entry kResetEntry("AudioController", engine::Resets::kAudio, [] {
+  AudioController::ClipLoader = nullptr;
+  AudioController::PreloadGate = nullptr;
+  AudioController::BackKeyPanelShown = nullptr;
+});
 
 AudioController* AudioController::Instance() {
   return gInstance;

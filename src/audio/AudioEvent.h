@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 class AudioEvent {
  public:
@@ -34,3 +35,6 @@ class AudioEvent {
   // Empties every list (tests).
   static void Reset();
 };
+// The lists live in this header: the entry is here too, so it exists wherever they are used.
+inline const engine::Resets::Entry kAudioEventResetEntry{"AudioEvent", engine::Resets::kAudio,
+                                                         &AudioEvent::Reset};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Resets.h"
 #include "engine/Text.h"
 
 namespace {
@@ -20,6 +21,7 @@ Pinyin& Pinyin::Instance() {
 void Pinyin::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("Pinyin", engine::Resets::kAudio, &Pinyin::Reset);
 
 void Pinyin::Load(const std::vector<std::uint8_t>& bytes) {
   Load(std::string(bytes.begin(), bytes.end()));

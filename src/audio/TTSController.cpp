@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenDuration.h"
+#include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -383,6 +384,10 @@ void TTSController::ResetSavedVoice() {
   gSavedSpeed = 5;
   gSavedSpeaker = 0;
 }
+const engine::Resets::Entry kResetEntry("TTSController", engine::Resets::kAudio, [] {
+  TTSController::ResetSavedVoice();
+  TTSController::TipSink = nullptr;
+});
 
 void TTSController::SetSpeed(int speed) {
   AndroidSDKInterface::Instance().SetTTSSpeed(speed);

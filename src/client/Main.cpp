@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "engine/Zip.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
@@ -74,6 +75,7 @@ void Main::Reset() {
   Instance() = nullptr;
   Config().reset();
 }
+const engine::Resets::Entry kResetEntry("Main", engine::Resets::kClient, &Main::Reset);
 
 void Main::OnDestroyed() {
   if (Instance() == this) Instance() = nullptr;

@@ -3,6 +3,7 @@
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
 #include "login/LoginViews.h"
@@ -10,6 +11,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -164,5 +166,7 @@ void ResetModules() {
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
+const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient,
+                                        &ResetModules);
 
 }  // namespace client

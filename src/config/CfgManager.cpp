@@ -6,6 +6,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace cfg {
 
@@ -413,6 +414,8 @@ CfgManager::Report CfgManager::LoadFiles(const Registry& entries) {
 void CfgManager::Reset() {
   States().byName.clear();
 }
+const engine::Resets::Entry kResetEntry("cfg::CfgManager", engine::Resets::kConfig,
+                                        &CfgManager::Reset);
 
 void CfgManager::ResetAllTables() {
   Loaders();  // every built table is in the catalog afterwards

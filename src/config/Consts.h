@@ -14,6 +14,7 @@
 
 #include "config/Table.h"
 #include "config/TableSchema.h"
+#include "engine/Resets.h"
 
 namespace cfg {
 
@@ -223,5 +224,8 @@ struct Consts {
   // The record's schema, for the content tools.
   static std::shared_ptr<const Schema> GetSchema();
 };
+// The values live in this header: the entry is here too, so it exists wherever they are used.
+inline const engine::Resets::Entry kConstsResetEntry{"cfg::Consts", engine::Resets::kConfig,
+                                                     &Consts::Reset};
 
 }  // namespace cfg

@@ -22,10 +22,12 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/Marshal.h"
+#include "engine/Resets.h"
 
 namespace cfg {
 
@@ -63,6 +65,7 @@ struct Table {
         std::remove_cvref_t<decltype(std::declval<Row&>().*std::get<0>(Row::fields))>;
     static_assert(std::is_same_v<FirstField, Key>, "the key of a table is its first field");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw TableError("file too large");
+    (void)&resetEntry_;
 
     Share::Octets in{Bytes(bytes), static_cast<int>(bytes.size())};
     auto map = std::make_shared<Map>();
@@ -100,7 +103,9 @@ struct Table {
   static const Map* GetAll() { return all.get(); }
   static const List* GetAllList() { return allList.get(); }
 
-  // Back to the state before the first load (for tests).
+  // Back to the state before the first load (for tests). Every table the program can load is
+  // on the list of resets (engine::Resets) under its file name: Load refers to the entry, so
+  // the entry is compiled in wherever Load is.
   static void Reset() {
     all.reset();
     allList.reset();
@@ -108,6 +113,16 @@ struct Table {
 
   static inline std::shared_ptr<const Map> all;
   static inline std::shared_ptr<const List> allList;
+
+ private:
+  static std::string ResetName() {
+    if constexpr (requires { Row::Path; })
+      return Row::Path;
+    else
+      return typeid(Row).name();
+  }
+  static inline const engine::Resets::Entry resetEntry_{ResetName(), engine::Resets::kConfig,
+                                                        &Table::Reset};
 };
 
 }  // namespace cfg

@@ -1,6 +1,7 @@
 #include "engine/AndroidHost.h"
 
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ AndroidHost& AndroidHost::Instance() {
 void AndroidHost::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("AndroidHost", engine::Resets::kEngine,
+                                        &AndroidHost::Reset);
 
 void AndroidHost::DefineClass(const std::string& className, Factory factory) {
   mClasses[className] = std::move(factory);

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "engine/AudioBackendFake.h"
+#include "engine/Resets.h"
+
 namespace engine {
 
 namespace {
@@ -40,5 +43,7 @@ void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
 void AudioBackend::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("AudioBackend", engine::Resets::kEngine,
+                                        &AudioBackend::Reset);
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 //   - AudioBackendOpenAL: OpenAL Soft with EFX. It opens the default device; without one, or
 //     when asked, it opens a loopback device (ALC_SOFT_loopback) and renders into memory, so
 //     tests and machines without a sound card run the same code and hear nothing.
-//   - AudioBackendFake: records every call and plays clips on an injected clock, for tests of
-//     the logic above it.
+//   - AudioBackendFake (engine/AudioBackendFake.h): records every call and plays clips on an
+//     injected clock, for tests of the logic above it.
 // Everything is called on the main thread.
 #pragma once
 
@@ -96,59 +96,5 @@ class AudioBackend {
 // Makes the real backend: OpenAL on the default device, or a loopback device when there is
 // no device or loopback is asked for. Null when OpenAL cannot start at all.
 std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate = 44100);
-
-// The recording fake. now() gives the clock in seconds on which clips play.
-class AudioBackendFake : public AudioBackend {
- public:
-  struct Source {
-    AudioClipPtr clip;
-    bool playing = false;
-    double startTime = 0;
-    float gain = 1, pitch = 1, pan = 0, minDistance = 1, maxDistance = 500, doppler = 0;
-    bool loop = false, spatial = false;
-    AudioVec3 position;
-    bool lowPass = false;
-    float lowPassCutoff = 0, lowPassQ = 1;
-    bool hasReverb = false;
-    ReverbParams reverb;
-    int playCount = 0;
-  };
-
-  explicit AudioBackendFake(std::function<double()> now);
-
-  SourceId CreateSource() override;
-  void DestroySource(SourceId id) override;
-  void SetClip(SourceId id, AudioClipPtr clip) override;
-  void Play(SourceId id) override;
-  void Stop(SourceId id) override;
-  bool IsPlaying(SourceId id) override;
-  float PlaybackTime(SourceId id) override;
-  void SetGain(SourceId id, float gain) override;
-  void SetPitch(SourceId id, float pitch) override;
-  void SetLoop(SourceId id, bool loop) override;
-  void SetSpatial(SourceId id, bool spatial) override;
-  void SetStereoPan(SourceId id, float pan) override;
-  void SetPosition(SourceId id, AudioVec3 pos) override;
-  void SetRolloff(SourceId id, float minDistance, float maxDistance) override;
-  void SetDopplerLevel(SourceId id, float level) override;
-  void SetLowPass(SourceId id, bool enabled, float cutoffHz, float q) override;
-  void SetReverb(SourceId id, const ReverbParams* params) override;
-  void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override;
-
-  // Inspection for tests.
-  const Source* Find(SourceId id) const;
-  std::size_t LiveSources() const;
-  // "Play <clip name>" and "Stop <clip name>" in call order.
-  const std::vector<std::string>& Calls() const { return mCalls; }
-  void ClearCalls() { mCalls.clear(); }
-  AudioVec3 ListenerPosition() const { return mListener; }
-
- private:
-  Source* Get(SourceId id);
-  std::function<double()> mNow;
-  std::vector<std::unique_ptr<Source>> mSources;  // index = id - 1; null once destroyed
-  std::vector<std::string> mCalls;
-  AudioVec3 mListener;
-};
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-#include <cmath>
+#include "engine/AudioBackendFake.h"
 
-#include "engine/AudioBackend.h"
+#include <cmath>
 
 namespace engine {
 

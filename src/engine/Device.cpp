@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 
 extern char** environ;
@@ -279,5 +280,6 @@ int Device::GarbageCollections() {
 void Device::Reset() {
   State() = DeviceState{};
 }
+const engine::Resets::Entry kResetEntry("Device", engine::Resets::kEngine, &Device::Reset);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "engine/SceneTree.h"
 
@@ -239,5 +240,6 @@ void Engine::Reset() {
   Input::Reset();
   Log::SetMainThread();
 }
+const engine::Resets::Entry kResetEntry("Engine", engine::Resets::kScene, &Engine::Reset);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -94,6 +95,8 @@ void FileSystem::Reset() {
   PackageDirRef().clear();
   DataDirRef().clear();
 }
+const engine::Resets::Entry kResetEntry("FileSystem", engine::Resets::kEngineBase,
+                                        &FileSystem::Reset);
 
 // Without a folder set there is no path: a relative result would land in the working folder.
 FileSystem::Path FileSystem::DataPath(std::string_view relPath) {

@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ void Gestures::Reset() {
   delete p;
   p = new Gestures();
 }
+const engine::Resets::Entry kResetEntry("Gestures", engine::Resets::kEngine, &Gestures::Reset);
 
 int Gestures::Add(GestureKind kind, Handler handler) {
   int token = nextToken_++;

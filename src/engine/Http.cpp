@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/HttpCurl.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void Http::AttachToFrameLoop() {
 void Http::Reset() {
   ClientRef().reset();
 }
+const engine::Resets::Entry kResetEntry("Http", engine::Resets::kEngine, &Http::Reset);
 
 int Http::Poll() {
   auto& client = ClientRef();

@@ -14,6 +14,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/Resets.h"
+
 namespace engine {
 
 namespace {
@@ -228,6 +230,7 @@ void Log::Reset() {
   s.muted = false;
   s.mainThread = std::this_thread::get_id();
 }
+const engine::Resets::Entry kResetEntry("Log", engine::Resets::kEngineBase, &Log::Reset);
 
 // --- LogRecorder -----------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "engine/MainThreadChanger.h"
 
+#include "engine/Resets.h"
+
 MainThreadChanger& MainThreadChanger::Ins() {
   static MainThreadChanger ins;
   return ins;
@@ -20,3 +22,5 @@ size_t MainThreadChanger::Count() {
 void MainThreadChanger::Reset() {
   Ins().funcs.Clear();
 }
+const engine::Resets::Entry kResetEntry("MainThreadChanger", engine::Resets::kEngine,
+                                        &MainThreadChanger::Reset);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ void Microphone::Install(std::unique_ptr<Microphone> mic) {
 void Microphone::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("Microphone", engine::Resets::kEngine, &Microphone::Reset);
 
 std::unique_ptr<Microphone> MakeOpenALMicrophone() {
   return std::make_unique<MicrophoneOpenAL>();

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -34,5 +35,7 @@ void PlayerAction::Reset() {
   gActionFrame = -1;
   gActionAnswered = false;
 }
+const engine::Resets::Entry kResetEntry("PlayerAction", engine::Resets::kEngine,
+                                        &PlayerAction::Reset);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -205,5 +206,6 @@ void Physics::InstallFrameService() {
 void Physics::Reset() {
   R().touching.clear();
 }
+const engine::Resets::Entry kResetEntry("Physics", engine::Resets::kEngine, &Physics::Reset);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ Preferences& Preferences::Instance() {
 void Preferences::Reset() {
   InstanceRef().reset();
 }
+const engine::Resets::Entry kResetEntry("Preferences", engine::Resets::kEngine,
+                                        &Preferences::Reset);
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   auto it = mValues.find(key);

@@ -12,6 +12,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ SecretStore& SecretStore::Instance() {
 void SecretStore::Reset() {
   InstanceRef().reset();
 }
+const engine::Resets::Entry kResetEntry("SecretStore", engine::Resets::kEngine,
+                                        &SecretStore::Reset);
 
 std::optional<std::string> SecretStore::Get(std::string_view key) const {
   auto it = mValues.find(key);

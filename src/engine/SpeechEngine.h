@@ -14,9 +14,10 @@
 // Implementations: SpeechEngineEspeak (espeak-ng, Mandarin voice "cmn" unless another is named,
 // samples played through the audio engine), SpeechEngineSpeechd (the desktop's speech-dispatcher
 // through libspeechd: its own voice, rate and output), a silent engine (says nothing; each
-// utterance finishes after the time its text would take) and SpeechEngineFake (records calls;
-// tests say when utterances progress and finish). MakeSpeechEngine picks one by name. Main
-// thread only, except where SpeechEngineSpeechd says otherwise.
+// utterance finishes after the time its text would take) and SpeechEngineFake
+// (engine/SpeechEngineFake.h: records calls; tests say when utterances progress and finish).
+// MakeSpeechEngine picks one by name. Main thread only, except where SpeechEngineSpeechd says
+// otherwise.
 #pragma once
 
 #include <functional>
@@ -124,47 +125,5 @@ struct SpeechEngineChoice {
 };
 std::unique_ptr<SpeechEngine> MakeSpeechEngine(const SpeechEngineChoice& choice,
                                                MainThreadPost post, std::string* chosen);
-
-class SpeechEngineFake : public SpeechEngine {
- public:
-  struct Call {
-    std::string method;  // "Init", "Speak", "Stop", "Shutdown", "SetSpeed", "SetSpeaker"
-    std::string text;    // Speak: the text; Init: the data path
-    std::string id;      // Speak: the utterance id
-    int value = 0;       // SetSpeed / SetSpeaker / Init speed
-  };
-
-  bool Init(const std::string& dataPath, int speed, int speaker) override;
-  void Speak(const std::string& text, const std::string& utteranceId) override;
-  void Stop() override;
-  void Shutdown() override;
-  void SetSpeed(int speed) override;
-  void SetSpeaker(int speaker) override;
-  void Pump() override;
-  bool IsSpeaking() const override { return !mCurrent.empty(); }
-
-  // Test control: queue reports for the current utterance, delivered at the next Pump.
-  void QueueProgress(int percent);
-  void QueueFinish();
-  // Queue a report for any id (a stale or unasked report).
-  void QueueFinishFor(const std::string& id);
-  void QueueProgressText(const std::string& id, int percent);
-
-  const std::vector<Call>& Calls() const { return mCalls; }
-  const std::string& CurrentId() const { return mCurrent; }
-  const std::string& CurrentText() const { return mCurrentText; }
-  int Speed() const { return mSpeed; }
-  int Speaker() const { return mSpeaker; }
-
- private:
-  struct Report {
-    std::string id;
-    int percent;  // -1: finish
-  };
-  std::vector<Call> mCalls;
-  std::vector<Report> mQueue;
-  std::string mCurrent, mCurrentText;
-  int mSpeed = 5, mSpeaker = 0;
-};
 
 }  // namespace engine

@@ -1,6 +1,8 @@
+#include "engine/SpeechEngineFake.h"
+
 #include <chrono>
 
-#include "engine/SpeechEngine.h"
+#include "engine/Resets.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ void SpeechEngine::Install(std::unique_ptr<SpeechEngine> engine) {
 void SpeechEngine::Reset() {
   Current().reset();
 }
+const engine::Resets::Entry kResetEntry("SpeechEngine", engine::Resets::kEngine,
+                                        &SpeechEngine::Reset);
 
 bool SpeechEngineFake::Init(const std::string& dataPath, int speed, int speaker) {
   mCalls.push_back({"Init", dataPath, "", speed});

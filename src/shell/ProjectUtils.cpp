@@ -22,6 +22,7 @@
 #include "config/TaskTables.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "shell/ShellServices.h"
 #include "ui/View.h"
@@ -109,6 +110,8 @@ void ProjectUtils::Reset() {
   IPv6Query = nullptr;
   Factories() = ControllerFactories{};
 }
+const engine::Resets::Entry kResetEntry("ProjectUtils", engine::Resets::kShell,
+                                        &ProjectUtils::Reset);
 
 void ProjectUtils::Tick() {
   const engine::Vector3 acc = engine::Input::Acceleration();

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "engine/SecretStore.h"
 #include "shell/ShellServices.h"
 
@@ -58,6 +59,7 @@ void Settings::Reset() {
   OnSaved.Clear();
   OnLoginCleared.Clear();
 }
+const engine::Resets::Entry kResetEntry("Settings", engine::Resets::kShell, &Settings::Reset);
 
 bool Settings::ReadSecret(const char* key, std::string& out) {
   std::optional<std::string> v = Secrets().Get(key);

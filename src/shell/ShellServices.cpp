@@ -8,6 +8,7 @@
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -156,5 +157,7 @@ void ShellServices::Reset() {
   app::ServiceSlot<IBattle>().reset();
   app::ServiceSlot<IStory>().reset();
 }
+const engine::Resets::Entry kResetEntry("shell::ShellServices", engine::Resets::kShell,
+                                        &ShellServices::Reset);
 
 }  // namespace shell

@@ -2,7 +2,10 @@
 // ShellServices: what the project services, the closing of panels, the entering routines and
 // the user settings need to ask of the subsystems above them and cannot learn from an event
 // (the world and navigation, battle, plots and the guide answer questions and load scenes), as
-// small interfaces that those subsystems install at start. What the shell only announces (a
+// small interfaces that those subsystems install at start. IWorld, IBattle and IStory are such
+// registered sources: the world, battle and story features put theirs in place (SetWorld,
+// SetBattle, SetStory) when they are built, because the shell waits on their answers (a map
+// loaded, a guide phase), which an event cannot give. What the shell only announces (a
 // close of all panels, a battle entered, the settings saved, the login deleted) goes out as
 // events of ProjectUtils and Settings that the subsystems join.
 //

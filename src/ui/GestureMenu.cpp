@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/View.h"
 
@@ -145,7 +146,7 @@ void GestureMenu::OnSwipeEnd(const Gesture& g) {
   mIndex += step;
   if (UiServices::IsGuideSelecting()) {
     mIndex = 0;
-    UiServices::SetGuideSelecting(false);
+    UiServices::OnGuideSelectionUsed.Raise();
   }
   Stepped(step);
 }

@@ -4,8 +4,9 @@
 
 #include "config/Consts.h"
 #include "engine/Device.h"
+#include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/UiServices.h"
+#include "ui/MenuCues.h"
 #include "ui/ViewManager.h"
 
 namespace ui {
@@ -22,6 +23,8 @@ void TouchList::ResetStatics() {
   OnHide.Clear();
   sState = ClassState{};
 }
+const engine::Resets::Entry kResetEntry("ui::TouchList", engine::Resets::kUi,
+                                        &TouchList::ResetStatics);
 
 GestureMenu::CellParts TouchList::CellAt(int i) const {
   return PartsOf<GBar>(mGTouchList, i, &GTouchList::Bar);

@@ -2,8 +2,9 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/UiServices.h"
+#include "ui/MenuCues.h"
 #include "ui/ViewManager.h"
 
 namespace ui {
@@ -20,6 +21,8 @@ void TouchMenu::ResetStatics() {
   OnHide.Clear();
   sState = ClassState{};
 }
+const engine::Resets::Entry kResetEntry("ui::TouchMenu", engine::Resets::kUi,
+                                        &TouchMenu::ResetStatics);
 
 GestureMenu::CellParts TouchMenu::CellAt(int i) const {
   return PartsOf<GMenu>(mGTouchMenu, i, &GTouchMenu::Menu);

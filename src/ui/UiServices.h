@@ -1,16 +1,17 @@
-// UiServices: what the view framework and the gesture menus need of other subsystems, as
-// hooks that those subsystems install at start.
+// UiServices: what the view framework and the gesture menus need of other subsystems. What the
+// views ask is a source those subsystems register at start; what they only announce goes out as
+// an event the subsystems join.
 //
-// - isGuideSelecting / setGuideSelecting: the guide controller's flag that the first
-//   one-finger swipe on a gesture menu selects entry 0 (the guide subsystem installs them).
+// Sources (unset: the flag reads false, the text comes from the table):
+// - isGuideSelecting: the guide controller's flag that the first one-finger swipe on a gesture
+//   menu selects entry 0 (the guide subsystem registers it).
 // - getString: the text of a strings-table row (defaults to cfg::Strings; an id with no row
 //   gives the empty text).
 //
-// Unset hooks do nothing (the flag reads false). Reset() clears them all (tests).
-//
-// What the views only announce goes out as events: MenuCues::OnCue (a cfg::AudioCfg sound to
-// play once as a 2D sound; the composition root hands it to the audio engine) and
-// OnLockCameraRotate (lock or unlock the scene camera's rotation; the world joins it).
+// Events: OnGuideSelectionUsed (a gesture menu has sent a swipe to entry 0; the guide clears
+// its flag) and OnLockCameraRotate (lock or unlock the scene camera's rotation; the world joins
+// it); the menus' sound cues are MenuCues::OnCue (ui/MenuCues.h). Reset() clears them all
+// (tests).
 #pragma once
 
 #include <functional>
@@ -22,27 +23,14 @@ namespace ui {
 
 struct UiServices {
   static inline std::function<bool()> isGuideSelecting;
-  static inline std::function<void(bool)> setGuideSelecting;
   static inline std::function<std::string(int id)> getString;
+  static inline engine::Event<> OnGuideSelectionUsed{"UiServices.OnGuideSelectionUsed"};
   static inline engine::Event<bool> OnLockCameraRotate{"UiServices.OnLockCameraRotate"};
 
   static std::string GetString(int id);
   static bool IsGuideSelecting() { return isGuideSelecting ? isGuideSelecting() : false; }
-  static void SetGuideSelecting(bool v) {
-    if (setGuideSelecting) setGuideSelecting(v);
-  }
 
   static void Reset();
-};
-
-// The short cues of the gesture menus, each a cfg::Consts sound id played through playAudio.
-struct MenuCues {
-  static inline engine::Event<int> OnCue{"MenuCues.OnCue"};
-  static void PlayAudioSwipeLeft();
-  static void PlayAudioSwipeRight();
-  static void PlayAudioTouchMenuSelect();
-  // Bar sound idx 0..9 (AUDIO_CFG_ID_BAR01..BAR10); any other idx plays nothing.
-  static void PlayAudioTouchListSelect(int idx);
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/ui/Resources.h"
 
 using engine::Log;
@@ -38,6 +39,7 @@ ViewManager& ViewManager::GetInstance() {
 void ViewManager::Reset() {
   InstancePtr().reset(new ViewManager());
 }
+const engine::Resets::Entry kResetEntry("ViewManager", engine::Resets::kUi, &ViewManager::Reset);
 
 void ViewManager::Init(SceneObject* root) {
   if (!root) {

@@ -1,6 +1,6 @@
 #pragma once
 // The common fixture of the shell's tests: a fresh engine (fake clock), muted and recorded log,
-// temporary package and data folders, and every shell singleton back at its initial state.
+// temporary package and data folders, and every singleton back at its initial state.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,12 +19,12 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::Reset();
+    engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
     log = std::make_unique<engine::LogRecorder>();
     static int counter = 0;
@@ -35,26 +35,13 @@ class AppTest : public ::testing::Test {
     std::filesystem::create_directories(root / "data");
     engine::FileSystem::SetPackageDir(root / "package");
     engine::FileSystem::SetDataDir(root / "data");
-    engine::Preferences::Reset();
-    ResetShell();
   }
 
   void TearDown() override {
-    ResetShell();
-    engine::Engine::Reset();
+    engine::Resets::ResetAll();
     log.reset();
-    engine::Preferences::Reset();
-    engine::FileSystem::Reset();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
-  }
-
-  static void ResetShell() {
-    TimeUtil::Reset();
-    MainThreadChanger::Reset();
-    LoadMgr::Reset();
-    Utils::Reset();
-    OutputLog::Reset();
   }
 
   engine::FakeClock& Clock() { return *engine::Clock::Fake(); }

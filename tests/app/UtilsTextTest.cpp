@@ -13,14 +13,6 @@ namespace {
 
 class UtilsTextTest : public AppTest {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    cfg::Strings::Reset();
-  }
-  void TearDown() override {
-    cfg::Strings::Reset();
-    AppTest::TearDown();
-  }
   static cfg::Strings Row(int id, std::string content, std::string pinyin = {}) {
     cfg::Strings s;
     s.id = id;

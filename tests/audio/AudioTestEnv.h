@@ -21,34 +21,29 @@
 #include "audio/AudioListener.h"
 #include "audio/Pinyin.h"
 #include "audio/TTSController.h"
+#include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
 #include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Microphone.h"
 #include "engine/Physics.h"
+#include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
 
 namespace audiotest {
 
-// Puts rows into a table directly, as a loaded file would.
+// Puts rows into a table as a loaded file would: written by the table writer and loaded.
 template <class T>
-void SetRows(std::vector<T> rows) {
-  auto map = std::make_shared<typename T::Map>();
-  auto list = std::make_shared<typename T::List>();
-  for (auto& r : rows) {
-    auto p = std::make_shared<T>(r);
-    const auto& key = (*p).*std::get<0>(T::fields);
-    (*map)[key] = p;
-    list->push_back(p);
-  }
-  T::all = map;
-  T::allList = list;
+void SetRows(const std::vector<T>& rows) {
+  T::Load(tools::TableWriter::Write(rows));
 }
 
 inline cfg::AudioCfg Row(int id, int type, float blend, bool loop = false, float maxDistance = 20) {
@@ -94,8 +89,7 @@ inline const char* kMixer = R"({
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::Reset();
+    engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
     log = std::make_unique<engine::LogRecorder>();
     static int counter = 0;
@@ -107,7 +101,6 @@ class AudioTest : public ::testing::Test {
     std::ofstream(root / "package/res/mixer/MainMixer.json") << audiotest::kMixer;
     engine::FileSystem::SetPackageDir(root / "package");
     engine::FileSystem::SetDataDir(root / "data");
-    ResetAll();
 
     backend = new engine::AudioBackendFake([] { return engine::Clock::RealTime(); });
     engine::AudioBackend::Install(std::unique_ptr<engine::AudioBackend>(backend));
@@ -138,35 +131,10 @@ class AudioTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Engine::Reset();
-    ResetAll();
+    engine::Resets::ResetAll();
     log.reset();
-    engine::FileSystem::Reset();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
-  }
-
-  void ResetAll() {
-    AudioController::ClipLoader = nullptr;
-    AudioController::PreloadGate = nullptr;
-    AudioController::BackKeyPanelShown = nullptr;
-    TTSController::TipSink = nullptr;
-    AudioEvent::Reset();
-    engine::AndroidHost::Reset();
-    AndroidSDKInterface::Reset();
-    engine::SpeechEngine::Reset();
-    engine::AudioBackend::Reset();
-    engine::Microphone::Reset();
-    engine::Physics::Reset();
-    TTSController::ResetSavedVoice();
-    Pinyin::Reset();
-    LoadMgr::Reset();
-    Utils::Reset();
-    cfg::AudioCfg::Reset();
-    cfg::AudioTypeCfg::Reset();
-    cfg::PlayListCfg::Reset();
-    cfg::ReverbPreset::Reset();
-    cfg::TerrainSurfaceCfg::Reset();
   }
 
   static void SetConsts() {

@@ -151,7 +151,6 @@ class FootstepsTest : public PlayListTest {
   }
   void TearDown() override {
     Footsteps::services = {};
-    cfg::MapCfg::Reset();
     PlayListTest::TearDown();
   }
   int mount = -1;

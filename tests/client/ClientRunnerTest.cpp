@@ -46,12 +46,7 @@ class ClientRunnerTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    engine::PlayerAction::Reset();
     WriteFile(Package() / "res/config.txt", "[auth]\nchannel = sample\n");
-  }
-  void TearDown() override {
-    engine::PlayerAction::Reset();
-    AppTest::TearDown();
   }
   static std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

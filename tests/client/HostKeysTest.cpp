@@ -22,9 +22,6 @@ class HostKeysTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    engine::PlayerAction::Reset();
-    engine::Gestures::Reset();
-    engine::Input::Reset();
     // No speech controller here: each host line reaches the printed lines directly.
     engine::SpokenLines::SetSink([this](const std::string& text) { said.push_back(text); });
     HostKeys::Start(engine::KeyMap::BuiltIn());
@@ -32,9 +29,6 @@ class HostKeysTest : public AppTest {
   void TearDown() override {
     HostKeys::Stop();
     engine::SpokenLines::SetSink(nullptr);
-    engine::PlayerAction::Reset();
-    engine::Gestures::Reset();
-    engine::Input::Reset();
     AppTest::TearDown();
   }
   // Records the gestures of the kinds a menu listens to.

@@ -25,6 +25,7 @@
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
@@ -39,30 +40,15 @@ class MainTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    ResetRoot();
-    engine::Device::Reset();
+    OnlineMgr::Reset();
     engine::Device::SetUniqueIdentifier("dev-1");
     client::RegisterModules();
     audio::InstallDevices(false);
     WritePackage();
   }
   void TearDown() override {
-    ResetRoot();
-    engine::Device::Reset();
-    AppTest::TearDown();
-  }
-  static void ResetRoot() {
-    client::ResetModules();
-    Main::Reset();
-    ProjectUtils::Reset();
-    Settings::Reset();
-    engine::SecretStore::Reset();
-    ViewManager::Reset();
-    Pinyin::Reset();
     OnlineMgr::Reset();
-    AndroidSDKInterface::Reset();
-    TTSController::ResetSavedVoice();
-    cfg::Strings::Reset();
+    AppTest::TearDown();
   }
 
   void WritePackage() {

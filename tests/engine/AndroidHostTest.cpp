@@ -3,6 +3,7 @@
 #include "engine/AndroidHost.h"
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
 
 namespace {
 

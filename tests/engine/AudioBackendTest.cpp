@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 

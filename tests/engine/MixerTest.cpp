@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Mixer.h"

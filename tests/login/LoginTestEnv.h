@@ -28,6 +28,7 @@
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/BoxCollider.h"
 #include "login/LoginViews.h"

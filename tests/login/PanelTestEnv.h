@@ -20,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
 #include "login/GmConsole.h"

@@ -121,8 +121,6 @@ class EnteringTest : public ShellTest {
   }
   void TearDown() override {
     engine::Engine::SetSceneLoader(nullptr);
-    cfg::BattleCfg::Reset();
-    cfg::PlotCfg::Reset();
     ShellTest::TearDown();
   }
   void WriteModel(const std::string& path, const std::string& asset) {

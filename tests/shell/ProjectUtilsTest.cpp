@@ -18,7 +18,6 @@ class ProjectUtilsTest : public ShellTest {
  protected:
   void TearDown() override {
     engine::Input::SetAcceleration({0, 0, 0});
-    cfg::ItemCfg::Reset();
     ShellTest::TearDown();
   }
 };

@@ -34,15 +34,10 @@ class RealPanelsTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     Hooks::Reset();
-    ProjectUtils::Reset();
-    shell::ShellServices::Reset();
     for (const char* n : {"MistPanel", "GuidePanel", "WaitingPanel", "PanelA", "PanelB"})
       WriteLayout(n, PanelLayout(n));
   }
   void TearDown() override {
-    ProjectUtils::Reset();
-    shell::ShellServices::Reset();
-    Settings::Reset();
     UiTest::TearDown();
     Hooks::Reset();
   }

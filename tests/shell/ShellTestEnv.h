@@ -25,6 +25,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/SecretStore.h"
@@ -173,8 +174,7 @@ struct AnnouncementRecorder {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::Reset();
+    engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
     log = std::make_unique<engine::LogRecorder>();
     static int counter = 0;
@@ -185,7 +185,6 @@ class ShellTest : public ::testing::Test {
     std::filesystem::create_directories(root / "data");
     engine::FileSystem::SetPackageDir(root / "package");
     engine::FileSystem::SetDataDir(root / "data");
-    ResetAll();
     Utils::Init();
     LoadMgr::Instance().Init();
 
@@ -203,25 +202,10 @@ class ShellTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ResetAll();
-    engine::Engine::Reset();
+    engine::Resets::ResetAll();
     log.reset();
-    engine::FileSystem::Reset();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
-  }
-
-  static void ResetAll() {
-    ProjectUtils::Reset();
-    Settings::Reset();
-    shell::ShellServices::Reset();
-    engine::Preferences::Reset();
-    engine::SecretStore::Reset();
-    cfg::Strings::Reset();
-    cfg::Consts::Reset();
-    TimeUtil::Reset();
-    LoadMgr::Reset();
-    Utils::Reset();
   }
 
   // One frame as the tick runs it for the loader: queued loads start, then the engine frame.

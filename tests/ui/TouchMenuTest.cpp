@@ -105,7 +105,7 @@ TEST_F(TouchMenuTest, OneFingerSwipesStepAndWrap) {
 TEST_F(TouchMenuTest, GuideSelectionSendsTheFirstSwipeToEntryZero) {
   bool selecting = true;
   ui::UiServices::isGuideSelecting = [&] { return selecting; };
-  ui::UiServices::setGuideSelecting = [&](bool v) { selecting = v; };
+  ui::UiServices::OnGuideSelectionUsed.Add([&] { selecting = false; });
   Fill(5, 2);
   engine::Gestures::Instance().Swipe(SwipeDirection::Right, 0.1f);
   EXPECT_EQ(menu->mIndex, 0);

@@ -21,6 +21,7 @@
 #include "engine/Gestures.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Zip.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Resources.h"
@@ -29,18 +30,16 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewRegistry.h"
+#include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Log::Reset();
+    engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
-    engine::Device::Reset();
     engine::Device::SetScreenSize(1200, 800);
-    engine::Gestures::Reset();
     log = std::make_unique<engine::LogRecorder>();
     static int counter = 0;
     dir = std::filesystem::temp_directory_path() /
@@ -50,7 +49,6 @@ class UiTest : public ::testing::Test {
     std::filesystem::create_directories(dir / "data");
     engine::FileSystem::SetPackageDir(dir / "package");
     engine::FileSystem::SetDataDir(dir / "data");
-    ResetAll();
     Utils::Init();
     LoadMgr::Instance().Init();
     ui::ViewRegistry views;
@@ -69,26 +67,10 @@ class UiTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ViewManager::Reset();
-    engine::Engine::Reset();
-    ResetAll();
+    engine::Resets::ResetAll();
     log.reset();
-    engine::FileSystem::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-  }
-
-  static void ResetAll() {
-    ViewManager::Reset();
-    ui::TouchMenu::ResetStatics();
-    ui::TouchList::ResetStatics();
-    ui::UiServices::Reset();
-    engine::ui::Resources::Reset();
-    TimeUtil::Reset();
-    LoadMgr::Reset();
-    Utils::Reset();
-    cfg::Consts::TOUCH_MIN_TIME = 0;
-    cfg::Consts::TOUCH_LIST_VALID_RATIO = 0;
   }
 
   engine::FakeClock& Clock() { return *engine::Clock::Fake(); }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/Resets.h"
+
 namespace engine::ui {
 
 namespace {
@@ -42,5 +44,7 @@ const Json::Value* Resources::LoadLayout(std::string_view path) {
 void Resources::Reset() {
   S() = Store{};
 }
+const engine::Resets::Entry kResetEntry("ui::Resources", engine::Resets::kEngine,
+                                        &Resources::Reset);
 
 }  // namespace engine::ui
