@@ -4,6 +4,7 @@
 
 #include "app/ServiceSlot.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 
 namespace app {
 
@@ -33,5 +34,6 @@ void RewardFacts::Set(std::shared_ptr<IRewardFacts> facts) {
 void RewardFacts::Reset() {
   ServiceSlot<IRewardFacts>().reset();
 }
+const engine::Resets::Entry kResetEntry("RewardFacts", engine::Resets::kApp, &app::RewardFacts::Reset);
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 using engine::NotAvailable;
 
@@ -55,6 +56,7 @@ AudioTest* AudioTest::Ins() {
 void AudioTest::Reset() {
   Instance() = nullptr;
 }
+const engine::Resets::Entry kResetEntry("AudioTest", engine::Resets::kClient, &AudioTest::Reset);
 
 void AudioTest::OnDestroyed() {
   if (Instance() == this) Instance() = nullptr;

@@ -15,6 +15,7 @@
 #include "net/GmMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void GmConsole::Reset() {
   IsGmAccount = nullptr;
   CurrentRole = nullptr;
 }
+const engine::Resets::Entry kResetEntry("GmConsole", engine::Resets::kLogin, &GmConsole::Reset);
 
 bool GmConsole::Allowed() {
   OnlineMgr& online = OnlineMgr::Ins();

@@ -1,4 +1,5 @@
 #include "login/OnlineEvent.h"
+#include "engine/Resets.h"
 
 void OnlineEvent::Reset() {
   OnLoginFinished.Clear();
@@ -10,3 +11,4 @@ void OnlineEvent::Reset() {
   OnWorldTeardown.Clear();
   OnRoleControl.Clear();
 }
+const engine::Resets::Entry kResetEntry("OnlineEvent", engine::Resets::kLogin, &OnlineEvent::Reset);

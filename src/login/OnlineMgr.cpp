@@ -14,6 +14,7 @@
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void OnlineMgr::Reset() {
   Instance().reset();
   HookSlot() = std::make_shared<OnlineHooks>();
 }
+const engine::Resets::Entry kResetEntry("OnlineMgr", engine::Resets::kLogin, &OnlineMgr::Reset);
 
 void OnlineMgr::SetHooks(std::shared_ptr<OnlineHooks> hooks) {
   HookSlot() = hooks ? std::move(hooks) : std::make_shared<OnlineHooks>();

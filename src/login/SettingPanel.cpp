@@ -19,6 +19,7 @@
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
@@ -34,6 +35,7 @@ void SettingPanel::Reset() {
   OnRealName.Clear();
   OnCancelRealName.Clear();
 }
+const engine::Resets::Entry kResetEntry("SettingPanel", engine::Resets::kLogin, &SettingPanel::Reset);
 
 // --- Life cycle ------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "engine/Http.h"
 #include "engine/NotAvailable.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 
 namespace {
@@ -68,6 +69,7 @@ void DataStatistics::Reset() {
   InstancePtr().reset();
   SourcesPtr().reset();
 }
+const engine::Resets::Entry kResetEntry("DataStatistics", engine::Resets::kShell, &DataStatistics::Reset);
 
 DataStatistics::DataStatistics() : lastTime(engine::Clock::Time()) {
   // Panels already up when the statistics start (the first tick normally comes before any).
