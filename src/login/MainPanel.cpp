@@ -166,6 +166,11 @@ void MainPanel::OnAppFocus(bool focus) {
   // client live), but never over a child panel, which keeps the player where they were.
   if (!focus || !IsShow() || mStage == Stage::ChildView) return;
   StopRoutine("AfterSpeech");
+  // The level's title names the selected category: make it the system's, from wherever the
+  // player was.
+  initCategory();
+  for (size_t i = 0; i < mListCategory.size(); ++i)
+    if (mListCategory[i] == Category::System) mCategoryIdx = static_cast<int>(i);
   ShowGrid(true);
   mStage = Stage::MenuSystem;
   mFirstTime = true;
