@@ -2,7 +2,10 @@
 // order, the entries and their conditions, the password guard, the waiting states of the
 // account actions and the ways out of them when a speech is refused or never ends.
 
+#include <filesystem>
+
 #include "PanelTestEnv.h"
+#include "common/LayoutSource.h"
 #include "config/ActivityTables.h"
 #include "config/Consts.h"
 #include "config/TaskTables.h"
@@ -463,6 +466,19 @@ TEST_F(MainPanelTest, ClosingAllPanelsStartsTheNextOpeningAtTheTopLevel) {
   EXPECT_EQ(p->CurrentStage(), Stage::Category);
   Said();
   Open();
+  EXPECT_EQ(Said(), Lines({"主菜单:角色"}));
+}
+
+TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
+  const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
+  std::string cls, error;
+  ASSERT_TRUE(
+      tools::LayoutSource::Build(sources / "MainPanel.json", dir / "package", &cls, &error))
+      << error;
+  EXPECT_EQ(cls, "MainPanel");
+  MainPanel* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_NE(p->Owner().Find("m_menus")->GetComponent<ui::TouchMenu>(), nullptr);
   EXPECT_EQ(Said(), Lines({"主菜单:角色"}));
 }
 
