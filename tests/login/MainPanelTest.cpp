@@ -41,7 +41,7 @@ class MainPanelTest : public PanelTest {
                 {174, "单项排行"},    {161, "累计消费"},   {5110, "活动已结束"},
                 {183, "今日主题"},    {5163, "升级"},      {184, "{0}点发奖"},  {194, "已发送"},
                 {5540, "已取消"},     {5541, "兑换成功"},  {5542, "已过期"},    {1844, "微信错误二"},
-                {158, "上传完毕"},    {5565, "未开启"},    {7600, "组队中不能回家"},
+                {158, "上传完毕"},    {5565, "未开启"}, {1607, "未开启"},    {7600, "组队中不能回家"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "关闭"}});
     WriteLayout("MainPanel", PanelLayout("MainPanel", {MenuNode(12)}));
     WriteLayout("SettingPanel", PanelLayout("SettingPanel", {MenuNode(12)}));
@@ -467,6 +467,37 @@ TEST_F(MainPanelTest, ClosingAllPanelsStartsTheNextOpeningAtTheTopLevel) {
   Said();
   Open();
   EXPECT_EQ(Said(), Lines({"主菜单:角色"}));
+}
+
+TEST_F(MainPanelTest, RefusalsAreSpokenAndLeaveTheMenuOnItsLevel) {
+  auto& h = MainPanel::GetHooks();
+  h.teamState = [] { return 1; };
+  h.rechargeEnabled = [] { return false; };
+  h.accCost = [] { return MainPanel::Period{}; };
+  struct Case {
+    Cat category;
+    int entry;  // position in the sub-menu with every function open
+    Stage level;
+    const char* said;
+  };
+  const Case cases[] = {{Cat::Improvement, 11, Stage::MenuImprovement, "组队中不能回家"},
+                        {Cat::Trade, 0, Stage::MenuTrade, "未开启"},
+                        {Cat::RunActivity, 5, Stage::RunActivity, "未开启"}};
+  MainPanel* p = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    Enter(IndexOf(p, c.category));
+    Select(c.entry);
+    Said();
+    DoubleTap();
+    EXPECT_EQ(p->CurrentStage(), c.level);
+    EXPECT_EQ(notAvailable, 0);
+    const auto said = Said();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), std::string("[speech] ") + c.said);
+    Swipe(SwipeDirection::Up);
+    FinishSpeech();
+  }
 }
 
 TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
