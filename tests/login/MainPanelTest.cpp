@@ -20,6 +20,20 @@ using namespace uitest;
 
 namespace {
 
+// A feature panel of a later subsystem, as the help entry opens it.
+class StrategyPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "StrategyPanel";
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+};
+
 class MainPanelTest : public PanelTest {
  protected:
   void SetUp() override {
@@ -498,6 +512,39 @@ TEST_F(MainPanelTest, RefusalsAreSpokenAndLeaveTheMenuOnItsLevel) {
     Swipe(SwipeDirection::Up);
     FinishSpeech();
   }
+}
+
+TEST_F(MainPanelTest, AnEntryThatVanishedWhileItsChildWasOpenFallsBackToTheFirst) {
+  ui::ViewRegistry views;
+  views.AddView<StrategyPanel>();
+  WriteLayout("StrategyPanel", PanelLayout("StrategyPanel", {}));
+  bool hint = true;
+  MainPanel::GetHooks().hasHint = [&] { return hint; };
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::Help));  // the last position
+  Pump();
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<StrategyPanel>());
+  EXPECT_EQ(p->CurrentStage(), Stage::ChildView);
+  hint = false;  // the list is one shorter when the menu comes back
+  Said();
+  ViewManager::GetInstance().HideView<StrategyPanel>();
+  Pump();
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<MainPanel>());
+  EXPECT_EQ(p->CurrentStage(), Stage::Category);
+  EXPECT_EQ(p->CategoryIdx(), 0);
+  EXPECT_EQ(Said(), Lines({"主菜单:角色"}));
+}
+
+TEST_F(MainPanelTest, TheUploadedLogIsSpokenThenTheSystemMenuReturns) {
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::System));
+  Swipe(SwipeDirection::Right);
+  Said();
+  MainPanel::OnUploadLogFinished.Raise();
+  EXPECT_EQ(Said(), Lines({"上传完毕"}));
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
+  EXPECT_EQ(Said(), Lines({"系统:设置"}));  // at its first entry again
 }
 
 TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
