@@ -188,7 +188,9 @@ int MainPanel::getTTS(int category, int entry) const {
 
 void MainPanel::initTTS() {
   mDicTTS.clear();
-  auto put = [this](Category c, int entry, int text) { mDicTTS[getMenuKey(Code(c), entry)] = text; };
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
   const auto& h = GetHooks();
   put(Category::Tips, -1, 146);
   put(Category::Role, -1, 112);
@@ -198,9 +200,9 @@ void MainPanel::initTTS() {
   put(Category::Help, -1, 163);
   using MI = MenuImprovement;
   const std::pair<MI, int> improvement[] = {
-      {MI::General, 137}, {MI::Bag, 115},   {MI::Wisdom, 9201},  {MI::Equipment, 116},
-      {MI::JewelryEquip, 9301}, {MI::Vein, 9401}, {MI::Buddy, 118}, {MI::ZhenFa, TTS_ZHENFA},
-      {MI::Skill, 117}, {MI::Living, 144}, {MI::KongfuSoul, 162}, {MI::Home, 6813}};
+      {MI::General, 137},       {MI::Bag, 115},    {MI::Wisdom, 9201},    {MI::Equipment, 116},
+      {MI::JewelryEquip, 9301}, {MI::Vein, 9401},  {MI::Buddy, 118},      {MI::ZhenFa, TTS_ZHENFA},
+      {MI::Skill, 117},         {MI::Living, 144}, {MI::KongfuSoul, 162}, {MI::Home, 6813}};
   for (auto [e, t] : improvement) put(Category::Improvement, Code(e), t);
   put(Category::Activity, -1, 120);
   using MA = MenuActivity;
@@ -214,14 +216,18 @@ void MainPanel::initTTS() {
   put(Category::Trade, -1, 135);
   using MT = MenuTrade;
   const std::pair<MT, int> trade[] = {{MT::Recharge, 127}, {MT::Activity, 181}, {MT::Shop, 121},
-                                      {MT::Diamond, 1548}, {MT::Market, 132},  {MT::Deal, 6801}};
+                                      {MT::Diamond, 1548}, {MT::Market, 132},   {MT::Deal, 6801}};
   for (auto [e, t] : trade) put(Category::Trade, Code(e), t);
   put(Category::RunActivity, -1, 182);
   using MR = MenuRunActivity;
-  const std::pair<MR, int> run[] = {{MR::RunActivityNotice, 9140}, {MR::OnlineTime, 171},
-                                    {MR::SignTime, 172},           {MR::Fund, 173},
-                                    {MR::SingleRank, 174},         {MR::DoubleGold, 190},
-                                    {MR::Seven, 167},              {MR::AccCost, 161}};
+  const std::pair<MR, int> run[] = {{MR::RunActivityNotice, 9140},
+                                    {MR::OnlineTime, 171},
+                                    {MR::SignTime, 172},
+                                    {MR::Fund, 173},
+                                    {MR::SingleRank, 174},
+                                    {MR::DoubleGold, 190},
+                                    {MR::Seven, 167},
+                                    {MR::AccCost, 161}};
   for (auto [e, t] : run) put(Category::RunActivity, Code(e), t);
   if (h.inviteActivityId && h.inviteActivityId() > 0)
     put(Category::RunActivity, Code(MR::GetMoney), 201);
@@ -254,9 +260,9 @@ void MainPanel::initTTS() {
   put(Category::Rank, -1, 119);
   put(Category::System, -1, 122);
   using MS = MenuSystem;
-  const std::pair<MS, int> sys[] = {{MS::Mail, 130},   {MS::Setting, 136}, {MS::ChangeId, 6811},
-                                    {MS::Quit, 155},   {MS::Vrenk2, 8367}, {MS::Recommend, 187},
-                                    {MS::VoiceReport, 10501}};
+  const std::pair<MS, int> sys[] = {
+      {MS::Mail, 130},    {MS::Setting, 136},   {MS::ChangeId, 6811},    {MS::Quit, 155},
+      {MS::Vrenk2, 8367}, {MS::Recommend, 187}, {MS::VoiceReport, 10501}};
   for (auto [e, t] : sys) put(Category::System, Code(e), t);
   if (cfg::Consts::IS_SHOW_GIFT_CODE) put(Category::System, Code(MS::Gift), 160);
   if (!OnlineMgr::Ins().HaveBind()) {
@@ -265,8 +271,7 @@ void MainPanel::initTTS() {
     if (type == 1) put(Category::System, Code(MS::Binding), 196);
   }
   const bool permitBind = h.permitBind && h.permitBind();
-  if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind)
-    put(Category::System, Code(MS::Password), 860);
+  if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind) put(Category::System, Code(MS::Password), 860);
   if (permitBind && cfg::Consts::IS_SHOW_PERMITCHANGE)
     put(Category::System, Code(MS::PermitChangeBind), 10946);
   using MC = MenuRechargeActivity;
@@ -539,16 +544,35 @@ void MainPanel::fillMenuRunActivity() {
 
 void MainPanel::OnTouchSelect(int index) {
   switch (mStage) {
-    case Stage::Category: mCategoryIdx = index; break;
-    case Stage::MenuActivity: mMenuActivityIdx = index; break;
-    case Stage::MenuSociality: mMenuSocialityIdx = index; break;
-    case Stage::MenuImprovement: mMenuImprovementIdx = index; break;
-    case Stage::MenuTrade: mMenuTradeIdx = index; break;
-    case Stage::MenuSystem: mMenuSystemIdx = index; break;
-    case Stage::RechargeActivity: mMenuRechargeActivityIdx = index; break;
-    case Stage::RunActivity: mMenuRunActivityIdx = index; break;
-    case Stage::Help: mMenuHelpIndex = index; break;
-    default: break;
+    case Stage::Category:
+      mCategoryIdx = index;
+      break;
+    case Stage::MenuActivity:
+      mMenuActivityIdx = index;
+      break;
+    case Stage::MenuSociality:
+      mMenuSocialityIdx = index;
+      break;
+    case Stage::MenuImprovement:
+      mMenuImprovementIdx = index;
+      break;
+    case Stage::MenuTrade:
+      mMenuTradeIdx = index;
+      break;
+    case Stage::MenuSystem:
+      mMenuSystemIdx = index;
+      break;
+    case Stage::RechargeActivity:
+      mMenuRechargeActivityIdx = index;
+      break;
+    case Stage::RunActivity:
+      mMenuRunActivityIdx = index;
+      break;
+    case Stage::Help:
+      mMenuHelpIndex = index;
+      break;
+    default:
+      break;
   }
   tips();
 }

@@ -222,11 +222,11 @@ class MainPanel : public ui::View {
 
   // One timed activity as its manager knows it.
   struct Period {
-    int id = 0;               // the activity id (0: none)
-    bool open = false;        // the manager's open flag, where the entry tests one
-    std::int64_t begin = 0;   // times as the time texts take them
+    int id = 0;              // the activity id (0: none)
+    bool open = false;       // the manager's open flag, where the entry tests one
+    std::int64_t begin = 0;  // times as the time texts take them
     std::int64_t end = 0;
-    int type = -1;            // the single-rank type (-1: none today)
+    int type = -1;                        // the single-rank type (-1: none today)
     std::optional<std::int64_t> refresh;  // when it refreshes or rewards, as spoken; none: unknown
   };
 

@@ -109,15 +109,32 @@ void MainPanel::OnDoubleTap(const engine::Gesture&) {
   }
   ProjectUtils::PlayAudioDoubleTap();
   switch (mStage) {
-    case Stage::Category: CategoryDoubleTap(); return;
-    case Stage::MenuActivity: ActivityDoubleTap(); return;
-    case Stage::MenuSociality: SocialityDoubleTap(); return;
-    case Stage::MenuImprovement: ImprovementDoubleTap(); return;
-    case Stage::MenuTrade: TradeDoubleTap(); return;
-    case Stage::MenuSystem: SystemDoubleTap(); return;
-    case Stage::RechargeActivity: RechargeActivityDoubleTap(); return;
-    case Stage::RunActivity: RunActivityDoubleTap(); return;
-    default: return;
+    case Stage::Category:
+      CategoryDoubleTap();
+      return;
+    case Stage::MenuActivity:
+      ActivityDoubleTap();
+      return;
+    case Stage::MenuSociality:
+      SocialityDoubleTap();
+      return;
+    case Stage::MenuImprovement:
+      ImprovementDoubleTap();
+      return;
+    case Stage::MenuTrade:
+      TradeDoubleTap();
+      return;
+    case Stage::MenuSystem:
+      SystemDoubleTap();
+      return;
+    case Stage::RechargeActivity:
+      RechargeActivityDoubleTap();
+      return;
+    case Stage::RunActivity:
+      RunActivityDoubleTap();
+      return;
+    default:
+      return;
   }
 }
 
@@ -180,10 +197,18 @@ void MainPanel::ActivityDoubleTap() {
   MenuActivity e;
   if (!Selected(mListMenuActivity, mMenuActivityIdx, e)) return;
   switch (e) {
-    case MenuActivity::Daily: OpenChild("ActivityPanel"); return;
-    case MenuActivity::Task: OpenChild("TaskPanel"); return;
-    case MenuActivity::Team: OpenChild("TeamPanel"); return;
-    case MenuActivity::NoOpen: OpenChild("ActivityNoOpenPanel"); return;
+    case MenuActivity::Daily:
+      OpenChild("ActivityPanel");
+      return;
+    case MenuActivity::Task:
+      OpenChild("TaskPanel");
+      return;
+    case MenuActivity::Team:
+      OpenChild("TeamPanel");
+      return;
+    case MenuActivity::NoOpen:
+      OpenChild("ActivityNoOpenPanel");
+      return;
     case MenuActivity::Seek: {
       const auto& h = GetHooks();
       if (!h.navigateActivityNpc) {
@@ -206,9 +231,15 @@ void MainPanel::SocialityDoubleTap() {
   MenuSociality e;
   if (!Selected(mListMenuSociality, mMenuSocialityIdx, e)) return;
   switch (e) {
-    case MenuSociality::Chat: OpenChild("ChatPanel"); return;
-    case MenuSociality::Friend: OpenChild("FriendPanel", 0); return;
-    case MenuSociality::Faction: OpenChild("FactionPanel", 0); return;
+    case MenuSociality::Chat:
+      OpenChild("ChatPanel");
+      return;
+    case MenuSociality::Friend:
+      OpenChild("FriendPanel", 0);
+      return;
+    case MenuSociality::Faction:
+      OpenChild("FactionPanel", 0);
+      return;
   }
 }
 
@@ -217,23 +248,45 @@ void MainPanel::ImprovementDoubleTap() {
   MI e;
   if (!Selected(mListMenuImprovement, mMenuImprovementIdx, e)) return;
   switch (e) {
-    case MI::General: OpenChild("GeneralPanel"); return;
-    case MI::Bag: OpenChild("BagPanel"); return;
-    case MI::Equipment: OpenChild("EquipPanel", 0); return;
-    case MI::JewelryEquip: OpenChild("JewelryPanel", 0); return;
-    case MI::Vein: OpenChild("FreedomPanel", 0); return;
-    case MI::Buddy: OpenChild("BuddyPanel"); return;
-    case MI::ZhenFa: OpenChild("ZhenFaPanel"); return;
-    case MI::Skill: OpenChild("SkillPanel"); return;
-    case MI::Living: OpenChild("LivingSkillPanel"); return;
-    case MI::KongfuSoul: OpenChild("KongfuSoulPanel"); return;
+    case MI::General:
+      OpenChild("GeneralPanel");
+      return;
+    case MI::Bag:
+      OpenChild("BagPanel");
+      return;
+    case MI::Equipment:
+      OpenChild("EquipPanel", 0);
+      return;
+    case MI::JewelryEquip:
+      OpenChild("JewelryPanel", 0);
+      return;
+    case MI::Vein:
+      OpenChild("FreedomPanel", 0);
+      return;
+    case MI::Buddy:
+      OpenChild("BuddyPanel");
+      return;
+    case MI::ZhenFa:
+      OpenChild("ZhenFaPanel");
+      return;
+    case MI::Skill:
+      OpenChild("SkillPanel");
+      return;
+    case MI::Living:
+      OpenChild("LivingSkillPanel");
+      return;
+    case MI::KongfuSoul:
+      OpenChild("KongfuSoulPanel");
+      return;
     case MI::Home:
       if (AskOr(GetHooks().teamState, 0) != 0)
         Speak(Fmt(TTS_NOTGO_HOME), true);
       else
         OpenChild("HomePanel");
       return;
-    case MI::Wisdom: OpenChild("WisdomPanel"); return;
+    case MI::Wisdom:
+      OpenChild("WisdomPanel");
+      return;
   }
 }
 
@@ -254,12 +307,18 @@ void MainPanel::TradeDoubleTap() {
       mLastStage = Stage::MenuTrade;
       EnterLevel(Stage::RechargeActivity);
       return;
-    case MenuTrade::Shop: OpenChild("ShopPanel"); return;
-    case MenuTrade::Diamond: OpenChild("ShopPanel", ShowShopParam{1}); return;
+    case MenuTrade::Shop:
+      OpenChild("ShopPanel");
+      return;
+    case MenuTrade::Diamond:
+      OpenChild("ShopPanel", ShowShopParam{1});
+      return;
     case MenuTrade::Market:
       if (!h.canEnterMarketMap || h.canEnterMarketMap()) OpenChild("MarketPanel");
       return;
-    case MenuTrade::Deal: OpenChild("DealPanel"); return;
+    case MenuTrade::Deal:
+      OpenChild("DealPanel");
+      return;
   }
 }
 
@@ -269,9 +328,15 @@ void MainPanel::SystemDoubleTap() {
   MS e;
   if (!Selected(mListMenuSystem, mMenuSystemIdx, e)) return;
   switch (e) {
-    case MS::Setting: OpenChild("SettingPanel"); return;
-    case MS::Recommend: OpenChild("RecommendPanel"); return;
-    case MS::Mail: OpenChild("MailPanel"); return;
+    case MS::Setting:
+      OpenChild("SettingPanel");
+      return;
+    case MS::Recommend:
+      OpenChild("RecommendPanel");
+      return;
+    case MS::Mail:
+      OpenChild("MailPanel");
+      return;
     case MS::Gift:
       mStage = Stage::InputCode;
       ShowGrid(false);
@@ -303,11 +368,20 @@ void MainPanel::SystemDoubleTap() {
       ShowGrid(false);
       tips();
       return;
-    case MS::Vrenk2: OpenChild("VrenkInfoPanel"); return;
-    case MS::Password: OpenChild("PasswordPanel"); return;
-    case MS::VoiceReport: OpenChild("VoiceReportPanel"); return;
-    case MS::PermitChangeBind: OpenChild("PermitTipPanel", 0); return;
-    case MS::QoRN: return;
+    case MS::Vrenk2:
+      OpenChild("VrenkInfoPanel");
+      return;
+    case MS::Password:
+      OpenChild("PasswordPanel");
+      return;
+    case MS::VoiceReport:
+      OpenChild("VoiceReportPanel");
+      return;
+    case MS::PermitChangeBind:
+      OpenChild("PermitTipPanel", 0);
+      return;
+    case MS::QoRN:
+      return;
   }
 }
 
@@ -317,7 +391,9 @@ void MainPanel::RechargeActivityDoubleTap() {
   MC e;
   if (!Selected(mListMenuRechargeActivity, mMenuRechargeActivityIdx, e)) return;
   switch (e) {
-    case MC::Permanent: OpenChild("RechargeActivityPanel", 0); return;
+    case MC::Permanent:
+      OpenChild("RechargeActivityPanel", 0);
+      return;
     case MC::Everyday:
     case MC::Stage: {
       const int kind = e == MC::Everyday ? 1 : 2;
@@ -328,9 +404,14 @@ void MainPanel::RechargeActivityDoubleTap() {
     case MC::First:
       if (!h.isShowFirst || h.isShowFirst()) OpenChild("RechargePanel");
       return;
-    case MC::MonthCard: OpenChild("MonthCardPanel"); return;
-    case MC::PrivilegeCard: OpenChild("PrivilegeCardPanel"); return;
-    case MC::OneRMB: return;
+    case MC::MonthCard:
+      OpenChild("MonthCardPanel");
+      return;
+    case MC::PrivilegeCard:
+      OpenChild("PrivilegeCardPanel");
+      return;
+    case MC::OneRMB:
+      return;
   }
 }
 
@@ -359,9 +440,15 @@ void MainPanel::RunActivityDoubleTap() {
     case MR::OnlineTime:
       openIf(!h.onlineTime || h.onlineTime().open, "OnlineTimeTaskPanel");
       return;
-    case MR::SignTime: openIf(!h.sign || h.sign().open, "SignPanel"); return;
-    case MR::Fund: openIf(!h.fundActivityId || h.fundActivityId() >= 1, "FundActivityPanel"); return;
-    case MR::SingleRank: openIf(!h.singleRank || h.singleRank().open, "SingleRankPanel"); return;
+    case MR::SignTime:
+      openIf(!h.sign || h.sign().open, "SignPanel");
+      return;
+    case MR::Fund:
+      openIf(!h.fundActivityId || h.fundActivityId() >= 1, "FundActivityPanel");
+      return;
+    case MR::SingleRank:
+      openIf(!h.singleRank || h.singleRank().open, "SingleRankPanel");
+      return;
     case MR::DoubleGold:
       if (AskOr(h.rebateRMB, 0) < 1) return;
       if (!h.getRebate) {
@@ -373,7 +460,9 @@ void MainPanel::RunActivityDoubleTap() {
       ShowGrid(false);
       h.getRebate();
       return;
-    case MR::Seven: OpenChild("ElectionPanel"); return;
+    case MR::Seven:
+      OpenChild("ElectionPanel");
+      return;
     case MR::AccCost:
       if (!h.accCost || h.accCost().open)
         OpenChild("AccCostPanel");
@@ -396,7 +485,9 @@ void MainPanel::RunActivityDoubleTap() {
     case MR::Expiry:
       if (!PasswordGuard(Stage::NextVerifyPassword)) OpenChild("FormulaPanel", 1);
       return;
-    case MR::Hunt: OpenChild("TreasureHuntPanel"); return;
+    case MR::Hunt:
+      OpenChild("TreasureHuntPanel");
+      return;
     case MR::GetMoney: {
       const int id = AskOr(h.inviteActivityId, 0);
       if (id < 1) return;
@@ -404,7 +495,8 @@ void MainPanel::RunActivityDoubleTap() {
       OpenChild("InvitePanel");
       return;
     }
-    case MR::Money: return;
+    case MR::Money:
+      return;
   }
 }
 
@@ -436,7 +528,9 @@ std::string MainPanel::EntryText(int category, int entry) const {
 std::string MainPanel::RechargeActivityStatus(MenuRechargeActivity e) const {
   using MC = MenuRechargeActivity;
   const auto& h = GetHooks();
-  auto activity = [&h](int kind) { return h.rechargeActivity ? h.rechargeActivity(kind) : Period{}; };
+  auto activity = [&h](int kind) {
+    return h.rechargeActivity ? h.rechargeActivity(kind) : Period{};
+  };
   auto duration = [](const Period& p) {
     return Fmt(TTS_ACTIVITY_DURATIONTIME,
                {Utils::GetOneTime(p.begin, true, false), Utils::GetOneTime(p.end, true, false)});
@@ -512,9 +606,9 @@ std::string MainPanel::RunActivityStatus(MenuRunActivity e) const {
         Append(s, Fmt(TTS_ACTIVITY_ALREADY_END));
         break;
       }
-      Append(s, Fmt(TTS_ACTIVITY_DURATIONTIME,
-                    {Utils::GetOneTimeWithTimeZone(p.begin, true, false),
-                     Utils::GetOneTimeWithTimeZone(p.end, true, false)}));
+      Append(s,
+             Fmt(TTS_ACTIVITY_DURATIONTIME, {Utils::GetOneTimeWithTimeZone(p.begin, true, false),
+                                             Utils::GetOneTimeWithTimeZone(p.end, true, false)}));
       if (p.type == -1) {
         Append(s, Fmt(TTS_SINGLE_RANK_ALREADY_END));
         break;
@@ -579,8 +673,8 @@ std::string MainPanel::tipsText() {
     case Stage::MenuSystem:
       return level(Code(Category::System), mListMenuSystem, mMenuSystemIdx, title(-1));
     case Stage::RunActivity: {
-      std::string t = level(Code(Category::RunActivity), mListMenuRunActivity,
-                            mMenuRunActivityIdx, title(-1));
+      std::string t =
+          level(Code(Category::RunActivity), mListMenuRunActivity, mMenuRunActivityIdx, title(-1));
       MenuRunActivity e;
       if (Selected(mListMenuRunActivity, mMenuRunActivityIdx, e)) t += RunActivityStatus(e);
       return t;

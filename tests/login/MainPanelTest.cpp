@@ -40,22 +40,68 @@ class MainPanelTest : public PanelTest {
     PanelTest::SetUp();
     MainPanel::Reset();
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
-    SetStrings({{145, "主菜单"},      {146, "提示"},       {112, "角色"},       {134, "提升"},
-                {120, "活动"},        {8601, "经书"},      {133, "社交"},       {135, "交易"},
-                {182, "运营活动"},    {119, "排行"},       {122, "系统"},       {163, "帮助"},
-                {136, "设置"},        {130, "邮件"},       {187, "推荐"},       {6811, "切换账号"},
-                {155, "退出"},        {8367, "信息"},      {10501, "语音举报"}, {156, "确定退出吗"},
-                {6812, "确定切换吗"}, {160, "礼包码"},     {197, "绑定微信"},   {196, "绑定手机"},
-                {198, "已绑定"},      {199, "绑定成功"},   {876, "请先验证密码"},
-                {137, "综合"},        {115, "背包"},       {127, "充值"},       {181, "充值活动"},
-                {121, "商城"},        {1548, "钻石商城"},  {132, "市场"},       {6801, "交易行"},
-                {176, "永久"},        {175, "每日"},       {177, "首充"},       {178, "月卡"},
-                {179, "特权卡"},      {168, "当前未开启"}, {169, "{0}到{1}"},   {170, "{0}点刷新"},
-                {9140, "活动公告"},   {171, "在线"},       {172, "签到"},       {173, "基金"},
-                {174, "单项排行"},    {161, "累计消费"},   {5110, "活动已结束"},
-                {183, "今日主题"},    {5163, "升级"},      {184, "{0}点发奖"},  {194, "已发送"},
-                {5540, "已取消"},     {5541, "兑换成功"},  {5542, "已过期"},    {1844, "微信错误二"},
-                {158, "上传完毕"},    {5565, "未开启"}, {1607, "未开启"},    {7600, "组队中不能回家"},
+    SetStrings({{145, "主菜单"},
+                {146, "提示"},
+                {112, "角色"},
+                {134, "提升"},
+                {120, "活动"},
+                {8601, "经书"},
+                {133, "社交"},
+                {135, "交易"},
+                {182, "运营活动"},
+                {119, "排行"},
+                {122, "系统"},
+                {163, "帮助"},
+                {136, "设置"},
+                {130, "邮件"},
+                {187, "推荐"},
+                {6811, "切换账号"},
+                {155, "退出"},
+                {8367, "信息"},
+                {10501, "语音举报"},
+                {156, "确定退出吗"},
+                {6812, "确定切换吗"},
+                {160, "礼包码"},
+                {197, "绑定微信"},
+                {196, "绑定手机"},
+                {198, "已绑定"},
+                {199, "绑定成功"},
+                {876, "请先验证密码"},
+                {137, "综合"},
+                {115, "背包"},
+                {127, "充值"},
+                {181, "充值活动"},
+                {121, "商城"},
+                {1548, "钻石商城"},
+                {132, "市场"},
+                {6801, "交易行"},
+                {176, "永久"},
+                {175, "每日"},
+                {177, "首充"},
+                {178, "月卡"},
+                {179, "特权卡"},
+                {168, "当前未开启"},
+                {169, "{0}到{1}"},
+                {170, "{0}点刷新"},
+                {9140, "活动公告"},
+                {171, "在线"},
+                {172, "签到"},
+                {173, "基金"},
+                {174, "单项排行"},
+                {161, "累计消费"},
+                {5110, "活动已结束"},
+                {183, "今日主题"},
+                {5163, "升级"},
+                {184, "{0}点发奖"},
+                {194, "已发送"},
+                {5540, "已取消"},
+                {5541, "兑换成功"},
+                {5542, "已过期"},
+                {1844, "微信错误二"},
+                {158, "上传完毕"},
+                {5565, "未开启"},
+                {1607, "未开启"},
+                {7600, "组队中不能回家"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "关闭"}});
     WriteLayout("MainPanel", PanelLayout("MainPanel", {MenuNode(12)}));
     WriteLayout("SettingPanel", PanelLayout("SettingPanel", {MenuNode(12)}));
@@ -114,10 +160,10 @@ TEST_F(MainPanelTest, OpeningSpeaksTheTopLevelWithItsTitleAndEverySelection) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->CurrentStage(), Stage::Category);
   // Every function open, no hint, no wishing well: eleven categories in their order.
-  EXPECT_EQ(p->Categories(),
-            (std::vector<Cat>{Cat::Role, Cat::Improvement, Cat::Activity, Cat::Scripture,
-                              Cat::Sociality, Cat::Trade, Cat::RunActivity, Cat::Rank, Cat::System,
-                              Cat::Help}));
+  EXPECT_EQ(
+      p->Categories(),
+      (std::vector<Cat>{Cat::Role, Cat::Improvement, Cat::Activity, Cat::Scripture, Cat::Sociality,
+                        Cat::Trade, Cat::RunActivity, Cat::Rank, Cat::System, Cat::Help}));
   EXPECT_EQ(Said(), Lines({"主菜单:角色"}));
   Swipe(SwipeDirection::Right);
   Swipe(SwipeDirection::Right);
@@ -405,10 +451,10 @@ TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {
   ASSERT_EQ(p->CurrentStage(), Stage::RunActivity);
   EXPECT_EQ(p->RunActivities(),
             (std::vector<MainPanel::MenuRunActivity>{
-                MainPanel::MenuRunActivity::RunActivityNotice, MainPanel::MenuRunActivity::SingleRank,
-                MainPanel::MenuRunActivity::OnlineTime, MainPanel::MenuRunActivity::SignTime,
-                MainPanel::MenuRunActivity::Fund, MainPanel::MenuRunActivity::AccCost,
-                MainPanel::MenuRunActivity::Hunt}));
+                MainPanel::MenuRunActivity::RunActivityNotice,
+                MainPanel::MenuRunActivity::SingleRank, MainPanel::MenuRunActivity::OnlineTime,
+                MainPanel::MenuRunActivity::SignTime, MainPanel::MenuRunActivity::Fund,
+                MainPanel::MenuRunActivity::AccCost, MainPanel::MenuRunActivity::Hunt}));
   Said();
   Swipe(SwipeDirection::Right);
   Swipe(SwipeDirection::Right);
@@ -547,11 +593,44 @@ TEST_F(MainPanelTest, TheUploadedLogIsSpokenThenTheSystemMenuReturns) {
   EXPECT_EQ(Said(), Lines({"系统:设置"}));  // at its first entry again
 }
 
+TEST_F(MainPanelTest, TheRechargeActivitiesAreReachedFromTradeAndLeftWithoutItsTitle) {
+  bool shop = true;
+  auto& h = MainPanel::GetHooks();
+  h.isFunctionOpen = [&](int f) { return f != MainPanel::FN_SHOP || shop; };
+  h.rechargeActivity = [](int kind) {
+    MainPanel::Period p;
+    p.id = kind == 0 ? 7 : 0;  // the permanent activity is not the configured one
+    return p;
+  };
+  h.isShowFirst = [] { return false; };
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::Trade));
+  using MT = MainPanel::MenuTrade;
+  EXPECT_EQ(p->TradeEntries(), (std::vector<MT>{MT::Recharge, MT::Activity, MT::Shop, MT::Diamond,
+                                                MT::Market, MT::Deal}));
+  Select(1);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(p->CurrentStage(), Stage::RechargeActivity);
+  EXPECT_EQ(p->LastStage(), Stage::MenuTrade);
+  Swipe(SwipeDirection::Right);
+  Swipe(SwipeDirection::Right);  // permanent, everyday, first: no stage activity
+  EXPECT_EQ(Said(), Lines({"充值活动:永久,当前未开启", "每日,当前未开启", "首充,已发送"}));
+  Swipe(SwipeDirection::Up);
+  EXPECT_EQ(p->CurrentStage(), Stage::MenuTrade);
+  EXPECT_EQ(Said(), Lines({"充值"}));
+
+  // Shop and diamond shop come and go together.
+  shop = false;
+  Swipe(SwipeDirection::Up);
+  Enter(IndexOf(p, Cat::Trade));
+  EXPECT_EQ(p->TradeEntries(), (std::vector<MT>{MT::Recharge, MT::Activity, MT::Market, MT::Deal}));
+}
+
 TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
   const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
   std::string cls, error;
-  ASSERT_TRUE(
-      tools::LayoutSource::Build(sources / "MainPanel.json", dir / "package", &cls, &error))
+  ASSERT_TRUE(tools::LayoutSource::Build(sources / "MainPanel.json", dir / "package", &cls, &error))
       << error;
   EXPECT_EQ(cls, "MainPanel");
   MainPanel* p = Open();
