@@ -32,6 +32,17 @@ int Code(E e) {
   return static_cast<int>(e);
 }
 
+// The label of a text id; a text that wants arguments it is not given is logged and left empty
+// instead of breaking the level.
+std::string Label(int id) {
+  try {
+    return Utils::GetString(id);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("[MainPanel.fill] text " + std::to_string(id) + ": " + e.what());
+    return {};
+  }
+}
+
 }  // namespace
 
 MainPanel::Hooks& MainPanel::GetHooks() {
@@ -504,7 +515,7 @@ void MainPanel::FillLevel(int category, const std::vector<E>& list, int& idx, in
     if (category == Code(Category::Improvement) && entry == Code(MenuImprovement::ZhenFa))
       label = ZhenFaText(false);
     else
-      label = Utils::GetString(getTTS(category, entry));
+      label = Label(getTTS(category, entry));
     mTouchMenu->SetLabel(static_cast<int>(i), label);
   }
 }
@@ -514,7 +525,7 @@ void MainPanel::fillCategory() {
   if (!mTouchMenu) return;
   mTouchMenu->Init(static_cast<int>(mListCategory.size()), mCategoryIdx, 0);
   for (size_t i = 0; i < mListCategory.size(); ++i)
-    mTouchMenu->SetLabel(static_cast<int>(i), Utils::GetString(getTTS(Code(mListCategory[i]), -1)));
+    mTouchMenu->SetLabel(static_cast<int>(i), Label(getTTS(Code(mListCategory[i]), -1)));
 }
 
 void MainPanel::fillMenuActivity() {

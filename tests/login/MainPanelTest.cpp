@@ -627,6 +627,17 @@ TEST_F(MainPanelTest, TheRechargeActivitiesAreReachedFromTradeAndLeftWithoutItsT
   EXPECT_EQ(p->TradeEntries(), (std::vector<MT>{MT::Recharge, MT::Activity, MT::Market, MT::Deal}));
 }
 
+TEST_F(MainPanelTest, ATextThatWantsArgumentsItIsNotGivenIsLeftOutAndLogged) {
+  SetStrings({{145, "主菜单"}, {112, "角色{0}"}, {134, "提升"}});
+  MainPanel* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Said(), Lines({"主菜单:"}));
+  EXPECT_TRUE(Logged("[MainPanel.tips] text 112"));
+  EXPECT_TRUE(Logged("[MainPanel.fill] text 112"));
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), Lines({"提升"}));
+}
+
 TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
   const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
   std::string cls, error;
