@@ -1,6 +1,7 @@
 #include "login/LoginViews.h"
 
 #include "login/GmConsole.h"
+#include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
 #include "ui/ViewRegistry.h"
@@ -11,6 +12,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<ReconnectPanel>();
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
+  registry.AddView<MainPanel>();
 }
 
 }  // namespace login

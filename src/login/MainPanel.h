@@ -1,0 +1,408 @@
+// MainPanel: the spoken main menu of the normal maps, opened by name ("MainPanel").
+//
+// One gesture grid shows the top level (hints, role, improvement, activity, scripture, wishing
+// well, sociality, trade, running activities, ranking, system, help); a double tap on a
+// category opens its sub-menu in the same grid or a feature panel as a child view, and a double
+// tap on a sub-menu entry opens the entry's panel or starts its action. Every selection is
+// spoken ("title:" first when a level is entered), and repeated after cfg::Consts
+// SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence while no guide runs. A swipe up goes back one
+// level (from the top level it closes every panel), a swipe down closes every panel.
+//
+// Menu texts come from one map, key = category x 1024 + entry (entry -1 for a category's own
+// name), to strings-table ids. A listed entry whose key is missing is labelled and spoken empty
+// and logged; a kept selection beyond a rebuilt list falls back to the first entry.
+//
+// Every feature panel is opened by its class name through the view registry (OpenChild): a
+// name that no subsystem registered answers "not available" (to the player in speech, through
+// engine::NotAvailable) and the menu stays on its level. What the menu asks of subsystems that
+// are not built yet goes through the hooks below; an unset hook answers as documented there.
+//
+// No dead ends: each step that waits for the end of a speech goes on at once when the speech
+// is refused or empty, and after its estimate plus kSpeechGraceSeconds when it never reports
+// its end. Regaining the application's focus shows the system menu only while the panel itself
+// is shown (never over a child panel).
+//
+// While a menu level is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+//
+// Main thread only.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Utils.h"
+#include "audio/TTSInfo.h"
+#include "engine/Event.h"
+#include "engine/Gestures.h"
+#include "engine/Octets.h"
+#include "engine/Routine.h"
+#include "ui/View.h"
+
+class TTSController;
+
+namespace online::msg {
+struct SBindOtherLoginType;
+}
+
+namespace ui {
+class TouchMenu;
+}
+
+class MainPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "MainPanel";
+
+  enum class Stage {
+    Category = 0,
+    MenuActivity = 1,
+    MenuSociality = 2,
+    MenuImprovement = 3,
+    MenuTrade = 4,
+    MenuSystem = 5,
+    ChildView = 6,
+    Quiting = 7,
+    UploadLog = 8,
+    InputCode = 9,
+    RechargeActivity = 10,
+    RunActivity = 11,
+    GetDoubleGold = 12,
+    Binding = 13,
+    Help = 14,
+    ChangeIding = 15,
+    Vrenk2Info = 16,
+    VerifyPassword = 17,
+    NextVerifyPassword = 18,
+  };
+  enum class Category {
+    Tips = 0,
+    Role = 1,
+    Improvement = 2,
+    Activity = 3,
+    Sociality = 4,
+    Trade = 5,
+    Rank = 6,
+    System = 7,
+    RechargeActivity = 8,
+    RunActivity = 9,
+    Help = 10,
+    Scripture = 11,
+    WishingWell = 12,
+  };
+  enum class MenuActivity { Daily = 0, Task = 1, Team = 2, NoOpen = 3, Seek = 4 };
+  enum class MenuSociality { Chat = 0, Friend = 1, Faction = 2 };
+  enum class MenuImprovement {
+    General = 0,
+    Bag = 1,
+    Equipment = 2,
+    JewelryEquip = 3,
+    Vein = 4,
+    Buddy = 5,
+    ZhenFa = 6,
+    Skill = 7,
+    Living = 8,
+    KongfuSoul = 9,
+    Home = 10,
+    Wisdom = 11,
+  };
+  enum class MenuTrade { Recharge = 0, Activity = 1, Shop = 2, Diamond = 3, Market = 4, Deal = 5 };
+  enum class MenuSystem {
+    Setting = 0,
+    Recommend = 1,
+    Mail = 2,
+    Gift = 3,
+    Binding = 4,
+    ChangeId = 5,
+    Quit = 6,
+    Vrenk2 = 7,
+    Password = 8,
+    QoRN = 9,
+    VoiceReport = 10,
+    PermitChangeBind = 11,
+  };
+  enum class MenuRechargeActivity {
+    Permanent = 0,
+    Everyday = 1,
+    Stage = 2,
+    First = 3,
+    OneRMB = 4,
+    MonthCard = 5,
+    PrivilegeCard = 6,
+  };
+  enum class MenuRunActivity {
+    RunActivityNotice = 0,
+    OnlineTime = 1,
+    SignTime = 2,
+    Fund = 3,
+    SingleRank = 4,
+    DoubleGold = 5,
+    Seven = 6,
+    AccCost = 7,
+    TaskBoss1 = 8,
+    TaskBoss2 = 9,
+    TaskBoss3 = 10,
+    Festival = 11,
+    Expiry = 12,
+    Hunt = 13,
+    Money = 14,
+    GetMoney = 15,
+  };
+
+  // Function codes (cfg.Function) the menu tests.
+  enum Function {
+    FN_MAIN = 1,
+    FN_MELODY = 2,
+    FN_BUDDY = 4,
+    FN_FIRST_EQUIP = 5,
+    FN_FORGE = 6,
+    FN_SKILL = 9,
+    FN_RANK = 10,
+    FN_FRIEND = 14,
+    FN_FACTION = 23,
+    FN_GET_BUDDY = 24,
+    FN_TRADE = 29,
+    FN_WORLD_CHANNEL = 31,
+    FN_FRIEND_CHANNEL = 32,
+    FN_SHOP = 33,
+    FN_TASK = 34,
+    FN_TEAM_CHANNEL = 37,
+    FN_KONGFU_SOUL = 45,
+    FN_HOME = 48,
+    FN_SCRIPTURE = 54,
+    FN_ZHENFA = 56,
+    FN_WISDOM = 57,
+    FN_VEIN = 58,
+    FN_JEWELRY = 59,
+    FN_DREAM = 64,
+    FN_HUNT = 65,
+  };
+  // The guide's open tests of whole areas (GuideMgr.IsAcivityOpen and the like).
+  enum class Area { Activity, Sociality, Trade, ActivityDaily, ActivityTeam };
+
+  static constexpr int TTS_MAIN_MENU = 145;
+  static constexpr int TTS_QUIT_WARN = 156;
+  static constexpr int TTS_UPLOAD_LOG_FINISHED = 158;
+  static constexpr int TTS_CURRENT_NOT_OPEN = 168;
+  static constexpr int TTS_ACTIVITY_DURATIONTIME = 169;
+  static constexpr int TTS_REFRESH_TIME = 170;
+  static constexpr int TTS_FIRST_RECHARGE_DESC = 180;
+  static constexpr int TTS_TODAY_THEME = 183;
+  static constexpr int TTS_REWARD_TIME = 184;
+  static constexpr int TTS_DOUBLE_GOLD_DESC = 191;
+  static constexpr int TTS_GET_SUCCEED_MAIL = 192;
+  static constexpr int TTS_ALREADY_SEND_MAIL = 194;
+  static constexpr int TTS_SINGLE_RANK_ALREADY_END = 195;
+  static constexpr int TTS_HAVE_BIND = 198;
+  static constexpr int TTS_LOGIN_SUCESS = 199;
+  static constexpr int TTS_IS_VERIFY_PASSWORD = 876;
+  static constexpr int TTS_RECHARGE_NO_OPEN = 1607;
+  static constexpr int TTS_WEIXIN_ERR_CODE_1 = 1843;  // .. TTS_WEIXIN_ERR_CODE_6 1848
+  static constexpr int TTS_ACTIVITY_ALREADY_END = 5110;
+  static constexpr int TTS_EXP = 5161;  // the single-rank themes 5161 .. 5167 by type 0 .. 6
+  static constexpr int TTS_GIFTCODE_CANCEL = 5540;
+  static constexpr int TTS_GIFTCODE_SUCCEED = 5541;  // results 0 .. 6: 5541 .. 5547
+  static constexpr int TTS_ACCCOST_ON_OPEN = 5565;
+  static constexpr int TTS_ACCCOST_TIME = 6802;
+  static constexpr int TTS_CHANGE_ID = 6812;
+  static constexpr int TTS_NOTGO_HOME = 7600;
+  static constexpr int TTS_ZHENFA = 8935;
+  static constexpr int TTS_ZHENFA_NONE = 8936;
+  static constexpr int TTS_ZHENFA_NONE_SPOKEN = 8963;
+
+  static constexpr double kSpeechGraceSeconds = 3;
+
+  // The shop panel's parameter: it starts in the diamond shop when DiamondShopId is 1.
+  struct ShowShopParam {
+    int DiamondShopId = 0;
+  };
+
+  // One timed activity as its manager knows it.
+  struct Period {
+    int id = 0;              // the activity id (0: none)
+    bool open = false;       // the manager's open flag, where the entry tests one
+    std::int64_t begin = 0;  // times as the time texts take them
+    std::int64_t end = 0;
+    int type = -1;                        // the single-rank type (-1: none today)
+    std::optional<std::int64_t> refresh;  // when it refreshes or rewards, as spoken; none: unknown
+  };
+
+  // What the menu asks of the subsystems above it. Unset: every function and area open, no
+  // hint, no activity, no formation, not in a team, no pending password; an action whose
+  // subsystem is missing answers "not available" and leaves the menu on its level.
+  struct Hooks {
+    std::function<bool(int function)> isFunctionOpen;  // GuideMgr.IsFunctionOpen
+    std::function<bool(Area)> isAreaOpen;
+    std::function<bool()> hasHint;  // HintController.HasHintRaw
+    // The role's festival or the task bosses' update flag was set; clears both.
+    std::function<bool()> takeTextMapUpdate;
+    std::function<int()> festivalActivityId;
+    std::function<bool()> permitBind;
+    std::function<int()> roleLevel;
+    std::function<void(int type, Share::Octets data)> bindOtherLoginType;  // RoleMgr
+    std::function<std::vector<int>()> taskBossActivityIds;                 // ascending
+    std::function<bool()> hasExpiryFormula;  // ItemMgr: a formula with appear location 1
+    std::function<int()> currentZhenFaId;    // the first formation in use (status >= 1)
+    std::function<int()> teamState;
+    std::function<bool()> rechargeEnabled;
+    std::function<bool()> isShowFirst;
+    std::function<int()> rebateRMB;
+    std::function<void()> getRebate;
+    // The recharge activities: 0 permanent, 1 everyday, 2 stage.
+    std::function<Period(int kind)> rechargeActivity;
+    std::function<bool()> canEnterMarketMap;  // speaks its own refusal
+    // NavigationWrapper.NavigateActivityNpc: the navigation result when a way is found.
+    std::function<std::optional<std::any>(int npc)> navigateActivityNpc;
+    std::function<Period()> onlineTime;
+    std::function<Period()> sign;
+    std::function<int()> fundActivityId;
+    std::function<Period()> singleRank;  // open: isShow
+    std::function<bool()> electionCanShow;
+    std::function<Period()> accCost;
+    std::function<int()> inviteActivityId;
+    std::function<void()> getActivityInvite;
+    std::function<void(int id)> getActivityInviteInfo;
+    std::function<void()> activityRankList;
+    std::function<bool()> passwordPending;  // PasswordMgr.IsVerify
+    std::function<void(bool)> setPasswordAmend;
+    std::function<void()> wxLogin;   // PlatformMgr.WXLogin
+    std::function<void()> smsLogin;  // SMSLogin.Login
+  };
+  static Hooks& GetHooks();
+
+  // Results of the account actions, raised by the subsystems that receive them.
+  static inline engine::Event<> OnUploadLogFinished{"RoleEvent.OnUploadLogFinished"};
+  static inline engine::Event<> OnCancelInputGiftCode{"RoleEvent.OnCancelInputGiftCode"};
+  static inline engine::Event<int> OnInputGiftCode{"RoleEvent.OnInputGiftCode"};
+  static inline engine::Event<> OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
+  static inline engine::Event<int> OnWXLoginErrCode{"LoginEvent.OnWXLoginErrCode"};
+  static inline engine::Event<> OnWXLoginSuccess{"LoginEvent.OnWXLoginSuccess"};
+  static inline engine::Event<> OnSMSLoginSuccess{"LoginEvent.OnSMSLoginSuccess"};
+  static inline engine::Event<const online::msg::SBindOtherLoginType&> OnBindOtherLogin{
+      "RoleEvent.OnBindOtherLogin"};
+  // Back to no hooks and no listeners (tests).
+  static void Reset();
+
+  static int getMenuKey(int category, int entry) { return category * 1024 + entry; }
+
+  // --- Read-outs (tests) ---------------------------------------------------------------------
+  Stage CurrentStage() const { return mStage; }
+  Stage LastStage() const { return mLastStage; }
+  int CategoryIdx() const { return mCategoryIdx; }
+  const std::vector<Category>& Categories() const { return mListCategory; }
+  const std::vector<MenuRunActivity>& RunActivities() const { return mListMenuRunActivity; }
+  const std::vector<MenuSystem>& SystemEntries() const { return mListMenuSystem; }
+  const std::vector<MenuTrade>& TradeEntries() const { return mListMenuTrade; }
+  int getTTS(int category, int entry) const;
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override;
+  void Tick() override;
+  void OnAppFocus(bool focus) override;
+  void OnDestroyed() override;
+
+ private:
+  void onReset();
+  void LeaveAll();
+  void initTTS();
+  void initStage();
+  void EnterLevel(Stage stage);
+  void BuildAndFill(Stage stage);
+  void initCategory();
+  void fillCategory();
+  void initMenuActivity();
+  void fillMenuActivity();
+  void initMenuSociality();
+  void fillMenuSociality();
+  void initMenuImprovement();
+  void fillMenuImprovement();
+  void initMenuTrade();
+  void fillMenuTrade();
+  void initMenuSystem();
+  void fillMenuSystem();
+  void initMenuRechargeActivity();
+  void fillMenuRechargeActivity();
+  void initMenuRunActivity();
+  void fillMenuRunActivity();
+  template <class E>
+  void FillLevel(int category, const std::vector<E>& list, int& idx, int level);
+
+  void OnTouchSelect(int index);
+  void OnSwipeEnd(const engine::Gesture& g);
+  void OnDoubleTap(const engine::Gesture& g);
+  void CategoryDoubleTap();
+  void ActivityDoubleTap();
+  void SocialityDoubleTap();
+  void ImprovementDoubleTap();
+  void TradeDoubleTap();
+  void SystemDoubleTap();
+  void RechargeActivityDoubleTap();
+  void RunActivityDoubleTap();
+  void BackToCategory();
+  void BackToSystemMenu();
+  // The password guard: true when the entry waits for the password (text 876 is spoken).
+  bool PasswordGuard(Stage waitIn);
+  // Opens a feature panel as a child view by class name; false (said "not available") when no
+  // subsystem registered it.
+  bool OpenChild(const std::string& name, const std::any& param = {});
+
+  std::string tipsText();
+  void tips();
+  std::string EntryText(int category, int entry) const;
+  std::string ZhenFaText(bool spoken) const;
+  std::string RechargeActivityStatus(MenuRechargeActivity e) const;
+  std::string RunActivityStatus(MenuRunActivity e) const;
+  int TaskBossId(MenuRunActivity e) const;
+
+  // Speaks at priority Normal; as a tip it also moves the idle repetition.
+  TTSInfoPtr Speak(const std::string& text, bool asTip);
+  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
+  engine::Routine WaitSpeech(TTSInfoPtr info, std::function<void()> then);
+  void ShowGrid(bool shown);
+
+  void HandleUploadLogFinished();
+  void HandleCancelInputGiftCode();
+  void HandleInputGiftCode(int result);
+  void HandleGetDoubleGold();
+  void HandleWXLoginErrCode(int code);
+  void HandleWXLoginSuccess();
+  void HandleSMSLoginSuccess();
+  void HandleBindOtherLogin(const online::msg::SBindOtherLoginType& msg);
+
+  std::vector<Category> mListCategory;
+  std::vector<MenuActivity> mListMenuActivity;
+  std::vector<MenuSociality> mListMenuSociality;
+  std::vector<MenuImprovement> mListMenuImprovement;
+  std::vector<MenuTrade> mListMenuTrade;
+  std::vector<MenuSystem> mListMenuSystem;
+  std::vector<MenuRechargeActivity> mListMenuRechargeActivity;
+  std::vector<MenuRunActivity> mListMenuRunActivity;
+  std::map<int, int> mDicTTS;
+  Stage mStage = Stage::Category;
+  Stage mLastStage = Stage::Category;
+  int mCategoryIdx = 0;
+  int mMenuActivityIdx = 0;
+  int mMenuSocialityIdx = 0;
+  int mMenuImprovementIdx = 0;
+  int mMenuTradeIdx = 0;
+  int mMenuRunActivityIdx = 0;
+  int mMenuSystemIdx = 0;
+  int mMenuRechargeActivityIdx = 0;
+  int mMenuHelpIndex = 0;
+  ui::TouchMenu* mTouchMenu = nullptr;
+  TTSController* mTTSController = nullptr;
+  bool mFirstTime = false;
+  float mLastTipsTime = 3.4028235e38f;
+  engine::SceneObject* m_menus = nullptr;
+
+  std::vector<int> mGestureTokens;
+  std::vector<std::function<void()>> mLeave;
+  std::function<void()> mLeaveReset;
+};
