@@ -182,17 +182,18 @@ void PrintSummary() {
               double(pkg.totalBytes) / 1e6, pkg.rows);
   auto line = [](const char* name, const Figures& f) {
     if (f.passes == 0) return;
-    std::printf("%-11s read %.2f GB/s, parse %.2f GB/s (%.1f ms): parse/read %.3f, target >= %.2f %s\n",
-                name, f.ReadRate() / 1e9, f.ParseRate() / 1e9, f.parse * 1e3 / f.passes,
-                f.Ratio(), kTargetParsePerRead, f.Ratio() >= kTargetParsePerRead ? "met" : "MISSED");
+    std::printf(
+        "%-11s read %.2f GB/s, parse %.2f GB/s (%.1f ms): parse/read %.3f, target >= %.2f %s\n",
+        name, f.ReadRate() / 1e9, f.ParseRate() / 1e9, f.parse * 1e3 / f.passes, f.Ratio(),
+        kTargetParsePerRead, f.Ratio() >= kTargetParsePerRead ? "met" : "MISSED");
   };
   line("first load:", gFirst);
   line("reload:", gReload);
   if (gFirst.passes && gReload.passes) {
     const double first = gFirst.parse / gFirst.passes, reload = gReload.parse / gReload.passes;
-    std::printf("reload / first load: %.3f, target <= 1 %s; old rows freed after the frame in %.1f ms\n",
-                reload / first, reload <= first ? "met" : "MISSED",
-                gReload.freeing * 1e3 / gReload.passes);
+    std::printf(
+        "reload / first load: %.3f, target <= 1 %s; old rows freed after the frame in %.1f ms\n",
+        reload / first, reload <= first ? "met" : "MISSED", gReload.freeing * 1e3 / gReload.passes);
   }
 }
 

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -69,7 +69,9 @@ class RowChunks {
     return chunks_.back().emplace_back();
   }
   // Whether the next Add starts a new chunk.
-  bool Full() const { return chunks_.empty() || chunks_.back().size() == chunks_.back().capacity(); }
+  bool Full() const {
+    return chunks_.empty() || chunks_.back().size() == chunks_.back().capacity();
+  }
 
  private:
   std::vector<std::vector<Row>> chunks_;

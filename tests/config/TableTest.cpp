@@ -308,9 +308,8 @@ TEST_F(TableTest, KeysOutOfOrderAreFoundAndARepeatAmongThemIsTheFirstFault) {
 
   // A first load keeps the rows before the first row, in file order, that repeats a key, also
   // when a later row is broken as well.
-  const Bytes repeated =
-      TableWriter::Write(std::vector{Text(5, "e"), Text(2, "b"), Text(9, "i"), Text(2, "again"),
-                                     Text(1, "a"), Text(9, "again")});
+  const Bytes repeated = TableWriter::Write(std::vector{
+      Text(5, "e"), Text(2, "b"), Text(9, "i"), Text(2, "again"), Text(1, "a"), Text(9, "again")});
   for (const Bytes& bad : {repeated, TableWriter().Raw(repeated).Byte(7).Take()}) {
     cfg::Strings::Reset();
     EXPECT_EQ(LoadError(&cfg::Strings::Load, bad), "duplicate key : 2");

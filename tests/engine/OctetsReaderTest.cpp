@@ -68,8 +68,8 @@ Bytes Write(const std::vector<Item>& items) {
 }
 
 TEST(OctetsReaderTest, ReadsOutsideBytesAsABufferHoldingThem) {
-  const Bytes two = Write({Item{1, 1LL << 40, "shan shui jian dao", {4, 5, 6}},
-                           Item{2, -7, "", {}}});
+  const Bytes two =
+      Write({Item{1, 1LL << 40, "shan shui jian dao", {4, 5, 6}}, Item{2, -7, "", {}}});
   auto cut = [&](std::size_t n) { return Bytes(two.begin(), two.begin() + long(n)); };
   auto with = [&](Bytes b, std::initializer_list<std::uint8_t> tail) {
     b.insert(b.end(), tail);
@@ -88,7 +88,8 @@ TEST(OctetsReaderTest, ReadsOutsideBytesAsABufferHoldingThem) {
       {"cut inside the list", cut(two.size() - 17)},
       {"one byte after the items", with(two, {9})},
       {"a text length past the end", with(two, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0})},
-      {"a negative text length", with(two, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
+      {"a negative text length",
+       with(two, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
       {"a list count past the end",
        with(two, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0})},
       {"text bytes that are not UTF-8",
