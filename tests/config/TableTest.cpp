@@ -47,6 +47,10 @@ class TableTest : public ::testing::Test {
     row.pinyin = std::move(pinyin);
     return row;
   }
+  // Frames until every kept container is freed (each frame frees at least one).
+  static void RunFramesUntilReleased() {
+    for (int i = 0; i < 100 && cfg::RetiredTables::Count() > 0; ++i) engine::Engine::RunFrame();
+  }
   static std::string LoadError(void (*load)(const Bytes&), const Bytes& bytes) {
     try {
       load(bytes);
@@ -353,7 +357,10 @@ TEST_F(TableTest, RowsReplacedByAReloadLastUntilTheFrameHasEnded) {
   EXPECT_EQ(before->content, "old one");
   EXPECT_EQ(beforeList->size(), 2u);
   EXPECT_EQ(cfg::RetiredTables::Count(), 2u);
+  // Freed from the next frame on, a frame's share of time at a time (at least one per frame).
   engine::Engine::RunFrame();
+  EXPECT_LE(cfg::RetiredTables::Count(), 1u);
+  RunFramesUntilReleased();
   EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
   // A kept shared pointer keeps its whole table.
   EXPECT_EQ(held->at(2)->content, "old two");
@@ -371,9 +378,21 @@ TEST_F(TableTest, RowsReplacedByAReloadLastUntilTheFrameHasEnded) {
   engine::Engine::RunFrame();
   EXPECT_EQ(readAfterReload, "new one");
   EXPECT_EQ(cfg::RetiredTables::Count(), 2u);
-  engine::Engine::RunFrame();
+  RunFramesUntilReleased();
   EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
-  EXPECT_EQ(cfg::Strings::Get(1)->content, "newer");
+
+  // Kept in a frame whose routine step had begun freeing: kept until a later frame.
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "a")}));
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "b")}));
+  int laterFrame = 0;
+  engine::Engine::AddFrameService([&] {
+    if (++laterFrame == 1) cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "c")}));
+  });
+  engine::Engine::RunFrame();
+  EXPECT_GE(cfg::RetiredTables::Count(), 2u);  // the two kept in this frame at least
+  RunFramesUntilReleased();
+  EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
+  EXPECT_EQ(cfg::Strings::Get(1)->content, "c");
 }
 
 TEST_F(TableTest, TheMapOfATableReadsLikeAMapByKey) {
