@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "config/RetiredTables.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
@@ -417,6 +418,7 @@ void CfgManager::Reset() {
 void CfgManager::ResetAllTables() {
   Loaders();  // every built table is in the catalog afterwards
   for (const auto* info : TableCatalog::Instance().All()) info->reset();
+  RetiredTables::Release();
   Reset();
 }
 
