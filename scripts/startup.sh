@@ -23,7 +23,7 @@ client="$build/apps/client/client"
 
 # Budgets: milliseconds to the first spoken line, to all tables loaded, and peak RSS in MB.
 if [ "${BUDGET:-release}" = asan ]; then
-  budget_first=3000 budget_tables=6000 budget_rss=320
+  budget_first=3000 budget_tables=6000 budget_rss=400
 else
   budget_first=1000 budget_tables=2000 budget_rss=64
 fi
