@@ -1,20 +1,30 @@
 // Loading every declared table from a generated package of realistic size (at least 200,000
-// rows in all, texts of a few words, short lists), against reading the same files' bytes.
+// rows in all, texts of a few words, short lists), against a plain POSIX read() of the same
+// files in the same iterations.
 //
-// BM_ReadTableFiles reports the read rate (bytes/s); BM_ParseTables reports rows/s and bytes/s
-// of the loaders over bytes already in memory, and "parse_per_read", the parse rate as a share
-// of the read rate measured just before (the target is at least 0.1).
+// Each iteration first reads every file with open/fstat/read/close into a buffer kept per file
+// (the read), then hands those buffers to the tables' loaders (the parse), each timed on its
+// own clock. BM_FirstLoad starts every iteration from empty tables; BM_Reload loads over
+// tables that hold rows, and frees the replaced rows afterwards, as the frame after a reload
+// does (timed apart, "free_ms"). Both report the read and parse rates in GB/s and
+// "parse_per_read" beside its target (at least 0.2); a summary after the run prints each
+// figure with its target, and the reload against the first load.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/TableJson.h"
 #include "config/CfgManager.h"
+#include "config/RetiredTables.h"
 #include "engine/Log.h"
 
 namespace {
@@ -22,12 +32,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTotalRows = 200000;
+constexpr double kTargetParsePerRead = 0.2;
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 struct Package {
   fs::path folder;
   std::vector<const cfg::TableInfo*> tables;
-  std::vector<fs::path> files;
-  std::vector<cfg::Bytes> bytes;
+  std::vector<std::string> files;
+  std::vector<cfg::Bytes> buffers;  // one per file, sized once; read() fills them
   long rows = 0;
   std::size_t totalBytes = 0;
 
@@ -52,22 +69,45 @@ struct Package {
       rows += count;
       totalBytes += file.size();
       tables.push_back(info);
-      files.push_back(path);
-      bytes.push_back(std::move(file));
+      files.push_back(path.string());
+      buffers.emplace_back(file.size());
     }
   }
   ~Package() { fs::remove_all(folder); }
 
-  std::size_t ReadAll() const {
-    std::size_t n = 0;
-    for (const auto& path : files) {
-      std::ifstream in(path, std::ios::binary);
-      std::vector<char> data(static_cast<std::size_t>(fs::file_size(path)));
-      in.read(data.data(), std::streamsize(data.size()));
-      n += static_cast<std::size_t>(in.gcount());
+  // The plain read of every file into its buffer; the seconds it took.
+  double ReadAll() {
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const int fd = open(files[i].c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) throw std::runtime_error("cannot open " + files[i]);
+      struct stat st {};
+      fstat(fd, &st);
+      auto& buffer = buffers[i];
+      buffer.resize(static_cast<std::size_t>(st.st_size));
+      std::size_t got = 0;
+      while (got < buffer.size()) {
+        const ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      close(fd);
+      if (got != buffer.size()) throw std::runtime_error("short read of " + files[i]);
     }
-    return n;
+    return Since(start);
   }
+
+  // Every table loaded from the bytes just read; the seconds it took.
+  double ParseAll() {
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < tables.size(); ++i) tables[i]->load(buffers[i]);
+    return Since(start);
+  }
+
+  // The allocator merges freed blocks lazily, at the next large request. In the client other
+  // work makes that request between the frame that freed old rows and the next load; make it
+  // here, so the merge is not charged to the first file parsed.
+  static void SettleAllocator() { benchmark::DoNotOptimize(std::vector<char>(1 << 20).data()); }
 };
 
 Package& Pkg() {
@@ -75,52 +115,97 @@ Package& Pkg() {
   return package;
 }
 
-double gReadBytesPerSecond = 0;
-
-void BM_ReadTableFiles(benchmark::State& state) {
-  auto& pkg = Pkg();
-  const auto start = std::chrono::steady_clock::now();
+struct Figures {
+  double read = 0, parse = 0, freeing = 0;
   long passes = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(pkg.ReadAll());
-    ++passes;
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (seconds > 0) gReadBytesPerSecond = double(pkg.totalBytes) * double(passes) / seconds;
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pkg.totalBytes));
-  state.counters["files"] = double(pkg.files.size());
-}
-BENCHMARK(BM_ReadTableFiles)->Unit(benchmark::kMillisecond);
+  double ReadRate() const { return read > 0 ? double(Pkg().totalBytes) * passes / read : 0; }
+  double ParseRate() const { return parse > 0 ? double(Pkg().totalBytes) * passes / parse : 0; }
+  double Ratio() const { return ReadRate() > 0 ? ParseRate() / ReadRate() : 0; }
+};
+Figures gFirst, gReload;
 
-void BM_ParseTables(benchmark::State& state) {
+void Report(benchmark::State& state, const Figures& f) {
   auto& pkg = Pkg();
-  long passes = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    // The first load of a run has no older rows to free: drop them outside the timing. The
-    // allocator merges freed blocks lazily, at the next large request; make that request here
-    // too, so the merge of the dropped rows is not charged to the first file parsed.
-    state.PauseTiming();
-    for (const auto* table : pkg.tables) table->reset();
-    benchmark::DoNotOptimize(std::vector<char>(1 << 20).data());
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < pkg.tables.size(); ++i) pkg.tables[i]->load(pkg.bytes[i]);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ++passes;
-  }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pkg.totalBytes));
   state.SetItemsProcessed(int64_t(state.iterations()) * pkg.rows);
-  state.counters["rows"] = double(pkg.rows);
-  state.counters["MB"] = double(pkg.totalBytes) / 1e6;
-  if (seconds > 0 && gReadBytesPerSecond > 0) {
-    state.counters["parse_per_read"] =
-        (double(pkg.totalBytes) * double(passes) / seconds) / gReadBytesPerSecond;
+  state.counters["read_GBps"] = f.ReadRate() / 1e9;
+  state.counters["parse_GBps"] = f.ParseRate() / 1e9;
+  state.counters["parse_per_read"] = f.Ratio();
+  state.counters["target"] = kTargetParsePerRead;
+}
+
+void BM_FirstLoad(benchmark::State& state) {
+  auto& pkg = Pkg();
+  Figures f;
+  for (auto _ : state) {
+    for (const auto* table : pkg.tables) table->reset();
+    cfg::RetiredTables::Release();
+    Package::SettleAllocator();
+    f.read += pkg.ReadAll();
+    const double parse = pkg.ParseAll();
+    f.parse += parse;
+    state.SetIterationTime(parse);
+    ++f.passes;
+  }
+  Report(state, f);
+  gFirst = f;
+}
+BENCHMARK(BM_FirstLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Reload(benchmark::State& state) {
+  auto& pkg = Pkg();
+  pkg.ReadAll();
+  pkg.ParseAll();
+  cfg::RetiredTables::Release();
+  Figures f;
+  for (auto _ : state) {
+    Package::SettleAllocator();
+    f.read += pkg.ReadAll();
+    const double parse = pkg.ParseAll();
+    f.parse += parse;
+    state.SetIterationTime(parse);
+    ++f.passes;
+    // The next frame frees what the reload replaced.
+    const auto start = Clock::now();
+    cfg::RetiredTables::Release();
+    f.freeing += Since(start);
+  }
+  Report(state, f);
+  state.counters["free_ms"] = f.passes ? f.freeing * 1e3 / f.passes : 0;
+  gReload = f;
+}
+BENCHMARK(BM_Reload)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PrintSummary() {
+  auto& pkg = Pkg();
+  std::printf("\ntables: %zu files, %.1f MB, %ld rows\n", pkg.files.size(),
+              double(pkg.totalBytes) / 1e6, pkg.rows);
+  auto line = [](const char* name, const Figures& f) {
+    if (f.passes == 0) return;
+    std::printf(
+        "%-11s read %.2f GB/s, parse %.2f GB/s (%.1f ms): parse/read %.3f, target >= %.2f %s\n",
+        name, f.ReadRate() / 1e9, f.ParseRate() / 1e9, f.parse * 1e3 / f.passes, f.Ratio(),
+        kTargetParsePerRead, f.Ratio() >= kTargetParsePerRead ? "met" : "MISSED");
+  };
+  line("first load:", gFirst);
+  line("reload:", gReload);
+  if (gFirst.passes && gReload.passes) {
+    const double first = gFirst.parse / gFirst.passes, reload = gReload.parse / gReload.passes;
+    std::printf(
+        "reload / first load: %.3f, target <= 1 (5%% run-to-run noise allowed) %s; old rows "
+        "freed after the frame in %.1f ms\n",
+        reload / first, reload <= first * 1.05 ? "met" : "MISSED",
+        gReload.freeing * 1e3 / gReload.passes);
   }
 }
-BENCHMARK(BM_ParseTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

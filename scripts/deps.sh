@@ -8,6 +8,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data sox
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  time
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -263,6 +263,8 @@ void Main::onPreLoadComplete() {
     client::Say(kTablesFailedText);
     return;
   }
+  engine::Log::Info("[Main.onPreLoadComplete] all tables loaded (" + std::to_string(files.size()) +
+                    " files)");
   mPreloaded = true;
   initModules();
   OnlineMgr::Ins().DoLogin();

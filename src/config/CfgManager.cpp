@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "config/RetiredTables.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
@@ -420,6 +421,7 @@ const engine::Resets::Entry kResetEntry("cfg::CfgManager", engine::Resets::kConf
 void CfgManager::ResetAllTables() {
   Loaders();  // every built table is in the catalog afterwards
   for (const auto* info : TableCatalog::Instance().All()) info->reset();
+  RetiredTables::Release();
   Reset();
 }
 

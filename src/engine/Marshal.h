@@ -338,6 +338,12 @@ void read_value(Octets& oc, T& v) {
   detail::read_in(in, v);
 }
 
+// Reads v through a reader that is already open, e.g. one row after another of a table file.
+template <class T>
+void read_value(OctetsReader& in, T& v) {
+  detail::read_in(in, v);
+}
+
 // Appends the record's fields to `oc`; returns `oc`.
 template <Declared T>
 Octets& marshal(Octets& oc, const T& record) {

@@ -327,6 +327,13 @@ class Octets {
 class OctetsReader {
  public:
   explicit OctetsReader(Octets& oc) : oc_(oc) { load(); }
+  // Reads the `size` bytes at `data`, which lie in no buffer (a whole file held elsewhere), in
+  // place: nothing is copied while the values lie wholly inside them, and the bytes must stay
+  // unchanged while the reader lives. `rest` receives the bytes not read yet when the reader
+  // ends, or as soon as a value runs past their end; from then on the reader reads `rest`, so
+  // values, failures and what is left after a failure are those of a buffer holding the bytes.
+  OctetsReader(const std::uint8_t* data, int size, Octets& rest)
+      : oc_(rest), data_(data), p_(data), end_(data + (size > 0 ? size : 0)), span_(true) {}
   ~OctetsReader() { store(); }
   OctetsReader(const OctetsReader&) = delete;
   OctetsReader& operator=(const OctetsReader&) = delete;
@@ -411,10 +418,22 @@ class OctetsReader {
     rest_ = oc_.size_ - run;
   }
   void store() {
+    if (span_) spill();
     int start = static_cast<int>(p_ - data_);
     if (start == static_cast<int>(oc_.buffer_.size())) start = 0;
     oc_.start_ = start;
     oc_.size_ = static_cast<int>(end_ - p_) + rest_;
+  }
+
+  // A reader over outside bytes moves the unread ones into its buffer and goes on there.
+  [[gnu::noinline]] void spill() {
+    span_ = false;
+    if (p_ == end_) {
+      oc_.clear();
+    } else {
+      oc_ = Octets(std::vector<std::uint8_t>(p_, end_), Octets::kDefaultCapacity);
+    }
+    load();
   }
 
   template <class U>
@@ -464,10 +483,11 @@ class OctetsReader {
   }
 
   Octets& oc_;
-  std::uint8_t* data_ = nullptr;
+  const std::uint8_t* data_ = nullptr;
   const std::uint8_t* p_ = nullptr;
   const std::uint8_t* end_ = nullptr;
   int rest_ = 0;
+  bool span_ = false;  // reading outside bytes, not oc_'s array
 };
 
 }  // namespace Share

@@ -7,7 +7,9 @@
 
 #include "common/TableWriter.h"
 #include "config/Records.h"
+#include "config/RetiredTables.h"
 #include "config/TextTables.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ class TableTest : public ::testing::Test {
   void SetUp() override { ResetAll(); }
   void TearDown() override { ResetAll(); }
   static void ResetAll() {
+    engine::Engine::Reset();
+    cfg::RetiredTables::Release();
     cfg::Strings::Reset();
     cfg::TerrainSurfaceCfg::Reset();
     cfg::PlayListCfg::Reset();
@@ -42,6 +46,10 @@ class TableTest : public ::testing::Test {
     row.content = std::move(content);
     row.pinyin = std::move(pinyin);
     return row;
+  }
+  // Frames until every kept container is freed (each frame frees at least one).
+  static void RunFramesUntilReleased() {
+    for (int i = 0; i < 100 && cfg::RetiredTables::Count() > 0; ++i) engine::Engine::RunFrame();
   }
   static std::string LoadError(void (*load)(const Bytes&), const Bytes& bytes) {
     try {
@@ -290,6 +298,124 @@ TEST_F(TableTest, LoadedRowsWriteBackByteForByte) {
   EXPECT_EQ(TableWriter::WriteTable<cfg::AudioCfg>(), file);
   EXPECT_EQ(cfg::AudioCfg::Get(12)->resource, "audio/ui.ab|click");
   EXPECT_EQ(cfg::AudioCfg::Get(12)->stereoPan, -1.0f);
+}
+
+TEST_F(TableTest, KeysOutOfOrderAreFoundAndARepeatAmongThemIsTheFirstFault) {
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(5, "e"), Text(2, "b"), Text(9, "i")}));
+  std::vector<int32_t> byKey, inFile;
+  for (const auto& [key, row] : *cfg::Strings::GetAll()) byKey.push_back(key);
+  for (const auto& row : *cfg::Strings::GetAllList()) inFile.push_back(row->id);
+  EXPECT_EQ(byKey, (std::vector<int32_t>{2, 5, 9}));
+  EXPECT_EQ(inFile, (std::vector<int32_t>{5, 2, 9}));
+  EXPECT_EQ(cfg::Strings::Get(2)->content, "b");
+  EXPECT_EQ(cfg::Strings::Get(3), nullptr);
+
+  // A first load keeps the rows before the first row, in file order, that repeats a key, also
+  // when a later row is broken as well.
+  const Bytes repeated = TableWriter::Write(std::vector{
+      Text(5, "e"), Text(2, "b"), Text(9, "i"), Text(2, "again"), Text(1, "a"), Text(9, "again")});
+  for (const Bytes& bad : {repeated, TableWriter().Raw(repeated).Byte(7).Take()}) {
+    cfg::Strings::Reset();
+    EXPECT_EQ(LoadError(&cfg::Strings::Load, bad), "duplicate key : 2");
+    ASSERT_EQ(cfg::Strings::GetAllList()->size(), 3u);
+    EXPECT_EQ(cfg::Strings::GetAll()->size(), 3u);
+    EXPECT_EQ(cfg::Strings::Get(2)->content, "b");
+    EXPECT_EQ(cfg::Strings::Get(1), nullptr);
+  }
+  // A table that held rows keeps them.
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(4, "d")}));
+  EXPECT_EQ(LoadError(&cfg::Strings::Load, repeated), "duplicate key : 2");
+  EXPECT_EQ(cfg::Strings::GetAllList()->size(), 1u);
+  EXPECT_EQ(cfg::Strings::Get(4)->content, "d");
+}
+
+TEST_F(TableTest, LargeFilesKeepEveryRow) {
+  // Rows of very different sizes, so the chunk sizes estimated from the first rows are wrong.
+  std::vector<cfg::Strings> rows;
+  for (int32_t id = 1; id <= 5000; ++id) {
+    rows.push_back(Text(id, id < 100 ? "x" : std::string(std::size_t(id % 97), 'a'), "p"));
+  }
+  cfg::Strings::Load(TableWriter::Write(rows));
+  ASSERT_EQ(cfg::Strings::GetAllList()->size(), rows.size());
+  for (const auto& row : rows) {
+    const auto* got = cfg::Strings::Get(row.id);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->content, row.content);
+    EXPECT_EQ(cfg::Strings::GetAllList()->at(std::size_t(row.id - 1)).get(), got);
+  }
+}
+
+TEST_F(TableTest, RowsReplacedByAReloadLastUntilTheFrameHasEnded) {
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "old one"), Text(2, "old two")}));
+  const cfg::Strings* before = cfg::Strings::Get(1);
+  const auto* beforeList = cfg::Strings::GetAllList();
+  auto held = cfg::Strings::all;
+
+  // Outside a frame: kept until the next frame.
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "new one")}));
+  EXPECT_EQ(cfg::Strings::Get(1)->content, "new one");
+  EXPECT_EQ(before->content, "old one");
+  EXPECT_EQ(beforeList->size(), 2u);
+  EXPECT_EQ(cfg::RetiredTables::Count(), 2u);
+  // Freed from the next frame on, a frame's share of time at a time (at least one per frame).
+  engine::Engine::RunFrame();
+  EXPECT_LE(cfg::RetiredTables::Count(), 1u);
+  RunFramesUntilReleased();
+  EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
+  // A kept shared pointer keeps its whole table.
+  EXPECT_EQ(held->at(2)->content, "old two");
+
+  // In a frame: the reader of the old row in the same frame still reads it; the next frame
+  // frees it.
+  const cfg::Strings* seen = cfg::Strings::Get(1);
+  std::string readAfterReload;
+  int frame = 0;
+  engine::Engine::AddFrameService([&] {
+    if (++frame != 1) return;
+    cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "newer")}));
+    readAfterReload = seen->content;
+  });
+  engine::Engine::RunFrame();
+  EXPECT_EQ(readAfterReload, "new one");
+  EXPECT_EQ(cfg::RetiredTables::Count(), 2u);
+  RunFramesUntilReleased();
+  EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
+
+  // Kept in a frame whose routine step had begun freeing: kept until a later frame.
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "a")}));
+  cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "b")}));
+  int laterFrame = 0;
+  engine::Engine::AddFrameService([&] {
+    if (++laterFrame == 1) cfg::Strings::Load(TableWriter::Write(std::vector{Text(1, "c")}));
+  });
+  engine::Engine::RunFrame();
+  EXPECT_GE(cfg::RetiredTables::Count(), 2u);  // the two kept in this frame at least
+  RunFramesUntilReleased();
+  EXPECT_EQ(cfg::RetiredTables::Count(), 0u);
+  EXPECT_EQ(cfg::Strings::Get(1)->content, "c");
+}
+
+TEST_F(TableTest, TheMapOfATableReadsLikeAMapByKey) {
+  cfg::Strings::Map map;
+  auto row = [](int32_t id) {
+    auto r = std::make_shared<cfg::Strings>();
+    r->id = id;
+    return cfg::Strings::RowPtr(r);
+  };
+  map[7] = row(7);
+  map[3] = row(3);
+  EXPECT_TRUE(map.emplace(5, row(5)).second);
+  EXPECT_FALSE(map.emplace(3, row(30)).second);  // an existing key keeps its row
+  std::vector<int32_t> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<int32_t>{3, 5, 7}));
+  EXPECT_EQ(map.at(3)->id, 3);
+  EXPECT_THROW(map.at(4), std::out_of_range);
+  EXPECT_EQ(map.find(4), map.end());
+  EXPECT_EQ(map.count(5), 1u);
+  EXPECT_EQ(map.lower_bound(4)->first, 5);
+  EXPECT_EQ(map.upper_bound(5)->first, 7);
+  EXPECT_EQ(map.rbegin()->first, 7);
 }
 
 }  // namespace
