@@ -369,11 +369,11 @@ class OctetsReader {
       return;
     }
     if (end_ - p_ >= length) {
-      // Built whole and moved in: cheaper than assigning into the old value.
+      // Assigned in place: a reused string keeps its storage when it is large enough.
       const std::uint8_t* from = p_;
       p_ += length;
       if (!detail::utf8_valid(from, static_cast<std::size_t>(length))) detail::bad_charset();
-      s = std::string(reinterpret_cast<const char*>(from), static_cast<std::size_t>(length));
+      s.assign(reinterpret_cast<const char*>(from), static_cast<std::size_t>(length));
       return;
     }
     pop_string_slow(s, length);
