@@ -141,13 +141,14 @@ void read_value(Octets& oc, T& v);
 // before anything is allocated. A count of 0 or below reads no entries. read_count<per>(in)
 // takes the entry size from the type; read_count(in, per) takes it at run time, for readers
 // that follow a description of a record rather than its type.
+[[noreturn, gnu::noinline, gnu::cold]] inline void bad_collection_size(std::int32_t n) {
+  throw MarshalException("wrong collection size : " + std::to_string(n));
+}
 template <class Source>
-int read_count(Source& in, int per) {
+[[gnu::always_inline]] inline int read_count(Source& in, int per) {
   std::int32_t n = in.pop_int();
   if (n <= 0) return 0;
-  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) {
-    throw MarshalException("wrong collection size : " + std::to_string(n));
-  }
+  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) bad_collection_size(n);
   return n;
 }
 template <int per, class Source>
@@ -221,7 +222,7 @@ void read_fields(OctetsReader& in, T& v) {
 // strings and lists), those past n are destroyed first, and the missing ones are appended one by
 // one, each constructed right before it is filled. Nothing else is zeroed or copied.
 template <class T, class Fill>
-void fill_items(T& out, int n, Fill fill) {
+[[gnu::always_inline]] inline void fill_items(T& out, int n, Fill fill) {
   const auto count = static_cast<std::size_t>(n);
   if (out.size() > count) out.erase(out.begin() + static_cast<std::ptrdiff_t>(count), out.end());
   const std::size_t kept = out.size();
@@ -253,7 +254,9 @@ void read_items(OctetsReader& in, T& out, int n) {
           out.resize(static_cast<std::size_t>(n));
           if (n > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
         } else {
-          fill_items(out, n, [&p](Item& item) { read_fixed(p, item); });
+          // A local cursor: nothing the items are written through can move it.
+          const std::uint8_t* q = p;
+          fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
         }
         return;
       }
