@@ -7,11 +7,13 @@
 //
 // Decode/* decodes as a session does: frames through the session's frame reader into pooled
 // message objects, each released back to the pool (its last outside holder let go) inside the
-// timed part. DecodeFresh/* decodes each batch into a fresh message object instead, and
+// timed part; DecodeVarying/* does the same with the records changing places between frames, so
+// that strings and lists are refilled with other lengths. DecodeFresh/* decodes each batch into a fresh message object instead, and
 // CopyObject/* shows the floor under that: the same objects copied, which allocates as decoding
 // into fresh objects must.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -226,6 +228,39 @@ void BM_Decode(benchmark::State& state) {
   }
 }
 
+// As Decode, with two frames taken in turn: the second holds the same records moved by one place,
+// so every record of the pooled object is filled over one with other lengths (strings and lists
+// grow and shrink) while the bytes per frame stay the same.
+template <class T, T (*Make)(), int targetPerMille>
+void BM_DecodeVarying(benchmark::State& state) {
+  const double target = targetPerMille / 1000.0;
+  const T value = Make();
+  T moved = Make();
+  auto& list = moved.*std::get<0>(T::fields);
+  std::rotate(list.begin(), list.begin() + 1, list.end());
+  const std::vector<std::uint8_t> body = Encoded(value);
+  const std::vector<std::uint8_t> frames[2] = {FrameOf(value), FrameOf(moved)};
+  BenchManager manager;
+  Net::MessagePool pool;
+  Share::Octets in(Share::Octets::kDefaultCapacity, static_cast<int>(frames[0].size()));
+  std::size_t turn = 0;
+  Measure(
+      state, body,
+      [&] {
+        const std::vector<std::uint8_t>& frame = frames[turn++ % 2];
+        in.clear();
+        in.push(frame.data(), 0, static_cast<int>(frame.size()));
+        auto t0 = Clock::now();
+        Net::Session::Decode(in, manager, nullptr, &pool);
+        benchmark::ClobberMemory();
+        return std::pair{SecondsSince(t0), 0};
+      },
+      target);
+  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) || pool.Count() != 1) {
+    state.SkipWithError("the frames did not decode into one pooled message");
+  }
+}
+
 // Decoding into a fresh message object per batch, as the frame reader did before the pool.
 template <class T, T (*Make)()>
 void BM_DecodeFresh(benchmark::State& state) {
@@ -277,6 +312,15 @@ void BM_Encode(benchmark::State& state) {
 BENCHMARK(BM_Decode<IntBatch, MakeInts, 250>)->Name("Decode/IntHeavy")->UseManualTime();
 BENCHMARK(BM_Decode<StringBatch, MakeStrings, 100>)->Name("Decode/StringHeavy")->UseManualTime();
 BENCHMARK(BM_Decode<MixedBatch, MakeMixed, 0>)->Name("Decode/Mixed")->UseManualTime();
+BENCHMARK(BM_DecodeVarying<IntBatch, MakeInts, 250>)
+    ->Name("DecodeVarying/IntHeavy")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeVarying<StringBatch, MakeStrings, 100>)
+    ->Name("DecodeVarying/StringHeavy")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeVarying<MixedBatch, MakeMixed, 0>)
+    ->Name("DecodeVarying/Mixed")
+    ->UseManualTime();
 BENCHMARK(BM_DecodeFresh<IntBatch, MakeInts>)->Name("DecodeFresh/IntHeavy")->UseManualTime();
 BENCHMARK(BM_DecodeFresh<StringBatch, MakeStrings>)
     ->Name("DecodeFresh/StringHeavy")
