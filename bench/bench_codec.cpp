@@ -1,10 +1,19 @@
 // Encode and decode rate of the codec on a realistic mix of records, in MB/s, each printed next
 // to memcpy of the same bytes measured in the same iterations ("memcpy_MB/s", and "of_memcpy" as
-// the fraction). Targets: decode of int-heavy records at least 1/4 of memcpy, string-heavy at
-// least 1/10. CopyObject shows the floor under decoding into fresh objects: the same objects
-// copied, which allocates as decoding must.
+// the fraction; "of_hot_memcpy" is the fraction of memcpy repeated in a tight loop with both
+// buffers hot, for comparison). Targets, printed beside the figure ("target" and a label that
+// says whether it is met): decode of int-heavy records at least 1/4 of memcpy, string-heavy at
+// least 1/10.
+//
+// Decode/* decodes as a session does: frames through the session's frame reader into pooled
+// message objects, each released back to the pool (its last outside holder let go) inside the
+// timed part; DecodeVarying/* does the same with the records changing places between frames, so
+// that strings and lists are refilled with other lengths. DecodeFresh/* decodes each batch into a fresh message object instead, and
+// CopyObject/* shows the floor under that: the same objects copied, which allocates as decoding
+// into fresh objects must.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -12,8 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "net/DropMsg.h"
 #include "engine/Marshal.h"
+#include "net/DropMsg.h"
+#include "net/Manager.h"
+#include "net/MessagePool.h"
+#include "net/Session.h"
 
 namespace {
 
@@ -41,17 +53,40 @@ struct RankRecord {
                  &RankRecord::items};
 };
 
-struct IntBatch {
+// The batches travel as messages of their own (type ids no family uses).
+struct IntBatch : Net::MessageOf<IntBatch, 0x7f0001> {
   std::vector<drop::msg::DropInfo> rewards;
   static constexpr auto fields = std::tuple{&IntBatch::rewards};
 };
-struct StringBatch {
+struct StringBatch : Net::MessageOf<StringBatch, 0x7f0002> {
   std::vector<ChatRecord> lines;
   static constexpr auto fields = std::tuple{&StringBatch::lines};
 };
-struct MixedBatch {
+struct MixedBatch : Net::MessageOf<MixedBatch, 0x7f0003> {
   std::vector<RankRecord> rows;
   static constexpr auto fields = std::tuple{&MixedBatch::rows};
+};
+
+// The manager of the decoding benchmarks: knows the three batches and lets each decoded message
+// go at once, as a handler that keeps nothing does.
+class BenchManager : public Net::Manager {
+ public:
+  BenchManager() {
+    addMessageType(std::make_shared<IntBatch>());
+    addMessageType(std::make_shared<StringBatch>());
+    addMessageType(std::make_shared<MixedBatch>());
+  }
+  ~BenchManager() override { Shutdown(); }
+  void dispatchMessage(const std::shared_ptr<Net::Session>&,
+                       const std::shared_ptr<Net::Message>& msg) override {
+    benchmark::DoNotOptimize(msg.get());
+    ++dispatched;
+  }
+  std::int64_t dispatched = 0;
+
+ protected:
+  void OnAddSession(const std::shared_ptr<Net::Session>&) override {}
+  void OnDelSession(const std::shared_ptr<Net::Session>&) override {}
 };
 
 IntBatch MakeInts() {
@@ -113,9 +148,10 @@ double SecondsSince(Clock::time_point t0) {
 // destination buffer allocated once, so both rates share the run's conditions (load, clock,
 // caches). Whatever `timed` returns is destroyed after its time is taken, so destruction is
 // outside both figures (memcpy has nothing to destroy). The benchmark's own time column is the
-// time of `timed`.
+// time of `timed`. A `target` above 0 is the least fraction of memcpy the figure must reach.
 template <class F>
-void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F timed) {
+void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F timed,
+             double target = 0) {
   std::vector<std::uint8_t> dst(bytes.size());
   // For comparison only: memcpy repeated in a tight loop before the run, with both buffers hot.
   double hotMemcpyMBps = 0;
@@ -144,23 +180,96 @@ void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F 
   auto iterations = static_cast<double>(state.iterations());
   double mbps = static_cast<double>(bytes.size()) * iterations / seconds / 1e6;
   double memcpyMBps = static_cast<double>(bytes.size()) * iterations / memcpySeconds / 1e6;
+  double ofMemcpy = mbps / memcpyMBps;
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
   state.counters["MB/s"] = mbps;
   state.counters["memcpy_MB/s"] = memcpyMBps;
-  state.counters["of_memcpy"] = mbps / memcpyMBps;
+  state.counters["of_memcpy"] = ofMemcpy;
   state.counters["hot_memcpy_MB/s"] = hotMemcpyMBps;
+  state.counters["of_hot_memcpy"] = mbps / hotMemcpyMBps;
+  if (target > 0) {
+    state.counters["target"] = target;
+    state.SetLabel(ofMemcpy >= target ? "target met" : "BELOW TARGET");
+  }
 }
 
-// Decoding as a session does it: a fresh message object filled from the received bytes. The
-// buffer is made (a copy of the bytes) before the clock starts.
-template <class T, T (*Make)()>
+// One frame of `msg` as the server sends it: header and body.
+std::vector<std::uint8_t> FrameOf(const Net::Message& msg) {
+  return Net::Session::BuildFrame(msg);
+}
+
+// Decoding as a session does it: the frame reader takes the frame from the receive buffer,
+// decodes its body into the pool's message of that type (the one of the previous iteration,
+// which nobody holds any more), hands it to the manager and lets go of it, so the object is back
+// in the pool when the clock stops. The buffer is filled (a copy of the frame) before the clock
+// starts. The bytes compared with memcpy are the body's.
+template <class T, T (*Make)(), int targetPerMille>
 void BM_Decode(benchmark::State& state) {
+  const double target = targetPerMille / 1000.0;
+  const T value = Make();
+  const std::vector<std::uint8_t> body = Encoded(value);
+  const std::vector<std::uint8_t> frame = FrameOf(value);
+  BenchManager manager;
+  Net::MessagePool pool;
+  Share::Octets in(Share::Octets::kDefaultCapacity, static_cast<int>(frame.size()));
+  Measure(
+      state, body,
+      [&] {
+        in.clear();
+        in.push(frame.data(), 0, static_cast<int>(frame.size()));
+        auto t0 = Clock::now();
+        Net::Session::Decode(in, manager, nullptr, &pool);
+        benchmark::ClobberMemory();
+        return std::pair{SecondsSince(t0), 0};
+      },
+      target);
+  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) || pool.Count() != 1) {
+    state.SkipWithError("the frames did not decode into one pooled message");
+  }
+}
+
+// As Decode, with two frames taken in turn: the second holds the same records moved by one place,
+// so every record of the pooled object is filled over one with other lengths (strings and lists
+// grow and shrink) while the bytes per frame stay the same.
+template <class T, T (*Make)(), int targetPerMille>
+void BM_DecodeVarying(benchmark::State& state) {
+  const double target = targetPerMille / 1000.0;
+  const T value = Make();
+  T moved = Make();
+  auto& list = moved.*std::get<0>(T::fields);
+  std::rotate(list.begin(), list.begin() + 1, list.end());
+  const std::vector<std::uint8_t> body = Encoded(value);
+  const std::vector<std::uint8_t> frames[2] = {FrameOf(value), FrameOf(moved)};
+  BenchManager manager;
+  Net::MessagePool pool;
+  Share::Octets in(Share::Octets::kDefaultCapacity, static_cast<int>(frames[0].size()));
+  std::size_t turn = 0;
+  Measure(
+      state, body,
+      [&] {
+        const std::vector<std::uint8_t>& frame = frames[turn++ % 2];
+        in.clear();
+        in.push(frame.data(), 0, static_cast<int>(frame.size()));
+        auto t0 = Clock::now();
+        Net::Session::Decode(in, manager, nullptr, &pool);
+        benchmark::ClobberMemory();
+        return std::pair{SecondsSince(t0), 0};
+      },
+      target);
+  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) || pool.Count() != 1) {
+    state.SkipWithError("the frames did not decode into one pooled message");
+  }
+}
+
+// Decoding into a fresh message object per batch, as the frame reader did before the pool.
+template <class T, T (*Make)()>
+void BM_DecodeFresh(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = Encoded(Make());
   Measure(state, bytes, [&] {
     Share::Octets in(bytes, Share::Octets::kDefaultCapacity);
     auto t0 = Clock::now();
     auto out = std::make_unique<T>();
-    Share::unmarshal(in, *out);
+    out->unmarshal(in);
     benchmark::DoNotOptimize(out.get());
     benchmark::ClobberMemory();
     return std::pair{SecondsSince(t0), std::move(out)};
@@ -200,9 +309,23 @@ void BM_Encode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Decode<IntBatch, MakeInts>)->Name("Decode/IntHeavy")->UseManualTime();
-BENCHMARK(BM_Decode<StringBatch, MakeStrings>)->Name("Decode/StringHeavy")->UseManualTime();
-BENCHMARK(BM_Decode<MixedBatch, MakeMixed>)->Name("Decode/Mixed")->UseManualTime();
+BENCHMARK(BM_Decode<IntBatch, MakeInts, 250>)->Name("Decode/IntHeavy")->UseManualTime();
+BENCHMARK(BM_Decode<StringBatch, MakeStrings, 100>)->Name("Decode/StringHeavy")->UseManualTime();
+BENCHMARK(BM_Decode<MixedBatch, MakeMixed, 0>)->Name("Decode/Mixed")->UseManualTime();
+BENCHMARK(BM_DecodeVarying<IntBatch, MakeInts, 250>)
+    ->Name("DecodeVarying/IntHeavy")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeVarying<StringBatch, MakeStrings, 100>)
+    ->Name("DecodeVarying/StringHeavy")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeVarying<MixedBatch, MakeMixed, 0>)
+    ->Name("DecodeVarying/Mixed")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeFresh<IntBatch, MakeInts>)->Name("DecodeFresh/IntHeavy")->UseManualTime();
+BENCHMARK(BM_DecodeFresh<StringBatch, MakeStrings>)
+    ->Name("DecodeFresh/StringHeavy")
+    ->UseManualTime();
+BENCHMARK(BM_DecodeFresh<MixedBatch, MakeMixed>)->Name("DecodeFresh/Mixed")->UseManualTime();
 BENCHMARK(BM_CopyObject<IntBatch, MakeInts>)->Name("CopyObject/IntHeavy")->UseManualTime();
 BENCHMARK(BM_CopyObject<StringBatch, MakeStrings>)->Name("CopyObject/StringHeavy")->UseManualTime();
 BENCHMARK(BM_CopyObject<MixedBatch, MakeMixed>)->Name("CopyObject/Mixed")->UseManualTime();

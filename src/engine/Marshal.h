@@ -11,6 +11,10 @@
 //   items), std::map (int32 count, then key and value per entry).
 // Reading a collection checks its count against the bytes left before anything is allocated,
 // so a corrupt count is an error rather than a huge allocation. A repeated map key ends the read.
+// Reads go into the value that is there: strings are assigned, lists resized and their items
+// overwritten, set and map nodes refilled. Every wire field is written by a read that succeeds,
+// so a reused record decodes to exactly what a fresh one would; a read that fails leaves it
+// partly written.
 //
 // Nothing here is written by hand per record: a new message or row is its field list.
 #pragma once
@@ -137,13 +141,14 @@ void read_value(Octets& oc, T& v);
 // before anything is allocated. A count of 0 or below reads no entries. read_count<per>(in)
 // takes the entry size from the type; read_count(in, per) takes it at run time, for readers
 // that follow a description of a record rather than its type.
+[[noreturn, gnu::noinline, gnu::cold]] inline void bad_collection_size(std::int32_t n) {
+  throw MarshalException("wrong collection size : " + std::to_string(n));
+}
 template <class Source>
-int read_count(Source& in, int per) {
+[[gnu::always_inline]] inline int read_count(Source& in, int per) {
   std::int32_t n = in.pop_int();
   if (n <= 0) return 0;
-  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) {
-    throw MarshalException("wrong collection size : " + std::to_string(n));
-  }
+  if (static_cast<std::int64_t>(n) * (per > 0 ? per : 1) > in.Size()) bad_collection_size(n);
   return n;
 }
 template <int per, class Source>
@@ -212,31 +217,99 @@ void read_fields(OctetsReader& in, T& v) {
   }
 }
 
-// n items of a vector, the count already checked. Items are default-constructed in place, then
-// filled. Fixed-width items whose bytes all lie contiguously are read without further checks
+// Makes `out` hold n items and calls fill on each, in order: the items already there are
+// overwritten in place (a reused message keeps the storage of its lists and of their items' own
+// strings and lists), those past n are destroyed first, and the missing ones are appended one by
+// one, each constructed right before it is filled. Nothing else is zeroed or copied.
+template <class T, class Fill>
+[[gnu::always_inline]] inline void fill_items(T& out, int n, Fill fill) {
+  const auto count = static_cast<std::size_t>(n);
+  if (out.size() > count) out.erase(out.begin() + static_cast<std::ptrdiff_t>(count), out.end());
+  const std::size_t kept = out.size();
+  for (std::size_t i = 0; i < kept; ++i) fill(out[i]);
+  if (kept < count) {
+    out.reserve(count);
+    for (std::size_t i = kept; i < count; ++i) fill(out.emplace_back());
+  }
+}
+
+// n items of a vector, the count already checked (0 empties it), read into the vector that is
+// there. Fixed-width items whose bytes all lie contiguously are read without further checks
 // (numbers by one copy on a little-endian host); otherwise each item is read with the usual
-// checks and failures.
+// checks and failures. A failure leaves the vector partly filled: the decoder drops what it was
+// reading then, and a later read rewrites every item.
 template <class T>
 void read_items(OctetsReader& in, T& out, int n) {
   using Item = typename T::value_type;
-  out.reserve(static_cast<std::size_t>(n));
   if constexpr (std::is_same_v<Item, bool>) {
-    for (int i = 0; i < n; ++i) out.push_back(in.pop_bool());
+    out.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = in.pop_bool();
   } else {
     if constexpr (is_fixed_wire<Item>()) {
       constexpr int per = wire_min_size<Item>();
       if (const std::uint8_t* p = in.take(static_cast<std::int64_t>(n) * per)) {
         if constexpr (std::endian::native == std::endian::little && std::is_arithmetic_v<Item> &&
                       sizeof(Item) == per) {
+          // Only items beyond the old size are zeroed by resize before the copy.
           out.resize(static_cast<std::size_t>(n));
-          std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
+          if (n > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
         } else {
-          for (int i = 0; i < n; ++i) read_fixed(p, out.emplace_back());
+          // A local cursor: nothing the items are written through can move it.
+          const std::uint8_t* q = p;
+          fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
         }
         return;
       }
     }
-    for (int i = 0; i < n; ++i) read_in(in, out.emplace_back());
+    fill_items(out, n, [&in](Item& item) { read_in(in, item); });
+  }
+}
+
+// A set or map read into the one that is there: its nodes are taken out and refilled for the
+// entries read, so a reused message allocates no node while it has enough of them; nodes left
+// over are freed at the end. Entries are inserted at the end hint (files and servers usually
+// write them in ascending order).
+template <class T>
+void read_set(OctetsReader& in, T& v) {
+  using Item = typename T::value_type;
+  int n = read_count<wire_min_size<Item>()>(in);
+  T spare;
+  spare.swap(v);
+  for (int i = 0; i < n; ++i) {
+    if (!spare.empty()) {
+      auto node = spare.extract(spare.begin());
+      read_in(in, node.value());
+      v.insert(v.end(), std::move(node));  // a repeated item is kept once
+    } else {
+      Item item{};
+      read_in(in, item);
+      v.insert(v.end(), std::move(item));
+    }
+  }
+}
+
+template <class T>
+void read_map(OctetsReader& in, T& v) {
+  using Key = typename T::key_type;
+  using Value = typename T::mapped_type;
+  int n = read_count<wire_min_size<Key>() + wire_min_size<Value>()>(in);
+  T spare;
+  spare.swap(v);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t before = v.size();
+    if (!spare.empty()) {
+      auto node = spare.extract(spare.begin());
+      read_in(in, node.key());
+      read_in(in, node.mapped());
+      v.insert(v.end(), std::move(node));
+    } else {
+      Key key{};
+      read_in(in, key);
+      Value value{};
+      read_in(in, value);
+      v.emplace_hint(v.end(), std::move(key), std::move(value));
+    }
+    if (v.size() == before) throw MarshalException("duplicate key");
   }
 }
 
@@ -267,35 +340,11 @@ void read_in(OctetsReader& in, T& v) {
     read_in(in, raw);
     v = static_cast<T>(raw);
   } else if constexpr (is_vector<T>::value) {
-    int n = read_count<wire_min_size<typename T::value_type>()>(in);
-    T out;
-    if (n > 0) read_items(in, out, n);
-    v = std::move(out);
+    read_items(in, v, read_count<wire_min_size<typename T::value_type>()>(in));
   } else if constexpr (is_set<T>::value) {
-    using Item = typename T::value_type;
-    int n = read_count<wire_min_size<Item>()>(in);
-    T out;
-    for (int i = 0; i < n; ++i) {
-      Item item{};
-      read_in(in, item);
-      out.insert(std::move(item));  // a repeated item is kept once
-    }
-    v = std::move(out);
+    read_set(in, v);
   } else if constexpr (is_map<T>::value) {
-    using Key = typename T::key_type;
-    using Value = typename T::mapped_type;
-    int n = read_count<wire_min_size<Key>() + wire_min_size<Value>()>(in);
-    T out;
-    for (int i = 0; i < n; ++i) {
-      Key key{};
-      read_in(in, key);
-      Value value{};
-      read_in(in, value);
-      if (!out.emplace(std::move(key), std::move(value)).second) {
-        throw MarshalException("duplicate key");
-      }
-    }
-    v = std::move(out);
+    read_map(in, v);
   } else if constexpr (Declared<T>) {
     read_fields<T, 0>(in, v);
   } else {

@@ -40,7 +40,7 @@ bool utf8_valid_from(const std::uint8_t* p, std::size_t from, std::size_t n);
 // Whether the n bytes at p are well-formed UTF-8. The common case, all ASCII, costs one OR of
 // every byte, sixteen at a time in two words without a branch per word (the last words overlap
 // those before them); only a string with a byte above 0x7F takes the full check.
-inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
+[[gnu::always_inline]] inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
   auto word = [p](std::size_t at) {
     std::uint64_t w;
     std::memcpy(&w, p + at, 8);
@@ -69,6 +69,52 @@ inline bool utf8_valid(const std::uint8_t* p, std::size_t n) {
 
 // "wrong charset name": string bytes that do not decode as UTF-8.
 [[noreturn]] void bad_charset();
+
+// Copies n bytes between buffers that do not overlap. Runs up to 128 bytes (the names and texts
+// of messages) are moved inline, sixteen bytes at a time with the last move overlapping the one
+// before it, instead of through a library call that picks its method by size every time.
+template <std::size_t N>
+inline void copy_block(std::uint8_t* d, const std::uint8_t* s) {
+  std::uint8_t t[N];
+  std::memcpy(t, s, N);
+  std::memcpy(d, t, N);
+}
+[[gnu::always_inline]] inline void copy_bytes(std::uint8_t* d, const std::uint8_t* s,
+                                              std::size_t n) {
+  if (n >= 16) {
+    if (n > 128) {
+      std::memcpy(d, s, n);
+      return;
+    }
+    for (std::size_t i = 0; i + 16 < n; i += 16) copy_block<16>(d + i, s + i);
+    copy_block<16>(d + n - 16, s + n - 16);
+  } else if (n >= 8) {
+    copy_block<8>(d, s);
+    copy_block<8>(d + n - 8, s + n - 8);
+  } else if (n >= 4) {
+    copy_block<4>(d, s);
+    copy_block<4>(d + n - 4, s + n - 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+
+// s = the n bytes at p, in place: a string that is long enough is overwritten and cut (no call
+// into the string library); one that is shorter but has the room is overwritten and extended;
+// only one without the room is given new storage.
+[[gnu::always_inline]] inline void assign_bytes(std::string& s, const std::uint8_t* p,
+                                                std::size_t n) {
+  const std::size_t old = s.size();
+  if (n <= old) {
+    copy_bytes(reinterpret_cast<std::uint8_t*>(s.data()), p, n);
+    s.erase(n);
+  } else if (n <= s.capacity()) {
+    copy_bytes(reinterpret_cast<std::uint8_t*>(s.data()), p, old);
+    s.append(reinterpret_cast<const char*>(p) + old, n - old);
+  } else {
+    s.assign(reinterpret_cast<const char*>(p), n);
+  }
+}
 }  // namespace detail
 
 // Everything that travels in a buffer: appends its fields to `oc` and reads them back in the
@@ -369,21 +415,19 @@ class OctetsReader {
 
   // As `s = pop_string()`, with the bytes assigned straight from the buffer.
   void pop_string(std::string& s) {
-    std::int32_t length = pop_int();
-    if (length > Octets::kMaxStringLength || length < 0) bad_string_length(length);
-    if (length == 0) {
-      s.clear();
-      return;
+    // The common case first: the count and the bytes lie in the run, checked at once.
+    if (end_ - p_ >= 4) {
+      const auto length = static_cast<std::int32_t>(peek_le<std::uint32_t>());
+      if (length >= 0 && length <= Octets::kMaxStringLength && end_ - p_ - 4 >= length) {
+        // Assigned in place: a reused string keeps its storage when it is large enough.
+        const std::uint8_t* from = p_ + 4;
+        p_ = from + length;
+        if (!detail::utf8_valid(from, static_cast<std::size_t>(length))) detail::bad_charset();
+        detail::assign_bytes(s, from, static_cast<std::size_t>(length));
+        return;
+      }
     }
-    if (end_ - p_ >= length) {
-      // Built whole and moved in: cheaper than assigning into the old value.
-      const std::uint8_t* from = p_;
-      p_ += length;
-      if (!detail::utf8_valid(from, static_cast<std::size_t>(length))) detail::bad_charset();
-      s = std::string(reinterpret_cast<const char*>(from), static_cast<std::size_t>(length));
-      return;
-    }
-    pop_string_slow(s, length);
+    pop_string_checked(s);
   }
 
   // As `x = pop_octets()`.
@@ -437,6 +481,18 @@ class OctetsReader {
   }
 
   template <class U>
+  U peek_le() const {
+    U v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p_, sizeof(U));
+    } else {
+      v = 0;
+      for (std::size_t i = 0; i < sizeof(U); ++i) v |= U(p_[i]) << (8 * i);
+    }
+    return v;
+  }
+
+  template <class U>
   U take_le() {
     U v;
     if constexpr (std::endian::native == std::endian::little) {
@@ -474,6 +530,24 @@ class OctetsReader {
   }
   [[gnu::noinline]] double pop_double_slow() {
     return via_buffer([](Octets& o) { return o.pop_double(); });
+  }
+  // As pop_string, every case: the count is read and checked, then the bytes, wherever they lie.
+  [[gnu::noinline]] void pop_string_checked(std::string& s) {
+    std::int32_t length = pop_int();
+    if (length > Octets::kMaxStringLength || length < 0) bad_string_length(length);
+    if (length == 0) {
+      s.clear();
+      return;
+    }
+    if (end_ - p_ >= length) {
+      // Assigned in place: a reused string keeps its storage when it is large enough.
+      const std::uint8_t* from = p_;
+      p_ += length;
+      if (!detail::utf8_valid(from, static_cast<std::size_t>(length))) detail::bad_charset();
+      detail::assign_bytes(s, from, static_cast<std::size_t>(length));
+      return;
+    }
+    pop_string_slow(s, length);
   }
   [[gnu::noinline]] void pop_string_slow(std::string& s, int length) {
     via_buffer([&](Octets& o) { o.pop_string_body(s, length); });

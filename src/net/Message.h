@@ -15,6 +15,10 @@
 // it) in their Init, panels join while they show. A message without fields declares nothing and
 // travels as an empty body.
 //
+// Received messages are decoded into objects that the session reuses (MessagePool) once nobody
+// holds them: a handler that keeps anything of a message beyond its call copies it or keeps the
+// message's shared pointer (shared_from_this()), never a reference or a weak pointer into it.
+//
 // This header includes only the codec: a family's header stays cheap to include.
 #pragma once
 

@@ -120,7 +120,7 @@ bool Session::OnReceived(std::size_t n) {
       Close();
       return false;
     }
-    Decode(ibuffer, *m, shared_from_this());
+    Decode(ibuffer, *m, shared_from_this(), &pool);
     // A read that filled all the space offered shows that more is waiting: grow the ring (by
     // doubling, up to its capacity) so that a busy stream is not read 16 bytes at a time.
     // With nothing left unread, the next read may start at the front of the array.
@@ -143,6 +143,11 @@ bool Session::OnReceived(std::size_t n) {
 
 void Session::Decode(Share::Octets& buffer, Manager& manager,
                      const std::shared_ptr<Session>& session) {
+  Decode(buffer, manager, session, nullptr);
+}
+
+void Session::Decode(Share::Octets& buffer, Manager& manager,
+                     const std::shared_ptr<Session>& session, MessagePool* pool) {
   while (buffer.Size() >= 8) {
     std::int32_t type = buffer.pop_int();
     std::int32_t size = buffer.pop_int();
@@ -153,7 +158,8 @@ void Session::Decode(Share::Octets& buffer, Manager& manager,
       buffer.pop_rollback(8);
       return;
     }
-    std::shared_ptr<Message> msg = manager.CreateMessage(type);
+    std::shared_ptr<Message> msg =
+        pool != nullptr ? pool->Acquire(type, manager) : manager.CreateMessage(type);
     if (!msg) {
       int before = buffer.Size();
       manager.onUnknownMessage(session, type, size, buffer);
@@ -176,7 +182,7 @@ void Session::Decode(Share::Octets& buffer, Manager& manager,
     }
     if (buffer.Size() > 0) buffer.pop_count(buffer.Size());
     buffer.push_count(behind);
-    msg->setSession(session);
+    if (msg->getSession() != session) msg->setSession(session);
     try {
       manager.dispatchMessage(session, msg);
     } catch (...) {
@@ -273,6 +279,8 @@ void Session::CloseFor(const char* where, const std::string& reason) {
                        " closed: " + reason);
   }
   auto self = shared_from_this();
+  // The pooled messages hold this session: let go of them (messages still in use live on).
+  pool.Close();
   if (strand.running_in_this_thread()) {
     CloseSocket();
   } else {

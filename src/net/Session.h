@@ -6,7 +6,8 @@
 // fully arrived is given back and waits for more bytes; a size above the buffer's capacity
 // minus 8 closes the session. Each body is read inside its own window, so a message that reads
 // too much fails and one that reads too little is skipped to its end: no message can shift the
-// frames behind it.
+// frames behind it. Bodies are decoded into the session's pool of message objects
+// (MessagePool): an object comes back for the next message of its type once nobody holds it.
 //
 // All socket work runs on the session's strand in the manager's thread pool: one receive is
 // outstanding at a time, and frames sent from any thread are queued and written whole, one
@@ -38,11 +39,11 @@
 
 #include "engine/Atomic.h"
 #include "engine/Octets.h"
+#include "net/MessagePool.h"
 
 namespace Net {
 
 class Manager;
-class Message;
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
@@ -83,9 +84,15 @@ class Session : public std::enable_shared_from_this<Session> {
   // Builds the frame of `message`: 8-byte header and body, from index 0 of the returned bytes.
   static std::vector<std::uint8_t> BuildFrame(const Message& message);
   // Decodes every complete frame in `buffer` through `manager` for `session` (the frame reader;
-  // public so that the fuzzer and benchmarks can drive it without a socket).
+  // public so that the fuzzer and benchmarks can drive it without a socket). With a pool, each
+  // body is decoded into a pooled message of its type that nobody holds any more (the session's
+  // own receive path passes its pool); without one, into a fresh message.
   static void Decode(Share::Octets& buffer, Manager& manager,
                      const std::shared_ptr<Session>& session);
+  static void Decode(Share::Octets& buffer, Manager& manager,
+                     const std::shared_ptr<Session>& session, MessagePool* pool);
+  // The messages this session decodes into (closed, and empty, once the session is closed).
+  MessagePool& Pool() { return pool; }
 
   // Source of session ids; the first session of the process is 1.
   static Share::AtomicLong nextId;
@@ -112,6 +119,7 @@ class Session : public std::enable_shared_from_this<Session> {
   asio::ip::tcp::socket socket;
   asio::ip::tcp::resolver resolver;
   Share::Octets ibuffer;
+  MessagePool pool;
   std::atomic<Manager*> manager;
   Share::AtomicInteger closed;
   // Bytes handed to SendRaw and not yet written; any thread adds, the strand subtracts.

@@ -198,3 +198,177 @@ TEST(MarshalTest, FixedRunsReadTheSameWhenTheirBytesWrapAroundTheRing) {
   drop::msg::DropDetailInfo partial;
   EXPECT_EQ(ErrorOf([&] { Share::unmarshal(shortRing, partial); }), "buffer underflow");
 }
+
+namespace {
+
+// Every kind of field whose old value a read into a reused record could leave behind.
+struct Reusable {
+  std::string name;
+  std::vector<std::int32_t> ids;                       // copied at once
+  std::vector<drop::msg::DropDetailInfo> details;      // fixed-width records
+  std::vector<std::string> lines;                      // items with storage of their own
+  std::vector<bool> flags;
+  std::vector<std::vector<std::int64_t>> grid;
+  std::map<std::int32_t, drop::msg::DropInfo> parts;   // values with lists inside
+  std::set<std::string> tags;
+  Share::Octets blob;
+  Sample nested;
+  static constexpr auto fields =
+      std::tuple{&Reusable::name,  &Reusable::ids,   &Reusable::details, &Reusable::lines,
+                 &Reusable::flags, &Reusable::grid,  &Reusable::parts,   &Reusable::tags,
+                 &Reusable::blob,  &Reusable::nested};
+};
+
+Reusable Big() {
+  Reusable r;
+  r.name = std::string(200, 'n');
+  r.ids = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int i = 0; i < 6; ++i) r.details.push_back({i, i * 10, i * 100LL, i + 1});
+  r.lines = {std::string(40, 'x'), "\xE8\xA7\x92", "", std::string(129, 'y'), "tail"};
+  r.flags = {true, false, true, true, false};
+  r.grid = {{1, 2, 3}, {4}, {}, {5, 6}};
+  r.parts[0].merit = 1;
+  r.parts[0].setDropDetailInfo = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+  r.parts[1].gold = 2;
+  r.parts[7].exp = 3;
+  r.tags = {"a", "b", "c", "zz"};
+  r.blob.push(std::int64_t{-1}).push(std::int32_t{5});
+  r.nested = {true, -9, "nested", {4, 5, 6}};
+  return r;
+}
+
+}  // namespace
+
+// A record decoded over one that already holds values (a pooled message) must come out exactly
+// as a fresh one: every pair of the table below, the first decoded and the second decoded over
+// it, is compared with the second decoded fresh, by its bytes and by the bytes left unread.
+TEST(MarshalTest, ARecordDecodedOverAnOldOneEqualsAFreshOne) {
+  struct Case {
+    const char* name;
+    Reusable value;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", Reusable{}});
+  cases.push_back({"big", Big()});
+  {
+    Reusable shorter = Big();  // every list and string shorter than in "big"
+    shorter.name = "n";
+    shorter.ids = {42};
+    shorter.details = {{9, 9, 9, 9}};
+    shorter.lines = {"x"};
+    shorter.flags = {false};
+    shorter.grid = {{7}};
+    shorter.parts = {{1, {}}};
+    shorter.tags = {"b"};
+    shorter.blob = Share::Octets();
+    shorter.nested = {false, 0, "", {}};
+    cases.push_back({"shorter", shorter});
+  }
+  {
+    Reusable longer = Big();  // longer lists, other map keys, longer strings
+    longer.name = std::string(300, 'm');
+    longer.ids.assign(40, -3);
+    for (int i = 0; i < 20; ++i) longer.details.push_back({-i, i, -i * 7LL, i});
+    longer.lines.assign(12, std::string(64, 'q'));
+    longer.flags.assign(33, true);
+    longer.grid.assign(6, {9, 9, 9, 9, 9});
+    longer.parts[3].setDropDetailInfo.assign(5, {1, 1, 1, 1});
+    longer.parts.erase(0);
+    longer.tags = {"0", "1", "2", "3", "4", "5", "6"};
+    for (int i = 0; i < 64; ++i) longer.blob.push(std::uint8_t(i));
+    cases.push_back({"longer", longer});
+  }
+  {
+    Reusable texts;  // strings only, of the lengths the inline copy treats apart
+    texts.name = "\xE6\xB5\x8B\xE8\xAF\x95";
+    for (std::size_t n : {1u, 3u, 4u, 7u, 8u, 15u, 16u, 17u, 31u, 32u, 33u, 127u, 128u, 129u}) {
+      texts.lines.push_back(std::string(n, static_cast<char>('a' + n % 26)));
+    }
+    cases.push_back({"texts", texts});
+  }
+
+  for (const Case& first : cases) {
+    for (const Case& second : cases) {
+      SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+      const Bytes bytes = Encode(second.value);
+      int freshLeft = -1;
+      const Reusable fresh = Decode<Reusable>(bytes, &freshLeft);
+
+      Reusable reused = Decode<Reusable>(Encode(first.value));
+      Share::Octets in(bytes, Share::Octets::kDefaultCapacity);
+      in.push(std::int32_t{7});  // a value behind the record stays unread
+      Share::unmarshal(in, reused);
+      EXPECT_EQ(in.Size(), freshLeft + 4);
+      EXPECT_EQ(Encode(reused), bytes);
+      EXPECT_EQ(Encode(reused), Encode(fresh));
+      EXPECT_EQ(reused.flags, second.value.flags);
+      EXPECT_EQ(reused.lines, second.value.lines);
+    }
+  }
+}
+
+// A read that fails fails alike into a fresh and into a reused record, with the same text.
+TEST(MarshalTest, ABadBodyFailsAlikeIntoAFreshAndAReusedRecord) {
+  const Bytes good = Encode(Big());
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  Bytes badName = good;
+  badName[4] = 0xFF;  // the first byte of the name
+  Bytes hugeList = good;
+  hugeList[4 + 200] = 0xFF;  // the count of ids
+  hugeList[4 + 200 + 3] = 0x7F;
+  const std::vector<Case> cases = {
+      {"cut in the middle", Bytes(good.begin(), good.begin() + good.size() / 2)},
+      {"cut before the last byte", Bytes(good.begin(), good.end() - 1)},
+      {"name not UTF-8", badName},
+      {"a list count larger than the bytes left", hugeList},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string freshError = ErrorOf([&] { Decode<Reusable>(c.bytes); });
+    EXPECT_NE(freshError, "");
+    Reusable reused = Big();
+    Share::Octets in(c.bytes, Share::Octets::kDefaultCapacity);
+    EXPECT_EQ(ErrorOf([&] { Share::unmarshal(in, reused); }), freshError);
+    // And the next good body read over what the failure left is whole again.
+    Share::Octets again(good, Share::Octets::kDefaultCapacity);
+    Share::unmarshal(again, reused);
+    EXPECT_EQ(Encode(reused), good);
+  }
+}
+
+// The same bytes read from a ring whose readable run crosses the array end at every place give
+// what the contiguous read gives, into a reused record as into a fresh one: the fast paths
+// (fixed runs, lists copied at once, strings) fall back byte-exactly where the bytes wrap.
+TEST(MarshalTest, ARecordThatWrapsAroundTheRingReadsAsAContiguousOne) {
+  Reusable value = Big();
+  value.lines.push_back(std::string(20, 'w'));
+  const Bytes bytes = Encode(value);
+  const int n = static_cast<int>(bytes.size());
+  const int length = Share::Common::roundUp(n + 1);
+  const std::string cutError =
+      ErrorOf([&] { Decode<Reusable>(Bytes(bytes.begin(), bytes.end() - 1)); });
+  ASSERT_NE(cutError, "");
+  Reusable reused = Decode<Reusable>(Encode(Reusable{}));
+  for (int start = 0; start < length; ++start) {
+    SCOPED_TRACE(start);
+    Share::Octets ring(length, length);
+    ASSERT_EQ(static_cast<int>(ring.getBytes().size()), length);
+    for (int i = 0; i < start; ++i) ring.push(std::uint8_t{0});
+    ring.pop_count(start);
+    ring.push(bytes.data(), 0, n);
+    ASSERT_EQ(static_cast<int>(ring.getBytes().size()), length) << "the ring did not grow";
+    Share::unmarshal(ring, reused);
+    EXPECT_TRUE(ring.is_empty());
+    EXPECT_EQ(Encode(reused), bytes);
+    // Cut one byte short at the same place: the failure is the contiguous read's.
+    Share::Octets cut(length, length);
+    for (int i = 0; i < start; ++i) cut.push(std::uint8_t{0});
+    cut.pop_count(start);
+    cut.push(bytes.data(), 0, n - 1);
+    Reusable partial = Big();
+    EXPECT_EQ(ErrorOf([&] { Share::unmarshal(cut, partial); }), cutError);
+  }
+}

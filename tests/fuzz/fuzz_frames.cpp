@@ -1,7 +1,8 @@
 // Fuzz target: the frame reader. The input is cut into reads (the first byte of each chunk says
 // how long the chunk is) and pushed into a receive ring the way a session does, then decoded
 // through a manager that knows every registered family and skips unknown types, as the
-// connection manager does. Any failure ends the "session"; nothing may crash, hang or grow
+// connection manager does, into pooled message objects that earlier frames and inputs filled.
+// Any failure ends the "session"; nothing may crash, hang or grow
 // without bound.
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,7 @@
 
 #include "net/MessageRegistry.h"
 #include "net/Manager.h"
+#include "net/MessagePool.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ class FuzzManager : public Net::Manager {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzManager* manager = new FuzzManager();
+  static Net::MessagePool* pool = new Net::MessagePool();
   Share::Octets ring(manager->IBufferCapacity());
   std::size_t pos = 0;
   try {
@@ -55,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         copied += n;
       }
       pos += chunk;
-      Net::Session::Decode(ring, *manager, nullptr);
+      Net::Session::Decode(ring, *manager, nullptr, pool);
     }
   } catch (const std::exception&) {
     // The session would close here.
