@@ -9,9 +9,9 @@
 // close of all panels, a battle entered, the settings saved, the login deleted) goes out as
 // events of ProjectUtils and Settings that the subsystems join.
 //
-// The panels, the speech and the sounds are not behind such interfaces: the shell calls the
-// ViewManager, the TTSController and the AudioController directly. Every null default of a later
-// subsystem logs "[Class.Method] not available" once and does nothing; where doing nothing
+// The panels, the speech and the sounds are not behind such interfaces: the shell opens panels
+// through the ViewManager (by name through the view registry) and calls the TTSController and
+// the AudioController directly. Every null default of a later subsystem logs "[Class.Method] not available" once and does nothing; where doing nothing
 // would leave a caller waiting, it reports failure instead (a map that cannot load, a wait that
 // ends at once).
 //

@@ -60,12 +60,6 @@ namespace shelltest {
 
 using Calls = std::vector<std::string>;
 
-inline std::string Join(const std::set<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
-  return out;
-}
-
 // The panels the shell names, built from test layout bundles; each writes its hooks into the
 // view tests' record (uitest::Hooks).
 class MistPanel : public uitest::RecordingView {
