@@ -11,9 +11,9 @@
 //
 // The panels, the speech and the sounds are not behind such interfaces: the shell opens panels
 // through the ViewManager (by name through the view registry) and calls the TTSController and
-// the AudioController directly. Every null default of a later subsystem logs "[Class.Method] not available" once and does nothing; where doing nothing
-// would leave a caller waiting, it reports failure instead (a map that cannot load, a wait that
-// ends at once).
+// the AudioController directly. Every null default of a later subsystem logs "[Class.Method] not
+// available" once and does nothing; where doing nothing would leave a caller waiting, it reports
+// failure instead (a map that cannot load, a wait that ends at once).
 //
 // Main thread only.
 

@@ -28,7 +28,8 @@ class CloseAllPanelTest : public ShellTest {
     row.id = ProjectUtils::TTS_CLOSE_PANEL;
     row.content = "关闭";
     cfg::Strings::Load(tools::TableWriter::Write(std::vector<cfg::Strings>{row}));
-    cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(9)}));
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(9)}));
     panelGo = engine::SceneObject::Create("CallingPanel");
     panel = &panelGo->AddComponent<CallingPanel>();
     OpenPanels();
