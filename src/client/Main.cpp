@@ -24,6 +24,7 @@
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "shell/StartupPanels.h"
 #include "ui/ViewManager.h"
 
 using engine::NotAvailable;
@@ -123,6 +124,7 @@ engine::Routine Main::StartUp() {
 
   NotAvailable("AuthMgr.Init");
   NotAvailable("PlatformMgr.initConf");
+  shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

@@ -10,6 +10,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "shell/StartupPanels.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -47,6 +48,8 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
+      // The start-up chain: splash, intro and opening panels.
+      {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
       // The settings panel and the GM console.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };

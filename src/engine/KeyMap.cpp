@@ -36,6 +36,7 @@ KeyMap KeyMap::BuiltIn() {
       {"F1", Command::KeyMap},
       {"?", Command::KeyMap},
       {"q", Command::Quit},
+      {"Tab", Command::Skip},
   };
   return m;
 }
