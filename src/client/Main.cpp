@@ -125,6 +125,9 @@ engine::Routine Main::StartUp() {
   NotAvailable("AuthMgr.Init");
   NotAvailable("PlatformMgr.initConf");
   shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
+  shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
+    client::Say(client::kNotAvailableText);
+  };
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

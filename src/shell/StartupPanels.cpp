@@ -150,9 +150,13 @@ engine::Routine StartupChain::HandOff() {
     if (!co_await engine::UntilOr(ready, kPreloadWaitSeconds))
       engine::Log::Warning("[StartupChain.HandOff] the preload is not ready; going on");
   }
+  // A panel not built yet is not waited for.
   auto showAndWait = [&vm](const char* name) -> bool {
     vm.ShowView(name);
-    return ViewManager::Name2Type(name) != nullptr;  // a panel not built yet is not waited for
+    return ViewManager::Name2Type(name) != nullptr;
+  };
+  auto missing = [](const char* name) {
+    if (Hooks().panelMissing) Hooks().panelMissing(name);
   };
   if (showAndWait("MistPanel")) {
     auto mist = [] { return ShownByName("MistPanel"); };
@@ -169,12 +173,16 @@ engine::Routine StartupChain::HandOff() {
     if (showAndWait("PreloginPanel")) {
       auto shown = [] { return ShownByName("PreloginPanel"); };
       co_await engine::UntilOr(shown, ViewManager::kPanelWaitSeconds);
+    } else {
+      missing("PreloginPanel");
     }
   } else {
     engine::Log::Error("[OpeningPanel.showLoginPanel] openingpanel token is null11111");
     if (showAndWait("LoginPanel")) {
       auto shown = [] { return ShownByName("LoginPanel"); };
       co_await engine::UntilOr(shown, ViewManager::kPanelWaitSeconds);
+    } else {
+      missing("LoginPanel");
     }
   }
   ViewManager::GetInstance().Destroy(OpeningPanel::kName);

@@ -70,6 +70,8 @@ struct StartupHooks {
   std::function<bool()> platformBuild;
   // AuthMgr.CheckToken: leads on to the login panel or the choice of login method.
   std::function<void()> checkToken;
+  // The hand-off reached a login panel that is not built yet (the client says so in speech).
+  std::function<void(const std::string& panel)> panelMissing;
   // Makes a sound by its cfg::AudioCfg id, not yet played; null when there is none.
   std::function<StartupSoundPtr(int audioCfgId)> makeSound;
   // Hands a sound back.
