@@ -20,6 +20,7 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/HintController.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
@@ -91,6 +92,8 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
+  HintController::InstallFactory();
+  HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   NotAvailable("PlatformMgr.Init");

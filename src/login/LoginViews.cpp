@@ -1,6 +1,7 @@
 #include "login/LoginViews.h"
 
 #include "login/GmConsole.h"
+#include "login/HintPanel.h"
 #include "login/SettingPanel.h"
 #include "ui/ViewRegistry.h"
 
@@ -9,6 +10,7 @@ namespace login {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
+  registry.AddView<HintPanel>();
 }
 
 }  // namespace login
