@@ -35,8 +35,8 @@ KeyMap KeyMap::BuiltIn() {
       {"d", Command::WalkRight},
       {"F1", Command::KeyMap},
       {"?", Command::KeyMap},
-      {"q", Command::Quit},
       {"Tab", Command::Skip},
+      {"q", Command::Quit},
   };
   return m;
 }
