@@ -133,8 +133,9 @@ bool StartupChain::Skip() {
   engine::Log::Info("[StartupChain.Skip] the start-up chain is skipped");
   st.splash.Stop();
   vm.Destroy(SplashPanel::kName);
-  if (ShownByName(IntroPanel::kName)) vm.HideView(ViewManager::Name2Type(IntroPanel::kName));
-  if (ShownByName(OpeningPanel::kName)) vm.HideView(ViewManager::Name2Type(OpeningPanel::kName));
+  // Also while loading: the view manager keeps the hide for when the load completes.
+  for (const char* name : {IntroPanel::kName, OpeningPanel::kName})
+    if (ui::ViewType t = ViewManager::Name2Type(name)) vm.HideView(t);
   st.handOff = true;
   st.handOffRoutine = engine::Routines::Start(HandOff(), "StartupChain.HandOff");
   return true;
@@ -229,9 +230,10 @@ engine::Routine SplashPanel::waitForHide(engine::Handle<engine::SceneObject> com
     // Played once: it has loaded and is no longer marked played (a clip that never loads
     // ends the wait too).
     auto loaded = [&slogan] { return slogan->Loaded(); };
-    co_await engine::Until(loaded);
+    if (!co_await engine::UntilOr(loaded, kSoundLoadSeconds))
+      engine::Log::Warning("[SplashPanel.waitForHide] the slogan did not load; going on");
     auto ended = [&slogan] { return !slogan->Playing() || slogan->Length() <= 0; };
-    co_await engine::Until(ended);
+    co_await engine::UntilOr(ended, slogan->Length() + 1.0);
     StartupChain::Release(slogan);
   }
   FadeTo(companyName.Get(), kFadeSeconds, 1, 0);

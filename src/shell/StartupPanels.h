@@ -108,6 +108,8 @@ class SplashPanel : public ui::View {
   static constexpr const char* kName = "SplashPanel";
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr double kPlatformWaitSeconds = 1.5;
+  // Seconds the splash waits for the slogan to load before it goes on without it.
+  static constexpr double kSoundLoadSeconds = 30;
 
  protected:
   void OnCreated() override;

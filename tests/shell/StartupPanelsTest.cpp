@@ -354,6 +354,16 @@ TEST_F(StartupPanelsTest, SkipLeavesTheChainForTheHandOffOnce) {
   EXPECT_FALSE(StartupChain::Skip()) << "the hand-off has begun";
 }
 
+TEST_F(StartupPanelsTest, ASkipDuringTheSplashNeverShowsTheIntro) {
+  ViewManager::GetInstance().ShowView("SplashPanel");
+  Pump();
+  EXPECT_TRUE(StartupChain::Skip());
+  RunFor(5);
+  EXPECT_FALSE(Shown("SplashPanel"));
+  EXPECT_FALSE(Shown("IntroPanel"));
+  EXPECT_TRUE(Has("missing LoginPanel"));
+}
+
 TEST_F(StartupPanelsTest, APlatformBuildWithoutTokenOpensThePreloginPanel) {
   StartupChain::Hooks().platformBuild = [] { return true; };
   lengths.erase(kOpening);
