@@ -80,6 +80,10 @@ class StartupPanelsTest : public PanelTest {
                                                                Node("m_Label", {Label()})})}));
     WriteLayout("OpeningPanel",
                 PanelLayout("OpeningPanel", {Node("m_background"), Node("m_gamename_bg")}));
+    // Another test of this program may have registered panels by these names; with their
+    // layouts here they show at once instead of holding the hand-off.
+    for (const char* name : {"MistPanel", "LoginPanel", "PreloginPanel"})
+      WriteLayout(name, PanelLayout(name));
     auto& h = StartupChain::Hooks();
     h.makeSound = [this](int id) -> shell::StartupSoundPtr {
       auto it = lengths.find(id);
@@ -139,6 +143,10 @@ class StartupPanelsTest : public PanelTest {
     ViewManager::GetInstance().ShowView("OpeningPanel");
     Pump();
     return Get<OpeningPanel>();
+  }
+  // The hand-off opened the login panel (not built: said missing).
+  bool HandedTo(const char* panel) const {
+    return Has(std::string("missing ") + panel) || Shown(panel);
   }
   bool Has(const std::string& e) const {
     return std::find(events.begin(), events.end(), e) != events.end();
@@ -306,7 +314,7 @@ TEST_F(StartupPanelsTest, OnTheFirstRunATouchDoesNotSkipTheOpeningButADoubleTapD
   Touch();
   EXPECT_FALSE(opening->ShowedLoginPanel());
   RunFor(3.2);
-  EXPECT_TRUE(Has("missing LoginPanel"));
+  EXPECT_TRUE(HandedTo("LoginPanel"));
   EXPECT_TRUE(Logged("openingpanel token is null11111"));
   EXPECT_EQ(Settings::Instance().GetPlayCommonGuideTimes(), 1);
   Pump();
@@ -339,7 +347,7 @@ TEST_F(StartupPanelsTest, AHeardOpeningAndGuideAreSkippedByATouchAndASavedTokenI
   Pump();
   EXPECT_TRUE(Has("release 14"));
   EXPECT_TRUE(Has("checkToken"));
-  EXPECT_FALSE(Has("missing LoginPanel")) << "the token check decides";
+  EXPECT_FALSE(HandedTo("LoginPanel")) << "the token check decides";
   EXPECT_FALSE(Logged("openingpanel token is null"));
 }
 
@@ -348,9 +356,9 @@ TEST_F(StartupPanelsTest, SkipLeavesTheChainForTheHandOffOnce) {
   OpenIntro();
   Said();
   EXPECT_TRUE(StartupChain::Skip());
-  Pump();
+  Pump(12);
   EXPECT_FALSE(Shown("IntroPanel"));
-  EXPECT_TRUE(Has("missing LoginPanel"));
+  EXPECT_TRUE(HandedTo("LoginPanel"));
   EXPECT_FALSE(StartupChain::Skip()) << "the hand-off has begun";
 }
 
@@ -361,7 +369,7 @@ TEST_F(StartupPanelsTest, ASkipDuringTheSplashNeverShowsTheIntro) {
   RunFor(5);
   EXPECT_FALSE(Shown("SplashPanel"));
   EXPECT_FALSE(Shown("IntroPanel"));
-  EXPECT_TRUE(Has("missing LoginPanel"));
+  EXPECT_TRUE(HandedTo("LoginPanel"));
 }
 
 TEST_F(StartupPanelsTest, APlatformBuildWithoutTokenOpensThePreloginPanel) {
@@ -370,7 +378,8 @@ TEST_F(StartupPanelsTest, APlatformBuildWithoutTokenOpensThePreloginPanel) {
   lengths.erase(kGuide);  // no guide: the hand-off follows the fade at once
   OpenOpening();
   RunFor(0.6 + 4 + 1 + 0.3);
-  EXPECT_TRUE(Has("missing PreloginPanel"));
+  Pump(12);
+  EXPECT_TRUE(HandedTo("PreloginPanel"));
   EXPECT_TRUE(Logged("openingpanel token is null22222"));
 }
 
