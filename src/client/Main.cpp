@@ -21,10 +21,12 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/HintController.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "shell/StartupPanels.h"
 #include "ui/ViewManager.h"
 
 using engine::NotAvailable;
@@ -104,6 +106,8 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
+  HintController::InstallFactory();
+  HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   NotAvailable("PlatformMgr.Init");
@@ -137,6 +141,10 @@ engine::Routine Main::StartUp() {
 
   NotAvailable("AuthMgr.Init");
   NotAvailable("PlatformMgr.initConf");
+  shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
+  shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
+    client::Say(client::kNotAvailableText);
+  };
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

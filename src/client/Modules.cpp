@@ -11,6 +11,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "shell/StartupPanels.h"
 #include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
@@ -49,7 +50,9 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
-      // The reconnect panel, the settings panel and the GM console.
+      // The start-up chain: splash, intro and opening panels.
+      {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
+      // The login library's panels: reconnect, settings, GM console, main menu, hints.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;

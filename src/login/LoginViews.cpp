@@ -1,6 +1,7 @@
 #include "login/LoginViews.h"
 
 #include "login/GmConsole.h"
+#include "login/HintPanel.h"
 #include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
@@ -13,6 +14,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MainPanel>();
+  registry.AddView<HintPanel>();
 }
 
 }  // namespace login

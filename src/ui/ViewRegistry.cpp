@@ -12,6 +12,7 @@
 #include "ui/UIImage.h"
 #include "ui/UISceneObjectList.h"
 #include "ui/UIScreenAdapt.h"
+#include "ui/UIScrollPanel.h"
 #include "ui/UITextFrame.h"
 #include "ui/ViewManager.h"
 
@@ -184,6 +185,7 @@ void RegisterLayoutTypes() {
   Layout::Register("CommonList", [](SceneObject& o, const Json::Value&, LayoutContext&) {
     o.AddComponent<CommonList>();
   });
+  RegisterScrollPanelTypes();
 }
 
 void RegisterViews(ViewRegistry&) {

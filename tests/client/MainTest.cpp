@@ -115,7 +115,6 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   std::vector<std::string> order = {"[PlatformMgr.Init] not available",
                                     "[AuthMgr.Init] not available",
                                     "[PlatformMgr.initConf] not available",
-                                    "[ViewManager.ShowView] SplashPanel not available",
                                     "[LoginMgr.Init] not available",
                                     "[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
