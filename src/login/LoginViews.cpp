@@ -2,6 +2,7 @@
 
 #include "login/GmConsole.h"
 #include "login/SettingPanel.h"
+#include "login/SimpleRewardPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace login {
@@ -9,6 +10,7 @@ namespace login {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
+  registry.AddView<SimpleRewardPanel>();
 }
 
 }  // namespace login
