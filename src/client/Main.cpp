@@ -22,6 +22,7 @@
 #include "client/Modules.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
+#include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
@@ -79,6 +80,11 @@ engine::Routine Main::StartUp() {
   mInputState = false;
   mReview = false;
   Instance() = this;
+  // The back-key panel clears the flag however it goes, so the key always opens it again.
+  static const auto backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
+    if (Instance()) Instance()->mInputState = false;
+  });
+  (void)backKeyToken;
   engine::Device::SetTargetFrameRate(30);
 #ifndef NDEBUG
   engine::Device::SetRunInBackground(true);

@@ -10,6 +10,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ShellViews.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -47,6 +48,8 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
+      // The shared boxes and panels: message, alert, back key, waiting, caption.
+      {"shell", nullptr, &shell::RegisterViews, nullptr},
       // The settings panel and the GM console.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };

@@ -1,0 +1,26 @@
+#include "shell/ShellViews.h"
+
+#include "audio/AudioController.h"
+#include "audio/TTSController.h"
+#include "shell/BackKeyPanel.h"
+#include "shell/MessageBox.h"
+#include "ui/TTSTipPanel.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+#include "ui/WaitingPanel.h"
+
+namespace shell {
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<MessageBox>();
+  registry.AddView<AlertBox>();
+  registry.AddView<BackKeyPanel>();
+  registry.AddView<ui::WaitingPanel>();
+  registry.AddView<ui::TTSTipPanel>();
+  TTSController::TipSink = [](const std::string& text) { ui::TTSTipMgr::Instance().SetTipText(text); };
+  AudioController::BackKeyPanelShown = [] {
+    return ViewManager::GetInstance().IsShow<BackKeyPanel>();
+  };
+}
+
+}  // namespace shell

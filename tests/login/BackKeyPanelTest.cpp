@@ -1,0 +1,106 @@
+// The back-key panel's exits and its flag, and the caption wiring of the shell's module row.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "login/PanelTestEnv.h"
+#include "shell/BackKeyPanel.h"
+#include "shell/ShellViews.h"
+#include "ui/TTSTipPanel.h"
+
+using namespace uitest;
+
+namespace {
+
+class BackKeyPanelTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ui::ViewRegistry views;
+    shell::RegisterViews(views);
+    WriteLayout("BackKeyPanel", PanelLayout("BackKeyPanel", {Node("btn_back")}));
+    cleared = quits = 0;
+    token = BackKeyPanel::OnInputStateCleared.Add([this] { ++cleared; });
+    BackKeyPanel::QuitApplication = [this] { ++quits; };
+  }
+  void TearDown() override {
+    BackKeyPanel::OnInputStateCleared.Remove(token);
+    BackKeyPanel::QuitApplication = nullptr;
+    TTSController::TipSink = nullptr;
+    ui::TTSTipMgr::Reset();
+    PanelTest::TearDown();
+  }
+  ViewManager& VM() { return ViewManager::GetInstance(); }
+  void Open() {
+    VM().ShowView("BackKeyPanel");
+    Pump();
+    ASSERT_TRUE(VM().IsShow<BackKeyPanel>());
+  }
+  // A finger moved from the centre by (dx, dy) and lifted.
+  void Drag(float dx, float dy) {
+    auto& g = engine::Gestures::Instance();
+    g.TouchStart(600, 400);
+    g.TouchUp(600 + dx, 400 + dy, 0.2f);
+  }
+  int cleared = 0, quits = 0;
+  engine::Event<>::Token token = 0;
+};
+
+TEST_F(BackKeyPanelTest, OnlyASwipeWithinFifteenDegreesOfStraightUpClosesIt) {
+  const float rad = 3.14159265f / 180;
+  struct Case {
+    const char* what;
+    float dx, dy;
+    bool closes;
+  } cases[] = {
+      {"sideways", 200, 0, false},
+      {"down", 0, -200, false},
+      {"20 degrees off up", 200 * std::sin(20 * rad), 200 * std::cos(20 * rad), false},
+      {"diagonal up", 150, 150, false},
+      {"10 degrees off up, to the left", -200 * std::sin(10 * rad), 200 * std::cos(10 * rad), true},
+      {"10 degrees off up, to the right", 200 * std::sin(10 * rad), 200 * std::cos(10 * rad), true},
+      {"straight up", 0, 200, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    cleared = 0;
+    Drag(c.dx, c.dy);
+    Pump(1);
+    EXPECT_EQ(VM().IsShow<BackKeyPanel>(), !c.closes);
+    EXPECT_EQ(cleared > 0, c.closes);
+    if (!c.closes) VM().HideView<BackKeyPanel>();
+  }
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(BackKeyPanelTest, ADoubleTapQuitsAndAKeysOnlySwipeUpCloses) {
+  Open();
+  engine::Gestures::Instance().DoubleTap(600, 400);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(cleared, 1);
+  VM().HideView<BackKeyPanel>();
+  Open();
+  cleared = 0;
+  engine::Gestures::Instance().Swipe(engine::SwipeDirection::Left, 0.05f);
+  EXPECT_TRUE(VM().IsShow<BackKeyPanel>());
+  engine::Gestures::Instance().Swipe(engine::SwipeDirection::Up, 0.05f);
+  EXPECT_FALSE(VM().IsShow<BackKeyPanel>());
+  EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(BackKeyPanelTest, HiddenAnyOtherWayTheFlagIsClearedToo) {
+  Open();
+  VM().HideAll();  // all panels closed
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(BackKeyPanelTest, EveryAcceptedSpeechReachesTheCaptionHolder) {
+  tts->Synthesis("你好", TTSController::Normal);
+  Pump(1);
+  EXPECT_EQ(ui::TTSTipMgr::Instance().TipText(), "你好");
+}
+
+}  // namespace
