@@ -325,6 +325,17 @@ bool Main::UnzipFile(const std::string& zipFilePath, const std::string& outputPa
 
 void Main::Tick() {
   // The back key acts on every platform: the terminal host's Escape is the phone's back key.
+  if (mInputState) {
+    // A back-key panel that could not load would otherwise hold the flag for good.
+    ViewManager& vm = ViewManager::GetInstance();
+    ui::ViewType backKey = ViewManager::Name2Type("BackKeyPanel");
+    if (backKey && !vm.IsShow(backKey) && !vm.IsLoading(backKey)) {
+      mInputState = false;
+      // Its layout is missing from the package: the key's press is answered all the same.
+      engine::Log::Info("[Main.Tick] the back-key panel did not open");
+      client::Say(client::kNotAvailableText);
+    }
+  }
   if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState) {
     mInputState = true;
     ViewManager::GetInstance().ShowView("BackKeyPanel");

@@ -1,5 +1,6 @@
 #include "login/LoginViews.h"
 
+#include "login/GeneralPanel.h"
 #include "login/GmConsole.h"
 #include "login/SettingPanel.h"
 #include "login/SimpleRewardPanel.h"
@@ -11,6 +12,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<SimpleRewardPanel>();
+  registry.AddView<GeneralPanel>();
 }
 
 }  // namespace login

@@ -1,11 +1,14 @@
 #include "shell/BackKeyPanel.h"
 
+#include "app/Utils.h"
 #include "audio/AudioController.h"
+#include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
+#include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
 void BackKeyPanel::OnCreated() {
@@ -21,14 +24,12 @@ void BackKeyPanel::OnDestroyed() {
 
 void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Leave();
-  if (AudioController* ac = AudioController::Instance()) {
+  AudioController* ac = AudioController::Instance();
+  if (ac && cfg::Consts::AUDIO_CFG_ID_BACK_KEY > 0)
     mAudio = ac->Create(cfg::Consts::AUDIO_CFG_ID_BACK_KEY, nullptr, engine::Vector3(0, 0, 0), "");
-    StopRoutine("playAudio");
-    StartRoutine("playAudio", playAudio());
-    ac->VolumeDown();
-  } else {
-    engine::Log::Warning("[BackKeyPanel.onShow] no audio controller: the prompt is not played");
-  }
+  StopRoutine("playAudio");
+  StartRoutine("playAudio", playAudio());
+  if (ac) ac->VolumeDown();
   mTouchSeen = mPressed = false;
   auto& g = engine::Gestures::Instance();
   mGestureTokens.push_back(g.Add(engine::GestureKind::DoubleTap,
@@ -95,7 +96,7 @@ void BackKeyPanel::Close() {
 
 void BackKeyPanel::Tick() {
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  if (delay <= 0 || !mAudio || !IsShow()) return;
+  if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() - mLastTime > delay / 1000.0) {
     StopRoutine("playAudio");
     StartRoutine("playAudio", playAudio());
@@ -103,12 +104,21 @@ void BackKeyPanel::Tick() {
 }
 
 engine::Routine BackKeyPanel::playAudio() {
-  AudioPtr audio = mAudio;
-  if (!audio) co_return;
   mLastTime = static_cast<float>(engine::Clock::RealTime() + kLoadWaitSeconds);
-  auto ready = [audio] { return audio->Loaded || audio->LoadFailed || audio->Released; };
-  co_await engine::Until(ready);
-  if (!audio->Loaded) co_return;
-  mLastTime = static_cast<float>(engine::Clock::RealTime() + audio->GetLength());
-  audio->Play();
+  AudioPtr audio = mAudio;
+  if (audio) {
+    auto ready = [audio] { return audio->Loaded || audio->LoadFailed || audio->Released; };
+    co_await engine::Until(ready);
+    if (audio->Loaded) {
+      mLastTime = static_cast<float>(engine::Clock::RealTime() + audio->GetLength());
+      audio->Play();
+      co_return;
+    }
+  }
+  // No recorded prompt (none configured, or it did not load): the prompt is spoken instead.
+  TTSController* tts = ProjectUtils::GetTTSController();
+  if (!tts) tts = TTSController::Instance();
+  TTSInfoPtr info = tts ? tts->Synthesis(Utils::GetString(TTS_QUIT_WARN), TTSController::Normal)
+                        : nullptr;
+  mLastTime = static_cast<float>(engine::Clock::RealTime() + (info ? info->duration / 1000.0 : 0));
 }

@@ -5,7 +5,9 @@
 // double tap and closes on an upward swipe: from touch start to touch up the finger must move
 // up within 15 degrees of straight up (dy > 0 and dy / dx above 3.7320504 or below -3.7320509;
 // dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
-// it as well. Sideways and downward swipes do nothing.
+// it as well. Sideways and downward swipes do nothing. Without a recorded prompt (none
+// configured, no audio engine, or the sound did not load) the panel speaks text 156, the quit
+// confirmation, and repeats it the same way.
 //
 // The shell's back-key flag (set when it opens the panel) is cleared through OnInputStateCleared
 // by both exits and also by every other hide (all panels closed), so the back key always opens
@@ -26,6 +28,8 @@ class BackKeyPanel : public ui::View {
  public:
   static constexpr const char* kName = "BackKeyPanel";
   static constexpr float kLoadWaitSeconds = 20;
+  // Spoken in place of the recorded prompt when there is none: the quit confirmation.
+  static constexpr int TTS_QUIT_WARN = 156;
 
   // The back-key flag of the shell is to be cleared (Main joins it).
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};

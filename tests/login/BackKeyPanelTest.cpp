@@ -97,6 +97,21 @@ TEST_F(BackKeyPanelTest, HiddenAnyOtherWayTheFlagIsClearedToo) {
   EXPECT_EQ(quits, 0);
 }
 
+TEST_F(BackKeyPanelTest, WithoutARecordedPromptItSpeaksTheQuitQuestionAndRepeatsIt) {
+  SetStrings({{BackKeyPanel::TTS_QUIT_WARN, "确定要退出游戏吗？"}});
+  const int saved = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
+  Open();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 确定要退出游戏吗？"}));
+  Clock().AdvanceReal(4);
+  Pump(1);
+  EXPECT_TRUE(Said().empty());
+  Clock().AdvanceReal(4);  // past the speech's estimate plus the delay
+  Pump(1);
+  EXPECT_EQ(Said().size(), 1u);
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = saved;
+}
+
 TEST_F(BackKeyPanelTest, EveryAcceptedSpeechReachesTheCaptionHolder) {
   tts->Synthesis("你好", TTSController::Normal);
   Pump(1);
