@@ -323,6 +323,20 @@ TEST_F(ViewQueueTest, ASpeakingContextEndsWithItsSpeechAtOnceWhenRefusedAndOnATi
   EXPECT_EQ(emptied, 1);
 }
 
+TEST_F(ViewQueueTest, APlotThatNeverEndsFreesTheQueueAfterItsLongestShow) {
+  queue->Add(KindViewContext::WithInt(Type::Plot, 5));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  Pump(1);
+  ASSERT_EQ(queue->CurViewContext()->GetType(), Type::Plot);
+  Clock().Advance(queue->CurViewContext()->MaxShowSeconds() - 1);
+  Pump(1);
+  EXPECT_EQ(queue->CurViewContext()->GetType(), Type::Plot);
+  Clock().Advance(2);
+  Pump(6);
+  EXPECT_TRUE(Logged("Plot 20170126 ended: it did not end in time"));
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
 TEST_F(ViewQueueTest, AGuideWithoutAGuidePlayerEndsAtOnceAndWithOneIsPlayed) {
   queue->Add(KindViewContext::WithInt(Type::Guide, 12));
   Pump(1);
