@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/TTSController.h"
+#include "config/Consts.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/MessageBox.h"
 #include "ui/TTSTipPanel.h"
@@ -21,6 +22,13 @@ void RegisterViews(ui::ViewRegistry& registry) {
   AudioController::BackKeyPanelShown = [] {
     return ViewManager::GetInstance().IsShow<BackKeyPanel>();
   };
+  // The caption comes up with the login panels when the constants switch it on.
+  static const auto loginShown = ViewManager::OnViewShown.Add([](ui::ViewType type) {
+    if (ui::NameOf(type) != "LoginPanel" || !cfg::Consts::IS_TTS_SHOW_INFO) return;
+    ViewManager& vm = ViewManager::GetInstance();
+    if (!vm.IsShow<ui::TTSTipPanel>()) vm.ShowView<ui::TTSTipPanel>();
+  });
+  (void)loginShown;
 }
 
 }  // namespace shell

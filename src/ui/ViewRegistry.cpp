@@ -14,6 +14,7 @@
 #include "ui/UIScreenAdapt.h"
 #include "ui/UITextFrame.h"
 #include "ui/ViewManager.h"
+#include "ui/VisibleSyncer.h"
 
 namespace ui {
 
@@ -183,6 +184,13 @@ void RegisterLayoutTypes() {
   });
   Layout::Register("CommonList", [](SceneObject& o, const Json::Value&, LayoutContext&) {
     o.AddComponent<CommonList>();
+  });
+  Layout::Register("VisibleSyncer", [](SceneObject& o, const Json::Value& e, LayoutContext& c) {
+    auto& v = o.AddComponent<VisibleSyncer>();
+    ReadObjectList(o, e, c, &v.fromLayout, "VisibleSyncer");
+  });
+  Layout::Register("SingleButton", [](SceneObject& o, const Json::Value&, LayoutContext&) {
+    o.AddComponent<SingleButton>();
   });
 }
 

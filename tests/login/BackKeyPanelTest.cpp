@@ -8,6 +8,7 @@
 #include "shell/BackKeyPanel.h"
 #include "shell/ShellViews.h"
 #include "ui/TTSTipPanel.h"
+#include "ui/TestPanels.h"
 
 using namespace uitest;
 
@@ -116,6 +117,27 @@ TEST_F(BackKeyPanelTest, EveryAcceptedSpeechReachesTheCaptionHolder) {
   tts->Synthesis("你好", TTSController::Normal);
   Pump(1);
   EXPECT_EQ(ui::TTSTipMgr::Instance().TipText(), "你好");
+}
+
+class LoginPanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "LoginPanel";
+};
+
+TEST_F(BackKeyPanelTest, TheCaptionComesUpWithTheLoginPanelWhenSwitchedOn) {
+  WriteLayout("LoginPanel", PanelLayout("LoginPanel"));
+  WriteLayout("TTSTipPanel", PanelLayout("TTSTipPanel", {Node("m_tts_desc", Json::Value::array(),
+                                                              {Node("txt_tip", {Label()})})}));
+  const bool saved = cfg::Consts::IS_TTS_SHOW_INFO;
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    cfg::Consts::IS_TTS_SHOW_INFO = on;
+    VM().ShowView<LoginPanel>();
+    Pump();
+    EXPECT_EQ(VM().IsShow<ui::TTSTipPanel>(), on);
+    VM().HideView<LoginPanel>();
+  }
+  cfg::Consts::IS_TTS_SHOW_INFO = saved;
 }
 
 }  // namespace

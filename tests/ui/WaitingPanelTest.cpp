@@ -1,9 +1,11 @@
-// The waiting panel's counted gesture block and the speech caption.
+// The waiting panel's counted gesture block, the speech caption, and the visibility helpers.
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
 #include "ui/TTSTipPanel.h"
+#include "ui/TestPanels.h"
+#include "ui/VisibleSyncer.h"
 #include "ui/UiTestEnv.h"
 #include "ui/WaitingPanel.h"
 
@@ -99,6 +101,53 @@ TEST_F(SharedPanelsTest, TheCaptionFollowsEverySpeechWhileItIsUp) {
   VM().HideView<ui::TTSTipPanel>();
   ui::TTSTipMgr::Instance().SetTipText("再见");
   EXPECT_EQ(ui::View::GetLabelText(panel->txt_tip), "欢迎来。。。");
+}
+
+}  // namespace
+
+namespace {
+
+class SyncerTest : public UiTest {};
+
+TEST_F(SyncerTest, SyncedObjectsFollowTheSyncersOwnFlag) {
+  WriteLayout("PanelA",
+              PanelLayout("PanelA", {Node("m_syncer",
+                                          {{{"type", "VisibleSyncer"},
+                                            {"objects", Json::Value::array({"a", "b"})}}},
+                                          {Node("a", Json::Value::array(), Json::Value::array(), false),
+                                           Node("b")},
+                                          false)}));
+  ui::RegisterView<PanelA>();
+  ViewManager::GetInstance().ShowView<PanelA>();
+  Pump();
+  auto* panel = ViewManager::GetInstance().GetView<PanelA>();
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* syncer = panel->Owner().Find("m_syncer");
+  ASSERT_NE(syncer, nullptr);
+  engine::SceneObject* a = syncer->Find("a");
+  engine::SceneObject* b = syncer->Find("b");
+  syncer->SetActive(true);
+  Pump(1);
+  EXPECT_TRUE(a->ActiveSelf());
+  EXPECT_TRUE(b->ActiveSelf());
+  syncer->SetActive(false);
+  EXPECT_FALSE(a->ActiveSelf());
+  EXPECT_FALSE(b->ActiveSelf());
+}
+
+TEST_F(SyncerTest, ASingleButtonAnnouncesWhenItComesAndGoes) {
+  std::vector<std::string> seen;
+  auto show = ui::SingleButton::OnShow.Add([&](engine::SceneObject* o) { seen.push_back("show " + o->Name()); });
+  auto hide = ui::SingleButton::OnHide.Add([&](engine::SceneObject* o) { seen.push_back("hide " + o->Name()); });
+  engine::SceneObject* button = engine::SceneObject::Create("btn");
+  button->AddComponent<ui::SingleButton>();
+  button->SetActive(false);
+  button->SetActive(true);
+  button->Destroy();
+  Pump(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"show btn", "hide btn", "show btn", "hide btn"}));
+  ui::SingleButton::OnShow.Remove(show);
+  ui::SingleButton::OnHide.Remove(hide);
 }
 
 }  // namespace
