@@ -116,9 +116,16 @@ engine::Routine BackKeyPanel::playAudio() {
     }
   }
   // No recorded prompt (none configured, or it did not load): the prompt is spoken instead.
+  const std::string text = Utils::GetString(TTS_QUIT_WARN);
   TTSController* tts = ProjectUtils::GetTTSController();
   if (!tts) tts = TTSController::Instance();
-  TTSInfoPtr info = tts ? tts->Synthesis(Utils::GetString(TTS_QUIT_WARN), TTSController::Normal)
-                        : nullptr;
+  if (text.empty() || !tts) {
+    // The texts or the speech are not there yet (the key pressed during start-up): try again
+    // in a second rather than after the whole repeat interval.
+    const double delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG / 1000.0;
+    mLastTime = static_cast<float>(engine::Clock::RealTime() + kRetrySeconds - delay);
+    co_return;
+  }
+  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
   mLastTime = static_cast<float>(engine::Clock::RealTime() + (info ? info->duration / 1000.0 : 0));
 }

@@ -30,6 +30,8 @@ class BackKeyPanel : public ui::View {
   static constexpr float kLoadWaitSeconds = 20;
   // Spoken in place of the recorded prompt when there is none: the quit confirmation.
   static constexpr int TTS_QUIT_WARN = 156;
+  // A prompt whose text is not loaded yet is tried again after this long.
+  static constexpr double kRetrySeconds = 1;
 
   // The back-key flag of the shell is to be cleared (Main joins it).
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
