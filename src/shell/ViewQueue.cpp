@@ -116,7 +116,9 @@ void ViewQueue::Tick() {
       return;
     }
   }
-  if (!IsFree() || mListViewContext.empty()) return;
+  // The gates are asked only when there is something to show: a gate of a subsystem that is
+  // not built says so in the log, and must not answer a key pressed in an idle frame.
+  if (mListViewContext.empty() || !IsFree()) return;
   Show(mListViewContext.front());
 }
 
