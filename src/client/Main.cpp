@@ -24,6 +24,7 @@
 #include "login/HintController.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
+#include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
@@ -95,6 +96,11 @@ engine::Routine Main::StartUp() {
   mInputState = false;
   mReview = false;
   Instance() = this;
+  // The back-key panel clears the flag however it goes, so the key always opens it again.
+  static const auto backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
+    if (Instance()) Instance()->mInputState = false;
+  });
+  (void)backKeyToken;
   engine::Device::SetTargetFrameRate(30);
 #ifndef NDEBUG
   engine::Device::SetRunInBackground(true);
@@ -342,6 +348,17 @@ bool Main::UnzipFile(const std::string& zipFilePath, const std::string& outputPa
 
 void Main::Tick() {
   // The back key acts on every platform: the terminal host's Escape is the phone's back key.
+  if (mInputState) {
+    // A back-key panel that could not load would otherwise hold the flag for good.
+    ViewManager& vm = ViewManager::GetInstance();
+    ui::ViewType backKey = ViewManager::Name2Type("BackKeyPanel");
+    if (backKey && !vm.IsShow(backKey) && !vm.IsLoading(backKey)) {
+      mInputState = false;
+      // Its layout is missing from the package: the key's press is answered all the same.
+      engine::Log::Info("[Main.Tick] the back-key panel did not open");
+      client::Say(client::kNotAvailableText);
+    }
+  }
   if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState) {
     mInputState = true;
     ViewManager::GetInstance().ShowView("BackKeyPanel");

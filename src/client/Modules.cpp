@@ -11,6 +11,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ShellViews.h"
 #include "shell/StartupPanels.h"
 #include "ui/MenuCues.h"
 #include "ui/UiServices.h"
@@ -50,9 +51,12 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
+      // The shared boxes and panels: message, alert, back key, waiting, caption.
+      {"shell", nullptr, &shell::RegisterViews, nullptr},
       // The start-up chain: splash, intro and opening panels.
       {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
-      // The login library's panels: reconnect, settings, GM console, main menu, hints.
+      // The login library's panels: reconnect, settings, GM console, main menu, hints, the
+      // simple reward and general panels.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;

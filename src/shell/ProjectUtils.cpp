@@ -25,6 +25,7 @@
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "shell/ShellServices.h"
+#include "shell/ViewQueue.h"
 #include "ui/View.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
@@ -73,7 +74,8 @@ void ProjectUtils::Init() {
   if (f.logicTreeController) self.mLogicTreeController = f.logicTreeController(*go);
   if (f.guideController) self.mGuideController = f.guideController(*go);
   if (f.hintController) self.mHintController = f.hintController(*go);
-  if (f.viewQueue) self.mViewQueue = f.viewQueue(*go);
+  // The pop-up queue is the shell's own; a factory may still put another in its place.
+  self.mViewQueue = f.viewQueue ? f.viewQueue(*go) : &go->AddComponent<ViewQueue>();
   if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();
 
   // The audio engine and the listener are objects of the first scene; on this host the audio

@@ -15,6 +15,7 @@
 #include "ui/UIScrollPanel.h"
 #include "ui/UITextFrame.h"
 #include "ui/ViewManager.h"
+#include "ui/VisibleSyncer.h"
 
 namespace ui {
 
@@ -186,6 +187,13 @@ void RegisterLayoutTypes() {
     o.AddComponent<CommonList>();
   });
   RegisterScrollPanelTypes();
+  Layout::Register("VisibleSyncer", [](SceneObject& o, const Json::Value& e, LayoutContext& c) {
+    auto& v = o.AddComponent<VisibleSyncer>();
+    ReadObjectList(o, e, c, &v.fromLayout, "VisibleSyncer");
+  });
+  Layout::Register("SingleButton", [](SceneObject& o, const Json::Value&, LayoutContext&) {
+    o.AddComponent<SingleButton>();
+  });
 }
 
 void RegisterViews(ViewRegistry&) {

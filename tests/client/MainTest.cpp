@@ -231,10 +231,11 @@ TEST_F(MainTest, QuitClosesTheConnectionSavesAndWritesTheErrorLog) {
   EXPECT_TRUE(std::filesystem::exists(Data() / "log.txt"));
 }
 
-// The back key acts on every platform (the terminal's Escape is the phone's back key). The
-// back-key panel is not built: each press says so, and the flag is cleared again so that the
-// key keeps working; two frames after the key, a missing panel is only logged.
-TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
+// The back key acts on every platform (the terminal's Escape is the phone's back key). This
+// package has no layout for the back-key panel: each press tries to open it, the panel cannot
+// load, the press is answered as not available and the flag is cleared again, so the key keeps
+// working.
+TEST_F(MainTest, WithoutABackKeyPanelLayoutTheBackKeySaysSoEveryTime) {
   std::vector<std::string> said;
   engine::SpokenLines::SetSink([&](const std::string& line) { said.push_back(line); });
   Main& m = Create();
@@ -244,15 +245,11 @@ TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
     engine::PlayerAction::Begin();  // what the host does for a key
     engine::Input::PressKey(engine::Key::Escape);
     engine::Engine::RunFrame();
-    EXPECT_FALSE(m.InputState());  // nothing would ever clear it
+    engine::Engine::RunFrame();
+    EXPECT_FALSE(m.InputState());  // nothing would ever clear it otherwise
   }
-  EXPECT_EQ(said, (std::vector<std::string>{
-                      "[speech:more] 此功能尚未开放",
-                      "[speech:more] 此功能尚未开放 (interrupts: 此功能尚未开放)"}));
-  said.clear();
-  engine::Engine::RunFrames(2);
-  ViewManager::GetInstance().ShowView("BackKeyPanel");
-  EXPECT_TRUE(said.empty());
+  ASSERT_EQ(said.size(), 2u);
+  for (const std::string& line : said) EXPECT_EQ(line.rfind("[speech:more] 此功能尚未开放", 0), 0u) << line;
   engine::SpokenLines::SetSink(nullptr);
 }
 

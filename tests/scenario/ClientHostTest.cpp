@@ -128,7 +128,7 @@ TEST_F(ClientHostTest, F1SpeaksAndPrintsTheKeyMap) {
 }
 
 TEST_F(ClientHostTest, EscapeReachesTheBackKeyPath) {
-  // The back-key panel is not built yet: the back key's path ends in the line that says so.
+  // The package has no layout for the back-key panel: the back key is answered as not available.
   ClientProcess c(Client({"--headless"}));
   c.Send("\x1b");
   ExpectLine(c, "此功能尚未开放");
