@@ -20,7 +20,10 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/AccountHooks.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -104,7 +107,9 @@ engine::Routine Main::StartUp() {
   Utils::Init();
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
-  NotAvailable("PlatformMgr.Init");
+  PlatformMgr::Instance().Init();
+  // The connection manager asks the account service, the platform and the server list.
+  AccountHooks::Install();
   ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
@@ -133,8 +138,9 @@ engine::Routine Main::StartUp() {
   mStage = "prepare";
   co_await Prepare();
 
-  NotAvailable("AuthMgr.Init");
-  NotAvailable("PlatformMgr.initConf");
+  AuthMgr::Ins().Init(*Config(), mReview);
+  MistAlpha = AuthMgr::Ins().MistAlpha();
+  PlatformMgr::Instance().initConf(*Config());
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

@@ -5,9 +5,13 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
+#include "login/AuthMgr.h"
+#include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "ui/UiServices.h"
@@ -157,6 +161,10 @@ void ResetModules() {
   RootState& st = State();
   st.managersInited = false;
   st.testManagers.clear();
+  AuthMgr::Reset();
+  PlatformMgr::Reset();
+  ServerMgr::Reset();
+  LoginEvent::Reset();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);
