@@ -20,7 +20,6 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
-#include "login/AccountHooks.h"
 #include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -108,8 +107,6 @@ engine::Routine Main::StartUp() {
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();
-  // The connection manager asks the account service, the platform and the server list.
-  AccountHooks::Install();
   ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
