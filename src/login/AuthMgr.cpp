@@ -16,7 +16,6 @@
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/ServerMgr.h"
-#include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
 
@@ -112,9 +111,9 @@ void AuthMgr::Init(const Share::Conf& conf, bool review) {
   struct Key {
     const char* name;
     std::string* field;
-  } keys[] = {{"getToken", &getTokenAddr},           {"checkToken", &checkTokenAddr},
-              {"getMail", &getMailCaptchaAddr},      {"checkMail", &checkMailCaptchaAddr},
-              {"appleAddr", &appleAddr},             {"googleAddr", &googleAddr}};
+  } keys[] = {{"getToken", &getTokenAddr},      {"checkToken", &checkTokenAddr},
+              {"getMail", &getMailCaptchaAddr}, {"checkMail", &checkMailCaptchaAddr},
+              {"appleAddr", &appleAddr},        {"googleAddr", &googleAddr}};
   for (const Key& key : keys) {
     key.field->clear();
     try {
@@ -261,8 +260,8 @@ bool AuthMgr::CheckToken() {
   if (testMode) {
     userId = platform.username;
     form.emplace_back("user_id", platform.username);
-    form.emplace_back(
-        "token", engine::Preferences::Instance().GetString(KEY_TEST_TOKEN, kDefaultTestToken));
+    form.emplace_back("token",
+                      engine::Preferences::Instance().GetString(KEY_TEST_TOKEN, kDefaultTestToken));
   } else {
     form.emplace_back("user_id", Settings::Instance().GetUsername());
     form.emplace_back("token", Settings::Instance().GetToken());
@@ -371,18 +370,17 @@ engine::Routine AuthMgr::RunCheckMail(std::string captcha, std::string mailBox) 
 
 bool AuthMgr::SignInWithApple() {
   engine::Log::Info("[AuthMgr.SignInWithApple] start apple login");
-  if (ProjectUtils::GetAppleAuthManager() == nullptr) {
-    engine::NotAvailable("AuthMgr.SignInWithApple");
-    LoginEvent::OnAppleLoginEnd.Raise(-1);
-    engine::Log::Error(
-        "[AuthMgr.SignInWithApple] Sign in with Apple failed: Unknown,error: not on this "
-        "platform");
-    return false;
-  }
+  // This platform has no Sign in with Apple manager: the sign-in fails at once, and the
+  // login-method panel hears the failure instead of waiting for good.
+  engine::NotAvailable("AuthMgr.SignInWithApple");
+  LoginEvent::OnAppleLoginEnd.Raise(-1);
+  engine::Log::Error(
+      "[AuthMgr.SignInWithApple] Sign in with Apple failed: Unknown,error: not on this platform");
   return false;
 }
 
 bool AuthMgr::SinginWithGoogle() {
+  // Nor a Google Sign-In kit: the same.
   engine::NotAvailable("AuthMgr.SinginWithGoogle");
   engine::Log::Error("Got Error: 0 Google Sign-In is not on this platform");
   LoginEvent::OnGoogleLoginEnd.Raise(-1);
@@ -411,8 +409,8 @@ bool AuthMgr::CheckRequestGoogle(const std::string& identityToken) {
 
 // The checks that end in a session: the mailbox code (behind the waiting panel), Apple and
 // Google (without it).
-engine::Routine AuthMgr::RunCheckSignIn(std::string caller, std::string url,
-                                        engine::HttpForm form, int loginType, bool google) {
+engine::Routine AuthMgr::RunCheckSignIn(std::string caller, std::string url, engine::HttpForm form,
+                                        int loginType, bool google) {
   const std::uint64_t serial = mSerial;
   const bool mail = loginType == auth::msg::client::LoginType::Mail;
   auto raise = [loginType](int code) {

@@ -19,8 +19,7 @@ class LoginEvent {
   // The client is current, or a patch has been applied.
   static inline engine::Event<> OnUpdateFinished{"LoginEvent.OnUpdateFinished"};
   // The server list has been read (or the saved copy serves in its place).
-  static inline engine::Event<> OnServerListUpdateFinished{
-      "LoginEvent.OnServerListUpdateFinished"};
+  static inline engine::Event<> OnServerListUpdateFinished{"LoginEvent.OnServerListUpdateFinished"};
   // The version check, a patch, the client package or the server list failed: the login panel
   // speaks its failure stage and offers a retry.
   static inline engine::Event<> OnUpdateFailed{"LoginEvent.OnUpdateFailed"};

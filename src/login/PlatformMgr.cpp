@@ -58,11 +58,10 @@ void PlatformMgr::ShowLoginPanel() {
     if (Settings::Instance().GetLoginType() == auth::msg::client::LoginType::Permit) {
       loginType = auth::msg::client::LoginType::Permit;
       username = auth.PermitAccount;
-      std::int64_t seconds =
-          mUnixSeconds ? mUnixSeconds()
-                       : std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+      std::int64_t seconds = mUnixSeconds ? mUnixSeconds()
+                                          : std::chrono::duration_cast<std::chrono::seconds>(
+                                                std::chrono::system_clock::now().time_since_epoch())
+                                                .count();
       auth.SetAuth(username, std::to_string(seconds));
     }
   } else if (mLoginData.is_empty()) {

@@ -46,7 +46,8 @@ void ServerMgr::Init() {
 }
 
 bool ServerMgr::PassesFilter(std::int32_t serverId) const {
-  const cfg::PlatformLoginCfg* row = cfg::PlatformLoginCfg::Get(Settings::Instance().GetLoginType());
+  const cfg::PlatformLoginCfg* row =
+      cfg::PlatformLoginCfg::Get(Settings::Instance().GetLoginType());
   if (row == nullptr) return true;
   const std::string id = std::to_string(serverId);
   std::string_view rest = row->serverList;
@@ -98,8 +99,7 @@ void ServerMgr::SetHaveRoleServers(
   mListHaveRoleServerId = std::move(ids);
 }
 
-const auth::msg::client::HaveRoleGsInfo* ServerMgr::GetHaveRoleGsInfo(
-    std::int32_t serverId) const {
+const auth::msg::client::HaveRoleGsInfo* ServerMgr::GetHaveRoleGsInfo(std::int32_t serverId) const {
   auto it = mDicGsId2HaveRoleGsInfo.find(serverId);
   return it == mDicGsId2HaveRoleGsInfo.end() ? nullptr : &it->second;
 }
@@ -148,10 +148,14 @@ bool ServerMgr::ParseList(const std::string& text, std::vector<std::int32_t>& id
     ++index;
     ServerCfg cfg;
     const char* bad = nullptr;
-    if (!ParseDecimal(node.attribute("id").value(), cfg.serverId)) bad = "id";
-    else if (!ParseDecimal(node.attribute("port").value(), cfg.port)) bad = "port";
-    else if (!ParseDecimal(node.attribute("status").value(), cfg.status)) bad = "status";
-    else if (!ParseDecimal(node.attribute("tips").value(), cfg.tips)) bad = "tips";
+    if (!ParseDecimal(node.attribute("id").value(), cfg.serverId))
+      bad = "id";
+    else if (!ParseDecimal(node.attribute("port").value(), cfg.port))
+      bad = "port";
+    else if (!ParseDecimal(node.attribute("status").value(), cfg.status))
+      bad = "status";
+    else if (!ParseDecimal(node.attribute("tips").value(), cfg.tips))
+      bad = "tips";
     if (bad != nullptr) {
       engine::Log::Error("[ServerMgr.ParseList] server element " + std::to_string(index) +
                          " skipped: \"" + bad + "\" is not a decimal integer");

@@ -55,9 +55,7 @@ class ServerMgr {
   const ServerCfg* GetServerCfg(std::int32_t serverId) const;
   const ServerCfg* GetCurrentServerCfg() const;
   const std::vector<std::int32_t>& GetServerIdList() const { return mListServerId; }
-  const std::vector<std::int32_t>& GetHaveRoleServerIdList() const {
-    return mListHaveRoleServerId;
-  }
+  const std::vector<std::int32_t>& GetHaveRoleServerIdList() const { return mListHaveRoleServerId; }
   // Replaces the have-role data; the list is sorted by last log-off time, latest first (ties by
   // ascending id).
   void SetHaveRoleServers(const std::map<std::int32_t, auth::msg::client::HaveRoleGsInfo>& map);

@@ -138,11 +138,13 @@ TEST_F(AuthMgrTest, TokenCheckRepliesDecideTheRoad) {
             R"("beRecommendedRoleId":0,"data":"ok"})"),
        "OnAuthSuccess", true, false},
       {"refused", Json(R"({"code":"5","data":"expired"})"), "", false, true},
-      {"code as a number", Json(R"({"code":0,"user_id":"a","session":"b","recommended":false,)"
-                                R"("beRecommendedRoleId":1})"),
+      {"code as a number",
+       Json(R"({"code":0,"user_id":"a","session":"b","recommended":false,)"
+            R"("beRecommendedRoleId":1})"),
        "OnAuthFailed", false, false},
-      {"session member missing", Json(R"({"code":"0","user_id":"a","recommended":false,)"
-                                      R"("beRecommendedRoleId":1})"),
+      {"session member missing",
+       Json(R"({"code":"0","user_id":"a","recommended":false,)"
+            R"("beRecommendedRoleId":1})"),
        "OnAuthFailed", false, false},
       {"not JSON", Json("<html>"), "OnAuthFailed", false, false},
       {"server error", Json(R"({"code":"0"})", 500), "OnAuthFailed", false, false},
@@ -359,8 +361,12 @@ TEST_F(AuthMgrTest, AcceptanceRecordCodes) {
   struct Case {
     int code;
     std::string heard;  // a call: spoken line or event
-  } cases[] = {{1, "speak text94"}, {2, "speak text93"},   {3, "speak text95"},
-               {4, "OnAuthWrongPwd"}, {5, "OnAuthNoUser"}, {6, "OnAuthExist"},
+  } cases[] = {{1, "speak text94"},
+               {2, "speak text93"},
+               {3, "speak text95"},
+               {4, "OnAuthWrongPwd"},
+               {5, "OnAuthNoUser"},
+               {6, "OnAuthExist"},
                {9, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

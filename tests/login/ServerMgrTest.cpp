@@ -125,8 +125,7 @@ TEST_F(ServerMgrTest, AFailedFetchServesTheSavedCopyElseReportsTheFailure) {
   mgr().OnServerListText("<html>proxy error</html");
   EXPECT_EQ(mgr().GetServerIdList(), (std::vector<int>{6, 5}));
   EXPECT_EQ(events, (std::vector<std::string>{"finished"}));
-  EXPECT_NE(engine::FileSystem::ReadText(Saved()).value_or("").find("id=\"6\""),
-            std::string::npos);
+  EXPECT_NE(engine::FileSystem::ReadText(Saved()).value_or("").find("id=\"6\""), std::string::npos);
   // A saved copy that does not parse is no list either.
   engine::FileSystem::WriteText(Saved(), "garbage");
   events.clear();
@@ -140,7 +139,7 @@ TEST_F(ServerMgrTest, NavigationWrapsBothWays) {
     int from;
     bool next;
     int to;
-  } cases[] = {{7, true, 10}, {7, false, 3}, {10, true, 3}, {3, false, 10},
+  } cases[] = {{7, true, 10},   {7, false, 3}, {10, true, 3}, {3, false, 10},
                {99, false, 10}, {99, true, 7}, {10, false, 7}};
   for (const Case& c : cases) {
     mgr().SetCurrentServerId(c.from);

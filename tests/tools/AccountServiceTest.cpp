@@ -72,11 +72,13 @@ class AccountServiceTest : public ::testing::Test {
 TEST_F(AccountServiceTest, AMailboxCodeBecomesASessionWhoseTokenPassesTheNextTokenCheck) {
   EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", "nobody"}}))["code"], "1");
   EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", "a@b.c"}}))["code"], "0");
-  auto wrong = Json(Post("/auth/checkMail", {{"mailbox", "a@b.c"}, {"captcha", "000000"},
-                                             {"channel", "sample"}, {"deviceUID", "d"}}));
+  auto wrong = Json(Post(
+      "/auth/checkMail",
+      {{"mailbox", "a@b.c"}, {"captcha", "000000"}, {"channel", "sample"}, {"deviceUID", "d"}}));
   EXPECT_EQ(wrong["code"], "2");
-  auto ok = Json(Post("/auth/checkMail", {{"mailbox", "a@b.c"}, {"captcha", "123456"},
-                                          {"channel", "sample"}, {"deviceUID", "d"}}));
+  auto ok = Json(Post(
+      "/auth/checkMail",
+      {{"mailbox", "a@b.c"}, {"captcha", "123456"}, {"channel", "sample"}, {"deviceUID", "d"}}));
   ASSERT_EQ(ok["code"], "0");
   ASSERT_TRUE(ok["user_id"].is_string());
   ASSERT_TRUE(ok["token"].is_string());
@@ -88,8 +90,8 @@ TEST_F(AccountServiceTest, AMailboxCodeBecomesASessionWhoseTokenPassesTheNextTok
             "2");
 
   std::string user = ok["user_id"], token = ok["token"];
-  auto check = Json(Post("/auth/checkToken",
-                         {{"user_id", user}, {"token", token}, {"isTest", "false"}}));
+  auto check =
+      Json(Post("/auth/checkToken", {{"user_id", user}, {"token", token}, {"isTest", "false"}}));
   EXPECT_EQ(check["code"], "0");
   EXPECT_EQ(check["user_id"], user);
   EXPECT_TRUE(check["data"].is_string());

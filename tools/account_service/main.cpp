@@ -52,7 +52,8 @@ std::string UrlDecode(const std::string& s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '+') {
       out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+    } else if (s[i] == '%' && i + 2 < s.size() &&
+               std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
                std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
       out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
       i += 2;
@@ -68,10 +69,12 @@ std::map<std::string, std::string> ParseForm(const std::string& body) {
   std::size_t start = 0;
   while (start <= body.size()) {
     std::size_t amp = body.find('&', start);
-    std::string pair = body.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+    std::string pair =
+        body.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
     if (!pair.empty()) {
       std::size_t eq = pair.find('=');
-      form[UrlDecode(pair.substr(0, eq))] = eq == std::string::npos ? "" : UrlDecode(pair.substr(eq + 1));
+      form[UrlDecode(pair.substr(0, eq))] =
+          eq == std::string::npos ? "" : UrlDecode(pair.substr(eq + 1));
     }
     if (amp == std::string::npos) break;
     start = amp + 1;
@@ -129,7 +132,8 @@ class Service {
     if (!in) return {404, "text/plain", "not found\n"};
     std::ostringstream ss;
     ss << in.rdbuf();
-    return {200, name.ends_with(".xml") ? "application/xml" : "text/plain; charset=utf-8", ss.str()};
+    return {200, name.ends_with(".xml") ? "application/xml" : "text/plain; charset=utf-8",
+            ss.str()};
   }
 
   std::string Random() {
@@ -145,7 +149,9 @@ class Service {
     return token;
   }
 
-  static Answer Reply(const engine::Json::Value& json) { return {200, "application/json", json.dump()}; }
+  static Answer Reply(const engine::Json::Value& json) {
+    return {200, "application/json", json.dump()};
+  }
 
   Answer Session(const std::string& account) {
     std::string& user = users[account];
@@ -186,12 +192,18 @@ class Service {
 
 const char* Reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    default: return "Error";
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 413:
+      return "Payload Too Large";
+    default:
+      return "Error";
   }
 }
 
@@ -220,10 +232,12 @@ void Serve(int fd, Service& service) {
     if (n <= 0) return;
     data.append(buf, static_cast<std::size_t>(n));
     if (data.size() > kLimit) {
-      SendAll(fd, "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      SendAll(fd,
+              "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       return;
     }
-    if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
+    if (headerEnd == std::string::npos &&
+        (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
       std::string head = data.substr(0, headerEnd);
       for (auto& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       std::size_t cl = head.find("\ncontent-length:");
@@ -239,8 +253,9 @@ void Serve(int fd, Service& service) {
   Answer a = method.empty() ? Answer{400, "text/plain", "bad request\n"}
                             : service.Handle(method, path, body);
   std::string out = "HTTP/1.1 " + std::to_string(a.status) + " " + Reason(a.status) +
-                    "\r\nContent-Type: " + a.type + "\r\nContent-Length: " +
-                    std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+                    "\r\nContent-Type: " + a.type +
+                    "\r\nContent-Length: " + std::to_string(a.body.size()) +
+                    "\r\nConnection: close\r\n\r\n";
   if (method != "HEAD") out += a.body;
   SendAll(fd, out);
   std::cout << "account_service: " << method << " " << path << " " << a.status << "\n"
@@ -260,10 +275,14 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (arg == "--port") opt.port = std::atoi(value("--port").c_str());
-    else if (arg == "--files") opt.files = value("--files");
-    else if (arg == "--mail-code") opt.mailCode = value("--mail-code");
-    else if (arg == "--test-token") opt.testToken = value("--test-token");
+    if (arg == "--port")
+      opt.port = std::atoi(value("--port").c_str());
+    else if (arg == "--files")
+      opt.files = value("--files");
+    else if (arg == "--mail-code")
+      opt.mailCode = value("--mail-code");
+    else if (arg == "--test-token")
+      opt.testToken = value("--test-token");
     else {
       std::cerr << "usage: account_service [--port N] [--files DIR] [--mail-code CODE] "
                    "[--test-token TOKEN]\n";
