@@ -7,4 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" build
 "$root/scripts/sample.sh" build
 mkdir -p "$root/build/userdata"
-exec "$root/build/apps/client/client" --package "$root/build/sample" --data "$root/build/userdata" "$@"
+# The local account service of the sample package (server list, notice, account replies) on
+# 127.0.0.1:8081; stopped when the client ends.
+"$root/build/tools/account_service" --port 8081 --files "$root/tools/account_service/sample" \
+  > "$root/build/account_service.log" 2>&1 &
+account_pid=$!
+trap 'kill "$account_pid" 2>/dev/null || true' EXIT
+"$root/build/apps/client/client" --package "$root/build/sample" --data "$root/build/userdata" "$@"

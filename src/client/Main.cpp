@@ -21,8 +21,10 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/AuthMgr.h"
 #include "login/HintController.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
@@ -116,7 +118,7 @@ engine::Routine Main::StartUp() {
   HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
-  NotAvailable("PlatformMgr.Init");
+  PlatformMgr::Instance().Init();
   ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
@@ -145,8 +147,9 @@ engine::Routine Main::StartUp() {
   mStage = "prepare";
   co_await Prepare();
 
-  NotAvailable("AuthMgr.Init");
-  NotAvailable("PlatformMgr.initConf");
+  AuthMgr::Ins().Init(*Config(), mReview);
+  MistAlpha = AuthMgr::Ins().MistAlpha();
+  PlatformMgr::Instance().initConf(*Config());
   shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
   shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
     client::Say(client::kNotAvailableText);

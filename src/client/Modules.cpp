@@ -6,9 +6,13 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
+#include "login/AuthMgr.h"
+#include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellViews.h"
@@ -166,6 +170,10 @@ void ResetModules() {
   RootState& st = State();
   st.managersInited = false;
   st.testManagers.clear();
+  AuthMgr::Reset();
+  PlatformMgr::Reset();
+  ServerMgr::Reset();
+  LoginEvent::Reset();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);

@@ -22,6 +22,7 @@
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -112,10 +113,7 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_NE(AudioController::Instance(), nullptr);
   EXPECT_NE(TTSController::Instance(), nullptr);
   // The steps of subsystems not built yet, in start-up order.
-  std::vector<std::string> order = {"[PlatformMgr.Init] not available",
-                                    "[AuthMgr.Init] not available",
-                                    "[PlatformMgr.initConf] not available",
-                                    "[LoginMgr.Init] not available",
+  std::vector<std::string> order = {"[LoginMgr.Init] not available",
                                     "[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
   size_t last = 0;
@@ -125,6 +123,10 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
     last = i;
   }
   EXPECT_TRUE(Utils::IsInited());
+  // The platform layer and the account service read their part of the configuration.
+  EXPECT_EQ(PlatformMgr::Instance().Platform(), 2);
+  EXPECT_EQ(PlatformMgr::Instance().Channel(), "sample");
+  EXPECT_EQ(m.MistAlpha, 1.0f);
   // The common atlas is in the permanent cache.
   auto* perm = LoadMgr::Instance().GetCache(LoadTask::LRUType::Permanent);
   EXPECT_EQ(perm->Count(), 1);
