@@ -105,15 +105,20 @@ class LoginMgrHooks final : public OnlineHooks {
   std::shared_ptr<OnlineHooks> mNext;
 };
 
-AudioPtr MakeSound(int audioCfgId) {
+AudioController* Sounds() {
   AudioController* audio = ProjectUtils::GetAudioController();
+  return audio ? audio : AudioController::Instance();
+}
+
+AudioPtr MakeSound(int audioCfgId) {
+  AudioController* audio = Sounds();
   if (audio == nullptr) return nullptr;
   return audio->Create(audioCfgId, nullptr, engine::Vector3{}, "");
 }
 
 void ReleaseSound(AudioPtr& sound) {
   if (!sound) return;
-  if (AudioController* audio = ProjectUtils::GetAudioController())
+  if (AudioController* audio = Sounds())
     audio->Release(sound);
   else
     sound->Stop();
@@ -586,6 +591,7 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
 
 engine::Routine LoginMgr::afterSpeech(std::uint64_t serial, int textId, std::function<void()> then) {
   TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr) tts = TTSController::Instance();
   TTSInfoPtr info = tts ? tts->Synthesis(Utils::GetTTSText(textId), engine::SpeechPriority::Normal)
                         : nullptr;
   if (info) {
