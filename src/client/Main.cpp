@@ -20,6 +20,7 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
@@ -201,7 +202,9 @@ void Main::DoPrepare() {
   // The platform id stays 0, the test platform, until the platform layer's Init runs.
   if (client::IsTestPlatform() && root != nullptr && root->GetComponent<Fps>() == nullptr)
     root->AddComponent<Fps>();
-  NotAvailable("LoginMgr.Init");
+  LoginMgr::Instance().Init();
+  LoginMgr::SetConfProvider([] { return Main::conf(); });
+  LoginMgr::InstallOnlineHooks();
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
 }

@@ -130,7 +130,6 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
                                     "[AuthMgr.Init] not available",
                                     "[PlatformMgr.initConf] not available",
                                     "[ViewManager.ShowView] SplashPanel not available",
-                                    "[LoginMgr.Init] not available",
                                     "[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
   size_t last = 0;
