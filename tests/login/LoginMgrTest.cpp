@@ -9,6 +9,7 @@
 #include "login/LoginMgr.h"
 #include "login/PanelTestEnv.h"
 #include "login/UpdateEvent.h"
+#include "common/UpdateService.h"
 #include "support/FakeHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -449,6 +450,43 @@ TEST_F(LoginMgrTest, TheLoginSoundsAnswerTheConnectionManagerAndTheRestIsPassedO
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "_ios");
   hooks->platform = 0;
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "");
+}
+
+TEST_F(LoginMgrTest, TheLocalUpdateServiceOffersAndServesThePatchAndThePackage) {
+  const fs::path served = dir / "served";
+  fs::create_directories(served / "1.0.1");
+  engine::ZipWriter zip;
+  zip.AddText("res/patch_note.txt", "note");
+  ASSERT_TRUE(zip.WriteTo(served / "1.0.1/1.0.0_android.zip"));
+  ASSERT_TRUE(engine::FileSystem::WriteText(served / "oskaro_1.1.0.apk", Bytes(4096)));
+  tools::UpdateService service(served, 0, "1.0.1");
+  ASSERT_TRUE(service.Start()) << service.Error();
+  const std::string base = "http://127.0.0.1:" + std::to_string(service.Port()) + "/update/";
+  ASSERT_TRUE(engine::FileSystem::WriteText(
+      served / "install.txt", "[install]\nsample = " + base + "oskaro_1.1.0.apk\n"));
+  conf = std::make_unique<Share::Conf>(Share::Conf::FromString("[update]\naddress = " + base));
+  ASSERT_TRUE(engine::FileSystem::WriteText(dir / "package/res/version.txt", "1.0.0\n"));
+
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("ready"));
+  mgr().StartUpdate();
+  ASSERT_TRUE(UntilEvent("finished"));
+  EXPECT_EQ(engine::FileSystem::ReadText(Data() / "res/patch_note.txt"), "note");
+  EXPECT_EQ(DataVersion(), "1.0.1");
+
+  service.Stop();
+  tools::UpdateService newer(served, 0, "1.1.0");
+  ASSERT_TRUE(newer.Start());
+  const std::string newBase = "http://127.0.0.1:" + std::to_string(newer.Port()) + "/update/";
+  ASSERT_TRUE(engine::FileSystem::WriteText(
+      served / "install.txt", "[install]\nsample = " + newBase + "oskaro_1.1.0.apk\n"));
+  conf = std::make_unique<Share::Conf>(Share::Conf::FromString("[update]\naddress = " + newBase));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("new client"));
+  EXPECT_EQ(mgr().NewClientBytes, 4096);
+  mgr().StartLoadNewClient();
+  ASSERT_TRUE(PumpUntil([&] { return !HostCalls("InstallAllApk").empty(); }));
+  EXPECT_EQ(engine::FileSystem::FileSize(Data() / "oskaro_1.1.0.apk"), 4096);
 }
 
 }  // namespace
