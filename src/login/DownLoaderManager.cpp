@@ -66,8 +66,9 @@ void DownLoaderManager::StartLoadNewClient(const std::string& NewClientUrl,
         if (size < 1 || size != total ||
             !IsPackageName(std::filesystem::path(m._NewClientPath).filename().string())) {
           engine::FileSystem::Delete(m._NewClientPath);
-          engine::Log::Error("[DownLoaderManager.StartLoadNewClient] load new client error: the "
-                             "package is incomplete");
+          engine::Log::Error(
+              "[DownLoaderManager.StartLoadNewClient] load new client error: the "
+              "package is incomplete");
           return;
         }
         m.OnProgress(size, total);
@@ -116,8 +117,10 @@ void DownLoaderManager::Finish() {
   }
   if (!isInstall) return;
   isInstall = false;
-  engine::Log::Info("[DownLoaderManager.OnProgress] -------------InstallAllApk1-------------"
-                    "_NewClientPath=" + _NewClientPath);
+  engine::Log::Info(
+      "[DownLoaderManager.OnProgress] -------------InstallAllApk1-------------"
+      "_NewClientPath=" +
+      _NewClientPath);
   host.InstallAllApk1(_NewClientPath);
 }
 

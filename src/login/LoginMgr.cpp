@@ -145,7 +145,6 @@ void LoginMgr::Reset() {
   Config() = Settings{};
 }
 
-
 void LoginMgr::SetConfProvider(std::function<const Share::Conf*()> provider) {
   Config().conf = std::move(provider);
 }
@@ -180,8 +179,7 @@ bool LoginMgr::IsAcceptedAddress(const std::string& url) {
   if (!lower.starts_with("http://")) return false;
   std::string_view rest = std::string_view(lower).substr(7);
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (auto at = authority.rfind('@'); at != std::string_view::npos)
-    authority.remove_prefix(at + 1);
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
   std::string_view host = authority;
   if (host.starts_with("[")) {
     host = host.substr(0, host.find(']') + 1);
@@ -304,8 +302,9 @@ engine::Routine LoginMgr::verifyVersion(std::uint64_t serial) {
     if (text)
       if (auto line = login::GetLine(*text, 0)) data = login::Version::Parse(*line);
     if (!data)
-      engine::Log::Warning("[LoginMgr.verifyVersion] the data folder's version file is not a.b.c;"
-                           " the packaged version counts");
+      engine::Log::Warning(
+          "[LoginMgr.verifyVersion] the data folder's version file is not a.b.c;"
+          " the packaged version counts");
   }
   co_await engine::NextFrame();
   if (serial != mSerial) co_return;
@@ -385,17 +384,16 @@ void LoginMgr::updateServerList() {
   }
   const std::string url = mUpdateServerPath + SERVER_LIST_REMOTE + "?v=" + UnixSeconds();
   const std::uint64_t serial = mSerial;
-  engine::Http::Client().Send(Request(engine::HttpMethod::Get, url, true),
-                              [serial, url](const engine::HttpResponse& r) {
-                                if (serial != Instance().mSerial || !Config().serverList) return;
-                                if (r.Ok()) {
-                                  Config().serverList(true, r.Text());
-                                } else {
-                                  engine::Log::Error("[LoginMgr.updateServerList] " + url +
-                                                     " failed: " + r.FailureText());
-                                  Config().serverList(false, r.FailureText());
-                                }
-                              });
+  engine::Http::Client().Send(
+      Request(engine::HttpMethod::Get, url, true), [serial, url](const engine::HttpResponse& r) {
+        if (serial != Instance().mSerial || !Config().serverList) return;
+        if (r.Ok()) {
+          Config().serverList(true, r.Text());
+        } else {
+          engine::Log::Error("[LoginMgr.updateServerList] " + url + " failed: " + r.FailureText());
+          Config().serverList(false, r.FailureText());
+        }
+      });
 }
 
 // --- Sizes -----------------------------------------------------------------------------------
@@ -507,11 +505,12 @@ void LoginMgr::StartUpdate() {
   PlayDownloadSound();
 }
 
-engine::Routine LoginMgr::NewUpdating(std::uint64_t serial, std::shared_ptr<engine::HttpCall> call) {
+engine::Routine LoginMgr::NewUpdating(std::uint64_t serial,
+                                      std::shared_ptr<engine::HttpCall> call) {
   while (!call->Done()) {
     if (call->BytesTotal() > 0)
-      UpdatingProgress = static_cast<float>(call->BytesReceived()) /
-                         static_cast<float>(call->BytesTotal());
+      UpdatingProgress =
+          static_cast<float>(call->BytesReceived()) / static_cast<float>(call->BytesTotal());
     co_await engine::EndOfFrame();
     if (serial != mSerial) co_return;
   }
@@ -589,11 +588,12 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
   });
 }
 
-engine::Routine LoginMgr::afterSpeech(std::uint64_t serial, int textId, std::function<void()> then) {
+engine::Routine LoginMgr::afterSpeech(std::uint64_t serial, int textId,
+                                      std::function<void()> then) {
   TTSController* tts = ProjectUtils::GetTTSController();
   if (tts == nullptr) tts = TTSController::Instance();
-  TTSInfoPtr info = tts ? tts->Synthesis(Utils::GetTTSText(textId), engine::SpeechPriority::Normal)
-                        : nullptr;
+  TTSInfoPtr info =
+      tts ? tts->Synthesis(Utils::GetTTSText(textId), engine::SpeechPriority::Normal) : nullptr;
   if (info) {
     const double limit = info->duration * 0.001 + 10.0;
     auto ended = [info] { return info->finished; };

@@ -75,13 +75,13 @@ class LoginMgr {
   // Which request of the flow failed last.
   enum class Failure {
     None,
-    Config,       // no usable update address
-    Version,      // the local or remote version file
-    Install,      // "install.txt", the channel's package address or its size request
-    PatchSize,    // the patch's size request
-    Patch,        // the patch download or unpack
-    NewClient,    // the package download
-    Notice,       // the login notice
+    Config,     // no usable update address
+    Version,    // the local or remote version file
+    Install,    // "install.txt", the channel's package address or its size request
+    PatchSize,  // the patch's size request
+    Patch,      // the patch download or unpack
+    NewClient,  // the package download
+    Notice,     // the login notice
   };
 
   static LoginMgr& Instance();
@@ -161,8 +161,7 @@ class LoginMgr {
   void updateServerList();
   bool saveVersionInfo();
   void deleteAllDataFile();
-  void OnNewClientDone(std::uint64_t serial, const engine::HttpResponse& result,
-                       bool resumed);
+  void OnNewClientDone(std::uint64_t serial, const engine::HttpResponse& result, bool resumed);
   void DownLoadError(const std::string& why);
   void Fail(Failure failure, const std::string& where, const std::string& why);
   engine::HttpRequest Request(engine::HttpMethod method, std::string url, bool small) const;

@@ -62,7 +62,8 @@ bool IsVersionANewer(const Version& a, const Version& b) {
 }
 
 bool NeedInstallNewClient(const Version& remote, const Version& local) {
-  return IsVersionANewer(remote, local) && (remote.major > local.major || remote.minor > local.minor);
+  return IsVersionANewer(remote, local) &&
+         (remote.major > local.major || remote.minor > local.minor);
 }
 
 UpdateKind Decide(const Version& remote, const Version& local) {

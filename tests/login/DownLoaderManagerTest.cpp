@@ -46,7 +46,7 @@ TEST_F(DownLoaderManagerTest, MilestonesPassedAtOnceAreSpokenOnePerReportWithThe
     std::vector<std::string> said;
   } steps[] = {
       {0, {}},
-      {500, {"[speech] 已下载百分之五十"}},  // the 1 % milestone, with the percentage now
+      {500, {"[speech] 已下载百分之五十"}},    // the 1 % milestone, with the percentage now
       {510, {"[speech] 已下载百分之五十一"}},  // then 5 %
       {520, {"[speech] 已下载百分之五十二"}},  // then 10 %
   };

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <random>
 
+#include "common/UpdateService.h"
 #include "engine/FileSystem.h"
 #include "engine/Zip.h"
 #include "login/LoginMgr.h"
 #include "login/PanelTestEnv.h"
 #include "login/UpdateEvent.h"
-#include "common/UpdateService.h"
 #include "support/FakeHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -170,8 +170,7 @@ TEST_F(LoginMgrTest, NothingToUpdateRecordsAnEqualVersionButNeverAnOlderOne) {
     engine::FileSystem::Delete(DataVersionFile());
   }
   // The version file and the list are asked with the time in the query, always afresh.
-  for (const auto& r : server.Requests())
-    EXPECT_TRUE(r.query.starts_with("v=")) << r.target;
+  for (const auto& r : server.Requests()) EXPECT_TRUE(r.query.starts_with("v=")) << r.target;
 }
 
 TEST_F(LoginMgrTest, APackagedVersionNewerThanThePatchedOneDiscardsThePatchedResources) {
@@ -237,10 +236,8 @@ TEST_F(LoginMgrTest, EveryFailedStepOfThePatchEndsInUpdateFailedWithoutANewVersi
     bool offered;
     Failure failure;
   } cases[] = {
-      {"no length in the size answer", NoLength("x"), Route{},
-       false, Failure::PatchSize},
-      {"no patch on the server", Status(404), Status(404), false,
-       Failure::PatchSize},
+      {"no length in the size answer", NoLength("x"), Route{}, false, Failure::PatchSize},
+      {"no patch on the server", Status(404), Status(404), false, Failure::PatchSize},
       {"download fails", Body("abc"), Status(500), true, Failure::Patch},
       {"not an archive", Body("abc"), Body("abc"), true, Failure::Patch},
       {"a broken entry", Body(corrupt), Body(corrupt), true, Failure::Patch},
@@ -315,7 +312,7 @@ TEST_F(LoginMgrTest, ANewClientIsOfferedWithItsChannelsAddressAndOnlyOlderPackag
   const std::string package = Bytes(300000);
   server.Set("/update/install.txt",
              Body("[install]\nother = https://x.example.com/a.apk\nsample = " +
-                           server.Url("/pkg/client.apk") + "\n"));
+                  server.Url("/pkg/client.apk") + "\n"));
   server.Set("/pkg/client.apk", Body(package, true));
   for (const char* name : {"oskaro_1.2.0.apk", "oskaro_1.2.9.apk.temp", "oskaro_1.3.0.apk.temp",
                            "other.txt", "oskaro_notes.txt", "my_oskaro_1.2.0.apk"})
@@ -462,8 +459,8 @@ TEST_F(LoginMgrTest, TheLocalUpdateServiceOffersAndServesThePatchAndThePackage) 
   tools::UpdateService service(served, 0, "1.0.1");
   ASSERT_TRUE(service.Start()) << service.Error();
   const std::string base = "http://127.0.0.1:" + std::to_string(service.Port()) + "/update/";
-  ASSERT_TRUE(engine::FileSystem::WriteText(
-      served / "install.txt", "[install]\nsample = " + base + "oskaro_1.1.0.apk\n"));
+  ASSERT_TRUE(engine::FileSystem::WriteText(served / "install.txt",
+                                            "[install]\nsample = " + base + "oskaro_1.1.0.apk\n"));
   conf = std::make_unique<Share::Conf>(Share::Conf::FromString("[update]\naddress = " + base));
   ASSERT_TRUE(engine::FileSystem::WriteText(dir / "package/res/version.txt", "1.0.0\n"));
 

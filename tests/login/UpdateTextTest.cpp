@@ -20,8 +20,8 @@ TEST_F(UpdateTextTest, SizesAreSpokenInBytesKilobytesOrMegabytes) {
     std::string number;
     std::string unit;
   } cases[] = {
-      {1023, "1023", "字节"},       {1024, "1", "千字节"},       {1536, "2", "千字节"},
-      {1023999, "1000", "千字节"},  {1024000, "1.0", "兆字节"}, {5242880, "5.0", "兆字节"},
+      {1023, "1023", "字节"},      {1024, "1", "千字节"},      {1536, "2", "千字节"},
+      {1023999, "1000", "千字节"}, {1024000, "1.0", "兆字节"}, {5242880, "5.0", "兆字节"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -34,12 +34,9 @@ TEST(VersionTest, NumbersCompareAsNumbersAndTheFirstTwoDecideANewClient) {
     Version local, remote;
     UpdateKind kind;
   } cases[] = {
-      {{1, 2, 9}, {1, 3, 0}, UpdateKind::NewClient},
-      {{1, 9, 9}, {2, 0, 0}, UpdateKind::NewClient},
-      {{1, 2, 9}, {1, 2, 10}, UpdateKind::Patch},
-      {{1, 2, 5}, {1, 2, 3}, UpdateKind::None},
-      {{1, 2, 3}, {1, 2, 3}, UpdateKind::None},
-      {{2, 0, 0}, {1, 9, 9}, UpdateKind::None},
+      {{1, 2, 9}, {1, 3, 0}, UpdateKind::NewClient}, {{1, 9, 9}, {2, 0, 0}, UpdateKind::NewClient},
+      {{1, 2, 9}, {1, 2, 10}, UpdateKind::Patch},    {{1, 2, 5}, {1, 2, 3}, UpdateKind::None},
+      {{1, 2, 3}, {1, 2, 3}, UpdateKind::None},      {{2, 0, 0}, {1, 9, 9}, UpdateKind::None},
       {{1, 5, 0}, {2, 0, 0}, UpdateKind::NewClient},
   };
   for (const auto& c : cases) {

@@ -32,7 +32,8 @@ class UpdateServiceTest : public ::testing::Test {
   static void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
   }
-  engine::HttpResponse Ask(const std::string& target, engine::HttpMethod method = engine::HttpMethod::Get,
+  engine::HttpResponse Ask(const std::string& target,
+                           engine::HttpMethod method = engine::HttpMethod::Get,
                            std::int64_t rangeStart = -1) {
     engine::HttpRequest req;
     req.method = method;
@@ -63,9 +64,9 @@ TEST_F(UpdateServiceTest, ServesItsFilesWithSizesAndRanges) {
 }
 
 TEST_F(UpdateServiceTest, AnswersNothingOutsideItsFolder) {
-  for (const char* target : {"/update/../secret.txt", "/update/%2e%2e/secret.txt", "/secret.txt",
-                             "/update/1.0.1", "/update/missing.txt", "/update/1.0.1/",
-                             "/update//version.txt"}) {
+  for (const char* target :
+       {"/update/../secret.txt", "/update/%2e%2e/secret.txt", "/secret.txt", "/update/1.0.1",
+        "/update/missing.txt", "/update/1.0.1/", "/update//version.txt"}) {
     SCOPED_TRACE(target);
     EXPECT_EQ(Ask(target).status, 404);
   }
