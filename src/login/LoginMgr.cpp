@@ -277,6 +277,11 @@ void LoginMgr::VerifyVersion() {
 engine::Routine LoginMgr::verifyVersion(std::uint64_t serial) {
   const Share::Conf* conf = Config().conf ? Config().conf() : nullptr;
   mUpdateServerPath = ReadUpdateServerPath(conf);
+  // A check that cannot start still ends in a later frame, never inside the caller.
+  if (mUpdateServerPath.empty() || !IsAcceptedAddress(mUpdateServerPath)) {
+    co_await engine::NextFrame();
+    if (serial != mSerial) co_return;
+  }
   if (mUpdateServerPath.empty()) {
     Fail(Failure::Config, "verifyVersion", "no update address in section \"update\"");
     co_return;
@@ -565,11 +570,12 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
       if (!bytes) why = readError;
     }
     if (!ok) {
-      reader.reset();
+      const std::string message = "entry " + e.name + " failed" +
+                                  (why.empty() ? "" : ": " + why) + "; the version stays " +
+                                  mLocalClientVersion;
+      reader.reset();  // the entry belongs to the reader
       engine::FileSystem::Delete(zipFile);
-      Fail(Failure::Patch, "OnZipLoaded",
-           "entry " + e.name + " failed" + (why.empty() ? "" : ": " + why) +
-               "; the version stays " + mLocalClientVersion);
+      Fail(Failure::Patch, "OnZipLoaded", message);
       co_return;
     }
   }
@@ -716,6 +722,8 @@ engine::Routine LoginMgr::verifyNotice(std::uint64_t serial) {
   const Share::Conf* conf = Config().conf ? Config().conf() : nullptr;
   const std::string base = ReadUpdateServerPath(conf);
   if (base.empty() || !IsAcceptedAddress(base)) {
+    co_await engine::NextFrame();
+    if (serial != mSerial) co_return;
     Fail(Failure::Notice, "verifyNotice", "no usable update address");
     co_return;
   }

@@ -290,9 +290,12 @@ TEST_F(LoginMgrTest, AFailedOrSilentVersionRequestEndsInUpdateFailedAndFetchesNo
   conf = std::make_unique<Share::Conf>(
       Share::Conf::FromString("[update]\naddress = http://update.example.com/\n"));
   events.clear();
+  const std::size_t asked = server.RequestCount();
   mgr().VerifyVersion();
+  EXPECT_TRUE(events.empty()) << "the failure comes in a later frame, not inside the call";
   ASSERT_TRUE(UntilEvent("failed"));
   EXPECT_EQ(mgr().LastFailure(), Failure::Config);
+  EXPECT_EQ(server.RequestCount(), asked);
 }
 
 TEST_F(LoginMgrTest, OneCheckAtATime) {
