@@ -16,6 +16,10 @@ mkdir -p "$served/1.0.1"
 cp "$src/update/version.txt" "$served/version.txt"
 cp "$src/update/install.txt" "$served/install.txt"
 cp "$src/update/package.txt" "$served/oskaro_1.1.0.apk"
+# The server list and the login notice lie at the same address when the sample provides them.
+for file in serverlist.xml notice.txt; do
+  if [ -f "$src/update/$file" ]; then cp "$src/update/$file" "$served/$file"; fi
+done
 for suffix in _android _ios ""; do
   "$tool" "$served/1.0.1/1.0.0$suffix.zip" "$src/update/patch/res/patch_note.txt=res/patch_note.txt"
 done

@@ -186,11 +186,11 @@ std::string UpdateService::Answer(const std::string& request) const {
     body.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
   if (range.rfind("bytes=", 0) == 0 && range.find(',') == std::string::npos) {
-    std::string spec = range.substr(6);
-    auto dash = spec.find('-');
+    std::string wanted = range.substr(6);
+    auto dash = wanted.find('-');
     std::int64_t first = -1;
     try {
-      if (dash != std::string::npos && dash > 0) first = std::stoll(spec.substr(0, dash));
+      if (dash != std::string::npos && dash > 0) first = std::stoll(wanted.substr(0, dash));
     } catch (const std::exception&) {
       first = -1;
     }
@@ -200,9 +200,9 @@ std::string UpdateService::Answer(const std::string& request) const {
     }
     if (first >= 0) {
       std::int64_t last = size - 1;
-      if (dash + 1 < spec.size()) {
+      if (dash + 1 < wanted.size()) {
         try {
-          last = std::min<std::int64_t>(last, std::stoll(spec.substr(dash + 1)));
+          last = std::min<std::int64_t>(last, std::stoll(wanted.substr(dash + 1)));
         } catch (const std::exception&) {
         }
       }
