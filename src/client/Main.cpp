@@ -23,8 +23,10 @@
 #include "client/Modules.h"
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
@@ -220,7 +222,16 @@ void Main::DoPrepare() {
   // The platform id stays 0, the test platform, until the platform layer's Init runs.
   if (client::IsTestPlatform() && root != nullptr && root->GetComponent<Fps>() == nullptr)
     root->AddComponent<Fps>();
-  NotAvailable("LoginMgr.Init");
+  LoginMgr::Instance().Init();
+  LoginMgr::SetConfProvider([] { return Main::conf(); });
+  LoginMgr::InstallOnlineHooks();
+  // The version check fetches the server list; the server manager reads it.
+  LoginMgr::SetServerListHandler([](bool ok, const std::string& textOrError) {
+    if (ok)
+      ServerMgr::Instance().OnServerListText(textOrError);
+    else
+      ServerMgr::Instance().OnServerListFailed(textOrError);
+  });
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
 }

@@ -17,6 +17,7 @@ void LoginEvent::Reset() {
   OnWXLoginSuccess.Clear();
   OnSMSLoginSuccess.Clear();
   OnNoticeTXT.Clear();
+  OnNoticeFailed.Clear();
   OnSMSBack.Clear();
   OnEndInputMailBox.Clear();
   OnMailBoxCancel.Clear();

@@ -38,8 +38,10 @@ class LoginEvent {
   static inline engine::Event<int> OnWXLoginErrCode{"LoginEvent.OnWXLoginErrCode"};
   static inline engine::Event<> OnWXLoginSuccess{"LoginEvent.OnWXLoginSuccess"};
   static inline engine::Event<> OnSMSLoginSuccess{"LoginEvent.OnSMSLoginSuccess"};
-  // The login notice text (empty when there is none or it could not be fetched).
+  // The login notice text (empty when there is no notice).
   static inline engine::Event<const std::string&> OnNoticeTXT{"LoginEvent.OnNoticeTXT"};
+  // The notice could not be fetched; a double tap retries (LoginMgr::GetNoticeTTS).
+  static inline engine::Event<> OnNoticeFailed{"LoginEvent.OnNoticeFailed"};
   static inline engine::Event<> OnSMSBack{"LoginEvent.OnSMSBack"};
   // The ends of the account service's requests carry a code: 0 success, the service's code for
   // a refusal, -1 for a request that failed (no answer in time, transport error, malformed

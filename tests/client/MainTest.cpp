@@ -113,8 +113,7 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_NE(AudioController::Instance(), nullptr);
   EXPECT_NE(TTSController::Instance(), nullptr);
   // The steps of subsystems not built yet, in start-up order.
-  std::vector<std::string> order = {"[LoginMgr.Init] not available",
-                                    "[NotificationMgr.Init] not available",
+  std::vector<std::string> order = {"[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
   size_t last = 0;
   for (const auto& c : order) {
