@@ -30,6 +30,7 @@
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
+#include "login/AccountHooks.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
@@ -50,6 +51,8 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
   Settings::MigrateSecrets();
   Settings::Instance().UseRunSpeed(speech.rate);
   client::RegisterModules();
+  // The connection manager asks the account service, the platform and the server list.
+  AccountHooks::Install();
   audio::InstallDevices(realDevices, speech);
   // Sounds wait until start-up has set the preload flag.
   AudioController::PreloadGate = [] {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "client/Modules.h"
+#include "shell/StartupPanels.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Clock.h"
@@ -213,6 +214,10 @@ void HostKeys::Press(std::string_view key) {
       return;
     case Command::KeyMap:
       Say(s.map.SpokenText());
+      return;
+    case Command::Skip:
+      // Outside the start-up chain there is nothing to skip: said as not available.
+      if (!shell::StartupChain::Skip()) engine::NotAvailable("HostKeys.Skip");
       return;
     default:
       break;

@@ -8,6 +8,8 @@
 //   engine::Input as Escape, which Main turns into the back-key panel;
 // - a walking command holds a touch that drags from the screen centre (KeyGestures::Walker);
 // - the key-map command says the whole map (client::Say: spoken and printed);
+// - the skip command leaves the start-up chain for the login (shell::StartupChain::Skip);
+//   outside the chain it answers "not available";
 // - the quit command asks first: the same key again or Enter quits (Engine::Quit), any other
 //   key cancels and is not acted on.
 // While a shown text field has the focus (engine::ui::UIInput::Focused) the keys type into it

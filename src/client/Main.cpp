@@ -21,10 +21,17 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/AuthMgr.h"
+#include "login/HintController.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
+#include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "shell/StartupPanels.h"
 #include "ui/ViewManager.h"
 
 using engine::NotAvailable;
@@ -93,6 +100,11 @@ engine::Routine Main::StartUp() {
   mInputState = false;
   mReview = false;
   Instance() = this;
+  // The back-key panel clears the flag however it goes, so the key always opens it again.
+  static const auto backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
+    if (Instance()) Instance()->mInputState = false;
+  });
+  (void)backKeyToken;
   engine::Device::SetTargetFrameRate(30);
 #ifndef NDEBUG
   engine::Device::SetRunInBackground(true);
@@ -104,9 +116,11 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
+  HintController::InstallFactory();
+  HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
-  NotAvailable("PlatformMgr.Init");
+  PlatformMgr::Instance().Init();
   ViewManager::GetInstance().Init(root);
 
   mStage = "common resources";
@@ -135,8 +149,13 @@ engine::Routine Main::StartUp() {
   mStage = "prepare";
   co_await Prepare();
 
-  NotAvailable("AuthMgr.Init");
-  NotAvailable("PlatformMgr.initConf");
+  AuthMgr::Ins().Init(*Config(), mReview);
+  MistAlpha = AuthMgr::Ins().MistAlpha();
+  PlatformMgr::Instance().initConf(*Config());
+  shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
+  shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
+    client::Say(client::kNotAvailableText);
+  };
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();
@@ -203,7 +222,16 @@ void Main::DoPrepare() {
   // The platform id stays 0, the test platform, until the platform layer's Init runs.
   if (client::IsTestPlatform() && root != nullptr && root->GetComponent<Fps>() == nullptr)
     root->AddComponent<Fps>();
-  NotAvailable("LoginMgr.Init");
+  LoginMgr::Instance().Init();
+  LoginMgr::SetConfProvider([] { return Main::conf(); });
+  LoginMgr::InstallOnlineHooks();
+  // The version check fetches the server list; the server manager reads it.
+  LoginMgr::SetServerListHandler([](bool ok, const std::string& textOrError) {
+    if (ok)
+      ServerMgr::Instance().OnServerListText(textOrError);
+    else
+      ServerMgr::Instance().OnServerListFailed(textOrError);
+  });
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
 }
@@ -334,6 +362,17 @@ bool Main::UnzipFile(const std::string& zipFilePath, const std::string& outputPa
 
 void Main::Tick() {
   // The back key acts on every platform: the terminal host's Escape is the phone's back key.
+  if (mInputState) {
+    // A back-key panel that could not load would otherwise hold the flag for good.
+    ViewManager& vm = ViewManager::GetInstance();
+    ui::ViewType backKey = ViewManager::Name2Type("BackKeyPanel");
+    if (backKey && !vm.IsShow(backKey) && !vm.IsLoading(backKey)) {
+      mInputState = false;
+      // Its layout is missing from the package: the key's press is answered all the same.
+      engine::Log::Info("[Main.Tick] the back-key panel did not open");
+      client::Say(client::kNotAvailableText);
+    }
+  }
   if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState) {
     mInputState = true;
     ViewManager::GetInstance().ShowView("BackKeyPanel");

@@ -6,11 +6,17 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "net/MessageRegistry.h"
+#include "login/AuthMgr.h"
+#include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ShellViews.h"
+#include "shell/StartupPanels.h"
 #include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
@@ -49,7 +55,12 @@ RootState& State() {
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
       {"views", nullptr, &ui::RegisterViews, nullptr},
-      // The reconnect panel, the settings panel and the GM console.
+      // The shared boxes and panels: message, alert, back key, waiting, caption.
+      {"shell", nullptr, &shell::RegisterViews, nullptr},
+      // The start-up chain: splash, intro and opening panels.
+      {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
+      // The login library's panels: reconnect, settings, GM console, main menu, hints, the
+      // simple reward and general panels.
       {"login", nullptr, &login::RegisterViews, nullptr},
   };
   return rows;
@@ -159,6 +170,10 @@ void ResetModules() {
   RootState& st = State();
   st.managersInited = false;
   st.testManagers.clear();
+  AuthMgr::Reset();
+  PlatformMgr::Reset();
+  ServerMgr::Reset();
+  LoginEvent::Reset();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);

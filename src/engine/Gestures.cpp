@@ -275,6 +275,7 @@ constexpr CommandInfo kCommands[] = {
     {Command::WalkLeft, "walk-left", "walk left (in the world)", "向左走"},
     {Command::WalkRight, "walk-right", "walk right (in the world)", "向右走"},
     {Command::KeyMap, "key-map", "speak and print this key map", "朗读按键说明"},
+    {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头"},
     {Command::Quit, "quit",
      "quit (asks first: press it again or Enter to confirm, any other key cancels)", "退出游戏"},
 };

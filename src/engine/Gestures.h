@@ -161,6 +161,7 @@ enum class Command {
   WalkRight,
   KeyMap,  // the host speaks and prints the key map
   Quit,    // the host asks, then quits
+  Skip,    // the host skips the start-up introduction to the login
 };
 
 // The command's name in key map files ("previous", "next", "back", "close-all", ...), and back.

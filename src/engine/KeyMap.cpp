@@ -35,6 +35,7 @@ KeyMap KeyMap::BuiltIn() {
       {"d", Command::WalkRight},
       {"F1", Command::KeyMap},
       {"?", Command::KeyMap},
+      {"Tab", Command::Skip},
       {"q", Command::Quit},
   };
   return m;

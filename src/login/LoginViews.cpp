@@ -1,9 +1,12 @@
 #include "login/LoginViews.h"
 
+#include "login/GeneralPanel.h"
 #include "login/GmConsole.h"
+#include "login/HintPanel.h"
 #include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
+#include "login/SimpleRewardPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace login {
@@ -13,6 +16,9 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MainPanel>();
+  registry.AddView<HintPanel>();
+  registry.AddView<SimpleRewardPanel>();
+  registry.AddView<GeneralPanel>();
 }
 
 }  // namespace login

@@ -142,6 +142,10 @@ OnlineHooks& OnlineMgr::Hooks() {
   return *HookSlot();
 }
 
+std::shared_ptr<OnlineHooks> OnlineMgr::SharedHooks() {
+  return HookSlot();
+}
+
 const char* OnlineMgr::StatusName(OnlineStatus status) {
   switch (status) {
     case OnlineStatus::Idle:

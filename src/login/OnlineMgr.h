@@ -81,6 +81,8 @@ class OnlineMgr : public Net::Manager {
   // Installs the login road's answers; none restores the not-available defaults.
   static void SetHooks(std::shared_ptr<OnlineHooks> hooks);
   static OnlineHooks& Hooks();
+  // The installed hooks themselves, for hooks that answer some questions and pass the rest on.
+  static std::shared_ptr<OnlineHooks> SharedHooks();
   static const char* StatusName(OnlineStatus status);
   // Loads the empty scene (cfg::Consts::EMPTY_SCENE_NAME) through the loader and ends when the
   // load has finished, failed or timed out (logged under `caller`).

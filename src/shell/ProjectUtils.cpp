@@ -25,7 +25,10 @@
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "shell/ShellServices.h"
+#include "shell/ViewQueue.h"
 #include "ui/View.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewType.h"
 
 using shell::ShellServices;
 
@@ -71,7 +74,8 @@ void ProjectUtils::Init() {
   if (f.logicTreeController) self.mLogicTreeController = f.logicTreeController(*go);
   if (f.guideController) self.mGuideController = f.guideController(*go);
   if (f.hintController) self.mHintController = f.hintController(*go);
-  if (f.viewQueue) self.mViewQueue = f.viewQueue(*go);
+  // The pop-up queue is the shell's own; a factory may still put another in its place.
+  self.mViewQueue = f.viewQueue ? f.viewQueue(*go) : &go->AddComponent<ViewQueue>();
   if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();
 
   // The audio engine and the listener are objects of the first scene; on this host the audio
@@ -178,7 +182,7 @@ AudioListener* ProjectUtils::GetAudioListener() {
 void ProjectUtils::PlayAudio(int audioCfgId, float volume, float stereoPan,
                              const std::string& postfix) {
   if (audioCfgId <= 0) return;
-  ShellServices::Speech().PlayAudio(audioCfgId, volume, stereoPan, postfix);
+  AudioController::PlayAudio(audioCfgId, volume, stereoPan, postfix);
 }
 
 void ProjectUtils::PlayAudioSwipeLeft() {
@@ -266,12 +270,23 @@ void ProjectUtils::PlayAudioUseCanJuan(int canjuanItemId) {
 
 // --- Page tips -------------------------------------------------------------------------------
 
+namespace {
+
+// Speaks at priority Normal; null when there is no speech controller.
+TTSInfoPtr SpeakNormal(const std::string& text) {
+  TTSController* tts = TTSController::Instance();
+  if (tts == nullptr) return nullptr;
+  return tts->Synthesis(text, TTSController::Normal);
+}
+
+}  // namespace
+
 void ProjectUtils::AlreadyFirstPage() {
-  ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_ALREADY_FIRST_PAGE));
+  SpeakNormal(Utils::GetTTSText(TTS_ALREADY_FIRST_PAGE));
 }
 
 void ProjectUtils::AlreadyLastPage() {
-  ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_ALREADY_LAST_PAGE));
+  SpeakNormal(Utils::GetTTSText(TTS_ALREADY_LAST_PAGE));
 }
 
 std::string ProjectUtils::GetPageTips(int pageNum, int page) {
@@ -362,6 +377,19 @@ void ProjectUtils::GetIPType(const std::string& host, std::string& newHost, Addr
 
 // --- Closing panels --------------------------------------------------------------------------
 
+namespace {
+
+// The panel classes of the names; a class that never registered has no panel, so leaving it
+// out of a kept set changes nothing.
+std::set<ui::ViewType> ViewTypes(const std::set<std::string>& names) {
+  std::set<ui::ViewType> out;
+  for (const std::string& name : names)
+    if (ui::ViewType t = ui::FindViewType(name)) out.insert(t);
+  return out;
+}
+
+}  // namespace
+
 std::set<std::string> ProjectUtils::KeptPanels(bool includeAlwaysShow) {
   std::set<std::string> keep{"MistPanel", "TTSTipPanel", "ReconnectPanel"};
   if (!includeAlwaysShow) {
@@ -381,12 +409,12 @@ void ProjectUtils::CloseAllPanel(ui::View* view, bool tts, bool includeAlwaysSho
   if (view != nullptr) ctx.viewGo = &view->Owner();
   if (engine::SceneObject* go = ctx.viewGo.Get()) {
     go->SetActive(false);
-    ShellServices::Panels().ShowModalView("WaitingPanel");
+    ViewManager::GetInstance().ShowModalView("WaitingPanel");
   }
 
   if (tts) {
     PlayAudioUIClose();
-    TTSInfoPtr info = ShellServices::Speech().SynthesisNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
+    TTSInfoPtr info = SpeakNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
     if (info && info->succeed) {
       // The speech controller reports the end also when a later speech cuts the notice off,
       // so the close always completes.
@@ -405,7 +433,10 @@ void ProjectUtils::FinishClose(const CloseContext& ctx) {
   try {
     if (engine::SceneObject* go = ctx.viewGo.Get()) go->SetActive(true);
     closeAllPanel(ctx.includeAlwaysShow);
-    if (ctx.viewGo.Get() != nullptr) ShellServices::Panels().HideView("WaitingPanel");
+    if (ctx.viewGo.Get() != nullptr) {
+      if (ui::ViewType waiting = ui::FindViewType("WaitingPanel"))
+        ViewManager::GetInstance().HideView(waiting);
+    }
   } catch (const std::exception& e) {
     engine::Log::Exception(e, "[ProjectUtils.CloseAllPanel]");
   }
@@ -413,12 +444,12 @@ void ProjectUtils::FinishClose(const CloseContext& ctx) {
 
 void ProjectUtils::closeAllPanel(bool includeAlwaysShow) {
   OnPanelsReset.Raise();
-  ShellServices::Panels().HideAllExcept(KeptPanels(includeAlwaysShow));
+  ViewManager::GetInstance().HideAllExcept(ViewTypes(KeptPanels(includeAlwaysShow)));
   OnPanelsClosed.Raise(includeAlwaysShow);
 }
 
 void ProjectUtils::DestroyAllPanel() {
-  ShellServices::Panels().DestroyAllExcept({"MistPanel", "TTSTipPanel"});
+  ViewManager::GetInstance().DestroyAllExcept(ViewTypes({"MistPanel", "TTSTipPanel"}));
 }
 
 // --- Entering maps, battles and plots --------------------------------------------------------
@@ -540,8 +571,7 @@ engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
     co_return;
   }
   const int loadMapCfgId = plot->loadMapCfgId;
-  shell::ISpeechAndSound& sound = ShellServices::Speech();
-  if (sound.HasAudioController()) sound.ReleaseAll(false);
+  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(false);
 
   if (loadMapCfgId < 1) {
     auto task = LoadTask::Make(cfg::Consts::EMPTY_SCENE_NAME, LoadTask::ResType::Scene);
@@ -568,6 +598,8 @@ engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
   }
 
   ShellServices::Story().PlayPlot(plotCfgId);
-  if (loadMapCfgId > 0) ShellServices::Speech().InitScene();
+  if (loadMapCfgId > 0) {
+    if (AudioController* ac = AudioController::Instance()) ac->InitScene();
+  }
   guard.Release();
 }

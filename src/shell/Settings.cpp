@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include "audio/AudioController.h"
 #include "audio/TTSController.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
 #include "engine/SecretStore.h"
-#include "shell/ShellServices.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void Settings::Init() {
 }
 
 void Settings::SetTTSSpeed(int ttsSpeed, bool save) {
-  shell::ShellServices::Speech().SetSpeed(ttsSpeed);
+  if (TTSController* tts = TTSController::Instance()) tts->SetSpeed(ttsSpeed);
   mTTSSpeed = ttsSpeed;
   TTSController::UseSavedVoice(mTTSSpeed, mTTSSpeaker);
   if (save) StoreInt(KEY_TTS_SPEED, mTTSSpeed);
@@ -137,14 +137,14 @@ void Settings::SetTTSSpeaker(int speaker) {
   mTTSSpeaker = speaker;
   TTSController::UseSavedVoice(mTTSSpeed, mTTSSpeaker);
   StoreInt(KEY_TTS_SPEAKER, mTTSSpeaker);
-  shell::ShellServices::Speech().SetSpeaker(speaker);
+  if (TTSController* tts = TTSController::Instance()) tts->SetSpeaker(speaker);
 }
 
 void Settings::SetMusicVolume(float musicVolume) {
   mMusicVolume = musicVolume;
   Prefs().SetFloat(KEY_MUSIC_VOLUME, mMusicVolume);
   Prefs().Save();
-  shell::ShellServices::Speech().SetMusicVolume(musicVolume);
+  if (AudioController* ac = AudioController::Instance()) ac->SetMusicVolume(musicVolume);
 }
 
 void Settings::SaveSettings() {

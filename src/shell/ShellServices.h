@@ -9,19 +9,17 @@
 // close of all panels, a battle entered, the settings saved, the login deleted) goes out as
 // events of ProjectUtils and Settings that the subsystems join.
 //
-// The panels and speech they reach are the real ViewManager and TTSController by default; the
-// interfaces exist so that tests can put fakes in their place. Every null default of a later
-// subsystem logs "[Class.Method] not available" once and does nothing; where doing nothing
-// would leave a caller waiting, it reports failure instead (a map that cannot load, a wait that
-// ends at once).
+// The panels, the speech and the sounds are not behind such interfaces: the shell opens panels
+// through the ViewManager (by name through the view registry) and calls the TTSController and
+// the AudioController directly. Every null default of a later subsystem logs "[Class.Method] not
+// available" once and does nothing; where doing nothing would leave a caller waiting, it reports
+// failure instead (a map that cannot load, a wait that ends at once).
 //
 // Main thread only.
 
 #include <memory>
-#include <set>
 #include <string>
 
-#include "audio/TTSInfo.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -29,35 +27,6 @@ class SceneObject;
 }
 
 namespace shell {
-
-// ViewManager: the kept or destroyed panels are named by class.
-class IPanels {
- public:
-  virtual ~IPanels() = default;
-  virtual void HideAllExcept(const std::set<std::string>& keep);
-  virtual void DestroyAllExcept(const std::set<std::string>& keep);
-  // ViewManager.ShowModalView by class name, layer -1 and no parameter.
-  virtual void ShowModalView(const std::string& name);
-  virtual void HideView(const std::string& name);
-  virtual bool IsShow(const std::string& name);
-};
-
-// TTSController and the audio engine.
-class ISpeechAndSound {
- public:
-  virtual ~ISpeechAndSound() = default;
-  // Speaks at priority Normal; null when there is no speech controller.
-  virtual TTSInfoPtr SynthesisNormal(const std::string& text);
-  virtual void SetSpeed(int speed);
-  virtual void SetSpeaker(int speaker);
-  // AudioController.SetMusicVolume (decibels).
-  virtual void SetMusicVolume(float musicVolume);
-  virtual bool HasAudioController();
-  virtual void ReleaseAll(bool includeUI);
-  virtual void InitScene();
-  // One play-through of an audio-table sound at the world origin (AudioController.PlayAudio).
-  virtual void PlayAudio(int audioCfgId, float volume, float stereoPan, const std::string& postfix);
-};
 
 // MapMgr and RoleMgr (world scene and navigation, player role).
 class IWorld {
@@ -99,14 +68,10 @@ class IStory {
 
 class ShellServices {
  public:
-  static IPanels& Panels();
-  static ISpeechAndSound& Speech();
   static IWorld& World();
   static IBattle& Battle();
   static IStory& Story();
 
-  static void SetPanels(std::shared_ptr<IPanels> s);
-  static void SetSpeech(std::shared_ptr<ISpeechAndSound> s);
   static void SetWorld(std::shared_ptr<IWorld> s);
   static void SetBattle(std::shared_ptr<IBattle> s);
   static void SetStory(std::shared_ptr<IStory> s);

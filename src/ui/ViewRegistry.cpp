@@ -12,8 +12,10 @@
 #include "ui/UIImage.h"
 #include "ui/UISceneObjectList.h"
 #include "ui/UIScreenAdapt.h"
+#include "ui/UIScrollPanel.h"
 #include "ui/UITextFrame.h"
 #include "ui/ViewManager.h"
+#include "ui/VisibleSyncer.h"
 
 namespace ui {
 
@@ -183,6 +185,14 @@ void RegisterLayoutTypes() {
   });
   Layout::Register("CommonList", [](SceneObject& o, const Json::Value&, LayoutContext&) {
     o.AddComponent<CommonList>();
+  });
+  RegisterScrollPanelTypes();
+  Layout::Register("VisibleSyncer", [](SceneObject& o, const Json::Value& e, LayoutContext& c) {
+    auto& v = o.AddComponent<VisibleSyncer>();
+    ReadObjectList(o, e, c, &v.fromLayout, "VisibleSyncer");
+  });
+  Layout::Register("SingleButton", [](SceneObject& o, const Json::Value&, LayoutContext&) {
+    o.AddComponent<SingleButton>();
   });
 }
 

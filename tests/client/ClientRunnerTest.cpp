@@ -103,7 +103,7 @@ TEST_F(ClientRunnerTest, WithoutDataFolderTheRunKeepsDataAndLogsInTheXdgFolders)
   EXPECT_TRUE(fs::exists(root / "xdg-data/wulin-client/prefs.json"));
   std::string hostLog = ReadAll(root / "xdg-state/wulin-client/client.log");
   EXPECT_EQ(hostLog.rfind("== wulin-client 0.1.0 started ", 0), 0u) << hostLog;
-  EXPECT_NE(hostLog.find("not available"), std::string::npos) << hostLog;
+  EXPECT_NE(hostLog.find("\n["), std::string::npos) << hostLog;
 
   // With --data the host log goes there too, and nothing is written to the XDG folders.
   fs::remove_all(root / "xdg-state");

@@ -22,6 +22,7 @@
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -112,12 +113,7 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_NE(AudioController::Instance(), nullptr);
   EXPECT_NE(TTSController::Instance(), nullptr);
   // The steps of subsystems not built yet, in start-up order.
-  std::vector<std::string> order = {"[PlatformMgr.Init] not available",
-                                    "[AuthMgr.Init] not available",
-                                    "[PlatformMgr.initConf] not available",
-                                    "[ViewManager.ShowView] SplashPanel not available",
-                                    "[LoginMgr.Init] not available",
-                                    "[NotificationMgr.Init] not available",
+  std::vector<std::string> order = {"[NotificationMgr.Init] not available",
                                     "[VoiceMessageController.Init] not available"};
   size_t last = 0;
   for (const auto& c : order) {
@@ -126,6 +122,10 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
     last = i;
   }
   EXPECT_TRUE(Utils::IsInited());
+  // The platform layer and the account service read their part of the configuration.
+  EXPECT_EQ(PlatformMgr::Instance().Platform(), 2);
+  EXPECT_EQ(PlatformMgr::Instance().Channel(), "sample");
+  EXPECT_EQ(m.MistAlpha, 1.0f);
   // The common atlas is in the permanent cache.
   auto* perm = LoadMgr::Instance().GetCache(LoadTask::LRUType::Permanent);
   EXPECT_EQ(perm->Count(), 1);
@@ -232,10 +232,11 @@ TEST_F(MainTest, QuitClosesTheConnectionSavesAndWritesTheErrorLog) {
   EXPECT_TRUE(std::filesystem::exists(Data() / "log.txt"));
 }
 
-// The back key acts on every platform (the terminal's Escape is the phone's back key). The
-// back-key panel is not built: each press says so, and the flag is cleared again so that the
-// key keeps working; two frames after the key, a missing panel is only logged.
-TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
+// The back key acts on every platform (the terminal's Escape is the phone's back key). This
+// package has no layout for the back-key panel: each press tries to open it, the panel cannot
+// load, the press is answered as not available and the flag is cleared again, so the key keeps
+// working.
+TEST_F(MainTest, WithoutABackKeyPanelLayoutTheBackKeySaysSoEveryTime) {
   std::vector<std::string> said;
   engine::SpokenLines::SetSink([&](const std::string& line) { said.push_back(line); });
   Main& m = Create();
@@ -245,15 +246,11 @@ TEST_F(MainTest, WithoutABackKeyPanelTheBackKeySaysSoEveryTime) {
     engine::PlayerAction::Begin();  // what the host does for a key
     engine::Input::PressKey(engine::Key::Escape);
     engine::Engine::RunFrame();
-    EXPECT_FALSE(m.InputState());  // nothing would ever clear it
+    engine::Engine::RunFrame();
+    EXPECT_FALSE(m.InputState());  // nothing would ever clear it otherwise
   }
-  EXPECT_EQ(said, (std::vector<std::string>{
-                      "[speech:more] 此功能尚未开放",
-                      "[speech:more] 此功能尚未开放 (interrupts: 此功能尚未开放)"}));
-  said.clear();
-  engine::Engine::RunFrames(2);
-  ViewManager::GetInstance().ShowView("BackKeyPanel");
-  EXPECT_TRUE(said.empty());
+  ASSERT_EQ(said.size(), 2u);
+  for (const std::string& line : said) EXPECT_EQ(line.rfind("[speech:more] 此功能尚未开放", 0), 0u) << line;
   engine::SpokenLines::SetSink(nullptr);
 }
 

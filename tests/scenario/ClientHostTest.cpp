@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,7 @@ TEST_F(ClientHostTest, F1SpeaksAndPrintsTheKeyMap) {
 }
 
 TEST_F(ClientHostTest, EscapeReachesTheBackKeyPath) {
-  // The back-key panel is not built yet: the back key's path ends in the line that says so.
+  // The package has no layout for the back-key panel: the back key is answered as not available.
   ClientProcess c(Client({"--headless"}));
   c.Send("\x1b");
   ExpectLine(c, "此功能尚未开放");
@@ -216,5 +217,76 @@ TEST_F(ClientHostTest, InATerminalTheQuitKeyQuitsAndPutsTheTerminalBack) {
   EXPECT_EQ(exit->code, 0) << c.Transcript();
   EXPECT_TRUE(c.TerminalInLineMode());
 }
+
+#ifdef CLIENT_SAMPLE_PACKAGE
+// The start-up chain on the sample package: the intro's stages are spoken one per double tap
+// (the sample has no recorded narrations, so each stage speaks its text), a right swipe sets
+// the speed and announces it, and the opening (sound, logo, fade) hands over to the login
+// panel, which this client does not have yet and says so.
+class StartupChainTest : public ClientHostTest {
+ protected:
+  ClientProcess::Options Sample(std::vector<std::string> extra) {
+    ClientProcess::Options o = Client(std::move(extra));
+    o.args[1] = sample.string();
+    return o;
+  }
+  bool HaveSample() const { return fs::exists(sample / "res" / "config.txt"); }
+  std::string HostLog() const {
+    std::ifstream in(root / "data" / "client.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  const fs::path sample = CLIENT_SAMPLE_PACKAGE;
+};
+
+TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLogin) {
+  if (!HaveSample()) GTEST_SKIP() << "no sample package (scripts/sample.sh builds it)";
+  ClientProcess c(Sample({"--headless"}));
+  ASSERT_TRUE(c.Started());
+  ExpectLine(c, "[speech] 欢迎来到声音的江湖");  // text 46, once the slogan has played
+  c.Send("\r");
+  ExpectLine(c, "[speech] 单指左右滑动选择");  // 47
+  c.Send("\r");
+  ExpectLine(c, "[speech] 现在设置语速");  // 85: a first run sets the speed
+  c.Send("\x1b[C");
+  ExpectLine(c, "[speech] 语速六");  // 87 at the new speed
+  c.Send("\r");
+  ExpectLine(c, "[speech] 介绍结束");  // 86
+  c.Send("\r");
+  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off.
+  ExpectLine(c, "此功能尚未开放");
+  c.CloseInput();
+  ExpectExit(c, 0);
+  const std::string log = HostLog();
+  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
+  EXPECT_NE(log.find("[ViewManager.ShowView] LoginPanel not available"), std::string::npos)
+      << log;
+  // The intro counts as completed: a second start leaves it after the second stage.
+  ClientProcess again(Sample({"--headless"}));
+  ExpectLine(again, "[speech] 欢迎来到声音的江湖");
+  again.Send("\r");
+  ExpectLine(again, "[speech] 单指左右滑动选择");
+  again.Send("\r");
+  ExpectLine(again, "此功能尚未开放");
+  again.CloseInput();
+  ExpectExit(again, 0);
+  for (const std::string& line : again.Lines())
+    EXPECT_EQ(line.find("现在设置语速"), std::string::npos) << again.Transcript();
+}
+
+TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
+  if (!HaveSample()) GTEST_SKIP() << "no sample package (scripts/sample.sh builds it)";
+  ClientProcess c(Sample({"--headless"}));
+  ExpectLine(c, "[speech] 欢迎来到声音的江湖");
+  c.Send("\t");
+  ExpectLine(c, "此功能尚未开放");  // the login panel is not built yet
+  c.CloseInput();
+  ExpectExit(c, 0);
+  for (const std::string& line : c.Lines())
+    EXPECT_EQ(line.find("单指左右滑动选择"), std::string::npos) << c.Transcript();
+  const std::string log = HostLog();
+  EXPECT_NE(log.find("[StartupChain.Skip] the start-up chain is skipped"), std::string::npos);
+  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
+}
+#endif
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Closing every panel (with and without the spoken notice) and the serialised routines that
-// enter a map, a battle or a plot, on the fake clock with recording fakes.
+// enter a map, a battle or a plot, on the fake clock with the real panels, speech and audio and
+// recording fakes of the world, battle and story.
 
 #include "ShellTestEnv.h"
 #include "audio/AudioListener.h"
+#include "audio/AudioRoom.h"
 #include "common/TableWriter.h"
 #include "config/BattleTables.h"
 #include "config/TaskTables.h"
@@ -26,33 +28,45 @@ class CloseAllPanelTest : public ShellTest {
     row.id = ProjectUtils::TTS_CLOSE_PANEL;
     row.content = "关闭";
     cfg::Strings::Load(tools::TableWriter::Write(std::vector<cfg::Strings>{row}));
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(9)}));
     panelGo = engine::SceneObject::Create("CallingPanel");
     panel = &panelGo->AddComponent<CallingPanel>();
+    OpenPanels();
+  }
+  // The panels every close keeps are still shown; the guide and grab panels only when the
+  // always-shown ones are kept.
+  void ExpectKept(bool includeAlwaysShow) {
+    for (const char* n : {"MistPanel", "TTSTipPanel", "ReconnectPanel"}) EXPECT_TRUE(Shown(n)) << n;
+    for (const char* n : {"GuidePanel", "GrabPanel"}) EXPECT_EQ(Shown(n), !includeAlwaysShow) << n;
+    EXPECT_FALSE(Shown("PanelA"));
   }
   engine::SceneObject* panelGo = nullptr;
   CallingPanel* panel = nullptr;
 };
 
-const char* const kKeepAll =
-    "hideAllExcept(GrabPanel,GuidePanel,MistPanel,ReconnectPanel,TTSTipPanel)";
-const char* const kKeepFew = "hideAllExcept(MistPanel,ReconnectPanel,TTSTipPanel)";
+// What hiding all panels but the kept ones hides of the open panels (OpenPanels).
+const char* const kKeepAll = "hidden(PanelA)";
 
 TEST_F(CloseAllPanelTest, ClosingWithoutSpeechRunsEveryStepAtOnce) {
   ProjectUtils::CloseAllPanel(nullptr, false, false);
   EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "mainPanel.reset", kKeepAll, "team.showIfCan",
                                      "spring.showIfCan", "attack.showIfCan"}));
+  ExpectKept(false);
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
 }
 
 TEST_F(CloseAllPanelTest, IncludingTheAlwaysShownPanelsLeavesTheChatPanelsClosed) {
   ProjectUtils::closeAllPanel(true);
-  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepFew}));
+  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", "hidden(GuidePanel)", "hidden(GrabPanel)",
+                                     "hidden(PanelA)"}));
+  ExpectKept(true);
 }
 
 TEST_F(CloseAllPanelTest, SpokenCloseWaitsForTheNoticeAndDropsCallsMeanwhile) {
   ProjectUtils::CloseAllPanel(panel, true, false);
-  EXPECT_EQ(calls,
-            (shelltest::Calls{"team.hide", "showModal(WaitingPanel)", "cue(9)", "speak(关闭)"}));
+  EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)",
+                                     "[speech] 关闭"}));
   EXPECT_FALSE(panelGo->ActiveSelf());
   EXPECT_TRUE(ProjectUtils::IsClosingAllPanel());
 
@@ -61,22 +75,29 @@ TEST_F(CloseAllPanelTest, SpokenCloseWaitsForTheNoticeAndDropsCallsMeanwhile) {
   EXPECT_EQ(calls.size(), 4u);
 
   calls.clear();
-  speech->FinishLast();
+  FinishSpeech();
   EXPECT_TRUE(panelGo->ActiveSelf());
-  EXPECT_EQ(calls,
-            (shelltest::Calls{"mainPanel.reset", kKeepAll, "team.showIfCan", "spring.showIfCan",
-                              "attack.showIfCan", "hide(WaitingPanel)"}));
+  // The waiting panel is not kept: the close hides it with the others.
+  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepAll, "hidden(WaitingPanel)",
+                                     "team.showIfCan", "spring.showIfCan", "attack.showIfCan"}));
+  EXPECT_FALSE(Shown("WaitingPanel"));
+  ExpectKept(false);
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
 }
 
 TEST_F(CloseAllPanelTest, RefusedNoticeClosesAtOnceWithinTheSameCall) {
-  speech->refuse = true;
+  // A speech of a higher priority is running: the notice is refused.
+  tts->Synthesis("请稍候", TTSController::More);
+  calls.clear();
   ProjectUtils::CloseAllPanel(panel, true, false);
   EXPECT_EQ(calls,
-            (shelltest::Calls{"team.hide", "showModal(WaitingPanel)", "cue(9)", "speak(关闭)",
-                              "mainPanel.reset", kKeepAll, "team.showIfCan", "spring.showIfCan",
-                              "attack.showIfCan", "hide(WaitingPanel)"}));
+            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)",
+                              "[speech refused] 关闭", "mainPanel.reset", kKeepAll,
+                              "hidden(WaitingPanel)", "team.showIfCan", "spring.showIfCan",
+                              "attack.showIfCan"}));
+  EXPECT_FALSE(Shown("WaitingPanel"));
   EXPECT_TRUE(panelGo->ActiveSelf());
+  ExpectKept(false);
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
 }
 
@@ -85,14 +106,23 @@ TEST_F(CloseAllPanelTest, ACallingPanelDestroyedDuringTheNoticeIsSkipped) {
   panelGo->Destroy();
   engine::Engine::RunFrame();
   calls.clear();
-  speech->FinishLast();
-  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepFew}));
+  FinishSpeech();
+  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", "hidden(GuidePanel)", "hidden(GrabPanel)",
+                                     "hidden(PanelA)", "hidden(WaitingPanel)"}));
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
 }
 
 TEST_F(CloseAllPanelTest, DestroyAllPanelKeepsTheMistAndSpeechTipPanels) {
   ProjectUtils::DestroyAllPanel();
-  EXPECT_EQ(calls, (shelltest::Calls{"destroyAllExcept(MistPanel,TTSTipPanel)"}));
+  Frame();
+  ViewManager& vm = ViewManager::GetInstance();
+  EXPECT_EQ(vm.CachedCount(), 2);
+  EXPECT_TRUE(vm.IsCached(ui::ViewTypeOf<shelltest::MistPanel>()));
+  EXPECT_TRUE(vm.IsCached(ui::ViewTypeOf<shelltest::TTSTipPanel>()));
+  const auto& events = uitest::Hooks::events;
+  for (const char* destroyed : {"ReconnectPanel.destroy", "GuidePanel.destroy", "GrabPanel.destroy",
+                                "PanelA.destroy"})
+    EXPECT_NE(std::find(events.begin(), events.end(), destroyed), events.end()) << destroyed;
 }
 
 class EnteringTest : public ShellTest {
@@ -118,6 +148,11 @@ class EnteringTest : public ShellTest {
     withoutMap.id = 2;
     withoutMap.loadMapCfgId = 0;
     cfg::PlotCfg::Load(tools::TableWriter::Write(std::vector<cfg::PlotCfg>{withMap, withoutMap}));
+    cfg::AudioCfg music = shelltest::CueRow(30);
+    music.type = cfg::AudioType::MinorMusic;
+    music.loop = true;
+    cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{music}));
+    OpenPanels();
   }
   void TearDown() override {
     engine::Engine::SetSceneLoader(nullptr);
@@ -128,6 +163,14 @@ class EnteringTest : public ShellTest {
     w.AddText(asset + ".json", "{}");
     std::filesystem::create_directories((Package() / path).parent_path());
     ASSERT_TRUE(w.WriteTo(Package() / path));
+  }
+  // An audio room of the scene, not yet collected by the audio engine (index -1).
+  AudioRoom* SceneRoom() {
+    auto* go = engine::SceneObject::Create("Room");
+    go->SetPersistent(true);
+    auto* room = &go->AddComponent<AudioRoom>();
+    room->index = -1;
+    return room;
   }
   bool Has(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -193,25 +236,43 @@ TEST_F(EnteringTest, EnterBattleMovesTheListenerToTheFieldsEar) {
 }
 
 TEST_F(EnteringTest, PlotWithoutAMapLoadsTheEmptySceneAndNoSceneAudio) {
+  AudioPtr music = ac->Create(30, nullptr, {}, "");  // a sound of the old scene
+  AudioRoom* room = SceneRoom();
   auto h = Utils::StartConroutine(ProjectUtils::EnterPlot(2));
   FramesUntil([&] { return h.Done(); });
   EXPECT_TRUE(Has("map.release"));
-  EXPECT_TRUE(Has("releaseAll(false)"));
+  EXPECT_TRUE(music->Released);  // the old scene's sounds are released, the scene's are not
   EXPECT_TRUE(Has("scene(Empty)"));
   EXPECT_TRUE(Has("plot.play(2)"));
-  EXPECT_FALSE(Has("initScene"));
+  EXPECT_EQ(room->index, -1);
   EXPECT_FALSE(ProjectUtils::IsChangingMap());
 }
 
 TEST_F(EnteringTest, PlotOnAMapLoadsItAndInitialisesSceneAudio) {
   world->loaded = true;
-  speech->hasAudio = false;
+  AudioPtr music = ac->Create(30, nullptr, {}, "");
+  AudioRoom* room = SceneRoom();
+  story->onPlay = [&] { calls.push_back(room->index == -1 ? "scene audio idle" : "scene audio"); };
   auto h = Utils::StartConroutine(ProjectUtils::EnterPlot(1));
   FramesUntil([&] { return h.Done(); });
   const std::vector<std::string> tail(calls.end() - 5, calls.end());
   EXPECT_EQ(tail, (shelltest::Calls{"attack.showIfCan", "map.release", "map.load(10)",
-                                    "plot.play(1)", "initScene"}));
-  EXPECT_FALSE(Has("releaseAll(false)"));  // no audio engine to release
+                                    "plot.play(1)", "scene audio idle"}));
+  EXPECT_TRUE(music->Released);
+  EXPECT_EQ(room->index, 0);  // the scene's audio is collected after the plot started
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+}
+
+TEST_F(EnteringTest, PlotWithoutAnAudioEngineStillStarts) {
+  world->loaded = true;
+  ac->Owner().Destroy();
+  Frame();
+  ASSERT_EQ(AudioController::Instance(), nullptr);
+  auto h = Utils::StartConroutine(ProjectUtils::EnterPlot(1));
+  FramesUntil([&] { return h.Done(); });
+  const std::vector<std::string> tail(calls.end() - 4, calls.end());
+  EXPECT_EQ(tail,
+            (shelltest::Calls{"attack.showIfCan", "map.release", "map.load(10)", "plot.play(1)"}));
   EXPECT_FALSE(ProjectUtils::IsChangingMap());
 }
 

@@ -16,13 +16,25 @@ namespace {
 
 class ProjectUtilsTest : public ShellTest {
  protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::vector<cfg::AudioCfg> rows;
+    for (int id : {7, 11, 12, 13, 55, 101, 110}) rows.push_back(shelltest::CueRow(id, id == 11));
+    cfg::AudioCfg::Load(tools::TableWriter::Write(rows));
+  }
   void TearDown() override {
     engine::Input::SetAcceleration({0, 0, 0});
     ShellTest::TearDown();
   }
 };
 
-TEST_F(ProjectUtilsTest, InitBuildsTheHiddenObjectWithItsControllers) {
+// The project services start before any speech or audio controller exists.
+class ProjectUtilsInitTest : public ProjectUtilsTest {
+ protected:
+  ProjectUtilsInitTest() { withControllers = false; }
+};
+
+TEST_F(ProjectUtilsInitTest, InitBuildsTheHiddenObjectWithItsControllers) {
   class FakeGuide : public engine::Component {};
   engine::SceneObject* factoryGot = nullptr;
   ProjectUtils::Factories().guideController = [&](engine::SceneObject& go) {
@@ -62,9 +74,10 @@ TEST_F(ProjectUtilsTest, CuesPlayTheirConstantsOnceAndSkipIdsBelowOne) {
   cfg::Consts::AUDIO_CFG_ID_BAR01 = 101;
   cfg::Consts::AUDIO_CFG_ID_BAR10 = 110;
   ProjectUtils::PlayAudioTap();
-  EXPECT_EQ(speech->lastVolume, 1.0f);
-  EXPECT_EQ(speech->lastPan, 0.0f);
-  EXPECT_EQ(speech->lastPostfix, "");
+  EXPECT_EQ(backend->lastGain, 1.0f);
+  EXPECT_EQ(backend->lastPan, 0.0f);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "cue(11)");  // the tap's row takes a postfix: the cue gives none
   ProjectUtils::PlayAudioUIClose();
   ProjectUtils::PlayAudioChatSend();
   ProjectUtils::PlayAudioSwipeLeft();  // id 0: nothing
@@ -122,7 +135,8 @@ TEST_F(ProjectUtilsTest, PageTipsSpellTheirNumbers) {
   EXPECT_EQ(ProjectUtils::GetPageTips(9), "第十页");
   ProjectUtils::AlreadyFirstPage();
   ProjectUtils::AlreadyLastPage();
-  EXPECT_EQ(calls, (shelltest::Calls{"speak(已经是第一页)", "speak(已经是最后一页)"}));
+  EXPECT_EQ(calls, (shelltest::Calls{"[speech] 已经是第一页",
+                                     "[speech] 已经是最后一页 (interrupts: 已经是第一页)"}));
 }
 
 TEST_F(ProjectUtilsTest, ShakeRaisesEveryFrameUnlessTheGuideWaitsForSomethingElse) {

@@ -9,6 +9,7 @@
 #include "shell/Settings.h"
 #include "audio/TTSController.h"
 #include "shell/ShellServices.h"
+#include "ShellTestEnv.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
@@ -16,18 +17,9 @@ using namespace uitest;
 
 namespace {
 
-class MistPanel : public RecordingView {
- public:
-  static constexpr const char* kName = "MistPanel";
-};
-class GuidePanel : public RecordingView {
- public:
-  static constexpr const char* kName = "GuidePanel";
-};
-class WaitingPanel : public RecordingView {
- public:
-  static constexpr const char* kName = "WaitingPanel";
-};
+using shelltest::GuidePanel;
+using shelltest::MistPanel;
+using shelltest::WaitingPanel;
 
 class RealPanelsTest : public UiTest {
  protected:

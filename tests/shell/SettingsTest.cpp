@@ -19,8 +19,10 @@ class SettingsTest : public ShellTest {
 };
 
 TEST_F(SettingsTest, FirstStartAppliesAndWritesTheDefaults) {
+  ac->SetMusicVolume(-3);
   S().Init();
-  EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(5)", "speaker(0)"}));
+  EXPECT_EQ(ac->MusicVolume(), 0.0f);
+  EXPECT_EQ(calls, (shelltest::Calls{"speed(5)", "speaker(0)"}));
   EXPECT_EQ(S().GetTTSSpeed(), 5);  // the middle speed, not the slowest
   EXPECT_EQ(S().GetTTSSpeaker(), 0);
   EXPECT_EQ(S().GetMusicVolume(), 0.0f);
@@ -41,8 +43,10 @@ TEST_F(SettingsTest, ASpeedGivenOnTheCommandLineIsSetAndKept) {
   Restart();
   calls.clear();
   S().UseRunSpeed(9);
+  ac->SetMusicVolume(-3);
   S().Init();
-  EXPECT_EQ(calls, (shelltest::Calls{"music(0)", "speed(9)", "speaker(0)"}));
+  EXPECT_EQ(ac->MusicVolume(), 0.0f);
+  EXPECT_EQ(calls, (shelltest::Calls{"speed(9)", "speaker(0)"}));
   EXPECT_EQ(S().GetTTSSpeed(), 9);
   Restart();
   S().Init();
@@ -64,6 +68,7 @@ TEST_F(SettingsTest, EveryStoredValueComesBackAfterARestart) {
 
   Restart();
   calls.clear();
+  ac->SetMusicVolume(0);
   S().Init();
   EXPECT_EQ(S().GetTTSSpeed(), 7);
   EXPECT_EQ(S().GetTTSSpeaker(), 1);
@@ -77,7 +82,8 @@ TEST_F(SettingsTest, EveryStoredValueComesBackAfterARestart) {
   EXPECT_EQ(S().GetLoginType(), 6);
   EXPECT_EQ(S().GetSMSUserInfo(), "86_13800000000");
   EXPECT_TRUE(S().CanAutoLogin());
-  EXPECT_EQ(calls, (shelltest::Calls{"music(-20)", "speed(7)", "speaker(1)"}));
+  EXPECT_FLOAT_EQ(ac->MusicVolume(), -20.5f);
+  EXPECT_EQ(calls, (shelltest::Calls{"speed(7)", "speaker(1)"}));
 }
 
 TEST_F(SettingsTest, TokenAndPasswordLiveOnlyInTheProtectedStore) {

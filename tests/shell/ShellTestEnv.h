@@ -1,25 +1,41 @@
 #pragma once
-// The fixture of the shell services' tests: a fresh engine on the fake clock, a muted and
-// recorded log, temporary package and data folders (so the preferences and the protected store
-// live in files the test can read back), the loader, and recording fakes of the panels, speech
-// and sound, world, battle, story, menus and account hooks. Every fake writes its calls, in
-// order, into one list of lines.
+// The fixture of the shell services' tests: the view tests' fixture (a fresh engine on the fake
+// clock, a muted and recorded log, temporary package and data folders, so the preferences and
+// the protected store live in files the test can read back, the loader and a UI root) with the
+// real view manager showing the shell's panels, the real speech and audio controllers on the
+// fake speech engine and audio backend, and recording fakes of the world, battle and story and
+// of the subsystems that join the shell's announcements. What happens goes, in order, into one
+// list of lines: the panels shown and hidden ("shown(X)", "hidden(X)"), the spoken lines
+// ("[speech] text", "[speech refused] text"), the voice settings the speech engine gets
+// ("speed(n)", "speaker(n)"), the sounds the audio backend starts ("cue(id)") and the fakes'
+// calls.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/LoadMgr.h"
+#include "app/LoadTask.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "audio/AudioEvent.h"
+#include "audio/TTSController.h"
 #include "audio/TTSInfo.h"
 #include "config/Consts.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
+#include "engine/AndroidHost.h"
+#include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
+#include "engine/AudioClip.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
@@ -29,80 +45,119 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/SecretStore.h"
+#include "engine/SpeechEngine.h"
+#include "engine/SpeechEngineFake.h"
+#include "engine/SpokenLines.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/ShellServices.h"
+#include "ui/TestPanels.h"
+#include "ui/UiTestEnv.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
 
 namespace shelltest {
 
 using Calls = std::vector<std::string>;
 
-inline std::string Join(const std::set<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
-  return out;
+// The panels the shell names, built from test layout bundles; each writes its hooks into the
+// view tests' record (uitest::Hooks).
+class MistPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "MistPanel";
+};
+class TTSTipPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "TTSTipPanel";
+};
+class ReconnectPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "ReconnectPanel";
+};
+class GuidePanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "GuidePanel";
+};
+class GrabPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "GrabPanel";
+};
+class WaitingPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "WaitingPanel";
+};
+
+// Registers the shell's panels and the test panels A and B; writeLayout writes each layout.
+inline void RegisterShellPanels(const std::function<void(const std::string&)>& writeLayout) {
+  ui::ViewRegistry views;
+  views.AddView<MistPanel>();
+  views.AddView<TTSTipPanel>();
+  views.AddView<ReconnectPanel>();
+  views.AddView<GuidePanel>();
+  views.AddView<GrabPanel>();
+  views.AddView<WaitingPanel>();
+  views.AddView<uitest::PanelA>();
+  views.AddView<uitest::PanelB>();
+  for (const char* n : {"MistPanel", "TTSTipPanel", "ReconnectPanel", "GuidePanel", "GrabPanel",
+                        "WaitingPanel", "PanelA", "PanelB"})
+    writeLayout(n);
 }
 
-class FakePanels : public shell::IPanels {
+// The fake speech engine, also writing the voice settings it is given into the list.
+class RecordingSpeechEngine : public engine::SpeechEngineFake {
  public:
-  explicit FakePanels(Calls& c) : calls(c) {}
-  void HideAllExcept(const std::set<std::string>& keep) override {
-    calls.push_back("hideAllExcept(" + Join(keep) + ")");
+  explicit RecordingSpeechEngine(shelltest::Calls& c) : calls(c) {}
+  void SetSpeed(int speed) override {
+    calls.push_back("speed(" + std::to_string(speed) + ")");
+    SpeechEngineFake::SetSpeed(speed);
   }
-  void DestroyAllExcept(const std::set<std::string>& keep) override {
-    calls.push_back("destroyAllExcept(" + Join(keep) + ")");
+  void SetSpeaker(int speaker) override {
+    calls.push_back("speaker(" + std::to_string(speaker) + ")");
+    SpeechEngineFake::SetSpeaker(speaker);
   }
-  void ShowModalView(const std::string& name) override {
-    calls.push_back("showModal(" + name + ")");
-  }
-  void HideView(const std::string& name) override { calls.push_back("hide(" + name + ")"); }
-  bool IsShow(const std::string&) override { return false; }
-  Calls& calls;
+  shelltest::Calls& calls;
 };
 
-class FakeSpeech : public shell::ISpeechAndSound {
+// The fake audio backend, also writing every clip it starts into the list as "cue(<clip>)",
+// and keeping the volume and pan the last one started with.
+class RecordingAudioBackend : public engine::AudioBackendFake {
  public:
-  explicit FakeSpeech(Calls& c) : calls(c) {}
-  TTSInfoPtr SynthesisNormal(const std::string& text) override {
-    calls.push_back("speak(" + text + ")");
-    auto info = std::make_shared<TTSInfo>();
-    info->text = text;
-    info->succeed = !refuse && !text.empty();
-    info->finished = !info->succeed;
-    if (info->succeed) last = info;
-    return info;
+  explicit RecordingAudioBackend(shelltest::Calls& c)
+      : AudioBackendFake([] { return engine::Clock::RealTime(); }), calls(c) {}
+  void Play(engine::AudioBackend::SourceId id) override {
+    AudioBackendFake::Play(id);
+    const Source* s = Find(id);
+    if (s == nullptr) return;
+    calls.push_back("cue(" + (s->clip ? s->clip->name : std::string("none")) + ")");
+    lastGain = s->gain;
+    lastPan = s->pan;
   }
-  // Ends the accepted speech as the controller would (also when a later one cuts it off).
-  void FinishLast() {
-    if (!last) return;
-    auto info = last;
-    last.reset();
-    info->finished = true;
-    if (auto f = std::move(info->OnFinish)) f(info);
-  }
-  void SetSpeed(int speed) override { calls.push_back("speed(" + std::to_string(speed) + ")"); }
-  void SetSpeaker(int s) override { calls.push_back("speaker(" + std::to_string(s) + ")"); }
-  void SetMusicVolume(float v) override {
-    calls.push_back("music(" + std::to_string(static_cast<int>(v)) + ")");
-  }
-  bool HasAudioController() override { return hasAudio; }
-  void ReleaseAll(bool includeUI) override {
-    calls.push_back(std::string("releaseAll(") + (includeUI ? "true" : "false") + ")");
-  }
-  void InitScene() override { calls.push_back("initScene"); }
-  void PlayAudio(int id, float volume, float pan, const std::string& postfix) override {
-    calls.push_back("cue(" + std::to_string(id) + ")");
-    lastVolume = volume;
-    lastPan = pan;
-    lastPostfix = postfix;
-  }
-  Calls& calls;
-  bool refuse = false;
-  bool hasAudio = true;
-  TTSInfoPtr last;
-  float lastVolume = -1, lastPan = -1;
-  std::string lastPostfix = "unset";
+  shelltest::Calls& calls;
+  float lastGain = -1, lastPan = -1;
 };
+
+// An audio-table row of a one-shot interface sound; its clip is named by the id (with a postfix
+// where the row takes one).
+inline cfg::AudioCfg CueRow(int id, bool hasPostfix = false) {
+  cfg::AudioCfg r;
+  r.id = id;
+  r.resource = "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) +
+               ".wav";
+  r.type = cfg::AudioType::MajorUI;
+  r.spatialBlend = 0;
+  r.minDistance = 1;
+  r.maxDistance = 20;
+  r.volume = 1;
+  r.pitch = 1;
+  r.hasPostfix = hasPostfix;
+  return r;
+}
+
+// The clip name of a loaded path: the asset without its extension ("11" or "11_x").
+inline std::string ClipName(const std::string& path) {
+  std::string asset = path.substr(path.find('|') + 1);
+  return asset.substr(0, asset.rfind('.'));
+}
 
 class FakeWorld : public shell::IWorld {
  public:
@@ -142,12 +197,16 @@ class FakeBattle : public shell::IBattle {
 class FakeStory : public shell::IStory {
  public:
   explicit FakeStory(Calls& c) : calls(c) {}
-  void PlayPlot(int id) override { calls.push_back("plot.play(" + std::to_string(id) + ")"); }
+  void PlayPlot(int id) override {
+    calls.push_back("plot.play(" + std::to_string(id) + ")");
+    if (onPlay) onPlay();
+  }
   bool IsGuiding() override { return guiding; }
   int GuidePhaseType() override { return phase; }
   Calls& calls;
   bool guiding = false;
   int phase = 0;
+  std::function<void()> onPlay;  // what the test looks at when the plot starts
 };
 
 // The subsystems that join the shell's announcements, as recorders of what they would do.
@@ -171,41 +230,90 @@ struct AnnouncementRecorder {
 
 }  // namespace shelltest
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public UiTest {
  protected:
-  void SetUp() override {
-    engine::Resets::ResetAll();
-    engine::Log::SetMuted(true);
-    log = std::make_unique<engine::LogRecorder>();
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("shell_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "package");
-    std::filesystem::create_directories(root / "data");
-    engine::FileSystem::SetPackageDir(root / "package");
-    engine::FileSystem::SetDataDir(root / "data");
-    Utils::Init();
-    LoadMgr::Instance().Init();
+  // Fixtures that start without the speech and audio controllers set this in their constructor.
+  bool withControllers = true;
 
-    panels = std::make_shared<shelltest::FakePanels>(calls);
-    speech = std::make_shared<shelltest::FakeSpeech>(calls);
+  void SetUp() override {
+    UiTest::SetUp();
+    uitest::Hooks::Reset();
+    root = dir;
+    shelltest::RegisterShellPanels(
+        [this](const std::string& n) { WriteLayout(n, uitest::PanelLayout(n)); });
+    shownToken = ViewManager::OnViewShown.Add(
+        [this](ui::ViewType t) { calls.push_back("shown(" + ui::NameOf(t) + ")"); });
+    hiddenToken = ViewManager::OnViewHidden.Add(
+        [this](ui::ViewType t) { calls.push_back("hidden(" + ui::NameOf(t) + ")"); });
+
+    // The real speech and audio controllers on the fake speech engine and audio backend.
+    backend = new shelltest::RecordingAudioBackend(calls);
+    engine::AudioBackend::Install(std::unique_ptr<engine::AudioBackend>(backend));
+    speech = new shelltest::RecordingSpeechEngine(calls);
+    engine::SpeechEngine::Install(std::unique_ptr<engine::SpeechEngine>(speech));
+    engine::AndroidHost::Instance().InstallDesktopHost();
+    AudioEvent::JoinHostSpeechReports();
+    engine::SpokenLines::SetSink([this](const std::string& line) { calls.push_back(line); });
+    engine::Engine::AddFrameService([] {
+      engine::SpeechEngine::Get().Pump();
+      engine::AndroidHost::Instance().Pump();
+    });
+    AudioController::ClipLoader = [](const std::string& path) {
+      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
+      task->data = engine::AudioClip::FromSamples(shelltest::ClipName(path), 1, 1000,
+                                                  std::vector<float>(1000, 0.25f));
+      task->progress = 1;
+      task->finished = true;
+      return task;
+    };
+    cfg::Consts::TTS_SPEAKER_MALE = 0;
+    cfg::Consts::TTS_SPEAKER_FEMALE = 1;
+    if (withControllers) {
+      audio::CreateControllers();
+      tts = TTSController::Instance();
+      ac = AudioController::Instance();
+    }
+
     world = std::make_shared<shelltest::FakeWorld>(calls);
     battle = std::make_shared<shelltest::FakeBattle>(calls);
     story = std::make_shared<shelltest::FakeStory>(calls);
-    announcements = std::make_unique<shelltest::AnnouncementRecorder>(calls);
-    shell::ShellServices::SetPanels(panels);
-    shell::ShellServices::SetSpeech(speech);
     shell::ShellServices::SetWorld(world);
     shell::ShellServices::SetBattle(battle);
     shell::ShellServices::SetStory(story);
+    Frame();  // the controllers' first ticks
+    calls.clear();
+    announcements = std::make_unique<shelltest::AnnouncementRecorder>(calls);
   }
 
   void TearDown() override {
-    engine::Resets::ResetAll();
-    log.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    announcements.reset();
+    ViewManager::OnViewShown.Remove(shownToken);
+    ViewManager::OnViewHidden.Remove(hiddenToken);
+    engine::SpokenLines::SetSink(nullptr);
+    UiTest::TearDown();
+    uitest::Hooks::Reset();
+  }
+
+  // Shows the panels a close keeps (all of them) and panel A, loads the waiting panel (shown
+  // and hidden, so that a later show is at once), then clears the record.
+  void OpenPanels() {
+    ViewManager& vm = ViewManager::GetInstance();
+    for (const char* n : {"MistPanel", "TTSTipPanel", "ReconnectPanel", "GuidePanel", "GrabPanel",
+                          "PanelA", "WaitingPanel"})
+      vm.ShowView(std::string(n));
+    Frame(4);
+    vm.HideView(ui::FindViewType("WaitingPanel"));
+    Frame();
+    calls.clear();
+  }
+  bool Shown(const std::string& name) {
+    ui::ViewType t = ui::FindViewType(name);
+    return t != nullptr && ViewManager::GetInstance().IsShow(t);
+  }
+  // Ends the speech the fake engine is speaking, as the host reports it on the next frame.
+  void FinishSpeech() {
+    speech->QueueFinish();
+    engine::Engine::RunFrame();
   }
 
   // One frame as the tick runs it for the loader: queued loads start, then the engine frame.
@@ -241,12 +349,14 @@ class ShellTest : public ::testing::Test {
   std::filesystem::path Package() const { return root / "package"; }
 
   shelltest::Calls calls;
-  std::shared_ptr<shelltest::FakePanels> panels;
-  std::shared_ptr<shelltest::FakeSpeech> speech;
+  shelltest::RecordingAudioBackend* backend = nullptr;
+  shelltest::RecordingSpeechEngine* speech = nullptr;
+  TTSController* tts = nullptr;
+  AudioController* ac = nullptr;
   std::shared_ptr<shelltest::FakeWorld> world;
   std::shared_ptr<shelltest::FakeBattle> battle;
   std::shared_ptr<shelltest::FakeStory> story;
   std::unique_ptr<shelltest::AnnouncementRecorder> announcements;
   std::filesystem::path root;
-  std::unique_ptr<engine::LogRecorder> log;
+  engine::Event<ui::ViewType>::Token shownToken = 0, hiddenToken = 0;
 };

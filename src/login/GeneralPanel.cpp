@@ -1,0 +1,179 @@
+#include "login/GeneralPanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Gestures.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "login/OnlineEvent.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "ui/GBindings.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+// Name and advice texts of the parts, in code order.
+constexpr int kNames[GeneralPanel::kCombatTypes] = {1029, 1030, 1031, 1032, 1033, 1034,
+                                                    162,  1035, 1036, 1037, 1038, 1039};
+constexpr int kAdvice[GeneralPanel::kCombatTypes] = {1040, 1041, 1042, 1043, 1044, 1045,
+                                                     1220, 1046, 1047, 1048, 1049, 1050};
+constexpr int kGrades[4] = {1051, 1052, 1053, 1054};
+
+bool Open(int function) {
+  const auto& h = GeneralPanel::GetHooks();
+  if (h.isFunctionOpen) return h.isFunctionOpen(function);
+  engine::NotAvailable("FunctionMgr.IsOpen");
+  return false;
+}
+
+}  // namespace
+
+GeneralPanel::Hooks& GeneralPanel::GetHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
+bool GeneralPanel::IsListed(int t) {
+  switch (t) {
+    case 0: case 1: case 11: return true;
+    case 2: return Open(FUNCTION_FIRST_EQUIP);
+    case 3: return Open(FUNCTION_EQUIP_UPGRADE);
+    case 4: case 5: return Open(FUNCTION_GEM);
+    case 6: case 7: return Open(FUNCTION_SKILL);
+    case 8: return Open(FUNCTION_GET_BUDDY);
+    case 9: return Open(FUNCTION_BUDDY) && Open(FUNCTION_FORGE);
+    case 10: return Open(FUNCTION_FORGE);
+    default: return false;
+  }
+}
+
+void GeneralPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  ViewManager::GetInstance().addView(this);
+}
+
+void GeneralPanel::OnDestroyed() {
+  Leave();
+  View::OnDestroyed();
+}
+
+void GeneralPanel::onInit() {
+  mListCombatTypeTTS.assign(std::begin(kNames), std::end(kNames));
+  mListCombatTipsTTS.assign(std::begin(kAdvice), std::end(kAdvice));
+  mListEvaluateTTS.assign(std::begin(kGrades), std::end(kGrades));
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[GeneralPanel.onInit] the layout has no grid menu at m_menus");
+  mTtsController = ProjectUtils::GetTTSController();
+}
+
+void GeneralPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  Leave();
+  auto select = [this](int idx) { OnTouchSelect(idx); };
+  for (auto* ev :
+       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
+    auto token = ev->Add(select);
+    mLeave.push_back([ev, token] { ev->Remove(token); });
+  }
+  auto& g = engine::Gestures::Instance();
+  const int swipe = g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) {
+    if (e.touchCount != 1) return;
+    if (e.swipe == engine::SwipeDirection::Down)
+      ProjectUtils::CloseAllPanel(this, true, false);
+    else if (e.swipe == engine::SwipeDirection::Up)
+      Hide();
+  });
+  mLeave.push_back([swipe] { engine::Gestures::Instance().Remove(swipe); });
+  OnlineEvent::OnRoleControl.Raise(false);
+  mCombatIndex = 0;
+  mFirstTime = true;
+  if (m_menus) m_menus->SetActive(true);
+
+  const Hooks& h = GetHooks();
+  if (h.getCombatList) {
+    mListCombat = h.getCombatList();
+  } else {
+    engine::NotAvailable("RoleMgr.GetCombatList");
+    mListCombat.clear();
+  }
+  mListCombat.resize(kCombatTypes, 0);
+  fillCombatTypes();
+  const int level = h.roleLevel ? h.roleLevel() : 0;
+  mListEvaluate.clear();
+  for (int i = 0; i < static_cast<int>(mListCombat.size()); ++i)
+    mListEvaluate.push_back(h.getEvaluate ? h.getEvaluate(i, mListCombat[i], level) : -1);
+  tips();
+}
+
+void GeneralPanel::fillCombatTypes() {
+  mListCombatType.clear();
+  for (int t = 0; t < kCombatTypes; ++t)
+    if (IsListed(t)) mListCombatType.push_back(t);
+  if (!mTouchMenu) return;
+  mTouchMenu->Init(static_cast<int>(mListCombatType.size()), mCombatIndex, MENU_LEVEL);
+  for (size_t i = 0; i < mListCombatType.size(); ++i)
+    mTouchMenu->SetLabel(static_cast<int>(i), Utils::GetString(kNames[mListCombatType[i]]));
+}
+
+void GeneralPanel::onHide(ui::ViewType) {
+  Leave();
+  OnlineEvent::OnRoleControl.Raise(true);
+}
+
+void GeneralPanel::Leave() {
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void GeneralPanel::OnTouchSelect(int idx) {
+  mCombatIndex = idx;
+  mFirstTime = false;
+  tips();
+}
+
+std::string GeneralPanel::TipText() const {
+  if (mCombatIndex < 0 || mCombatIndex >= static_cast<int>(mListCombatType.size())) return {};
+  const int t = mListCombatType[mCombatIndex];
+  std::string text;
+  if (mFirstTime) text += Utils::GetString(TTS_GENERAL);
+  text += Utils::GetString(mListCombatTypeTTS[t]);
+  if (t != 0) text += Utils::GetString(TTS_COMBAT);
+  const int value = t < static_cast<int>(mListCombat.size()) ? mListCombat[t] : 0;
+  text += Utils::GetNumberTTSText(std::to_string(value), false) + ",";
+  const int grade = t < static_cast<int>(mListEvaluate.size()) ? mListEvaluate[t] : -1;
+  if (grade >= 0 && grade < static_cast<int>(mListEvaluateTTS.size()))
+    text += Utils::GetString(TTS_EVALUATE) + Utils::GetString(mListEvaluateTTS[grade]) + ".";
+  text += Utils::GetString(mListCombatTipsTTS[t]) + ".";
+  return text;
+}
+
+void GeneralPanel::tips() {
+  TTSController* tts = mTtsController ? mTtsController : TTSController::Instance();
+  if (!tts) {
+    engine::NotAvailable("GeneralPanel.tips", "speech");
+    return;
+  }
+  const std::string text = TipText();
+  if (text.empty()) return;
+  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
+  const double duration = info ? info->duration / 1000.0 : 0;
+  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration);
+}
+
+void GeneralPanel::Tick() {
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  if (delay <= 0 || !IsShow()) return;
+  if (shell::ShellServices::Story().IsGuiding()) return;
+  if (engine::Clock::RealTime() > mLastTipsTime + delay / 1000.0) {
+    mFirstTime = true;
+    tips();
+  }
+}

@@ -1,0 +1,468 @@
+#include "login/HintPanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "config/RechargeTables.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "login/HintController.h"
+#include "login/OnlineEvent.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "ui/GBindings.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+using engine::GestureKind;
+using engine::SwipeDirection;
+using HT = HintController::HintType;
+
+namespace {
+
+bool Pending(HT type) {
+  const HintController* h = HintController::Instance();
+  return h && h->HasSpecificHintRaw(type);
+}
+
+constexpr int kMenuLevel = 1;
+constexpr int kSubLevel = 2;
+
+}  // namespace
+
+HintPanel::Hooks& HintPanel::GetHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+void HintPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  ViewManager::GetInstance().addView(this);
+}
+
+void HintPanel::onInit() {
+  mTTSController = ProjectUtils::GetTTSController();
+  if (!mTTSController) mTTSController = TTSController::Instance();
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[HintPanel.onInit] the layout has no grid menu at m_menus");
+}
+
+void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
+  LeaveAll();
+  auto& g = engine::Gestures::Instance();
+  mGestureTokens.push_back(
+      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
+  mGestureTokens.push_back(
+      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
+  auto select = [this](int idx) { OnTouchSelect(idx); };
+  for (auto* ev :
+       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
+    auto token = ev->Add(select);
+    mLeave.push_back([ev, token] { ev->Remove(token); });
+  }
+  OnlineEvent::OnRoleControl.Raise(false);
+
+  if (!childView) mStage = Stage::Menu;
+  switch (mStage) {
+    case Stage::StrongerSub:
+    case Stage::Stronger:
+      mStage = Stage::Stronger;
+      mStrongerMenuIndex = 0;
+      initStrongerMenu();
+      fillStrongerMenu();
+      mFirstTime = true;
+      break;
+    case Stage::GiftSub:
+    case Stage::Gift:
+      mStage = Stage::Gift;
+      mGiftMenuIndex = 0;
+      initGiftMenu();
+      fillGiftMenu();
+      mFirstTime = true;
+      break;
+    case Stage::MessageSub:
+      mFirstTime = true;
+      break;
+    default:
+      mStage = Stage::Menu;
+      mMenuIndex = mStrongerMenuIndex = mGiftMenuIndex = 0;
+      initMenu();
+      fillMenu();
+      mFirstTime = true;
+      break;
+  }
+  tips();
+}
+
+void HintPanel::onHide(ui::ViewType) {
+  LeaveAll();
+  OnlineEvent::OnRoleControl.Raise(true);
+}
+
+void HintPanel::OnDestroyed() {
+  LeaveAll();
+  View::OnDestroyed();
+}
+
+void HintPanel::LeaveAll() {
+  auto& g = engine::Gestures::Instance();
+  for (int t : mGestureTokens) g.Remove(t);
+  mGestureTokens.clear();
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void HintPanel::Tick() {
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  if (delay <= 0 || !IsShow()) return;
+  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
+      !shell::ShellServices::Story().IsGuiding()) {
+    mFirstTime = true;
+    tips();
+  }
+}
+
+// --- Levels ----------------------------------------------------------------------------------
+
+int HintPanel::EntryCount() const {
+  switch (mStage) {
+    case Stage::Stronger:
+      return static_cast<int>(mListStrongerMenu.size());
+    case Stage::Gift:
+      return static_cast<int>(mListGiftMenu.size());
+    default:
+      return static_cast<int>(mListMenu.size());
+  }
+}
+
+void HintPanel::Fill(const std::vector<std::string>& labels, int idx, int level) {
+  if (!mTouchMenu) return;
+  mTouchMenu->Init(static_cast<int>(labels.size()), idx, level);
+  for (size_t i = 0; i < labels.size(); ++i) mTouchMenu->SetLabel(static_cast<int>(i), labels[i]);
+}
+
+void HintPanel::initMenu() {
+  mListMenu.clear();
+  mListMenuTxt.clear();
+  mListMenuTTS.clear();
+  auto add = [this](bool on, Menu m, int text) {
+    if (!on) return;
+    mListMenu.push_back(m);
+    mListMenuTxt.push_back(Utils::GetString(text));
+    mListMenuTTS.push_back(Utils::GetTTSText(text));
+  };
+  const HintController* h = HintController::Instance();
+  add(h && h->HasStrongerRaw(), Menu::Stronger, TTS_MENU_STRONGER);
+  add(Pending(HT::Mail), Menu::Mail, TTS_MENU_MAIL);
+  add(Pending(HT::Message), Menu::Message, TTS_MENU_MESSAGE);
+  add(Pending(HT::Achievement), Menu::Achievement, TTS_MENU_ACHIEVEMENT);
+  add(Pending(HT::Notice), Menu::Notice, TTS_MENU_NOTICE);
+  add(Pending(HT::FriendApply), Menu::FriendAppply, TTS_MENU_FRIEND_APPLY);
+  add(Pending(HT::FactionApply), Menu::FactionApply, TTS_MENU_FACTION_APPLY);
+  add(Pending(HT::TavernFreeTime), Menu::TavernFreeTime, TTS_MENU_TAVERN_FREE_TIME);
+  add(h && h->HasGiftRaw(), Menu::Gift, TTS_MENU_GIFT);
+  add(Pending(HT::Sign), Menu::Sign, TTS_MENU_SIGN);
+  const auto& spouse = HintController::GetHooks().spouseHasNew;
+  add(spouse && spouse(), Menu::Spouse, TTS_MENU_SPOUSE);
+  if (mMenuIndex >= static_cast<int>(mListMenu.size())) mMenuIndex = 0;
+}
+
+void HintPanel::fillMenu() {
+  Fill(mListMenuTxt, mMenuIndex, kMenuLevel);
+}
+
+void HintPanel::initStrongerMenu() {
+  mListStrongerMenu.clear();
+  mListStrongerMenuTTS.clear();
+  auto add = [this](HT type, StrongerMenu m, int text) {
+    if (!Pending(type)) return;
+    mListStrongerMenu.push_back(m);
+    mListStrongerMenuTTS.push_back(text);
+  };
+  add(HT::EmbedGem, StrongerMenu::EmbedGem, TTS_MENU_EMBED_GEM);
+  add(HT::BetterEquip, StrongerMenu::BetterEquip, TTS_MENU_BETTER_EQUIP);
+  add(HT::UpgradeBuddy, StrongerMenu::UpgradeBuddy, TTS_MENU_UPGRADE_BUDDY);
+  add(HT::FightBuddy, StrongerMenu::FightBuddy, TTS_MENU_FIGHT_BUDDY);
+  add(HT::Exercise, StrongerMenu::Exercise, TTS_MENU_EXERCISE);
+  if (mStrongerMenuIndex >= static_cast<int>(mListStrongerMenu.size())) mStrongerMenuIndex = 0;
+}
+
+void HintPanel::fillStrongerMenu() {
+  std::vector<std::string> labels;
+  for (int t : mListStrongerMenuTTS) labels.push_back(Utils::GetString(t));
+  Fill(labels, mStrongerMenuIndex, kSubLevel);
+}
+
+void HintPanel::initGiftMenu() {
+  mListGiftMenu.clear();
+  mListGiftMenuTxt.clear();
+  mListGiftMenuTTS.clear();
+  auto addText = [this](GiftMenu m, int text) {
+    mListGiftMenu.push_back(m);
+    mListGiftMenuTxt.push_back(Utils::GetString(text));
+    mListGiftMenuTTS.push_back(Utils::GetTTSText(text));
+  };
+  // A recharge entry: the activity's name followed by the gift-bag word; a missing row leaves
+  // the word alone.
+  auto addRecharge = [this](GiftMenu m, int activityId) {
+    const cfg::AccumulateRechargeCfg* row = cfg::AccumulateRechargeCfg::Get(activityId);
+    if (!row)
+      engine::Log::Warning("[HintPanel.initGiftMenu] no recharge activity " +
+                           std::to_string(activityId));
+    mListGiftMenu.push_back(m);
+    mListGiftMenuTxt.push_back((row ? row->name : std::string()) +
+                               Utils::GetString(TTS_MENU_GIFT_BAG));
+    mListGiftMenuTTS.push_back((row ? Utils::GetTTSText(row->name, row->namePinYin) : "") +
+                               Utils::GetTTSText(TTS_MENU_GIFT_BAG));
+  };
+  if (Pending(HT::PermanentRecharge))
+    addRecharge(GiftMenu::PermanentRecharge, cfg::Consts::PERMANENT_RECHARGE_CFG_ID);
+  if (Pending(HT::EverydayRecharge)) addText(GiftMenu::EverydayRecharge, TTS_MENU_EVERYDAY_RECHARGE);
+  if (Pending(HT::StageRecharge)) {
+    const auto& stage = GetHooks().stageActivityId;
+    addRecharge(GiftMenu::StageRecharge, stage ? stage() : 0);
+  }
+  if (Pending(HT::Fund)) addText(GiftMenu::Fund, TTS_MENU_FUND);
+  if (mGiftMenuIndex >= static_cast<int>(mListGiftMenu.size())) mGiftMenuIndex = 0;
+}
+
+void HintPanel::fillGiftMenu() {
+  Fill(mListGiftMenuTxt, mGiftMenuIndex, kSubLevel);
+}
+
+void HintPanel::EnterMenu() {
+  mStage = Stage::Menu;
+  mMenuIndex = 0;
+  initMenu();
+  fillMenu();
+  mFirstTime = true;
+  tips();
+}
+
+// --- Speech ----------------------------------------------------------------------------------
+
+void HintPanel::SpeakTimed(const std::string& text) {
+  TTSController* t = mTTSController ? mTTSController : TTSController::Instance();
+  const double now = engine::Clock::RealTime();
+  mLastTipsTime = static_cast<float>(now);
+  if (!t) {
+    engine::NotAvailable("HintPanel.tips", "speech");
+    return;
+  }
+  if (TTSInfoPtr info = t->Synthesis(text, TTSController::Normal))
+    mLastTipsTime = static_cast<float>(now + info->duration / 1000.0);
+}
+
+void HintPanel::tips() {
+  std::string text;
+  switch (mStage) {
+    case Stage::Menu:
+      if (mListMenu.empty())
+        text = Utils::GetTTSText(TTS_NO_HINT);
+      else
+        text = (mFirstTime ? Utils::GetTTSText(TTS_MENU) : "") + mListMenuTTS[mMenuIndex];
+      break;
+    case Stage::Stronger:
+      if (mListStrongerMenu.empty())
+        text = Utils::GetTTSText(TTS_NO_STRONGER_HINT);
+      else
+        text = (mFirstTime ? Utils::GetTTSText(TTS_MENU_STRONGER) + ":" : "") +
+               Utils::GetTTSText(mListStrongerMenuTTS[mStrongerMenuIndex]);
+      break;
+    case Stage::Gift:
+      if (mListGiftMenu.empty())
+        text = Utils::GetTTSText(TTS_TIP_NULL_GIFT);
+      else
+        text = (mFirstTime ? Utils::GetTTSText(TTS_MENU_GIFT) + ":" : "") +
+               mListGiftMenuTTS[mGiftMenuIndex];
+      break;
+    default:
+      return;
+  }
+  SpeakTimed(text);
+}
+
+// --- Gestures --------------------------------------------------------------------------------
+
+void HintPanel::OnTouchSelect(int idx) {
+  const int count = EntryCount();
+  if (idx < 0 || idx >= count) return;  // a stale index of an older grid
+  switch (mStage) {
+    case Stage::Gift:
+      mGiftMenuIndex = idx;
+      break;
+    case Stage::Stronger:
+      mStrongerMenuIndex = idx;
+      break;
+    case Stage::Menu:
+      mMenuIndex = idx;
+      break;
+    default:
+      return;
+  }
+  mFirstTime = false;
+  tips();
+}
+
+void HintPanel::OpenChild(Stage stage, const char* panel, std::optional<int> param) {
+  // A panel not built yet answers "not available"; the grid stays where it is.
+  if (ViewManager::Name2Type(panel)) mStage = stage;
+  if (param)
+    ShowChildView(panel, -1, std::any(*param));
+  else
+    ShowChildView(panel);
+}
+
+void HintPanel::SpeakSpouseRecord() {
+  const Hooks& h = GetHooks();
+  std::optional<SpouseRecord> record = h.firstSpouseRecord ? h.firstSpouseRecord() : std::nullopt;
+  if (!record) {
+    // News announced without a record: nothing to tell, said as such.
+    SpeakTimed(Utils::GetTTSText(TTS_NO_HINT));
+    return;
+  }
+  const bool male = h.roleMale ? h.roleMale() : true;
+  int text = 0;
+  switch (record->interactionType) {
+    case 0:
+      text = male ? TTS_NVSENDFLOWERSRECORD : TTS_NANSENDFLOERSRECORD;
+      break;
+    case 1:
+      text = male ? TTS_NVHUGRECORD : TTS_NANHUGRECORD;
+      break;
+    case 2:
+      text = male ? TTS_NVKISSRECORD : TTS_NANKISSRECORD;
+      break;
+    default:
+      return;
+  }
+  SpeakTimed(Utils::GetString(text, {Utils::GetOneTime(record->time, true, false),
+                                     Utils::GetNumberTTSText(record->addintimacy, false)}));
+}
+
+void HintPanel::OnDoubleTap(const engine::Gesture&) {
+  switch (mStage) {
+    case Stage::Menu: {
+      if (mListMenu.empty()) return;
+      switch (mListMenu[mMenuIndex]) {
+        case Menu::Stronger:
+          mStage = Stage::Stronger;
+          initStrongerMenu();
+          fillStrongerMenu();
+          mFirstTime = true;
+          tips();
+          return;
+        case Menu::Mail: {
+          const auto& unread = GetHooks().mailUnread;
+          if (!unread) engine::NotAvailable("MailMgr.UnreadList");
+          if (unread && unread())
+            OpenChild(Stage::Mail, "MailPanel");
+          else
+            SpeakTimed(Utils::GetTTSText(TTS_MAIL_NO));
+          return;
+        }
+        case Menu::Message:
+          OpenChild(Stage::Message, "FriendPanel", 1);
+          return;
+        case Menu::Achievement:
+          OpenChild(Stage::Achievement, "AchievePanel");
+          return;
+        case Menu::Notice:
+          OpenChild(Stage::Notice, "NoticePanel");
+          return;
+        case Menu::FriendAppply:
+          OpenChild(Stage::FriendAppply, "FriendPanel", 2);
+          return;
+        case Menu::FactionApply:
+          OpenChild(Stage::FactionApply, "FactionPanel", 1);
+          return;
+        case Menu::TavernFreeTime: {
+          const auto& team = GetHooks().teamState;
+          if (team && team() != 0) {
+            SpeakTimed(Utils::GetTTSText(TTS_IN_TEAM));
+            return;
+          }
+          OpenChild(Stage::TavernFreeTime, "TavernPanel");
+          return;
+        }
+        case Menu::Gift:
+          mStage = Stage::Gift;
+          initGiftMenu();
+          fillGiftMenu();
+          mFirstTime = true;
+          tips();
+          return;
+        case Menu::Sign:
+          OpenChild(Stage::Sign, "SignPanel");
+          return;
+        case Menu::Spouse:
+          if (GetHooks().clearSpouseNew) GetHooks().clearSpouseNew();
+          SpeakSpouseRecord();
+          return;
+      }
+      return;
+    }
+    case Stage::Stronger: {
+      if (mListStrongerMenu.empty()) return;
+      switch (mListStrongerMenu[mStrongerMenuIndex]) {
+        case StrongerMenu::EmbedGem:
+          OpenChild(Stage::StrongerSub, "EquipPanel", 3);
+          return;
+        case StrongerMenu::BetterEquip:
+          OpenChild(Stage::StrongerSub, "EquipPanel", 0);
+          return;
+        case StrongerMenu::UpgradeBuddy:
+          OpenChild(Stage::StrongerSub, "BuddyPanel", 2);
+          return;
+        case StrongerMenu::FightBuddy:
+          OpenChild(Stage::StrongerSub, "BuddyPanel", 1);
+          return;
+        case StrongerMenu::Exercise:
+          OpenChild(Stage::StrongerSub, "LivingSkillPanel");
+          return;
+      }
+      return;
+    }
+    case Stage::Gift: {
+      if (mListGiftMenu.empty()) return;
+      switch (mListGiftMenu[mGiftMenuIndex]) {
+        case GiftMenu::PermanentRecharge:
+          OpenChild(Stage::GiftSub, "RechargeActivityPanel", 0);
+          return;
+        case GiftMenu::EverydayRecharge:
+          OpenChild(Stage::GiftSub, "RechargeActivityPanel", 1);
+          return;
+        case GiftMenu::StageRecharge:
+          OpenChild(Stage::GiftSub, "RechargeActivityPanel", 2);
+          return;
+        case GiftMenu::Fund:
+          OpenChild(Stage::GiftSub, "FundActivityPanel");
+          return;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void HintPanel::OnSwipeEnd(const engine::Gesture& g) {
+  if (g.swipe == SwipeDirection::Down) {
+    ProjectUtils::CloseAllPanel(this, true, false);
+    return;
+  }
+  if (g.swipe != SwipeDirection::Up) return;
+  if (mStage == Stage::Menu) {
+    Hide();
+  } else if (mStage == Stage::Stronger || mStage == Stage::Gift) {
+    EnterMenu();
+  }
+}

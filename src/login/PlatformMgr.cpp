@@ -1,0 +1,92 @@
+#include "login/PlatformMgr.h"
+
+#include <chrono>
+#include <memory>
+
+#include "app/AndroidSDKInterface.h"
+#include "engine/Conf.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Marshal.h"
+#include "engine/Preferences.h"
+#include "login/AuthMgr.h"
+#include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
+#include "shell/Settings.h"
+
+namespace {
+std::unique_ptr<PlatformMgr>& Slot() {
+  static std::unique_ptr<PlatformMgr> instance;
+  return instance;
+}
+}  // namespace
+
+PlatformMgr& PlatformMgr::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot.reset(new PlatformMgr());
+  return *slot;
+}
+
+void PlatformMgr::Reset() {
+  if (Slot() && Slot()->mLoginFinishedToken != 0)
+    OnlineEvent::OnLoginFinished.Remove(Slot()->mLoginFinishedToken);
+  Slot().reset();
+}
+
+void PlatformMgr::Init() {
+  mInited = true;
+  if (mLoginFinishedToken != 0) OnlineEvent::OnLoginFinished.Remove(mLoginFinishedToken);
+  mLoginFinishedToken = OnlineEvent::OnLoginFinished.Add(
+      [](bool inBattle) { PlatformMgr::Instance().OnLoginFinished(inBattle); });
+  mPlatform = auth::msg::client::PlatformIds::ANDROID;
+  AndroidSDKInterface::Instance().Init();
+}
+
+void PlatformMgr::initConf(const Share::Conf& conf) {
+  try {
+    mChannel = conf.getProperty("auth", "channel");
+  } catch (const std::exception& e) {
+    mChannel.clear();
+    engine::Log::Error(std::string("[PlatformMgr.initConf] section \"auth\" lacks \"channel\": ") +
+                       e.what());
+  }
+}
+
+void PlatformMgr::ShowLoginPanel() {
+  AuthMgr& auth = AuthMgr::Ins();
+  if (!IsTest()) {
+    if (Settings::Instance().GetLoginType() == auth::msg::client::LoginType::Permit) {
+      loginType = auth::msg::client::LoginType::Permit;
+      username = auth.PermitAccount;
+      std::int64_t seconds = mUnixSeconds ? mUnixSeconds()
+                                          : std::chrono::duration_cast<std::chrono::seconds>(
+                                                std::chrono::system_clock::now().time_since_epoch())
+                                                .count();
+      auth.SetAuth(username, std::to_string(seconds));
+    }
+  } else if (mLoginData.is_empty()) {
+    Share::Octets data;
+    Share::write_value(data, engine::Device::UniqueIdentifier());
+    Share::write_value(data, std::string());
+    mLoginData = data;
+    username = engine::Preferences::Instance().GetString(KEY_TEST_USERNAME, kDefaultTestUserName);
+  }
+  auth.Start();
+}
+
+void PlatformMgr::PermitLogin(const std::string& url) {
+  AndroidSDKInterface::Instance().PermitLogin(url);
+}
+
+void PlatformMgr::WXLogin() {
+  AndroidSDKInterface::Instance().WXLogin();
+}
+
+bool PlatformMgr::IsWXAppInstalled() {
+  return AndroidSDKInterface::Instance().IsWXAppInstalled();
+}
+
+void PlatformMgr::OnPlatformLogoff() {
+  AuthMgr::Ins().CancelAuth();
+  OnlineMgr::Ins().DoLogout();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// BackKeyPanel: opened by the shell when the back key is pressed (the terminal host's Escape).
+// It plays the recorded prompt cfg::Consts AUDIO_CFG_ID_BACK_KEY with every other sound turned
+// down, repeats it SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended, quits the application on a
+// double tap and closes on an upward swipe: from touch start to touch up the finger must move
+// up within 15 degrees of straight up (dy > 0 and dy / dx above 3.7320504 or below -3.7320509;
+// dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
+// it as well. Sideways and downward swipes do nothing. Without a recorded prompt (none
+// configured, no audio engine, or the sound did not load) the panel speaks text 156, the quit
+// confirmation, and repeats it the same way.
+//
+// The shell's back-key flag (set when it opens the panel) is cleared through OnInputStateCleared
+// by both exits and also by every other hide (all panels closed), so the back key always opens
+// the panel again.
+//
+// Main thread only.
+
+#include <limits>
+#include <vector>
+
+#include "audio/Audio.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "ui/View.h"
+
+class BackKeyPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "BackKeyPanel";
+  static constexpr float kLoadWaitSeconds = 20;
+  // Spoken in place of the recorded prompt when there is none: the quit confirmation.
+  static constexpr int TTS_QUIT_WARN = 156;
+  // A prompt whose text is not loaded yet is tried again after this long.
+  static constexpr double kRetrySeconds = 1;
+
+  // The back-key flag of the shell is to be cleared (Main joins it).
+  static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
+  // What a double tap does after clearing the flag (the engine's quit unless a test replaces it).
+  static inline std::function<void()> QuitApplication;
+
+  void onDoubleClick();
+  // The release of a touch at (x, y) (the pressed flag false).
+  void onPress(bool pressed, engine::Vector2 at);
+  static bool IsSteepUp(engine::Vector2 v);
+
+  AudioPtr mAudio;
+  float mLastTime = std::numeric_limits<float>::max();
+  engine::Vector2 beginVector2{0, 0};
+  engine::Vector2 endVector2{0, 0};
+  engine::Vector2 vector2{0, 0};
+  engine::SceneObject* btn_back = nullptr;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void onInit() override { SetLayer(LAYER_ALERT); }
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override {}
+  void Tick() override;
+
+ private:
+  engine::Routine playAudio();
+  void Close();
+  void Leave();
+  std::vector<int> mGestureTokens;
+  bool mTouchSeen = false;
+  bool mPressed = false;
+};

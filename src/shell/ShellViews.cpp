@@ -1,0 +1,34 @@
+#include "shell/ShellViews.h"
+
+#include "audio/AudioController.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "shell/BackKeyPanel.h"
+#include "shell/MessageBox.h"
+#include "ui/TTSTipPanel.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+#include "ui/WaitingPanel.h"
+
+namespace shell {
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<MessageBox>();
+  registry.AddView<AlertBox>();
+  registry.AddView<BackKeyPanel>();
+  registry.AddView<ui::WaitingPanel>();
+  registry.AddView<ui::TTSTipPanel>();
+  TTSController::TipSink = [](const std::string& text) { ui::TTSTipMgr::Instance().SetTipText(text); };
+  AudioController::BackKeyPanelShown = [] {
+    return ViewManager::GetInstance().IsShow<BackKeyPanel>();
+  };
+  // The caption comes up with the login panels when the constants switch it on.
+  static const auto loginShown = ViewManager::OnViewShown.Add([](ui::ViewType type) {
+    if (ui::NameOf(type) != "LoginPanel" || !cfg::Consts::IS_TTS_SHOW_INFO) return;
+    ViewManager& vm = ViewManager::GetInstance();
+    if (!vm.IsShow<ui::TTSTipPanel>()) vm.ShowView<ui::TTSTipPanel>();
+  });
+  (void)loginShown;
+}
+
+}  // namespace shell

@@ -1,0 +1,235 @@
+#pragma once
+// ViewQueue: the one queue of pop-ups (level-ups, rewards, invitations, notices, guides, plots)
+// that are announced to the player one at a time, and only while the player is free.
+//
+// A feature describes each announcement as a ViewContext (one subclass per kind) and adds it.
+// Once per frame the queue shows its head when, tested in this order, the role is controllable,
+// it is not auto-navigating, the map is ready, no guide runs and no context of the queue is
+// showing. Showing a context opens its panel by class name through the view registry (layer -1,
+// not modal, single instance, the context's Param) or starts its action; whatever it starts
+// must end with HideView, which removes it and lets the next one come.
+//
+// Ordering: ids count up from 20170125 + 1; at most one level-up waits (a new one folds the
+// queued one into itself and goes to the back); AddFront puts a context at the head (a reward
+// right before the level-up it caused); while a guide runs, task pop-ups wait behind
+// everything else.
+//
+// No jams:
+// - A kind that shows nothing (Function, Treasure, or a code this client does not know) is
+//   dropped with the log line "[ViewQueue.Show] ... dropped".
+// - A context whose panel is not up (not available, its load failed, or it hid without calling
+//   HideView) for kPanelGraceSeconds is ended with a log line.
+// - A context that runs an action (plot, guide, spoken notice) ends at the latest after its
+//   MaxShowSeconds; one that speaks hands its speech to EndWhenSpeechEnds, which ends it at
+//   once when the speech is refused and otherwise when the speech ends (or its estimate plus
+//   kSpeechGraceSeconds has passed).
+//
+// The gates, the guide and the buddy order belong to later subsystems and come in as hooks;
+// unset hooks let the queue run (controllable, not navigating, map ready; the guide from
+// ShellServices::Story).
+//
+// A component on the hidden object of the scene controllers (ProjectUtils::GetViewQueue).
+// Main thread only.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/TTSInfo.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+
+class ViewQueue;
+
+class ViewContext {
+ public:
+  enum class Type : int {
+    Task = 0,
+    LevelUp = 1,
+    Plot = 2,
+    ContestReward = 3,
+    Guide = 4,
+    SelectMenpai = 5,
+    Function = 6,
+    OpenFunction = 7,
+    LoginNotice = 8,
+    Treasure = 9,
+    TeamInvite = 10,
+    SimpleReward = 11,
+    SpotTaskTips = 12,
+    Notice = 13,
+    AchieveFinished = 14,
+    FriendFight = 15,
+    TaskLoopReward = 16,
+    LogicTree = 17,
+    ChapterFinish = 18,
+    FactionFight = 19,
+    PrivilegeCard = 20,
+    MenpaiLevel = 21,
+    AttackFinish = 22,
+    SpringInter = 23,
+    AcceptSworn = 24,
+    DreamOver = 25,
+    MountShip = 26,
+  };
+  static constexpr int kTypeCount = 27;
+  // The kind's name ("LevelUp"); "Unknown(n)" for a code outside the list.
+  static std::string TypeName(Type type);
+  // The panel class a kind opens, or "" for a kind that runs an action or shows nothing.
+  static const char* PanelOf(Type type);
+
+  virtual ~ViewContext() = default;
+  virtual Type GetType() const = 0;
+
+  // What the kind's panel receives (integer payloads as an int).
+  virtual std::any Param() const { return {}; }
+  // The number the queue's look-ups compare: the team id of a team invitation, the inviting
+  // role of a friend fight, hot-spring interaction or sworn acceptance, the achievement of an
+  // achievement pop-up, the guide of a guide, the task loop of a task pop-up; 0 otherwise.
+  virtual std::int64_t Key() const { return 0; }
+  // A map-name notice (a Notice of sub-type MapNotice).
+  virtual bool IsMapNotice() const { return false; }
+  // Stops the context's own speech (the notices).
+  virtual void Stop() {}
+  // Runs the context's own action (the kinds without a panel: spot tips, notices, the faction
+  // fight, the privilege card); false when it has none, so the queue drops it.
+  virtual bool Play(ViewQueue& queue) {
+    (void)queue;
+    return false;
+  }
+  // The longest a context with an action may show before the queue ends it.
+  virtual double MaxShowSeconds() const { return 300; }
+
+  int id = 0;
+  bool enableAudio = false;
+};
+
+// A context that carries only its kind, its panel's parameter and its look-up number: the
+// kinds with an integer payload (Plot, Guide, OpenFunction, AchieveFinished, LogicTree,
+// MenpaiLevel) and the ones without data.
+class KindViewContext : public ViewContext {
+ public:
+  explicit KindViewContext(Type type, std::any param = {}, std::int64_t key = 0)
+      : type_(type), param_(std::move(param)), key_(key) {}
+  // An integer payload: the panel gets it and the look-ups compare it.
+  static std::shared_ptr<KindViewContext> WithInt(Type type, int value) {
+    return std::make_shared<KindViewContext>(type, std::any(value), value);
+  }
+  Type GetType() const override { return type_; }
+  std::any Param() const override { return param_; }
+  std::int64_t Key() const override { return key_; }
+
+ private:
+  Type type_;
+  std::any param_;
+  std::int64_t key_;
+};
+
+// What happened in one level-up message (or several folded together).
+struct LevelUpSum {
+  bool ifRoleLevelUp = false;
+  std::vector<int> listBuddyCfgId;
+};
+
+class LevelUpViewContext : public ViewContext {
+ public:
+  Type GetType() const override { return Type::LevelUp; }
+  std::any Param() const override { return levelUpSum; }
+  std::shared_ptr<LevelUpSum> levelUpSum = std::make_shared<LevelUpSum>();
+};
+
+using ViewContextPtr = std::shared_ptr<ViewContext>;
+
+class ViewQueue : public engine::Component {
+ public:
+  using Type = ViewContext::Type;
+  static constexpr int kFirstId = 20170125;
+  static constexpr double kPanelGraceSeconds = 10;
+  static constexpr double kSpeechGraceSeconds = 3;
+
+  // What later subsystems answer (unset: see the header comment).
+  struct Hooks {
+    std::function<bool()> isRoleControllable;  // RoleMgr.IsRoleControllable
+    std::function<bool()> isNavigating;        // NavigationController.IsNavigating
+    std::function<bool()> isMapReady;          // MapMgr.IsReady
+    std::function<bool()> isGuiding;           // GuideController.IsGuiding
+    std::function<void(int)> playGuide;        // GuideController.Play(guideCfgId)
+    // BuddiesQualityComparer: true when a sorts before b (unset: by id).
+    std::function<bool(int, int)> buddyBefore;
+  };
+  static Hooks& GetHooks();
+
+  // Raised when a showing context ends and the queue is then empty.
+  static inline engine::Event<> OnQueueEmpty{"ViewQueue.OnQueueEmpty"};
+
+  // The live queue (ProjectUtils::GetViewQueue, else the last one made), or null.
+  static ViewQueue* Instance();
+
+  void Add(ViewContextPtr context);
+  void AddFront(ViewContextPtr context);
+  void BringFront(Type type);
+  void HideView();
+  void Clear();
+
+  bool IsEmpty() const { return mListViewContext.empty(); }
+  bool IsAudioEnabled() const;
+  bool ContainsType(Type type) const;
+  bool IsTeamInvite(std::int64_t teamId) const { return !Queued(Type::TeamInvite, teamId); }
+  bool IsFriendFight(std::int64_t roleId) const { return !Queued(Type::FriendFight, roleId); }
+  bool IsSpringInter(std::int64_t inviteRoleId) const {
+    return !Queued(Type::SpringInter, inviteRoleId);
+  }
+  bool IsAcceptSworn(std::int64_t inviteRoleId) const {
+    return !Queued(Type::AcceptSworn, inviteRoleId);
+  }
+  void RemoveAchieveFinishedViewContext(int achieveCfgId);
+  void RemoveMapNoticeViewContext();
+  void RemoveFactionLoopTaskViewContext();
+  void RemoveGuideViewContext(int guideCfgId);
+
+  ViewContext* CurViewContext() const { return mCurViewContext.get(); }
+  bool IsShowing() const { return mIsShowing; }
+  int CurID() const { return mCurID; }
+  int LastID() const { return mID; }
+  const std::vector<ViewContextPtr>& Contexts() const { return mListViewContext; }
+
+  // Ends the showing context when this speech ends: at once when it was refused (null, or
+  // finished without success), otherwise at its end or after its estimate plus
+  // kSpeechGraceSeconds. Only the context showing now is ended.
+  void EndWhenSpeechEnds(TTSInfoPtr info);
+
+  // Hooks and the event back to their defaults (tests).
+  static void Reset();
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void Tick() override;
+
+ private:
+  bool IsFree() const;
+  bool IsGuiding() const;
+  void Show(const ViewContextPtr& context);
+  // Ends the showing context as HideView does, with a log line saying why.
+  void EndCurrent(const char* why);
+  void GuideReorder();
+  bool Queued(Type type, std::int64_t key) const;
+  bool IsCurrent(const ViewContextPtr& c) const { return mIsShowing && c.get() == mCurViewContext.get(); }
+  void MergeLevelUp(LevelUpViewContext& incoming);
+  engine::Routine WaitSpeech(TTSInfoPtr info, int contextId);
+
+  std::vector<ViewContextPtr> mListViewContext;
+  int mID = kFirstId;
+  int mCurID = 0;
+  ViewContextPtr mCurViewContext;
+  bool mIsShowing = false;
+  // When the showing context began and when its panel was last seen up (frame clock).
+  double mShownAt = 0;
+  double mPanelSeenAt = 0;
+
+  static inline ViewQueue* sLast = nullptr;
+};

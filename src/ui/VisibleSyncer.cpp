@@ -1,0 +1,15 @@
+#include "ui/VisibleSyncer.h"
+
+#include "engine/SceneObject.h"
+
+namespace ui {
+
+void VisibleSyncer::Apply() {
+  for (engine::SceneObject* o : fromLayout) Sync.emplace_back(o);
+  fromLayout.clear();
+  const bool shown = Owner().ActiveSelf();
+  for (auto& h : Sync)
+    if (engine::SceneObject* o = h.Get()) o->SetActive(shown);
+}
+
+}  // namespace ui

@@ -1,0 +1,370 @@
+// The pop-up queue: its gates, ordering rules, look-ups, and the ends that keep it from jamming.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "audio/TTSInfo.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "shell/ViewQueue.h"
+#include "ui/TestPanels.h"
+#include "ui/UiTestEnv.h"
+
+using namespace uitest;
+using Type = ViewContext::Type;
+
+namespace {
+
+// A pop-up panel as the features write them: it ends its context when it hides.
+class QueuedPanel : public RecordingView {
+ protected:
+  void onHide(ui::ViewType child) override {
+    RecordingView::onHide(child);
+    if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
+  }
+};
+class TeamInvitePanel : public QueuedPanel {
+ public:
+  static constexpr const char* kName = "TeamInvitePanel";
+};
+class LevelUpPanel : public QueuedPanel {
+ public:
+  static constexpr const char* kName = "LevelUpPanel";
+};
+// A panel that forgets to end its context.
+class AchieveFinishedPanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "AchieveFinishedPanel";
+};
+
+class NoticeContext : public ViewContext {
+ public:
+  explicit NoticeContext(bool map = false) : map_(map) {}
+  Type GetType() const override { return Type::Notice; }
+  bool IsMapNotice() const override { return map_; }
+  void Stop() override { ++stops; }
+  bool Play(ViewQueue& q) override {
+    ++plays;
+    q.EndWhenSpeechEnds(speech);
+    return true;
+  }
+  TTSInfoPtr speech;
+  int plays = 0, stops = 0;
+
+ private:
+  bool map_;
+};
+
+std::shared_ptr<LevelUpViewContext> LevelUp(bool role, std::vector<int> buddies) {
+  auto c = std::make_shared<LevelUpViewContext>();
+  c->levelUpSum->ifRoleLevelUp = role;
+  c->levelUpSum->listBuddyCfgId = std::move(buddies);
+  return c;
+}
+
+ViewContextPtr Kind(Type t, std::int64_t key = 0) {
+  return std::make_shared<KindViewContext>(t, std::any{}, key);
+}
+
+class ViewQueueTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Hooks::Reset();
+    ProjectUtils::Reset();
+    shell::ShellServices::Reset();
+    ViewQueue::Reset();
+    ViewQueue::GetHooks().isGuiding = [this] { return guiding; };
+    ui::RegisterView<TeamInvitePanel>();
+    ui::RegisterView<LevelUpPanel>();
+    ui::RegisterView<AchieveFinishedPanel>();
+    for (const char* n : {"TeamInvitePanel", "LevelUpPanel", "AchieveFinishedPanel"})
+      WriteLayout(n, PanelLayout(n));
+    queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
+    emptied = 0;
+    ViewQueue::OnQueueEmpty.Add([this] { ++emptied; });
+  }
+  void TearDown() override {
+    ViewQueue::Reset();
+    UiTest::TearDown();
+    Hooks::Reset();
+  }
+
+  std::vector<Type> Kinds() const {
+    std::vector<Type> out;
+    for (const auto& c : queue->Contexts()) out.push_back(c->GetType());
+    return out;
+  }
+  // Shows the head (the player is free) without ending it.
+  void ShowHead() { Pump(1); }
+
+  ViewQueue* queue = nullptr;
+  bool guiding = false;
+  int emptied = 0;
+};
+
+TEST_F(ViewQueueTest, IdsCountUpFromTheFixedStartAndEachAddIsLogged) {
+  queue->Add(Kind(Type::TeamInvite, 1));
+  queue->AddFront(Kind(Type::Notice));
+  EXPECT_EQ(queue->Contexts()[1]->id, 20170125 + 1);
+  EXPECT_EQ(queue->Contexts()[0]->id, 20170125 + 2);
+  EXPECT_TRUE(Logged("add TeamInvite"));
+  EXPECT_TRUE(Logged("add front Notice"));
+}
+
+TEST_F(ViewQueueTest, NothingShowsUntilEveryGateIsOpenThenTheHeadShowsInTheNextFrame) {
+  bool controllable = true, navigating = false, mapReady = true;
+  auto& h = ViewQueue::GetHooks();
+  h.isRoleControllable = [&] { return controllable; };
+  h.isNavigating = [&] { return navigating; };
+  h.isMapReady = [&] { return mapReady; };
+  queue->Add(Kind(Type::TeamInvite, 7));
+  struct Case {
+    const char* what;
+    bool controllable, navigating, mapReady, guiding;
+  };
+  for (const Case& c : {Case{"not controllable", false, false, true, false},
+                        Case{"navigating", true, true, true, false},
+                        Case{"map not ready", true, false, false, false},
+                        Case{"guiding", true, false, true, true}}) {
+    SCOPED_TRACE(c.what);
+    controllable = c.controllable;
+    navigating = c.navigating;
+    mapReady = c.mapReady;
+    guiding = c.guiding;
+    Pump(3);
+    EXPECT_FALSE(queue->IsShowing());
+  }
+  controllable = true;
+  navigating = mapReady = true;
+  guiding = false;
+  Pump(1);
+  EXPECT_FALSE(queue->IsShowing());  // still navigating
+  navigating = false;
+  Pump(1);
+  EXPECT_TRUE(queue->IsShowing());
+  EXPECT_EQ(queue->CurID(), 20170125 + 1);
+  Pump(3);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
+TEST_F(ViewQueueTest, APanelThatHidesEndsItsContextAndTheNextOneComes) {
+  queue->Add(Kind(Type::TeamInvite, 1));
+  queue->Add(LevelUp(true, {}));
+  Pump(4);
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+  ViewManager::GetInstance().HideView<TeamInvitePanel>();
+  EXPECT_TRUE(Logged("hide TeamInvite"));
+  EXPECT_EQ(emptied, 0);
+  Pump(4);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<LevelUpPanel>());
+  ViewManager::GetInstance().HideView<LevelUpPanel>();
+  EXPECT_TRUE(queue->IsEmpty());
+  EXPECT_EQ(emptied, 1);
+  queue->HideView();  // nothing showing: nothing happens, nothing raised
+  EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(ViewQueueTest, TwoLevelUpsQueuedBehindAShowingRewardBecomeOneAtTheBack) {
+  ViewQueue::GetHooks().buddyBefore = [](int a, int b) { return a > b; };  // a quality order
+  queue->Add(Kind(Type::TeamInvite, 1));
+  ShowHead();
+  queue->Add(LevelUp(true, {3, 1}));
+  queue->Add(Kind(Type::Notice));
+  queue->Add(LevelUp(false, {1, 5}));
+  ASSERT_EQ(Kinds(), (std::vector<Type>{Type::TeamInvite, Type::Notice, Type::LevelUp}));
+  auto* merged = dynamic_cast<LevelUpViewContext*>(queue->Contexts().back().get());
+  ASSERT_NE(merged, nullptr);
+  EXPECT_TRUE(merged->levelUpSum->ifRoleLevelUp);
+  EXPECT_EQ(merged->levelUpSum->listBuddyCfgId, (std::vector<int>{5, 3, 1}));
+}
+
+TEST_F(ViewQueueTest, ALevelUpAddedWhileOneShowsWaitsBehindIt) {
+  queue->Add(LevelUp(false, {1}));
+  ShowHead();
+  queue->Add(LevelUp(true, {2}));
+  ASSERT_EQ(Kinds(), (std::vector<Type>{Type::LevelUp, Type::LevelUp}));
+  auto* second = dynamic_cast<LevelUpViewContext*>(queue->Contexts().back().get());
+  EXPECT_EQ(second->levelUpSum->listBuddyCfgId, (std::vector<int>{2}));
+}
+
+TEST_F(ViewQueueTest, ARewardAddedAtTheFrontComesRightBeforeTheLevelUpItCaused) {
+  queue->Add(Kind(Type::Notice));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  queue->Add(LevelUp(true, {}));
+  queue->AddFront(Kind(Type::SimpleReward));
+  EXPECT_EQ(Kinds(), (std::vector<Type>{Type::SimpleReward, Type::LevelUp, Type::Notice,
+                                        Type::TeamInvite}));
+}
+
+TEST_F(ViewQueueTest, WhileAGuideRunsTaskPopUpsWaitBehindEverythingElse) {
+  guiding = true;
+  queue->Add(Kind(Type::Task));
+  queue->Add(Kind(Type::Task));
+  queue->Add(Kind(Type::Notice));
+  EXPECT_EQ(Kinds(), (std::vector<Type>{Type::Notice, Type::Task, Type::Task}));
+  guiding = false;
+  queue->Add(Kind(Type::Task));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  EXPECT_EQ(Kinds().back(), Type::TeamInvite);
+}
+
+TEST_F(ViewQueueTest, InvitationsAreQueuedOncePerSource) {
+  queue->Add(Kind(Type::TeamInvite, 42));
+  queue->Add(Kind(Type::FriendFight, 7));
+  queue->Add(Kind(Type::SpringInter, 8));
+  queue->Add(Kind(Type::AcceptSworn, 9));
+  EXPECT_FALSE(queue->IsTeamInvite(42));
+  EXPECT_TRUE(queue->IsTeamInvite(43));
+  EXPECT_FALSE(queue->IsFriendFight(7));
+  EXPECT_TRUE(queue->IsFriendFight(8));
+  EXPECT_FALSE(queue->IsSpringInter(8));
+  EXPECT_FALSE(queue->IsAcceptSworn(9));
+  EXPECT_TRUE(queue->IsAcceptSworn(7));
+}
+
+TEST_F(ViewQueueTest, RemovalsNeverTouchTheShowingContext) {
+  queue->Add(Kind(Type::AchieveFinished, 5));
+  queue->Add(Kind(Type::AchieveFinished, 5));
+  queue->Add(Kind(Type::Guide, 3));
+  queue->Add(Kind(Type::Task, 0));
+  ShowHead();
+  ASSERT_TRUE(queue->IsShowing());
+  queue->RemoveAchieveFinishedViewContext(5);
+  EXPECT_EQ(Kinds(), (std::vector<Type>{Type::AchieveFinished, Type::Guide, Type::Task}));
+  queue->RemoveGuideViewContext(3);
+  queue->RemoveFactionLoopTaskViewContext();  // the faction loop is 0 without constants
+  EXPECT_EQ(Kinds(), (std::vector<Type>{Type::AchieveFinished}));
+}
+
+TEST_F(ViewQueueTest, AShowingMapNoticeIsStoppedAndTheNextQueuedOneRemoved) {
+  auto showing = std::make_shared<NoticeContext>(true);
+  showing->speech = std::make_shared<TTSInfo>();
+  showing->speech->duration = 60000;  // accepted, still speaking
+  auto plain = std::make_shared<NoticeContext>(false);
+  auto waiting = std::make_shared<NoticeContext>(true);
+  auto last = std::make_shared<NoticeContext>(true);
+  queue->Add(showing);
+  queue->Add(plain);
+  queue->Add(waiting);
+  queue->Add(last);
+  ShowHead();
+  ASSERT_EQ(showing->plays, 1);
+  queue->RemoveMapNoticeViewContext();
+  EXPECT_EQ(showing->stops, 1);
+  ASSERT_EQ(queue->Contexts().size(), 3u);
+  EXPECT_EQ(queue->Contexts()[2].get(), last.get());
+}
+
+TEST_F(ViewQueueTest, KindsThatShowNothingAreDroppedSoTheQueueGoesOn) {
+  queue->Add(Kind(Type::Function));
+  queue->Add(Kind(static_cast<Type>(99)));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  Pump(1);
+  EXPECT_TRUE(Logged("[ViewQueue.Show] the kind Function shows nothing: dropped"));
+  Pump(1);
+  EXPECT_TRUE(Logged("[ViewQueue.Show] the kind Unknown(99) shows nothing: dropped"));
+  Pump(4);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
+TEST_F(ViewQueueTest, AContextWhosePanelIsNotUpEndsAfterTheGrace) {
+  // ChapterFinishPanel is not built; AchieveFinishedPanel hides without ending its context.
+  queue->Add(Kind(Type::ChapterFinish));
+  queue->Add(Kind(Type::AchieveFinished, 1));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  Pump(1);
+  ASSERT_EQ(queue->CurViewContext()->GetType(), Type::ChapterFinish);
+  Clock().Advance(ViewQueue::kPanelGraceSeconds - 1);
+  Pump(1);
+  EXPECT_EQ(queue->CurViewContext()->GetType(), Type::ChapterFinish);
+  Clock().Advance(2);
+  Pump(1);
+  EXPECT_TRUE(Logged("ChapterFinish"));
+  Pump(4);
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<AchieveFinishedPanel>());
+  Clock().Advance(ViewQueue::kPanelGraceSeconds * 3);  // up as long as the player likes
+  Pump(1);
+  EXPECT_EQ(queue->CurViewContext()->GetType(), Type::AchieveFinished);
+  ViewManager::GetInstance().HideView<AchieveFinishedPanel>();
+  Clock().Advance(ViewQueue::kPanelGraceSeconds + 1);
+  Pump(6);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
+TEST_F(ViewQueueTest, ASpeakingContextEndsWithItsSpeechAtOnceWhenRefusedAndOnATimeOut) {
+  auto refused = std::make_shared<NoticeContext>();  // no speech: refused
+  auto finishes = std::make_shared<NoticeContext>();
+  finishes->speech = std::make_shared<TTSInfo>();
+  finishes->speech->duration = 1000;
+  auto silent = std::make_shared<NoticeContext>();  // accepted, never reports its end
+  silent->speech = std::make_shared<TTSInfo>();
+  silent->speech->duration = 2000;
+  queue->Add(refused);
+  queue->Add(finishes);
+  queue->Add(silent);
+  Pump(1);
+  EXPECT_EQ(refused->plays, 1);
+  EXPECT_EQ(queue->Contexts().size(), 2u);
+  Pump(1);
+  ASSERT_EQ(finishes->plays, 1);
+  finishes->speech->finished = finishes->speech->succeed = true;
+  Pump(2);
+  ASSERT_EQ(silent->plays, 1);
+  Clock().Advance(2 + ViewQueue::kSpeechGraceSeconds - 0.5);
+  Pump(1);
+  EXPECT_FALSE(queue->IsEmpty());
+  Clock().Advance(1);
+  Pump(1);
+  EXPECT_TRUE(queue->IsEmpty());
+  EXPECT_TRUE(Logged("its speech did not report its end"));
+  EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(ViewQueueTest, APlotThatNeverEndsFreesTheQueueAfterItsLongestShow) {
+  queue->Add(KindViewContext::WithInt(Type::Plot, 5));
+  queue->Add(Kind(Type::TeamInvite, 1));
+  Pump(1);
+  ASSERT_EQ(queue->CurViewContext()->GetType(), Type::Plot);
+  Clock().Advance(queue->CurViewContext()->MaxShowSeconds() - 1);
+  Pump(1);
+  EXPECT_EQ(queue->CurViewContext()->GetType(), Type::Plot);
+  Clock().Advance(2);
+  Pump(6);
+  EXPECT_TRUE(Logged("Plot 20170126 ended: it did not end in time"));
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
+TEST_F(ViewQueueTest, AGuideWithoutAGuidePlayerEndsAtOnceAndWithOneIsPlayed) {
+  queue->Add(KindViewContext::WithInt(Type::Guide, 12));
+  Pump(1);
+  EXPECT_TRUE(queue->IsEmpty());
+  int played = 0;
+  ViewQueue::GetHooks().playGuide = [&](int id) { played = id; };
+  queue->Add(KindViewContext::WithInt(Type::Guide, 13));
+  Pump(1);
+  EXPECT_EQ(played, 13);
+  EXPECT_TRUE(queue->IsShowing());
+  queue->HideView();
+  EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST_F(ViewQueueTest, ClearLeavesNothingShowingAndAudioFollowsTheShowingContext) {
+  auto notice = std::make_shared<NoticeContext>();
+  notice->speech = std::make_shared<TTSInfo>();
+  notice->speech->duration = 5000;
+  queue->Add(notice);
+  EXPECT_TRUE(queue->IsAudioEnabled());
+  ShowHead();
+  EXPECT_FALSE(queue->IsAudioEnabled());
+  notice->enableAudio = true;
+  EXPECT_TRUE(queue->IsAudioEnabled());
+  queue->Clear();
+  EXPECT_TRUE(queue->IsEmpty());
+  EXPECT_FALSE(queue->IsShowing());
+  EXPECT_EQ(queue->CurID(), 0);
+}
+
+}  // namespace
