@@ -19,15 +19,6 @@
 
 namespace fs = std::filesystem;
 
-void LoginEvent::Reset() {
-  OnUpdateReady.Clear();
-  OnUpdateFinished.Clear();
-  OnUpdateFailed.Clear();
-  OnNeedInstallNewClient.Clear();
-  OnNoticeTXT.Clear();
-  OnNoticeFailed.Clear();
-}
-
 namespace {
 
 struct Settings {

@@ -13,6 +13,11 @@
 #include "login/HintPanel.h"
 #include "login/PanelTestEnv.h"
 #include "ui/TestPanels.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
+#include "common/TableWriter.h"
+#include "engine/AudioBackend.h"
+#include "shell/ShellTestEnv.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -20,12 +25,6 @@ using HT = HintController::HintType;
 
 namespace {
 
-class CueRecorder : public shell::ISpeechAndSound {
- public:
-  explicit CueRecorder(std::vector<int>& c) : cues(c) {}
-  void PlayAudio(int id, float, float, const std::string&) override { cues.push_back(id); }
-  std::vector<int>& cues;
-};
 
 class HintTest : public PanelTest {
  protected:
@@ -36,7 +35,20 @@ class HintTest : public PanelTest {
     cfg::Consts::HINT_INTERVAL_TIME = 60000;
     cfg::Consts::AUDIO_CFG_ID_HINT = 77;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 10000;
-    shell::ShellServices::SetSpeech(std::make_shared<CueRecorder>(sounds));
+    // The ring is heard through the real audio controller on the recording fake backend.
+    backend = new shelltest::RecordingAudioBackend(sounds);
+    engine::AudioBackend::Install(std::unique_ptr<engine::AudioBackend>(backend));
+    AudioController::ClipLoader = [](const std::string& path) {
+      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
+      task->data = engine::AudioClip::FromSamples(shelltest::ClipName(path), 1, 1000,
+                                                  std::vector<float>(1000, 0.25f));
+      task->progress = 1;
+      task->finished = true;
+      return task;
+    };
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(77)}));
+    audio::CreateControllers();
     auto& h = HintController::GetHooks();
     h.online = [this] { return online; };
     h.isFunctionOpen = [this](int fn) { return closed.count(fn) == 0; };
@@ -86,10 +98,13 @@ class HintTest : public PanelTest {
     ui::TouchMenu::OnTouchSelect.Raise(idx);
     Pump(1);
   }
-  int Rings() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), 77)); }
+  int Rings() const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), std::string("cue(77)")));
+  }
 
   HintController* hints = nullptr;
-  std::vector<int> sounds;
+  shelltest::Calls sounds;
+  shelltest::RecordingAudioBackend* backend = nullptr;
   std::set<int> closed;
   bool online = true, battle = false, spouseNew = false;
 };
