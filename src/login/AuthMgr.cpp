@@ -18,6 +18,7 @@
 #include "login/ServerMgr.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void AuthMgr::Reset() {
   Slot().reset();
   idfa.clear();
 }
+const engine::Resets::Entry kResetEntry("AuthMgr", engine::Resets::kLogin, &AuthMgr::Reset);
 
 bool AuthMgr::IsAcceptedAddress(const std::string& url) {
   if (!engine::Http::IsHttpUrl(url)) return false;

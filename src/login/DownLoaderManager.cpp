@@ -9,6 +9,7 @@
 #include "login/Downloader.h"
 #include "login/Version.h"
 #include "shell/ProjectUtils.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void DownLoaderManager::Reset() {
   m.~DownLoaderManager();
   new (&m) DownLoaderManager();
 }
+const engine::Resets::Entry kResetEntry("DownLoaderManager", engine::Resets::kLogin, &DownLoaderManager::Reset);
 
 bool DownLoaderManager::MilestonePending(int percent) const {
   for (std::size_t i = 0; i < kMilestones.size(); ++i)

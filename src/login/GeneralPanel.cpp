@@ -13,6 +13,9 @@
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
+
+const engine::Resets::Entry kResetEntry("GeneralPanel", engine::Resets::kLogin, &GeneralPanel::Reset);
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellServices.h"
+#include "engine/Resets.h"
+
+const engine::Resets::Entry kResetEntry("HintController", engine::Resets::kLogin, &HintController::ResetHooks);
 
 namespace {
 

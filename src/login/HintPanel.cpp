@@ -14,6 +14,9 @@
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
+
+const engine::Resets::Entry kResetEntry("HintPanel", engine::Resets::kLogin, &HintPanel::Reset);
 
 using engine::GestureKind;
 using engine::SwipeDirection;

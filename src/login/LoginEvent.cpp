@@ -1,4 +1,5 @@
 #include "login/LoginEvent.h"
+#include "engine/Resets.h"
 
 void LoginEvent::Reset() {
   OnUpdateReady.Clear();
@@ -28,3 +29,4 @@ void LoginEvent::Reset() {
   OnPermitLoginSuccess.Clear();
   OnPermitBack.Clear();
 }
+const engine::Resets::Entry kResetEntry("LoginEvent", engine::Resets::kLogin, &LoginEvent::Reset);

@@ -16,6 +16,7 @@
 #include "login/OnlineMgr.h"
 #include "login/LoginEvent.h"
 #include "shell/ProjectUtils.h"
+#include "engine/Resets.h"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,7 @@ void LoginMgr::Reset() {
   m.mSerial = serial;
   Config() = Settings{};
 }
+const engine::Resets::Entry kResetEntry("LoginMgr", engine::Resets::kLogin, &LoginMgr::Reset);
 
 void LoginMgr::SetConfProvider(std::function<const Share::Conf*()> provider) {
   Config().conf = std::move(provider);

@@ -13,6 +13,7 @@
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/Settings.h"
+#include "engine/Resets.h"
 
 namespace {
 std::unique_ptr<PlatformMgr>& Slot() {
@@ -32,6 +33,7 @@ void PlatformMgr::Reset() {
     OnlineEvent::OnLoginFinished.Remove(Slot()->mLoginFinishedToken);
   Slot().reset();
 }
+const engine::Resets::Entry kResetEntry("PlatformMgr", engine::Resets::kLogin, &PlatformMgr::Reset);
 
 void PlatformMgr::Init() {
   mInited = true;

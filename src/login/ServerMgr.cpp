@@ -11,6 +11,7 @@
 #include "engine/Xml.h"
 #include "login/LoginEvent.h"
 #include "shell/Settings.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ ServerMgr& ServerMgr::Instance() {
 void ServerMgr::Reset() {
   Slot().reset();
 }
+const engine::Resets::Entry kResetEntry("ServerMgr", engine::Resets::kLogin, &ServerMgr::Reset);
 
 void ServerMgr::Init() {
   mListServerId.clear();

@@ -17,6 +17,7 @@
 #include "ui/UIAnimations.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
+#include "engine/Resets.h"
 
 namespace shell {
 
@@ -89,6 +90,7 @@ void StartupChain::Reset() {
   State().handOffRoutine.Stop();
   State() = ChainState{};
 }
+const engine::Resets::Entry kResetEntry("StartupChain", engine::Resets::kShell, &StartupChain::Reset);
 
 bool StartupChain::HandOffStarted() {
   return State().handOff;

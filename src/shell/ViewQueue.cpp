@@ -10,6 +10,7 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void ViewQueue::Reset() {
   GetHooks() = Hooks{};
   OnQueueEmpty.Clear();
 }
+const engine::Resets::Entry kResetEntry("ViewQueue", engine::Resets::kShell, &ViewQueue::Reset);
 
 ViewQueue* ViewQueue::Instance() {
   if (ViewQueue* q = ProjectUtils::GetViewQueue()) return q;

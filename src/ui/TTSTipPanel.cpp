@@ -3,6 +3,7 @@
 #include "config/Consts.h"
 #include "engine/Text.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace ui {
 
@@ -20,6 +21,7 @@ void TTSTipMgr::Reset() {
   Instance().mTipText.clear();
   TTSTipEvent::OnSetTipText.Clear();
 }
+const engine::Resets::Entry kResetEntry("TTSTipMgr", engine::Resets::kUi, &TTSTipMgr::Reset);
 
 std::string TTSTipPanel::Caption(const std::string& text) {
   const int limit = cfg::Consts::TTS_SHOW_INFO_NUM;

@@ -2,6 +2,7 @@
 
 #include "engine/Gestures.h"
 #include "ui/ViewManager.h"
+#include "engine/Resets.h"
 
 namespace ui {
 
@@ -19,6 +20,7 @@ void GestureBlock::Reset() {
   sCount = 0;
   engine::Gestures::Instance().SetEnabled(true);
 }
+const engine::Resets::Entry kResetEntry("GestureBlock", engine::Resets::kUi, &GestureBlock::Reset);
 
 void WaitingPanel::OnCreated() {
   View::OnCreated();
