@@ -34,3 +34,14 @@ class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
 };
 
 using TTSInfoPtr = std::shared_ptr<TTSInfo>;
+
+// How long past its estimate a speech may run before whoever waits for its end goes on.
+inline constexpr double kSpeechGraceSeconds = 3;
+
+// co_await in a routine: resumes when the speech has finished, or after its estimate plus the
+// grace when it never reports its end; yields whether it finished.
+inline engine::UntilOr UntilSpoken(TTSInfoPtr info) {
+  const double limit = info->duration / 1000.0 + kSpeechGraceSeconds;
+  auto finished = [info] { return info->finished; };
+  return engine::UntilOr(finished, limit);
+}

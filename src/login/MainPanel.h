@@ -213,8 +213,6 @@ class MainPanel : public ui::View {
   static constexpr int TTS_ZHENFA_NONE = 8936;
   static constexpr int TTS_ZHENFA_NONE_SPOKEN = 8963;
 
-  static constexpr double kSpeechGraceSeconds = 3;
-
   // The shop panel's parameter: it starts in the diamond shop when DiamondShopId is 1.
   struct ShowShopParam {
     int DiamondShopId = 0;

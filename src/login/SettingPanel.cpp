@@ -224,9 +224,8 @@ void SettingPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
 
 engine::Routine SettingPanel::WaitSpeech(TTSInfoPtr info, std::function<void()> then) {
   if (info) {
-    const double limit = info->duration / 1000.0 + kSpeechGraceSeconds;
-    auto speechEnded = [info] { return info->finished; };
-    bool ended = co_await engine::UntilOr(speechEnded, limit);
+    auto spoken = UntilSpoken(info);
+    bool ended = co_await spoken;
     if (!ended)
       engine::Log::Warning("[SettingPanel.WaitSpeech] the speech did not report its end; going on");
   }

@@ -120,8 +120,6 @@ class SettingPanel : public ui::View {
 
   // Frame-clock seconds the panel waits for the server's battle-audio answer.
   static constexpr double kReplyWaitSeconds = 10;
-  // Seconds beyond a speech's estimate after which a step waiting for its end goes on anyway.
-  static constexpr double kSpeechGraceSeconds = 3;
 
   // What the panel asks of the subsystems above it. Each subsystem installs its hooks at start;
   // an unset hook makes its entry answer "not available".

@@ -55,9 +55,8 @@ void SimpleRewardPanel::tips() {
 }
 
 engine::Routine SimpleRewardPanel::HideAfter(TTSInfoPtr info) {
-  const double limit = info->duration / 1000.0 + kSpeechGraceSeconds;
-  auto speechEnded = [info] { return info->finished; };
-  if (!co_await engine::UntilOr(speechEnded, limit))
+  auto spoken = UntilSpoken(info);
+  if (!co_await spoken)
     engine::Log::Warning("[SimpleRewardPanel.tips] the speech did not report its end; closing");
   Hide();
 }

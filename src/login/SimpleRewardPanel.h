@@ -22,7 +22,6 @@
 class SimpleRewardPanel : public ui::View {
  public:
   static constexpr const char* kName = "SimpleRewardPanel";
-  static constexpr double kSpeechGraceSeconds = 3;
 
   std::shared_ptr<RewardContext> mRewardContext;
   engine::SceneObject* txt_title = nullptr;

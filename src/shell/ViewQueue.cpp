@@ -212,9 +212,8 @@ void ViewQueue::EndWhenSpeechEnds(TTSInfoPtr info) {
 }
 
 engine::Routine ViewQueue::WaitSpeech(TTSInfoPtr info, int contextId) {
-  const double limit = info->duration / 1000.0 + kSpeechGraceSeconds;
-  auto speechEnded = [info] { return info->finished; };
-  const bool ended = co_await engine::UntilOr(speechEnded, limit);
+  auto spoken = UntilSpoken(info);
+  const bool ended = co_await spoken;
   if (!mIsShowing || mCurID != contextId) co_return;
   if (ended)
     HideView();

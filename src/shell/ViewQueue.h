@@ -149,7 +149,6 @@ class ViewQueue : public engine::Component {
   using Type = ViewContext::Type;
   static constexpr int kFirstId = 20170125;
   static constexpr double kPanelGraceSeconds = 10;
-  static constexpr double kSpeechGraceSeconds = 3;
 
   // What later subsystems answer (unset: see the header comment).
   struct Hooks {

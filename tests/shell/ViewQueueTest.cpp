@@ -313,7 +313,7 @@ TEST_F(ViewQueueTest, ASpeakingContextEndsWithItsSpeechAtOnceWhenRefusedAndOnATi
   finishes->speech->finished = finishes->speech->succeed = true;
   Pump(2);
   ASSERT_EQ(silent->plays, 1);
-  Clock().Advance(2 + ViewQueue::kSpeechGraceSeconds - 0.5);
+  Clock().Advance(2 + kSpeechGraceSeconds - 0.5);
   Pump(1);
   EXPECT_FALSE(queue->IsEmpty());
   Clock().Advance(1);
