@@ -1,9 +1,14 @@
 #include "client/HostKeys.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "client/Modules.h"
 #include "shell/StartupPanels.h"
+#include "engine/AndroidHost.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Clock.h"
@@ -31,6 +36,9 @@ struct State {
   std::function<void()> drained;
   bool askingQuit = false;
   engine::Engine::ServiceToken token = 0;
+  // The open prompt: the fields entered so far and the one being typed.
+  std::vector<std::string> entered;
+  std::string typing;
 };
 
 State& S() {
@@ -76,6 +84,24 @@ void Walk(Command command) {
     NothingListens(engine::GestureKind::TouchDown);
 }
 
+// Removes the last character (a whole UTF-8 character) of `value`; false when it is empty.
+bool EraseLast(std::string& value) {
+  size_t end = value.size();
+  while (end > 0 && (static_cast<unsigned char>(value[end - 1]) & 0xc0) == 0x80) --end;
+  if (end == 0) return false;
+  value.erase(end - 1);
+  return true;
+}
+
+// The character a key types: printable ASCII (Parse names the blank "Space") or one UTF-8
+// character; "" for a key that types nothing.
+std::string TypedCharacter(std::string_view key) {
+  if (key == "Space") return " ";
+  if (key.size() == 1 || (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x80))
+    return std::string(key);
+  return "";
+}
+
 // Types a key into the focused text field while it is shown; false for a key that acts as usual
 // (Escape, Left, Right, function keys, Ctrl combinations). Enter, Up and Down go to the field's
 // panel as engine keys; Backspace removes the last character.
@@ -90,25 +116,92 @@ bool TypeIntoFocusedField(std::string_view key) {
   }
   std::string value = field->value();
   if (key == "Backspace") {
-    size_t end = value.size();
-    while (end > 0 && (static_cast<unsigned char>(value[end - 1]) & 0xc0) == 0x80) --end;
-    if (end > 0) value.erase(end - 1);
+    EraseLast(value);
     field->SetValue(std::move(value));
     return true;
   }
-  // One character: printable ASCII (Parse names the blank "Space") or one UTF-8 character.
-  std::string typed;
-  if (key == "Space")
-    typed = " ";
-  else if (key.size() == 1 || (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x80))
-    typed = std::string(key);
-  else
-    return false;
+  std::string typed = TypedCharacter(key);
+  if (typed.empty()) return false;
   if (field->characterLimit > 0 &&
       engine::text::Utf16Length(value) >= static_cast<size_t>(field->characterLimit))
     return true;
   field->SetValue(value + typed);
   return true;
+}
+
+struct PromptText {
+  std::vector<const char*> questions;  // one per field
+  bool secret = false;                 // typed characters are not said back
+};
+
+const PromptText* PromptOf(const std::string& method) {
+  static const std::map<std::string, PromptText> texts = {
+      {"InputGiftCode", {{"请输入礼包码"}}},
+      {"InputVrenk2Info", {{"请输入服务器编号", "请输入角色编号", "请输入手机号"}}},
+      {"RealName", {{"请输入姓名", "请输入身份证号"}}},
+      {"SearchPlayerByRoleId", {{"请输入要查找的角色编号"}}},
+      {"SetRecommend", {{"请输入推荐人的角色编号"}}},
+      {"ChangePlayerName", {{"请输入新的角色名"}}},
+      {"InputDealPrice", {{"请输入价格"}}},
+      {"InputDiamondNumber", {{"请输入钻石数量"}}},
+      {"ChangeFactionName", {{"请输入新的帮派名"}}},
+      {"InputPassword", {{"请输入新的二级密码", "请再次输入新的二级密码"}, true}},
+      {"VerifyPassword", {{"请输入二级密码"}, true}},
+      {"InputMailBox", {{"请输入邮箱地址"}}},
+      {"InputMailBoxCaptcha", {{"请输入邮箱验证码"}}},
+      {"InputQoRN", {{"请输入账号"}}},
+      {"InputQoRNCaptcha", {{"请输入验证码"}}},
+  };
+  auto it = texts.find(method);
+  return it == texts.end() ? nullptr : &it->second;
+}
+
+// The open dialog while the terminal prompt answers dialogs; null otherwise.
+const engine::AndroidHost::Dialog* PromptedDialog() {
+  auto& host = engine::AndroidHost::Instance();
+  return host.HasDialogPrompter() ? host.OpenDialog() : nullptr;
+}
+
+void AskField(const engine::AndroidHost::Dialog& dialog, int field) {
+  std::string question = HostKeys::PromptQuestion(dialog.kind.method, field);
+  if (field == 0) question += "，" + std::string(HostKeys::kPromptHow);
+  Say(question);
+}
+
+// A key while a prompt is open: typing, Backspace, Enter and Escape; other keys do nothing.
+void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) {
+  State& s = S();
+  auto& host = engine::AndroidHost::Instance();
+  const PromptText* text = PromptOf(dialog.kind.method);
+  const bool secret = text && text->secret;
+  if (key == "Escape") {
+    s.entered.clear();
+    s.typing.clear();
+    host.CancelDialog();
+    Say(HostKeys::kPromptCancelled);
+    return;
+  }
+  if (key == "Enter") {
+    s.entered.push_back(std::exchange(s.typing, {}));
+    if (static_cast<int>(s.entered.size()) < dialog.kind.fields) {
+      AskField(dialog, static_cast<int>(s.entered.size()));
+      return;
+    }
+    std::string answer;
+    for (size_t i = 0; i < s.entered.size(); ++i) answer += (i ? "~" : "") + s.entered[i];
+    s.entered.clear();
+    Say(HostKeys::kPromptDone);
+    host.AnswerDialog(answer);
+    return;
+  }
+  if (key == "Backspace") {
+    if (EraseLast(s.typing)) Say(HostKeys::kPromptErased);
+    return;
+  }
+  std::string typed = TypedCharacter(key);
+  if (typed.empty()) return;
+  s.typing += typed;
+  if (!secret) Say(typed == " " ? engine::KeyGestures::SpokenKeyName("Space") : typed);
 }
 
 // Reads the next key from the waiting bytes; "" when none is complete yet.
@@ -193,6 +286,10 @@ void HostKeys::EndOfInput(std::function<void()> drained) {
 
 void HostKeys::Press(std::string_view key) {
   State& s = S();
+  if (const engine::AndroidHost::Dialog* dialog = PromptedDialog()) {
+    PromptKey(*dialog, key);
+    return;
+  }
   const Command command = s.map.CommandOf(key);
   if (s.askingQuit) {
     s.askingQuit = false;
@@ -235,6 +332,28 @@ const engine::KeyMap& HostKeys::Map() {
 
 bool HostKeys::AskingQuit() {
   return S().askingQuit;
+}
+
+std::string HostKeys::PromptQuestion(const std::string& method, int field) {
+  const PromptText* text = PromptOf(method);
+  if (!text || text->questions.empty()) return "请输入";
+  size_t i = field < 0 ? 0 : static_cast<size_t>(field);
+  return text->questions[std::min(i, text->questions.size() - 1)];
+}
+
+void HostKeys::PromptDialogs() {
+  engine::AndroidHost::Instance().SetDialogPrompter([](const engine::AndroidHost::Dialog& d) {
+    State& s = S();
+    s.entered.clear();
+    s.typing.clear();
+    // A quit question asked before the dialog opened is dropped: the keys now type.
+    s.askingQuit = false;
+    AskField(d, 0);
+  });
+}
+
+bool HostKeys::Prompting() {
+  return PromptedDialog() != nullptr;
 }
 
 }  // namespace client

@@ -16,6 +16,11 @@
 // instead: characters and Space are appended, Backspace removes the last character, and Enter,
 // Up and Down reach the field's panel as engine keys (Return and the arrows); the other keys
 // act as above.
+// With PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
+// terminal: the dialog's question is said, the typed text is taken as by a focused field
+// (each character said back, Backspace removes the last one), Enter ends the field (a dialog of
+// several fields asks the next one and answers them joined by "~") and Escape cancels the
+// dialog. While a prompt is open it takes every key.
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action
 // (engine::PlayerAction::Begin), so a missing subsystem it reaches later in the frame, or
@@ -62,6 +67,19 @@ class HostKeys {
   static const engine::KeyMap& Map();
   // A quit question is waiting for its answer.
   static bool AskingQuit();
+
+  // Prompt lines, in the client's language.
+  static constexpr const char* kPromptHow = "输入后按回车键确认，按 Esc 键取消。";
+  static constexpr const char* kPromptDone = "已确认";
+  static constexpr const char* kPromptCancelled = "已取消输入";
+  static constexpr const char* kPromptErased = "删除";
+  // The question of field `field` (from 0) of dialog `method`.
+  static std::string PromptQuestion(const std::string& method, int field);
+  // Answers the host's input dialogs with a prompt on the terminal (see above); the engine's
+  // Reset removes it.
+  static void PromptDialogs();
+  // A prompt is open.
+  static bool Prompting();
 };
 
 }  // namespace client

@@ -23,6 +23,36 @@ const char kSpeechClass[] = "com.brivant.oskaroquib.QuibTextToSpeak";
 const char kReceiver[] = "SdkMessager";
 }  // namespace
 
+const std::vector<AndroidHost::DialogKind>& AndroidHost::DialogKinds() {
+  static const std::vector<DialogKind> kinds = {
+      {"InputGiftCode", "GiftCodeInputEnd", "InputGiftCodeCanceled", 1},
+      // Server id, role id and phone number.
+      {"InputVrenk2Info", "VrenkInfoInputEnd", "InputVrenkInfoCanceled", 3},
+      // The name and the identity number.
+      {"RealName", "RealNameEnd", "RealNameCanceled", 2},
+      {"SearchPlayerByRoleId", "SearchPlayer", "SearchPlayerCanceled", 1},
+      {"SetRecommend", "SetRecommend", "SetRecommendCanceled", 1},
+      {"ChangePlayerName", "ChangePlayerNameInputEnd", "ChangePlayerNameCanceled", 1},
+      {"InputDealPrice", "InputDealPriceEnd", "InputDealPriceCanceled", 1},
+      {"InputDiamondNumber", "InputDiamondNumberEnd", "InputDiamondNumberCanceled", 1},
+      {"ChangeFactionName", "ChangeFactionNameInputEnd", "ChangeFactionNameCanceled", 1},
+      // The new password and its repetition.
+      {"InputPassword", "PasswordInputEnd", "PasswordInputCanceled", 2},
+      {"VerifyPassword", "VerifyPasswordInputEnd", "VerifyPasswordInputCanceled", 1},
+      {"InputMailBox", "MailBoxInputEnd", "MailBoxCanceled", 1},
+      {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled", 1},
+      {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled", 1},
+      {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled", 1},
+  };
+  return kinds;
+}
+
+const AndroidHost::DialogKind* AndroidHost::FindDialogKind(const std::string& method) {
+  for (const auto& k : DialogKinds())
+    if (k.method == method) return &k;
+  return nullptr;
+}
+
 AndroidHost& AndroidHost::Instance() {
   auto& h = Current();
   if (!h) h = std::make_unique<AndroidHost>();
@@ -121,29 +151,76 @@ void AndroidHost::Pump() {
   }
 }
 
+void AndroidHost::ScriptDialog(const std::string& method, DialogAnswer answer) {
+  mScripted[method].push_back(std::move(answer));
+}
+
+std::size_t AndroidHost::ScriptedDialogs() const {
+  std::size_t n = 0;
+  for (const auto& [method, answers] : mScripted) n += answers.size();
+  return n;
+}
+
+void AndroidHost::SetDialogPrompter(DialogPrompter prompter) {
+  mPrompter = std::move(prompter);
+  // A dialog the removed prompter was showing has nobody left to answer it.
+  if (!mPrompter && mOpenDialog) CancelDialog();
+}
+
+void AndroidHost::Answer(const DialogKind& kind, const DialogAnswer& answer) {
+  SendMessage(kReceiver, answer.entered ? kind.entered : kind.cancelled,
+              answer.entered ? answer.text : std::string());
+}
+
+bool AndroidHost::AnswerDialog(const std::string& text) {
+  if (!mOpenDialog) return false;
+  DialogKind kind = std::move(mOpenDialog->kind);
+  mOpenDialog.reset();
+  Answer(kind, DialogAnswer::Enter(text));
+  return true;
+}
+
+bool AndroidHost::CancelDialog() {
+  if (!mOpenDialog) return false;
+  DialogKind kind = std::move(mOpenDialog->kind);
+  mOpenDialog.reset();
+  Answer(kind, DialogAnswer::Cancel());
+  return true;
+}
+
+void AndroidHost::OnDialog(const DialogKind& kind, const std::vector<HostArg>& args) {
+  auto scripted = mScripted.find(kind.method);
+  if (scripted != mScripted.end() && !scripted->second.empty()) {
+    DialogAnswer answer = std::move(scripted->second.front());
+    scripted->second.erase(scripted->second.begin());
+    if (scripted->second.empty()) mScripted.erase(scripted);
+    Answer(kind, answer);
+    return;
+  }
+  if (!mPrompter) {
+    Log::Info("[AndroidHost.Dialog] " + kind.method +
+              ": nobody answers dialogs on this host, cancelled");
+    Answer(kind, DialogAnswer::Cancel());
+    return;
+  }
+  if (mOpenDialog) {
+    Log::Info("[AndroidHost.Dialog] " + mOpenDialog->kind.method + " cancelled: " + kind.method +
+              " opened over it");
+    CancelDialog();
+  }
+  mOpenDialog = Dialog{kind, args};
+  auto prompter = mPrompter;  // the prompter may replace itself
+  prompter(*mOpenDialog);
+}
+
 void AndroidHost::InstallDesktopHost() {
   // The activity: every method the client calls answers with a neutral result; the calls are
-  // recorded. Input dialogs are not answered on the desktop unless a test sends the answer.
+  // recorded. Input dialogs are answered as the header says.
   auto activity = std::make_shared<HostObject>("DesktopActivity");
   for (const char* name : {"OpenBarrier",
                            "CloseBarrier",
                            "TTSSetStereoVolume",
                            "SetTTSOptimLevel",
-                           "InputGiftCode",
-                           "InputVrenk2Info",
-                           "RealName",
-                           "SearchPlayerByRoleId",
-                           "SetRecommend",
-                           "ChangePlayerName",
-                           "InputDealPrice",
-                           "InputDiamondNumber",
-                           "ChangeFactionName",
-                           "InputPassword",
-                           "VerifyPassword",
-                           "InputMailBox",
-                           "InputMailBoxCaptcha",
-                           "InputQoRN",
-                           "InputQoRNCaptcha",
                            "WXLogin",
                            "PermitLogin",
                            "WXPay",
@@ -183,6 +260,12 @@ void AndroidHost::InstallDesktopHost() {
                            "ShowPayView",
                            "ShowOppoPayView"}) {
     activity->Define(name, [](const std::vector<HostArg>&) { return HostResult{}; });
+  }
+  for (const DialogKind& kind : DialogKinds()) {
+    activity->Define(kind.method, [this, &kind](const std::vector<HostArg>& args) {
+      OnDialog(kind, args);
+      return HostResult{};
+    });
   }
   for (const char* name : {"IsWXAppInstalled", "CheckAlreadyAPK", "IsLoginned", "IsReady"})
     activity->Define(name, [](const std::vector<HostArg>&) { return HostResult{false}; });

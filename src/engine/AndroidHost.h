@@ -12,6 +12,13 @@
 // "SetSpeaker"; its reports come back as "OnSpeechFinish" (utterance id) and
 // "OnSpeechProgressChanged" (utterance id + "_" + percent) to the receiver "SdkMessager".
 //
+// The activity's input dialogs ("InputMailBox", "InputGiftCode", ...: DialogKinds()) are
+// answered with exactly one of their two callbacks, entered text or cancelled, to "SdkMessager":
+// by the next scripted answer for that method when a test queued one (ScriptDialog), else by
+// the dialog prompter when one is installed (the terminal host asks the player and answers
+// through AnswerDialog / CancelDialog), else cancelled at once with a log line. The entered text
+// never reaches a log line. A dialog opened while another is open cancels the earlier one.
+//
 // Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result; a call
 // without an object (no activity yet) is logged once per method as a message. A message
 // to a receiver or method nobody registered is logged and dropped. Main thread only.
@@ -20,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -54,6 +62,32 @@ class AndroidHost {
   };
   using ReceiverMethod = std::function<void(const std::string& arg)>;
   using Factory = std::function<std::shared_ptr<HostObject>()>;
+
+  // An input dialog of the activity and its two answer callbacks. A dialog of several fields
+  // answers them joined by "~".
+  struct DialogKind {
+    std::string method;
+    std::string entered;
+    std::string cancelled;
+    int fields = 1;
+  };
+  // One opened dialog: its kind and the arguments it was opened with.
+  struct Dialog {
+    DialogKind kind;
+    std::vector<HostArg> args;
+  };
+  struct DialogAnswer {
+    bool entered = false;
+    std::string text;
+    static DialogAnswer Enter(std::string text) { return {true, std::move(text)}; }
+    static DialogAnswer Cancel() { return {}; }
+  };
+  using DialogPrompter = std::function<void(const Dialog& dialog)>;
+
+  // Every input dialog of the desktop activity.
+  static const std::vector<DialogKind>& DialogKinds();
+  // The kind of `method`, null when it is not an input dialog.
+  static const DialogKind* FindDialogKind(const std::string& method);
 
   static AndroidHost& Instance();
   // Back to an empty host: no classes, no activity, no receivers, no records (tests).
@@ -93,6 +127,19 @@ class AndroidHost {
   // Installs the in-process desktop host: the activity and the speech class. Speech calls go
   // to SpeechEngine::Get(), whose reports are sent to "SdkMessager".
   void InstallDesktopHost();
+  // --- Answers of the desktop activity's input dialogs ---
+  // Queues the answer the next call of dialog `method` gets (tests); answers go in order.
+  void ScriptDialog(const std::string& method, DialogAnswer answer);
+  std::size_t ScriptedDialogs() const;
+  // Installs (or, with null, removes) the prompter that shows a dialog to the player.
+  void SetDialogPrompter(DialogPrompter prompter);
+  bool HasDialogPrompter() const { return static_cast<bool>(mPrompter); }
+  // The dialog the prompter shows; null when none is open.
+  const Dialog* OpenDialog() const { return mOpenDialog ? &*mOpenDialog : nullptr; }
+  // Answers the open dialog (false when none is open).
+  bool AnswerDialog(const std::string& text);
+  bool CancelDialog();
+
   // The speech volume the desktop activity keeps ("GetTTSVolume").
   int DesktopTTSVolume() const { return mTTSVolume; }
 
@@ -107,6 +154,11 @@ class AndroidHost {
   };
   std::vector<Message> mQueue;
   int mTTSVolume = 100;
+  void OnDialog(const DialogKind& kind, const std::vector<HostArg>& args);
+  void Answer(const DialogKind& kind, const DialogAnswer& answer);
+  std::map<std::string, std::vector<DialogAnswer>> mScripted;
+  DialogPrompter mPrompter;
+  std::optional<Dialog> mOpenDialog;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "app/AppTestEnv.h"
 #include "client/HostKeys.h"
 #include "client/Modules.h"
+#include "engine/AndroidHost.h"
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "engine/Gestures.h"
@@ -228,4 +229,97 @@ TEST_F(HostKeysTest, AFocusedShownFieldTakesTheTypedTextAndPassesEnterAndTheArro
   Frame();
   EXPECT_TRUE(HostKeys::AskingQuit());
   EXPECT_EQ(field.value(), "q?a 你");
+}
+
+// The host's input dialogs as terminal prompts: the answers the receiver hears.
+class HostKeysPromptTest : public HostKeysTest {
+ protected:
+  void SetUp() override {
+    HostKeysTest::SetUp();
+    auto& host = engine::AndroidHost::Instance();
+    host.InstallDesktopHost();
+    for (const auto& k : engine::AndroidHost::DialogKinds())
+      for (const std::string& cb : {k.entered, k.cancelled})
+        host.RegisterReceiverMethod("SdkMessager", cb, [this, cb](const std::string& arg) {
+          answers.push_back(cb + "(" + arg + ")");
+        });
+    HostKeys::PromptDialogs();
+  }
+  void Open(const std::string& method) {
+    auto& host = engine::AndroidHost::Instance();
+    host.Call(host.CurrentActivity(), method);
+  }
+  // Feeds the bytes and runs a frame per key and one more (a lone ESC waits a frame).
+  void Type(const std::string& bytes, int keys) {
+    HostKeys::Feed(bytes);
+    for (int i = 0; i <= keys; ++i) Frame();
+  }
+  V TakeAnswers() {
+    engine::AndroidHost::Instance().Pump();
+    return std::exchange(answers, {});
+  }
+  V answers;
+};
+
+TEST_F(HostKeysPromptTest, TypedTextEndsWithEnterAndGoesBackAsTheEnteredAnswer) {
+  ListenToMenus();
+  Open("InputMailBox");
+  EXPECT_TRUE(HostKeys::Prompting());
+  EXPECT_EQ(TakeSaid(), V{std::string("请输入邮箱地址，") + HostKeys::kPromptHow});
+  // "q" and "?" type themselves; Backspace takes the last character back.
+  Type("q?x\x7f@b.c", 7);
+  EXPECT_EQ(TakeSaid(), (V{"q", "?", "x", HostKeys::kPromptErased, "@", "b", ".", "c"}));
+  EXPECT_TRUE(TakeAnswers().empty());
+  EXPECT_FALSE(HostKeys::AskingQuit());
+  Type("\r", 1);
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kPromptDone});
+  EXPECT_EQ(TakeAnswers(), V{"MailBoxInputEnd(q?@b.c)"});
+  EXPECT_FALSE(HostKeys::Prompting());
+  EXPECT_TRUE(TakeSeen().empty());  // no key reached a menu
+  // With the prompt answered, keys act as before.
+  Type("\r", 1);
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+}
+
+TEST_F(HostKeysPromptTest, EscapeCancelsTheDialog) {
+  Open("InputMailBoxCaptcha");
+  TakeSaid();
+  Type("12\x1b", 3);
+  EXPECT_EQ(TakeSaid(), (V{"1", "2", HostKeys::kPromptCancelled}));
+  EXPECT_EQ(TakeAnswers(), V{"MailBoxCaptchaCanceled()"});
+  EXPECT_FALSE(HostKeys::Prompting());
+  // Enter at once answers an empty text: the game decides what an empty answer means.
+  Open("InputGiftCode");
+  Type("\r", 1);
+  EXPECT_EQ(TakeAnswers(), V{"GiftCodeInputEnd()"});
+}
+
+TEST_F(HostKeysPromptTest, ADialogOfTwoFieldsAsksBothAndJoinsThemAndPasswordsAreNotSaid) {
+  Open("InputPassword");
+  EXPECT_EQ(TakeSaid(), V{std::string("请输入新的二级密码，") + HostKeys::kPromptHow});
+  Type("123456\r", 7);
+  EXPECT_EQ(TakeSaid(), V{"请再次输入新的二级密码"});
+  EXPECT_TRUE(TakeAnswers().empty());
+  Type("654321\r", 7);
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kPromptDone});
+  EXPECT_EQ(TakeAnswers(), V{"PasswordInputEnd(123456~654321)"});
+  // Escape in the second field cancels the whole dialog.
+  Open("InputPassword");
+  Type("1\r\x1b", 3);
+  EXPECT_EQ(TakeAnswers(), V{"PasswordInputCanceled()"});
+  // The next dialog starts with empty fields.
+  Open("RealName");
+  Type("\xe5\xbc\xa0\r9\r", 4);
+  EXPECT_EQ(TakeAnswers(), V{"RealNameEnd(张~9)"});
+}
+
+TEST_F(HostKeysPromptTest, WithoutThePromptADialogIsCancelledAndKeysActAsUsual) {
+  engine::AndroidHost::Instance().SetDialogPrompter(nullptr);
+  ListenToMenus();
+  Open("InputMailBox");
+  EXPECT_FALSE(HostKeys::Prompting());
+  EXPECT_EQ(TakeAnswers(), V{"MailBoxCanceled()"});
+  EXPECT_TRUE(TakeSaid().empty());
+  Type("\r", 1);
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "engine/AndroidHost.h"
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
@@ -79,6 +82,128 @@ TEST_F(AndroidHostTest, TheDesktopSpeechClassIsServedByTheSpeechEngine) {
   Host().Pump();
   EXPECT_EQ(got, (std::vector<std::string>{"progress 42_60", "finish 42"}));
   EXPECT_EQ(Host().CallInt(Host().CurrentActivity(), "GetTTSVolume"), 100);
+}
+
+// Answers of the desktop activity's input dialogs, as the receiver hears them.
+class AndroidHostDialogTest : public AndroidHostTest {
+ protected:
+  void SetUp() override {
+    AndroidHostTest::SetUp();
+    Host().InstallDesktopHost();
+    for (const auto& k : engine::AndroidHost::DialogKinds())
+      for (const std::string& cb : {k.entered, k.cancelled})
+        Host().RegisterReceiverMethod("SdkMessager", cb, [this, cb](const std::string& arg) {
+          heard.push_back(cb + "(" + arg + ")");
+        });
+  }
+  void Open(const std::string& method, const std::vector<engine::HostArg>& args = {}) {
+    Host().Call(Host().CurrentActivity(), method, args);
+  }
+  std::vector<std::string> Heard() {
+    Host().Pump();
+    return std::exchange(heard, {});
+  }
+  std::vector<std::string> heard;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(AndroidHostDialogTest, EveryDialogIsAnActivityMethodWithItsOwnTwoAnswers) {
+  struct Case {
+    const char* method;
+    const char* entered;
+    const char* cancelled;
+  };
+  const Case cases[] = {
+      {"InputGiftCode", "GiftCodeInputEnd", "InputGiftCodeCanceled"},
+      {"InputVrenk2Info", "VrenkInfoInputEnd", "InputVrenkInfoCanceled"},
+      {"RealName", "RealNameEnd", "RealNameCanceled"},
+      {"SearchPlayerByRoleId", "SearchPlayer", "SearchPlayerCanceled"},
+      {"SetRecommend", "SetRecommend", "SetRecommendCanceled"},
+      {"ChangePlayerName", "ChangePlayerNameInputEnd", "ChangePlayerNameCanceled"},
+      {"InputDealPrice", "InputDealPriceEnd", "InputDealPriceCanceled"},
+      {"InputDiamondNumber", "InputDiamondNumberEnd", "InputDiamondNumberCanceled"},
+      {"ChangeFactionName", "ChangeFactionNameInputEnd", "ChangeFactionNameCanceled"},
+      {"InputPassword", "PasswordInputEnd", "PasswordInputCanceled"},
+      {"VerifyPassword", "VerifyPasswordInputEnd", "VerifyPasswordInputCanceled"},
+      {"InputMailBox", "MailBoxInputEnd", "MailBoxCanceled"},
+      {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled"},
+      {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled"},
+      {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled"},
+  };
+  EXPECT_EQ(engine::AndroidHost::DialogKinds().size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    ASSERT_TRUE(Host().CurrentActivity()->Has(c.method));
+    Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Enter("x1"));
+    Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Cancel());
+    Open(c.method);
+    Open(c.method);
+    EXPECT_EQ(Heard(), (V{std::string(c.entered) + "(x1)", std::string(c.cancelled) + "()"}));
+  }
+  EXPECT_EQ(Host().ScriptedDialogs(), 0u);
+  EXPECT_EQ(engine::AndroidHost::FindDialogKind("WXLogin"), nullptr);
+}
+
+TEST_F(AndroidHostDialogTest, ScriptedAnswersGoToTheirOwnDialogInOrderAndAreNeverLogged) {
+  engine::LogRecorder log;
+  Host().ScriptDialog("InputMailBox", engine::AndroidHost::DialogAnswer::Enter("me@example.org"));
+  Host().ScriptDialog("InputMailBoxCaptcha", engine::AndroidHost::DialogAnswer::Enter("493021"));
+  Open("InputMailBoxCaptcha", {std::string("me@example.org")});
+  EXPECT_TRUE(heard.empty());  // answers come with the next pump, as from a real host
+  Open("InputMailBox");
+  EXPECT_EQ(Heard(), (V{"MailBoxCaptchaInputEnd(493021)", "MailBoxInputEnd(me@example.org)"}));
+  for (const auto& line : log.Entries()) {
+    EXPECT_EQ(line.message.find("493021"), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find("me@example.org"), std::string::npos) << line.message;
+  }
+  // Once the script is used up, nobody answers: cancelled at once.
+  Open("InputMailBox");
+  EXPECT_EQ(Heard(), V{"MailBoxCanceled()"});
+}
+
+TEST_F(AndroidHostDialogTest, WithNothingScriptedAndNoPrompterADialogIsCancelledAtOnceAndLogged) {
+  engine::LogRecorder log;
+  Open("InputGiftCode");
+  EXPECT_EQ(Heard(), V{"InputGiftCodeCanceled()"});
+  EXPECT_TRUE(log.Contains(engine::LogKind::Log,
+                           "[AndroidHost.Dialog] InputGiftCode: nobody answers dialogs on this "
+                           "host, cancelled"));
+  EXPECT_EQ(Host().OpenDialog(), nullptr);
+}
+
+TEST_F(AndroidHostDialogTest, APrompterShowsTheDialogAndAnswersItOnce) {
+  std::vector<std::string> shown;
+  Host().SetDialogPrompter([&](const engine::AndroidHost::Dialog& d) {
+    shown.push_back(d.kind.method + "/" + std::to_string(d.args.size()));
+  });
+  // A script still comes first.
+  Host().ScriptDialog("InputQoRN", engine::AndroidHost::DialogAnswer::Enter("q"));
+  Open("InputQoRN");
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(Heard(), V{"QoRNInputEnd(q)"});
+
+  Open("InputMailBoxCaptcha", {std::string("a@b.c")});
+  EXPECT_EQ(shown, V{"InputMailBoxCaptcha/1"});
+  ASSERT_NE(Host().OpenDialog(), nullptr);
+  EXPECT_TRUE(Heard().empty());  // waits for the player
+  EXPECT_TRUE(Host().AnswerDialog("123456"));
+  EXPECT_EQ(Host().OpenDialog(), nullptr);
+  EXPECT_FALSE(Host().AnswerDialog("again"));
+  EXPECT_FALSE(Host().CancelDialog());
+  EXPECT_EQ(Heard(), V{"MailBoxCaptchaInputEnd(123456)"});
+
+  // A dialog opened over another cancels the earlier one.
+  Open("InputMailBox");
+  Open("InputGiftCode");
+  EXPECT_EQ(Host().OpenDialog()->kind.method, "InputGiftCode");
+  EXPECT_TRUE(Host().CancelDialog());
+  EXPECT_EQ(Heard(), (V{"MailBoxCanceled()", "InputGiftCodeCanceled()"}));
+
+  // Removing the prompter cancels what it showed.
+  Open("InputPassword");
+  Host().SetDialogPrompter(nullptr);
+  EXPECT_EQ(Heard(), V{"PasswordInputCanceled()"});
 }
 
 }  // namespace
