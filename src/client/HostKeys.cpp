@@ -39,6 +39,7 @@ struct State {
   // The open prompt: the fields entered so far and the one being typed.
   std::vector<std::string> entered;
   std::string typing;
+  bool promptsDialogs = false;  // PromptDialogs installed the host's dialog prompter
 };
 
 State& S() {
@@ -225,6 +226,14 @@ void Step() {
   s.fedSinceStep = false;
   std::string key = NextKey(final);
   if (!key.empty()) HostKeys::Press(key);
+  if (s.ended && s.pending.empty() && s.promptsDialogs) {
+    // No key will come to answer a prompt: the open dialog and every later one are cancelled.
+    s.promptsDialogs = false;
+    auto& host = engine::AndroidHost::Instance();
+    if (host.OpenDialog())
+      engine::Log::Info("[HostKeys.Step] the input has ended: the open dialog is cancelled");
+    host.SetDialogPrompter(nullptr);
+  }
   if (s.ended && s.pending.empty() && s.drained) {
     auto drained = std::move(s.drained);
     s.drained = nullptr;
@@ -342,6 +351,7 @@ std::string HostKeys::PromptQuestion(const std::string& method, int field) {
 }
 
 void HostKeys::PromptDialogs() {
+  S().promptsDialogs = true;
   engine::AndroidHost::Instance().SetDialogPrompter([](const engine::AndroidHost::Dialog& d) {
     State& s = S();
     s.entered.clear();

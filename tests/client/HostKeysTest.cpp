@@ -323,3 +323,17 @@ TEST_F(HostKeysPromptTest, WithoutThePromptADialogIsCancelledAndKeysActAsUsual) 
   Type("\r", 1);
   EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
 }
+
+TEST_F(HostKeysPromptTest, TheEndOfInputCancelsTheOpenDialogAndEveryLaterOne) {
+  Open("InputGiftCode");
+  HostKeys::Feed("ab");
+  bool drained = false;
+  HostKeys::EndOfInput([&] { drained = true; });
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(drained);
+  EXPECT_TRUE(log->Contains("[HostKeys.Step] the input has ended: the open dialog is cancelled"));
+  EXPECT_EQ(TakeAnswers(), V{"InputGiftCodeCanceled()"});
+  Open("InputMailBox");
+  EXPECT_FALSE(HostKeys::Prompting());
+  EXPECT_EQ(TakeAnswers(), V{"MailBoxCanceled()"});
+}
