@@ -174,6 +174,26 @@ TEST_F(LoginMethodTest, GoogleHidesTheMenuAndItsRefusalOnThisPlatformIsSpoken) {
   EXPECT_TRUE(p->Owner().Find("m_menus")->ActiveSelf());
 }
 
+TEST_F(LoginMethodTest, AnUnknownWeixinCodeBringsTheMenuBackAtOnceAndTheLastEntryOpensTheAgreements) {
+  PreloginPanel* p = Open();
+  Choose(p, Entry::MailBox);
+  Said();
+  LoginEvent::OnWXLoginErrCode.Raise(0);  // no reaction
+  Pump(1);
+  EXPECT_EQ(p->GetStage(), Stage::MailBoxLogin);
+  LoginEvent::OnWXLoginErrCode.Raise(-9);  // no text: the prompt at once
+  Pump(1);
+  EXPECT_EQ(p->GetStage(), Stage::Menu);
+  EXPECT_EQ(Said(), Lines{"[speech] 邮箱登录"});
+
+  Choose(p, Entry::agreeMent);
+  Pump();
+  EXPECT_TRUE(Gone());
+  auto* a = ViewManager::GetInstance().GetView<AgreeMentPanel>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->IsShow());
+}
+
 TEST_F(LoginMethodTest, ASuccessGivesWayToTheLoginPanel) {
   PreloginPanel* p = Open();
   Choose(p, Entry::MailBox);
