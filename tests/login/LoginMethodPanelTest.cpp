@@ -3,8 +3,10 @@
 // spoken outcome, the permit request and its callback address, and the agreements' own texts.
 
 #include <chrono>
+#include <filesystem>
 
 #include "PanelTestEnv.h"
+#include "common/LayoutSource.h"
 #include "config/Consts.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
@@ -361,6 +363,29 @@ TEST_F(AgreementTest, AcceptingStoresTheDeviceAndLeavesForTheLoginRoad) {
   DoubleTap();
   EXPECT_EQ(engine::Preferences::Instance().GetString(AgreeMentPanel::kAgreementKey), "device-1");
   EXPECT_FALSE(a->IsShow());
+}
+
+TEST_F(AgreementTest, TheSamplePackagesLayoutsCarryTheMenuAndTheList) {
+  const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
+  for (const char* name : {"PreloginPanel", "AgreeMentPanel"}) {
+    std::string cls, error;
+    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"), dir / "package",
+                                           &cls, &error))
+        << error;
+    EXPECT_EQ(cls, name);
+  }
+  PreloginPanel* p = Open();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，谷歌登录"}));
+  Choose(p, Entry::agreeMent);
+  Pump();
+  AgreeMentPanel* a = ViewManager::GetInstance().GetView<AgreeMentPanel>();
+  ASSERT_NE(a, nullptr);
+  FinishSpeech();
+  DoubleTap();
+  EXPECT_EQ(a->CurrentMenu(), AgreeMentPanel::Menu::agreementlist);
+  EXPECT_TRUE(a->Owner().Find("m_list")->ActiveSelf());
+  EXPECT_FALSE(a->Owner().Find("m_menus")->ActiveSelf());
 }
 
 }  // namespace
