@@ -23,6 +23,7 @@
 #include "client/Modules.h"
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
+#include "login/LoginMethodPanel.h"
 #include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -150,6 +151,7 @@ engine::Routine Main::StartUp() {
   co_await Prepare();
 
   AuthMgr::Ins().Init(*Config(), mReview);
+  PreloginPanel::SetReview(mReview);
   MistAlpha = AuthMgr::Ins().MistAlpha();
   PlatformMgr::Instance().initConf(*Config());
   shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };

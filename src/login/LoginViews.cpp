@@ -1,8 +1,10 @@
 #include "login/LoginViews.h"
 
+#include "login/AgreementPanel.h"
 #include "login/GeneralPanel.h"
 #include "login/GmConsole.h"
 #include "login/HintPanel.h"
+#include "login/LoginMethodPanel.h"
 #include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
@@ -19,6 +21,8 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<HintPanel>();
   registry.AddView<SimpleRewardPanel>();
   registry.AddView<GeneralPanel>();
+  registry.AddView<PreloginPanel>();
+  registry.AddView<AgreeMentPanel>();
 }
 
 }  // namespace login

@@ -91,15 +91,12 @@ class LoginPanel : public RecordingPanel {
  public:
   static constexpr const char* kName = "LoginPanel";
 };
-class PreloginPanel : public RecordingPanel {
- public:
-  static constexpr const char* kName = "PreloginPanel";
-};
 class CreateRolePanel : public RecordingPanel {
  public:
   static constexpr const char* kName = "CreateRolePanel";
 };
-// The mist panel is not built here: showing it is answered "not available".
+// The login-method panel is the real one (on a layout without its menu); the mist panel is not
+// built here: showing it is answered "not available".
 
 const char* const kPanels[] = {"WaitingPanel", "LoginPanel", "PreloginPanel", "CreateRolePanel",
                                "ReconnectPanel"};
@@ -193,7 +190,6 @@ class OnlineTest : public UiTest {
     ui::ViewRegistry views;
     views.AddView<WaitingPanel>();
     views.AddView<LoginPanel>();
-    views.AddView<PreloginPanel>();
     views.AddView<CreateRolePanel>();
     login::RegisterViews(views);
     views.AddLayoutType("ShowRecorder",

@@ -1,6 +1,7 @@
 // The connection manager against the scripted game server: the login handshake, awaited
 // replies, keep-alives, time-outs, the lost-connection road and the three logouts. Every
 // time-out runs on the fake clocks; waits for the socket threads are bounded loops.
+#include "login/LoginMethodPanel.h"
 #include "login/LoginTestEnv.h"
 
 using namespace online::msg;
@@ -508,7 +509,9 @@ TEST_F(OnlineMgrTest, ClearLoginTearsTheWorldDownAndOpensThePreLoginPanel) {
       EXPECT_GT(at, last) << step;
       last = at;
     }
-    EXPECT_EQ(std::any_cast<int>(Record::params["PreloginPanel"]), 1);
+    auto* prelogin = ViewManager::GetInstance().GetView<::PreloginPanel>();
+    ASSERT_NE(prelogin, nullptr);
+    EXPECT_TRUE(prelogin->ChangeAccount());  // shown with a parameter
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
     EXPECT_EQ(
         log.Contains(engine::LogKind::Error,

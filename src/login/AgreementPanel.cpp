@@ -1,0 +1,220 @@
+#include "login/AgreementPanel.h"
+
+#include <algorithm>
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Gestures.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "engine/Preferences.h"
+#include "login/PlatformMgr.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "ui/GBindings.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+using engine::GestureKind;
+
+void AgreeMentPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  m_list = Owner().Find("m_list");
+  AddComponentIfNotExist<ui::GTouchList>(m_list);
+  ViewManager::GetInstance().addView(this);
+}
+
+void AgreeMentPanel::onInit() {
+  mTTSController = ProjectUtils::GetTTSController();
+  if (!mTTSController) mTTSController = TTSController::Instance();
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[AgreeMentPanel.onInit] the layout has no gesture menu at m_menus");
+  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
+  if (mTouchList)
+    mTouchList->OnInit();
+  else
+    engine::Log::Error("[AgreeMentPanel.onInit] the layout has no bar list at m_list");
+}
+
+void AgreeMentPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  LeaveAll();
+  StopAllRoutines();
+  mMenu = Menu::Menu;
+  mFristTime = true;
+  TTSInfoPtr intro = Speak(Utils::GetString(TTS_PLEASE));
+  BuildMenu();
+  if (m_menus) m_menus->SetActive(false);
+  if (m_list) m_list->SetActive(false);
+  if (!intro || intro->finished)
+    StartMenu();
+  else
+    StartRoutine("AfterIntro", AfterIntro(std::move(intro)));
+}
+
+engine::Routine AgreeMentPanel::AfterIntro(TTSInfoPtr info) {
+  auto spoken = UntilSpoken(info);
+  bool ended = co_await spoken;
+  if (!ended)
+    engine::Log::Warning("[AgreeMentPanel.AfterIntro] the speech did not report its end; going on");
+  StartMenu();
+}
+
+void AgreeMentPanel::onHide(ui::ViewType) {
+  LeaveAll();
+  StopAllRoutines();
+}
+
+void AgreeMentPanel::onDestroy() {
+  LeaveAll();
+}
+
+void AgreeMentPanel::LeaveAll() {
+  auto& g = engine::Gestures::Instance();
+  for (int t : mGestureTokens) g.Remove(t);
+  mGestureTokens.clear();
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void AgreeMentPanel::StartMenu() {
+  if (m_menus) m_menus->SetActive(true);
+  FillMenu();
+  LeaveAll();
+  auto& g = engine::Gestures::Instance();
+  mGestureTokens.push_back(
+      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
+  mGestureTokens.push_back(
+      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
+  for (auto* ev : {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight,
+                   &ui::TouchMenu::OnTouchSelect, &ui::TouchList::OnSwipeLeft,
+                   &ui::TouchList::OnSwipeRight, &ui::TouchList::OnTouchSelect}) {
+    auto token = ev->Add([this](int idx) { OnSelect(idx); });
+    mLeave.push_back([ev, token] { ev->Remove(token); });
+  }
+  tips();
+}
+
+void AgreeMentPanel::Tick() {
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  if (delay <= 0 || !IsShow() || !Joined()) return;
+  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
+      !shell::ShellServices::Story().IsGuiding()) {
+    mFristTime = true;
+    tips();
+  }
+}
+
+void AgreeMentPanel::BuildMenu() {
+  mMenuList = {TTS_LSTEN, TTS_AGREE};
+  mDicIndex2MenuTypes = {{0, MenuType::listen}, {1, MenuType::agree}};
+  if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mMenuList.size())) mMenuIndex = 0;
+}
+
+void AgreeMentPanel::FillMenu() {
+  if (!mTouchMenu) return;
+  const int count = static_cast<int>(mMenuList.size());
+  mTouchMenu->Init(count, mMenuIndex, TTS_MENU_LEVEL);
+  for (int i = 0; i < count; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mMenuList[i]));
+}
+
+TTSInfoPtr AgreeMentPanel::Speak(const std::string& text) {
+  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
+  if (!tts) {
+    engine::NotAvailable("AgreeMentPanel.Speak", "speech");
+    mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+    return nullptr;
+  }
+  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
+  const int duration = info ? info->duration : 0;
+  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration / 1000.0);
+  return info;
+}
+
+void AgreeMentPanel::tips() {
+  std::string text;
+  if (mMenu == Menu::Menu) {
+    if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mMenuList.size())) return;
+    const std::string entry = Utils::GetString(mMenuList[mMenuIndex]);
+    text = mFristTime ? entry + entry : entry;
+  } else {
+    if (mFristTime)
+      text = Utils::GetString(TTS_AGREEMENTLIST) + ":" + ProjectUtils::GetPageTips(mPageNum, mPage);
+    const int index = std::clamp(agreementIndex, 0, kAgreementCount - 1);
+    // Each agreement speaks its own text.
+    text += Utils::GetString(TTS_ONE + index);
+  }
+  Speak(text);
+}
+
+void AgreeMentPanel::LayoutList() {
+  const int count = static_cast<int>(agreementList.size());
+  const int cols = mTouchList && mTouchList->GetCol() > 0 ? mTouchList->GetCol() : 1;
+  mPageNum = (count + cols - 1) / cols;
+  const int first = mPage * cols;
+  const int last = std::min(count - 1, first + cols - 1);
+  if (!mTouchList || last < first) return;
+  mTouchList->Init(last - first + 1, agreementIndex, true, true);
+  for (int i = 0; i <= last - first; ++i) mTouchList->SetLabel(i, kBarLabel);
+}
+
+void AgreeMentPanel::OnSelect(int index) {
+  if (mMenu == Menu::agreementlist) {
+    if (index < 0 || index >= static_cast<int>(agreementList.size())) return;
+    agreementIndex = index;
+  } else {
+    if (index < 0 || index >= static_cast<int>(mMenuList.size())) return;
+    mMenuIndex = index;
+  }
+  mFristTime = false;
+  tips();
+}
+
+void AgreeMentPanel::OnDoubleTap() {
+  if (mMenu != Menu::Menu) return;
+  auto it = mDicIndex2MenuTypes.find(mMenuIndex);
+  if (it == mDicIndex2MenuTypes.end()) return;
+  engine::PlayerAction::Take();
+  if (it->second == MenuType::listen) {
+    if (agreementList.size() <= 5) {
+      agreementList.clear();
+      for (int i = 0; i < kAgreementCount; ++i) agreementList.push_back(i);
+    }
+    if (m_list) m_list->SetActive(true);
+    if (m_menus) m_menus->SetActive(false);
+    mPage = 0;
+    agreementIndex = 0;
+    mMenu = Menu::agreementlist;
+    LayoutList();
+    tips();
+    return;
+  }
+  auto& views = ViewManager::GetInstance();
+  views.HideView<AgreeMentPanel>();
+  engine::Preferences::Instance().SetString(kAgreementKey, engine::Device::UniqueIdentifier());
+  views.ShowView("MistPanel");
+  views.ShowView(PlatformMgr::Instance().IsTest() ? "LoginPanel" : "PreloginPanel");
+  views.Destroy("OpeningPanel");
+}
+
+void AgreeMentPanel::OnSwipeEnd(const engine::Gesture& g) {
+  if (mMenu != Menu::agreementlist || g.swipe != engine::SwipeDirection::Up || g.touchCount != 1)
+    return;
+  if (g.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  if (m_menus) m_menus->SetActive(true);
+  if (m_list) m_list->SetActive(false);
+  mMenuIndex = 0;
+  mFristTime = true;
+  mMenu = Menu::Menu;
+  BuildMenu();
+  FillMenu();
+  tips();
+}

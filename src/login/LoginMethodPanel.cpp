@@ -1,0 +1,417 @@
+#include "login/LoginMethodPanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Gestures.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "login/AuthMgr.h"
+#include "login/LoginEvent.h"
+#include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "ui/GBindings.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+using engine::GestureKind;
+
+namespace {
+
+template <class Ev, class F>
+void Join(std::vector<std::function<void()>>& leave, Ev& ev, F fn) {
+  auto token = ev.Add(std::move(fn));
+  leave.push_back([&ev, token] { ev.Remove(token); });
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string PreloginPanel::UnescapeUri(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      const int hi = HexDigit(text[i + 1]);
+      const int lo = HexDigit(text[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+void PreloginPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  ViewManager::GetInstance().addView(this);
+}
+
+void PreloginPanel::onInit() {
+  mTTSController = ProjectUtils::GetTTSController();
+  if (!mTTSController) mTTSController = TTSController::Instance();
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[PreloginPanel.onInit] the layout has no gesture menu at m_menus");
+}
+
+void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
+  LeaveAll();  // shown again while shown: joined once only
+  if (param.has_value()) changeAccount = true;
+  // A panel hidden while a method ran would otherwise come back ignoring every gesture.
+  mStage = Stage::Menu;
+
+  auto& g = engine::Gestures::Instance();
+  mGestureTokens.push_back(g.Add(GestureKind::SwipeEnd, [](const engine::Gesture&) {}));
+  mGestureTokens.push_back(
+      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
+  std::function<void(int)> select = [this](int idx) { OnSelect(idx); };
+  Join(mLeave, ui::TouchMenu::OnSwipeLeft, select);
+  Join(mLeave, ui::TouchMenu::OnSwipeRight, select);
+  Join(mLeave, ui::TouchMenu::OnTouchSelect, select);
+
+  Join(mLeave, LoginEvent::OnWXLoginErrCode, [this](int code) {
+    if (code == 0) return;
+    if (code <= -1 && code >= -6)
+      BackToMenu(TTS_WEIXIN_ERR_CODE_1 + (-code - 1));
+    else
+      tipsBackToMenu("");
+  });
+  Join(mLeave, LoginEvent::OnWXLoginSuccess, [this] { Success(TTS_WEIXIN_LOGIN_SUCESS); });
+  Join(mLeave, LoginEvent::OnSMSLoginSuccess, [this] {
+    mStage = Stage::SMSLoginSuccess;
+    Success(TTS_SMS_LOGIN_SUCESS);
+  });
+  Join(mLeave, LoginEvent::OnEndInputMailBox, [this](int code) { OnEndInputMailBox(code); });
+  Join(mLeave, LoginEvent::OnMailBoxCancel, [this] { BackToMenu(TTS_MAILBOX_INPUT_CANCEL); });
+  Join(mLeave, LoginEvent::OnMailBoxCaptchaCancel,
+         [this] { BackToMenu(TTS_MAILBOXCAPTCHA_INPUT_CANCEL); });
+  Join(mLeave, LoginEvent::OnEndInputMailBoxCaptcha, [this](int code) {
+    if (code == 0)
+      Success(TTS_MAILBOX_LOGIN_SUCCESS);
+    else
+      BackToMenu(TTS_MAILBOX_LOGIN_DEFEAT);
+  });
+  Join(mLeave, LoginEvent::OnAppleLoginEnd, [this](int code) {
+    if (code == 0)
+      Success(TTS_APPLE_LOGIN_SUCCESS);
+    else
+      BackToMenu(TTS_APPLE_LOGIN_DEFEAT);
+  });
+  Join(mLeave, LoginEvent::OnGoogleLoginEnd, [this](int code) {
+    if (code == 0)
+      Success(TTS_GOOGLE_LOGIN_SUCCESS);
+    else if (code == -1)
+      BackToMenu(TTS_GOOGLE_LOGIN_DEFEAT);
+    else if (code == -2)
+      BackToMenu(TTS_GOOGLE_LOGIN_CANCEL);
+    else if (mStage == Stage::GoogleLogin)
+      BackToMenu(TTS_GOOGLE_LOGIN_DEFEAT);  // an unknown end must not leave the player waiting
+  });
+  Join(mLeave, LoginEvent::OnPermitLoginSuccess,
+                           [this](const std::string& a) { OnPermitLoginSuccess(a); });
+  Join(mLeave, LoginEvent::OnPermitBack, [this] { OnPermitBack(); });
+
+  BuildMenu();
+  ShowMenu(true);
+  tips();
+}
+
+void PreloginPanel::onHide(ui::ViewType) {
+  LeaveAll();
+  StopAllRoutines();
+  if (mPermitCall) mPermitCall->Cancel();
+  mPermitCall.reset();
+}
+
+void PreloginPanel::onDestroy() {
+  LeaveAll();
+  if (mPermitCall) mPermitCall->Cancel();
+  mPermitCall.reset();
+}
+
+void PreloginPanel::LeaveAll() {
+  auto& g = engine::Gestures::Instance();
+  for (int t : mGestureTokens) g.Remove(t);
+  mGestureTokens.clear();
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void PreloginPanel::Tick() {
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  // Without the constant (no constants table) the prompt is not repeated rather than in
+  // every frame.
+  if (delay <= 0 || !IsShow()) return;
+  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0) {
+    mFirstTime = true;
+    tips();
+  }
+}
+
+// --- Menu ------------------------------------------------------------------------------------
+
+void PreloginPanel::BuildMenu() {
+  mFirstTime = true;
+  mListMenuTTS.clear();
+  mListMenu.clear();
+  auto add = [this](int text, Menu kind) {
+    mListMenuTTS.push_back(text);
+    mListMenu.push_back(kind);
+  };
+  if (AppleSupported()) add(TTS_MENU_APPLE_LOGIN, Menu::Apple);
+  add(TTS_GOOGLE_LOGIN, Menu::GoogleSingn);
+  add(TTS_MENU_MAILBOX_LOGIN, Menu::MailBox);
+  if (!sReview) add(TTS_PERMIT_LOGIN, Menu::Permit);
+  add(TTS_AGREEMENT, Menu::agreeMent);
+  const int count = static_cast<int>(mListMenu.size());
+  if (mMenuIndex < 0 || mMenuIndex >= count) mMenuIndex = 0;
+  if (!mTouchMenu) return;
+  mTouchMenu->SetRowCol(1, count);
+  mTouchMenu->Init(count, mMenuIndex, MENU_LEVEL);
+  for (int i = 0; i < count; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mListMenuTTS[i]));
+}
+
+void PreloginPanel::ShowMenu(bool shown) {
+  if (m_menus) m_menus->SetActive(shown);
+}
+
+TTSInfoPtr PreloginPanel::Speak(const std::string& text) {
+  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
+  if (!tts) {
+    engine::NotAvailable("PreloginPanel.Speak", "speech");
+    mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+    return nullptr;
+  }
+  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
+  const int duration = info ? info->duration : 0;
+  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration / 1000.0);
+  return info;
+}
+
+void PreloginPanel::tips() {
+  if (mStage != Stage::Menu) return;
+  if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mListMenuTTS.size())) return;
+  std::string text;
+  if (mFirstTime) text = Utils::GetString(TTS_SELECT_LOGIN);
+  text += Utils::GetString(mListMenuTTS[mMenuIndex]);
+  Speak(text);
+}
+
+void PreloginPanel::OnSelect(int index) {
+  if (mStage != Stage::Menu) return;
+  if (index < 0 || index >= static_cast<int>(mListMenu.size())) return;
+  mMenuIndex = index;
+  mFirstTime = false;
+  tips();
+}
+
+void PreloginPanel::OnDoubleTap() {
+  if (mStage != Stage::Menu) return;
+  if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mListMenu.size())) return;
+  engine::PlayerAction::Take();
+  ProjectUtils::PlayAudioDoubleTap();
+  switch (mListMenu[mMenuIndex]) {
+    case Menu::Apple:
+      mStage = Stage::Apple;
+      ShowMenu(false);
+      if (AppleSupported()) {
+        engine::Log::Info("[PreloginPanel]pre sign in with apple");
+        AuthMgr::Ins().SignInWithApple();
+      } else {
+        BackToMenu(TTS_NOT_INSTALL_APPLE);
+      }
+      break;
+    case Menu::MailBox:
+      mStage = Stage::MailBoxLogin;
+      ProjectUtils::InputMailBox();
+      break;
+    case Menu::GoogleSingn:
+      mStage = Stage::GoogleLogin;
+      ShowMenu(false);
+      AuthMgr::Ins().SinginWithGoogle();
+      break;
+    case Menu::Permit:
+      mStage = Stage::PermitLogin;
+      RequestPermit(cfg::Consts::PERMIT_LOGIN_URL);
+      break;
+    case Menu::agreeMent:
+      ViewManager::GetInstance().ShowView("AgreeMentPanel");
+      ViewManager::GetInstance().HideView<PreloginPanel>();
+      break;
+  }
+}
+
+// --- Results ---------------------------------------------------------------------------------
+
+void PreloginPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
+  StopRoutine("AfterSpeech");
+  StartRoutine("AfterSpeech", WaitSpeech(std::move(info), std::move(then)));
+}
+
+engine::Routine PreloginPanel::WaitSpeech(TTSInfoPtr info, std::function<void()> then) {
+  if (info) {
+    auto spoken = UntilSpoken(info);
+    bool ended = co_await spoken;
+    if (!ended)
+      engine::Log::Warning("[PreloginPanel.WaitSpeech] the speech did not report its end; going on");
+  }
+  then();
+}
+
+void PreloginPanel::BackToMenu(int textId) {
+  tipsBackToMenu(Utils::GetString(textId));
+}
+
+void PreloginPanel::tipsBackToMenu(const std::string& text) {
+  auto back = [this] {
+    mStage = Stage::Menu;
+    ShowMenu(true);
+    tips();
+  };
+  TTSInfoPtr info = text.empty() ? nullptr : Speak(text);
+  if (!info || info->finished) {
+    back();
+    return;
+  }
+  AfterSpeech(std::move(info), back);
+}
+
+void PreloginPanel::Success(int textId) {
+  auto done = [] {
+    auto& views = ViewManager::GetInstance();
+    views.ShowView("LoginPanel");
+    views.Destroy<PreloginPanel>();
+  };
+  TTSInfoPtr info = Speak(Utils::GetString(textId));
+  if (!info || info->finished) {
+    done();
+    return;
+  }
+  AfterSpeech(std::move(info), done);
+}
+
+void PreloginPanel::OnEndInputMailBox(int code) {
+  if (code == 0) return;  // the code was sent: the host asks for it next
+  if (code == 1)
+    BackToMenu(TTS_MAILBOX_ERROR);
+  else
+    BackToMenu(TTS_MAILBOX_SEND_ERROR);  // -1 and any code the service has no text for
+}
+
+void PreloginPanel::OnPermitBack() {
+  Speak(Utils::GetString(TTS_PERMIT_LOGIN_BACK));
+  if (mStage == Stage::PermitLogin) {
+    mStage = Stage::Menu;
+    mFirstTime = true;
+    tips();
+  }
+}
+
+// --- Web permit ------------------------------------------------------------------------------
+
+void PreloginPanel::RequestPermit(const std::string& url) {
+  if (mPermitCall) mPermitCall->Cancel();
+  engine::HttpRequest request;
+  request.url = url;
+  request.headers = {{"c_type", std::to_string(PlatformMgr::Instance().Platform())},
+                     {"ai", OnlineMgr::Ins().PermitAppId()},
+                     {"device", engine::Device::UniqueIdentifier()}};
+  request.totalTimeoutMs = kPermitTimeoutMs;
+  if (!AuthMgr::IsAcceptedAddress(url)) {
+    engine::Log::Error("[PreloginPanle] RequestPermit error: the permit address is refused");
+    engine::HttpResponse refused;
+    refused.error = "refused address";
+    OnPermitAnswer(refused);
+    return;
+  }
+  mPermitCall = engine::Http::Client().Send(
+      std::move(request), [this](const engine::HttpResponse& r) { OnPermitAnswer(r); });
+}
+
+void PreloginPanel::OnPermitAnswer(const engine::HttpResponse& r) {
+  mPermitCall.reset();
+  // What is spoken before the menu returns: the service's own words for a refusal, else the
+  // permit failure text (a failed request is never silent).
+  std::string said = Utils::GetString(TTS_PERMIT_LOGIN_FAIL);
+  if (!r.error.empty() || r.status < 200 || r.status >= 300) {
+    engine::Log::Error("[PreloginPanle] RequestPermit error: " +
+                       (r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error));
+  } else {
+    std::string parseError;
+    auto json = engine::Json::Parse(r.Text(), &parseError);
+    if (!json || !json->is_object()) {
+      engine::Log::Error("[PreloginPanle] RequestPermit error: the answer is not a JSON object");
+    } else {
+      auto code = json->find("code");
+      auto data = json->find("data");
+      if (code != json->end() && code->is_string() && code->get<std::string>() == "SUCCESS" &&
+          data != json->end() && data->is_string() && !data->get<std::string>().empty()) {
+        PlatformMgr::Instance().PermitLogin(data->get<std::string>());
+        return;  // the host's page answers with OnPermitLoginSuccess or OnPermitBack
+      }
+      auto message = json->find("message");
+      if (message != json->end() && message->is_string() && !message->get<std::string>().empty())
+        said = message->get<std::string>();
+    }
+  }
+  if (mStage != Stage::PermitLogin) {
+    Speak(said);
+    return;
+  }
+  mFirstTime = true;
+  tipsBackToMenu(said);
+}
+
+void PreloginPanel::OnPermitLoginSuccess(const std::string& address) {
+  const auto q = address.find('?');
+  if (q == std::string::npos) return;
+  bool hasAccount = false;
+  bool hasTicket = false;
+  const std::string query = address.substr(q + 1);
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string part = query.substr(start, end - start);
+    start = end + 1;
+    const auto eq = part.find('=');
+    if (eq == std::string::npos || part.find('=', eq + 1) != std::string::npos) continue;
+    const std::string key = UnescapeUri(part.substr(0, eq));
+    const std::string value = UnescapeUri(part.substr(eq + 1));
+    if (key == "account") {
+      AuthMgr::Ins().PermitAccount = value;
+      hasAccount = true;
+    } else if (key == "ticket" && !value.empty()) {
+      // An empty ticket cannot log in: it is refused, and an earlier one is kept.
+      AuthMgr::Ins().PermitTicket = value;
+      hasTicket = true;
+    }
+  }
+  if (hasAccount && hasTicket) {
+    Settings::Instance().SaveLoginType(OnlineMgr::kLoginTypePermit);
+    Success(TTS_PERMIT_LOGIN_SUCCESS);
+  } else {
+    BackToMenu(TTS_PERMIT_LOGIN_FAIL);
+  }
+}
