@@ -23,6 +23,8 @@
 #include "client/Modules.h"
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
+#include "login/HostCallbacks.h"
+#include "login/LoginPanel.h"
 #include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -156,6 +158,10 @@ engine::Routine Main::StartUp() {
   shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
     client::Say(client::kNotAvailableText);
   };
+  login::JoinHostCallbacks();
+  LoginPanel::SetStartLogin([] {
+    if (Ins()) Ins()->StartLogin();
+  });
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

@@ -3,6 +3,7 @@
 #include "login/GeneralPanel.h"
 #include "login/GmConsole.h"
 #include "login/HintPanel.h"
+#include "login/LoginPanel.h"
 #include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
@@ -19,6 +20,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<HintPanel>();
   registry.AddView<SimpleRewardPanel>();
   registry.AddView<GeneralPanel>();
+  registry.AddView<LoginPanel>();
 }
 
 }  // namespace login

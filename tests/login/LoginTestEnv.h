@@ -196,6 +196,8 @@ class OnlineTest : public UiTest {
     views.AddView<PreloginPanel>();
     views.AddView<CreateRolePanel>();
     login::RegisterViews(views);
+    // The stand-in answers "LoginPanel" here, also after the real panel was registered.
+    ui::detail::UseViewClass(ui::ViewTypeOf<LoginPanel>());
     views.AddLayoutType("ShowRecorder",
                         [](engine::SceneObject& o, const engine::Json::Value&,
                            engine::ui::LayoutContext&) { o.AddComponent<ShowRecorder>(); });
