@@ -196,8 +196,12 @@ class OnlineTest : public UiTest {
     views.AddView<PreloginPanel>();
     views.AddView<CreateRolePanel>();
     login::RegisterViews(views);
-    // The stand-in answers "LoginPanel" here, also after the real panel was registered.
+    // The stand-ins answer their names here, also after a real panel of that name was
+    // registered (by another fixture of the same program).
+    ui::detail::UseViewClass(ui::ViewTypeOf<WaitingPanel>());
     ui::detail::UseViewClass(ui::ViewTypeOf<LoginPanel>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<PreloginPanel>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<CreateRolePanel>());
     views.AddLayoutType("ShowRecorder",
                         [](engine::SceneObject& o, const engine::Json::Value&,
                            engine::ui::LayoutContext&) { o.AddComponent<ShowRecorder>(); });
