@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Marshal.h"
+#include "shell/MessageBox.h"
 #include "login/AuthMgr.h"
 #include "login/HostCallbacks.h"
 #include "login/LoginEvent.h"
@@ -34,7 +36,8 @@ class LoginPanelTest : public PanelTest {
                 {14, "火爆"},      {15, "流畅"},       {16, "维护"},     {17, "推荐"},
                 {18, "新服"},      {19, "当前"},       {45, "角色{0}{1}级"},
                 {48, "更新中{0}"}, {59, "百分之"},     {83, "断线"},     {96, "下载{0}"},
-                {97, "下载中{0}"}, {99, "开始下载"},   {7401, "无大小"}});
+                {97, "下载中{0}"}, {99, "开始下载"},   {7401, "无大小"},
+                {38, "用户名为空"}});
     WriteLayout(
         "LoginPanel",
         PanelLayout("LoginPanel",
@@ -42,6 +45,14 @@ class LoginPanelTest : public PanelTest {
                      Node("cur_server", Json::Value::array(),
                           {Node("txt_name", {Label()}), Node("txt_tips", {Label()}),
                            Node("txt_have_role", {Label()}), Node("txt_status", {Label()})}),
+                     Node("m_custom_login", Json::Value::array(),
+                          {Node("m_login", Json::Value::array(),
+                                {Node("username", Json::Value::array(),
+                                      {Node("m_input_username", {{{"type", "UIInput"}}})}),
+                                 Node("password", Json::Value::array(),
+                                      {Node("m_input_password", {{{"type", "UIInput"}}})}),
+                                 Node("btn_custom_login")}),
+                           Node("btn_show_custom_login")}),
                      Node("m_current_user_id", Json::Value::array(), {Node("txt_user_id", {Label()})}),
                      Node("m_notice", Json::Value::array(),
                           {Node("txt_headline", {Label()}), Node("txt_notice", {Label()})})}));
@@ -244,6 +255,39 @@ TEST_F(LoginPanelTest, AShowingAgainWaitsForEveryConditionAgain) {
   panel = Open();
   LoginEvent::OnUpdateFinished.Raise();
   EXPECT_NE(panel->GetStage(), Stage::Notice) << "the list has not been read for this showing";
+}
+
+TEST_F(LoginPanelTest, TheTestFormTrimsItsEntriesAndStartsTheTokenCheckWithThem) {
+  LoginPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  engine::SceneObject* user = panel->Owner().Find("m_custom_login/m_login/username/m_input_username");
+  engine::SceneObject* pwd = panel->Owner().Find("m_custom_login/m_login/password/m_input_password");
+  ASSERT_TRUE(user && pwd);
+  EXPECT_FALSE(panel->Owner().Find("m_custom_login/m_login")->ActiveSelf());
+  panel->OnClickShowCustomLogin();
+  EXPECT_TRUE(panel->Owner().Find("m_custom_login/m_login")->ActiveSelf());
+  EXPECT_FALSE(panel->Owner().Find("m_custom_login/btn_show_custom_login")->ActiveSelf());
+
+  // The Return key submits the form in every stage: an empty name is refused with the alert.
+  AlertBox::recentTip.clear();
+  ui::View::SetUIInput(user, "   ");
+  engine::Input::PressKey(engine::Key::Return);
+  Pump(2);
+  EXPECT_EQ(AlertBox::recentTip, "用户名为空");
+  EXPECT_TRUE(PlatformMgr::Instance().username.empty());
+
+  ui::View::SetUIInput(user, "  tester ");
+  ui::View::SetUIInput(pwd, " pw  ");
+  panel->OnClickCustomLogin();
+  EXPECT_EQ(ui::View::GetUiInputValue(user), "tester");
+  EXPECT_EQ(ui::View::GetUiInputValue(pwd), "pw");
+  EXPECT_EQ(PlatformMgr::Instance().username, "tester");
+  EXPECT_EQ(PlatformMgr::Instance().userpwd, "pw");
+  Share::Octets want;
+  Share::write_value(want, std::string("tester"));
+  Share::write_value(want, std::string("pw"));
+  EXPECT_TRUE(PlatformMgr::Instance().LoginData() == want);
+  EXPECT_FALSE(panel->Owner().Find("m_current_user_id")->ActiveSelf());
 }
 
 TEST_F(LoginPanelTest, TheHostsLoginAnswersReachTheirEventsAndKeepTheirSecretsOutOfTheLog) {
