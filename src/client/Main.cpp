@@ -24,6 +24,8 @@
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
 #include "login/LoginMethodPanel.h"
+#include "login/HostCallbacks.h"
+#include "login/LoginPanel.h"
 #include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -158,6 +160,10 @@ engine::Routine Main::StartUp() {
   shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
     client::Say(client::kNotAvailableText);
   };
+  login::JoinHostCallbacks();
+  LoginPanel::SetStartLogin([] {
+    if (Ins()) Ins()->StartLogin();
+  });
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();

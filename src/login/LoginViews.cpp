@@ -5,6 +5,7 @@
 #include "login/GmConsole.h"
 #include "login/HintPanel.h"
 #include "login/LoginMethodPanel.h"
+#include "login/LoginPanel.h"
 #include "login/MainPanel.h"
 #include "login/ReconnectPanel.h"
 #include "login/SettingPanel.h"
@@ -23,6 +24,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<GeneralPanel>();
   registry.AddView<PreloginPanel>();
   registry.AddView<AgreeMentPanel>();
+  registry.AddView<LoginPanel>();
 }
 
 }  // namespace login

@@ -30,6 +30,10 @@ ViewType RegisterViewClass(ViewClass cls) {
   }
   return t;
 }
+
+void UseViewClass(ViewType type) {
+  if (type != nullptr) Reg().byName[type->name] = type;
+}
 }  // namespace detail
 
 ViewType FindViewType(std::string_view name) {

@@ -31,6 +31,9 @@ using ViewType = const ViewClass*;
 
 namespace detail {
 ViewType RegisterViewClass(ViewClass cls);
+// Makes a registered class the one its name opens again (tests that put a stand-in under the
+// name of a real panel, or the real panel back).
+void UseViewClass(ViewType type);
 }
 
 template <class T>

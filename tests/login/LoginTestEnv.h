@@ -192,6 +192,11 @@ class OnlineTest : public UiTest {
     views.AddView<LoginPanel>();
     views.AddView<CreateRolePanel>();
     login::RegisterViews(views);
+    // The stand-ins answer their names here, also after a real panel of that name was
+    // registered (by another fixture of the same program).
+    ui::detail::UseViewClass(ui::ViewTypeOf<WaitingPanel>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<LoginPanel>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<CreateRolePanel>());
     views.AddLayoutType("ShowRecorder",
                         [](engine::SceneObject& o, const engine::Json::Value&,
                            engine::ui::LayoutContext&) { o.AddComponent<ShowRecorder>(); });

@@ -222,7 +222,7 @@ TEST_F(ClientHostTest, InATerminalTheQuitKeyQuitsAndPutsTheTerminalBack) {
 // The start-up chain on the sample package: the intro's stages are spoken one per double tap
 // (the sample has no recorded narrations, so each stage speaks its text), a right swipe sets
 // the speed and announces it, and the opening (sound, logo, fade) hands over to the login
-// panel, which this client does not have yet and says so.
+// panel, which speaks its version check's failure (no update service runs here).
 class StartupChainTest : public ClientHostTest {
  protected:
   ClientProcess::Options Sample(std::vector<std::string> extra) {
@@ -252,13 +252,15 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
   c.Send("\r");
   ExpectLine(c, "[speech] 介绍结束");  // 86
   c.Send("\r");
-  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off.
-  ExpectLine(c, "此功能尚未开放");
+  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off to the login
+  // panel, which starts the version check: no update service answers here, so the panel speaks
+  // its failure stage.
+  ExpectLine(c, "[speech] 版本检查失败，双击屏幕重试，下滑退出游戏");  // 1
   c.CloseInput();
   ExpectExit(c, 0);
   const std::string log = HostLog();
   EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
-  EXPECT_NE(log.find("[ViewManager.ShowView] LoginPanel not available"), std::string::npos)
+  EXPECT_EQ(log.find("[ViewManager.ShowView] LoginPanel not available"), std::string::npos)
       << log;
   // The intro counts as completed: a second start leaves it after the second stage.
   ClientProcess again(Sample({"--headless"}));
@@ -266,7 +268,7 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
   again.Send("\r");
   ExpectLine(again, "[speech] 单指左右滑动选择");
   again.Send("\r");
-  ExpectLine(again, "此功能尚未开放");
+  ExpectLine(again, "[speech] 版本检查失败");
   again.CloseInput();
   ExpectExit(again, 0);
   for (const std::string& line : again.Lines())
@@ -278,7 +280,9 @@ TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
   ClientProcess c(Sample({"--headless"}));
   ExpectLine(c, "[speech] 欢迎来到声音的江湖");
   c.Send("\t");
-  ExpectLine(c, "此功能尚未开放");  // the login panel is not built yet
+  // The login panel, without an update service: its failure tip (refused while the missing
+  // mist panel's notice still holds the voice).
+  ExpectLine(c, "版本检查失败");
   c.CloseInput();
   ExpectExit(c, 0);
   for (const std::string& line : c.Lines())
