@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
 
@@ -44,4 +45,15 @@ inline engine::UntilOr UntilSpoken(TTSInfoPtr info) {
   const double limit = info->duration / 1000.0 + kSpeechGraceSeconds;
   auto finished = [info] { return info->finished; };
   return engine::UntilOr(finished, limit);
+}
+
+// A routine that runs `then` once the speech has finished (at once without a speech), or after
+// its estimate plus the grace, with a warning naming `who`, when it never reports its end.
+inline engine::Routine AfterSpoken(TTSInfoPtr info, std::function<void()> then, std::string who) {
+  if (info) {
+    auto spoken = UntilSpoken(info);
+    if (!co_await spoken)
+      engine::Log::Warning("[" + who + "] the speech did not report its end; going on");
+  }
+  then();
 }

@@ -266,17 +266,8 @@ void PreloginPanel::OnDoubleTap() {
 
 void PreloginPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
   StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech", WaitSpeech(std::move(info), std::move(then)));
-}
-
-engine::Routine PreloginPanel::WaitSpeech(TTSInfoPtr info, std::function<void()> then) {
-  if (info) {
-    auto spoken = UntilSpoken(info);
-    bool ended = co_await spoken;
-    if (!ended)
-      engine::Log::Warning("[PreloginPanel.WaitSpeech] the speech did not report its end; going on");
-  }
-  then();
+  StartRoutine("AfterSpeech",
+               AfterSpoken(std::move(info), std::move(then), "PreloginPanel.WaitSpeech"));
 }
 
 void PreloginPanel::BackToMenu(int textId) {

@@ -113,7 +113,6 @@ class PreloginPanel : public ui::View {
   void OnPermitBack();
   void OnEndInputMailBox(int code);
   void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
-  engine::Routine WaitSpeech(TTSInfoPtr info, std::function<void()> then);
   void LeaveAll();
 
   static inline bool sReview = false;

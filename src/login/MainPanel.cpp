@@ -681,15 +681,6 @@ TTSInfoPtr MainPanel::Speak(const std::string& text, bool asTip) {
 
 void MainPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
   StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech", WaitSpeech(std::move(info), std::move(then)));
-}
-
-engine::Routine MainPanel::WaitSpeech(TTSInfoPtr info, std::function<void()> then) {
-  if (info) {
-    auto spoken = UntilSpoken(info);
-    bool ended = co_await spoken;
-    if (!ended)
-      engine::Log::Warning("[MainPanel.WaitSpeech] the speech did not report its end; going on");
-  }
-  then();
+  StartRoutine("AfterSpeech",
+               AfterSpoken(std::move(info), std::move(then), "MainPanel.WaitSpeech"));
 }

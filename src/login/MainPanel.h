@@ -362,7 +362,6 @@ class MainPanel : public ui::View {
   // Speaks at priority Normal; as a tip it also moves the idle repetition.
   TTSInfoPtr Speak(const std::string& text, bool asTip);
   void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
-  engine::Routine WaitSpeech(TTSInfoPtr info, std::function<void()> then);
   void ShowGrid(bool shown);
 
   void HandleUploadLogFinished();

@@ -219,17 +219,8 @@ TTSInfoPtr SettingPanel::Speak(const std::string& text, bool asTip) {
 
 void SettingPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
   StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech", WaitSpeech(std::move(info), std::move(then)));
-}
-
-engine::Routine SettingPanel::WaitSpeech(TTSInfoPtr info, std::function<void()> then) {
-  if (info) {
-    auto spoken = UntilSpoken(info);
-    bool ended = co_await spoken;
-    if (!ended)
-      engine::Log::Warning("[SettingPanel.WaitSpeech] the speech did not report its end; going on");
-  }
-  then();
+  StartRoutine("AfterSpeech",
+               AfterSpoken(std::move(info), std::move(then), "SettingPanel.WaitSpeech"));
 }
 
 void SettingPanel::tips() {

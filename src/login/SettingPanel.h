@@ -205,7 +205,6 @@ class SettingPanel : public ui::View {
   // Runs `then` once the speech has ended (at once on the next frame when it was refused or
   // empty; after its estimate plus kSpeechGraceSeconds at the latest).
   void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
-  engine::Routine WaitSpeech(TTSInfoPtr info, std::function<void()> then);
   engine::Routine WaitBattleAudioAnswer();
 
   bool mFirstTimeInSetting = true;
