@@ -140,7 +140,7 @@ TEST_F(RoleMgrTest, TheRoleRecordCopiesItsValuesButNotItsConfigRow) {
             std::vector<std::int64_t>({1, 2, 3, 4, 5, 6, 7, 3, 10, 12, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_TRUE(r.PermitBind);
   EXPECT_EQ(r.RoleCfgId, 1);
-  EXPECT_EQ(r.lastCombat, 3);
+  EXPECT_EQ(r.lastCombat, 10) << "the comparison base follows the record's combat power";
   EXPECT_FLOAT_EQ(r.TransMenPaiTime, static_cast<float>(now + 13));
   EXPECT_EQ(Record::calls, std::vector<std::string>{"factionId 11"}) << "no event is raised";
 }
@@ -295,6 +295,17 @@ TEST_F(RoleMgrTest, ALogoutForgetsThePerRoleState) {
   EXPECT_FALSE(r.GetFestivalUpDate());
   EXPECT_FALSE(r.IsShowingLoginNotice);
   EXPECT_FALSE(r.IsRoleControllable);
+}
+
+TEST_F(RoleMgrTest, TheConnectionsHoldAndLogoutReachTheRole) {
+  RoleMgr& r = Role();
+  RoleEvent::OnLogoutAccount.Add([] { Call("role logout"); });
+  OnlineEvent::OnRoleControl.Raise(false);
+  EXPECT_FALSE(r.IsRoleControllable);
+  OnlineEvent::OnRoleControl.Raise(true);
+  EXPECT_TRUE(r.IsRoleControllable);
+  OnlineEvent::OnLogoutAccount.Raise();
+  EXPECT_TRUE(Called("role logout"));
 }
 
 TEST_F(RoleMgrTest, MoneyEnoughComparesEachCurrency) {
