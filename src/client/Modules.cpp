@@ -5,6 +5,9 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "features/role/RealNameMgr.h"
+#include "features/role/RoleMgr.h"
+#include "features/role/RoleModule.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
@@ -28,6 +31,14 @@ namespace {
 
 void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
+}
+
+void RoleMgrInit() {
+  RoleMgr::Instance().Init();
+}
+
+void RealNameMgrInit() {
+  RealNameMgr::Instance().Init();
 }
 
 void DataStatisticsInit() {
@@ -62,6 +73,8 @@ const std::vector<Module>& Modules() {
       // The login library's panels: reconnect, settings, GM console, main menu, hints, the
       // simple reward and general panels.
       {"login", nullptr, &login::RegisterViews, nullptr},
+      // The player's role: its protocol families, creation and real-name panels, per-role state.
+      {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
   };
   return rows;
 }
@@ -71,7 +84,7 @@ const std::vector<Module>& Modules() {
 const std::vector<ManagerEntry>& Managers() {
   static const std::vector<ManagerEntry> list = {
       {"OnlineMgr", &OnlineMgrInit},
-      {"RoleMgr"}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
+      {"RoleMgr", &RoleMgrInit}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
       {"TaskMgr"}, {"NpcMgr"}, {"BuddyMgr"}, {"TavernManager"}, {"BattleMgr"}, {"PlotMgr"},
       {"ShopManager"}, {"RechargeManager"}, {"SpotMgr"}, {"RankManager"}, {"MineMgr"},
       {"ChatManager"}, {"GrabMgr"}, {"LadderManager"}, {"MailMgr"}, {"TeamMgr"},
@@ -86,7 +99,7 @@ const std::vector<ManagerEntry>& Managers() {
       {"TowerMgr"}, {"MarriageMgr"}, {"HomegameMgr"}, {"MarryMgr"}, {"AllServerFightMgr"},
       {"SpouseManager"}, {"ScriptureMgr"}, {"BuddyTowerMgr"}, {"SpouseFightMgr"},
       {"ZhenFaMgr"}, {"WishingWellMgr"}, {"ActivityNoticeMgr"}, {"WisdomMgr"}, {"RecycleMgr"},
-      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr"},
+      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr", &RealNameMgrInit},
       {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
       {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
       {"PermitChangeMgr"}, {"DataStatistics", &DataStatisticsInit}, {"ActivityAnswerManager"},

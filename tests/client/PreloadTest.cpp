@@ -240,13 +240,14 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
 // built ones start.
 TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
-  EXPECT_EQ(CountLines("[RoleMgr.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[ItemMgr.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[OnlineMgr.Init] not available"), 0u);
+  EXPECT_EQ(CountLines("[RoleMgr.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
-  EXPECT_EQ(CountLines("[RoleMgr.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[ItemMgr.Init] not available"), 1u);
 }
 
 #ifdef CLIENT_SAMPLE_PACKAGE

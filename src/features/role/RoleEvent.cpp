@@ -1,0 +1,40 @@
+#include "features/role/RoleEvent.h"
+
+void RoleEvent::Reset() {
+  OnLevelChanged.Clear();
+  OnExpChanged.Clear();
+  OnCopperChanged.Clear();
+  OnSilverChanged.Clear();
+  OnGoldChanged.Clear();
+  OnCombatChanged.Clear();
+  OnVigourChanged.Clear();
+  OnVipChanged.Clear();
+  OnGloryChanged.Clear();
+  OnJoinMenpai.Clear();
+  OnPosChanged.Clear();
+  OnHideInfo.Clear();
+  OnUploadLogFinished.Clear();
+  OnCancelInputGiftCode.Clear();
+  OnInputGiftCode.Clear();
+  OnCancelChangePlayerName.Clear();
+  OnChangePlayerName.Clear();
+  OnChangePlayerName2.Clear();
+  OnMoveStart.Clear();
+  OnMoveStop.Clear();
+  OnMoveStopNpc.Clear();
+  OnCreateRoleFailed.Clear();
+  OnCreateRoleSuccess.Clear();
+  OnGetRoleCombatInfo.Clear();
+  OnTeleport.Clear();
+  OnTaskTeleportEnterMap.Clear();
+  OnBindOtherLogin.Clear();
+  OnGoldLeafChanged.Clear();
+  OnSTranSex.Clear();
+  OnSTranMenpai.Clear();
+  OnCancelInputVrenkInfo.Clear();
+  OnInputVrenkInfo.Clear();
+  OnCancelRealName.Clear();
+  OnRealName.Clear();
+  OnRealNameTime.Clear();
+  OnLogoutAccount.Clear();
+}

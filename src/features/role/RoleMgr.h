@@ -1,0 +1,253 @@
+#pragma once
+// RoleMgr: the player's own role as the server reports it (identity, level and experience, the
+// nine currencies, school, combat power, sex, map and position) and a few client-side flags
+// (whether the role may be moved, whether a drop is being delivered, whether the login notice
+// is showing). Every feature reads its public fields; it keeps them current by handling about
+// forty server messages, raises RoleEvent's lists when values change, and runs the routine that
+// follows a finished login.
+//
+// The operations are split over RoleMgr.cpp (record, login, value updates, level-up summary,
+// currencies, small requests), RoleMgrMove.cpp (role control, movement, map entry, teleports,
+// the navigation bracket, map names) and RoleMgrCreate.cpp (creation, names, school and sex).
+//
+// Per-role state is forgotten on every logout and change of role (ClearRoleState); a table row
+// the role needs that is missing is logged "[RoleMgr.Method] ..." and the request refused.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Octets.h"
+#include "engine/Routine.h"
+#include "shell/ViewQueue.h"
+
+class TTSController;
+
+namespace online::msg {
+struct SCreateRole;
+struct SLogin;
+struct SLoginRole;
+struct SBindOtherLoginType;
+}  // namespace online::msg
+namespace role::msg {
+struct SRoleInfo;
+struct SRolePosInfo;
+struct SUpdateRoleLevelExp;
+struct SUpdateCopper;
+struct SUpdateSilver;
+struct SUpdateGold;
+struct SUpdateGlory;
+struct SUpdateVigour;
+struct SUpdateGoldLeaf;
+struct SEnterMap;
+struct SMove;
+struct STeleport;
+struct SGetRoleCombatInfo;
+struct SJoinMenpai;
+struct SUploadLog;
+struct SGMUploadLog;
+struct SChangePlayerName;
+struct STranSex;
+struct STranMenpai;
+struct SFestival;
+struct SFestivalActivityOpen;
+struct SFestivalActivityClose;
+struct SUpdateCombat;
+struct SUpdateBully;
+struct SUpdateBrotherhood;
+struct SUpdateKind;
+struct SRoleTips;
+}  // namespace role::msg
+namespace dream::msg {
+struct SUpdateDreamPoint;
+}
+namespace drop::msg {
+struct SDropStart;
+struct SDropEnd;
+struct STestDrop;
+}  // namespace drop::msg
+namespace operation::gift::msg {
+struct SGetGift;
+}
+namespace vrenkinfo::msg {
+struct SInputInfo;
+}
+
+class RoleMgr {
+ public:
+  // Strings-table ids.
+  static constexpr int TTS_MENPAI_NULL = 437;
+  static constexpr int TTS_MENPAI_DAOKE = 438;
+  static constexpr int TTS_MENPAI_JIANXIA = 439;
+  static constexpr int TTS_MENPAI_SHESHOU = 440;
+  static constexpr int TTS_MENPAI_GEDOUJIA = 441;
+  static constexpr int TTS_MENPAI_ALL = 442;
+  static constexpr int TTS_SEX_NAN = 1078;
+  static constexpr int TTS_SEX_NV = 1079;
+  static constexpr int TTS_CANNOT_ENTER_MAP_WHEN_IN_TEAM = 3601;
+  static constexpr int TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT = 3602;
+  static constexpr int TTS_COMBAT_INCREASE = 1081;
+  static constexpr int TTS_COMBAT_DECREASE = 1082;
+  static constexpr int TTS_MEMBER_NOT_OPEN_STATION = 715;
+  static constexpr int TTS_CREATE_ROLE_SUCCESS = 78;
+  static constexpr int TTS_CANNOT_TELEPORT_WHEN_IS_TEAM_MEMBER = 3636;
+  static constexpr int TTS_LEVEL_LOWER_THAN_MAP_LIMIT = 3645;
+
+  // The longest a teleport waits for its sound and for the map it leads to.
+  static constexpr double kTeleportSoundSeconds = 30;
+  static constexpr double kTeleportMapSeconds = 60;
+  // The longest the login-finished routine waits for the creation greeting to end.
+  static constexpr double kGreetingSeconds = 30;
+
+  static RoleMgr& Instance();
+
+  // --- The record ----------------------------------------------------------------------------
+  std::int64_t RoleId = 0;
+  std::string RoleName;
+  std::string RoleNamePinyin;
+  std::int32_t RoleCfgId = 0;
+  std::int32_t Exp = 0;
+  std::int32_t Level = 0;
+  std::int64_t Copper = 0;
+  std::int64_t Silver = 0;
+  std::int32_t Glory = 0;
+  std::int32_t MenPai = 0;
+  std::int32_t Gold = 0;
+  std::int32_t Vigour = 0;
+  std::int32_t MapCfgId = 0;
+  std::int32_t Combat = 0;
+  bool IsMale = false;
+  std::int32_t GoldLeaf = 0;
+  // Real time since start-up at which the school-transfer cool-down ends.
+  float TransMenPaiTime = 0;
+  engine::Vector3 CurPos;
+  std::int32_t lastCombat = 0;
+  bool newMist = false;
+  std::int32_t Bully = 0;
+  std::int32_t MaxBully = 0;
+  std::int32_t Brotherhood = 0;
+  std::int32_t MaxBrotherhood = 0;
+  std::int32_t Kind = 0;
+  std::int32_t MaxKind = 0;
+  std::int32_t DreamPoint = 0;
+  bool PermitBind = false;
+  std::int32_t MaxLevel = 0;
+  float LastOperationTime = 0;
+  bool IsRoleControllable = false;
+  TTSController* mTtsController = nullptr;
+  std::vector<std::int32_t> mListName1CfgIdMale;
+  std::vector<std::int32_t> mListName1CfgIdFemale;
+  std::vector<std::int32_t> mListName3CfgIdMale;
+  std::vector<std::int32_t> mListName3CfgIdFemale;
+  std::shared_ptr<LevelUpSum> mLevelUpSum = std::make_shared<LevelUpSum>();
+  bool IsDroping = false;
+  bool IsShowingLoginNotice = false;
+  bool mIsTeleporting = false;
+  std::int32_t mFestivalActivityCfgId = 0;
+  bool mIsUpdate = false;
+
+  // --- Record, login, value updates ----------------------------------------------------------
+  void Init();
+  void OnLoginFinished(bool isInBattle);
+  bool MoneyEnough(int currency, std::int64_t count) const;
+  void AddLevelUpBuddy(int buddyCfgId);
+  void ClearLevelUpSum();
+  void AddLevelUpPanelToViewQueue();
+  void GetRoleCombatInfo(std::int64_t targetRoleId);
+  void BindOtherLoginType(int otherLoginType, const Share::Octets& data);
+  int GetFestivalActivityCfgId() const { return mFestivalActivityCfgId; }
+  bool GetFestivalUpDate() const { return mIsUpdate; }
+  void SetFestivalUpDate() { mIsUpdate = false; }
+  std::string GetHeadPath(int portraitId) const;
+
+  void OnSLogin(online::msg::SLogin& msg);
+  void OnSLoginRole(online::msg::SLoginRole& msg);
+  void OnSRoleInfo(role::msg::SRoleInfo& msg);
+  void OnSUpdateVigour(role::msg::SUpdateVigour& msg);
+  void OnSUpdateCopper(role::msg::SUpdateCopper& msg);
+  void OnSUpdateSilver(role::msg::SUpdateSilver& msg);
+  void OnSUpdateGold(role::msg::SUpdateGold& msg);
+  void OnSUpdateGlory(role::msg::SUpdateGlory& msg);
+  void OnSUpdateGoldLeaf(role::msg::SUpdateGoldLeaf& msg);
+  void OnSUpdateBully(role::msg::SUpdateBully& msg);
+  void OnSUpdateBrotherhood(role::msg::SUpdateBrotherhood& msg);
+  void OnSUpdateKind(role::msg::SUpdateKind& msg);
+  void OnSUpdateDreamPoint(dream::msg::SUpdateDreamPoint& msg);
+  void OnSUpdateRoleLevelExp(role::msg::SUpdateRoleLevelExp& msg);
+  void OnSupdateCombat(role::msg::SUpdateCombat& msg);
+  void OnSGetRoleCombatInfo(role::msg::SGetRoleCombatInfo& msg);
+  void OnSDropStart(drop::msg::SDropStart& msg);
+  void OnSDropEnd(drop::msg::SDropEnd& msg);
+  void OnSTestDrop(drop::msg::STestDrop& msg);
+  void OnSUploadLog(role::msg::SUploadLog& msg);
+  void OnSGMUploadLog(role::msg::SGMUploadLog& msg);
+  void OnSGetGift(operation::gift::msg::SGetGift& msg);
+  void OnSBindOtherLoginType(online::msg::SBindOtherLoginType& msg);
+  void OnSFestival(role::msg::SFestival& msg);
+  void OnSFestivalActivityOpen(role::msg::SFestivalActivityOpen& msg);
+  void OnSFestivalActivityClose(role::msg::SFestivalActivityClose& msg);
+  void OnSInputVreninfo(vrenkinfo::msg::SInputInfo& msg);
+  void OnSRoleTips(role::msg::SRoleTips& msg);
+
+  // --- Movement, map entry, teleport and role control (RoleMgrMove.cpp) ----------------------
+  void EnableRoleController(bool enabled);
+  void RecordLastOperationTime();
+  void Move(float x, float z);
+  void EnterMap(int mapCfgId);
+  bool Teleport(int spotCfgId);
+  void EnteredMap(int mapCfgId);
+  void StartNavigate();
+  void StopNavigate();
+  std::string GetMapTTSText() const;
+  std::string GetMapString() const;
+  std::string GetPostfix();
+  void InitForAudioTest();
+  bool checkWhenChangeMap(int mapCfgId, bool fromStation);
+  void OnSMove(role::msg::SMove& msg);
+  void OnSRolePosInfo(role::msg::SRolePosInfo& msg);
+  void OnSEnterMap(role::msg::SEnterMap& msg);
+  void OnSTeleport(role::msg::STeleport& msg);
+  void OnEnterMapFinished(int mapCfgId);
+
+  // --- Creation, names, school and sex (RoleMgrCreate.cpp) -----------------------------------
+  void CreateRole(int roleCfgId, int identity, const std::string& roleName,
+                  const std::string& roleNamePinyin);
+  std::string GetRandomName(std::string& pinyin, int gender);
+  void ReleaseNameCfg();
+  void ChangePlayerNameInputEnd2(const std::string& name);
+  void JoinMenpai(int menpai);
+  void ChangeSTranMenpai(int menPaiIndex);
+  void ChangeSTranSex();
+  std::string GetMenPai(int menPai, bool isTTS) const;
+  std::string whichSex(int sex, bool isTTS) const;
+  std::string GetSex(bool isMale, bool isTTS) const;
+  void processName();
+  void OnSCreateRole(online::msg::SCreateRole& msg);
+  void OnSChangePlayerName(role::msg::SChangePlayerName& msg);
+  void OnSJoinMenpai(role::msg::SJoinMenpai& msg);
+  void OnSTranMenpai(role::msg::STranMenpai& msg);
+  void OnSTranSex(role::msg::STranSex& msg);
+
+  // --- Life cycle ----------------------------------------------------------------------------
+  // Forgets the role that left (logout, change of role): flags of drops, teleports, festivals,
+  // the login notice and the pending level-up summary; control is taken back.
+  void ClearRoleState();
+  // Back to a fresh instance with every handler removed (tests).
+  static void Reset();
+
+ private:
+  RoleMgr() = default;
+  engine::Routine LoginFinishedRoutine(bool isInBattle);
+  engine::Routine TeleportRoutine(int spotCfgId, int result);
+  std::string MapName(int mapCfgId, bool tts) const;
+
+  struct Tokens;
+  std::shared_ptr<Tokens> tokens_;
+  // A teleport routine is running or queued; the next one waits for it.
+  int teleportsRunning_ = 0;
+};

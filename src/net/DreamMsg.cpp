@@ -1,0 +1,11 @@
+#include "net/DreamMsg.h"
+
+#include "net/MessageRegistry.h"
+
+namespace dream::msg {
+
+void Register(Net::MessageRegistry& registry) {
+  registry.AddAll<SUpdateDreamPoint>();
+}
+
+}  // namespace dream::msg
