@@ -99,6 +99,10 @@ void CreateRolePanel::onDestroy() {
   Leave();
 }
 
+CreateRolePanel::~CreateRolePanel() {
+  Leave();
+}
+
 void CreateRolePanel::Leave() {
   auto& gestures = engine::Gestures::Instance();
   if (mSwipeToken) gestures.Remove(mSwipeToken);

@@ -63,6 +63,10 @@ class CreateRolePanel : public ui::View {
   // The most names kept to go back and forth in.
   static constexpr int kMaxNames = 10;
 
+  // Leaves what it joined also when its object goes without a destroy through the view manager
+  // (the scene torn down).
+  ~CreateRolePanel() override;
+
   Stage GetStage() const { return mStage; }
   int SelectedGender() const { return mSelectedGender; }
   int SelectedRoleId() const { return mSelectedRoleId; }
