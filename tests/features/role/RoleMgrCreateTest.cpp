@@ -387,8 +387,13 @@ TEST_F(RoleMgrCreateTest, SchoolTransferChecksThenMigratesOnSuccessOnly) {
 TEST_F(RoleMgrCreateTest, SexChangeNeedsItsItemAndTakesTheSexOfTheNewBody) {
   ConnectWithoutRole();
   cfg::Consts::TRAN_SEX_ITEM_CFG_ID = 901;
+  // Without a bag the item counts as missing.
+  RoleGrowthHooks::Set(nullptr);
   role->ChangeSTranSex();
+  EXPECT_TRUE(log->Contains("[ItemMgr.GetItemNum]"));
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[RoleMgr.ChangeSTranSex]"));
+  RoleGrowthHooks::Set(growth);
+  role->ChangeSTranSex();
   growth->items[901] = 2;
   role->ChangeSTranSex();
   ASSERT_TRUE(server.Expect<role::msg::CTranSex>()) << "the refused change sent nothing";
