@@ -6,6 +6,7 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/role/RealNameMgr.h"
+#include "features/role/RealNameViews.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "net/MessageRegistry.h"
@@ -75,6 +76,8 @@ const std::vector<Module>& Modules() {
       {"login", nullptr, &login::RegisterViews, nullptr},
       // The player's role: its protocol families, creation and real-name panels, per-role state.
       {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
+      // The real-name panel and the login notice (their state is cleared by the role's row).
+      {"realname", nullptr, &role::RegisterRealNameViews, nullptr},
   };
   return rows;
 }
