@@ -196,17 +196,23 @@ void LoginNoticePanel::OnDoubleTap() {
   if (!mCanHide) return;
   engine::PlayerAction::Take();
   ProjectUtils::PlayAudioDoubleTap();
+  ViewManager::GetInstance().HideView<LoginNoticePanel>();
+}
+
+void LoginNoticePanel::StopReading() {
   StopRoutine("Read");
   if (mSpeech && !mSpeech->finished) {
     TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
     if (tts && tts->GetCurTTSInfo() == mSpeech) tts->StopSynthesis();
   }
-  ViewManager::GetInstance().HideView<LoginNoticePanel>();
+  mSpeech.reset();
 }
 
 void LoginNoticePanel::onHide(ui::ViewType) {
   Leave();
-  StopRoutine("Read");
+  // Hidden while reading (a double tap, or every panel closing): the summary stops with it, so
+  // that it does not talk over what comes next.
+  StopReading();
   RoleMgr& role = RoleMgr::Instance();
   role.EnableRoleController(true);
   if (ViewQueue* queue = ProjectUtils::GetViewQueue()) queue->HideView();

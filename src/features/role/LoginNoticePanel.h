@@ -19,7 +19,8 @@
 // The main tasks belong to a subsystem that is not built yet: they come in through Sources, and
 // an unset source counts as "no main task" (logged once as not available); the team is the
 // role's team source (role::RoleServices::Team, no team until the team subsystem installs it). A double tap closes the panel only once a summary of this instance has been read
-// to its end (mCanHide); the first reading cannot be cut short.
+// to its end (mCanHide); the first reading cannot be cut short. A panel hidden while it reads
+// (every panel closing) stops its reading.
 //
 // While shown the role's controller is held still. Main thread only.
 
@@ -96,6 +97,7 @@ class LoginNoticePanel : public ui::View {
 
  private:
   void OnDoubleTap();
+  void StopReading();
   void Leave();
 
   bool mCanHide = false;

@@ -82,11 +82,14 @@ void RealNameMgr::OnSMyRealName(SMyRealName& msg) {
 
 void RealNameMgr::OnSRealNameTime(SRealNameTime& msg) {
   IsCanPlay = msg.iscanplay;
-  if (!PanelShowing(RealNamePanel::kName)) {
-    ViewManager& views = ViewManager::GetInstance();
-    views.HideAll();
-    views.ShowView("MistPanel");
+  ViewManager& views = ViewManager::GetInstance();
+  if (PanelShowing(RealNamePanel::kName)) {
+    // Showing again would do nothing: the panel is told.
+    if (auto* panel = views.GetView<RealNamePanel>()) panel->PlayTimeChanged();
+    return;
   }
+  views.HideAll();
+  views.ShowView("MistPanel");
   ShowPanel(3);
 }
 

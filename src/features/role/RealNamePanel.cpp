@@ -199,6 +199,10 @@ void RealNamePanel::ToCanPlay() {
   tips();
 }
 
+void RealNamePanel::PlayTimeChanged() {
+  if (mMenu == Menu::CanPlay) CanDouble = RealNameMgr::Instance().IsCanPlay;
+}
+
 void RealNamePanel::OpenDialog() {
   mMenu = Menu::NotOperation;
   mLastTipsTime = static_cast<float>(engine::Clock::RealTime());

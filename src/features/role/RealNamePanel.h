@@ -67,6 +67,10 @@ class RealNamePanel : public ui::View {
   // connection's own wait for an awaited reply.
   static constexpr double kReplySeconds = 12.1;
 
+  // The server changed whether a minor may play now while the panel shows: the minor's notice
+  // lets the player on by what it says now.
+  void PlayTimeChanged();
+
   // --- Read-outs (tests) -----------------------------------------------------------------------
   Menu GetMenu() const { return mMenu; }
   int Param() const { return myparam; }
