@@ -39,10 +39,24 @@ inline const std::vector<std::pair<int, std::string>>& Texts() {
   return texts;
 }
 
+// The role's lists, sources and the record fields these tests set, back to their start.
+inline void ResetRole() {
+  RoleEvent::Reset();
+  role::RoleServices::Reset();
+  RoleMgr::Reset();
+  RoleMgr& r = RoleMgr::Instance();
+  r.RoleId = 0;
+  r.RoleName.clear();
+  r.RoleNamePinyin.clear();
+  r.Level = r.Exp = r.Combat = r.MapCfgId = 0;
+  r.IsShowingLoginNotice = false;
+}
+
 class RealNameTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
+    ResetRole();
     audio::InstallDevices(false);
     ProjectUtils::Init();
     queue = ProjectUtils::GetViewQueue();
@@ -66,6 +80,7 @@ class RealNameTest : public PanelTest {
     cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::Consts::OPENING_PLOT_CFG_ID = 0;
     PanelTest::TearDown();
+    ResetRole();
   }
 
   RealNameMgr& Mgr() { return RealNameMgr::Instance(); }
