@@ -2,7 +2,10 @@
 // states and what each gesture does there, the server's results and the dialog's cancel, the
 // minor's notice, the deadline of a result that never comes, and the repeated prompt.
 
+#include <filesystem>
+
 #include "RealNameTestEnv.h"
+#include "common/LayoutSource.h"
 
 using engine::SwipeDirection;
 using Menu = RealNamePanel::Menu;
@@ -256,6 +259,30 @@ TEST_F(RealNamePanelTest, ThePromptRepeatsAfterSilenceButNotDuringAGuide) {
   story->guiding = false;
   Pump(1);
   EXPECT_EQ(Said(), (Lines{"[speech] 请实名"}));
+}
+
+TEST_F(RealNamePanelTest, TheSamplePackagesLayoutsCarryTheWidgetsThePanelsBind) {
+  const auto sources =
+      std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+  for (const char* name : {"RealNamePanel", "LoginNoticePanel"}) {
+    std::string cls, error;
+    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"), dir / "package",
+                                           &cls, &error))
+        << error;
+    EXPECT_EQ(cls, name);
+  }
+  RealNamePanel* p = AtMenu();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->Owner().Find("m_menus")->ActiveSelf());
+  EXPECT_FALSE(p->Owner().Find("m_list")->ActiveSelf());
+  EXPECT_FALSE(Logged("[RealNamePanel.OnCreated]"));
+  EXPECT_FALSE(Logged("[RealNamePanel.onInit]"));
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (Lines{"[speech] 认证规则"}));
+  ViewManager::GetInstance().ShowView("LoginNoticePanel");
+  Pump();
+  ASSERT_TRUE(NoticeShown());
+  EXPECT_FALSE(Logged("[LoginNoticePanel.OnCreated]"));
 }
 
 }  // namespace
