@@ -215,7 +215,13 @@ void LoginNoticePanel::onHide(ui::ViewType) {
   StopReading();
   RoleMgr& role = RoleMgr::Instance();
   role.EnableRoleController(true);
-  if (ViewQueue* queue = ProjectUtils::GetViewQueue()) queue->HideView();
+  // The queue's pop-up is done (only when it is this one: a notice opened otherwise must not
+  // end another pop-up).
+  if (ViewQueue* queue = ProjectUtils::GetViewQueue()) {
+    const ViewContext* current = queue->CurViewContext();
+    if (queue->IsShowing() && current && current->GetType() == ViewContext::Type::LoginNotice)
+      queue->HideView();
+  }
   role.IsShowingLoginNotice = false;
   ProjectUtils::PlayAudioUIClose();
 

@@ -214,4 +214,16 @@ TEST_F(LoginNoticeTest, OneReadingPerPopUpThatReleasesTheQueueWhenItEnds) {
   EXPECT_FALSE(tts->IsSpeaking());
 }
 
+TEST_F(LoginNoticeTest, ANoticeOpenedOutsideTheQueueDoesNotEndAnotherPopUp) {
+  queue->Add(std::make_shared<KindViewContext>(ViewContext::Type::OpenFunction));
+  Pump(1);
+  ASSERT_TRUE(queue->IsShowing());
+  ViewManager::GetInstance().ShowView("LoginNoticePanel");
+  Pump();
+  ASSERT_TRUE(NoticeShown());
+  ViewManager::GetInstance().HideView<LoginNoticePanel>();
+  EXPECT_TRUE(queue->IsShowing());
+  EXPECT_EQ(queue->CurViewContext()->GetType(), ViewContext::Type::OpenFunction);
+}
+
 }  // namespace
