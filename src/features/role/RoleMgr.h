@@ -239,15 +239,25 @@ class RoleMgr {
   void ClearRoleState();
   // Back to a fresh instance with every handler removed (tests).
   static void Reset();
+  // The names of the lists Init joined, in the order it joined them.
+  const std::vector<std::string>& Subscriptions() const { return subscriptions_; }
 
  private:
   RoleMgr() = default;
   engine::Routine LoginFinishedRoutine(bool isInBattle);
   engine::Routine TeleportRoutine(int spotCfgId, int result);
   std::string MapName(int mapCfgId, bool tts) const;
+  TTSController* Tts() const;
+  // SDropEnd, and a connection lost inside a drop: the window closes and its pop-up is queued.
+  void EndDropWindow();
 
   struct Tokens;
   std::shared_ptr<Tokens> tokens_;
-  // A teleport routine is running or queued; the next one waits for it.
-  int teleportsRunning_ = 0;
+  std::vector<std::string> subscriptions_;
+  void PlaceAfterTeleport(int mapCfgId, float x, float z);
+  // The teleport routines started; one runs at a time (teleportBusy_), later ones wait.
+  std::vector<engine::RoutineHandle> teleports_;
+  bool teleportBusy_ = false;
+  // The role's control as last asked while a teleport held it.
+  bool controlAfterTeleport_ = true;
 };

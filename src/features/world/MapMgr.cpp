@@ -1,0 +1,113 @@
+#include "features/world/MapMgr.h"
+
+#include "audio/AudioController.h"
+#include "audio/TTSController.h"
+#include "config/MapTables.h"
+#include "engine/Log.h"
+#include "engine/Resets.h"
+#include "engine/SceneObject.h"
+#include "features/role/MapEvent.h"
+#include "features/role/RoleMgr.h"
+#include "features/role/RoleServices.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "shell/ViewQueue.h"
+
+namespace {
+
+// The shell's view of the map manager.
+class ShellWorld : public shell::IWorld {
+ public:
+  bool Load(int mapCfgId) override { return MapMgr::Instance().Load(mapCfgId); }
+  engine::Routine Wait() override { co_return; }
+  bool Loaded() override { return MapMgr::Instance().Loaded(); }
+  void Init(engine::SceneObject* roleGo, int mapCfgId) override {
+    MapMgr::Instance().Init(roleGo, mapCfgId);
+  }
+  void Release() override { MapMgr::Instance().Release(); }
+  int RoleMapCfgId() override { return RoleMgr::Instance().MapCfgId; }
+};
+
+// The role's view of the map manager: no role controller and no spots yet.
+class RoleWorld : public role::IRoleWorld {
+ public:
+  bool IsReady() override { return MapMgr::Instance().IsReady(); }
+  void SetLastMapCfgId(int value) override { MapMgr::Instance().LastMapCfgId = value; }
+  bool HasRoleController() override { return false; }
+  void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
+  bool IsStationOpen(int) override { return true; }
+};
+
+}  // namespace
+
+MapMgr& MapMgr::Instance() {
+  static MapMgr ins;
+  return ins;
+}
+
+void MapMgr::Install() {
+  shell::ShellServices::SetWorld(std::make_shared<ShellWorld>());
+  role::RoleServices::SetWorld(std::make_shared<RoleWorld>());
+  ViewQueue::GetHooks().isMapReady = [] { return MapMgr::Instance().IsReady(); };
+}
+
+bool MapMgr::IsReady() const {
+  return ready_ && MapCfgId == RoleMgr::Instance().MapCfgId;
+}
+
+bool MapMgr::Load(int mapCfgId) {
+  if (cfg::MapCfg::Get(mapCfgId) == nullptr) {
+    engine::Log::Error("[MapMgr.Load] map is not exist, mapCfgId=" + std::to_string(mapCfgId));
+    return false;
+  }
+  ready_ = false;
+  loading_ = mapCfgId;
+  loaded_ = true;
+  return true;
+}
+
+void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
+  if (roleBody_.Get() != nullptr && roleBody_.Get() != roleGo) engine::Destroy(roleBody_.Get());
+  roleBody_ = roleGo;
+  if (roleGo != nullptr) roleGo->SetPersistent(true);
+  MapCfgId = mapCfgId;
+  loading_ = 0;
+  RoleMgr& roleMgr = RoleMgr::Instance();
+  roleMgr.EnteredMap(mapCfgId);
+  ready_ = true;
+  MapEvent::OnEnterMapFinished.Raise(mapCfgId);
+  if (mapCfgId != roleMgr.MapCfgId) return;  // the role moved on while this map loaded
+  const std::string where = roleMgr.GetMapTTSText();
+  if (where.empty()) return;
+  if (TTSController* tts = ProjectUtils::GetTTSController())
+    tts->Synthesis(where, TTSController::Normal);
+}
+
+void MapMgr::Release() {
+  ready_ = false;
+  loaded_ = false;
+  loading_ = 0;
+  LastMapCfgId = MapCfgId;
+  MapCfgId = 0;
+  if (engine::SceneObject* body = roleBody_.Get()) engine::Destroy(body);
+  roleBody_ = nullptr;
+  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(false);
+}
+
+void MapMgr::MuteSceneAudios(bool mute) {
+  if (AudioController* ac = AudioController::Instance()) {
+    ac->MuteAudio2DZones(mute);
+    ac->MuteAudioContainers(mute);
+  }
+}
+
+void MapMgr::Reset() {
+  MapMgr& ins = Instance();
+  if (engine::SceneObject* body = ins.roleBody_.Get()) engine::Destroy(body);
+  ins = MapMgr();
+  ViewQueue::GetHooks().isMapReady = nullptr;
+}
+
+namespace {
+const engine::Resets::Entry kResetEntry("MapMgr", engine::Resets::kFeatures + 1, &MapMgr::Reset);
+}  // namespace
