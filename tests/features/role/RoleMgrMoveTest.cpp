@@ -161,7 +161,7 @@ TEST_F(RoleMoveTest, MapRulesSpeakThePlayersReasonsAndLogTheData) {
     EXPECT_EQ(r.checkWhenChangeMap(c.map, c.fromStation), c.allowed);
     Frame();
     EXPECT_EQ(Speech(), c.spoken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.spoken});
-    if (!c.logged.empty()) EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged));
+    if (!c.logged.empty()) { EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged)); }
     FinishSpeech();
   }
 }
@@ -238,7 +238,7 @@ TEST_F(RoleMoveTest, TeleportRequestsAreCheckedBeforeTheyAreSent) {
                         Case{"other type, no checks", 104, true}, Case{"to a spot", 102, true}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(r.Teleport(c.spot), c.sent);
-    if (c.sent) EXPECT_EQ(NextRequest(), "CTeleport " + std::to_string(c.spot));
+    if (c.sent) { EXPECT_EQ(NextRequest(), "CTeleport " + std::to_string(c.spot)); }
   }
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] spot is not exist, spotCfgId=999"));
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] target spot is not exist, spotCfgId=999"));
@@ -340,7 +340,7 @@ TEST_F(RoleMoveTest, MapNamesNameTheTopAncestorAndSurviveBrokenLinks) {
     r.MapCfgId = c.map;
     EXPECT_EQ(r.GetMapTTSText(), c.name);
     EXPECT_EQ(r.GetMapString(), c.name);
-    if (!c.logged.empty()) EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged));
+    if (!c.logged.empty()) { EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged)); }
   }
   r.RoleCfgId = 2;
   EXPECT_EQ(r.GetPostfix(), "_f");
