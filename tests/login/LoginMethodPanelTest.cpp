@@ -12,6 +12,7 @@
 #include "engine/Http.h"
 #include "login/AgreementPanel.h"
 #include "login/AuthMgr.h"
+#include "login/HostCallbacks.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMethodPanel.h"
 #include "login/PlatformMgr.h"
@@ -279,12 +280,45 @@ TEST_F(LoginMethodTest, ThePermitRequestSendsItsHeadersAndHandsThePageToTheHost)
   EXPECT_EQ(requests[0].Header("device"), "device-1");
   EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
 
-  // The host's page was left: the menu returns.
+  // The host's page was left: the menu returns once that is said.
   Said();
   LoginEvent::OnPermitBack.Raise();
   Pump(1);
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证返回"});
+  EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
+  FinishSpeech();
   EXPECT_EQ(p->GetStage(), Stage::Menu);
-  EXPECT_EQ(Said().front(), "[speech] 通行证返回");
+  EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，通行证登录"});
+}
+
+// The desktop host answers the permit page as it answers a dialog: a scripted login comes back
+// as the address the page ends on and logs in; with nobody to answer, the page goes back and
+// the menu returns, never a dead end.
+TEST_F(LoginMethodTest, TheDesktopHostAnswersThePermitPageWithALoginOrGoesBack) {
+  login::JoinHostCallbacks();
+  support::FakeHttpServer::Route ok;
+  ok.body = R"({"code":"SUCCESS","data":"https://p.example/page?c=2"})";
+  http.Set("/permit", ok);
+  cfg::Consts::PERMIT_LOGIN_URL = http.Url("/permit");
+  PreloginPanel* p = Open();
+  Choose(p, Entry::Permit);
+  ASSERT_TRUE(PumpUntilAnswered([this] { return !lines.empty(); }));
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证返回"});
+  FinishSpeech();
+  EXPECT_EQ(p->GetStage(), Stage::Menu);
+  EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，通行证登录"});
+
+  engine::AndroidHost::Instance().ScriptDialog(
+      "PermitLogin", engine::AndroidHost::DialogAnswer::Enter("张三~t-9"));
+  Choose(p, Entry::Permit);
+  ASSERT_TRUE(PumpUntilAnswered([this] { return !lines.empty(); }));
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证成功"});
+  EXPECT_EQ(AuthMgr::Ins().PermitAccount, "张三");
+  EXPECT_EQ(AuthMgr::Ins().PermitTicket, "t-9");
+  EXPECT_EQ(Settings::Instance().GetLoginType(), 3);
+  FinishSpeech();
+  EXPECT_TRUE(Gone());
+  login::LeaveHostCallbacks();
 }
 
 TEST_F(LoginMethodTest, ARefusedOrFailedPermitRequestIsSpokenAndTheMenuReturns) {
