@@ -219,11 +219,13 @@ TEST_F(AndroidHostDialogTest, ThePermitPageEndsOnItsAddressWithTheAccountAndTheT
   const Case cases[] = {
       {"https://p.example/login", "acc~t-1", "https://p.example/login?account=acc&ticket=t-1"},
       // A query of its own is kept; a fragment is not part of the address the page ends on.
-      {"https://p.example/login?c=2#top", "acc~t", "https://p.example/login?c=2&account=acc&ticket=t"},
+      {"https://p.example/login?c=2#top", "acc~t",
+       "https://p.example/login?c=2&account=acc&ticket=t"},
       {"https://p.example/login?", "a~t", "https://p.example/login?account=a&ticket=t"},
       {"https://p.example/login?c=2&", "a~t", "https://p.example/login?c=2&account=a&ticket=t"},
       // Both values are percent-encoded; the fields split at the first "~".
-      {"https://p.example/l", "张 三&x=1~t~=?", "https://p.example/l?account=%E5%BC%A0%20%E4%B8%89%26x%3D1&ticket=t~%3D%3F"},
+      {"https://p.example/l", "张 三&x=1~t~=?",
+       "https://p.example/l?account=%E5%BC%A0%20%E4%B8%89%26x%3D1&ticket=t~%3D%3F"},
       // No ticket typed: an empty one, which the login refuses.
       {"https://p.example/l", "acc", "https://p.example/l?account=acc&ticket="},
       {"", "a~t", "?account=a&ticket=t"},
