@@ -199,6 +199,40 @@ TEST_F(LoginPanelTest, TheNoticeFollowsTheLastOfTheThreeConditionsOnceThenTheSer
   EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
 }
 
+TEST_F(LoginPanelTest, ANoticeRefusedByAMoreUrgentSpeechWaitsForTheVoice) {
+  List();
+  LoginPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  for (bool endsInTime : {true, false}) {
+    SCOPED_TRACE(endsInTime);
+    ViewManager::GetInstance().HideView<LoginPanel>();
+    panel = Open();
+    Said();
+    tts->Synthesis("紧急", TTSController::More);
+    LoginEvent::OnServerListUpdateFinished.Raise();
+    LoginEvent::OnUpdateFinished.Raise();
+    LoginEvent::OnNoticeTXT.Raise("今日公告");
+    Pump(2);
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech:more] 紧急", "[speech refused] 今日公告"}));
+    EXPECT_EQ(panel->GetStage(), Stage::NoticeIng);
+    if (endsInTime) {
+      FinishSpeech();  // the urgent speech ends: the notice is said now
+      Pump(1);
+      EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 今日公告"});
+      EXPECT_EQ(panel->GetStage(), Stage::NoticeIng);
+      FinishSpeech();
+    } else {
+      // A voice that stays taken: the notice is asked once more after the wait, then the
+      // servers are offered whatever happens.
+      AdvanceClock(LoginPanel::kNoticeWaitSeconds + 0.1);
+      EXPECT_EQ(Said().front(), "[speech refused] 今日公告");
+      Pump(2);
+    }
+    EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
+    tts->StopSynthesis();
+  }
+}
+
 TEST_F(LoginPanelTest, SwipesWalkTheListsAndADoubleTapLogsInThroughTheRoot) {
   List({3, 7});
   AuthMgr::Ins().LastGsId = 7;

@@ -204,8 +204,9 @@ TEST_F(LoginRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
   ExpectLine(c, "发现新的更新，大小");
   c.Send("\r");
   ExpectLine(c, "更新完成");
-  // The server list and the account are there: the notice, then the servers (highest id first).
-  ExpectLine(c, "本地江湖今日开放。");
+  // The server list and the account are there: the notice (heard, even if a more urgent
+  // speech held the voice when it came), then the servers (highest id first).
+  ExpectLine(c, "[speech] 本地江湖今日开放。");
   ExpectLine(c, "单指左右滑动选择服务器，双击进入游戏。当前服务器：青云");
   c.Send("\x1b[C");  // the next server
   ExpectLine(c, "] 逍遥,");
