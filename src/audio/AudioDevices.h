@@ -4,7 +4,8 @@
 // - With realDevices: the OpenAL backend (the default sound device, or a silent loopback
 //   device when there is none), the host speech engine that app::SpeechOptions choose
 //   (speech-dispatcher, espeak-ng or none; engine::MakeSpeechEngine), OpenAL microphone capture.
-//   Without: the recording fakes stay (tests, headless runs), whatever the speech options say.
+//   Without: the sound and microphone fakes stay, and the speech engine installed before (the
+//   recording fake in tests, the silent engine in a headless run), whatever the options say.
 // - The in-process desktop host, whose speech class is served by the speech engine, and the
 //   host's two speech reports on the receiver "SdkMessager".
 // - The per-frame pumps (host answers, speech reports, microphone, physics triggers, the sound

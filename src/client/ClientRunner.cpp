@@ -29,6 +29,7 @@
 #include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
+#include "engine/SpeechEngine.h"
 #include "engine/SpokenLines.h"
 #include "login/AccountHooks.h"
 #include "login/OnlineMgr.h"
@@ -53,6 +54,10 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
   client::RegisterModules();
   // The connection manager asks the account service, the platform and the server list.
   AccountHooks::Install();
+  // A headless run has no voice: its lines are only printed, and each utterance ends once the
+  // time its text would take has passed on the run's clock, so whatever waits for the end of
+  // a speech goes on as it would with a voice (the recording fake would never end one).
+  if (!realDevices) engine::SpeechEngine::Install(engine::MakeSilentSpeechEngine());
   audio::InstallDevices(realDevices, speech);
   // Sounds wait until start-up has set the preload flag.
   AudioController::PreloadGate = [] {

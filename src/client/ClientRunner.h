@@ -24,7 +24,9 @@
 // loop holds 30 frames per second on the real clock. The run ends with exit code 0 after N
 // frames, on the quit key, on SIGTERM or SIGHUP, or at the end of input in a headless run; it
 // ends with 130 on SIGINT (Ctrl-C), after the same clean shutdown. A second SIGINT while the
-// first is being handled leaves at once (terminal restored, code 130).
+// first is being handled leaves at once (terminal restored, code 130). A headless run speaks
+// through the silent engine: every line is printed, and an utterance ends once the time its
+// text would take has passed on the fake clock.
 
 #include <filesystem>
 #include <functional>

@@ -133,6 +133,7 @@ bool TypeIntoFocusedField(std::string_view key) {
 struct PromptText {
   std::vector<const char*> questions;  // one per field
   bool secret = false;                 // typed characters are not said back
+  int secretFrom = 0;                  // with secret: from this field on
 };
 
 const PromptText* PromptOf(const std::string& method) {
@@ -152,6 +153,8 @@ const PromptText* PromptOf(const std::string& method) {
       {"InputMailBoxCaptcha", {{"请输入邮箱验证码"}}},
       {"InputQoRN", {{"请输入账号"}}},
       {"InputQoRNCaptcha", {{"请输入验证码"}}},
+      // The permit login page: the ticket is a secret.
+      {"PermitLogin", {{"请输入通行证账号", "请输入通行证票据"}, true, 1}},
   };
   auto it = texts.find(method);
   return it == texts.end() ? nullptr : &it->second;
@@ -174,7 +177,8 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
   State& s = S();
   auto& host = engine::AndroidHost::Instance();
   const PromptText* text = PromptOf(dialog.kind.method);
-  const bool secret = text && text->secret;
+  const bool secret =
+      text && text->secret && static_cast<int>(s.entered.size()) >= text->secretFrom;
   if (key == "Escape") {
     s.entered.clear();
     s.typing.clear();

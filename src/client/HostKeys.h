@@ -18,10 +18,12 @@
 // act as above.
 // With PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
 // terminal: the dialog's question is said, the typed text is taken as by a focused field
-// (each character said back, Backspace removes the last one), Enter ends the field (a dialog of
-// several fields asks the next one and answers them joined by "~") and Escape cancels the
-// dialog. While a prompt is open it takes every key. Once the input has ended (EndOfInput) and
-// its keys are read, the open dialog and every later one are cancelled.
+// (each character said back, except in the password fields and the permit page's ticket;
+// Backspace removes the last one), Enter ends the field (a dialog of several fields asks the
+// next one and answers them joined by "~"; the permit login page asks for the account and the
+// ticket) and Escape cancels the dialog. While a prompt is open it takes every key. Once the
+// input has ended (EndOfInput) and its keys are read, the open dialog and every later one are
+// cancelled.
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action
 // (engine::PlayerAction::Begin), so a missing subsystem it reaches later in the frame, or

@@ -1,5 +1,6 @@
 #include "engine/AndroidHost.h"
 
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
@@ -43,8 +44,23 @@ const std::vector<AndroidHost::DialogKind>& AndroidHost::DialogKinds() {
       {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled", 1},
       {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled", 1},
       {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled", 1},
+      // The account and the ticket.
+      {"PermitLogin", "PermitLogin", "PermitLoginBack", 2, true},
   };
   return kinds;
+}
+
+std::string AndroidHost::PermitPageAnswer(const std::string& page, const std::string& fields) {
+  const auto tilde = fields.find('~');
+  const std::string account = fields.substr(0, tilde);
+  const std::string ticket = tilde == std::string::npos ? "" : fields.substr(tilde + 1);
+  std::string address = page.substr(0, page.find('#'));
+  const auto query = address.find('?');
+  if (query == std::string::npos)
+    address += '?';
+  else if (query + 1 < address.size() && address.back() != '&')
+    address += '&';
+  return address + "account=" + Http::UrlEncode(account) + "&ticket=" + Http::UrlEncode(ticket);
 }
 
 const AndroidHost::DialogKind* AndroidHost::FindDialogKind(const std::string& method) {
@@ -167,24 +183,29 @@ void AndroidHost::SetDialogPrompter(DialogPrompter prompter) {
   if (!mPrompter && mOpenDialog) CancelDialog();
 }
 
-void AndroidHost::Answer(const DialogKind& kind, const DialogAnswer& answer) {
-  SendMessage(kReceiver, answer.entered ? kind.entered : kind.cancelled,
-              answer.entered ? answer.text : std::string());
+void AndroidHost::Answer(const DialogKind& kind, const std::vector<HostArg>& args,
+                         const DialogAnswer& answer) {
+  std::string text = answer.entered ? answer.text : std::string();
+  if (kind.permitPage) {
+    const std::string page = ArgOr<std::string>(args, 0, "");
+    text = answer.entered ? PermitPageAnswer(page, answer.text) : page;
+  }
+  SendMessage(kReceiver, answer.entered ? kind.entered : kind.cancelled, text);
 }
 
 bool AndroidHost::AnswerDialog(const std::string& text) {
   if (!mOpenDialog) return false;
-  DialogKind kind = std::move(mOpenDialog->kind);
+  Dialog dialog = std::move(*mOpenDialog);
   mOpenDialog.reset();
-  Answer(kind, DialogAnswer::Enter(text));
+  Answer(dialog.kind, dialog.args, DialogAnswer::Enter(text));
   return true;
 }
 
 bool AndroidHost::CancelDialog() {
   if (!mOpenDialog) return false;
-  DialogKind kind = std::move(mOpenDialog->kind);
+  Dialog dialog = std::move(*mOpenDialog);
   mOpenDialog.reset();
-  Answer(kind, DialogAnswer::Cancel());
+  Answer(dialog.kind, dialog.args, DialogAnswer::Cancel());
   return true;
 }
 
@@ -194,13 +215,17 @@ void AndroidHost::OnDialog(const DialogKind& kind, const std::vector<HostArg>& a
     DialogAnswer answer = std::move(scripted->second.front());
     scripted->second.erase(scripted->second.begin());
     if (scripted->second.empty()) mScripted.erase(scripted);
-    Answer(kind, answer);
+    Answer(kind, args, answer);
     return;
   }
   if (!mPrompter) {
-    Log::Info("[AndroidHost.Dialog] " + kind.method +
-              ": nobody answers dialogs on this host, cancelled");
-    Answer(kind, DialogAnswer::Cancel());
+    if (kind.permitPage)
+      Log::Info("[AndroidHost.PermitLogin] nobody can log in on the permit page on this host, "
+                "answered " + kind.cancelled);
+    else
+      Log::Info("[AndroidHost.Dialog] " + kind.method +
+                ": nobody answers dialogs on this host, cancelled");
+    Answer(kind, args, DialogAnswer::Cancel());
     return;
   }
   if (mOpenDialog) {
@@ -222,7 +247,6 @@ void AndroidHost::InstallDesktopHost() {
                            "TTSSetStereoVolume",
                            "SetTTSOptimLevel",
                            "WXLogin",
-                           "PermitLogin",
                            "WXPay",
                            "AlipaySubmitOrder",
                            "InstallAllApk",

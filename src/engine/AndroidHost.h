@@ -19,6 +19,13 @@
 // through AnswerDialog / CancelDialog), else cancelled at once with a log line. The entered text
 // never reaches a log line. A dialog opened while another is open cancels the earlier one.
 //
+// The permit login page ("PermitLogin" with the page's address) is answered the same way, as a
+// form of two fields, the account and the ticket that the page would ask for: entered, it
+// answers "PermitLogin" with the page's address carrying them as the query parameters
+// "account" and "ticket" (PermitPageAnswer), the address the page ends on after a login;
+// cancelled, and where nobody answers (with its own log line), "PermitLoginBack" with the
+// page's address. Neither address reaches a log line.
+//
 // Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result; a call
 // without an object (no activity yet) is logged once per method as a message. A message
 // to a receiver or method nobody registered is logged and dropped. Main thread only.
@@ -70,6 +77,8 @@ class AndroidHost {
     std::string entered;
     std::string cancelled;
     int fields = 1;
+    // The permit login page rather than a dialog: its answers are addresses (see above).
+    bool permitPage = false;
   };
   // One opened dialog: its kind and the arguments it was opened with.
   struct Dialog {
@@ -84,8 +93,13 @@ class AndroidHost {
   };
   using DialogPrompter = std::function<void(const Dialog& dialog)>;
 
-  // Every input dialog of the desktop activity.
+  // Every input dialog of the desktop activity, the permit login page last.
   static const std::vector<DialogKind>& DialogKinds();
+  // The address the permit login page at `page` ends on after a login with the fields
+  // "account~ticket" (split at the first "~"; without one, all of it is the account and the
+  // ticket is empty): the page's address without its fragment, then "?" (or "&" after a query
+  // of its own) "account=" + the account + "&ticket=" + the ticket, both percent-encoded.
+  static std::string PermitPageAnswer(const std::string& page, const std::string& fields);
   // The kind of `method`, null when it is not an input dialog.
   static const DialogKind* FindDialogKind(const std::string& method);
 
@@ -155,7 +169,8 @@ class AndroidHost {
   std::vector<Message> mQueue;
   int mTTSVolume = 100;
   void OnDialog(const DialogKind& kind, const std::vector<HostArg>& args);
-  void Answer(const DialogKind& kind, const DialogAnswer& answer);
+  void Answer(const DialogKind& kind, const std::vector<HostArg>& args,
+              const DialogAnswer& answer);
   std::map<std::string, std::vector<DialogAnswer>> mScripted;
   DialogPrompter mPrompter;
   std::optional<Dialog> mOpenDialog;

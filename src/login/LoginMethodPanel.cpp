@@ -311,12 +311,13 @@ void PreloginPanel::OnEndInputMailBox(int code) {
 }
 
 void PreloginPanel::OnPermitBack() {
-  Speak(Utils::GetString(TTS_PERMIT_LOGIN_BACK));
-  if (mStage == Stage::PermitLogin) {
-    mStage = Stage::Menu;
-    mFirstTime = true;
-    tips();
+  if (mStage != Stage::PermitLogin) {
+    Speak(Utils::GetString(TTS_PERMIT_LOGIN_BACK));
+    return;
   }
+  // The prompt follows the text once it is said, instead of cutting it off at once.
+  mFirstTime = true;
+  BackToMenu(TTS_PERMIT_LOGIN_BACK);
 }
 
 // --- Web permit ------------------------------------------------------------------------------

@@ -234,10 +234,34 @@ void LoginPanel::OnNoticeTXT(const std::string& text) {
   SetStage(Stage::NoticeIng);
   SetActive(m_notice, true);
   SetLabelText(txt_notice, text);
-  const std::uint64_t serial = mShowSerial;
-  Speak(text, [this, serial] {
+  SpeakNotice(mShowSerial, text, true);
+}
+
+void LoginPanel::SpeakNotice(std::uint64_t serial, const std::string& text, bool wait) {
+  auto done = [this, serial] {
     if (serial == mShowSerial && mStage == Stage::NoticeIng) prepareFinish();
-  });
+  };
+  TTSInfoPtr info = Speak(text);
+  if (info && !info->succeed && wait) {
+    StartRoutine("NoticeWhenFree", NoticeWhenFree(serial, text));
+    return;
+  }
+  if (info)
+    info->OnFinish = [done](const TTSInfoPtr&) { done(); };
+  else
+    done();
+}
+
+engine::Routine LoginPanel::NoticeWhenFree(std::uint64_t serial, std::string text) {
+  auto free = [] {
+    TTSController* tts = ProjectUtils::GetTTSController();
+    if (tts == nullptr) tts = TTSController::Instance();
+    return tts == nullptr || !tts->IsSpeaking();
+  };
+  co_await engine::UntilOr(free, kNoticeWaitSeconds);
+  // A double tap may have skipped the notice meanwhile, or the panel was shown again.
+  if (serial != mShowSerial || mStage != Stage::NoticeIng) co_return;
+  SpeakNotice(serial, text, false);
 }
 
 void LoginPanel::OnNoticeFailed() {
@@ -319,7 +343,7 @@ void LoginPanel::tips() {
   Speak(text);
 }
 
-void LoginPanel::Speak(const std::string& text, std::function<void()> onFinish) {
+TTSInfoPtr LoginPanel::Speak(const std::string& text, std::function<void()> onFinish) {
   const double now = engine::Clock::RealTime();
   TTSController* tts = ProjectUtils::GetTTSController();
   if (tts == nullptr) tts = TTSController::Instance();
@@ -327,7 +351,7 @@ void LoginPanel::Speak(const std::string& text, std::function<void()> onFinish) 
     engine::Log::Warning("[LoginPanel.Speak] no speech controller");
     mLastTipsTime = static_cast<float>(now);
     if (onFinish) onFinish();
-    return;
+    return nullptr;
   }
   TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
   mLastTipsTime = static_cast<float>(now + (info ? info->duration : 0) * 0.001);
@@ -337,6 +361,7 @@ void LoginPanel::Speak(const std::string& text, std::function<void()> onFinish) 
     else
       onFinish();
   }
+  return info;
 }
 
 void LoginPanel::fill() {

@@ -4,7 +4,9 @@
 // Shown, it starts the version check and (unless the account is already authenticated) the
 // account login, and plays the login music. It waits for three conditions: the version check
 // has finished, the server list has been read and the account login was accepted; the last of
-// them fetches the login notice (once per showing), which is shown and spoken; then the player
+// them fetches the login notice (once per showing), which is shown and spoken (a notice refused
+// because a more urgent speech holds the voice waits for it to end, up to kNoticeWaitSeconds,
+// and is spoken then, so it is never lost unheard); then the player
 // picks a game server by swiping (left and right walk the list, up and down switch between the
 // have-role list and the list of every server) and logs in on a double tap.
 //
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/TTSInfo.h"
 #include "engine/Gestures.h"
 #include "engine/Routine.h"
 #include "ui/View.h"
@@ -40,6 +43,8 @@
 class LoginPanel : public ui::View {
  public:
   static constexpr const char* kName = "LoginPanel";
+  // How long a refused notice waits for the voice at most.
+  static constexpr double kNoticeWaitSeconds = 10;
 
   static constexpr int TTS_UPDATE_FAILED = 1;
   static constexpr int TTS_AUTH_FAILED = 2;
@@ -128,7 +133,10 @@ class LoginPanel : public ui::View {
   void firstGetCurrentServerId();
   void tips();
   std::string tipText() const;
-  void Speak(const std::string& text, std::function<void()> onFinish = nullptr);
+  TTSInfoPtr Speak(const std::string& text, std::function<void()> onFinish = nullptr);
+  // Speaks the notice; when refused and `wait`, once more when the voice is free.
+  void SpeakNotice(std::uint64_t serial, const std::string& text, bool wait);
+  engine::Routine NoticeWhenFree(std::uint64_t serial, std::string text);
   void fill();
   void OnSwipe(const engine::Gesture& gesture);
   void OnDoubleTap();

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "app/AppTestEnv.h"
+#include "audio/TTSController.h"
 #include "client/ClientRunner.h"
 #include "client/Modules.h"
 #include "engine/NotAvailable.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/KeyMap.h"
 #include "engine/Zip.h"
@@ -139,6 +141,51 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyWarningsToTheErrorStream
   std::string hostLog = ReadAll(Data() / "client.log");
   EXPECT_NE(hostLog.find("[Log] an info line\n"), std::string::npos);
   EXPECT_NE(hostLog.find("[Warning] [Test.Run] a warning line\n"), std::string::npos);
+}
+
+// A headless run has no voice, yet its speech ends: each line is printed when it starts and
+// finishes once its estimated length has passed on the run's clock, so whoever waits for its
+// end goes on in time and the next line does not cut it off.
+TEST_F(ClientRunnerTest, HeadlessSpeechIsPrintedAndEndsAfterItsSpokenLength) {
+  struct Heard {
+    TTSInfoPtr info;
+    double started = -1, ended = -1;
+  };
+  std::vector<Heard> heard(2);
+  std::ostringstream out, err;
+  int code = ClientRunner::Run(
+      {"--package", Package().string(), "--data", Data().string(), "--headless", "--frames",
+       "400"},
+      out, err, [&heard] {
+        engine::Engine::AddFrameService([&heard] {
+          TTSController* tts = TTSController::Instance();
+          if (!tts) return;
+          // The second line waits for the end of the first, as a repeated tip does.
+          for (int i = 0; i < 2; ++i) {
+            Heard& h = heard[i];
+            if (h.info || (i == 1 && heard[0].ended < 0)) continue;
+            h.info = tts->Synthesis(i == 0 ? "江湖路远，后会有期。" : "你好世界",
+                                    TTSController::Normal);
+            h.started = engine::Clock::Time();
+            h.info->OnFinish = [&h](const TTSInfoPtr&) { h.ended = engine::Clock::Time(); };
+          }
+        });
+      });
+  EXPECT_EQ(code, 0) << err.str();
+  for (const Heard& h : heard) {
+    ASSERT_TRUE(h.info);
+    ASSERT_GE(h.ended, 0) << h.info->text << " never ended\n" << out.str();
+    EXPECT_TRUE(h.info->succeed) << h.info->text;
+    const double spoken = h.info->duration / 1000.0;
+    EXPECT_GT(spoken, 0.5) << h.info->text;
+    // Its own length, on frames of 1/30 s (the report and the finish callback take a frame
+    // or two).
+    EXPECT_GE(h.ended - h.started, spoken - 0.001) << h.info->text;
+    EXPECT_LE(h.ended - h.started, spoken + 0.2) << h.info->text;
+  }
+  EXPECT_NE(out.str().find("[speech] 江湖路远，后会有期。\n[speech] 你好世界\n"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(ClientRunnerTest, VersionAndHelp) {

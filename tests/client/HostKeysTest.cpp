@@ -245,9 +245,9 @@ class HostKeysPromptTest : public HostKeysTest {
         });
     HostKeys::PromptDialogs();
   }
-  void Open(const std::string& method) {
+  void Open(const std::string& method, const std::vector<engine::HostArg>& args = {}) {
     auto& host = engine::AndroidHost::Instance();
-    host.Call(host.CurrentActivity(), method);
+    host.Call(host.CurrentActivity(), method, args);
   }
   // Feeds the bytes and runs a frame per key and one more (a lone ESC waits a frame).
   void Type(const std::string& bytes, int keys) {
@@ -311,6 +311,20 @@ TEST_F(HostKeysPromptTest, ADialogOfTwoFieldsAsksBothAndJoinsThemAndPasswordsAre
   Open("RealName");
   Type("\xe5\xbc\xa0\r9\r", 4);
   EXPECT_EQ(TakeAnswers(), V{"RealNameEnd(张~9)"});
+}
+
+TEST_F(HostKeysPromptTest, ThePermitPageAsksForTheAccountAndTheUnspokenTicket) {
+  Open("PermitLogin", {std::string("https://p.example/login")});
+  EXPECT_EQ(TakeSaid(), V{std::string("请输入通行证账号，") + HostKeys::kPromptHow});
+  Type("ab\r", 3);
+  EXPECT_EQ(TakeSaid(), (V{"a", "b", "请输入通行证票据"}));
+  Type("t1\r", 3);
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kPromptDone});
+  EXPECT_EQ(TakeAnswers(), V{"PermitLogin(https://p.example/login?account=ab&ticket=t1)"});
+  // Escape leaves the page.
+  Open("PermitLogin", {std::string("https://p.example/login")});
+  Type("\x1b", 1);
+  EXPECT_EQ(TakeAnswers(), V{"PermitLoginBack(https://p.example/login)"});
 }
 
 TEST_F(HostKeysPromptTest, WithoutThePromptADialogIsCancelledAndKeysActAsUsual) {

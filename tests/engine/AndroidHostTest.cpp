@@ -130,16 +130,22 @@ TEST_F(AndroidHostDialogTest, EveryDialogIsAnActivityMethodWithItsOwnTwoAnswers)
       {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled"},
       {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled"},
       {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled"},
+      // The permit login page answers with addresses: the one it ends on, or its own.
+      {"PermitLogin", "PermitLogin", "PermitLoginBack"},
   };
   EXPECT_EQ(engine::AndroidHost::DialogKinds().size(), std::size(cases));
+  const std::string page = "https://p.example/login";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     ASSERT_TRUE(Host().CurrentActivity()->Has(c.method));
     Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Enter("x1"));
     Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Cancel());
-    Open(c.method);
-    Open(c.method);
-    EXPECT_EQ(Heard(), (V{std::string(c.entered) + "(x1)", std::string(c.cancelled) + "()"}));
+    Open(c.method, {page});
+    Open(c.method, {page});
+    const bool permit = std::string(c.method) == "PermitLogin";
+    EXPECT_EQ(Heard(), (V{std::string(c.entered) + "(" +
+                              (permit ? page + "?account=x1&ticket=" : "x1") + ")",
+                          std::string(c.cancelled) + "(" + (permit ? page : "") + ")"}));
   }
   EXPECT_EQ(Host().ScriptedDialogs(), 0u);
   EXPECT_EQ(engine::AndroidHost::FindDialogKind("WXLogin"), nullptr);
@@ -204,6 +210,52 @@ TEST_F(AndroidHostDialogTest, APrompterShowsTheDialogAndAnswersItOnce) {
   Open("InputPassword");
   Host().SetDialogPrompter(nullptr);
   EXPECT_EQ(Heard(), V{"PasswordInputCanceled()"});
+}
+
+TEST_F(AndroidHostDialogTest, ThePermitPageEndsOnItsAddressWithTheAccountAndTheTicket) {
+  struct Case {
+    std::string page, fields, answer;
+  };
+  const Case cases[] = {
+      {"https://p.example/login", "acc~t-1", "https://p.example/login?account=acc&ticket=t-1"},
+      // A query of its own is kept; a fragment is not part of the address the page ends on.
+      {"https://p.example/login?c=2#top", "acc~t",
+       "https://p.example/login?c=2&account=acc&ticket=t"},
+      {"https://p.example/login?", "a~t", "https://p.example/login?account=a&ticket=t"},
+      {"https://p.example/login?c=2&", "a~t", "https://p.example/login?c=2&account=a&ticket=t"},
+      // Both values are percent-encoded; the fields split at the first "~".
+      {"https://p.example/l", "张 三&x=1~t~=?",
+       "https://p.example/l?account=%E5%BC%A0%20%E4%B8%89%26x%3D1&ticket=t~%3D%3F"},
+      // No ticket typed: an empty one, which the login refuses.
+      {"https://p.example/l", "acc", "https://p.example/l?account=acc&ticket="},
+      {"", "a~t", "?account=a&ticket=t"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::AndroidHost::PermitPageAnswer(c.page, c.fields), c.answer) << c.page;
+}
+
+TEST_F(AndroidHostDialogTest, ThePermitPageNobodyAnswersGoesBackWithALogLineThatHoldsNoAddress) {
+  engine::LogRecorder log;
+  const std::string page = "https://p.example/login?token=page-secret";
+  Open("PermitLogin", {page});
+  EXPECT_EQ(Heard(), V{"PermitLoginBack(" + page + ")"});
+  EXPECT_TRUE(log.Contains(engine::LogKind::Log,
+                           "[AndroidHost.PermitLogin] nobody can log in on the permit page on "
+                           "this host, answered PermitLoginBack"));
+  // Scripted and prompted answers carry the ticket: it never reaches a log line either.
+  Host().ScriptDialog("PermitLogin", engine::AndroidHost::DialogAnswer::Enter("acc~ticket-42"));
+  Open("PermitLogin", {page});
+  EXPECT_EQ(Heard(), V{"PermitLogin(" + page + "&account=acc&ticket=ticket-42)"});
+  Host().SetDialogPrompter([](const engine::AndroidHost::Dialog&) {});
+  Open("PermitLogin", {page});
+  ASSERT_NE(Host().OpenDialog(), nullptr);
+  Open("InputGiftCode");  // a dialog over the page sends it back
+  EXPECT_TRUE(Host().AnswerDialog("g"));
+  EXPECT_EQ(Heard(), (V{"PermitLoginBack(" + page + ")", "GiftCodeInputEnd(g)"}));
+  for (const auto& line : log.Entries()) {
+    EXPECT_EQ(line.message.find("page-secret"), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find("ticket-42"), std::string::npos) << line.message;
+  }
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 // spoken outcome, the permit request and its callback address, and the agreements' own texts.
 
 #include <chrono>
+#include <fstream>
+#include <set>
 #include <filesystem>
 
 #include "PanelTestEnv.h"
 #include "common/LayoutSource.h"
+#include "common/TableJson.h"
+#include "config/CfgManager.h"
+#include "config/TableCatalog.h"
 #include "config/Consts.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "login/AgreementPanel.h"
 #include "login/AuthMgr.h"
+#include "login/HostCallbacks.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMethodPanel.h"
 #include "login/PlatformMgr.h"
@@ -279,12 +285,45 @@ TEST_F(LoginMethodTest, ThePermitRequestSendsItsHeadersAndHandsThePageToTheHost)
   EXPECT_EQ(requests[0].Header("device"), "device-1");
   EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
 
-  // The host's page was left: the menu returns.
+  // The host's page was left: the menu returns once that is said.
   Said();
   LoginEvent::OnPermitBack.Raise();
   Pump(1);
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证返回"});
+  EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
+  FinishSpeech();
   EXPECT_EQ(p->GetStage(), Stage::Menu);
-  EXPECT_EQ(Said().front(), "[speech] 通行证返回");
+  EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，通行证登录"});
+}
+
+// The desktop host answers the permit page as it answers a dialog: a scripted login comes back
+// as the address the page ends on and logs in; with nobody to answer, the page goes back and
+// the menu returns, never a dead end.
+TEST_F(LoginMethodTest, TheDesktopHostAnswersThePermitPageWithALoginOrGoesBack) {
+  login::JoinHostCallbacks();
+  support::FakeHttpServer::Route ok;
+  ok.body = R"({"code":"SUCCESS","data":"https://p.example/page?c=2"})";
+  http.Set("/permit", ok);
+  cfg::Consts::PERMIT_LOGIN_URL = http.Url("/permit");
+  PreloginPanel* p = Open();
+  Choose(p, Entry::Permit);
+  ASSERT_TRUE(PumpUntilAnswered([this] { return !lines.empty(); }));
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证返回"});
+  FinishSpeech();
+  EXPECT_EQ(p->GetStage(), Stage::Menu);
+  EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，通行证登录"});
+
+  engine::AndroidHost::Instance().ScriptDialog(
+      "PermitLogin", engine::AndroidHost::DialogAnswer::Enter("张三~t-9"));
+  Choose(p, Entry::Permit);
+  ASSERT_TRUE(PumpUntilAnswered([this] { return !lines.empty(); }));
+  EXPECT_EQ(Said(), Lines{"[speech] 通行证成功"});
+  EXPECT_EQ(AuthMgr::Ins().PermitAccount, "张三");
+  EXPECT_EQ(AuthMgr::Ins().PermitTicket, "t-9");
+  EXPECT_EQ(Settings::Instance().GetLoginType(), 3);
+  FinishSpeech();
+  EXPECT_TRUE(Gone());
+  login::LeaveHostCallbacks();
 }
 
 TEST_F(LoginMethodTest, ARefusedOrFailedPermitRequestIsSpokenAndTheMenuReturns) {
@@ -386,6 +425,43 @@ TEST_F(AgreementTest, TheSamplePackagesLayoutsCarryTheMenuAndTheList) {
   EXPECT_EQ(a->CurrentMenu(), AgreeMentPanel::Menu::agreementlist);
   EXPECT_TRUE(a->Owner().Find("m_list")->ActiveSelf());
   EXPECT_FALSE(a->Owner().Find("m_menus")->ActiveSelf());
+}
+
+// The sample package's strings: every text the two panels speak is there.
+TEST_F(AgreementTest, TheSamplePackageHasEveryTextBothPanelsSpeak) {
+  const auto file =
+      std::filesystem::path(__FILE__).parent_path() / "../../data/sample/tables/Strings.json";
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
+  cfg::CfgManager::Loaders();  // the catalog of every table
+  const cfg::TableInfo* table = cfg::TableCatalog::Instance().FindClass("Strings");
+  ASSERT_NE(table, nullptr);
+  cfg::Strings::Load(tools::TableJson::Encode(*table, tools::TableJson::Json::parse(in)));
+
+  using P = PreloginPanel;
+  using A = AgreeMentPanel;
+  std::vector<int> ids = {P::TTS_MENU_APPLE_LOGIN,      P::TTS_SELECT_LOGIN,
+                          P::TTS_NOT_INSTALL_APPLE,     P::TTS_WEIXIN_LOGIN_SUCESS,
+                          P::TTS_MENU_MAILBOX_LOGIN,    P::TTS_SMS_LOGIN_SUCESS,
+                          P::TTS_MAILBOX_ERROR,         P::TTS_MAILBOX_SEND_ERROR,
+                          P::TTS_MAILBOX_LOGIN_SUCCESS, P::TTS_MAILBOX_LOGIN_DEFEAT,
+                          P::TTS_MAILBOX_INPUT_CANCEL,  P::TTS_MAILBOXCAPTCHA_INPUT_CANCEL,
+                          P::TTS_APPLE_LOGIN_SUCCESS,   P::TTS_APPLE_LOGIN_DEFEAT,
+                          P::TTS_GOOGLE_LOGIN,          P::TTS_GOOGLE_LOGIN_SUCCESS,
+                          P::TTS_GOOGLE_LOGIN_DEFEAT,   P::TTS_GOOGLE_LOGIN_CANCEL,
+                          P::TTS_AGREEMENT,             P::TTS_PERMIT_LOGIN,
+                          P::TTS_PERMIT_LOGIN_SUCCESS,  P::TTS_PERMIT_LOGIN_BACK,
+                          P::TTS_PERMIT_LOGIN_FAIL,     A::TTS_AGREEMENT,
+                          A::TTS_LSTEN,                 A::TTS_AGREE,
+                          A::TTS_PLEASE,                A::TTS_AGREEMENTLIST};
+  for (int code = 0; code < 6; ++code) ids.push_back(P::TTS_WEIXIN_ERR_CODE_1 + code);
+  for (int id = A::TTS_ONE; id <= A::TTS_SIX; ++id) ids.push_back(id);
+  for (int id : ids) EXPECT_FALSE(Utils::GetString(id).empty()) << "no text " << id;
+  EXPECT_FALSE(Utils::GetString(A::TTS_PAGE, {Utils::GetNumberTTSText(1)}).empty());
+  // Six agreements, each its own text.
+  std::set<std::string> agreements;
+  for (int id = A::TTS_ONE; id <= A::TTS_SIX; ++id) agreements.insert(Utils::GetString(id));
+  EXPECT_EQ(agreements.size(), 6u);
 }
 
 }  // namespace

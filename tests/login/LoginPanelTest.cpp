@@ -1,10 +1,16 @@
 // The login panel: its spoken stages around the version check, the notice and the choice of a
-// game server, its size and progress texts, and the host's answers to the login road.
+// game server, its size and progress texts, the patch and the package against a web server on
+// 127.0.0.1, and the host's answers to the login road.
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <random>
 
 #include "engine/Engine.h"
+#include "engine/FileSystem.h"
 #include "engine/Gestures.h"
 #include "engine/Marshal.h"
+#include "engine/Zip.h"
 #include "shell/MessageBox.h"
 #include "login/AuthMgr.h"
 #include "login/HostCallbacks.h"
@@ -14,6 +20,7 @@
 #include "login/PanelTestEnv.h"
 #include "login/PlatformMgr.h"
 #include "login/ServerMgr.h"
+#include "support/FakeHttpServer.h"
 
 using engine::SwipeDirection;
 using Stage = LoginPanel::Stage;
@@ -30,14 +37,7 @@ class LoginPanelTest : public PanelTest {
     // Another fixture of this program may have put its stand-in under the panel's name.
     ui::detail::UseViewClass(ui::ViewTypeOf<LoginPanel>());
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 2000;
-    SetStrings({{1, "更新失败"},   {2, "登录失败"},    {3, "更新{0}"},   {4, "字节"},
-                {5, "千字节"},     {6, "兆字节"},      {8, "全部"},      {9, "有角色"},
-                {10, "滑动选择"},  {11, "下滑有角色"}, {12, "上滑全部"}, {13, "拥挤"},
-                {14, "火爆"},      {15, "流畅"},       {16, "维护"},     {17, "推荐"},
-                {18, "新服"},      {19, "当前"},       {45, "角色{0}{1}级"},
-                {48, "更新中{0}"}, {59, "百分之"},     {83, "断线"},     {96, "下载{0}"},
-                {97, "下载中{0}"}, {99, "开始下载"},   {7401, "无大小"},
-                {38, "用户名为空"}});
+    SetStrings(Texts());
     WriteLayout(
         "LoginPanel",
         PanelLayout("LoginPanel",
@@ -62,6 +62,16 @@ class LoginPanelTest : public PanelTest {
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     PanelTest::TearDown();
     ResetLogin();
+  }
+  static std::vector<std::pair<int, std::string>> Texts() {
+    return {{1, "更新失败"},   {2, "登录失败"},    {3, "更新{0}"},   {4, "字节"},
+            {5, "千字节"},     {6, "兆字节"},      {8, "全部"},      {9, "有角色"},
+            {10, "滑动选择"},  {11, "下滑有角色"}, {12, "上滑全部"}, {13, "拥挤"},
+            {14, "火爆"},      {15, "流畅"},       {16, "维护"},     {17, "推荐"},
+            {18, "新服"},      {19, "当前"},       {45, "角色{0}{1}级"},
+            {48, "更新中{0}"}, {59, "百分之"},     {83, "断线"},     {96, "下载{0}"},
+            {97, "下载中{0}"}, {99, "开始下载"},   {7401, "无大小"},
+            {38, "用户名为空"}};
   }
   static void ResetLogin() {
     LoginPanel::Reset();
@@ -187,6 +197,40 @@ TEST_F(LoginPanelTest, TheNoticeFollowsTheLastOfTheThreeConditionsOnceThenTheSer
   // A second account acceptance finds the notice shown: the servers again, no new fetch.
   LoginEvent::OnAuthSuccess.Raise();
   EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
+}
+
+TEST_F(LoginPanelTest, ANoticeRefusedByAMoreUrgentSpeechWaitsForTheVoice) {
+  List();
+  LoginPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  for (bool endsInTime : {true, false}) {
+    SCOPED_TRACE(endsInTime);
+    ViewManager::GetInstance().HideView<LoginPanel>();
+    panel = Open();
+    Said();
+    tts->Synthesis("紧急", TTSController::More);
+    LoginEvent::OnServerListUpdateFinished.Raise();
+    LoginEvent::OnUpdateFinished.Raise();
+    LoginEvent::OnNoticeTXT.Raise("今日公告");
+    Pump(2);
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech:more] 紧急", "[speech refused] 今日公告"}));
+    EXPECT_EQ(panel->GetStage(), Stage::NoticeIng);
+    if (endsInTime) {
+      FinishSpeech();  // the urgent speech ends: the notice is said now
+      Pump(1);
+      EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 今日公告"});
+      EXPECT_EQ(panel->GetStage(), Stage::NoticeIng);
+      FinishSpeech();
+    } else {
+      // A voice that stays taken: the notice is asked once more after the wait, then the
+      // servers are offered whatever happens.
+      AdvanceClock(LoginPanel::kNoticeWaitSeconds + 0.1);
+      EXPECT_EQ(Said().front(), "[speech refused] 今日公告");
+      Pump(2);
+    }
+    EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
+    tts->StopSynthesis();
+  }
 }
 
 TEST_F(LoginPanelTest, SwipesWalkTheListsAndADoubleTapLogsInThroughTheRoot) {
@@ -328,6 +372,221 @@ TEST_F(LoginPanelTest, TheHostsLoginAnswersReachTheirEventsAndKeepTheirSecretsOu
   EXPECT_TRUE(has("SdkMessage======bad"));
   for (const std::string& line : log) EXPECT_EQ(line.find("secret-t"), std::string::npos) << line;
   AuthMgr::idfa.clear();
+}
+
+// --- The patch and the package, against a web server on 127.0.0.1 ---------------------------
+
+// A body the test lets through step by step (FakeHttpServer::Route::pauseAt): the server waits
+// at each pause until the test lets it go past.
+class BodyGate {
+ public:
+  // The connection's side: waits until the test let the body go past `sent` bytes.
+  void WaitPast(std::size_t sent) {
+    std::unique_lock lock(mMutex);
+    mCond.wait_for(lock, std::chrono::seconds(30), [&] { return mOpen || mLet > sent; });
+  }
+  void Let(std::size_t bytes) {
+    std::lock_guard lock(mMutex);
+    mLet = bytes;
+    mCond.notify_all();
+  }
+  void Open() {
+    std::lock_guard lock(mMutex);
+    mOpen = true;
+    mCond.notify_all();
+  }
+
+ private:
+  std::mutex mMutex;
+  std::condition_variable mCond;
+  std::size_t mLet = 0;
+  bool mOpen = false;
+};
+
+// The platform layer as the update flow asks it: Android, channel "sample".
+class UpdateHooks : public OnlineHooks {
+ public:
+  std::string PlatformChannel() override { return "sample"; }
+  int PlatformId() override { return 2; }
+};
+
+// The panel with the real version check: the update server is a FakeHttpServer; the frame and
+// real clocks move only when the test moves them, so each repeat of a tip comes when the test
+// lets its pause pass.
+class LoginPanelUpdateTest : public LoginPanelTest {
+ protected:
+  void SetUp() override {
+    LoginPanelTest::SetUp();
+    engine::Http::Reset();
+    auto texts = Texts();
+    texts.push_back({LoginMgr::TTS_UPDATE_FINISHED, "更新完成"});
+    texts.push_back({LoginMgr::TTS_INSTALL_FINISHED, "下载完成"});
+    SetStrings(texts);
+    OnlineMgr::SetHooks(std::make_shared<UpdateHooks>());
+    LoginMgr::SetTimeouts(20000, 20000);
+    conf = std::make_unique<Share::Conf>(
+        Share::Conf::FromString("[update]\naddress = " + server.Url("/update") + "\n"));
+    LoginMgr::SetConfProvider([this] { return conf.get(); });
+    LoginMgr::SetServerListHandler([](bool ok, const std::string& textOrError) {
+      if (ok)
+        ServerMgr::Instance().OnServerListText(textOrError);
+      else
+        ServerMgr::Instance().OnServerListFailed(textOrError);
+    });
+    ASSERT_TRUE(engine::FileSystem::WriteText(dir / "package/res/version.txt", "1.0.0\n"));
+    Serve("/update/serverlist.xml",
+          R"(<root><server id="4" name="青云" host="127.0.0.1" port="7000" status="2" )"
+          R"(tips="0"/></root>)");
+    Serve("/update/notice.txt", "今日公告");
+  }
+  void TearDown() override {
+    gate.Open();  // a held answer lets the server stop
+    LoginMgr::SetConfProvider(nullptr);
+    LoginMgr::SetServerListHandler(nullptr);
+    engine::Http::Reset();
+    LoginPanelTest::TearDown();
+  }
+
+  void Serve(const std::string& path, std::string body, std::vector<std::size_t> pauses = {}) {
+    support::FakeHttpServer::Route r;
+    r.body = std::move(body);
+    r.pauseAt = std::move(pauses);
+    r.resume = [this](std::size_t sent) { gate.WaitPast(sent); };
+    server.Set(path, r);
+  }
+  LoginPanel* Show() {
+    ViewManager::GetInstance().ShowView("LoginPanel");
+    PumpUntil([] { return ViewManager::GetInstance().GetView<LoginPanel>() != nullptr; });
+    return ViewManager::GetInstance().GetView<LoginPanel>();
+  }
+  // Frames until pred holds (deadline on the wall clock). While a request travels each frame
+  // waits for its news; otherwise the frame clock moves on. The real clock, which times the
+  // tips, stands still.
+  bool PumpUntil(const std::function<bool()>& pred) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Pump(1);
+      if (pred()) return true;
+      if (engine::Http::Client().PendingCount() > 0)
+        engine::Http::Client().WaitForDelivery(std::chrono::milliseconds(10));
+      else
+        Clock().AdvanceFrame(0.05);
+    }
+    return pred();
+  }
+  // Lets the pause after the tip's speech pass: just short of it nothing is said, past it the
+  // tip comes again; returns what was said then.
+  std::vector<std::string> RepeatTip(LoginPanel* panel) {
+    FinishSpeech();
+    Said();
+    const double due = panel->LastTipsTime() + 2.0;
+    AdvanceRealClock(due - 0.05 - engine::Clock::RealTime());
+    EXPECT_EQ(Said(), std::vector<std::string>{}) << "before the pause has passed";
+    AdvanceRealClock(0.1);
+    return Said();
+  }
+  static std::string Bytes(std::size_t n) {
+    std::mt19937 rng(7);
+    std::string s(n, '\0');
+    for (auto& ch : s) ch = static_cast<char>(rng());
+    return s;
+  }
+  static std::string Percent(std::size_t part, std::size_t whole) {
+    return LoginPanel::SpokenPercent(static_cast<float>(part) / static_cast<float>(whole));
+  }
+
+  BodyGate gate;
+  support::FakeHttpServer server;
+  std::unique_ptr<Share::Conf> conf;
+};
+
+TEST_F(LoginPanelUpdateTest, ThePatchSpeaksItsSizeThenItsProgressAtEachRepeatThenGoesOn) {
+  Serve("/update/version.txt", "1.0.1\n");
+  engine::ZipWriter zip;
+  const std::string note = Bytes(6000);
+  zip.AddBytes("res/patch_note.bin", std::vector<std::uint8_t>(note.begin(), note.end()));
+  auto bytes = zip.ToBytes();
+  ASSERT_TRUE(bytes);
+  const std::string archive(bytes->begin(), bytes->end());
+  const std::size_t size = archive.size(), quarter = size / 4, half = size / 2;
+  Serve("/update/1.0.1/1.0.0_android.zip", archive, {quarter, half});
+
+  LoginPanel* panel = Show();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return panel->GetStage() == Stage::NeedUpdate; }));
+  EXPECT_EQ(LoginMgr::Instance().UpdateBytes, static_cast<std::int64_t>(size));
+  EXPECT_EQ(LastSaid(), "[speech] 更新" + LoginPanel::SizeText(size));
+  EXPECT_EQ(LoginPanel::SizeText(size), Utils::GetNumberTTSText(6) + "千字节") << size;
+
+  FinishSpeech();
+  DoubleTap();
+  EXPECT_EQ(panel->GetStage(), Stage::Updating);
+  // The progress of the moment, each time the tip comes round again.
+  for (std::size_t at : {quarter, half}) {
+    SCOPED_TRACE(at);
+    gate.Let(at);
+    ASSERT_TRUE(PumpUntil([&] {
+      return LoginMgr::Instance().UpdatingProgress ==
+             static_cast<float>(at) / static_cast<float>(size);
+    }));
+    EXPECT_EQ(RepeatTip(panel), std::vector<std::string>{"[speech] 更新中" + Percent(at, size)});
+  }
+  // The end: the archive is unpacked, its end is said, and the panel goes on to the notice.
+  gate.Let(size);
+  ASSERT_TRUE(PumpUntil([&] {
+    if (speech->IsSpeaking()) speech->QueueFinish();
+    return panel->GetStage() == Stage::NoticeIng;
+  }));
+  const auto said = Said();
+  EXPECT_NE(std::find(said.begin(), said.end(), "[speech] 更新完成"), said.end());
+  EXPECT_EQ(said.back(), "[speech] 今日公告");
+  EXPECT_EQ(engine::FileSystem::ReadText(dir / "data/res/version.txt").value_or(""), "1.0.1");
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/res/patch_note.bin"));
+  FinishSpeech();
+  EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
+  const std::string offer = LastSaid();
+  EXPECT_EQ(offer.rfind("[speech] 全部滑动选择当前青云", 0), 0u) << offer;
+}
+
+TEST_F(LoginPanelUpdateTest, ThePackageSpeaksItsSizeItsStartItsProgressAndItsEnd) {
+  Serve("/update/version.txt", "1.1.0\n");
+  Serve("/update/install.txt",
+        "[install]\nsample = " + server.Url("/update/oskaro_1.1.0.apk") + "\n");
+  const std::size_t size = 1100000, quarter = size / 4;
+  Serve("/update/oskaro_1.1.0.apk", Bytes(size), {quarter});
+
+  LoginPanel* panel = Show();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return panel->GetStage() == Stage::NeedInstallNewClient; }));
+  EXPECT_EQ(LoginMgr::Instance().NewClientBytes, static_cast<std::int64_t>(size));
+  EXPECT_EQ(LastSaid(), "[speech] 下载" + Utils::GetNumberTTSText("1.0") + "兆字节");
+
+  FinishSpeech();
+  Said();
+  DoubleTap();
+  EXPECT_EQ(panel->GetStage(), Stage::NewClientLoading);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 开始下载"});
+  gate.Let(quarter);
+  ASSERT_TRUE(PumpUntil([&] {
+    return LoginMgr::Instance().DownLoadNewClientProgress ==
+           static_cast<float>(quarter) / static_cast<float>(size);
+  }));
+  EXPECT_EQ(RepeatTip(panel),
+            std::vector<std::string>{"[speech] 下载中" + Percent(quarter, size)});
+
+  // The end: said, then the host's installer gets the package; the panel stays and says so.
+  gate.Let(size);
+  ASSERT_TRUE(PumpUntil([&] { return lines.size() == 1; }));
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 下载完成"});
+  EXPECT_EQ(std::filesystem::file_size(dir / "data/oskaro_1.1.0.apk"), size);
+  FinishSpeech();
+  bool installed = false;
+  for (const auto& c : engine::AndroidHost::Instance().Calls())
+    installed |= c.method == "InstallAllApk" && !c.args.empty() &&
+                 std::get<std::string>(c.args[0]) == (dir / "data/oskaro_1.1.0.apk").string();
+  EXPECT_TRUE(installed);
+  EXPECT_EQ(panel->GetStage(), Stage::NewClientLoading);
+  EXPECT_EQ(RepeatTip(panel), std::vector<std::string>{"[speech] 下载中" + Percent(1, 1)});
 }
 
 }  // namespace

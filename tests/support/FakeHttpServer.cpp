@@ -303,7 +303,14 @@ void FakeHttpServer::Serve(int fd) {
   if (req.method == "HEAD") return finish();
 
   std::size_t toSend = std::min({body.size(), route.closeAfterBytes, route.stallAfterBytes});
-  if (!SendAll(fd, std::string_view(body).substr(0, toSend))) return finish();
+  std::size_t sent = 0;
+  for (std::size_t pause : route.pauseAt) {
+    if (pause <= sent || pause >= toSend) continue;
+    if (!SendAll(fd, std::string_view(body).substr(sent, pause - sent))) return finish();
+    sent = pause;
+    if (route.resume) route.resume(sent);
+  }
+  if (!SendAll(fd, std::string_view(body).substr(sent, toSend - sent))) return finish();
   if (toSend < body.size() && route.stallAfterBytes <= route.closeAfterBytes &&
       route.stallAfterBytes < body.size()) {
     Hold(fd);

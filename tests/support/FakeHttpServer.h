@@ -3,7 +3,8 @@
 //
 // Each path (the address without its query) is scripted with a Route: status, body, headers,
 // and misbehaviours: never answering (to test time-outs), stalling after part of the body (read
-// time-outs), closing after part of the body (interrupted downloads). Ranges ("bytes=N-" and
+// time-outs), closing after part of the body (interrupted downloads), pausing the body until the
+// test lets it go on (progress step by step). Ranges ("bytes=N-" and
 // "bytes=N-M") are honoured when the route allows them, and HEAD answers with headers only.
 // Every request is recorded (method, target, headers, body) for the test to inspect. Each
 // connection is served on its own thread and closed after one answer ("Connection: close").
@@ -42,6 +43,11 @@ class FakeHttpServer {
     std::size_t closeAfterBytes = std::numeric_limits<std::size_t>::max();
     // Send this many body bytes, then hold the connection open without sending more.
     std::size_t stallAfterBytes = std::numeric_limits<std::size_t>::max();
+    // Pause the body after each of these byte counts (ascending) until `resume`, called on the
+    // connection's thread with the bytes sent so far, returns; then send on (a download that
+    // the test lets go on step by step).
+    std::vector<std::size_t> pauseAt;
+    std::function<void(std::size_t sent)> resume;
   };
 
   struct Request {
