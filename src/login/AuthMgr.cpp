@@ -150,9 +150,10 @@ void AuthMgr::ShowWaiting() {
 }
 
 void AuthMgr::HideWaiting() {
-  if (ui::ViewType t = ViewManager::Name2Type(kWaitingPanel)) {
-    if (ViewManager::GetInstance().IsShow(t)) ViewManager::GetInstance().HideView(t);
-  }
+  // Also while its first load runs (a show and a hide in one frame, as the test platform's
+  // login does): the view manager then hides it as soon as it has loaded, so that a panel
+  // shown after the hide cannot keep the gestures blocked.
+  if (ui::ViewType t = ViewManager::Name2Type(kWaitingPanel)) ViewManager::GetInstance().HideView(t);
 }
 
 engine::Routine AuthMgr::WaitShown(std::string panel) {
