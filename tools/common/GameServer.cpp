@@ -30,8 +30,7 @@ using Json = engine::Json::Value;
 namespace {
 
 double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string Hex(std::int32_t type) {
@@ -200,10 +199,14 @@ bool GameAccounts::Save() {
     Json entry = {{"userId", a->userId}};
     if (a->role) {
       const GameRole& r = *a->role;
-      entry["role"] = {{"roleId", r.roleId},       {"name", r.name},
-                       {"pinyin", r.pinyin},       {"roleCfgId", r.roleCfgId},
-                       {"roleType", r.roleType},   {"mapCfgId", r.mapCfgId},
-                       {"x", r.x},                 {"z", r.z},
+      entry["role"] = {{"roleId", r.roleId},
+                       {"name", r.name},
+                       {"pinyin", r.pinyin},
+                       {"roleCfgId", r.roleCfgId},
+                       {"roleType", r.roleType},
+                       {"mapCfgId", r.mapCfgId},
+                       {"x", r.x},
+                       {"z", r.z},
                        {"info", WriteInfo(r.info)}};
     }
     list.push_back(std::move(entry));
@@ -271,7 +274,8 @@ bool GameServer::Start() {
     error_ = "the world in " + opt_.worldDir.string() + " cannot be read: " + why;
     return false;
   }
-  accounts_ = std::make_unique<GameAccounts>(opt_.dataDir, [this](const std::string& l) { Log(l); });
+  accounts_ =
+      std::make_unique<GameAccounts>(opt_.dataDir, [this](const std::string& l) { Log(l); });
   if (!accounts_->Load()) {
     error_ = "the accounts in " + opt_.dataDir.string() + " cannot be kept";
     return false;
@@ -289,8 +293,8 @@ bool GameServer::Start() {
   addr.sin_port = htons(opt_.port);
   if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
       ::listen(listenFd_, 16) != 0) {
-    error_ = "cannot listen on 127.0.0.1:" + std::to_string(opt_.port) + ": " +
-             std::strerror(errno);
+    error_ =
+        "cannot listen on 127.0.0.1:" + std::to_string(opt_.port) + ": " + std::strerror(errno);
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
     return false;
@@ -380,8 +384,8 @@ void GameServer::Accept() {
   auto c = std::make_unique<Connection>();
   c->id = nextConnection_++;
   c->fd = fd;
-  Log("[GameServer.Accept] connection " + std::to_string(c->id) + " from 127.0.0.1:" +
-      std::to_string(ntohs(peer.sin_port)));
+  Log("[GameServer.Accept] connection " + std::to_string(c->id) +
+      " from 127.0.0.1:" + std::to_string(ntohs(peer.sin_port)));
   connections_.push_back(std::move(c));
 }
 
@@ -403,8 +407,7 @@ bool GameServer::Read(Connection& c) {
     const std::int32_t type = head.pop_int();
     const std::int32_t size = head.pop_int();
     if (size < 0 || size > kMaxBody) {
-      Close(c, "malformed frame: type " + Hex(type) + " with body length " +
-                   std::to_string(size));
+      Close(c, "malformed frame: type " + Hex(type) + " with body length " + std::to_string(size));
       return false;
     }
     if (c.in.size() - pos < 8 + static_cast<std::size_t>(size)) break;
@@ -545,8 +548,7 @@ void GameServer::CreateRole(Connection& c, const online::msg::CCreateRole& reque
 GameRole* GameServer::RoleOf(Connection& c) {
   if (c.roleId == 0) return nullptr;
   GameAccount* account = accounts_->Find(c.userId);
-  return account && account->role && account->role->roleId == c.roleId ? &*account->role
-                                                                         : nullptr;
+  return account && account->role && account->role->roleId == c.roleId ? &*account->role : nullptr;
 }
 
 void GameServer::LoginRole(Connection& c, std::int64_t roleId) {

@@ -66,8 +66,8 @@ struct SampleWorld {
   std::int32_t serverId = 1;
   bool selectRoleType = false;
   std::int32_t firstMap = 0;
-  role::msg::RoleInfo newRole;        // roleCfgId is set at creation
-  std::map<std::int32_t, Map> maps;   // by id
+  role::msg::RoleInfo newRole;                       // roleCfgId is set at creation
+  std::map<std::int32_t, Map> maps;                  // by id
   std::map<std::int32_t, std::int32_t> roleGenders;  // cfg.RoleCfg id -> gender
 
   // Reads dir/"world.json", dir/"tables/MapCfg.json" and dir/"tables/RoleCfg.json". False
