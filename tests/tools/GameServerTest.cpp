@@ -310,6 +310,10 @@ TEST_F(GameServerTest, CreationRefusalsKeepTheAccountWithoutARole) {
     EXPECT_EQ(reply->code, om::SCreateRole::ALREADY_HAVE_ROLE);
   }
   Client anonymous(server->Port());
+  // A login that names no account is refused (the client goes back to its account login).
+  auto refused = Login(anonymous, "");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, GameServer::kCodeNoAccount);
   anonymous.Send(Creation("", "无主"));
   auto reply = anonymous.Expect<om::SCreateRole>();
   ASSERT_TRUE(reply);
