@@ -1,0 +1,209 @@
+// The road into the world on the sample package, with the client and the three local servers
+// as real processes on 127.0.0.1 (every port picked by the system): the update service (the
+// version file, the server list naming the game server's port, the notice), the account
+// service and the game server of the sample world. Keys go in, the spoken lines are checked in
+// order, and the game server's log says what it decided.
+//
+// A new player: the start-up chain, the login panel after the version check, the server list
+// and the notice; a double tap logs in, and the game server, asked for no account, sends the
+// client back to its account login; the mailbox login (typed into the host's prompts) gives
+// the account, whose first login gets code 1. A second run on the same data folder logs in
+// with the stored token.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::ClientProcess;
+
+constexpr const char* kRight = "\x1b[C";
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+class LoginRoadScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if !defined(CLIENT_SAMPLE_PACKAGE) || !defined(GAME_SERVER_EXE)
+    GTEST_SKIP() << "no sample package or local servers in this build";
+#else
+    sample = CLIENT_SAMPLE_PACKAGE;
+    if (!fs::exists(sample / "res/platform/ui") || !fs::exists(fs::path(SAMPLE_UPDATE_DIR)))
+      GTEST_SKIP() << "the sample package is not built (scripts/sample.sh)";
+    std::string pattern = (fs::temp_directory_path() / "client_road_XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    ASSERT_NE(::mkdtemp(buf.data()), nullptr);
+    root = buf.data();
+
+    game = Server(GAME_SERVER_EXE, {"--port", "0", "--data", (root / "game").string(), "--world",
+                                    SAMPLE_WORLD_DIR, "--keep-alive", "5"});
+    const int gamePort = PortOf(*game);
+    accounts = Server(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES});
+    const int accountPort = PortOf(*accounts);
+    // The served folder is the sample's, with the server list naming this game server.
+    const fs::path served = root / "update";
+    fs::copy(SAMPLE_UPDATE_DIR, served, fs::copy_options::recursive);
+    const std::string list = ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
+    WriteFile(served / "serverlist.xml",
+              std::regex_replace(list, std::regex(R"re(port="\d+")re"),
+                                 "port=\"" + std::to_string(gamePort) + "\""));
+    WriteFile(served / "notice.txt", ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "notice.txt"));
+    updates = Server(UPDATE_SERVICE_EXE, {"--root", served.string(), "--port", "0"});
+    const int updatePort = PortOf(*updates);
+    ASSERT_GT(gamePort, 0);
+    ASSERT_GT(accountPort, 0);
+    ASSERT_GT(updatePort, 0);
+    // The data folder's copy of the configuration wins over the package's: the addresses of
+    // these services.
+    std::string conf = ReadFile(sample / "res" / "config.txt");
+    conf = ReplaceAll(conf, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
+    conf = ReplaceAll(conf, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
+    WriteFile(root / "data" / "res" / "config.txt", conf);
+#endif
+  }
+  void TearDown() override {
+    for (auto* s : {&game, &accounts, &updates}) {
+      if (*s && (*s)->Started()) {
+        (*s)->Signal(SIGTERM);
+        (*s)->WaitForExit();
+      }
+      s->reset();
+    }
+    std::error_code ec;
+    if (!root.empty()) fs::remove_all(root, ec);
+  }
+
+  std::unique_ptr<ClientProcess> Server(const std::string& program, std::vector<std::string> args) {
+    ClientProcess::Options o;
+    o.program = program;
+    o.args = std::move(args);
+    return std::make_unique<ClientProcess>(o);
+  }
+  // The port of a service's first line ("... listening on [http://]127.0.0.1:PORT").
+  static int PortOf(ClientProcess& s) {
+    auto line = s.WaitForLine("listening on");
+    if (!line) return 0;
+    std::smatch m;
+    if (!std::regex_search(*line, m, std::regex(R"(127\.0\.0\.1:(\d+))"))) return 0;
+    return std::stoi(m[1]);
+  }
+  ClientProcess::Options Client() {
+    ClientProcess::Options o;
+    o.args = {"--package", sample.string(), "--data", (root / "data").string(), "--headless"};
+    o.env = {{"XDG_DATA_HOME", (root / "xdg-data").string()},
+             {"XDG_STATE_HOME", (root / "xdg-state").string()}};
+    return o;
+  }
+  std::string Transcripts(ClientProcess& c) {
+    std::string t = c.Transcript();
+    for (auto* s : {&game, &accounts, &updates})
+      if (*s) t += "--- server ---\n" + (*s)->Transcript();
+    return t;
+  }
+  // Waits for the line; stops the test there when it does not come.
+  bool Hear(ClientProcess& c, const std::string& text) {
+    if (c.WaitForLine(text)) return true;
+    ADD_FAILURE() << "no line with \"" << text << "\"\n" << Transcripts(c);
+    return false;
+  }
+  bool GameLog(ClientProcess& c, const std::string& text) {
+    if (game->WaitForLine(text)) return true;
+    ADD_FAILURE() << "the game server logged no \"" << text << "\"\n" << Transcripts(c);
+    return false;
+  }
+
+  fs::path sample, root;
+  std::unique_ptr<ClientProcess> game, accounts, updates;
+};
+
+TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount) {
+  {
+    ClientProcess c(Client());
+    ASSERT_TRUE(c.Started());
+    // The start-up chain, stage by stage.
+    ASSERT_TRUE(Hear(c, "欢迎来到声音的江湖"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "单指左右滑动选择"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "现在设置语速"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "介绍结束"));
+    c.Send("\r");
+    // The login panel: the notice comes once the version check, the server list and the
+    // account are all there; a double tap ends it, and the server list is offered.
+    ASSERT_TRUE(Hear(c, "欢迎来到本地测试服务器"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "全部服务器"));
+    ASSERT_TRUE(Hear(c, "当前服务器：新月"));  // the highest id first
+    // A double tap logs in. No account has been proved yet: the game server refuses, and the
+    // client goes to the account login's menu.
+    c.Send("\r");
+    ASSERT_TRUE(GameLog(c, "a login without a user id: code 2"));
+    ASSERT_TRUE(Hear(c, "请选择登录方式"));
+    c.Send(kRight);
+    ASSERT_TRUE(Hear(c, "邮箱登录"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "请输入邮箱地址"));
+    c.Send("player@example.com\r");
+    ASSERT_TRUE(Hear(c, "请输入邮箱验证码"));
+    c.Send("123456\r");
+    ASSERT_TRUE(Hear(c, "邮箱登录成功"));
+    // The account's first login: it has no role.
+    ASSERT_TRUE(GameLog(c, ", no role: code 1"));
+    c.CloseInput();
+    auto exit = c.WaitForExit();
+    ASSERT_TRUE(exit) << Transcripts(c);
+    EXPECT_EQ(exit->code, 0) << Transcripts(c);
+    ASSERT_TRUE(GameLog(c, "ended"));
+  }
+  const std::string stored = ReadFile(root / "game" / "accounts.json");
+  EXPECT_NE(stored.find("\"userId\""), std::string::npos) << stored;
+
+  // Again on the same data folder: the intro is known, the stored token proves the account
+  // and the same account logs in.
+  ClientProcess again(Client());
+  ASSERT_TRUE(Hear(again, "欢迎来到声音的江湖"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "单指左右滑动选择"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "欢迎来到本地测试服务器"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "全部服务器"));
+  again.Send("\r");
+  ASSERT_TRUE(GameLog(again, ", no role: code 1"));
+  again.CloseInput();
+  auto exit = again.WaitForExit();
+  ASSERT_TRUE(exit) << Transcripts(again);
+  EXPECT_EQ(exit->code, 0) << Transcripts(again);
+}
+
+}  // namespace
