@@ -5,6 +5,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
@@ -75,6 +76,8 @@ const std::vector<Module>& Modules() {
       {"login", nullptr, &login::RegisterViews, nullptr},
       // The player's role: its protocol families, creation and real-name panels, per-role state.
       {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
+      // The role creation panel.
+      {"role.create", nullptr, &role::RegisterCreateViews, nullptr},
   };
   return rows;
 }

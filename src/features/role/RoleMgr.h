@@ -232,6 +232,16 @@ class RoleMgr {
   void OnSJoinMenpai(role::msg::SJoinMenpai& msg);
   void OnSTranMenpai(role::msg::STranMenpai& msg);
   void OnSTranSex(role::msg::STranSex& msg);
+  // Creation
+  // A role's name is 2 to 7 characters, counted in UTF-16 units.
+  static constexpr std::size_t kNameMinUnits = 2;
+  static constexpr std::size_t kNameMaxUnits = 7;
+  static bool IsNameLengthAllowed(const std::string& name);
+  // The code OnCreateRoleFailed carries for a request refused here for a reason the server has
+  // no code for (an unknown role body).
+  static constexpr int kCreateRefusedLocally = -1;
+  // The task state of a task in progress (TaskMgr's TaskState.InProgress).
+  static constexpr int kTaskInProgress = 1;
 
   // --- Life cycle ----------------------------------------------------------------------------
   // Forgets the role that left (logout, change of role): flags of drops, teleports, festivals,
