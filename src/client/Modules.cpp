@@ -7,6 +7,7 @@
 #include "engine/SpokenLines.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
+#include "features/role/RealNameViews.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "net/MessageRegistry.h"
@@ -78,6 +79,8 @@ const std::vector<Module>& Modules() {
       {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
       // The role creation panel.
       {"role.create", nullptr, &role::RegisterCreateViews, nullptr},
+      // The real-name panel and the login notice (their state is cleared by the role's row).
+      {"realname", nullptr, &role::RegisterRealNameViews, nullptr},
   };
   return rows;
 }

@@ -139,4 +139,16 @@ bool ParseInt(std::u16string_view s, int& out) {
   return true;
 }
 
+std::string NeutraliseSoundMarkers(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == '#')
+      out += "\xEF\xBC\x83";  // U+FF03 FULLWIDTH NUMBER SIGN
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace engine::text

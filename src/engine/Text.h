@@ -39,4 +39,8 @@ std::size_t Utf16Length(std::string_view s);
 // outside 32 bits.
 bool ParseInt(std::u16string_view s, int& out);
 
+// Text that other players chose (names, chat), made safe for speech: every "#" becomes the
+// full-width "＃", so no "#" + id + "#" in it is taken for a sound marker. The rest is kept.
+std::string NeutraliseSoundMarkers(std::string_view s);
+
 }  // namespace engine::text

@@ -75,4 +75,10 @@ TEST(TextTest, ParseIntTakesBlanksAndASignWithin32Bits) {
   }
 }
 
+TEST(Text, NeutralisedTextHoldsNoSoundMarkerAndKeepsTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#12#", "＃12＃"}, {"侠客#7#x#", "侠客＃7＃x＃"}, {"小明", "小明"}, {"", ""}, {"##", "＃＃"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(text::NeutraliseSoundMarkers(in), out) << in;
+}
+
 }  // namespace

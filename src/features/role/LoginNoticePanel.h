@@ -1,0 +1,108 @@
+#pragma once
+// LoginNoticePanel: the spoken summary right after the role enters the game: the channel, the
+// role's name, level and combat power, its map, how many fights separate it from the next
+// level, whether a main task waits, and its team. It is a pop-up of the pop-up queue: the
+// real-name step queues a LoginNoticeViewContext at the front of the queue (and sets
+// RoleMgr::IsShowingLoginNotice), the queue shows the panel when the player is free, and the
+// panel reads the summary once and hides itself when the reading ends, which releases the queue.
+//
+// The summary is built twice from the same pieces: as speech (names in their spoken forms,
+// numbers spelled) and as display text (plain names and numbers) for the label txt_content.
+// A piece whose data is missing is left out with a log line, never spoken as nonsense: a
+// channel without a ChannelCfg row, a map without its MapCfg row, a drop that gives no
+// experience per fight (the fights would be a division by zero), a level without its
+// RoleUpgradeCfg row, or no experience left to gain.
+//
+// Names that other players chose (the team's leader) are spoken as text: their "#id#" sound
+// markers are neutralised first.
+//
+// The main tasks belong to a subsystem that is not built yet: they come in through Sources, and
+// an unset source counts as "no main task" (logged once as not available); the team is the
+// role's team source (role::RoleServices::Team, no team until the team subsystem installs it). A double tap closes the panel only once a summary of this instance has been read
+// to its end (mCanHide); the first reading cannot be cut short. A panel hidden while it reads
+// (every panel closing) stops its reading.
+//
+// While shown the role's controller is held still. Main thread only.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/TTSInfo.h"
+#include "shell/ViewQueue.h"
+#include "ui/View.h"
+
+class TTSController;
+
+// The pop-up of the login notice: no data of its own.
+class LoginNoticeViewContext : public ViewContext {
+ public:
+  Type GetType() const override { return Type::LoginNotice; }
+};
+
+class LoginNoticePanel : public ui::View {
+ public:
+  static constexpr const char* kName = "LoginNoticePanel";
+
+  static constexpr int TTS_WELCOME_BACK = 67;
+  static constexpr int TTS_COMBAT_RANK = 68;
+  static constexpr int TTS_MAP_INFO = 69;
+  static constexpr int TTS_HAVE_CAN_GET_TASK = 70;
+  static constexpr int TTS_HAVE_IN_PROGRESS_TASK = 71;
+  static constexpr int TTS_ACTIVITY = 72;
+  static constexpr int TTS_NEED_BATTLE = 1431;
+  static constexpr int TTS_LEADER = 88;
+  static constexpr int TTS_MEMBER = 89;
+  static constexpr int TTS_CHANNAL = 92;
+
+  // Task states of the task subsystem that offer a main task to take.
+  static constexpr int kTaskStateCanGet = 0;
+  static constexpr int kTaskStateCanAccept = 5;
+
+  // What the summary asks of subsystems that are not built yet; unset: nothing to say.
+  struct Sources {
+    // TaskMgr: the states of every main task held (GetMainTaskCfgIdList, GetTaskInfo().state);
+    // a task id without task info is left out.
+    std::function<std::vector<int>()> mainTaskStates;
+    // The faction fight: the current map (MapMgr.MapCfgId) is its battle map and its panel is
+    // not showing; and the opening of that panel.
+    std::function<bool()> onFactionFightMapWithoutPanel;
+    std::function<void()> showFactionFightPanel;
+    // AttackMgr.Death: the role is dead in the camp-siege battle.
+    std::function<bool()> attackDeath;
+  };
+  static Sources& GetSources();
+
+  struct Summary {
+    std::string speech;
+    std::string display;
+  };
+  // The summary of the role as it stands now.
+  static Summary tips();
+
+  bool CanHide() const { return mCanHide; }
+
+  // Back to no sources (tests).
+  static void Reset();
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnDoubleTap();
+  void StopReading();
+  void Leave();
+
+  bool mCanHide = false;
+  TTSController* mTTSController = nullptr;
+  engine::SceneObject* txt_content = nullptr;
+  TTSInfoPtr mSpeech;
+  int mDoubleTapToken = 0;
+};

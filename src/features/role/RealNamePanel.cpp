@@ -1,0 +1,310 @@
+#include "features/role/RealNamePanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Gestures.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "features/role/RealNameMgr.h"
+#include "features/role/RoleEvent.h"
+#include "features/role/RoleMgr.h"
+#include "net/VrenkinfoMsg.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellServices.h"
+#include "ui/GBindings.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+template <class Ev, class F>
+void Join(std::vector<std::function<void()>>& leave, Ev& ev, F fn) {
+  auto token = ev.Add(std::move(fn));
+  leave.push_back([&ev, token] { ev.Remove(token); });
+}
+
+}  // namespace
+
+// --- Life cycle --------------------------------------------------------------------------------
+
+void RealNamePanel::OnCreated() {
+  View::OnCreated();
+  engine::SceneObject& root = Owner();
+  m_menus = root.Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  m_list = root.Find("m_list");
+  AddComponentIfNotExist<ui::GTouchList>(m_list);
+  m_text = root.Find("m_text");
+  if (m_menus == nullptr || m_text == nullptr)
+    engine::Log::Error("[RealNamePanel.OnCreated] the layout lacks m_menus or m_text");
+  ViewManager::GetInstance().addView(this);
+}
+
+void RealNamePanel::onInit() {
+  mTtsController = ProjectUtils::GetTTSController();
+  if (!mTtsController) mTtsController = TTSController::Instance();
+  mText = m_text;
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[RealNamePanel.onInit] the layout has no gesture menu at m_menus");
+}
+
+void RealNamePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
+  LeaveEvents();  // shown again while shown: joined once only
+  StopAllRoutines();
+  RoleMgr::Instance().EnableRoleController(false);
+
+  auto& g = engine::Gestures::Instance();
+  mGestureTokens.push_back(
+      g.Add(engine::GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
+  mGestureTokens.push_back(
+      g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
+  std::function<void(int)> select = [this](int idx) { OnTouchSelect(idx); };
+  Join(mLeave, ui::TouchMenu::OnSwipeLeft, select);
+  Join(mLeave, ui::TouchMenu::OnSwipeRight, select);
+  Join(mLeave, ui::TouchMenu::OnTouchSelect, select);
+  Join(mLeave, RoleEvent::OnRealName, [this](int result) { OnRealName(result); });
+  Join(mLeave, RoleEvent::OnCancelRealName, [this] { OnCancelRealName(); });
+
+  const int* p = std::any_cast<int>(&param);
+  myparam = p ? *p : 1;
+  HideWidgets();
+  if (myparam == 3) {
+    ToCanPlay();
+  } else {
+    SetLabelText(mText, Utils::GetString(TTS_REAL_NOTICE));
+    if (mText) mText->SetActive(true);
+    mMenu = Menu::Notice;
+    tips();
+  }
+}
+
+void RealNamePanel::onHide(ui::ViewType) {
+  LeaveEvents();
+  StopAllRoutines();
+  RoleMgr::Instance().EnableRoleController(true);
+}
+
+void RealNamePanel::onDestroy() {}
+
+void RealNamePanel::OnDestroyed() {
+  LeaveEvents();
+  View::OnDestroyed();
+}
+
+void RealNamePanel::LeaveEvents() {
+  auto& g = engine::Gestures::Instance();
+  for (int t : mGestureTokens) g.Remove(t);
+  mGestureTokens.clear();
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void RealNamePanel::Tick() {
+  if (!IsShow()) return;
+  const double now = engine::Clock::RealTime();
+  RealNameMgr& mgr = RealNameMgr::Instance();
+  // A request whose result never comes ends as a refusal would: spoken, and the menu again.
+  if (mMenu == Menu::NotOperation && mgr.IsAwaitingResult() &&
+      now - mgr.ResultAwaitedSince() >= kReplySeconds) {
+    mgr.GiveUpResult();
+    OnRealName(vrenkinfo::msg::SRealName::Defeat);
+    return;
+  }
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  // Without the constant (no constants table) the prompt is not repeated rather than in every
+  // frame.
+  if (delay <= 0) return;
+  if (now - mLastTipsTime > delay / 1000.0 && !shell::ShellServices::Story().IsGuiding()) tips();
+}
+
+// --- Speech ------------------------------------------------------------------------------------
+
+TTSInfoPtr RealNamePanel::Speak(int textId) {
+  TTSController* tts = mTtsController ? mTtsController : TTSController::Instance();
+  const double now = engine::Clock::RealTime();
+  if (!tts) {
+    engine::NotAvailable("RealNamePanel.Speak", "speech");
+    mLastTipsTime = static_cast<float>(now);
+    return nullptr;
+  }
+  TTSInfoPtr info = tts->Synthesis(Utils::GetTTSText(textId), TTSController::Normal);
+  const int duration = info ? info->duration : 0;
+  mLastTipsTime = static_cast<float>(now + duration / 1000.0);
+  return info;
+}
+
+void RealNamePanel::WhenSpoken(TTSInfoPtr info, std::function<void()> then) {
+  StopRoutine("WhenSpoken");
+  StartRoutine("WhenSpoken",
+               AfterSpoken(std::move(info), std::move(then), "RealNamePanel.WhenSpoken"));
+}
+
+void RealNamePanel::tips() {
+  switch (mMenu) {
+    case Menu::Menu:
+      if (mMenuTypeIndex >= 0 && mMenuTypeIndex < static_cast<int>(mMenuTypeList.size()))
+        Speak(mMenuTypeList[mMenuTypeIndex]);
+      return;
+    case Menu::Notice:
+      Speak(TTS_REAL_NOTICE);
+      return;
+    case Menu::CanPlay:
+      Speak(TTS_NONAGE);
+      return;
+    case Menu::IsNonage:
+      Speak(TTS_IS_NONAGE);
+      return;
+    case Menu::NotOperation:
+      // Waiting says nothing; the repetition counts from now.
+      mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+      return;
+  }
+}
+
+// --- States ------------------------------------------------------------------------------------
+
+void RealNamePanel::HideWidgets() {
+  if (m_menus) m_menus->SetActive(false);
+  if (m_list) m_list->SetActive(false);
+  if (m_text) m_text->SetActive(false);
+}
+
+void RealNamePanel::ShowMenu() {
+  if (m_menus) m_menus->SetActive(true);
+  if (m_list) m_list->SetActive(false);
+  if (m_text) m_text->SetActive(false);
+  mMenuTypeIndex = 0;
+  mMenu = Menu::Menu;
+  mMenuTypeList = {TTS_SMRZ_MENU, TTS_RULER_MENU};
+  mDicIndex2MenuTypes = {{0, MenuType::Smrz}, {1, MenuType::Ruler}};
+  const int count = static_cast<int>(mMenuTypeList.size());
+  if (mTouchMenu) {
+    mTouchMenu->Init(count, mMenuTypeIndex, MENU_LEVEL);
+    for (int i = 0; i < count; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mMenuTypeList[i]));
+  }
+  tips();
+}
+
+void RealNamePanel::ToCanPlay() {
+  HideWidgets();
+  SetLabelText(mText, Utils::GetString(TTS_NONAGE));
+  if (mText) mText->SetActive(true);
+  mMenu = Menu::CanPlay;
+  CanDouble = RealNameMgr::Instance().IsCanPlay;
+  tips();
+}
+
+void RealNamePanel::PlayTimeChanged() {
+  if (mMenu == Menu::CanPlay) CanDouble = RealNameMgr::Instance().IsCanPlay;
+}
+
+void RealNamePanel::OpenDialog() {
+  mMenu = Menu::NotOperation;
+  mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+  RealNameMgr::Instance().OpenRealNameDialog();
+}
+
+void RealNamePanel::Leave(bool destroy) {
+  auto& views = ViewManager::GetInstance();
+  if (destroy)
+    views.Destroy<RealNamePanel>();
+  else
+    views.HideView<RealNamePanel>();
+  RealNameMgr::Instance().ContinueAfterPanel();
+}
+
+// --- Input -------------------------------------------------------------------------------------
+
+void RealNamePanel::OnTouchSelect(int index) {
+  if (mMenu != Menu::Menu) return;
+  if (index < 0 || index >= static_cast<int>(mMenuTypeList.size())) return;
+  mMenuTypeIndex = index;
+  tips();
+}
+
+void RealNamePanel::OnDoubleTap() {
+  switch (mMenu) {
+    case Menu::Notice:
+      engine::PlayerAction::Take();
+      ProjectUtils::PlayAudioDoubleTap();
+      ShowMenu();
+      return;
+    case Menu::Menu: {
+      auto it = mDicIndex2MenuTypes.find(mMenuTypeIndex);
+      if (it == mDicIndex2MenuTypes.end()) return;
+      engine::PlayerAction::Take();
+      ProjectUtils::PlayAudioDoubleTap();
+      if (it->second == MenuType::Ruler)
+        Speak(TTS_RULER_DETAIL);
+      else
+        OpenDialog();
+      return;
+    }
+    case Menu::CanPlay:
+      engine::PlayerAction::Take();
+      ProjectUtils::PlayAudioDoubleTap();
+      if (CanDouble)
+        Leave(false);
+      else
+        OpenDialog();
+      return;
+    case Menu::IsNonage: {
+      engine::PlayerAction::Take();
+      ProjectUtils::PlayAudioDoubleTap();
+      mMenu = Menu::NotOperation;
+      mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+      RealNameMgr& mgr = RealNameMgr::Instance();
+      mgr.NonageReal(mgr.RealName, mgr.IdCard);
+      return;
+    }
+    case Menu::NotOperation:
+      return;
+  }
+}
+
+void RealNamePanel::OnSwipeEnd(const engine::Gesture& g) {
+  if (mMenu != Menu::IsNonage) return;
+  if (g.swipe != engine::SwipeDirection::Up && g.swipe != engine::SwipeDirection::Down) return;
+  if (g.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  ShowMenu();
+}
+
+// --- Results -----------------------------------------------------------------------------------
+
+void RealNamePanel::OnRealName(int result) {
+  switch (result) {
+    case vrenkinfo::msg::SRealName::Isverifing:
+      WhenSpoken(Speak(TTS_IS_VERIFING), [this] { Leave(true); });
+      return;
+    case vrenkinfo::msg::SRealName::Defeat:
+      WhenSpoken(Speak(TTS_VERIFY_DEFEAT), [this] { ShowMenu(); });
+      RoleMgr::Instance().EnableRoleController(false);
+      return;
+    case vrenkinfo::msg::SRealName::Success:
+      WhenSpoken(Speak(TTS_VERIFY_SUCCESS), [this] {
+        if (RealNameMgr::Instance().Age < RealNameMgr::kAdultAge)
+          ToCanPlay();
+        else
+          Leave(true);
+      });
+      return;
+    case vrenkinfo::msg::SRealName::Nonage:
+      mMenu = Menu::NotOperation;
+      HideWidgets();
+      SetLabelText(mText, Utils::GetString(TTS_IS_NONAGE));
+      if (mText) mText->SetActive(true);
+      WhenSpoken(Speak(TTS_IS_NONAGE), [this] { mMenu = Menu::IsNonage; });
+      return;
+    default:
+      return;
+  }
+}
+
+void RealNamePanel::OnCancelRealName() {
+  WhenSpoken(Speak(TTS_CANCEL), [this] { ShowMenu(); });
+}
