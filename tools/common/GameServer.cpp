@@ -473,7 +473,13 @@ void GameServer::Dispatch(Connection& c, Net::Message& msg) {
 
 void GameServer::Login(Connection& c, const std::string& userId) {
   if (userId.empty()) {
-    Close(c, "a login without a user id");
+    // No account to look up: refused, and the client goes back to its account login.
+    Log("[GameServer.Login] connection " + std::to_string(c.id) +
+        ": a login without a user id: code " + std::to_string(kCodeNoAccount));
+    online::msg::SLogin refused;
+    refused.code = kCodeNoAccount;
+    refused.serverId = world_.serverId;
+    Send(c, refused);
     return;
   }
   c.userId = userId;

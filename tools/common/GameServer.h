@@ -4,7 +4,8 @@
 // (online.msg and role.msg). What it answers, and no more:
 //   CLoginNew / CLogin / CLoginCheckPermit  SLogin: code 1 for an account without a role (the
 //                                           account is created on its first login), code 0
-//                                           with the role for one that has it
+//                                           with the role for one that has it, code 2 for a
+//                                           login without a user id
 //   CCreateRole                             SCreateRole: code 0 and the new role, or the refusal
 //                                           code (empty name 1, longer than 7 UTF-16 units 2,
 //                                           a name another role has 3, an unknown role look 5,
@@ -129,6 +130,8 @@ class GameServer {
   static constexpr std::uint16_t kDefaultPort = 7000;
   // Bodies above this close the connection (the client's own frames are far smaller).
   static constexpr std::int32_t kMaxBody = 1 << 20;
+  // SLogin's code for a login that names no account (neither 0 nor 1: the client logs out).
+  static constexpr std::int32_t kCodeNoAccount = 2;
 
   struct Options {
     std::uint16_t port = kDefaultPort;  // 0: the system picks (see Port())
