@@ -7,8 +7,9 @@
 // A new player: the start-up chain, the login panel after the version check, the server list
 // and the notice; a double tap logs in, and the game server, asked for no account, sends the
 // client back to its account login; the mailbox login (typed into the host's prompts) gives
-// the account, whose first login gets code 1. A second run on the same data folder logs in
-// with the stored token.
+// the account, whose first login gets code 1 and the creation panel; the role is created by
+// keys and its login speaks text 78. A second run on the same data folder logs in with the
+// stored token, and the account's role with code 0.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -177,8 +178,20 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     ASSERT_TRUE(Hear(c, "请输入邮箱验证码"));
     c.Send("123456\r");
     ASSERT_TRUE(Hear(c, "邮箱登录成功"));
-    // The account's first login: it has no role.
+    // The account's first login: it has no role, and the creation panel leads through the sex
+    // and a random name to the confirmation.
     ASSERT_TRUE(GameLog(c, ", no role: code 1"));
+    ASSERT_TRUE(Hear(c, "左右滑动选择性别"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "左右滑动换一个随机名字"));
+    c.Send(kRight);  // another name
+    ASSERT_TRUE(Hear(c, "[speech]"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "创建角色吗"));
+    c.Send("\r");
+    ASSERT_TRUE(GameLog(c, "look 1: code 0, role "));
+    ASSERT_TRUE(GameLog(c, "LoginRole] connection 2: role "));
+    ASSERT_TRUE(Hear(c, "角色创建成功"));  // text 78
     c.CloseInput();
     auto exit = c.WaitForExit();
     ASSERT_TRUE(exit) << Transcripts(c);
@@ -186,7 +199,7 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     ASSERT_TRUE(GameLog(c, "ended"));
   }
   const std::string stored = ReadFile(root / "game" / "accounts.json");
-  EXPECT_NE(stored.find("\"userId\""), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"roleId\""), std::string::npos) << stored;
 
   // Again on the same data folder: the intro is known, the stored token proves the account
   // and the same account logs in.
@@ -199,7 +212,8 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   again.Send("\r");
   ASSERT_TRUE(Hear(again, "全部服务器"));
   again.Send("\r");
-  ASSERT_TRUE(GameLog(again, ", no role: code 1"));
+  ASSERT_TRUE(GameLog(again, ": code 0"));
+  ASSERT_TRUE(GameLog(again, "LoginRole] connection 3: role "));
   again.CloseInput();
   auto exit = again.WaitForExit();
   ASSERT_TRUE(exit) << Transcripts(again);
