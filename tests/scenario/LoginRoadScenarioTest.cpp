@@ -9,7 +9,8 @@
 // client back to its account login; the mailbox login (typed into the host's prompts) gives
 // the account, whose first login gets code 1 and the creation panel; the role is created by
 // keys and its login speaks text 78. A second run on the same data folder logs in with the
-// stored token, and the account's role with code 0.
+// stored token, the account's role with code 0; the role enters the first map, whose name is
+// said, and the login notice follows.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -191,7 +192,9 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     c.Send("\r");
     ASSERT_TRUE(GameLog(c, "look 1: code 0, role "));
     ASSERT_TRUE(GameLog(c, "LoginRole] connection 2: role "));
-    ASSERT_TRUE(Hear(c, "角色创建成功"));  // text 78
+    // Text 78; the map is entered once it has been said (the headless speech of this build
+    // does not end it, so the second run hears the map).
+    ASSERT_TRUE(Hear(c, "角色创建成功"));
     c.CloseInput();
     auto exit = c.WaitForExit();
     ASSERT_TRUE(exit) << Transcripts(c);
@@ -214,6 +217,14 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   again.Send("\r");
   ASSERT_TRUE(GameLog(again, ": code 0"));
   ASSERT_TRUE(GameLog(again, "LoginRole] connection 3: role "));
+  // The role stands in the first map: the client reports it loaded, the player hears its
+  // name, and the login notice greets the role.
+  ASSERT_TRUE(GameLog(again, "connection 3: map 1 loaded"));
+  ASSERT_TRUE(Hear(again, "欢迎回来"));
+  const std::regex mapName(R"(\] 青石镇( \(|$))");
+  bool heard = false;
+  for (const std::string& line : again.Lines()) heard = heard || std::regex_search(line, mapName);
+  EXPECT_TRUE(heard) << "the map's name was not said on its own\n" << Transcripts(again);
   again.CloseInput();
   auto exit = again.WaitForExit();
   ASSERT_TRUE(exit) << Transcripts(again);
