@@ -475,6 +475,20 @@ TEST_F(GameServerTest, ABrokenAccountsFileIsSetAsideNotOverwritten) {
   }
 }
 
+TEST_F(GameServerTest, AUserWrittenTwiceKeepsItsLaterEntry) {
+  WriteFile(data / "accounts.json", R"({"nextRoleId": 5, "accounts": [
+    {"userId": "u", "role": {"roleId": 3, "name": "旧", "roleCfgId": 1, "mapCfgId": 1}},
+    {"userId": "u", "role": {"roleId": 4, "name": "新", "roleCfgId": 2, "mapCfgId": 2}}]})");
+  Start();
+  EXPECT_TRUE(WaitForLog("written twice"));
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->code, 0);
+  EXPECT_EQ(login->roleId, 4);
+  EXPECT_EQ(login->roleName, "新");
+}
+
 TEST_F(GameServerTest, ALoggedInConnectionHearsTheKeepAlive) {
   Start(0.05);
   Client c(server->Port());

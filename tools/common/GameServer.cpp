@@ -168,6 +168,15 @@ bool GameAccounts::Load() {
         if (role.roleId >= next) next = role.roleId + 1;
         account->role = std::move(role);
       }
+      // A user id written twice keeps its later entry.
+      for (auto it = read.begin(); it != read.end(); ++it) {
+        if ((*it)->userId == account->userId) {
+          log_("[GameAccounts.Load] user " + account->userId +
+               " is written twice; the later entry is kept");
+          read.erase(it);
+          break;
+        }
+      }
       read.push_back(std::move(account));
     }
     accounts_ = std::move(read);
