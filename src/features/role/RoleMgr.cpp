@@ -122,6 +122,14 @@ void RoleMgr::Init() {
   // the drop window closes with the connection; the pop-up queue asks whether the role may move.
   auto lost = OnlineEvent::OnConnectionLost.Add([this] { EndDropWindow(); });
   r.push_back([lost] { OnlineEvent::OnConnectionLost.Remove(lost); });
+  // The connection's hold of the role while a relogin is announced, and the account logout
+  // the role's own event list passes on.
+  auto control = OnlineEvent::OnRoleControl.Add([this](bool enabled) { EnableRoleController(enabled); });
+  r.push_back([control] { OnlineEvent::OnRoleControl.Remove(control); });
+  auto logout = OnlineEvent::OnLogoutAccount.Add([] {
+    if (!RoleEvent::OnLogoutAccount.Empty()) RoleEvent::OnLogoutAccount.Raise();
+  });
+  r.push_back([logout] { OnlineEvent::OnLogoutAccount.Remove(logout); });
   ViewQueue::GetHooks().isRoleControllable = [] { return RoleMgr::Instance().IsRoleControllable; };
 }
 
@@ -194,6 +202,8 @@ void RoleMgr::OnSRoleInfo(role::msg::SRoleInfo& msg) {
   Glory = info.glory;
   Vigour = info.vigour;
   Combat = info.combat;
+  // The record is no change of combat power: the comparison base follows it.
+  lastCombat = info.combat;
   MenPai = info.menPai;
   GoldLeaf = info.goldLeaf;
   Bully = info.bully;

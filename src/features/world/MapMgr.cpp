@@ -9,6 +9,7 @@
 #include "features/role/MapEvent.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleServices.h"
+#include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellServices.h"
 #include "shell/ViewQueue.h"
@@ -46,6 +47,14 @@ MapMgr& MapMgr::Instance() {
 }
 
 void MapMgr::Install() {
+  MapMgr& ins = Instance();
+  // The world teardown of a switch-account logout and of the reconnect panel: the map goes and
+  // the role is held still.
+  if (ins.teardownToken_ == 0)
+    ins.teardownToken_ = OnlineEvent::OnWorldTeardown.Add([] {
+      MapMgr::Instance().Release();
+      RoleMgr::Instance().EnableRoleController(false);
+    });
   shell::ShellServices::SetWorld(std::make_shared<ShellWorld>());
   role::RoleServices::SetWorld(std::make_shared<RoleWorld>());
   ViewQueue::GetHooks().isMapReady = [] { return MapMgr::Instance().IsReady(); };
@@ -104,6 +113,7 @@ void MapMgr::MuteSceneAudios(bool mute) {
 void MapMgr::Reset() {
   MapMgr& ins = Instance();
   if (engine::SceneObject* body = ins.roleBody_.Get()) engine::Destroy(body);
+  OnlineEvent::OnWorldTeardown.Remove(ins.teardownToken_);
   ins = MapMgr();
   ViewQueue::GetHooks().isMapReady = nullptr;
 }

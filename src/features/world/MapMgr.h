@@ -7,10 +7,12 @@
 // audio controller's 2D zones and containers.
 //
 // Install() puts it in place as the shell's world (ProjectUtils.EnterMap) and as the role's
-// world (RoleServices), and answers the pop-up queue's question whether the map is ready.
+// world (RoleServices), answers the pop-up queue's question whether the map is ready, and joins
+// the connection's world teardown (the map is released, the role held still).
 //
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Handle.h"
@@ -52,4 +54,5 @@ class MapMgr {
   bool loaded_ = false;
   bool ready_ = false;
   engine::Handle<engine::SceneObject> roleBody_;
+  std::uint64_t teardownToken_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "client/Modules.h"
 #include "engine/Clock.h"
 #include "login/AuthMgr.h"
+#include "login/HintController.h"
 #include "shell/RewardContext.h"
 
 namespace roletest {
@@ -140,7 +141,7 @@ TEST_F(RoleMgrTest, TheRoleRecordCopiesItsValuesButNotItsConfigRow) {
             std::vector<std::int64_t>({1, 2, 3, 4, 5, 6, 7, 3, 10, 12, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_TRUE(r.PermitBind);
   EXPECT_EQ(r.RoleCfgId, 1);
-  EXPECT_EQ(r.lastCombat, 3);
+  EXPECT_EQ(r.lastCombat, 10) << "the comparison base follows the record's combat power";
   EXPECT_FLOAT_EQ(r.TransMenPaiTime, static_cast<float>(now + 13));
   EXPECT_EQ(Record::calls, std::vector<std::string>{"factionId 11"}) << "no event is raised";
 }
@@ -187,6 +188,36 @@ TEST_F(RoleMgrTest, ValueUpdatesStoreAndRaiseTheirEvents) {
     EXPECT_EQ(Record::calls, c.calls);
   }
   EXPECT_TRUE(log->Contains("服务器发的战力 = 18"));
+}
+
+// Copper gained lights the exercise hint when an exercise can be upgraded; copper spent puts it
+// out when none can; the other two cases leave it as it was.
+TEST_F(RoleMgrTest, CopperUpdatesLightOrPutOutTheExerciseHint) {
+  RoleMgr& r = Role();
+  auto* hints = &engine::SceneObject::CreateHiddenPersistent("hints")->AddComponent<HintController>();
+  ASSERT_EQ(HintController::Instance(), hints);
+  using HT = HintController::HintType;
+  struct Case {
+    const char* what;
+    bool litBefore;
+    std::int64_t copper;
+    bool canUpgrade;
+    bool litAfter;
+  };
+  for (const Case& c : {Case{"gained, can upgrade", false, 20, true, true},
+                        Case{"gained, cannot", true, 20, false, true},
+                        Case{"spent, cannot", true, 5, false, false},
+                        Case{"spent, can upgrade", false, 5, true, false},
+                        Case{"unchanged, cannot", true, 10, false, false}}) {
+    SCOPED_TRACE(c.what);
+    c.litBefore ? hints->ActivateHint(HT::Exercise) : hints->FreezeHint(HT::Exercise);
+    r.Copper = 10;
+    others->exercise = c.canUpgrade;
+    SUpdateCopper m;
+    m.copper = c.copper;
+    SUpdateCopper::handler.Raise(m);
+    EXPECT_EQ(hints->HasSpecificHintRaw(HT::Exercise), c.litAfter);
+  }
 }
 
 TEST_F(RoleMgrTest, LastCombatFollowsEachCombatUpdate) {
@@ -295,6 +326,17 @@ TEST_F(RoleMgrTest, ALogoutForgetsThePerRoleState) {
   EXPECT_FALSE(r.GetFestivalUpDate());
   EXPECT_FALSE(r.IsShowingLoginNotice);
   EXPECT_FALSE(r.IsRoleControllable);
+}
+
+TEST_F(RoleMgrTest, TheConnectionsHoldAndLogoutReachTheRole) {
+  RoleMgr& r = Role();
+  RoleEvent::OnLogoutAccount.Add([] { Call("role logout"); });
+  OnlineEvent::OnRoleControl.Raise(false);
+  EXPECT_FALSE(r.IsRoleControllable);
+  OnlineEvent::OnRoleControl.Raise(true);
+  EXPECT_TRUE(r.IsRoleControllable);
+  OnlineEvent::OnLogoutAccount.Raise();
+  EXPECT_TRUE(Called("role logout"));
 }
 
 TEST_F(RoleMgrTest, MoneyEnoughComparesEachCurrency) {

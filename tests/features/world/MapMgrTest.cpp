@@ -65,6 +65,18 @@ TEST_F(MapMgrTest, AMapWithoutARowIsRefusedAndBlocksNoLaterEntry) {
   EXPECT_EQ(Speech(), std::vector<std::string>{"town"});
 }
 
+TEST_F(MapMgrTest, TheWorldTeardownReleasesTheMapAndHoldsTheRole) {
+  RoleMgr& r = Role();
+  r.MapCfgId = 1;
+  Enter(1);
+  r.IsRoleControllable = true;
+  ASSERT_TRUE(MapMgr::Instance().IsReady());
+  OnlineEvent::OnWorldTeardown.Raise();
+  EXPECT_FALSE(MapMgr::Instance().IsReady());
+  EXPECT_EQ(MapMgr::Instance().RoleBody(), nullptr);
+  EXPECT_FALSE(r.IsRoleControllable);
+}
+
 TEST_F(MapMgrTest, TheRoleManagersLevelUpClearsTheLastMap) {
   RoleMgr& r = Role();
   MapMgr::Instance().LastMapCfgId = 5;
