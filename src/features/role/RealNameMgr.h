@@ -12,8 +12,8 @@
 // The real-name step (ProcessSmrz) ends, in every branch that shows no panel, with the login
 // notice at the front of the pop-up queue (ProcessSmrzEnterPlot: with the opening plot
 // instead); a branch that shows the panel leaves that to the panel (ContinueAfterPanel). A
-// status the client does not know (or none, when the server never said) is logged and counts
-// as registered.
+// status the client does not know (or none, when the server never said) is logged and the step
+// goes on as for a registered adult.
 //
 // The host's real-name dialog answers "RealNameEnd" (the name and identity number in one
 // text) and "RealNameCanceled" on the receiver "SdkMessager"; an answer is taken only while

@@ -123,10 +123,11 @@ TEST_F(LoginNoticeTest, TheFightsAreCountedUpOrLeftOutWhenTheyWouldSayNothingTru
     SetExpPerFight(c.perFight);
     RoleMgr::Instance().MapCfgId = c.mapCfgId;
     const std::string text = Display();
-    if (*c.piece)
+    if (*c.piece) {
       EXPECT_TRUE(Has(text, c.piece)) << text;
-    else
+    } else {
       EXPECT_FALSE(Has(text, "荐")) << text;
+    }
   }
   EXPECT_TRUE(Logged("[LoginNoticePanel.tips] the drop 501 gives no experience at level 5"));
   RoleMgr::Instance().MapCfgId = kMap;

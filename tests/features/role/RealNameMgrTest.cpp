@@ -46,7 +46,9 @@ TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch
     EXPECT_EQ(RoleMgr::Instance().IsShowingLoginNotice, c.panelParam == 0);
     Pump();
     EXPECT_EQ(PanelShown(), c.panelParam != 0);
-    if (c.panelParam != 0) EXPECT_EQ(Panel()->Param(), c.panelParam);
+    if (c.panelParam != 0) {
+      EXPECT_EQ(Panel()->Param(), c.panelParam);
+    }
     ViewManager::GetInstance().DestroyAll();
     queue->Clear();
     RoleMgr::Instance().IsShowingLoginNotice = false;

@@ -140,7 +140,9 @@ TEST_F(RealNamePanelTest, EachResultMovesThePanelWhenItsTextHasBeenSpoken) {
       ASSERT_EQ(Panel(), p);
       EXPECT_EQ(p->GetMenu(), c.then);
       EXPECT_EQ(Said(), c.thenSaid);
-      if (c.then == Menu::CanPlay) EXPECT_EQ(p->GetCanDouble(), c.canPlay);
+      if (c.then == Menu::CanPlay) {
+        EXPECT_EQ(p->GetCanDouble(), c.canPlay);
+      }
       ViewManager::GetInstance().Destroy<RealNamePanel>();
     }
     Pump(1);

@@ -1,0 +1,93 @@
+// The road from a finished login to the login notice with the real role manager, map manager,
+// real-name manager and panels against the scripted game server: what a player hears once the
+// role stands in its map when no real-name step is needed, and the real-name panel in place of
+// the notice when the account is not registered.
+
+#include "features/role/RoleTestEnv.h"
+
+#include "engine/Zip.h"
+#include "features/role/LoginNoticePanel.h"
+#include "features/role/RealNamePanel.h"
+#include "features/role/RealNameViews.h"
+#include "features/world/MapMgr.h"
+
+namespace roletest {
+namespace {
+
+class LoginNoticeRoadTest : public RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    MapMgr::Install();
+    engine::ZipWriter zip;
+    zip.AddText("role.json", "{}");
+    std::filesystem::create_directories(dir / "package/res/model");
+    ASSERT_TRUE(zip.WriteTo(dir / "package/res/model/role.ab"));
+    cfg::Consts::MODEL_PATH_ROLE = "res/model/role.ab|role";
+    SetStrings({{LoginNoticePanel::TTS_WELCOME_BACK, "level {0} combat {1}, "},
+                {LoginNoticePanel::TTS_MAP_INFO, "at {0}."},
+                {RealNamePanel::TTS_REAL_NOTICE, "register please"}});
+    using namespace uitest;
+    WriteLayout("LoginNoticePanel", PanelLayout("LoginNoticePanel", {Node("txt_content", {Label()})}));
+    WriteLayout("RealNamePanel",
+                PanelLayout("RealNamePanel", {MenuNode(12), ListNode(10), Node("m_text", {Label()})}));
+    ui::ViewRegistry views;
+    role::RegisterRealNameViews(views);
+    RealNameMgr::Instance().Init();
+    RoleMgr& r = Role();
+    r.MapCfgId = 1;
+  }
+  void TearDown() override {
+    RealNameMgr::Reset();
+    RoleTest::TearDown();
+  }
+  static bool NoticeShown() {
+    auto* p = ViewManager::GetInstance().GetView<LoginNoticePanel>();
+    return p != nullptr && p->IsShow();
+  }
+  static bool RealNameShown() {
+    auto* p = ViewManager::GetInstance().GetView<RealNamePanel>();
+    return p != nullptr && p->IsShow();
+  }
+};
+
+TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheMapIsNamedAndThenTheNoticeRead) {
+  RoleMgr& r = RoleMgr::Instance();
+  r.Level = 1;
+  r.Combat = 100;
+  LoginToOnline();
+  ASSERT_TRUE(PumpUntil([] { return NoticeShown(); }));
+  Frame();
+  // The local server says nothing of the registration: logged, and the notice comes.
+  EXPECT_TRUE(log->Contains("[RealNameMgr.ProcessSmrz] no known registration status (0)"));
+  const std::vector<std::string> said = Speech();
+  ASSERT_GE(said.size(), 1u);
+  EXPECT_EQ(said.back(), "town");
+  const auto notice = CallsStartingWith("spoken [speech:more] ");
+  ASSERT_EQ(notice.size(), 1u);
+  EXPECT_EQ(notice[0], "spoken [speech:more] " + r.RoleName + "，level 一 combat 一百, at town.");
+  EXPECT_GT(IndexOf(notice[0]), IndexOf("speak town"));
+  EXPECT_TRUE(r.IsShowingLoginNotice);
+
+  FinishSpeech();
+  ASSERT_TRUE(PumpUntil([] { return !NoticeShown(); }));
+  EXPECT_FALSE(r.IsShowingLoginNotice);
+  EXPECT_TRUE(r.IsRoleControllable);
+}
+
+TEST_F(LoginNoticeRoadTest, AnUnregisteredAccountHearsTheRealNamePanelInsteadOfTheNotice) {
+  vrenkinfo::msg::SMyRealName status;
+  status.result = RealNameMgr::kStatusNotRegistered;
+  status.age = 30;
+  vrenkinfo::msg::SMyRealName::handler.Raise(status);
+  LoginToOnline();
+  ASSERT_TRUE(PumpUntil([] { return RealNameShown(); }));
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(Called("speak register please"));
+  EXPECT_FALSE(NoticeShown());
+  EXPECT_FALSE(RoleMgr::Instance().IsShowingLoginNotice);
+  EXPECT_FALSE(RoleMgr::Instance().IsRoleControllable);
+}
+
+}  // namespace
+}  // namespace roletest
