@@ -18,6 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -132,10 +133,10 @@ class LoginRoadScenarioTest : public ::testing::Test {
     return t;
   }
   // Waits for the line; stops the test there when it does not come.
-  bool Hear(ClientProcess& c, const std::string& text) {
-    if (c.WaitForLine(text)) return true;
-    ADD_FAILURE() << "no line with \"" << text << "\"\n" << Transcripts(c);
-    return false;
+  std::optional<std::string> Hear(ClientProcess& c, const std::string& text) {
+    auto line = c.WaitForLine(text);
+    if (!line) ADD_FAILURE() << "no line with \"" << text << "\"\n" << Transcripts(c);
+    return line;
   }
   bool GameLog(ClientProcess& c, const std::string& text) {
     if (game->WaitForLine(text)) return true;
@@ -164,8 +165,9 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     // account are all there; a double tap ends it, and the server list is offered.
     ASSERT_TRUE(Hear(c, "欢迎来到本地测试服务器"));
     c.Send("\r");
-    ASSERT_TRUE(Hear(c, "全部服务器"));
-    ASSERT_TRUE(Hear(c, "当前服务器：新月"));  // the highest id first
+    auto list = Hear(c, "全部服务器。");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->find("当前服务器：新月"), std::string::npos) << *list;  // the highest id first
     // A double tap logs in. No account has been proved yet: the game server refuses, and the
     // client goes to the account login's menu.
     c.Send("\r");
