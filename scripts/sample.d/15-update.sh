@@ -23,3 +23,8 @@ done
 for suffix in _android _ios ""; do
   "$tool" "$served/1.0.1/1.0.0$suffix.zip" "$src/update/patch/res/patch_note.txt=res/patch_note.txt"
 done
+# Without its own, the sample serves the local account service's server list and notice, whose
+# servers are the local game server (tools/game_server, port 7000).
+for file in serverlist.xml notice.txt; do
+  if [ ! -f "$served/$file" ]; then cp "$root/tools/account_service/sample/$file" "$served/$file"; fi
+done

@@ -162,6 +162,8 @@ engine::Routine Main::StartUp() {
   shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
     client::Say(client::kNotAvailableText);
   };
+  // A stored login is checked with the account service before the login panel shows.
+  shell::StartupChain::Hooks().checkToken = [] { AuthMgr::Ins().CheckToken(); };
   login::JoinHostCallbacks();
   LoginPanel::SetStartLogin([] {
     if (Ins()) Ins()->StartLogin();

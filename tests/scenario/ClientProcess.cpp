@@ -68,7 +68,7 @@ std::string ClientProcess::ClientPath() {
 ClientProcess::ClientProcess(Options options) : mTerminal(options.terminal) {
   // A write to a client that has already gone must fail, not end the test program.
   std::signal(SIGPIPE, SIG_IGN);
-  std::vector<std::string> argv{ClientPath()};
+  std::vector<std::string> argv{options.program.empty() ? ClientPath() : options.program};
   argv.insert(argv.end(), options.args.begin(), options.args.end());
   std::vector<std::string> env = Environment(options.env);
   if (mTerminal) {

@@ -1,5 +1,6 @@
 #pragma once
-// ClientProcess: the built client executable started as a real process, for scenario tests.
+// ClientProcess: the built client executable started as a real process, for scenario tests
+// (or, with `program`, another built program such as a local server).
 //
 // Its stdin is a pipe the test writes keys into (or, with `terminal`, a pseudo-terminal, so the
 // client takes it for a player's terminal); its stdout is read as lines, its stderr kept as
@@ -24,6 +25,7 @@ class ClientProcess {
   static constexpr Deadline kDeadline = std::chrono::seconds(60);
 
   struct Options {
+    std::string program;                     // empty: the client (ClientPath())
     std::vector<std::string> args;           // after the program name
     std::map<std::string, std::string> env;  // set on top of the test's environment
     std::string cwd;                         // empty: the test's working folder

@@ -1,224 +1,236 @@
-// The login road as a new player meets it, with the real local services: the built client, the
-// update service and the account service run as processes on 127.0.0.1 (ports the system
-// picks), keys typed on the client's input, the printed spoken lines read in order. The road
-// goes as far as the moment the client connects to the chosen game server: the server list
-// names two listeners of the test, and the connection must reach the chosen one.
+// The road into the world on the sample package, with the client and the three local servers
+// as real processes on 127.0.0.1 (every port picked by the system): the update service (the
+// version file, the server list naming the game server's port, the notice), the account
+// service and the game server of the sample world. Keys go in, the spoken lines are checked in
+// order, and the game server's log says what it decided.
+//
+// A new player: the start-up chain, the login panel after the version check, the server list
+// and the notice; a double tap logs in, and the game server, asked for no account, sends the
+// client back to its account login; the mailbox login (typed into the host's prompts) gives
+// the account, whose first login gets code 1 and the creation panel; the role is created by
+// keys and its login speaks text 78. A second run on the same data folder logs in with the
+// stored token, the account's role with code 0; the role enters the first map, whose name is
+// said, and the login notice follows.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClientProcess.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using scenario::ClientProcess;
-using Clock = std::chrono::steady_clock;
 
-// A local service started as a process; its first output line says where it listens
-// ("... 127.0.0.1:<port>"). Stopped with SIGTERM (by its pid) and reaped when the object goes.
-class Service {
- public:
-  Service(const std::string& program, std::vector<std::string> args) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0)
-      mPid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    mOut = out[0];
-  }
-  ~Service() {
-    if (mPid > 0) {
-      ::kill(mPid, SIGTERM);
-      int status = 0;
-      ::waitpid(mPid, &status, 0);
-    }
-    if (mOut >= 0) ::close(mOut);
-  }
-  Service(const Service&) = delete;
-  Service& operator=(const Service&) = delete;
+constexpr const char* kRight = "\x1b[C";
 
-  // The port of its "listening" line; 0 when none came before the deadline.
-  int Port(std::chrono::seconds deadline = std::chrono::seconds(30)) {
-    const auto end = Clock::now() + deadline;
-    std::string text;
-    while (mPid > 0 && Clock::now() < end) {
-      auto nl = text.find('\n');
-      if (nl != std::string::npos) {
-        const std::string line = text.substr(0, nl);
-        const auto colon = line.rfind(':');
-        if (line.find("listening") == std::string::npos || colon == std::string::npos) return 0;
-        return std::atoi(line.c_str() + colon + 1);
-      }
-      pollfd p{mOut, POLLIN, 0};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-      if (::poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0) continue;
-      char buf[256];
-      const ssize_t n = ::read(mOut, buf, sizeof buf);
-      if (n <= 0) return 0;
-      text.append(buf, static_cast<size_t>(n));
-    }
-    return 0;
-  }
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
- private:
-  pid_t mPid = -1;
-  int mOut = -1;
-};
+void WriteFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
 
-// A game server's address that only notes whether a client connected.
-class Listener {
- public:
-  Listener() {
-    mFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(mFd, 4) != 0 ||
-        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      return;
-    mPort = ntohs(addr.sin_port);
-  }
-  ~Listener() {
-    if (mClient >= 0) ::close(mClient);
-    if (mFd >= 0) ::close(mFd);
-  }
-  int Port() const { return mPort; }
-  // Whether a client connects within the time.
-  bool Connected(std::chrono::milliseconds wait) {
-    if (mClient >= 0) return true;
-    pollfd p{mFd, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;
-    mClient = ::accept4(mFd, nullptr, nullptr, SOCK_CLOEXEC);
-    return mClient >= 0;
-  }
-
- private:
-  int mFd = -1, mClient = -1, mPort = 0;
-};
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
 
 class LoginRoadScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "login_road_XXXXXX").string();
+#if !defined(CLIENT_SAMPLE_PACKAGE) || !defined(GAME_SERVER_EXE)
+    GTEST_SKIP() << "no sample package or local servers in this build";
+#else
+    sample = CLIENT_SAMPLE_PACKAGE;
+    if (!fs::exists(sample / "res/platform/ui") || !fs::exists(fs::path(SAMPLE_UPDATE_DIR)))
+      GTEST_SKIP() << "the sample package is not built (scripts/sample.sh)";
+    std::string pattern = (fs::temp_directory_path() / "client_road_XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     ASSERT_NE(::mkdtemp(buf.data()), nullptr);
     root = buf.data();
+
+    game = Server(GAME_SERVER_EXE, {"--port", "0", "--data", (root / "game").string(), "--world",
+                                    SAMPLE_WORLD_DIR, "--keep-alive", "5"});
+    const int gamePort = PortOf(*game);
+    accounts = Server(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES});
+    const int accountPort = PortOf(*accounts);
+    // The served folder is the sample's, with the server list naming this game server.
+    const fs::path served = root / "update";
+    fs::copy(SAMPLE_UPDATE_DIR, served, fs::copy_options::recursive);
+    const std::string list = ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
+    WriteFile(served / "serverlist.xml",
+              std::regex_replace(list, std::regex(R"re(port="\d+")re"),
+                                 "port=\"" + std::to_string(gamePort) + "\""));
+    WriteFile(served / "notice.txt", ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "notice.txt"));
+    updates = Server(UPDATE_SERVICE_EXE, {"--root", served.string(), "--port", "0"});
+    const int updatePort = PortOf(*updates);
+    ASSERT_GT(gamePort, 0);
+    ASSERT_GT(accountPort, 0);
+    ASSERT_GT(updatePort, 0);
+    // The data folder's copy of the configuration wins over the package's: the addresses of
+    // these services.
+    std::string conf = ReadFile(sample / "res" / "config.txt");
+    conf = ReplaceAll(conf, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
+    conf = ReplaceAll(conf, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
+    WriteFile(root / "data" / "res" / "config.txt", conf);
+#endif
   }
   void TearDown() override {
+    for (auto* s : {&game, &accounts, &updates}) {
+      if (*s && (*s)->Started()) {
+        (*s)->Signal(SIGTERM);
+        (*s)->WaitForExit();
+      }
+      s->reset();
+    }
     std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static void Replace(std::string& text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
-  }
-  void ExpectLine(ClientProcess& c, const std::string& text) {
-    ASSERT_TRUE(c.WaitForLine(text)) << "no line with \"" << text << "\"\n" << c.Transcript();
+    if (!root.empty()) fs::remove_all(root, ec);
   }
 
-  fs::path root;
-  const fs::path sample = CLIENT_SAMPLE_PACKAGE;
+  std::unique_ptr<ClientProcess> Server(const std::string& program, std::vector<std::string> args) {
+    ClientProcess::Options o;
+    o.program = program;
+    o.args = std::move(args);
+    return std::make_unique<ClientProcess>(o);
+  }
+  // The port of a service's first line ("... listening on [http://]127.0.0.1:PORT").
+  static int PortOf(ClientProcess& s) {
+    auto line = s.WaitForLine("listening on");
+    if (!line) return 0;
+    std::smatch m;
+    if (!std::regex_search(*line, m, std::regex(R"(127\.0\.0\.1:(\d+))"))) return 0;
+    return std::stoi(m[1]);
+  }
+  ClientProcess::Options Client() {
+    ClientProcess::Options o;
+    o.args = {"--package", sample.string(), "--data", (root / "data").string(), "--headless"};
+    o.env = {{"XDG_DATA_HOME", (root / "xdg-data").string()},
+             {"XDG_STATE_HOME", (root / "xdg-state").string()}};
+    return o;
+  }
+  std::string Transcripts(ClientProcess& c) {
+    std::string t = c.Transcript();
+    for (auto* s : {&game, &accounts, &updates})
+      if (*s) t += "--- server ---\n" + (*s)->Transcript();
+    return t;
+  }
+  // Waits for the line; stops the test there when it does not come.
+  std::optional<std::string> Hear(ClientProcess& c, const std::string& text) {
+    auto line = c.WaitForLine(text);
+    if (!line) ADD_FAILURE() << "no line with \"" << text << "\"\n" << Transcripts(c);
+    return line;
+  }
+  bool GameLog(ClientProcess& c, const std::string& text) {
+    if (game->WaitForLine(text)) return true;
+    ADD_FAILURE() << "the game server logged no \"" << text << "\"\n" << Transcripts(c);
+    return false;
+  }
+
+  fs::path sample, root;
+  std::unique_ptr<ClientProcess> game, accounts, updates;
 };
 
-TEST_F(LoginRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerIsReached) {
-  const fs::path served = sample.parent_path() / "sample_update";
-  if (!fs::exists(sample / "res" / "config.txt") || !fs::exists(served / "version.txt"))
-    GTEST_SKIP() << "no sample package (scripts/sample.sh builds it)";
+TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount) {
+  {
+    ClientProcess c(Client());
+    ASSERT_TRUE(c.Started());
+    // The start-up chain, stage by stage.
+    ASSERT_TRUE(Hear(c, "欢迎来到声音的江湖"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "单指左右滑动选择"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "现在设置语速"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "介绍结束"));
+    c.Send("\r");
+    // The login panel: the notice comes once the version check, the server list and the
+    // account are all there; a double tap ends it, and the server list is offered.
+    ASSERT_TRUE(Hear(c, "欢迎来到本地测试服务器"));
+    c.Send("\r");
+    auto list = Hear(c, "全部服务器。");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->find("当前服务器：新月"), std::string::npos) << *list;  // the highest id first
+    // A double tap logs in. No account has been proved yet: the game server refuses, and the
+    // client goes to the account login's menu.
+    c.Send("\r");
+    ASSERT_TRUE(GameLog(c, "a login without a user id: code 2"));
+    ASSERT_TRUE(Hear(c, "请选择登录方式"));
+    c.Send(kRight);
+    ASSERT_TRUE(Hear(c, "邮箱登录"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "请输入邮箱地址"));
+    c.Send("player@example.com\r");
+    ASSERT_TRUE(Hear(c, "请输入邮箱验证码"));
+    c.Send("123456\r");
+    ASSERT_TRUE(Hear(c, "邮箱登录成功"));
+    // The account's first login: it has no role, and the creation panel leads through the sex
+    // and a random name to the confirmation.
+    ASSERT_TRUE(GameLog(c, ", no role: code 1"));
+    ASSERT_TRUE(Hear(c, "左右滑动选择性别"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "左右滑动换一个随机名字"));
+    c.Send(kRight);  // another name
+    ASSERT_TRUE(Hear(c, "[speech]"));
+    c.Send("\r");
+    ASSERT_TRUE(Hear(c, "创建角色吗"));
+    c.Send("\r");
+    ASSERT_TRUE(GameLog(c, "look 1: code 0, role "));
+    ASSERT_TRUE(GameLog(c, "LoginRole] connection 2: role "));
+    // Text 78; the map is entered once it has been said (the headless speech of this build
+    // does not end it, so the second run hears the map).
+    ASSERT_TRUE(Hear(c, "角色创建成功"));
+    c.CloseInput();
+    auto exit = c.WaitForExit();
+    ASSERT_TRUE(exit) << Transcripts(c);
+    EXPECT_EQ(exit->code, 0) << Transcripts(c);
+    ASSERT_TRUE(GameLog(c, "ended"));
+  }
+  const std::string stored = ReadFile(root / "game" / "accounts.json");
+  EXPECT_NE(stored.find("\"roleId\""), std::string::npos) << stored;
 
-  // The update folder of the sample, with a server list of the test's two game servers.
-  Listener first, second;
-  ASSERT_GT(first.Port(), 0);
-  ASSERT_GT(second.Port(), 0);
-  fs::copy(served, root / "update", fs::copy_options::recursive);
-  Write(root / "update" / "serverlist.xml",
-        "<root>\n"
-        "  <server id=\"2\" name=\"青云\" host=\"127.0.0.1\" port=\"" +
-            std::to_string(first.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
-            "  <server id=\"1\" name=\"逍遥\" host=\"127.0.0.1\" port=\"" +
-            std::to_string(second.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
-            "</root>\n");
-  Write(root / "update" / "notice.txt", "本地江湖今日开放。");
-  // The patch 1.0.1 is offered over the package's 1.0.0.
-  Service update(UPDATE_SERVICE_EXE, {"--root", (root / "update").string(), "--port", "0",
-                                      "--announce", "1.0.1"});
-  Service account(ACCOUNT_SERVICE_EXE, {"--port", "0"});
-  const int updatePort = update.Port(), accountPort = account.Port();
-  ASSERT_GT(updatePort, 0);
-  ASSERT_GT(accountPort, 0);
-
-  // The sample package, its addresses pointing at the two services.
-  fs::copy(sample, root / "package", fs::copy_options::recursive);
-  std::string config = Read(root / "package" / "res" / "config.txt");
-  Replace(config, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
-  Replace(config, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
-  Write(root / "package" / "res" / "config.txt", config);
-
-  ClientProcess::Options o;
-  o.args = {"--package", (root / "package").string(), "--data", (root / "data").string(),
-            "--headless"};
-  o.env = {{"XDG_DATA_HOME", (root / "xdg-data").string()},
-           {"XDG_STATE_HOME", (root / "xdg-state").string()}};
-  ClientProcess c(o);
-  ASSERT_TRUE(c.Started());
-  ExpectLine(c, "[speech] 欢迎来到声音的江湖");
-  c.Send("\t");  // straight to the login
-  // The update check offers the patch with its size; a double tap fetches and applies it.
-  ExpectLine(c, "发现新的更新，大小");
-  c.Send("\r");
-  ExpectLine(c, "更新完成");
-  // The server list and the account are there: the notice (heard, even if a more urgent
-  // speech held the voice when it came), then the servers (highest id first).
-  ExpectLine(c, "[speech] 本地江湖今日开放。");
-  ExpectLine(c, "单指左右滑动选择服务器，双击进入游戏。当前服务器：青云");
-  c.Send("\x1b[C");  // the next server
-  ExpectLine(c, "] 逍遥,");
-  c.Send("\r");  // log in there
-  EXPECT_TRUE(second.Connected(std::chrono::seconds(60))) << c.Transcript();
-  EXPECT_FALSE(first.Connected(std::chrono::milliseconds(0)));
-  c.CloseInput();
-  auto exit = c.WaitForExit();
-  ASSERT_TRUE(exit) << c.Transcript();
-  EXPECT_TRUE(exit->exited);
-  EXPECT_EQ(exit->code, 0) << c.Transcript();
-  EXPECT_EQ(Read(root / "data" / "res" / "version.txt").substr(0, 5), "1.0.1");
+  // Again on the same data folder: the intro is known, the stored token proves the account
+  // and the same account logs in.
+  ClientProcess again(Client());
+  ASSERT_TRUE(Hear(again, "欢迎来到声音的江湖"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "单指左右滑动选择"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "欢迎来到本地测试服务器"));
+  again.Send("\r");
+  ASSERT_TRUE(Hear(again, "全部服务器"));
+  again.Send("\r");
+  ASSERT_TRUE(GameLog(again, ": code 0"));
+  ASSERT_TRUE(GameLog(again, "LoginRole] connection 3: role "));
+  // The role stands in the first map: the client reports it loaded, the player hears its
+  // name, and the login notice greets the role.
+  ASSERT_TRUE(GameLog(again, "connection 3: map 1 loaded"));
+  ASSERT_TRUE(Hear(again, "欢迎回来"));
+  const std::regex mapName(R"(\] 青石镇( \(|$))");
+  bool heard = false;
+  for (const std::string& line : again.Lines()) heard = heard || std::regex_search(line, mapName);
+  EXPECT_TRUE(heard) << "the map's name was not said on its own\n" << Transcripts(again);
+  again.CloseInput();
+  auto exit = again.WaitForExit();
+  ASSERT_TRUE(exit) << Transcripts(again);
+  EXPECT_EQ(exit->code, 0) << Transcripts(again);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Models of the sample package: the player's body (cfg.Consts MODEL_PATH_ROLE,
+# "res/platform/model/role.ab|Role"), a bundle made by the bundle tool from data/sample/models.
+set -euo pipefail
+root="$1"; build="$2"; out="$3"
+tool="$build/tools/bundle"
+if [ ! -x "$tool" ]; then
+  echo "35-models: $tool is missing; build the bundle target first" >&2
+  exit 1
+fi
+mkdir -p "$out/res/platform/model"
+"$tool" "$out/res/platform/model/role.ab" "$root/data/sample/models/Role.txt=Role.txt"

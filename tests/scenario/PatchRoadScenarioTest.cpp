@@ -1,0 +1,224 @@
+// The login road as a new player meets it, with the real local services: the built client, the
+// update service and the account service run as processes on 127.0.0.1 (ports the system
+// picks), keys typed on the client's input, the printed spoken lines read in order. The road
+// goes as far as the moment the client connects to the chosen game server: the server list
+// names two listeners of the test, and the connection must reach the chosen one.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientProcess.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::ClientProcess;
+using Clock = std::chrono::steady_clock;
+
+// A local service started as a process; its first output line says where it listens
+// ("... 127.0.0.1:<port>"). Stopped with SIGTERM (by its pid) and reaped when the object goes.
+class Service {
+ public:
+  Service(const std::string& program, std::vector<std::string> args) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (auto& a : argv) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0)
+      mPid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    mOut = out[0];
+  }
+  ~Service() {
+    if (mPid > 0) {
+      ::kill(mPid, SIGTERM);
+      int status = 0;
+      ::waitpid(mPid, &status, 0);
+    }
+    if (mOut >= 0) ::close(mOut);
+  }
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  // The port of its "listening" line; 0 when none came before the deadline.
+  int Port(std::chrono::seconds deadline = std::chrono::seconds(30)) {
+    const auto end = Clock::now() + deadline;
+    std::string text;
+    while (mPid > 0 && Clock::now() < end) {
+      auto nl = text.find('\n');
+      if (nl != std::string::npos) {
+        const std::string line = text.substr(0, nl);
+        const auto colon = line.rfind(':');
+        if (line.find("listening") == std::string::npos || colon == std::string::npos) return 0;
+        return std::atoi(line.c_str() + colon + 1);
+      }
+      pollfd p{mOut, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      if (::poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0) continue;
+      char buf[256];
+      const ssize_t n = ::read(mOut, buf, sizeof buf);
+      if (n <= 0) return 0;
+      text.append(buf, static_cast<size_t>(n));
+    }
+    return 0;
+  }
+
+ private:
+  pid_t mPid = -1;
+  int mOut = -1;
+};
+
+// A game server's address that only notes whether a client connected.
+class Listener {
+ public:
+  Listener() {
+    mFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(mFd, 4) != 0 ||
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return;
+    mPort = ntohs(addr.sin_port);
+  }
+  ~Listener() {
+    if (mClient >= 0) ::close(mClient);
+    if (mFd >= 0) ::close(mFd);
+  }
+  int Port() const { return mPort; }
+  // Whether a client connects within the time.
+  bool Connected(std::chrono::milliseconds wait) {
+    if (mClient >= 0) return true;
+    pollfd p{mFd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;
+    mClient = ::accept4(mFd, nullptr, nullptr, SOCK_CLOEXEC);
+    return mClient >= 0;
+  }
+
+ private:
+  int mFd = -1, mClient = -1, mPort = 0;
+};
+
+class PatchRoadScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "login_road_XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    ASSERT_NE(::mkdtemp(buf.data()), nullptr);
+    root = buf.data();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  void ExpectLine(ClientProcess& c, const std::string& text) {
+    ASSERT_TRUE(c.WaitForLine(text)) << "no line with \"" << text << "\"\n" << c.Transcript();
+  }
+
+  fs::path root;
+  const fs::path sample = CLIENT_SAMPLE_PACKAGE;
+};
+
+TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerIsReached) {
+  const fs::path served = sample.parent_path() / "sample_update";
+  if (!fs::exists(sample / "res" / "config.txt") || !fs::exists(served / "version.txt"))
+    GTEST_SKIP() << "no sample package (scripts/sample.sh builds it)";
+
+  // The update folder of the sample, with a server list of the test's two game servers.
+  Listener first, second;
+  ASSERT_GT(first.Port(), 0);
+  ASSERT_GT(second.Port(), 0);
+  fs::copy(served, root / "update", fs::copy_options::recursive);
+  Write(root / "update" / "serverlist.xml",
+        "<root>\n"
+        "  <server id=\"2\" name=\"青云\" host=\"127.0.0.1\" port=\"" +
+            std::to_string(first.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
+            "  <server id=\"1\" name=\"逍遥\" host=\"127.0.0.1\" port=\"" +
+            std::to_string(second.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
+            "</root>\n");
+  Write(root / "update" / "notice.txt", "本地江湖今日开放。");
+  // The patch 1.0.1 is offered over the package's 1.0.0.
+  Service update(UPDATE_SERVICE_EXE, {"--root", (root / "update").string(), "--port", "0",
+                                      "--announce", "1.0.1"});
+  Service account(ACCOUNT_SERVICE_EXE, {"--port", "0"});
+  const int updatePort = update.Port(), accountPort = account.Port();
+  ASSERT_GT(updatePort, 0);
+  ASSERT_GT(accountPort, 0);
+
+  // The sample package, its addresses pointing at the two services.
+  fs::copy(sample, root / "package", fs::copy_options::recursive);
+  std::string config = Read(root / "package" / "res" / "config.txt");
+  Replace(config, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
+  Replace(config, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
+  Write(root / "package" / "res" / "config.txt", config);
+
+  ClientProcess::Options o;
+  o.args = {"--package", (root / "package").string(), "--data", (root / "data").string(),
+            "--headless"};
+  o.env = {{"XDG_DATA_HOME", (root / "xdg-data").string()},
+           {"XDG_STATE_HOME", (root / "xdg-state").string()}};
+  ClientProcess c(o);
+  ASSERT_TRUE(c.Started());
+  ExpectLine(c, "[speech] 欢迎来到声音的江湖");
+  c.Send("\t");  // straight to the login
+  // The update check offers the patch with its size; a double tap fetches and applies it.
+  ExpectLine(c, "发现新的更新，大小");
+  c.Send("\r");
+  ExpectLine(c, "更新完成");
+  // The server list and the account are there: the notice (heard, even if a more urgent
+  // speech held the voice when it came), then the servers (highest id first).
+  ExpectLine(c, "[speech] 本地江湖今日开放。");
+  ExpectLine(c, "单指左右滑动选择服务器，双击进入游戏。当前服务器：青云");
+  c.Send("\x1b[C");  // the next server
+  ExpectLine(c, "] 逍遥,");
+  c.Send("\r");  // log in there
+  EXPECT_TRUE(second.Connected(std::chrono::seconds(60))) << c.Transcript();
+  EXPECT_FALSE(first.Connected(std::chrono::milliseconds(0)));
+  c.CloseInput();
+  auto exit = c.WaitForExit();
+  ASSERT_TRUE(exit) << c.Transcript();
+  EXPECT_TRUE(exit->exited);
+  EXPECT_EQ(exit->code, 0) << c.Transcript();
+  EXPECT_EQ(Read(root / "data" / "res" / "version.txt").substr(0, 5), "1.0.1");
+}
+
+}  // namespace

@@ -1,0 +1,532 @@
+// The local game server's decisions, over real frames on 127.0.0.1 (a port the system picks):
+// the accounts file and its codes 0 and 1, role creation and its refusals, the role's login,
+// map entry and moves, and bad frames, which close only their own connection.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "common/GameServer.h"
+#include "engine/Json.h"
+#include "engine/Octets.h"
+#include "net/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tools::GameServer;
+namespace om = online::msg;
+namespace rm = role::msg;
+
+constexpr auto kWait = 10s;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A client connection that speaks frames; every read waits at most kWait.
+class Client {
+ public:
+  explicit Client(int port) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    connected = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~Client() { ::close(fd); }
+  void Raw(const std::vector<std::uint8_t>& bytes) {
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+  void Send(const Net::Message& m) { Raw(Net::Session::BuildFrame(m)); }
+  // The next frame's type and body; none when the connection ended or nothing came.
+  std::optional<std::pair<std::int32_t, std::vector<std::uint8_t>>> Frame() {
+    std::vector<std::uint8_t> head;
+    if (!Take(8, head)) return std::nullopt;
+    Share::Octets h(head, 8 + 16);
+    std::int32_t type = h.pop_int(), size = h.pop_int();
+    std::vector<std::uint8_t> body;
+    if (size < 0 || !Take(static_cast<std::size_t>(size), body)) return std::nullopt;
+    return std::make_pair(type, body);
+  }
+  // The next frame that is not a keep-alive, read as M (null when it is something else).
+  template <class M>
+  std::shared_ptr<M> Expect() {
+    for (;;) {
+      auto f = Frame();
+      if (!f) return nullptr;
+      if (f->first == om::KeepAlive::TYPE && M::TYPE != om::KeepAlive::TYPE) continue;
+      if (f->first != M::TYPE) return nullptr;
+      auto m = std::make_shared<M>();
+      Share::Octets body(f->second, Share::Octets::kDefaultCapacity);
+      m->unmarshal(body);
+      return body.is_empty() ? m : nullptr;
+    }
+  }
+  // True once the server has closed the connection.
+  bool Ended() {
+    std::vector<std::uint8_t> scratch;
+    while (Take(1, scratch)) scratch.clear();
+    return eof;
+  }
+
+  int fd = -1;
+  bool connected = false;
+
+ private:
+  bool Take(std::size_t n, std::vector<std::uint8_t>& out) {
+    const auto end = std::chrono::steady_clock::now() + kWait;
+    while (buffer.size() < n) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      pollfd p{fd, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      std::uint8_t b[4096];
+      ssize_t got = ::recv(fd, b, sizeof b, 0);
+      if (got <= 0) {
+        eof = true;
+        return false;
+      }
+      buffer.insert(buffer.end(), b, b + got);
+    }
+    out.assign(buffer.begin(), buffer.begin() + static_cast<long>(n));
+    buffer.erase(buffer.begin(), buffer.begin() + static_cast<long>(n));
+    return true;
+  }
+  std::vector<std::uint8_t> buffer;
+  bool eof = false;
+};
+
+class GameServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("game_server_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    world = root / "world";
+    data = root / "data";
+    WriteFile(world / "world.json", R"({"serverId": 3, "firstMap": 1,
+      "newRole": {"level": 1, "copper": 500, "vigour": 20}})");
+    WriteFile(world / "tables" / "MapCfg.json", R"([
+      {"id": 1, "name": "镇", "type": 0, "bornX": 2.5, "bornZ": -4},
+      {"id": 2, "name": "林", "type": 0, "bornX": 7, "bornZ": 8},
+      {"id": 5, "name": "战场", "type": 1, "bornX": 0, "bornZ": 0}])");
+    WriteFile(world / "tables" / "RoleCfg.json",
+              R"([{"id": 1, "gender": 1}, {"id": 2, "gender": 2}])");
+  }
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(root);
+  }
+
+  void Start(double keepAlive = 0) {
+    GameServer::Options o;
+    o.port = 0;
+    o.dataDir = data;
+    o.worldDir = world;
+    o.keepAliveSeconds = keepAlive;
+    o.log = [this](const std::string& line) {
+      std::lock_guard<std::mutex> lock(mutex);
+      lines.push_back(line);
+      changed.notify_all();
+    };
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->Start()) << server->Error();
+  }
+  void Restart() {
+    server.reset();
+    Start();
+  }
+  bool WaitForLog(const std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, kWait, [&] {
+      for (const auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+      return false;
+    });
+  }
+  std::string Log() {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
+
+  std::shared_ptr<om::SLogin> Login(Client& c, const std::string& user) {
+    om::CLoginNew m;
+    m.userId = user;
+    m.sessionKey = "never-logged";
+    c.Send(m);
+    return c.Expect<om::SLogin>();
+  }
+  static om::CCreateRole Creation(const std::string& user, const std::string& name,
+                                  int roleCfgId = 1) {
+    om::CCreateRole m;
+    m.roleCfgId = roleCfgId;
+    m.roleName = name;
+    m.roleNamePinyin = "pin1 yin1";
+    m.account = user;
+    return m;
+  }
+  // Logs in, creates the role and returns its id.
+  std::int64_t NewRole(Client& c, const std::string& user, const std::string& name) {
+    auto login = Login(c, user);
+    if (!login || login->code != 1) return 0;
+    c.Send(Creation(user, name));
+    auto created = c.Expect<om::SCreateRole>();
+    return created && created->code == 0 ? created->roleId : 0;
+  }
+
+  fs::path root, world, data;
+  std::unique_ptr<GameServer> server;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> lines;
+};
+
+TEST_F(GameServerTest, ANewAccountGetsCode1CreatesItsRoleLogsInAndKeepsItAcrossARestart) {
+  Start();
+  EXPECT_TRUE(fs::exists(data / "accounts.json"));  // made at start
+  std::int64_t roleId = 0;
+  {
+    Client c(server->Port());
+    ASSERT_TRUE(c.connected);
+    auto login = Login(c, "u1");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->code, 1);
+    EXPECT_EQ(login->userId, "u1");
+    EXPECT_EQ(login->serverId, 3);
+    EXPECT_FALSE(login->selectRoleType);
+    c.Send(Creation("u1", "张三丰", 2));
+    auto created = c.Expect<om::SCreateRole>();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->code, 0);
+    EXPECT_EQ(created->roleCfgId, 2);
+    EXPECT_EQ(created->roleName, "张三丰");
+    roleId = created->roleId;
+    EXPECT_GT(roleId, 0);
+
+    om::CLoginRole req;
+    req.roleId = roleId;
+    c.Send(req);
+    auto role = c.Expect<om::SLoginRole>();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->roleId, roleId);
+    EXPECT_EQ(role->roleName, "张三丰");
+    EXPECT_EQ(role->roleNamePinyin, "pin1 yin1");
+    EXPECT_EQ(role->roleCfgId, 2);
+    auto info = c.Expect<rm::SRoleInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->roleInfo.level, 1);
+    EXPECT_EQ(info->roleInfo.copper, 500);
+    EXPECT_EQ(info->roleInfo.vigour, 20);
+    EXPECT_EQ(info->roleInfo.roleCfgId, 2);
+    auto pos = c.Expect<rm::SRolePosInfo>();
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->mapCfgId, 1);  // the first map, at its birth point
+    EXPECT_FLOAT_EQ(pos->x, 2.5f);
+    EXPECT_FLOAT_EQ(pos->z, -4.0f);
+    auto finished = c.Expect<om::SLoginFinished>();
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(finished->isInBattle);
+  }
+  Restart();
+  Client again(server->Port());
+  auto login = Login(again, "u1");
+  ASSERT_TRUE(login) << Log();
+  EXPECT_EQ(login->code, 0);
+  EXPECT_EQ(login->roleId, roleId);
+  EXPECT_EQ(login->roleName, "张三丰");
+  EXPECT_EQ(login->roleCfgId, 2);
+  // The next role gets an id of its own, also after the restart.
+  Client other(server->Port());
+  std::int64_t second = NewRole(other, "u2", "李四");
+  EXPECT_GT(second, roleId);
+  EXPECT_EQ(Log().find("never-logged"), std::string::npos) << "the session key is logged";
+}
+
+TEST_F(GameServerTest, CreationRefusalsKeepTheAccountWithoutARole) {
+  Start();
+  {
+    Client taken(server->Port());
+    ASSERT_GT(NewRole(taken, "owner", "重名"), 0);
+  }
+  struct Case {
+    const char* what;
+    om::CCreateRole request;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {"empty name", Creation("u", ""), om::SCreateRole::EMPTY_NAME},
+      {"8 units", Creation("u", "一二三四五六七八"), om::SCreateRole::EXCEED_MAX_NAME_LENGTH},
+      {"a name another role has", Creation("u", "重名"), om::SCreateRole::DUPLICATE_NAME},
+      {"an unknown look", Creation("u", "好名", 9), om::SCreateRole::NOT_ALLOW_NEW_ROLE},
+      {"another account", Creation("someone", "好名"), om::SCreateRole::USER_ID_ERROR},
+  };
+  for (const Case& k : cases) {
+    Client c(server->Port());
+    auto login = Login(c, "u");
+    ASSERT_TRUE(login) << k.what;
+    EXPECT_EQ(login->code, 1) << k.what;
+    c.Send(k.request);
+    auto reply = c.Expect<om::SCreateRole>();
+    ASSERT_TRUE(reply) << k.what;
+    EXPECT_EQ(reply->code, k.code) << k.what;
+    EXPECT_EQ(reply->roleId, 0) << k.what;
+  }
+  {
+    // Seven units pass (a character beyond U+FFFF counts two).
+    Client c(server->Port());
+    ASSERT_TRUE(Login(c, "u"));
+    c.Send(Creation("u", "一二三四五\xF0\xA0\x80\x80"));
+    auto reply = c.Expect<om::SCreateRole>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, 0);
+    c.Send(Creation("u", "再来"));
+    reply = c.Expect<om::SCreateRole>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, om::SCreateRole::ALREADY_HAVE_ROLE);
+  }
+  Client anonymous(server->Port());
+  // A login that names no account is refused (the client goes back to its account login).
+  auto refused = Login(anonymous, "");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, GameServer::kCodeNoAccount);
+  anonymous.Send(Creation("", "无主"));
+  auto reply = anonymous.Expect<om::SCreateRole>();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->code, om::SCreateRole::NOT_HAVR_USER);
+}
+
+TEST_F(GameServerTest, MapEntryGoesToTheBirthPointMovesAreStoredAndOtherMapsKeepTheRole) {
+  Start();
+  {
+    Client c(server->Port());
+    std::int64_t roleId = NewRole(c, "u", "行者");
+    ASSERT_GT(roleId, 0);
+    om::CLoginRole req;
+    req.roleId = roleId;
+    c.Send(req);
+    ASSERT_TRUE(c.Expect<om::SLoginRole>());
+    ASSERT_TRUE(c.Expect<rm::SRoleInfo>());
+    ASSERT_TRUE(c.Expect<rm::SRolePosInfo>());
+    ASSERT_TRUE(c.Expect<om::SLoginFinished>());
+    rm::CEnterMap enter;
+    enter.mapCfgId = 2;
+    c.Send(enter);
+    auto entered = c.Expect<rm::SEnterMap>();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->mapCfgId, 2);
+    EXPECT_FLOAT_EQ(entered->x, 7.0f);
+    EXPECT_FLOAT_EQ(entered->z, 8.0f);
+    EXPECT_EQ(entered->result, 0);
+    rm::CEnteredMap loaded;
+    loaded.mapCfgId = 2;
+    c.Send(loaded);
+    rm::CMove move;
+    move.mapCfgId = 2;
+    move.x = 1.5f;
+    move.z = -2.25f;
+    c.Send(move);
+    move.mapCfgId = 1;  // not the role's map: ignored
+    move.x = 99;
+    c.Send(move);
+    // A battle map and a map that does not exist keep the role where it is.
+    for (int map : {5, 77}) {
+      enter.mapCfgId = map;
+      c.Send(enter);
+      entered = c.Expect<rm::SEnterMap>();
+      ASSERT_TRUE(entered) << map;
+      EXPECT_EQ(entered->mapCfgId, 2) << map;
+      EXPECT_FLOAT_EQ(entered->x, 1.5f) << map;
+      EXPECT_FLOAT_EQ(entered->z, -2.25f) << map;
+    }
+  }
+  ASSERT_TRUE(WaitForLog("ended"));
+  Restart();
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  om::CLoginRole req;
+  req.roleId = login->roleId;
+  c.Send(req);
+  ASSERT_TRUE(c.Expect<om::SLoginRole>());
+  ASSERT_TRUE(c.Expect<rm::SRoleInfo>());
+  auto pos = c.Expect<rm::SRolePosInfo>();
+  ASSERT_TRUE(pos);
+  EXPECT_EQ(pos->mapCfgId, 2);
+  EXPECT_FLOAT_EQ(pos->x, 1.5f);
+  EXPECT_FLOAT_EQ(pos->z, -2.25f);
+}
+
+TEST_F(GameServerTest, ARoleOfAnotherAccountIsNotLoggedIn) {
+  Start();
+  std::int64_t theirs = 0;
+  {
+    Client c(server->Port());
+    theirs = NewRole(c, "owner", "主人");
+    ASSERT_GT(theirs, 0);
+  }
+  Client c(server->Port());
+  ASSERT_TRUE(Login(c, "thief"));
+  om::CLoginRole req;
+  req.roleId = theirs;
+  c.Send(req);
+  EXPECT_TRUE(c.Ended());
+  EXPECT_TRUE(WaitForLog("is not the role of this login")) << Log();
+}
+
+TEST_F(GameServerTest, ABadFrameClosesOnlyItsConnectionWithALogLine) {
+  Start();
+  auto frame = [](std::int32_t type, std::vector<std::uint8_t> body, std::int32_t size) {
+    Share::Octets oc;
+    oc.push(type);
+    oc.push(size);
+    if (!body.empty()) oc.push(body.data(), 0, static_cast<int>(body.size()));
+    return oc.toVector();
+  };
+  Share::Octets login;
+  login.push(std::string_view("u"));
+  std::vector<std::uint8_t> loginBody = login.toVector();
+  loginBody.push_back(0);  // one byte more than CLogin's two strings read
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"a negative length", frame(om::CLoginNew::TYPE, {}, -1)},
+      {"a length above the limit", frame(om::CLoginNew::TYPE, {}, GameServer::kMaxBody + 1)},
+      {"a body too short", frame(om::CLoginRole::TYPE, {1, 2, 3}, 3)},
+      {"a string longer than its body", frame(om::CLogin::TYPE, {0x7f, 0, 0, 0, 'a'}, 5)},
+      {"bytes left over", frame(om::CLogin::TYPE, loginBody, static_cast<int>(loginBody.size()))},
+  };
+  int closed = 0;
+  for (const Case& k : cases) {
+    Client c(server->Port());
+    c.Raw(k.bytes);
+    EXPECT_TRUE(c.Ended()) << k.what;
+    ++closed;
+    EXPECT_TRUE(WaitForLog("malformed frame")) << k.what;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    int malformed = 0;
+    for (const auto& l : lines)
+      if (l.find("[GameServer.Close]") != std::string::npos &&
+          l.find("malformed frame") != std::string::npos)
+        ++malformed;
+    EXPECT_EQ(malformed, closed) << Log();
+  }
+  // A type nobody knows is skipped; the frames around it are read as before.
+  Client c(server->Port());
+  c.Raw(frame(0x7ffffff0, {1, 2, 3, 4}, 4));
+  auto reply = Login(c, "after");
+  ASSERT_TRUE(reply) << Log();
+  EXPECT_EQ(reply->code, 1);
+  EXPECT_TRUE(WaitForLog("unknown message type 0x7ffffff0"));
+}
+
+TEST_F(GameServerTest, ABrokenAccountsFileIsSetAsideNotOverwritten) {
+  const std::string broken = "{\"accounts\": [ {\"userId\": ";
+  WriteFile(data / "accounts.json", broken);
+  Start();
+  EXPECT_TRUE(WaitForLog("cannot be read"));
+  EXPECT_EQ(ReadFile(data / "accounts.json.broken"), broken);
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->code, 1);
+  // A second broken file goes beside the first one.
+  server.reset();
+  WriteFile(data / "accounts.json", "[1, 2");
+  Start();
+  EXPECT_EQ(ReadFile(data / "accounts.json.broken"), broken);
+  EXPECT_EQ(ReadFile(data / "accounts.json.broken.1"), "[1, 2");
+  // What is written is whole JSON, with no temporary file left beside it.
+  auto doc = engine::Json::Parse(ReadFile(data / "accounts.json"));
+  ASSERT_TRUE(doc);
+  EXPECT_TRUE(doc->contains("accounts"));
+  for (const auto& e : fs::directory_iterator(data)) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name.starts_with("accounts.json")) << name;
+    EXPECT_EQ(name.find("tmp"), std::string::npos) << name;
+  }
+}
+
+TEST_F(GameServerTest, AUserWrittenTwiceKeepsItsLaterEntry) {
+  WriteFile(data / "accounts.json", R"({"nextRoleId": 5, "accounts": [
+    {"userId": "u", "role": {"roleId": 3, "name": "旧", "roleCfgId": 1, "mapCfgId": 1}},
+    {"userId": "u", "role": {"roleId": 4, "name": "新", "roleCfgId": 2, "mapCfgId": 2}}]})");
+  Start();
+  EXPECT_TRUE(WaitForLog("written twice"));
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->code, 0);
+  EXPECT_EQ(login->roleId, 4);
+  EXPECT_EQ(login->roleName, "新");
+}
+
+TEST_F(GameServerTest, ALoggedInConnectionHearsTheKeepAlive) {
+  Start(0.05);
+  Client c(server->Port());
+  ASSERT_TRUE(Login(c, "u"));
+  auto ka = c.Expect<om::KeepAlive>();
+  ASSERT_TRUE(ka);
+  EXPECT_GT(ka->time, 0);
+  c.Send(om::KeepAlive());  // the client's answer needs none
+  ASSERT_TRUE(c.Expect<om::KeepAlive>());
+}
+
+TEST_F(GameServerTest, AWorldWithoutItsFirstMapDoesNotStart) {
+  WriteFile(world / "world.json", R"({"firstMap": 5})");  // a battle map
+  GameServer::Options o;
+  o.port = 0;
+  o.dataDir = data;
+  o.worldDir = world;
+  o.log = [](const std::string&) {};
+  GameServer s(o);
+  EXPECT_FALSE(s.Start());
+  EXPECT_NE(s.Error().find("first map 5"), std::string::npos) << s.Error();
+}
+
+// The sample world as it ships: its first map is a map, and the server list of the local
+// account service names the port the game server listens on by default.
+TEST(GameServerSampleTest, TheSampleWorldLoadsAndTheServerListNamesTheDefaultPort) {
+  tools::SampleWorld w;
+  std::string error;
+  ASSERT_TRUE(w.Load(SAMPLE_WORLD_DIR, &error)) << error;
+  EXPECT_TRUE(w.CanEnter(w.firstMap));
+  EXPECT_FALSE(w.roleGenders.empty());
+  const std::string list = ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
+  std::regex port(R"re(port="(\d+)")re");
+  int servers = 0;
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), port); it != std::sregex_iterator();
+       ++it, ++servers)
+    EXPECT_EQ(std::stoi((*it)[1]), GameServer::kDefaultPort);
+  EXPECT_GT(servers, 0);
+}
+
+}  // namespace
