@@ -174,7 +174,7 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     ASSERT_TRUE(GameLog(c, "a login without a user id: code 2"));
     ASSERT_TRUE(Hear(c, "请选择登录方式"));
     c.Send(kRight);
-    ASSERT_TRUE(Hear(c, "邮箱登录"));
+    ASSERT_TRUE(Hear(c, "邮箱验证码登录"));
     c.Send("\r");
     ASSERT_TRUE(Hear(c, "请输入邮箱地址"));
     c.Send("player@example.com\r");
