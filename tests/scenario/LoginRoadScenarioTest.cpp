@@ -194,9 +194,10 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
     c.Send("\r");
     ASSERT_TRUE(GameLog(c, "look 1: code 0, role "));
     ASSERT_TRUE(GameLog(c, "LoginRole] connection 2: role "));
-    // Text 78; the map is entered once it has been said (the headless speech of this build
-    // does not end it, so the second run hears the map).
+    // Text 78; once it has been said the new role enters the first map and hears its name.
     ASSERT_TRUE(Hear(c, "角色创建成功"));
+    ASSERT_TRUE(GameLog(c, "connection 2: map 1 loaded"));
+    ASSERT_TRUE(Hear(c, "青石镇"));
     c.CloseInput();
     auto exit = c.WaitForExit();
     ASSERT_TRUE(exit) << Transcripts(c);
