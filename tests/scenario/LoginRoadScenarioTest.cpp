@@ -25,32 +25,17 @@
 #include <vector>
 
 #include "ClientProcess.h"
+#include "ScenarioFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using scenario::ClientProcess;
+using scenario::ReadFile;
+using scenario::ReplaceAll;
+using scenario::WriteFile;
 
 constexpr const char* kRight = "\x1b[C";
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 class LoginRoadScenarioTest : public ::testing::Test {
  protected:
@@ -61,17 +46,14 @@ class LoginRoadScenarioTest : public ::testing::Test {
     sample = CLIENT_SAMPLE_PACKAGE;
     if (!fs::exists(sample / "res/platform/ui") || !fs::exists(fs::path(SAMPLE_UPDATE_DIR)))
       GTEST_SKIP() << "the sample package is not built (scripts/sample.sh)";
-    std::string pattern = (fs::temp_directory_path() / "client_road_XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    ASSERT_NE(::mkdtemp(buf.data()), nullptr);
-    root = buf.data();
+    root = scenario::TempFolder("client_road_");
+    ASSERT_FALSE(root.empty());
 
     game = Server(GAME_SERVER_EXE, {"--port", "0", "--data", (root / "game").string(), "--world",
                                     SAMPLE_WORLD_DIR, "--keep-alive", "5"});
-    const int gamePort = PortOf(*game);
+    const int gamePort = scenario::ListeningPort(*game);
     accounts = Server(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES});
-    const int accountPort = PortOf(*accounts);
+    const int accountPort = scenario::ListeningPort(*accounts);
     // The served folder is the sample's, with the server list naming this game server.
     const fs::path served = root / "update";
     fs::copy(SAMPLE_UPDATE_DIR, served, fs::copy_options::recursive);
@@ -81,7 +63,7 @@ class LoginRoadScenarioTest : public ::testing::Test {
                                  "port=\"" + std::to_string(gamePort) + "\""));
     WriteFile(served / "notice.txt", ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "notice.txt"));
     updates = Server(UPDATE_SERVICE_EXE, {"--root", served.string(), "--port", "0"});
-    const int updatePort = PortOf(*updates);
+    const int updatePort = scenario::ListeningPort(*updates);
     ASSERT_GT(gamePort, 0);
     ASSERT_GT(accountPort, 0);
     ASSERT_GT(updatePort, 0);
@@ -110,14 +92,6 @@ class LoginRoadScenarioTest : public ::testing::Test {
     o.program = program;
     o.args = std::move(args);
     return std::make_unique<ClientProcess>(o);
-  }
-  // The port of a service's first line ("... listening on [http://]127.0.0.1:PORT").
-  static int PortOf(ClientProcess& s) {
-    auto line = s.WaitForLine("listening on");
-    if (!line) return 0;
-    std::smatch m;
-    if (!std::regex_search(*line, m, std::regex(R"(127\.0\.0\.1:(\d+))"))) return 0;
-    return std::stoi(m[1]);
   }
   ClientProcess::Options Client() {
     ClientProcess::Options o;

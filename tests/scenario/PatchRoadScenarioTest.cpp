@@ -4,15 +4,11 @@
 // goes as far as the moment the client connects to the chosen game server: the server list
 // names two listeners of the test, and the connection must reach the chosen one.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,74 +20,16 @@
 #include <vector>
 
 #include "ClientProcess.h"
-
-extern char** environ;
+#include "ScenarioFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using scenario::ClientProcess;
-using Clock = std::chrono::steady_clock;
-
-// A local service started as a process; its first output line says where it listens
-// ("... 127.0.0.1:<port>"). Stopped with SIGTERM (by its pid) and reaped when the object goes.
-class Service {
- public:
-  Service(const std::string& program, std::vector<std::string> args) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0)
-      mPid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    mOut = out[0];
-  }
-  ~Service() {
-    if (mPid > 0) {
-      ::kill(mPid, SIGTERM);
-      int status = 0;
-      ::waitpid(mPid, &status, 0);
-    }
-    if (mOut >= 0) ::close(mOut);
-  }
-  Service(const Service&) = delete;
-  Service& operator=(const Service&) = delete;
-
-  // The port of its "listening" line; 0 when none came before the deadline.
-  int Port(std::chrono::seconds deadline = std::chrono::seconds(30)) {
-    const auto end = Clock::now() + deadline;
-    std::string text;
-    while (mPid > 0 && Clock::now() < end) {
-      auto nl = text.find('\n');
-      if (nl != std::string::npos) {
-        const std::string line = text.substr(0, nl);
-        const auto colon = line.rfind(':');
-        if (line.find("listening") == std::string::npos || colon == std::string::npos) return 0;
-        return std::atoi(line.c_str() + colon + 1);
-      }
-      pollfd p{mOut, POLLIN, 0};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-      if (::poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0) continue;
-      char buf[256];
-      const ssize_t n = ::read(mOut, buf, sizeof buf);
-      if (n <= 0) return 0;
-      text.append(buf, static_cast<size_t>(n));
-    }
-    return 0;
-  }
-
- private:
-  pid_t mPid = -1;
-  int mOut = -1;
-};
+using scenario::ListeningPort;
+using scenario::ReadFile;
+using scenario::ReplaceAll;
+using scenario::WriteFile;
 
 // A game server's address that only notes whether a client connected.
 class Listener {
@@ -129,26 +67,19 @@ class Listener {
 class PatchRoadScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "login_road_XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    ASSERT_NE(::mkdtemp(buf.data()), nullptr);
-    root = buf.data();
+    root = scenario::TempFolder("login_road_");
+    ASSERT_FALSE(root.empty());
   }
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(root, ec);
   }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-  static void Replace(std::string& text, const std::string& from, const std::string& to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
+  static ClientProcess::Options Service(const std::string& program,
+                                        std::vector<std::string> args) {
+    ClientProcess::Options o;
+    o.program = program;
+    o.args = std::move(args);
+    return o;
   }
   void ExpectLine(ClientProcess& c, const std::string& text) {
     ASSERT_TRUE(c.WaitForLine(text)) << "no line with \"" << text << "\"\n" << c.Transcript();
@@ -168,28 +99,28 @@ TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
   ASSERT_GT(first.Port(), 0);
   ASSERT_GT(second.Port(), 0);
   fs::copy(served, root / "update", fs::copy_options::recursive);
-  Write(root / "update" / "serverlist.xml",
+  WriteFile(root / "update" / "serverlist.xml",
         "<root>\n"
         "  <server id=\"2\" name=\"青云\" host=\"127.0.0.1\" port=\"" +
             std::to_string(first.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
             "  <server id=\"1\" name=\"逍遥\" host=\"127.0.0.1\" port=\"" +
             std::to_string(second.Port()) + "\" status=\"2\" tips=\"0\"/>\n"
             "</root>\n");
-  Write(root / "update" / "notice.txt", "本地江湖今日开放。");
+  WriteFile(root / "update" / "notice.txt", "本地江湖今日开放。");
   // The patch 1.0.1 is offered over the package's 1.0.0.
-  Service update(UPDATE_SERVICE_EXE, {"--root", (root / "update").string(), "--port", "0",
-                                      "--announce", "1.0.1"});
-  Service account(ACCOUNT_SERVICE_EXE, {"--port", "0"});
-  const int updatePort = update.Port(), accountPort = account.Port();
+  ClientProcess update(Service(UPDATE_SERVICE_EXE, {"--root", (root / "update").string(),
+                                                     "--port", "0", "--announce", "1.0.1"}));
+  ClientProcess account(Service(ACCOUNT_SERVICE_EXE, {"--port", "0"}));
+  const int updatePort = ListeningPort(update), accountPort = ListeningPort(account);
   ASSERT_GT(updatePort, 0);
   ASSERT_GT(accountPort, 0);
 
   // The sample package, its addresses pointing at the two services.
   fs::copy(sample, root / "package", fs::copy_options::recursive);
-  std::string config = Read(root / "package" / "res" / "config.txt");
-  Replace(config, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
-  Replace(config, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
-  Write(root / "package" / "res" / "config.txt", config);
+  std::string config = ReadFile(root / "package" / "res" / "config.txt");
+  config = ReplaceAll(config, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(updatePort));
+  config = ReplaceAll(config, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(accountPort));
+  WriteFile(root / "package" / "res" / "config.txt", config);
 
   ClientProcess::Options o;
   o.args = {"--package", (root / "package").string(), "--data", (root / "data").string(),
@@ -218,7 +149,7 @@ TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
   ASSERT_TRUE(exit) << c.Transcript();
   EXPECT_TRUE(exit->exited);
   EXPECT_EQ(exit->code, 0) << c.Transcript();
-  EXPECT_EQ(Read(root / "data" / "res" / "version.txt").substr(0, 5), "1.0.1");
+  EXPECT_EQ(ReadFile(root / "data" / "res" / "version.txt").substr(0, 5), "1.0.1");
 }
 
 }  // namespace
