@@ -478,6 +478,13 @@ void OnlineMgr::CheckWaitingMessage() {
     for (std::int32_t id : *waittingMsgIds) ids += std::to_string(id) + ",";
     engine::Log::Error("[OnlineMgr.CheckWaitingMessage]No msg reply, " + ids);
     waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
+    // A role creation the server never answered: closing the panels would leave the player in
+    // the creation state with no panel and nothing said, so the login starts again instead.
+    if (onlineStatus.load() == OnlineStatus::Creating && !roleLoginSent) {
+      engine::Log::Error("[OnlineMgr.CheckWaitingMessage] the role creation got no reply, log out.");
+      DoLogout();
+      return;
+    }
     ProjectUtils::CloseAllPanel(nullptr, false, false);
   } else if (elapsed >= WaittingDelayTime) {
     if (!IsShown(kWaitingPanel)) ShowModal(kWaitingPanel);

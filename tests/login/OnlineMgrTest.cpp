@@ -323,6 +323,28 @@ TEST_F(OnlineMgrTest, TheTipOfARefusedLoginNeverHoldsTheLogout) {
   }
 }
 
+TEST_F(OnlineMgrTest, ACreationTheServerNeverAnswersGoesBackToTheLogin) {
+  engine::LogRecorder log;
+  mgr->Connect(server.Host(), server.Port());
+  ASSERT_TRUE(server.AcceptClient());
+  ASSERT_TRUE(server.Expect<CLoginNew>());
+  SLogin noRole;
+  noRole.code = 1;
+  noRole.userId = "user-1";
+  ASSERT_TRUE(server.Send(noRole));
+  ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Creating; }));
+  ASSERT_TRUE(Shown("CreateRolePanel"));
+  mgr->Send<SCreateRole>(CCreateRole());
+  ASSERT_TRUE(server.Expect<CCreateRole>());
+  AdvanceRealClock(0.1);
+  AdvanceRealClock(12);
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error,
+                           "[OnlineMgr.CheckWaitingMessage] the role creation got no reply"));
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
+  EXPECT_FALSE(Shown("CreateRolePanel"));
+  EXPECT_TRUE(Shown("LoginPanel")) << "the player is back where a login starts";
+}
+
 TEST_F(OnlineMgrTest, AwaitedRepliesShowTheWaitingPanelAndEndTheWait) {
   LoginToOnline();
   Record::calls.clear();
