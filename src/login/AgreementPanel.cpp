@@ -127,16 +127,7 @@ void AgreeMentPanel::FillMenu() {
 }
 
 TTSInfoPtr AgreeMentPanel::Speak(const std::string& text) {
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  if (!tts) {
-    engine::NotAvailable("AgreeMentPanel.Speak", "speech");
-    mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  const int duration = info ? info->duration : 0;
-  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration / 1000.0);
-  return info;
+  return SpeakTip(mTTSController, text, mLastTipsTime, "AgreeMentPanel.Speak");
 }
 
 void AgreeMentPanel::tips() {

@@ -253,15 +253,7 @@ void HintPanel::EnterMenu() {
 // --- Speech ----------------------------------------------------------------------------------
 
 void HintPanel::SpeakTimed(const std::string& text) {
-  TTSController* t = mTTSController ? mTTSController : TTSController::Instance();
-  const double now = engine::Clock::RealTime();
-  mLastTipsTime = static_cast<float>(now);
-  if (!t) {
-    engine::NotAvailable("HintPanel.tips", "speech");
-    return;
-  }
-  if (TTSInfoPtr info = t->Synthesis(text, TTSController::Normal))
-    mLastTipsTime = static_cast<float>(now + info->duration / 1000.0);
+  SpeakTip(mTTSController, text, mLastTipsTime, "HintPanel.tips");
 }
 
 void HintPanel::tips() {

@@ -197,16 +197,7 @@ void PreloginPanel::ShowMenu(bool shown) {
 }
 
 TTSInfoPtr PreloginPanel::Speak(const std::string& text) {
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  if (!tts) {
-    engine::NotAvailable("PreloginPanel.Speak", "speech");
-    mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  const int duration = info ? info->duration : 0;
-  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration / 1000.0);
-  return info;
+  return SpeakTip(mTTSController, text, mLastTipsTime, "PreloginPanel.Speak");
 }
 
 void PreloginPanel::tips() {

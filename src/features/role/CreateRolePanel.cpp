@@ -191,15 +191,7 @@ void CreateRolePanel::fillStage() {
 // --- Speech ----------------------------------------------------------------------------------
 
 void CreateRolePanel::Speak(const std::string& text) {
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  const double now = engine::Clock::RealTime();
-  if (tts == nullptr) {
-    engine::NotAvailable("CreateRolePanel.Speak", "speech");
-    mLastTipsTime = static_cast<float>(now);
-    return;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  mLastTipsTime = static_cast<float>(now + (info ? info->duration : 0) / 1000.0);
+  SpeakTip(mTTSController, text, mLastTipsTime, "CreateRolePanel.Speak");
 }
 
 void CreateRolePanel::StopSpeech() {

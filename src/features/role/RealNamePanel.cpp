@@ -125,17 +125,7 @@ void RealNamePanel::Tick() {
 // --- Speech ------------------------------------------------------------------------------------
 
 TTSInfoPtr RealNamePanel::Speak(int textId) {
-  TTSController* tts = mTtsController ? mTtsController : TTSController::Instance();
-  const double now = engine::Clock::RealTime();
-  if (!tts) {
-    engine::NotAvailable("RealNamePanel.Speak", "speech");
-    mLastTipsTime = static_cast<float>(now);
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(Utils::GetTTSText(textId), TTSController::Normal);
-  const int duration = info ? info->duration : 0;
-  mLastTipsTime = static_cast<float>(now + duration / 1000.0);
-  return info;
+  return SpeakTip(mTtsController, Utils::GetTTSText(textId), mLastTipsTime, "RealNamePanel.Speak");
 }
 
 void RealNamePanel::WhenSpoken(TTSInfoPtr info, std::function<void()> then) {
