@@ -1,26 +1,33 @@
 // Encode and decode rate of the codec on a realistic mix of records, in MB/s, each printed next
 // to memcpy of the same bytes measured in the same iterations ("memcpy_MB/s", and "of_memcpy" as
 // the fraction; "of_hot_memcpy" is the fraction of memcpy repeated in a tight loop with both
-// buffers hot, for comparison). Targets, printed beside the figure ("target" and a label that
-// says whether it is met): decode of int-heavy records at least 1/4 of memcpy, string-heavy at
-// least 1/10.
+// buffers hot, for comparison).
 //
-// Decode/* decodes as a session does: frames through the session's frame reader into pooled
-// message objects, each released back to the pool (its last outside holder let go) inside the
-// timed part; DecodeVarying/* does the same with the records changing places between frames, so
-// that strings and lists are refilled with other lengths. DecodeFresh/* decodes each batch into a fresh message object instead, and
-// CopyObject/* shows the floor under that: the same objects copied, which allocates as decoding
-// into fresh objects must.
+// Decode/* decodes as a session's frame reader does, frames through the reader into pooled
+// message objects, but lets each message go inside dispatch, so every frame reuses the one
+// object of its type; DecodeVarying/* does the same with the records changing places between
+// frames, so that strings and lists are refilled with other lengths. Beside each of them,
+// Decode/*/queued and DecodeVarying/*/queued do the same work the client's way: dispatch queues
+// the messages for the main thread, which drains the queue once a frame at 30 frames a second,
+// so that a burst holds more messages of one type than the pool keeps and the rest are decoded
+// into fresh objects. The queued figures are the decode rates to quote; the targets, printed
+// beside them ("target" and a label that says whether it is met): int-heavy records at least
+// 1/4 of memcpy, string-heavy at least 1/10.
+//
+// DecodeFresh/* decodes each batch into a fresh message object, and CopyObject/* shows the floor
+// under that: the same objects copied, which allocates as decoding into fresh objects must.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "QueueingManager.h"
 #include "engine/Marshal.h"
 #include "net/DropMsg.h"
 #include "net/Manager.h"
@@ -67,15 +74,17 @@ struct MixedBatch : Net::MessageOf<MixedBatch, 0x7f0003> {
   static constexpr auto fields = std::tuple{&MixedBatch::rows};
 };
 
-// The manager of the decoding benchmarks: knows the three batches and lets each decoded message
-// go at once, as a handler that keeps nothing does.
+void AddBatchTypes(Net::Manager& manager) {
+  manager.addMessageType(std::make_shared<IntBatch>());
+  manager.addMessageType(std::make_shared<StringBatch>());
+  manager.addMessageType(std::make_shared<MixedBatch>());
+}
+
+// The manager of the decoding benchmarks without a queue: knows the three batches and lets each
+// decoded message go at once, as a handler that keeps nothing does.
 class BenchManager : public Net::Manager {
  public:
-  BenchManager() {
-    addMessageType(std::make_shared<IntBatch>());
-    addMessageType(std::make_shared<StringBatch>());
-    addMessageType(std::make_shared<MixedBatch>());
-  }
+  BenchManager() { AddBatchTypes(*this); }
   ~BenchManager() override { Shutdown(); }
   void dispatchMessage(const std::shared_ptr<Net::Session>&,
                        const std::shared_ptr<Net::Message>& msg) override {
@@ -149,9 +158,11 @@ double SecondsSince(Clock::time_point t0) {
 // caches). Whatever `timed` returns is destroyed after its time is taken, so destruction is
 // outside both figures (memcpy has nothing to destroy). The benchmark's own time column is the
 // time of `timed`. A `target` above 0 is the least fraction of memcpy the figure must reach.
+// `tail`, when given, runs once after the iterations and returns seconds of work they left
+// undone (what is still queued), which the MB/s figures count.
 template <class F>
 void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F timed,
-             double target = 0) {
+             double target = 0, const std::function<double()>& tail = nullptr) {
   std::vector<std::uint8_t> dst(bytes.size());
   // For comparison only: memcpy repeated in a tight loop before the run, with both buffers hot.
   double hotMemcpyMBps = 0;
@@ -177,6 +188,7 @@ void Measure(benchmark::State& state, const std::vector<std::uint8_t>& bytes, F 
     seconds += result.first;
     state.SetIterationTime(result.first);
   }
+  if (tail) seconds += tail();
   auto iterations = static_cast<double>(state.iterations());
   double mbps = static_cast<double>(bytes.size()) * iterations / seconds / 1e6;
   double memcpyMBps = static_cast<double>(bytes.size()) * iterations / memcpySeconds / 1e6;
@@ -198,66 +210,111 @@ std::vector<std::uint8_t> FrameOf(const Net::Message& msg) {
   return Net::Session::BuildFrame(msg);
 }
 
-// Decoding as a session does it: the frame reader takes the frame from the receive buffer,
-// decodes its body into the pool's message of that type (the one of the previous iteration,
-// which nobody holds any more), hands it to the manager and lets go of it, so the object is back
-// in the pool when the clock stops. The buffer is filled (a copy of the frame) before the clock
-// starts. The bytes compared with memcpy are the body's.
-template <class T, T (*Make)(), int targetPerMille>
-void BM_Decode(benchmark::State& state) {
-  const double target = targetPerMille / 1000.0;
-  const T value = Make();
-  const std::vector<std::uint8_t> body = Encoded(value);
-  const std::vector<std::uint8_t> frame = FrameOf(value);
-  BenchManager manager;
+// The frames a decoding benchmark takes in turn: the batch's own, or with `varying` also that of
+// the same records moved by one place, so that every record of a reused object is filled over
+// one with other lengths (strings and lists grow and shrink) while the bytes per frame stay the
+// same.
+template <class T, T (*Make)()>
+std::vector<std::vector<std::uint8_t>> FramesOf(bool varying) {
+  std::vector<std::vector<std::uint8_t>> frames{FrameOf(Make())};
+  if (varying) {
+    T moved = Make();
+    auto& list = moved.*std::get<0>(T::fields);
+    std::rotate(list.begin(), list.begin() + 1, list.end());
+    frames.push_back(FrameOf(moved));
+  }
+  return frames;
+}
+
+// The receive side of a decoding benchmark: the frames it takes in turn, its receive buffer and
+// its session's pool of messages.
+class Receiver {
+ public:
+  explicit Receiver(std::vector<std::vector<std::uint8_t>> frameList)
+      : frames(std::move(frameList)),
+        in(Share::Octets::kDefaultCapacity, static_cast<int>(frames[0].size())) {}
+  // Fills the buffer with the next frame (a copy, before the clock starts) and runs the frame
+  // reader on it through `manager`; returns the reader's time.
+  double DecodeNext(Net::Manager& manager) {
+    const std::vector<std::uint8_t>& frame = frames[turn++ % frames.size()];
+    in.clear();
+    in.push(frame.data(), 0, static_cast<int>(frame.size()));
+    auto t0 = Clock::now();
+    Net::Session::Decode(in, manager, nullptr, &pool);
+    benchmark::ClobberMemory();
+    return SecondsSince(t0);
+  }
   Net::MessagePool pool;
-  Share::Octets in(Share::Octets::kDefaultCapacity, static_cast<int>(frame.size()));
-  Measure(
-      state, body,
-      [&] {
-        in.clear();
-        in.push(frame.data(), 0, static_cast<int>(frame.size()));
-        auto t0 = Clock::now();
-        Net::Session::Decode(in, manager, nullptr, &pool);
-        benchmark::ClobberMemory();
-        return std::pair{SecondsSince(t0), 0};
-      },
-      target);
-  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) || pool.Count() != 1) {
+
+ private:
+  std::vector<std::vector<std::uint8_t>> frames;
+  Share::Octets in;
+  std::size_t turn = 0;
+};
+
+// Decoding with no queue: the frame reader takes the frame from the receive buffer, decodes its
+// body into the pool's message of that type (the one of the previous iteration, which nobody
+// holds any more), hands it to the manager and lets go of it, so the object is back in the pool
+// when the clock stops. The buffer is filled (a copy of the frame) before the clock starts. The
+// bytes compared with memcpy are the body's.
+template <class T, T (*Make)(), bool varying>
+void BM_Decode(benchmark::State& state) {
+  const std::vector<std::uint8_t> body = Encoded(Make());
+  BenchManager manager;
+  Receiver receiver(FramesOf<T, Make>(varying));
+  Measure(state, body, [&] { return std::pair{receiver.DecodeNext(manager), 0}; });
+  state.SetLabel("no queue; quote the queued figure");
+  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) ||
+      receiver.pool.Count() != 1) {
     state.SkipWithError("the frames did not decode into one pooled message");
   }
 }
 
-// As Decode, with two frames taken in turn: the second holds the same records moved by one place,
-// so every record of the pooled object is filled over one with other lengths (strings and lists
-// grow and shrink) while the bytes per frame stay the same.
-template <class T, T (*Make)(), int targetPerMille>
-void BM_DecodeVarying(benchmark::State& state) {
-  const double target = targetPerMille / 1000.0;
-  const T value = Make();
-  T moved = Make();
-  auto& list = moved.*std::get<0>(T::fields);
-  std::rotate(list.begin(), list.begin() + 1, list.end());
-  const std::vector<std::uint8_t> body = Encoded(value);
-  const std::vector<std::uint8_t> frames[2] = {FrameOf(value), FrameOf(moved)};
-  BenchManager manager;
-  Net::MessagePool pool;
-  Share::Octets in(Share::Octets::kDefaultCapacity, static_cast<int>(frames[0].size()));
-  std::size_t turn = 0;
+// The same decoding the client's way: dispatch queues each message (QueueingManager) and a
+// main-thread frame drains the queue every 1/30 s. The frames come as a burst: the receive side
+// decodes them back to back, and the frame clock is its decoding time, counted, not slept. The
+// figure counts the work of both sides, decoding and queueing, and the drains (each message
+// taken from the queue, handed to its handlers, of which there are none, and let go, freeing the
+// fresh objects). Besides: "receive_MB/s" of the decoding side alone, "per_frame" the messages a
+// frame drained, and "pooled" the fraction of them decoded into the pool's objects.
+template <class T, T (*Make)(), int targetPerMille, bool varying>
+void BM_DecodeQueued(benchmark::State& state) {
+  constexpr double kFrameSeconds = 1 / benchsupport::kFramesPerSecond;
+  const std::vector<std::uint8_t> body = Encoded(Make());
+  benchsupport::QueueingManager manager;
+  AddBatchTypes(manager);
+  Receiver receiver(FramesOf<T, Make>(varying));
+  double receiveSeconds = 0;
+  double nextFrame = kFrameSeconds;
+  std::int64_t framesDrawn = 0, drained = 0, pooled = 0;
+  auto drain = [&] {
+    auto t0 = Clock::now();
+    benchsupport::QueueingManager::Drained d = manager.DrainFrame();
+    benchmark::ClobberMemory();
+    double seconds = SecondsSince(t0);
+    ++framesDrawn;
+    drained += d.messages;
+    pooled += d.pooled;
+    return seconds;
+  };
   Measure(
       state, body,
       [&] {
-        const std::vector<std::uint8_t>& frame = frames[turn++ % 2];
-        in.clear();
-        in.push(frame.data(), 0, static_cast<int>(frame.size()));
-        auto t0 = Clock::now();
-        Net::Session::Decode(in, manager, nullptr, &pool);
-        benchmark::ClobberMemory();
-        return std::pair{SecondsSince(t0), 0};
+        double seconds = receiver.DecodeNext(manager);
+        receiveSeconds += seconds;
+        if (receiveSeconds >= nextFrame) {
+          seconds += drain();
+          while (nextFrame <= receiveSeconds) nextFrame += kFrameSeconds;
+        }
+        return std::pair{seconds, 0};
       },
-      target);
-  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) || pool.Count() != 1) {
-    state.SkipWithError("the frames did not decode into one pooled message");
+      targetPerMille / 1000.0, [&] { return manager.QueuedTotal() > drained ? drain() : 0.0; });
+  const auto n = static_cast<double>(drained);
+  state.counters["receive_MB/s"] = static_cast<double>(body.size()) * n / receiveSeconds / 1e6;
+  state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
+  state.counters["pooled"] = static_cast<double>(pooled) / std::max(n, 1.0);
+  if (drained != static_cast<std::int64_t>(state.iterations())) {
+    state.SkipWithError("not every frame was decoded, queued and drained");
   }
 }
 
@@ -307,20 +364,29 @@ void BM_Encode(benchmark::State& state) {
   });
 }
 
+// Registers the decoding figure of one kind of record with no queue ("Decode/<name>", or
+// "DecodeVarying/<name>") and next to it the same work queued ("<that>/queued").
+template <class T, T (*Make)(), int targetPerMille, bool varying>
+int RegisterDecoding(const char* name) {
+  const std::string plain = std::string(varying ? "DecodeVarying/" : "Decode/") + name;
+  const std::string queued = plain + "/queued";
+  benchmark::RegisterBenchmark(plain.c_str(), BM_Decode<T, Make, varying>)->UseManualTime();
+  benchmark::RegisterBenchmark(queued.c_str(), BM_DecodeQueued<T, Make, targetPerMille, varying>)
+      ->UseManualTime();
+  return 0;
+}
+
+const int decodingRegistered[] = {
+    RegisterDecoding<IntBatch, MakeInts, 250, false>("IntHeavy"),
+    RegisterDecoding<StringBatch, MakeStrings, 100, false>("StringHeavy"),
+    RegisterDecoding<MixedBatch, MakeMixed, 0, false>("Mixed"),
+    RegisterDecoding<IntBatch, MakeInts, 250, true>("IntHeavy"),
+    RegisterDecoding<StringBatch, MakeStrings, 100, true>("StringHeavy"),
+    RegisterDecoding<MixedBatch, MakeMixed, 0, true>("Mixed"),
+};
+
 }  // namespace
 
-BENCHMARK(BM_Decode<IntBatch, MakeInts, 250>)->Name("Decode/IntHeavy")->UseManualTime();
-BENCHMARK(BM_Decode<StringBatch, MakeStrings, 100>)->Name("Decode/StringHeavy")->UseManualTime();
-BENCHMARK(BM_Decode<MixedBatch, MakeMixed, 0>)->Name("Decode/Mixed")->UseManualTime();
-BENCHMARK(BM_DecodeVarying<IntBatch, MakeInts, 250>)
-    ->Name("DecodeVarying/IntHeavy")
-    ->UseManualTime();
-BENCHMARK(BM_DecodeVarying<StringBatch, MakeStrings, 100>)
-    ->Name("DecodeVarying/StringHeavy")
-    ->UseManualTime();
-BENCHMARK(BM_DecodeVarying<MixedBatch, MakeMixed, 0>)
-    ->Name("DecodeVarying/Mixed")
-    ->UseManualTime();
 BENCHMARK(BM_DecodeFresh<IntBatch, MakeInts>)->Name("DecodeFresh/IntHeavy")->UseManualTime();
 BENCHMARK(BM_DecodeFresh<StringBatch, MakeStrings>)
     ->Name("DecodeFresh/StringHeavy")

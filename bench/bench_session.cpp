@@ -1,25 +1,73 @@
 // Frames per second through the session decoder from a loopback socket: the scripted server
-// writes small frames in large batches, one client session receives and decodes them on its
-// receive thread and the manager counts what it dispatches. Target: at least 500,000 small
-// frames per second.
+// writes small frames in large batches and one client session receives and decodes them on its
+// receive thread.
+//
+// SessionDecodeFromLoopback counts the messages inside dispatch, with no queue. Beside it,
+// SessionDecodeFromLoopback/queued does the same work the client's way: dispatch queues each
+// message for the main thread (QueueingManager), and the benchmark's thread is the main thread,
+// draining the queue once a frame at 30 frames a second; a network frame counts once the main
+// thread has drained its message. The queued figure is the one to quote. Target, printed beside it
+// ("target" and a label that says whether it is met): at least 500,000 small frames per second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
-#include "net/MessageRegistry.h"
+#include "QueueingManager.h"
 #include "net/Manager.h"
+#include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 
 namespace {
 
+constexpr double kTargetFramesPerSecond = 500000;
+
+void AddOnlineTypes(Net::Manager& manager) {
+  for (const auto& [type, proto] : online::AllMsgs::All().All()) manager.addMessageType(proto);
+}
+
+// The frames of one iteration: kWrites writes of kFramesPerWrite 16-byte frames (an 8-byte body
+// of two int32 fields).
+constexpr int kFramesPerWrite = 4096;
+constexpr int kWrites = 64;
+constexpr std::int64_t kFramesPerIteration = std::int64_t{kFramesPerWrite} * kWrites;
+
+std::vector<std::uint8_t> Batch() {
+  online::msg::SOnlineReward reward;
+  reward.awardId = 1;
+  reward.timeleft = 2;
+  const auto one = testsupport::ScriptedGameServer::FrameBytes(reward);
+  std::vector<std::uint8_t> batch;
+  for (int i = 0; i < kFramesPerWrite; ++i) batch.insert(batch.end(), one.begin(), one.end());
+  return batch;
+}
+
+// Connects `mgr` to `server` and waits until the session is open; false (the benchmark skipped)
+// when no connection came.
+template <class M>
+bool Connect(benchmark::State& state, testsupport::ScriptedGameServer& server, M& mgr) {
+  mgr.CreateClientSession(server.Host(), server.Port());
+  if (!server.AcceptClient()) {
+    state.SkipWithError("no connection");
+    return false;
+  }
+  while (mgr.added.load() == 0) std::this_thread::yield();
+  return true;
+}
+
+void SetFramesPerSecond(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * kFramesPerIteration);
+  state.counters["frames/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * kFramesPerIteration), benchmark::Counter::kIsRate);
+}
+
 class CountingManager : public Net::Manager {
  public:
-  CountingManager() {
-    for (const auto& [type, proto] : online::AllMsgs::All().All()) addMessageType(proto);
-  }
+  CountingManager() { AddOnlineTypes(*this); }
   ~CountingManager() override { Shutdown(); }
   void dispatchMessage(const std::shared_ptr<Net::Session>&,
                        const std::shared_ptr<Net::Message>&) override {
@@ -36,39 +84,80 @@ class CountingManager : public Net::Manager {
 void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   CountingManager mgr;
-  mgr.CreateClientSession(server.Host(), server.Port());
-  if (!server.AcceptClient()) {
-    state.SkipWithError("no connection");
-    return;
-  }
-  while (mgr.added.load() == 0) std::this_thread::yield();
-
-  // 16-byte frames: an 8-byte body of two int32 fields.
-  online::msg::SOnlineReward reward;
-  reward.awardId = 1;
-  reward.timeleft = 2;
-  const auto one = testsupport::ScriptedGameServer::FrameBytes(reward);
-  const int kFramesPerWrite = 4096;
-  std::vector<std::uint8_t> batch;
-  for (int i = 0; i < kFramesPerWrite; ++i) batch.insert(batch.end(), one.begin(), one.end());
-  const int kWrites = 64;
-
+  if (!Connect(state, server, mgr)) return;
+  const std::vector<std::uint8_t> batch = Batch();
   for (auto _ : state) {
-    std::int64_t target = mgr.count.load() + std::int64_t{kFramesPerWrite} * kWrites;
+    std::int64_t target = mgr.count.load() + kFramesPerIteration;
     auto t0 = std::chrono::steady_clock::now();
     for (int w = 0; w < kWrites; ++w) server.SendRaw(batch);
     while (mgr.count.load() < target) std::this_thread::yield();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
-  state.SetItemsProcessed(state.iterations() * kFramesPerWrite * kWrites);
-  state.counters["frames/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerWrite * kWrites,
-                         benchmark::Counter::kIsRate);
+  SetFramesPerSecond(state);
+  state.SetLabel("no queue; quote the queued figure");
+}
+
+// The client's way. The server writes from a thread of its own while this thread runs the main
+// thread's frames: it waits for the next frame's time on the steady clock (polling, as a sleep
+// would add the scheduler's wake-up to the frame), then drains everything queued. The last frame
+// of an iteration starts as soon as its last message is queued, so that no wait for a frame past
+// the burst is counted. Besides: "per_frame" the messages a frame drained, and "pooled" the
+// fraction of them decoded into the pool's objects.
+void BM_SessionQueuedFromLoopback(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto kFrame = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1 / benchsupport::kFramesPerSecond));
+  testsupport::ScriptedGameServer server;
+  benchsupport::QueueingManager mgr;
+  AddOnlineTypes(mgr);
+  if (!Connect(state, server, mgr)) return;
+  const std::vector<std::uint8_t> batch = Batch();
+  std::int64_t framesDrawn = 0, drained = 0, pooled = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const std::int64_t target = mgr.QueuedTotal() + kFramesPerIteration;
+    const auto t0 = Clock::now();
+    std::thread writer([&] {
+      for (int w = 0; w < kWrites; ++w) server.SendRaw(batch);
+    });
+    auto next = t0 + kFrame;
+    for (bool last = false; !last;) {
+      while (Clock::now() < next && mgr.QueuedTotal() < target) std::this_thread::yield();
+      last = mgr.QueuedTotal() >= target;
+      benchsupport::QueueingManager::Drained d = mgr.DrainFrame();
+      ++framesDrawn;
+      drained += d.messages;
+      pooled += d.pooled;
+      const auto now = Clock::now();
+      while (next <= now) next += kFrame;
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+    seconds += took;
+    state.SetIterationTime(took);
+    writer.join();
+  }
+  SetFramesPerSecond(state);
+  const auto n = static_cast<double>(drained);
+  state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
+  state.counters["pooled"] = static_cast<double>(pooled) / std::max(n, 1.0);
+  state.counters["target"] = kTargetFramesPerSecond;
+  const double rate = static_cast<double>(drained) / seconds;
+  state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");
+  if (drained != state.iterations() * kFramesPerIteration) {
+    state.SkipWithError("not every frame was queued and drained");
+  }
 }
 
 }  // namespace
 
-BENCHMARK(BM_SessionDecodeFromLoopback)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SessionDecodeFromLoopback)
+    ->Name("SessionDecodeFromLoopback")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SessionQueuedFromLoopback)
+    ->Name("SessionDecodeFromLoopback/queued")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
