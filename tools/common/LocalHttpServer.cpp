@@ -100,8 +100,8 @@ const std::string& LocalHttpRequest::Header(const std::string& name) const {
 bool LocalHttpConnection::Send(std::string_view bytes) {
   std::size_t largest = mServer.mLargestSend.load();
   while (bytes.size() > largest &&
-         !mServer.mLargestSend.compare_exchange_weak(largest, bytes.size()))
-    ;
+         !mServer.mLargestSend.compare_exchange_weak(largest, bytes.size())) {
+  }
   mStarted = true;
   const auto idle = std::chrono::milliseconds(mServer.mLimits.sendIdleMs);
   auto deadline = Clock::now() + idle;
@@ -144,19 +144,17 @@ LocalHttpServer::~LocalHttpServer() {
 }
 
 bool LocalHttpServer::Start() {
-  if (!MakePipe(mWake) || !MakePipe(mEnded)) {
-    mError = std::strerror(errno);
+  auto fail = [this](std::string why) {
+    mError = std::move(why);
+    if (mListenFd >= 0) ::close(mListenFd);
+    mListenFd = -1;
     ClosePair(mWake);
     ClosePair(mEnded);
     return false;
-  }
+  };
+  if (!MakePipe(mWake) || !MakePipe(mEnded)) return fail(std::strerror(errno));
   mListenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (mListenFd < 0) {
-    mError = std::strerror(errno);
-    ClosePair(mWake);
-    ClosePair(mEnded);
-    return false;
-  }
+  if (mListenFd < 0) return fail(std::strerror(errno));
   int one = 1;
   ::setsockopt(mListenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
@@ -165,15 +163,9 @@ bool LocalHttpServer::Start() {
   addr.sin_port = htons(mPort);
   // A deep backlog: connections beyond the cap wait there for a free slot.
   if (::bind(mListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(mListenFd, SOMAXCONN) != 0) {
-    mError = std::string("cannot listen on 127.0.0.1:") + std::to_string(mPort) + ": " +
-             std::strerror(errno);
-    ::close(mListenFd);
-    mListenFd = -1;
-    ClosePair(mWake);
-    ClosePair(mEnded);
-    return false;
-  }
+      ::listen(mListenFd, SOMAXCONN) != 0)
+    return fail(std::string("cannot listen on 127.0.0.1:") + std::to_string(mPort) + ": " +
+                std::strerror(errno));
   socklen_t len = sizeof addr;
   ::getsockname(mListenFd, reinterpret_cast<sockaddr*>(&addr), &len);
   mPort = ntohs(addr.sin_port);
