@@ -1,7 +1,8 @@
 // The local account service as a real process on 127.0.0.1: its replies are what the account
 // service client reads (a mailbox code becomes a session and a token, the token passes the
 // token check of a later start, wrong proofs are refused) and its server list is one the
-// server list reads.
+// server list reads. Idle and slow clients hold up no other request, and a request that does
+// not arrive within its deadline is cut off.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <map>
 #include <string>
 
+#include "RawHttpClient.h"
+#include "common/AccountService.h"
 #include "engine/Http.h"
 #include "engine/HttpCurl.h"
 #include "engine/Json.h"
@@ -39,7 +42,8 @@ class AccountServiceTest : public ::testing::Test {
     std::string first = line;
     auto colon = first.rfind(':');
     ASSERT_NE(first.find("listening on http://127.0.0.1:"), std::string::npos) << first;
-    base = "http://127.0.0.1:" + std::to_string(std::stoi(first.substr(colon + 1)));
+    port = static_cast<std::uint16_t>(std::stoi(first.substr(colon + 1)));
+    base = "http://127.0.0.1:" + std::to_string(port);
   }
   void TearDown() override {
     if (pid > 0) {
@@ -65,6 +69,7 @@ class AccountServiceTest : public ::testing::Test {
 
   pid_t pid = -1;
   FILE* stream = nullptr;
+  std::uint16_t port = 0;
   std::string base;
   engine::CurlHttpClient client;
 };
@@ -130,6 +135,78 @@ TEST_F(AccountServiceTest, TheServerListAndTheNoticeAreServed) {
   engine::HttpResponse notice = client.SendBlocking(r);
   ASSERT_TRUE(notice.Ok());
   EXPECT_FALSE(notice.Text().empty());
+}
+
+TEST_F(AccountServiceTest, IdleAndSlowClientsHoldUpNoOtherRequest) {
+  // One connection that says nothing, one that sends its request a byte now and then.
+  auto slow = rawhttp::OpenClients(port, 1, "");
+  auto more = rawhttp::OpenClients(port, 1, "POST /auth/getMail HTTP/1.1\r\nX-Slow: ");
+  slow.push_back(std::move(more.front()));
+  const std::string body = "mailbox=a%40b.c";
+  const std::string answer = rawhttp::AnswerWhileTrickling(
+      port,
+      "POST /auth/getMail HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " +
+          std::to_string(body.size()) + "\r\n\r\n" + body,
+      slow);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
+  EXPECT_TRUE(answer.ends_with("{\"code\":\"0\"}")) << answer;
+}
+
+// The service in this process, with a short request deadline.
+class AccountServiceHostileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tools::AccountServiceOptions options;
+    options.port = 0;
+    options.limits.requestDeadlineMs = 200;
+    service = std::make_unique<tools::AccountService>(options);
+    ASSERT_TRUE(service->Start()) << service->Error();
+  }
+  std::unique_ptr<tools::AccountService> service;
+};
+
+TEST_F(AccountServiceHostileTest, ARequestThatDoesNotArriveInTimeIsCutOff) {
+  const struct {
+    const char* name;
+    const char* sent;
+    bool trickle;        // then a byte now and then, never the end
+    const char* answer;  // how the answer starts, when one is certain to be read
+  } cases[] = {
+      {"silent after half a head", "POST /auth/getMail HTTP/1.1\r\n", false,
+       "HTTP/1.1 408 Request Timeout\r\n"},
+      {"a head sent a byte at a time", "POST /auth/getMail HTTP/1.1\r\nX-Slow: ", true, ""},
+      {"a body sent a byte at a time",
+       "POST /auth/getMail HTTP/1.1\r\nContent-Length: 1000\r\n\r\nmailbox=", true, ""},
+      {"a body larger than the cap",
+       "POST /auth/getMail HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", false,
+       "HTTP/1.1 413 Payload Too Large\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rawhttp::Client client(service->Port());
+    ASSERT_TRUE(client.Send(c.sent));
+    if (c.trickle) {
+      EXPECT_TRUE(client.TrickleUntilEnded());
+    } else {
+      EXPECT_EQ(client.Answer().rfind(c.answer, 0), 0u) << client.Received();
+    }
+  }
+  // The service still answers.
+  rawhttp::Client client(service->Port());
+  ASSERT_TRUE(
+      client.Send("POST /auth/apple HTTP/1.1\r\nContent-Length: 22\r\n\r\n"
+                  "apple_identity_token=x"));
+  EXPECT_NE(client.Answer().find("\"code\":\"0\""), std::string::npos) << client.Received();
+}
+
+TEST_F(AccountServiceHostileTest, AUserIdThatIsNotTextIsAnsweredAsJson) {
+  auto answer = service->Handle("POST", "/auth/checkToken",
+                                "user_id=%FF&token=oskaro-test-token&isTest=true");
+  EXPECT_EQ(answer.status, 200);
+  auto json = engine::Json::Parse(answer.body);
+  ASSERT_TRUE(json);
+  EXPECT_EQ((*json)["code"], "0");
 }
 
 }  // namespace

@@ -6,20 +6,13 @@
 //
 // Prints "update_service listening on 127.0.0.1:<port>" once it accepts connections; with
 // --port 0 the system picks the port.
-#include <csignal>
+#include <signal.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "common/UpdateService.h"
-
-namespace {
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) {
-  gStop = 1;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string root;
@@ -42,15 +35,20 @@ int main(int argc, char** argv) {
     std::cerr << "usage: update_service --root DIR [--port N] [--announce a.b.c]\n";
     return 2;
   }
+  // The stop signals are taken by the wait below, not by whichever thread they hit.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   tools::UpdateService service(root, static_cast<std::uint16_t>(port), announce);
   if (!service.Start()) {
     std::cerr << "update_service: " << service.Error() << "\n";
     return 1;
   }
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   std::cout << "update_service listening on 127.0.0.1:" << service.Port() << std::endl;
-  while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  int signal = 0;
+  sigwait(&stop, &signal);
   service.Stop();
   return 0;
 }
