@@ -53,6 +53,9 @@ class ClientProcess {
   // Closes the client's input: it reads the end of it.
   void CloseInput();
   void Signal(int sig);
+  // Takes in what output is there without waiting (a server whose log is not awaited still
+  // never blocks on a full pipe).
+  void Drain() { Pump(Deadline(0)); }
 
   // Waits for an output line that contains `text`, after the line the previous wait found
   // (lines are awaited in order); the line, or nothing at the deadline.

@@ -1,0 +1,339 @@
+#include "Scenario.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+
+namespace scenario {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path TempFolder(const std::string& prefix) {
+  std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (::mkdtemp(buf.data()) == nullptr) return {};
+  return buf.data();
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+int ListeningPort(ClientProcess& server) {
+  auto line = server.WaitForLine("listening on");
+  if (!line) return 0;
+  std::smatch m;
+  if (!std::regex_search(*line, m, std::regex(R"(127\.0\.0\.1:(\d+))"))) return 0;
+  return std::stoi(m[1]);
+}
+
+namespace {
+
+// A JSON string of plain text (the seeded names and ids).
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The values the sample world gives a new role (world.json's "newRole" object as written), so
+// a seeded role starts as a created one does; "{}" when there are none.
+std::string NewRoleValues() {
+  const std::string world = ReadFile(fs::path(SAMPLE_WORLD_DIR) / "world.json");
+  std::size_t open = world.find('{', std::min(world.find("\"newRole\""), world.size()));
+  for (std::size_t i = open, depth = 0; i < world.size(); ++i) {
+    if (world[i] == '{') ++depth;
+    if (world[i] == '}' && --depth == 0) return world.substr(open, i - open + 1);
+  }
+  return "{}";
+}
+
+// The game server's accounts file with the one account and its role.
+std::string AccountsFile(const Scenario::Role& r) {
+  return "{\n  \"nextRoleId\": " + std::to_string(r.roleId + 1) +
+         ",\n  \"accounts\": [{\"userId\": " + Quoted(r.userId) +
+         ", \"role\": {\"roleId\": " + std::to_string(r.roleId) + ", \"name\": " + Quoted(r.name) +
+         ", \"pinyin\": " + Quoted(r.pinyin) + ", \"roleCfgId\": " + std::to_string(r.roleCfgId) +
+         ", \"roleType\": 0, \"mapCfgId\": " + std::to_string(r.mapCfgId) +
+         ", \"x\": " + std::to_string(r.x) + ", \"z\": " + std::to_string(r.z) +
+         ", \"info\": " + NewRoleValues() + "}}]\n}\n";
+}
+
+// A form POST to a local service; the reply's body, or nothing when no whole reply came
+// before the deadline.
+std::optional<std::string> PostForm(int port, const std::string& path, const std::string& form) {
+  const auto end = Clock::now() + ClientProcess::kDeadline;
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  std::string reply;
+  bool whole = false;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    const std::string request = "POST " + path +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\n"
+                                "Content-Length: " +
+                                std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" +
+                                form;
+    bool sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                static_cast<ssize_t>(request.size());
+    // The service answers and closes: the reply is whole at the end of the stream.
+    while (sent && !whole) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      pollfd p{fd, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count()) + 1) <= 0) break;
+      char buf[4096];
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n < 0) break;
+      if (n == 0) whole = true;
+      reply.append(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    }
+  }
+  ::close(fd);
+  const std::size_t body = reply.find("\r\n\r\n");
+  if (!whole || body == std::string::npos) return std::nullopt;
+  return reply.substr(body + 4);
+}
+
+std::string FirstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+// --- The scene ---------------------------------------------------------------------------------
+
+void Scenario::SetUp() {
+  mSetup = Scene();
+  if (mSetup.content == Content::Sample) {
+    mPackage = CLIENT_SAMPLE_PACKAGE;
+    if (!fs::exists(mPackage / "res/platform/ui") || !fs::exists(fs::path(SAMPLE_UPDATE_DIR))) {
+      GTEST_SKIP() << "the sample package is not built (scripts/sample.sh)";
+    }
+  }
+  mRoot = TempFolder("scenario_");
+  ASSERT_FALSE(mRoot.empty());
+  if (mSetup.content == Content::Empty) {
+    mPackage = mRoot / "package";
+    fs::create_directories(mPackage);
+  }
+  if (mSetup.services) {
+    ASSERT_TRUE(StartServices());
+  }
+  if (mSetup.start == Start::Road) {
+    Launch();
+    ASSERT_TRUE(mClient->Started());
+  } else if (mSetup.start == Start::World) {
+    ASSERT_TRUE(EnterWorld());
+  }
+}
+
+void Scenario::TearDown() {
+  mClient.reset();  // killed when still running
+  for (auto* s : {&mGame, &mAccounts, &mUpdates}) {
+    if (*s && (*s)->Started()) {
+      (*s)->Signal(SIGTERM);
+      (*s)->WaitForExit();
+    }
+    s->reset();
+  }
+  std::error_code ec;
+  if (!mRoot.empty()) fs::remove_all(mRoot, ec);
+}
+
+std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
+                                                 std::vector<std::string> args) {
+  ClientProcess::Options o;
+  o.program = program;
+  o.args = std::move(args);
+  return std::make_unique<ClientProcess>(o);
+}
+
+::testing::AssertionResult Scenario::StartServices() {
+  if (mSetup.content != Content::Sample)
+    return ::testing::AssertionFailure() << "the local services need the sample package";
+  if (mSetup.start == Start::World)
+    WriteFile(GameData() / "accounts.json", AccountsFile(mSetup.role));
+  mGame = Service(GAME_SERVER_EXE, {"--port", "0", "--data", GameData().string(), "--world",
+                                    SAMPLE_WORLD_DIR, "--keep-alive", "5"});
+  mGamePort = ListeningPort(*mGame);
+  mAccounts = Service(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES});
+  mAccountPort = ListeningPort(*mAccounts);
+  if (mGamePort <= 0 || mAccountPort <= 0)
+    return ::testing::AssertionFailure() << "a service did not start\n" << Transcripts();
+
+  // The served folder is the sample's, with the server list and the notice of the scene.
+  const fs::path served = mRoot / "update";
+  fs::copy(SAMPLE_UPDATE_DIR, served, fs::copy_options::recursive);
+  std::string list = mSetup.serverList;
+  if (list.empty())
+    list = std::regex_replace(ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
+                              std::regex(R"re(port="\d+")re"),
+                              "port=\"" + std::to_string(mGamePort) + "\"");
+  WriteFile(served / "serverlist.xml", list);
+  if (mSetup.notice.empty())
+    mSetup.notice = ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "notice.txt");
+  WriteFile(served / "notice.txt", mSetup.notice);
+  std::vector<std::string> args{"--root", served.string(), "--port", "0"};
+  args.insert(args.end(), mSetup.updateArgs.begin(), mSetup.updateArgs.end());
+  mUpdates = Service(UPDATE_SERVICE_EXE, args);
+  mUpdatePort = ListeningPort(*mUpdates);
+  if (mUpdatePort <= 0)
+    return ::testing::AssertionFailure() << "the update service did not start\n" << Transcripts();
+
+  // The data folder's copy of the configuration wins over the package's: the addresses of
+  // these services.
+  std::string conf = ReadFile(mPackage / "res" / "config.txt");
+  conf = ReplaceAll(conf, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(mUpdatePort));
+  conf = ReplaceAll(conf, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(mAccountPort));
+  WriteFile(Data() / "res" / "config.txt", conf);
+  if (mSetup.start == Start::World) return SeedReturningPlayer();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Scenario::SeedReturningPlayer() {
+  // The account service keeps its tokens in memory: this run's service issues the one the
+  // client stored at its last login.
+  auto reply = PostForm(mAccountPort, "/auth/getToken", "user_id=" + mSetup.role.userId);
+  std::smatch m;
+  if (!reply || !std::regex_search(*reply, m, std::regex(R"re("token"\s*:\s*"([^"]+)")re")))
+    return ::testing::AssertionFailure()
+           << "the account service issued no token: " << reply.value_or("(no reply)") << "\n"
+           << Transcripts();
+  // The stored login of a returning player: the user name and the intro seen among the
+  // preferences, the token in the protected store (which wants its file private).
+  WriteFile(Data() / "prefs.json",
+            "{\"KEY_INTRO_NUM\": 1, \"KEY_USERNAME\": " + Quoted(mSetup.role.userId) + "}\n");
+  const fs::path secrets = Data() / "secrets.json";
+  WriteFile(secrets, "{\"KEY_TOKEN\": " + Quoted(m[1]) + "}\n");
+  fs::permissions(secrets, fs::perms::owner_read | fs::perms::owner_write);
+  return ::testing::AssertionSuccess();
+}
+
+// --- The client --------------------------------------------------------------------------------
+
+ClientProcess& Scenario::Launch() {
+  return Launch(mSetup.clientArgs);
+}
+
+ClientProcess& Scenario::Launch(std::vector<std::string> args, bool terminal) {
+  mClient.reset();
+  ClientProcess::Options o;
+  o.args = {"--package", mPackage.string(), "--data", Data().string()};
+  o.args.insert(o.args.end(), args.begin(), args.end());
+  // Nothing goes to the home folder.
+  o.env = {{"XDG_DATA_HOME", (mRoot / "xdg-data").string()},
+           {"XDG_STATE_HOME", (mRoot / "xdg-state").string()}};
+  o.terminal = terminal;
+  mClient = std::make_unique<ClientProcess>(o);
+  return *mClient;
+}
+
+::testing::AssertionResult Scenario::EnterWorld() {
+  if (mSetup.start != Start::World || !mGame)
+    return ::testing::AssertionFailure() << "the scene has no returning player (Start::World)";
+  Launch();
+  // The intro is known; skipped all the same. The stored token proves the account at once, so
+  // the login panel speaks the notice, then offers the servers; a double tap logs in.
+  if (auto heard = Hear("欢迎来到声音的江湖"); !heard) return heard;
+  Keys(key::Skip);
+  if (auto heard = Hear(FirstLine(mSetup.notice)); !heard) return heard;
+  Keys(key::Enter);
+  if (auto heard = Hear("全部服务器"); !heard) return heard;
+  Keys(key::Enter);
+  return GameLog("map " + std::to_string(mSetup.role.mapCfgId) + " loaded");
+}
+
+void Scenario::Keys(std::string_view keys) {
+  if (!mClient) {
+    ADD_FAILURE() << "keys for a client not launched";
+    return;
+  }
+  for (auto* s : {&mGame, &mAccounts, &mUpdates})
+    if (*s) (*s)->Drain();
+  mClient->Send(keys);
+}
+
+::testing::AssertionResult Scenario::Hear(std::initializer_list<std::string_view> texts,
+                                          Deadline deadline) {
+  if (!mClient) return ::testing::AssertionFailure() << "no client launched";
+  const auto end = Clock::now() + deadline;
+  std::string before;
+  for (std::string_view text : texts) {
+    for (auto* s : {&mGame, &mAccounts, &mUpdates})
+      if (*s) (*s)->Drain();
+    const auto left = std::chrono::duration_cast<Deadline>(end - Clock::now());
+    auto line = mClient->WaitForLine(text, std::max(left, Deadline(0)));
+    if (!line)
+      return ::testing::AssertionFailure()
+             << "no line with \"" << text << "\" within " << deadline.count() << " ms"
+             << (before.empty() ? "" : " (after " + before + ")") << "\n"
+             << Transcripts();
+    mHeard = std::move(*line);
+    before += (before.empty() ? "\"" : ", \"") + std::string(text) + "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {
+  if (!mGame) return ::testing::AssertionFailure() << "the scene has no game server";
+  if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the game server logged no \"" << text << "\"\n"
+                                       << Transcripts();
+}
+
+::testing::AssertionResult Scenario::Exits(int code, Deadline deadline) {
+  if (!mClient) return ::testing::AssertionFailure() << "no client launched";
+  auto exit = mClient->WaitForExit(deadline);
+  if (!exit) return ::testing::AssertionFailure() << "the client did not end\n" << Transcripts();
+  if (!exit->exited)
+    return ::testing::AssertionFailure() << "the client ended by signal " << exit->signal << "\n"
+                                         << Transcripts();
+  if (exit->code != code)
+    return ::testing::AssertionFailure()
+           << "the client ended with exit code " << exit->code << ", not " << code << "\n"
+           << Transcripts();
+  return ::testing::AssertionSuccess();
+}
+
+std::string Scenario::Transcripts() const {
+  std::string t = mClient ? "=== the client ===\n" + mClient->Transcript() : std::string();
+  const std::pair<const char*, const std::unique_ptr<ClientProcess>*> services[] = {
+      {"game_server", &mGame}, {"account_service", &mAccounts}, {"update_service", &mUpdates}};
+  for (const auto& [name, s] : services)
+    if (*s) t += "=== " + std::string(name) + " ===\n" + (*s)->Transcript();
+  return t;
+}
+
+}  // namespace scenario

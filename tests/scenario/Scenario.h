@@ -1,0 +1,164 @@
+#pragma once
+// Scenario: the fixture of the scenario tests. The built client and the local services of
+// tools/ (game_server, account_service, update_service) run as real processes on 127.0.0.1,
+// every port picked by the system and read from the service's first line. Keys go in, the
+// printed spoken lines are heard in order, and the game server's log says what it decided.
+//
+// A test fixture derives from it and says in Scene() what it needs; SetUp builds that scene in
+// a fresh temporary folder (removed afterwards) and starts the client:
+//   Start::Road   at the start of the road, as a new player: no stored login, no account;
+//   Start::World  as a returning player whose role stands on the first map: the game server's
+//                 accounts file holds the account and its role, and the client's data folder
+//                 the stored login (the user name and the intro seen in the preferences, a
+//                 login token the account service issued in the protected store). The fixture
+//                 drives the short returning road (the intro skipped, the notice ended, the
+//                 server chosen: the client has no road that needs no keys at all) and
+//                 returns once the game server logs the role's map loaded;
+//   Start::Later  nothing started: the test calls Launch (or EnterWorld) itself.
+// A scene without services runs the client alone (the host's keys, the start-up chain).
+//
+//   class ChatScenarioTest : public scenario::Scenario {
+//     Setup Scene() const override { return {.start = Start::World}; }
+//   };
+//   TEST_F(ChatScenarioTest, ...) {
+//     ASSERT_TRUE(Hear("青石镇"));
+//     Keys(scenario::key::Enter);
+//     ASSERT_TRUE(Hear({"...", "..."}));
+//     ASSERT_TRUE(GameLog("..."));
+//   }
+//
+// Every wait has a deadline and ends as soon as what it waits for is there; nothing sleeps.
+// Hear and GameLog each keep their own place: a line is looked for after the one the previous
+// wait of the same kind found.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ClientProcess.h"
+
+namespace scenario {
+
+// The keys of the client's built-in key map, as the terminal sends them.
+namespace key {
+inline constexpr const char* Enter = "\r";      // double tap
+inline constexpr const char* Left = "\x1b[D";   // swipe left, previous entry
+inline constexpr const char* Right = "\x1b[C";  // swipe right, next entry
+inline constexpr const char* Up = "\x1b[A";     // previous entry
+inline constexpr const char* Down = "\x1b[B";   // next entry
+inline constexpr const char* Back = "\x7f";     // swipe up, back one level
+inline constexpr const char* Escape = "\x1b";   // the back key
+inline constexpr const char* Skip = "\t";       // skips the start-up introduction
+inline constexpr const char* F1 = "\x1bOP";     // speaks the key map
+}  // namespace key
+
+// Small helpers for the scene's files.
+// A new empty folder named prefix + six random characters; empty when none could be made.
+std::filesystem::path TempFolder(const std::string& prefix);
+std::string ReadFile(const std::filesystem::path& p);
+// Writes the whole file, making its folder first.
+void WriteFile(const std::filesystem::path& p, const std::string& text);
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+// The port of a local server's first line ("... listening on [http://]127.0.0.1:PORT"); 0 when
+// no such line came before the deadline.
+int ListeningPort(ClientProcess& server);
+
+class Scenario : public ::testing::Test {
+ public:
+  using Deadline = ClientProcess::Deadline;
+  static constexpr Deadline kDeadline = ClientProcess::kDeadline;
+
+  enum class Start { Road, World, Later };
+  enum class Content { Sample, Empty };
+
+  // The account and role of a returning player (Start::World), written into the game server's
+  // accounts file. The defaults: a role of the first look standing at the first map's birth
+  // point of the sample world (data/sample), with the values world.json gives a new role.
+  struct Role {
+    std::string userId = "20001";
+    std::int64_t roleId = 10001;
+    std::string name = "石青";
+    std::string pinyin = "shi2 qing1";
+    int roleCfgId = 1;
+    int mapCfgId = 1;
+    float x = 2.5f, z = -4.0f;
+  };
+
+  struct Setup {
+    Start start = Start::Road;
+    bool services = true;  // the three local services; without them the client runs alone
+    Content content = Content::Sample;  // the sample package (skipped when not built), or none
+    std::vector<std::string> clientArgs{"--headless"};  // after --package and --data
+    // What the update service serves beside the sample's update folder; empty: the account
+    // service's sample server list (every server on the game server's port) and notice.
+    std::string serverList{};
+    std::string notice{};
+    std::vector<std::string> updateArgs{};  // more options, e.g. {"--announce", "1.0.1"}
+    Role role{};
+  };
+
+ protected:
+  virtual Setup Scene() const { return {}; }
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the client on the scene's package and data folder with `args` after them (the
+  // setup's clientArgs when none are given); a client still running is killed first.
+  ClientProcess& Launch();
+  ClientProcess& Launch(std::vector<std::string> args, bool terminal = false);
+  // Launches the returning player (Start::World's stored login) and drives the road into the
+  // world: the intro skipped, the notice ended, the server chosen, the role's map loaded.
+  ::testing::AssertionResult EnterWorld();
+
+  ClientProcess& Client() { return *mClient; }
+  ClientProcess& GameServer() { return *mGame; }
+  void Keys(std::string_view keys);
+  // Waits for output lines that contain each text, in this order, within the deadline; a
+  // failure names the text not heard and shows every line so far.
+  ::testing::AssertionResult Hear(std::initializer_list<std::string_view> texts,
+                                  Deadline deadline = kDeadline);
+  ::testing::AssertionResult Hear(std::string_view text, Deadline deadline = kDeadline) {
+    return Hear({text}, deadline);
+  }
+  // The whole line the last Hear found (its last text's).
+  const std::string& Heard() const { return mHeard; }
+  // Waits for a line of the game server's log that contains the text.
+  ::testing::AssertionResult GameLog(std::string_view text, Deadline deadline = kDeadline);
+  // Waits for the client to end with the exit code.
+  ::testing::AssertionResult Exits(int code = 0, Deadline deadline = kDeadline);
+  // Ends the client's input (a headless run ends there) and waits for exit code 0.
+  ::testing::AssertionResult Quit() {
+    mClient->CloseInput();
+    return Exits(0);
+  }
+  // The client's and the services' output so far, for failure messages.
+  std::string Transcripts() const;
+
+  const std::filesystem::path& Root() const { return mRoot; }
+  std::filesystem::path Package() const { return mPackage; }
+  std::filesystem::path Data() const { return mRoot / "data"; }      // the client's
+  std::filesystem::path GameData() const { return mRoot / "game"; }  // the game server's
+  int UpdatePort() const { return mUpdatePort; }
+  int AccountPort() const { return mAccountPort; }
+  int GamePort() const { return mGamePort; }
+
+ private:
+  ::testing::AssertionResult StartServices();
+  ::testing::AssertionResult SeedReturningPlayer();
+  std::unique_ptr<ClientProcess> Service(const char* program, std::vector<std::string> args);
+
+  Setup mSetup;
+  std::string mHeard;
+  std::filesystem::path mRoot, mPackage;
+  std::unique_ptr<ClientProcess> mClient, mGame, mAccounts, mUpdates;
+  int mUpdatePort = 0, mAccountPort = 0, mGamePort = 0;
+};
+
+}  // namespace scenario
