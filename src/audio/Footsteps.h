@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Resets.h"
 
 class PlayList;
 
@@ -32,6 +33,12 @@ class Footsteps : public engine::Component {
   static inline Services services;
   static inline engine::Event<std::int64_t, int> MoveStarted{"Footsteps.MoveStarted"};
   static inline engine::Event<std::int64_t, int> MoveStopped{"Footsteps.MoveStopped"};
+  // No services and no listeners (tests).
+  static void Reset() {
+    services = Services{};
+    MoveStarted.Clear();
+    MoveStopped.Clear();
+  }
 
   int mCurIndex = -1;
   int mCurMountPlayListCfgId = -1;
@@ -52,3 +59,7 @@ class Footsteps : public engine::Component {
  private:
   engine::Event<std::int64_t, int>::Token mStartToken = 0, mStopToken = 0;
 };
+// The class-wide fields live in this header: the entry is here too, so it exists wherever they
+// are used.
+inline const engine::Resets::Entry kFootstepsResetEntry{"Footsteps", engine::Resets::kAudio,
+                                                        &Footsteps::Reset};

@@ -104,11 +104,13 @@ engine::Routine Main::StartUp() {
   mInputState = false;
   mReview = false;
   Instance() = this;
-  // The back-key panel clears the flag however it goes, so the key always opens it again.
-  static const auto backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
+  // The back-key panel clears the flag however it goes, so the key always opens it again. Joined
+  // on every start: the tests' resets empty the list between two starts.
+  static engine::Event<>::Token backKeyToken = 0;
+  BackKeyPanel::OnInputStateCleared.Remove(backKeyToken);
+  backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
     if (Instance()) Instance()->mInputState = false;
   });
-  (void)backKeyToken;
   engine::Device::SetTargetFrameRate(30);
 #ifndef NDEBUG
   engine::Device::SetRunInBackground(true);

@@ -12,6 +12,7 @@
 #include "features/role/RoleModule.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
+#include "login/HintController.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
@@ -22,6 +23,7 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ShellViews.h"
 #include "shell/StartupPanels.h"
+#include "shell/ViewQueue.h"
 #include "ui/MenuCues.h"
 #include "ui/UiServices.h"
 #include "ui/ViewManager.h"
@@ -52,6 +54,7 @@ struct RootState {
   bool managersInited = false;
   std::vector<ManagerEntry> testManagers;
   engine::Event<>::Token logoutToken = 0;
+  engine::Event<>::Token teardownToken = 0;
   engine::Event<>::Token notAvailableToken = 0;
   engine::Event<int>::Token cueToken = 0;
 };
@@ -125,6 +128,16 @@ void RegisterModules() {
   }
   // Each of the three logouts ends the role: every subsystem forgets its per-role state.
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
+  // The world teardown (the reconnect, the switch-account logout) empties the pop-up queue:
+  // nothing queued in the old world or for the old account is announced after it.
+  st.teardownToken = OnlineEvent::OnWorldTeardown.Add([] {
+    if (ViewQueue* queue = ViewQueue::Instance()) queue->Clear();
+  });
+  // The hint reminder waits while a pop-up is queued or showing.
+  HintController::GetHooks().queueEmpty = [] {
+    const ViewQueue* queue = ViewQueue::Instance();
+    return queue == nullptr || (queue->IsEmpty() && !queue->IsShowing());
+  };
   // The gesture menus' cues play once as 2D sounds.
   st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a player's action that reaches a subsystem not built yet.
@@ -195,6 +208,8 @@ void ResetModules() {
   LoginEvent::Reset();
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
+  OnlineEvent::OnWorldTeardown.Remove(st.teardownToken);
+  HintController::GetHooks().queueEmpty = nullptr;
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);
   engine::PlayerAction::Reset();
   ui::MenuCues::OnCue.Remove(st.cueToken);

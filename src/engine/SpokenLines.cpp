@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Resets.h"
+
 namespace engine {
 
 namespace {
@@ -9,15 +11,12 @@ SpokenLines::Sink& TheSink() {
   static SpokenLines::Sink sink;
   return sink;
 }
+std::uint64_t gCount = 0;
 }  // namespace
 
 void SpokenLines::SetSink(Sink sink) {
   TheSink() = std::move(sink);
 }
-
-namespace {
-std::uint64_t gCount = 0;
-}  // namespace
 
 void SpokenLines::Print(const std::string& line) {
   ++gCount;
@@ -27,5 +26,11 @@ void SpokenLines::Print(const std::string& line) {
 std::uint64_t SpokenLines::Count() {
   return gCount;
 }
+
+void SpokenLines::Reset() {
+  TheSink() = nullptr;
+  gCount = 0;
+}
+const Resets::Entry kResetEntry("SpokenLines", Resets::kEngine, &SpokenLines::Reset);
 
 }  // namespace engine

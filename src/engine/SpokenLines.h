@@ -19,6 +19,8 @@ class SpokenLines {
   static void Print(const std::string& line);
   // How many lines were printed so far (a caller tells whether a request was echoed).
   static std::uint64_t Count();
+  // No sink and no lines counted (tests).
+  static void Reset();
 };
 
 }  // namespace engine

@@ -11,8 +11,9 @@
 // than Notice is pending. A Notice alone never rings. The spouse's new interactions count
 // towards the hint category (HasHintRaw) but never ring either.
 //
-// What lies in subsystems not built yet is reached through the hooks (unset: every function
-// open, no plot, no battle, the queue empty, the role controllable, no spouse news).
+// What lies in other subsystems is reached through the hooks (unset: every function open, no
+// plot, no battle, the queue empty, the role controllable, no spouse news); the composition
+// root installs the pop-up queue's answer.
 //
 // Main thread only. Made by the project services on their persistent object.
 #pragma once

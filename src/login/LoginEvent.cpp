@@ -1,5 +1,4 @@
 #include "login/LoginEvent.h"
-#include "engine/Resets.h"
 
 void LoginEvent::Reset() {
   OnUpdateReady.Clear();
@@ -29,4 +28,3 @@ void LoginEvent::Reset() {
   OnPermitLoginSuccess.Clear();
   OnPermitBack.Clear();
 }
-const engine::Resets::Entry kResetEntry("LoginEvent", engine::Resets::kLogin, &LoginEvent::Reset);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 class LoginEvent {
  public:
@@ -60,3 +61,6 @@ class LoginEvent {
   // Empties every list (tests).
   static void Reset();
 };
+// The lists live in this header: the entry is here too, so it exists wherever they are used.
+inline const engine::Resets::Entry kLoginEventResetEntry{"LoginEvent", engine::Resets::kLogin,
+                                                         &LoginEvent::Reset};

@@ -1,5 +1,4 @@
 #include "login/OnlineEvent.h"
-#include "engine/Resets.h"
 
 void OnlineEvent::Reset() {
   OnLoginFinished.Clear();
@@ -11,4 +10,3 @@ void OnlineEvent::Reset() {
   OnWorldTeardown.Clear();
   OnRoleControl.Clear();
 }
-const engine::Resets::Entry kResetEntry("OnlineEvent", engine::Resets::kLogin, &OnlineEvent::Reset);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 class OnlineEvent {
  public:
@@ -32,3 +33,7 @@ class OnlineEvent {
   // Empties every list (tests).
   static void Reset();
 };
+// The lists live in this header: the entry is here too, so it exists wherever they are used
+// (also in a program that has no connection manager).
+inline const engine::Resets::Entry kOnlineEventResetEntry{"OnlineEvent", engine::Resets::kLogin,
+                                                          &OnlineEvent::Reset};

@@ -15,12 +15,14 @@
 //
 // Main thread only.
 
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "audio/Audio.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "ui/View.h"
 
@@ -37,6 +39,11 @@ class BackKeyPanel : public ui::View {
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
   // What a double tap does after clearing the flag (the engine's quit unless a test replaces it).
   static inline std::function<void()> QuitApplication;
+  // No listener and the engine's quit (tests).
+  static void Reset() {
+    OnInputStateCleared.Clear();
+    QuitApplication = nullptr;
+  }
 
   void onDoubleClick();
   // The release of a touch at (x, y) (the pressed flag false).
@@ -67,3 +74,7 @@ class BackKeyPanel : public ui::View {
   bool mTouchSeen = false;
   bool mPressed = false;
 };
+// The class-wide fields live in this header: the entry is here too, so it exists wherever they
+// are used.
+inline const engine::Resets::Entry kBackKeyPanelResetEntry{"BackKeyPanel", engine::Resets::kShell,
+                                                           &BackKeyPanel::Reset};

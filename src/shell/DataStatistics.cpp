@@ -1,9 +1,5 @@
 #include "shell/DataStatistics.h"
 
-#include "engine/Preferences.h"
-
-#include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "app/HttpUtil.h"
@@ -12,9 +8,9 @@
 #include "engine/Clock.h"
 #include "engine/Http.h"
 #include "engine/NotAvailable.h"
-#include "ui/ViewManager.h"
+#include "engine/Preferences.h"
 #include "engine/Resets.h"
-
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -35,9 +31,8 @@ DataStatistics::Sources& TheSources() {
 }
 
 // The entry and main panels, never reported.
-const char* const kExcluded[] = {"SplashPanel", "IntroPanel",   "OpeningPanel",
-                                 "MistPanel",   "LoginPanel",   "WaitingPanel",
-                                 "LoginNoticePanel", "MainPanel"};
+const char* const kExcluded[] = {"SplashPanel", "IntroPanel",   "OpeningPanel",     "MistPanel",
+                                 "LoginPanel",  "WaitingPanel", "LoginNoticePanel", "MainPanel"};
 
 }  // namespace
 
@@ -69,29 +64,17 @@ void DataStatistics::Reset() {
   InstancePtr().reset();
   SourcesPtr().reset();
 }
-const engine::Resets::Entry kResetEntry("DataStatistics", engine::Resets::kShell, &DataStatistics::Reset);
+const engine::Resets::Entry kResetEntry("DataStatistics", engine::Resets::kShell,
+                                        &DataStatistics::Reset);
 
-DataStatistics::DataStatistics() : lastTime(engine::Clock::Time()) {
-  // Panels already up when the statistics start (the first tick normally comes before any).
-  ViewManager& vm = ViewManager::GetInstance();
-  for (ui::ViewType t : vm.Visible())
-    if (ui::View* v = vm.GetView(t); v != nullptr && v->IsShow()) OnShown(ui::NameOf(t));
-  showToken = ViewManager::OnViewShown.Add([this](ui::ViewType t) { OnShown(ui::NameOf(t)); });
-  hideToken = ViewManager::OnViewHidden.Add([this](ui::ViewType t) { OnHidden(ui::NameOf(t)); });
-}
+DataStatistics::DataStatistics() : lastTime(engine::Clock::Time()) {}
 
-DataStatistics::~DataStatistics() {
-  ViewManager::OnViewShown.Remove(showToken);
-  ViewManager::OnViewHidden.Remove(hideToken);
-}
-
-void DataStatistics::OnShown(const std::string& name) {
-  if (name.empty() || std::find(shown.begin(), shown.end(), name) != shown.end()) return;
-  shown.push_back(name);
-}
-
-void DataStatistics::OnHidden(const std::string& name) {
-  shown.erase(std::remove(shown.begin(), shown.end(), name), shown.end());
+std::string DataStatistics::OpenPanel() const {
+  const engine::ui::UICamera* camera = ViewManager::GetInstance().uiCamera();
+  if (camera == nullptr) return {};
+  for (const engine::SceneObject* child : camera->Owner().Children())
+    if (child->ActiveSelf() && excludePanelNames.count(child->Name()) == 0) return child->Name();
+  return {};
 }
 
 void DataStatistics::init() {
@@ -119,13 +102,11 @@ void DataStatistics::update() {
     const double now = engine::Clock::Time();
     if (now - lastTime < kInterval) return;
     const std::int64_t roleId = TheSources().RoleId();
-    if (roleId <= 0) return;
+    if (roleId <= 0 || ViewManager::GetInstance().uiCamera() == nullptr) return;
     lastTime = now;
-    auto it = std::find_if(shown.begin(), shown.end(), [this](const std::string& name) {
-      return excludePanelNames.count(name) == 0;
-    });
-    if (it == shown.end()) return;
-    Utils::StartConroutine(HttpUtil::SendGet(ReportAddress(*it, roleId, TheSources().Channel())));
+    const std::string panel = OpenPanel();
+    if (panel.empty()) return;
+    Utils::StartConroutine(HttpUtil::SendGet(ReportAddress(panel, roleId, TheSources().Channel())));
   } catch (...) {
     // Statistics never disturb the frame.
   }

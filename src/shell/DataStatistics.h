@@ -6,9 +6,9 @@
 //
 // ("pannelName" is the endpoint's own spelling), each value percent-encoded. It reports only
 // once init has found the channel's row in cfg::ChannelCfg with enableDot set, and only while
-// a role is logged in (role id above 0). The panel is the earliest shown of the panels still
-// shown that is not one of the excluded entry and main panels; it follows every panel's show
-// and hide through the view manager's class-wide events from its first use on.
+// a role is logged in (role id above 0). The panel is the first child of the UI camera, in
+// child order, that is active and not one of the excluded entry and main panels: the panels
+// keep their place under the camera from their creation on, however often they are shown.
 //
 // The request runs on its own (HttpUtil::SendGet under Utils::StartConroutine): a frame never
 // waits for it, several may be in flight behind a slow endpoint, and its answer and any
@@ -24,7 +24,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 class DataStatistics {
  public:
@@ -46,10 +45,9 @@ class DataStatistics {
   static void SetSources(std::shared_ptr<Sources> sources);
 
   static DataStatistics& Instance();
-  // Drops the instance (and its event subscriptions) and the installed sources (tests).
+  // Drops the instance and the installed sources (tests).
   static void Reset();
 
-  ~DataStatistics();
   DataStatistics(const DataStatistics&) = delete;
   DataStatistics& operator=(const DataStatistics&) = delete;
 
@@ -63,17 +61,13 @@ class DataStatistics {
   // The address a report of this panel would use now.
   std::string ReportAddress(const std::string& panel, std::int64_t roleId,
                             const std::string& channel) const;
+  // The panel a report would name now; empty when none qualifies (or there is no UI camera).
+  std::string OpenPanel() const;
 
  private:
   DataStatistics();
-  void OnShown(const std::string& name);
-  void OnHidden(const std::string& name);
 
   std::set<std::string> excludePanelNames;
   double lastTime = 0;
   bool enable = false;
-  // The shown panels, in the order they were shown.
-  std::vector<std::string> shown;
-  std::uint64_t showToken = 0;
-  std::uint64_t hideToken = 0;
 };

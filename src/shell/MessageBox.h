@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Utils.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "ui/View.h"
 
@@ -99,3 +100,9 @@ class AlertBox : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
 };
+// The class-wide fields live in this header: the entries are here too, so they exist wherever
+// the fields are used.
+inline const engine::Resets::Entry kMessageBoxResetEntry{"MessageBox", engine::Resets::kShell,
+                                                         &MessageBox::ResetAll};
+inline const engine::Resets::Entry kAlertBoxResetEntry{"AlertBox", engine::Resets::kShell,
+                                                       &AlertBox::ResetAll};

@@ -18,17 +18,21 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BackKeyPanel>();
   registry.AddView<ui::WaitingPanel>();
   registry.AddView<ui::TTSTipPanel>();
-  TTSController::TipSink = [](const std::string& text) { ui::TTSTipMgr::Instance().SetTipText(text); };
+  TTSController::TipSink = [](const std::string& text) {
+    ui::TTSTipMgr::Instance().SetTipText(text);
+  };
   AudioController::BackKeyPanelShown = [] {
     return ViewManager::GetInstance().IsShow<BackKeyPanel>();
   };
-  // The caption comes up with the login panels when the constants switch it on.
-  static const auto loginShown = ViewManager::OnViewShown.Add([](ui::ViewType type) {
+  // The caption comes up with the login panels when the constants switch it on. Joined on every
+  // registration, once: the tests' resets empty the list between two registrations.
+  static engine::Event<ui::ViewType>::Token loginShown = 0;
+  ViewManager::OnViewShown.Remove(loginShown);
+  loginShown = ViewManager::OnViewShown.Add([](ui::ViewType type) {
     if (ui::NameOf(type) != "LoginPanel" || !cfg::Consts::IS_TTS_SHOW_INFO) return;
     ViewManager& vm = ViewManager::GetInstance();
     if (!vm.IsShow<ui::TTSTipPanel>()) vm.ShowView<ui::TTSTipPanel>();
   });
-  (void)loginShown;
 }
 
 }  // namespace shell

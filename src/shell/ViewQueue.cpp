@@ -10,7 +10,6 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ void ViewQueue::Reset() {
   GetHooks() = Hooks{};
   OnQueueEmpty.Clear();
 }
-const engine::Resets::Entry kResetEntry("ViewQueue", engine::Resets::kShell, &ViewQueue::Reset);
 
 ViewQueue* ViewQueue::Instance() {
   if (ViewQueue* q = ProjectUtils::GetViewQueue()) return q;

@@ -41,6 +41,7 @@
 #include "audio/TTSInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 
 class ViewQueue;
@@ -217,7 +218,9 @@ class ViewQueue : public engine::Component {
   void EndCurrent(const char* why);
   void GuideReorder();
   bool Queued(Type type, std::int64_t key) const;
-  bool IsCurrent(const ViewContextPtr& c) const { return mIsShowing && c.get() == mCurViewContext.get(); }
+  bool IsCurrent(const ViewContextPtr& c) const {
+    return mIsShowing && c.get() == mCurViewContext.get();
+  }
   void MergeLevelUp(LevelUpViewContext& incoming);
   engine::Routine WaitSpeech(TTSInfoPtr info, int contextId);
 
@@ -232,3 +235,6 @@ class ViewQueue : public engine::Component {
 
   static inline ViewQueue* sLast = nullptr;
 };
+// OnQueueEmpty lives in this header: the entry is here too, so it exists wherever it is used.
+inline const engine::Resets::Entry kViewQueueResetEntry{"ViewQueue", engine::Resets::kShell,
+                                                        &ViewQueue::Reset};

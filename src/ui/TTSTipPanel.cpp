@@ -3,7 +3,6 @@
 #include "config/Consts.h"
 #include "engine/Text.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 
 namespace ui {
 
@@ -21,7 +20,6 @@ void TTSTipMgr::Reset() {
   Instance().mTipText.clear();
   TTSTipEvent::OnSetTipText.Clear();
 }
-const engine::Resets::Entry kResetEntry("TTSTipMgr", engine::Resets::kUi, &TTSTipMgr::Reset);
 
 std::string TTSTipPanel::Caption(const std::string& text) {
   const int limit = cfg::Consts::TTS_SHOW_INFO_NUM;

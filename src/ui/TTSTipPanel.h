@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -30,6 +31,9 @@ class TTSTipMgr {
  private:
   std::string mTipText;
 };
+// The event's list lives in this header: the entry is here too, so it exists wherever it is used.
+inline const engine::Resets::Entry kTTSTipResetEntry{"TTSTipMgr", engine::Resets::kUi,
+                                                     &TTSTipMgr::Reset};
 
 class TTSTipPanel : public View {
  public:

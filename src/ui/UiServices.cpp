@@ -2,7 +2,6 @@
 
 #include "config/Consts.h"
 #include "config/TextTables.h"
-#include "engine/Resets.h"
 
 namespace ui {
 
@@ -18,6 +17,5 @@ void UiServices::Reset() {
   OnGuideSelectionUsed.Clear();
   OnLockCameraRotate.Clear();
 }
-const engine::Resets::Entry kResetEntry("ui::UiServices", engine::Resets::kUi, &UiServices::Reset);
 
 }  // namespace ui

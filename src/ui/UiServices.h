@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 namespace ui {
 
@@ -32,5 +33,9 @@ struct UiServices {
 
   static void Reset();
 };
+// The sources and lists live in this header: the entry is here too, so it exists wherever they
+// are used.
+inline const engine::Resets::Entry kUiServicesResetEntry{"ui::UiServices", engine::Resets::kUi,
+                                                         &UiServices::Reset};
 
 }  // namespace ui

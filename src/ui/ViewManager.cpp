@@ -8,7 +8,6 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "engine/Resets.h"
 #include "engine/ui/Resources.h"
 
 using engine::Log;
@@ -38,8 +37,9 @@ ViewManager& ViewManager::GetInstance() {
 
 void ViewManager::Reset() {
   InstancePtr().reset(new ViewManager());
+  OnViewShown.Clear();
+  OnViewHidden.Clear();
 }
-const engine::Resets::Entry kResetEntry("ViewManager", engine::Resets::kUi, &ViewManager::Reset);
 
 void ViewManager::Init(SceneObject* root) {
   if (!root) {

@@ -30,6 +30,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -73,7 +74,8 @@ class ViewManager {
   };
 
   static ViewManager& GetInstance();
-  // A fresh manager (tests): nothing cached, loading or visible; Init must run again.
+  // A fresh manager (tests): nothing cached, loading or visible, no class-wide listener; Init
+  // must run again.
   static void Reset();
 
   void Init(engine::SceneObject* root);
@@ -190,8 +192,8 @@ class ViewManager {
   void OnShowEvent(ViewType type);
   void OnHideEvent(ViewType type);
   // Every panel's show and hide, whatever its class, raised after the lists above: for the
-  // layers above the panels that follow all of them (the usage statistics). Class-wide, so a
-  // listener stays joined when the manager is made afresh.
+  // layers above the panels that follow all of them (the caption that comes up with the login
+  // panels). Class-wide; Reset empties them along with the manager.
   static inline engine::Event<ViewType> OnViewShown{"ViewManager.OnViewShown"};
   static inline engine::Event<ViewType> OnViewHidden{"ViewManager.OnViewHidden"};
 
@@ -247,3 +249,7 @@ class ViewManager {
   std::set<ViewType> mSetIsLoading;
   int mNextToken = 1;
 };
+// The class-wide lists live in this header: the entry is here too, so it exists wherever they
+// are used.
+inline const engine::Resets::Entry kViewManagerResetEntry{"ViewManager", engine::Resets::kUi,
+                                                          &ViewManager::Reset};

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Resets.h"
 
 namespace ui {
 
@@ -35,6 +36,11 @@ class SingleButton : public engine::Component {
  public:
   static inline engine::Event<engine::SceneObject*> OnShow{"SingleButton.OnShow"};
   static inline engine::Event<engine::SceneObject*> OnHide{"SingleButton.OnHide"};
+  // Empties both lists (tests).
+  static void Reset() {
+    OnShow.Clear();
+    OnHide.Clear();
+  }
 
  protected:
   void OnActivated() override {
@@ -53,5 +59,8 @@ class SingleButton : public engine::Component {
   }
   bool mShown = false;
 };
+// The lists live in this header: the entry is here too, so it exists wherever they are used.
+inline const engine::Resets::Entry kSingleButtonResetEntry{"ui::SingleButton", engine::Resets::kUi,
+                                                           &SingleButton::Reset};
 
 }  // namespace ui

@@ -42,6 +42,11 @@ TEST(ResetsTest, EverySingletonOfTheLibrariesIsOnTheListInTheOrderOfTheChain) {
                                            "PlayerAction",
                                            "SpeechEngine",
                                            "ui::Resources",
-                                           "FileSystem"};
+                                           "FileSystem",
+                                           "MessageBox",
+                                           "AlertBox",
+                                           "BackKeyPanel",
+                                           "ui::SingleButton",
+                                           "SpokenLines"};
   for (const auto& name : others) EXPECT_LT(at(name), names.size()) << name << " is not listed";
 }

@@ -30,6 +30,10 @@ class LoginPanel : public RecordingView {
  public:
   static constexpr const char* kName = "LoginPanel";
 };
+class ShopPanel : public RecordingView {
+ public:
+  static constexpr const char* kName = "ShopPanel";
+};
 
 class FakeSources : public DataStatistics::Sources {
  public:
@@ -60,7 +64,8 @@ class DataStatisticsTest : public UiTest {
     DataStatistics::SetSources(sources);
     cfg::ChannelCfg::Load(tools::TableWriter::Write(std::vector<cfg::ChannelCfg>{
         Channel("official", true), Channel("quiet", false), Channel("渠道 a&b=c", true)}));
-    for (const char* n : {"BagPanel", "MainPanel", "LoginPanel"}) WriteLayout(n, PanelLayout(n));
+    for (const char* n : {"BagPanel", "MainPanel", "LoginPanel", "ShopPanel"})
+      WriteLayout(n, PanelLayout(n));
   }
   void TearDown() override {
     DataStatistics::Reset();
@@ -106,8 +111,9 @@ TEST_F(DataStatisticsTest, ReportsTheFirstShownPanelThatIsNotExcludedOncePerSeco
   Stats().init();
   ASSERT_TRUE(Stats().enabled());
   Run(3.5);
-  const std::string url = "http://127.0.0.1:8001/vqdata/nowOpenPanel?pannelName=BagPanel"
-                          "&roleId=42&channel=official";
+  const std::string url =
+      "http://127.0.0.1:8001/vqdata/nowOpenPanel?pannelName=BagPanel"
+      "&roleId=42&channel=official";
   EXPECT_EQ(Urls(), (std::vector<std::string>{url, url, url}));
   EXPECT_EQ(http->Requests()[0].method, engine::HttpMethod::Get);
 
@@ -117,12 +123,28 @@ TEST_F(DataStatisticsTest, ReportsTheFirstShownPanelThatIsNotExcludedOncePerSeco
   EXPECT_EQ(http->Requests().size(), 3u);
 }
 
+TEST_F(DataStatisticsTest, APanelShownAgainKeepsItsPlaceUnderTheCamera) {
+  Stats();
+  Open<BagPanel>();
+  Open<ShopPanel>();
+  Stats().init();
+  EXPECT_EQ(Stats().OpenPanel(), "BagPanel");
+  // The bag is closed and opened again while the shop stays: it is still the camera's first
+  // child, and the one reported.
+  ViewManager::GetInstance().HideView<BagPanel>();
+  EXPECT_EQ(Stats().OpenPanel(), "ShopPanel");
+  Open<BagPanel>();
+  Run(1.5);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].url.find("pannelName=BagPanel&"), std::string::npos)
+      << http->Requests()[0].url;
+}
+
 TEST_F(DataStatisticsTest, TheExcludedPanelsAreTheEntryAndMainPanels) {
   Stats().init();
   EXPECT_EQ(Stats().ExcludedPanels(),
             (std::set<std::string>{"SplashPanel", "IntroPanel", "OpeningPanel", "MistPanel",
-                                   "LoginPanel", "WaitingPanel", "LoginNoticePanel",
-                                   "MainPanel"}));
+                                   "LoginPanel", "WaitingPanel", "LoginNoticePanel", "MainPanel"}));
 }
 
 TEST_F(DataStatisticsTest, WithOnlyExcludedPanelsTheNextCheckComesASecondLater) {
@@ -149,7 +171,7 @@ TEST_F(DataStatisticsTest, NothingIsSentWithoutARoleOrWithoutAReportingChannel) 
     bool enabled;
   } cases[] = {{0, "official", true},  // before a role has logged in
                {-1, "official", true},
-               {42, "quiet", false},    // enableDot clear
+               {42, "quiet", false},     // enableDot clear
                {42, "nowhere", false}};  // no row for the channel
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel + " " + std::to_string(c.roleId));

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 class MapEvent {
  public:
@@ -13,3 +14,6 @@ class MapEvent {
 
   static void Reset() { OnEnterMapFinished.Clear(); }
 };
+// The list lives in this header: the entry is here too, so it exists wherever it is used.
+inline const engine::Resets::Entry kMapEventResetEntry{"MapEvent", engine::Resets::kFeatures,
+                                                       &MapEvent::Reset};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Resets.h"
 
 namespace online::msg {
 struct SBindOtherLoginType;
@@ -65,3 +66,6 @@ class RoleEvent {
   // Empties every list (tests).
   static void Reset();
 };
+// The lists live in this header: the entry is here too, so it exists wherever they are used.
+inline const engine::Resets::Entry kRoleEventResetEntry{"RoleEvent", engine::Resets::kFeatures,
+                                                        &RoleEvent::Reset};

@@ -480,8 +480,6 @@ void RoleMgr::Reset() {
 namespace {
 void ResetRole() {
   RoleMgr::Reset();
-  RoleEvent::Reset();
-  MapEvent::Reset();
   role::RoleServices::Reset();
 }
 const engine::Resets::Entry kResetEntry("RoleMgr", engine::Resets::kFeatures, &ResetRole);

@@ -1,0 +1,70 @@
+// What the composition root wires between the libraries that may not call each other: the
+// pop-up queue and the world teardown, the pop-up queue and the hint reminder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppTestEnv.h"
+#include "client/Modules.h"
+#include "login/HintController.h"
+#include "login/OnlineMgr.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
+
+namespace {
+
+class CompositionRootTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    OnlineMgr::Reset();
+    // The persistent controllers as start-up makes them: the queue and the hint controller.
+    HintController::InstallFactory();
+    ProjectUtils::Init();
+    client::RegisterModules();
+  }
+  void TearDown() override {
+    OnlineMgr::Reset();
+    AppTest::TearDown();
+  }
+
+  ViewQueue& Queue() {
+    ViewQueue* queue = ProjectUtils::GetViewQueue();
+    EXPECT_NE(queue, nullptr);
+    return *queue;
+  }
+  // A level-up and a reward waiting, the level-up showing (as after a frame of the queue).
+  void QueuePopUps() {
+    Queue().Add(std::make_shared<LevelUpViewContext>());
+    Queue().Add(KindViewContext::WithInt(ViewContext::Type::OpenFunction, 7));
+    engine::Engine::RunFrame();
+    ASSERT_TRUE(Queue().IsShowing());
+  }
+};
+
+TEST_F(CompositionRootTest, TheSwitchAccountLogoutEmptiesThePopUpQueue) {
+  QueuePopUps();
+  OnlineMgr::Ins().DoLogoutAndClearLogin();
+  EXPECT_TRUE(Queue().IsEmpty());
+  EXPECT_FALSE(Queue().IsShowing());
+  EXPECT_EQ(Queue().CurViewContext(), nullptr);
+}
+
+TEST_F(CompositionRootTest, TheHintReminderWaitsWhileAPopUpIsQueuedOrShowing) {
+  HintController* hints = ProjectUtils::GetHintController();
+  ASSERT_NE(hints, nullptr);
+  HintController::GetHooks().online = [] { return true; };
+  hints->ActivateHint(HintController::HintType::Mail);
+  ASSERT_TRUE(hints->Idle());
+
+  Queue().Add(std::make_shared<LevelUpViewContext>());
+  EXPECT_FALSE(hints->Idle()) << "a pop-up waits";
+  engine::Engine::RunFrame();
+  ASSERT_TRUE(Queue().IsShowing());
+  EXPECT_FALSE(hints->Idle()) << "a pop-up shows";
+  Queue().HideView();
+  EXPECT_TRUE(hints->Idle());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// A program that links the libraries up to the role and nothing else: no composition root, no
+// test support, and none of the managers (the connection manager, the role manager) whose
+// object files would otherwise bring the event files in. The class-wide lists and fields that
+// it uses must still be on the one reset list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/Footsteps.h"
+#include "engine/Resets.h"
+#include "engine/SpokenLines.h"
+#include "features/role/MapEvent.h"
+#include "features/role/RoleEvent.h"
+#include "login/LoginEvent.h"
+#include "login/OnlineEvent.h"
+#include "shell/BackKeyPanel.h"
+#include "shell/MessageBox.h"
+#include "shell/ViewQueue.h"
+#include "ui/TTSTipPanel.h"
+#include "ui/UiServices.h"
+#include "ui/ViewManager.h"
+#include "ui/VisibleSyncer.h"
+
+namespace {
+
+bool Listed(const std::string& name) {
+  const std::vector<std::string> names = engine::Resets::Names();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+struct Case {
+  const char* name;
+  std::function<void()> use;
+  std::function<bool()> cleared;
+};
+
+}  // namespace
+
+TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
+  // The setting: the managers are not in this program.
+  ASSERT_FALSE(Listed("OnlineMgr"));
+  ASSERT_FALSE(Listed("RoleMgr"));
+
+  int spoken = 0;
+  const std::vector<Case> cases = {
+      {"OnlineEvent", [] { OnlineEvent::OnWorldTeardown.Add([] {}); },
+       [] { return OnlineEvent::OnWorldTeardown.Empty(); }},
+      {"LoginEvent", [] { LoginEvent::OnAuthSuccess.Add([] {}); },
+       [] { return LoginEvent::OnAuthSuccess.Empty(); }},
+      {"RoleEvent", [] { RoleEvent::OnLevelChanged.Add([](int) {}); },
+       [] { return RoleEvent::OnLevelChanged.Empty(); }},
+      {"MapEvent", [] { MapEvent::OnEnterMapFinished.Add([](int) {}); },
+       [] { return MapEvent::OnEnterMapFinished.Empty(); }},
+      {"MessageBox",
+       [] {
+         MessageBox::recentTip = "tip";
+         MessageBox::okFunc = [] {};
+         MessageBox::confirm = true;
+       },
+       [] { return MessageBox::recentTip.empty() && !MessageBox::okFunc && !MessageBox::confirm; }},
+      {"AlertBox", [] { AlertBox::recentTip = "tip"; }, [] { return AlertBox::recentTip.empty(); }},
+      {"BackKeyPanel",
+       [] {
+         BackKeyPanel::OnInputStateCleared.Add([] {});
+         BackKeyPanel::QuitApplication = [] {};
+       },
+       [] { return BackKeyPanel::OnInputStateCleared.Empty() && !BackKeyPanel::QuitApplication; }},
+      {"ui::SingleButton",
+       [] {
+         ui::SingleButton::OnShow.Add([](engine::SceneObject*) {});
+         ui::SingleButton::OnHide.Add([](engine::SceneObject*) {});
+       },
+       [] { return ui::SingleButton::OnShow.Empty() && ui::SingleButton::OnHide.Empty(); }},
+      {"ViewManager",
+       [] {
+         ViewManager::OnViewShown.Add([](ui::ViewType) {});
+         ViewManager::OnViewHidden.Add([](ui::ViewType) {});
+       },
+       [] { return ViewManager::OnViewShown.Empty() && ViewManager::OnViewHidden.Empty(); }},
+      {"ViewQueue", [] { ViewQueue::OnQueueEmpty.Add([] {}); },
+       [] { return ViewQueue::OnQueueEmpty.Empty(); }},
+      {"ui::UiServices", [] { ui::UiServices::OnLockCameraRotate.Add([](bool) {}); },
+       [] { return ui::UiServices::OnLockCameraRotate.Empty(); }},
+      {"TTSTipMgr", [] { ui::TTSTipEvent::OnSetTipText.Add([](const std::string&) {}); },
+       [] { return ui::TTSTipEvent::OnSetTipText.Empty(); }},
+      {"Footsteps",
+       [] {
+         Footsteps::MoveStarted.Add([](std::int64_t, int) {});
+         Footsteps::services.mapReady = [] { return true; };
+       },
+       [] { return Footsteps::MoveStarted.Empty() && !Footsteps::services.mapReady; }},
+      {"SpokenLines", [&] { engine::SpokenLines::SetSink([&](const std::string&) { ++spoken; }); },
+       [&] {
+         engine::SpokenLines::Print("line");
+         return spoken == 0;
+       }},
+  };
+  for (const Case& c : cases) c.use();
+  engine::Resets::ResetAll();
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Listed(c.name)) << c.name << " is not on the list";
+    EXPECT_TRUE(c.cleared()) << c.name << " kept its state";
+  }
+}
