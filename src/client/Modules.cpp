@@ -7,17 +7,20 @@
 #include "engine/SpokenLines.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
+#include "features/role/RealNameProvider.h"
 #include "features/role/RealNameViews.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
-#include "net/MessageRegistry.h"
+#include "features/role/RoleProvider.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/PlatformProvider.h"
 #include "login/ServerMgr.h"
+#include "net/MessageRegistry.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellViews.h"
@@ -67,20 +70,21 @@ RootState& State() {
 // layout component types.
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
-      {"views", nullptr, &ui::RegisterViews, nullptr},
+      {"views", nullptr, &ui::RegisterViews, nullptr, nullptr},
       // The shared boxes and panels: message, alert, back key, waiting, caption.
-      {"shell", nullptr, &shell::RegisterViews, nullptr},
+      {"shell", nullptr, &shell::RegisterViews, nullptr, nullptr},
       // The start-up chain: splash, intro and opening panels.
-      {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
+      {"startup", nullptr, &shell::RegisterStartupViews, nullptr, nullptr},
       // The login library's panels: reconnect, settings, GM console, main menu, hints, the
       // simple reward and general panels.
-      {"login", nullptr, &login::RegisterViews, nullptr},
+      {"login", nullptr, &login::RegisterViews, &login::Install, nullptr},
       // The player's role: its protocol families, creation and real-name panels, per-role state.
-      {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
+      {"role", &role::RegisterMessages, &role::RegisterViews, &role::Install,
+       &role::ClearRoleState},
       // The role creation panel.
-      {"role.create", nullptr, &role::RegisterCreateViews, nullptr},
+      {"role.create", nullptr, &role::RegisterCreateViews, nullptr, nullptr},
       // The real-name panel and the login notice (their state is cleared by the role's row).
-      {"realname", nullptr, &role::RegisterRealNameViews, nullptr},
+      {"realname", nullptr, &role::RegisterRealNameViews, &role::InstallRealName, nullptr},
   };
   return rows;
 }
@@ -90,25 +94,93 @@ const std::vector<Module>& Modules() {
 const std::vector<ManagerEntry>& Managers() {
   static const std::vector<ManagerEntry> list = {
       {"OnlineMgr", &OnlineMgrInit},
-      {"RoleMgr", &RoleMgrInit}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
-      {"TaskMgr"}, {"NpcMgr"}, {"BuddyMgr"}, {"TavernManager"}, {"BattleMgr"}, {"PlotMgr"},
-      {"ShopManager"}, {"RechargeManager"}, {"SpotMgr"}, {"RankManager"}, {"MineMgr"},
-      {"ChatManager"}, {"GrabMgr"}, {"LadderManager"}, {"MailMgr"}, {"TeamMgr"},
-      {"AnswerManager"}, {"ForgeManager"}, {"MarketMgr"}, {"FactionManager"}, {"RecallMgr"},
-      {"ChapterMgr"}, {"ContestMgr"}, {"FactionActivityManager"}, {"LivingMgr"}, {"GuideMgr"},
-      {"MelodyMgr"}, {"PoemMgr"}, {"BloodyMgr"}, {"AchieveMgr"}, {"OnlineTimeTaskManager"},
-      {"RechargeActivityManager"}, {"SignManager"}, {"FundManager"}, {"NoticeManager"},
-      {"PrivilegeCardManager"}, {"SingleRankManager"}, {"BossMgr"}, {"TaskBossMgr"},
-      {"MonthCardManager"}, {"RecommendMgr"}, {"WorldLevelMgr"}, {"SpringMgr"},
-      {"ElectionMgr"}, {"AccCostManager"}, {"KongfuSoulManager"}, {"DealManager"},
-      {"CannibalMgr"}, {"FactionFightManager"}, {"ActivityManager"}, {"HomeMgr"},
-      {"TowerMgr"}, {"MarriageMgr"}, {"HomegameMgr"}, {"MarryMgr"}, {"AllServerFightMgr"},
-      {"SpouseManager"}, {"ScriptureMgr"}, {"BuddyTowerMgr"}, {"SpouseFightMgr"},
-      {"ZhenFaMgr"}, {"WishingWellMgr"}, {"ActivityNoticeMgr"}, {"WisdomMgr"}, {"RecycleMgr"},
-      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr", &RealNameMgrInit},
-      {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
-      {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
-      {"PermitChangeMgr"}, {"DataStatistics", &DataStatisticsInit}, {"ActivityAnswerManager"},
+      {"RoleMgr", &RoleMgrInit},
+      {"ItemMgr"},
+      {"FriendManager"},
+      {"EquipmentMgr"},
+      {"SkillMgr"},
+      {"TaskMgr"},
+      {"NpcMgr"},
+      {"BuddyMgr"},
+      {"TavernManager"},
+      {"BattleMgr"},
+      {"PlotMgr"},
+      {"ShopManager"},
+      {"RechargeManager"},
+      {"SpotMgr"},
+      {"RankManager"},
+      {"MineMgr"},
+      {"ChatManager"},
+      {"GrabMgr"},
+      {"LadderManager"},
+      {"MailMgr"},
+      {"TeamMgr"},
+      {"AnswerManager"},
+      {"ForgeManager"},
+      {"MarketMgr"},
+      {"FactionManager"},
+      {"RecallMgr"},
+      {"ChapterMgr"},
+      {"ContestMgr"},
+      {"FactionActivityManager"},
+      {"LivingMgr"},
+      {"GuideMgr"},
+      {"MelodyMgr"},
+      {"PoemMgr"},
+      {"BloodyMgr"},
+      {"AchieveMgr"},
+      {"OnlineTimeTaskManager"},
+      {"RechargeActivityManager"},
+      {"SignManager"},
+      {"FundManager"},
+      {"NoticeManager"},
+      {"PrivilegeCardManager"},
+      {"SingleRankManager"},
+      {"BossMgr"},
+      {"TaskBossMgr"},
+      {"MonthCardManager"},
+      {"RecommendMgr"},
+      {"WorldLevelMgr"},
+      {"SpringMgr"},
+      {"ElectionMgr"},
+      {"AccCostManager"},
+      {"KongfuSoulManager"},
+      {"DealManager"},
+      {"CannibalMgr"},
+      {"FactionFightManager"},
+      {"ActivityManager"},
+      {"HomeMgr"},
+      {"TowerMgr"},
+      {"MarriageMgr"},
+      {"HomegameMgr"},
+      {"MarryMgr"},
+      {"AllServerFightMgr"},
+      {"SpouseManager"},
+      {"ScriptureMgr"},
+      {"BuddyTowerMgr"},
+      {"SpouseFightMgr"},
+      {"ZhenFaMgr"},
+      {"WishingWellMgr"},
+      {"ActivityNoticeMgr"},
+      {"WisdomMgr"},
+      {"RecycleMgr"},
+      {"VeinMgr"},
+      {"JewelryMgr"},
+      {"JewelryForgeMgr"},
+      {"AttackMgr"},
+      {"RealNameMgr", &RealNameMgrInit},
+      {"MaskMgr"},
+      {"MedalMgr"},
+      {"SwornMgr"},
+      {"PasswordMgr"},
+      {"DreamManager"},
+      {"TreasureHuntMgr"},
+      {"QornManager"},
+      {"VoiceReportMgr"},
+      {"MountMgr"},
+      {"PermitChangeMgr"},
+      {"DataStatistics", &DataStatisticsInit},
+      {"ActivityAnswerManager"},
       {"InvitePanelManager"},
   };
   return list;
@@ -122,11 +194,13 @@ void RegisterModules() {
   for (const Module& m : Modules()) {
     if (m.RegisterMessages) online::AllMsgs::AddFamily(m.RegisterMessages);
     if (m.RegisterViews) m.RegisterViews(views);
+    if (m.Install) m.Install();
   }
   // Each of the three logouts ends the role: every subsystem forgets its per-role state.
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
   // The gesture menus' cues play once as 2D sounds.
-  st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
+  st.cueToken =
+      ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a player's action that reaches a subsystem not built yet.
   st.notAvailableToken =
       engine::PlayerAction::OnReachedByPlayer.Add([] { Say(kNotAvailableText); });
@@ -200,7 +274,6 @@ void ResetModules() {
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
-const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient,
-                                        &ResetModules);
+const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient, &ResetModules);
 
 }  // namespace client
