@@ -12,6 +12,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
+#include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
@@ -20,7 +21,6 @@
 #include "login/PlatformMgr.h"
 #include "login/PlatformProvider.h"
 #include "login/ServerMgr.h"
-#include "net/MessageRegistry.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellViews.h"
@@ -94,93 +94,25 @@ const std::vector<Module>& Modules() {
 const std::vector<ManagerEntry>& Managers() {
   static const std::vector<ManagerEntry> list = {
       {"OnlineMgr", &OnlineMgrInit},
-      {"RoleMgr", &RoleMgrInit},
-      {"ItemMgr"},
-      {"FriendManager"},
-      {"EquipmentMgr"},
-      {"SkillMgr"},
-      {"TaskMgr"},
-      {"NpcMgr"},
-      {"BuddyMgr"},
-      {"TavernManager"},
-      {"BattleMgr"},
-      {"PlotMgr"},
-      {"ShopManager"},
-      {"RechargeManager"},
-      {"SpotMgr"},
-      {"RankManager"},
-      {"MineMgr"},
-      {"ChatManager"},
-      {"GrabMgr"},
-      {"LadderManager"},
-      {"MailMgr"},
-      {"TeamMgr"},
-      {"AnswerManager"},
-      {"ForgeManager"},
-      {"MarketMgr"},
-      {"FactionManager"},
-      {"RecallMgr"},
-      {"ChapterMgr"},
-      {"ContestMgr"},
-      {"FactionActivityManager"},
-      {"LivingMgr"},
-      {"GuideMgr"},
-      {"MelodyMgr"},
-      {"PoemMgr"},
-      {"BloodyMgr"},
-      {"AchieveMgr"},
-      {"OnlineTimeTaskManager"},
-      {"RechargeActivityManager"},
-      {"SignManager"},
-      {"FundManager"},
-      {"NoticeManager"},
-      {"PrivilegeCardManager"},
-      {"SingleRankManager"},
-      {"BossMgr"},
-      {"TaskBossMgr"},
-      {"MonthCardManager"},
-      {"RecommendMgr"},
-      {"WorldLevelMgr"},
-      {"SpringMgr"},
-      {"ElectionMgr"},
-      {"AccCostManager"},
-      {"KongfuSoulManager"},
-      {"DealManager"},
-      {"CannibalMgr"},
-      {"FactionFightManager"},
-      {"ActivityManager"},
-      {"HomeMgr"},
-      {"TowerMgr"},
-      {"MarriageMgr"},
-      {"HomegameMgr"},
-      {"MarryMgr"},
-      {"AllServerFightMgr"},
-      {"SpouseManager"},
-      {"ScriptureMgr"},
-      {"BuddyTowerMgr"},
-      {"SpouseFightMgr"},
-      {"ZhenFaMgr"},
-      {"WishingWellMgr"},
-      {"ActivityNoticeMgr"},
-      {"WisdomMgr"},
-      {"RecycleMgr"},
-      {"VeinMgr"},
-      {"JewelryMgr"},
-      {"JewelryForgeMgr"},
-      {"AttackMgr"},
-      {"RealNameMgr", &RealNameMgrInit},
-      {"MaskMgr"},
-      {"MedalMgr"},
-      {"SwornMgr"},
-      {"PasswordMgr"},
-      {"DreamManager"},
-      {"TreasureHuntMgr"},
-      {"QornManager"},
-      {"VoiceReportMgr"},
-      {"MountMgr"},
-      {"PermitChangeMgr"},
-      {"DataStatistics", &DataStatisticsInit},
-      {"ActivityAnswerManager"},
+      {"RoleMgr", &RoleMgrInit}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
+      {"TaskMgr"}, {"NpcMgr"}, {"BuddyMgr"}, {"TavernManager"}, {"BattleMgr"}, {"PlotMgr"},
+      {"ShopManager"}, {"RechargeManager"}, {"SpotMgr"}, {"RankManager"}, {"MineMgr"},
+      {"ChatManager"}, {"GrabMgr"}, {"LadderManager"}, {"MailMgr"}, {"TeamMgr"},
+      {"AnswerManager"}, {"ForgeManager"}, {"MarketMgr"}, {"FactionManager"}, {"RecallMgr"},
+      {"ChapterMgr"}, {"ContestMgr"}, {"FactionActivityManager"}, {"LivingMgr"}, {"GuideMgr"},
+      {"MelodyMgr"}, {"PoemMgr"}, {"BloodyMgr"}, {"AchieveMgr"}, {"OnlineTimeTaskManager"},
+      {"RechargeActivityManager"}, {"SignManager"}, {"FundManager"}, {"NoticeManager"},
+      {"PrivilegeCardManager"}, {"SingleRankManager"}, {"BossMgr"}, {"TaskBossMgr"},
+      {"MonthCardManager"}, {"RecommendMgr"}, {"WorldLevelMgr"}, {"SpringMgr"},
+      {"ElectionMgr"}, {"AccCostManager"}, {"KongfuSoulManager"}, {"DealManager"},
+      {"CannibalMgr"}, {"FactionFightManager"}, {"ActivityManager"}, {"HomeMgr"},
+      {"TowerMgr"}, {"MarriageMgr"}, {"HomegameMgr"}, {"MarryMgr"}, {"AllServerFightMgr"},
+      {"SpouseManager"}, {"ScriptureMgr"}, {"BuddyTowerMgr"}, {"SpouseFightMgr"},
+      {"ZhenFaMgr"}, {"WishingWellMgr"}, {"ActivityNoticeMgr"}, {"WisdomMgr"}, {"RecycleMgr"},
+      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr", &RealNameMgrInit},
+      {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
+      {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
+      {"PermitChangeMgr"}, {"DataStatistics", &DataStatisticsInit}, {"ActivityAnswerManager"},
       {"InvitePanelManager"},
   };
   return list;
@@ -199,8 +131,7 @@ void RegisterModules() {
   // Each of the three logouts ends the role: every subsystem forgets its per-role state.
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });
   // The gesture menus' cues play once as 2D sounds.
-  st.cueToken =
-      ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
+  st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a player's action that reaches a subsystem not built yet.
   st.notAvailableToken =
       engine::PlayerAction::OnReachedByPlayer.Add([] { Say(kNotAvailableText); });
@@ -274,6 +205,7 @@ void ResetModules() {
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
-const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient, &ResetModules);
+const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient,
+                                        &ResetModules);
 
 }  // namespace client
