@@ -12,6 +12,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
+#include "features/world/MapMgr.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
@@ -85,6 +86,8 @@ const std::vector<Module>& Modules() {
       {"role.create", nullptr, &role::RegisterCreateViews, nullptr, nullptr},
       // The real-name panel and the login notice (their state is cleared by the role's row).
       {"realname", nullptr, &role::RegisterRealNameViews, &role::InstallRealName, nullptr},
+      // The world: the current map, its entry and its spoken name.
+      {"world", nullptr, nullptr, &MapMgr::Install, nullptr},
   };
   return rows;
 }

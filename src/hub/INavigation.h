@@ -9,7 +9,7 @@ namespace hub {
 class INavigation {
  public:
   static constexpr const char* kProvider = "Navigation";
-  static constexpr const char* kAnsweredBy = "world";
+  static constexpr const char* kAnsweredBy = "navigation";
   virtual ~INavigation() = default;
 
   virtual bool IsNavigating() { return false; }

@@ -18,10 +18,16 @@ class IPvp {
   // Tells the siege battle that its teleport begins or ends.
   virtual void AttackTeleport(bool /*begin*/) {}
   // The role is dead in the siege battle.
-  virtual bool AttackDeath() { return false; }
+  virtual bool AttackDeath() {
+    engine::NotAvailable("AttackMgr.Death");
+    return false;
+  }
   // The current map is the faction fight's battle map and its panel is not showing; and the
   // opening of that panel.
-  virtual bool OnFactionFightMapWithoutPanel() { return false; }
+  virtual bool OnFactionFightMapWithoutPanel() {
+    engine::NotAvailable("FactionFightManager.battleMapCfgId");
+    return false;
+  }
   virtual void ShowFactionFightPanel() { engine::NotAvailable("FactionFightPanel.Show"); }
 };
 

@@ -21,7 +21,10 @@ class ITasks {
     return std::nullopt;
   }
   // The states of every main task held (a task without task info is left out).
-  virtual std::vector<int> MainTaskStates() { return {}; }
+  virtual std::vector<int> MainTaskStates() {
+    engine::NotAvailable("TaskMgr.GetMainTaskCfgIdList");
+    return {};
+  }
   // The activity ids of the task bosses that are open, ascending.
   virtual std::vector<int> TaskBossActivityIds() { return {}; }
 };

@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void ViewQueue::OnDestroyed() {
 
 bool ViewQueue::IsGuiding() const {
   const Hooks& h = GetHooks();
-  return h.isGuiding ? h.isGuiding() : shell::ShellServices::Story().IsGuiding();
+  return h.isGuiding ? h.isGuiding() : hub::Guide().IsGuiding();
 }
 
 bool ViewQueue::IsFree() const {
