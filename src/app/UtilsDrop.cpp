@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/RewardFacts.h"
 #include "app/Utils.h"
 #include "config/BuddyTables.h"
 #include "config/Consts.h"
@@ -24,6 +23,9 @@
 #include "config/MountTables.h"
 #include "config/RoleTables.h"
 #include "engine/Log.h"
+#include "hub/IBuddies.h"
+#include "hub/IRole.h"
+#include "hub/IWorldLevel.h"
 #include "net/DropMsg.h"
 
 namespace {
@@ -101,8 +103,7 @@ std::string ThingMarker(std::int32_t audioCfgId, bool withComma) {
 // The unit of role experience: below the current world level it is experience, from there on
 // it is overflow. With no known world-level row the role counts as below it.
 int ExpUnit() {
-  app::IRewardFacts& facts = app::RewardFacts::Get();
-  const int worldLevelCfgId = facts.WorldLevelCfgId();
+  const int worldLevelCfgId = hub::WorldLevel().WorldLevelCfgId();
   const cfg::WorldLevelCfg* row =
       worldLevelCfgId > 0 ? cfg::WorldLevelCfg::Get(worldLevelCfgId) : nullptr;
   if (row == nullptr) {
@@ -111,7 +112,7 @@ int ExpUnit() {
                          std::to_string(worldLevelCfgId));
     return Utils::TTS_PLAYER_EXP;
   }
-  return facts.RoleLevel() < row->level ? Utils::TTS_PLAYER_EXP : Utils::TTS_OVERFLOW;
+  return hub::Role().Level() < row->level ? Utils::TTS_PLAYER_EXP : Utils::TTS_OVERFLOW;
 }
 
 // Writes the pieces of one reward part; returns whether any piece was written after the
@@ -134,7 +135,7 @@ bool WritePieces(std::string& out, const DropInfo& info, bool isTts, bool previe
   };
   for (const Amount& a : kAmounts) amount(info.*a.field, a.unitText, a.marker);
   if (info.exp > 0) amount(info.exp, ExpUnit(), &cfg::Consts::DROP_AUDIO_EFFECT_EXP);
-  if (info.buddyExp > 0 && app::RewardFacts::Get().HasFightingBuddies())
+  if (info.buddyExp > 0 && hub::Buddies().HasFightingBuddies())
     amount(info.buddyExp, Utils::TTS_BUDDY_EXP, &cfg::Consts::DROP_AUDIO_EFFECT_BUDDY_EXP);
 
   std::vector<DropDetailInfo> things = info.setDropDetailInfo;
@@ -305,7 +306,7 @@ std::shared_ptr<DropInfo> Utils::GetFixedDropInfo(int dropMainCfgId) {
                        std::to_string(dropMainCfgId));
     return nullptr;
   }
-  return FromRow(*row, app::RewardFacts::Get().RoleLevel(), false, false);
+  return FromRow(*row, hub::Role().Level(), false, false);
 }
 
 std::string Utils::GetDropDetailName(const DropDetailInfo& drop, bool isTts, bool preview) {

@@ -19,9 +19,9 @@
 #include "engine/NotAvailable.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IWorld.h"
 
 using engine::NotAvailable;
 
@@ -138,7 +138,7 @@ engine::Routine AudioTest::StartUp() {
   co_await entering;
   mStage = "done";
   // Without a map there is nothing to hear: say so rather than leave the player in silence.
-  if (!shell::ShellServices::World().Loaded()) client::Say(client::kNotAvailableText);
+  if (!hub::World().Loaded()) client::Say(client::kNotAvailableText);
 }
 
 void AudioTest::Tick() {

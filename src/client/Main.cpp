@@ -17,7 +17,6 @@
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
 #include "engine/Zip.h"
-#include "features/world/MapMgr.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
@@ -123,7 +122,6 @@ engine::Routine Main::StartUp() {
   CopyQuibRes();
   Utils::Init();
   HintController::InstallFactory();
-  MapMgr::Install();
   HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();

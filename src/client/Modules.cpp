@@ -7,9 +7,12 @@
 #include "engine/SpokenLines.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
+#include "features/role/RealNameProvider.h"
 #include "features/role/RealNameViews.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
+#include "features/role/RoleProvider.h"
+#include "features/world/MapMgr.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
@@ -18,6 +21,7 @@
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/PlatformProvider.h"
 #include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
@@ -70,20 +74,23 @@ RootState& State() {
 // layout component types.
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
-      {"views", nullptr, &ui::RegisterViews, nullptr},
+      {"views", nullptr, &ui::RegisterViews, nullptr, nullptr},
       // The shared boxes and panels: message, alert, back key, waiting, caption.
-      {"shell", nullptr, &shell::RegisterViews, nullptr},
+      {"shell", nullptr, &shell::RegisterViews, nullptr, nullptr},
       // The start-up chain: splash, intro and opening panels.
-      {"startup", nullptr, &shell::RegisterStartupViews, nullptr},
+      {"startup", nullptr, &shell::RegisterStartupViews, nullptr, nullptr},
       // The login library's panels: reconnect, settings, GM console, main menu, hints, the
       // simple reward and general panels.
-      {"login", nullptr, &login::RegisterViews, nullptr},
+      {"login", nullptr, &login::RegisterViews, &login::Install, nullptr},
       // The player's role: its protocol families, creation and real-name panels, per-role state.
-      {"role", &role::RegisterMessages, &role::RegisterViews, &role::ClearRoleState},
+      {"role", &role::RegisterMessages, &role::RegisterViews, &role::Install,
+       &role::ClearRoleState},
       // The role creation panel.
-      {"role.create", nullptr, &role::RegisterCreateViews, nullptr},
+      {"role.create", nullptr, &role::RegisterCreateViews, nullptr, nullptr},
       // The real-name panel and the login notice (their state is cleared by the role's row).
-      {"realname", nullptr, &role::RegisterRealNameViews, nullptr},
+      {"realname", nullptr, &role::RegisterRealNameViews, &role::InstallRealName, nullptr},
+      // The world: the current map, its entry and its spoken name.
+      {"world", nullptr, nullptr, &MapMgr::Install, nullptr},
   };
   return rows;
 }
@@ -125,6 +132,7 @@ void RegisterModules() {
   for (const Module& m : Modules()) {
     if (m.RegisterMessages) online::AllMsgs::AddFamily(m.RegisterMessages);
     if (m.RegisterViews) m.RegisterViews(views);
+    if (m.Install) m.Install();
   }
   // Each of the three logouts ends the role: every subsystem forgets its per-role state.
   st.logoutToken = OnlineEvent::OnCloseSession.Add([] { ClearRoleState(); });

@@ -33,6 +33,9 @@ struct Module {
   void (*RegisterMessages)(Net::MessageRegistry&) = nullptr;
   // Registers its panel classes and layout component types; null when it has none.
   void (*RegisterViews)(ui::ViewRegistry&) = nullptr;
+  // Puts the subsystem's answers into the provider hub and joins the events it listens to;
+  // null when it answers nothing.
+  void (*Install)() = nullptr;
   // Forgets everything that belonged to the role that just left.
   void (*ClearRoleState)() = nullptr;
 };
@@ -45,7 +48,8 @@ struct ManagerEntry {
 const std::vector<Module>& Modules();
 const std::vector<ManagerEntry>& Managers();
 
-// Start of the process: every row's messages and views are registered, and the per-role
+// Start of the process: every row's messages and views are registered, its providers installed,
+// and the per-role
 // clearing is joined to the logout and role-change events. Runs once; later calls do nothing.
 void RegisterModules();
 // The first login's manager start: each built manager's Init in list order, the others logged

@@ -11,9 +11,9 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
+#include "hub/IGuide.h"
 #include "login/PlatformMgr.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -107,7 +107,7 @@ void AgreeMentPanel::Tick() {
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
   if (delay <= 0 || !IsShow() || !Joined()) return;
   if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
-      !shell::ShellServices::Story().IsGuiding()) {
+      !hub::Guide().IsGuiding()) {
     mFristTime = true;
     tips();
   }

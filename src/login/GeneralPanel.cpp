@@ -9,11 +9,11 @@
 #include "engine/NotAvailable.h"
 #include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 const engine::Resets::Entry kResetEntry("GeneralPanel", engine::Resets::kLogin, &GeneralPanel::Reset);
 
@@ -174,7 +174,7 @@ void GeneralPanel::tips() {
 void GeneralPanel::Tick() {
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
   if (delay <= 0 || !IsShow()) return;
-  if (shell::ShellServices::Story().IsGuiding()) return;
+  if (hub::Guide().IsGuiding()) return;
   if (engine::Clock::RealTime() > mLastTipsTime + delay / 1000.0) {
     mFirstTime = true;
     tips();

@@ -4,8 +4,8 @@
 #include "engine/Clock.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 const engine::Resets::Entry kResetEntry("HintController", engine::Resets::kLogin, &HintController::ResetHooks);
 
@@ -156,7 +156,7 @@ bool HintController::Idle() const {
   const bool online = h.online ? h.online()
                                : OnlineMgr::Ins().GetOnlineStatus() == OnlineMgr::OnlineStatus::Online;
   return online &&
-         !shell::ShellServices::Story().IsGuiding() && !Hook(h.plotPlaying, false) &&
+         !hub::Guide().IsGuiding() && !Hook(h.plotPlaying, false) &&
          !Hook(h.inBattle, false) && Hook(h.queueEmpty, true) && Hook(h.controllable, true);
 }
 

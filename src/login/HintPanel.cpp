@@ -10,11 +10,11 @@
 #include "login/HintController.h"
 #include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 const engine::Resets::Entry kResetEntry("HintPanel", engine::Resets::kLogin, &HintPanel::Reset);
 
@@ -127,7 +127,7 @@ void HintPanel::Tick() {
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
-      !shell::ShellServices::Story().IsGuiding()) {
+      !hub::Guide().IsGuiding()) {
     mFirstTime = true;
     tips();
   }

@@ -15,6 +15,7 @@
 #include "engine/Octets.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
+#include "hub/IGuide.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMgr.h"
@@ -24,7 +25,6 @@
 #include "login/ServerMgr.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -442,7 +442,7 @@ void LoginPanel::OnConnectionLost() {
 void LoginPanel::Tick() {
   const double pause = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG * 0.001;
   if (engine::Clock::RealTime() > static_cast<double>(mLastTipsTime) + pause &&
-      !shell::ShellServices::Story().IsGuiding())
+      !hub::Guide().IsGuiding())
     tips();
   if (engine::Input::GetKeyDown(engine::Key::Return)) OnClickCustomLogin();
 }

@@ -15,11 +15,11 @@
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
@@ -166,7 +166,7 @@ void MainPanel::Tick() {
   // Without the constant the tip is not repeated at all rather than in every frame.
   if (delay <= 0 || !IsShow() || mLastTipsTime == kNever) return;
   const double now = engine::Clock::RealTime();
-  if (now - mLastTipsTime > delay / 1000.0 && !shell::ShellServices::Story().IsGuiding()) {
+  if (now - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
     mFirstTime = true;
     // A state that says nothing waits for the next spoken tip instead of asking every frame.
     mLastTipsTime = kNever;

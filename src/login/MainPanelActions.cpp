@@ -12,12 +12,12 @@
 #include "engine/Log.h"
 #include "engine/Marshal.h"
 #include "engine/NotAvailable.h"
+#include "hub/IGuide.h"
 #include "login/MainPanel.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -71,7 +71,7 @@ bool MainPanel::OpenChild(const std::string& name, const std::any& param) {
 bool MainPanel::PasswordGuard(Stage waitIn) {
   const auto& h = GetHooks();
   if (!h.passwordPending || !h.passwordPending()) return false;
-  if (shell::ShellServices::Story().IsGuiding()) return false;
+  if (hub::Guide().IsGuiding()) return false;
   ShowGrid(false);
   mStage = waitIn;
   Speak(Fmt(TTS_IS_VERIFY_PASSWORD), false);

@@ -15,11 +15,11 @@
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IGuide.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
@@ -122,7 +122,7 @@ void SettingPanel::Tick() {
   // every frame.
   if (delay <= 0 || !IsShow()) return;
   const double now = engine::Clock::RealTime();
-  if (now - mLastSettingTipsTime > delay / 1000.0 && !shell::ShellServices::Story().IsGuiding()) {
+  if (now - mLastSettingTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
     mFirstTimeInSetting = true;
     tips();
   }

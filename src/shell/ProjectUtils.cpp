@@ -24,13 +24,16 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
-#include "shell/ShellServices.h"
+#include "hub/IBattle.h"
+#include "hub/IGuide.h"
+#include "hub/IPlot.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "shell/ViewQueue.h"
 #include "ui/View.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
-using shell::ShellServices;
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -121,8 +124,8 @@ void ProjectUtils::Tick() {
   const engine::Vector3 acc = engine::Input::Acceleration();
   if (std::fabs(acc.x) > SHAKE_ACC_THRESHHOLD || std::fabs(acc.y) > SHAKE_ACC_THRESHHOLD ||
       std::fabs(acc.z) > SHAKE_ACC_THRESHHOLD) {
-    shell::IStory& story = ShellServices::Story();
-    if (story.IsGuiding() && story.GuidePhaseType() != GUIDE_PHASE_TYPE_SHAKE) return;
+    hub::IGuide& guide = hub::Guide();
+    if (guide.IsGuiding() && guide.GuidePhaseType() != GUIDE_PHASE_TYPE_SHAKE) return;
     if (!OnShake.Empty()) OnShake.Raise();
   }
 }
@@ -487,14 +490,13 @@ engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
   while (IsChangingMap()) co_await engine::NextFrame();
   ChangingMapGuard guard;
 
-  shell::IWorld& world = ShellServices::World();
-  if (!world.Load(mapCfgId)) {
+  if (!hub::World().Load(mapCfgId)) {
     engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
                        " could not be loaded");
     co_return;
   }
-  co_await world.Wait();
-  if (!world.Loaded()) {
+  co_await hub::World().Wait();
+  if (!hub::World().Loaded()) {
     engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
                        " did not finish loading");
     co_return;
@@ -509,11 +511,11 @@ engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
                        " is not loaded");
     co_return;
   }
-  ShellServices::World().Init(roleGo, mapCfgId);
+  hub::World().Init(roleGo, mapCfgId);
   guard.Release();
 
   // The server may have moved the player while the map loaded.
-  const int now = ShellServices::World().RoleMapCfgId();
+  const int now = hub::Role().MapCfgId();
   if (now != mapCfgId) Utils::StartConroutine(EnterMap(now));
 }
 
@@ -529,14 +531,13 @@ engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
     co_return;
   }
   const int mapCfgId = battle->mapCfgId;
-  shell::IWorld& world = ShellServices::World();
-  if (!world.Load(mapCfgId)) {
+  if (!hub::World().Load(mapCfgId)) {
     engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
                        " could not be loaded");
     co_return;
   }
-  co_await world.Wait();
-  if (!world.Loaded()) {
+  co_await hub::World().Wait();
+  if (!hub::World().Loaded()) {
     engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
                        " did not finish loading");
     co_return;
@@ -551,9 +552,8 @@ engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
                        cfg::Consts::MODEL_PATH_FIGHTER + " is not loaded");
     co_return;
   }
-  shell::IBattle& battleMgr = ShellServices::Battle();
-  battleMgr.Init(fighterGo);
-  SetAudioListenerParentGo(battleMgr.Ear());
+  hub::Battle().Init(fighterGo);
+  SetAudioListenerParentGo(hub::Battle().Ear());
   guard.Release();
   OnBattleEntered.Raise();
 }
@@ -563,7 +563,7 @@ engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
   ChangingMapGuard guard;
 
   CloseAllPanel(nullptr, false, false);
-  ShellServices::World().Release();
+  hub::World().Release();
   const cfg::PlotCfg* plot = cfg::PlotCfg::Get(plotCfgId);
   if (plot == nullptr) {
     engine::Log::Error("[ProjectUtils.EnterPlot] plot is not exist, plotCfgId=" +
@@ -583,21 +583,20 @@ engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
       co_return;
     }
   } else {
-    shell::IWorld& world = ShellServices::World();
-    if (!world.Load(loadMapCfgId)) {
+    if (!hub::World().Load(loadMapCfgId)) {
       engine::Log::Error("[ProjectUtils.EnterPlot] map " + std::to_string(loadMapCfgId) +
                          " could not be loaded");
       co_return;
     }
-    co_await world.Wait();
-    if (!world.Loaded()) {
+    co_await hub::World().Wait();
+    if (!hub::World().Loaded()) {
       engine::Log::Error("[ProjectUtils.EnterPlot] map " + std::to_string(loadMapCfgId) +
                          " did not finish loading");
       co_return;
     }
   }
 
-  ShellServices::Story().PlayPlot(plotCfgId);
+  hub::Plot().PlayPlot(plotCfgId);
   if (loadMapCfgId > 0) {
     if (AudioController* ac = AudioController::Instance()) ac->InitScene();
   }

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
+#include "hub/IGuide.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -87,7 +87,7 @@ void ViewQueue::OnDestroyed() {
 
 bool ViewQueue::IsGuiding() const {
   const Hooks& h = GetHooks();
-  return h.isGuiding ? h.isGuiding() : shell::ShellServices::Story().IsGuiding();
+  return h.isGuiding ? h.isGuiding() : hub::Guide().IsGuiding();
 }
 
 bool ViewQueue::IsFree() const {

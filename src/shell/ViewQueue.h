@@ -26,7 +26,7 @@
 //
 // The gates, the guide and the buddy order belong to later subsystems and come in as hooks;
 // unset hooks let the queue run (controllable, not navigating, map ready; the guide from
-// ShellServices::Story).
+// hub::Guide()).
 //
 // A component on the hidden object of the scene controllers (ProjectUtils::GetViewQueue).
 // Main thread only.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "AppTestEnv.h"
-#include "app/RewardFacts.h"
 #include "common/TableWriter.h"
 #include "config/BuddyTables.h"
 #include "config/Consts.h"
@@ -17,6 +16,9 @@
 #include "config/MountTables.h"
 #include "config/RoleTables.h"
 #include "config/TextTables.h"
+#include "hub/IBuddies.h"
+#include "hub/IRole.h"
+#include "hub/IWorldLevel.h"
 #include "net/DropMsg.h"
 
 namespace {
@@ -26,14 +28,29 @@ using drop::msg::DropInfo;
 using drop::msg::TotalDropInfo;
 using DT = cfg::DropType;
 
-class FakeFacts : public app::IRewardFacts {
- public:
-  int RoleLevel() override { return level; }
-  int WorldLevelCfgId() override { return worldLevelCfgId; }
-  bool HasFightingBuddies() override { return buddies; }
+// The role's level, the world level and the fighting buddies, as their providers answer them.
+struct FakeFacts {
   int level = 10;
   int worldLevelCfgId = 1;
   bool buddies = false;
+};
+class FakeRole : public hub::IRole {
+ public:
+  explicit FakeRole(std::shared_ptr<FakeFacts> f) : facts(std::move(f)) {}
+  int Level() override { return facts->level; }
+  std::shared_ptr<FakeFacts> facts;
+};
+class FakeWorldLevel : public hub::IWorldLevel {
+ public:
+  explicit FakeWorldLevel(std::shared_ptr<FakeFacts> f) : facts(std::move(f)) {}
+  int WorldLevelCfgId() override { return facts->worldLevelCfgId; }
+  std::shared_ptr<FakeFacts> facts;
+};
+class FakeBuddies : public hub::IBuddies {
+ public:
+  explicit FakeBuddies(std::shared_ptr<FakeFacts> f) : facts(std::move(f)) {}
+  bool HasFightingBuddies() override { return facts->buddies; }
+  std::shared_ptr<FakeFacts> facts;
 };
 
 template <class Row>
@@ -46,7 +63,9 @@ class UtilsDropTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     facts = std::make_shared<FakeFacts>();
-    app::RewardFacts::Set(facts);
+    hub::Hub::Install<hub::IRole>(std::make_shared<FakeRole>(facts), "test");
+    hub::Hub::Install<hub::IWorldLevel>(std::make_shared<FakeWorldLevel>(facts), "test");
+    hub::Hub::Install<hub::IBuddies>(std::make_shared<FakeBuddies>(facts), "test");
     std::vector<cfg::Strings> strings;
     auto text = [&](int id, const char* content) {
       cfg::Strings s;
@@ -152,7 +171,7 @@ class UtilsDropTest : public AppTest {
     cfg::Consts::DROP_AUDIO_EFFECT_LEAF = "#3007#,";
   }
   void TearDown() override {
-    app::RewardFacts::Reset();
+    hub::Hub::Reset();
     cfg::Consts::Reset();
     for (auto reset :
          {&cfg::Strings::Reset, &cfg::ItemCfg::Reset, &cfg::EquipmentCfg::Reset,
@@ -459,7 +478,7 @@ TEST_F(UtilsDropTest, PiecesWhoseTextsAreMissingAreLeftOut) {
 
 // Without the role, world-level and buddy subsystems the facts say so once and the texts work.
 TEST_F(UtilsDropTest, MissingSubsystemsAreReportedNotFatal) {
-  app::RewardFacts::Reset();
+  hub::Hub::Reset();
   EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.exp = 3, d.buddyExp = 2; }), false, false,
                                false),
             "3经验。");

@@ -20,10 +20,10 @@
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "engine/Zip.h"
+#include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -31,7 +31,7 @@ namespace {
 const char* kMixer =
     R"({"name": "MainMixer", "groups": [{"path": "Master"}], "snapshots": [{"name": "None"}]})";
 
-class RecordingWorld : public shell::IWorld {
+class RecordingWorld : public hub::IWorld {
  public:
   bool Load(int mapCfgId) override {
     asked.push_back(mapCfgId);
@@ -49,7 +49,7 @@ class AudioTestSceneTest : public AppTest {
     client::RegisterModules();
     audio::InstallDevices(false);
     world = std::make_shared<RecordingWorld>();
-    shell::ShellServices::SetWorld(world);
+    hub::Hub::Install<hub::IWorld>(world, "test");
     engine::SpokenLines::SetSink([this](const std::string& line) { said.push_back(line); });
     WriteFile(Package() / "res/mixer/MainMixer.json", kMixer);
     engine::ZipWriter w;
@@ -73,7 +73,7 @@ class AudioTestSceneTest : public AppTest {
     Main::Reset();
     ProjectUtils::Reset();
     Settings::Reset();
-    shell::ShellServices::Reset();
+    hub::Hub::Reset();
     engine::SecretStore::Reset();
     ViewManager::Reset();
     Pinyin::Reset();

@@ -20,7 +20,7 @@ TEST(ResetsTest, EverySingletonOfTheLibrariesIsOnTheListInTheOrderOfTheChain) {
   for (std::size_t i = 1; i < chain.size(); ++i)
     EXPECT_LT(at(chain[i - 1]), at(chain[i])) << chain[i - 1] << " before " << chain[i];
   const std::vector<std::string> others = {"client::Modules",
-                                           "shell::ShellServices",
+                                           "hub::Hub",
                                            "ui::TouchMenu",
                                            "ui::TouchList",
                                            "ui::UiServices",

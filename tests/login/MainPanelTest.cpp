@@ -10,6 +10,7 @@
 #include "config/Consts.h"
 #include "config/TaskTables.h"
 #include "engine/NotAvailable.h"
+#include "hub/IGuide.h"
 #include "login/MainPanel.h"
 #include "net/OnlineMsg.h"
 
@@ -304,13 +305,13 @@ TEST_F(MainPanelTest, ThePasswordGuardHoldsItsEntriesUntilAGuideRuns) {
     EXPECT_EQ(Said(), Lines({"角色"}));
   }
   // With a guide running the guarded entries act at once.
-  struct Guiding : shell::IStory {
+  struct Guiding : hub::IGuide {
     bool IsGuiding() override { return true; }
   };
-  shell::ShellServices::SetStory(std::make_shared<Guiding>());
+  hub::Hub::Install<hub::IGuide>(std::make_shared<Guiding>(), "test");
   Enter(IndexOf(p, Cat::Trade));
   EXPECT_EQ(p->CurrentStage(), Stage::MenuTrade);
-  shell::ShellServices::SetStory(nullptr);
+  hub::Hub::Install<hub::IGuide>(nullptr, "test");
   Swipe(SwipeDirection::Up);
 
   // A double tap while it waits opens the host's password dialog and closes every panel.

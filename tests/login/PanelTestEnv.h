@@ -23,6 +23,7 @@
 #include "engine/SpeechEngineFake.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
+#include "hub/Hub.h"
 #include "login/GmConsole.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
@@ -30,7 +31,6 @@
 #include "login/SettingPanel.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
 #include "ui/UiTestEnv.h"
 
 class PanelTest : public UiTest {
@@ -77,7 +77,7 @@ class PanelTest : public UiTest {
     OnlineMgr::Reset();
     OnlineEvent::Reset();
     ProjectUtils::Reset();
-    shell::ShellServices::Reset();
+    hub::Hub::Reset();
     Settings::Reset();
     engine::Preferences::Reset();
     engine::SecretStore::Reset();

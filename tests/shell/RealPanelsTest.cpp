@@ -8,7 +8,6 @@
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "audio/TTSController.h"
-#include "shell/ShellServices.h"
 #include "ShellTestEnv.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"

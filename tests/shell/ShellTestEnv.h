@@ -50,7 +50,11 @@
 #include "engine/SpokenLines.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
-#include "shell/ShellServices.h"
+#include "hub/IBattle.h"
+#include "hub/IGuide.h"
+#include "hub/IPlot.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 #include "ui/ViewManager.h"
@@ -159,7 +163,7 @@ inline std::string ClipName(const std::string& path) {
   return asset.substr(0, asset.rfind('.'));
 }
 
-class FakeWorld : public shell::IWorld {
+class FakeWorld : public hub::IWorld {
  public:
   explicit FakeWorld(Calls& c) : calls(c) {}
   bool Load(int id) override {
@@ -175,15 +179,22 @@ class FakeWorld : public shell::IWorld {
                     std::to_string(id) + ")");
   }
   void Release() override { calls.push_back("map.release"); }
-  int RoleMapCfgId() override { return roleMap; }
   Calls& calls;
   std::set<int> missing;
   bool loaded = false;
   bool failed = false;
-  int roleMap = 0;
+  int roleMap = 0;  // the map the server has put the role on (the role's answer)
 };
 
-class FakeBattle : public shell::IBattle {
+// The role's answer of the map it stands on, from the fake world's roleMap.
+class FakeRole : public hub::IRole {
+ public:
+  explicit FakeRole(std::shared_ptr<FakeWorld> w) : world(std::move(w)) {}
+  int MapCfgId() override { return world->roleMap; }
+  std::shared_ptr<FakeWorld> world;
+};
+
+class FakeBattle : public hub::IBattle {
  public:
   explicit FakeBattle(Calls& c) : calls(c) {}
   void Init(engine::SceneObject* fighterGo) override {
@@ -194,7 +205,8 @@ class FakeBattle : public shell::IBattle {
   engine::SceneObject* ear = nullptr;
 };
 
-class FakeStory : public shell::IStory {
+// The plots and the guide.
+class FakeStory : public hub::IPlot, public hub::IGuide {
  public:
   explicit FakeStory(Calls& c) : calls(c) {}
   void PlayPlot(int id) override {
@@ -277,9 +289,11 @@ class ShellTest : public UiTest {
     world = std::make_shared<shelltest::FakeWorld>(calls);
     battle = std::make_shared<shelltest::FakeBattle>(calls);
     story = std::make_shared<shelltest::FakeStory>(calls);
-    shell::ShellServices::SetWorld(world);
-    shell::ShellServices::SetBattle(battle);
-    shell::ShellServices::SetStory(story);
+    hub::Hub::Install<hub::IWorld>(world, "test");
+    hub::Hub::Install<hub::IRole>(std::make_shared<shelltest::FakeRole>(world), "test");
+    hub::Hub::Install<hub::IBattle>(battle, "test");
+    hub::Hub::Install<hub::IPlot>(story, "test");
+    hub::Hub::Install<hub::IGuide>(story, "test");
     Frame();  // the controllers' first ticks
     calls.clear();
     announcements = std::make_unique<shelltest::AnnouncementRecorder>(calls);

@@ -7,10 +7,10 @@
 
 #include "audio/TTSInfo.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "shell/ViewQueue.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
+#include "hub/Hub.h"
 
 using namespace uitest;
 using Type = ViewContext::Type;
@@ -74,7 +74,7 @@ class ViewQueueTest : public UiTest {
     UiTest::SetUp();
     Hooks::Reset();
     ProjectUtils::Reset();
-    shell::ShellServices::Reset();
+    hub::Hub::Reset();
     ViewQueue::Reset();
     ViewQueue::GetHooks().isGuiding = [this] { return guiding; };
     ui::RegisterView<TeamInvitePanel>();

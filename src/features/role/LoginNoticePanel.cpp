@@ -10,23 +10,15 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "hub/IPvp.h"
+#include "hub/ITasks.h"
+#include "hub/ITeam.h"
 #include "features/role/RoleMgr.h"
-#include "features/role/RoleServices.h"
 #include "login/PlatformMgr.h"
 #include "net/DropMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
-LoginNoticePanel::Sources& LoginNoticePanel::GetSources() {
-  static Sources sources;
-  return sources;
-}
-
-void LoginNoticePanel::Reset() {
-  GetSources() = Sources{};
-}
-const engine::Resets::Entry kResetEntry("LoginNoticePanel", engine::Resets::kFeatures,
-                                        &LoginNoticePanel::Reset);
 
 // --- The summary -------------------------------------------------------------------------------
 
@@ -92,12 +84,7 @@ void AddFights(Pieces& p, const RoleMgr& role) {
 }
 
 void AddTasks(Pieces& p) {
-  const auto& source = LoginNoticePanel::GetSources().mainTaskStates;
-  if (!source) {
-    engine::Log::NotAvailable("TaskMgr.GetMainTaskCfgIdList");
-    return;
-  }
-  const std::vector<int> states = source();
+  const std::vector<int> states = hub::Tasks().MainTaskStates();
   bool canGet = false;
   for (int s : states)
     canGet = canGet || s == LoginNoticePanel::kTaskStateCanGet ||
@@ -112,23 +99,23 @@ void AddTasks(Pieces& p) {
 }
 
 void AddTeam(Pieces& p) {
-  role::IRoleTeam& team = role::RoleServices::Team();
+  hub::ITeam& team = hub::Team();
   const int state = team.GetTeamState();
-  if (state == role::IRoleTeam::NoTeam) return;
-  const std::vector<role::IRoleTeam::Member> members = team.Members();
+  if (state == hub::ITeam::NoTeam) return;
+  const std::vector<hub::ITeam::Member> members = team.Members();
   const std::int64_t count = static_cast<std::int64_t>(members.size());
-  if (state == role::IRoleTeam::TeamLeader) {
+  if (state == hub::ITeam::TeamLeader) {
     p.Add(Utils::GetTTSText(LoginNoticePanel::TTS_LEADER, {Number(count)}),
           Utils::GetString(LoginNoticePanel::TTS_LEADER, {count}));
     return;
   }
-  if (state != role::IRoleTeam::TeamMember || members.empty()) {
+  if (state != hub::ITeam::TeamMember || members.empty()) {
     engine::Log::Warning("[LoginNoticePanel.tips] team state " + std::to_string(state) + " with " +
                          std::to_string(count) + " members: the team is left out");
     return;
   }
   // The leader (listed first) is another player: the name is spoken as text, never as sounds.
-  const role::IRoleTeam::Member& leader = members.front();
+  const hub::ITeam::Member& leader = members.front();
   p.Add(Utils::GetTTSText(LoginNoticePanel::TTS_MEMBER,
                           {engine::text::NeutraliseSoundMarkers(
                                Utils::GetTTSText(leader.name, leader.namePinyin)),
@@ -225,20 +212,11 @@ void LoginNoticePanel::onHide(ui::ViewType) {
   role.IsShowingLoginNotice = false;
   ProjectUtils::PlayAudioUIClose();
 
-  const Sources& s = GetSources();
-  if (s.onFactionFightMapWithoutPanel && s.showFactionFightPanel) {
-    if (s.onFactionFightMapWithoutPanel()) {
-      ProjectUtils::CloseAllPanel(nullptr, false, false);
-      s.showFactionFightPanel();
-    }
-  } else {
-    engine::Log::NotAvailable("FactionFightManager.battleMapCfgId");
+  if (hub::Pvp().OnFactionFightMapWithoutPanel()) {
+    ProjectUtils::CloseAllPanel(nullptr, false, false);
+    hub::Pvp().ShowFactionFightPanel();
   }
-  if (s.attackDeath) {
-    if (s.attackDeath()) role.EnableRoleController(false);
-  } else {
-    engine::Log::NotAvailable("AttackMgr.Death");
-  }
+  if (hub::Pvp().AttackDeath()) role.EnableRoleController(false);
 }
 
 void LoginNoticePanel::onDestroy() {

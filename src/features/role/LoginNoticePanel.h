@@ -16,10 +16,10 @@
 // Names that other players chose (the team's leader) are spoken as text: their "#id#" sound
 // markers are neutralised first.
 //
-// The main tasks belong to a subsystem that is not built yet: they come in through Sources, and
-// an unset source counts as "no main task" (logged once as not available); the team is the
-// role's team source (role::RoleServices::Team, no team until the team subsystem installs it). A double tap closes the panel only once a summary of this instance has been read
-// to its end (mCanHide); the first reading cannot be cut short. A panel hidden while it reads
+// The main tasks, the team and the siege and faction-fight states are asked through the hub
+// (hub::Tasks(), hub::Team(), hub::Pvp()); until their subsystems are built the answers are "no
+// main task", "no team" and "not there". A double tap closes the panel only once a summary of
+// this instance has been read to its end (mCanHide); the first reading cannot be cut short. A panel hidden while it reads
 // (every panel closing) stops its reading.
 //
 // While shown the role's controller is held still. Main thread only.
@@ -61,19 +61,6 @@ class LoginNoticePanel : public ui::View {
   static constexpr int kTaskStateCanGet = 0;
   static constexpr int kTaskStateCanAccept = 5;
 
-  // What the summary asks of subsystems that are not built yet; unset: nothing to say.
-  struct Sources {
-    // TaskMgr: the states of every main task held (GetMainTaskCfgIdList, GetTaskInfo().state);
-    // a task id without task info is left out.
-    std::function<std::vector<int>()> mainTaskStates;
-    // The faction fight: the current map (MapMgr.MapCfgId) is its battle map and its panel is
-    // not showing; and the opening of that panel.
-    std::function<bool()> onFactionFightMapWithoutPanel;
-    std::function<void()> showFactionFightPanel;
-    // AttackMgr.Death: the role is dead in the camp-siege battle.
-    std::function<bool()> attackDeath;
-  };
-  static Sources& GetSources();
 
   struct Summary {
     std::string speech;
@@ -83,9 +70,6 @@ class LoginNoticePanel : public ui::View {
   static Summary tips();
 
   bool CanHide() const { return mCanHide; }
-
-  // Back to no sources (tests).
-  static void Reset();
 
  protected:
   void OnCreated() override;

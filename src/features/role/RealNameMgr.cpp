@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "hub/IPlot.h"
 #include "features/role/LoginNoticePanel.h"
 #include "features/role/RealNamePanel.h"
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
-#include "features/role/RoleServices.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/SettingPanel.h"
@@ -172,7 +172,7 @@ void RealNameMgr::Process(bool enterPlot, const char* caller) {
 }
 
 void RealNameMgr::ContinueAfterPanel() {
-  const int plot = role::RoleServices::Others().CurPlotCfgId();
+  const int plot = hub::Plot().CurPlotCfgId();
   if (plot < 1 || plot != cfg::Consts::OPENING_PLOT_CFG_ID)
     QueueLoginNotice();
   else
@@ -195,7 +195,7 @@ void RealNameMgr::QueueLoginNotice() {
 }
 
 void RealNameMgr::EnterCurrentPlot() {
-  Utils::StartConroutine(ProjectUtils::EnterPlot(role::RoleServices::Others().CurPlotCfgId()));
+  Utils::StartConroutine(ProjectUtils::EnterPlot(hub::Plot().CurPlotCfgId()));
 }
 
 void RealNameMgr::ShowPanel(int param) {

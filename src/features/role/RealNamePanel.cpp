@@ -7,12 +7,12 @@
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "hub/IGuide.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -119,7 +119,7 @@ void RealNamePanel::Tick() {
   // Without the constant (no constants table) the prompt is not repeated rather than in every
   // frame.
   if (delay <= 0) return;
-  if (now - mLastTipsTime > delay / 1000.0 && !shell::ShellServices::Story().IsGuiding()) tips();
+  if (now - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) tips();
 }
 
 // --- Speech ------------------------------------------------------------------------------------

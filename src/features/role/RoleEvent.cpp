@@ -37,4 +37,8 @@ void RoleEvent::Reset() {
   OnRealName.Clear();
   OnRealNameTime.Clear();
   OnLogoutAccount.Clear();
+  OnFactionId.Clear();
+  OnBeginTranMenpai.Clear();
+  OnTranMenpai.Clear();
+  OnEndTranMenpai.Clear();
 }

@@ -62,6 +62,14 @@ class RoleEvent {
   static inline engine::Event<int> OnRealName{"RoleEvent.OnRealName"};
   static inline engine::Event<bool> OnRealNameTime{"RoleEvent.OnRealNameTime"};
   static inline engine::Event<> OnLogoutAccount{"RoleEvent.OnLogoutAccount"};
+  // The server told the role's faction (the faction subsystem keeps it).
+  static inline engine::Event<int> OnFactionId{"RoleEvent.OnFactionId"};
+  // A school transfer that the server accepted, as the features that keep per-school records
+  // re-key them: the begin, one step per re-keying (a cfg::TranType, the old school's id, the
+  // new one's), and the end.
+  static inline engine::Event<> OnBeginTranMenpai{"RoleEvent.OnBeginTranMenpai"};
+  static inline engine::Event<int, int, int> OnTranMenpai{"RoleEvent.OnTranMenpai"};
+  static inline engine::Event<> OnEndTranMenpai{"RoleEvent.OnEndTranMenpai"};
 
   // Empties every list (tests).
   static void Reset();

@@ -14,10 +14,14 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
+#include "hub/IBag.h"
+#include "hub/IPlot.h"
+#include "hub/ISkills.h"
+#include "hub/IWelfare.h"
+#include "hub/IWorld.h"
 #include "features/role/MapEvent.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleEvent.h"
-#include "features/role/RoleServices.h"
 #include "login/AuthMgr.h"
 #include "login/HintController.h"
 #include "login/OnlineEvent.h"
@@ -164,7 +168,7 @@ engine::Routine RoleMgr::LoginFinishedRoutine(bool isInBattle) {
   IsShowingLoginNotice = false;
   if (isInBattle) co_return;
   const auto openingPlot = [] {
-    const int plot = role::RoleServices::Others().CurPlotCfgId();
+    const int plot = hub::Plot().CurPlotCfgId();
     return plot >= 1 && plot == cfg::Consts::OPENING_PLOT_CFG_ID;
   };
   OnlineMgr& online = OnlineMgr::Ins();
@@ -215,7 +219,7 @@ void RoleMgr::OnSRoleInfo(role::msg::SRoleInfo& msg) {
   DreamPoint = info.dreamPoint;
   TransMenPaiTime = static_cast<float>(engine::Clock::RealTime() + info.leftTranTime);
   PermitBind = info.bindPermit;
-  role::RoleServices::Others().SetFactionId(info.factionId);
+  RoleEvent::OnFactionId.Raise(info.factionId);
 }
 
 void RoleMgr::OnSUpdateVigour(role::msg::SUpdateVigour& msg) {
@@ -229,7 +233,7 @@ void RoleMgr::OnSUpdateCopper(role::msg::SUpdateCopper& msg) {
   if (!RoleEvent::OnCopperChanged.Empty()) RoleEvent::OnCopperChanged.Raise(Copper);
   HintController* hints = HintController::Instance();
   if (hints == nullptr) return;
-  const bool canUpgrade = role::RoleServices::Others().CanUpgradeAnyExercise();
+  const bool canUpgrade = hub::Skills().CanUpgradeAnyExercise();
   if (Copper > old) {
     if (canUpgrade) hints->ActivateHint(HintController::HintType::Exercise);
   } else if (!canUpgrade) {
@@ -290,7 +294,7 @@ void RoleMgr::OnSUpdateRoleLevelExp(role::msg::SUpdateRoleLevelExp& msg) {
   Level = msg.level;
   const bool levelChanged = Level != oldLevel;
   if (levelChanged) {
-    role::RoleServices::World().SetLastMapCfgId(0);
+    hub::World().SetLastMapCfgId(0);
     if (IsDroping) {
       mLevelUpSum->ifRoleLevelUp = true;
     } else {
@@ -298,12 +302,12 @@ void RoleMgr::OnSUpdateRoleLevelExp(role::msg::SUpdateRoleLevelExp& msg) {
       mLevelUpSum->ifRoleLevelUp = true;
       AddLevelUpPanelToViewQueue();
     }
-    if (role::RoleServices::Others().HasBetterEquipmentInBag()) {
+    if (hub::Bag().HasBetterEquipmentInBag()) {
       if (HintController* hints = HintController::Instance())
         hints->ActivateHint(HintController::HintType::BetterEquip);
     }
     if (!RoleEvent::OnLevelChanged.Empty()) {
-      role::RoleServices::Others().ShowFundHint();
+      hub::Welfare().ShowFundHint();
       RoleEvent::OnLevelChanged.Raise(Level);
     }
   }
@@ -480,7 +484,6 @@ void RoleMgr::Reset() {
 namespace {
 void ResetRole() {
   RoleMgr::Reset();
-  role::RoleServices::Reset();
 }
 const engine::Resets::Entry kResetEntry("RoleMgr", engine::Resets::kFeatures, &ResetRole);
 }  // namespace

@@ -11,9 +11,10 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "hub/IBag.h"
+#include "hub/ITasks.h"
 #include "features/role/CreateRolePanel.h"
 #include "features/role/RoleEvent.h"
-#include "features/role/RoleGrowthHooks.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"
@@ -181,7 +182,7 @@ void RoleMgr::JoinMenpai(int menpai) {
     return;
   }
   const std::optional<int> state =
-      RoleGrowthHooks::Get().GetTaskState(cfg::Consts::TASK_CFG_ID_JOIN_MENPAI);
+      hub::Tasks().GetTaskState(cfg::Consts::TASK_CFG_ID_JOIN_MENPAI);
   if (!state) {
     engine::Log::Error("[RoleMgr.JoinMenpai]select menpai task is not active");
     return;
@@ -210,7 +211,7 @@ void RoleMgr::ChangeSTranMenpai(int menPaiIndex) {
     engine::Log::Error("[RoleMgr.ChangeSTranMenpai] not have menpai");
     return;
   }
-  if (RoleGrowthHooks::Get().GetItemNum(c->itemId) < 1) {
+  if (hub::Bag().GetItemNum(c->itemId) < 1) {
     engine::Log::Error("[RoleMgr.ChangeSTranMenpai] not have tran menpai item");
     return;
   }
@@ -238,13 +239,12 @@ void RoleMgr::OnSTranMenpai(role::msg::STranMenpai& msg) {
                        std::to_string(MenPai) + " to " + std::to_string(msg.destMenpai));
     return;
   }
-  RoleGrowthHooks& hooks = RoleGrowthHooks::Get();
-  hooks.BeginTranMenpai();
+  RoleEvent::OnBeginTranMenpai.Raise();
   // Rows of the other kinds (Trick and any unknown) migrate nothing; a row without an entry for
   // either school is logged and skipped.
   for (const auto& step : cfg::TranMenpaiCfg::Conversions(MenPai, msg.destMenpai))
-    hooks.TranMenpai(step.tranType, step.oldId, step.newId);
-  hooks.EndTranMenpai();
+    RoleEvent::OnTranMenpai.Raise(step.tranType, step.oldId, step.newId);
+  RoleEvent::OnEndTranMenpai.Raise();
   MenPai = msg.destMenpai;
   const cfg::TranMenpaiConstCfg* c = cfg::TranMenpaiConstCfg::First();
   TransMenPaiTime = static_cast<float>(engine::Clock::RealTime()) + (c ? c->cdTime : 0);
@@ -254,7 +254,7 @@ void RoleMgr::OnSTranMenpai(role::msg::STranMenpai& msg) {
 // --- Sex -------------------------------------------------------------------------------------
 
 void RoleMgr::ChangeSTranSex() {
-  if (RoleGrowthHooks::Get().GetItemNum(cfg::Consts::TRAN_SEX_ITEM_CFG_ID) < 1) {
+  if (hub::Bag().GetItemNum(cfg::Consts::TRAN_SEX_ITEM_CFG_ID) < 1) {
     engine::Log::Error("[RoleMgr.ChangeSTranSex] not have tran sex item");
     return;
   }

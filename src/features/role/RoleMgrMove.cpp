@@ -14,9 +14,14 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "hub/IBattle.h"
+#include "hub/IGuide.h"
+#include "hub/INavigation.h"
+#include "hub/IPvp.h"
+#include "hub/ITeam.h"
+#include "hub/IWorld.h"
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
-#include "features/role/RoleServices.h"
 #include "login/OnlineMgr.h"
 #include "net/RoleMsg.h"
 #include "shell/ProjectUtils.h"
@@ -24,11 +29,9 @@
 
 namespace {
 
-using role::IRoleTeam;
-using role::RoleServices;
 
 bool IsTeamMember() {
-  return RoleServices::Team().GetTeamState() == IRoleTeam::TeamMember;
+  return hub::Team().GetTeamState() == hub::ITeam::TeamMember;
 }
 
 TTSInfoPtr SpeakNormal(const std::string& text) {
@@ -42,7 +45,7 @@ void RaisePosChanged() {
 }
 
 void StopNavigationIfRunning() {
-  if (RoleServices::Others().IsNavigating()) RoleServices::Others().StopNavigation();
+  if (hub::Navigation().IsNavigating()) hub::Navigation().Stop();
 }
 
 // The map rows from `row` up to its top ancestor, bounded: a parent link that loops or leads
@@ -81,7 +84,7 @@ void RoleMgr::EnableRoleController(bool enabled) {
     return;
   }
   IsRoleControllable = enabled;
-  role::IRoleWorld& world = RoleServices::World();
+  hub::IWorld& world = hub::World();
   if (world.HasRoleController()) world.RoleControllerStop();
   world.MuteSceneAudios(!enabled);
 }
@@ -93,7 +96,7 @@ void RoleMgr::RecordLastOperationTime() {
 // --- Movement --------------------------------------------------------------------------------
 
 void RoleMgr::Move(float x, float z) {
-  if (IsTeamMember() || !RoleServices::World().IsReady()) return;
+  if (IsTeamMember() || !hub::World().IsReady()) return;
   CurPos = engine::Vector3(x, 0, z);
   RaisePosChanged();
   role::msg::CMove msg;
@@ -104,12 +107,12 @@ void RoleMgr::Move(float x, float z) {
 }
 
 void RoleMgr::OnSMove(role::msg::SMove& msg) {
-  if (mIsTeleporting || !RoleServices::World().IsReady()) return;
+  if (mIsTeleporting || !hub::World().IsReady()) return;
   const engine::Vector3 old = CurPos;
   CurPos = engine::Vector3(msg.x, 0, msg.z);
   RaisePosChanged();
   if (msg.mapCfgId == MapCfgId) {
-    role::IRoleWorld& world = RoleServices::World();
+    hub::IWorld& world = hub::World();
     if (!world.HasRoleController()) return;
     const float dx = CurPos.x - old.x;
     const float dz = CurPos.z - old.z;
@@ -144,7 +147,7 @@ bool RoleMgr::checkWhenChangeMap(int mapCfgId, bool fromStation) {
                        std::to_string(mapCfgId));
     return false;
   }
-  if (fromStation && !RoleServices::World().IsStationOpen(mapCfgId)) {
+  if (fromStation && !hub::World().IsStationOpen(mapCfgId)) {
     engine::Log::Error("[RoleMgr.checkWhenChangeMap] station is not open yet, mapCfgId=" +
                        std::to_string(mapCfgId));
     return false;
@@ -155,17 +158,17 @@ bool RoleMgr::checkWhenChangeMap(int mapCfgId, bool fromStation) {
     SpeakNormal(Utils::GetTTSText(TTS_LEVEL_LOWER_THAN_MAP_LIMIT, {level, name}));
     return false;
   }
-  const int state = RoleServices::Team().GetTeamState();
-  if (state == IRoleTeam::TeamMember) {
+  const int state = hub::Team().GetTeamState();
+  if (state == hub::ITeam::TeamMember) {
     SpeakNormal(Utils::GetTTSText(TTS_CANNOT_TELEPORT_WHEN_IS_TEAM_MEMBER));
     return false;
   }
-  if (state != IRoleTeam::TeamLeader) return true;
+  if (state != hub::ITeam::TeamLeader) return true;
   if (!map->allowTeam) {
     SpeakNormal(name + Utils::GetTTSText(TTS_CANNOT_ENTER_MAP_WHEN_IN_TEAM));
     return false;
   }
-  for (const IRoleTeam::Member& member : RoleServices::Team().Members()) {
+  for (const hub::ITeam::Member& member : hub::Team().Members()) {
     if (member.level < map->accessLevel) {
       SpeakNormal(Utils::GetTTSText(TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT,
                                     {Utils::GetTTSText(member.name, member.namePinyin), level, name}));
@@ -202,9 +205,9 @@ void RoleMgr::OnSEnterMap(role::msg::SEnterMap& msg) {
   RaisePosChanged();
   if (msg.mapCfgId != MapCfgId) {
     MapCfgId = msg.mapCfgId;
-    if (!RoleServices::Battle().InBattle()) Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
-  } else if (RoleServices::World().HasRoleController()) {
-    RoleServices::World().RoleControllerSetPos(CurPos);
+    if (!hub::Battle().InBattle()) Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
+  } else if (hub::World().HasRoleController()) {
+    hub::World().RoleControllerSetPos(CurPos);
   }
   if (!RoleEvent::OnTaskTeleportEnterMap.Empty()) RoleEvent::OnTaskTeleportEnterMap.Raise();
 }
@@ -217,10 +220,10 @@ void RoleMgr::EnteredMap(int mapCfgId) {
 }
 
 void RoleMgr::OnEnterMapFinished(int) {
-  role::IRoleBattle& battle = RoleServices::Battle();
+  hub::IBattle& battle = hub::Battle();
   if (!battle.InBattle() || !battle.IsBattleFinished()) return;
   battle.BroadBattleFinished();
-  RoleServices::Others().GuideContinue();
+  hub::Guide().Continue();
 }
 
 // --- Teleports -------------------------------------------------------------------------------
@@ -274,14 +277,11 @@ engine::Routine RoleMgr::TeleportRoutine(int spotCfgId, int result) {
       mgr.mIsTeleporting = false;
     }
   } hold(*this);
-  role::IRoleWorld& world = RoleServices::World();
-  role::IRoleOthers& others = RoleServices::Others();
-
   mIsTeleporting = true;
   controlAfterTeleport_ = true;
-  if (others.IsAttackMap(MapCfgId)) others.AttackTeleport(true);
+  if (hub::Pvp().IsAttackMap(MapCfgId)) hub::Pvp().AttackTeleport(true);
   IsRoleControllable = false;
-  world.PauseSpot(spotCfgId, true);
+  hub::World().PauseSpot(spotCfgId, true);
 
   const cfg::SpotCfg* spot = cfg::SpotCfg::Get(spotCfgId);
   if (spot == nullptr)
@@ -325,15 +325,15 @@ engine::Routine RoleMgr::TeleportRoutine(int spotCfgId, int result) {
     }
   }
 
-  if (!co_await engine::UntilOr([] { return RoleServices::World().IsReady(); }, kTeleportMapSeconds))
+  if (!co_await engine::UntilOr([] { return hub::World().IsReady(); }, kTeleportMapSeconds))
     engine::Log::Warning("[RoleMgr.TeleportRoutine] map " + std::to_string(MapCfgId) +
                          " was not ready in time; the teleport ends");
 
-  RoleServices::World().PauseSpot(spotCfgId, false);
+  hub::World().PauseSpot(spotCfgId, false);
   if (!RoleEvent::OnTeleport.Empty()) RoleEvent::OnTeleport.Raise(spotCfgId, result);
   mIsTeleporting = false;
   IsRoleControllable = controlAfterTeleport_;
-  if (RoleServices::Others().IsAttackMap(MapCfgId)) RoleServices::Others().AttackTeleport(false);
+  if (hub::Pvp().IsAttackMap(MapCfgId)) hub::Pvp().AttackTeleport(false);
   Move(CurPos.x, CurPos.z);
 }
 
@@ -341,7 +341,7 @@ void RoleMgr::PlaceAfterTeleport(int mapCfgId, float x, float z) {
   CurPos = engine::Vector3(x, 0, z);
   RaisePosChanged();
   if (mapCfgId == MapCfgId) {
-    if (RoleServices::World().HasRoleController()) RoleServices::World().RoleControllerSetPos(CurPos);
+    if (hub::World().HasRoleController()) hub::World().RoleControllerSetPos(CurPos);
   } else {
     MapCfgId = mapCfgId;
     Utils::StartConroutine(ProjectUtils::EnterMap(mapCfgId));

@@ -8,17 +8,18 @@
 #include "engine/SceneObject.h"
 #include "features/role/MapEvent.h"
 #include "features/role/RoleMgr.h"
-#include "features/role/RoleServices.h"
+#include "hub/IWorld.h"
 #include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ShellServices.h"
 #include "shell/ViewQueue.h"
 
 namespace {
 
-// The shell's view of the map manager.
-class ShellWorld : public shell::IWorld {
+// The world's answers to the hub: the map manager, with no role controller and no spots yet.
+class WorldProvider : public hub::IWorld {
  public:
+  bool IsReady() override { return MapMgr::Instance().IsReady(); }
+  int MapCfgId() override { return MapMgr::Instance().MapCfgId; }
   bool Load(int mapCfgId) override { return MapMgr::Instance().Load(mapCfgId); }
   engine::Routine Wait() override { co_return; }
   bool Loaded() override { return MapMgr::Instance().Loaded(); }
@@ -26,13 +27,6 @@ class ShellWorld : public shell::IWorld {
     MapMgr::Instance().Init(roleGo, mapCfgId);
   }
   void Release() override { MapMgr::Instance().Release(); }
-  int RoleMapCfgId() override { return RoleMgr::Instance().MapCfgId; }
-};
-
-// The role's view of the map manager: no role controller and no spots yet.
-class RoleWorld : public role::IRoleWorld {
- public:
-  bool IsReady() override { return MapMgr::Instance().IsReady(); }
   void SetLastMapCfgId(int value) override { MapMgr::Instance().LastMapCfgId = value; }
   bool HasRoleController() override { return false; }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
@@ -55,8 +49,7 @@ void MapMgr::Install() {
       MapMgr::Instance().Release();
       RoleMgr::Instance().EnableRoleController(false);
     });
-  shell::ShellServices::SetWorld(std::make_shared<ShellWorld>());
-  role::RoleServices::SetWorld(std::make_shared<RoleWorld>());
+  hub::Hub::Install<hub::IWorld>(std::make_shared<WorldProvider>(), "world");
   ViewQueue::GetHooks().isMapReady = [] { return MapMgr::Instance().IsReady(); };
 }
 

@@ -6,8 +6,8 @@
 // There is no role controller and there are no spots yet; muting the scene's sounds reaches the
 // audio controller's 2D zones and containers.
 //
-// Install() puts it in place as the shell's world (ProjectUtils.EnterMap) and as the role's
-// world (RoleServices), answers the pop-up queue's question whether the map is ready, and joins
+// Install() (the world row's) puts it in place as the hub's world (hub::World(): the entering
+// routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question whether the map is ready, and joins
 // the connection's world teardown (the map is released, the role held still).
 //
 // Main thread only.
@@ -25,7 +25,7 @@ class SceneObject;
 class MapMgr {
  public:
   static MapMgr& Instance();
-  // Installs the map manager as the shell's and the role's world.
+  // The world row's Install: the map manager answers the hub's world questions.
   static void Install();
 
   // The map loaded now (0 before the first).

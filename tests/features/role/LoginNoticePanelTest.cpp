@@ -8,6 +8,8 @@
 #include "config/MapTables.h"
 #include "config/RoleTables.h"
 #include "config/TextTables.h"
+#include "hub/ITasks.h"
+#include "hub/ITeam.h"
 #include "login/PlatformMgr.h"
 
 using namespace realnametest;
@@ -19,7 +21,7 @@ constexpr int kQuietMap = 1002;
 constexpr int kDrop = 501;
 constexpr int kNoExpDrop = 502;
 
-class TeamOf : public role::IRoleTeam {
+class TeamOf : public hub::ITeam {
  public:
   int state = NoTeam;
   std::vector<Member> members;
@@ -56,7 +58,7 @@ class LoginNoticeTest : public RealNameTest {
     r.Exp = 50;
     r.MapCfgId = kMap;
     team = std::make_shared<TeamOf>();
-    role::RoleServices::SetTeam(team);
+    hub::Hub::Install<hub::ITeam>(team, "test");
   }
   void TearDown() override {
     cfg::ChannelCfg::Reset();
@@ -150,25 +152,31 @@ TEST_F(LoginNoticeTest, MainTasksSayTheOneThatCanBeTakenFirst) {
   };
   const Case cases[] = {
       {{1, 0}, true, false}, {{1, 5}, true, false}, {{1, 2}, false, true}, {{}, false, false}};
+  struct Tasks : hub::ITasks {
+    std::vector<int> states;
+    std::vector<int> MainTaskStates() override { return states; }
+  };
+  auto tasks = std::make_shared<Tasks>();
+  hub::Hub::Install<hub::ITasks>(tasks, "test");
   for (const Case& c : cases) {
-    LoginNoticePanel::GetSources().mainTaskStates = [&c] { return c.states; };
+    tasks->states = c.states;
     const std::string text = Display();
     EXPECT_EQ(Has(text, "有可领主线。"), c.canGet) << text;
     EXPECT_EQ(Has(text, "主线进行中。"), c.inProgress) << text;
   }
   // No task subsystem: neither.
-  LoginNoticePanel::GetSources().mainTaskStates = nullptr;
+  hub::Hub::Install<hub::ITasks>(nullptr, "test");
   EXPECT_FALSE(Has(Display(), "主线"));
 }
 
 TEST_F(LoginNoticeTest, TheTeamIsSaidAndTheLeadersNameIsSpokenAsText) {
   EXPECT_FALSE(Has(Display(), "队长"));
   team->members = {{"小明", "", 5}, {"阿甲", "", 3}, {"阿乙", "", 4}};
-  team->state = role::IRoleTeam::TeamLeader;
+  team->state = hub::ITeam::TeamLeader;
   EXPECT_TRUE(Has(Display(), "队长3人。"));
 
   team->members = {{"#12#大侠", "", 30}, {"小明", "", 5}, {"阿乙", "", 4}};
-  team->state = role::IRoleTeam::TeamMember;
+  team->state = hub::ITeam::TeamMember;
   EXPECT_TRUE(Has(Display(), "跟随#12#大侠共3人。"));
   const std::string speech = LoginNoticePanel::tips().speech;
   EXPECT_TRUE(Has(speech, "跟随＃12＃大侠共三人。")) << speech;
@@ -228,3 +236,5 @@ TEST_F(LoginNoticeTest, ANoticeOpenedOutsideTheQueueDoesNotEndAnotherPopUp) {
 }
 
 }  // namespace
+#include "hub/ITasks.h"
+#include "hub/ITeam.h"

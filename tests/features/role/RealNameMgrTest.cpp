@@ -7,6 +7,7 @@
 #include "client/Modules.h"
 #include "login/LoginTestEnv.h"
 #include "login/SettingPanel.h"
+#include "hub/IPlot.h"
 
 using namespace realnametest;
 
@@ -68,10 +69,10 @@ TEST_F(RealNameStepTest, OneNoticeWaitsAtTheFrontAndTheOpeningPlotReplacesIt) {
   ASSERT_EQ(queue->Contexts().size(), 2u);
   EXPECT_EQ(queue->Contexts().front()->GetType(), ViewContext::Type::LoginNotice);
 
-  struct OpeningPlot : role::IRoleOthers {
+  struct OpeningPlot : hub::IPlot {
     int CurPlotCfgId() override { return 4; }
   };
-  role::RoleServices::SetOthers(std::make_shared<OpeningPlot>());
+  hub::Hub::Install<hub::IPlot>(std::make_shared<OpeningPlot>(), "test");
   cfg::Consts::OPENING_PLOT_CFG_ID = 4;
   queue->Clear();
   Mgr().ProcessSmrzEnterPlot();

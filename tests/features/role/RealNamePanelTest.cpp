@@ -6,6 +6,8 @@
 
 #include "RealNameTestEnv.h"
 #include "common/LayoutSource.h"
+#include "hub/IGuide.h"
+#include "hub/IPlot.h"
 
 using engine::SwipeDirection;
 using Menu = RealNamePanel::Menu;
@@ -33,13 +35,13 @@ class RealNamePanelTest : public RealNameTest {
   }
 };
 
-class RecordingStory : public shell::IStory {
+class RecordingStory : public hub::IGuide {
  public:
   bool guiding = false;
   bool IsGuiding() override { return guiding; }
 };
 
-class OpeningPlot : public role::IRoleOthers {
+class OpeningPlot : public hub::IPlot {
  public:
   int CurPlotCfgId() override { return 9; }
 };
@@ -206,7 +208,7 @@ TEST_F(RealNamePanelTest, TheMinorsNoticeLetsThePlayerOnOnlyWhenPlayIsAllowed) {
   Pump(1);
 
   // The opening plot is the current plot: it starts instead of the notice.
-  role::RoleServices::SetOthers(std::make_shared<OpeningPlot>());
+  hub::Hub::Install<hub::IPlot>(std::make_shared<OpeningPlot>(), "test");
   cfg::Consts::OPENING_PLOT_CFG_ID = 9;
   p = OpenPanel(3);
   DoubleTap();
@@ -253,7 +255,7 @@ TEST_F(RealNamePanelTest, ThePromptRepeatsAfterSilenceButNotDuringAGuide) {
 
   auto story = std::make_shared<RecordingStory>();
   story->guiding = true;
-  shell::ShellServices::SetStory(story);
+  hub::Hub::Install<hub::IGuide>(story, "test");
   FinishSpeech();
   Clock().AdvanceReal(60);
   Pump(2);

@@ -12,13 +12,13 @@
 #include "audio/AudioDevices.h"
 #include "config/Consts.h"
 #include "engine/AndroidHost.h"
+#include "hub/Hub.h"
 #include "features/role/LoginNoticePanel.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNamePanel.h"
 #include "features/role/RealNameViews.h"
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
-#include "features/role/RoleServices.h"
 #include "login/PanelTestEnv.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/ViewQueue.h"
@@ -42,7 +42,7 @@ inline const std::vector<std::pair<int, std::string>>& Texts() {
 // The role's lists, sources and the record fields these tests set, back to their start.
 inline void ResetRole() {
   RoleEvent::Reset();
-  role::RoleServices::Reset();
+  hub::Hub::Reset();
   RoleMgr::Reset();
   RoleMgr& r = RoleMgr::Instance();
   r.RoleId = 0;

@@ -10,7 +10,8 @@
 #include "features/role/CreateRolePanel.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RoleEvent.h"
-#include "features/role/RoleGrowthHooks.h"
+#include "hub/IBag.h"
+#include "hub/ITasks.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "login/LoginTestEnv.h"
@@ -49,8 +50,8 @@ void LoadRoles(const std::vector<std::pair<int, int>>& idGender) {
 }
 
 // The features above the role, as a test sets them: items in the bag, the join task's state,
-// and every migration call in order.
-class FakeGrowth : public RoleGrowthHooks {
+// and every migration step they hear, in order.
+class FakeGrowth : public hub::IBag, public hub::ITasks {
  public:
   std::map<int, std::int64_t> items;
   std::optional<int> taskState;
@@ -63,13 +64,20 @@ class FakeGrowth : public RoleGrowthHooks {
     calls.push_back("task " + std::to_string(taskCfgId));
     return taskState;
   }
-  void BeginTranMenpai() override { calls.push_back("begin"); }
-  void EndTranMenpai() override { calls.push_back("end"); }
-  void TranMenpai(int tranType, int src, int dst) override {
-    calls.push_back(std::to_string(tranType) + ":" + std::to_string(src) + ">" +
-                    std::to_string(dst));
+  void Join() {
+    RoleEvent::OnBeginTranMenpai.Add([this] { calls.push_back("begin"); });
+    RoleEvent::OnEndTranMenpai.Add([this] { calls.push_back("end"); });
+    RoleEvent::OnTranMenpai.Add([this](int tranType, int src, int dst) {
+      calls.push_back(std::to_string(tranType) + ":" + std::to_string(src) + ">" +
+                      std::to_string(dst));
+    });
   }
 };
+
+void Install(const std::shared_ptr<FakeGrowth>& growth) {
+  hub::Hub::Install<hub::IBag>(growth, "test");
+  hub::Hub::Install<hub::ITasks>(growth, "test");
+}
 
 class RoleMgrCreateTest : public OnlineTest {
  protected:
@@ -97,7 +105,8 @@ class RoleMgrCreateTest : public OnlineTest {
     LoadParts<cfg::Name1Cfg>({{1, "李", "li3", 0}});
     LoadParts<cfg::Name3Cfg>({{1, "逍遥", "xiao1yao2", 1}, {2, "灵儿", "ling2er2", 2}});
     growth = std::make_shared<FakeGrowth>();
-    RoleGrowthHooks::Set(growth);
+    Install(growth);
+    growth->Join();
     role = &RoleMgr::Instance();
     role->processName();
     failedToken = RoleEvent::OnCreateRoleFailed.Add([this](int c) { failed.push_back(c); });
@@ -105,7 +114,8 @@ class RoleMgrCreateTest : public OnlineTest {
   void TearDown() override {
     RoleEvent::OnCreateRoleFailed.Remove(failedToken);
     RoleMgr::Reset();
-    RoleGrowthHooks::Reset();
+    hub::Hub::Reset();
+    RoleEvent::Reset();
     for (auto reset : {&cfg::RoleCfg::Reset, &cfg::Name1Cfg::Reset, &cfg::Name3Cfg::Reset,
                        &cfg::MenPaiCfg::Reset, &cfg::TranMenpaiCfg::Reset,
                        &cfg::TranMenpaiConstCfg::Reset})
@@ -388,11 +398,11 @@ TEST_F(RoleMgrCreateTest, SexChangeNeedsItsItemAndTakesTheSexOfTheNewBody) {
   ConnectWithoutRole();
   cfg::Consts::TRAN_SEX_ITEM_CFG_ID = 901;
   // Without a bag the item counts as missing.
-  RoleGrowthHooks::Set(nullptr);
+  hub::Hub::Install<hub::IBag>(nullptr, "test");
   role->ChangeSTranSex();
   EXPECT_TRUE(log->Contains("[ItemMgr.GetItemNum]"));
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[RoleMgr.ChangeSTranSex]"));
-  RoleGrowthHooks::Set(growth);
+  Install(growth);
   role->ChangeSTranSex();
   growth->items[901] = 2;
   role->ChangeSTranSex();

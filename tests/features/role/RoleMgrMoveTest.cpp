@@ -62,10 +62,10 @@ class RoleMoveTest : public RoleTest {
 
 TEST_F(RoleMoveTest, MovesAreReportedOnlyByARoleThatMayMoveOnAReadyMap) {
   RoleMgr& r = Online();
-  team->state = role::IRoleTeam::TeamMember;
+  team->state = hub::ITeam::TeamMember;
   r.Move(5, 6);
   world->ready = false;
-  team->state = role::IRoleTeam::NoTeam;
+  team->state = hub::ITeam::NoTeam;
   r.Move(5, 6);
   EXPECT_EQ(r.CurPos.x, 0);
   EXPECT_TRUE(Record::calls.empty());
@@ -80,7 +80,7 @@ TEST_F(RoleMoveTest, MovesAreReportedOnlyByARoleThatMayMoveOnAReadyMap) {
   r.StopNavigate();
   EXPECT_EQ(NextRequest(), "CMove 1 5,0,6");
   EXPECT_EQ(NextRequest(), "role::msg::CStopNavigate");
-  team->state = role::IRoleTeam::TeamMember;
+  team->state = hub::ITeam::TeamMember;
   r.StopNavigate();
   EXPECT_EQ(NextRequest(), "role::msg::CStopNavigate");
 }
@@ -168,10 +168,10 @@ TEST_F(RoleMoveTest, MapRulesSpeakThePlayersReasonsAndLogTheData) {
 
 TEST_F(RoleMoveTest, EnteringAMapAsksTheServerAndFollowsItsReply) {
   RoleMgr& r = Online();
-  team->state = role::IRoleTeam::TeamMember;
+  team->state = hub::ITeam::TeamMember;
   r.EnterMap(2);
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[RoleMgr.EnterMap] only team leader or not in team can enter map."));
-  team->state = role::IRoleTeam::NoTeam;
+  team->state = hub::ITeam::NoTeam;
   r.EnterMap(2);
   EXPECT_EQ(NextRequest(), "CEnterMap 2");
 
@@ -242,7 +242,7 @@ TEST_F(RoleMoveTest, TeleportRequestsAreCheckedBeforeTheyAreSent) {
   }
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] spot is not exist, spotCfgId=999"));
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] target spot is not exist, spotCfgId=999"));
-  team->state = role::IRoleTeam::TeamMember;
+  team->state = hub::ITeam::TeamMember;
   EXPECT_FALSE(r.Teleport(104));
 
   others->navigating = true;

@@ -19,13 +19,22 @@
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
-#include "features/role/RoleServices.h"
+#include "features/role/RoleProvider.h"
 #include "login/LoginTestEnv.h"
+#include "hub/IBag.h"
+#include "hub/IBattle.h"
+#include "hub/IGuide.h"
+#include "hub/INavigation.h"
+#include "hub/IPlot.h"
+#include "hub/IPvp.h"
+#include "hub/ISkills.h"
+#include "hub/ITeam.h"
+#include "hub/IWelfare.h"
+#include "hub/IWorld.h"
 #include "net/DreamMsg.h"
 #include "net/GiftMsg.h"
 #include "net/RoleMsg.h"
 #include "net/VrenkinfoMsg.h"
-#include "shell/ShellServices.h"
 #include "shell/ViewQueue.h"
 
 namespace roletest {
@@ -36,7 +45,9 @@ inline void Call(const std::string& c) {
   Record::calls.push_back(c);
 }
 
-class RecordingWorld : public role::IRoleWorld {
+// The world: the role's body and the maps the entering routine is asked for (each refused, so
+// that the routine ends at once).
+class RecordingWorld : public hub::IWorld {
  public:
   bool ready = true;
   bool controller = true;
@@ -52,13 +63,17 @@ class RecordingWorld : public role::IRoleWorld {
     Call((pause ? "pause spot " : "resume spot ") + std::to_string(spot));
   }
   bool IsStationOpen(int) override { return stationOpen; }
+  bool Load(int id) override {
+    Call("loadMap " + std::to_string(id));
+    return false;
+  }
   static std::string Pos(const engine::Vector3& p) {
     auto n = [](float f) { return std::to_string(static_cast<int>(f)); };
     return n(p.x) + "," + n(p.y) + "," + n(p.z);
   }
 };
 
-class RecordingTeam : public role::IRoleTeam {
+class RecordingTeam : public hub::ITeam {
  public:
   int state = NoTeam;
   std::vector<Member> members;
@@ -66,7 +81,7 @@ class RecordingTeam : public role::IRoleTeam {
   std::vector<Member> Members() override { return members; }
 };
 
-class RecordingBattle : public role::IRoleBattle {
+class RecordingBattle : public hub::IBattle {
  public:
   bool inBattle = false;
   bool finished = false;
@@ -75,37 +90,32 @@ class RecordingBattle : public role::IRoleBattle {
   void BroadBattleFinished() override { Call("broadBattleFinished"); }
 };
 
-class RecordingOthers : public role::IRoleOthers {
+// The other subsystems the role asks: skills, bag, welfare, navigation, guide, plot, siege.
+class RecordingOthers : public hub::ISkills,
+                        public hub::IBag,
+                        public hub::IWelfare,
+                        public hub::INavigation,
+                        public hub::IGuide,
+                        public hub::IPlot,
+                        public hub::IPvp {
  public:
   int plot = 0;
   bool navigating = false;
   bool betterEquip = false;
   bool exercise = false;
   std::set<int> attackMaps;
-  void SetFactionId(int id) override { Call("factionId " + std::to_string(id)); }
   bool CanUpgradeAnyExercise() override { return exercise; }
   bool HasBetterEquipmentInBag() override { return betterEquip; }
   void ShowFundHint() override { Call("fundHint"); }
   bool IsNavigating() override { return navigating; }
-  void StopNavigation() override {
+  void Stop() override {
     Call("stopNavigation");
     navigating = false;
   }
-  void GuideContinue() override { Call("guideContinue"); }
+  void Continue() override { Call("guideContinue"); }
   int CurPlotCfgId() override { return plot; }
   bool IsAttackMap(int id) override { return attackMaps.count(id) != 0; }
   void AttackTeleport(bool begin) override { Call(begin ? "attack begin" : "attack end"); }
-};
-
-// The shell's world: records each map the entering routine asks for and refuses it, so that
-// the routine ends at once.
-class LoadRecorder : public shell::IWorld {
- public:
-  bool Load(int id) override {
-    Call("loadMap " + std::to_string(id));
-    return false;
-  }
-  int RoleMapCfgId() override { return RoleMgr::Instance().MapCfgId; }
 };
 
 inline cfg::MapCfg Map(int id, const std::string& name, int pre = 0, int access = 0,
@@ -155,11 +165,19 @@ class RoleTest : public onlinetest::OnlineTest {
     team = std::make_shared<RecordingTeam>();
     battle = std::make_shared<RecordingBattle>();
     others = std::make_shared<RecordingOthers>();
-    role::RoleServices::SetWorld(world);
-    role::RoleServices::SetTeam(team);
-    role::RoleServices::SetBattle(battle);
-    role::RoleServices::SetOthers(others);
-    shell::ShellServices::SetWorld(std::make_shared<LoadRecorder>());
+    role::Install();
+    hub::Hub::Install<hub::IWorld>(world, "test");
+    hub::Hub::Install<hub::ITeam>(team, "test");
+    hub::Hub::Install<hub::IBattle>(battle, "test");
+    hub::Hub::Install<hub::ISkills>(others, "test");
+    hub::Hub::Install<hub::IBag>(others, "test");
+    hub::Hub::Install<hub::IWelfare>(others, "test");
+    hub::Hub::Install<hub::INavigation>(others, "test");
+    hub::Hub::Install<hub::IGuide>(others, "test");
+    hub::Hub::Install<hub::IPlot>(others, "test");
+    hub::Hub::Install<hub::IPvp>(others, "test");
+    // The server's word on the role's faction.
+    RoleEvent::OnFactionId.Add([](int id) { Call("factionId " + std::to_string(id)); });
 
     SetStrings({{RoleMgr::TTS_CREATE_ROLE_SUCCESS, "created"},
                 {RoleMgr::TTS_CANNOT_TELEPORT_WHEN_IS_TEAM_MEMBER, "members cannot"},

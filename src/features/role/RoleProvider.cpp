@@ -1,0 +1,48 @@
+#include "features/role/RoleProvider.h"
+
+#include <memory>
+
+#include "features/role/RoleMgr.h"
+
+namespace role {
+
+std::int64_t RoleProvider::RoleId() {
+  return RoleMgr::Instance().RoleId;
+}
+std::string RoleProvider::Name() {
+  return RoleMgr::Instance().RoleName;
+}
+int RoleProvider::Level() {
+  return RoleMgr::Instance().Level;
+}
+bool RoleProvider::IsMale() {
+  return RoleMgr::Instance().IsMale;
+}
+int RoleProvider::MapCfgId() {
+  return RoleMgr::Instance().MapCfgId;
+}
+float RoleProvider::PosX() {
+  return RoleMgr::Instance().CurPos.x;
+}
+float RoleProvider::PosZ() {
+  return RoleMgr::Instance().CurPos.z;
+}
+bool RoleProvider::IsRoleControllable() {
+  return RoleMgr::Instance().IsRoleControllable;
+}
+bool RoleProvider::NewMist() {
+  return RoleMgr::Instance().newMist;
+}
+int RoleProvider::FestivalActivityId() {
+  return RoleMgr::Instance().GetFestivalActivityCfgId();
+}
+
+void RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
+  RoleMgr::Instance().BindOtherLoginType(type, data);
+}
+
+void Install() {
+  hub::Hub::Install<hub::IRole>(std::make_shared<RoleProvider>(), "role");
+}
+
+}  // namespace role

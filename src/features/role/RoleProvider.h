@@ -1,0 +1,27 @@
+#pragma once
+// RoleProvider: the role subsystem's answers to the hub's role questions, read from the role
+// manager's record at each call (the manager may be replaced in tests).
+
+#include "hub/IRole.h"
+
+namespace role {
+
+class RoleProvider : public hub::IRole {
+ public:
+  std::int64_t RoleId() override;
+  std::string Name() override;
+  int Level() override;
+  bool IsMale() override;
+  int MapCfgId() override;
+  float PosX() override;
+  float PosZ() override;
+  bool IsRoleControllable() override;
+  bool NewMist() override;
+  int FestivalActivityId() override;
+  void BindOtherLoginType(int type, const Share::Octets& data) override;
+};
+
+// The role row's Install: puts the role's answers into the hub.
+void Install();
+
+}  // namespace role

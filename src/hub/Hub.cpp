@@ -1,0 +1,47 @@
+#include "hub/Hub.h"
+
+#include "engine/Resets.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IBag.h"
+#include "hub/IBattle.h"
+#include "hub/IBuddies.h"
+#include "hub/IGuide.h"
+#include "hub/IMenus.h"
+#include "hub/IMounts.h"
+#include "hub/INavigation.h"
+#include "hub/IPlatform.h"
+#include "hub/IPlot.h"
+#include "hub/IPvp.h"
+#include "hub/IRole.h"
+#include "hub/ISkills.h"
+#include "hub/ISocial.h"
+#include "hub/IStartup.h"
+#include "hub/ITasks.h"
+#include "hub/ITeam.h"
+#include "hub/IWelfare.h"
+#include "hub/IWorld.h"
+#include "hub/IWorldLevel.h"
+
+namespace hub {
+
+// Every provider interface, once. A new provider adds its type here.
+template <class... P>
+struct AllProviders {
+  static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }
+  static void Reset() { (Hub::Clear<P>(), ...); }
+};
+using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
+                               ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
+                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IMenus>;
+
+std::vector<Hub::Entry> Hub::Entries() {
+  return Providers::Entries();
+}
+
+void Hub::Reset() {
+  Providers::Reset();
+}
+
+const engine::Resets::Entry kResetEntry("hub::Hub", engine::Resets::kApp, &Hub::Reset);
+
+}  // namespace hub

@@ -1,0 +1,26 @@
+#pragma once
+// IAccountSafety: what the role's secondary password and real-name registration answer.
+
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IAccountSafety {
+ public:
+  static constexpr const char* kProvider = "AccountSafety";
+  static constexpr const char* kAnsweredBy = "realname";
+  virtual ~IAccountSafety() = default;
+
+  // RealNameMgr.CanRealName: 1 verification running, 3 registered, else not registered.
+  virtual int CanRealName() { return 0; }
+  // A secondary-password check is pending, and the request to amend it.
+  virtual bool PasswordPending() { return false; }
+  virtual void SetPasswordAmend(bool /*amend*/) {}
+};
+
+// The installed provider, or the defaults above.
+inline IAccountSafety& AccountSafety() {
+  return Hub::Get<IAccountSafety>();
+}
+
+}  // namespace hub

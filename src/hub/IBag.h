@@ -1,0 +1,33 @@
+#pragma once
+// IBag: what the items and equipment answer: how many of an item the bag holds, and the bag's
+// notices that other menus repeat.
+
+#include <cstdint>
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IBag {
+ public:
+  static constexpr const char* kProvider = "Bag";
+  static constexpr const char* kAnsweredBy = "items";
+  virtual ~IBag() = default;
+
+  virtual std::int64_t GetItemNum(int /*itemCfgId*/) {
+    engine::NotAvailable("ItemMgr.GetItemNum");
+    return 0;
+  }
+  // A piece of equipment in the bag is better than the one worn.
+  virtual bool HasBetterEquipmentInBag() { return false; }
+  // A formula that expires (appear location 1) is held.
+  virtual bool HasExpiryFormula() { return false; }
+};
+
+// The installed provider, or the defaults above.
+inline IBag& Bag() {
+  return Hub::Get<IBag>();
+}
+
+}  // namespace hub

@@ -1,0 +1,37 @@
+#pragma once
+// IBattle: what the battle subsystem answers: whether a battle runs, building a battle in the
+// loaded scene, its ear, and the formation in use.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace hub {
+
+class IBattle {
+ public:
+  static constexpr const char* kProvider = "Battle";
+  static constexpr const char* kAnsweredBy = "battle";
+  virtual ~IBattle() = default;
+
+  virtual bool InBattle() { return false; }
+  virtual bool IsBattleFinished() { return false; }
+  // Tells the battle that its broadcast finished (raises the battle's finished event).
+  virtual void BroadBattleFinished() { engine::NotAvailable("BattleMgr.BroadBattleFinished"); }
+  // Builds the battle in the loaded scene and opens its panel.
+  virtual void Init(engine::SceneObject* /*fighterGo*/) { engine::NotAvailable("BattleMgr.Init"); }
+  // The battle field's ear object, or null.
+  virtual engine::SceneObject* Ear() { return nullptr; }
+  // The first formation in use (0: none).
+  virtual int CurrentZhenFaId() { return 0; }
+};
+
+// The installed provider, or the defaults above.
+inline IBattle& Battle() {
+  return Hub::Get<IBattle>();
+}
+
+}  // namespace hub

@@ -1,0 +1,33 @@
+#pragma once
+// IGuide: what the guide and the opened functions answer: whether a function is open, whether a
+// guide runs and in which phase, and the guide's own requests.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IGuide {
+ public:
+  static constexpr const char* kProvider = "Guide";
+  static constexpr const char* kAnsweredBy = "guide";
+  virtual ~IGuide() = default;
+
+  // The function (a cfg::FunctionCfg id) is open for the role. Until the guide subsystem is
+  // built every function counts as open, so that nothing is hidden for want of it.
+  virtual bool IsFunctionOpen(int /*function*/) { return true; }
+  virtual bool IsGuiding() { return false; }
+  // The current guide phase's cfg::GuidePhaseType code.
+  virtual int GuidePhaseType() { return 0; }
+  // A guide phase waits for the player to select a menu entry.
+  virtual bool IsGuideSelecting() { return false; }
+  virtual void Play(int /*guideCfgId*/) { engine::NotAvailable("GuideController.Play"); }
+  virtual void Continue() { engine::NotAvailable("GuideController.Continue"); }
+};
+
+// The installed provider, or the defaults above.
+inline IGuide& Guide() {
+  return Hub::Get<IGuide>();
+}
+
+}  // namespace hub

@@ -1,0 +1,23 @@
+#pragma once
+// IMounts: what the mounts answer.
+
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IMounts {
+ public:
+  static constexpr const char* kProvider = "Mounts";
+  static constexpr const char* kAnsweredBy = "mounts";
+  virtual ~IMounts() = default;
+
+  // The play list of the ridden mount's footsteps (0: none ridden).
+  virtual int GetAudioPlayListId() { return 0; }
+};
+
+// The installed provider, or the defaults above.
+inline IMounts& Mounts() {
+  return Hub::Get<IMounts>();
+}
+
+}  // namespace hub

@@ -1,0 +1,26 @@
+#pragma once
+// IPlot: what the plots answer: playing one, and which one plays.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IPlot {
+ public:
+  static constexpr const char* kProvider = "Plot";
+  static constexpr const char* kAnsweredBy = "tasks";
+  virtual ~IPlot() = default;
+
+  virtual void PlayPlot(int /*plotCfgId*/) { engine::NotAvailable("PlotController.Play"); }
+  virtual bool IsPlaying() { return false; }
+  // The plot that plays (0: none).
+  virtual int CurPlotCfgId() { return 0; }
+};
+
+// The installed provider, or the defaults above.
+inline IPlot& Plot() {
+  return Hub::Get<IPlot>();
+}
+
+}  // namespace hub

@@ -1,0 +1,39 @@
+#pragma once
+// IPvp: what the ranked player-versus-player modes and the world challenges answer: the siege
+// battle's maps and state, the faction fight's map and panel.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IPvp {
+ public:
+  static constexpr const char* kProvider = "Pvp";
+  static constexpr const char* kAnsweredBy = "pvp";
+  virtual ~IPvp() = default;
+
+  // The siege battle's contest maps contain the map.
+  virtual bool IsAttackMap(int /*mapCfgId*/) { return false; }
+  // Tells the siege battle that its teleport begins or ends.
+  virtual void AttackTeleport(bool /*begin*/) {}
+  // The role is dead in the siege battle.
+  virtual bool AttackDeath() {
+    engine::NotAvailable("AttackMgr.Death");
+    return false;
+  }
+  // The current map is the faction fight's battle map and its panel is not showing; and the
+  // opening of that panel.
+  virtual bool OnFactionFightMapWithoutPanel() {
+    engine::NotAvailable("FactionFightManager.battleMapCfgId");
+    return false;
+  }
+  virtual void ShowFactionFightPanel() { engine::NotAvailable("FactionFightPanel.Show"); }
+};
+
+// The installed provider, or the defaults above.
+inline IPvp& Pvp() {
+  return Hub::Get<IPvp>();
+}
+
+}  // namespace hub

@@ -1,0 +1,54 @@
+#pragma once
+// IRole: what the player's own role answers (the role manager of the role subsystem): its
+// identity, level, sex, map and the role-record questions other subsystems ask.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/NotAvailable.h"
+#include "engine/Octets.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IRole {
+ public:
+  static constexpr const char* kProvider = "Role";
+  static constexpr const char* kAnsweredBy = "role";
+  virtual ~IRole() = default;
+
+  // The logged-in role's id; 0 or less while none is.
+  virtual std::int64_t RoleId() { return 0; }
+  virtual std::string Name() { return {}; }
+  virtual int Level() {
+    engine::NotAvailable("RoleMgr.Level");
+    return 0;
+  }
+  virtual bool IsMale() { return true; }
+  // The map the server last put the role on (0: none yet), and where on it.
+  virtual int MapCfgId() { return 0; }
+  virtual float PosX() { return 0; }
+  virtual float PosZ() { return 0; }
+  // The role may be moved by the player now (no plot, battle or forced move holds it).
+  virtual bool IsRoleControllable() { return false; }
+  // The new mist style is in use.
+  virtual bool NewMist() { return false; }
+  // The role's combat values by property, and the evaluation of one of them at a level.
+  virtual std::vector<int> GetCombatList() { return {}; }
+  virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return 0; }
+  // The role's festival or the task bosses' update flag was set; clears both.
+  virtual bool TakeTextMapUpdate() { return false; }
+  virtual int FestivalActivityId() { return 0; }
+  // Asks the server to bind another login type to the account.
+  virtual void BindOtherLoginType(int /*type*/, const Share::Octets& /*data*/) {
+    engine::NotAvailable("RoleMgr.BindOtherLoginType");
+  }
+};
+
+// The installed provider, or the defaults above.
+inline IRole& Role() {
+  return Hub::Get<IRole>();
+}
+
+}  // namespace hub

@@ -1,0 +1,31 @@
+#pragma once
+// ISkills: what the skills, martial arts and living skills answer.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class ISkills {
+ public:
+  static constexpr const char* kProvider = "Skills";
+  static constexpr const char* kAnsweredBy = "skills";
+  virtual ~ISkills() = default;
+
+  // The server's skip-skill flag (battle skill sounds are played when it is unset).
+  virtual bool SkipSkill() { return false; }
+  // Asks the server to set the flag; false when nothing was sent.
+  virtual bool SetBattleSkipSkill(bool /*skip*/) {
+    engine::NotAvailable("SkillMgr.SetBattleSkipSkill");
+    return false;
+  }
+  // A living-skill exercise can be upgraded.
+  virtual bool CanUpgradeAnyExercise() { return false; }
+};
+
+// The installed provider, or the defaults above.
+inline ISkills& Skills() {
+  return Hub::Get<ISkills>();
+}
+
+}  // namespace hub

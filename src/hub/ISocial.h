@@ -1,0 +1,38 @@
+#pragma once
+// ISocial: what friends, chat, mail and the spouse's interactions answer for the hints and
+// menus.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class ISocial {
+ public:
+  static constexpr const char* kProvider = "Social";
+  static constexpr const char* kAnsweredBy = "social";
+  // One of the spouse's interactions with the role.
+  struct SpouseRecord {
+    int interactionType = 0;  // 0 flowers, 1 hug, 2 kiss
+    std::int64_t time = 0;
+    std::int64_t addintimacy = 0;
+  };
+  virtual ~ISocial() = default;
+
+  // The mail's unread list is not empty.
+  virtual bool MailUnread() { return false; }
+  // The spouse has interactions the role has not heard yet; their first, and forgetting them.
+  virtual bool SpouseHasNew() { return false; }
+  virtual std::optional<SpouseRecord> FirstSpouseRecord() { return std::nullopt; }
+  virtual void ClearSpouseNew() {}
+};
+
+// The installed provider, or the defaults above.
+inline ISocial& Social() {
+  return Hub::Get<ISocial>();
+}
+
+}  // namespace hub

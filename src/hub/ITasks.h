@@ -1,0 +1,37 @@
+#pragma once
+// ITasks: what the tasks answer: a task's state, the main tasks held and the task bosses.
+
+#include <optional>
+#include <vector>
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class ITasks {
+ public:
+  static constexpr const char* kProvider = "Tasks";
+  static constexpr const char* kAnsweredBy = "tasks";
+  virtual ~ITasks() = default;
+
+  // The task's state; none when the task is not held.
+  virtual std::optional<int> GetTaskState(int /*taskCfgId*/) {
+    engine::NotAvailable("TaskMgr.GetTaskInfo");
+    return std::nullopt;
+  }
+  // The states of every main task held (a task without task info is left out).
+  virtual std::vector<int> MainTaskStates() {
+    engine::NotAvailable("TaskMgr.GetMainTaskCfgIdList");
+    return {};
+  }
+  // The activity ids of the task bosses that are open, ascending.
+  virtual std::vector<int> TaskBossActivityIds() { return {}; }
+};
+
+// The installed provider, or the defaults above.
+inline ITasks& Tasks() {
+  return Hub::Get<ITasks>();
+}
+
+}  // namespace hub

@@ -1,0 +1,36 @@
+#pragma once
+// ITeam: what the team answers: the role's place in a team and its members.
+
+#include <string>
+#include <vector>
+
+#include "hub/Hub.h"
+
+namespace hub {
+
+class ITeam {
+ public:
+  static constexpr const char* kProvider = "Team";
+  static constexpr const char* kAnsweredBy = "social";
+  // TeamMgr.TeamState.
+  static constexpr int NoTeam = 0;
+  static constexpr int TeamLeader = 1;
+  static constexpr int TeamMember = 2;
+  struct Member {
+    std::string name;
+    std::string namePinyin;
+    int level = 0;
+  };
+  virtual ~ITeam() = default;
+
+  virtual int GetTeamState() { return NoTeam; }
+  // The members of the role's team, leader first.
+  virtual std::vector<Member> Members() { return {}; }
+};
+
+// The installed provider, or the defaults above.
+inline ITeam& Team() {
+  return Hub::Get<ITeam>();
+}
+
+}  // namespace hub

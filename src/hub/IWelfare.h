@@ -1,0 +1,56 @@
+#pragma once
+// IWelfare: what the recharge, welfare and activity-notice subsystem answers for the menus that
+// list its entries: which of its activities are open and when.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IWelfare {
+ public:
+  static constexpr const char* kProvider = "Welfare";
+  static constexpr const char* kAnsweredBy = "recharge";
+  // One activity's period as the menus speak it.
+  struct Period {
+    int id = 0;              // the activity id (0: none)
+    bool open = false;       // the manager's open flag, where the entry tests one
+    std::int64_t begin = 0;  // times as the time texts take them
+    std::int64_t end = 0;
+    int type = -1;                        // the single-rank type (-1: none today)
+    std::optional<std::int64_t> refresh;  // when it refreshes or rewards; none: unknown
+  };
+  // The recharge activities.
+  enum class Recharge { Permanent = 0, Everyday = 1, Stage = 2 };
+  virtual ~IWelfare() = default;
+
+  virtual bool RechargeEnabled() { return false; }
+  virtual bool IsShowFirst() { return false; }
+  virtual int RebateRMB() { return 0; }
+  virtual void GetRebate() { engine::NotAvailable("RechargeManager.GetRebate"); }
+  virtual Period RechargeActivity(Recharge /*kind*/) { return {}; }
+  // The stage recharge activity's id (0: none).
+  virtual int StageActivityId() { return 0; }
+  virtual Period OnlineTime() { return {}; }
+  virtual Period Sign() { return {}; }
+  virtual int FundActivityId() { return 0; }
+  virtual void ShowFundHint() { engine::NotAvailable("FundManager.ShowFundHint"); }
+  virtual Period SingleRank() { return {}; }
+  virtual Period AccCost() { return {}; }
+  virtual int InviteActivityId() { return 0; }
+  virtual void GetActivityInvite() { engine::NotAvailable("InvitePanelManager.GetActivityInvite"); }
+  virtual void GetActivityInviteInfo(int /*id*/) {
+    engine::NotAvailable("InvitePanelManager.GetActivityInviteInfo");
+  }
+  virtual void ActivityRankList() { engine::NotAvailable("ActivityNoticeMgr.ActivityRankList"); }
+};
+
+// The installed provider, or the defaults above.
+inline IWelfare& Welfare() {
+  return Hub::Get<IWelfare>();
+}
+
+}  // namespace hub

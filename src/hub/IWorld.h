@@ -1,0 +1,65 @@
+#pragma once
+// IWorld: what the world answers (the map manager, the role's body and controller on the map,
+// the map's spots and NPC stations): whether the map is ready, loading and releasing a map's
+// scene, the ground colour under a point, and the moves the role record asks of the body.
+
+#include "engine/Math.h"
+#include "engine/NotAvailable.h"
+#include "engine/Routine.h"
+#include "hub/Hub.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace hub {
+
+class IWorld {
+ public:
+  static constexpr const char* kProvider = "World";
+  static constexpr const char* kAnsweredBy = "world";
+  virtual ~IWorld() = default;
+
+  // The current map is loaded and is the role's map.
+  virtual bool IsReady() { return false; }
+  // The map whose scene is loaded or loading (0: none).
+  virtual int MapCfgId() { return 0; }
+  // Starts loading a map's scene; false when it cannot be loaded (nothing started then).
+  virtual bool Load(int /*mapCfgId*/) {
+    engine::NotAvailable("MapMgr.Load");
+    return false;
+  }
+  // Ends when the map's scene has loaded or its load has failed.
+  virtual engine::Routine Wait();
+  // The map's scene has loaded.
+  virtual bool Loaded() { return false; }
+  // Builds the role's body in the loaded scene.
+  virtual void Init(engine::SceneObject* /*roleGo*/, int /*mapCfgId*/) {
+    engine::NotAvailable("MapMgr.Init");
+  }
+  virtual void Release() { engine::NotAvailable("MapMgr.Release"); }
+  virtual void SetLastMapCfgId(int /*value*/) {}
+  // The terrain colour under (x, z) (footstep surfaces); black when unknown.
+  virtual engine::Color GetColor(float /*x*/, float /*z*/) { return {}; }
+
+  // The role's controller on the map.
+  virtual bool HasRoleController() { return false; }
+  virtual void RoleControllerStop() {}
+  virtual void RoleControllerSetPos(const engine::Vector3& /*pos*/) {}
+  virtual void RoleControllerMoveTo(const engine::Vector3& /*pos*/) {}
+  virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }
+  // Pauses or resumes a spot of the current map (nothing when it is not there).
+  virtual void PauseSpot(int /*spotCfgId*/, bool /*pause*/) {}
+  // The map is one of the NPC stations the role has opened.
+  virtual bool IsStationOpen(int /*mapCfgId*/) {
+    engine::NotAvailable("NpcMgr.StationMapCfgIdList");
+    return false;
+  }
+};
+
+// The installed provider, or the defaults above.
+inline IWorld& World() {
+  return Hub::Get<IWorld>();
+}
+
+}  // namespace hub

@@ -1,0 +1,36 @@
+#include "login/PlatformProvider.h"
+
+#include <memory>
+
+#include "login/AuthMgr.h"
+#include "login/PlatformMgr.h"
+
+namespace login {
+
+bool PlatformProvider::IsReady() {
+  return PlatformMgr::Instance().IsReady();
+}
+bool PlatformProvider::IsPlatformBuild() {
+  return !PlatformMgr::Instance().IsTest();
+}
+int PlatformProvider::PlatformId() {
+  return PlatformMgr::Instance().Platform();
+}
+std::string PlatformProvider::Channel() {
+  return PlatformMgr::Instance().Channel();
+}
+void PlatformProvider::CheckToken() {
+  AuthMgr::Ins().CheckToken();
+}
+bool PlatformProvider::IsGmAccount() {
+  return AuthMgr::Ins().IsGm;
+}
+void PlatformProvider::WXLogin() {
+  PlatformMgr::Instance().WXLogin();
+}
+
+void Install() {
+  hub::Hub::Install<hub::IPlatform>(std::make_shared<PlatformProvider>(), "login");
+}
+
+}  // namespace login

@@ -1,0 +1,23 @@
+#pragma once
+// PlatformProvider: the login road's answers to the hub's platform questions, from the platform
+// manager and the account service at each call.
+
+#include "hub/IPlatform.h"
+
+namespace login {
+
+class PlatformProvider : public hub::IPlatform {
+ public:
+  bool IsReady() override;
+  bool IsPlatformBuild() override;
+  int PlatformId() override;
+  std::string Channel() override;
+  void CheckToken() override;
+  bool IsGmAccount() override;
+  void WXLogin() override;
+};
+
+// The login row's Install: puts the login road's answers into the hub.
+void Install();
+
+}  // namespace login
