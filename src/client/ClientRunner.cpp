@@ -19,12 +19,12 @@
 #include "app/Fps.h"
 #include "client/AudioTest.h"
 #include "client/HostKeys.h"
+#include "client/KeyMap.h"
 #include "client/Main.h"
 #include "client/Modules.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
-#include "engine/KeyMap.h"
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
@@ -201,17 +201,13 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
   fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
   fs::path packageDir =
       options.packageDir.empty() ? FindPackageDir(ExecutableDir()) : fs::path(options.packageDir);
-  fs::path file = dataDir / engine::KeyMap::kFileName;
-  if (!engine::FileSystem::Exists(file)) file = packageDir / engine::KeyMap::kFileName;
-  engine::KeyMap map = packageDir.empty() && !engine::FileSystem::Exists(file)
-                           ? engine::KeyMap::BuiltIn()
-                           : engine::KeyMap::LoadFile(file);
-  usage += "keys (from " +
-           (engine::FileSystem::Exists(file) ? file.string() : std::string("the built-in map")) +
-           "; copy it to the data folder as " + engine::KeyMap::kFileName + " to change it):\n";
+  std::optional<fs::path> file = client::KeyMap::FileIn(dataDir, packageDir);
+  client::KeyMap map = file ? client::KeyMap::LoadFile(*file) : client::KeyMap::BuiltIn();
+  usage += "keys (from " + (file ? file->string() : std::string("the built-in map")) +
+           "; copy it to the data folder as " + client::KeyMap::kFileName + " to change it):\n";
   for (const std::string& line : map.HelpLines()) usage += "  " + line + "\n";
   std::string quitKeys;
-  for (const std::string& k : map.KeysOf(engine::KeyGestures::Command::Quit))
+  for (const std::string& k : map.KeysOf(client::KeyMap::Command::Quit))
     quitKeys += (quitKeys.empty() ? "" : " or ") + k;
   usage += "quitting:\n";
   if (!quitKeys.empty())

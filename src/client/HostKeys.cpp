@@ -1,35 +1,50 @@
 #include "client/HostKeys.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "client/KeyNames.h"
 #include "client/Modules.h"
-#include "shell/StartupPanels.h"
 #include "engine/AndroidHost.h"
-#include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
+#include "shell/StartupPanels.h"
 
 namespace client {
 
 namespace {
 
-using engine::KeyGestures::Command;
+using Command = HostKeys::Command;
+using engine::Gesture;
+using engine::GestureKind;
+using engine::SwipeDirection;
 
 constexpr size_t kMaxPending = 4096;
+// A key's swipe is well under any touch-selection delay; its long tap is held past any.
+constexpr float kSwipeSeconds = 0.05f;
+constexpr float kLongTapSeconds = 1.0f;
+
+// The touch a walking key holds (see the header).
+struct Walk {
+  bool walking = false;
+  float startTime = 0, until = 0;
+  float cx = 0, cy = 0, x = 0, y = 0;
+};
 
 struct State {
-  engine::KeyMap map = engine::KeyMap::BuiltIn();
-  engine::KeyGestures::Walker walker;
+  KeyMap map = KeyMap::BuiltIn();
+  Walk walk;
   std::string pending;
   bool fedSinceStep = false;
   bool ended = false;
@@ -47,6 +62,9 @@ State& S() {
   return s;
 }
 
+float Now() {
+  return static_cast<float>(engine::Clock::Time());
+}
 float CentreX() {
   return engine::Device::ScreenWidth() / 2.0f;
 }
@@ -57,33 +75,144 @@ float CentreY() {
 // Says once per key that nothing listens to what it raised: the panel or world that would is
 // not built yet. A gesture recogniser that is switched off (a waiting panel) is silent on
 // purpose and says nothing.
-void NothingListens(engine::GestureKind kind) {
-  static std::set<engine::GestureKind> told;
+void NothingListens(GestureKind kind) {
+  static std::set<GestureKind> told;
   if (told.insert(kind).second)
     engine::Log::Info("[HostKeys.Press] nothing listens to " + std::string(engine::ToString(kind)) +
-                 " yet");
+                      " yet");
   if (engine::PlayerAction::Take()) Say(kNotAvailableText);
 }
 
-void RunGestures(Command command) {
-  engine::KeyGestures::Action action =
-      engine::KeyGestures::ActionFor(command, CentreX(), CentreY());
-  auto& g = engine::Gestures::Instance();
-  bool heard = !g.IsEnabled() || action.gestures.empty();
-  for (const auto& gesture : action.gestures) heard = heard || g.ListenerCount(gesture.kind) > 0;
-  engine::KeyGestures::Execute(action);
-  if (!heard) NothingListens(action.gestures.front().kind);
+// --- Gestures ------------------------------------------------------------------------------------
+
+// A finger's gesture at the screen centre.
+Gesture AtCentre(GestureKind kind, int fingers = 1, float seconds = 0,
+                 SwipeDirection swipe = SwipeDirection::None) {
+  return Gesture{kind, 0, fingers, CentreX(), CentreY(), seconds, swipe};
 }
 
-void Walk(Command command) {
-  State& s = S();
-  auto& g = engine::Gestures::Instance();
-  bool starting = !s.walker.Walking();
-  s.walker.Press(command, CentreX(), CentreY(), static_cast<float>(engine::Clock::Time()));
-  if (starting && g.IsEnabled() && g.ListenerCount(engine::GestureKind::TouchStart) == 0 &&
-      g.ListenerCount(engine::GestureKind::TouchDown) == 0)
-    NothingListens(engine::GestureKind::TouchDown);
+Gesture Swipe(SwipeDirection direction, int fingers) {
+  return AtCentre(fingers >= 2 ? GestureKind::TwoFingerSwipeEnd : GestureKind::SwipeEnd, fingers,
+                  kSwipeSeconds, direction);
 }
+
+// Raises the gestures in order; says so when nothing listens to any of them.
+void Touch(std::initializer_list<Gesture> gestures) {
+  auto& g = engine::Gestures::Instance();
+  bool heard = !g.IsEnabled();
+  for (const Gesture& gesture : gestures) heard = heard || g.ListenerCount(gesture.kind) > 0;
+  for (const Gesture& gesture : gestures) g.Raise(gesture);
+  if (!heard) NothingListens(gestures.begin()->kind);
+}
+
+// --- Walking -------------------------------------------------------------------------------------
+
+// A press of a walking key: (dx, dy) is the walking direction on the screen (y up).
+void WalkTowards(float dx, float dy) {
+  Walk& w = S().walk;
+  auto& g = engine::Gestures::Instance();
+  const float now = Now();
+  if (!w.walking) {
+    w = Walk{true, now, now, CentreX(), CentreY(), CentreX(), CentreY()};
+    const bool heard = !g.IsEnabled() || g.ListenerCount(GestureKind::TouchStart) > 0 ||
+                       g.ListenerCount(GestureKind::TouchDown) > 0;
+    g.TouchStart(w.cx, w.cy);
+    if (!heard) NothingListens(GestureKind::TouchDown);
+  }
+  w.x = w.cx + dx * HostKeys::kWalkDragPixels;
+  w.y = w.cy + dy * HostKeys::kWalkDragPixels;
+  w.until = now + HostKeys::kWalkStepSeconds;
+}
+
+// Lifts the walking finger now.
+void StopWalking() {
+  Walk& w = S().walk;
+  if (!w.walking) return;
+  w.walking = false;
+  engine::Gestures::Instance().TouchUp(w.x, w.y, Now() - w.startTime);
+}
+
+// Once per frame: the walking finger rests, or lifts once its step has run out.
+void WalkFrame() {
+  const Walk& w = S().walk;
+  if (!w.walking) return;
+  if (Now() >= w.until) {
+    StopWalking();
+    return;
+  }
+  engine::Gestures::Instance().TouchDown(w.x, w.y, Now() - w.startTime);
+}
+
+// --- The command table ---------------------------------------------------------------------------
+
+void AskQuit(std::string_view key) {
+  S().askingQuit = true;
+  Say(HostKeys::QuitQuestion(key));
+}
+
+void SayKeyMap(std::string_view) {
+  Say(S().map.SpokenText());
+}
+
+void Skip(std::string_view) {
+  // Outside the start-up chain there is nothing to skip: said as not available.
+  if (!shell::StartupChain::Skip()) engine::NotAvailable("HostKeys.Skip");
+}
+
+void BackKey(std::string_view) {
+  engine::Input::PressKey(engine::Key::Escape);
+}
+
+// What every command does, and its name and texts. The order is free; the key map's order is
+// what --help and the spoken key map follow.
+constexpr HostKeys::CommandInfo kCommands[] = {
+    {Command::Previous, "previous", "previous entry (swipe left)", "上一项",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 1)}); }},
+    {Command::Next, "next", "next entry (swipe right)", "下一项",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 1)}); }},
+    {Command::Back, "back", "back one level (swipe up)", "返回上一级",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 1)}); }},
+    {Command::CloseAll, "close-all", "close all panels (swipe down)", "关闭所有面板",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Down, 1)}); }},
+    {Command::PreviousPage, "previous-page", "previous page (two-finger swipe right)", "上一页",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 2)}); }},
+    {Command::NextPage, "next-page", "next page (two-finger swipe left)", "下一页",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 2)}); }},
+    {Command::TwoFingerUp, "two-finger-up", "two-finger swipe up", "双指上滑",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 2)}); }},
+    {Command::TwoFingerDown, "two-finger-down", "two-finger swipe down", "双指下滑",
+     [](std::string_view) { Touch({Swipe(SwipeDirection::Down, 2)}); }},
+    {Command::Confirm, "confirm", "confirm the selected entry (double tap)", "确认",
+     [](std::string_view) { Touch({AtCentre(GestureKind::DoubleTap)}); }},
+    {Command::Tap, "tap", "tap", "单击",
+     [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap)}); }},
+    // A whole held touch, so that menus that track the touch see it begin and end.
+    {Command::LongTap, "long-tap", "long tap", "长按",
+     [](std::string_view) {
+       Touch({AtCentre(GestureKind::TouchStart), AtCentre(GestureKind::LongTap, 1, kLongTapSeconds),
+              AtCentre(GestureKind::TouchUp, 1, kLongTapSeconds)});
+     }},
+    {Command::TwoFingerTap, "two-finger-tap", "two-finger tap", "双指单击",
+     [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap, 2)}); }},
+    {Command::BackKey, "back-key", "the back key (asks whether to leave the game)", "返回键",
+     &BackKey},
+    {Command::WalkForward, "walk-forward", "walk forward (in the world)", "向前走",
+     [](std::string_view) { WalkTowards(0, 1); }},
+    {Command::WalkBackward, "walk-backward", "walk backward (in the world)", "向后走",
+     [](std::string_view) { WalkTowards(0, -1); }},
+    {Command::WalkLeft, "walk-left", "walk left (in the world)", "向左走",
+     [](std::string_view) { WalkTowards(-1, 0); }},
+    {Command::WalkRight, "walk-right", "walk right (in the world)", "向右走",
+     [](std::string_view) { WalkTowards(1, 0); }},
+    {Command::KeyMap, "key-map", "speak and print this key map", "朗读按键说明", &SayKeyMap},
+    {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
+     &Skip},
+    {Command::Quit, "quit",
+     "quit (asks first: press it again or Enter to confirm, any other key cancels)", "退出游戏",
+     &AskQuit},
+};
+
+// --- Text fields and prompts ---------------------------------------------------------------------
 
 // Removes the last character (a whole UTF-8 character) of `value`; false when it is empty.
 bool EraseLast(std::string& value) {
@@ -206,7 +335,7 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
   std::string typed = TypedCharacter(key);
   if (typed.empty()) return;
   s.typing += typed;
-  if (!secret) Say(typed == " " ? engine::KeyGestures::SpokenKeyName("Space") : typed);
+  if (!secret) Say(typed == " " ? KeyNames::Spoken("Space") : typed);
 }
 
 // Reads the next key from the waiting bytes; "" when none is complete yet.
@@ -214,7 +343,7 @@ std::string NextKey(bool final) {
   State& s = S();
   while (!s.pending.empty()) {
     size_t used = 0;
-    std::string key = engine::KeyGestures::Parse(s.pending, &used, final);
+    std::string key = KeyNames::Parse(s.pending, &used, final);
     if (used == 0) return "";  // the rest of a key is still on its way
     s.pending.erase(0, used);
     if (!key.empty()) return key;
@@ -224,7 +353,7 @@ std::string NextKey(bool final) {
 
 void Step() {
   State& s = S();
-  s.walker.Update(static_cast<float>(engine::Clock::Time()));
+  WalkFrame();
   // Bytes that waited a whole frame without more arriving are all there is of their key.
   const bool final = s.ended || !s.fedSinceStep;
   s.fedSinceStep = false;
@@ -247,18 +376,30 @@ void Step() {
 
 }  // namespace
 
+const HostKeys::CommandInfo* HostKeys::Find(Command command) {
+  for (const CommandInfo& info : kCommands)
+    if (info.command == command) return &info;
+  return nullptr;
+}
+
+const HostKeys::CommandInfo* HostKeys::Find(std::string_view name) {
+  for (const CommandInfo& info : kCommands)
+    if (name == info.name) return &info;
+  return nullptr;
+}
+
 std::string HostKeys::QuitQuestion(std::string_view key) {
-  std::string name = engine::KeyGestures::SpokenKeyName(key);
+  std::string name = KeyNames::Spoken(key);
   const bool latin = !name.empty() && static_cast<unsigned char>(name[0]) < 0x80;
   return "确定要退出游戏吗？再按" + std::string(latin ? " " : "") + name +
          "或回车键确认，按其他键取消。";
 }
 
 void HostKeys::Start() {
-  Start(engine::KeyMap::Load());
+  Start(KeyMap::Load());
 }
 
-void HostKeys::Start(engine::KeyMap map) {
+void HostKeys::Start(KeyMap map) {
   Stop();
   State& s = S();
   s = State{};
@@ -269,7 +410,7 @@ void HostKeys::Start(engine::KeyMap map) {
 void HostKeys::Stop() {
   State& s = S();
   if (s.token == 0) return;
-  s.walker.Stop(static_cast<float>(engine::Clock::Time()));
+  StopWalking();
   engine::Engine::RemoveFrameService(s.token);
   s.token = 0;
 }
@@ -284,7 +425,7 @@ void HostKeys::Feed(std::string_view bytes) {
   size_t room = kMaxPending > s.pending.size() ? kMaxPending - s.pending.size() : 0;
   if (bytes.size() > room) {
     engine::Log::Warning("[HostKeys.Feed] " + std::to_string(bytes.size() - room) +
-                    " bytes of input dropped: keys arrive faster than one per frame");
+                         " bytes of input dropped: keys arrive faster than one per frame");
     bytes = bytes.substr(0, room);
   }
   s.pending.append(bytes);
@@ -315,31 +456,13 @@ void HostKeys::Press(std::string_view key) {
     return;
   }
   if (TypeIntoFocusedField(key)) return;
-  if (command == Command::None) return;
+  const CommandInfo* info = Find(command);
+  if (!info) return;
   engine::PlayerAction::Begin();
-  switch (command) {
-    case Command::Quit:
-      s.askingQuit = true;
-      Say(QuitQuestion(key));
-      return;
-    case Command::KeyMap:
-      Say(s.map.SpokenText());
-      return;
-    case Command::Skip:
-      // Outside the start-up chain there is nothing to skip: said as not available.
-      if (!shell::StartupChain::Skip()) engine::NotAvailable("HostKeys.Skip");
-      return;
-    default:
-      break;
-  }
-  if (engine::KeyGestures::IsWalk(command)) {
-    Walk(command);
-    return;
-  }
-  RunGestures(command);
+  info->act(key);
 }
 
-const engine::KeyMap& HostKeys::Map() {
+const KeyMap& HostKeys::Map() {
   return S().map;
 }
 

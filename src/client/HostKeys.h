@@ -1,29 +1,54 @@
 #pragma once
-// HostKeys: what the desktop host does with the keys a player types.
+// HostKeys: the terminal host's keyboard, standing in for a phone's touch screen and back key.
+//
+// Where the cut lies: the engine is what a phone gives the game. Its gesture recogniser
+// (engine/Gestures.h) raises taps, swipes and touches to the panels that listen, whichever
+// source feeds it (a touch backend through GestureRecognizer, a test, this host); its input
+// (engine/Input.h) holds the back key and the device's motion. It knows nothing of a keyboard.
+// The desktop host has no touch screen, and this class is its stand-in, whole: it reads the
+// keys from the typed bytes (client::KeyNames), looks each one up in the key map
+// (client::KeyMap, which alone reads keymap.json) and does what a finger, the back key or the
+// host itself would do, raising the gestures on the recogniser. Nothing between a key and its
+// gesture happens anywhere else.
 //
 // The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed; once per
-// frame one key is read from them (engine::KeyGestures::Parse) and looked up in the key map
-// (engine::KeyMap, loaded at Start from the data folder, the package or the built-in map):
-// - a gesture command raises its gestures (engine::KeyGestures::Execute); the back key goes to
-//   engine::Input as Escape, which Main turns into the back-key panel;
-// - a walking command holds a touch that drags from the screen centre (KeyGestures::Walker);
-// - the key-map command says the whole map (client::Say: spoken and printed);
-// - the skip command leaves the start-up chain for the login (shell::StartupChain::Skip);
-//   outside the chain it answers "not available";
-// - the quit command asks first: the same key again or Enter quits (Engine::Quit), any other
-//   key cancels and is not acted on.
-// While a shown text field has the focus (engine::ui::UIInput::Focused) the keys type into it
-// instead: characters and Space are appended, Backspace removes the last character, and Enter,
-// Up and Down reach the field's panel as engine keys (Return and the arrows); the other keys
-// act as above.
-// With PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
+// frame one key is read from them and goes to the first of these that takes it:
+// 1. an open prompt (PromptDialogs below) takes every key;
+// 2. a waiting quit question takes the next key as its answer: the quit key again or Enter
+//    quits (Engine::Quit), any other key cancels and is not acted on;
+// 3. a shown text field with the focus (engine::ui::UIInput::Focused) types it: characters and
+//    Space are appended, Backspace removes the last character, and Enter, Up and Down reach
+//    the field's panel as engine keys (Return and the arrows); the other keys go on to 4;
+// 4. the key map: the command bound to the key does what its row in the command table
+//    (HostKeys.cpp) says:
+//    - a gesture command raises the gestures a finger would make at the screen centre: one-
+//      and two-finger swipes lasting 0.05 s, a double tap, one- and two-finger taps, a long
+//      tap as a whole held touch (touch start, long tap and touch up after 1 s);
+//    - the back key goes to engine::Input as Escape, which Main turns into the back-key panel;
+//    - a walking command holds a touch that drags from the screen centre (below);
+//    - the key-map command says the whole map (client::Say: spoken and printed);
+//    - the skip command leaves the start-up chain for the login (shell::StartupChain::Skip);
+//      outside the chain it answers "not available";
+//    - the quit command asks the question of 2.
+//    A key that no command is bound to does nothing.
+// A new key is one row of that table (the command's name in keymap.json, its --help line, its
+// spoken text and what it does), a value of KeyMap::Command and its binding in
+// KeyMap::BuiltIn (and the packaged keymap.json).
+//
+// Walking: a terminal reports presses, not releases, so each press of a walking key holds the
+// touch for kWalkStepSeconds more (a held key repeats, so the walk goes on while it is held).
+// The touch starts at the centre and rests kWalkDragPixels away in the walking direction, so a
+// listener that measures from where the touch began sees a drag in that direction on every
+// frame; a press of another walking key turns without lifting the finger.
+//
+// Prompts: with PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
 // terminal: the dialog's question is said, the typed text is taken as by a focused field
 // (each character said back, except in the password fields and the permit page's ticket;
 // Backspace removes the last one), Enter ends the field (a dialog of several fields asks the
 // next one and answers them joined by "~"; the permit login page asks for the account and the
-// ticket) and Escape cancels the dialog. While a prompt is open it takes every key. Once the
-// input has ended (EndOfInput) and its keys are read, the open dialog and every later one are
-// cancelled.
+// ticket) and Escape cancels the dialog. Once the input has ended (EndOfInput) and its keys
+// are read, the open dialog and every later one are cancelled.
+//
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action
 // (engine::PlayerAction::Begin), so a missing subsystem it reaches later in the frame, or
@@ -39,22 +64,42 @@
 #include <string>
 #include <string_view>
 
-#include "engine/KeyMap.h"
+#include "client/KeyMap.h"
 
 namespace client {
 
 class HostKeys {
  public:
+  using Command = KeyMap::Command;
+
+  // One row of the command table.
+  struct CommandInfo {
+    Command command;
+    const char* name;    // in keymap.json: "previous", "close-all", "walk-forward", ...
+    const char* help;    // what --help says it does (English)
+    const char* spoken;  // what the spoken key map says it does (the client's language)
+    void (*act)(std::string_view key);  // does it; `key` is the key that was pressed
+  };
+  // The row of a command; null for None.
+  static const CommandInfo* Find(Command command);
+  // The row of a command name; null for a name that is no command.
+  static const CommandInfo* Find(std::string_view name);
+
   // The quit question and its answers, in the client's language.
   static constexpr const char* kQuitCancelled = "已取消退出";
   static constexpr const char* kQuitting = "正在退出";
   static std::string QuitQuestion(std::string_view key);
 
+  // Seconds one press of a walking key holds the touch; how far the touch rests from its start.
+  static constexpr float kWalkStepSeconds = 0.5f;
+  static constexpr float kWalkDragPixels = 120.0f;
+
   // Loads the key map and starts reading keys once per frame (a frame service; stopped with
   // the engine's Reset or by Stop). Forgets earlier input and a pending quit question.
   static void Start();
   // Uses this map instead of the loaded one (tests).
-  static void Start(engine::KeyMap map);
+  static void Start(KeyMap map);
+  // Stops reading keys; a walking touch is lifted.
   static void Stop();
   static bool Started();
 
@@ -67,7 +112,7 @@ class HostKeys {
   // Acts on one key now, by name (what the frame step does with the next key read).
   static void Press(std::string_view key);
 
-  static const engine::KeyMap& Map();
+  static const KeyMap& Map();
   // A quit question is waiting for its answer.
   static bool AskingQuit();
 

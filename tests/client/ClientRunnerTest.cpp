@@ -11,11 +11,11 @@
 #include "app/AppTestEnv.h"
 #include "audio/TTSController.h"
 #include "client/ClientRunner.h"
+#include "client/KeyMap.h"
 #include "client/Modules.h"
 #include "engine/NotAvailable.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "engine/KeyMap.h"
 #include "engine/Zip.h"
 
 namespace {
@@ -194,7 +194,7 @@ TEST_F(ClientRunnerTest, VersionAndHelp) {
   EXPECT_EQ(out.str(), "wulin-client 0.1.0\n");
 
   // --help lists the key map the run would use: here the player's copy in the data folder.
-  WriteFile(Data() / engine::KeyMap::kFileName,
+  WriteFile(Data() / client::KeyMap::kFileName,
             R"({"keys": [{"key": "F2", "command": "quit"}, {"key": "j", "command": "next"}]})");
   out.str("");
   EXPECT_EQ(ClientRunner::Run({"--help", "--data", Data().string()}, out, err), 0);

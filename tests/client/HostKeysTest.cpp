@@ -1,6 +1,8 @@
-// The desktop host's keys: typed bytes to keys, one per frame; the quit question; the spoken
-// key map; and the "not available yet" line when a key reaches nothing.
+// The desktop host's keys: typed bytes to keys, one per frame; each command's gestures as the
+// panels receive them; walking; the quit question; the spoken key map; text fields and
+// prompts; and the "not available yet" line when a key reaches nothing.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,16 +10,30 @@
 #include "client/HostKeys.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
-#include "engine/NotAvailable.h"
-#include "engine/SpokenLines.h"
+#include "engine/Device.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
+#include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
 
 namespace {
 
 using client::HostKeys;
+using client::KeyMap;
+using Command = KeyMap::Command;
 using V = std::vector<std::string>;
+
+// A gesture as a panel receives it: kind, direction, finger count, finger index, where and how
+// long ("SwipeEnd:Left/1 f0 @500,300 0.05s").
+std::string Describe(const engine::Gesture& g) {
+  std::string s(engine::ToString(g.kind));
+  if (g.swipe != engine::SwipeDirection::None) s += ":" + std::string(engine::ToString(g.swipe));
+  char rest[64];
+  std::snprintf(rest, sizeof rest, "/%d f%d @%g,%g %gs", g.touchCount, g.fingerIndex, g.x, g.y,
+                g.deltaTime);
+  return s + rest;
+}
 
 class HostKeysTest : public AppTest {
  protected:
@@ -25,7 +41,7 @@ class HostKeysTest : public AppTest {
     AppTest::SetUp();
     // No speech controller here: each host line reaches the printed lines directly.
     engine::SpokenLines::SetSink([this](const std::string& text) { said.push_back(text); });
-    HostKeys::Start(engine::KeyMap::BuiltIn());
+    HostKeys::Start(client::KeyMap::BuiltIn());
   }
   void TearDown() override {
     HostKeys::Stop();
@@ -46,11 +62,23 @@ class HostKeysTest : public AppTest {
       });
     }
   }
+  // Records every gesture, whole, of every kind.
+  void ListenToAll() {
+    for (int k = 0; k < engine::kGestureKindCount; ++k)
+      engine::Gestures::Instance().Add(static_cast<engine::GestureKind>(k),
+                                       [this](const engine::Gesture& g) { raw.push_back(g); });
+  }
+  V TakeRaw() {
+    V out;
+    for (const auto& g : std::exchange(raw, {})) out.push_back(Describe(g));
+    return out;
+  }
   V TakeSeen() { return std::exchange(seen, {}); }
   V TakeSaid() { return std::exchange(said, {}); }
   void Frame() { engine::Engine::RunFrame(); }
 
   V said, seen;
+  std::vector<engine::Gesture> raw;
 };
 
 TEST_F(HostKeysTest, TypedBytesBecomeOneKeyPerFrame) {
@@ -85,6 +113,87 @@ TEST_F(HostKeysTest, ALoneEscapeWaitsAFrameForTheRestOfASequence) {
   EXPECT_TRUE(TakeSeen().empty());
 }
 
+TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) {
+  // What a panel receives for each key a terminal sends, on a 1000 x 600 screen: the gestures
+  // land on its centre.
+  engine::Device::SetScreenSize(1000, 600);
+  ListenToAll();
+  struct Case {
+    std::string bytes;
+    V gestures;
+    bool backKey;
+    V said;
+  } cases[] = {
+      {"\x1b[A", {"SwipeEnd:Left/1 f0 @500,300 0.05s"}, false, {}},  // Up
+      {"\x1b[B", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
+      {"\x1b[C", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
+      {"\x1b[D", {"SwipeEnd:Left/1 f0 @500,300 0.05s"}, false, {}},
+      {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                  // Backspace
+      {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},              // Home
+      {"\x1b[1;2D", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
+      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},    // Page Down
+      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},   // Page Up
+      {"\x1b[c", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)
+      {"\x1b[1;2A", {"TwoFingerSwipeEnd:Up/2 f0 @500,300 0.05s"}, false, {}},
+      {"\x1b[1;2B", {"TwoFingerSwipeEnd:Down/2 f0 @500,300 0.05s"}, false, {}},
+      {"\r\n", {"DoubleTap/1 f0 @500,300 0s"}, false, {}},
+      {" ", {"SimpleTap/1 f0 @500,300 0s"}, false, {}},
+      {"l",
+       {"TouchStart/1 f0 @500,300 0s", "LongTap/1 f0 @500,300 1s", "TouchUp/1 f0 @500,300 1s"},
+       false,
+       {}},
+      {"\x1b", {}, true, {}},
+      // Host commands speak instead; an unbound key does nothing at all.
+      {"q", {}, false, {HostKeys::QuitQuestion("q")}},
+      {"\x1bOP", {}, false, {KeyMap::BuiltIn().SpokenText()}},  // F1
+      {"x", {}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    HostKeys::Start(KeyMap::BuiltIn());
+    // A lone ESC waits a frame for more; the back key shows in the frame after its press.
+    HostKeys::Feed(c.bytes);
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(TakeRaw(), c.gestures);
+    EXPECT_EQ(engine::Input::GetKeyDown(engine::Key::Escape), c.backKey);
+    EXPECT_EQ(TakeSaid(), c.said);
+  }
+}
+
+TEST_F(HostKeysTest, EveryCommandHasItsNameItsTextsAndAnAction) {
+  // The command table is the one place a key's meaning lives: a command without a row would be
+  // a key that silently does nothing, and a file could not bind it.
+  for (int i = static_cast<int>(Command::Previous); i <= static_cast<int>(Command::Skip); ++i) {
+    const auto command = static_cast<Command>(i);
+    const HostKeys::CommandInfo* info = HostKeys::Find(command);
+    ASSERT_NE(info, nullptr) << i;
+    EXPECT_EQ(HostKeys::Find(std::string_view(info->name)), info) << info->name;
+    EXPECT_NE(std::string(info->help), "") << info->name;
+    EXPECT_NE(std::string(info->spoken), "") << info->name;
+    EXPECT_NE(info->act, nullptr) << info->name;
+  }
+  EXPECT_EQ(HostKeys::Find(Command::None), nullptr);
+  EXPECT_EQ(HostKeys::Find(std::string_view("none")), nullptr);
+}
+
+TEST_F(HostKeysTest, ACommandThatNoBuiltInKeyGivesWorksFromThePlayersMap) {
+  // The two-finger tap has no key of its own until a player's map binds one.
+  std::string error;
+  auto map = KeyMap::FromJson(R"({"keys": [{"key": "t", "command": "two-finger-tap"}]})", &error);
+  ASSERT_TRUE(map) << error;
+  HostKeys::Start(*map);
+  ListenToAll();
+  HostKeys::Press("t");
+  HostKeys::Press("T");      // the other case of a letter
+  HostKeys::Press("Enter");  // bound no more
+  const std::string tap = "SimpleTap/2 f0 @" + std::to_string(engine::Device::ScreenWidth() / 2) +
+                          "," + std::to_string(engine::Device::ScreenHeight() / 2) + " 0s";
+  EXPECT_EQ(TakeRaw(), (V{tap, tap}));
+  EXPECT_TRUE(said.empty());
+}
+
 TEST_F(HostKeysTest, QuitAsksFirstAndOnlyTheQuitKeyOrEnterConfirms) {
   struct Case {
     const char* answer;
@@ -102,7 +211,7 @@ TEST_F(HostKeysTest, QuitAsksFirstAndOnlyTheQuitKeyOrEnterConfirms) {
     SCOPED_TRACE(c.answer);
     engine::Engine::Reset();
     engine::Input::Reset();
-    HostKeys::Start(engine::KeyMap::BuiltIn());
+    HostKeys::Start(client::KeyMap::BuiltIn());
     HostKeys::Press("q");
     EXPECT_TRUE(HostKeys::AskingQuit());
     EXPECT_FALSE(engine::Engine::QuitRequested());
@@ -162,6 +271,42 @@ TEST_F(HostKeysTest, AWalkingKeyHoldsATouchAcrossFrames) {
   V rest = TakeSeen();
   ASSERT_FALSE(rest.empty());
   EXPECT_EQ(rest.back(), "TouchUp");
+  EXPECT_TRUE(said.empty());
+}
+
+TEST_F(HostKeysTest, AWalkingTouchDragsFromTheCentreRepeatsAndTurnsWithoutLifting) {
+  engine::Device::SetScreenSize(1000, 600);
+  ListenToAll();
+  Clock().SetFrameStep(0);
+  struct Step {
+    double time;
+    const char* key;  // pressed in that frame; "": none
+    V gestures;
+  } steps[] = {
+      {1.0, "w", {"TouchStart/1 f0 @500,300 0s"}},
+      {1.1, "", {"TouchDown/1 f0 @500,420 0.1s"}},     // dragged up the screen
+      {1.3, "w", {"TouchDown/1 f0 @500,420 0.3s"}},    // a repeat: held until 1.8 s
+      {1.75, "d", {"TouchDown/1 f0 @500,420 0.75s"}},  // a turn: held until 2.25 s
+      {1.8, "", {"TouchDown/1 f0 @620,300 0.8s"}},
+      {2.25, "", {"TouchUp/1 f0 @620,300 1.25s"}},  // held since the first press
+      {2.3, "", {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.time);
+    Clock().SetFrame(s.time);
+    HostKeys::Feed(s.key);
+    Frame();
+    EXPECT_EQ(TakeRaw(), s.gestures);
+  }
+  // Stopping the host lifts a walking finger.
+  Clock().SetFrame(3.0);
+  HostKeys::Feed("a");
+  Frame();
+  EXPECT_EQ(TakeRaw(), V{"TouchStart/1 f0 @500,300 0s"});
+  Clock().SetFrame(3.2);
+  Frame();
+  HostKeys::Stop();
+  EXPECT_EQ(TakeRaw(), (V{"TouchDown/1 f0 @380,300 0.2s", "TouchUp/1 f0 @380,300 0.2s"}));
   EXPECT_TRUE(said.empty());
 }
 

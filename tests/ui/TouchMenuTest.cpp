@@ -5,7 +5,7 @@
 
 #include "TestPanels.h"
 #include "UiTestEnv.h"
-#include "engine/KeyMap.h"
+#include "client/HostKeys.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -247,7 +247,7 @@ TEST_F(TouchMenuTest, HidingThePanelLeavesTheGesturesAndClearsTheLabel) {
 
 TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
   Fill(4, 0);
-  const engine::KeyMap map = engine::KeyMap::BuiltIn();
+  client::HostKeys::Start(client::KeyMap::BuiltIn());
   struct Step {
     const char* bytes;
     int index;
@@ -262,13 +262,12 @@ TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
   };
   for (const auto& s : script) {
     SCOPED_TRACE(s.bytes + 1);
+    client::HostKeys::Feed(s.bytes);
     Pump(1);  // each key in its own frame
-    size_t used = 0;
-    std::string key = engine::KeyGestures::Parse(s.bytes, &used);
-    engine::KeyGestures::Execute(engine::KeyGestures::ActionFor(map.CommandOf(key), 600, 400));
     EXPECT_EQ(menu->mIndex, s.index);
     EXPECT_EQ(TakeEvents(), s.events);
   }
+  client::HostKeys::Stop();
 }
 
 }  // namespace

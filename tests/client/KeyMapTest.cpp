@@ -1,5 +1,5 @@
-// The terminal host's keys: reading key names from terminal bytes, and the key map file a
-// player can change (its checks, where it is found, and what --help and F1 make of it).
+// The terminal host's key map file a player can change: its checks, where it is found, and what
+// --help and F1 make of it.
 
 #include <gtest/gtest.h>
 
@@ -8,96 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "IoTestUtil.h"
+#include "client/KeyMap.h"
 #include "engine/FileSystem.h"
-#include "engine/Gestures.h"
-#include "engine/KeyMap.h"
+#include "engine/IoTestUtil.h"
 #include "engine/Log.h"
 
 namespace {
 
-using engine::KeyMap;
-using engine::KeyGestures::Command;
-using engine::KeyGestures::Parse;
-
-TEST(KeyParseTest, TerminalSequencesGiveKeyNames) {
-  struct Case {
-    std::string bytes;
-    std::string key;
-    size_t used;
-  } cases[] = {
-      {"\x1b[A", "Up", 3},
-      {"\x1bOB", "Down", 3},  // application cursor mode
-      {"\x1b[1;5C", "Ctrl+Right", 6},
-      {"\x1b[1;3D", "Alt+Left", 6},
-      {"\x1b[1;2H", "Shift+Home", 6},
-      {"\x1b[F", "End", 3},
-      {"\x1b[4~", "End", 4},
-      {"\x1b[3~", "Delete", 4},
-      {"\x1b[2~", "Insert", 4},
-      {"\x1bOP", "F1", 3},
-      {"\x1b[11~", "F1", 5},
-      {"\x1b[[A", "F1", 4},  // Linux console
-      {"\x1b[15~", "F5", 5},
-      {"\x1b[17~", "F6", 5},
-      {"\x1b[24~", "F12", 5},
-      {"\x1b[1;2P", "Shift+F1", 6},
-      {"\x1b[Z", "Shift+Tab", 3},
-      {"\x1b[99~", "", 5},  // unknown: skipped whole
-      {"\x1b\x1b[A", "Escape", 1},
-      {"\x1bx", "Alt+x", 2},
-      {"\t", "Tab", 1},
-      {"\x08", "Backspace", 1},
-      {"\x03", "Ctrl+C", 1},
-      {"\n", "Enter", 1},
-      {"\rq", "Enter", 1},
-      {"Q", "Q", 1},
-      {"\xe4\xbd\xa0!", "\xe4\xbd\xa0", 3},  // one UTF-8 character
-      {"\x80", "", 1},                       // a stray continuation byte
-      {"\x1f", "", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    size_t used = 0;
-    EXPECT_EQ(Parse(c.bytes, &used), c.key);
-    EXPECT_EQ(used, c.used);
-  }
-}
-
-TEST(KeyParseTest, AKeyCutShortWaitsUnlessTheInputIsFinal) {
-  // Escape is a lone ESC byte, which also begins every escape sequence.
-  for (std::string cut : {"\x1b", "\x1b[", "\x1b[1;", "\x1bO", "\x1b[[", "\xe4\xbd"}) {
-    SCOPED_TRACE(cut.substr(1));
-    size_t used = 7;
-    EXPECT_EQ(Parse(cut, &used, false), "");
-    EXPECT_EQ(used, 0u);
-    std::string key = Parse(cut, &used, true);
-    EXPECT_GT(used, 0u);
-    if (cut[0] == '\x1b') {
-      EXPECT_EQ(key, "Escape");
-      EXPECT_EQ(used, 1u);
-    }
-  }
-  size_t used = 7;
-  EXPECT_EQ(Parse("", &used), "");
-  EXPECT_EQ(used, 0u);
-}
-
-TEST(KeyParseTest, KeyNamesAreThoseParseGives) {
-  for (const char* name : {"Up", "Shift+Up", "Ctrl+Alt+Left", "F12", "Shift+Tab", "Ctrl+C", "Alt+x",
-                           "q", "?", "\xe4\xbd\xa0", "Escape", "Space"})
-    EXPECT_TRUE(engine::KeyGestures::IsKeyName(name)) << name;
-  for (const char* name :
-       {"", "up", "Shift+", "Shift+Ctrl+Up", "Ctrl+c", "F13", "qq", " ", "Hyper+Up", "\xe4\xbd"})
-    EXPECT_FALSE(engine::KeyGestures::IsKeyName(name)) << name;
-}
-
-TEST(KeyParseTest, KeysAreSpokenInTheClientsLanguage) {
-  EXPECT_EQ(engine::KeyGestures::SpokenKeyName("Up"), "上方向键");
-  EXPECT_EQ(engine::KeyGestures::SpokenKeyName("Shift+Left"), "Shift 加 左方向键");
-  EXPECT_EQ(engine::KeyGestures::SpokenKeyName("q"), "Q 键");
-  EXPECT_EQ(engine::KeyGestures::SpokenKeyName("Ctrl+C"), "Ctrl 加 C 键");
-}
+using client::KeyMap;
+using Command = KeyMap::Command;
 
 class KeyMapTest : public ::testing::Test {
  protected:
@@ -134,10 +53,8 @@ TEST_F(KeyMapTest, TheBuiltInMapFitsKeyboardHabits) {
   // Walking keys are none of the menu keys.
   for (Command walk :
        {Command::WalkForward, Command::WalkBackward, Command::WalkLeft, Command::WalkRight}) {
-    for (const std::string& k : m.KeysOf(walk)) {
-      Command c = m.CommandOf(k);
-      EXPECT_TRUE(engine::KeyGestures::IsWalk(c)) << k;
-    }
+    ASSERT_FALSE(m.KeysOf(walk).empty());
+    for (const std::string& k : m.KeysOf(walk)) EXPECT_EQ(m.CommandOf(k), walk) << k;
   }
 }
 
@@ -200,6 +117,24 @@ TEST_F(KeyMapTest, TheDataFoldersCopyWinsAndABrokenOneFallsBackToTheBuiltInMap) 
   EXPECT_NE(
       log.Entries()[0].message.find("unknown command \"x\" for k; using the built-in key map"),
       std::string::npos);
+}
+
+TEST_F(KeyMapTest, TheFileOfARunIsTheDataCopyElseThePackagesAndNeverTheWorkingFolders) {
+  // --help names the file of the folders it is given, which need not be the run's.
+  const auto data = dir.Path() / "data", package = dir.Path() / "package";
+  std::filesystem::create_directories(data);
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  Write(dir.Path() / KeyMap::kFileName, "{}");  // in the working folder: never read
+  EXPECT_EQ(KeyMap::FileIn(data, package), std::nullopt);
+  EXPECT_EQ(KeyMap::FileIn("", ""), std::nullopt);
+  Write(package / KeyMap::kFileName, "{}");
+  EXPECT_EQ(KeyMap::FileIn(data, package), package / KeyMap::kFileName);
+  EXPECT_EQ(KeyMap::FileIn("", package), package / KeyMap::kFileName);
+  Write(data / KeyMap::kFileName, "{}");
+  EXPECT_EQ(KeyMap::FileIn(data, package), data / KeyMap::kFileName);
+  EXPECT_EQ(KeyMap::FileIn(data, ""), data / KeyMap::kFileName);
+  std::filesystem::current_path(cwd);
 }
 
 TEST_F(KeyMapTest, HelpAndSpeechListEveryCommandWithItsKeys) {

@@ -1,14 +1,27 @@
-#include "engine/KeyMap.h"
+#include "client/KeyMap.h"
 
 #include <set>
 
+#include "client/HostKeys.h"
+#include "client/KeyNames.h"
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
-namespace engine {
+namespace client {
 
-using KeyGestures::Command;
+using engine::FileSystem;
+using engine::Json;
+using engine::Log;
+using Command = KeyMap::Command;
+
+namespace {
+// The command's name in the file ("none" for None, which no file binds).
+std::string_view NameOf(Command c) {
+  const HostKeys::CommandInfo* info = HostKeys::Find(c);
+  return info ? info->name : "none";
+}
+}  // namespace
 
 KeyMap KeyMap::BuiltIn() {
   KeyMap m;
@@ -57,17 +70,26 @@ std::optional<KeyMap> KeyMap::FromJson(std::string_view text, std::string* error
   for (const auto& entry : *keys) {
     std::string key = Json::Get<std::string>(entry, "key", "");
     std::string name = Json::Get<std::string>(entry, "command", "");
-    if (!KeyGestures::IsKeyName(key)) return fail("unknown key \"" + key + "\"");
-    Command c = KeyGestures::CommandFromName(name);
-    if (c == Command::None) return fail("unknown command \"" + name + "\" for " + key);
+    if (!KeyNames::IsKeyName(key)) return fail("unknown key \"" + key + "\"");
+    const HostKeys::CommandInfo* info = HostKeys::Find(name);
+    if (!info) return fail("unknown command \"" + name + "\" for " + key);
     if (!seen.insert(key).second) return fail("key " + key + " is bound twice");
-    m.mBindings.push_back({key, c});
+    m.mBindings.push_back({key, info->command});
   }
   return m;
 }
 
+std::optional<std::filesystem::path> KeyMap::FileIn(const std::filesystem::path& dataDir,
+                                                    const std::filesystem::path& packageDir) {
+  for (const std::filesystem::path& dir : {dataDir, packageDir}) {
+    if (!dir.empty() && FileSystem::IsFile(dir / kFileName)) return dir / kFileName;
+  }
+  return std::nullopt;
+}
+
 KeyMap KeyMap::Load() {
-  std::optional<FileSystem::Path> file = FileSystem::Resolve(kFileName);
+  std::optional<std::filesystem::path> file =
+      FileIn(FileSystem::DataDir(), FileSystem::PackageDir());
   return file ? LoadFile(*file) : BuiltIn();
 }
 
@@ -122,7 +144,8 @@ std::vector<std::string> KeyMap::HelpLines() const {
       keys.resize(24, ' ');
     else
       keys += "  ";
-    lines.push_back(keys + std::string(KeyGestures::CommandHelp(c)));
+    const HostKeys::CommandInfo* info = HostKeys::Find(c);
+    lines.push_back(keys + (info ? info->help : ""));
   }
   return lines;
 }
@@ -137,9 +160,10 @@ std::string KeyMap::SpokenText() const {
     for (const std::string& k : KeysOf(c)) {
       if (!firstKey) text += "、";
       firstKey = false;
-      text += KeyGestures::SpokenKeyName(k);
+      text += KeyNames::Spoken(k);
     }
-    text += "，" + std::string(KeyGestures::CommandSpoken(c));
+    const HostKeys::CommandInfo* info = HostKeys::Find(c);
+    text += "，" + std::string(info ? info->spoken : "");
   }
   return text + "。";
 }
@@ -147,9 +171,9 @@ std::string KeyMap::SpokenText() const {
 std::string KeyMap::ToJson() const {
   Json::Value keys = Json::Value::array();
   for (const auto& b : mBindings)
-    keys.push_back({{"key", b.key}, {"command", std::string(KeyGestures::CommandName(b.command))}});
+    keys.push_back({{"key", b.key}, {"command", std::string(NameOf(b.command))}});
   Json::Value root = {{"keys", keys}};
   return Json::Dump(root, 1) + "\n";
 }
 
-}  // namespace engine
+}  // namespace client
