@@ -10,13 +10,13 @@
 #include "config/Consts.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/Zip.h"
+#include "login/LoginEvent.h"
 #include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
-#include "login/LoginEvent.h"
 #include "shell/ProjectUtils.h"
-#include "engine/Resets.h"
 
 namespace fs = std::filesystem;
 
@@ -167,34 +167,7 @@ void LoginMgr::Init() {
 // --- Addresses -------------------------------------------------------------------------------
 
 bool LoginMgr::IsAcceptedAddress(const std::string& url) {
-  std::string lower = engine::text::ToLower(url);
-  if (lower.starts_with("https://")) return lower.size() > 8;
-  if (!lower.starts_with("http://")) return false;
-  std::string_view rest = std::string_view(lower).substr(7);
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  std::string_view host = authority;
-  if (host.starts_with("[")) {
-    host = host.substr(0, host.find(']') + 1);
-    return host == "[::1]";
-  }
-  host = host.substr(0, host.find(':'));
-  if (host == "localhost") return true;
-  // 127.0.0.0/8 in dotted decimal.
-  if (!host.starts_with("127.")) return false;
-  int parts = 0;
-  std::string_view h = host;
-  while (true) {
-    auto dot = h.find('.');
-    std::string_view p = h.substr(0, dot);
-    if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string_view::npos ||
-        std::stoi(std::string(p)) > 255)
-      return false;
-    ++parts;
-    if (dot == std::string_view::npos) break;
-    h.remove_prefix(dot + 1);
-  }
-  return parts == 4;
+  return engine::Http::IsSecureOrLoopback(url);
 }
 
 std::string LoginMgr::ReadUpdateServerPath(const Share::Conf* conf) {
@@ -495,6 +468,7 @@ void LoginMgr::StartUpdate() {
   engine::HttpDownloadRequest req;
   req.url = PatchUrl();
   req.savePath = zipFile;
+  req.expectedBytes = UpdateBytes;  // measured before the patch was offered
   req.answerTimeoutMs = Config().requestMs;
   req.readTimeoutMs = Config().requestMs;
   auto call = engine::Http::Client().Download(std::move(req));
@@ -563,9 +537,8 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
       if (!bytes) why = readError;
     }
     if (!ok) {
-      const std::string message = "entry " + e.name + " failed" +
-                                  (why.empty() ? "" : ": " + why) + "; the version stays " +
-                                  mLocalClientVersion;
+      const std::string message = "entry " + e.name + " failed" + (why.empty() ? "" : ": " + why) +
+                                  "; the version stays " + mLocalClientVersion;
       reader.reset();  // the entry belongs to the reader
       engine::FileSystem::Delete(zipFile);
       Fail(Failure::Patch, "OnZipLoaded", message);
@@ -637,6 +610,7 @@ void LoginMgr::StartLoadNewClient() {
   engine::HttpDownloadRequest req;
   req.url = NewClientUrl;
   req.savePath = NewClientPath;
+  req.expectedBytes = NewClientBytes >= 1 ? NewClientBytes : -1;
   req.answerTimeoutMs = Config().requestMs;
   req.readTimeoutMs = Config().requestMs;
   const std::uint64_t serial = mSerial;

@@ -7,9 +7,9 @@
 #include "common/UpdateService.h"
 #include "engine/FileSystem.h"
 #include "engine/Zip.h"
+#include "login/LoginEvent.h"
 #include "login/LoginMgr.h"
 #include "login/PanelTestEnv.h"
-#include "login/LoginEvent.h"
 #include "support/FakeHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +38,11 @@ Route NoLength(std::string body) {
 Route Silent() {
   Route r;
   r.neverAnswer = true;
+  return r;
+}
+Route Redirect(int status, std::string location) {
+  Route r = Status(status);
+  r.headers = {{"Location", std::move(location)}};
   return r;
 }
 
@@ -241,6 +246,7 @@ TEST_F(LoginMgrTest, EveryFailedStepOfThePatchEndsInUpdateFailedWithoutANewVersi
       {"download fails", Body("abc"), Status(500), true, Failure::Patch},
       {"not an archive", Body("abc"), Body("abc"), true, Failure::Patch},
       {"a broken entry", Body(corrupt), Body(corrupt), true, Failure::Patch},
+      {"larger than its measured size", Body("abc"), Body(Archive(good)), true, Failure::Patch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,6 +440,72 @@ TEST_F(LoginMgrTest, TheServerListFailureReachesItsHandler) {
   mgr().VerifyVersion();
   ASSERT_TRUE(UntilEvent("list failed "));
   EXPECT_TRUE(Has("finished"));
+}
+
+// The redirects point at 0.0.0.0: outside the address policy, yet a connection to it stays on
+// this machine (Linux delivers it to the loopback interface, where this fake server listens).
+// So a client that followed them would fetch the "/elsewhere" files from this server, and the
+// test still sends nothing off the machine.
+TEST_F(LoginMgrTest, ARedirectOutsideTheAddressPolicyEndsItsRequestInFailure) {
+  const std::string elsewhere = "http://0.0.0.0:" + std::to_string(server.Port()) + "/elsewhere";
+  engine::ZipWriter zip;
+  zip.AddText("res/stolen.txt", "from elsewhere");
+  server.Set("/elsewhere/version.txt", Body("1.2.0"));
+  server.Set("/elsewhere/notice.txt", Body("a notice from elsewhere"));
+  server.Set("/elsewhere/patch.zip", Body(Archive(zip)));
+
+  Versions("1.2.0", std::nullopt, "1.2.0");
+  server.Set("/update/version.txt", Redirect(302, elsewhere + "/version.txt"));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Version);
+  EXPECT_TRUE(Logged("the redirect to http://0.0.0.0 is refused"));
+
+  server.Set("/update/notice.txt", Redirect(301, elsewhere + "/notice.txt"));
+  mgr().GetNoticeTTS();
+  ASSERT_TRUE(UntilEvent("notice failed"));
+
+  events.clear();
+  Versions("1.2.0", "1.2.9", "1.2.10");
+  const std::string archive = Archive(zip);
+  Route head = Body(archive);
+  Route moved = Redirect(307, elsewhere + "/patch.zip");
+  server.SetHandler("/update/1.2.10/1.2.9_android.zip",
+                    [head, moved](const support::FakeHttpServer::Request& r) {
+                      return r.method == "HEAD" ? head : moved;
+                    });
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("ready"));
+  mgr().StartUpdate();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Patch);
+  EXPECT_EQ(DataVersion(), "1.2.9");
+  EXPECT_FALSE(fs::exists(Data() / "res/stolen.txt"));
+
+  for (const auto& r : server.Requests()) EXPECT_FALSE(r.path.starts_with("/elsewhere")) << r.path;
+}
+
+TEST_F(LoginMgrTest, ANoticeOrAListOverOneMebibyteIsRefusedAndLogged) {
+  const std::string big((1u << 20) + 1, 'n');
+  Route unannounced = NoLength(big);
+  server.Set("/update/notice.txt", unannounced);
+  mgr().GetNoticeTTS();
+  ASSERT_TRUE(UntilEvent("notice failed"));
+  EXPECT_TRUE(Logged("the answer is longer than 1048576 bytes; refused"));
+
+  Versions("1.2.0", std::nullopt, "1.2.0");
+  server.Set("/update/serverlist.xml", Body("<root>" + big + "</root>"));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("list failed "));
+  EXPECT_TRUE(Has("finished"));
+
+  log->Clear();
+  events.clear();
+  server.Set("/update/version.txt", NoLength("1.2.0\n" + big));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Version);
+  EXPECT_TRUE(Logged("the answer is longer than 1048576 bytes; refused"));
 }
 
 TEST_F(LoginMgrTest, TheLoginSoundsAnswerTheConnectionManagerAndTheRestIsPassedOn) {
