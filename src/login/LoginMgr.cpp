@@ -27,6 +27,7 @@ struct Settings {
   LoginMgr::ServerListHandler serverList;
   int requestMs = LoginMgr::kRequestTimeoutMs;
   int sizeMs = LoginMgr::kSizeTimeoutMs;
+  engine::ZipLimits unpack{LoginMgr::kPatchBudget, engine::ZipLimits{}.keepFree};
 };
 Settings& Config() {
   static Settings s;
@@ -149,6 +150,10 @@ void LoginMgr::SetServerListHandler(ServerListHandler handler) {
 void LoginMgr::SetTimeouts(int requestMs, int sizeMs) {
   Config().requestMs = requestMs;
   Config().sizeMs = sizeMs;
+}
+
+void LoginMgr::SetUnpackLimits(engine::ZipLimits limits) {
+  Config().unpack = limits;
 }
 
 std::shared_ptr<OnlineHooks> LoginMgr::WrapOnlineHooks(std::shared_ptr<OnlineHooks> next) {
@@ -510,41 +515,27 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
     Fail(Failure::Patch, "OnZipLoaded", "the patch is not a zip archive: " + why);
     co_return;
   }
-  const fs::path dataDir = Utils::PersistentDataPath();
-  std::uint64_t written = 0;
-  for (const engine::ZipEntry& e : reader->Entries()) {
-    if (written >= kUnpackBytesPerFrame) {
-      written = 0;
-      co_await engine::NextFrame();
-      if (serial != mSerial) co_return;
-    }
-    std::string_view name = e.name;
-    while (name.starts_with("./")) name.remove_prefix(2);
-    if (name.empty() || name == ".") continue;
-    auto target = engine::FileSystem::SafeJoin(dataDir, name);
-    if (!target) {
-      engine::Log::Error("[LoginMgr.OnZipLoaded] skipped entry leaving the data folder: " + e.name);
-      continue;
-    }
-    bool ok = true;
-    if (e.isDirectory) {
-      ok = engine::FileSystem::MakeDirs(*target);
-    } else {
-      std::string readError;
-      auto bytes = reader->ReadIndex(e.index, &readError);
-      ok = bytes && engine::FileSystem::WriteBytes(*target, *bytes);
-      if (bytes) written += bytes->size();
-      if (!bytes) why = readError;
-    }
-    if (!ok) {
-      const std::string message = "entry " + e.name + " failed" + (why.empty() ? "" : ": " + why) +
-                                  "; the version stays " + mLocalClientVersion;
-      reader.reset();  // the entry belongs to the reader
-      engine::FileSystem::Delete(zipFile);
-      Fail(Failure::Patch, "OnZipLoaded", message);
-      co_return;
-    }
+  // Staged whole first, then put in place: a patch that fails leaves the data folder as it was.
+  auto merge = engine::ZipMerge::Begin(*reader, Utils::PersistentDataPath(), Config().unpack, &why);
+  if (merge) {
+    for (const std::string& name : merge->Skipped())
+      engine::Log::Error("[LoginMgr.OnZipLoaded] skipped entry leaving the data folder: " + name);
   }
+  while (merge && !merge->Staged()) {
+    if (!merge->Step(kUnpackBytesPerFrame, &why)) break;
+    if (merge->Staged()) break;
+    co_await engine::NextFrame();
+    if (serial != mSerial) co_return;
+  }
+  if (!merge || !merge->Staged() || !merge->Commit(&why)) {
+    merge.reset();
+    reader.reset();  // the merge reads from the reader
+    engine::FileSystem::Delete(zipFile);
+    Fail(Failure::Patch, "OnZipLoaded",
+         "the patch is not applied: " + why + "; the version stays " + mLocalClientVersion);
+    co_return;
+  }
+  merge.reset();
   reader.reset();
   engine::FileSystem::Delete(zipFile);
   if (!saveVersionInfo()) {

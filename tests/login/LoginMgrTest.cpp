@@ -145,6 +145,15 @@ class LoginMgrTest : public PanelTest {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
   }
   LoginMgr& mgr() { return LoginMgr::Instance(); }
+  // Files in the staging folders of a patch being unpacked.
+  int StagedFiles() const {
+    int n = 0;
+    for (const auto& e : engine::FileSystem::ListDir(Data())) {
+      if (!e.isDirectory || !e.name.starts_with(engine::ZipMerge::kStagingPrefix)) continue;
+      for (const auto& f : engine::FileSystem::ListDir(Data() / e.name)) n += !f.isDirectory;
+    }
+    return n;
+  }
 
   support::FakeHttpServer server;
   std::shared_ptr<TestHooks> hooks;
@@ -209,10 +218,12 @@ TEST_F(LoginMgrTest, APatchIsMeasuredThenUnpackedIntoTheDataFolderAcrossFrames) 
   EXPECT_EQ(DataVersion(), "1.2.9") << "nothing is recorded before the patch is applied";
 
   mgr().StartUpdate();
-  ASSERT_TRUE(PumpUntil([&] { return fs::exists(Data() / "res/a.bin"); }, 0));
-  EXPECT_FALSE(fs::exists(Data() / "res/b.bin")) << "one frame's share at a time";
+  ASSERT_TRUE(PumpUntil([&] { return StagedFiles() > 0; }, 0));
+  EXPECT_EQ(StagedFiles(), 2) << "one frame's share at a time: the strings and a.bin";
+  EXPECT_FALSE(fs::exists(Data() / "res/a.bin")) << "nothing is in place before all is staged";
   EXPECT_EQ(DataVersion(), "1.2.9");
   ASSERT_TRUE(UntilEvent("finished"));
+  EXPECT_EQ(StagedFiles(), 0);
   EXPECT_EQ(engine::FileSystem::ReadText(Data() / "res/cfg/cfg.Strings.oc"), "strings");
   EXPECT_TRUE(fs::exists(Data() / "res/b.bin"));
   EXPECT_FALSE(fs::exists(dir / "escape.txt"));
@@ -268,7 +279,58 @@ TEST_F(LoginMgrTest, EveryFailedStepOfThePatchEndsInUpdateFailedWithoutANewVersi
     EXPECT_FALSE(mgr().IsBusy()) << "a double tap may retry";
     EXPECT_EQ(DataVersion(), "1.2.9");
     EXPECT_FALSE(fs::exists(Data() / "1.2.9.zip"));
+    EXPECT_FALSE(fs::exists(Data() / "res/first.txt")) << "no entry of a failed patch stays";
+    EXPECT_EQ(StagedFiles(), 0);
   }
+}
+
+TEST_F(LoginMgrTest, APatchOverItsBudgetOrTheFreeSpaceWritesNothingAndKeepsTheVersion) {
+  // The hostile patch in small: 8 entries of 256 KiB of zeros (2 MiB from a few kilobytes),
+  // against a budget of 1 MiB; then within the budget but with more space asked to stay free
+  // than any disk has.
+  engine::ZipWriter zip;
+  for (int i = 0; i < 8; ++i)
+    zip.AddBytes("res/big" + std::to_string(i) + ".bin", std::vector<std::uint8_t>(256u << 10, 0));
+  const std::string archive = Archive(zip);
+  ASSERT_LT(archive.size(), 64u << 10);
+  struct Case {
+    const char* name;
+    engine::ZipLimits limits;
+    const char* why;
+  } cases[] = {
+      {"over the budget", {1u << 20, 0}, "unpacks to 2097152 bytes, over its budget of 1048576"},
+      {"over the free space", {4u << 20, 1ull << 60}, "must stay free"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    LoginMgr::SetUnpackLimits(c.limits);
+    Versions("1.0.0", "1.0.0", "1.0.1");
+    server.Set("/update/1.0.1/1.0.0_android.zip", Body(archive));
+    mgr().VerifyVersion();
+    ASSERT_TRUE(UntilEvent("ready"));
+    mgr().StartUpdate();
+    ASSERT_TRUE(UntilEvent("failed"));
+    EXPECT_EQ(mgr().LastFailure(), Failure::Patch);
+    EXPECT_TRUE(Logged(c.why));
+    EXPECT_TRUE(Logged("the version stays 1.0.0"));
+    EXPECT_EQ(DataVersion(), "1.0.0");
+    EXPECT_EQ(mgr().LocalClientVersion(), "1.0.0");
+    EXPECT_TRUE(mgr().NeedUpdate()) << "still offered";
+    for (int i = 0; i < 8; ++i)
+      EXPECT_FALSE(fs::exists(Data() / ("res/big" + std::to_string(i) + ".bin"))) << i;
+    EXPECT_FALSE(fs::exists(Data() / "1.0.0.zip"));
+    EXPECT_EQ(StagedFiles(), 0);
+  }
+  // Within the budget it goes through.
+  events.clear();
+  LoginMgr::SetUnpackLimits({2u << 20, 0});
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("ready"));
+  mgr().StartUpdate();
+  ASSERT_TRUE(UntilEvent("finished"));
+  EXPECT_EQ(DataVersion(), "1.0.1");
+  EXPECT_EQ(engine::FileSystem::FileSize(Data() / "res/big7.bin"), 256 << 10);
 }
 
 TEST_F(LoginMgrTest, AFailedOrSilentVersionRequestEndsInUpdateFailedAndFetchesNoList) {
