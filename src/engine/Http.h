@@ -101,7 +101,8 @@ struct HttpDownloadRequest {
 struct HttpResponse {
   // The final answer's status code; 0 when no answer arrived.
   int status = 0;
-  // The body (empty for HEAD and for downloads, whose bytes are in the file).
+  // The body (empty for HEAD, for downloads, whose bytes are in the file, and when the exchange
+  // failed: a refused or interrupted body is never handed on).
   std::vector<std::uint8_t> body;
   // The final answer's headers in received order, names lower-cased.
   HttpHeaders headers;

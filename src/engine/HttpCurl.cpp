@@ -414,6 +414,8 @@ void Finish(Transfer& t, CURLcode code) {
     t.response.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
   }
   if (!t.isDownload) {
+    // A part of a body is no answer: a refused or interrupted body is never handed on.
+    if (!t.response.error.empty()) t.response.body.clear();
     if (t.response.error.empty()) {
       t.call->SetProgress(static_cast<std::int64_t>(t.response.body.size()),
                           static_cast<std::int64_t>(t.response.body.size()));

@@ -395,7 +395,7 @@ TEST_F(HttpTest, AnAnswerLongerThanTheRequestsCapIsRefused) {
       continue;
     }
     EXPECT_EQ(res.error, "the answer is longer than " + std::to_string(c.cap) + " bytes; refused");
-    EXPECT_LE(static_cast<std::int64_t>(res.body.size()), c.cap);
+    EXPECT_TRUE(res.body.empty()) << "no part of a refused body is handed on";
   }
 }
 
