@@ -9,7 +9,9 @@
 // statistics pass none and so drop every answer and every failure.
 //
 // Every request carries a total time-out (kTimeoutMs): a server that never answers ends the
-// routine with a failure instead of holding it for the rest of the run.
+// routine with a failure instead of holding it for the rest of the run. It keeps the engine's
+// limits too (engine/Http.h): an answer over 1 MiB, or a redirect off the address policy, ends
+// it with a failure whose text is the outcome's error (and the log's, for a POST).
 //
 // Main thread only.
 

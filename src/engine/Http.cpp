@@ -146,4 +146,48 @@ bool Http::IsHttpUrl(std::string_view url) {
   return text::EqualsIgnoreCase(scheme, "http") || text::EqualsIgnoreCase(scheme, "https");
 }
 
+std::string Http::BodyTooLong(std::int64_t cap) {
+  return "the answer is longer than " + std::to_string(cap) + " bytes; refused";
+}
+
+bool Http::IsSecureOrLoopback(std::string_view url) {
+  auto colon = url.find("://");
+  if (colon == std::string_view::npos) return false;
+  std::string_view rest = url.substr(colon + 3);
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority;
+  if (host.starts_with("[")) {
+    auto close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    host = host.substr(0, close + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  return IsSecureOrLoopback(url.substr(0, colon), host);
+}
+
+bool Http::IsSecureOrLoopback(std::string_view scheme, std::string_view host) {
+  if (host.empty()) return false;
+  if (text::EqualsIgnoreCase(scheme, "https")) return true;
+  if (!text::EqualsIgnoreCase(scheme, "http")) return false;
+  const std::string h = text::ToLower(host);
+  if (h == "localhost" || h == "[::1]" || h == "::1") return true;
+  // 127.0.0.0/8 in dotted decimal.
+  if (!h.starts_with("127.")) return false;
+  int parts = 0;
+  std::string_view rest = h;
+  while (true) {
+    auto dot = rest.find('.');
+    std::string_view p = rest.substr(0, dot);
+    if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string_view::npos ||
+        std::stoi(std::string(p)) > 255)
+      return false;
+    ++parts;
+    if (dot == std::string_view::npos) break;
+    rest.remove_prefix(dot + 1);
+  }
+  return parts == 4;
+}
+
 }  // namespace engine

@@ -16,6 +16,17 @@
 //
 // Not a browser: no cookies and no cache. Addresses are used as given; text that a caller puts
 // into an address must be percent-encoded first (Http::UrlEncode).
+//
+// What a request may reach and hold (the real client enforces it; the scripted one applies the
+// caps but not the address policy, its addresses being script names):
+// - The address policy: https to any host, or plain http only to the loopback address
+//   (Http::IsSecureOrLoopback). It is checked on the request's address and on every redirect's
+//   target before anything connects to it; a refused hop ends the request with an error.
+//   Redirects are followed hop by hop (at most kHttpMaxRedirects) only when the request asks.
+// - The body cap: an answer body longer than the request's maxBodyBytes (1 MiB unless set)
+//   ends the request with an error as soon as it shows (its length, or the bytes that arrived),
+//   so a hostile server cannot make the client hold more. A download writes at most the size
+//   announced for it (its request's expectedBytes, else its answer's length).
 #pragma once
 
 #include <atomic>
@@ -30,6 +41,11 @@
 #include <vector>
 
 namespace engine {
+
+// The longest answer body a request holds unless it sets another cap: notices, lists, replies.
+inline constexpr std::int64_t kHttpMaxBodyBytes = 1 << 20;
+// The most redirect hops one request follows.
+inline constexpr int kHttpMaxRedirects = 10;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // Form fields of a POST, in order; names and values are percent-encoded when sent.
@@ -50,7 +66,12 @@ struct HttpRequest {
   int answerTimeoutMs = 0;
   int readTimeoutMs = 0;
   int totalTimeoutMs = 0;
+  // Follow redirects, each hop's target checked against the address policy first. Off for a
+  // request whose form or headers must reach only the host it names (a 307 re-sends the form):
+  // a redirect is then the answer, which is not Ok().
   bool followRedirects = true;
+  // The longest body accepted; a longer answer fails with "the answer is longer than N bytes".
+  std::int64_t maxBodyBytes = kHttpMaxBodyBytes;
 };
 
 // A file download: the bytes go to savePath + ".temp" and the file becomes savePath only when
@@ -60,6 +81,11 @@ struct HttpRequest {
 // the ".temp" file for the next attempt. A download succeeded when the result's error is empty;
 // its status is then the answer's (200 or 206), or 200 when the partial file turned out to be
 // complete already (the server refused the range as past the end of the same-sized file).
+//
+// The file's size is its announced one: expectedBytes when the caller measured it before (a size
+// request), else the answer's own length (Content-Length, or the total of its Content-Range).
+// An answer announcing another size than expectedBytes, or none at all when expectedBytes is
+// not set, fails before a byte is written; no byte beyond the announced size is written.
 struct HttpDownloadRequest {
   std::string url;
   HttpHeaders headers;
@@ -67,12 +93,16 @@ struct HttpDownloadRequest {
   int answerTimeoutMs = 0;
   int readTimeoutMs = 0;
   int totalTimeoutMs = 0;
+  bool followRedirects = true;
+  // The size announced for the whole file, -1 when none was.
+  std::int64_t expectedBytes = -1;
 };
 
 struct HttpResponse {
   // The final answer's status code; 0 when no answer arrived.
   int status = 0;
-  // The body (empty for HEAD and for downloads, whose bytes are in the file).
+  // The body (empty for HEAD, for downloads, whose bytes are in the file, and when the exchange
+  // failed: a refused or interrupted body is never handed on).
   std::vector<std::uint8_t> body;
   // The final answer's headers in received order, names lower-cased.
   HttpHeaders headers;
@@ -200,6 +230,14 @@ class Http {
   static std::string FormEncode(const HttpForm& form);
   // Whether the address uses the http or https scheme (case-insensitive).
   static bool IsHttpUrl(std::string_view url);
+  // The address policy: https with a host, or http to a loopback host (127.0.0.0/8 in dotted
+  // decimal, "localhost", "[::1]"); the host is the one after any "user@" part.
+  static bool IsSecureOrLoopback(std::string_view url);
+  // The error of an answer whose body is longer than the cap of its request.
+  static std::string BodyTooLong(std::int64_t cap);
+  // The same decision from an address's parts (scheme and host as a URL parser gives them, an
+  // IPv6 host with or without its brackets).
+  static bool IsSecureOrLoopback(std::string_view scheme, std::string_view host);
 };
 
 }  // namespace engine

@@ -56,6 +56,35 @@ void ParseContentRange(std::string_view value, std::int64_t& first, std::int64_t
   if (dash != std::string_view::npos) first = ParseInt64(range.substr(0, dash), -1);
 }
 
+// The absolute form of an address that the address policy allows, or empty with *why set.
+// With a base, the address is a redirect's Location and is resolved against the address that
+// answered. Parsed by curl's own URL parser, so the host checked is the one curl connects to.
+std::string PolicyChecked(const std::string& base, const std::string& url, std::string* why) {
+  const std::string what = base.empty() ? "the address " : "the redirect to ";
+  std::string out;
+  CURLU* u = curl_url();
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* full = nullptr;
+  if (!u || (!base.empty() && curl_url_set(u, CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) ||
+      curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+      curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK ||
+      curl_url_get(u, CURLUPART_URL, &full, 0) != CURLUE_OK) {
+    *why =
+        base.empty() ? "not a valid http address: " + url : "the redirect's address is not valid";
+  } else if (!Http::IsSecureOrLoopback(scheme, host)) {
+    *why = what + scheme + "://" + host + " is refused: neither https nor loopback";
+  } else {
+    out = full;
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(full);
+  if (u) curl_url_cleanup(u);
+  return out;
+}
+
 // One running request, owned by the driver that runs it.
 struct Transfer {
   std::shared_ptr<HttpCall> call;
@@ -70,9 +99,18 @@ struct Transfer {
 
   HttpResponse response;
   Clock::time_point started;
+  Clock::time_point hopStarted;  // when the current hop was sent: the answer time-out counts here
   Clock::time_point lastActivity;
   bool answered = false;
-  std::string failure;  // set by our own checks (time-outs, file errors)
+  std::string failure;  // set by our own checks (time-outs, file errors, policy, caps)
+
+  // Redirects: the address of the current hop, the checked target of the next one (set when a
+  // redirect answer's headers are complete; the hop is then stopped before its body) and the
+  // hops made so far.
+  std::string url;
+  std::string redirectTo;
+  long redirectStatus = 0;
+  int hops = 0;
 
   // Downloads.
   fs::path tempPath;
@@ -145,6 +183,19 @@ bool DecideDownloadMode(Transfer& t) {
     t.failure = "cannot write " + t.tempPath.string() + ": " + std::strerror(errno);
     return false;
   }
+  // The file's announced size caps what is written: the caller's, which the answer must agree
+  // with, else the answer's own; without either there is nothing to cap at.
+  const std::int64_t announced = t.download.expectedBytes;
+  if (announced >= 0 && t.expectedTotal >= 0 && t.expectedTotal != announced) {
+    t.failure = "the answer announces " + std::to_string(t.expectedTotal) + " bytes, not the " +
+                std::to_string(announced) + " announced before";
+    return false;
+  }
+  if (t.expectedTotal < 0) t.expectedTotal = announced;
+  if (t.expectedTotal < 0) {
+    t.failure = "the answer announces no size";
+    return false;
+  }
   t.writeBody = true;
   t.call->SetProgress(t.offset, t.expectedTotal);
   return true;
@@ -162,7 +213,22 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line == "\r\n" || line == "\n") {
     long code = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
-    if (code >= 200) t.answered = true;
+    if (code < 200) return size * count;  // "100 Continue": the answer is still to come
+    const std::string location = t.response.Header("location");
+    if (code >= 300 && code < 400 && t.request.followRedirects && !location.empty()) {
+      // The hop ends here, before its body; the driver sends the next one if it is allowed.
+      std::string why;
+      t.redirectTo = PolicyChecked(t.url, location, &why);
+      t.redirectStatus = code;
+      if (t.redirectTo.empty()) t.failure = why;
+      return 0;
+    }
+    t.answered = true;
+    const std::int64_t length = ParseInt64(t.response.Header("content-length"), -1);
+    if (!t.isDownload && t.request.method != HttpMethod::Head && length > t.request.maxBodyBytes) {
+      t.failure = Http::BodyTooLong(t.request.maxBodyBytes);
+      return 0;
+    }
     return size * count;
   }
   auto colon = line.find(':');
@@ -180,6 +246,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   t.answered = true;
   if (t.call->Cancelled()) return 0;
   if (!t.isDownload) {
+    const std::int64_t cap = t.request.maxBodyBytes;
+    if (static_cast<std::int64_t>(t.response.body.size() + n) > cap) {
+      t.failure = Http::BodyTooLong(cap);
+      return 0;
+    }
     t.response.body.insert(t.response.body.end(), data, data + n);
     std::int64_t length = ParseInt64(t.response.Header("content-length"), -1);
     t.call->SetProgress(static_cast<std::int64_t>(t.response.body.size()), length);
@@ -188,6 +259,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   DecideDownloadMode(t);
   if (!t.failure.empty()) return 0;  // stops the transfer; failure says why
   if (!t.writeBody) return n;        // not for the file (the answer to a complete file)
+  if (t.offset + t.written + static_cast<std::int64_t>(n) > t.expectedTotal) {
+    t.failure = "the answer is longer than its announced " + std::to_string(t.expectedTotal) +
+                " bytes; refused";
+    return 0;
+  }
   if (std::fwrite(data, 1, n, t.file) != n) {
     t.failure = "cannot write " + t.tempPath.string() + ": " + std::strerror(errno);
     return 0;
@@ -211,11 +287,11 @@ bool Setup(Transfer& t) {
   }
   CURL* e = t.easy;
   const HttpRequest& r = t.request;
+  t.url = r.url;
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are followed by the driver, one checked hop at a time (FollowRedirect).
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -257,7 +333,32 @@ bool Setup(Transfer& t) {
   if (t.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
   t.started = Clock::now();
+  t.hopStarted = t.started;
   t.lastActivity = t.started;
+  return true;
+}
+
+// Readies the easy handle for the redirect's next hop: its checked address, and GET in place
+// of a POST after 301, 302 and 303 (as browsers do; 307 and 308 keep the method and the form).
+// False with the failure set when the hop may not be made.
+bool FollowRedirect(Transfer& t) {
+  if (t.hops >= kHttpMaxRedirects) {
+    t.failure = "more than " + std::to_string(kHttpMaxRedirects) + " redirects";
+    return false;
+  }
+  ++t.hops;
+  t.url = t.redirectTo;
+  t.redirectTo.clear();
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+  const bool keepsMethod = t.redirectStatus == 307 || t.redirectStatus == 308;
+  if (!keepsMethod && t.request.method == HttpMethod::Post) {
+    curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+  }
+  t.response = HttpResponse{};
+  t.errorBuffer[0] = 0;
+  t.answered = false;
+  t.hopStarted = Clock::now();
+  t.lastActivity = t.hopStarted;
   return true;
 }
 
@@ -270,6 +371,7 @@ bool SetupDownload(Transfer& t) {
   t.request.answerTimeoutMs = d.answerTimeoutMs;
   t.request.readTimeoutMs = d.readTimeoutMs;
   t.request.totalTimeoutMs = d.totalTimeoutMs;
+  t.request.followRedirects = d.followRedirects;
   if (d.savePath.empty()) {
     t.response.error = "no file to save to";
     return false;
@@ -312,6 +414,8 @@ void Finish(Transfer& t, CURLcode code) {
     t.response.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
   }
   if (!t.isDownload) {
+    // A part of a body is no answer: a refused or interrupted body is never handed on.
+    if (!t.response.error.empty()) t.response.body.clear();
     if (t.response.error.empty()) {
       t.call->SetProgress(static_cast<std::int64_t>(t.response.body.size()),
                           static_cast<std::int64_t>(t.response.body.size()));
@@ -358,7 +462,11 @@ class Driver {
 
   // Starts a prepared transfer, or reports its set-up failure at once.
   void Add(std::unique_ptr<Transfer> t, std::vector<Event>& out) {
-    bool ok = t->isDownload ? SetupDownload(*t) : Setup(*t);
+    // The address policy comes first: a refused address is never connected to, and a refused
+    // download leaves no file behind.
+    const std::string& url = t->isDownload ? t->download.url : t->request.url;
+    bool ok = !PolicyChecked({}, url, &t->response.error).empty() &&
+              (t->isDownload ? SetupDownload(*t) : Setup(*t));
     if (!ok || curl_multi_add_handle(mMulti, t->easy) != CURLM_OK) {
       if (t->response.error.empty()) t->response.error = "cannot start the request";
       out.push_back(Event{t->call, false, std::move(t->response)});
@@ -401,10 +509,16 @@ class Driver {
     while (CURLMsg* msg = curl_multi_info_read(mMulti, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       for (auto it = mActive.begin(); it != mActive.end(); ++it) {
-        if ((*it)->easy == msg->easy_handle) {
-          Remove(it, msg->data.result, out);
-          break;
+        Transfer& t = **it;
+        if (t.easy != msg->easy_handle) continue;
+        CURLcode code = msg->data.result;
+        if (!t.redirectTo.empty() && !t.call->Cancelled()) {
+          curl_multi_remove_handle(mMulti, t.easy);
+          if (FollowRedirect(t) && curl_multi_add_handle(mMulti, t.easy) == CURLM_OK) break;
+          if (t.failure.empty()) t.failure = "cannot follow the redirect";
         }
+        Remove(it, code, out);
+        break;
       }
     }
     // Progress of bodies received in this round.
@@ -428,7 +542,7 @@ class Driver {
       if (t.call->Cancelled()) {
         curl_multi_remove_handle(mMulti, t.easy);
         mActive.erase(it);
-      } else if (r.answerTimeoutMs > 0 && !t.answered && since(t.started) >= r.answerTimeoutMs) {
+      } else if (r.answerTimeoutMs > 0 && !t.answered && since(t.hopStarted) >= r.answerTimeoutMs) {
         t.failure = "timed out: no answer within " + std::to_string(r.answerTimeoutMs) + " ms";
         Remove(it, CURLE_OPERATION_TIMEDOUT, out);
       } else if (r.readTimeoutMs > 0 && t.answered && since(t.lastActivity) >= r.readTimeoutMs) {
@@ -452,7 +566,7 @@ class Driver {
         return std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
       };
       if (r.answerTimeoutMs > 0 && !t->answered)
-        best = std::min(best, left(t->started, r.answerTimeoutMs));
+        best = std::min(best, left(t->hopStarted, r.answerTimeoutMs));
       if (r.readTimeoutMs > 0 && t->answered)
         best = std::min(best, left(t->lastActivity, r.readTimeoutMs));
       if (r.totalTimeoutMs > 0) best = std::min(best, left(t->started, r.totalTimeoutMs));

@@ -65,6 +65,10 @@ HttpResponse FakeHttpClient::ToResponse(const Pending& pending) const {
   if (!hasLength) r.headers.emplace_back("content-length", std::to_string(reply.body.size()));
   r.contentLength = static_cast<std::int64_t>(reply.body.size());
   if (pending.request.method != HttpMethod::Head && !pending.download) {
+    if (r.contentLength > pending.request.maxBodyBytes) {
+      r.error = Http::BodyTooLong(pending.request.maxBodyBytes);
+      return r;
+    }
     r.body.assign(reply.body.begin(), reply.body.end());
   }
   if (!pending.download) return r;
@@ -74,6 +78,11 @@ HttpResponse FakeHttpClient::ToResponse(const Pending& pending) const {
   const HttpDownloadRequest& d = *pending.download;
   if (r.status < 200 || r.status >= 300) {
     r.error = "HTTP " + std::to_string(r.status);
+    return r;
+  }
+  if (d.expectedBytes >= 0 && r.contentLength != d.expectedBytes) {
+    r.error = "the answer announces " + std::to_string(r.contentLength) + " bytes, not the " +
+              std::to_string(d.expectedBytes) + " announced before";
     return r;
   }
   std::filesystem::path temp = d.savePath;

@@ -14,7 +14,9 @@
 // address must match exactly. The latest matching script wins. An unscripted request answers
 // with the default reply (status 404). A reply with `hold` never answers by itself: the test
 // ends it with Release (answer now) or Expire (time-out error), which models a server that
-// does not answer.
+// does not answer. Like the real client it refuses a body longer than its request's cap and a
+// download whose size differs from the one announced for it; it follows no redirects and
+// applies no address policy (its addresses are script names, and nothing connects).
 #pragma once
 
 #include <deque>

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <map>
 #include <system_error>
 
 #include "engine/FileSystem.h"
@@ -56,6 +58,41 @@ bool IsNoOpName(std::string_view name) {
     if (c != '.' && c != '/' && c != '\\') return false;
   }
   return name.find("..") == std::string_view::npos;
+}
+
+// Whether an unpack of `total` bytes into `dest` keeps to its limits: the budget, and the free
+// space of the file system that holds dest (or its nearest existing parent) less the reserve.
+bool CheckRoom(std::uint64_t total, const fs::path& dest, const ZipLimits& limits,
+               std::string* why) {
+  if (total > limits.budget) {
+    *why = "the archive unpacks to " + std::to_string(total) + " bytes, over its budget of " +
+           std::to_string(limits.budget);
+    return false;
+  }
+  std::error_code ec;
+  fs::path probe = dest.empty() ? fs::path(".") : dest;
+  while (!fs::exists(probe, ec) && probe.has_relative_path()) probe = probe.parent_path();
+  if (probe.empty()) probe = ".";
+  const fs::space_info space = fs::space(probe, ec);
+  if (ec) {
+    *why = "cannot tell the free space of " + probe.string() + ": " + ec.message();
+    return false;
+  }
+  if (space.available < limits.keepFree || total > space.available - limits.keepFree) {
+    *why = "the archive unpacks to " + std::to_string(total) + " bytes and " +
+           std::to_string(limits.keepFree) + " must stay free, but " +
+           std::to_string(space.available) + " are free";
+    return false;
+  }
+  return true;
+}
+
+// The file entries' declared sizes added up.
+template <class Range, class Size>
+std::uint64_t TotalSize(const Range& entries, Size size) {
+  std::uint64_t total = 0;
+  for (const auto& e : entries) total += size(e);
+  return total;
 }
 
 }  // namespace
@@ -156,69 +193,117 @@ std::optional<std::vector<std::uint8_t>> ZipReader::Read(std::string_view name,
   return ReadIndex(e->index, error);
 }
 
-std::optional<std::vector<std::uint8_t>> ZipReader::ReadIndex(std::uint64_t index,
-                                                              std::string* error) const {
+template <class Sink>
+bool ZipReader::Inflate(std::uint64_t index, std::uint64_t limit, const char* where, Sink&& sink,
+                        std::string* error) const {
   if (index >= mEntries.size()) {
     SetError(error, "no entry at index " + std::to_string(index));
-    return std::nullopt;
+    return false;
   }
   const ZipEntry& e = mEntries[index];
   if (e.isDirectory) {
     SetError(error, "entry " + e.name + " is a folder");
-    return std::nullopt;
+    return false;
   }
+  auto refuse = [&](std::string why) {
+    Log::Error(std::string(where) + why);
+    SetError(error, std::move(why));
+    return false;
+  };
   // The declared size comes from the archive (outside input): it bounds what is inflated, and
-  // it may not pass the reader's limit.
+  // it may pass neither the reader's limit nor the caller's.
   zip_stat_t st;
   zip_stat_init(&st);
   const bool sizeKnown = zip_stat_index(mArchive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
-  const std::uint64_t declared = sizeKnown ? st.size : mMaxEntrySize;
+  const std::uint64_t declared = sizeKnown ? st.size : std::min(mMaxEntrySize, limit);
   if (declared > mMaxEntrySize) {
-    std::string why = "entry " + e.name + " declares " + std::to_string(declared) +
-                      " bytes, over the limit of " + std::to_string(mMaxEntrySize) + "; refused";
-    Log::Error("[ZipReader.ReadIndex] " + why);
-    SetError(error, std::move(why));
-    return std::nullopt;
+    return refuse("entry " + e.name + " declares " + std::to_string(declared) +
+                  " bytes, over the limit of " + std::to_string(mMaxEntrySize) + "; refused");
+  }
+  if (declared > limit) {
+    return refuse("entry " + e.name + " declares " + std::to_string(declared) +
+                  " bytes, over the " + std::to_string(limit) + " left of the budget; refused");
   }
   zip_file_t* file = zip_fopen_index(mArchive, index, 0);
   if (!file) {
     SetError(error, "cannot open entry " + e.name + ": " + zip_strerror(mArchive));
-    return std::nullopt;
+    return false;
   }
-  std::vector<std::uint8_t> bytes;
-  // Reserve at most a modest amount up front; the rest grows as the data really arrives.
-  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declared, 1u << 24)));
+  std::uint64_t done = 0;
   std::uint8_t buffer[65536];
   for (;;) {
     // One byte past the declared size is asked for, so that an entry which inflates further is
     // seen without inflating the rest of it.
-    const std::uint64_t room = declared - bytes.size() + 1;
+    const std::uint64_t room = declared - done + 1;
     const zip_uint64_t want =
         static_cast<zip_uint64_t>(std::min<std::uint64_t>(room, sizeof buffer));
     zip_int64_t n = zip_fread(file, buffer, want);
     if (n < 0) {
       SetError(error, "entry " + e.name + " is corrupt: " + zip_file_strerror(file));
       zip_fclose(file);
-      return std::nullopt;
+      return false;
     }
     if (n == 0) break;
-    if (static_cast<std::uint64_t>(n) > declared - bytes.size()) {
+    if (static_cast<std::uint64_t>(n) > declared - done) {
       zip_fclose(file);
-      std::string why = "entry " + e.name + " inflates beyond " +
-                        (sizeKnown ? "its declared " : "the limit of ") + std::to_string(declared) +
-                        " bytes; refused";
-      Log::Error("[ZipReader.ReadIndex] " + why);
-      SetError(error, std::move(why));
-      return std::nullopt;
+      return refuse("entry " + e.name + " inflates beyond " +
+                    (sizeKnown ? "its declared " : "the limit of ") + std::to_string(declared) +
+                    " bytes; refused");
     }
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    std::string sinkError;
+    if (!sink(buffer, static_cast<std::size_t>(n), &sinkError)) {
+      zip_fclose(file);
+      SetError(error, std::move(sinkError));
+      return false;
+    }
+    done += static_cast<std::uint64_t>(n);
   }
   int closeResult = zip_fclose(file);
   if (closeResult != 0) {
     SetError(error, "entry " + e.name + " is corrupt: " + ErrorText(closeResult));
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ZipReader::ReadIndex(std::uint64_t index,
+                                                              std::string* error) const {
+  std::vector<std::uint8_t> bytes;
+  // Reserve at most a modest amount up front; the rest grows as the data really arrives.
+  if (index < mEntries.size())
+    bytes.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::min(mEntries[index].size, mMaxEntrySize), 1u << 24)));
+  auto append = [&bytes](const std::uint8_t* data, std::size_t n, std::string*) {
+    bytes.insert(bytes.end(), data, data + n);
+    return true;
+  };
+  if (!Inflate(index, UINT64_MAX, "[ZipReader.ReadIndex] ", append, error)) return std::nullopt;
   return bytes;
+}
+
+bool ZipReader::ExtractIndexTo(std::uint64_t index, const fs::path& file, std::uint64_t limit,
+                               std::string* error) const {
+  // Opened with the first piece, so that a refused entry creates no file.
+  std::FILE* out = nullptr;
+  auto open = [&](std::string* why) {
+    if (!out) out = std::fopen(file.c_str(), "wb");
+    if (!out) *why = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return out != nullptr;
+  };
+  auto write = [&](const std::uint8_t* data, std::size_t n, std::string* why) {
+    if (!open(why)) return false;
+    if (std::fwrite(data, 1, n, out) == n) return true;
+    *why = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return false;
+  };
+  std::string why;
+  bool ok = Inflate(index, limit, "[ZipReader.ExtractIndexTo] ", write, &why) && open(&why);
+  if (out && std::fclose(out) != 0 && ok) {
+    why = "cannot write " + file.string() + ": " + std::strerror(errno);
+    ok = false;
+  }
+  if (!ok) SetError(error, std::move(why));
+  return ok;
 }
 
 // --- ZipWriter ------------------------------------------------------------------------------
@@ -389,6 +474,11 @@ bool Zip::ExtractTo(const ZipReader& reader, const fs::path& destination,
     entries.push_back(&e);
   }
 
+  std::string why;
+  const std::uint64_t total =
+      TotalSize(entries, [](const ZipEntry* e) { return e->isDirectory ? 0 : e->size; });
+  if (!CheckRoom(total, parent, options.limits, &why)) return fail(why);
+
   std::error_code ec;
   bool destExists = fs::exists(fs::symlink_status(destDir, ec));
   if (destExists && !options.replaceExisting &&
@@ -409,6 +499,7 @@ bool Zip::ExtractTo(const ZipReader& reader, const fs::path& destination,
 
   const fs::path temp = parent / (partialPrefix + UniqueSuffix());
   if (!FileSystem::MakeDirs(temp)) return fail("cannot create " + temp.string());
+  std::uint64_t written = 0;
 
   for (const ZipEntry* e : entries) {
     fs::path target = temp / fs::path(e->name);
@@ -420,22 +511,12 @@ bool Zip::ExtractTo(const ZipReader& reader, const fs::path& destination,
       }
       continue;
     }
-    std::string readError;
-    auto bytes = reader.ReadIndex(e->index, &readError);
-    if (!bytes) {
-      FileSystem::DeleteRecursive(temp);
-      return fail(readError);
-    }
     fs::create_directories(target.parent_path(), ec);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (out)
-      out.write(reinterpret_cast<const char*>(bytes->data()),
-                static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) {
+    if (!reader.ExtractIndexTo(e->index, target, options.limits.budget - written, &why)) {
       FileSystem::DeleteRecursive(temp);
-      return fail("cannot write " + e->name);
+      return fail(why);
     }
+    written += static_cast<std::uint64_t>(std::max<std::int64_t>(FileSystem::FileSize(target), 0));
   }
 
   // Into place. An existing destination is moved aside first and removed only once the new
@@ -461,7 +542,8 @@ bool Zip::ExtractTo(const ZipReader& reader, const fs::path& destination,
   return true;
 }
 
-bool Zip::ExtractInto(const fs::path& zipFile, const fs::path& destDir, std::string* error) {
+bool Zip::ExtractInto(const fs::path& zipFile, const fs::path& destDir, std::string* error,
+                      const ZipLimits& limits) {
   std::string why;
   auto reader = ZipReader::Open(zipFile, &why);
   if (!reader) {
@@ -469,32 +551,170 @@ bool Zip::ExtractInto(const fs::path& zipFile, const fs::path& destDir, std::str
     SetError(error, why);
     return false;
   }
-  return ExtractInto(*reader, destDir, error);
+  return ExtractInto(*reader, destDir, error, limits);
 }
 
-bool Zip::ExtractInto(const ZipReader& reader, const fs::path& destDir, std::string* error) {
+bool Zip::ExtractInto(const ZipReader& reader, const fs::path& destDir, std::string* error,
+                      const ZipLimits& limits) {
   auto fail = [&](const std::string& why) {
     Log::Error("[Zip.ExtractInto] " + why);
     SetError(error, why);
     return false;
   };
-  if (!FileSystem::MakeDirs(destDir)) return fail("cannot create " + destDir.string());
+  std::string why;
+  auto merge = ZipMerge::Begin(reader, destDir, limits, &why);
+  if (!merge) return fail(why);
+  for (const std::string& name : merge->Skipped())
+    Log::Error("[Zip.ExtractInto] skipped entry leaving the folder: " + name);
+  if (!merge->Step(UINT64_MAX, &why) || !merge->Commit(&why)) return fail(why);
+  return true;
+}
+
+// --- ZipMerge -------------------------------------------------------------------------------
+
+std::unique_ptr<ZipMerge> ZipMerge::Begin(const ZipReader& reader, const fs::path& destDir,
+                                          const ZipLimits& limits, std::string* error) {
+  std::unique_ptr<ZipMerge> m(new ZipMerge(reader, destDir, limits));
+  std::map<fs::path, std::size_t> byTarget;
   for (const auto& e : reader.Entries()) {
     if (IsNoOpName(e.name)) continue;
     auto target = FileSystem::SafeJoin(destDir, e.name);
     if (!target) {
-      Log::Error("[Zip.ExtractInto] skipped entry leaving the folder: " + e.name);
+      m->mSkipped.push_back(e.name);
       continue;
     }
+    fs::path t = target->lexically_normal();
     if (e.isDirectory) {
-      if (!FileSystem::MakeDirs(*target)) return fail("cannot create folder " + e.name);
+      m->mFolders.push_back(t);
       continue;
     }
-    std::string readError;
-    auto bytes = reader.ReadIndex(e.index, &readError);
-    if (!bytes) return fail(readError);
-    if (!FileSystem::WriteBytes(*target, *bytes)) return fail("cannot write " + e.name);
+    File file{e.index, e.size, t};
+    auto [it, added] = byTarget.emplace(t, m->mFiles.size());
+    if (added)
+      m->mFiles.push_back(file);
+    else
+      m->mFiles[it->second] = file;  // the later entry for the same file counts
   }
+  m->mTotal = TotalSize(m->mFiles, [](const File& f) { return f.size; });
+  std::string why;
+  if (!CheckRoom(m->mTotal, destDir, limits, &why)) {
+    SetError(error, why);
+    return nullptr;
+  }
+  if (!FileSystem::MakeDirs(destDir)) {
+    SetError(error, "cannot create " + destDir.string());
+    return nullptr;
+  }
+  // Staging folders of a merge that was interrupted (the process died) are removed.
+  for (const auto& entry : FileSystem::ListDir(destDir)) {
+    if (entry.isDirectory && entry.name.starts_with(kStagingPrefix))
+      FileSystem::DeleteRecursive(destDir / entry.name);
+  }
+  m->mStaging = destDir / (std::string(kStagingPrefix) + UniqueSuffix());
+  if (!FileSystem::MakeDirs(m->mStaging)) {
+    SetError(error, "cannot create " + m->mStaging.string());
+    m->mStaging.clear();
+    return nullptr;
+  }
+  return m;
+}
+
+ZipMerge::~ZipMerge() {
+  Discard();
+}
+
+fs::path ZipMerge::StagedPath(std::size_t i) const {
+  return mStaging / std::to_string(i);
+}
+
+void ZipMerge::Discard() {
+  if (!mStaging.empty()) FileSystem::DeleteRecursive(mStaging);
+  mStaging.clear();
+}
+
+bool ZipMerge::Step(std::uint64_t bytes, std::string* error) {
+  if (mEnded || mStaging.empty()) {
+    SetError(error, "the merge has ended");
+    return false;
+  }
+  std::uint64_t step = 0;
+  while (mNext < mFiles.size() && step < bytes) {
+    const File& f = mFiles[mNext];
+    const fs::path staged = StagedPath(mNext);
+    std::string why;
+    if (!mReader.ExtractIndexTo(f.index, staged, mLimits.budget - mStagedBytes, &why)) {
+      mEnded = true;
+      Discard();
+      SetError(error, why);
+      return false;
+    }
+    const auto n =
+        static_cast<std::uint64_t>(std::max<std::int64_t>(FileSystem::FileSize(staged), 0));
+    mStagedBytes += n;
+    step += n;
+    ++mNext;
+  }
+  return true;
+}
+
+bool ZipMerge::Commit(std::string* error) {
+  if (mEnded || mStaging.empty() || !Staged()) {
+    SetError(error, Staged() ? "the merge has ended" : "not every entry is staged");
+    return false;
+  }
+  std::error_code ec;
+  std::vector<fs::path> created;  // folders made here, in the order they were made
+  struct Placed {
+    fs::path target;
+    fs::path replaced;  // where the file it replaced waits, empty when there was none
+  };
+  std::vector<Placed> placed;
+  auto name = [this](const fs::path& p) { return p.lexically_relative(mDest).string(); };
+  auto makeDirs = [&](const fs::path& dir) {
+    fs::path p;
+    for (const auto& part : dir) {
+      p /= part;
+      if (part.empty() || fs::is_directory(p, ec)) continue;
+      if (!fs::create_directory(p, ec)) return false;
+      created.push_back(p);
+    }
+    return true;
+  };
+  auto undo = [&](const std::string& why) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+      fs::remove(it->target, ec);
+      if (!it->replaced.empty()) fs::rename(it->replaced, it->target, ec);
+    }
+    for (auto it = created.rbegin(); it != created.rend(); ++it) fs::remove(*it, ec);
+    mEnded = true;
+    Discard();
+    SetError(error, why + "; nothing was changed");
+    return false;
+  };
+  for (const fs::path& folder : mFolders) {
+    if (!makeDirs(folder)) return undo("cannot create the folder " + name(folder));
+  }
+  for (std::size_t i = 0; i < mFiles.size(); ++i) {
+    const fs::path& target = mFiles[i].target;
+    if (!makeDirs(target.parent_path())) return undo("cannot create the folder of " + name(target));
+    fs::path replaced;
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (fs::is_directory(status)) return undo("a folder stands where " + name(target) + " goes");
+    if (fs::exists(status)) {
+      replaced = mStaging / ("replaced-" + std::to_string(i));
+      fs::rename(target, replaced, ec);
+      if (ec) return undo("cannot move " + name(target) + " aside: " + ec.message());
+    }
+    fs::rename(StagedPath(i), target, ec);
+    if (ec) {
+      const std::string why = "cannot move " + name(target) + " into place: " + ec.message();
+      if (!replaced.empty()) fs::rename(replaced, target, ec);
+      return undo(why);
+    }
+    placed.push_back(Placed{target, replaced});
+  }
+  mEnded = true;  // the replaced files go with the staging folder
+  Discard();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "login/LoginEvent.h"
 #include "login/OnlineMgr.h"
@@ -18,7 +19,6 @@
 #include "login/ServerMgr.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 
 namespace {
 
@@ -70,19 +70,6 @@ bool ParseWhole(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-std::string HostOf(std::string_view url) {
-  std::size_t scheme = url.find("://");
-  if (scheme == std::string_view::npos) return {};
-  std::string_view rest = url.substr(scheme + 3);
-  rest = rest.substr(0, rest.find_first_of("/?#"));
-  if (std::size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
-  if (!rest.empty() && rest.front() == '[') {
-    std::size_t close = rest.find(']');
-    return std::string(rest.substr(1, close == std::string_view::npos ? rest.npos : close - 1));
-  }
-  return engine::text::ToLower(std::string(rest.substr(0, rest.find(':'))));
-}
-
 }  // namespace
 
 AuthMgr& AuthMgr::Ins() {
@@ -102,11 +89,7 @@ void AuthMgr::Reset() {
 const engine::Resets::Entry kResetEntry("AuthMgr", engine::Resets::kLogin, &AuthMgr::Reset);
 
 bool AuthMgr::IsAcceptedAddress(const std::string& url) {
-  if (!engine::Http::IsHttpUrl(url)) return false;
-  std::string scheme = engine::text::ToLower(url.substr(0, url.find("://")));
-  if (scheme == "https") return !HostOf(url).empty();
-  std::string host = HostOf(url);
-  return host == "127.0.0.1" || host == "localhost" || host == "::1";
+  return engine::Http::IsSecureOrLoopback(url);
 }
 
 void AuthMgr::Init(const Share::Conf& conf, bool review) {
@@ -153,7 +136,8 @@ void AuthMgr::HideWaiting() {
   // Also while its first load runs (a show and a hide in one frame, as the test platform's
   // login does): the view manager then hides it as soon as it has loaded, so that a panel
   // shown after the hide cannot keep the gestures blocked.
-  if (ui::ViewType t = ViewManager::Name2Type(kWaitingPanel)) ViewManager::GetInstance().HideView(t);
+  if (ui::ViewType t = ViewManager::Name2Type(kWaitingPanel))
+    ViewManager::GetInstance().HideView(t);
 }
 
 engine::Routine AuthMgr::WaitShown(std::string panel) {
@@ -174,6 +158,9 @@ engine::Routine AuthMgr::Post(std::string caller, std::string url, engine::HttpF
   req.method = engine::HttpMethod::Post;
   req.url = url;
   req.form = std::move(form);
+  // The form (mailbox, code, device id) goes to the configured host only: a redirect, which a
+  // 307 would answer by posting the form again elsewhere, is a failed reply.
+  req.followRedirects = false;
   // A backstop of the transport; the limit that counts is the real-time one below.
   req.totalTimeoutMs = static_cast<int>((AUTH_TIMEOUT + 15) * 1000);
   std::shared_ptr<engine::HttpCall> call = engine::Http::Client().Send(std::move(req));

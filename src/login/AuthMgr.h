@@ -17,7 +17,9 @@
 // malformed); nothing of a malformed reply is adopted.
 //
 // Addresses: only http and https are accepted, and an address that is not on the local machine
-// must be https; a refused address is logged at Init and its requests fail at once.
+// must be https; a refused address is logged at Init and its requests fail at once. A request
+// follows no redirect: the form reaches the configured host or nothing, and a redirect answer
+// is an error reply.
 //
 // Secrets: the token, the session key, verification codes and identity tokens are never
 // logged. The test token (the token check on the test platform) is the setting KEY_TEST_TOKEN,
@@ -106,7 +108,8 @@ class AuthMgr {
 
   const std::string& CheckTokenAddr() const { return checkTokenAddr; }
 
-  // Whether an address may be used: http(s), and https unless its host is the local machine.
+  // Whether an address may be used: https, or http to the local machine (the engine's address
+  // policy, engine::Http::IsSecureOrLoopback).
   static bool IsAcceptedAddress(const std::string& url);
 
   // The outcome of one POST.

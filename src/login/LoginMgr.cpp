@@ -10,13 +10,13 @@
 #include "config/Consts.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/Zip.h"
+#include "login/LoginEvent.h"
 #include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
-#include "login/LoginEvent.h"
 #include "shell/ProjectUtils.h"
-#include "engine/Resets.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +27,7 @@ struct Settings {
   LoginMgr::ServerListHandler serverList;
   int requestMs = LoginMgr::kRequestTimeoutMs;
   int sizeMs = LoginMgr::kSizeTimeoutMs;
+  engine::ZipLimits unpack{LoginMgr::kPatchBudget, engine::ZipLimits{}.keepFree};
 };
 Settings& Config() {
   static Settings s;
@@ -151,6 +152,10 @@ void LoginMgr::SetTimeouts(int requestMs, int sizeMs) {
   Config().sizeMs = sizeMs;
 }
 
+void LoginMgr::SetUnpackLimits(engine::ZipLimits limits) {
+  Config().unpack = limits;
+}
+
 std::shared_ptr<OnlineHooks> LoginMgr::WrapOnlineHooks(std::shared_ptr<OnlineHooks> next) {
   return std::make_shared<LoginMgrHooks>(std::move(next));
 }
@@ -167,34 +172,7 @@ void LoginMgr::Init() {
 // --- Addresses -------------------------------------------------------------------------------
 
 bool LoginMgr::IsAcceptedAddress(const std::string& url) {
-  std::string lower = engine::text::ToLower(url);
-  if (lower.starts_with("https://")) return lower.size() > 8;
-  if (!lower.starts_with("http://")) return false;
-  std::string_view rest = std::string_view(lower).substr(7);
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  std::string_view host = authority;
-  if (host.starts_with("[")) {
-    host = host.substr(0, host.find(']') + 1);
-    return host == "[::1]";
-  }
-  host = host.substr(0, host.find(':'));
-  if (host == "localhost") return true;
-  // 127.0.0.0/8 in dotted decimal.
-  if (!host.starts_with("127.")) return false;
-  int parts = 0;
-  std::string_view h = host;
-  while (true) {
-    auto dot = h.find('.');
-    std::string_view p = h.substr(0, dot);
-    if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string_view::npos ||
-        std::stoi(std::string(p)) > 255)
-      return false;
-    ++parts;
-    if (dot == std::string_view::npos) break;
-    h.remove_prefix(dot + 1);
-  }
-  return parts == 4;
+  return engine::Http::IsSecureOrLoopback(url);
 }
 
 std::string LoginMgr::ReadUpdateServerPath(const Share::Conf* conf) {
@@ -495,6 +473,7 @@ void LoginMgr::StartUpdate() {
   engine::HttpDownloadRequest req;
   req.url = PatchUrl();
   req.savePath = zipFile;
+  req.expectedBytes = UpdateBytes;  // measured before the patch was offered
   req.answerTimeoutMs = Config().requestMs;
   req.readTimeoutMs = Config().requestMs;
   auto call = engine::Http::Client().Download(std::move(req));
@@ -536,42 +515,27 @@ engine::Routine LoginMgr::unpackPatch(std::uint64_t serial, fs::path zipFile) {
     Fail(Failure::Patch, "OnZipLoaded", "the patch is not a zip archive: " + why);
     co_return;
   }
-  const fs::path dataDir = Utils::PersistentDataPath();
-  std::uint64_t written = 0;
-  for (const engine::ZipEntry& e : reader->Entries()) {
-    if (written >= kUnpackBytesPerFrame) {
-      written = 0;
-      co_await engine::NextFrame();
-      if (serial != mSerial) co_return;
-    }
-    std::string_view name = e.name;
-    while (name.starts_with("./")) name.remove_prefix(2);
-    if (name.empty() || name == ".") continue;
-    auto target = engine::FileSystem::SafeJoin(dataDir, name);
-    if (!target) {
-      engine::Log::Error("[LoginMgr.OnZipLoaded] skipped entry leaving the data folder: " + e.name);
-      continue;
-    }
-    bool ok = true;
-    if (e.isDirectory) {
-      ok = engine::FileSystem::MakeDirs(*target);
-    } else {
-      std::string readError;
-      auto bytes = reader->ReadIndex(e.index, &readError);
-      ok = bytes && engine::FileSystem::WriteBytes(*target, *bytes);
-      if (bytes) written += bytes->size();
-      if (!bytes) why = readError;
-    }
-    if (!ok) {
-      const std::string message = "entry " + e.name + " failed" +
-                                  (why.empty() ? "" : ": " + why) + "; the version stays " +
-                                  mLocalClientVersion;
-      reader.reset();  // the entry belongs to the reader
-      engine::FileSystem::Delete(zipFile);
-      Fail(Failure::Patch, "OnZipLoaded", message);
-      co_return;
-    }
+  // Staged whole first, then put in place: a patch that fails leaves the data folder as it was.
+  auto merge = engine::ZipMerge::Begin(*reader, Utils::PersistentDataPath(), Config().unpack, &why);
+  if (merge) {
+    for (const std::string& name : merge->Skipped())
+      engine::Log::Error("[LoginMgr.OnZipLoaded] skipped entry leaving the data folder: " + name);
   }
+  while (merge && !merge->Staged()) {
+    if (!merge->Step(kUnpackBytesPerFrame, &why)) break;
+    if (merge->Staged()) break;
+    co_await engine::NextFrame();
+    if (serial != mSerial) co_return;
+  }
+  if (!merge || !merge->Staged() || !merge->Commit(&why)) {
+    merge.reset();
+    reader.reset();  // the merge reads from the reader
+    engine::FileSystem::Delete(zipFile);
+    Fail(Failure::Patch, "OnZipLoaded",
+         "the patch is not applied: " + why + "; the version stays " + mLocalClientVersion);
+    co_return;
+  }
+  merge.reset();
   reader.reset();
   engine::FileSystem::Delete(zipFile);
   if (!saveVersionInfo()) {
@@ -637,6 +601,7 @@ void LoginMgr::StartLoadNewClient() {
   engine::HttpDownloadRequest req;
   req.url = NewClientUrl;
   req.savePath = NewClientPath;
+  req.expectedBytes = NewClientBytes >= 1 ? NewClientBytes : -1;
   req.answerTimeoutMs = Config().requestMs;
   req.readTimeoutMs = Config().requestMs;
   const std::uint64_t serial = mSerial;

@@ -17,10 +17,15 @@
 // package download asked while another runs is refused with a log line (its events still come).
 //
 // What the update flow trusts: the update address and the package address must be https, or
-// http on the loopback interface; the remote version names files only in its canonical a.b.c
-// form; patch entries that would leave the data folder are skipped; a remote version older
-// than the local one never overwrites the version file; a failed patch entry stops the patch
-// without recording the new version; a package is handed to the installer only when it is
+// http on the loopback interface, and so must every redirect on the way (engine/Http.h); the
+// version file, the package table, the list and the notice are refused over 1 MiB, the patch
+// and the package over the size measured before; the remote version names files only in its
+// canonical a.b.c form; patch entries that would leave the data folder are skipped; a remote
+// version older than the local one never overwrites the version file; a patch unpacks within
+// its budget (kPatchBudget, checked with the data folder's free space before anything is
+// written), its entries streamed into a staging folder and put in place only when all were
+// written, so a patch that fails leaves the data folder and the version as they were; a
+// package is handed to the installer only when it is
 // complete (its size equals the announced length, more than 0 bytes, not a whole file sent
 // in answer to a resume) under its expected name; only exact "oskaro_*.apk" and
 // "oskaro_*.apk.temp" files directly in the data folder are ever deleted.
@@ -41,6 +46,7 @@
 #include "engine/Conf.h"
 #include "engine/Http.h"
 #include "engine/Routine.h"
+#include "engine/Zip.h"
 #include "login/Version.h"
 
 class OnlineHooks;
@@ -69,8 +75,10 @@ class LoginMgr {
   // Time-out of every other request: the answer, each pause while reading, and (for the small
   // files) the whole request.
   static constexpr int kRequestTimeoutMs = 45000;
-  // Patch bytes written per frame at most (one entry always goes through whole).
+  // Patch bytes staged per frame at most (one entry always goes through whole).
   static constexpr std::uint64_t kUnpackBytesPerFrame = 1u << 20;
+  // The most a patch may unpack to in all (its entries' declared sizes).
+  static constexpr std::uint64_t kPatchBudget = 512ull << 20;
 
   // Which request of the flow failed last.
   enum class Failure {
@@ -103,6 +111,8 @@ class LoginMgr {
   static std::shared_ptr<OnlineHooks> WrapOnlineHooks(std::shared_ptr<OnlineHooks> next);
   // Time-outs in milliseconds (tests shorten them).
   static void SetTimeouts(int requestMs, int sizeMs);
+  // What a patch may unpack and leave free: kPatchBudget and the engine's reserve by default.
+  static void SetUnpackLimits(engine::ZipLimits limits);
 
   // --- The flow -------------------------------------------------------------------------
   void Init();

@@ -45,8 +45,8 @@ TEST_F(HttpUtilTest, GetHandsBackTheOutcome) {
     int status;
     std::string body;
     bool success;
-  } cases[] = {{200, "ok body", true}, {204, "", true}, {500, "broken", false},
-               {404, "nothing", false}};
+  } cases[] = {
+      {200, "ok body", true}, {204, "", true}, {500, "broken", false}, {404, "nothing", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     FakeHttpServer::Route route;
@@ -98,6 +98,34 @@ TEST_F(HttpUtilTest, PostSendsTheFormAndLogsTheAnswerOrTheError) {
   ASSERT_TRUE(RunUntilDone(failed));
   EXPECT_FALSE(failed->success);
   EXPECT_TRUE(log->Contains(engine::LogKind::Log, "HTTP 503"));
+}
+
+TEST_F(HttpUtilTest, AnOversizedAnswerOrARedirectOffThePolicyIsAFailureAndIsLogged) {
+  FakeHttpServer::Route big;
+  big.body = std::string((1u << 20) + 1, 'x');
+  big.sendContentLength = false;
+  server.Set("/big", big);
+  // 0.0.0.0 is outside the address policy yet stays on this machine.
+  FakeHttpServer::Route moved;
+  moved.status = 302;
+  moved.headers = {{"Location", "http://0.0.0.0:" + std::to_string(server.Port()) + "/post"}};
+  server.Set("/moved", moved);
+  struct Case {
+    const char* path;
+    const char* error;
+  } cases[] = {{"/big", "the answer is longer than 1048576 bytes; refused"},
+               {"/moved", "the redirect to http://0.0.0.0 is refused"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto outcome = std::make_shared<HttpUtil::Outcome>();
+    Utils::StartConroutine(HttpUtil::SendPost(server.Url(c.path), {}, outcome));
+    ASSERT_TRUE(RunUntilDone(outcome));
+    EXPECT_FALSE(outcome->success);
+    EXPECT_TRUE(outcome->body.empty());
+    EXPECT_NE(outcome->error.find(c.error), std::string::npos) << outcome->error;
+    EXPECT_TRUE(log->Contains(engine::LogKind::Log, c.error));
+  }
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(HttpUtilTest, AStoppedRoutineCancelsItsRequest) {

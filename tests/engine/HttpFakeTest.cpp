@@ -119,6 +119,27 @@ TEST_F(HttpFakeTest, DownloadsWriteTheFileAndResume) {
   EXPECT_EQ(progress, (std::pair<std::int64_t, std::int64_t>(10, 10)));
 }
 
+TEST_F(HttpFakeTest, TheScriptedClientKeepsTheCapsOfTheRealOne) {
+  fake->On(HttpMethod::Get, "http://update/notice.txt*",
+           FakeHttpClient::Reply::Text(200, std::string((1 << 20) + 1, 'n')));
+  fake->On(HttpMethod::Get, "http://cdn/client.apk", FakeHttpClient::Reply::Text(200, "0123"));
+  auto notice = Http::Get("http://update/notice.txt?v=1");
+  HttpRequest bigger;
+  bigger.url = "http://update/notice.txt?v=2";
+  bigger.maxBodyBytes = 2 << 20;
+  auto allowed = Http::Client().Send(bigger);
+  engine::HttpDownloadRequest d;
+  d.url = "http://cdn/client.apk";
+  d.savePath = engine::FileSystem::DataDir() / "client.apk";
+  d.expectedBytes = 3;
+  auto download = Http::Client().Download(d);
+  Http::Poll();
+  EXPECT_EQ(notice->Result().error, "the answer is longer than 1048576 bytes; refused");
+  EXPECT_TRUE(allowed->Result().Ok());
+  EXPECT_EQ(download->Result().error, "the answer announces 4 bytes, not the 3 announced before");
+  EXPECT_FALSE(engine::FileSystem::Exists(d.savePath));
+}
+
 TEST_F(HttpFakeTest, TheFrameLoopDeliversCompletions) {
   engine::Engine::Reset();  // removes every frame service
   Http::AttachToFrameLoop();
@@ -140,6 +161,37 @@ TEST(HttpEncoding, PercentEncodesAllButUnreservedCharacters) {
   EXPECT_TRUE(Http::IsHttpUrl("https://x/y"));
   EXPECT_FALSE(Http::IsHttpUrl("file:///x"));
   EXPECT_FALSE(Http::IsHttpUrl("x"));
+}
+
+TEST(HttpAddressPolicy, HttpsOrHttpToLoopbackOnly) {
+  struct Case {
+    const char* scheme;
+    const char* host;
+    bool allowed;
+  } cases[] = {
+      {"https", "update.example.com", true},
+      {"HTTPS", "Update.Example.com", true},
+      {"http", "127.0.0.1", true},
+      {"http", "127.255.0.9", true},
+      {"http", "LOCALHOST", true},
+      {"http", "[::1]", true},
+      {"http", "::1", true},
+      {"http", "0.0.0.0", false},
+      {"http", "10.255.255.1", false},
+      {"http", "127.0.0.1.example.com", false},
+      {"http", "127.0.0.256", false},
+      {"http", "127.0.0", false},
+      {"http", "example.invalid", false},
+      {"ftp", "127.0.0.1", false},
+      {"https", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Http::IsSecureOrLoopback(c.scheme, c.host), c.allowed) << c.scheme << " " << c.host;
+  }
+  EXPECT_TRUE(Http::IsSecureOrLoopback("http://user@127.0.0.1:8080/a?b#c"));
+  EXPECT_FALSE(Http::IsSecureOrLoopback("http://127.0.0.1@0.0.0.0/"));
+  EXPECT_FALSE(Http::IsSecureOrLoopback("http://[::1/"));
+  EXPECT_FALSE(Http::IsSecureOrLoopback("127.0.0.1/update"));
 }
 
 }  // namespace

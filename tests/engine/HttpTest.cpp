@@ -246,6 +246,159 @@ TEST_F(HttpTest, DestroyingTheClientEndsWhatIsStillRunning) {
   EXPECT_EQ(call->Result().error, "cancelled");
 }
 
+// --- Redirects and the address policy -------------------------------------------------------
+//
+// The refused targets are "0.0.0.0": not a loopback address by the policy, yet a connection to
+// it never leaves this machine (Linux delivers it to the loopback interface), so the test sends
+// nothing off the machine even against a client that follows every redirect. Such a client
+// would reach this fake server a second time, which is what the request counts catch.
+
+FakeHttpServer::Route Redirect(int status, std::string location) {
+  FakeHttpServer::Route r;
+  r.status = status;
+  r.headers = {{"Location", std::move(location)}};
+  return r;
+}
+
+TEST_F(HttpTest, ARedirectToAnAddressOutsideThePolicyIsRefusedBeforeAnyConnection) {
+  const std::string outside = "http://0.0.0.0:" + std::to_string(server.Port());
+  FakeHttpServer::Route final;
+  final.body = "reached";
+  server.Set("/mail", final);
+  struct Case {
+    const char* name;
+    HttpMethod method;
+    int status;
+    std::string location;
+  } cases[] = {
+      {"301 of a version file", HttpMethod::Get, 301, outside + "/version.txt"},
+      {"302 of a version file", HttpMethod::Get, 302, outside + "/version.txt"},
+      {"307 of the mailbox form", HttpMethod::Post, 307, outside + "/mail"},
+      {"302 of a size request", HttpMethod::Head, 302, outside + "/patch.zip"},
+      {"a scheme that is not http", HttpMethod::Get, 302, "file:///etc/passwd"},
+      {"the user part hides the host", HttpMethod::Get, 302,
+       "http://127.0.0.1@0.0.0.0:" + std::to_string(server.Port()) + "/mail"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Set("/start", Redirect(c.status, c.location));
+    const std::size_t before = server.RequestCount();
+    HttpRequest r = Get("/start");
+    r.method = c.method;
+    r.form = {{"mail", "me@example.org"}, {"code", "493021"}};
+    auto call = client.Send(r);
+    ASSERT_TRUE(WaitDone(call));
+    const HttpResponse& res = call->Result();
+    EXPECT_FALSE(res.Ok());
+    EXPECT_EQ(res.status, c.status);
+    EXPECT_NE(res.error.find("redirect"), std::string::npos) << res.error;
+    EXPECT_EQ(server.RequestCount(), before + 1) << "only the first hop was sent";
+    // The blocking form takes the same road.
+    HttpResponse blocking = client.SendBlocking(r);
+    EXPECT_FALSE(blocking.error.empty());
+    EXPECT_EQ(server.RequestCount(), before + 2);
+  }
+  // An address outside the policy is refused before any connection, as a request's own too.
+  HttpRequest own;
+  own.url = outside + "/mail";
+  auto direct = client.Send(own);
+  ASSERT_TRUE(WaitDone(direct));
+  EXPECT_NE(direct->Result().error.find("refused"), std::string::npos) << direct->Result().error;
+  EXPECT_EQ(direct->Result().status, 0);
+  for (const auto& seen : server.Requests()) EXPECT_EQ(seen.path, "/start");
+}
+
+TEST_F(HttpTest, RedirectsInsideThePolicyAreFollowedHopByHop) {
+  FakeHttpServer::Route final;
+  final.body = "final";
+  server.Set("/final", final);
+  server.Set("/relative", Redirect(302, "/final?from=relative"));
+  server.Set("/absolute", Redirect(301, server.Url("/relative")));
+  server.Set("/see-other", Redirect(303, "/final"));
+  server.Set("/temporary", Redirect(307, "/final"));
+  server.Set("/loop", Redirect(302, "/loop"));
+
+  auto call = client.Send(Get("/absolute"));
+  ASSERT_TRUE(WaitDone(call));
+  EXPECT_TRUE(call->Result().Ok()) << call->Result().FailureText();
+  EXPECT_EQ(call->Result().Text(), "final");
+  auto seen = server.Requests();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].target, "/final?from=relative");
+
+  // A form after 303 becomes a GET; after 307 it is posted again as it was.
+  struct Case {
+    const char* path;
+    const char* method;
+    const char* body;
+  } posts[] = {{"/see-other", "GET", ""}, {"/temporary", "POST", "mail=me%40example.org"}};
+  for (const Case& c : posts) {
+    SCOPED_TRACE(c.path);
+    HttpRequest post = Get(c.path);
+    post.method = HttpMethod::Post;
+    post.form = {{"mail", "me@example.org"}};
+    auto p = client.Send(post);
+    ASSERT_TRUE(WaitDone(p));
+    EXPECT_EQ(p->Result().Text(), "final");
+    EXPECT_EQ(server.Requests().back().method, c.method);
+    EXPECT_EQ(server.Requests().back().body, c.body);
+  }
+
+  // A request that follows none hands the redirect back; a loop ends after the last hop.
+  HttpRequest stay = Get("/temporary");
+  stay.followRedirects = false;
+  auto stayed = client.Send(stay);
+  ASSERT_TRUE(WaitDone(stayed));
+  EXPECT_EQ(stayed->Result().status, 307);
+  EXPECT_FALSE(stayed->Result().Ok());
+  EXPECT_EQ(server.Requests().back().path, "/temporary");
+  const std::size_t before = server.RequestCount();
+  auto loop = client.Send(Get("/loop"));
+  ASSERT_TRUE(WaitDone(loop));
+  EXPECT_NE(loop->Result().error.find("more than 10 redirects"), std::string::npos)
+      << loop->Result().error;
+  EXPECT_EQ(server.RequestCount(), before + 11);
+}
+
+// --- Body caps -----------------------------------------------------------------------------
+
+TEST_F(HttpTest, AnAnswerLongerThanTheRequestsCapIsRefused) {
+  const std::int64_t mib = engine::kHttpMaxBodyBytes;
+  ASSERT_EQ(mib, 1 << 20);
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool announced;  // sends its Content-Length
+    std::int64_t cap;
+    bool ok;
+  } cases[] = {
+      {"a notice of exactly 1 MiB", std::size_t(mib), true, mib, true},
+      {"one byte more, announced", std::size_t(mib) + 1, true, mib, false},
+      {"one byte more, not announced", std::size_t(mib) + 1, false, mib, false},
+      {"50 MB, not announced", 50u << 20, false, mib, false},
+      {"a cap the request sets", 101, true, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeHttpServer::Route route;
+    route.body = std::string(c.size, 'n');
+    route.sendContentLength = c.announced;
+    server.Set("/notice.txt", route);
+    HttpRequest r = Get("/notice.txt");
+    r.maxBodyBytes = c.cap;
+    auto call = client.Send(r);
+    ASSERT_TRUE(WaitDone(call, 60s));
+    const HttpResponse& res = call->Result();
+    EXPECT_EQ(res.Ok(), c.ok) << res.FailureText();
+    if (c.ok) {
+      EXPECT_EQ(res.body.size(), c.size);
+      continue;
+    }
+    EXPECT_EQ(res.error, "the answer is longer than " + std::to_string(c.cap) + " bytes; refused");
+    EXPECT_TRUE(res.body.empty()) << "no part of a refused body is handed on";
+  }
+}
+
 // --- Downloads to a file ------------------------------------------------------------------
 
 class HttpDownloadTest : public HttpTest {
@@ -381,6 +534,57 @@ TEST_F(HttpDownloadTest, FailuresKeepThePartialFileForTheNextAttempt) {
   ASSERT_TRUE(WaitDone(stalled));
   EXPECT_EQ(stalled->Result().error.rfind("timed out", 0), 0u) << stalled->Result().error;
   EXPECT_EQ(FileSystem::FileSize(Temp()), 10);
+}
+
+TEST_F(HttpDownloadTest, ADownloadFollowsOnlyAllowedRedirectsAndWritesAtMostItsAnnouncedSize) {
+  const std::string body = Body(20000);
+  FakeHttpServer::Route whole;
+  whole.body = body;
+  server.Set("/cdn/client.apk", whole);
+  FakeHttpServer::Route unannounced = whole;
+  unannounced.sendContentLength = false;
+  server.Set("/cdn/unannounced.apk", unannounced);
+  const std::string outside = "http://0.0.0.0:" + std::to_string(server.Port());
+  server.Set("/moved.apk", Redirect(302, "/cdn/client.apk"));
+  server.Set("/away.apk", Redirect(302, outside + "/cdn/client.apk"));
+
+  struct Case {
+    const char* name;
+    const char* path;
+    std::int64_t expected;  // the size announced before, -1 for none
+    const char* error;      // empty: the download succeeds
+  } cases[] = {
+      {"a redirect on loopback", "/moved.apk", 20000, ""},
+      {"a redirect outside the policy", "/away.apk", -1, "is refused"},
+      {"announced otherwise before", "/cdn/client.apk", 10000,
+       "the answer announces 20000 bytes, not the 10000 announced before"},
+      {"no size anywhere", "/cdn/unannounced.apk", -1, "the answer announces no size"},
+      {"longer than announced before", "/cdn/unannounced.apk", 15000,
+       "the answer is longer than its announced 15000 bytes"},
+      {"exactly as announced before", "/cdn/unannounced.apk", 20000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileSystem::Delete(Temp());
+    FileSystem::Delete(Final());
+    const std::size_t before = server.RequestCount();
+    auto d = Download(c.path);
+    d.expectedBytes = c.expected;
+    auto call = client.Download(d);
+    ASSERT_TRUE(WaitDone(call));
+    const HttpResponse& r = call->Result();
+    if (std::string(c.error).empty()) {
+      EXPECT_TRUE(r.Ok()) << r.FailureText();
+      EXPECT_EQ(FileSystem::ReadText(Final()).value_or(""), body);
+      continue;
+    }
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    EXPECT_FALSE(FileSystem::Exists(Final()));
+    EXPECT_LE(FileSystem::FileSize(Temp()), std::max<std::int64_t>(c.expected, 0));
+    if (c.path == std::string("/away.apk")) {
+      EXPECT_EQ(server.RequestCount(), before + 1);
+    }
+  }
 }
 
 }  // namespace

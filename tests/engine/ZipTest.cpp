@@ -40,6 +40,28 @@ class ZipTest : public iotest::IoFixture {
     return names;
   }
 
+  // An archive of a small entry `first` and a long one `second` whose compressed data is
+  // damaged, so that reading `second` fails after `first` was read.
+  fs::path DamagedZip(const std::string& file, const std::string& first,
+                      const std::string& second) {
+    fs::path zip = MakeZip(file, {{first, "first"}, {second, Varied(20000)}});
+    auto bytes = FileSystem::ReadBytes(zip).value();
+    auto it = std::search(bytes.begin(), bytes.end(), second.begin(), second.end());
+    EXPECT_NE(it, bytes.end());
+    std::size_t dataAt = static_cast<std::size_t>(it - bytes.begin()) + second.size() + 200;
+    for (std::size_t i = dataAt; i < dataAt + 64; ++i) bytes[i] ^= 0x5a;
+    EXPECT_TRUE(FileSystem::WriteBytes(zip, bytes));
+    return zip;
+  }
+
+  // Staging folders that a merge left in a folder.
+  static std::vector<std::string> Staging(const fs::path& dir) {
+    std::vector<std::string> left;
+    for (const auto& name : Names(dir))
+      if (name.starts_with(engine::ZipMerge::kStagingPrefix)) left.push_back(name);
+    return left;
+  }
+
   // Text that deflates into a long stream, so a flipped byte lands inside compressed data.
   static std::string Varied(std::size_t n) {
     std::string s;
@@ -191,10 +213,17 @@ TEST_F(ZipTest, InflatedEntriesStopAtTheirDeclaredSizeAndAtTheLimit) {
     std::string error;
     auto bytes = reader->Read("res/big.bin", &error);
     EXPECT_EQ(bytes.has_value(), c.readable) << c.name;
+    // Streamed to a file, the same entry keeps to the same limits.
+    const fs::path streamed = root / "big.bin";
+    FileSystem::Delete(streamed);
+    EXPECT_EQ(reader->ExtractIndexTo(reader->Find("res/big.bin")->index, streamed), c.readable)
+        << c.name;
     if (c.readable) {
       EXPECT_EQ(bytes->size(), real) << c.name;
+      EXPECT_EQ(FileSystem::FileSize(streamed), real) << c.name;
       continue;
     }
+    EXPECT_LE(FileSystem::FileSize(streamed), 1000) << c.name;
     EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[ZipReader.ReadIndex]")) << c.name;
     // The other entry still reads, and an unpack fails cleanly, leaving no folder.
@@ -253,15 +282,7 @@ TEST_F(ZipTest, EntriesLeavingTheDestinationAreRefusedAndNothingIsWrittenOutside
 
 TEST_F(ZipTest, FailedExtractLeavesNoDestinationFolder) {
   // The second entry's compressed data is damaged: the unpack fails after writing the first.
-  const std::string big = Varied(20000);
-  fs::path zip = MakeZip("broken.zip", {{"first.txt", "first"}, {"second.txt", big}});
-  auto bytes = FileSystem::ReadBytes(zip).value();
-  const std::string name = "second.txt";
-  auto it = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
-  ASSERT_NE(it, bytes.end());
-  std::size_t dataAt = static_cast<std::size_t>(it - bytes.begin()) + name.size() + 200;
-  for (std::size_t i = dataAt; i < dataAt + 64; ++i) bytes[i] ^= 0x5a;
-  ASSERT_TRUE(FileSystem::WriteBytes(zip, bytes));
+  fs::path zip = DamagedZip("broken.zip", "first.txt", "second.txt");
 
   std::string error;
   EXPECT_FALSE(Zip::ExtractTo(zip, root / "out" / "aikit", &error));
@@ -333,6 +354,114 @@ TEST_F(ZipTest, ExtractIntoMergesAPatchAndSkipsEntriesLeavingTheFolder) {
 
   EXPECT_FALSE(Zip::ExtractInto(root / "missing.zip", data, &error));
   EXPECT_NE(error.find("no such file"), std::string::npos);
+}
+
+// The hostile patch in small: 8 entries of 256 KiB of zeros, 2 MiB in all from an archive of
+// a few kilobytes.
+fs::path HostileZip(const fs::path& file) {
+  ZipWriter writer;
+  for (int i = 0; i < 8; ++i)
+    writer.AddBytes("res/big" + std::to_string(i) + ".bin",
+                    std::vector<std::uint8_t>(256u * 1024, 0));
+  EXPECT_TRUE(writer.WriteTo(file));
+  return file;
+}
+
+TEST_F(ZipTest, EveryUnpackKeepsToItsBudgetAndToTheFreeSpaceBeforeWritingAnything) {
+  const fs::path zip = HostileZip(root / "hostile.zip");
+  ASSERT_LT(FileSystem::FileSize(zip), 64 * 1024);
+  const std::uint64_t total = 8u * 256 * 1024;
+  struct Case {
+    const char* name;
+    engine::ZipLimits limits;
+    const char* why;  // empty: the unpack goes through
+  } cases[] = {
+      {"over the budget", {1u << 20, 0}, "unpacks to 2097152 bytes, over its budget of 1048576"},
+      {"more than the free space less the reserve", {total, 1ull << 60}, "must stay free"},
+      {"exactly the budget", {total, 0}, ""},
+  };
+  const fs::path data = FileSystem::DataDir();
+  ASSERT_TRUE(FileSystem::WriteText(data / "res/keep.txt", "kept"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool ok = std::string(c.why).empty();
+    std::string error;
+    Zip::ExtractOptions options;
+    options.limits = c.limits;
+    EXPECT_EQ(Zip::ExtractTo(zip, root / "out", options, &error), ok) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    EXPECT_EQ(FileSystem::Exists(root / "out"), ok);
+
+    error.clear();
+    EXPECT_EQ(Zip::ExtractInto(zip, data, &error, c.limits), ok) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    EXPECT_EQ(Names(data / "res").size(), ok ? 9u : 1u);
+    EXPECT_TRUE(Staging(data).empty());
+    FileSystem::DeleteRecursive(root / "out");
+    for (int i = 0; i < 8; ++i) FileSystem::Delete(data / ("res/big" + std::to_string(i) + ".bin"));
+  }
+}
+
+TEST_F(ZipTest, AMergeIsStagedAcrossStepsAndPutInPlaceAllOrNothing) {
+  const fs::path data = FileSystem::DataDir();
+  ASSERT_TRUE(FileSystem::WriteText(data / "res/a.txt", "old a"));
+  ASSERT_TRUE(FileSystem::WriteText(data / "res/dir/inner.txt", "inner"));
+  const fs::path good = MakeZip("good.zip", {{"res/a.txt", "new a"},
+                                             {"res/new/b.txt", "added"},
+                                             {"res/c.txt", Varied(3000)},
+                                             {"./res/a.txt", "the later a"}});
+  auto reader = ZipReader::Open(good);
+  ASSERT_TRUE(reader);
+  std::string error;
+  auto merge = engine::ZipMerge::Begin(*reader, data, {}, &error);
+  ASSERT_TRUE(merge) << error;
+  EXPECT_EQ(merge->TotalBytes(), 5u + 3000u + 11u);
+  int steps = 0;
+  while (!merge->Staged()) {
+    ASSERT_TRUE(merge->Step(1, &error)) << error;
+    ++steps;
+    EXPECT_EQ(FileSystem::ReadText(data / "res/a.txt").value_or(""), "old a") << "nothing in place";
+    EXPECT_FALSE(FileSystem::Exists(data / "res/new"));
+  }
+  EXPECT_EQ(steps, 3) << "one entry per step of a byte; the same file counts once";
+  ASSERT_TRUE(merge->Commit(&error)) << error;
+  EXPECT_EQ(FileSystem::ReadText(data / "res/a.txt").value_or(""), "the later a");
+  EXPECT_EQ(FileSystem::ReadText(data / "res/new/b.txt").value_or(""), "added");
+  EXPECT_EQ(FileSystem::FileSize(data / "res/c.txt"), 3000);
+  EXPECT_TRUE(Staging(data).empty());
+
+  // A merge dropped before its commit leaves nothing behind.
+  merge = engine::ZipMerge::Begin(*reader, data, {}, &error);
+  ASSERT_TRUE(merge);
+  ASSERT_TRUE(merge->Step(1));
+  EXPECT_EQ(Staging(data).size(), 1u);
+  merge.reset();
+  EXPECT_TRUE(Staging(data).empty());
+
+  // A damaged entry, or a file that cannot go into place, changes nothing at all.
+  const fs::path broken = DamagedZip("broken.zip", "res/a.txt", "res/second.txt");
+  const fs::path blocked = MakeZip("blocked.zip", {{"res/a.txt", "blocked a"},
+                                                   {"res/more/d.txt", "d"},
+                                                   {"res/dir", "a file where a folder is"}});
+  struct Case {
+    const char* name;
+    fs::path zip;
+    const char* why;
+  } cases[] = {
+      {"a damaged entry", broken, "res/second.txt"},
+      {"a folder where a file goes", blocked, "a folder stands where res/dir goes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    error.clear();
+    EXPECT_FALSE(Zip::ExtractInto(c.zip, data, &error));
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    EXPECT_EQ(FileSystem::ReadText(data / "res/a.txt").value_or(""), "the later a");
+    EXPECT_EQ(FileSystem::ReadText(data / "res/dir/inner.txt").value_or(""), "inner");
+    EXPECT_FALSE(FileSystem::Exists(data / "res/second.txt"));
+    EXPECT_FALSE(FileSystem::Exists(data / "res/more"));
+    EXPECT_TRUE(Staging(data).empty());
+  }
 }
 
 }  // namespace

@@ -272,6 +272,31 @@ TEST_F(AuthMgrTest, MailboxCodeRequestAndCheck) {
   EXPECT_TRUE(NoSecretLogged());
 }
 
+TEST_F(AuthMgrTest, ARedirectIsAFailedReplyAndTheFormIsNeverSentOn) {
+  // Both targets are on this machine: one the address policy allows, one it refuses (0.0.0.0
+  // reaches this server too, so nothing leaves the machine whatever the client does).
+  PlatformMgr::Instance().Init();
+  http.Set("/auth/stolen", Json(kSession));
+  const std::string targets[] = {http.Url("/auth/stolen"),
+                                 "http://0.0.0.0:" + std::to_string(http.Port()) + "/auth/stolen"};
+  int i = 0;
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    Record::calls.clear();
+    Route moved;
+    moved.status = 307;
+    moved.headers = {{"Location", target}};
+    http.Set("/auth/checkMail", moved);
+    AuthMgr::Ins().CheckMailBoxCaptcha("4711", "a@b.c");
+    UntilIdle();
+    EXPECT_TRUE(Called("OnEndInputMailBoxCaptcha -1"));
+    EXPECT_FALSE(Called("OnAuthSuccess"));
+    EXPECT_EQ(http.RequestCount(), static_cast<std::size_t>(++i));
+    EXPECT_TRUE(NoSecretLogged());
+  }
+  for (const auto& r : http.Requests()) EXPECT_EQ(r.path, "/auth/checkMail");
+}
+
 TEST_F(AuthMgrTest, EverySignInCheckEndsInItsEvent) {
   struct Case {
     const char* name;

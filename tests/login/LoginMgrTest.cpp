@@ -7,9 +7,9 @@
 #include "common/UpdateService.h"
 #include "engine/FileSystem.h"
 #include "engine/Zip.h"
+#include "login/LoginEvent.h"
 #include "login/LoginMgr.h"
 #include "login/PanelTestEnv.h"
-#include "login/LoginEvent.h"
 #include "support/FakeHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +38,11 @@ Route NoLength(std::string body) {
 Route Silent() {
   Route r;
   r.neverAnswer = true;
+  return r;
+}
+Route Redirect(int status, std::string location) {
+  Route r = Status(status);
+  r.headers = {{"Location", std::move(location)}};
   return r;
 }
 
@@ -140,6 +145,15 @@ class LoginMgrTest : public PanelTest {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
   }
   LoginMgr& mgr() { return LoginMgr::Instance(); }
+  // Files in the staging folders of a patch being unpacked.
+  int StagedFiles() const {
+    int n = 0;
+    for (const auto& e : engine::FileSystem::ListDir(Data())) {
+      if (!e.isDirectory || !e.name.starts_with(engine::ZipMerge::kStagingPrefix)) continue;
+      for (const auto& f : engine::FileSystem::ListDir(Data() / e.name)) n += !f.isDirectory;
+    }
+    return n;
+  }
 
   support::FakeHttpServer server;
   std::shared_ptr<TestHooks> hooks;
@@ -204,10 +218,12 @@ TEST_F(LoginMgrTest, APatchIsMeasuredThenUnpackedIntoTheDataFolderAcrossFrames) 
   EXPECT_EQ(DataVersion(), "1.2.9") << "nothing is recorded before the patch is applied";
 
   mgr().StartUpdate();
-  ASSERT_TRUE(PumpUntil([&] { return fs::exists(Data() / "res/a.bin"); }, 0));
-  EXPECT_FALSE(fs::exists(Data() / "res/b.bin")) << "one frame's share at a time";
+  ASSERT_TRUE(PumpUntil([&] { return StagedFiles() > 0; }, 0));
+  EXPECT_EQ(StagedFiles(), 2) << "one frame's share at a time: the strings and a.bin";
+  EXPECT_FALSE(fs::exists(Data() / "res/a.bin")) << "nothing is in place before all is staged";
   EXPECT_EQ(DataVersion(), "1.2.9");
   ASSERT_TRUE(UntilEvent("finished"));
+  EXPECT_EQ(StagedFiles(), 0);
   EXPECT_EQ(engine::FileSystem::ReadText(Data() / "res/cfg/cfg.Strings.oc"), "strings");
   EXPECT_TRUE(fs::exists(Data() / "res/b.bin"));
   EXPECT_FALSE(fs::exists(dir / "escape.txt"));
@@ -241,6 +257,7 @@ TEST_F(LoginMgrTest, EveryFailedStepOfThePatchEndsInUpdateFailedWithoutANewVersi
       {"download fails", Body("abc"), Status(500), true, Failure::Patch},
       {"not an archive", Body("abc"), Body("abc"), true, Failure::Patch},
       {"a broken entry", Body(corrupt), Body(corrupt), true, Failure::Patch},
+      {"larger than its measured size", Body("abc"), Body(Archive(good)), true, Failure::Patch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,7 +279,58 @@ TEST_F(LoginMgrTest, EveryFailedStepOfThePatchEndsInUpdateFailedWithoutANewVersi
     EXPECT_FALSE(mgr().IsBusy()) << "a double tap may retry";
     EXPECT_EQ(DataVersion(), "1.2.9");
     EXPECT_FALSE(fs::exists(Data() / "1.2.9.zip"));
+    EXPECT_FALSE(fs::exists(Data() / "res/first.txt")) << "no entry of a failed patch stays";
+    EXPECT_EQ(StagedFiles(), 0);
   }
+}
+
+TEST_F(LoginMgrTest, APatchOverItsBudgetOrTheFreeSpaceWritesNothingAndKeepsTheVersion) {
+  // The hostile patch in small: 8 entries of 256 KiB of zeros (2 MiB from a few kilobytes),
+  // against a budget of 1 MiB; then within the budget but with more space asked to stay free
+  // than any disk has.
+  engine::ZipWriter zip;
+  for (int i = 0; i < 8; ++i)
+    zip.AddBytes("res/big" + std::to_string(i) + ".bin", std::vector<std::uint8_t>(256u << 10, 0));
+  const std::string archive = Archive(zip);
+  ASSERT_LT(archive.size(), 64u << 10);
+  struct Case {
+    const char* name;
+    engine::ZipLimits limits;
+    const char* why;
+  } cases[] = {
+      {"over the budget", {1u << 20, 0}, "unpacks to 2097152 bytes, over its budget of 1048576"},
+      {"over the free space", {4u << 20, 1ull << 60}, "must stay free"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    LoginMgr::SetUnpackLimits(c.limits);
+    Versions("1.0.0", "1.0.0", "1.0.1");
+    server.Set("/update/1.0.1/1.0.0_android.zip", Body(archive));
+    mgr().VerifyVersion();
+    ASSERT_TRUE(UntilEvent("ready"));
+    mgr().StartUpdate();
+    ASSERT_TRUE(UntilEvent("failed"));
+    EXPECT_EQ(mgr().LastFailure(), Failure::Patch);
+    EXPECT_TRUE(Logged(c.why));
+    EXPECT_TRUE(Logged("the version stays 1.0.0"));
+    EXPECT_EQ(DataVersion(), "1.0.0");
+    EXPECT_EQ(mgr().LocalClientVersion(), "1.0.0");
+    EXPECT_TRUE(mgr().NeedUpdate()) << "still offered";
+    for (int i = 0; i < 8; ++i)
+      EXPECT_FALSE(fs::exists(Data() / ("res/big" + std::to_string(i) + ".bin"))) << i;
+    EXPECT_FALSE(fs::exists(Data() / "1.0.0.zip"));
+    EXPECT_EQ(StagedFiles(), 0);
+  }
+  // Within the budget it goes through.
+  events.clear();
+  LoginMgr::SetUnpackLimits({2u << 20, 0});
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("ready"));
+  mgr().StartUpdate();
+  ASSERT_TRUE(UntilEvent("finished"));
+  EXPECT_EQ(DataVersion(), "1.0.1");
+  EXPECT_EQ(engine::FileSystem::FileSize(Data() / "res/big7.bin"), 256 << 10);
 }
 
 TEST_F(LoginMgrTest, AFailedOrSilentVersionRequestEndsInUpdateFailedAndFetchesNoList) {
@@ -434,6 +502,72 @@ TEST_F(LoginMgrTest, TheServerListFailureReachesItsHandler) {
   mgr().VerifyVersion();
   ASSERT_TRUE(UntilEvent("list failed "));
   EXPECT_TRUE(Has("finished"));
+}
+
+// The redirects point at 0.0.0.0: outside the address policy, yet a connection to it stays on
+// this machine (Linux delivers it to the loopback interface, where this fake server listens).
+// So a client that followed them would fetch the "/elsewhere" files from this server, and the
+// test still sends nothing off the machine.
+TEST_F(LoginMgrTest, ARedirectOutsideTheAddressPolicyEndsItsRequestInFailure) {
+  const std::string elsewhere = "http://0.0.0.0:" + std::to_string(server.Port()) + "/elsewhere";
+  engine::ZipWriter zip;
+  zip.AddText("res/stolen.txt", "from elsewhere");
+  server.Set("/elsewhere/version.txt", Body("1.2.0"));
+  server.Set("/elsewhere/notice.txt", Body("a notice from elsewhere"));
+  server.Set("/elsewhere/patch.zip", Body(Archive(zip)));
+
+  Versions("1.2.0", std::nullopt, "1.2.0");
+  server.Set("/update/version.txt", Redirect(302, elsewhere + "/version.txt"));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Version);
+  EXPECT_TRUE(Logged("the redirect to http://0.0.0.0 is refused"));
+
+  server.Set("/update/notice.txt", Redirect(301, elsewhere + "/notice.txt"));
+  mgr().GetNoticeTTS();
+  ASSERT_TRUE(UntilEvent("notice failed"));
+
+  events.clear();
+  Versions("1.2.0", "1.2.9", "1.2.10");
+  const std::string archive = Archive(zip);
+  Route head = Body(archive);
+  Route moved = Redirect(307, elsewhere + "/patch.zip");
+  server.SetHandler("/update/1.2.10/1.2.9_android.zip",
+                    [head, moved](const support::FakeHttpServer::Request& r) {
+                      return r.method == "HEAD" ? head : moved;
+                    });
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("ready"));
+  mgr().StartUpdate();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Patch);
+  EXPECT_EQ(DataVersion(), "1.2.9");
+  EXPECT_FALSE(fs::exists(Data() / "res/stolen.txt"));
+
+  for (const auto& r : server.Requests()) EXPECT_FALSE(r.path.starts_with("/elsewhere")) << r.path;
+}
+
+TEST_F(LoginMgrTest, ANoticeOrAListOverOneMebibyteIsRefusedAndLogged) {
+  const std::string big((1u << 20) + 1, 'n');
+  Route unannounced = NoLength(big);
+  server.Set("/update/notice.txt", unannounced);
+  mgr().GetNoticeTTS();
+  ASSERT_TRUE(UntilEvent("notice failed"));
+  EXPECT_TRUE(Logged("the answer is longer than 1048576 bytes; refused"));
+
+  Versions("1.2.0", std::nullopt, "1.2.0");
+  server.Set("/update/serverlist.xml", Body("<root>" + big + "</root>"));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("list failed "));
+  EXPECT_TRUE(Has("finished"));
+
+  log->Clear();
+  events.clear();
+  server.Set("/update/version.txt", NoLength("1.2.0\n" + big));
+  mgr().VerifyVersion();
+  ASSERT_TRUE(UntilEvent("failed"));
+  EXPECT_EQ(mgr().LastFailure(), Failure::Version);
+  EXPECT_TRUE(Logged("the answer is longer than 1048576 bytes; refused"));
 }
 
 TEST_F(LoginMgrTest, TheLoginSoundsAnswerTheConnectionManagerAndTheRestIsPassedOn) {
