@@ -23,6 +23,8 @@ class CompositionRootTest : public AppTest {
     HintController::InstallFactory();
     ProjectUtils::Init();
     client::RegisterModules();
+    // The role stands on a loaded map, so the queue is free to show.
+    ViewQueue::GetHooks().isMapReady = [] { return true; };
   }
   void TearDown() override {
     OnlineMgr::Reset();
