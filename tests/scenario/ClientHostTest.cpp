@@ -221,8 +221,8 @@ TEST_F(ClientHostTest, InATerminalTheQuitKeyQuitsAndPutsTheTerminalBack) {
 #ifdef CLIENT_SAMPLE_PACKAGE
 // The start-up chain on the sample package: the intro's stages are spoken one per double tap
 // (the sample has no recorded narrations, so each stage speaks its text), a right swipe sets
-// the speed and announces it, and the opening (sound, logo, fade) hands over to the login
-// panel, which speaks its version check's failure (no update service runs here).
+// the speed and announces it, and the opening (sound, logo, fade) hands over to the login: a
+// first start has no stored login, so the choice of login method is spoken.
 class StartupChainTest : public ClientHostTest {
  protected:
   ClientProcess::Options Sample(std::vector<std::string> extra) {
@@ -252,15 +252,14 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
   c.Send("\r");
   ExpectLine(c, "[speech] 介绍结束");  // 86
   c.Send("\r");
-  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off to the login
-  // panel, which starts the version check: no update service answers here, so the panel speaks
-  // its failure stage.
-  ExpectLine(c, "[speech] 版本检查失败，双击屏幕重试，下滑退出游戏");  // 1
+  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off: without a
+  // stored login the method menu.
+  ExpectLine(c, "请选择登录方式");  // 1824
   c.CloseInput();
   ExpectExit(c, 0);
   const std::string log = HostLog();
-  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
-  EXPECT_EQ(log.find("[ViewManager.ShowView] LoginPanel not available"), std::string::npos)
+  EXPECT_NE(log.find("openingpanel token is null22222"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ViewManager.ShowView] PreloginPanel not available"), std::string::npos)
       << log;
   // The intro counts as completed: a second start leaves it after the second stage.
   ClientProcess again(Sample({"--headless"}));
@@ -268,7 +267,7 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
   again.Send("\r");
   ExpectLine(again, "[speech] 单指左右滑动选择");
   again.Send("\r");
-  ExpectLine(again, "[speech] 版本检查失败");
+  ExpectLine(again, "请选择登录方式");
   again.CloseInput();
   ExpectExit(again, 0);
   for (const std::string& line : again.Lines())
@@ -280,16 +279,15 @@ TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
   ClientProcess c(Sample({"--headless"}));
   ExpectLine(c, "[speech] 欢迎来到声音的江湖");
   c.Send("\t");
-  // The login panel, without an update service: its failure tip (refused while the missing
-  // mist panel's notice still holds the voice).
-  ExpectLine(c, "版本检查失败");
+  // The method menu's prompt (a first start has no stored login).
+  ExpectLine(c, "请选择登录方式");
   c.CloseInput();
   ExpectExit(c, 0);
   for (const std::string& line : c.Lines())
     EXPECT_EQ(line.find("单指左右滑动选择"), std::string::npos) << c.Transcript();
   const std::string log = HostLog();
   EXPECT_NE(log.find("[StartupChain.Skip] the start-up chain is skipped"), std::string::npos);
-  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
+  EXPECT_NE(log.find("openingpanel token is null22222"), std::string::npos) << log;
 }
 #endif
 

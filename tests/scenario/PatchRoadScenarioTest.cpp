@@ -131,6 +131,16 @@ TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
   ASSERT_TRUE(c.Started());
   ExpectLine(c, "[speech] 欢迎来到声音的江湖");
   c.Send("\t");  // straight to the login
+  // No stored login: the account first, by the mailbox method of the menu.
+  ExpectLine(c, "请选择登录方式");
+  c.Send("\x1b[C");
+  ExpectLine(c, "邮箱验证码登录");
+  c.Send("\r");
+  ExpectLine(c, "请输入邮箱地址");
+  c.Send("player@example.com\r");
+  ExpectLine(c, "请输入邮箱验证码");
+  c.Send("123456\r");
+  ExpectLine(c, "邮箱登录成功");
   // The update check offers the patch with its size; a double tap fetches and applies it.
   ExpectLine(c, "发现新的更新，大小");
   c.Send("\r");
