@@ -159,6 +159,10 @@ engine::Routine Main::StartUp() {
   MistAlpha = AuthMgr::Ins().MistAlpha();
   PlatformMgr::Instance().initConf(*Config());
   shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
+  shell::StartupChain::Hooks().platformReady = [] { return PlatformMgr::Instance().IsReady(); };
+  // Without a stored login a platform build offers the choice of login method; only the test
+  // platform goes to the login panel with its own account.
+  shell::StartupChain::Hooks().platformBuild = [] { return !PlatformMgr::Instance().IsTest(); };
   shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
     client::Say(client::kNotAvailableText);
   };

@@ -77,6 +77,12 @@ void AgreeMentPanel::onDestroy() {
   LeaveAll();
 }
 
+void AgreeMentPanel::OnDestroyed() {
+  // Also when the panel goes with the scene, without the view manager's destroy.
+  LeaveAll();
+  View::OnDestroyed();
+}
+
 void AgreeMentPanel::LeaveAll() {
   auto& g = engine::Gestures::Instance();
   for (int t : mGestureTokens) g.Remove(t);

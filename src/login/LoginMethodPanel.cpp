@@ -150,6 +150,13 @@ void PreloginPanel::onDestroy() {
   mPermitCall.reset();
 }
 
+void PreloginPanel::OnDestroyed() {
+  // Also when the panel goes with the scene, without the view manager's destroy: the lists and
+  // the permit request's answer would reach a panel that is gone.
+  onDestroy();
+  View::OnDestroyed();
+}
+
 void PreloginPanel::LeaveAll() {
   auto& g = engine::Gestures::Instance();
   for (int t : mGestureTokens) g.Remove(t);

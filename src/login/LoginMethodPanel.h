@@ -95,6 +95,7 @@ class PreloginPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override;
+  void OnDestroyed() override;
   void Tick() override;
 
  private:

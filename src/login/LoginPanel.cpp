@@ -8,10 +8,11 @@
 #include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Marshal.h"
+#include "engine/NotAvailable.h"
 #include "engine/Octets.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
@@ -160,6 +161,8 @@ void LoginPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 
 void LoginPanel::onHide(ui::ViewType) {
   SetStage(Stage::None);
+  // The speech stopped below ends this showing's waits: none of them may act on a hidden panel.
+  ++mShowSerial;
   Leave();
   TTSController* tts = ProjectUtils::GetTTSController();
   if (tts == nullptr) tts = TTSController::Instance();
@@ -168,6 +171,12 @@ void LoginPanel::onHide(ui::ViewType) {
 
 void LoginPanel::onDestroy() {
   Leave();
+}
+
+void LoginPanel::OnDestroyed() {
+  // Also when the panel goes with the scene, without the view manager's destroy.
+  Leave();
+  View::OnDestroyed();
 }
 
 void LoginPanel::Join() {
@@ -246,10 +255,20 @@ void LoginPanel::SpeakNotice(std::uint64_t serial, const std::string& text, bool
     StartRoutine("NoticeWhenFree", NoticeWhenFree(serial, text));
     return;
   }
-  if (info)
-    info->OnFinish = [done](const TTSInfoPtr&) { done(); };
-  else
-    done();
+  WhenSpoken(info, done);
+}
+
+void LoginPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then) {
+  if (!info) {
+    then();
+    return;
+  }
+  // The speech may end after the panel has gone (a later speech cuts it off): its end then
+  // reaches nothing.
+  engine::Handle<LoginPanel> self(this);
+  info->OnFinish = [self, then = std::move(then)](const TTSInfoPtr&) {
+    if (self) then();
+  };
 }
 
 engine::Routine LoginPanel::NoticeWhenFree(std::uint64_t serial, std::string text) {
@@ -355,12 +374,7 @@ TTSInfoPtr LoginPanel::Speak(const std::string& text, std::function<void()> onFi
   }
   TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
   mLastTipsTime = static_cast<float>(now + (info ? info->duration : 0) * 0.001);
-  if (onFinish) {
-    if (info)
-      info->OnFinish = [onFinish](const TTSInfoPtr&) { onFinish(); };
-    else
-      onFinish();
-  }
+  if (onFinish) WhenSpoken(info, std::move(onFinish));
   return info;
 }
 

@@ -122,6 +122,7 @@ class LoginPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override;
+  void OnDestroyed() override;
   void Tick() override;
 
  private:
@@ -134,6 +135,8 @@ class LoginPanel : public ui::View {
   void tips();
   std::string tipText() const;
   TTSInfoPtr Speak(const std::string& text, std::function<void()> onFinish = nullptr);
+  // Runs `then` when the speech ends (at once without one), only while this panel lives.
+  void WhenSpoken(const TTSInfoPtr& info, std::function<void()> then);
   // Speaks the notice; when refused and `wait`, once more when the voice is free.
   void SpeakNotice(std::uint64_t serial, const std::string& text, bool wait);
   engine::Routine NoticeWhenFree(std::uint64_t serial, std::string text);

@@ -16,6 +16,7 @@
 #include "login/MainPanel.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
+#include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
@@ -754,9 +755,8 @@ void MainPanel::HandleGetDoubleGold() {
 void MainPanel::HandleWXLoginErrCode(int code) {
   if (code == 0) return;
   const std::string text = code <= -1 && code >= -6 ? Fmt(TTS_WEIXIN_ERR_CODE_1 - 1 - code) : "";
-  // The alert box shows the text where it is built; speech says it either way.
-  if (ViewManager::Name2Type("AlertBox"))
-    ViewManager::GetInstance().ShowView("AlertBox", LAYER_ALERT, text);
+  // The alert shows the text; the panel says it, and goes back to its menu once it is said.
+  AlertBox::ShowUnspoken(text);
   TTSInfoPtr info = text.empty() ? nullptr : Speak(text, false);
   AfterSpeech(info, [this] { BackToSystemMenu(); });
 }

@@ -255,6 +255,12 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     engine::Log::Error(std::string("[online]cannot connect on status ") + StatusName(status));
     return;
   }
+  if (Hooks().UserId().empty()) {
+    // The game server refuses a login without an account; the account is proved first.
+    engine::Log::Error("[OnlineMgr.Connect] no account user id: the login is not sent");
+    DoLogoutNew(0);
+    return;
+  }
   Hooks().PlayAudioConnecting();
   serverHost = host;
   serverPort = port;
@@ -671,6 +677,9 @@ void OnlineMgr::OnSLogoutAccount(online::msg::SLogoutAccount& msg) {
 void OnlineMgr::LogoutCommon() {
   ++loginGeneration;
   Hooks().CancelAuth();
+  // The login this was for is over: the next account acceptance waits for the player's own
+  // login instead of connecting again by itself.
+  Hooks().SetAutoLoginOnAuthed(false);
   HideIfShown(kWaitingPanel);
   hasLogined = false;
   OnlineEvent::OnCloseSession.Raise();

@@ -9,11 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Marshal.h"
 #include "engine/Preferences.h"
+#include "engine/Resets.h"
 #include "login/AuthMgr.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/Settings.h"
-#include "engine/Resets.h"
+#include "ui/ViewManager.h"
 
 namespace {
 std::unique_ptr<PlatformMgr>& Slot() {
@@ -57,7 +58,21 @@ void PlatformMgr::initConf(const Share::Conf& conf) {
 void PlatformMgr::ShowLoginPanel() {
   AuthMgr& auth = AuthMgr::Ins();
   if (!IsTest()) {
-    if (Settings::Instance().GetLoginType() == auth::msg::client::LoginType::Permit) {
+    Settings& settings = Settings::Instance();
+    if (settings.GetLoginType() != auth::msg::client::LoginType::Permit && !auth.IsAuth()) {
+      // No session (a logout forgot it): accepting no account would send a game login without
+      // a user id. The stored login proves the account again, as at a start; without one the
+      // player chooses how to log in.
+      if (settings.RestoreToken() && !settings.GetUsername().empty()) {
+        engine::Log::Info("[PlatformMgr.ShowLoginPanel] the stored login is checked again");
+        auth.CheckToken();
+      } else {
+        engine::Log::Info("[PlatformMgr.ShowLoginPanel] no stored login: the choice of method");
+        engine::Routines::Start(ShowLoginMethods(), "PlatformMgr.ShowLoginMethods");
+      }
+      return;
+    }
+    if (settings.GetLoginType() == auth::msg::client::LoginType::Permit) {
       loginType = auth::msg::client::LoginType::Permit;
       username = auth.PermitAccount;
       std::int64_t seconds = mUnixSeconds ? mUnixSeconds()
@@ -74,6 +89,14 @@ void PlatformMgr::ShowLoginPanel() {
     username = engine::Preferences::Instance().GetString(KEY_TEST_USERNAME, kDefaultTestUserName);
   }
   auth.Start();
+}
+
+engine::Routine PlatformMgr::ShowLoginMethods() {
+  // After the show that asked has ended: the login panel gives way to the method menu.
+  co_await engine::NextFrame();
+  ViewManager& views = ViewManager::GetInstance();
+  views.Destroy("LoginPanel");
+  views.ShowView("PreloginPanel");
 }
 
 void PlatformMgr::PermitLogin(const std::string& url) {

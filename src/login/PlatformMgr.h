@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/Octets.h"
+#include "engine/Routine.h"
 #include "login/AuthMsg.h"
 
 namespace Share {
@@ -43,7 +44,9 @@ class PlatformMgr {
   // Channel = key "channel" of section "auth"; a missing key is logged and leaves it empty.
   void initConf(const Share::Conf& conf);
   // Builds the session of the current login road (the web permit on Android; the test
-  // platform's login data) and starts the account acceptance.
+  // platform's login data) and starts the account acceptance. On Android without a session
+  // it checks the stored login again (AuthMgr::CheckToken), or, with none stored, offers the
+  // choice of login method in place of the login panel.
   void ShowLoginPanel();
   // Asks the host to open the permit login page (the address is never logged here).
   void PermitLogin(const std::string& url);
@@ -98,6 +101,7 @@ class PlatformMgr {
 
  private:
   PlatformMgr() = default;
+  static engine::Routine ShowLoginMethods();
 
   int mPlatform = auth::msg::client::PlatformIds::TEST;
   bool mInited = false;

@@ -52,6 +52,12 @@ void ReconnectPanel::onDestroy() {
   LeaveGestures();
 }
 
+void ReconnectPanel::OnDestroyed() {
+  // Also when the panel goes with the scene, without the view manager's destroy.
+  LeaveGestures();
+  View::OnDestroyed();
+}
+
 void ReconnectPanel::LeaveGestures() {
   auto& gestures = engine::Gestures::Instance();
   if (mDoubleTapToken) gestures.Remove(mDoubleTapToken);

@@ -158,7 +158,16 @@ engine::Routine MessageBox::hideAnim() {
 // --- AlertBox ----------------------------------------------------------------------------------
 
 void AlertBox::Show(const std::string& tip) {
+  Open(tip, true);
+}
+
+void AlertBox::ShowUnspoken(const std::string& tip) {
+  Open(tip, false);
+}
+
+void AlertBox::Open(const std::string& tip, bool speak) {
   recentTip = tip;
+  speakTip = speak;
   if (ins == nullptr || !ins->IsShow()) {
     ViewManager::GetInstance().ShowView<AlertBox>(LAYER_ALERT, {}, false, false);
     return;
@@ -178,6 +187,7 @@ void AlertBox::Show(int strId, const Utils::TextArgs& args) {
 
 void AlertBox::ResetAll() {
   recentTip.clear();
+  speakTip = true;
   ins = nullptr;
 }
 
@@ -214,7 +224,8 @@ void AlertBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   PlayAnimation();
   if (timerId > 0) TimeUtil::CancelCall(timerId);
   timerId = TimeUtil::DelayCall(kShowSeconds, [this](const std::vector<std::any>& a) { OnTimeOut(a); });
-  Speak(recentTip);
+  if (speakTip) Speak(recentTip);
+  speakTip = true;
 }
 
 void AlertBox::PlayAnimation() {

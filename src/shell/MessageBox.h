@@ -75,10 +75,15 @@ class AlertBox : public ui::View {
 
   static inline AlertBox* ins = nullptr;
   static inline std::string recentTip;
+  // Whether the next showing speaks recentTip.
+  static inline bool speakTip = true;
 
   static void Show(const std::string& tip);
   // The strings-table text with its arguments (a missing row gives an empty alert).
   static void Show(int strId, const Utils::TextArgs& args = {});
+  // Shows the text without speaking it, for a caller that speaks it itself and waits for
+  // that speech to end.
+  static void ShowUnspoken(const std::string& tip);
   static void ResetAll();
 
   void OnClick(engine::SceneObject& clicked);
@@ -99,6 +104,9 @@ class AlertBox : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+
+ private:
+  static void Open(const std::string& tip, bool speak);
 };
 // The class-wide fields live in this header: the entries are here too, so they exist wherever
 // the fields are used.

@@ -248,3 +248,10 @@ void Settings::ForgetSecrets() {
   Wipe(mToken);
   Wipe(mPassword);
 }
+
+bool Settings::RestoreToken() {
+  std::string token;
+  if (!ReadSecret(KEY_TOKEN, token)) return false;
+  mToken = std::move(token);
+  return !mToken.empty();
+}

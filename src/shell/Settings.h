@@ -98,6 +98,9 @@ class Settings {
   // Overwrites and empties the token and the password held in memory (also for logouts that
   // keep the stored login).
   void ForgetSecrets();
+  // Reads the stored token again from the protected store after a logout forgot it in memory;
+  // false when none is stored.
+  bool RestoreToken();
 
  private:
   Settings() = default;

@@ -78,6 +78,7 @@ class TestHooks : public OnlineHooks {
  public:
   explicit TestHooks(int port) : port(port) {}
   bool IsAuth() override { return true; }
+  std::string UserId() override { return "user-1"; }
   bool CurrentServer(std::string& host, int& p) override {
     host = "127.0.0.1";
     p = port;

@@ -46,6 +46,7 @@ class FuzzHooks : public OnlineHooks {
     return answer;
   }
   bool IsAuth() override { return true; }
+  std::string UserId() override { return "fuzz"; }
 };
 
 constexpr double kSteps[4] = {0, 0.1, 6.5, 61};

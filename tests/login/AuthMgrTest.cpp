@@ -452,6 +452,71 @@ TEST_F(AuthMgrTest, AcceptanceAppliesTheRecordAndConnectsWhenAsked) {
   EXPECT_TRUE(NoSecretLogged());
 }
 
+// A reconnection whose connect is never answered ends in the 12 s logout, which forgets the
+// session. The login panel that follows proves the account again with the stored token before
+// any game login (and does not connect by itself); the player's login then carries the user id.
+// Without a stored login the choice of method takes the login panel's place, and a connect
+// without a user id sends nothing.
+TEST_F(AuthMgrTest, AfterTheTimedOutReconnectionTheStoredLoginIsCheckedBeforeAnyGameLogin) {
+  using online::msg::CLoginNew;
+  PlatformMgr::Instance().Init();
+  Settings::Instance().SaveUsername("u-77");
+  Settings::Instance().SetToken("tok-secret");
+  AuthMgr::Ins().SetAuth("u-77", "sess-secret");
+  mgr->SetServer(server.Host(), server.Port());
+  // The reconnect panel's double tap: auto-login, the account step, the connect.
+  AuthMgr::Ins().AutoLoginOnAuthed = true;
+  AuthMgr::Ins().Start();
+  ASSERT_TRUE(server.AcceptClient());
+  ASSERT_TRUE(server.Expect<CLoginNew>());
+  ASSERT_TRUE(
+      PumpUntil([&] { return mgr->GetOnlineStatus() == OnlineMgr::OnlineStatus::Logining; }));
+  AdvanceFrameClock(OnlineMgr::TimeoutTime);
+  ASSERT_EQ(mgr->GetOnlineStatus(), OnlineMgr::OnlineStatus::Idle);
+  EXPECT_FALSE(AuthMgr::Ins().IsAuth());
+  EXPECT_FALSE(AuthMgr::Ins().AutoLoginOnAuthed);
+  EXPECT_TRUE(Settings::Instance().GetToken().empty()) << "the logout forgets it in memory";
+  ASSERT_TRUE(Shown("LoginPanel"));
+
+  // The login panel's account step.
+  http.Set("/auth/checkToken", Json(kSession));
+  PlatformMgr::Instance().ShowLoginPanel();
+  EXPECT_EQ(mgr->GetOnlineStatus(), OnlineMgr::OnlineStatus::Idle);
+  UntilIdle();
+  ASSERT_EQ(http.Requests().size(), 1u);
+  EXPECT_EQ(Body(0), "user_id=u-77&token=tok-secret&isTest=false");
+  EXPECT_TRUE(AuthMgr::Ins().IsAuth());
+  EXPECT_TRUE(Called("OnAuthSuccess"));
+  EXPECT_EQ(mgr->GetOnlineStatus(), OnlineMgr::OnlineStatus::Idle);
+  mgr->DoConnect();  // the player's login
+  ASSERT_TRUE(server.AcceptClient());
+  auto login = server.Expect<CLoginNew>();
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->userId, "u-77");
+  mgr->DoLogout();
+  Frame();
+
+  // No stored login: the method menu, no acceptance of an empty account.
+  Settings::Instance().ClearLogin();
+  Record::calls.clear();
+  PlatformMgr::Instance().ShowLoginPanel();
+  Frame();
+  EXPECT_TRUE(Shown("PreloginPanel"));
+  EXPECT_FALSE(Shown("LoginPanel"));
+  EXPECT_FALSE(Called("OnAuthSuccess"));
+  EXPECT_EQ(http.Requests().size(), 1u);
+
+  // A connect without a user id: nothing is sent, the account login follows.
+  AuthMgr::Ins().SetAuth("", "sess-secret");
+  ViewManager::GetInstance().DestroyAll();
+  Frame();
+  mgr->DoConnect();
+  EXPECT_EQ(mgr->GetOnlineStatus(), OnlineMgr::OnlineStatus::Idle);
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[OnlineMgr.Connect] no account user id"));
+  EXPECT_TRUE(Shown("PreloginPanel"));
+  EXPECT_TRUE(NoSecretLogged());
+}
+
 TEST_F(AuthMgrTest, TheHooksAnswerFromTheAccountSide) {
   auto next = std::make_shared<onlinetest::RecordingHooks>();
   auto hooks = AccountHooks::Install(next);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <set>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "config/TableCatalog.h"
 #include "config/Consts.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Http.h"
 #include "login/AgreementPanel.h"
 #include "login/AuthMgr.h"
@@ -22,6 +24,8 @@
 #include "login/LoginMethodPanel.h"
 #include "login/PlatformMgr.h"
 #include "support/FakeHttpServer.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
 
 using engine::SwipeDirection;
 using Stage = PreloginPanel::Stage;
@@ -462,6 +466,56 @@ TEST_F(AgreementTest, TheSamplePackageHasEveryTextBothPanelsSpeak) {
   std::set<std::string> agreements;
   for (int id = A::TTS_ONE; id <= A::TTS_SIX; ++id) agreements.insert(Utils::GetString(id));
   EXPECT_EQ(agreements.size(), 6u);
+}
+
+
+// The method menu and the agreements go with the scene (the end of a run) without the view
+// manager's destroy: a later gesture, menu selection or login result reaches neither, and the
+// permit request in flight gives no answer to a panel that is gone.
+TEST_F(AgreementTest, ThePanelsThatWentWithTheSceneAreReachedByNothing) {
+  // The permit service answers once the panel has gone.
+  std::promise<void> arrived, release;
+  std::shared_future<void> released = release.get_future().share();
+  http.SetHandler("/permit", [&arrived, released](const support::FakeHttpServer::Request&) {
+    arrived.set_value();
+    released.wait();
+    support::FakeHttpServer::Route refused;
+    refused.body = R"({"code":"FAIL","message":"服务拒绝"})";
+    return refused;
+  });
+  cfg::Consts::PERMIT_LOGIN_URL = http.Url("/permit");
+  for (bool agreements : {false, true}) {
+    SCOPED_TRACE(agreements ? "agreements" : "method menu");
+    ui::View* panel = nullptr;
+    if (agreements) {
+      panel = OpenAgreements();
+    } else {
+      PreloginPanel* p = Open();
+      ASSERT_NE(p, nullptr);
+      Choose(p, Entry::Permit);
+      ASSERT_EQ(arrived.get_future().wait_for(std::chrono::seconds(10)),
+                std::future_status::ready);
+      panel = p;
+    }
+    ASSERT_NE(panel, nullptr);
+    panel->Owner().Destroy();
+    engine::Engine::FlushDestroys();
+    Pump(2);
+    Said();
+    if (!agreements) {
+      release.set_value();
+      // Delivered, or cancelled with the panel.
+      ASSERT_TRUE(PumpUntilAnswered([] { return engine::Http::Client().PendingCount() == 0; }));
+    }
+    DoubleTap();
+    Swipe(SwipeDirection::Right);
+    ui::TouchMenu::OnTouchSelect.Raise(1);
+    ui::TouchList::OnTouchSelect.Raise(1);
+    LoginEvent::OnPermitBack.Raise();
+    LoginEvent::OnGoogleLoginEnd.Raise(-1);
+    Pump(2);
+    EXPECT_EQ(Said(), Lines{});
+  }
 }
 
 }  // namespace

@@ -301,6 +301,36 @@ TEST_F(LoginPanelTest, AShowingAgainWaitsForEveryConditionAgain) {
   EXPECT_NE(panel->GetStage(), Stage::Notice) << "the list has not been read for this showing";
 }
 
+// The panel goes while it still speaks of the lost connection: destroyed by the logout's
+// view manager or together with the scene (the end of a run). The speech's end, when the next
+// panel's prompt cuts it off, and the lists the panel had joined reach nothing of it any more.
+TEST_F(LoginPanelTest, APanelThatWentWhileItSpokeOfTheLostConnectionIsNotReachedAfterwards) {
+  List();
+  for (bool withScene : {false, true}) {
+    SCOPED_TRACE(withScene ? "with the scene" : "by the view manager");
+    LoginPanel* panel = OpenOnServers();
+    ASSERT_NE(panel, nullptr);
+    Said();
+    OnlineEvent::OnConnectionLost.Raise();
+    EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 断线"});
+    if (withScene) {
+      panel->Owner().Destroy();
+      engine::Engine::FlushDestroys();
+    } else {
+      ViewManager::GetInstance().Destroy<LoginPanel>();
+    }
+    Pump(2);  // whatever went is freed by now
+    tts->Synthesis("请选择登录方式", TTSController::Normal);
+    Pump(2);
+    OnlineEvent::OnConnectionLost.Raise();
+    DoubleTap();
+    Swipe(SwipeDirection::Left);
+    AdvanceRealClock(5);
+    EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 请选择登录方式"});
+    tts->StopSynthesis();
+  }
+}
+
 TEST_F(LoginPanelTest, TheTestFormTrimsItsEntriesAndStartsTheTokenCheckWithThem) {
   LoginPanel* panel = Open();
   ASSERT_NE(panel, nullptr);

@@ -13,6 +13,7 @@
 #include "hub/IGuide.h"
 #include "login/MainPanel.h"
 #include "net/OnlineMsg.h"
+#include "shell/MessageBox.h"
 
 using engine::SwipeDirection;
 using Stage = MainPanel::Stage;
@@ -116,6 +117,7 @@ class MainPanelTest : public PanelTest {
     engine::PlayerAction::OnReachedByPlayer.Clear();
     cfg::TaskBossActivityCfg::Reset();
     MainPanel::Reset();
+    AlertBox::ResetAll();
     PanelTest::TearDown();
   }
 
@@ -393,6 +395,10 @@ TEST_F(MainPanelTest, GiftCodeResultsReturnToTheSystemMenuEvenWhenTheirSpeechIsR
 }
 
 TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation) {
+  AlertBox::ResetAll();
+  ui::RegisterView<AlertBox>();
+  WriteLayout("AlertBox", PanelLayout("AlertBox", {Node("m_alert", Json::Value::array(),
+                                                        {Node("txt_alert", {Label()})})}));
   OnlineMgr::Ins().SetLoginType(2);  // a phone login binds WeChat
   int wx = 0;
   std::vector<int> bound;
@@ -421,6 +427,12 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   MainPanel::OnWXLoginErrCode.Raise(0);
   EXPECT_EQ(p->CurrentStage(), Stage::Binding);
   MainPanel::OnWXLoginErrCode.Raise(-2);
+  Pump(2);
+  // The alert shows the text that is said, and it is said once.
+  AlertBox* alert = ViewManager::GetInstance().GetView<AlertBox>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->IsShow());
+  EXPECT_EQ(ui::View::GetLabelText(alert->txt_alert), "微信错误二");
   EXPECT_EQ(Said(), Lines({"微信错误二"}));
   FinishSpeech();
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);

@@ -1,6 +1,7 @@
 // The reconnect panel on the lost-connection road: the teardown, the empty scene, the repeated
 // tip, the reconnect by double tap once the scene has loaded, and the quit by a downward swipe.
 // The connection is lost against the scripted game server; every clock is fake.
+#include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "login/LoginTestEnv.h"
 
@@ -180,6 +181,27 @@ TEST_F(ReconnectPanelTest, AShowingFromThePanelCacheMaySpeakTheTipInItsFirstFram
   Frame();
   EXPECT_TRUE(Called("speak text63 most")) << "the time of the last tip is kept";
   EXPECT_EQ(Panel()->GetStage(), ReconnectPanel::Stage::LoadEmptyScene);
+}
+
+
+// The panel goes with the scene (the end of a run) without the view manager's destroy: its
+// gestures reach nothing of it afterwards.
+TEST_F(ReconnectPanelTest, APanelThatWentWithTheSceneIsReachedByNoGesture) {
+  LoseTheConnection();
+  UntilReconnectable();
+  ReconnectPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  panel->Owner().Destroy();
+  engine::Engine::FlushDestroys();
+  Frame();
+  Record::calls.clear();
+  engine::Gestures::Instance().DoubleTap(10, 10);
+  engine::Gestures::Instance().Swipe(engine::SwipeDirection::Down, 0.05f);
+  Frame();
+  EXPECT_FALSE(Called("autoLogin 1"));
+  EXPECT_FALSE(Called("startAuth"));
+  EXPECT_FALSE(engine::Engine::QuitRequested());
+  EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
 }
 
 }  // namespace

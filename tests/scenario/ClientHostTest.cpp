@@ -172,8 +172,8 @@ TEST_F(ClientHostTest, InATerminalTheQuitKeyQuitsAndPutsTheTerminalBack) {
 
 // The start-up chain on the sample package: the intro's stages are spoken one per double tap
 // (the sample has no recorded narrations, so each stage speaks its text), a right swipe sets
-// the speed and announces it, and the opening (sound, logo, fade) hands over to the login
-// panel, which speaks its version check's failure (no update service runs here).
+// the speed and announces it, and the opening (sound, logo, fade) hands over to the login: a
+// first start has no stored login, so the choice of login method is spoken.
 class StartupChainTest : public Scenario {
  protected:
   Setup Scene() const override { return {.services = false}; }
@@ -191,21 +191,21 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 介绍结束"));  // 86
   Keys(key::Enter);
-  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off to the login
-  // panel, which starts the version check: no update service answers here, so the panel speaks
-  // its failure stage.
-  ASSERT_TRUE(Hear("[speech] 版本检查失败，双击屏幕重试，下滑退出游戏"));  // 1
+  // The opening sound, the logo held 4 s and its 1 s fade, then the hand-off: without a
+  // stored login the method menu.
+  ASSERT_TRUE(Hear("请选择登录方式"));  // 1824
   ASSERT_TRUE(Quit());
   const std::string log = HostLog();
-  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
-  EXPECT_EQ(log.find("[ViewManager.ShowView] LoginPanel not available"), std::string::npos) << log;
+  EXPECT_NE(log.find("openingpanel token is null22222"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ViewManager.ShowView] PreloginPanel not available"), std::string::npos)
+      << log;
   // The intro counts as completed: a second start leaves it after the second stage.
   Launch();
   ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 单指左右滑动选择"));
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 版本检查失败"));
+  ASSERT_TRUE(Hear("请选择登录方式"));
   ASSERT_TRUE(Quit());
   for (const std::string& line : Client().Lines())
     EXPECT_EQ(line.find("现在设置语速"), std::string::npos) << Transcripts();
@@ -214,15 +214,14 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
 TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
   ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
   Keys(key::Skip);
-  // The login panel, without an update service: its failure tip (refused while the missing
-  // mist panel's notice still holds the voice).
-  ASSERT_TRUE(Hear("版本检查失败"));
+  // The method menu's prompt (a first start has no stored login).
+  ASSERT_TRUE(Hear("请选择登录方式"));
   ASSERT_TRUE(Quit());
   for (const std::string& line : Client().Lines())
     EXPECT_EQ(line.find("单指左右滑动选择"), std::string::npos) << Transcripts();
   const std::string log = HostLog();
   EXPECT_NE(log.find("[StartupChain.Skip] the start-up chain is skipped"), std::string::npos);
-  EXPECT_NE(log.find("openingpanel token is null11111"), std::string::npos) << log;
+  EXPECT_NE(log.find("openingpanel token is null22222"), std::string::npos) << log;
 }
 
 }  // namespace

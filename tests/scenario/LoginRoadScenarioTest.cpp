@@ -1,13 +1,12 @@
 // The road into the world on the sample package, with the client and the three local services
 // as real processes (see Scenario.h).
 //
-// A new player: the start-up chain, the login panel after the version check, the server list
-// and the notice; a double tap logs in, and the game server, asked for no account, sends the
-// client back to its account login; the mailbox login (typed into the host's prompts) gives
-// the account, whose first login gets code 1 and the creation panel; the role is created by
-// keys and its login speaks text 78. A second run on the same data folder logs in with the
-// stored token, the account's role with code 0; the role enters the first map, whose name is
-// said, and the login notice follows.
+// A new player: the start-up chain, then, with no stored login, the choice of login method;
+// the mailbox login (typed into the host's prompts) gives the account; the login panel follows
+// with the notice and the server list, and a double tap logs in: the account's first login gets
+// code 1 and the creation panel; the role is created by keys and its login speaks text 78. A
+// second run on the same data folder logs in with the stored token, the account's role with
+// code 0; the role enters the first map, whose name is said, and the login notice follows.
 
 #include <regex>
 #include <string>
@@ -30,17 +29,7 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   Keys(key::Enter);
   ASSERT_TRUE(Hear("介绍结束"));
   Keys(key::Enter);
-  // The login panel: the notice comes once the version check, the server list and the
-  // account are all there; a double tap ends it, and the server list is offered.
-  ASSERT_TRUE(Hear("欢迎来到本地测试服务器"));
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("全部服务器。"));
-  EXPECT_NE(Heard().find("当前服务器：新月"), std::string::npos)
-      << Heard();  // the highest id first
-  // A double tap logs in. No account has been proved yet: the game server refuses, and the
-  // client goes to the account login's menu.
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("a login without a user id: code 2"));
+  // No stored login: the account is proved first, by a method of the menu.
   ASSERT_TRUE(Hear("请选择登录方式"));
   Keys(key::Right);
   ASSERT_TRUE(Hear("邮箱验证码登录"));
@@ -50,8 +39,16 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   ASSERT_TRUE(Hear("请输入邮箱验证码"));
   Keys("123456\r");
   ASSERT_TRUE(Hear("邮箱登录成功"));
-  // The account's first login: it has no role, and the creation panel leads through the sex
-  // and a random name to the confirmation.
+  // The login panel: the notice comes once the version check, the server list and the
+  // account are all there; a double tap ends it, and the server list is offered.
+  ASSERT_TRUE(Hear("欢迎来到本地测试服务器"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("全部服务器。"));
+  EXPECT_NE(Heard().find("当前服务器：新月"), std::string::npos)
+      << Heard();  // the highest id first
+  // A double tap logs in. The account's first login: it has no role, and the creation panel
+  // leads through the sex and a random name to the confirmation.
+  Keys(key::Enter);
   ASSERT_TRUE(GameLog(", no role: code 1"));
   ASSERT_TRUE(Hear("左右滑动选择性别"));
   Keys(key::Enter);
@@ -62,10 +59,10 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   ASSERT_TRUE(Hear("创建角色吗"));
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("look 1: code 0, role "));
-  ASSERT_TRUE(GameLog("LoginRole] connection 2: role "));
+  ASSERT_TRUE(GameLog("LoginRole] connection 1: role "));
   // Text 78; once it has been said the new role enters the first map and hears its name.
   ASSERT_TRUE(Hear("角色创建成功"));
-  ASSERT_TRUE(GameLog("connection 2: map 1 loaded"));
+  ASSERT_TRUE(GameLog("connection 1: map 1 loaded"));
   ASSERT_TRUE(Hear("青石镇"));
   ASSERT_TRUE(Quit());
   ASSERT_TRUE(GameLog("ended"));
@@ -84,10 +81,10 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   ASSERT_TRUE(Hear("全部服务器"));
   Keys(key::Enter);
   ASSERT_TRUE(GameLog(": code 0"));
-  ASSERT_TRUE(GameLog("LoginRole] connection 3: role "));
+  ASSERT_TRUE(GameLog("LoginRole] connection 2: role "));
   // The role stands in the first map: the client reports it loaded, the player hears its
   // name, and the login notice greets the role.
-  ASSERT_TRUE(GameLog("connection 3: map 1 loaded"));
+  ASSERT_TRUE(GameLog("connection 2: map 1 loaded"));
   ASSERT_TRUE(Hear("欢迎回来"));
   const std::regex mapName(R"(\] 青石镇( \(|$))");
   bool heard = false;
