@@ -291,8 +291,9 @@ class Utils {
   static std::string GetTTSText(const std::string& text, const std::string& pinyin);
   static std::string GetTTSText(const std::string& text, const std::string& pinyin,
                                 const TextArgs& args);
-  // Decimal digits with at most one point spelled for speech; plain reads digit by digit. A
-  // leading "-" is spoken "负". Other characters log an error and give "".
+  // Decimal digits with at most one point spelled for speech; plain reads digit by digit. Any
+  // other character (a minus sign too: a negative number is not spoken) logs an error and gives
+  // "".
   static std::string GetNumberTTSText(const std::string& number, bool plain = false);
   static std::string GetNumberTTSText(std::int64_t number, bool plain = false) {
     return GetNumberTTSText(std::to_string(number), plain);
