@@ -291,8 +291,9 @@ class Utils {
   static std::string GetTTSText(const std::string& text, const std::string& pinyin);
   static std::string GetTTSText(const std::string& text, const std::string& pinyin,
                                 const TextArgs& args);
-  // Decimal digits with at most one point spelled for speech; plain reads digit by digit. A
-  // leading "-" is spoken "负". Other characters log an error and give "".
+  // Decimal digits with at most one point spelled for speech; plain reads digit by digit. Any
+  // other character (a minus sign too: a negative number is not spoken) logs an error and gives
+  // "".
   static std::string GetNumberTTSText(const std::string& number, bool plain = false);
   static std::string GetNumberTTSText(std::int64_t number, bool plain = false) {
     return GetNumberTTSText(std::to_string(number), plain);
@@ -382,9 +383,11 @@ class Utils {
   // One sentence per reward: a compact list for display, and for speech every number spelled
   // with the sound marker of the currency or thing after it ("#" + audio id + "#"). Pieces come
   // in a fixed order (doubled, the currencies and home resources, experience, buddy experience,
-  // then the things sorted by DropDetailInfoComparer), each closed by one ","; the last "," gives
-  // way to "。". A thing whose row is missing, whose name is empty or whose kind is unknown is
-  // left out; a reward that writes no piece at all has the empty text.
+  // then the things sorted by DropDetailInfoComparer). A currency is closed by its marker and
+  // "," in speech (a preview has neither, so its amounts follow one another) and by "," in
+  // display, except the dream amounts; the home resources are never closed in speech; every
+  // thing is closed by "," after its name, even an empty name or one whose marker ends with ",".
+  // The last "," gives way to "。"; a reward that writes no piece at all has the empty text.
   static constexpr int TTS_LEVEL = 1011;
   static constexpr int TTS_BUDDY = 77;
   static constexpr int TTS_KONGFUSOUL = 162;
@@ -422,7 +425,9 @@ class Utils {
   // The text of one reward; got opens it with text 1528, preview leaves out the sound markers.
   static std::string GetDropInfo(const drop::msg::DropInfo& dropInfo, bool isTts, bool got,
                                  bool preview);
-  // The text of a reward made of parts: General, then Extra and FirstPass under their headings.
+  // The text of a reward made of parts: General, then Extra and FirstPass, each under its
+  // heading whenever the part is there. The display form leaves out the home resources, and
+  // so does the speech form in the FirstPass part.
   static std::string GetDropInfo(const drop::msg::TotalDropInfo& totalDropInfo, bool isTts,
                                  bool got, bool preview);
   // A new record from the drop-table row at that role level; none for an id below 1 or a
@@ -435,6 +440,7 @@ class Utils {
   static std::shared_ptr<drop::msg::DropInfo> GetFixedDropInfo(int dropMainCfgId);
   // Nothing would be given. Home resources (wood, valuables, food, air) count as something.
   static bool IsDropInfoEmpty(const drop::msg::DropInfo& dropInfo);
+  // The amounts and things summed over the parts give nothing; home resources do not count.
   static bool IsDropInfoEmpty(const drop::msg::TotalDropInfo& dropInfo);
   // The name of one thing in the form asked for; "" for a missing row or an unknown kind.
   static std::string GetDropDetailName(const drop::msg::DropDetailInfo& drop, bool isTts,

@@ -1,10 +1,12 @@
 // Reward texts (static members of Utils): a reward record told as one display sentence or one
 // speech sentence, emptiness tests, records built from the drop table, names of things given.
 //
-// Every piece that is written ends with exactly one ",": a marker or a name that already ends
-// with "," gets no second one, and no piece is ever glued to the next. A thing that cannot be
-// named (missing row, empty name, unknown kind) is left out with a log line where it is a
-// content fault.
+// The separators are those of the sentence as the players know it: a currency is closed by
+// its sound marker and "," (in a preview neither, so the spelled amounts follow one another),
+// the home resources are never closed in speech, the dream amounts never in display, and a
+// thing always gets a "," after its name, even after a marker that ends with one. The last ","
+// gives way to "。". A text missing from the strings table is a content fault: logged, and
+// the piece it belongs to is left out.
 
 #include <algorithm>
 #include <cstdint>
@@ -39,42 +41,63 @@ constexpr std::int32_t kFirstPass = 0;
 constexpr std::int32_t kGeneral = 1;
 constexpr std::int32_t kExtra = 2;
 
-// One amount of a reward: its field, its unit text and the constant holding its sound marker
-// (none for the home resources).
+// How an amount is closed: a currency by its marker and ",", a home resource never in speech,
+// a dream amount never in display.
+enum class Close { Currency, Home, Dream };
+
+// One amount of a reward: its field, its unit text, the constant holding its sound marker and
+// how it is closed.
 struct Amount {
   std::int32_t DropInfo::*field;
   int unitText;
   const std::string* marker;
+  Close close;
 };
 
 // Pieces 2 to 18, in the order they are written; experience and buddy experience follow.
 const Amount kAmounts[] = {
-    {&DropInfo::vigour, Utils::TTS_DROP_VIGOUR, &cfg::Consts::DROP_AUDIO_EFFECT_VIGOUR},
-    {&DropInfo::merit, Utils::TTS_DROP_MERIT, &cfg::Consts::DROP_AUDIO_EFFECT_MERIT},
-    {&DropInfo::glory, Utils::TTS_DROP_GLORY, &cfg::Consts::DROP_AUDIO_EFFECT_GLORY},
-    {&DropInfo::gold, Utils::TTS_DROP_GOLD, &cfg::Consts::DROP_AUDIO_EFFECT_GOLD},
-    {&DropInfo::silver, Utils::TTS_DROP_SILVER, &cfg::Consts::DROP_AUDIO_EFFECT_SILVER},
-    {&DropInfo::copper, Utils::TTS_DROP_COPPER, &cfg::Consts::DROP_AUDIO_EFFECT_COPPER},
-    {&DropInfo::diamond, Utils::TTS_LEAF, &cfg::Consts::DROP_AUDIO_EFFECT_LEAF},
-    {&DropInfo::food, Utils::TTS_FOOD, nullptr},
-    {&DropInfo::valuables, Utils::TTS_VALUABLES, nullptr},
-    {&DropInfo::air, Utils::TTS_AIR, nullptr},
-    {&DropInfo::wood, Utils::TTS_WOOD, nullptr},
-    {&DropInfo::bully, Utils::TTS_DROP_BULLY, &cfg::Consts::DROP_AUDIO_EFFECT_BULLY},
+    {&DropInfo::vigour, Utils::TTS_DROP_VIGOUR, &cfg::Consts::DROP_AUDIO_EFFECT_VIGOUR,
+     Close::Currency},
+    {&DropInfo::merit, Utils::TTS_DROP_MERIT, &cfg::Consts::DROP_AUDIO_EFFECT_MERIT,
+     Close::Currency},
+    {&DropInfo::glory, Utils::TTS_DROP_GLORY, &cfg::Consts::DROP_AUDIO_EFFECT_GLORY,
+     Close::Currency},
+    {&DropInfo::gold, Utils::TTS_DROP_GOLD, &cfg::Consts::DROP_AUDIO_EFFECT_GOLD, Close::Currency},
+    {&DropInfo::silver, Utils::TTS_DROP_SILVER, &cfg::Consts::DROP_AUDIO_EFFECT_SILVER,
+     Close::Currency},
+    {&DropInfo::copper, Utils::TTS_DROP_COPPER, &cfg::Consts::DROP_AUDIO_EFFECT_COPPER,
+     Close::Currency},
+    {&DropInfo::diamond, Utils::TTS_LEAF, &cfg::Consts::DROP_AUDIO_EFFECT_LEAF, Close::Currency},
+    {&DropInfo::food, Utils::TTS_FOOD, nullptr, Close::Home},
+    {&DropInfo::valuables, Utils::TTS_VALUABLES, nullptr, Close::Home},
+    {&DropInfo::air, Utils::TTS_AIR, nullptr, Close::Home},
+    {&DropInfo::wood, Utils::TTS_WOOD, nullptr, Close::Home},
+    {&DropInfo::bully, Utils::TTS_DROP_BULLY, &cfg::Consts::DROP_AUDIO_EFFECT_BULLY,
+     Close::Currency},
     {&DropInfo::brotherhood, Utils::TTS_DROP_BROTHERHOOD,
-     &cfg::Consts::DROP_AUDIO_EFFECT_BROTHERHOOD},
-    {&DropInfo::kind, Utils::TTS_DROP_KIND, &cfg::Consts::DROP_AUDIO_EFFECT_KIND},
-    {&DropInfo::dreamPoint, Utils::TTS_DREAMPOINT, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMPOINT},
-    {&DropInfo::dreamCoin, Utils::TTS_DREAMCOIN, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMCOIN},
-    {&DropInfo::dreamExp, Utils::TTS_DREAMEXP, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMEXP},
+     &cfg::Consts::DROP_AUDIO_EFFECT_BROTHERHOOD, Close::Currency},
+    {&DropInfo::kind, Utils::TTS_DROP_KIND, &cfg::Consts::DROP_AUDIO_EFFECT_KIND, Close::Currency},
+    {&DropInfo::dreamPoint, Utils::TTS_DREAMPOINT, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMPOINT,
+     Close::Dream},
+    {&DropInfo::dreamCoin, Utils::TTS_DREAMCOIN, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMCOIN,
+     Close::Dream},
+    {&DropInfo::dreamExp, Utils::TTS_DREAMEXP, &cfg::Consts::DROP_AUDIO_EFFECT_DREAMEXP,
+     Close::Dream},
 };
 
-// Every amount that counts towards "something is given".
+// Every amount of one reward that counts towards "something is given".
 const std::int32_t DropInfo::*const kAllAmounts[] = {
     &DropInfo::vigour,     &DropInfo::merit,     &DropInfo::gold,        &DropInfo::copper,
     &DropInfo::exp,        &DropInfo::buddyExp,  &DropInfo::glory,       &DropInfo::silver,
     &DropInfo::diamond,    &DropInfo::wood,      &DropInfo::valuables,   &DropInfo::air,
     &DropInfo::food,       &DropInfo::bully,     &DropInfo::brotherhood, &DropInfo::kind,
+    &DropInfo::dreamPoint, &DropInfo::dreamCoin, &DropInfo::dreamExp};
+
+// The amounts summed over the parts of a total reward: the home resources do not count there.
+const std::int32_t DropInfo::*const kTotalAmounts[] = {
+    &DropInfo::merit,      &DropInfo::vigour,    &DropInfo::gold,        &DropInfo::copper,
+    &DropInfo::exp,        &DropInfo::buddyExp,  &DropInfo::glory,       &DropInfo::silver,
+    &DropInfo::diamond,    &DropInfo::bully,     &DropInfo::brotherhood, &DropInfo::kind,
     &DropInfo::dreamPoint, &DropInfo::dreamCoin, &DropInfo::dreamExp};
 
 // A text of the strings table that a reward sentence is built from; a missing one is a content
@@ -83,11 +106,6 @@ std::string Word(int id) {
   std::string text = Utils::GetString(id);
   if (text.empty()) engine::Log::Error("[Utils.GetDropInfo] no text " + std::to_string(id));
   return text;
-}
-
-// Closes a piece: one "," unless the text already ends with one.
-void EndPiece(std::string& out) {
-  if (out.empty() || out.back() != ',') out += ',';
 }
 
 std::string Number(std::int64_t n, bool isTts) {
@@ -115,43 +133,48 @@ int ExpUnit() {
   return hub::Role().Level() < row->level ? Utils::TTS_PLAYER_EXP : Utils::TTS_OVERFLOW;
 }
 
-// Writes the pieces of one reward part; returns whether any piece was written after the
-// doubled word (which alone tells nothing).
-bool WritePieces(std::string& out, const DropInfo& info, bool isTts, bool preview) {
+// Which home resources a reward part writes: one reward writes them in both forms; in a total
+// reward the display form never does and the speech form not in the first-pass part.
+enum class Part { One, Total, TotalFirstPass };
+
+bool WritesHome(Part part, bool isTts) {
+  return part == Part::One || (part == Part::Total && isTts);
+}
+
+// Writes the pieces of one reward part.
+void WritePieces(std::string& out, const DropInfo& info, bool isTts, bool preview, Part part) {
   if (info.doubled) {
-    if (std::string word = Word(Utils::TTS_DROP_DOUBLE); !word.empty()) {
-      out += word;
-      EndPiece(out);
-    }
+    if (std::string word = Word(Utils::TTS_DROP_DOUBLE); !word.empty()) out += word + ",";
   }
-  const std::size_t start = out.size();
-  auto amount = [&](std::int64_t n, int unitText, const std::string* marker) {
+  auto amount = [&](std::int64_t n, int unitText, const std::string* marker, Close close) {
     if (n < 1) return;
+    if (close == Close::Home && !WritesHome(part, isTts)) return;
     const std::string unit = Word(unitText);
     if (unit.empty()) return;
     out += Number(n, isTts) + unit;
-    if (isTts && !preview && marker != nullptr) out += *marker;
-    EndPiece(out);
+    if (isTts) {
+      if (!preview && close != Close::Home) out += (marker ? *marker : std::string()) + ",";
+    } else if (close != Close::Dream) {
+      out += ",";
+    }
   };
-  for (const Amount& a : kAmounts) amount(info.*a.field, a.unitText, a.marker);
-  if (info.exp > 0) amount(info.exp, ExpUnit(), &cfg::Consts::DROP_AUDIO_EFFECT_EXP);
+  for (const Amount& a : kAmounts) amount(info.*a.field, a.unitText, a.marker, a.close);
+  if (info.exp > 0)
+    amount(info.exp, ExpUnit(), &cfg::Consts::DROP_AUDIO_EFFECT_EXP, Close::Currency);
   if (info.buddyExp > 0 && hub::Buddies().HasFightingBuddies())
-    amount(info.buddyExp, Utils::TTS_BUDDY_EXP, &cfg::Consts::DROP_AUDIO_EFFECT_BUDDY_EXP);
+    amount(info.buddyExp, Utils::TTS_BUDDY_EXP, &cfg::Consts::DROP_AUDIO_EFFECT_BUDDY_EXP,
+           Close::Currency);
 
   std::vector<DropDetailInfo> things = info.setDropDetailInfo;
   std::stable_sort(things.begin(), things.end(), DropDetailInfoComparer{});
-  for (const DropDetailInfo& thing : things) {
-    std::string name = Utils::GetDropDetailName(thing, isTts, preview);
-    if (name.find_first_not_of("\n") == std::string::npos) continue;
-    out += name;
-    EndPiece(out);
-  }
-  return out.size() > start;
+  for (const DropDetailInfo& thing : things)
+    out += Utils::GetDropDetailName(thing, isTts, preview) + ",";
 }
 
-// Removes the last "," and closes the sentence.
-std::string Close(std::string out) {
-  if (!out.empty() && out.back() == ',') out.pop_back();
+// Removes the last "," and closes the sentence; a sentence with nothing in it stays empty.
+std::string CloseSentence(std::string out) {
+  if (out.empty()) return out;
+  if (out.back() == ',') out.pop_back();
   return out + "。";
 }
 
@@ -232,12 +255,12 @@ bool Utils::IsDropInfoEmpty(const DropInfo& dropInfo) {
 }
 
 bool Utils::IsDropInfoEmpty(const TotalDropInfo& dropInfo) {
-  std::int64_t things = 0;
-  for (auto field : kAllAmounts) {
+  for (auto field : kTotalAmounts) {
     std::int64_t sum = 0;
     for (const auto& [key, part] : dropInfo.mapDropInfo) sum += part.*field;
     if (sum >= 1) return false;
   }
+  std::int64_t things = 0;
   for (const auto& [key, part] : dropInfo.mapDropInfo)
     things += static_cast<std::int64_t>(part.setDropDetailInfo.size());
   return things < 1;
@@ -246,8 +269,8 @@ bool Utils::IsDropInfoEmpty(const TotalDropInfo& dropInfo) {
 std::string Utils::GetDropInfo(const DropInfo& dropInfo, bool isTts, bool got, bool preview) {
   if (IsDropInfoEmpty(dropInfo)) return {};
   std::string out = got ? Opening(isTts, false) : std::string();
-  if (!WritePieces(out, dropInfo, isTts, preview)) return {};
-  return Close(std::move(out));
+  WritePieces(out, dropInfo, isTts, preview, Part::One);
+  return CloseSentence(std::move(out));
 }
 
 std::string Utils::GetDropInfo(const TotalDropInfo& totalDropInfo, bool isTts, bool got,
@@ -257,31 +280,25 @@ std::string Utils::GetDropInfo(const TotalDropInfo& totalDropInfo, bool isTts, b
     if (key != kGeneral && key != kExtra && key != kFirstPass)
       engine::Log::Error("[Utils.GetDropInfo] unknown reward part " + std::to_string(key));
   std::string out = got ? Opening(isTts, true) : std::string();
-  bool any = false;
   const auto& parts = totalDropInfo.mapDropInfo;
   if (auto it = parts.find(kGeneral); it != parts.end())
-    any = WritePieces(out, it->second, isTts, preview);
-  // A heading is written only for a part that has something to tell.
+    WritePieces(out, it->second, isTts, preview, Part::Total);
   for (auto [key, heading] :
        {std::pair{kExtra, TTS_EXTRAGET_HUODE}, std::pair{kFirstPass, TTS_FIRSTPASSGET_HUODE}}) {
     auto it = parts.find(key);
     if (it == parts.end()) continue;
-    std::string pieces;
-    if (!WritePieces(pieces, it->second, isTts, preview)) continue;
     if (const std::string word = Word(heading); word.empty()) {
-      // no heading text: the pieces still follow, separated
-      if (!out.empty() && isTts) EndPiece(out);
-    } else if (isTts) {
-      if (!out.empty()) EndPiece(out);
-      out += word + ",";
-    } else {
+      // no heading text (logged): the pieces follow the General ones
+    } else if (!isTts) {
       out += "\n" + word + ":\n";
+    } else {
+      // A total without a General part begins with its heading, with no "," before it.
+      out += (out.empty() ? "" : ",") + word + ",";
     }
-    out += pieces;
-    any = true;
+    WritePieces(out, it->second, isTts, preview,
+                key == kFirstPass ? Part::TotalFirstPass : Part::Total);
   }
-  if (!any) return {};
-  return Close(std::move(out));
+  return CloseSentence(std::move(out));
 }
 
 std::shared_ptr<DropInfo> Utils::GetDropInfo(int dropMainCfgId, int level) {

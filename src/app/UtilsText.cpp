@@ -25,7 +25,6 @@ constexpr const char* kThousand = "千";
 constexpr const char* kTenThousand = "万";
 constexpr const char* kHundredMillion = "亿";
 constexpr const char* kPoint = "点";
-constexpr const char* kMinus = "负";
 
 struct FormatFailure {};
 
@@ -230,36 +229,26 @@ std::string Utils::GetTTSText(const std::string& text, const std::string&, const
 // --- Spelling of numbers ------------------------------------------------------------------------
 
 std::string Utils::GetNumberTTSText(const std::string& number, bool plain) {
-  // A leading minus is spoken as a word; the rest must be digits and points.
-  const bool negative = !number.empty() && number[0] == '-';
-  const std::string body = negative ? number.substr(1) : number;
+  // Only digits and points: a minus sign, a blank or an exponent is refused (a negative count
+  // has no spoken form here; the sentence is said without it).
   int dotCount = 0;
   size_t dotIndex = std::string::npos;
-  bool anyDigit = false;
-  for (size_t i = 0; i < body.size();) {
-    const unsigned char c = static_cast<unsigned char>(body[i]);
+  for (size_t i = 0; i < number.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(number[i]);
     if (c == '.') {
       ++dotCount;
       dotIndex = i;
-    } else if (c >= '0' && c <= '9') {
-      anyDigit = true;
-    } else {
+    } else if (c < '0' || c > '9') {
       const size_t len = engine::text::SequenceLength(c);
       engine::Log::Error("[GetNumberTTSText] " + number + " has illegal characters. " +
-                         body.substr(i, len));
+                         number.substr(i, len));
       return {};
     }
-    ++i;
-  }
-  if (negative && !anyDigit) {
-    engine::Log::Error("[GetNumberTTSText] " + number + " has illegal characters. -");
-    return {};
   }
 
-  std::string out;
   if (plain) {
-    if (negative) out += kMinus;
-    for (char c : body) out += c == '.' ? kPoint : kDigitWords[c - '0'];
+    std::string out;
+    for (char c : number) out += c == '.' ? kPoint : kDigitWords[c - '0'];
     return out;
   }
   if (dotCount > 1) {
@@ -268,7 +257,7 @@ std::string Utils::GetNumberTTSText(const std::string& number, bool plain) {
     return {};
   }
 
-  const std::string integer = dotIndex == std::string::npos ? body : body.substr(0, dotIndex);
+  const std::string integer = dotIndex == std::string::npos ? number : number.substr(0, dotIndex);
   if (integer.empty()) throw std::invalid_argument("no integer part: " + number);
   const std::int64_t origin = std::stoll(integer);  // raises beyond the 64-bit range
 
@@ -288,12 +277,9 @@ std::string Utils::GetNumberTTSText(const std::string& number, bool plain) {
   }
   if (dotIndex != std::string::npos) {
     digits += kPoint;
-    for (size_t i = dotIndex + 1; i < body.size(); ++i) digits += kDigitWords[body[i] - '0'];
+    for (size_t i = dotIndex + 1; i < number.size(); ++i) digits += kDigitWords[number[i] - '0'];
   }
-  // Minus zero is just zero.
-  const bool allZero = body.find_first_not_of("0.") == std::string::npos;
-  if (negative && !allZero) out += kMinus;
-  return out + digits;
+  return digits;
 }
 
 std::string Utils::get4NumberTTSText(std::int64_t number, std::int64_t origin, int scale) {

@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
@@ -18,7 +19,6 @@
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 #include "hub/IGuide.h"
 
 using engine::GestureKind;
@@ -179,11 +179,7 @@ void MainPanel::OnAppFocus(bool focus) {
   // client live), but never over a child panel, which keeps the player where they were.
   if (!focus || !IsShow() || mStage == Stage::ChildView) return;
   StopRoutine("AfterSpeech");
-  // The level's title names the selected category: make it the system's, from wherever the
-  // player was.
-  initCategory();
-  for (size_t i = 0; i < mListCategory.size(); ++i)
-    if (mListCategory[i] == Category::System) mCategoryIdx = static_cast<int>(i);
+  // The selected category is kept, and with it the title the tip opens with.
   ShowGrid(true);
   mStage = Stage::MenuSystem;
   mFirstTime = true;

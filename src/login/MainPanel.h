@@ -224,8 +224,7 @@ class MainPanel : public ui::View {
     bool open = false;       // the manager's open flag, where the entry tests one
     std::int64_t begin = 0;  // times as the time texts take them
     std::int64_t end = 0;
-    int type = -1;                        // the single-rank type (-1: none today)
-    std::optional<std::int64_t> refresh;  // when it refreshes or rewards, as spoken; none: unknown
+    int type = -1;  // the single-rank type (-1: none today)
   };
 
   // What the menu asks of the subsystems above it. Unset: every function and area open, no

@@ -48,6 +48,11 @@ MainPanel::Period PeriodOf(const std::function<MainPanel::Period()>& hook) {
   return hook ? hook() : MainPanel::Period{};
 }
 
+// The hour of the daily refresh and of the single rank's rewards: midnight, spoken.
+std::string MidnightHour() {
+  return Utils::GetNumberTTSText("0");
+}
+
 // "," and the part, for each part that is not empty.
 void Append(std::string& text, const std::string& part) {
   if (!part.empty()) text += "," + part;
@@ -546,7 +551,7 @@ std::string MainPanel::RechargeActivityStatus(MenuRechargeActivity e) const {
       const Period p = activity(1);
       if (p.id >= 1) {
         Append(s, duration(p));
-        if (p.refresh) Append(s, Fmt(TTS_REFRESH_TIME, {Utils::GetNumberTTSText(*p.refresh)}));
+        Append(s, Fmt(TTS_REFRESH_TIME, {MidnightHour()}));
       } else {
         Append(s, Fmt(TTS_CURRENT_NOT_OPEN));
       }
@@ -587,7 +592,7 @@ std::string MainPanel::RunActivityStatus(MenuRunActivity e) const {
       const Period p = PeriodOf(h.onlineTime);
       if (p.open) {
         Append(s, duration(p));
-        if (p.refresh) Append(s, Fmt(TTS_REFRESH_TIME, {Utils::GetNumberTTSText(*p.refresh)}));
+        Append(s, Fmt(TTS_REFRESH_TIME, {MidnightHour()}));
       } else {
         Append(s, Fmt(TTS_CURRENT_NOT_OPEN));
       }
@@ -616,7 +621,7 @@ std::string MainPanel::RunActivityStatus(MenuRunActivity e) const {
       }
       Append(s, Fmt(TTS_TODAY_THEME));
       if (p.type >= 0 && p.type <= 6) Append(s, Fmt(TTS_EXP + p.type));
-      if (p.refresh) Append(s, Fmt(TTS_REWARD_TIME, {Utils::GetNumberTTSText(*p.refresh)}));
+      Append(s, Fmt(TTS_REWARD_TIME, {MidnightHour()}));
       break;
     }
     case MR::DoubleGold:

@@ -7,11 +7,11 @@
 #include "config/TextTables.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/Xml.h"
 #include "login/LoginEvent.h"
 #include "shell/Settings.h"
-#include "engine/Resets.h"
 
 namespace {
 
@@ -51,11 +51,12 @@ bool ServerMgr::PassesFilter(std::int32_t serverId) const {
   const cfg::PlatformLoginCfg* row =
       cfg::PlatformLoginCfg::Get(Settings::Instance().GetLoginType());
   if (row == nullptr) return true;
+  // Each part is compared as it stands: "1, 2" lists server 1 only, since " 2" is not "2".
   const std::string id = std::to_string(serverId);
   std::string_view rest = row->serverList;
   while (true) {
     std::size_t comma = rest.find(',');
-    if (engine::text::Trim(rest.substr(0, comma)) == id) return true;
+    if (rest.substr(0, comma) == id) return true;
     if (comma == std::string_view::npos) return false;
     rest.remove_prefix(comma + 1);
   }

@@ -4,10 +4,11 @@
 // server with the attributes id, name, pinyin, host, port, status and tips); the login manager
 // fetches it on every version check and hands the outcome here (OnServerListText, or
 // OnServerListFailed; MakeListLoad builds such a load). The list is kept in display order
-// (descending id), filtered by the login method's row of cfg::PlatformLoginCfg. Besides it the
-// manager keeps the servers on which the account has a role (replaced on every account
-// acceptance, most recently left first) and the current choice, which the connection manager
-// connects to.
+// (descending id), filtered by the login method's row of cfg::PlatformLoginCfg (a server is
+// listed when one ","-separated part of the row's serverList is exactly its id's decimal text,
+// blanks included, so "1, 2" lists server 1 alone). Besides it the manager keeps the servers
+// on which the account has a role (replaced on every account acceptance, most recently left
+// first) and the current choice, which the connection manager connects to.
 //
 // Reading the list: a new list is built and swapped in only when the document parses; an
 // element whose numbers are not decimal integers, or that lacks an id, is logged and skipped

@@ -167,7 +167,7 @@ class UtilsDropTest : public AppTest {
     cfg::Consts::DROP_AUDIO_EFFECT_EXP = "#3003#";
     cfg::Consts::DROP_AUDIO_EFFECT_BUDDY_EXP = "#3004#";
     cfg::Consts::DROP_AUDIO_EFFECT_DREAMPOINT = "#3005#";
-    // A marker that brings its own comma gets no second one.
+    // A marker that brings its own comma is still followed by the currency's ",".
     cfg::Consts::DROP_AUDIO_EFFECT_LEAF = "#3007#,";
   }
   void TearDown() override {
@@ -218,20 +218,25 @@ TEST_F(UtilsDropTest, OneRewardWritesEveryPieceInOrderWithItsMarkerAndSeparator)
        "获得,一百铜#3001#。"},
       {"gold before copper", Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Speech, false,
        "二金#3002#,一百铜#3001#。"},
-      {"a preview has no markers and still separates",
-       Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Preview, false, "二金,一百铜。"},
+      {"a preview has no markers and no separators: the amounts run together",
+       Reward([](DropInfo& d) { d.copper = 100, d.gold = 2; }), Preview, false, "二金一百铜。"},
       {"doubled opens the pieces", Reward([](DropInfo& d) { d.doubled = true, d.copper = 1; }),
        Display, false, "双倍,1铜。"},
-      {"dream points and coins are separated",
-       Reward([](DropInfo& d) { d.dreamPoint = 5, d.dreamCoin = 3; }), Display, false,
-       "5梦点,3梦币。"},
+      {"dream amounts have no separator in display",
+       Reward([](DropInfo& d) { d.dreamPoint = 5, d.dreamCoin = 3, d.copper = 1; }), Display, false,
+       "1铜,5梦点3梦币。"},
+      {"dream amounts are separated in speech",
+       Reward([](DropInfo& d) { d.dreamPoint = 5, d.dreamCoin = 3; }), Speech, false,
+       "五梦点#3005#,三梦币。"},
       {"a currency without a marker value", Reward([](DropInfo& d) { d.dreamCoin = 3; }), Speech,
        false, "三梦币。"},
-      {"home resources in their order, separated",
-       Reward([](DropInfo& d) { d.wood = 4, d.air = 3, d.valuables = 2, d.food = 1; }), Speech,
-       false, "一粮,二宝,三气,四木。"},
+      {"home resources in their order, never closed in speech",
+       Reward([](DropInfo& d) { d.wood = 4, d.air = 3, d.valuables = 2, d.food = 1, d.bully = 5; }),
+       Speech, false, "一粮二宝三气四木五霸。"},
+      {"home resources closed in display", Reward([](DropInfo& d) { d.wood = 4, d.food = 1; }),
+       Display, false, "1粮,4木。"},
       {"a marker with its own comma", Reward([](DropInfo& d) { d.diamond = 3, d.bully = 5; }),
-       Speech, false, "三叶#3007#,五霸。"},
+       Speech, false, "三叶#3007#,,五霸。"},
       {"every currency in order", Reward([](DropInfo& d) {
          d.vigour = 1, d.merit = 2, d.glory = 3, d.gold = 4, d.silver = 5, d.copper = 6;
          d.diamond = 7, d.bully = 8, d.brotherhood = 9, d.kind = 10, d.dreamExp = 11;
@@ -243,31 +248,29 @@ TEST_F(UtilsDropTest, OneRewardWritesEveryPieceInOrderWithItsMarkerAndSeparator)
          d.setDropDetailInfo = {Thing(DT::Buddy, 5), Thing(DT::Item, 9, 2),
                                 Thing(DT::Equipment, 2)};
        }),
-       Speech, false, "二瓶药#4001#,剑#4002#,伙伴阿青#4004#。"},
+       Speech, false, "二瓶药#4001#,,剑#4002#,,伙伴阿青#4004#,。"},
+      {"things in a preview", Reward([](DropInfo& d) {
+         d.copper = 1;
+         d.setDropDetailInfo = {Thing(DT::Equipment, 2), Thing(DT::Item, 9, 2)};
+       }),
+       Preview, false, "一铜二瓶药,剑。"},
       {"things in display form", Reward([](DropInfo& d) {
          d.setDropDetailInfo = {Thing(DT::Buddy, 5), Thing(DT::Item, 9, 2),
                                 Thing(DT::Equipment, 2)};
        }),
        Display, false, "2瓶药\n,剑,阿青\n。"},
-      {"missing, unknown and unnamed things are skipped", Reward([](DropInfo& d) {
+      {"a thing without a display name still gets its separator", Reward([](DropInfo& d) {
          d.copper = 1;
-         d.setDropDetailInfo = {Thing(DT::Jewelry, 8), Thing(DT::Item, 999), Thing(42, 1),
-                                Thing(DT::Equipment, 2)};
+         d.setDropDetailInfo = {Thing(DT::Jewelry, 8), Thing(DT::Equipment, 2)};
        }),
-       Display, false, "1铜,剑。"},
+       Display, false, "1铜,剑,。"},
       {"the same in speech, where jewelry has a name", Reward([](DropInfo& d) {
-         d.setDropDetailInfo = {Thing(DT::Jewelry, 8), Thing(DT::Item, 999), Thing(42, 1),
-                                Thing(DT::Equipment, 2)};
+         d.setDropDetailInfo = {Thing(DT::Jewelry, 8), Thing(DT::Equipment, 2)};
        }),
-       Speech, false, "剑#4002#,玉佩#4005#。"},
-      {"nothing that can be told",
-       Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(42, 1)}; }), Speech, true, ""},
+       Speech, false, "剑#4002#,,玉佩#4005#,。"},
+      {"a thing of an unknown kind has an empty name",
+       Reward([](DropInfo& d) { d.setDropDetailInfo = {Thing(42, 1)}; }), Speech, true, "获得,。"},
       {"an empty reward", Reward([](DropInfo& d) { d.doubled = true; }), Speech, true, ""},
-      {"doubled alone tells nothing", Reward([](DropInfo& d) {
-         d.doubled = true;
-         d.setDropDetailInfo = {Thing(42, 1)};
-       }),
-       Speech, true, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Utils::GetDropInfo(c.reward, c.form != Display, c.got, c.form == Preview), c.text)
@@ -293,9 +296,12 @@ TEST_F(UtilsDropTest, ExperienceUnitsFollowTheWorldLevelAndTheFightingBuddies) {
     facts->buddies = c.buddies;
     EXPECT_EQ(Utils::GetDropInfo(reward, c.form != Display, false, false), c.text) << c.level;
   }
-  // Only buddy experience and nobody fights: nothing to tell.
+  // Only buddy experience and nobody fights: no piece, the opening alone when it was received.
   facts->buddies = false;
-  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.buddyExp = 7; }), true, true, false), "");
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.buddyExp = 7; }), true, true, false),
+            "获得。");
+  EXPECT_EQ(Utils::GetDropInfo(Reward([](DropInfo& d) { d.buddyExp = 7; }), true, false, false),
+            "");
   // An unknown world-level row counts as below the world level.
   facts->worldLevelCfgId = 77;
   facts->level = 99;
@@ -365,19 +371,28 @@ TEST_F(UtilsDropTest, TotalRewardsWriteTheirPartsUnderHeadings) {
   const DropInfo copper = Reward([](DropInfo& d) { d.copper = 100; });
   const DropInfo gold = Reward([](DropInfo& d) { d.gold = 2; });
   const DropInfo wood = Reward([](DropInfo& d) { d.wood = 5; });
+  const DropInfo copperAndWood = Reward([](DropInfo& d) { d.copper = 100, d.wood = 5; });
+  const DropInfo goldAndWood = Reward([](DropInfo& d) { d.gold = 2, d.wood = 5; });
   const DropInfo buddyExpOnly = Reward([](DropInfo& d) { d.buddyExp = 5; });
   const TotalCase cases[] = {
       {"general and first pass, display", Total({{kGeneral, copper}, {kFirstPass, gold}}), Display,
        true, "\n获得:\n100铜,\n首通获得:\n2金。"},
       {"general and extra, speech", Total({{kGeneral, copper}, {kExtra, gold}}), Speech, true,
-       "获得,一百铜#3001#,额外获得,二金#3002#。"},
+       "获得,一百铜#3001#,,额外获得,二金#3002#。"},
       {"extra before first pass", Total({{kFirstPass, copper}, {kExtra, gold}}), Preview, false,
        "额外获得,二金,首通获得,一百铜。"},
       {"no general part", Total({{kExtra, gold}}), Display, false, "\n额外获得:\n2金。"},
-      {"only home resources", Total({{kGeneral, wood}, {kFirstPass, wood}}), Speech, false,
-       "五木,首通获得,五木。"},
-      {"a part with nothing to tell gets no heading",
-       Total({{kGeneral, copper}, {kExtra, buddyExpOnly}}), Speech, false, "一百铜#3001#。"},
+      {"home resources alone make an empty total", Total({{kGeneral, wood}, {kFirstPass, wood}}),
+       Speech, false, ""},
+      {"home resources are not shown in a total",
+       Total({{kGeneral, copperAndWood}, {kFirstPass, goldAndWood}}), Display, false,
+       "100铜,\n首通获得:\n2金。"},
+      {"nor spoken in its first-pass part",
+       Total({{kGeneral, copperAndWood}, {kExtra, goldAndWood}, {kFirstPass, goldAndWood}}), Speech,
+       false, "一百铜#3001#,五木,额外获得,二金#3002#,五木,首通获得,二金#3002#。"},
+      {"a part is headed even when it has nothing to tell",
+       Total({{kGeneral, copper}, {kExtra, buddyExpOnly}}), Speech, false,
+       "一百铜#3001#,,额外获得。"},
       {"no parts", Total({}), Speech, true, ""},
   };
   for (const TotalCase& c : cases)
@@ -395,8 +410,12 @@ TEST_F(UtilsDropTest, EmptinessCountsEveryAmountAndThing) {
 
   EXPECT_TRUE(Utils::IsDropInfoEmpty(TotalDropInfo{}));
   EXPECT_TRUE(Utils::IsDropInfoEmpty(Total({{kGeneral, DropInfo{}}, {kExtra, DropInfo{}}})));
+  // Home resources do not count in a total.
+  EXPECT_TRUE(Utils::IsDropInfoEmpty(Total({{kFirstPass, Reward([](DropInfo& d) {
+                                               d.food = 1, d.wood = 1, d.air = 1, d.valuables = 1;
+                                             })}})));
   EXPECT_FALSE(
-      Utils::IsDropInfoEmpty(Total({{kFirstPass, Reward([](DropInfo& d) { d.food = 1; })}})));
+      Utils::IsDropInfoEmpty(Total({{kFirstPass, Reward([](DropInfo& d) { d.dreamExp = 1; })}})));
   // Amounts are summed over the parts.
   EXPECT_TRUE(Utils::IsDropInfoEmpty(Total({{kGeneral, Reward([](DropInfo& d) { d.gold = 5; })},
                                             {kExtra, Reward([](DropInfo& d) { d.gold = -5; })}})));

@@ -31,7 +31,7 @@ struct Spelled {
 };
 
 // The worked numbers; 10010 reads 一万零一十 (the tens of a group after a joining zero keep
-// their 一) and negative numbers open with 负.
+// their 一).
 TEST_F(UtilsTextTest, GroupedSpellingFollowsTheWorkedNumbers) {
   const Spelled cases[] = {
       {"0", "零"},
@@ -67,10 +67,6 @@ TEST_F(UtilsTextTest, GroupedSpellingFollowsTheWorkedNumbers) {
       {"2.0", "二点零"},
       {"5.", "五点"},
       {"10.50", "十点五零"},
-      {"-5", "负五"},
-      {"-10010", "负一万零一十"},
-      {"-0.5", "负零点五"},
-      {"-0", "零"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utils::GetNumberTTSText(c.number, false), c.spoken) << c.number;
@@ -79,8 +75,10 @@ TEST_F(UtilsTextTest, GroupedSpellingFollowsTheWorkedNumbers) {
 
 TEST_F(UtilsTextTest, PlainSpellingReadsDigitByDigit) {
   const Spelled cases[] = {
-      {"2024", "二零二四"}, {"1.5", "一点五"}, {"1.2.3", "一点二点三"},
-      {"007", "零零七"},    {"-12", "负一二"},
+      {"2024", "二零二四"},
+      {"1.5", "一点五"},
+      {"1.2.3", "一点二点三"},
+      {"007", "零零七"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utils::GetNumberTTSText(c.number, true), c.spoken) << c.number;
@@ -96,6 +94,16 @@ TEST_F(UtilsTextTest, IllegalCharactersAndSecondPointGiveEmptyTextAndAnErrorLine
   EXPECT_EQ(Utils::GetNumberTTSText("5-", false), "");
   EXPECT_TRUE(log->Contains("[GetNumberTTSText] 5- has illegal characters. -"));
   EXPECT_EQ(Utils::GetNumberTTSText("-", false), "");
+  // A minus sign is no exception, in either mode: a negative number has no spoken form.
+  for (const char* negative : {"-5", "-0", "-0.5"}) {
+    log->Clear();
+    EXPECT_EQ(Utils::GetNumberTTSText(negative, false), "") << negative;
+    EXPECT_TRUE(log->Contains(engine::LogKind::Error, std::string("[GetNumberTTSText] ") +
+                                                          negative + " has illegal characters. -"))
+        << negative;
+  }
+  EXPECT_EQ(Utils::GetNumberTTSText("-12", true), "");
+  log->Clear();
   EXPECT_EQ(Utils::GetNumberTTSText("三", false), "");
   EXPECT_TRUE(log->Contains("[GetNumberTTSText] 三 has illegal characters. 三"));
 
@@ -116,7 +124,7 @@ TEST_F(UtilsTextTest, GroupsBeyondTheirRangeAndUnreadableIntegersFailAsDescribed
 
 TEST_F(UtilsTextTest, IntegerOverloadSpellsTheDecimalText) {
   EXPECT_EQ(Utils::GetNumberTTSText(std::int64_t{10010}), "一万零一十");
-  EXPECT_EQ(Utils::GetNumberTTSText(std::int64_t{-3}), "负三");
+  EXPECT_EQ(Utils::GetNumberTTSText(std::int64_t{-3}), "");
 }
 
 TEST_F(UtilsTextTest, TextByIdFormatsItsPlaceholders) {
@@ -170,7 +178,7 @@ TEST_F(UtilsTextTest, PercentagesForDisplayAndSpeech) {
   EXPECT_EQ(Utils::GetPercent(1.0, true), "百分之一百");
   EXPECT_EQ(Utils::GetPercent(0.125, true), "百分之十二点五");
   EXPECT_EQ(Utils::GetPercent(0, true), "百分之零");
-  EXPECT_EQ(Utils::GetPercent(-0.1, true), "百分之负十");
+  EXPECT_EQ(Utils::GetPercent(-0.1, true), "百分之");
 }
 
 TEST_F(UtilsTextTest, SpokenAmountsSwitchToTenThousandsFrom100000) {

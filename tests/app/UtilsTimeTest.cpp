@@ -97,12 +97,16 @@ TEST_F(UtilsTimeTest, SecondToTimeWritesTheLargestUnitAndTheNonZeroOnesBelow) {
       {200000, false, true, "2天"},
       {-5, false, false, "-5秒"},
       {-5, false, true, "-5秒"},
+      // A negative number has no spoken form: the unit is said without it (and logged).
+      {-5, true, false, "秒"},
       // 64-bit durations: over 68 years.
       {3000000000LL, false, true, "34722天"},
   };
   for (const Duration& c : cases)
     EXPECT_EQ(Utils::SecondToTime(c.seconds, c.isTTS, c.isShort), c.text)
         << c.seconds << " tts=" << c.isTTS << " short=" << c.isShort;
+  EXPECT_TRUE(
+      log->Contains(engine::LogKind::Error, "[GetNumberTTSText] -5 has illegal characters. -"));
 }
 
 TEST_F(UtilsTimeTest, GetTimeConvertSpeaksWholeDaysOrHoursAndMinutes) {

@@ -269,14 +269,16 @@ TEST_F(MainPanelTest, AChildPanelReturnsToTheLevelThatOpenedIt) {
   EXPECT_EQ(p->CategoryIdx(), IndexOf(p, Cat::System));  // kept on a return from a child
   EXPECT_EQ(Said(), Lines({"系统:设置"}));
 
-  // Focus regained while the menu itself is shown: the system menu, with its title.
+  // Focus regained while the menu itself is shown: the system menu, its tip opened by the
+  // name of the category selected on the top level (the first one after a swipe up).
   Swipe(SwipeDirection::Up);
   Said();
   engine::Engine::SetFocus(false);
   engine::Engine::SetFocus(true);
   Pump(1);
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
-  EXPECT_EQ(Said(), Lines({"系统:设置"}));
+  EXPECT_EQ(p->CategoryIdx(), 0);
+  EXPECT_EQ(Said(), Lines({"角色:设置"}));
 }
 
 TEST_F(MainPanelTest, ThePasswordGuardHoldsItsEntriesUntilAGuideRuns) {
@@ -449,14 +451,12 @@ TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {
   h.onlineTime = [] {
     MainPanel::Period p;
     p.open = true;
-    p.refresh = 5;
     return p;
   };
   h.singleRank = [] {
     MainPanel::Period p;
     p.open = true;
     p.type = 2;
-    p.refresh = 22;
     return p;
   };
   MainPanel* p = Open();
@@ -474,10 +474,11 @@ TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {
   Swipe(SwipeDirection::Right);
   const std::vector<std::string> said = Said();
   ASSERT_EQ(said.size(), 3u);
-  // Single rank: times, today's theme (5161 + type) and the real reward hour.
+  // Single rank: times, today's theme (5161 + type) and the reward hour, midnight; the online
+  // time refreshes at midnight too.
   EXPECT_NE(said[0].find("单项排行,"), std::string::npos) << said[0];
-  EXPECT_NE(said[0].find(",今日主题,升级,二十二点发奖"), std::string::npos) << said[0];
-  EXPECT_NE(said[1].find(",五点刷新"), std::string::npos) << said[1];
+  EXPECT_NE(said[0].find(",今日主题,升级,零点发奖"), std::string::npos) << said[0];
+  EXPECT_NE(said[1].find(",零点刷新"), std::string::npos) << said[1];
   EXPECT_EQ(said[2], "[speech] 签到,当前未开启");
 }
 

@@ -88,11 +88,13 @@ TEST_F(ServerMgrTest, ABadElementSkipsOnlyItselfAndARepeatedIdIsKeptOnce) {
   EXPECT_EQ(events, (std::vector<std::string>{"finished"}));
 }
 
-TEST_F(ServerMgrTest, TheLoginMethodsRowFiltersWithTrimmedParts) {
+// The parts of the row's list are compared with the id's text exactly: a blank is part of the
+// part, so "1, 2" does not list server 2.
+TEST_F(ServerMgrTest, TheLoginMethodsRowFiltersWithItsPartsAsTheyStand) {
   struct Case {
     std::string serverList;
     std::vector<int> listed;
-  } cases[] = {{"1,2", {2, 1}}, {"1, 2", {2, 1}}, {" 3 ", {3}}, {"", {}}};
+  } cases[] = {{"1,2", {2, 1}}, {"1, 2", {1}}, {" 3 ", {}}, {"3", {3}}, {"2,,1", {2, 1}}, {"", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.serverList);
     cfg::PlatformLoginCfg row;

@@ -77,6 +77,9 @@ void RealNameMgr::OnSRealName(SRealName& msg) {
 void RealNameMgr::OnSMyRealName(SMyRealName& msg) {
   CanRealName = RealStatus = msg.result;
   Age = msg.age;
+  // The region comes from the server's flag. Taking every account as overseas (whatever the
+  // flag says) would skip the registration notice and the minor's notice at every login, so
+  // the limits the server asks for would never be shown.
   Overseas = msg.isoverseas;
 }
 

@@ -9,6 +9,9 @@
 // RealNamePanel when registration is missing, when a minor logs in, or when the server stops
 // play.
 //
+// SMyRealName's isoverseas flag decides the region: an overseas account goes on at once, any
+// other one by its registration status and age.
+//
 // The real-name step (ProcessSmrz) ends, in every branch that shows no panel, with the login
 // notice at the front of the pop-up queue (ProcessSmrzEnterPlot: with the opening plot
 // instead); a branch that shows the panel leaves that to the panel (ContinueAfterPanel). A

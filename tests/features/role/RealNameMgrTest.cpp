@@ -19,6 +19,8 @@ using Dialog = engine::AndroidHost::DialogAnswer;
 
 class RealNameStepTest : public RealNameTest {};
 
+// The region is the server's isoverseas flag: only an account it calls overseas skips the
+// registration and the minor's notice.
 TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch) {
   struct Case {
     const char* name;
@@ -36,6 +38,7 @@ TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch
       {"registered adult", true, 3, 18, false, 0},
       {"an unknown status", true, 7, 30, false, 0},
       {"overseas, not registered", true, 2, 12, true, 0},
+      {"overseas, a registered minor", true, 3, 12, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
