@@ -1,6 +1,8 @@
 // The local game server's decisions, over real frames on 127.0.0.1 (a port the system picks):
 // the accounts file and its codes 0 and 1, role creation and its refusals, the role's login,
-// map entry and moves, and bad frames, which close only their own connection.
+// map entry and moves, and bad frames, which close only their own connection; and hostile
+// clients (ones that never read, ones that fall silent, over-long user ids), which hold no one
+// else up. The server's clock is the test's: keep-alives and idleness move only when it does.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <sstream>
 
 #include "common/GameServer.h"
+#include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
 #include "net/Session.h"
@@ -44,11 +48,17 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// A client connection that speaks frames; every read waits at most kWait.
+// A client connection that speaks frames; every read and send waits at most kWait. A receive
+// buffer size other than 0 is set before the connection is made, so it bounds what the server
+// can push to a client that does not read.
 class Client {
  public:
-  explicit Client(int port) {
+  explicit Client(int port, int receiveBuffer = 0) {
     fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+      ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    timeval tv{std::chrono::duration_cast<std::chrono::seconds>(kWait).count(), 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -141,17 +151,19 @@ class GameServerTest : public ::testing::Test {
     fs::remove_all(root);
   }
 
-  void Start(double keepAlive = 0) {
+  void Start(double keepAlive = 0, const std::function<void(GameServer::Options&)>& tweak = {}) {
     GameServer::Options o;
     o.port = 0;
     o.dataDir = data;
     o.worldDir = world;
     o.keepAliveSeconds = keepAlive;
+    o.clock = [this] { return now.load(); };
     o.log = [this](const std::string& line) {
       std::lock_guard<std::mutex> lock(mutex);
       lines.push_back(line);
       changed.notify_all();
     };
+    if (tweak) tweak(o);
     server = std::make_unique<GameServer>(o);
     ASSERT_TRUE(server->Start()) << server->Error();
   }
@@ -159,12 +171,13 @@ class GameServerTest : public ::testing::Test {
     server.reset();
     Start();
   }
-  bool WaitForLog(const std::string& text) {
+  bool WaitForLog(const std::string& text, int times = 1) {
     std::unique_lock<std::mutex> lock(mutex);
     return changed.wait_for(lock, kWait, [&] {
+      int seen = 0;
       for (const auto& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-      return false;
+        if (l.find(text) != std::string::npos) ++seen;
+      return seen >= times;
     });
   }
   std::string Log() {
@@ -200,6 +213,7 @@ class GameServerTest : public ::testing::Test {
   }
 
   fs::path root, world, data;
+  std::atomic<double> now{1000};  // the server's clock, in seconds
   std::unique_ptr<GameServer> server;
   std::mutex mutex;
   std::condition_variable changed;
@@ -490,14 +504,170 @@ TEST_F(GameServerTest, AUserWrittenTwiceKeepsItsLaterEntry) {
 }
 
 TEST_F(GameServerTest, ALoggedInConnectionHearsTheKeepAlive) {
-  Start(0.05);
+  Start(15);
   Client c(server->Port());
   ASSERT_TRUE(Login(c, "u"));
+  now = now + 15;
   auto ka = c.Expect<om::KeepAlive>();
   ASSERT_TRUE(ka);
   EXPECT_GT(ka->time, 0);
   c.Send(om::KeepAlive());  // the client's answer needs none
+  now = now + 15;
   ASSERT_TRUE(c.Expect<om::KeepAlive>());
+}
+
+// Four keep-alive intervals without a byte from the client: it has missed keep-alives it
+// would have answered at once, so the connection is gone (or the client is gone with it).
+TEST_F(GameServerTest, AConnectionSilentLongerThanTheKeepAliveAllowsIsClosed) {
+  Start(10);  // silent for more than 40 s of the server's clock closes
+  Client silent(server->Port());
+  Client talking(server->Port());
+  ASSERT_TRUE(Login(silent, "silent"));
+  ASSERT_TRUE(Login(talking, "talking"));
+  Client never(server->Port());  // connects and never says a word
+  ASSERT_TRUE(WaitForLog("[GameServer.Accept] connection 3"));
+  now = now + 30;
+  ASSERT_TRUE(talking.Expect<om::KeepAlive>());
+  talking.Send(om::KeepAlive());
+  ASSERT_TRUE(Login(talking, "talking"));  // its answers have arrived
+  now = now + 11;
+  EXPECT_TRUE(silent.Ended());
+  EXPECT_TRUE(never.Ended());
+  EXPECT_TRUE(WaitForLog("connection 1 closed: silent for 41 s")) << Log();
+  EXPECT_TRUE(WaitForLog("connection 3 closed: silent for 41 s")) << Log();
+  auto reply = Login(talking, "talking");
+  ASSERT_TRUE(reply) << Log();
+  EXPECT_EQ(reply->code, 1);
+}
+
+// Clients that send requests and never read: their replies fill the socket buffers (kept small
+// on both sides here) and then the server's output buffer for them, which closes them. A
+// client that reads is answered all the while.
+TEST_F(GameServerTest, ClientsThatDoNotReadAreClosedAndHoldNoOneElseUp) {
+  Start(0, [](GameServer::Options& o) {
+    o.maxOutputBytes = 8192;
+    o.socketSendBuffer = 4096;
+  });
+  om::CLoginNew login;
+  login.userId = "deaf";
+  std::vector<std::uint8_t> requests;
+  const std::vector<std::uint8_t> one = Net::Session::BuildFrame(login);
+  for (int i = 0; i < 3000; ++i) requests.insert(requests.end(), one.begin(), one.end());
+  std::vector<std::unique_ptr<Client>> deaf;
+  for (int i = 0; i < 3; ++i) {
+    deaf.push_back(std::make_unique<Client>(server->Port(), 4096));
+    ASSERT_TRUE(deaf.back()->connected);
+    deaf.back()->Raw(requests);
+  }
+  Client hearing(server->Port());
+  auto reply = Login(hearing, "hearing");
+  ASSERT_TRUE(reply) << Log();
+  EXPECT_EQ(reply->code, 1);
+  EXPECT_TRUE(WaitForLog("over the limit of 8192: the client does not read", 3)) << Log();
+  for (auto& c : deaf) EXPECT_TRUE(c->Ended());
+}
+
+// Accounts are written when they change, and on a thread of their own: a login of an account
+// that exists writes nothing, and a write that takes long holds no client up.
+TEST_F(GameServerTest, AccountsAreWrittenOnlyWhenTheyChangeAndNoClientWaitsForTheDisk) {
+  std::mutex gate;
+  std::condition_variable moved;
+  bool hold = false;
+  int started = 0, finished = 0;
+  Start(0, [&](GameServer::Options& o) {
+    o.writeFile = [&](const fs::path& file, const std::string& text) {
+      std::unique_lock<std::mutex> lock(gate);
+      ++started;
+      moved.notify_all();
+      moved.wait(lock, [&] { return !hold; });
+      const bool ok = engine::FileSystem::WriteText(file, text);
+      ++finished;
+      moved.notify_all();
+      return ok;
+    };
+  });
+  // However the test ends, the held write goes on and the server stops before what it uses.
+  struct Release {
+    std::function<void()> run;
+    ~Release() { run(); }
+  } release{[&] {
+    {
+      std::lock_guard<std::mutex> lock(gate);
+      hold = false;
+    }
+    moved.notify_all();
+    server.reset();
+  }};
+  auto writes = [&](int n) {
+    std::unique_lock<std::mutex> lock(gate);
+    return moved.wait_for(lock, kWait, [&] { return started == n && finished == n; });
+  };
+  ASSERT_TRUE(writes(1));  // the new, empty file
+  {
+    std::lock_guard<std::mutex> lock(gate);
+    hold = true;
+  }
+  Client first(server->Port());
+  ASSERT_TRUE(Login(first, "first"));  // a new account: written, and the write is held
+  {
+    std::unique_lock<std::mutex> lock(gate);
+    ASSERT_TRUE(moved.wait_for(lock, kWait, [&] { return started == 2; }));
+  }
+  Client second(server->Port());
+  auto reply = Login(second, "second");  // answered while the disk is held
+  {
+    std::lock_guard<std::mutex> lock(gate);
+    hold = false;
+  }
+  moved.notify_all();
+  ASSERT_TRUE(reply) << Log();
+  EXPECT_EQ(reply->code, 1);
+  ASSERT_TRUE(writes(3));  // the second account after the first
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Login(first, "first"));
+  server->Stop();
+  std::lock_guard<std::mutex> lock(gate);
+  EXPECT_EQ(started, 3) << "logins of an account that exists wrote it again";
+  const std::string stored = ReadFile(data / "accounts.json");
+  EXPECT_NE(stored.find("\"first\""), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"second\""), std::string::npos) << stored;
+}
+
+TEST_F(GameServerTest, AUserIdLongerThanTheLimitIsRefusedAndNotStored) {
+  Start(0, [](GameServer::Options& o) { o.maxUserIdBytes = 16; });
+  const std::string longest(16, 'a'), over(17, 'b');
+  struct Case {
+    const std::string& userId;
+    std::int32_t code;
+  };
+  for (const Case& k : {Case{longest, 1}, Case{over, GameServer::kCodeNoAccount}}) {
+    Client c(server->Port());
+    auto reply = Login(c, k.userId);
+    ASSERT_TRUE(reply) << k.userId;
+    EXPECT_EQ(reply->code, k.code) << k.userId;
+  }
+  EXPECT_TRUE(WaitForLog("a user id of 17 bytes, over the limit of 16: code 2"));
+  server->Stop();
+  const std::string stored = ReadFile(data / "accounts.json");
+  EXPECT_NE(stored.find(longest), std::string::npos) << stored;
+  EXPECT_EQ(stored.find(over), std::string::npos) << stored;
+  EXPECT_EQ(Log().find(over), std::string::npos) << "the refused id is logged";
+}
+
+// A server killed while it writes leaves its temporary file beside accounts.json.
+TEST_F(GameServerTest, TheTemporaryFilesOfAnInterruptedWriteAreDeletedAtLoad) {
+  WriteFile(data / "accounts.json", R"({"nextRoleId": 10001, "accounts": [{"userId": "u"}]})");
+  WriteFile(data / ".accounts.json.tmp4242_17_0", R"({"nextRoleId": 10001, "acc)");
+  WriteFile(data / ".accounts.json.tmp4242_17_1", "");
+  WriteFile(data / ".notes.tmp1", "not the server's");
+  Start();
+  EXPECT_FALSE(fs::exists(data / ".accounts.json.tmp4242_17_0"));
+  EXPECT_FALSE(fs::exists(data / ".accounts.json.tmp4242_17_1"));
+  EXPECT_TRUE(fs::exists(data / ".notes.tmp1"));
+  EXPECT_TRUE(WaitForLog(".accounts.json.tmp4242_17_0, left by an interrupted write, is deleted"));
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->code, 1);
 }
 
 TEST_F(GameServerTest, AWorldWithoutItsFirstMapDoesNotStart) {

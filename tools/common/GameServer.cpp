@@ -29,7 +29,7 @@ using Json = engine::Json::Value;
 
 namespace {
 
-double Now() {
+double SteadyNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -129,8 +129,23 @@ bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
 
 // --- Accounts --------------------------------------------------------------------------------
 
-GameAccounts::GameAccounts(fs::path dataDir, GameLog log)
-    : dir_(std::move(dataDir)), log_(std::move(log)) {}
+GameAccounts::GameAccounts(fs::path dataDir, GameLog log, GameFileWriter write)
+    : dir_(std::move(dataDir)), log_(std::move(log)), write_(std::move(write)) {
+  if (!write_)
+    write_ = [](const fs::path& file, const std::string& text) {
+      return engine::FileSystem::WriteText(file, text);
+    };
+  writer_ = std::thread([this] { Write(); });
+}
+
+GameAccounts::~GameAccounts() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+}
 
 bool GameAccounts::Load() {
   accounts_.clear();
@@ -139,10 +154,19 @@ bool GameAccounts::Load() {
     log_("[GameAccounts.Load] the data folder " + dir_.string() + " cannot be made");
     return false;
   }
+  // A write cut short (the server killed between creating its temporary file and renaming it)
+  // leaves ".accounts.json.tmp..." beside the file; nothing reads it again.
+  const std::string leftover = "." + std::string(kFileName) + ".tmp";
+  for (const auto& entry : engine::FileSystem::ListDir(dir_)) {
+    if (entry.isDirectory || !entry.name.starts_with(leftover)) continue;
+    log_("[GameAccounts.Load] " + entry.name + ", left by an interrupted write, is deleted");
+    engine::FileSystem::Delete(dir_ / entry.name);
+  }
   const fs::path file = File();
   if (!engine::FileSystem::Exists(file)) {
     log_("[GameAccounts.Load] no " + std::string(kFileName) + " yet: a new one is made");
-    return Save();
+    Save();
+    return Wait();
   }
   try {
     Json doc = ReadJsonFile(file);
@@ -198,11 +222,12 @@ bool GameAccounts::Load() {
            " cannot be set aside; it is left as it is and nothing is written");
       return false;
     }
-    return Save();
+    Save();
+    return Wait();
   }
 }
 
-bool GameAccounts::Save() {
+void GameAccounts::Save() {
   Json list = Json::array();
   for (const auto& a : accounts_) {
     Json entry = {{"userId", a->userId}};
@@ -221,11 +246,41 @@ bool GameAccounts::Save() {
     list.push_back(std::move(entry));
   }
   Json doc = {{"nextRoleId", nextRoleId_}, {"accounts", std::move(list)}};
-  if (!engine::FileSystem::WriteText(File(), engine::Json::Dump(doc, 2) + "\n")) {
-    log_("[GameAccounts.Save] " + File().string() + " cannot be written; kept in memory");
-    return false;
+  std::string text = engine::Json::Dump(doc, 2) + "\n";
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_ = std::move(text);
   }
-  return true;
+  changed_.notify_all();
+}
+
+bool GameAccounts::Wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return !pending_ && !writing_; });
+  return !failed_;
+}
+
+bool GameAccounts::Failed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return failed_ && !pending_ && !writing_;
+}
+
+void GameAccounts::Write() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return pending_ || quit_; });
+    if (!pending_) return;
+    std::string text = std::move(*pending_);
+    pending_.reset();
+    writing_ = true;
+    lock.unlock();
+    const bool ok = write_(File(), text);
+    if (!ok) log_("[GameAccounts.Save] " + File().string() + " cannot be written; kept in memory");
+    lock.lock();
+    writing_ = false;
+    failed_ = !ok;
+    changed_.notify_all();
+  }
 }
 
 GameAccount* GameAccounts::Find(const std::string& userId) {
@@ -234,8 +289,10 @@ GameAccount* GameAccounts::Find(const std::string& userId) {
   return nullptr;
 }
 
-GameAccount& GameAccounts::FindOrAdd(const std::string& userId) {
-  if (GameAccount* a = Find(userId)) return *a;
+GameAccount& GameAccounts::FindOrAdd(const std::string& userId, bool* added) {
+  GameAccount* found = Find(userId);
+  if (added) *added = found == nullptr;
+  if (found) return *found;
   accounts_.push_back(std::make_unique<GameAccount>());
   accounts_.back()->userId = userId;
   return *accounts_.back();
@@ -259,15 +316,24 @@ struct GameServer::Connection {
   std::int64_t id = 0;
   int fd = -1;
   std::vector<std::uint8_t> in;
+  std::vector<std::uint8_t> out;  // frames not sent yet, from outSent on
+  std::size_t outSent = 0;
+  double lastHeard = 0;     // when the client last sent a byte
   std::string userId;       // empty until the login
   std::int64_t roleId = 0;  // 0 until the role's login
   bool closing = false;
+
+  std::size_t Waiting() const { return out.size() - outSent; }
 };
 
 GameServer::GameServer(Options options) : opt_(std::move(options)) {}
 
 GameServer::~GameServer() {
   Stop();
+}
+
+double GameServer::Now() const {
+  return opt_.clock ? opt_.clock() : SteadyNow();
 }
 
 void GameServer::Log(const std::string& line) {
@@ -283,8 +349,8 @@ bool GameServer::Start() {
     error_ = "the world in " + opt_.worldDir.string() + " cannot be read: " + why;
     return false;
   }
-  accounts_ =
-      std::make_unique<GameAccounts>(opt_.dataDir, [this](const std::string& l) { Log(l); });
+  accounts_ = std::make_unique<GameAccounts>(
+      opt_.dataDir, [this](const std::string& l) { Log(l); }, opt_.writeFile);
   if (!accounts_->Load()) {
     error_ = "the accounts in " + opt_.dataDir.string() + " cannot be kept";
     return false;
@@ -331,7 +397,10 @@ void GameServer::Stop() {
   for (auto& c : connections_)
     if (c->fd >= 0) ::close(c->fd);
   connections_.clear();
-  if (accounts_) SaveIfDirty(true);
+  if (accounts_) {
+    SaveIfDirty(true);
+    accounts_->Wait();
+  }
   for (int& fd : wake_) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -341,22 +410,29 @@ void GameServer::Stop() {
 }
 
 void GameServer::Loop() {
+  const double idleLimit = opt_.keepAliveSeconds > 0 && opt_.idleKeepAlives > 0
+                               ? opt_.keepAliveSeconds * opt_.idleKeepAlives
+                               : 0;
   while (!stopping_) {
     std::vector<pollfd> fds;
     fds.push_back({wake_[0], POLLIN, 0});
     fds.push_back({listenFd_, POLLIN, 0});
-    for (auto& c : connections_) fds.push_back({c->fd, POLLIN, 0});
+    for (auto& c : connections_)
+      fds.push_back({c->fd, static_cast<short>(POLLIN | (c->Waiting() > 0 ? POLLOUT : 0)), 0});
     int timeout = 200;
     if (opt_.keepAliveSeconds > 0)
       timeout = std::min(timeout, std::max(1, static_cast<int>(opt_.keepAliveSeconds * 1000)));
     int ready = ::poll(fds.data(), fds.size(), timeout);
     if (stopping_) break;
     if (ready > 0) {
+      // Connections accepted now have no entry in fds yet: only the earlier ones are looked at.
+      const std::size_t polled = fds.size() - 2;
       if (fds[1].revents & POLLIN) Accept();
-      for (std::size_t i = 2; i < fds.size(); ++i) {
-        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-        Connection& c = *connections_[i - 2];
-        if (!Read(c)) c.closing = true;
+      for (std::size_t i = 0; i < polled; ++i) {
+        Connection& c = *connections_[i];
+        const short events = fds[i + 2].revents;
+        if ((events & POLLOUT) && !c.closing && !Flush(c)) continue;
+        if ((events & (POLLIN | POLLHUP | POLLERR)) && !c.closing && !Read(c)) c.closing = true;
       }
     }
     const double now = Now();
@@ -367,8 +443,21 @@ void GameServer::Loop() {
       for (auto& c : connections_)
         if (!c->closing && !c->userId.empty()) Send(*c, ka);
     }
+    if (idleLimit > 0) {
+      for (auto& c : connections_) {
+        if (c->closing || now - c->lastHeard <= idleLimit) continue;
+        std::ostringstream why;
+        why << "silent for " << now - c->lastHeard << " s, longer than " << opt_.idleKeepAlives
+            << " keep-alive intervals allow";
+        Close(*c, why.str());
+      }
+    }
     for (auto it = connections_.begin(); it != connections_.end();) {
       if ((*it)->closing) {
+        // What the socket still takes goes out (a refusal before the close, say); no waiting.
+        if ((*it)->Waiting() > 0)
+          ::send((*it)->fd, (*it)->out.data() + (*it)->outSent, (*it)->Waiting(),
+                 MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close((*it)->fd);
         it = connections_.erase(it);
         SaveIfDirty(true);
@@ -376,23 +465,27 @@ void GameServer::Loop() {
         ++it;
       }
     }
-    if (now - lastSave_ >= 1.0) SaveIfDirty(false);
+    if (now - lastSave_ >= 1.0) {
+      if (accounts_->Failed()) dirty_ = true;  // tried again once a second
+      SaveIfDirty(false);
+    }
   }
 }
 
 void GameServer::Accept() {
   sockaddr_in peer{};
   socklen_t len = sizeof peer;
-  int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
+  int fd =
+      ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) return;
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  // A client that stops reading cannot hold the server: a send that waits this long fails.
-  timeval tv{5, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  if (opt_.socketSendBuffer > 0)
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &opt_.socketSendBuffer, sizeof opt_.socketSendBuffer);
   auto c = std::make_unique<Connection>();
   c->id = nextConnection_++;
   c->fd = fd;
+  c->lastHeard = Now();
   Log("[GameServer.Accept] connection " + std::to_string(c->id) +
       " from 127.0.0.1:" + std::to_string(ntohs(peer.sin_port)));
   connections_.push_back(std::move(c));
@@ -401,11 +494,12 @@ void GameServer::Accept() {
 bool GameServer::Read(Connection& c) {
   std::uint8_t buf[16384];
   ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
   if (n <= 0) {
     Log("[GameServer.Read] connection " + std::to_string(c.id) + " ended");
     return false;
   }
+  c.lastHeard = Now();
   c.in.insert(c.in.end(), buf, buf + n);
   std::size_t pos = 0;
   bool keep = true;
@@ -491,9 +585,21 @@ void GameServer::Login(Connection& c, const std::string& userId) {
     Send(c, refused);
     return;
   }
+  if (userId.size() > opt_.maxUserIdBytes) {
+    // Neither stored nor logged: an id this long is no id the account service gives.
+    Log("[GameServer.Login] connection " + std::to_string(c.id) + ": a user id of " +
+        std::to_string(userId.size()) + " bytes, over the limit of " +
+        std::to_string(opt_.maxUserIdBytes) + ": code " + std::to_string(kCodeNoAccount));
+    online::msg::SLogin refused;
+    refused.code = kCodeNoAccount;
+    refused.serverId = world_.serverId;
+    Send(c, refused);
+    return;
+  }
   c.userId = userId;
   c.roleId = 0;
-  GameAccount& account = accounts_->FindOrAdd(userId);
+  bool added = false;
+  GameAccount& account = accounts_->FindOrAdd(userId, &added);
   online::msg::SLogin reply;
   reply.userId = userId;
   reply.serverId = world_.serverId;
@@ -505,6 +611,8 @@ void GameServer::Login(Connection& c, const std::string& userId) {
     reply.roleName = account.role->name;
   } else {
     reply.code = 1;
+  }
+  if (added) {
     dirty_ = true;
     SaveIfDirty(true);
   }
@@ -634,16 +742,33 @@ void GameServer::Move(Connection& c, std::int32_t mapCfgId, float x, float z) {
 void GameServer::Send(Connection& c, const Net::Message& msg) {
   if (c.closing) return;
   std::vector<std::uint8_t> frame = Net::Session::BuildFrame(msg);
-  std::size_t sent = 0;
-  while (sent < frame.size()) {
-    ssize_t n = ::send(c.fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+  c.out.insert(c.out.end(), frame.begin(), frame.end());
+  if (!Flush(c)) return;
+  if (c.Waiting() > opt_.maxOutputBytes)
+    Close(c, std::to_string(c.Waiting()) + " bytes wait to be sent, over the limit of " +
+                 std::to_string(opt_.maxOutputBytes) + ": the client does not read");
+}
+
+bool GameServer::Flush(Connection& c) {
+  while (c.Waiting() > 0) {
+    ssize_t n = ::send(c.fd, c.out.data() + c.outSent, c.Waiting(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
     if (n <= 0) {
       Close(c, std::string("a send failed: ") + std::strerror(errno));
-      return;
+      return false;
     }
-    sent += static_cast<std::size_t>(n);
+    c.outSent += static_cast<std::size_t>(n);
   }
+  // The sent part goes once it is most of the buffer, so each byte moves at most about twice.
+  if (c.outSent == c.out.size()) {
+    c.out.clear();
+    c.outSent = 0;
+  } else if (c.outSent > c.out.size() / 2) {
+    c.out.erase(c.out.begin(), c.out.begin() + static_cast<long>(c.outSent));
+    c.outSent = 0;
+  }
+  return true;
 }
 
 void GameServer::Close(Connection& c, const std::string& why) {
@@ -656,7 +781,8 @@ void GameServer::SaveIfDirty(bool force) {
   if (!dirty_) return;
   if (!force && Now() - lastSave_ < 1.0) return;
   lastSave_ = Now();
-  if (accounts_->Save()) dirty_ = false;
+  accounts_->Save();
+  dirty_ = false;
 }
 
 }  // namespace tools
