@@ -24,6 +24,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
+#include "net/OnlineMsg.h"
+#include "net/RoleMsg.h"
 #include "net/Session.h"
 
 namespace {
@@ -501,6 +503,98 @@ TEST_F(GameServerTest, AUserWrittenTwiceKeepsItsLaterEntry) {
   EXPECT_EQ(login->code, 0);
   EXPECT_EQ(login->roleId, 4);
   EXPECT_EQ(login->roleName, "新");
+}
+
+// accounts.json as the server wrote it before its features were modules, and as a seed writes
+// it: it loads, each role as it was stored (a role without its place and values stands at the
+// first map's birth point with a new role's values, one on a battle map is moved there), and
+// what is written back keeps the members where they were.
+TEST_F(GameServerTest, AnAccountsFileOfTodaysFormatLoadsAndKeepsItsShape) {
+  WriteFile(data / "accounts.json", R"({
+  "accounts": [
+    {"role": {"info": {"bully": 0, "brotherhood": 0, "combat": 100, "copper": 1000,
+                       "dreamPoint": 0, "exp": 7, "factionId": 0, "glory": 0, "gold": 3,
+                       "goldLeaf": 0, "kind": 0, "level": 12, "maxBrotherhood": 100,
+                       "maxBully": 100, "maxKind": 100, "menPai": 2, "silver": 5,
+                       "vigour": 90},
+              "mapCfgId": 2, "name": "老张", "pinyin": "lao3 zhang1", "roleCfgId": 2,
+              "roleId": 10007, "roleType": 0, "x": 1.5, "z": -2.25},
+     "userId": "old"},
+    {"userId": "seeded", "role": {"roleId": 10008, "name": "种子", "roleCfgId": 1}},
+    {"userId": "lost", "role": {"roleId": 10009, "name": "迷路", "roleCfgId": 1,
+                                "mapCfgId": 5, "x": 3, "z": 3}},
+    {"userId": "bare"}
+  ],
+  "nextRoleId": 10010
+})");
+  Start();
+  struct Case {
+    const char* user;
+    std::int64_t roleId;
+    const char* name;
+    std::int16_t level;
+    std::int64_t copper;
+    std::int32_t vigour, map;
+    float x, z;
+  };
+  const Case cases[] = {
+      {"old", 10007, "老张", 12, 1000, 90, 2, 1.5f, -2.25f},
+      {"seeded", 10008, "种子", 1, 500, 20, 1, 2.5f, -4.0f},
+      {"lost", 10009, "迷路", 1, 500, 20, 1, 2.5f, -4.0f},
+  };
+  for (const Case& k : cases) {
+    Client c(server->Port());
+    auto login = Login(c, k.user);
+    ASSERT_TRUE(login) << k.user << Log();
+    EXPECT_EQ(login->code, 0) << k.user;
+    EXPECT_EQ(login->roleId, k.roleId) << k.user;
+    om::CLoginRole req;
+    req.roleId = k.roleId;
+    c.Send(req);
+    auto role = c.Expect<om::SLoginRole>();
+    ASSERT_TRUE(role) << k.user;
+    EXPECT_EQ(role->roleName, k.name) << k.user;
+    auto info = c.Expect<rm::SRoleInfo>();
+    ASSERT_TRUE(info) << k.user;
+    EXPECT_EQ(info->roleInfo.level, k.level) << k.user;
+    EXPECT_EQ(info->roleInfo.copper, k.copper) << k.user;
+    EXPECT_EQ(info->roleInfo.vigour, k.vigour) << k.user;
+    auto pos = c.Expect<rm::SRolePosInfo>();
+    ASSERT_TRUE(pos) << k.user;
+    EXPECT_EQ(pos->mapCfgId, k.map) << k.user;
+    EXPECT_FLOAT_EQ(pos->x, k.x) << k.user;
+    EXPECT_FLOAT_EQ(pos->z, k.z) << k.user;
+    ASSERT_TRUE(c.Expect<om::SLoginFinished>()) << k.user;
+  }
+  EXPECT_TRUE(WaitForLog("role 10009 stands on map 5, which cannot be entered"));
+  {
+    Client c(server->Port());
+    auto bare = Login(c, "bare");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->code, 1);
+    c.Send(Creation("bare", "新人"));
+    auto created = c.Expect<om::SCreateRole>();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->roleId, 10010);
+  }
+  server->Stop();
+  auto doc = engine::Json::Parse(ReadFile(data / "accounts.json"));
+  ASSERT_TRUE(doc);
+  EXPECT_EQ((*doc)["nextRoleId"], 10011);
+  const auto& old = (*doc)["accounts"][0];
+  EXPECT_EQ(old["userId"], "old");
+  const auto& r = old["role"];
+  EXPECT_EQ(r["roleId"], 10007);
+  EXPECT_EQ(r["name"], "老张");
+  EXPECT_EQ(r["pinyin"], "lao3 zhang1");
+  EXPECT_EQ(r["roleCfgId"], 2);
+  EXPECT_EQ(r["roleType"], 0);
+  EXPECT_EQ(r["mapCfgId"], 2);
+  EXPECT_EQ(r["x"], 1.5);
+  EXPECT_EQ(r["z"], -2.25);
+  EXPECT_EQ(r["info"]["level"], 12);
+  EXPECT_EQ(r["info"]["menPai"], 2);
+  EXPECT_EQ(r["info"]["silver"], 5);
 }
 
 TEST_F(GameServerTest, ALoggedInConnectionHearsTheKeepAlive) {

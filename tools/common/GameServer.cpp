@@ -15,17 +15,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/FileSystem.h"
-#include "engine/Json.h"
 #include "engine/Octets.h"
-#include "engine/Text.h"
 #include "net/MessageRegistry.h"
+#include "net/OnlineMsg.h"
 #include "net/Session.h"
 
 namespace tools {
-
-namespace fs = std::filesystem;
-using Json = engine::Json::Value;
 
 namespace {
 
@@ -39,288 +34,16 @@ std::string Hex(std::int32_t type) {
   return s.str();
 }
 
-Json ReadJsonFile(const fs::path& file) {
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) throw std::runtime_error(file.string() + ": cannot be read");
-  auto json = engine::Json::Parse(*text, &error);
-  if (!json) throw std::runtime_error(file.string() + ": " + error);
-  return *json;
-}
-
-// The starting values and the stored values of a role, by name; the same list reads and
-// writes both the world file and the accounts file.
-template <class F>
-void EachInfoField(role::msg::RoleInfo& r, F&& f) {
-  f("exp", r.exp);
-  f("level", r.level);
-  f("copper", r.copper);
-  f("silver", r.silver);
-  f("gold", r.gold);
-  f("vigour", r.vigour);
-  f("glory", r.glory);
-  f("menPai", r.menPai);
-  f("combat", r.combat);
-  f("factionId", r.factionId);
-  f("goldLeaf", r.goldLeaf);
-  f("bully", r.bully);
-  f("maxBully", r.maxBully);
-  f("brotherhood", r.brotherhood);
-  f("maxBrotherhood", r.maxBrotherhood);
-  f("kind", r.kind);
-  f("maxKind", r.maxKind);
-  f("dreamPoint", r.dreamPoint);
-}
-
-void ReadInfo(const Json& from, role::msg::RoleInfo& info) {
-  if (!from.is_object()) throw std::runtime_error("role values: expected an object");
-  EachInfoField(info, [&from](const char* name, auto& field) {
-    auto it = from.find(name);
-    if (it != from.end()) field = it->template get<std::remove_reference_t<decltype(field)>>();
-  });
-}
-
-Json WriteInfo(role::msg::RoleInfo info) {
-  Json out = Json::object();
-  EachInfoField(info, [&out](const char* name, auto& field) { out[name] = field; });
-  return out;
-}
-
 }  // namespace
-
-// --- The world -------------------------------------------------------------------------------
-
-bool SampleWorld::Load(const fs::path& dir, std::string* error) {
-  try {
-    Json world = ReadJsonFile(dir / "world.json");
-    serverId = world.value("serverId", 1);
-    selectRoleType = world.value("selectRoleType", false);
-    firstMap = world.at("firstMap").get<std::int32_t>();
-    newRole = {};
-    if (world.contains("newRole")) ReadInfo(world["newRole"], newRole);
-    maps.clear();
-    for (const Json& row : ReadJsonFile(dir / "tables" / "MapCfg.json")) {
-      Map m;
-      m.id = row.at("id").get<std::int32_t>();
-      m.name = row.value("name", std::string());
-      m.type = row.value("type", 0);
-      m.bornX = row.value("bornX", 0.0f);
-      m.bornZ = row.value("bornZ", 0.0f);
-      maps[m.id] = m;
-    }
-    roleGenders.clear();
-    for (const Json& row : ReadJsonFile(dir / "tables" / "RoleCfg.json"))
-      roleGenders[row.at("id").get<std::int32_t>()] = row.value("gender", 0);
-    if (!CanEnter(firstMap))
-      throw std::runtime_error("the first map " + std::to_string(firstMap) +
-                               " is not a map a role can stand on");
-    if (newRole.level < 1) newRole.level = 1;
-    return true;
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return false;
-  }
-}
-
-bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
-  auto it = maps.find(mapCfgId);
-  return it != maps.end() && it->second.type != 1 && it->second.type != 2;
-}
-
-// --- Accounts --------------------------------------------------------------------------------
-
-GameAccounts::GameAccounts(fs::path dataDir, GameLog log, GameFileWriter write)
-    : dir_(std::move(dataDir)), log_(std::move(log)), write_(std::move(write)) {
-  if (!write_)
-    write_ = [](const fs::path& file, const std::string& text) {
-      return engine::FileSystem::WriteText(file, text);
-    };
-  writer_ = std::thread([this] { Write(); });
-}
-
-GameAccounts::~GameAccounts() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    quit_ = true;
-  }
-  changed_.notify_all();
-  writer_.join();
-}
-
-bool GameAccounts::Load() {
-  accounts_.clear();
-  nextRoleId_ = kFirstRoleId;
-  if (!engine::FileSystem::MakeDirs(dir_)) {
-    log_("[GameAccounts.Load] the data folder " + dir_.string() + " cannot be made");
-    return false;
-  }
-  // A write cut short (the server killed between creating its temporary file and renaming it)
-  // leaves ".accounts.json.tmp..." beside the file; nothing reads it again.
-  const std::string leftover = "." + std::string(kFileName) + ".tmp";
-  for (const auto& entry : engine::FileSystem::ListDir(dir_)) {
-    if (entry.isDirectory || !entry.name.starts_with(leftover)) continue;
-    log_("[GameAccounts.Load] " + entry.name + ", left by an interrupted write, is deleted");
-    engine::FileSystem::Delete(dir_ / entry.name);
-  }
-  const fs::path file = File();
-  if (!engine::FileSystem::Exists(file)) {
-    log_("[GameAccounts.Load] no " + std::string(kFileName) + " yet: a new one is made");
-    Save();
-    return Wait();
-  }
-  try {
-    Json doc = ReadJsonFile(file);
-    std::vector<std::unique_ptr<GameAccount>> read;
-    std::int64_t next = doc.value("nextRoleId", kFirstRoleId);
-    for (const Json& a : doc.at("accounts")) {
-      auto account = std::make_unique<GameAccount>();
-      account->userId = a.at("userId").get<std::string>();
-      if (account->userId.empty()) throw std::runtime_error("an account without a user id");
-      if (a.contains("role") && !a["role"].is_null()) {
-        const Json& r = a["role"];
-        GameRole role;
-        role.roleId = r.at("roleId").get<std::int64_t>();
-        role.name = r.at("name").get<std::string>();
-        role.pinyin = r.value("pinyin", std::string());
-        role.roleCfgId = r.at("roleCfgId").get<std::int32_t>();
-        role.roleType = r.value("roleType", 0);
-        role.mapCfgId = r.at("mapCfgId").get<std::int32_t>();
-        role.x = r.value("x", 0.0f);
-        role.z = r.value("z", 0.0f);
-        ReadInfo(r.value("info", Json::object()), role.info);
-        role.info.roleCfgId = role.roleCfgId;
-        if (role.roleId >= next) next = role.roleId + 1;
-        account->role = std::move(role);
-      }
-      // A user id written twice keeps its later entry.
-      for (auto it = read.begin(); it != read.end(); ++it) {
-        if ((*it)->userId == account->userId) {
-          log_("[GameAccounts.Load] user " + account->userId +
-               " is written twice; the later entry is kept");
-          read.erase(it);
-          break;
-        }
-      }
-      read.push_back(std::move(account));
-    }
-    accounts_ = std::move(read);
-    nextRoleId_ = next;
-    log_("[GameAccounts.Load] " + std::to_string(accounts_.size()) + " accounts");
-    return true;
-  } catch (const std::exception& e) {
-    const fs::path aside = dir_ / kBrokenName;
-    log_("[GameAccounts.Load] " + std::string(kFileName) + " cannot be read (" + e.what() +
-         "); it is kept as " + kBrokenName + " and the accounts start empty");
-    accounts_.clear();
-    nextRoleId_ = kFirstRoleId;
-    // Never overwrite an earlier broken file: the newer one goes beside it under a number.
-    fs::path target = aside;
-    for (int n = 1; engine::FileSystem::Exists(target); ++n)
-      target = dir_ / (std::string(kBrokenName) + "." + std::to_string(n));
-    if (!engine::FileSystem::Move(file, target)) {
-      log_("[GameAccounts.Load] " + std::string(kFileName) +
-           " cannot be set aside; it is left as it is and nothing is written");
-      return false;
-    }
-    Save();
-    return Wait();
-  }
-}
-
-void GameAccounts::Save() {
-  Json list = Json::array();
-  for (const auto& a : accounts_) {
-    Json entry = {{"userId", a->userId}};
-    if (a->role) {
-      const GameRole& r = *a->role;
-      entry["role"] = {{"roleId", r.roleId},
-                       {"name", r.name},
-                       {"pinyin", r.pinyin},
-                       {"roleCfgId", r.roleCfgId},
-                       {"roleType", r.roleType},
-                       {"mapCfgId", r.mapCfgId},
-                       {"x", r.x},
-                       {"z", r.z},
-                       {"info", WriteInfo(r.info)}};
-    }
-    list.push_back(std::move(entry));
-  }
-  Json doc = {{"nextRoleId", nextRoleId_}, {"accounts", std::move(list)}};
-  std::string text = engine::Json::Dump(doc, 2) + "\n";
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    pending_ = std::move(text);
-  }
-  changed_.notify_all();
-}
-
-bool GameAccounts::Wait() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return !pending_ && !writing_; });
-  return !failed_;
-}
-
-bool GameAccounts::Failed() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return failed_ && !pending_ && !writing_;
-}
-
-void GameAccounts::Write() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    changed_.wait(lock, [this] { return pending_ || quit_; });
-    if (!pending_) return;
-    std::string text = std::move(*pending_);
-    pending_.reset();
-    writing_ = true;
-    lock.unlock();
-    const bool ok = write_(File(), text);
-    if (!ok) log_("[GameAccounts.Save] " + File().string() + " cannot be written; kept in memory");
-    lock.lock();
-    writing_ = false;
-    failed_ = !ok;
-    changed_.notify_all();
-  }
-}
-
-GameAccount* GameAccounts::Find(const std::string& userId) {
-  for (auto& a : accounts_)
-    if (a->userId == userId) return a.get();
-  return nullptr;
-}
-
-GameAccount& GameAccounts::FindOrAdd(const std::string& userId, bool* added) {
-  GameAccount* found = Find(userId);
-  if (added) *added = found == nullptr;
-  if (found) return *found;
-  accounts_.push_back(std::make_unique<GameAccount>());
-  accounts_.back()->userId = userId;
-  return *accounts_.back();
-}
-
-GameAccount* GameAccounts::FindByRole(std::int64_t roleId) {
-  for (auto& a : accounts_)
-    if (a->role && a->role->roleId == roleId) return a.get();
-  return nullptr;
-}
-
-bool GameAccounts::NameTaken(const std::string& name) const {
-  for (const auto& a : accounts_)
-    if (a->role && a->role->name == name) return true;
-  return false;
-}
 
 // --- The server ------------------------------------------------------------------------------
 
-struct GameServer::Connection {
-  std::int64_t id = 0;
+struct GameServer::Connection : GameConnection {
   int fd = -1;
   std::vector<std::uint8_t> in;
   std::vector<std::uint8_t> out;  // frames not sent yet, from outSent on
   std::size_t outSent = 0;
-  double lastHeard = 0;     // when the client last sent a byte
-  std::string userId;       // empty until the login
-  std::int64_t roleId = 0;  // 0 until the role's login
+  double lastHeard = 0;  // when the client last sent a byte
   bool closing = false;
 
   std::size_t Waiting() const { return out.size() - outSent; }
@@ -351,13 +74,27 @@ bool GameServer::Start() {
   }
   accounts_ = std::make_unique<GameAccounts>(
       opt_.dataDir, [this](const std::string& l) { Log(l); }, opt_.writeFile);
+  registry_ = std::make_unique<Net::MessageRegistry>();
+  families_.clear();
+  handlers_.clear();
+  loginParts_.clear();
+  modules_.clear();
+  // The core's own message: the client's answer to a keep-alive needs nothing.
+  Speaks(online::msg::Register);
+  On<online::msg::KeepAlive>([](GameConnection&, const online::msg::KeepAlive&) {});
+  try {
+    for (const GameModuleRow& row : GameModules()) {
+      modules_.push_back(row.make());
+      modules_.back()->Install(*this);
+    }
+  } catch (const std::exception& e) {
+    error_ = std::string("the modules cannot be installed: ") + e.what();
+    return false;
+  }
   if (!accounts_->Load()) {
     error_ = "the accounts in " + opt_.dataDir.string() + " cannot be kept";
     return false;
   }
-  registry_ = std::make_unique<Net::MessageRegistry>();
-  online::msg::Register(*registry_);
-  role::msg::Register(*registry_);
 
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int one = 1;
@@ -543,203 +280,55 @@ bool GameServer::Handle(Connection& c, std::int32_t type, const std::vector<std:
   return !c.closing;
 }
 
-void GameServer::Dispatch(Connection& c, Net::Message& msg) {
-  using namespace online::msg;
-  switch (msg.getType()) {
-    case CLoginNew::TYPE:
-      return Login(c, static_cast<CLoginNew&>(msg).userId);
-    case CLogin::TYPE:
-      return Login(c, static_cast<CLogin&>(msg).userId);
-    case CLoginCheckPermit::TYPE:
-      return Login(c, static_cast<CLoginCheckPermit&>(msg).user);
-    case CCreateRole::TYPE:
-      return CreateRole(c, static_cast<CCreateRole&>(msg));
-    case CLoginRole::TYPE:
-      return LoginRole(c, static_cast<CLoginRole&>(msg).roleId);
-    case KeepAlive::TYPE:
-      return;
-    case role::msg::CEnterMap::TYPE:
-      return EnterMap(c, static_cast<role::msg::CEnterMap&>(msg).mapCfgId);
-    case role::msg::CMove::TYPE: {
-      auto& m = static_cast<role::msg::CMove&>(msg);
-      return Move(c, m.mapCfgId, m.x, m.z);
-    }
-    case role::msg::CEnteredMap::TYPE:
-      Log("[GameServer.EnteredMap] connection " + std::to_string(c.id) + ": map " +
-          std::to_string(static_cast<role::msg::CEnteredMap&>(msg).mapCfgId) + " loaded");
-      return;
-    default:
-      Log("[GameServer.Dispatch] connection " + std::to_string(c.id) + ": " + msg.className() +
-          " is not answered by the sample world");
-  }
-}
-
-void GameServer::Login(Connection& c, const std::string& userId) {
-  if (userId.empty()) {
-    // No account to look up: refused, and the client goes back to its account login.
-    Log("[GameServer.Login] connection " + std::to_string(c.id) +
-        ": a login without a user id: code " + std::to_string(kCodeNoAccount));
-    online::msg::SLogin refused;
-    refused.code = kCodeNoAccount;
-    refused.serverId = world_.serverId;
-    Send(c, refused);
+void GameServer::Dispatch(Connection& c, const Net::Message& msg) {
+  auto it = handlers_.find(msg.getType());
+  if (it == handlers_.end()) {
+    Log("[GameServer.Dispatch] connection " + std::to_string(c.id) + ": " + msg.className() +
+        " is not answered by the sample world");
     return;
   }
-  if (userId.size() > opt_.maxUserIdBytes) {
-    // Neither stored nor logged: an id this long is no id the account service gives.
-    Log("[GameServer.Login] connection " + std::to_string(c.id) + ": a user id of " +
-        std::to_string(userId.size()) + " bytes, over the limit of " +
-        std::to_string(opt_.maxUserIdBytes) + ": code " + std::to_string(kCodeNoAccount));
-    online::msg::SLogin refused;
-    refused.code = kCodeNoAccount;
-    refused.serverId = world_.serverId;
-    Send(c, refused);
-    return;
+  try {
+    it->second.handler(c, msg);
+  } catch (const std::exception& e) {
+    Log("[GameServer.Dispatch] connection " + std::to_string(c.id) + ": " + it->second.name +
+        " failed: " + e.what());
   }
-  c.userId = userId;
-  c.roleId = 0;
-  bool added = false;
-  GameAccount& account = accounts_->FindOrAdd(userId, &added);
-  online::msg::SLogin reply;
-  reply.userId = userId;
-  reply.serverId = world_.serverId;
-  reply.selectRoleType = world_.selectRoleType;
-  if (account.role) {
-    reply.code = 0;
-    reply.roleId = account.role->roleId;
-    reply.roleCfgId = account.role->roleCfgId;
-    reply.roleName = account.role->name;
-  } else {
-    reply.code = 1;
-  }
-  if (added) {
-    dirty_ = true;
-    SaveIfDirty(true);
-  }
-  Log("[GameServer.Login] connection " + std::to_string(c.id) + ": user " + userId +
-      (account.role ? ", role " + std::to_string(account.role->roleId) + ": code 0"
-                    : ", no role: code 1"));
-  Send(c, reply);
 }
 
-void GameServer::CreateRole(Connection& c, const online::msg::CCreateRole& request) {
-  using online::msg::SCreateRole;
-  SCreateRole reply;
-  reply.roleCfgId = request.roleCfgId;
-  reply.roleName = request.roleName;
-  reply.roleNamePinyin = request.roleNamePinyin;
-  GameAccount* account = c.userId.empty() ? nullptr : accounts_->Find(c.userId);
-  const std::size_t units = engine::text::Utf16Length(request.roleName);
-  if (account == nullptr)
-    reply.code = SCreateRole::NOT_HAVR_USER;
-  else if (request.account != c.userId)
-    reply.code = SCreateRole::USER_ID_ERROR;
-  else if (account->role)
-    reply.code = SCreateRole::ALREADY_HAVE_ROLE;
-  else if (world_.roleGenders.count(request.roleCfgId) == 0)
-    reply.code = SCreateRole::NOT_ALLOW_NEW_ROLE;
-  else if (units == 0)
-    reply.code = SCreateRole::EMPTY_NAME;
-  else if (units > 7)
-    reply.code = SCreateRole::EXCEED_MAX_NAME_LENGTH;
-  else if (accounts_->NameTaken(request.roleName))
-    reply.code = SCreateRole::DUPLICATE_NAME;
-  if (reply.code == 0) {
-    GameRole role;
-    role.roleId = accounts_->TakeRoleId();
-    role.name = request.roleName;
-    role.pinyin = request.roleNamePinyin;
-    role.roleCfgId = request.roleCfgId;
-    role.roleType = request.roleType;
-    role.info = world_.newRole;
-    role.info.roleCfgId = request.roleCfgId;
-    const SampleWorld::Map& map = world_.maps.at(world_.firstMap);
-    role.mapCfgId = map.id;
-    role.x = map.bornX;
-    role.z = map.bornZ;
-    reply.roleId = role.roleId;
-    account->role = std::move(role);
-    dirty_ = true;
-    SaveIfDirty(true);
-  }
-  Log("[GameServer.CreateRole] connection " + std::to_string(c.id) + ": user " + c.userId +
-      ", look " + std::to_string(request.roleCfgId) + ": code " + std::to_string(reply.code) +
-      (reply.code == 0 ? ", role " + std::to_string(reply.roleId) : std::string()));
-  Send(c, reply);
+// --- What the modules see ----------------------------------------------------------------------
+
+void GameServer::AddHandler(std::int32_t type, const std::string& name, Handler handler) {
+  auto [it, added] = handlers_.emplace(type, Entry{name, std::move(handler)});
+  if (!added)
+    throw std::logic_error("[GameServer.AddHandler] " + name + " (" + Hex(type) +
+                           ") has a handler already: " + it->second.name);
 }
 
-GameRole* GameServer::RoleOf(Connection& c) {
+void GameServer::Speaks(Family family) {
+  if (families_.insert(family).second) family(*registry_);
+}
+
+void GameServer::OnRoleLogin(std::function<void(GameConnection&, const GameRole&)> part) {
+  loginParts_.push_back(std::move(part));
+}
+
+GameRole* GameServer::RoleOf(GameConnection& c) {
   if (c.roleId == 0) return nullptr;
   GameAccount* account = accounts_->Find(c.userId);
   return account && account->role && account->role->roleId == c.roleId ? &*account->role : nullptr;
 }
 
-void GameServer::LoginRole(Connection& c, std::int64_t roleId) {
-  GameAccount* account = c.userId.empty() ? nullptr : accounts_->Find(c.userId);
-  if (account == nullptr || !account->role || account->role->roleId != roleId) {
-    Close(c, "role " + std::to_string(roleId) + " is not the role of this login");
-    return;
-  }
-  c.roleId = roleId;
-  const GameRole& r = *account->role;
-  online::msg::SLoginRole login;
-  login.roleId = r.roleId;
-  login.roleName = r.name;
-  login.roleNamePinyin = r.pinyin;
-  login.roleCfgId = r.roleCfgId;
-  Send(c, login);
-  role::msg::SRoleInfo info;
-  info.roleInfo = r.info;
-  info.roleInfo.roleCfgId = r.roleCfgId;
-  Send(c, info);
-  role::msg::SRolePosInfo pos;
-  pos.mapCfgId = r.mapCfgId;
-  pos.x = r.x;
-  pos.z = r.z;
-  Send(c, pos);
-  Send(c, online::msg::SLoginFinished());
-  Log("[GameServer.LoginRole] connection " + std::to_string(c.id) + ": role " +
-      std::to_string(r.roleId) + " on map " + std::to_string(r.mapCfgId));
+void GameServer::RoleLoggedIn(GameConnection& c, const GameRole& role) {
+  for (const auto& part : loginParts_) part(c, role);
 }
 
-void GameServer::EnterMap(Connection& c, std::int32_t mapCfgId) {
-  GameRole* r = RoleOf(c);
-  if (r == nullptr) {
-    Log("[GameServer.EnterMap] connection " + std::to_string(c.id) + ": no role logged in");
-    return;
-  }
-  role::msg::SEnterMap reply;
-  if (world_.CanEnter(mapCfgId)) {
-    const SampleWorld::Map& map = world_.maps.at(mapCfgId);
-    r->mapCfgId = map.id;
-    r->x = map.bornX;
-    r->z = map.bornZ;
-    dirty_ = true;
-    SaveIfDirty(true);
-  } else {
-    Log("[GameServer.EnterMap] connection " + std::to_string(c.id) + ": map " +
-        std::to_string(mapCfgId) + " cannot be entered; the role stays");
-  }
-  reply.mapCfgId = r->mapCfgId;
-  reply.x = r->x;
-  reply.z = r->z;
-  reply.result = 0;
-  Send(c, reply);
-}
-
-void GameServer::Move(Connection& c, std::int32_t mapCfgId, float x, float z) {
-  GameRole* r = RoleOf(c);
-  if (r == nullptr || mapCfgId != r->mapCfgId) {
-    Log("[GameServer.Move] connection " + std::to_string(c.id) + ": a move on map " +
-        std::to_string(mapCfgId) + " is not the role's; ignored");
-    return;
-  }
-  r->x = x;
-  r->z = z;
+void GameServer::Changed(Write when) {
   dirty_ = true;
+  if (when == Write::Now) SaveIfDirty(true);
 }
 
-void GameServer::Send(Connection& c, const Net::Message& msg) {
+void GameServer::Send(GameConnection& to, const Net::Message& msg) {
+  Connection& c = static_cast<Connection&>(to);
   if (c.closing) return;
   std::vector<std::uint8_t> frame = Net::Session::BuildFrame(msg);
   c.out.insert(c.out.end(), frame.begin(), frame.end());
@@ -771,7 +360,8 @@ bool GameServer::Flush(Connection& c) {
   return true;
 }
 
-void GameServer::Close(Connection& c, const std::string& why) {
+void GameServer::Close(GameConnection& to, const std::string& why) {
+  Connection& c = static_cast<Connection&>(to);
   if (c.closing) return;
   c.closing = true;
   Log("[GameServer.Close] connection " + std::to_string(c.id) + " closed: " + why);

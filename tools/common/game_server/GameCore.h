@@ -1,0 +1,132 @@
+// GameCore: what a feature module of the local game server sees of the server, and GameModule,
+// what a module is.
+//
+// The core (GameServer) listens, reads and writes frames, keeps the connections, the accounts
+// store and the keep-alive, and hands each decoded message to the one handler registered for
+// its type. Everything the sample world answers lives in modules, one file per feature
+// (OnlineModule.cpp, RoleModule.cpp, ...), listed in the one table of GameModules.cpp in the
+// order they install. A module's Install
+//   - names the message families it speaks (Speaks),
+//   - registers a typed handler per message type it answers (On<M>: the handler receives the
+//     decoded struct; a second handler for a type raises std::logic_error),
+//   - adds its own section of the stored role (Accounts().AddSection, written from the
+//     section's declared fields),
+//   - and adds its part of a role's login (OnRoleLogin), sent between SLoginRole and
+//     SLoginFinished in the order of the table.
+// Handlers run on the server's one thread; a handler that throws is logged and its connection
+// goes on. Modules never include each other: they meet through the accounts store (their
+// sections of the same role) and the role-login parts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameAccounts.h"
+#include "common/game_server/SampleWorld.h"
+#include "net/Message.h"
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace tools {
+
+// SLogin's code for a login that names no account (neither 0 nor 1: the client logs out).
+inline constexpr std::int32_t kLoginCodeNoAccount = 2;
+
+struct GameServerOptions {
+  static constexpr std::uint16_t kDefaultPort = 7000;
+  // Frames waiting for a client that does not read, above which its connection is closed: far
+  // above what a client that reads ever has waiting.
+  static constexpr std::size_t kMaxOutputBytes = 1 << 20;
+  // The longest user id a login may give (the account service's ids are a few digits).
+  static constexpr std::size_t kMaxUserIdBytes = 64;
+
+  std::uint16_t port = kDefaultPort;  // 0: the system picks (see GameServer::Port())
+  std::filesystem::path dataDir;      // where "accounts.json" lives
+  std::filesystem::path worldDir;     // data/sample
+  double keepAliveSeconds = 15;       // 0: none
+  // A connection that sends nothing for this many keep-alive intervals is closed (0: never;
+  // no keep-alive: never). The client answers every keep-alive at once and gives up itself
+  // after 60 s without one, which four intervals of 15 s match.
+  int idleKeepAlives = 4;
+  std::size_t maxOutputBytes = kMaxOutputBytes;
+  std::size_t maxUserIdBytes = kMaxUserIdBytes;
+  int socketSendBuffer = 0;       // the kernel's send buffer per connection (0: its own)
+  std::function<double()> clock;  // seconds, for keep-alives and idleness; none: steady
+  GameFileWriter writeFile;       // writes accounts.json; none: atomically and synced
+  GameLog log;                    // every log line; none: standard output
+};
+
+// What a module sees of one connection.
+struct GameConnection {
+  std::int64_t id = 0;
+  std::string userId;       // empty until the login
+  std::int64_t roleId = 0;  // 0 until the role's login
+};
+
+class GameCore {
+ public:
+  using Family = void (*)(Net::MessageRegistry&);
+  // When a change of the accounts reaches the disk: at once, or within a second (moves).
+  enum class Write { Now, Soon };
+
+  // --- Registration, from a module's Install --------------------------------------------------
+
+  // The handler of message type M: called as handler(GameConnection&, const M&).
+  template <class M, class F>
+  void On(F handler) {
+    AddHandler(M::TYPE, Net::DemangledName(typeid(M).name()),
+               [handler](GameConnection& c, const Net::Message& m) {
+                 handler(c, static_cast<const M&>(m));
+               });
+  }
+  // A message family whose frames the server reads; a family named twice is read once.
+  virtual void Speaks(Family family) = 0;
+  // A part of every role's login, sent after SLoginRole and before SLoginFinished.
+  virtual void OnRoleLogin(std::function<void(GameConnection&, const GameRole&)> part) = 0;
+
+  // --- Services, from handlers ------------------------------------------------------------------
+
+  virtual const GameServerOptions& ServerOptions() const = 0;
+  virtual const SampleWorld& World() const = 0;
+  virtual GameAccounts& Accounts() = 0;
+  // The role logged in on the connection, or none.
+  virtual GameRole* RoleOf(GameConnection& c) = 0;
+  // Runs the modules' parts of the role's login, in the order of the module table.
+  virtual void RoleLoggedIn(GameConnection& c, const GameRole& role) = 0;
+  // Queues a frame for the connection; never waits for the client.
+  virtual void Send(GameConnection& c, const Net::Message& msg) = 0;
+  // Ends the connection after this round with a log line giving the reason.
+  virtual void Close(GameConnection& c, const std::string& why) = 0;
+  // The accounts have changed: they are written now or soon.
+  virtual void Changed(Write when) = 0;
+  virtual void Log(const std::string& line) = 0;
+
+ protected:
+  using Handler = std::function<void(GameConnection&, const Net::Message&)>;
+  ~GameCore() = default;
+  virtual void AddHandler(std::int32_t type, const std::string& name, Handler handler) = 0;
+};
+
+class GameModule {
+ public:
+  virtual ~GameModule() = default;
+  virtual void Install(GameCore& core) = 0;
+};
+
+// One row of the module table.
+struct GameModuleRow {
+  const char* name;
+  std::unique_ptr<GameModule> (*make)();
+};
+
+// The modules of the server, in the order they install (GameModules.cpp).
+const std::vector<GameModuleRow>& GameModules();
+
+}  // namespace tools

@@ -1,0 +1,19 @@
+// The one table of the local game server's modules: a feature's server side is its own file
+// (its handlers and its section of the stored role) and one row here. The order is the order
+// of installation and of the parts of a role's login.
+#include "common/game_server/GameCore.h"
+
+namespace tools {
+
+std::unique_ptr<GameModule> MakeOnlineModule();
+std::unique_ptr<GameModule> MakeRoleModule();
+
+const std::vector<GameModuleRow>& GameModules() {
+  static const std::vector<GameModuleRow> rows = {
+      {"online", &MakeOnlineModule},  // login, role creation, role login
+      {"role", &MakeRoleModule},      // the role's values, its map and position
+  };
+  return rows;
+}
+
+}  // namespace tools

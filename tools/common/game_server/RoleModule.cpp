@@ -1,0 +1,137 @@
+// RoleModule: the role's own values and where it stands (role.msg).
+//   the role's login   SRoleInfo (the "info" section) and SRolePosInfo (the place)
+//   CEnterMap          SEnterMap: the map's birth point, result 0; a map that cannot be entered
+//                      (none of that id, a battle or plot map) keeps the role where it is
+//   CMove              nothing; the position is stored for the role's map (written within a
+//                      second), a move on another map or to no number is ignored
+//   CEnteredMap        nothing (logged: the client has loaded the map)
+// Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
+// and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
+// new-role values at the first map's birth point; a stored role on a map that cannot be entered
+// is put there too.
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <tuple>
+
+#include "common/game_server/GameCore.h"
+#include "net/RoleMsg.h"
+
+namespace tools {
+
+namespace {
+
+using namespace role::msg;
+
+// Where a role stands.
+struct RolePlace {
+  std::int32_t mapCfgId = 0;
+  float x = 0;
+  float z = 0;
+  static constexpr auto fields = std::tuple{&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z};
+};
+
+class RoleModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(role::msg::Register);
+    GameAccounts& accounts = core.Accounts();
+    place_ = accounts.AddSection<RolePlace>(
+        "", [this] { return BirthPoint(core_->World().firstMap); },
+        [this](const GameRole& role, RolePlace& place) {
+          if (core_->World().CanEnter(place.mapCfgId)) return;
+          core_->Log("[RoleModule.Settle] role " + std::to_string(role.roleId) + " stands on map " +
+                     std::to_string(place.mapCfgId) +
+                     ", which cannot be entered; it goes to the first map");
+          place = BirthPoint(core_->World().firstMap);
+        });
+    info_ = accounts.AddSection<RoleInfo>(
+        "info", [this] { return core_->World().newRole; },
+        [](const GameRole& role, RoleInfo& info) { info.roleCfgId = role.roleCfgId; });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
+    core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
+    core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
+    core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) {
+      core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
+                 std::to_string(m.mapCfgId) + " loaded");
+    });
+  }
+
+ private:
+  RolePlace BirthPoint(std::int32_t mapCfgId) const {
+    const SampleWorld::Map& map = core_->World().maps.at(mapCfgId);
+    return RolePlace{map.id, map.bornX, map.bornZ};
+  }
+
+  void LoginRole(GameConnection& c, const GameRole& role) {
+    SRoleInfo info;
+    info.roleInfo = info_.Of(role);
+    info.roleInfo.roleCfgId = role.roleCfgId;
+    core_->Send(c, info);
+    const RolePlace& place = place_.Of(role);
+    SRolePosInfo pos;
+    pos.mapCfgId = place.mapCfgId;
+    pos.x = place.x;
+    pos.z = place.z;
+    core_->Send(c, pos);
+    std::ostringstream line;
+    line << "[RoleModule.LoginRole] connection " << c.id << ": role " << role.roleId << " on map "
+         << place.mapCfgId << " at (" << place.x << ", " << place.z << ")";
+    core_->Log(line.str());
+  }
+
+  void EnterMap(GameConnection& c, std::int32_t mapCfgId) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) {
+      core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) +
+                 ": no role logged in");
+      return;
+    }
+    RolePlace& place = place_.Of(*role);
+    if (core_->World().CanEnter(mapCfgId)) {
+      place = BirthPoint(mapCfgId);
+      core_->Changed(GameCore::Write::Now);
+    } else {
+      core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) + ": map " +
+                 std::to_string(mapCfgId) + " cannot be entered; the role stays");
+    }
+    SEnterMap reply;
+    reply.mapCfgId = place.mapCfgId;
+    reply.x = place.x;
+    reply.z = place.z;
+    reply.result = SEnterMap::Success;
+    core_->Send(c, reply);
+  }
+
+  void Move(GameConnection& c, const CMove& move) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr || move.mapCfgId != place_.Of(*role).mapCfgId) {
+      core_->Log("[RoleModule.Move] connection " + std::to_string(c.id) + ": a move on map " +
+                 std::to_string(move.mapCfgId) + " is not the role's; ignored");
+      return;
+    }
+    // A position that is no number would be stored as null and spoil the file.
+    if (!std::isfinite(move.x) || !std::isfinite(move.z)) {
+      core_->Log("[RoleModule.Move] connection " + std::to_string(c.id) +
+                 ": a move to a position that is not a number; ignored");
+      return;
+    }
+    RolePlace& place = place_.Of(*role);
+    place.x = move.x;
+    place.z = move.z;
+    core_->Changed(GameCore::Write::Soon);
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<RolePlace> place_;
+  RoleSection<RoleInfo> info_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeRoleModule() {
+  return std::make_unique<RoleModule>();
+}
+
+}  // namespace tools

@@ -1,0 +1,41 @@
+// SampleWorld: what the local game server knows of the world it serves, read from a folder
+// (data/sample): "world.json" (the server id, whether the client lets the player choose a role
+// type, the first map and the starting values of a new role, as role.msg.RoleInfo's field
+// names) and the tables "tables/MapCfg.json" and "tables/RoleCfg.json" (the maps with their
+// types and birth points, the role looks with their genders). Nothing else of the content is
+// read: the server answers what the sample world needs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "net/RoleMsg.h"
+
+namespace tools {
+
+struct SampleWorld {
+  struct Map {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t type = 0;
+    float bornX = 0;
+    float bornZ = 0;
+  };
+
+  std::int32_t serverId = 1;
+  bool selectRoleType = false;
+  std::int32_t firstMap = 0;
+  role::msg::RoleInfo newRole;                       // roleCfgId is set at creation
+  std::map<std::int32_t, Map> maps;                  // by id
+  std::map<std::int32_t, std::int32_t> roleGenders;  // cfg.RoleCfg id -> gender
+
+  // Reads dir/"world.json", dir/"tables/MapCfg.json" and dir/"tables/RoleCfg.json". False
+  // with the reason in *error when a file is missing or broken, or the first map is no map.
+  bool Load(const std::filesystem::path& dir, std::string* error);
+  // Maps of type Battle (1) and Plot (2) are not entered by request.
+  bool CanEnter(std::int32_t mapCfgId) const;
+};
+
+}  // namespace tools
