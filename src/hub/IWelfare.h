@@ -3,7 +3,6 @@
 // list its entries: which of its activities are open and when.
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -20,8 +19,7 @@ class IWelfare {
     bool open = false;       // the manager's open flag, where the entry tests one
     std::int64_t begin = 0;  // times as the time texts take them
     std::int64_t end = 0;
-    int type = -1;                        // the single-rank type (-1: none today)
-    std::optional<std::int64_t> refresh;  // when it refreshes or rewards; none: unknown
+    int type = -1;           // the single-rank type (-1: none today)
   };
   // The recharge activities.
   enum class Recharge { Permanent = 0, Everyday = 1, Stage = 2 };

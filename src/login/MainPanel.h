@@ -41,6 +41,7 @@
 #include "engine/Gestures.h"
 #include "engine/Octets.h"
 #include "engine/Routine.h"
+#include "hub/IWelfare.h"
 #include "ui/View.h"
 
 class TTSController;
@@ -218,14 +219,8 @@ class MainPanel : public ui::View {
     int DiamondShopId = 0;
   };
 
-  // One timed activity as its manager knows it.
-  struct Period {
-    int id = 0;              // the activity id (0: none)
-    bool open = false;       // the manager's open flag, where the entry tests one
-    std::int64_t begin = 0;  // times as the time texts take them
-    std::int64_t end = 0;
-    int type = -1;  // the single-rank type (-1: none today)
-  };
+  // One timed activity as its manager knows it (the welfare provider's record).
+  using Period = hub::IWelfare::Period;
 
   // What the menu asks of the subsystems above it. Unset: every function and area open, no
   // hint, no activity, no formation, not in a team, no pending password; an action whose

@@ -30,15 +30,7 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   ASSERT_TRUE(Hear("介绍结束"));
   Keys(key::Enter);
   // No stored login: the account is proved first, by a method of the menu.
-  ASSERT_TRUE(Hear("请选择登录方式"));
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("邮箱验证码登录"));
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("请输入邮箱地址"));
-  Keys("player@example.com\r");
-  ASSERT_TRUE(Hear("请输入邮箱验证码"));
-  Keys("123456\r");
-  ASSERT_TRUE(Hear("邮箱登录成功"));
+  ASSERT_TRUE(LoginByMailbox());
   // The login panel: the notice comes once the version check, the server list and the
   // account are all there; a double tap ends it, and the server list is offered.
   ASSERT_TRUE(Hear("欢迎来到本地测试服务器"));

@@ -74,15 +74,7 @@ TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
   ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
   Keys(key::Skip);  // straight to the login
   // No stored login: the account first, by the mailbox method of the menu.
-  ASSERT_TRUE(Hear("请选择登录方式"));
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("邮箱验证码登录"));
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("请输入邮箱地址"));
-  Keys("player@example.com\r");
-  ASSERT_TRUE(Hear("请输入邮箱验证码"));
-  Keys("123456\r");
-  ASSERT_TRUE(Hear("邮箱登录成功"));
+  ASSERT_TRUE(LoginByMailbox());
   // The update check offers the patch with its size; a double tap fetches and applies it.
   ASSERT_TRUE(Hear("发现新的更新，大小"));
   Keys(key::Enter);

@@ -138,6 +138,20 @@ class Scenario : public ::testing::Test {
     mClient->CloseInput();
     return Exits(0);
   }
+  // A first start's account login by the mailbox method: from the method menu's prompt to the
+  // mailbox login's success, typed into the host's prompts.
+  ::testing::AssertionResult LoginByMailbox(const std::string& mailbox = "player@example.com",
+                                            const std::string& code = "123456") {
+    for (auto step : std::initializer_list<std::pair<std::string_view, std::string>>{
+             {"请选择登录方式", key::Right},
+             {"邮箱验证码登录", key::Enter},
+             {"请输入邮箱地址", mailbox + "\r"},
+             {"请输入邮箱验证码", code + "\r"}}) {
+      if (auto heard = Hear(step.first); !heard) return heard;
+      Keys(step.second);
+    }
+    return Hear("邮箱登录成功");
+  }
   // The client's and the services' output so far, for failure messages.
   std::string Transcripts() const;
 
