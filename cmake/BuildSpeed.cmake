@@ -44,4 +44,17 @@ if(CLIENT_SPLIT_DWARF AND NOT CLIENT_SANITIZE AND NOT CLIENT_FUZZ)
     endif()
   endif()
 endif()
-message(STATUS "Linker: ${client_linker}; split debug info: ${client_split_dwarf}")
+# With split debug info GCC still writes its name tables (.debug_gnu_pubnames and pubtypes)
+# into every program, three quarters of a 200 MB test program; compressed, each program is a
+# quarter of that size, which keeps a build folder within a small disk. The debugger reads
+# compressed sections.
+set(client_compress_debug OFF)
+if(client_split_dwarf)
+  check_linker_flag(CXX -Wl,--compress-debug-sections=zlib CLIENT_HAVE_COMPRESS_DEBUG)
+  if(CLIENT_HAVE_COMPRESS_DEBUG)
+    set(client_compress_debug ON)
+    add_link_options("$<${debug_configs}:-Wl,--compress-debug-sections=zlib>")
+  endif()
+endif()
+message(STATUS "Linker: ${client_linker}; split debug info: ${client_split_dwarf}; "
+               "compressed debug sections: ${client_compress_debug}")
