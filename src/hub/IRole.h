@@ -32,6 +32,14 @@ class IRole {
   virtual float PosZ() { return 0; }
   // The role may be moved by the player now (no plot, battle or forced move holds it).
   virtual bool IsRoleControllable() { return false; }
+  // Lets the player move the role, or holds it still (the world's teardown holds it).
+  virtual void EnableRoleController(bool /*enabled*/) {
+    engine::NotAvailable("RoleMgr.EnableRoleController");
+  }
+  // The world has entered the map: the role reports it loaded to the server.
+  virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
+  // Where the role stands, as spoken on entering a map (empty: nothing to say).
+  virtual std::string GetMapTTSText() { return {}; }
   // The new mist style is in use.
   virtual bool NewMist() { return false; }
   // The role's combat values by property, and the evaluation of one of them at a level.

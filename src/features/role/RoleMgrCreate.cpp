@@ -14,7 +14,7 @@
 #include "hub/IBag.h"
 #include "hub/ITasks.h"
 #include "features/role/CreateRolePanel.h"
-#include "features/role/RoleEvent.h"
+#include "hub/RoleEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"

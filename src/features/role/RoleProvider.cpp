@@ -30,6 +30,15 @@ float RoleProvider::PosZ() {
 bool RoleProvider::IsRoleControllable() {
   return RoleMgr::Instance().IsRoleControllable;
 }
+void RoleProvider::EnableRoleController(bool enabled) {
+  RoleMgr::Instance().EnableRoleController(enabled);
+}
+void RoleProvider::EnteredMap(int mapCfgId) {
+  RoleMgr::Instance().EnteredMap(mapCfgId);
+}
+std::string RoleProvider::GetMapTTSText() {
+  return RoleMgr::Instance().GetMapTTSText();
+}
 bool RoleProvider::NewMist() {
   return RoleMgr::Instance().newMist;
 }

@@ -16,6 +16,9 @@ class RoleProvider : public hub::IRole {
   float PosX() override;
   float PosZ() override;
   bool IsRoleControllable() override;
+  void EnableRoleController(bool enabled) override;
+  void EnteredMap(int mapCfgId) override;
+  std::string GetMapTTSText() override;
   bool NewMist() override;
   int FestivalActivityId() override;
   void BindOtherLoginType(int type, const Share::Octets& data) override;

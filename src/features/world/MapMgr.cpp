@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
-#include "features/role/MapEvent.h"
-#include "features/role/RoleMgr.h"
+#include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "hub/MapEvent.h"
 #include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
@@ -47,14 +47,14 @@ void MapMgr::Install() {
   if (ins.teardownToken_ == 0)
     ins.teardownToken_ = OnlineEvent::OnWorldTeardown.Add([] {
       MapMgr::Instance().Release();
-      RoleMgr::Instance().EnableRoleController(false);
+      hub::Role().EnableRoleController(false);
     });
   hub::Hub::Install<hub::IWorld>(std::make_shared<WorldProvider>(), "world");
   ViewQueue::GetHooks().isMapReady = [] { return MapMgr::Instance().IsReady(); };
 }
 
 bool MapMgr::IsReady() const {
-  return ready_ && MapCfgId == RoleMgr::Instance().MapCfgId;
+  return ready_ && MapCfgId == hub::Role().MapCfgId();
 }
 
 bool MapMgr::Load(int mapCfgId) {
@@ -74,12 +74,12 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
   if (roleGo != nullptr) roleGo->SetPersistent(true);
   MapCfgId = mapCfgId;
   loading_ = 0;
-  RoleMgr& roleMgr = RoleMgr::Instance();
-  roleMgr.EnteredMap(mapCfgId);
+  hub::IRole& role = hub::Role();
+  role.EnteredMap(mapCfgId);
   ready_ = true;
   MapEvent::OnEnterMapFinished.Raise(mapCfgId);
-  if (mapCfgId != roleMgr.MapCfgId) return;  // the role moved on while this map loaded
-  const std::string where = roleMgr.GetMapTTSText();
+  if (mapCfgId != role.MapCfgId()) return;  // the role moved on while this map loaded
+  const std::string where = role.GetMapTTSText();
   if (where.empty()) return;
   if (TTSController* tts = ProjectUtils::GetTTSController())
     tts->Synthesis(where, TTSController::Normal);

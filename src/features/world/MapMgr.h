@@ -1,8 +1,8 @@
 #pragma once
 // MapMgr: the map the player stands on, as far as the role needs it before the world's scenes,
 // spots and NPCs exist. Loading a map checks that its cfg.MapCfg row exists; Init makes it the
-// current map, reports it loaded to the server (RoleMgr.EnteredMap), becomes ready, raises
-// MapEvent.OnEnterMapFinished and says where the player stands (RoleMgr.GetMapTTSText).
+// current map, reports it loaded to the server (the hub's role: EnteredMap), becomes ready,
+// raises MapEvent.OnEnterMapFinished and says where the player stands (GetMapTTSText).
 // There is no role controller and there are no spots yet; muting the scene's sounds reaches the
 // audio controller's 2D zones and containers.
 //
@@ -30,7 +30,7 @@ class MapMgr {
 
   // The map loaded now (0 before the first).
   int MapCfgId = 0;
-  // The role manager clears it when the level changes.
+  // The role clears it when the level changes (through the hub's world).
   int LastMapCfgId = 0;
 
   // The current map is loaded and initialised and is the map the role is on.

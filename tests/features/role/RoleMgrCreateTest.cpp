@@ -9,11 +9,11 @@
 #include "config/RoleTables.h"
 #include "features/role/CreateRolePanel.h"
 #include "features/role/CreateViews.h"
-#include "features/role/RoleEvent.h"
 #include "hub/IBag.h"
 #include "hub/ITasks.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
+#include "hub/RoleEvent.h"
 #include "login/LoginTestEnv.h"
 #include "net/RoleMsg.h"
 

@@ -77,6 +77,23 @@ TEST_F(MapMgrTest, TheWorldTeardownReleasesTheMapAndHoldsTheRole) {
   EXPECT_FALSE(r.IsRoleControllable);
 }
 
+// The world reaches the role only through the hub: with the role's defaults the map still
+// loads and the teardown still releases it; the role's part is logged as not available.
+TEST_F(MapMgrTest, WithoutTheRolesProviderTheMapStandsAloneAndSaysNothing) {
+  hub::Hub::Install<hub::IRole>(nullptr, "role");
+  MapMgr& map = MapMgr::Instance();
+  ASSERT_TRUE(map.Load(1));
+  map.Init(nullptr, 1);
+  EXPECT_EQ(map.MapCfgId, 1);
+  EXPECT_TRUE(Called("entered 1"));
+  EXPECT_TRUE(log->Contains("[RoleMgr.EnteredMap] not available"));
+  EXPECT_FALSE(map.IsReady());  // the role's default map is none
+  EXPECT_TRUE(Speech().empty());
+  OnlineEvent::OnWorldTeardown.Raise();
+  EXPECT_FALSE(map.Loaded());
+  EXPECT_TRUE(log->Contains("[RoleMgr.EnableRoleController] not available"));
+}
+
 TEST_F(MapMgrTest, TheRoleManagersLevelUpClearsTheLastMap) {
   RoleMgr& r = Role();
   MapMgr::Instance().LastMapCfgId = 5;

@@ -1,7 +1,9 @@
 #pragma once
-// RoleEvent: the role's class-wide event lists (36, in this order). Each raise calls its list
-// only when it has listeners; nothing here clears a list while the client runs: panels join on
-// show and leave on hide.
+// RoleEvent: the role's class-wide event lists (36, in this order). The role raises most of
+// them and any feature joins them; they sit in the hub, below every feature, so that features
+// meet here without including one another. Each raise calls its list only when it has
+// listeners; nothing here clears a list while the client runs: panels join on show and leave
+// on hide.
 //
 // Main thread only.
 
@@ -75,5 +77,5 @@ class RoleEvent {
   static void Reset();
 };
 // The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kRoleEventResetEntry{"RoleEvent", engine::Resets::kFeatures,
+inline const engine::Resets::Entry kRoleEventResetEntry{"RoleEvent", engine::Resets::kApp,
                                                         &RoleEvent::Reset};

@@ -1,6 +1,7 @@
 #pragma once
-// MapEvent: the world's map events that the role joins. The world raises them; they sit with
-// the role, which is below the world in the library chain, so that both can reach them.
+// MapEvent: the world's map events. The world raises them and the role (and any other
+// feature) joins them; they sit in the hub, below every feature, so that features meet here
+// without including one another.
 //
 // Main thread only.
 
@@ -15,5 +16,5 @@ class MapEvent {
   static void Reset() { OnEnterMapFinished.Clear(); }
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kMapEventResetEntry{"MapEvent", engine::Resets::kFeatures,
+inline const engine::Resets::Entry kMapEventResetEntry{"MapEvent", engine::Resets::kApp,
                                                        &MapEvent::Reset};

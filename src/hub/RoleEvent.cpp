@@ -1,4 +1,4 @@
-#include "features/role/RoleEvent.h"
+#include "hub/RoleEvent.h"
 
 void RoleEvent::Reset() {
   OnLevelChanged.Clear();
