@@ -157,8 +157,9 @@ class Scenario : public ::testing::Test {
 
   const std::filesystem::path& Root() const { return mRoot; }
   std::filesystem::path Package() const { return mPackage; }
-  std::filesystem::path Data() const { return mRoot / "data"; }      // the client's
-  std::filesystem::path GameData() const { return mRoot / "game"; }  // the game server's
+  std::filesystem::path Data() const { return mRoot / "data"; }             // the client's
+  std::filesystem::path GameData() const { return mRoot / "game"; }         // the game server's
+  std::filesystem::path AccountData() const { return mRoot / "accounts"; }  // the account service's
   int UpdatePort() const { return mUpdatePort; }
   int AccountPort() const { return mAccountPort; }
   int GamePort() const { return mGamePort; }
