@@ -253,11 +253,16 @@ ClientProcess& Scenario::Launch(std::vector<std::string> args, bool terminal) {
   ClientProcess::Options o;
   o.args = {"--package", mPackage.string(), "--data", Data().string()};
   o.args.insert(o.args.end(), args.begin(), args.end());
-  // Nothing goes to the home folder.
-  o.env = {{"XDG_DATA_HOME", (mRoot / "xdg-data").string()},
-           {"XDG_STATE_HOME", (mRoot / "xdg-state").string()}};
   o.terminal = terminal;
-  mClient = std::make_unique<ClientProcess>(o);
+  return LaunchProgram(std::move(o));
+}
+
+ClientProcess& Scenario::LaunchProgram(ClientProcess::Options options) {
+  mClient.reset();
+  // Nothing goes to the home folder.
+  options.env.emplace("XDG_DATA_HOME", (mRoot / "xdg-data").string());
+  options.env.emplace("XDG_STATE_HOME", (mRoot / "xdg-state").string());
+  mClient = std::make_unique<ClientProcess>(std::move(options));
   return *mClient;
 }
 
