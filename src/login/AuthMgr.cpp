@@ -5,6 +5,7 @@
 #include "app/AndroidSDKInterface.h"
 #include "app/Utils.h"
 #include "audio/TTSController.h"
+#include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Conf.h"
 #include "engine/Device.h"
@@ -114,8 +115,25 @@ void AuthMgr::Init(const Share::Conf& conf, bool review) {
                          "\": " + e.what());
     }
   }
+  // The web-permit address is optional here: without it the constants table's is used.
+  permitAddr.clear();
+  const auto& groups = conf.Groups();
+  if (auto auth = groups.find("auth"); auth != groups.end()) {
+    if (auto permit = auth->second.find("permit"); permit != auth->second.end()) {
+      if (IsAcceptedAddress(permit->second))
+        permitAddr = permit->second;
+      else
+        engine::Log::Error(
+            "[AuthMgr.Init] the address \"permit\" is refused: only https, or http to the "
+            "local machine");
+    }
+  }
   deviceModel = engine::Device::Model();
   mMistAlpha = review ? 0.0f : 1.0f;
+}
+
+std::string AuthMgr::PermitAddr() const {
+  return permitAddr.empty() ? cfg::Consts::PERMIT_LOGIN_URL : permitAddr;
 }
 
 bool AuthMgr::Begin(const char* caller) {

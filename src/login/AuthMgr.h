@@ -16,6 +16,9 @@
 // type, or "code" is not a string holding a decimal integer ("code": 0, a number, is
 // malformed); nothing of a malformed reply is adopted.
 //
+// The web-permit address is "permit" of that section when given (a deployment whose services
+// are on ports chosen at start-up writes it there), else cfg::Consts::PERMIT_LOGIN_URL.
+//
 // Addresses: only http and https are accepted, and an address that is not on the local machine
 // must be https; a refused address is logged at Init and its requests fail at once. A request
 // follows no redirect: the form reaches the configured host or nothing, and a redirect answer
@@ -107,6 +110,8 @@ class AuthMgr {
   bool IsRequesting() const { return mRequesting; }
 
   const std::string& CheckTokenAddr() const { return checkTokenAddr; }
+  // The address of the web-permit login (see above); empty when none is set.
+  std::string PermitAddr() const;
 
   // Whether an address may be used: https, or http to the local machine (the engine's address
   // policy, engine::Http::IsSecureOrLoopback).
@@ -154,6 +159,7 @@ class AuthMgr {
   std::string checkMailCaptchaAddr;
   std::string appleAddr;
   std::string googleAddr;
+  std::string permitAddr;  // from the configuration; empty: the constants table's
   std::optional<std::string> userId;
   std::optional<std::string> sessionKey;
   std::string deviceModel;

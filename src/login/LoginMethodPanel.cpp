@@ -105,7 +105,7 @@ void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   Join(mLeave, LoginEvent::OnEndInputMailBox, [this](int code) { OnEndInputMailBox(code); });
   Join(mLeave, LoginEvent::OnMailBoxCancel, [this] { BackToMenu(TTS_MAILBOX_INPUT_CANCEL); });
   Join(mLeave, LoginEvent::OnMailBoxCaptchaCancel,
-         [this] { BackToMenu(TTS_MAILBOXCAPTCHA_INPUT_CANCEL); });
+       [this] { BackToMenu(TTS_MAILBOXCAPTCHA_INPUT_CANCEL); });
   Join(mLeave, LoginEvent::OnEndInputMailBoxCaptcha, [this](int code) {
     if (code == 0)
       Success(TTS_MAILBOX_LOGIN_SUCCESS);
@@ -129,7 +129,7 @@ void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
       BackToMenu(TTS_GOOGLE_LOGIN_DEFEAT);  // an unknown end must not leave the player waiting
   });
   Join(mLeave, LoginEvent::OnPermitLoginSuccess,
-                           [this](const std::string& a) { OnPermitLoginSuccess(a); });
+       [this](const std::string& a) { OnPermitLoginSuccess(a); });
   Join(mLeave, LoginEvent::OnPermitBack, [this] { OnPermitBack(); });
 
   BuildMenu();
@@ -251,7 +251,7 @@ void PreloginPanel::OnDoubleTap() {
       break;
     case Menu::Permit:
       mStage = Stage::PermitLogin;
-      RequestPermit(cfg::Consts::PERMIT_LOGIN_URL);
+      RequestPermit(AuthMgr::Ins().PermitAddr());
       break;
     case Menu::agreeMent:
       ViewManager::GetInstance().ShowView("AgreeMentPanel");
@@ -328,8 +328,10 @@ void PreloginPanel::RequestPermit(const std::string& url) {
                      {"ai", OnlineMgr::Ins().PermitAppId()},
                      {"device", engine::Device::UniqueIdentifier()}};
   request.totalTimeoutMs = kPermitTimeoutMs;
-  if (!AuthMgr::IsAcceptedAddress(url)) {
-    engine::Log::Error("[PreloginPanle] RequestPermit error: the permit address is refused");
+  if (url.empty() || !AuthMgr::IsAcceptedAddress(url)) {
+    engine::Log::Error(url.empty()
+                           ? "[PreloginPanle] RequestPermit error: no permit address is set"
+                           : "[PreloginPanle] RequestPermit error: the permit address is refused");
     engine::HttpResponse refused;
     refused.error = "refused address";
     OnPermitAnswer(refused);

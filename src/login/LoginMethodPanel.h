@@ -9,7 +9,7 @@
 // of a method never comes back deaf. The prompt repeats after
 // cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
 //
-// The web permit: a GET of cfg::Consts::PERMIT_LOGIN_URL (headers "c_type", "ai", "device"),
+// The web permit: a GET of AuthMgr::PermitAddr() (headers "c_type", "ai", "device"),
 // whose JSON "code" "SUCCESS" hands "data" (the permit page) to the host; the host's page ends
 // on an address whose query carries "account" and "ticket". Both must be present and the
 // ticket not empty, or the login fails with its spoken text. The ticket and the page addresses

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "LoginTestEnv.h"
+#include "config/Consts.h"
 #include "engine/Conf.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
@@ -380,6 +381,27 @@ TEST_F(AuthMgrTest, AcceptedAddresses) {
                {"file:///etc/passwd", false},        {"", false},
                {"HTTPS://Auth.Example.org/", true},  {"http://127.0.0.1.evil.org/", false}};
   for (const Case& c : cases) EXPECT_EQ(AuthMgr::IsAcceptedAddress(c.url), c.accepted) << c.url;
+}
+
+TEST_F(AuthMgrTest, ThePermitAddressOfTheConfigurationWinsOverTheConstantsTable) {
+  const std::string table = cfg::Consts::PERMIT_LOGIN_URL;
+  cfg::Consts::PERMIT_LOGIN_URL = "https://permit.example.org/login";
+  const struct {
+    const char* section;  // the "auth" section's permit line, if any
+    std::string used;
+    bool refused;  // logged as refused
+  } cases[] = {
+      {"", "https://permit.example.org/login", false},
+      {"permit = http://127.0.0.1:9/auth/permit\n", "http://127.0.0.1:9/auth/permit", false},
+      {"permit = http://permit.example.org/\n", "https://permit.example.org/login", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    AuthMgr::Ins().Init(Share::Conf::FromString(std::string("[auth]\n") + c.section), false);
+    EXPECT_EQ(AuthMgr::Ins().PermitAddr(), c.used);
+    EXPECT_EQ(Logged("[AuthMgr.Init] the address \"permit\" is refused"), c.refused);
+  }
+  cfg::Consts::PERMIT_LOGIN_URL = table;
 }
 
 TEST_F(AuthMgrTest, AcceptanceRecordCodes) {

@@ -65,7 +65,7 @@ std::string ClientProcess::ClientPath() {
   return CLIENT_EXE;
 }
 
-ClientProcess::ClientProcess(Options options) : mTerminal(options.terminal) {
+ClientProcess::ClientProcess(Options options) : mTerminal(options.terminal), mGroup(options.group) {
   // A write to a client that has already gone must fail, not end the test program.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> argv{options.program.empty() ? ClientPath() : options.program};
@@ -89,12 +89,14 @@ ClientProcess::ClientProcess(Options options) : mTerminal(options.terminal) {
   pid_t pid = ::fork();
   if (pid < 0) return;
   if (pid == 0) {
+    if (mGroup) ::setpgid(0, 0);
     ::dup2(in[0], STDIN_FILENO);
     ::dup2(out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
     Exec(options.cwd, argv, env);
   }
   mPid = pid;
+  if (mGroup) ::setpgid(pid, pid);  // set on both sides: a kill right after the fork finds it
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
@@ -106,7 +108,7 @@ ClientProcess::ClientProcess(Options options) : mTerminal(options.terminal) {
 
 ClientProcess::~ClientProcess() {
   if (mPid > 0 && !mExit) {
-    ::kill(mPid, SIGKILL);
+    ::kill(mGroup ? -mPid : mPid, SIGKILL);
     int status = 0;
     ::waitpid(mPid, &status, 0);
   }

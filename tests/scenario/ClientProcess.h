@@ -5,8 +5,8 @@
 // Its stdin is a pipe the test writes keys into (or, with `terminal`, a pseudo-terminal, so the
 // client takes it for a player's terminal); its stdout is read as lines, its stderr kept as
 // text. Every wait has a deadline and returns as soon as what it waits for is there; nothing
-// sleeps for a fixed time. A process still running when the object goes is killed (by its pid)
-// and reaped.
+// sleeps for a fixed time. A process still running when the object goes is killed (by its pid,
+// or its process group with `group`) and reaped.
 
 #include <sys/types.h>
 
@@ -30,6 +30,9 @@ class ClientProcess {
     std::map<std::string, std::string> env;  // set on top of the test's environment
     std::string cwd;                         // empty: the test's working folder
     bool terminal = false;                   // stdin, stdout and stderr on a pseudo-terminal
+    // Its own process group (a terminal's process has one anyway), killed as a whole when the
+    // process is still running at the end (a script that starts servers of its own).
+    bool group = false;
   };
   struct Exit {
     bool exited = false;  // ended with an exit code (else by a signal)
@@ -82,6 +85,7 @@ class ClientProcess {
   int mIn = -1, mOut = -1, mErrFd = -1;     // mIn == mOut for a terminal
   bool mOutEnded = true, mErrEnded = true;  // open descriptors that have reached their end
   bool mTerminal = false;
+  bool mGroup = false;
   std::string mPartial;
   std::string mErr;
   std::vector<std::string> mLines;

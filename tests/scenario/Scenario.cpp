@@ -188,7 +188,8 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
   mGame = Service(GAME_SERVER_EXE, {"--port", "0", "--data", GameData().string(), "--world",
                                     SAMPLE_WORLD_DIR, "--keep-alive", "5"});
   mGamePort = ListeningPort(*mGame);
-  mAccounts = Service(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES});
+  mAccounts = Service(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES,
+                                            "--data", AccountData().string()});
   mAccountPort = ListeningPort(*mAccounts);
   if (mGamePort <= 0 || mAccountPort <= 0)
     return ::testing::AssertionFailure() << "a service did not start\n" << Transcripts();
@@ -223,8 +224,8 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
 }
 
 ::testing::AssertionResult Scenario::SeedReturningPlayer() {
-  // The account service keeps its tokens in memory: this run's service issues the one the
-  // client stored at its last login.
+  // The token the client stored at its last login, issued by the account service (which keeps
+  // it in its data folder).
   auto reply = PostForm(mAccountPort, "/auth/getToken", "user_id=" + mSetup.role.userId);
   std::smatch m;
   if (!reply || !std::regex_search(*reply, m, std::regex(R"re("token"\s*:\s*"([^"]+)")re")))
@@ -252,11 +253,16 @@ ClientProcess& Scenario::Launch(std::vector<std::string> args, bool terminal) {
   ClientProcess::Options o;
   o.args = {"--package", mPackage.string(), "--data", Data().string()};
   o.args.insert(o.args.end(), args.begin(), args.end());
-  // Nothing goes to the home folder.
-  o.env = {{"XDG_DATA_HOME", (mRoot / "xdg-data").string()},
-           {"XDG_STATE_HOME", (mRoot / "xdg-state").string()}};
   o.terminal = terminal;
-  mClient = std::make_unique<ClientProcess>(o);
+  return LaunchProgram(std::move(o));
+}
+
+ClientProcess& Scenario::LaunchProgram(ClientProcess::Options options) {
+  mClient.reset();
+  // Nothing goes to the home folder.
+  options.env.emplace("XDG_DATA_HOME", (mRoot / "xdg-data").string());
+  options.env.emplace("XDG_STATE_HOME", (mRoot / "xdg-state").string());
+  mClient = std::make_unique<ClientProcess>(std::move(options));
   return *mClient;
 }
 

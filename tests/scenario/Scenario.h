@@ -113,6 +113,9 @@ class Scenario : public ::testing::Test {
   // setup's clientArgs when none are given); a client still running is killed first.
   ClientProcess& Launch();
   ClientProcess& Launch(std::vector<std::string> args, bool terminal = false);
+  // Starts another program in the client's place (a script that starts the client): its output
+  // is heard and the keys go to it. The scene's home folders are set as for the client.
+  ClientProcess& LaunchProgram(ClientProcess::Options options);
   // Launches the returning player (Start::World's stored login) and drives the road into the
   // world: the intro skipped, the notice ended, the server chosen, the role's map loaded.
   ::testing::AssertionResult EnterWorld();
@@ -157,8 +160,9 @@ class Scenario : public ::testing::Test {
 
   const std::filesystem::path& Root() const { return mRoot; }
   std::filesystem::path Package() const { return mPackage; }
-  std::filesystem::path Data() const { return mRoot / "data"; }      // the client's
-  std::filesystem::path GameData() const { return mRoot / "game"; }  // the game server's
+  std::filesystem::path Data() const { return mRoot / "data"; }             // the client's
+  std::filesystem::path GameData() const { return mRoot / "game"; }         // the game server's
+  std::filesystem::path AccountData() const { return mRoot / "accounts"; }  // the account service's
   int UpdatePort() const { return mUpdatePort; }
   int AccountPort() const { return mAccountPort; }
   int GamePort() const { return mGamePort; }

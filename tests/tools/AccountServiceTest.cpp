@@ -1,16 +1,21 @@
 // The local account service as a real process on 127.0.0.1: its replies are what the account
 // service client reads (a mailbox code becomes a session and a token, the token passes the
 // token check of a later start, wrong proofs are refused) and its server list is one the
-// server list reads. Idle and slow clients hold up no other request, and a request that does
-// not arrive within its deadline is cut off.
+// server list reads; the permit request names the permit page it serves. With a data folder
+// the accounts and tokens outlive a restart of the process and a mailbox keeps its user id.
+// Idle and slow clients hold up no other request, and a request that does not arrive within
+// its deadline is cut off.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "RawHttpClient.h"
 #include "common/AccountService.h"
@@ -23,7 +28,18 @@ namespace {
 
 class AccountServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Launch(); }
+  void TearDown() override { Stop(); }
+
+  // Starts the service with these options after --port 0 and --files; its port from the first
+  // line it prints.
+  void Launch(std::vector<std::string> more = {}) {
+    std::vector<std::string> args{ACCOUNT_SERVICE_EXE, "--port", "0", "--files",
+                                  ACCOUNT_SERVICE_FILES};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
     pid = ::fork();
@@ -31,8 +47,7 @@ class AccountServiceTest : public ::testing::Test {
     if (pid == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
-      ::execl(ACCOUNT_SERVICE_EXE, ACCOUNT_SERVICE_EXE, "--port", "0", "--files",
-              ACCOUNT_SERVICE_FILES, static_cast<char*>(nullptr));
+      ::execv(ACCOUNT_SERVICE_EXE, argv.data());
       ::_exit(127);
     }
     ::close(out[1]);
@@ -45,13 +60,22 @@ class AccountServiceTest : public ::testing::Test {
     port = static_cast<std::uint16_t>(std::stoi(first.substr(colon + 1)));
     base = "http://127.0.0.1:" + std::to_string(port);
   }
-  void TearDown() override {
+  // Stops the service (SIGTERM) and waits for it; what it printed after its first line.
+  std::string Stop() {
+    std::string printed;
     if (pid > 0) {
       ::kill(pid, SIGTERM);
       int status = 0;
       ::waitpid(pid, &status, 0);
+      pid = -1;
     }
-    if (stream) std::fclose(stream);
+    if (stream) {
+      char line[512];
+      while (std::fgets(line, sizeof line, stream) != nullptr) printed += line;
+      std::fclose(stream);
+      stream = nullptr;
+    }
+    return printed;
   }
 
   engine::HttpResponse Post(const std::string& path, engine::HttpForm form) {
@@ -119,6 +143,22 @@ TEST_F(AccountServiceTest, IdentityTokenChecks) {
   EXPECT_EQ(client.SendBlocking(r).status, 404);
 }
 
+TEST_F(AccountServiceTest, ThePermitRequestNamesThePermitPageItServes) {
+  engine::HttpRequest r;
+  r.url = base + "/auth/permit";
+  r.headers = {{"c_type", "0"}, {"ai", "x"}, {"device", "d"}};
+  r.totalTimeoutMs = 10000;
+  auto answer = Json(client.SendBlocking(r));
+  EXPECT_EQ(answer["code"], "SUCCESS");
+  ASSERT_TRUE(answer["data"].is_string());
+  EXPECT_EQ(answer["data"], base + "/auth/permitPage");
+  r.url = answer["data"];
+  engine::HttpResponse page = client.SendBlocking(r);
+  ASSERT_TRUE(page.Ok()) << page.FailureText();
+  for (const char* field : {"name=\"account\"", "name=\"ticket\"", "/auth/permitDone"})
+    EXPECT_NE(page.Text().find(field), std::string::npos) << field;
+}
+
 TEST_F(AccountServiceTest, TheServerListAndTheNoticeAreServed) {
   engine::HttpRequest r;
   r.url = base + "/update/serverlist.xml?v=123";
@@ -151,6 +191,85 @@ TEST_F(AccountServiceTest, IdleAndSlowClientsHoldUpNoOtherRequest) {
       slow);
   EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
   EXPECT_TRUE(answer.ends_with("{\"code\":\"0\"}")) << answer;
+}
+
+// The accounts and their tokens in the service's data folder, across a restart of the process.
+class AccountServiceDataTest : public AccountServiceTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/account_service_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+    Launch({"--data", (dir / "data").string()});
+  }
+  void TearDown() override {
+    Stop();
+    std::filesystem::remove_all(dir);
+  }
+  void Restart(const std::string& folder = "data") {
+    Stop();
+    Launch({"--data", (dir / folder).string()});
+  }
+  // A mailbox login: the user id and the token.
+  std::pair<std::string, std::string> MailLogin(const std::string& box) {
+    EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", box}}))["code"], "0");
+    auto ok = Json(Post("/auth/checkMail", {{"mailbox", box}, {"captcha", "123456"}}));
+    EXPECT_EQ(ok["code"], "0") << box;
+    if (!ok["user_id"].is_string() || !ok["token"].is_string()) return {};
+    return {ok["user_id"], ok["token"]};
+  }
+  std::string CheckToken(const std::string& user, const std::string& token) {
+    return Json(Post("/auth/checkToken",
+                     {{"user_id", user}, {"token", token}, {"isTest", "false"}}))["code"];
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(AccountServiceDataTest, AccountsAndTokensOutliveARestart) {
+  const auto [a, tokenA] = MailLogin("a@b.c");
+  const auto [b, tokenB] = MailLogin("b@b.c");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  // The file holds the tokens: nobody but its owner reads it.
+  const auto file = dir / "data" / "accounts.json";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  Restart();
+  // The stored logins still pass; a mailbox keeps its id, however it is typed, and a new
+  // mailbox gets an id nobody had.
+  EXPECT_EQ(CheckToken(a, tokenA), "0");
+  EXPECT_EQ(CheckToken(b, tokenB), "0");
+  EXPECT_EQ(CheckToken(a, tokenB), "1");
+  EXPECT_EQ(MailLogin("B@b.c").first, b);
+  const auto [c, tokenC] = MailLogin("c@b.c");
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  // A token issued anew replaces the old one.
+  EXPECT_EQ(CheckToken(b, tokenB), "1");
+
+  // The id is the mailbox's, not the order of logins: another service, the other way round.
+  Restart("other");
+  EXPECT_EQ(MailLogin("c@b.c").first, c);
+  EXPECT_EQ(MailLogin("b@b.c").first, b);
+  EXPECT_EQ(MailLogin("a@b.c").first, a);
+}
+
+TEST_F(AccountServiceDataTest, AnUnreadableFileIsSetAsideAndTheServiceStartsEmpty) {
+  const auto [a, token] = MailLogin("a@b.c");
+  Stop();
+  const auto file = dir / "data" / "accounts.json";
+  for (const char* text : {"{\"accounts\": [1, 2]}", "not json", "{\"tokens\": {\"1\": 5}}"}) {
+    SCOPED_TRACE(text);
+    { std::ofstream(file) << text; }
+    Launch({"--data", (dir / "data").string()});
+    EXPECT_EQ(CheckToken(a, token), "1");
+    EXPECT_NE(Stop().find("accounts.json cannot be read"), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "accounts.json.broken"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "accounts.json.broken.2"));
+  Launch({"--data", (dir / "data").string()});
 }
 
 // The service in this process, with a short request deadline.

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Starts the local services of the sample package and the client on them (scripts/run.sh
+# builds first, then comes here). Extra arguments go to the client.
+#
+# Every service listens on 127.0.0.1 on a port the system picks (so two checkouts, or anything
+# else holding a port, never collide); its first line names the port, and the client is handed
+# the ports through its data folder's copy of the configuration (res/config.txt, written anew
+# on each run) and the served server list. The services stop when the client ends.
+#
+# What a run keeps, so that the next run logs the returning player in with the stored login
+# (all under STATE, default the checkout's build folder):
+#   userdata/        the client's data folder (preferences, stored login, logs)
+#   account_service/ the account service's accounts and tokens
+#   game_server/     the game server's accounts and roles
+#   *.log            each service's log of the last run
+#   play/            the files served on this run (rewritten each run)
+# One run at a time uses a STATE: a second one is refused while the first plays.
+#
+#   BUILD  the build folder with the programs and the sample package (default: build)
+#   STATE  where the runs keep their state (default: BUILD)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD:-$root/build}"
+state="${STATE:-$build}"
+mkdir -p "$state"
+
+if [ -z "${PLAY_LOCK_HELD:-}" ]; then
+  exec 9>>"$state/play.lock"
+  if ! flock -n 9; then
+    echo "play: another run uses $state; end it first" >&2
+    exit 1
+  fi
+fi
+
+for program in tools/update_service tools/account_service tools/game_server apps/client/client; do
+  if [ ! -x "$build/$program" ]; then
+    echo "play: $build/$program is missing; build first (scripts/build.sh)" >&2
+    exit 1
+  fi
+done
+if [ ! -d "$build/sample" ] || [ ! -d "$build/sample_update" ]; then
+  echo "play: the sample package is missing; make it first (scripts/sample.sh)" >&2
+  exit 1
+fi
+
+pids=()
+stop_services() {
+  if ((${#pids[@]})); then kill "${pids[@]}" 2>/dev/null || true; fi
+  if ((${#pids[@]})); then wait "${pids[@]}" 2>/dev/null || true; fi
+}
+trap stop_services EXIT
+
+# Starts a service with its output in LOG and prints the port of its first line ("... listening
+# on [http://]127.0.0.1:PORT"); fails, with the end of its log, when it ends without one.
+port=""
+start() {
+  local name="$1" log="$2"
+  shift 2
+  "$@" < /dev/null > "$log" 2>&1 9>&- &
+  pids+=("$!")
+  local pid=$! line
+  for ((i = 0; i < 600; i++)); do
+    line="$(grep -m1 -E 'listening on (http://)?127\.0\.0\.1:[0-9]+' "$log" || true)"
+    if [ -n "$line" ]; then
+      port="${line##*:}"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "play: the $name did not start (its log: $log):" >&2
+  tail -n 20 "$log" >&2
+  return 1
+}
+
+# The game server of the sample world, its accounts in game_server/.
+start "game server" "$state/game_server.log" "$build/tools/game_server" --port 0 \
+  --data "$state/game_server" --world "$root/data/sample"
+game_port="$port"
+# The account service (logins, tokens, the permit page), its accounts in account_service/.
+start "account service" "$state/account_service.log" "$build/tools/account_service" --port 0 \
+  --files "$root/tools/account_service/sample" --data "$state/account_service"
+account_port="$port"
+# The update service (version file, patches, package, server list, notice) serves a copy of
+# the sample's update folder whose server list points at this run's game server.
+served="$state/play/update"
+rm -rf "$served"
+mkdir -p "$(dirname "$served")"
+cp -r "$build/sample_update" "$served"
+sed -E -i "s/port=\"[0-9]+\"/port=\"$game_port\"/g" "$served/serverlist.xml"
+start "update service" "$state/update_service.log" "$build/tools/update_service" \
+  --root "$served" --port 0
+update_port="$port"
+
+# The data folder's copy of the configuration wins over the package's: this run's addresses.
+mkdir -p "$state/userdata/res"
+sed -e "s/127\.0\.0\.1:8080/127.0.0.1:$update_port/g" \
+  -e "s/127\.0\.0\.1:8081/127.0.0.1:$account_port/g" \
+  "$build/sample/res/config.txt" > "$state/userdata/res/config.txt.new"
+mv "$state/userdata/res/config.txt.new" "$state/userdata/res/config.txt"
+
+status=0
+"$build/apps/client/client" --package "$build/sample" --data "$state/userdata" "$@" 9>&- || status=$?
+exit "$status"
