@@ -32,6 +32,11 @@ class IRole {
   virtual float PosZ() { return 0; }
   // The role may be moved by the player now (no plot, battle or forced move holds it).
   virtual bool IsRoleControllable() { return false; }
+  // Gives the player the role's control or holds the role still (a spoken panel holds it while
+  // it shows).
+  virtual void EnableRoleController(bool /*enabled*/) {
+    engine::NotAvailable("RoleMgr.EnableRoleController");
+  }
   // The new mist style is in use.
   virtual bool NewMist() { return false; }
   // The role's combat values by property, and the evaluation of one of them at a level.

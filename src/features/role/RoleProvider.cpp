@@ -30,6 +30,9 @@ float RoleProvider::PosZ() {
 bool RoleProvider::IsRoleControllable() {
   return RoleMgr::Instance().IsRoleControllable;
 }
+void RoleProvider::EnableRoleController(bool enabled) {
+  RoleMgr::Instance().EnableRoleController(enabled);
+}
 bool RoleProvider::NewMist() {
   return RoleMgr::Instance().newMist;
 }

@@ -16,6 +16,7 @@ class RoleProvider : public hub::IRole {
   float PosX() override;
   float PosZ() override;
   bool IsRoleControllable() override;
+  void EnableRoleController(bool enabled) override;
   bool NewMist() override;
   int FestivalActivityId() override;
   void BindOtherLoginType(int type, const Share::Octets& data) override;
