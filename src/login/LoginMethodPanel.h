@@ -27,7 +27,7 @@
 
 #include "audio/TTSInfo.h"
 #include "engine/Http.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
 class TTSController;
 
@@ -35,7 +35,7 @@ namespace ui {
 class TouchMenu;
 }
 
-class PreloginPanel : public ui::View {
+class PreloginPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "PreloginPanel";
 
@@ -96,7 +96,8 @@ class PreloginPanel : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override;
   void OnDestroyed() override;
-  void Tick() override;
+  // The prompt again, from its start.
+  void RepeatTip() override;
 
  private:
   void BuildMenu();
@@ -113,14 +114,10 @@ class PreloginPanel : public ui::View {
   void OnPermitLoginSuccess(const std::string& address);
   void OnPermitBack();
   void OnEndInputMailBox(int code);
-  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
-  void LeaveAll();
 
   static inline bool sReview = false;
 
-  float mLastTipsTime = std::numeric_limits<float>::max();
   bool mFirstTime = true;
-  TTSController* mTTSController = nullptr;
   ui::TouchMenu* mTouchMenu = nullptr;
   int mMenuIndex = 0;
   std::vector<int> mListMenuTTS;
@@ -130,6 +127,4 @@ class PreloginPanel : public ui::View {
   engine::SceneObject* m_menus = nullptr;
 
   std::shared_ptr<engine::HttpCall> mPermitCall;
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
 };

@@ -1,5 +1,8 @@
 #include "shell/SpokenPanel.h"
 
+#include <algorithm>
+
+#include "app/TimeUtil.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
@@ -15,6 +18,10 @@ namespace shell {
 namespace {
 constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
 }  // namespace
+
+SpokenPanel::~SpokenPanel() {
+  LeaveAll();
+}
 
 TTSController* SpokenPanel::Speech() {
   TTSController* tts = ProjectUtils::GetTTSController();
@@ -68,6 +75,11 @@ void SpokenPanel::RestartTipCount() {
   mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
 }
 
+void SpokenPanel::SetTipEnd(double realTime) {
+  StopRoutine(kTipWaitRoutine);
+  mLastTipsTime = static_cast<float>(realTime);
+}
+
 void SpokenPanel::StopTips() {
   StopRoutine(kTipWaitRoutine);
   mLastTipsTime = std::numeric_limits<float>::max();
@@ -88,6 +100,26 @@ void SpokenPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then)
   }
   auto guarded = WhileAlive<>(std::move(then));
   info->OnFinish = [guarded](const TTSInfoPtr&) { guarded(); };
+}
+
+int SpokenPanel::DelayCall(float seconds, std::function<void()> fn) {
+  auto call = WhileAlive<>(std::move(fn));
+  engine::Handle<SpokenPanel> self(this);
+  auto id = std::make_shared<int>(0);
+  *id = TimeUtil::DelayCall(seconds, [self, id, call](const std::vector<std::any>&) {
+    if (SpokenPanel* panel = self.Get()) std::erase(panel->mDelays, *id);
+    call();
+  });
+  mDelays.push_back(*id);
+  return *id;
+}
+
+void SpokenPanel::CancelDelay(int& id) {
+  if (id > 0) {
+    TimeUtil::CancelCall(id);
+    std::erase(mDelays, id);
+  }
+  id = 0;
 }
 
 void SpokenPanel::AfterSpeech(const std::string& name, TTSInfoPtr info,
@@ -157,6 +189,8 @@ void SpokenPanel::afterHide() {
 
 void SpokenPanel::OnDestroyed() {
   EndShowing();
+  for (int id : mDelays) TimeUtil::CancelCall(id);
+  mDelays.clear();
   View::OnDestroyed();
 }
 

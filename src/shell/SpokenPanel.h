@@ -33,8 +33,9 @@
 // Lifetime: everything joined through Join*, the wait of a refused tip and the role's hold end
 // when the panel hides (after its own onHide) and when it is destroyed (also with its scene,
 // without the view manager); a show leaves what an earlier show joined before onShow runs.
-// Every listener runs only while the panel lives, and WhenSpoken / AfterSpeech hand a speech's
-// end to the panel only while it lives, so nothing keeps a raw pointer to a panel that is gone.
+// Every listener runs only while the panel lives, WhenSpoken / AfterSpeech hand a speech's end
+// and DelayCall a timer's call to the panel only while it lives (a pending call is cancelled
+// when it dies), so nothing keeps a raw pointer to a panel that is gone.
 // Routines started on the panel (StartRoutine) already end with it.
 //
 // A panel with its own Tick calls SpokenPanel::Tick(); one with its own OnDestroyed calls
@@ -63,6 +64,9 @@ class SpokenPanel : public ui::View {
   // How long a refused tip waits for the voice at most.
   static constexpr double kTipWaitSeconds = 10;
 
+  // Leaves what is still joined also when the panel goes without its destroy hooks.
+  ~SpokenPanel() override;
+
   // Real-time seconds at which the last tip is expected to end (the largest float before the
   // first tip, and while a refused tip waits for the voice).
   float LastTipsTime() const { return mLastTipsTime; }
@@ -83,6 +87,9 @@ class SpokenPanel : public ui::View {
                       engine::SpeechPriority priority = engine::SpeechPriority::Normal);
   // The repeat counts from now, as if a tip had just ended.
   void RestartTipCount();
+  // The repeat counts from this real time, for a tip that is not a speech (a recorded prompt:
+  // its end by its length).
+  void SetTipEnd(double realTime);
   // Nothing repeats until the next tip; a refused tip waiting for the voice is dropped.
   void StopTips();
   // What the repeat says (usually the stage's tip through SpeakTip).
@@ -104,6 +111,11 @@ class SpokenPanel : public ui::View {
   // Runs `then` when the speech finishes (at once without a speech; on the next frame for a
   // refused one), only while the panel lives. Takes the speech's finish callback.
   void WhenSpoken(const TTSInfoPtr& info, std::function<void()> then);
+  // Calls `fn` after `seconds` (a delayed call of TimeUtil) only while the panel lives; a call
+  // still pending when the panel is destroyed is cancelled. Returns the call's id (above 0).
+  int DelayCall(float seconds, std::function<void()> fn);
+  // Cancels a pending call of DelayCall and sets the id to 0.
+  void CancelDelay(int& id);
   // Runs `then` in a routine of the panel named `name` (replacing one of that name) once the
   // speech has finished, or after its estimate plus the grace when it never reports its end.
   void AfterSpeech(const std::string& name, TTSInfoPtr info, std::function<void()> then);
@@ -145,6 +157,7 @@ class SpokenPanel : public ui::View {
   float mLastTipsTime = std::numeric_limits<float>::max();
   bool mHoldsRole = false;
   std::vector<std::function<void()>> mLeave;
+  std::vector<int> mDelays;
 };
 
 }  // namespace shell

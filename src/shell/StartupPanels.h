@@ -36,6 +36,7 @@
 #include "engine/Gestures.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "shell/SpokenPanel.h"
 #include "ui/View.h"
 
 class TTSController;
@@ -126,7 +127,7 @@ class SplashPanel : public ui::View {
   engine::SceneObject* m_background = nullptr;
 };
 
-class IntroPanel : public ui::View {
+class IntroPanel : public SpokenPanel {
  public:
   static constexpr const char* kName = "IntroPanel";
   enum class Stage { Intro1 = 0, Intro2 = 1, Intro3 = 2, Intro4 = 3, TTS = 4 };
@@ -141,7 +142,7 @@ class IntroPanel : public ui::View {
 
   Stage CurrentStage() const { return mStage; }
   int TTSSpeed() const { return mTTSSpeed; }
-  double LastIntroTime() const { return mLastIntrolTime; }
+  double LastIntroTime() const { return LastTipsTime(); }
 
  protected:
   void OnCreated() override;
@@ -149,11 +150,11 @@ class IntroPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void Tick() override;
   void OnDestroyed() override;
+  // The stage's narration again (after a speed change, the third one).
+  void RepeatTip() override;
 
  private:
-  void LeaveGestures();
   void OnDoubleTap(const engine::Gesture& g);
   void OnSwipeEnd(const engine::Gesture& g);
   void tips();
@@ -162,8 +163,6 @@ class IntroPanel : public ui::View {
   void SpeakTimed(const std::string& text);
   void Leave();
 
-  TTSController* mTTSController = nullptr;
-  double mLastIntrolTime = 3.4028235e38;
   Stage mStage = Stage::Intro1;
   int mTTSSpeed = 5;
   StartupSoundPtr mAudio;
@@ -172,10 +171,9 @@ class IntroPanel : public ui::View {
   engine::SceneObject* txt_Label = nullptr;
   engine::SceneObject* m_Label = nullptr;
   engine::SceneObject* m_background = nullptr;
-  std::vector<int> mGestureTokens;
 };
 
-class OpeningPanel : public ui::View {
+class OpeningPanel : public SpokenPanel {
  public:
   static constexpr const char* kName = "OpeningPanel";
   enum class Stage { Cg = 0, Guide = 1 };
@@ -197,7 +195,6 @@ class OpeningPanel : public ui::View {
   void OnDestroyed() override;
 
  private:
-  void LeaveGestures();
   void OnTouchDown(const engine::Gesture& g);
   void OnDoubleTap(const engine::Gesture& g);
   void StartLogin();
@@ -214,7 +211,6 @@ class OpeningPanel : public ui::View {
   Stage mStage = Stage::Cg;
   engine::SceneObject* m_gamename_bg = nullptr;
   engine::SceneObject* m_background = nullptr;
-  std::vector<int> mGestureTokens;
 };
 
 // Registers the three panels (the views module row of the shell).

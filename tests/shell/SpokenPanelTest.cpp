@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TimeUtil.h"
 #include "engine/Gestures.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/SpokenPanel.h"
@@ -30,6 +31,7 @@ class TipPanel : public shell::SpokenPanel {
   static inline std::vector<std::string>* ran = nullptr;
 
   using SpokenPanel::AfterSpeech;
+  using SpokenPanel::DelayCall;
   using SpokenPanel::HoldRoleControl;
   using SpokenPanel::SpeakTip;
   using SpokenPanel::WhenSpoken;
@@ -258,6 +260,28 @@ TEST_F(SpokenPanelTest, APanelDestroyedWhileSomethingIsPendingIsNeverReachedAgai
     EXPECT_EQ(Heard("[speech] tip"), 0);
     FinishSpeech();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpokenPanelTest, ATimerOfThePanelCallsWhileItLivesAndIsCancelledWhenItDies) {
+  ShowPanel();
+  TipPanel* panel = Panel();
+  panel->DelayCall(1, [panel] { panel->Note("soon"); });
+  panel->DelayCall(5, [panel] { panel->Note("late"); });
+  Clock().AdvanceFrame(1.5);
+  Frame();
+  TimeUtil::Update();
+  EXPECT_EQ(ran, (std::vector<std::string>{"soon"}));
+
+  ViewManager::GetInstance().Destroy<TipPanel>();
+  ASSERT_EQ(Panel(), nullptr);
+  Clock().AdvanceFrame(10);
+  Frame();
+  TimeUtil::Update();
+  EXPECT_EQ(ran, (std::vector<std::string>{"soon"}));
 }
 
 }  // namespace

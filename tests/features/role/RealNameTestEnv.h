@@ -19,6 +19,7 @@
 #include "features/role/RealNameViews.h"
 #include "features/role/RoleEvent.h"
 #include "features/role/RoleMgr.h"
+#include "features/role/RoleProvider.h"
 #include "login/PanelTestEnv.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/ViewQueue.h"
@@ -43,6 +44,7 @@ inline const std::vector<std::pair<int, std::string>>& Texts() {
 inline void ResetRole() {
   RoleEvent::Reset();
   hub::Hub::Reset();
+  role::Install();
   RoleMgr::Reset();
   RoleMgr& r = RoleMgr::Instance();
   r.RoleId = 0;
