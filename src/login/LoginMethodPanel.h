@@ -7,7 +7,8 @@
 // spoken, then either the menu returns (a failure or a cancel) or the panel gives way to the
 // login panel (a success). Every show starts in the menu stage, so a panel hidden in the middle
 // of a method never comes back deaf. The prompt repeats after
-// cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
+// cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence, unless a guide runs (the tip rule
+// of shell::SpokenPanel).
 //
 // The web permit: a GET of cfg::Consts::PERMIT_LOGIN_URL (headers "c_type", "ai", "device"),
 // whose JSON "code" "SUCCESS" hands "data" (the permit page) to the host; the host's page ends

@@ -8,7 +8,7 @@
 // - IntroPanel plays four narrations, one stage per double tap; in the third stage left and
 //   right swipes set the speech speed (1..10, stored at once and announced at the new speed).
 //   A stage's narration repeats after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence
-//   after it ended. Once the introduction has been completed ("KEY_INTRO_NUM" 1) the second
+//   after it ended (the tip rule of SpokenPanel). Once the introduction has been completed ("KEY_INTRO_NUM" 1) the second
 //   double tap leaves it. A narration without a sound (no audio row, or its clip did not load)
 //   is spoken from the stage's text instead, so the stage is never silent.
 // - OpeningPanel plays the opening sound, shows the game-name logo (at 67.2 s into a long sound,

@@ -8,7 +8,7 @@
 // name offered comes from the name tables (RoleMgr::GetRandomName).
 //
 // Every step has a spoken prompt, repeated cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG ms
-// after its last speech ended. The server's refusals are spoken; a refused name (empty, too
+// after its last speech ended (the tip rule of shell::SpokenPanel: never during a guide). The server's refusals are spoken; a refused name (empty, too
 // long, sensitive, already taken) leads back to the name step with a name to take.
 //
 // One creation request per confirmation: while one is on its way, a further double tap sends
