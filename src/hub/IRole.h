@@ -32,7 +32,8 @@ class IRole {
   virtual float PosZ() { return 0; }
   // The role may be moved by the player now (no plot, battle or forced move holds it).
   virtual bool IsRoleControllable() { return false; }
-  // Lets the player move the role, or holds it still (the world's teardown holds it).
+  // Lets the player move the role, or holds it still (the world's teardown holds it, and a
+  // spoken panel while it shows).
   virtual void EnableRoleController(bool /*enabled*/) {
     engine::NotAvailable("RoleMgr.EnableRoleController");
   }

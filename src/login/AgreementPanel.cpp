@@ -11,15 +11,12 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
-#include "hub/IGuide.h"
 #include "login/PlatformMgr.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-
-using engine::GestureKind;
 
 void AgreeMentPanel::OnCreated() {
   View::OnCreated();
@@ -31,8 +28,6 @@ void AgreeMentPanel::OnCreated() {
 }
 
 void AgreeMentPanel::onInit() {
-  mTTSController = ProjectUtils::GetTTSController();
-  if (!mTTSController) mTTSController = TTSController::Instance();
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
     mTouchMenu->OnInit();
@@ -46,7 +41,6 @@ void AgreeMentPanel::onInit() {
 }
 
 void AgreeMentPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  LeaveAll();
   StopAllRoutines();
   mMenu = Menu::Menu;
   mFristTime = true;
@@ -73,50 +67,20 @@ void AgreeMentPanel::onHide(ui::ViewType) {
   StopAllRoutines();
 }
 
-void AgreeMentPanel::onDestroy() {
-  LeaveAll();
-}
-
-void AgreeMentPanel::OnDestroyed() {
-  // Also when the panel goes with the scene, without the view manager's destroy.
-  LeaveAll();
-  View::OnDestroyed();
-}
-
-void AgreeMentPanel::LeaveAll() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-}
-
 void AgreeMentPanel::StartMenu() {
   if (m_menus) m_menus->SetActive(true);
   FillMenu();
   LeaveAll();
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
-  for (auto* ev : {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight,
-                   &ui::TouchMenu::OnTouchSelect, &ui::TouchList::OnSwipeLeft,
-                   &ui::TouchList::OnSwipeRight, &ui::TouchList::OnTouchSelect}) {
-    auto token = ev->Add([this](int idx) { OnSelect(idx); });
-    mLeave.push_back([ev, token] { ev->Remove(token); });
-  }
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
+  JoinMenu([this](int idx) { OnSelect(idx); });
+  JoinList([this](int idx) { OnSelect(idx); });
   tips();
 }
 
-void AgreeMentPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  if (delay <= 0 || !IsShow() || !Joined()) return;
-  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
-      !hub::Guide().IsGuiding()) {
-    mFristTime = true;
-    tips();
-  }
+void AgreeMentPanel::RepeatTip() {
+  mFristTime = true;
+  tips();
 }
 
 void AgreeMentPanel::BuildMenu() {
@@ -133,7 +97,7 @@ void AgreeMentPanel::FillMenu() {
 }
 
 TTSInfoPtr AgreeMentPanel::Speak(const std::string& text) {
-  return SpeakTip(mTTSController, text, mLastTipsTime, "AgreeMentPanel.Speak");
+  return SpeakTip(text);
 }
 
 void AgreeMentPanel::tips() {

@@ -20,7 +20,7 @@
 
 #include "audio/TTSInfo.h"
 #include "engine/Gestures.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
 class TTSController;
 
@@ -29,7 +29,7 @@ class TouchMenu;
 class TouchList;
 }  // namespace ui
 
-class AgreeMentPanel : public ui::View {
+class AgreeMentPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "AgreeMentPanel";
   static constexpr const char* kAgreementKey = "Agreement";
@@ -53,16 +53,16 @@ class AgreeMentPanel : public ui::View {
   int AgreementIndex() const { return agreementIndex; }
   int AgreementCount() const { return static_cast<int>(agreementList.size()); }
   int MenuIndex() const { return mMenuIndex; }
-  bool Joined() const { return !mGestureTokens.empty(); }
 
  protected:
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void OnDestroyed() override;
-  void Tick() override;
+  void onDestroy() override {}
+  // The tip repeats, from its start, once the menu is joined.
+  void RepeatTip() override;
+  bool TipRepeats() const override { return Joined(); }
 
  private:
   void BuildMenu();
@@ -75,12 +75,9 @@ class AgreeMentPanel : public ui::View {
   void OnDoubleTap();
   void OnSwipeEnd(const engine::Gesture& g);
   engine::Routine AfterIntro(TTSInfoPtr info);
-  void LeaveAll();
 
   ui::TouchList* mTouchList = nullptr;
-  TTSController* mTTSController = nullptr;
   ui::TouchMenu* mTouchMenu = nullptr;
-  float mLastTipsTime = std::numeric_limits<float>::max();
   std::map<int, MenuType> mDicIndex2MenuTypes;
   std::vector<int> mMenuList;
   int mMenuIndex = 0;
@@ -92,7 +89,4 @@ class AgreeMentPanel : public ui::View {
   int mPageNum = 0;
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_list = nullptr;
-
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
 };

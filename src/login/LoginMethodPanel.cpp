@@ -19,15 +19,7 @@
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 
-using engine::GestureKind;
-
 namespace {
-
-template <class Ev, class F>
-void Join(std::vector<std::function<void()>>& leave, Ev& ev, F fn) {
-  auto token = ev.Add(std::move(fn));
-  leave.push_back([&ev, token] { ev.Remove(token); });
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -66,8 +58,6 @@ void PreloginPanel::OnCreated() {
 }
 
 void PreloginPanel::onInit() {
-  mTTSController = ProjectUtils::GetTTSController();
-  if (!mTTSController) mTTSController = TTSController::Instance();
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
     mTouchMenu->OnInit();
@@ -76,49 +66,42 @@ void PreloginPanel::onInit() {
 }
 
 void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
-  LeaveAll();  // shown again while shown: joined once only
   if (param.has_value()) changeAccount = true;
   // A panel hidden while a method ran would otherwise come back ignoring every gesture.
   mStage = Stage::Menu;
 
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(g.Add(GestureKind::SwipeEnd, [](const engine::Gesture&) {}));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
-  std::function<void(int)> select = [this](int idx) { OnSelect(idx); };
-  Join(mLeave, ui::TouchMenu::OnSwipeLeft, select);
-  Join(mLeave, ui::TouchMenu::OnSwipeRight, select);
-  Join(mLeave, ui::TouchMenu::OnTouchSelect, select);
+  JoinSwipe([](const engine::Gesture&) {});
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinMenu([this](int idx) { OnSelect(idx); });
 
-  Join(mLeave, LoginEvent::OnWXLoginErrCode, [this](int code) {
+  Join(LoginEvent::OnWXLoginErrCode, [this](int code) {
     if (code == 0) return;
     if (code <= -1 && code >= -6)
       BackToMenu(TTS_WEIXIN_ERR_CODE_1 + (-code - 1));
     else
       tipsBackToMenu("");
   });
-  Join(mLeave, LoginEvent::OnWXLoginSuccess, [this] { Success(TTS_WEIXIN_LOGIN_SUCESS); });
-  Join(mLeave, LoginEvent::OnSMSLoginSuccess, [this] {
+  Join(LoginEvent::OnWXLoginSuccess, [this] { Success(TTS_WEIXIN_LOGIN_SUCESS); });
+  Join(LoginEvent::OnSMSLoginSuccess, [this] {
     mStage = Stage::SMSLoginSuccess;
     Success(TTS_SMS_LOGIN_SUCESS);
   });
-  Join(mLeave, LoginEvent::OnEndInputMailBox, [this](int code) { OnEndInputMailBox(code); });
-  Join(mLeave, LoginEvent::OnMailBoxCancel, [this] { BackToMenu(TTS_MAILBOX_INPUT_CANCEL); });
-  Join(mLeave, LoginEvent::OnMailBoxCaptchaCancel,
-       [this] { BackToMenu(TTS_MAILBOXCAPTCHA_INPUT_CANCEL); });
-  Join(mLeave, LoginEvent::OnEndInputMailBoxCaptcha, [this](int code) {
+  Join(LoginEvent::OnEndInputMailBox, [this](int code) { OnEndInputMailBox(code); });
+  Join(LoginEvent::OnMailBoxCancel, [this] { BackToMenu(TTS_MAILBOX_INPUT_CANCEL); });
+  Join(LoginEvent::OnMailBoxCaptchaCancel, [this] { BackToMenu(TTS_MAILBOXCAPTCHA_INPUT_CANCEL); });
+  Join(LoginEvent::OnEndInputMailBoxCaptcha, [this](int code) {
     if (code == 0)
       Success(TTS_MAILBOX_LOGIN_SUCCESS);
     else
       BackToMenu(TTS_MAILBOX_LOGIN_DEFEAT);
   });
-  Join(mLeave, LoginEvent::OnAppleLoginEnd, [this](int code) {
+  Join(LoginEvent::OnAppleLoginEnd, [this](int code) {
     if (code == 0)
       Success(TTS_APPLE_LOGIN_SUCCESS);
     else
       BackToMenu(TTS_APPLE_LOGIN_DEFEAT);
   });
-  Join(mLeave, LoginEvent::OnGoogleLoginEnd, [this](int code) {
+  Join(LoginEvent::OnGoogleLoginEnd, [this](int code) {
     if (code == 0)
       Success(TTS_GOOGLE_LOGIN_SUCCESS);
     else if (code == -1)
@@ -128,9 +111,8 @@ void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
     else if (mStage == Stage::GoogleLogin)
       BackToMenu(TTS_GOOGLE_LOGIN_DEFEAT);  // an unknown end must not leave the player waiting
   });
-  Join(mLeave, LoginEvent::OnPermitLoginSuccess,
-       [this](const std::string& a) { OnPermitLoginSuccess(a); });
-  Join(mLeave, LoginEvent::OnPermitBack, [this] { OnPermitBack(); });
+  Join(LoginEvent::OnPermitLoginSuccess, [this](const std::string& a) { OnPermitLoginSuccess(a); });
+  Join(LoginEvent::OnPermitBack, [this] { OnPermitBack(); });
 
   BuildMenu();
   ShowMenu(true);
@@ -154,26 +136,12 @@ void PreloginPanel::OnDestroyed() {
   // Also when the panel goes with the scene, without the view manager's destroy: the lists and
   // the permit request's answer would reach a panel that is gone.
   onDestroy();
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();
 }
 
-void PreloginPanel::LeaveAll() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-}
-
-void PreloginPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  // Without the constant (no constants table) the prompt is not repeated rather than in
-  // every frame.
-  if (delay <= 0 || !IsShow()) return;
-  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0) {
-    mFirstTime = true;
-    tips();
-  }
+void PreloginPanel::RepeatTip() {
+  mFirstTime = true;
+  tips();
 }
 
 // --- Menu ------------------------------------------------------------------------------------
@@ -204,7 +172,7 @@ void PreloginPanel::ShowMenu(bool shown) {
 }
 
 TTSInfoPtr PreloginPanel::Speak(const std::string& text) {
-  return SpeakTip(mTTSController, text, mLastTipsTime, "PreloginPanel.Speak");
+  return SpeakTip(text);
 }
 
 void PreloginPanel::tips() {
@@ -262,12 +230,6 @@ void PreloginPanel::OnDoubleTap() {
 
 // --- Results ---------------------------------------------------------------------------------
 
-void PreloginPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
-  StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech",
-               AfterSpoken(std::move(info), std::move(then), "PreloginPanel.WaitSpeech"));
-}
-
 void PreloginPanel::BackToMenu(int textId) {
   tipsBackToMenu(Utils::GetString(textId));
 }
@@ -283,7 +245,7 @@ void PreloginPanel::tipsBackToMenu(const std::string& text) {
     back();
     return;
   }
-  AfterSpeech(std::move(info), back);
+  AfterSpeech("WaitSpeech", std::move(info), back);
 }
 
 void PreloginPanel::Success(int textId) {
@@ -297,7 +259,7 @@ void PreloginPanel::Success(int textId) {
     done();
     return;
   }
-  AfterSpeech(std::move(info), done);
+  AfterSpeech("WaitSpeech", std::move(info), done);
 }
 
 void PreloginPanel::OnEndInputMailBox(int code) {

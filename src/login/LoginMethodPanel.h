@@ -7,7 +7,8 @@
 // spoken, then either the menu returns (a failure or a cancel) or the panel gives way to the
 // login panel (a success). Every show starts in the menu stage, so a panel hidden in the middle
 // of a method never comes back deaf. The prompt repeats after
-// cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
+// cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence, unless a guide runs (the tip rule
+// of shell::SpokenPanel).
 //
 // The web permit: a GET of AuthMgr::PermitAddr() (headers "c_type", "ai", "device"),
 // whose JSON "code" "SUCCESS" hands "data" (the permit page) to the host; the host's page ends
@@ -27,7 +28,7 @@
 
 #include "audio/TTSInfo.h"
 #include "engine/Http.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
 class TTSController;
 
@@ -35,7 +36,7 @@ namespace ui {
 class TouchMenu;
 }
 
-class PreloginPanel : public ui::View {
+class PreloginPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "PreloginPanel";
 
@@ -96,7 +97,8 @@ class PreloginPanel : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override;
   void OnDestroyed() override;
-  void Tick() override;
+  // The prompt again, from its start.
+  void RepeatTip() override;
 
  private:
   void BuildMenu();
@@ -113,14 +115,10 @@ class PreloginPanel : public ui::View {
   void OnPermitLoginSuccess(const std::string& address);
   void OnPermitBack();
   void OnEndInputMailBox(int code);
-  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
-  void LeaveAll();
 
   static inline bool sReview = false;
 
-  float mLastTipsTime = std::numeric_limits<float>::max();
   bool mFirstTime = true;
-  TTSController* mTTSController = nullptr;
   ui::TouchMenu* mTouchMenu = nullptr;
   int mMenuIndex = 0;
   std::vector<int> mListMenuTTS;
@@ -130,6 +128,4 @@ class PreloginPanel : public ui::View {
   engine::SceneObject* m_menus = nullptr;
 
   std::shared_ptr<engine::HttpCall> mPermitCall;
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
 };

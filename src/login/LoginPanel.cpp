@@ -59,12 +59,6 @@ int TipsText(std::int32_t tips) {
   return 0;
 }
 
-template <class Ev, class Fn>
-std::function<void()> JoinList(Ev& ev, Fn fn) {
-  auto token = ev.Add(std::move(fn));
-  return [&ev, token] { ev.Remove(token); };
-}
-
 }  // namespace
 
 void LoginPanel::SetStartLogin(std::function<void()> startLogin) {
@@ -123,7 +117,8 @@ void LoginPanel::OnCreated() {
 }
 
 void LoginPanel::onInit() {
-  if (btn_custom_login) Bind(btn_custom_login, [this](engine::SceneObject&) { OnClickCustomLogin(); });
+  if (btn_custom_login)
+    Bind(btn_custom_login, [this](engine::SceneObject&) { OnClickCustomLogin(); });
   if (btn_show_custom_login)
     Bind(btn_show_custom_login, [this](engine::SceneObject&) { OnClickShowCustomLogin(); });
 }
@@ -144,7 +139,7 @@ void LoginPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   SetActive(m_login, false);
   SetActive(btn_show_custom_login, true);
   SetActive(m_notice, false);
-  Join();
+  JoinEvents();
   LoginMgr::Instance().PlayLoginMusic();
   SetStage(Stage::None);
   LoginMgr::Instance().VerifyVersion();
@@ -163,64 +158,37 @@ void LoginPanel::onHide(ui::ViewType) {
   SetStage(Stage::None);
   // The speech stopped below ends this showing's waits: none of them may act on a hidden panel.
   ++mShowSerial;
-  Leave();
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) tts = TTSController::Instance();
-  if (tts) tts->StopSynthesis();
+  LeaveAll();
+  if (TTSController* tts = Speech()) tts->StopSynthesis();
 }
 
-void LoginPanel::onDestroy() {
-  Leave();
-}
-
-void LoginPanel::OnDestroyed() {
-  // Also when the panel goes with the scene, without the view manager's destroy.
-  Leave();
-  View::OnDestroyed();
-}
-
-void LoginPanel::Join() {
-  Leave();
-  mLeave.push_back(JoinList(LoginEvent::OnUpdateReady, [this] { OnUpdateReady(); }));
-  mLeave.push_back(JoinList(LoginEvent::OnUpdateFinished, [this] {
+void LoginPanel::JoinEvents() {
+  LeaveAll();
+  Join(LoginEvent::OnUpdateReady, [this] { OnUpdateReady(); });
+  Join(LoginEvent::OnUpdateFinished, [this] {
     mUpdateFinished = true;
     TryPrepare();
-  }));
-  mLeave.push_back(JoinList(LoginEvent::OnServerListUpdateFinished, [this] {
+  });
+  Join(LoginEvent::OnServerListUpdateFinished, [this] {
     mUpdateServerListFinished = true;
     TryPrepare();
-  }));
-  mLeave.push_back(JoinList(LoginEvent::OnUpdateFailed, [this] { OnUpdateFailed(); }));
-  mLeave.push_back(
-      JoinList(LoginEvent::OnNeedInstallNewClient, [this] { OnNeedInstallNewClient(); }));
-  mLeave.push_back(JoinList(LoginEvent::OnAuthSuccess, [this] {
+  });
+  Join(LoginEvent::OnUpdateFailed, [this] { OnUpdateFailed(); });
+  Join(LoginEvent::OnNeedInstallNewClient, [this] { OnNeedInstallNewClient(); });
+  Join(LoginEvent::OnAuthSuccess, [this] {
     mLoginAuthSucc = true;
     SetActive(m_current_user_id, true);
     SetLabelText(txt_user_id, AuthMgr::Ins().UserId().value_or(""));
     SetActive(btn_show_custom_login, true);
     SetActive(m_login, false);
     TryPrepare();
-  }));
-  mLeave.push_back(JoinList(LoginEvent::OnAuthFailed, [this] { OnAuthFailed(); }));
-  mLeave.push_back(JoinList(LoginEvent::OnNoticeTXT,
-                            [this](const std::string& text) { OnNoticeTXT(text); }));
-  mLeave.push_back(JoinList(LoginEvent::OnNoticeFailed, [this] { OnNoticeFailed(); }));
-  mLeave.push_back(JoinList(OnlineEvent::OnConnectionLost, [this] { OnConnectionLost(); }));
-  auto& gestures = engine::Gestures::Instance();
-  mSwipeToken =
-      gestures.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipe(g); });
-  mDoubleTapToken =
-      gestures.Add(engine::GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); });
-}
-
-void LoginPanel::Leave() {
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-  auto& gestures = engine::Gestures::Instance();
-  if (mSwipeToken) gestures.Remove(mSwipeToken);
-  if (mDoubleTapToken) gestures.Remove(mDoubleTapToken);
-  mSwipeToken = 0;
-  mDoubleTapToken = 0;
+  });
+  Join(LoginEvent::OnAuthFailed, [this] { OnAuthFailed(); });
+  Join(LoginEvent::OnNoticeTXT, [this](const std::string& text) { OnNoticeTXT(text); });
+  Join(LoginEvent::OnNoticeFailed, [this] { OnNoticeFailed(); });
+  Join(OnlineEvent::OnConnectionLost, [this] { OnConnectionLost(); });
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
 }
 
 void LoginPanel::TryPrepare() {
@@ -256,19 +224,6 @@ void LoginPanel::SpeakNotice(std::uint64_t serial, const std::string& text, bool
     return;
   }
   WhenSpoken(info, done);
-}
-
-void LoginPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then) {
-  if (!info) {
-    then();
-    return;
-  }
-  // The speech may end after the panel has gone (a later speech cuts it off): its end then
-  // reaches nothing.
-  engine::Handle<LoginPanel> self(this);
-  info->OnFinish = [self, then = std::move(then)](const TTSInfoPtr&) {
-    if (self) then();
-  };
 }
 
 engine::Routine LoginPanel::NoticeWhenFree(std::uint64_t serial, std::string text) {
@@ -359,21 +314,13 @@ std::string LoginPanel::tipText() const {
 void LoginPanel::tips() {
   const std::string text = tipText();
   if (text.empty()) return;
-  Speak(text);
+  SpeakTip(text);
 }
 
 TTSInfoPtr LoginPanel::Speak(const std::string& text, std::function<void()> onFinish) {
   const double now = engine::Clock::RealTime();
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) tts = TTSController::Instance();
-  if (tts == nullptr) {
-    engine::Log::Warning("[LoginPanel.Speak] no speech controller");
-    mLastTipsTime = static_cast<float>(now);
-    if (onFinish) onFinish();
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  mLastTipsTime = static_cast<float>(now + (info ? info->duration : 0) * 0.001);
+  TTSInfoPtr info = Say(text);
+  SetTipEnd(now + (info ? info->duration : 0) * 0.001);
   if (onFinish) WhenSpoken(info, std::move(onFinish));
   return info;
 }
@@ -404,8 +351,7 @@ std::string LoginPanel::getCurrentServerTTS() const {
   if (int tips = TipsText(cfg->tips)) text += Utils::GetTTSText(tips);
   if (InHaveRoleList(cfg->serverId)) {
     if (const auto* info = servers.GetHaveRoleGsInfo(cfg->serverId))
-      text += Utils::GetTTSText(TXT_ROLE_INFO,
-                                {info->name, Utils::GetNumberTTSText(info->level)});
+      text += Utils::GetTTSText(TXT_ROLE_INFO, {info->name, Utils::GetNumberTTSText(info->level)});
   }
   return text;
 }
@@ -454,10 +400,7 @@ void LoginPanel::OnConnectionLost() {
 }
 
 void LoginPanel::Tick() {
-  const double pause = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG * 0.001;
-  if (engine::Clock::RealTime() > static_cast<double>(mLastTipsTime) + pause &&
-      !hub::Guide().IsGuiding())
-    tips();
+  SpokenPanel::Tick();
   if (engine::Input::GetKeyDown(engine::Key::Return)) OnClickCustomLogin();
 }
 

@@ -12,10 +12,10 @@
 //
 // Around that road it offers the version check's confirmations (a patch, a new client package),
 // speaks their progress and its failures. Every stage but the waiting ones has a spoken tip that
-// repeats cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms after its last speech ended while no
-// guide runs. A failed version check, list, notice or account login ends in a spoken failure
-// stage; a double tap there retries it (the version check and the account login again), a swipe
-// down quits the application.
+// repeats by the rule of the spoken-panel base: cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms
+// after its last speech ended while no guide runs. A failed version check, list, notice or account
+// login ends in a spoken failure stage; a double tap there retries it (the version check and the
+// account login again), a swipe down quits the application.
 //
 // The flags of the three conditions are cleared on every show, and a failure raised before the
 // panel showed (LoginMgr::LastFailure) is taken only by the update stages, so a panel shown
@@ -38,9 +38,9 @@
 #include "audio/TTSInfo.h"
 #include "engine/Gestures.h"
 #include "engine/Routine.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class LoginPanel : public ui::View {
+class LoginPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "LoginPanel";
   // How long a refused notice waits for the voice at most.
@@ -106,7 +106,6 @@ class LoginPanel : public ui::View {
   Stage GetStage() const { return mStage; }
   ServerListMode GetServerListMode() const { return mServerListMode; }
   bool IsNotice() const { return mIsNotice; }
-  float LastTipsTime() const { return mLastTipsTime; }
   // The current server's speech (empty without a current entry).
   std::string getCurrentServerTTS() const;
 
@@ -121,22 +120,21 @@ class LoginPanel : public ui::View {
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void OnDestroyed() override;
+  void onDestroy() override {}
+  // The tip repeat, and the Return key of the test login form.
   void Tick() override;
+  void RepeatTip() override { tips(); }
 
  private:
-  void Join();
-  void Leave();
+  void JoinEvents();
   void SetStage(Stage stage) { mStage = stage; }
   void TryPrepare();
   void prepareFinish();
   void firstGetCurrentServerId();
   void tips();
   std::string tipText() const;
+  // A line other than the tip; the repeat counts from its end.
   TTSInfoPtr Speak(const std::string& text, std::function<void()> onFinish = nullptr);
-  // Runs `then` when the speech ends (at once without one), only while this panel lives.
-  void WhenSpoken(const TTSInfoPtr& info, std::function<void()> then);
   // Speaks the notice; when refused and `wait`, once more when the voice is free.
   void SpeakNotice(std::uint64_t serial, const std::string& text, bool wait);
   engine::Routine NoticeWhenFree(std::uint64_t serial, std::string text);
@@ -162,7 +160,6 @@ class LoginPanel : public ui::View {
   Stage mStage = Stage::None;
   ServerListMode mServerListMode = ServerListMode::All;
   std::int32_t mCurServerId = -1;
-  float mLastTipsTime = std::numeric_limits<float>::max();
   bool mIsNotice = false;
   // Counts the showings, so that a speech's finish from an earlier showing does nothing.
   std::uint64_t mShowSerial = 0;
@@ -185,13 +182,9 @@ class LoginPanel : public ui::View {
   engine::SceneObject* txt_headline = nullptr;
   engine::SceneObject* txt_notice = nullptr;
 
-  // Leaves the lists joined on show.
-  std::vector<std::function<void()>> mLeave;
   // The failure stage answers a failed notice fetch: its double tap fetches the notice again.
   bool mNoticeFailed = false;
   // The checks whose failure the failure stage answers: its double tap retries each of them.
   bool mUpdateFailed = false;
   bool mAuthFailed = false;
-  int mSwipeToken = 0;
-  int mDoubleTapToken = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
-#include "config/Consts.h"
-#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -26,12 +24,8 @@ void ReconnectPanel::onInit() {
 
 void ReconnectPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   SetLabelText(txt_info, Utils::GetString(NEETWORK_UNSTABLE_PLZ_RECONNECT));
-  LeaveGestures();
-  auto& gestures = engine::Gestures::Instance();
-  mDoubleTapToken = gestures.Add(engine::GestureKind::DoubleTap,
-                                 [this](const engine::Gesture&) { OnDoubleTap(); });
-  mSwipeToken =
-      gestures.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipe(g); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
 
   // The world goes quiet and empty: the map, the team chat, the guide, the role's controller,
   // the pop-up queue, the battle playback and the plot (their subsystems join the event), then
@@ -44,53 +38,15 @@ void ReconnectPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StartRoutine("EmptyScene", EmptyScene());
 }
 
-void ReconnectPanel::onHide(ui::ViewType) {
-  LeaveGestures();
-}
-
-void ReconnectPanel::onDestroy() {
-  LeaveGestures();
-}
-
-void ReconnectPanel::OnDestroyed() {
-  // Also when the panel goes with the scene, without the view manager's destroy.
-  LeaveGestures();
-  View::OnDestroyed();
-}
-
-void ReconnectPanel::LeaveGestures() {
-  auto& gestures = engine::Gestures::Instance();
-  if (mDoubleTapToken) gestures.Remove(mDoubleTapToken);
-  if (mSwipeToken) gestures.Remove(mSwipeToken);
-  mDoubleTapToken = 0;
-  mSwipeToken = 0;
-}
-
 engine::Routine ReconnectPanel::EmptyScene() {
   co_await OnlineMgr::LoadEmptyScene("ReconnectPanel.EmptyScene");
   // Loaded, failed or timed out (logged): the player may reconnect in any case.
   mStage = Stage::CanReconnect;
-  SpeakTip();
+  RepeatTip();
 }
 
-void ReconnectPanel::SpeakTip() {
-  const double now = engine::Clock::RealTime();
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) {
-    // Tried again after the pause, as a spoken tip would be.
-    engine::Log::Warning("[ReconnectPanel.SpeakTip] no speech controller");
-    mLastTipsTime = static_cast<float>(now);
-    return;
-  }
-  TTSInfoPtr info =
-      tts->Synthesis(Utils::GetTTSText(NEETWORK_UNSTABLE_PLZ_RECONNECT), TTSController::Most);
-  const int duration = info ? info->duration : 0;
-  mLastTipsTime = static_cast<float>(now + duration * 0.001);
-}
-
-void ReconnectPanel::Tick() {
-  const double pause = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG * 0.001;
-  if (engine::Clock::RealTime() > static_cast<double>(mLastTipsTime) + pause) SpeakTip();
+void ReconnectPanel::RepeatTip() {
+  SpeakTip(Utils::GetTTSText(NEETWORK_UNSTABLE_PLZ_RECONNECT), TTSController::Most);
 }
 
 void ReconnectPanel::OnDoubleTap() {

@@ -11,20 +11,19 @@
 // server sends back-to-login or relogin-failed and destroys it when a login finishes. Closing
 // all panels never closes it.
 //
-// The tip repeats on the real-time clock: after each speech's estimated length and a pause of
-// cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG milliseconds. Nothing is spoken before the first
-// tip of the panel's life; a panel shown again from the panel cache keeps the time of its last
-// tip, so it may repeat it in its first frame.
+// The tip (at the most urgent priority) repeats by the rule of the spoken-panel base: after
+// each speech's estimated length and a pause of cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG
+// milliseconds on the real-time clock, never during a guide, never with a pause of 0 or less.
+// Nothing is spoken before the first tip of the panel's life; a panel shown again from the
+// panel cache keeps the time of its last tip, so it may repeat it in its first frame.
 //
 // Main thread only.
 
-#include <limits>
-
 #include "engine/Gestures.h"
 #include "engine/Routine.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class ReconnectPanel : public ui::View {
+class ReconnectPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "ReconnectPanel";
   static constexpr int NEETWORK_UNSTABLE_PLZ_RECONNECT = 63;
@@ -32,28 +31,19 @@ class ReconnectPanel : public ui::View {
   enum class Stage { LoadEmptyScene = 0, CanReconnect = 1 };
 
   Stage GetStage() const { return mStage; }
-  // Real-time seconds at which the last tip is expected to end.
-  float LastTipsTime() const { return mLastTipsTime; }
 
  protected:
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void OnDestroyed() override;
-  void Tick() override;
+  void onDestroy() override {}
+  void RepeatTip() override;
 
  private:
   engine::Routine EmptyScene();
-  void SpeakTip();
   void OnDoubleTap();
   void OnSwipe(const engine::Gesture& gesture);
-  void LeaveGestures();
 
-  float mLastTipsTime = std::numeric_limits<float>::max();
   Stage mStage = Stage::LoadEmptyScene;
   engine::SceneObject* txt_info = nullptr;
-  int mDoubleTapToken = 0;
-  int mSwipeToken = 0;
 };

@@ -17,13 +17,7 @@ void BackKeyPanel::OnCreated() {
   ViewManager::GetInstance().addView(this);
 }
 
-void BackKeyPanel::OnDestroyed() {
-  Leave();
-  View::OnDestroyed();
-}
-
 void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  Leave();
   AudioController* ac = AudioController::Instance();
   if (ac && cfg::Consts::AUDIO_CFG_ID_BACK_KEY > 0)
     mAudio = ac->Create(cfg::Consts::AUDIO_CFG_ID_BACK_KEY, nullptr, engine::Vector3(0, 0, 0), "");
@@ -31,39 +25,31 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StartRoutine("playAudio", playAudio());
   if (ac) ac->VolumeDown();
   mTouchSeen = mPressed = false;
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(g.Add(engine::GestureKind::DoubleTap,
-                                 [this](const engine::Gesture&) { onDoubleClick(); }));
-  mGestureTokens.push_back(g.Add(engine::GestureKind::TouchStart, [this](const engine::Gesture& e) {
+  JoinDoubleTap([this] { onDoubleClick(); });
+  JoinGesture(engine::GestureKind::TouchStart, [this](const engine::Gesture& e) {
     beginVector2 = engine::Vector2(e.x, e.y);
     mTouchSeen = mPressed = true;
-  }));
-  mGestureTokens.push_back(g.Add(engine::GestureKind::TouchUp, [this](const engine::Gesture& e) {
+  });
+  JoinGesture(engine::GestureKind::TouchUp, [this](const engine::Gesture& e) {
     if (mPressed) onPress(false, engine::Vector2(e.x, e.y));
-  }));
-  mGestureTokens.push_back(g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) {
+  });
+  JoinSwipe([this](const engine::Gesture& e) {
     // Keys only: a bare swipe up with no touch to measure.
     if (!mTouchSeen && e.swipe == engine::SwipeDirection::Up) Close();
-  }));
+  });
 }
 
 void BackKeyPanel::onHide(ui::ViewType) {
-  Leave();
+  LeaveAll();
   StopRoutine("playAudio");
   if (AudioController* ac = AudioController::Instance()) {
     if (mAudio) ac->Release(mAudio);
     ac->VolumeUp(false);
   }
   mAudio.reset();
-  mLastTime = std::numeric_limits<float>::max();
+  StopTips();
   // However the panel went (its exits or all panels closed), the back key works again.
   OnInputStateCleared.Raise();
-}
-
-void BackKeyPanel::Leave() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
 }
 
 void BackKeyPanel::onDoubleClick() {
@@ -90,42 +76,34 @@ void BackKeyPanel::onPress(bool pressed, engine::Vector2 at) {
 }
 
 void BackKeyPanel::Close() {
-  Leave();
+  LeaveAll();
   Hide();  // its hide clears the flag
 }
 
-void BackKeyPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  if (delay <= 0 || !IsShow()) return;
-  if (engine::Clock::RealTime() - mLastTime > delay / 1000.0) {
-    StopRoutine("playAudio");
-    StartRoutine("playAudio", playAudio());
-  }
+void BackKeyPanel::RepeatTip() {
+  StopRoutine("playAudio");
+  StartRoutine("playAudio", playAudio());
 }
 
 engine::Routine BackKeyPanel::playAudio() {
-  mLastTime = static_cast<float>(engine::Clock::RealTime() + kLoadWaitSeconds);
+  SetTipEnd(engine::Clock::RealTime() + kLoadWaitSeconds);
   AudioPtr audio = mAudio;
   if (audio) {
     auto ready = [audio] { return audio->Loaded || audio->LoadFailed || audio->Released; };
     co_await engine::Until(ready);
     if (audio->Loaded) {
-      mLastTime = static_cast<float>(engine::Clock::RealTime() + audio->GetLength());
+      SetTipEnd(engine::Clock::RealTime() + audio->GetLength());
       audio->Play();
       co_return;
     }
   }
   // No recorded prompt (none configured, or it did not load): the prompt is spoken instead.
   const std::string text = Utils::GetString(TTS_QUIT_WARN);
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (!tts) tts = TTSController::Instance();
-  if (text.empty() || !tts) {
+  if (text.empty() || !Speech()) {
     // The texts or the speech are not there yet (the key pressed during start-up): try again
     // in a second rather than after the whole repeat interval.
-    const double delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG / 1000.0;
-    mLastTime = static_cast<float>(engine::Clock::RealTime() + kRetrySeconds - delay);
+    SetTipEnd(engine::Clock::RealTime() + kRetrySeconds - TipDelayMs() / 1000.0);
     co_return;
   }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  mLastTime = static_cast<float>(engine::Clock::RealTime() + (info ? info->duration / 1000.0 : 0));
+  SpeakTip(text);
 }

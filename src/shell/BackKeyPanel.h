@@ -1,7 +1,8 @@
 #pragma once
 // BackKeyPanel: opened by the shell when the back key is pressed (the terminal host's Escape).
 // It plays the recorded prompt cfg::Consts AUDIO_CFG_ID_BACK_KEY with every other sound turned
-// down, repeats it SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended, quits the application on a
+// down, repeats it SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended (the tip rule of the
+// spoken-panel base), quits the application on a
 // double tap and closes on an upward swipe: from touch start to touch up the finger must move
 // up within 15 degrees of straight up (dy > 0 and dy / dx above 3.7320504 or below -3.7320509;
 // dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
@@ -16,17 +17,15 @@
 // Main thread only.
 
 #include <functional>
-#include <limits>
-#include <vector>
 
 #include "audio/Audio.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Resets.h"
 #include "engine/Routine.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class BackKeyPanel : public ui::View {
+class BackKeyPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "BackKeyPanel";
   static constexpr float kLoadWaitSeconds = 20;
@@ -51,7 +50,6 @@ class BackKeyPanel : public ui::View {
   static bool IsSteepUp(engine::Vector2 v);
 
   AudioPtr mAudio;
-  float mLastTime = std::numeric_limits<float>::max();
   engine::Vector2 beginVector2{0, 0};
   engine::Vector2 endVector2{0, 0};
   engine::Vector2 vector2{0, 0};
@@ -59,18 +57,16 @@ class BackKeyPanel : public ui::View {
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
   void onInit() override { SetLayer(LAYER_ALERT); }
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void Tick() override;
+  // Plays the prompt again.
+  void RepeatTip() override;
 
  private:
   engine::Routine playAudio();
   void Close();
-  void Leave();
-  std::vector<int> mGestureTokens;
   bool mTouchSeen = false;
   bool mPressed = false;
 };

@@ -11,17 +11,6 @@
 #include "ui/UITextFrame.h"
 #include "ui/ViewManager.h"
 
-namespace {
-
-void Speak(const std::string& text) {
-  if (text.empty()) return;
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (!tts) tts = TTSController::Instance();
-  if (tts) tts->Synthesis(text, TTSController::Normal);
-}
-
-}  // namespace
-
 // --- MessageBox --------------------------------------------------------------------------------
 
 void MessageBox::ShowConfirm(const std::string& tip, VoidDelegate onOk) {
@@ -76,9 +65,8 @@ void MessageBox::OnCreated() {
 }
 
 void MessageBox::OnDestroyed() {
-  Leave();
   if (ins == this) ins = nullptr;
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();
 }
 
 void MessageBox::onInit() {
@@ -100,28 +88,22 @@ void MessageBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StopAllRoutines();
   StartRoutine("showAnim", showAnim());
 
-  Leave();
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(g.Add(engine::GestureKind::DoubleTap, [this](const engine::Gesture&) {
+  // Also opened again while open (ShowOrRefresh): joined once only.
+  LeaveAll();
+  JoinDoubleTap([this] {
     engine::SceneObject* button = confirm ? btn_confirm : btn_ok;
     if (button) OnClickOk(*button);
-  }));
-  mGestureTokens.push_back(g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) {
+  });
+  JoinSwipe([this](const engine::Gesture& e) {
     if (e.swipe == engine::SwipeDirection::Up && !confirm && btn_cancel) OnClickCancel(*btn_cancel);
-  }));
-  Speak(recentTip);
+  });
+  if (!recentTip.empty()) Say(recentTip);
 }
 
 void MessageBox::onHide(ui::ViewType) {
   Reset();
-  Leave();
+  LeaveAll();
   StopAllRoutines();
-}
-
-void MessageBox::Leave() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
 }
 
 void MessageBox::OnClickCancel(engine::SceneObject&) {
@@ -201,10 +183,8 @@ void AlertBox::OnCreated() {
 }
 
 void AlertBox::OnDestroyed() {
-  if (timerId > 0) TimeUtil::CancelCall(timerId);
-  timerId = 0;
   if (ins == this) ins = nullptr;
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();  // cancels the pending time-out
 }
 
 void AlertBox::onInit() {
@@ -222,9 +202,9 @@ void AlertBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   if (m_alert)
     if (auto* frame = m_alert->GetComponent<ui::UITextFrame>()) frame->UpdateSize();
   PlayAnimation();
-  if (timerId > 0) TimeUtil::CancelCall(timerId);
-  timerId = TimeUtil::DelayCall(kShowSeconds, [this](const std::vector<std::any>& a) { OnTimeOut(a); });
-  if (speakTip) Speak(recentTip);
+  CancelDelay(timerId);
+  timerId = DelayCall(kShowSeconds, [this] { OnTimeOut({}); });
+  if (speakTip && !recentTip.empty()) Say(recentTip);
   speakTip = true;
 }
 
@@ -239,8 +219,7 @@ void AlertBox::onHide(ui::ViewType) {
 }
 
 void AlertBox::OnClick(engine::SceneObject&) {
-  if (timerId > 0) TimeUtil::CancelCall(timerId);
-  timerId = 0;
+  CancelDelay(timerId);
   Hide();
 }
 

@@ -20,9 +20,9 @@
 #include "app/Utils.h"
 #include "engine/Resets.h"
 #include "engine/Routine.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class MessageBox : public ui::View {
+class MessageBox : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "MessageBox";
   using VoidDelegate = std::function<void()>;
@@ -64,11 +64,9 @@ class MessageBox : public ui::View {
   static void ShowOrRefresh();
   engine::Routine showAnim();
   engine::Routine hideAnim();
-  void Leave();
-  std::vector<int> mGestureTokens;
 };
 
-class AlertBox : public ui::View {
+class AlertBox : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "AlertBox";
   static constexpr float kShowSeconds = 1.5f;

@@ -278,7 +278,6 @@ void IntroPanel::OnCreated() {
 
 void IntroPanel::onInit() {
   SetLayer(LAYER_SPLASH);
-  mTTSController = Speech();
   ShowText(TTS_PRESENTATION_ONE);
 }
 
@@ -287,55 +286,37 @@ void IntroPanel::ShowText(int text) {
 }
 
 void IntroPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  LeaveGestures();  // shown again while shown: joined once only
-  mLastIntrolTime = engine::Clock::RealTime();
+  RestartTipCount();
   StartupChain::Release(mAudio);
   mAudio = StartupChain::MakeSound(cfg::Consts::AUDIO_CFG_ID_PRESENTATION_FIVE);
   if (mAudio) mAudio->Play();
   mTTSSpeed = Settings::Instance().GetTTSSpeed();
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
+  JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); });
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
   mStage = Stage::Intro1;
   SetUITextureName(m_background, cfg::Consts::UITEXTURE_PATH_MIST);
   tips();
-}
-
-void IntroPanel::LeaveGestures() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
 }
 
 void IntroPanel::Leave() {
   StopAllRoutines();
   StartupChain::Release(mAudio);
   StartupChain::Release(mAudio2);
-  LeaveGestures();
+  LeaveAll();
 }
 
 void IntroPanel::onHide(ui::ViewType) {
   Leave();
-  if (TTSController* t = mTTSController ? mTTSController : Speech()) t->StopSynthesis();
+  if (TTSController* t = Speech()) t->StopSynthesis();
 }
 
 void IntroPanel::OnDestroyed() {
   Leave();
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();
 }
 
 void IntroPanel::SpeakTimed(const std::string& text) {
-  TTSController* t = mTTSController ? mTTSController : Speech();
-  const double now = engine::Clock::RealTime();
-  mLastIntrolTime = now;
-  if (!t) {
-    engine::NotAvailable("IntroPanel.tips", "speech");
-    return;
-  }
-  if (TTSInfoPtr info = t->Synthesis(text, TTSController::Normal))
-    mLastIntrolTime = now + info->duration / 1000.0;
+  SpeakTip(text);
 }
 
 void IntroPanel::tips() {
@@ -373,7 +354,7 @@ engine::Routine IntroPanel::playAudio(int audioCfgId, int text) {
     SpeakTimed(Utils::GetString(text));
     co_return;
   }
-  mLastIntrolTime = engine::Clock::RealTime() + kLoadGraceSeconds;
+  SetTipEnd(engine::Clock::RealTime() + kLoadGraceSeconds);
   StartupSoundPtr narration = mAudio2;
   auto loaded = [&narration] { return narration->Loaded(); };
   co_await engine::UntilOr(loaded, kLoadGraceSeconds);
@@ -381,18 +362,13 @@ engine::Routine IntroPanel::playAudio(int audioCfgId, int text) {
     SpeakTimed(Utils::GetString(text));
     co_return;
   }
-  mLastIntrolTime = engine::Clock::RealTime() + narration->Length();
+  SetTipEnd(engine::Clock::RealTime() + narration->Length());
   narration->Play();
 }
 
-void IntroPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  // Without the constant the narration is not repeated at all rather than in every frame.
-  if (delay <= 0 || !IsShow()) return;
-  if (engine::Clock::RealTime() - mLastIntrolTime > delay / 1000.0) {
-    if (mStage == Stage::TTS) mStage = Stage::Intro3;
-    tips();
-  }
+void IntroPanel::RepeatTip() {
+  if (mStage == Stage::TTS) mStage = Stage::Intro3;
+  tips();
 }
 
 void IntroPanel::OnDoubleTap(const engine::Gesture&) {
@@ -458,23 +434,13 @@ void OpeningPanel::OnCreated() {
 }
 
 void OpeningPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  LeaveGestures();
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::TouchDown, [this](const engine::Gesture& e) { OnTouchDown(e); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
+  JoinGesture(GestureKind::TouchDown, [this](const engine::Gesture& e) { OnTouchDown(e); });
+  JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); });
   mPlayOpeningCgTimes = Settings::Instance().GetPlayOpeningCgTimes();
   SetUITextureName(m_background, cfg::Consts::UITEXTURE_PATH_MIST);
   mShowedLoginPanel = false;
   mPlayCommonGuideTimes = Settings::Instance().GetPlayCommonGuideTimes();
   StartRoutine("play", play());
-}
-
-void OpeningPanel::LeaveGestures() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
 }
 
 void OpeningPanel::ReleaseAll() {
@@ -484,14 +450,13 @@ void OpeningPanel::ReleaseAll() {
 }
 
 void OpeningPanel::onHide(ui::ViewType) {
-  LeaveGestures();
+  LeaveAll();
   ReleaseAll();
 }
 
 void OpeningPanel::OnDestroyed() {
-  LeaveGestures();
   ReleaseAll();
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();
 }
 
 engine::Routine OpeningPanel::showLogo() {
@@ -579,6 +544,7 @@ void OpeningPanel::OnDoubleTap(const engine::Gesture& g) {
 }
 
 void OpeningPanel::Tick() {
+  SpokenPanel::Tick();
   if (mAudioGuide && !mAudioGuide->Playing() && !mShowedLoginPanel) {
     StartupChain::Release(mAudioGuide);
     StartLogin();

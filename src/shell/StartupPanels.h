@@ -8,7 +8,7 @@
 // - IntroPanel plays four narrations, one stage per double tap; in the third stage left and
 //   right swipes set the speech speed (1..10, stored at once and announced at the new speed).
 //   A stage's narration repeats after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence
-//   after it ended. Once the introduction has been completed ("KEY_INTRO_NUM" 1) the second
+//   after it ended (the tip rule of SpokenPanel). Once the introduction has been completed ("KEY_INTRO_NUM" 1) the second
 //   double tap leaves it. A narration without a sound (no audio row, or its clip did not load)
 //   is spoken from the stage's text instead, so the stage is never silent.
 // - OpeningPanel plays the opening sound, shows the game-name logo (at 67.2 s into a long sound,
@@ -36,6 +36,7 @@
 #include "engine/Gestures.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "shell/SpokenPanel.h"
 #include "ui/View.h"
 
 class TTSController;
@@ -126,7 +127,7 @@ class SplashPanel : public ui::View {
   engine::SceneObject* m_background = nullptr;
 };
 
-class IntroPanel : public ui::View {
+class IntroPanel : public SpokenPanel {
  public:
   static constexpr const char* kName = "IntroPanel";
   enum class Stage { Intro1 = 0, Intro2 = 1, Intro3 = 2, Intro4 = 3, TTS = 4 };
@@ -141,7 +142,7 @@ class IntroPanel : public ui::View {
 
   Stage CurrentStage() const { return mStage; }
   int TTSSpeed() const { return mTTSSpeed; }
-  double LastIntroTime() const { return mLastIntrolTime; }
+  double LastIntroTime() const { return LastTipsTime(); }
 
  protected:
   void OnCreated() override;
@@ -149,11 +150,11 @@ class IntroPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void Tick() override;
   void OnDestroyed() override;
+  // The stage's narration again (after a speed change, the third one).
+  void RepeatTip() override;
 
  private:
-  void LeaveGestures();
   void OnDoubleTap(const engine::Gesture& g);
   void OnSwipeEnd(const engine::Gesture& g);
   void tips();
@@ -162,8 +163,6 @@ class IntroPanel : public ui::View {
   void SpeakTimed(const std::string& text);
   void Leave();
 
-  TTSController* mTTSController = nullptr;
-  double mLastIntrolTime = 3.4028235e38;
   Stage mStage = Stage::Intro1;
   int mTTSSpeed = 5;
   StartupSoundPtr mAudio;
@@ -172,10 +171,9 @@ class IntroPanel : public ui::View {
   engine::SceneObject* txt_Label = nullptr;
   engine::SceneObject* m_Label = nullptr;
   engine::SceneObject* m_background = nullptr;
-  std::vector<int> mGestureTokens;
 };
 
-class OpeningPanel : public ui::View {
+class OpeningPanel : public SpokenPanel {
  public:
   static constexpr const char* kName = "OpeningPanel";
   enum class Stage { Cg = 0, Guide = 1 };
@@ -197,7 +195,6 @@ class OpeningPanel : public ui::View {
   void OnDestroyed() override;
 
  private:
-  void LeaveGestures();
   void OnTouchDown(const engine::Gesture& g);
   void OnDoubleTap(const engine::Gesture& g);
   void StartLogin();
@@ -214,7 +211,6 @@ class OpeningPanel : public ui::View {
   Stage mStage = Stage::Cg;
   engine::SceneObject* m_gamename_bg = nullptr;
   engine::SceneObject* m_background = nullptr;
-  std::vector<int> mGestureTokens;
 };
 
 // Registers the three panels (the views module row of the shell).

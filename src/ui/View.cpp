@@ -136,6 +136,7 @@ void View::DoShow(ViewType parentView, ViewType childView, int viewLayer, const 
       FillLabels();
       mFilledHero = true;
     }
+    beforeShow();
     onShow(param, parentView, childView);
   });
   // A failed show is not announced as a show.
@@ -154,6 +155,8 @@ void View::DoHide(ViewType childView) {
   SceneObject& root = Owner();
   if (mStarted && root.ActiveSelf()) {
     Guard("[view]hide view ", false, [&] { onHide(childView); });
+    // What the base joined goes even when the panel's own hide failed.
+    Guard("[view]hide view ", false, [&] { afterHide(); });
     ViewManager::GetInstance().OnHideEvent(RealType());
   }
   root.SetActive(false);

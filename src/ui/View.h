@@ -152,6 +152,11 @@ class View : public engine::Component {
     (void)childView;
   }
   virtual void onHide(ViewType childView) { (void)childView; }
+  // Around the subclass's own hooks, for a base between View and the panels (SpokenPanel):
+  // beforeShow runs just before onShow (under its guard), afterHide just after onHide (under a
+  // guard of its own, so that it runs even when onHide failed).
+  virtual void beforeShow() {}
+  virtual void afterHide() {}
 
   // Parents the panel under the UI camera with scale 1 and position 0.
   void OnCreated() override;

@@ -63,11 +63,9 @@ void CreateRolePanel::onInit() {
     engine::Log::Error("[CreateRolePanel.onInit] cfg.RoleCfg lacks a row of each sex (male " +
                        std::to_string(mListMaleRoleId.size()) + ", female " +
                        std::to_string(mListFemaleRoleId.size()) + ")");
-  mTTSController = ProjectUtils::GetTTSController();
 }
 
 void CreateRolePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
-  Leave();  // shown again while shown: joined once only
   if (param.has_value()) {
     if (const bool* identify = std::any_cast<bool>(&param))
       mIdentify = *identify;
@@ -75,12 +73,9 @@ void CreateRolePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) 
       engine::Log::Warning("[CreateRolePanel.onShow] the parameter is not a bool; ignored");
   }
   LoginMgr::Instance().StopAudioConnecting();
-  auto& gestures = engine::Gestures::Instance();
-  mSwipeToken = gestures.Add(engine::GestureKind::SwipeEnd,
-                             [this](const engine::Gesture& g) { OnSwipeEnd(g); });
-  mDoubleTapToken = gestures.Add(engine::GestureKind::DoubleTap,
-                                 [this](const engine::Gesture& g) { OnDoubleTap(g); });
-  mFailedToken = RoleEvent::OnCreateRoleFailed.Add([this](int code) { OnCreateRoleFailed(code); });
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) { OnDoubleTap(g); });
+  Join(RoleEvent::OnCreateRoleFailed, [this](int code) { OnCreateRoleFailed(code); });
   // A panel hidden in the middle (the connection closed every panel) starts over: an old
   // request's flag would otherwise refuse every confirmation.
   mStage = Stage::SelectGender;
@@ -91,37 +86,13 @@ void CreateRolePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) 
   tips();
 }
 
-void CreateRolePanel::onHide(ui::ViewType) {
-  Leave();
+int CreateRolePanel::TipDelayMs() const {
+  return cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG;
 }
 
-void CreateRolePanel::onDestroy() {
-  Leave();
-}
-
-CreateRolePanel::~CreateRolePanel() {
-  Leave();
-}
-
-void CreateRolePanel::Leave() {
-  auto& gestures = engine::Gestures::Instance();
-  if (mSwipeToken) gestures.Remove(mSwipeToken);
-  if (mDoubleTapToken) gestures.Remove(mDoubleTapToken);
-  if (mFailedToken) RoleEvent::OnCreateRoleFailed.Remove(mFailedToken);
-  mSwipeToken = 0;
-  mDoubleTapToken = 0;
-  mFailedToken = 0;
-}
-
-void CreateRolePanel::Tick() {
-  const int interval = cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG;
-  // Without the constant the prompt is not repeated rather than in every frame; while the
-  // request is on its way the question it answered is not asked again.
-  if (interval <= 0 || mCreating || !IsShow()) return;
-  if (engine::Clock::RealTime() > static_cast<double>(mLastTipsTime) + interval / 1000.0) {
-    mFirstTime = true;
-    tips();
-  }
+void CreateRolePanel::RepeatTip() {
+  mFirstTime = true;
+  tips();
 }
 
 // --- Texts and labels ------------------------------------------------------------------------
@@ -191,12 +162,11 @@ void CreateRolePanel::fillStage() {
 // --- Speech ----------------------------------------------------------------------------------
 
 void CreateRolePanel::Speak(const std::string& text) {
-  SpeakTip(mTTSController, text, mLastTipsTime, "CreateRolePanel.Speak");
+  SpeakTip(text);
 }
 
 void CreateRolePanel::StopSpeech() {
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  if (tts) tts->StopSynthesis();
+  if (TTSController* tts = Speech()) tts->StopSynthesis();
 }
 
 std::string CreateRolePanel::tipText() {

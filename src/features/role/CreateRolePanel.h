@@ -8,7 +8,7 @@
 // name offered comes from the name tables (RoleMgr::GetRandomName).
 //
 // Every step has a spoken prompt, repeated cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG ms
-// after its last speech ended. The server's refusals are spoken; a refused name (empty, too
+// after its last speech ended (the tip rule of shell::SpokenPanel: never during a guide). The server's refusals are spoken; a refused name (empty, too
 // long, sensitive, already taken) leads back to the name step with a name to take.
 //
 // One creation request per confirmation: while one is on its way, a further double tap sends
@@ -25,11 +25,11 @@
 
 #include "engine/Event.h"
 #include "engine/Gestures.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
 class TTSController;
 
-class CreateRolePanel : public ui::View {
+class CreateRolePanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "CreateRolePanel";
 
@@ -63,10 +63,6 @@ class CreateRolePanel : public ui::View {
   // The most names kept to go back and forth in.
   static constexpr int kMaxNames = 10;
 
-  // Leaves what it joined also when its object goes without a destroy through the view manager
-  // (the scene torn down).
-  ~CreateRolePanel() override;
-
   Stage GetStage() const { return mStage; }
   int SelectedGender() const { return mSelectedGender; }
   int SelectedRoleId() const { return mSelectedRoleId; }
@@ -83,9 +79,12 @@ class CreateRolePanel : public ui::View {
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void Tick() override;
+  void onDestroy() override {}
+  // The prompt again from its start, after cfg::Consts SYNTHESIS_INTERVAL_TIME_VERY_LONG ms;
+  // not while a creation request is on its way (the question it answered is not asked again).
+  void RepeatTip() override;
+  bool TipRepeats() const override { return !mCreating; }
+  int TipDelayMs() const override;
 
  private:
   void tips();
@@ -109,7 +108,6 @@ class CreateRolePanel : public ui::View {
   void OnCreateRoleFailed(int code);
   // Spoken when the tables hold no role or no name of the selected sex.
   void RefuseGender(const char* where, const std::string& what);
-  void Leave();
 
   Stage mStage = Stage::SelectGender;
   int mSelectedGender = 1;
@@ -123,8 +121,6 @@ class CreateRolePanel : public ui::View {
   int mSelectedIdentify = 0;
   std::vector<int> mListMaleRoleId;
   std::vector<int> mListFemaleRoleId;
-  float mLastTipsTime = std::numeric_limits<float>::max();
-  TTSController* mTTSController = nullptr;
   bool mIdentify = true;
 
   engine::SceneObject* m_select_gender = nullptr;
@@ -136,7 +132,4 @@ class CreateRolePanel : public ui::View {
   engine::SceneObject* txt_identity = nullptr;
 
   bool mCreating = false;
-  int mSwipeToken = 0;
-  int mDoubleTapToken = 0;
-  engine::Event<int>::Token mFailedToken = 0;
 };

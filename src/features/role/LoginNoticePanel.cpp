@@ -10,15 +10,14 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "features/role/RoleMgr.h"
 #include "hub/IPvp.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
-#include "features/role/RoleMgr.h"
 #include "login/PlatformMgr.h"
 #include "net/DropMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
-
 
 // --- The summary -------------------------------------------------------------------------------
 
@@ -44,9 +43,9 @@ void AddChannel(Pieces& p) {
                          "\": the channel is left out");
     return;
   }
-  p.Add(Utils::GetTTSText(LoginNoticePanel::TTS_CHANNAL,
-                          {Utils::GetTTSText(row->name, row->pinyin)}),
-        Utils::GetString(LoginNoticePanel::TTS_CHANNAL, {row->name}));
+  p.Add(
+      Utils::GetTTSText(LoginNoticePanel::TTS_CHANNAL, {Utils::GetTTSText(row->name, row->pinyin)}),
+      Utils::GetString(LoginNoticePanel::TTS_CHANNAL, {row->name}));
 }
 
 // Text 1431: the map's recommended level, the experience still needed, the next level and the
@@ -77,10 +76,11 @@ void AddFights(Pieces& p, const RoleMgr& role) {
   if (need <= 0) return;  // nothing left to gain at this level (the highest level)
   const std::int64_t fights = need / perFight + (need % perFight > 0 ? 1 : 0);
   const std::int64_t next = static_cast<std::int64_t>(role.Level) + 1;
-  p.Add(Utils::GetTTSText(LoginNoticePanel::TTS_NEED_BATTLE,
-                          {Number(map->recommendLevel), Number(need), Number(next), Number(fights)}),
-        Utils::GetString(LoginNoticePanel::TTS_NEED_BATTLE,
-                         {map->recommendLevel, need, next, fights}));
+  p.Add(
+      Utils::GetTTSText(LoginNoticePanel::TTS_NEED_BATTLE,
+                        {Number(map->recommendLevel), Number(need), Number(next), Number(fights)}),
+      Utils::GetString(LoginNoticePanel::TTS_NEED_BATTLE,
+                       {map->recommendLevel, need, next, fights}));
 }
 
 void AddTasks(Pieces& p) {
@@ -116,11 +116,12 @@ void AddTeam(Pieces& p) {
   }
   // The leader (listed first) is another player: the name is spoken as text, never as sounds.
   const hub::ITeam::Member& leader = members.front();
-  p.Add(Utils::GetTTSText(LoginNoticePanel::TTS_MEMBER,
-                          {engine::text::NeutraliseSoundMarkers(
-                               Utils::GetTTSText(leader.name, leader.namePinyin)),
-                           Number(count)}),
-        Utils::GetString(LoginNoticePanel::TTS_MEMBER, {leader.name, count}));
+  p.Add(
+      Utils::GetTTSText(
+          LoginNoticePanel::TTS_MEMBER,
+          {engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(leader.name, leader.namePinyin)),
+           Number(count)}),
+      Utils::GetString(LoginNoticePanel::TTS_MEMBER, {leader.name, count}));
 }
 
 }  // namespace
@@ -129,9 +130,10 @@ LoginNoticePanel::Summary LoginNoticePanel::tips() {
   Pieces p;
   const RoleMgr& role = RoleMgr::Instance();
   AddChannel(p);
-  p.Add(engine::text::NeutraliseSoundMarkers(
-            Utils::GetTTSText(role.RoleName, role.RoleNamePinyin)) + "，",
-        role.RoleName + "，");
+  p.Add(
+      engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(role.RoleName, role.RoleNamePinyin)) +
+          "，",
+      role.RoleName + "，");
   p.Add(Utils::GetTTSText(TTS_WELCOME_BACK, {Number(role.Level), Number(role.Combat)}),
         Utils::GetString(TTS_WELCOME_BACK, {role.Level, role.Combat}));
   p.Add(Utils::GetTTSText(TTS_MAP_INFO, {role.GetMapTTSText()}),
@@ -152,30 +154,19 @@ void LoginNoticePanel::OnCreated() {
   ViewManager::GetInstance().addView(this);
 }
 
-void LoginNoticePanel::onInit() {
-  mTTSController = ProjectUtils::GetTTSController();
-  if (!mTTSController) mTTSController = TTSController::Instance();
-}
+void LoginNoticePanel::onInit() {}
 
 void LoginNoticePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  Leave();
-  RoleMgr::Instance().EnableRoleController(false);
-  mDoubleTapToken = engine::Gestures::Instance().Add(
-      engine::GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); });
+  HoldRoleControl();
+  JoinDoubleTap([this] { OnDoubleTap(); });
 
   const Summary summary = tips();
   SetLabelText(txt_content, summary.display);
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  mSpeech = tts ? tts->Synthesis(summary.speech, TTSController::More) : nullptr;
-  if (!tts) engine::Log::Warning("[LoginNoticePanel.onShow] no speech controller");
-  StopRoutine("Read");
-  StartRoutine("Read", AfterSpoken(
-                           mSpeech,
-                           [this] {
-                             mCanHide = true;
-                             ViewManager::GetInstance().HideView<LoginNoticePanel>();
-                           },
-                           "LoginNoticePanel.Read"));
+  mSpeech = Say(summary.speech, TTSController::More);
+  AfterSpeech("Read", mSpeech, [this] {
+    mCanHide = true;
+    ViewManager::GetInstance().HideView<LoginNoticePanel>();
+  });
   ProjectUtils::PlayAudioUIOpen();
 }
 
@@ -189,19 +180,19 @@ void LoginNoticePanel::OnDoubleTap() {
 void LoginNoticePanel::StopReading() {
   StopRoutine("Read");
   if (mSpeech && !mSpeech->finished) {
-    TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
+    TTSController* tts = Speech();
     if (tts && tts->GetCurTTSInfo() == mSpeech) tts->StopSynthesis();
   }
   mSpeech.reset();
 }
 
 void LoginNoticePanel::onHide(ui::ViewType) {
-  Leave();
+  LeaveAll();
   // Hidden while reading (a double tap, or every panel closing): the summary stops with it, so
   // that it does not talk over what comes next.
   StopReading();
+  ReleaseRoleControl();
   RoleMgr& role = RoleMgr::Instance();
-  role.EnableRoleController(true);
   // The queue's pop-up is done (only when it is this one: a notice opened otherwise must not
   // end another pop-up).
   if (ViewQueue* queue = ProjectUtils::GetViewQueue()) {
@@ -217,18 +208,4 @@ void LoginNoticePanel::onHide(ui::ViewType) {
     hub::Pvp().ShowFactionFightPanel();
   }
   if (hub::Pvp().AttackDeath()) role.EnableRoleController(false);
-}
-
-void LoginNoticePanel::onDestroy() {
-  Leave();
-}
-
-void LoginNoticePanel::OnDestroyed() {
-  Leave();
-  View::OnDestroyed();
-}
-
-void LoginNoticePanel::Leave() {
-  if (mDoubleTapToken) engine::Gestures::Instance().Remove(mDoubleTapToken);
-  mDoubleTapToken = 0;
 }

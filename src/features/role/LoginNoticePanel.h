@@ -19,8 +19,8 @@
 // The main tasks, the team and the siege and faction-fight states are asked through the hub
 // (hub::Tasks(), hub::Team(), hub::Pvp()); until their subsystems are built the answers are "no
 // main task", "no team" and "not there". A double tap closes the panel only once a summary of
-// this instance has been read to its end (mCanHide); the first reading cannot be cut short. A panel hidden while it reads
-// (every panel closing) stops its reading.
+// this instance has been read to its end (mCanHide); the first reading cannot be cut short. A panel
+// hidden while it reads (every panel closing) stops its reading.
 //
 // While shown the role's controller is held still. Main thread only.
 
@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
+#include "shell/SpokenPanel.h"
 #include "shell/ViewQueue.h"
-#include "ui/View.h"
 
 class TTSController;
 
@@ -42,7 +42,7 @@ class LoginNoticeViewContext : public ViewContext {
   Type GetType() const override { return Type::LoginNotice; }
 };
 
-class LoginNoticePanel : public ui::View {
+class LoginNoticePanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "LoginNoticePanel";
 
@@ -61,7 +61,6 @@ class LoginNoticePanel : public ui::View {
   static constexpr int kTaskStateCanGet = 0;
   static constexpr int kTaskStateCanAccept = 5;
 
-
   struct Summary {
     std::string speech;
     std::string display;
@@ -76,17 +75,13 @@ class LoginNoticePanel : public ui::View {
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void OnDestroyed() override;
+  void onDestroy() override {}
 
  private:
   void OnDoubleTap();
   void StopReading();
-  void Leave();
 
   bool mCanHide = false;
-  TTSController* mTTSController = nullptr;
   engine::SceneObject* txt_content = nullptr;
   TTSInfoPtr mSpeech;
-  int mDoubleTapToken = 0;
 };

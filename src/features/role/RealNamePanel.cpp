@@ -7,7 +7,6 @@
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "hub/IGuide.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleMgr.h"
 #include "hub/RoleEvent.h"
@@ -16,16 +15,6 @@
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-
-namespace {
-
-template <class Ev, class F>
-void Join(std::vector<std::function<void()>>& leave, Ev& ev, F fn) {
-  auto token = ev.Add(std::move(fn));
-  leave.push_back([&ev, token] { ev.Remove(token); });
-}
-
-}  // namespace
 
 // --- Life cycle --------------------------------------------------------------------------------
 
@@ -43,8 +32,6 @@ void RealNamePanel::OnCreated() {
 }
 
 void RealNamePanel::onInit() {
-  mTtsController = ProjectUtils::GetTTSController();
-  if (!mTtsController) mTtsController = TTSController::Instance();
   mText = m_text;
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
@@ -54,21 +41,14 @@ void RealNamePanel::onInit() {
 }
 
 void RealNamePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
-  LeaveEvents();  // shown again while shown: joined once only
   StopAllRoutines();
-  RoleMgr::Instance().EnableRoleController(false);
+  HoldRoleControl();
 
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(engine::GestureKind::DoubleTap, [this](const engine::Gesture&) { OnDoubleTap(); }));
-  mGestureTokens.push_back(
-      g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
-  std::function<void(int)> select = [this](int idx) { OnTouchSelect(idx); };
-  Join(mLeave, ui::TouchMenu::OnSwipeLeft, select);
-  Join(mLeave, ui::TouchMenu::OnSwipeRight, select);
-  Join(mLeave, ui::TouchMenu::OnTouchSelect, select);
-  Join(mLeave, RoleEvent::OnRealName, [this](int result) { OnRealName(result); });
-  Join(mLeave, RoleEvent::OnCancelRealName, [this] { OnCancelRealName(); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
+  JoinMenu([this](int idx) { OnTouchSelect(idx); });
+  Join(RoleEvent::OnRealName, [this](int result) { OnRealName(result); });
+  Join(RoleEvent::OnCancelRealName, [this] { OnCancelRealName(); });
 
   const int* p = std::any_cast<int>(&param);
   myparam = p ? *p : 1;
@@ -84,24 +64,9 @@ void RealNamePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
 }
 
 void RealNamePanel::onHide(ui::ViewType) {
-  LeaveEvents();
+  LeaveAll();
   StopAllRoutines();
-  RoleMgr::Instance().EnableRoleController(true);
-}
-
-void RealNamePanel::onDestroy() {}
-
-void RealNamePanel::OnDestroyed() {
-  LeaveEvents();
-  View::OnDestroyed();
-}
-
-void RealNamePanel::LeaveEvents() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
+  ReleaseRoleControl();
 }
 
 void RealNamePanel::Tick() {
@@ -115,23 +80,17 @@ void RealNamePanel::Tick() {
     OnRealName(vrenkinfo::msg::SRealName::Defeat);
     return;
   }
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  // Without the constant (no constants table) the prompt is not repeated rather than in every
-  // frame.
-  if (delay <= 0) return;
-  if (now - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) tips();
+  SpokenPanel::Tick();
 }
 
 // --- Speech ------------------------------------------------------------------------------------
 
 TTSInfoPtr RealNamePanel::Speak(int textId) {
-  return SpeakTip(mTtsController, Utils::GetTTSText(textId), mLastTipsTime, "RealNamePanel.Speak");
+  return SpeakTip(Utils::GetTTSText(textId));
 }
 
 void RealNamePanel::WhenSpoken(TTSInfoPtr info, std::function<void()> then) {
-  StopRoutine("WhenSpoken");
-  StartRoutine("WhenSpoken",
-               AfterSpoken(std::move(info), std::move(then), "RealNamePanel.WhenSpoken"));
+  AfterSpeech("WhenSpoken", std::move(info), std::move(then));
 }
 
 void RealNamePanel::tips() {
@@ -151,7 +110,7 @@ void RealNamePanel::tips() {
       return;
     case Menu::NotOperation:
       // Waiting says nothing; the repetition counts from now.
-      mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+      RestartTipCount();
       return;
   }
 }
@@ -195,7 +154,7 @@ void RealNamePanel::PlayTimeChanged() {
 
 void RealNamePanel::OpenDialog() {
   mMenu = Menu::NotOperation;
-  mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+  RestartTipCount();
   RealNameMgr::Instance().OpenRealNameDialog();
 }
 
@@ -247,7 +206,7 @@ void RealNamePanel::OnDoubleTap() {
       engine::PlayerAction::Take();
       ProjectUtils::PlayAudioDoubleTap();
       mMenu = Menu::NotOperation;
-      mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+      RestartTipCount();
       RealNameMgr& mgr = RealNameMgr::Instance();
       mgr.NonageReal(mgr.RealName, mgr.IdCard);
       return;
@@ -273,7 +232,7 @@ void RealNamePanel::OnRealName(int result) {
       return;
     case vrenkinfo::msg::SRealName::Defeat:
       WhenSpoken(Speak(TTS_VERIFY_DEFEAT), [this] { ShowMenu(); });
-      RoleMgr::Instance().EnableRoleController(false);
+      HoldRoleControl();
       return;
     case vrenkinfo::msg::SRealName::Success:
       WhenSpoken(Speak(TTS_VERIFY_SUCCESS), [this] {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
 class TTSController;
 
@@ -42,7 +42,7 @@ namespace engine {
 struct Gesture;
 }
 
-class RealNamePanel : public ui::View {
+class RealNamePanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "RealNamePanel";
 
@@ -82,9 +82,10 @@ class RealNamePanel : public ui::View {
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
-  void onDestroy() override;
-  void OnDestroyed() override;
+  void onDestroy() override {}
+  // Also gives up a real-name result that never comes.
   void Tick() override;
+  void RepeatTip() override { tips(); }
 
  private:
   void tips();
@@ -102,14 +103,11 @@ class RealNamePanel : public ui::View {
   void OnCancelRealName();
   // Hides (or destroys) this panel and goes on with the login notice or the opening plot.
   void Leave(bool destroy);
-  void LeaveEvents();
 
   ui::TouchMenu* mTouchMenu = nullptr;
-  TTSController* mTtsController = nullptr;
   engine::SceneObject* mText = nullptr;
   Menu mMenu = Menu::Notice;
   int myparam = 1;
-  float mLastTipsTime = std::numeric_limits<float>::max();
   bool CanDouble = false;
   std::map<int, MenuType> mDicIndex2MenuTypes;
   std::vector<int> mMenuTypeList;
@@ -117,7 +115,4 @@ class RealNamePanel : public ui::View {
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_list = nullptr;
   engine::SceneObject* m_text = nullptr;
-
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
 };

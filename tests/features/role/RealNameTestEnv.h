@@ -18,6 +18,7 @@
 #include "features/role/RealNamePanel.h"
 #include "features/role/RealNameViews.h"
 #include "features/role/RoleMgr.h"
+#include "features/role/RoleProvider.h"
 #include "hub/RoleEvent.h"
 #include "login/PanelTestEnv.h"
 #include "net/VrenkinfoMsg.h"
@@ -43,6 +44,7 @@ inline const std::vector<std::pair<int, std::string>>& Texts() {
 inline void ResetRole() {
   RoleEvent::Reset();
   hub::Hub::Reset();
+  role::Install();
   RoleMgr::Reset();
   RoleMgr& r = RoleMgr::Instance();
   r.RoleId = 0;

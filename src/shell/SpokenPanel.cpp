@@ -1,0 +1,197 @@
+#include "shell/SpokenPanel.h"
+
+#include <algorithm>
+
+#include "app/TimeUtil.h"
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/NotAvailable.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "shell/ProjectUtils.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
+}  // namespace
+
+SpokenPanel::~SpokenPanel() {
+  LeaveAll();
+}
+
+TTSController* SpokenPanel::Speech() {
+  TTSController* tts = ProjectUtils::GetTTSController();
+  return tts ? tts : TTSController::Instance();
+}
+
+int SpokenPanel::TipDelayMs() const {
+  return cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+}
+
+TTSInfoPtr SpokenPanel::Say(const std::string& text, engine::SpeechPriority priority) {
+  TTSController* tts = Speech();
+  if (tts == nullptr) {
+    engine::NotAvailable(Owner().Name() + ".Say", "speech");
+    return nullptr;
+  }
+  return tts->Synthesis(text, priority);
+}
+
+TTSInfoPtr SpokenPanel::SpeakTipNow(const std::string& text, engine::SpeechPriority priority) {
+  const double now = engine::Clock::RealTime();
+  mLastTipsTime = static_cast<float>(now);
+  TTSInfoPtr info = Say(text, priority);
+  if (info) mLastTipsTime = static_cast<float>(now + info->duration / 1000.0);
+  return info;
+}
+
+TTSInfoPtr SpokenPanel::SpeakTip(const std::string& text, engine::SpeechPriority priority) {
+  StopRoutine(kTipWaitRoutine);
+  TTSInfoPtr info = SpeakTipNow(text, priority);
+  // Refused at once because a more urgent line holds the voice: said once the voice is free.
+  if (info && info->finished && !info->succeed && !text.empty() && Speech() &&
+      Speech()->IsSpeaking()) {
+    mLastTipsTime = std::numeric_limits<float>::max();
+    StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority));
+  }
+  return info;
+}
+
+engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority) {
+  auto free = [] {
+    TTSController* tts = Speech();
+    return tts == nullptr || !tts->IsSpeaking();
+  };
+  co_await engine::UntilOr(free, kTipWaitSeconds);
+  SpeakTipNow(text, priority);
+}
+
+void SpokenPanel::RestartTipCount() {
+  StopRoutine(kTipWaitRoutine);
+  mLastTipsTime = static_cast<float>(engine::Clock::RealTime());
+}
+
+void SpokenPanel::SetTipEnd(double realTime) {
+  StopRoutine(kTipWaitRoutine);
+  mLastTipsTime = static_cast<float>(realTime);
+}
+
+void SpokenPanel::StopTips() {
+  StopRoutine(kTipWaitRoutine);
+  mLastTipsTime = std::numeric_limits<float>::max();
+}
+
+void SpokenPanel::Tick() {
+  const int delay = TipDelayMs();
+  if (delay <= 0 || !IsShow()) return;
+  if (engine::Clock::RealTime() <= static_cast<double>(mLastTipsTime) + delay / 1000.0) return;
+  if (!TipRepeats() || hub::Guide().IsGuiding()) return;
+  RepeatTip();
+}
+
+void SpokenPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then) {
+  if (!info) {
+    then();
+    return;
+  }
+  auto guarded = WhileAlive<>(std::move(then));
+  info->OnFinish = [guarded](const TTSInfoPtr&) { guarded(); };
+}
+
+int SpokenPanel::DelayCall(float seconds, std::function<void()> fn) {
+  auto call = WhileAlive<>(std::move(fn));
+  engine::Handle<SpokenPanel> self(this);
+  auto id = std::make_shared<int>(0);
+  *id = TimeUtil::DelayCall(seconds, [self, id, call](const std::vector<std::any>&) {
+    if (SpokenPanel* panel = self.Get()) std::erase(panel->mDelays, *id);
+    call();
+  });
+  mDelays.push_back(*id);
+  return *id;
+}
+
+void SpokenPanel::CancelDelay(int& id) {
+  if (id > 0) {
+    TimeUtil::CancelCall(id);
+    std::erase(mDelays, id);
+  }
+  id = 0;
+}
+
+void SpokenPanel::AfterSpeech(const std::string& name, TTSInfoPtr info,
+                              std::function<void()> then) {
+  StopRoutine(name);
+  StartRoutine(name, AfterSpoken(std::move(info), std::move(then), Owner().Name() + "." + name));
+}
+
+void SpokenPanel::JoinGesture(engine::GestureKind kind,
+                              std::function<void(const engine::Gesture&)> fn) {
+  const int token = engine::Gestures::Instance().Add(kind, WhileAlive<const engine::Gesture&>(fn));
+  mLeave.push_back([token] { engine::Gestures::Instance().Remove(token); });
+}
+
+void SpokenPanel::JoinDoubleTap(std::function<void()> fn) {
+  JoinGesture(engine::GestureKind::DoubleTap,
+              [fn = std::move(fn)](const engine::Gesture&) { fn(); });
+}
+
+void SpokenPanel::JoinSwipe(std::function<void(const engine::Gesture&)> fn) {
+  JoinGesture(engine::GestureKind::SwipeEnd, std::move(fn));
+}
+
+void SpokenPanel::JoinMenu(std::function<void(int)> onSelect) {
+  Join(ui::TouchMenu::OnSwipeLeft, onSelect);
+  Join(ui::TouchMenu::OnSwipeRight, onSelect);
+  Join(ui::TouchMenu::OnTouchSelect, std::move(onSelect));
+}
+
+void SpokenPanel::JoinList(std::function<void(int)> onSelect) {
+  Join(ui::TouchList::OnSwipeLeft, onSelect);
+  Join(ui::TouchList::OnSwipeRight, onSelect);
+  Join(ui::TouchList::OnTouchSelect, std::move(onSelect));
+}
+
+void SpokenPanel::LeaveAll() {
+  // A leave may run code that joins again: the list is taken first.
+  std::vector<std::function<void()>> leave;
+  leave.swap(mLeave);
+  for (auto& l : leave) l();
+}
+
+void SpokenPanel::HoldRoleControl() {
+  mHoldsRole = true;
+  hub::Role().EnableRoleController(false);
+}
+
+void SpokenPanel::ReleaseRoleControl() {
+  if (!mHoldsRole) return;
+  mHoldsRole = false;
+  hub::Role().EnableRoleController(true);
+}
+
+void SpokenPanel::EndShowing() {
+  LeaveAll();
+  StopRoutine(kTipWaitRoutine);
+  ReleaseRoleControl();
+}
+
+void SpokenPanel::beforeShow() {
+  LeaveAll();
+}
+
+void SpokenPanel::afterHide() {
+  EndShowing();
+}
+
+void SpokenPanel::OnDestroyed() {
+  EndShowing();
+  for (int id : mDelays) TimeUtil::CancelCall(id);
+  mDelays.clear();
+  View::OnDestroyed();
+}
+
+}  // namespace shell

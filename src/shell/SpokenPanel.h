@@ -1,0 +1,163 @@
+#pragma once
+// SpokenPanel: the base of every panel that speaks.
+//
+// It owns what each spoken panel used to write for itself: the speech controller, the tip and
+// its repeat, the joining of events, menu and gesture events that end with the panel, holding
+// the role's control while the panel shows, and callbacks that cannot outlive it.
+//
+// How a panel is written with it:
+//   class MyPanel : public shell::SpokenPanel {
+//     void onShow(...) override {
+//       HoldRoleControl();                               // if the role must stand still
+//       JoinDoubleTap([this] { OnConfirm(); });
+//       JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
+//       JoinMenu([this](int index) { OnSelect(index); }); // the gesture menu's swipes and taps
+//       Join(SomeEvent::OnDone, [this] { ... });
+//       RepeatTip();                                     // the first tip
+//     }
+//     void RepeatTip() override { SpeakTip(TextOfTheStage()); }
+//     bool TipRepeats() const override { return mStage != Stage::Waiting; }
+//   };
+// A panel is then its texts, its stages and its actions.
+//
+// The tip rule (one for all panels): SpeakTip speaks the text (Normal priority unless asked
+// otherwise) and notes when it should end by its estimate (now, when nothing is spoken). Once
+// the real-time clock is past that end plus TipDelayMs (cfg::Consts
+// SYNTHESIS_DELAY_TIME_VERY_LONG unless the panel says otherwise), the base calls RepeatTip,
+// but only while the panel shows, TipRepeats() answers true and no guide runs (hub::Guide()).
+// A delay of 0 or less repeats nothing. Before the first tip of the panel's life nothing
+// repeats. A tip refused because a more urgent line holds the voice is not lost until the next
+// repeat: it is spoken again as soon as the voice is free (after kTipWaitSeconds at most), and
+// the repeat counts from that speech.
+//
+// Lifetime: everything joined through Join*, the wait of a refused tip and the role's hold end
+// when the panel hides (after its own onHide) and when it is destroyed (also with its scene,
+// without the view manager); a show leaves what an earlier show joined before onShow runs.
+// Every listener runs only while the panel lives, WhenSpoken / AfterSpeech hand a speech's end
+// and DelayCall a timer's call to the panel only while it lives (a pending call is cancelled
+// when it dies), so nothing keeps a raw pointer to a panel that is gone.
+// Routines started on the panel (StartRoutine) already end with it.
+//
+// A panel with its own Tick calls SpokenPanel::Tick(); one with its own OnDestroyed calls
+// SpokenPanel::OnDestroyed(). Main thread only.
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/TTSInfo.h"
+#include "engine/Event.h"
+#include "engine/Gestures.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SpeechPriority.h"
+#include "ui/View.h"
+
+class TTSController;
+
+namespace shell {
+
+class SpokenPanel : public ui::View {
+ public:
+  // How long a refused tip waits for the voice at most.
+  static constexpr double kTipWaitSeconds = 10;
+
+  // Leaves what is still joined also when the panel goes without its destroy hooks.
+  ~SpokenPanel() override;
+
+  // Real-time seconds at which the last tip is expected to end (the largest float before the
+  // first tip, and while a refused tip waits for the voice).
+  float LastTipsTime() const { return mLastTipsTime; }
+  // Something joined through the base is still joined.
+  bool Joined() const { return !mLeave.empty(); }
+  bool HoldsRoleControl() const { return mHoldsRole; }
+
+ protected:
+  // --- Speech -----------------------------------------------------------------------------
+  // The live speech controller, or null.
+  static TTSController* Speech();
+  // Speaks a line that is not the tip (the repeat does not count from it); null without a
+  // controller (logged "not available" once).
+  TTSInfoPtr Say(const std::string& text,
+                 engine::SpeechPriority priority = engine::SpeechPriority::Normal);
+  // Speaks the tip and counts the repeat from its estimated end (see the header comment).
+  TTSInfoPtr SpeakTip(const std::string& text,
+                      engine::SpeechPriority priority = engine::SpeechPriority::Normal);
+  // The repeat counts from now, as if a tip had just ended.
+  void RestartTipCount();
+  // The repeat counts from this real time, for a tip that is not a speech (a recorded prompt:
+  // its end by its length).
+  void SetTipEnd(double realTime);
+  // Nothing repeats until the next tip; a refused tip waiting for the voice is dropped.
+  void StopTips();
+  // What the repeat says (usually the stage's tip through SpeakTip).
+  virtual void RepeatTip() {}
+  // Whether the tip repeats in the panel's present stage.
+  virtual bool TipRepeats() const { return true; }
+  // The silence after a tip before it repeats, in milliseconds; 0 or less: no repeat.
+  virtual int TipDelayMs() const;
+
+  // --- Callbacks that end with the panel ---------------------------------------------------
+  // `fn` wrapped so that it runs only while this panel lives.
+  template <class... Args, class F>
+  std::function<void(Args...)> WhileAlive(F fn) {
+    engine::Handle<SpokenPanel> self(this);
+    return [self, fn = std::move(fn)](Args... args) mutable {
+      if (self) fn(args...);
+    };
+  }
+  // Runs `then` when the speech finishes (at once without a speech; on the next frame for a
+  // refused one), only while the panel lives. Takes the speech's finish callback.
+  void WhenSpoken(const TTSInfoPtr& info, std::function<void()> then);
+  // Calls `fn` after `seconds` (a delayed call of TimeUtil) only while the panel lives; a call
+  // still pending when the panel is destroyed is cancelled. Returns the call's id (above 0).
+  int DelayCall(float seconds, std::function<void()> fn);
+  // Cancels a pending call of DelayCall and sets the id to 0.
+  void CancelDelay(int& id);
+  // Runs `then` in a routine of the panel named `name` (replacing one of that name) once the
+  // speech has finished, or after its estimate plus the grace when it never reports its end.
+  void AfterSpeech(const std::string& name, TTSInfoPtr info, std::function<void()> then);
+
+  // --- Subscriptions left on hide and on destroy -------------------------------------------
+  template <class... Args, class F>
+  void Join(engine::Event<Args...>& ev, F fn) {
+    auto token = ev.Add(WhileAlive<Args...>(std::move(fn)));
+    mLeave.push_back([&ev, token] { ev.Remove(token); });
+  }
+  void JoinGesture(engine::GestureKind kind, std::function<void(const engine::Gesture&)> fn);
+  void JoinDoubleTap(std::function<void()> fn);
+  // The end of every swipe (the panel reads its direction).
+  void JoinSwipe(std::function<void(const engine::Gesture&)> fn);
+  // The gesture menu's (ui::TouchMenu) swipes left and right and its touch select.
+  void JoinMenu(std::function<void(int)> onSelect);
+  // The bar list's (ui::TouchList) swipes left and right and its touch select.
+  void JoinList(std::function<void(int)> onSelect);
+  // Leaves everything joined through the base.
+  void LeaveAll();
+
+  // --- The role's control ------------------------------------------------------------------
+  // Holds the role still (hub::Role()) until ReleaseRoleControl, the hide or the destroy.
+  void HoldRoleControl();
+  // Gives the control back when this panel holds it.
+  void ReleaseRoleControl();
+
+  void Tick() override;
+  void OnDestroyed() override;
+  void beforeShow() override;
+  void afterHide() override;
+
+ private:
+  engine::Routine TipWhenFree(std::string text, engine::SpeechPriority priority);
+  TTSInfoPtr SpeakTipNow(const std::string& text, engine::SpeechPriority priority);
+  // Leaves, stops the wait of a refused tip and gives the role's control back.
+  void EndShowing();
+
+  float mLastTipsTime = std::numeric_limits<float>::max();
+  bool mHoldsRole = false;
+  std::vector<std::function<void()>> mLeave;
+  std::vector<int> mDelays;
+};
+
+}  // namespace shell

@@ -1,0 +1,287 @@
+// The spoken-panel base on the real view manager and speech controller (fake speech engine,
+// fake clocks): the one tip rule, a refused tip spoken once the voice is free, and the panel's
+// subscriptions, speech ends, routines and role hold ending with it when it hides or dies while
+// they are pending.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TimeUtil.h"
+#include "engine/Gestures.h"
+#include "shell/ShellTestEnv.h"
+#include "shell/SpokenPanel.h"
+#include "ui/TouchMenu.h"
+
+namespace {
+
+engine::Event<int> OnPoke{"SpokenPanelTest.OnPoke"};
+
+// A panel of the base: speaks its tip when shown and on each repeat; the test sets its delay,
+// whether its stage repeats, and what it joins.
+class TipPanel : public shell::SpokenPanel {
+ public:
+  static constexpr const char* kName = "TipPanel";
+  static inline int delayMs = 2000;
+  static inline bool repeats = true;
+  static inline bool joinOnShow = false;
+  static inline std::vector<std::string>* ran = nullptr;
+
+  using SpokenPanel::AfterSpeech;
+  using SpokenPanel::DelayCall;
+  using SpokenPanel::HoldRoleControl;
+  using SpokenPanel::SpeakTip;
+  using SpokenPanel::WhenSpoken;
+
+  void Note(const std::string& what) {
+    if (ran) ran->push_back(what);
+  }
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+  void onShow(const std::any&, ui::ViewType, ui::ViewType) override {
+    if (joinOnShow) {
+      JoinDoubleTap([this] { Note("doubleTap"); });
+      JoinSwipe([this](const engine::Gesture&) { Note("swipe"); });
+      JoinMenu([this](int i) { Note("menu " + std::to_string(i)); });
+      Join(OnPoke, [this](int n) { Note("poke " + std::to_string(n)); });
+      HoldRoleControl();
+    }
+    SpeakTip("tip");
+  }
+  void RepeatTip() override { SpeakTip("tip"); }
+  bool TipRepeats() const override { return repeats; }
+  int TipDelayMs() const override { return delayMs; }
+};
+
+// The role's answers of the shell fixture, recording the holds of its control.
+class HoldingRole : public shelltest::FakeRole {
+ public:
+  HoldingRole(std::shared_ptr<shelltest::FakeWorld> w, shelltest::Calls& c)
+      : FakeRole(std::move(w)), calls(c) {}
+  void EnableRoleController(bool enabled) override {
+    calls.push_back(enabled ? "role.free" : "role.hold");
+  }
+  shelltest::Calls& calls;
+};
+
+class SpokenPanelTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    TipPanel::delayMs = 2000;
+    TipPanel::repeats = true;
+    TipPanel::joinOnShow = false;
+    TipPanel::ran = &ran;
+    ui::ViewRegistry views;
+    views.AddView<TipPanel>();
+    WriteLayout("TipPanel", uitest::PanelLayout("TipPanel"));
+    hub::Hub::Install<hub::IRole>(std::make_shared<HoldingRole>(world, calls), "test");
+  }
+  void TearDown() override {
+    TipPanel::ran = nullptr;
+    ShellTest::TearDown();
+  }
+
+  TipPanel* Panel() { return ViewManager::GetInstance().GetView<TipPanel>(); }
+  void ShowPanel() {
+    ViewManager::GetInstance().ShowView(std::string("TipPanel"));
+    Frame(4);
+    ASSERT_NE(Panel(), nullptr);
+  }
+  // Lines heard that start with `line` (a speech that cuts another off names it after).
+  int Heard(const std::string& line) const {
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(line, 0) == 0; }));
+  }
+  void AdvanceReal(double s) {
+    Clock().AdvanceReal(s);
+    Frame();
+  }
+  static int Listeners(engine::GestureKind kind) {
+    return engine::Gestures::Instance().ListenerCount(kind);
+  }
+
+  std::vector<std::string> ran;
+};
+
+TEST_F(SpokenPanelTest, TheTipRepeatsAfterItsEstimatedEndPlusItsDelayOnlyWhenTheRuleAllows) {
+  struct Case {
+    const char* name;
+    int delayMs;
+    bool repeats;
+    bool guiding;
+    double pastDue;  // seconds after the tip's end plus its delay
+    int spoken;      // tips heard in all
+  };
+  const Case cases[] = {
+      {"due", 2000, true, false, 0.05, 2},
+      {"just before it is due", 2000, true, false, -0.05, 1},
+      {"during a guide", 2000, true, true, 30, 1},
+      {"in a stage without a tip", 2000, false, false, 30, 1},
+      {"a delay of 0", 0, true, false, 30, 1},
+      {"a negative delay", -500, true, false, 30, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TipPanel::delayMs = c.delayMs;
+    TipPanel::repeats = c.repeats;
+    story->guiding = c.guiding;
+    ShowPanel();
+    ASSERT_EQ(Heard("[speech] tip"), 1);
+    const double tipEnd = Panel()->LastTipsTime();
+    EXPECT_GT(tipEnd, engine::Clock::RealTime()) << "the end counts the tip's estimated length";
+    const double due = tipEnd + std::max(c.delayMs, 0) / 1000.0 + c.pastDue;
+    AdvanceReal(due - engine::Clock::RealTime());
+    EXPECT_EQ(Heard("[speech] tip"), c.spoken);
+    ViewManager::GetInstance().Destroy<TipPanel>();
+    FinishSpeech();
+    calls.clear();
+  }
+}
+
+TEST_F(SpokenPanelTest, ATipRefusedForAMoreUrgentLineIsSpokenOnceTheVoiceIsFree) {
+  tts->Synthesis("urgent", TTSController::Most);
+  Frame();
+  ShowPanel();
+  EXPECT_EQ(Heard("[speech refused] tip"), 1);
+  EXPECT_EQ(Heard("[speech] tip"), 0);
+  AdvanceReal(30);
+  EXPECT_EQ(Heard("[speech] tip"), 0) << "no repeat either while the urgent line holds the voice";
+
+  FinishSpeech();
+  Frame(2);
+  EXPECT_EQ(Heard("[speech] tip"), 1) << "said as soon as the voice is free";
+  // The repeat counts from that speech.
+  const double due = Panel()->LastTipsTime() + 2.0;
+  AdvanceReal(due - engine::Clock::RealTime() - 0.05);
+  EXPECT_EQ(Heard("[speech] tip"), 1);
+  AdvanceReal(0.1);
+  EXPECT_EQ(Heard("[speech] tip"), 2);
+}
+
+TEST_F(SpokenPanelTest, ARefusedTipWaitsForTheVoiceOnlyUpToItsLimit) {
+  tts->Synthesis("urgent", TTSController::Most);
+  Frame();
+  ShowPanel();
+  ASSERT_EQ(Heard("[speech refused] tip"), 1);
+  Clock().AdvanceFrame(shell::SpokenPanel::kTipWaitSeconds + 0.1);
+  Frame(2);
+  EXPECT_EQ(Heard("[speech refused] tip"), 2) << "tried once more after the wait, never lost";
+}
+
+TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) {
+  TipPanel::joinOnShow = true;
+  ShowPanel();
+  EXPECT_EQ(Heard("role.hold"), 1);
+  engine::Gestures::Instance().DoubleTap(10, 10);
+  OnPoke.Raise(1);
+  ui::TouchMenu::OnTouchSelect.Raise(2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"doubleTap", "poke 1", "menu 2"}));
+
+  ViewManager::GetInstance().HideView<TipPanel>();
+  Frame();
+  EXPECT_EQ(Heard("role.free"), 1);
+  EXPECT_FALSE(Panel()->Joined());
+  EXPECT_EQ(Listeners(engine::GestureKind::DoubleTap), 0);
+  EXPECT_EQ(Listeners(engine::GestureKind::SwipeEnd), 0);
+  ran.clear();
+  engine::Gestures::Instance().DoubleTap(10, 10);
+  OnPoke.Raise(2);
+  ui::TouchMenu::OnSwipeLeft.Raise(0);
+  EXPECT_TRUE(ran.empty());
+  AdvanceReal(60);
+  EXPECT_EQ(Heard("[speech] tip"), 1) << "a hidden panel does not repeat its tip";
+
+  // Shown again: joined once, not twice.
+  ShowPanel();
+  OnPoke.Raise(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"poke 3"}));
+}
+
+TEST_F(SpokenPanelTest, APanelDestroyedWhileSomethingIsPendingIsNeverReachedAgain) {
+  enum class Pending { SpeechEnd, SpeechRoutine, RefusedTip, Event };
+  struct Case {
+    const char* name;
+    Pending pending;
+    bool withScene;  // destroyed with its scene object, not through the view manager
+  };
+  const Case cases[] = {
+      {"a speech's finish callback", Pending::SpeechEnd, false},
+      {"a speech's finish callback, with the scene", Pending::SpeechEnd, true},
+      {"a routine waiting for a speech", Pending::SpeechRoutine, false},
+      {"a refused tip waiting for the voice", Pending::RefusedTip, false},
+      {"joined events and gestures, with the scene", Pending::Event, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ran.clear();
+    calls.clear();
+    TipPanel::joinOnShow = c.pending == Pending::Event;
+    if (c.pending == Pending::RefusedTip) {
+      tts->Synthesis("urgent", TTSController::Most);
+      Frame();
+    }
+    ShowPanel();
+    TipPanel* panel = Panel();
+    TTSInfoPtr line = tts->Synthesis("line", TTSController::Most);
+    if (c.pending == Pending::SpeechEnd) panel->WhenSpoken(line, [panel] { panel->Note("end"); });
+    if (c.pending == Pending::SpeechRoutine)
+      panel->AfterSpeech("Wait", line, [panel] { panel->Note("end"); });
+
+    if (c.withScene) {
+      engine::Destroy(&panel->Owner());
+      engine::Engine::FlushDestroys();
+    } else {
+      ViewManager::GetInstance().Destroy<TipPanel>();
+    }
+    ASSERT_EQ(Panel(), nullptr);
+    calls.erase(std::remove(calls.begin(), calls.end(), "[speech] tip"), calls.end());
+    if (c.pending == Pending::Event) {
+      EXPECT_EQ(Heard("role.free"), 1) << "the role is given back";
+      EXPECT_EQ(Listeners(engine::GestureKind::DoubleTap), 0);
+    }
+    FinishSpeech();
+    Frame(2);
+    engine::Gestures::Instance().DoubleTap(10, 10);
+    OnPoke.Raise(1);
+    ui::TouchMenu::OnTouchSelect.Raise(0);
+    Clock().AdvanceFrame(shell::SpokenPanel::kTipWaitSeconds + 1);
+    AdvanceReal(60);
+    EXPECT_TRUE(ran.empty()) << ran.front();
+    EXPECT_EQ(Heard("[speech] tip"), 0);
+    FinishSpeech();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpokenPanelTest, ATimerOfThePanelCallsWhileItLivesAndIsCancelledWhenItDies) {
+  ShowPanel();
+  TipPanel* panel = Panel();
+  panel->DelayCall(1, [panel] { panel->Note("soon"); });
+  panel->DelayCall(5, [panel] { panel->Note("late"); });
+  Clock().AdvanceFrame(1.5);
+  Frame();
+  TimeUtil::Update();
+  EXPECT_EQ(ran, (std::vector<std::string>{"soon"}));
+
+  ViewManager::GetInstance().Destroy<TipPanel>();
+  ASSERT_EQ(Panel(), nullptr);
+  Clock().AdvanceFrame(10);
+  Frame();
+  TimeUtil::Update();
+  EXPECT_EQ(ran, (std::vector<std::string>{"soon"}));
+}
+
+}  // namespace
