@@ -29,7 +29,7 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     mAudio = ac->Create(cfg::Consts::AUDIO_CFG_ID_BACK_KEY, nullptr, engine::Vector3(0, 0, 0), "");
   StopRoutine("playAudio");
   StartRoutine("playAudio", playAudio());
-  if (ac) ac->VolumeDown();
+  if (ac) ac->VolumeDown(true);  // held while the panel shows
   mTouchSeen = mPressed = false;
   auto& g = engine::Gestures::Instance();
   mGestureTokens.push_back(g.Add(engine::GestureKind::DoubleTap,
@@ -68,10 +68,7 @@ void BackKeyPanel::Leave() {
 
 void BackKeyPanel::onDoubleClick() {
   OnInputStateCleared.Raise();
-  if (QuitApplication)
-    QuitApplication();
-  else
-    engine::Engine::Quit();
+  engine::Engine::Quit();
 }
 
 bool BackKeyPanel::IsSteepUp(engine::Vector2 v) {

@@ -3,12 +3,16 @@
 #include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/Routine.h"
+#include "hub/IGuide.h"
 #include "ui/MenuCues.h"
-#include "ui/UiServices.h"
 #include "ui/View.h"
 
 namespace ui {
+
+const engine::Resets::Entry kResetEntry("ui::GestureMenu", engine::Resets::kUi,
+                                        [] { GestureMenu::OnGuideSelectionUsed.Clear(); });
 
 using engine::Gesture;
 using engine::GestureKind;
@@ -144,9 +148,9 @@ void GestureMenu::OnSwipeEnd(const Gesture& g) {
     return;
   }
   mIndex += step;
-  if (UiServices::IsGuideSelecting()) {
+  if (hub::Guide().IsGuideSelecting()) {
     mIndex = 0;
-    UiServices::OnGuideSelectionUsed.Raise();
+    OnGuideSelectionUsed.Raise();
   }
   Stepped(step);
 }

@@ -30,6 +30,10 @@ namespace ui {
 
 class GestureMenu : public engine::Component {
  public:
+  // A guide phase waits for a menu selection (hub::Guide().IsGuideSelecting()): the first
+  // one-finger swipe selects entry 0 and raises this (the guide clears its flag).
+  static inline engine::Event<> OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};
+
   int mIndex = 0;
   int mCount = 0;
   bool mTouchStart = false;
