@@ -3,16 +3,12 @@
 #include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/Resets.h"
 #include "engine/Routine.h"
 #include "hub/IGuide.h"
 #include "ui/MenuCues.h"
 #include "ui/View.h"
 
 namespace ui {
-
-const engine::Resets::Entry kResetEntry("ui::GestureMenu", engine::Resets::kUi,
-                                        [] { GestureMenu::OnGuideSelectionUsed.Clear(); });
 
 using engine::Gesture;
 using engine::GestureKind;

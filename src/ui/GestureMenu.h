@@ -24,6 +24,7 @@
 #include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Math.h"
+#include "engine/Resets.h"
 #include "engine/SceneObject.h"
 
 namespace ui {
@@ -125,5 +126,10 @@ class GestureMenu : public engine::Component {
 
   std::vector<int> mTokens;
 };
+
+// The class-wide event lives in this header: the entry is here too, so it exists wherever it is
+// used.
+inline const engine::Resets::Entry kGestureMenuResetEntry{
+    "ui::GestureMenu", engine::Resets::kUi, [] { GestureMenu::OnGuideSelectionUsed.Clear(); }};
 
 }  // namespace ui
