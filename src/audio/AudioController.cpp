@@ -22,6 +22,7 @@
 #include "engine/Physics.h"
 #include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
+#include "hub/IStartup.h"
 
 namespace {
 
@@ -87,12 +88,9 @@ AudioController::~AudioController() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-// The hooks the start-up root and the tests set.
-const engine::Resets::Entry kResetEntry("AudioController", engine::Resets::kAudio, [] {
-  AudioController::ClipLoader = nullptr;
-  AudioController::PreloadGate = nullptr;
-  AudioController::BackKeyPanelShown = nullptr;
-});
+// The clip loader the tests set.
+const engine::Resets::Entry kResetEntry("AudioController", engine::Resets::kAudio,
+                                        [] { AudioController::ClipLoader = nullptr; });
 
 AudioController* AudioController::Instance() {
   return gInstance;
@@ -426,13 +424,15 @@ void AudioController::SetAllVolumeExceptOther(float volume) {
   if (volume != 0) SetMusicVolume(volume);
 }
 
-void AudioController::VolumeDown() {
+void AudioController::VolumeDown(bool hold) {
+  if (hold) mVolumeHeld = true;
   SetAllVolumeExceptOther(-30);
   if (TTSController* t = TTSController::Instance()) t->SetTTSVolume(10);
 }
 
 void AudioController::VolumeUp(bool hasExcept) {
-  if (hasExcept && BackKeyPanelShown && BackKeyPanelShown()) return;
+  if (hasExcept && mVolumeHeld) return;
+  mVolumeHeld = false;
   SetAllVolumeExceptOther(0);
   if (TTSController* t = TTSController::Instance()) t->SetTTSVolume(100);
 }
@@ -552,7 +552,7 @@ void AudioController::Tick() {
     engine::SceneObject& o = listener->Owner();
     engine::AudioSource::SetListener(o.Position(), o.Forward(), o.Up());
   }
-  if (PreloadGate && PreloadGate()) return;
+  if (!hub::Startup().PreloadReady()) return;
   if (!listener) return;
   float now = Now();
   engine::Vector3 listenerPos = listener->Owner().Position();

@@ -13,10 +13,9 @@
 //
 // A component on a persistent object; Instance() is the live one. Main thread only.
 //
-// Seams for the neighbours that live above this layer (set by the shell at start; tests set
-// them too): PreloadGate (true while the start-up root has not yet set PreloadReady),
-// BackKeyPanelShown (the back-key panel is showing), ClipLoader (how a clip is loaded: by
-// default a LoadTask through LoadMgr).
+// Until the start-up root has preloaded its common resources (hub::Startup().PreloadReady())
+// no sound is updated. ClipLoader is how a clip is loaded (by default a LoadTask through LoadMgr;
+// tests set another).
 
 #include <any>
 #include <functional>
@@ -64,8 +63,6 @@ class AudioController : public engine::Component {
   static AudioController* Instance();
 
   // --- Seams ---
-  static inline std::function<bool()> PreloadGate;
-  static inline std::function<bool()> BackKeyPanelShown;
   static inline ClipLoaderFn ClipLoader;
 
   // --- Engine ---
@@ -87,7 +84,9 @@ class AudioController : public engine::Component {
   void SetSoleVolume(float v);
   void SetMusicVolume(float v);
   void SetAllVolumeExceptOther(float volume);
-  void VolumeDown();
+  // Turns every group but "other" down; held (the back-key panel while it shows), a later
+  // VolumeUp(true) leaves it down. VolumeUp(false) always turns it up and ends the hold.
+  void VolumeDown(bool hold = false);
   void VolumeUp(bool hasExcept);
   void SnapshotTransitionTo(const std::string& snapshotName, float time);
   void MuteAudio2DZones(bool mute);
@@ -204,4 +203,5 @@ class AudioController : public engine::Component {
 
   std::vector<std::uint64_t> mTokens;
   bool mJoined = false;
+  bool mVolumeHeld = false;
 };

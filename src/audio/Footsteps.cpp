@@ -4,6 +4,8 @@
 #include "audio/PlayList.h"
 #include "config/MapTables.h"
 #include "config/TextTables.h"
+#include "hub/IMounts.h"
+#include "hub/IWorld.h"
 
 void Footsteps::OnFirstTick() {
   mStartToken = MoveStarted.Add([this](std::int64_t id, int type) { OnMoveStart(id, type); });
@@ -26,7 +28,8 @@ void Footsteps::OnMoveStop(std::int64_t id, int) {
 }
 
 void Footsteps::Tick() {
-  if (!services.mapReady || !services.mapReady()) return;
+  hub::IWorld& world = hub::World();
+  if (!world.IsReady()) return;
   AudioController* ac = AudioController::Instance();
   std::vector<engine::Handle<PlayList>> keep;
   for (auto& h : mSetNeedStopPlayList) {
@@ -42,9 +45,11 @@ void Footsteps::Tick() {
   mSetNeedStopPlayList = std::move(keep);
   if (!mMove) return;
   engine::Vector3 pos = Owner().Position();
-  engine::Color c = services.color ? services.color(pos.x, pos.z) : engine::Color::Black();
+  engine::Color c = world.GetColor(pos.x, pos.z);
   int index = (c.r > 0.5f ? 4 : 0) + (c.g > 0.5f ? 2 : 0) + (c.b > 0.5f ? 1 : 0);
-  int mount = services.mountPlayListId ? services.mountPlayListId() : -1;
+  // The mount's list replaces the surface's (0: no mount ridden).
+  const int ridden = hub::Mounts().GetAudioPlayListId();
+  int mount = ridden > 0 ? ridden : -1;
   PlayList* current = mPlayList.Get();
   if (current && current->IsRecycled) {
     // Taken back by a scene change: start a list afresh.
@@ -62,8 +67,8 @@ void Footsteps::Tick() {
   int playListId = -1;
   if (mount >= 0) {
     playListId = mount;
-  } else if (services.mapCfgId) {
-    const cfg::MapCfg* map = cfg::MapCfg::Get(services.mapCfgId());
+  } else {
+    const cfg::MapCfg* map = cfg::MapCfg::Get(world.MapCfgId());
     if (map && index < static_cast<int>(map->listTerrainSurfaceCfgId.size())) {
       if (const auto* surface = cfg::TerrainSurfaceCfg::Get(map->listTerrainSurfaceCfgId[index]))
         playListId = surface->playListCfgId;

@@ -7,8 +7,9 @@
 // surface list). When the surface or the mount changes, the old list finishes its current step
 // and a new one starts; when the character stops, the list stops after its current step.
 //
-// The map, the mount and the move events live above this layer: the world layer fills
-// Services and raises MoveStarted / MoveStopped (character id and kind) along with the role
+// The map and the mount live above this layer and are asked through the hub (hub::World():
+// the map is ready, its id and the surface colour; hub::Mounts(): the ridden mount's list). The
+// world layer raises MoveStarted / MoveStopped (character id and kind) along with the role
 // events; the character sets characterId when it adds the component.
 
 #include <cstdint>
@@ -24,18 +25,10 @@ class PlayList;
 
 class Footsteps : public engine::Component {
  public:
-  struct Services {
-    std::function<bool()> mapReady;                        // MapMgr.IsReady
-    std::function<engine::Color(float x, float z)> color;  // MapMgr.GetColor
-    std::function<int()> mapCfgId;                         // MapMgr.MapCfgId
-    std::function<int()> mountPlayListId;                  // MountMgr.GetAudioPlayListId
-  };
-  static inline Services services;
   static inline engine::Event<std::int64_t, int> MoveStarted{"Footsteps.MoveStarted"};
   static inline engine::Event<std::int64_t, int> MoveStopped{"Footsteps.MoveStopped"};
-  // No services and no listeners (tests).
+  // No listeners (tests).
   static void Reset() {
-    services = Services{};
     MoveStarted.Clear();
     MoveStopped.Clear();
   }

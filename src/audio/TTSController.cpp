@@ -240,7 +240,7 @@ TTSInfoPtr TTSController::Synthesis(const std::string& text, Priority priority) 
   mCurEffectTTSId = id;
   AndroidSDKInterface::Instance().TTSStop();
   AndroidSDKInterface::Instance().TTSSpeak(spoken, id);
-  if (TipSink) TipSink(spoken);
+  OnSpokenText.Raise(spoken);
   Report(*info, nullptr, interrupted);
   return info;
 }
@@ -387,7 +387,7 @@ void TTSController::ResetSavedVoice() {
 }
 const engine::Resets::Entry kResetEntry("TTSController", engine::Resets::kAudio, [] {
   TTSController::ResetSavedVoice();
-  TTSController::TipSink = nullptr;
+  TTSController::OnSpokenText.Clear();
 });
 
 void TTSController::SetSpeed(int speed) {

@@ -115,8 +115,8 @@ class TTSController : public engine::Component {
   // Pending markers of the marker utterance (tests).
   const std::vector<TTSEffect>& PendingEffects() const { return mListTTSEffect; }
 
-  // The speech tip (TTSTipMgr.SetTipText), set at start by the views layer.
-  static inline std::function<void(const std::string&)> TipSink;
+  // Raised with the spoken text of each speech as it starts (the speech tip shows it).
+  static inline engine::Event<const std::string&> OnSpokenText{"TTSController.OnSpokenText"};
 
   // Marker analysis (exposed for tests): spoken text and markers; a leading marker is played.
   std::string analyzeEffect(const std::string& text, std::vector<TTSEffect>& effects);

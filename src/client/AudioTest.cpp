@@ -21,6 +21,7 @@
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
 #include "engine/Resets.h"
+#include "hub/IPlatform.h"
 #include "hub/IWorld.h"
 
 using engine::NotAvailable;
@@ -126,7 +127,8 @@ engine::Routine AudioTest::StartUp() {
   }
 
   // The platform layer is never initialised here, so the platform is the test platform.
-  if (client::IsTestPlatform() && root->GetComponent<Fps>() == nullptr) root->AddComponent<Fps>();
+  if (!hub::Platform().IsPlatformBuild() && root->GetComponent<Fps>() == nullptr)
+    root->AddComponent<Fps>();
   NotAvailable("ServerMgr.Init");
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();

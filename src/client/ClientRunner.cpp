@@ -59,12 +59,6 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
   // a speech goes on as it would with a voice (the recording fake would never end one).
   if (!realDevices) engine::SpeechEngine::Install(engine::MakeSilentSpeechEngine());
   audio::InstallDevices(realDevices, speech);
-  // Sounds wait until start-up has set the preload flag.
-  AudioController::PreloadGate = [] {
-    if (AudioTest* t = AudioTest::Ins()) return !t->PreloadReady();
-    Main* m = Main::Ins();
-    return m != nullptr && !m->PreloadReady();
-  };
 }
 
 void OnSignal(int sig) {

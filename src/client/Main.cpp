@@ -17,6 +17,8 @@
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
 #include "engine/Zip.h"
+#include "hub/IBattle.h"
+#include "hub/IPlatform.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
@@ -121,8 +123,8 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
-  HintController::InstallFactory();
-  HintController::GetHooks().inBattle = [] { return client::InBattle(); };
+  HintController::Install();
+  HintController::GetHooks().inBattle = [] { return hub::Battle().InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();
@@ -158,20 +160,13 @@ engine::Routine Main::StartUp() {
   PreloginPanel::SetReview(mReview);
   MistAlpha = AuthMgr::Ins().MistAlpha();
   PlatformMgr::Instance().initConf(*Config());
-  shell::StartupChain::Hooks().preloadReady = [] { return Ins() && Ins()->PreloadReady(); };
-  shell::StartupChain::Hooks().platformReady = [] { return PlatformMgr::Instance().IsReady(); };
-  // Without a stored login a platform build offers the choice of login method; only the test
-  // platform goes to the login panel with its own account.
-  shell::StartupChain::Hooks().platformBuild = [] { return !PlatformMgr::Instance().IsTest(); };
-  shell::StartupChain::Hooks().panelMissing = [](const std::string&) {
-    client::Say(client::kNotAvailableText);
-  };
-  // A stored login is checked with the account service before the login panel shows.
-  shell::StartupChain::Hooks().checkToken = [] { AuthMgr::Ins().CheckToken(); };
+  // A login panel the start-up chain hands over to but that is not built is said so. Joined on
+  // every start: the tests' resets empty the list between two starts.
+  static engine::Event<std::string>::Token panelMissingToken = 0;
+  shell::StartupChain::OnLoginPanelMissing.Remove(panelMissingToken);
+  panelMissingToken = shell::StartupChain::OnLoginPanelMissing.Add(
+      [](const std::string&) { client::Say(client::kNotAvailableText); });
   login::JoinHostCallbacks();
-  LoginPanel::SetStartLogin([] {
-    if (Ins()) Ins()->StartLogin();
-  });
   ViewManager::GetInstance().ShowView("SplashPanel");
   mPreloadReady = true;
   audio::CreateControllers();
@@ -235,8 +230,9 @@ engine::Routine Main::Prepare() {
 }
 
 void Main::DoPrepare() {
-  // The platform id stays 0, the test platform, until the platform layer's Init runs.
-  if (client::IsTestPlatform() && root != nullptr && root->GetComponent<Fps>() == nullptr)
+  // The test platform (the platform id stays 0 until the platform layer's Init sets another)
+  // shows the frame rate.
+  if (!hub::Platform().IsPlatformBuild() && root != nullptr && root->GetComponent<Fps>() == nullptr)
     root->AddComponent<Fps>();
   LoginMgr::Instance().Init();
   LoginMgr::SetConfProvider([] { return Main::conf(); });
@@ -409,7 +405,7 @@ void Main::OnAppFocus(bool focus) {
     mStartCloseTiming = false;
     engine::Device::CollectGarbage();
     AndroidSDKInterface::Instance().OpenBarrier();
-    if (client::InBattle()) {
+    if (hub::Battle().InBattle()) {
       mStartCloseTiming = true;
       mStartCloseTimingTime = engine::Clock::RealTime();
     }

@@ -1,5 +1,6 @@
 #include "client/Modules.h"
 
+#include "client/StartupProvider.h"
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -29,7 +30,6 @@
 #include "shell/StartupPanels.h"
 #include "shell/ViewQueue.h"
 #include "ui/MenuCues.h"
-#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -91,6 +91,8 @@ const std::vector<Module>& Modules() {
       {"realname", nullptr, &role::RegisterRealNameViews, &role::InstallRealName, nullptr},
       // The world: the current map, its entry and its spoken name.
       {"world", nullptr, nullptr, &MapMgr::Install, nullptr},
+      // The composition root itself: the start-up's preload and the first login.
+      {"client", nullptr, nullptr, &InstallStartup},
   };
   return rows;
 }
@@ -183,30 +185,7 @@ void Say(const std::string& text) {
   if (engine::SpokenLines::Count() == before) engine::SpokenLines::Print(text);
 }
 
-namespace {
-bool gTestPlatform = true;
-bool gInBattle = false;
-}  // namespace
-
-bool IsTestPlatform() {
-  return gTestPlatform;
-}
-
-void SetTestPlatform(bool test) {
-  gTestPlatform = test;
-}
-
-bool InBattle() {
-  return gInBattle;
-}
-
-void SetInBattle(bool inBattle) {
-  gInBattle = inBattle;
-}
-
 void ResetModules() {
-  gTestPlatform = true;
-  gInBattle = false;
   RootState& st = State();
   st.managersInited = false;
   st.testManagers.clear();

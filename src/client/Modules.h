@@ -69,15 +69,6 @@ inline constexpr const char* kNotAvailableText = "此功能尚未开放";
 // controller exists yet to print them.
 void Say(const std::string& text);
 
-// Stand-ins for two answers of subsystems that are not built yet, kept here so that start-up
-// and the focus rule read them in one place: the platform id is 0 (the test platform) until
-// the platform layer's Init runs, and no battle runs until the battle subsystem exists. The
-// setters let tests play both states; the stand-ins go when those subsystems are built.
-bool IsTestPlatform();
-void SetTestPlatform(bool test);
-bool InBattle();
-void SetInBattle(bool inBattle);
-
 // Back to the state before RegisterModules (tests).
 void ResetModules();
 

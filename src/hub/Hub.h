@@ -45,6 +45,12 @@ class Hub {
   static bool Installed() {
     return Slot<P>() != nullptr;
   }
+  // The installed provider itself, null while the defaults answer (a test's fake keeps it to
+  // put it back).
+  template <class P>
+  static std::shared_ptr<P> Provider() {
+    return Slot<P>();
+  }
 
   // One entry per provider interface: its name, the row whose subsystem answers it, and the
   // row that installed it ("" while the defaults answer).

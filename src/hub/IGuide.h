@@ -21,7 +21,11 @@ class IGuide {
   virtual int GuidePhaseType() { return 0; }
   // A guide phase waits for the player to select a menu entry.
   virtual bool IsGuideSelecting() { return false; }
-  virtual void Play(int /*guideCfgId*/) { engine::NotAvailable("GuideController.Play"); }
+  // Plays a guide; false when none was started (nothing plays then).
+  virtual bool Play(int /*guideCfgId*/) {
+    engine::NotAvailable("GuideController.Play");
+    return false;
+  }
   virtual void Continue() { engine::NotAvailable("GuideController.Continue"); }
 };
 

@@ -23,7 +23,10 @@ class IPlatform {
   // 0 test platform, 2 Android.
   virtual int PlatformId() { return 0; }
   // The client's distribution channel.
-  virtual std::string Channel() { return {}; }
+  virtual std::string Channel() {
+    engine::NotAvailable("PlatformMgr.Channel");
+    return {};
+  }
   // Checks the stored login and leads on to the login panel or the choice of login method.
   virtual void CheckToken() { engine::NotAvailable("AuthMgr.CheckToken"); }
   // The account is a GM account.

@@ -1,6 +1,8 @@
 #pragma once
-// IStartup: what the composition root answers about the process's start.
+// IStartup: what the composition root answers about the process's start, and the first
+// login it runs.
 
+#include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
 namespace hub {
@@ -13,6 +15,9 @@ class IStartup {
 
   // The common resources of the start have been preloaded (sounds may be asked for).
   virtual bool PreloadReady() { return true; }
+  // The login panel's choice is made: loads every table on the first login of the process,
+  // then connects.
+  virtual void StartLogin() { engine::NotAvailable("Main.StartLogin"); }
 };
 
 // The installed provider, or the defaults above.

@@ -48,10 +48,14 @@ void HintController::OnDestroyed() {
   if (sInstance == this) sInstance = nullptr;
 }
 
-void HintController::InstallFactory() {
-  ProjectUtils::Factories().hintController = [](engine::SceneObject& go) {
-    return &go.AddComponent<HintController>();  // initialised on creation
-  };
+void HintController::Install() {
+  // Joined once per start: the tests' resets empty the list between two starts.
+  static engine::Event<>::Token token = 0;
+  ProjectUtils::OnInited.Remove(token);
+  token = ProjectUtils::OnInited.Add([] {
+    if (ProjectUtils* pu = ProjectUtils::ins())
+      pu->Owner().AddComponent<HintController>();  // initialised on creation
+  });
 }
 
 int HintController::FunctionOf(HintType type) {

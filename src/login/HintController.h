@@ -59,8 +59,8 @@ class HintController : public engine::Component {
   static void ResetHooks() { GetHooks() = Hooks{}; }
   // The controller (the project services make it; null before).
   static HintController* Instance();
-  // Installs the factory with which the project services make it.
-  static void InstallFactory();
+  // Puts it on the scene controllers' object as soon as the project services have made it.
+  static void Install();
 
   // The function a kind needs open; 0 for none.
   static int FunctionOf(HintType type);

@@ -17,6 +17,7 @@
 #include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
 #include "hub/IGuide.h"
+#include "hub/IStartup.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMgr.h"
@@ -29,13 +30,6 @@
 #include "ui/ViewManager.h"
 
 namespace {
-
-std::function<void()>& StartLoginHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-const engine::Resets::Entry kResetEntry("LoginPanel", engine::Resets::kLogin, &LoginPanel::Reset);
 
 void SetActive(engine::SceneObject* obj, bool active) {
   if (obj) obj->SetActive(active);
@@ -60,14 +54,6 @@ int TipsText(std::int32_t tips) {
 }
 
 }  // namespace
-
-void LoginPanel::SetStartLogin(std::function<void()> startLogin) {
-  StartLoginHook() = std::move(startLogin);
-}
-
-void LoginPanel::Reset() {
-  StartLoginHook() = nullptr;
-}
 
 std::string LoginPanel::SizeText(std::int64_t bytes) {
   if (bytes < 1024) return Utils::GetNumberTTSText(bytes) + Utils::GetTTSText(TTS_ZIJIE);
@@ -505,10 +491,7 @@ void LoginPanel::OnDoubleTap() {
 
 engine::Routine LoginPanel::LoginRoutine() {
   co_await engine::Seconds(0.2);
-  if (StartLoginHook())
-    StartLoginHook()();
-  else
-    OnlineMgr::Ins().DoLogin();
+  hub::Startup().StartLogin();
 }
 
 void LoginPanel::OnClickShowCustomLogin() {

@@ -22,7 +22,7 @@
 // again never skips a check nor speaks a failure another stage already answered.
 //
 // The login itself (preload on the first login, then OnlineMgr::DoLogin) lives above this
-// library: the root sets it with SetStartLogin; unset, the panel logs in through OnlineMgr.
+// library: the panel asks the root for it through hub::Startup().StartLogin().
 //
 // On the test platform a small user-name and password form (m_custom_login) starts the token
 // check with the typed account; the Return key submits it.
@@ -90,12 +90,6 @@ class LoginPanel : public shell::SpokenPanel {
     NewClientLoading = 10,
   };
   enum class ServerListMode { All = 0, HaveRole = 1 };
-
-  // The login after a double tap on a server (the root: preload on the first login, then
-  // OnlineMgr::DoLogin). Unset: OnlineMgr::DoLogin.
-  static void SetStartLogin(std::function<void()> startLogin);
-  // Forgets the login hook (tests).
-  static void Reset();
 
   // The spoken size of a patch or package: bytes, kilobytes (rounded) or megabytes (one
   // decimal), spelled for speech, with the unit's text.

@@ -23,7 +23,7 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     mAudio = ac->Create(cfg::Consts::AUDIO_CFG_ID_BACK_KEY, nullptr, engine::Vector3(0, 0, 0), "");
   StopRoutine("playAudio");
   StartRoutine("playAudio", playAudio());
-  if (ac) ac->VolumeDown();
+  if (ac) ac->VolumeDown(true);  // held while the panel shows
   mTouchSeen = mPressed = false;
   JoinDoubleTap([this] { onDoubleClick(); });
   JoinGesture(engine::GestureKind::TouchStart, [this](const engine::Gesture& e) {
@@ -54,10 +54,7 @@ void BackKeyPanel::onHide(ui::ViewType) {
 
 void BackKeyPanel::onDoubleClick() {
   OnInputStateCleared.Raise();
-  if (QuitApplication)
-    QuitApplication();
-  else
-    engine::Engine::Quit();
+  engine::Engine::Quit();
 }
 
 bool BackKeyPanel::IsSteepUp(engine::Vector2 v) {

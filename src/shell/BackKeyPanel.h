@@ -36,13 +36,8 @@ class BackKeyPanel : public shell::SpokenPanel {
 
   // The back-key flag of the shell is to be cleared (Main joins it).
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
-  // What a double tap does after clearing the flag (the engine's quit unless a test replaces it).
-  static inline std::function<void()> QuitApplication;
-  // No listener and the engine's quit (tests).
-  static void Reset() {
-    OnInputStateCleared.Clear();
-    QuitApplication = nullptr;
-  }
+  // No listener (tests).
+  static void Reset() { OnInputStateCleared.Clear(); }
 
   void onDoubleClick();
   // The release of a touch at (x, y) (the pressed flag false).

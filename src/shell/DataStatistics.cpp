@@ -10,6 +10,8 @@
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
+#include "hub/IPlatform.h"
+#include "hub/IRole.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -17,17 +19,6 @@ namespace {
 std::unique_ptr<DataStatistics>& InstancePtr() {
   static std::unique_ptr<DataStatistics> ins;
   return ins;
-}
-
-std::shared_ptr<DataStatistics::Sources>& SourcesPtr() {
-  static std::shared_ptr<DataStatistics::Sources> sources;
-  return sources;
-}
-
-DataStatistics::Sources& TheSources() {
-  auto& s = SourcesPtr();
-  if (!s) s = std::make_shared<DataStatistics::Sources>();
-  return *s;
 }
 
 // The entry and main panels, never reported.
@@ -40,20 +31,6 @@ std::string DataStatistics::addr() {
   return engine::Preferences::Instance().GetString(KEY_STATISTICS_ADDRESS, kDefaultAddress);
 }
 
-std::int64_t DataStatistics::Sources::RoleId() {
-  engine::NotAvailable("RoleMgr.RoleId");
-  return 0;
-}
-
-std::string DataStatistics::Sources::Channel() {
-  engine::NotAvailable("PlatformMgr.Channel");
-  return {};
-}
-
-void DataStatistics::SetSources(std::shared_ptr<Sources> sources) {
-  SourcesPtr() = std::move(sources);
-}
-
 DataStatistics& DataStatistics::Instance() {
   auto& p = InstancePtr();
   if (!p) p.reset(new DataStatistics());
@@ -62,7 +39,6 @@ DataStatistics& DataStatistics::Instance() {
 
 void DataStatistics::Reset() {
   InstancePtr().reset();
-  SourcesPtr().reset();
 }
 const engine::Resets::Entry kResetEntry("DataStatistics", engine::Resets::kShell,
                                         &DataStatistics::Reset);
@@ -80,7 +56,7 @@ std::string DataStatistics::OpenPanel() const {
 void DataStatistics::init() {
   try {
     for (const char* name : kExcluded) excludePanelNames.insert(name);
-    const cfg::ChannelCfg* row = cfg::ChannelCfg::Get(TheSources().Channel());
+    const cfg::ChannelCfg* row = cfg::ChannelCfg::Get(hub::Platform().Channel());
     if (row == nullptr) return;  // no row for the channel: statistics stay off
     enable = row->enableDot;
   } catch (...) {
@@ -101,12 +77,13 @@ void DataStatistics::update() {
   try {
     const double now = engine::Clock::Time();
     if (now - lastTime < kInterval) return;
-    const std::int64_t roleId = TheSources().RoleId();
+    const std::int64_t roleId = hub::Role().RoleId();
     if (roleId <= 0 || ViewManager::GetInstance().uiCamera() == nullptr) return;
     lastTime = now;
     const std::string panel = OpenPanel();
     if (panel.empty()) return;
-    Utils::StartConroutine(HttpUtil::SendGet(ReportAddress(panel, roleId, TheSources().Channel())));
+    Utils::StartConroutine(
+        HttpUtil::SendGet(ReportAddress(panel, roleId, hub::Platform().Channel())));
   } catch (...) {
     // Statistics never disturb the frame.
   }

@@ -15,8 +15,8 @@
 // failure are dropped without a word. Failures of init and update are swallowed silently too.
 //
 // The role id and the channel belong to subsystems above the shell (the player's role, the
-// platform layer); they are asked through Sources, which those subsystems install. Until then
-// the defaults answer 0 and "" and say once that they are not available, so nothing is sent.
+// platform layer); they are asked through the hub (hub::Role(), hub::Platform()), whose
+// defaults answer 0 and "", so nothing is sent while those rows are not installed.
 //
 // Main thread only.
 
@@ -34,18 +34,8 @@ class DataStatistics {
   static std::string addr();
   static constexpr double kInterval = 1.0;
 
-  class Sources {
-   public:
-    virtual ~Sources() = default;
-    // RoleMgr.RoleId: the logged-in role, 0 or less while none is.
-    virtual std::int64_t RoleId();
-    // PlatformMgr.Channel: the client's distribution channel.
-    virtual std::string Channel();
-  };
-  static void SetSources(std::shared_ptr<Sources> sources);
-
   static DataStatistics& Instance();
-  // Drops the instance and the installed sources (tests).
+  // Drops the instance (tests).
   static void Reset();
 
   DataStatistics(const DataStatistics&) = delete;

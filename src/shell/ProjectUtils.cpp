@@ -37,11 +37,6 @@
 
 // --- Life cycle ------------------------------------------------------------------------------
 
-ProjectUtils::ControllerFactories& ProjectUtils::Factories() {
-  static ControllerFactories f;
-  return f;
-}
-
 void ProjectUtils::OnCreated() {
   sIns = this;
 }
@@ -62,23 +57,13 @@ void ProjectUtils::Init() {
   // The error-log writer may already run (made before the project services were installed).
   self.mOutputLog = OutputLog::Ins() != nullptr ? OutputLog::Ins() : &go->AddComponent<OutputLog>();
 
-  const ControllerFactories& f = Factories();
-  if (f.smsLogin) self.mSMSLogin = f.smsLogin();
-
-  if (f.actionController) self.mActionController = f.actionController(*go);
-  if (f.navigationController) self.mNavigationController = f.navigationController(*go);
   if (TTSController* existing = TTSController::Instance()) {
     self.mTTSController = existing;
     self.mRecorder = existing->Owner().GetComponent<Recorder>();
   } else {
     self.mTTSController = &go->AddComponent<TTSController>();
   }
-  if (f.plotController) self.mPlotController = f.plotController(*go);
-  if (f.logicTreeController) self.mLogicTreeController = f.logicTreeController(*go);
-  if (f.guideController) self.mGuideController = f.guideController(*go);
-  if (f.hintController) self.mHintController = f.hintController(*go);
-  // The pop-up queue is the shell's own; a factory may still put another in its place.
-  self.mViewQueue = f.viewQueue ? f.viewQueue(*go) : &go->AddComponent<ViewQueue>();
+  self.mViewQueue = &go->AddComponent<ViewQueue>();
   if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();
 
   // The audio engine and the listener are objects of the first scene; on this host the audio
@@ -89,8 +74,6 @@ void ProjectUtils::Init() {
   if (self.mAudioListener != nullptr) self.mAudioListenerGo = &self.mAudioListener->Owner();
   if (self.mAudioController == nullptr || self.mAudioListener == nullptr)
     engine::Log::Error("[ProjectUtils.Init] the scene has no audio controller or listener");
-
-  if (f.voiceMessageController) self.mVoiceMessageController = f.voiceMessageController(*go);
 
   self.configuration.RequestIdToken = true;
   self.configuration.WebClientId = GoogleWebClientId;
@@ -115,7 +98,6 @@ void ProjectUtils::Reset() {
   OnBattleEntered.Clear();
   OnShake.Clear();
   IPv6Query = nullptr;
-  Factories() = ControllerFactories{};
 }
 const engine::Resets::Entry kResetEntry("ProjectUtils", engine::Resets::kShell,
                                         &ProjectUtils::Reset);
@@ -137,15 +119,7 @@ void ProjectUtils::Tick() {
     return sIns ? sIns->field : nullptr;        \
   }
 PROJECT_UTILS_GETTER(ViewQueue, GetViewQueue, mViewQueue)
-PROJECT_UTILS_GETTER(GuideController, GetGuideController, mGuideController)
-PROJECT_UTILS_GETTER(NavigationController, GetNavigationController, mNavigationController)
-PROJECT_UTILS_GETTER(ActionController, GetActionController, mActionController)
-PROJECT_UTILS_GETTER(PlotController, GetPlotController, mPlotController)
-PROJECT_UTILS_GETTER(LogicTreeController, GetLogicTreeController, mLogicTreeController)
-PROJECT_UTILS_GETTER(VoiceMessageController, GetVoiceMessageController, mVoiceMessageController)
-PROJECT_UTILS_GETTER(HintController, GetHintController, mHintController)
 PROJECT_UTILS_GETTER(Recorder, GetRecorder, mRecorder)
-PROJECT_UTILS_GETTER(SMSLogin, GetSMSLogin, mSMSLogin)
 PROJECT_UTILS_GETTER(OutputLog, GetOutputLog, mOutputLog)
 #undef PROJECT_UTILS_GETTER
 

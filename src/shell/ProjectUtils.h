@@ -7,8 +7,10 @@
 // routines that enter a map, a battle or an audio plot.
 //
 // Init builds one hidden persistent scene object "ProjectUtils" that carries the controllers
-// for the whole life of the process. The controllers of later subsystems are made by factories
-// those subsystems install before Init (Factories()); a missing factory leaves its getter null.
+// for the whole life of the process: the speech controller, the pop-up queue, the recorder and
+// the error-log writer. A later subsystem's controller joins OnInited and adds itself to that
+// object (ins()->Owner()); it is reached through its own class (HintController::Instance()).
+// The getters of controllers whose subsystems are not built yet answer null.
 //
 // The entering routines are serialised by IsChangingMap: while one runs, the others wait a
 // frame at a time. A routine that cannot finish (a map that does not exist, a model that does
@@ -32,7 +34,6 @@ class PlotController;
 class LogicTreeController;
 class VoiceMessageController;
 class GuideController;
-class HintController;
 class ViewQueue;
 class SMSLogin;
 class TTSController;
@@ -55,22 +56,6 @@ class ProjectUtils : public engine::Component {
   static constexpr int TTS_CLOSE_PANEL = 73;
   static constexpr int TTS_PAGE = 79;
   static constexpr int GUIDE_PHASE_TYPE_SHAKE = 15;  // cfg.GuidePhaseType.Shake
-
-  // How the later subsystems add their controllers to the hidden object. Each returns the
-  // component it added (HintController's also runs its Init). Installed before Init.
-  struct ControllerFactories {
-    std::function<ActionController*(engine::SceneObject&)> actionController;
-    std::function<NavigationController*(engine::SceneObject&)> navigationController;
-    std::function<PlotController*(engine::SceneObject&)> plotController;
-    std::function<LogicTreeController*(engine::SceneObject&)> logicTreeController;
-    std::function<GuideController*(engine::SceneObject&)> guideController;
-    std::function<HintController*(engine::SceneObject&)> hintController;
-    std::function<ViewQueue*(engine::SceneObject&)> viewQueue;
-    std::function<VoiceMessageController*(engine::SceneObject&)> voiceMessageController;
-    // Finds the first scene's SMS login component (only when the start-up component exists).
-    std::function<SMSLogin*()> smsLogin;
-  };
-  static ControllerFactories& Factories();
 
   // Options of the Google sign-in kit: an id token is requested with the web client id.
   struct GoogleSignInConfiguration {
@@ -111,15 +96,15 @@ class ProjectUtils : public engine::Component {
   static ViewQueue* GetViewQueue();
   static AudioController* GetAudioController();
   static TTSController* GetTTSController();
-  static GuideController* GetGuideController();
-  static NavigationController* GetNavigationController();
-  static ActionController* GetActionController();
-  static PlotController* GetPlotController();
-  static LogicTreeController* GetLogicTreeController();
-  static VoiceMessageController* GetVoiceMessageController();
-  static HintController* GetHintController();
+  // Not built yet: null.
+  static GuideController* GetGuideController() { return nullptr; }
+  static NavigationController* GetNavigationController() { return nullptr; }
+  static ActionController* GetActionController() { return nullptr; }
+  static PlotController* GetPlotController() { return nullptr; }
+  static LogicTreeController* GetLogicTreeController() { return nullptr; }
+  static VoiceMessageController* GetVoiceMessageController() { return nullptr; }
+  static SMSLogin* GetSMSLogin() { return nullptr; }
   static Recorder* GetRecorder();
-  static SMSLogin* GetSMSLogin();
   static OutputLog* GetOutputLog();
   // This platform has no Sign in with Apple.
   static void* GetAppleAuthManager() { return nullptr; }
@@ -200,8 +185,7 @@ class ProjectUtils : public engine::Component {
   static bool IsChangingMap() { return sIsChangingMap; }
   static void SetIsChangingMap(bool value) { sIsChangingMap = value; }
 
-  // Back to the state before Init (tests): the hidden object destroyed, flags and events clear,
-  // factories removed.
+  // Back to the state before Init (tests): the hidden object destroyed, flags and events clear.
   static void Reset();
 
  protected:
@@ -222,20 +206,12 @@ class ProjectUtils : public engine::Component {
   static inline bool mIsClosingAllPanel = false;
   static inline bool sIsChangingMap = false;
 
-  NavigationController* mNavigationController = nullptr;
   TTSController* mTTSController = nullptr;
-  ActionController* mActionController = nullptr;
-  PlotController* mPlotController = nullptr;
-  LogicTreeController* mLogicTreeController = nullptr;
-  VoiceMessageController* mVoiceMessageController = nullptr;
-  GuideController* mGuideController = nullptr;
-  HintController* mHintController = nullptr;
   AudioController* mAudioController = nullptr;
   ViewQueue* mViewQueue = nullptr;
   engine::Handle<engine::SceneObject> mAudioListenerGo;
   AudioListener* mAudioListener = nullptr;
   Recorder* mRecorder = nullptr;
-  SMSLogin* mSMSLogin = nullptr;
   OutputLog* mOutputLog = nullptr;
   GoogleSignInConfiguration configuration;
 };

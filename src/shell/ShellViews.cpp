@@ -18,12 +18,11 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BackKeyPanel>();
   registry.AddView<ui::WaitingPanel>();
   registry.AddView<ui::TTSTipPanel>();
-  TTSController::TipSink = [](const std::string& text) {
-    ui::TTSTipMgr::Instance().SetTipText(text);
-  };
-  AudioController::BackKeyPanelShown = [] {
-    return ViewManager::GetInstance().IsShow<BackKeyPanel>();
-  };
+  // The speech tip shows what is spoken. Joined on every registration, once (as below).
+  static engine::Event<const std::string&>::Token spoken = 0;
+  TTSController::OnSpokenText.Remove(spoken);
+  spoken = TTSController::OnSpokenText.Add(
+      [](const std::string& text) { ui::TTSTipMgr::Instance().SetTipText(text); });
   // The caption comes up with the login panels when the constants switch it on. Joined on every
   // registration, once: the tests' resets empty the list between two registrations.
   static engine::Event<ui::ViewType>::Token loginShown = 0;

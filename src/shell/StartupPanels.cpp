@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/ui/UITweener.h"
+#include "hub/IPlatform.h"
+#include "hub/IStartup.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/UIAnimations.h"
@@ -79,13 +81,14 @@ TTSController* Speech() {
 
 // --- The chain -------------------------------------------------------------------------------
 
-StartupHooks& StartupChain::Hooks() {
-  static StartupHooks hooks;
-  return hooks;
+StartupSounds& StartupChain::Sounds() {
+  static StartupSounds sounds;
+  return sounds;
 }
 
 void StartupChain::Reset() {
-  Hooks() = StartupHooks{};
+  Sounds() = StartupSounds{};
+  OnLoginPanelMissing.Clear();
   State().splash.Stop();
   State().handOffRoutine.Stop();
   State() = ChainState{};
@@ -97,7 +100,7 @@ bool StartupChain::HandOffStarted() {
 }
 
 StartupSoundPtr StartupChain::MakeSound(int audioCfgId) {
-  const StartupHooks& h = Hooks();
+  const StartupSounds& h = Sounds();
   if (h.makeSound) return h.makeSound(audioCfgId);
   // No row: no sound (the callers go on as after a sound that has ended).
   if (audioCfgId == 0 || !cfg::AudioCfg::Get(audioCfgId)) return nullptr;
@@ -112,7 +115,7 @@ void StartupChain::Release(StartupSoundPtr& sound) {
   if (!sound) return;
   StartupSoundPtr s = std::move(sound);
   sound.reset();
-  const StartupHooks& h = Hooks();
+  const StartupSounds& h = Sounds();
   if (h.releaseSound) {
     h.releaseSound(s);
     return;
@@ -146,10 +149,9 @@ bool StartupChain::Skip() {
 engine::Routine StartupChain::HandOff() {
   State().handOff = true;
   ViewManager& vm = ViewManager::GetInstance();
-  const StartupHooks& h = Hooks();
   // A skip before the preload: the login panels need it.
-  if (h.preloadReady && !h.preloadReady()) {
-    auto ready = [] { return Hooks().preloadReady && Hooks().preloadReady(); };
+  if (!hub::Startup().PreloadReady()) {
+    auto ready = [] { return hub::Startup().PreloadReady(); };
     if (!co_await engine::UntilOr(ready, kPreloadWaitSeconds))
       engine::Log::Warning("[StartupChain.HandOff] the preload is not ready; going on");
   }
@@ -158,20 +160,15 @@ engine::Routine StartupChain::HandOff() {
     vm.ShowView(name);
     return ViewManager::Name2Type(name) != nullptr;
   };
-  auto missing = [](const char* name) {
-    if (Hooks().panelMissing) Hooks().panelMissing(name);
-  };
+  auto missing = [](const char* name) { OnLoginPanelMissing.Raise(name); };
   if (showAndWait("MistPanel")) {
     auto mist = [] { return ShownByName("MistPanel"); };
     co_await engine::UntilOr(mist, ViewManager::kPanelWaitSeconds);
   }
   const Settings& s = Settings::Instance();
   if (!s.GetToken().empty() && !s.GetUsername().empty()) {
-    if (Hooks().checkToken)
-      Hooks().checkToken();
-    else
-      engine::NotAvailable("AuthMgr.CheckToken");
-  } else if (Hooks().platformBuild && Hooks().platformBuild()) {
+    hub::Platform().CheckToken();
+  } else if (hub::Platform().IsPlatformBuild()) {
     engine::Log::Error("[OpeningPanel.showLoginPanel] openingpanel token is null22222");
     if (showAndWait("PreloginPanel")) {
       auto shown = [] { return ShownByName("PreloginPanel"); };
@@ -245,16 +242,11 @@ engine::Routine SplashPanel::waitForHide(engine::Handle<engine::SceneObject> com
   vm.HideView(ViewManager::Name2Type(kName));
   co_await engine::NextFrame();
 
-  auto platformReady = [] {
-    const auto& f = StartupChain::Hooks().platformReady;
-    return f && f();
-  };
-  if (!StartupChain::Hooks().platformReady) engine::NotAvailable("PlatformMgr.IsReady");
-  co_await engine::UntilOr(platformReady, kPlatformWaitSeconds);
-  auto preload = [] {
-    const auto& f = StartupChain::Hooks().preloadReady;
-    return !f || f();
-  };
+  // A platform that is ready goes on at once; one that never says so holds the splash for
+  // kPlatformWaitSeconds at most.
+  auto platformReady = [] { return hub::Platform().IsReady(); };
+  if (!platformReady()) co_await engine::UntilOr(platformReady, kPlatformWaitSeconds);
+  auto preload = [] { return hub::Startup().PreloadReady(); };
   if (!co_await engine::UntilOr(preload, StartupChain::kPreloadWaitSeconds))
     engine::Log::Warning("[SplashPanel.waitForHide] the preload is not ready; going on");
 

@@ -21,9 +21,11 @@
 // StartupChain::Skip (the terminal host's skip key) leaves the chain wherever it is and goes
 // straight to the login hand-off.
 //
-// The platform bridge, the preload flag and the token check live above this library; they are
-// reached through the hooks below (an unset hook: the platform counts as not ready, the preload
-// as done, the build as a test build, and the token check answers "not available").
+// The platform bridge (ready, a platform build, the token check) and the preload flag live above
+// this library; they are asked through the hub (hub::Platform(), hub::Startup()), whose defaults
+// count the platform as ready, the preload as done, the build as a test build, and answer the
+// token check with "not available". A login panel that is not built is announced with
+// OnLoginPanelMissing.
 //
 // Main thread only.
 #pragma once
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -62,17 +65,9 @@ class StartupSound {
 };
 using StartupSoundPtr = std::shared_ptr<StartupSound>;
 
-struct StartupHooks {
-  // PlatformMgr.IsReady.
-  std::function<bool()> platformReady;
-  // Main.PreloadReady.
-  std::function<bool()> preloadReady;
-  // PlatformMgr.mPlatform is set (a platform build).
-  std::function<bool()> platformBuild;
-  // AuthMgr.CheckToken: leads on to the login panel or the choice of login method.
-  std::function<void()> checkToken;
-  // The hand-off reached a login panel that is not built yet (the client says so in speech).
-  std::function<void(const std::string& panel)> panelMissing;
+// How the panels make their sounds (tests make fakes of set lengths); unset, a 2D sound of the
+// audio engine.
+struct StartupSounds {
   // Makes a sound by its cfg::AudioCfg id, not yet played; null when there is none.
   std::function<StartupSoundPtr(int audioCfgId)> makeSound;
   // Hands a sound back.
@@ -81,7 +76,9 @@ struct StartupHooks {
 
 class StartupChain {
  public:
-  static StartupHooks& Hooks();
+  static StartupSounds& Sounds();
+  // The hand-off reached a login panel that is not built yet (the client says so in speech).
+  static inline engine::Event<std::string> OnLoginPanelMissing{"StartupChain.OnLoginPanelMissing"};
   // Seconds the splash waits for the preload before it goes on anyway (with a log line).
   static constexpr double kPreloadWaitSeconds = 60;
   static constexpr const char* kSplashRoutine = "SplashPanel.waitForHide";
@@ -91,10 +88,10 @@ class StartupChain {
   static bool Skip();
   // Whether the hand-off to login has begun.
   static bool HandOffStarted();
-  // Back to no hooks and no hand-off (tests).
+  // Back to the engine's sounds, no listener and no hand-off (tests).
   static void Reset();
 
-  // The sound helpers of the panels: through the hooks, or the audio engine.
+  // The sound helpers of the panels: through Sounds(), or the audio engine.
   static StartupSoundPtr MakeSound(int audioCfgId);
   static void Release(StartupSoundPtr& sound);
   static bool IsPlaying(const StartupSoundPtr& sound) { return sound && sound->Playing(); }

@@ -7,8 +7,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "shell/ProjectUtils.h"
+#include "hub/IBuddies.h"
 #include "hub/IGuide.h"
+#include "hub/INavigation.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
+#include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -60,13 +64,7 @@ const char* ViewContext::PanelOf(Type type) {
 
 // --- Life --------------------------------------------------------------------------------------
 
-ViewQueue::Hooks& ViewQueue::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
-
 void ViewQueue::Reset() {
-  GetHooks() = Hooks{};
   OnQueueEmpty.Clear();
 }
 
@@ -86,15 +84,13 @@ void ViewQueue::OnDestroyed() {
 // --- Gates -------------------------------------------------------------------------------------
 
 bool ViewQueue::IsGuiding() const {
-  const Hooks& h = GetHooks();
-  return h.isGuiding ? h.isGuiding() : hub::Guide().IsGuiding();
+  return hub::Guide().IsGuiding();
 }
 
 bool ViewQueue::IsFree() const {
-  const Hooks& h = GetHooks();
-  if (h.isRoleControllable && !h.isRoleControllable()) return false;
-  if (h.isNavigating && h.isNavigating()) return false;
-  if (h.isMapReady && !h.isMapReady()) return false;
+  if (!hub::Role().IsRoleControllable()) return false;
+  if (hub::Navigation().IsNavigating()) return false;
+  if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
   return !mIsShowing;
 }
@@ -139,12 +135,7 @@ void ViewQueue::Show(const ViewContextPtr& context) {
       return;
     }
     case Type::Guide: {
-      const Hooks& h = GetHooks();
-      if (h.playGuide) {
-        h.playGuide(static_cast<int>(context->Key()));
-        return;
-      }
-      engine::NotAvailable("GuideController.Play");
+      if (hub::Guide().Play(static_cast<int>(context->Key()))) return;
       EndCurrent("there is no guide player");
       return;
     }
@@ -239,11 +230,8 @@ void ViewQueue::MergeLevelUp(LevelUpViewContext& incoming) {
     std::vector<int> unique;
     for (int id : sum.listBuddyCfgId)
       if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
-    const auto& before = GetHooks().buddyBefore;
-    if (before)
-      std::stable_sort(unique.begin(), unique.end(), before);
-    else
-      std::stable_sort(unique.begin(), unique.end());
+    std::stable_sort(unique.begin(), unique.end(),
+                     [](int a, int b) { return hub::Buddies().BuddyBefore(a, b); });
     sum.listBuddyCfgId = std::move(unique);
   }
   mListViewContext.erase(mListViewContext.begin());

@@ -24,9 +24,11 @@
 //   once when the speech is refused and otherwise when the speech ends (or its estimate plus
 //   kSpeechGraceSeconds has passed).
 //
-// The gates, the guide and the buddy order belong to later subsystems and come in as hooks;
-// unset hooks let the queue run (controllable, not navigating, map ready; the guide from
-// hub::Guide()).
+// The gates, the guide and the buddy order belong to later subsystems and are asked through
+// the hub: the role may be moved (hub::Role()), no navigation runs (hub::Navigation()), the map
+// is ready (hub::World()), no guide runs (hub::Guide()); the guide plays a guide context and
+// the buddies give their quality order (hub::Buddies()). While the role and world rows are
+// not installed their defaults hold the queue.
 //
 // A component on the hidden object of the scene controllers (ProjectUtils::GetViewQueue).
 // Main thread only.
@@ -151,18 +153,6 @@ class ViewQueue : public engine::Component {
   static constexpr int kFirstId = 20170125;
   static constexpr double kPanelGraceSeconds = 10;
 
-  // What later subsystems answer (unset: see the header comment).
-  struct Hooks {
-    std::function<bool()> isRoleControllable;  // RoleMgr.IsRoleControllable
-    std::function<bool()> isNavigating;        // NavigationController.IsNavigating
-    std::function<bool()> isMapReady;          // MapMgr.IsReady
-    std::function<bool()> isGuiding;           // GuideController.IsGuiding
-    std::function<void(int)> playGuide;        // GuideController.Play(guideCfgId)
-    // BuddiesQualityComparer: true when a sorts before b (unset: by id).
-    std::function<bool(int, int)> buddyBefore;
-  };
-  static Hooks& GetHooks();
-
   // Raised when a showing context ends and the queue is then empty.
   static inline engine::Event<> OnQueueEmpty{"ViewQueue.OnQueueEmpty"};
 
@@ -202,7 +192,7 @@ class ViewQueue : public engine::Component {
   // kSpeechGraceSeconds. Only the context showing now is ended.
   void EndWhenSpeechEnds(TTSInfoPtr info);
 
-  // Hooks and the event back to their defaults (tests).
+  // No listener of the event (tests).
   static void Reset();
 
  protected:

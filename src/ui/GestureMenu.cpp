@@ -4,8 +4,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "hub/IGuide.h"
 #include "ui/MenuCues.h"
-#include "ui/UiServices.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -144,9 +144,9 @@ void GestureMenu::OnSwipeEnd(const Gesture& g) {
     return;
   }
   mIndex += step;
-  if (UiServices::IsGuideSelecting()) {
+  if (hub::Guide().IsGuideSelecting()) {
     mIndex = 0;
-    UiServices::OnGuideSelectionUsed.Raise();
+    OnGuideSelectionUsed.Raise();
   }
   Stepped(step);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Resources.h"
@@ -12,9 +13,9 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "config/TextTables.h"
 #include "ui/Carriers.h"
 #include "ui/UIImage.h"
-#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
 namespace ui {
@@ -146,7 +147,8 @@ void View::DoShow(ViewType parentView, ViewType childView, int viewLayer, const 
 void View::FillLabels() {
   for (eui::UILabel* label : Owner().GetComponentsInChildren<eui::UILabel>(true)) {
     if (auto* carrier = label->Owner().GetComponent<IDCarrier>()) {
-      label->SetText(UiServices::GetString(carrier->id));
+      const auto* row = cfg::Strings::Get(carrier->id);
+      label->SetText(row ? row->content : std::string());
     }
   }
 }
@@ -350,11 +352,14 @@ void View::SetPrefabAllLabelsDefaultFont(SceneObject* obj) {
   std::string font = GetDefaultFont();
   for (auto* l : obj->GetComponentsInChildren<eui::UILabel>(true)) l->font = font;
 }
+const engine::Resets::Entry kViewResetEntry("ui::View", engine::Resets::kUi,
+                                            [] { View::OnLockCameraRotate.Clear(); });
+
 void View::LockMainSceneRotate() {
-  UiServices::OnLockCameraRotate.Raise(true);
+  OnLockCameraRotate.Raise(true);
 }
 void View::UnlockMainSceneRotate() {
-  UiServices::OnLockCameraRotate.Raise(false);
+  OnLockCameraRotate.Raise(false);
 }
 std::string View::GetDefaultFont() {
   const engine::Json::Value* layout = eui::Resources::LoadLayout("UI/AlertBox");

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/ui/UILabel.h"
 #include "ui/ViewType.h"
@@ -132,6 +133,8 @@ class View : public engine::Component {
     return obj ? &obj->GetOrAddComponent<T>() : nullptr;
   }
   static void SetPrefabAllLabelsDefaultFont(engine::SceneObject* obj);
+  // Lock or unlock the scene camera's rotation (the world joins it).
+  static inline engine::Event<bool> OnLockCameraRotate{"View.OnLockCameraRotate"};
   static void LockMainSceneRotate();
   static void UnlockMainSceneRotate();
   // The font of the label "m_alert/txt_alert" of the built-in layout "UI/AlertBox"; empty when

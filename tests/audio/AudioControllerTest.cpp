@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestEnv.h"
+#include "hub/IStartup.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -141,10 +143,11 @@ TEST_F(AudioControllerTest, VolumeDownAndUpMoveTheGroupsAndTheSpeechVolume) {
   ac->VolumeDown();
   EXPECT_EQ(ac->MinorVolume(), -30.f);
   EXPECT_EQ(ac->MusicVolume(), -30.f);
-  bool backKeyShown = true;
-  AudioController::BackKeyPanelShown = [&] { return backKeyShown; };
   ac->VolumeUp(true);
-  EXPECT_EQ(ac->MinorVolume(), -30.f);  // nothing while the back-key panel shows
+  EXPECT_EQ(ac->MinorVolume(), 0.f) << "not held: up again";
+  ac->VolumeDown(true);
+  ac->VolumeUp(true);
+  EXPECT_EQ(ac->MinorVolume(), -30.f);  // nothing while held (the back-key panel shows)
   ac->VolumeUp(false);
   EXPECT_EQ(ac->MinorVolume(), 0.f);
   EXPECT_EQ(ac->MajorVolume(), 0.f);
@@ -231,15 +234,18 @@ TEST_F(AudioControllerTest, PlayAudioPlaysACueOnceAndReleasesIt) {
 }
 
 TEST_F(AudioControllerTest, TheFirstTickCountsAsAListenerMoveAndTheGateHoldsEverything) {
-  bool gate = true;
-  AudioController::PreloadGate = [&] { return gate; };
+  struct Startup : hub::IStartup {
+    bool ready = false;
+    bool PreloadReady() override { return ready; }
+  };
+  testsupport::FakeProvider<hub::IStartup, Startup> startup;
   auto a = ac->Create(1, nullptr, {}, "");
   a->Play();
   Frames(1);
   a->SetVolume(0.5f);
   Frames(1);
   EXPECT_NEAR(Src(a)->gain, 1.f, 1e-5);  // no per-frame update while gated
-  gate = false;
+  startup->ready = true;
   Frames(1);
   EXPECT_NEAR(Src(a)->gain, 0.5f, 1e-5);
 }

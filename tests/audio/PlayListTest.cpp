@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AudioTestEnv.h"
 #include "audio/Footsteps.h"
 #include "audio/PlayList.h"
 #include "config/MapTables.h"
+#include "hub/IMounts.h"
+#include "hub/IWorld.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -138,22 +143,28 @@ class FootstepsTest : public PlayListTest {
     map.id = 5;
     map.listTerrainSurfaceCfgId = {0, 0, 101, 0, 100, 0, 0, 0};  // green 2, red 4
     audiotest::SetRows(std::vector<cfg::MapCfg>{map});
-    Footsteps::services.mapReady = [] { return true; };
-    Footsteps::services.mapCfgId = [] { return 5; };
-    Footsteps::services.color = [](float x, float) {
-      return x < 10 ? engine::Color::Red() : engine::Color::Green();
-    };
-    Footsteps::services.mountPlayListId = [this] { return mount; };
+    world.emplace();
+    mounts.emplace();
     feet = engine::SceneObject::Create("feet");
     steps = &feet->AddComponent<Footsteps>();
     steps->characterId = 42;
     Frames(1);
   }
-  void TearDown() override {
-    Footsteps::services = {};
-    PlayListTest::TearDown();
-  }
-  int mount = -1;
+  // Map 5 is loaded: red below x 10, green from there on.
+  struct World : hub::IWorld {
+    bool ready = true;
+    bool IsReady() override { return ready; }
+    int MapCfgId() override { return 5; }
+    engine::Color GetColor(float x, float) override {
+      return x < 10 ? engine::Color::Red() : engine::Color::Green();
+    }
+  };
+  struct Mounts : hub::IMounts {
+    int mount = 0;
+    int GetAudioPlayListId() override { return mount; }
+  };
+  std::optional<testsupport::FakeProvider<hub::IWorld, World>> world;
+  std::optional<testsupport::FakeProvider<hub::IMounts, Mounts>> mounts;
   engine::SceneObject* feet = nullptr;
   Footsteps* steps = nullptr;
 };
@@ -172,8 +183,19 @@ TEST_F(FootstepsTest, ChangingSurfaceFinishesTheOldStepAndStartsTheNewList) {
   EXPECT_TRUE(red->IsRecycled);
 }
 
+TEST_F(FootstepsTest, AMapThatIsNotReadyPlaysNoStep) {
+  (*world)->ready = false;
+  Footsteps::MoveStarted.Raise(42, 0);
+  Frames(2);
+  EXPECT_EQ(steps->mPlayList.Get(), nullptr);
+  (*world)->ready = true;
+  Frames(1);
+  ASSERT_NE(steps->mPlayList.Get(), nullptr);
+  EXPECT_EQ(steps->mPlayList.Get()->mId, 10);
+}
+
 TEST_F(FootstepsTest, AMountListWinsOverTheSurface) {
-  mount = 12;
+  (*mounts)->mount = 12;
   Footsteps::MoveStarted.Raise(42, 0);
   Frames(1);
   EXPECT_EQ(steps->mPlayList.Get()->mId, 12);

@@ -287,7 +287,7 @@ TEST_F(TTSControllerTest, ACallbackMayStartTheNextSpeech) {
 
 TEST_F(TTSControllerTest, TheSpeechTipShowsTheSpokenText) {
   std::string tip;
-  TTSController::TipSink = [&](const std::string& t) { tip = t; };
+  TTSController::OnSpokenText.Add([&](const std::string& t) { tip = t; });
   tts->Synthesis("hi#5#there", TTSController::Normal);
   EXPECT_EQ(tip, "hithere");
 }

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/AppTestEnv.h"
 #include "client/Modules.h"
+#include "features/role/RoleMgr.h"
+#include "hub/IWorld.h"
 #include "login/HintController.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -20,16 +24,21 @@ class CompositionRootTest : public AppTest {
     AppTest::SetUp();
     OnlineMgr::Reset();
     // The persistent controllers as start-up makes them: the queue and the hint controller.
-    HintController::InstallFactory();
+    HintController::Install();
     ProjectUtils::Init();
     client::RegisterModules();
-    // The role stands on a loaded map, so the queue is free to show.
-    ViewQueue::GetHooks().isMapReady = [] { return true; };
+    // The role stands on a loaded map and may move, so the queue is free to show.
+    RoleMgr::Instance().IsRoleControllable = true;
+    world.emplace();
   }
   void TearDown() override {
     OnlineMgr::Reset();
     AppTest::TearDown();
   }
+  struct LoadedMap : hub::IWorld {
+    bool IsReady() override { return true; }
+  };
+  std::optional<testsupport::FakeProvider<hub::IWorld, LoadedMap>> world;
 
   ViewQueue& Queue() {
     ViewQueue* queue = ProjectUtils::GetViewQueue();
@@ -54,7 +63,7 @@ TEST_F(CompositionRootTest, TheSwitchAccountLogoutEmptiesThePopUpQueue) {
 }
 
 TEST_F(CompositionRootTest, TheHintReminderWaitsWhileAPopUpIsQueuedOrShowing) {
-  HintController* hints = ProjectUtils::GetHintController();
+  HintController* hints = HintController::Instance();
   ASSERT_NE(hints, nullptr);
   HintController::GetHooks().online = [] { return true; };
   hints->ActivateHint(HintController::HintType::Mail);

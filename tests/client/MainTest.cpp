@@ -21,14 +21,16 @@
 #include "engine/SecretStore.h"
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
+#include "hub/IBattle.h"
+#include "hub/IPlatform.h"
 #include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
+#include "support/FakeProvider.h"
 #include "support/ScriptedGameServer.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/MenuCues.h"
-#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
 // Start-up runs against the real subsystems with their headless devices; the steps of the
@@ -153,7 +155,12 @@ TEST_F(MainTest, FrameCounterOnlyOnTheTestPlatform) {
     engine::Log::Reset();
     engine::Log::SetMuted(true);
     log = std::make_unique<engine::LogRecorder>();
-    client::SetTestPlatform(test);
+    struct Platform : hub::IPlatform {
+      bool build = false;
+      bool IsPlatformBuild() override { return build; }
+    };
+    testsupport::FakeProvider<hub::IPlatform, Platform> platform;
+    platform->build = !test;
     Main& m = Create();
     RunUntilDone(m);
     EXPECT_EQ(m.Owner().GetComponent<Fps>() != nullptr, test);
@@ -188,6 +195,11 @@ TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeco
     double away;
     bool closes;
   } cases[] = {{true, 31, true}, {true, 30, false}, {false, 100, false}};
+  struct Battle : hub::IBattle {
+    bool in = false;
+    bool InBattle() override { return in; }
+  };
+  testsupport::FakeProvider<hub::IBattle, Battle> battle;
   Main& m = Create();
   RunUntilDone(m);
   // A signed-in account: a login is sent only with a user id.
@@ -201,9 +213,9 @@ TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeco
     OnlineMgr::SetHooks(std::make_shared<SignedIn>());
     OnlineMgr::Ins().Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
-    client::SetInBattle(c.inBattle);
+    battle->in = c.inBattle;
     engine::Engine::SetFocus(false);
-    client::SetInBattle(false);
+    battle->in = false;
     Clock().AdvanceReal(c.away);
     engine::Engine::SetFocus(true);
     // A connection that stays open is never closed by the client, so the short wait can only

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "login/PanelTestEnv.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/ShellViews.h"
@@ -21,14 +22,12 @@ class BackKeyPanelTest : public PanelTest {
     ui::ViewRegistry views;
     shell::RegisterViews(views);
     WriteLayout("BackKeyPanel", PanelLayout("BackKeyPanel", {Node("btn_back")}));
-    cleared = quits = 0;
+    cleared = 0;
     token = BackKeyPanel::OnInputStateCleared.Add([this] { ++cleared; });
-    BackKeyPanel::QuitApplication = [this] { ++quits; };
   }
   void TearDown() override {
     BackKeyPanel::OnInputStateCleared.Remove(token);
-    BackKeyPanel::QuitApplication = nullptr;
-    TTSController::TipSink = nullptr;
+    TTSController::OnSpokenText.Clear();
     ui::TTSTipMgr::Reset();
     PanelTest::TearDown();
   }
@@ -44,7 +43,7 @@ class BackKeyPanelTest : public PanelTest {
     g.TouchStart(600, 400);
     g.TouchUp(600 + dx, 400 + dy, 0.2f);
   }
-  int cleared = 0, quits = 0;
+  int cleared = 0;
   engine::Event<>::Token token = 0;
 };
 
@@ -73,13 +72,13 @@ TEST_F(BackKeyPanelTest, OnlyASwipeWithinFifteenDegreesOfStraightUpClosesIt) {
     EXPECT_EQ(cleared > 0, c.closes);
     if (!c.closes) VM().HideView<BackKeyPanel>();
   }
-  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(engine::Engine::QuitRequested());
 }
 
 TEST_F(BackKeyPanelTest, ADoubleTapQuitsAndAKeysOnlySwipeUpCloses) {
   Open();
   engine::Gestures::Instance().DoubleTap(600, 400);
-  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(engine::Engine::QuitRequested()) << "the application quits";
   EXPECT_EQ(cleared, 1);
   VM().HideView<BackKeyPanel>();
   Open();
@@ -95,7 +94,7 @@ TEST_F(BackKeyPanelTest, HiddenAnyOtherWayTheFlagIsClearedToo) {
   Open();
   VM().HideAll();  // all panels closed
   EXPECT_EQ(cleared, 1);
-  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(engine::Engine::QuitRequested());
 }
 
 TEST_F(BackKeyPanelTest, WithoutARecordedPromptItSpeaksTheQuitQuestionAndRepeatsIt) {

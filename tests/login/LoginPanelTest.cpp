@@ -11,6 +11,7 @@
 #include "engine/Gestures.h"
 #include "engine/Marshal.h"
 #include "engine/Zip.h"
+#include "hub/IStartup.h"
 #include "shell/MessageBox.h"
 #include "login/AuthMgr.h"
 #include "login/HostCallbacks.h"
@@ -21,6 +22,7 @@
 #include "login/PlatformMgr.h"
 #include "login/ServerMgr.h"
 #include "support/FakeHttpServer.h"
+#include "support/FakeProvider.h"
 
 using engine::SwipeDirection;
 using Stage = LoginPanel::Stage;
@@ -74,7 +76,6 @@ class LoginPanelTest : public PanelTest {
             {38, "用户名为空"}};
   }
   static void ResetLogin() {
-    LoginPanel::Reset();
     LoginEvent::Reset();
     LoginMgr::Reset();
     ServerMgr::Reset();
@@ -236,8 +237,12 @@ TEST_F(LoginPanelTest, ANoticeRefusedByAMoreUrgentSpeechWaitsForTheVoice) {
 TEST_F(LoginPanelTest, SwipesWalkTheListsAndADoubleTapLogsInThroughTheRoot) {
   List({3, 7});
   AuthMgr::Ins().LastGsId = 7;
-  int logins = 0;
-  LoginPanel::SetStartLogin([&] { ++logins; });
+  struct Startup : hub::IStartup {
+    int logins = 0;
+    void StartLogin() override { ++logins; }
+  };
+  testsupport::FakeProvider<hub::IStartup, Startup> startup;
+  int& logins = startup->logins;
   LoginPanel* panel = OpenOnServers();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetServerListMode(), Mode::HaveRole);

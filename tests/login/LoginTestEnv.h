@@ -267,7 +267,7 @@ class OnlineTest : public UiTest {
     engine::Preferences::Reset();
     engine::SecretStore::Reset();
     TTSController::ResetSavedVoice();
-    TTSController::TipSink = nullptr;
+    TTSController::OnSpokenText.Clear();
     AudioEvent::Reset();
     engine::AndroidHost::Reset();
     AndroidSDKInterface::Reset();

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/UIEventListener.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "login/PanelTestEnv.h"
 #include "login/SimpleRewardPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"
+#include "support/FakeProvider.h"
 
 using namespace uitest;
 
@@ -189,8 +193,19 @@ class RewardPanelTest : public PopupPanelsTest {
  protected:
   void SetUp() override {
     PopupPanelsTest::SetUp();
+    // The queue's gates: the role may move on a loaded map.
+    role.emplace();
+    world.emplace();
     queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
   }
+  struct MovableRole : hub::IRole {
+    bool IsRoleControllable() override { return true; }
+  };
+  struct LoadedMap : hub::IWorld {
+    bool IsReady() override { return true; }
+  };
+  std::optional<testsupport::FakeProvider<hub::IRole, MovableRole>> role;
+  std::optional<testsupport::FakeProvider<hub::IWorld, LoadedMap>> world;
   std::shared_ptr<SimpleRewardViewContext> Reward(const std::string& tts) {
     auto c = std::make_shared<SimpleRewardViewContext>();
     c->rewardContext->title = "奖励";

@@ -21,7 +21,8 @@
 #include "shell/MessageBox.h"
 #include "shell/ViewQueue.h"
 #include "ui/TTSTipPanel.h"
-#include "ui/UiServices.h"
+#include "ui/GestureMenu.h"
+#include "ui/View.h"
 #include "ui/ViewManager.h"
 #include "ui/VisibleSyncer.h"
 
@@ -63,12 +64,8 @@ TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
        },
        [] { return MessageBox::recentTip.empty() && !MessageBox::okFunc && !MessageBox::confirm; }},
       {"AlertBox", [] { AlertBox::recentTip = "tip"; }, [] { return AlertBox::recentTip.empty(); }},
-      {"BackKeyPanel",
-       [] {
-         BackKeyPanel::OnInputStateCleared.Add([] {});
-         BackKeyPanel::QuitApplication = [] {};
-       },
-       [] { return BackKeyPanel::OnInputStateCleared.Empty() && !BackKeyPanel::QuitApplication; }},
+      {"BackKeyPanel", [] { BackKeyPanel::OnInputStateCleared.Add([] {}); },
+       [] { return BackKeyPanel::OnInputStateCleared.Empty(); }},
       {"ui::SingleButton",
        [] {
          ui::SingleButton::OnShow.Add([](engine::SceneObject*) {});
@@ -83,16 +80,14 @@ TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
        [] { return ViewManager::OnViewShown.Empty() && ViewManager::OnViewHidden.Empty(); }},
       {"ViewQueue", [] { ViewQueue::OnQueueEmpty.Add([] {}); },
        [] { return ViewQueue::OnQueueEmpty.Empty(); }},
-      {"ui::UiServices", [] { ui::UiServices::OnLockCameraRotate.Add([](bool) {}); },
-       [] { return ui::UiServices::OnLockCameraRotate.Empty(); }},
+      {"ui::View", [] { ui::View::OnLockCameraRotate.Add([](bool) {}); },
+       [] { return ui::View::OnLockCameraRotate.Empty(); }},
+      {"ui::GestureMenu", [] { ui::GestureMenu::OnGuideSelectionUsed.Add([] {}); },
+       [] { return ui::GestureMenu::OnGuideSelectionUsed.Empty(); }},
       {"TTSTipMgr", [] { ui::TTSTipEvent::OnSetTipText.Add([](const std::string&) {}); },
        [] { return ui::TTSTipEvent::OnSetTipText.Empty(); }},
-      {"Footsteps",
-       [] {
-         Footsteps::MoveStarted.Add([](std::int64_t, int) {});
-         Footsteps::services.mapReady = [] { return true; };
-       },
-       [] { return Footsteps::MoveStarted.Empty() && !Footsteps::services.mapReady; }},
+      {"Footsteps", [] { Footsteps::MoveStarted.Add([](std::int64_t, int) {}); },
+       [] { return Footsteps::MoveStarted.Empty(); }},
       {"SpokenLines", [&] { engine::SpokenLines::SetSink([&](const std::string&) { ++spoken; }); },
        [&] {
          engine::SpokenLines::Print("line");

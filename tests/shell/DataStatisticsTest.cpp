@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "common/TableWriter.h"
 #include "config/TextTables.h"
 #include "engine/Http.h"
 #include "engine/HttpFake.h"
 #include "engine/Preferences.h"
+#include "hub/IPlatform.h"
+#include "hub/IRole.h"
 #include "shell/DataStatistics.h"
+#include "support/FakeProvider.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
@@ -35,11 +39,13 @@ class ShopPanel : public RecordingView {
   static constexpr const char* kName = "ShopPanel";
 };
 
-class FakeSources : public DataStatistics::Sources {
- public:
+// The role and the platform as their rows would answer.
+struct FakeRole : hub::IRole {
   std::int64_t RoleId() override { return roleId; }
-  std::string Channel() override { return channel; }
   std::int64_t roleId = 42;
+};
+struct FakePlatform : hub::IPlatform {
+  std::string Channel() override { return channel; }
   std::string channel = "official";
 };
 
@@ -60,8 +66,8 @@ class DataStatisticsTest : public UiTest {
     http = std::make_shared<engine::FakeHttpClient>();
     http->SetDefault(engine::FakeHttpClient::Reply::Text(200, "ok"));
     engine::Http::SetClient(http);
-    sources = std::make_shared<FakeSources>();
-    DataStatistics::SetSources(sources);
+    role.emplace();
+    platform.emplace();
     cfg::ChannelCfg::Load(tools::TableWriter::Write(std::vector<cfg::ChannelCfg>{
         Channel("official", true), Channel("quiet", false), Channel("渠道 a&b=c", true)}));
     for (const char* n : {"BagPanel", "MainPanel", "LoginPanel", "ShopPanel"})
@@ -100,7 +106,8 @@ class DataStatisticsTest : public UiTest {
   }
 
   std::shared_ptr<engine::FakeHttpClient> http;
-  std::shared_ptr<FakeSources> sources;
+  std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
+  std::optional<testsupport::FakeProvider<hub::IPlatform, FakePlatform>> platform;
   std::vector<double> sentAt;
 };
 
@@ -176,10 +183,8 @@ TEST_F(DataStatisticsTest, NothingIsSentWithoutARoleOrWithoutAReportingChannel) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channel + " " + std::to_string(c.roleId));
     DataStatistics::Reset();
-    sources = std::make_shared<FakeSources>();
-    sources->roleId = c.roleId;
-    sources->channel = c.channel;
-    DataStatistics::SetSources(sources);
+    (*role)->roleId = c.roleId;
+    (*platform)->channel = c.channel;
     Stats();
     Open<BagPanel>();
     Stats().init();
@@ -191,7 +196,8 @@ TEST_F(DataStatisticsTest, NothingIsSentWithoutARoleOrWithoutAReportingChannel) 
 }
 
 TEST_F(DataStatisticsTest, WithoutTheRoleAndPlatformSubsystemsStatisticsStayOff) {
-  DataStatistics::SetSources(nullptr);
+  role.reset();
+  platform.reset();
   Stats().init();
   EXPECT_FALSE(Stats().enabled());
   EXPECT_TRUE(Logged("[PlatformMgr.Channel] not available"));
@@ -201,7 +207,6 @@ TEST_F(DataStatisticsTest, NeverTwoReportsWithinASecondWhateverTheFrameRate) {
   for (double step : {0.01, 1.0 / 30, 0.4, 0.999, 2.5}) {
     SCOPED_TRACE(step);
     DataStatistics::Reset();
-    DataStatistics::SetSources(sources);
     http->Clear();
     http->SetDefault(engine::FakeHttpClient::Reply::Text(200, "ok"));
     sentAt.clear();
@@ -222,7 +227,7 @@ TEST_F(DataStatisticsTest, NeverTwoReportsWithinASecondWhateverTheFrameRate) {
 }
 
 TEST_F(DataStatisticsTest, EveryValueIsPercentEncoded) {
-  sources->channel = "渠道 a&b=c";
+  (*platform)->channel = "渠道 a&b=c";
   Open<BagPanel>();  // shown before the statistics start: found all the same
   Stats().init();
   Run(1.5);

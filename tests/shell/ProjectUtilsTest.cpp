@@ -35,13 +35,9 @@ class ProjectUtilsInitTest : public ProjectUtilsTest {
 };
 
 TEST_F(ProjectUtilsInitTest, InitBuildsTheHiddenObjectWithItsControllers) {
+  // A later subsystem's controller joins the object once it is made.
   class FakeGuide : public engine::Component {};
-  engine::SceneObject* factoryGot = nullptr;
-  ProjectUtils::Factories().guideController = [&](engine::SceneObject& go) {
-    factoryGot = &go;
-    go.AddComponent<FakeGuide>();
-    return reinterpret_cast<GuideController*>(go.GetComponent<FakeGuide>());
-  };
+  ProjectUtils::OnInited.Add([] { ProjectUtils::ins()->Owner().AddComponent<FakeGuide>(); });
   EXPECT_FALSE(ProjectUtils::IsInited());
   ProjectUtils::Init();
   ASSERT_TRUE(ProjectUtils::IsInited());
@@ -50,15 +46,14 @@ TEST_F(ProjectUtilsInitTest, InitBuildsTheHiddenObjectWithItsControllers) {
   EXPECT_EQ(go.Name(), "ProjectUtils");
   EXPECT_TRUE(go.IsHidden());
   EXPECT_TRUE(go.IsPersistent());
-  EXPECT_EQ(factoryGot, &go);
-  EXPECT_NE(ProjectUtils::GetGuideController(), nullptr);
+  EXPECT_NE(go.GetComponent<FakeGuide>(), nullptr);
   EXPECT_NE(ProjectUtils::GetOutputLog(), nullptr);
   ASSERT_NE(ProjectUtils::GetTTSController(), nullptr);
   EXPECT_EQ(&ProjectUtils::GetTTSController()->Owner(), &go);
   EXPECT_NE(ProjectUtils::GetRecorder(), nullptr);
   EXPECT_NE(ProjectUtils::GetAudioController(), nullptr);
   EXPECT_NE(ProjectUtils::GetAudioListener(), nullptr);
-  // Controllers of subsystems that installed no factory stay empty; no SMS login without Main.
+  // Controllers of subsystems not built yet stay empty.
   EXPECT_EQ(ProjectUtils::GetNavigationController(), nullptr);
   EXPECT_EQ(ProjectUtils::GetSMSLogin(), nullptr);
   EXPECT_EQ(ProjectUtils::GetAppleAuthManager(), nullptr);

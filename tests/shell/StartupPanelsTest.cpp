@@ -8,11 +8,16 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "login/PanelTestEnv.h"
+#include "hub/IPlatform.h"
+#include "hub/IStartup.h"
+#include "login/PlatformProvider.h"
 #include "shell/StartupPanels.h"
+#include "support/FakeProvider.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -84,7 +89,7 @@ class StartupPanelsTest : public PanelTest {
     // layouts here they show at once instead of holding the hand-off.
     for (const char* name : {"MistPanel", "LoginPanel", "PreloginPanel"})
       WriteLayout(name, PanelLayout(name));
-    auto& h = StartupChain::Hooks();
+    auto& h = StartupChain::Sounds();
     h.makeSound = [this](int id) -> shell::StartupSoundPtr {
       auto it = lengths.find(id);
       if (it == lengths.end()) return nullptr;
@@ -96,10 +101,10 @@ class StartupPanelsTest : public PanelTest {
     h.releaseSound = [this](const shell::StartupSoundPtr& s) {
       events.push_back("release " + std::to_string(static_cast<FakeSound&>(*s).id));
     };
-    h.platformReady = [this] { return platformReady; };
-    h.preloadReady = [] { return true; };
-    h.panelMissing = [this](const std::string& p) { events.push_back("missing " + p); };
-    h.checkToken = [this] { events.push_back("checkToken"); };
+    platform.emplace(events);
+    startup.emplace();
+    StartupChain::OnLoginPanelMissing.Add(
+        [this](const std::string& p) { events.push_back("missing " + p); });
   }
   void TearDown() override {
     StartupChain::Reset();
@@ -158,7 +163,20 @@ class StartupPanelsTest : public PanelTest {
   std::set<int> neverLoads;
   std::map<int, std::shared_ptr<FakeSound>> sounds;
   std::vector<std::string> events;
-  bool platformReady = false;
+  // The platform layer as the login row answers it: not ready until a test says so, a test
+  // build, and a token check that is recorded.
+  struct Platform : hub::IPlatform {
+    explicit Platform(std::vector<std::string>& events) : events(events) {}
+    bool IsReady() override { return ready; }
+    bool IsPlatformBuild() override { return build; }
+    void CheckToken() override { events.push_back("checkToken"); }
+    bool ready = false;
+    bool build = false;
+    std::vector<std::string>& events;
+  };
+  std::optional<testsupport::FakeProvider<hub::IPlatform, Platform>> platform;
+  // The preload is done.
+  std::optional<testsupport::FakeProvider<hub::IStartup>> startup;
 };
 
 TEST_F(StartupPanelsTest, TheSplashPlaysTheSloganFadesWaitsForThePlatformAndOpensTheIntro) {
@@ -184,12 +202,21 @@ TEST_F(StartupPanelsTest, TheSplashPlaysTheSloganFadesWaitsForThePlatformAndOpen
 }
 
 TEST_F(StartupPanelsTest, AReadyPlatformOpensTheIntroWithoutTheWait) {
-  platformReady = true;
-  lengths.erase(kSlogan);  // no slogan: straight to the fade
-  ViewManager::GetInstance().ShowView("SplashPanel");
-  RunFor(0.5 + 0.3);
-  Pump();
-  EXPECT_TRUE(Shown("IntroPanel"));
+  for (bool loginRow : {false, true}) {
+    SCOPED_TRACE(loginRow ? "the login row's platform manager" : "a ready platform");
+    ViewManager::GetInstance().DestroyAll();
+    StartupChain::Reset();
+    platform.reset();
+    if (loginRow)
+      login::Install();  // the platform manager answers, as at start
+    else
+      platform.emplace(events)->ready = true;
+    StartupChain::Sounds().makeSound = [](int) { return nullptr; };  // straight to the fade
+    ViewManager::GetInstance().ShowView("SplashPanel");
+    RunFor(0.5 + 0.3);
+    Pump();
+    EXPECT_TRUE(Shown("IntroPanel")) << "well before the platform wait of 1.5 s";
+  }
 }
 
 TEST_F(StartupPanelsTest, TheIntroWalksItsStagesAndSetsTheSpeedWithinOneToTen) {
@@ -373,7 +400,7 @@ TEST_F(StartupPanelsTest, ASkipDuringTheSplashNeverShowsTheIntro) {
 }
 
 TEST_F(StartupPanelsTest, APlatformBuildWithoutTokenOpensThePreloginPanel) {
-  StartupChain::Hooks().platformBuild = [] { return true; };
+  (*platform)->build = true;
   lengths.erase(kOpening);
   lengths.erase(kGuide);  // no guide: the hand-off follows the fade at once
   OpenOpening();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "audio/TTSInfo.h"
@@ -11,6 +12,12 @@
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 #include "hub/Hub.h"
+#include "hub/IBuddies.h"
+#include "hub/IGuide.h"
+#include "hub/INavigation.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
+#include "support/FakeProvider.h"
 
 using namespace uitest;
 using Type = ViewContext::Type;
@@ -68,6 +75,35 @@ ViewContextPtr Kind(Type t, std::int64_t key = 0) {
   return std::make_shared<KindViewContext>(t, std::any{}, key);
 }
 
+// The subsystems the queue asks, as their rows answer: by default every gate is open.
+struct FakeRole : hub::IRole {
+  bool controllable = true;
+  bool IsRoleControllable() override { return controllable; }
+};
+struct FakeNavigation : hub::INavigation {
+  bool navigating = false;
+  bool IsNavigating() override { return navigating; }
+};
+struct FakeWorld : hub::IWorld {
+  bool ready = true;
+  bool IsReady() override { return ready; }
+};
+struct FakeGuide : hub::IGuide {
+  bool guiding = false;
+  bool player = false;  // a guide player is built
+  int played = 0;
+  bool IsGuiding() override { return guiding; }
+  bool Play(int id) override {
+    if (!player) return false;
+    played = id;
+    return true;
+  }
+};
+struct FakeBuddies : hub::IBuddies {
+  bool byQuality = false;  // the buddies' order: descending ids
+  bool BuddyBefore(int a, int b) override { return byQuality ? a > b : a < b; }
+};
+
 class ViewQueueTest : public UiTest {
  protected:
   void SetUp() override {
@@ -76,7 +112,11 @@ class ViewQueueTest : public UiTest {
     ProjectUtils::Reset();
     hub::Hub::Reset();
     ViewQueue::Reset();
-    ViewQueue::GetHooks().isGuiding = [this] { return guiding; };
+    role.emplace();
+    navigation.emplace();
+    world.emplace();
+    guide.emplace();
+    buddies.emplace();
     ui::RegisterView<TeamInvitePanel>();
     ui::RegisterView<LevelUpPanel>();
     ui::RegisterView<AchieveFinishedPanel>();
@@ -101,7 +141,11 @@ class ViewQueueTest : public UiTest {
   void ShowHead() { Pump(1); }
 
   ViewQueue* queue = nullptr;
-  bool guiding = false;
+  std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
+  std::optional<testsupport::FakeProvider<hub::INavigation, FakeNavigation>> navigation;
+  std::optional<testsupport::FakeProvider<hub::IWorld, FakeWorld>> world;
+  std::optional<testsupport::FakeProvider<hub::IGuide, FakeGuide>> guide;
+  std::optional<testsupport::FakeProvider<hub::IBuddies, FakeBuddies>> buddies;
   int emptied = 0;
 };
 
@@ -115,11 +159,10 @@ TEST_F(ViewQueueTest, IdsCountUpFromTheFixedStartAndEachAddIsLogged) {
 }
 
 TEST_F(ViewQueueTest, NothingShowsUntilEveryGateIsOpenThenTheHeadShowsInTheNextFrame) {
-  bool controllable = true, navigating = false, mapReady = true;
-  auto& h = ViewQueue::GetHooks();
-  h.isRoleControllable = [&] { return controllable; };
-  h.isNavigating = [&] { return navigating; };
-  h.isMapReady = [&] { return mapReady; };
+  bool& controllable = (*role)->controllable;
+  bool& navigating = (*navigation)->navigating;
+  bool& mapReady = (*world)->ready;
+  bool& guiding = (*guide)->guiding;
   queue->Add(Kind(Type::TeamInvite, 7));
   struct Case {
     const char* what;
@@ -168,7 +211,7 @@ TEST_F(ViewQueueTest, APanelThatHidesEndsItsContextAndTheNextOneComes) {
 }
 
 TEST_F(ViewQueueTest, TwoLevelUpsQueuedBehindAShowingRewardBecomeOneAtTheBack) {
-  ViewQueue::GetHooks().buddyBefore = [](int a, int b) { return a > b; };  // a quality order
+  (*buddies)->byQuality = true;
   queue->Add(Kind(Type::TeamInvite, 1));
   ShowHead();
   queue->Add(LevelUp(true, {3, 1}));
@@ -200,12 +243,12 @@ TEST_F(ViewQueueTest, ARewardAddedAtTheFrontComesRightBeforeTheLevelUpItCaused) 
 }
 
 TEST_F(ViewQueueTest, WhileAGuideRunsTaskPopUpsWaitBehindEverythingElse) {
-  guiding = true;
+  (*guide)->guiding = true;
   queue->Add(Kind(Type::Task));
   queue->Add(Kind(Type::Task));
   queue->Add(Kind(Type::Notice));
   EXPECT_EQ(Kinds(), (std::vector<Type>{Type::Notice, Type::Task, Type::Task}));
-  guiding = false;
+  (*guide)->guiding = false;
   queue->Add(Kind(Type::Task));
   queue->Add(Kind(Type::TeamInvite, 1));
   EXPECT_EQ(Kinds().back(), Type::TeamInvite);
@@ -341,11 +384,10 @@ TEST_F(ViewQueueTest, AGuideWithoutAGuidePlayerEndsAtOnceAndWithOneIsPlayed) {
   queue->Add(KindViewContext::WithInt(Type::Guide, 12));
   Pump(1);
   EXPECT_TRUE(queue->IsEmpty());
-  int played = 0;
-  ViewQueue::GetHooks().playGuide = [&](int id) { played = id; };
+  (*guide)->player = true;
   queue->Add(KindViewContext::WithInt(Type::Guide, 13));
   Pump(1);
-  EXPECT_EQ(played, 13);
+  EXPECT_EQ((*guide)->played, 13);
   EXPECT_TRUE(queue->IsShowing());
   queue->HideView();
   EXPECT_TRUE(queue->IsEmpty());

@@ -6,6 +6,9 @@
 #include "TestPanels.h"
 #include "UiTestEnv.h"
 #include "client/HostKeys.h"
+#include "hub/IGuide.h"
+#include "support/FakeProvider.h"
+#include "ui/GestureMenu.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -103,9 +106,13 @@ TEST_F(TouchMenuTest, OneFingerSwipesStepAndWrap) {
 }
 
 TEST_F(TouchMenuTest, GuideSelectionSendsTheFirstSwipeToEntryZero) {
-  bool selecting = true;
-  ui::UiServices::isGuideSelecting = [&] { return selecting; };
-  ui::UiServices::OnGuideSelectionUsed.Add([&] { selecting = false; });
+  struct Guide : hub::IGuide {
+    bool selecting = true;
+    bool IsGuideSelecting() override { return selecting; }
+  };
+  testsupport::FakeProvider<hub::IGuide, Guide> guide;
+  bool& selecting = guide->selecting;
+  ui::GestureMenu::OnGuideSelectionUsed.Add([&] { selecting = false; });
   Fill(5, 2);
   engine::Gestures::Instance().Swipe(SwipeDirection::Right, 0.1f);
   EXPECT_EQ(menu->mIndex, 0);

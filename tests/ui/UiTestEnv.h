@@ -31,7 +31,6 @@
 #include "ui/TouchMenu.h"
 #include "ui/ViewRegistry.h"
 #include "ui/MenuCues.h"
-#include "ui/UiServices.h"
 #include "ui/ViewManager.h"
 
 class UiTest : public ::testing::Test {

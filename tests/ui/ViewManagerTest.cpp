@@ -5,6 +5,8 @@
 
 #include "TestPanels.h"
 #include "UiTestEnv.h"
+#include "common/TableWriter.h"
+#include "config/TextTables.h"
 #include "engine/ui/BoxCollider.h"
 
 using namespace uitest;
@@ -246,7 +248,10 @@ TEST_F(ViewManagerTest, ShowingAShownPanelOnlyChangesLayerAndCollider) {
 }
 
 TEST_F(ViewManagerTest, LabelsWithAStringIdAreFilledOnTheFirstShowOnly) {
-  ui::UiServices::getString = [](int id) { return id == 7 ? std::string("Seven") : std::string(); };
+  cfg::Strings seven;
+  seven.id = 7;
+  seven.content = "Seven";
+  cfg::Strings::Load(tools::TableWriter::Write(std::vector{seven}));
   WriteLayout(
       "PanelB",
       PanelLayout("PanelB", {Node("txt_a", {Label("x"), {{"type", "IDCarrier"}, {"id", 7}}}),

@@ -134,7 +134,6 @@ void RoleMgr::Init() {
     if (!RoleEvent::OnLogoutAccount.Empty()) RoleEvent::OnLogoutAccount.Raise();
   });
   r.push_back([logout] { OnlineEvent::OnLogoutAccount.Remove(logout); });
-  ViewQueue::GetHooks().isRoleControllable = [] { return RoleMgr::Instance().IsRoleControllable; };
 }
 
 // --- Login -----------------------------------------------------------------------------------
@@ -478,7 +477,6 @@ void RoleMgr::Reset() {
   if (ins.tokens_)
     for (auto& remove : ins.tokens_->removers) remove();
   ins = RoleMgr();
-  ViewQueue::GetHooks().isRoleControllable = nullptr;
 }
 
 namespace {

@@ -50,7 +50,6 @@ void MapMgr::Install() {
       hub::Role().EnableRoleController(false);
     });
   hub::Hub::Install<hub::IWorld>(std::make_shared<WorldProvider>(), "world");
-  ViewQueue::GetHooks().isMapReady = [] { return MapMgr::Instance().IsReady(); };
 }
 
 bool MapMgr::IsReady() const {
@@ -108,7 +107,6 @@ void MapMgr::Reset() {
   if (engine::SceneObject* body = ins.roleBody_.Get()) engine::Destroy(body);
   OnlineEvent::OnWorldTeardown.Remove(ins.teardownToken_);
   ins = MapMgr();
-  ViewQueue::GetHooks().isMapReady = nullptr;
 }
 
 namespace {

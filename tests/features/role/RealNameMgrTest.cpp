@@ -63,7 +63,7 @@ TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch
 
 TEST_F(RealNameStepTest, OneNoticeWaitsAtTheFrontAndTheOpeningPlotReplacesIt) {
   // The queue is not free (a panel of it is showing): the notice waits.
-  ViewQueue::GetHooks().isRoleControllable = [] { return false; };
+  (*role)->controllable = false;
   auto other = std::make_shared<KindViewContext>(ViewContext::Type::OpenFunction);
   queue->Add(other);
   MyRealName(3, 30, false);

@@ -6,6 +6,7 @@
 // open unless a test closes them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "config/Consts.h"
 #include "engine/AndroidHost.h"
 #include "hub/Hub.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "features/role/LoginNoticePanel.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNamePanel.h"
@@ -23,6 +26,7 @@
 #include "login/PanelTestEnv.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/ViewQueue.h"
+#include "support/FakeProvider.h"
 
 namespace realnametest {
 
@@ -59,6 +63,8 @@ class RealNameTest : public PanelTest {
   void SetUp() override {
     PanelTest::SetUp();
     ResetRole();
+    role.emplace();
+    world.emplace();
     audio::InstallDevices(false);
     ProjectUtils::Init();
     queue = ProjectUtils::GetViewQueue();
@@ -84,6 +90,17 @@ class RealNameTest : public PanelTest {
     PanelTest::TearDown();
     ResetRole();
   }
+
+  // The queue's gates: the role may move on a loaded map.
+  struct MovableRole : hub::IRole {
+    bool controllable = true;
+    bool IsRoleControllable() override { return controllable; }
+  };
+  struct LoadedMap : hub::IWorld {
+    bool IsReady() override { return true; }
+  };
+  std::optional<testsupport::FakeProvider<hub::IRole, MovableRole>> role;
+  std::optional<testsupport::FakeProvider<hub::IWorld, LoadedMap>> world;
 
   RealNameMgr& Mgr() { return RealNameMgr::Instance(); }
   RealNamePanel* Panel() { return ViewManager::GetInstance().GetView<RealNamePanel>(); }

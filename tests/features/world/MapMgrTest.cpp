@@ -2,6 +2,7 @@
 
 #include "engine/Zip.h"
 #include "features/world/MapMgr.h"
+#include "hub/IWorld.h"
 
 namespace roletest {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(MapMgrTest, EnteringAMapMakesItCurrentAndSaysWhereThePlayerStands) {
   MapMgr& map = MapMgr::Instance();
   EXPECT_EQ(map.MapCfgId, 12);
   EXPECT_TRUE(map.IsReady());
-  EXPECT_TRUE(ViewQueue::GetHooks().isMapReady());
+  EXPECT_TRUE(hub::World().IsReady()) << "the world row answers";
   EXPECT_NE(map.RoleBody(), nullptr);
   EXPECT_TRUE(Called("entered 12"));
   EXPECT_EQ(Speech(), std::vector<std::string>{"regionstreet"});
