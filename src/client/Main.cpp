@@ -22,7 +22,6 @@
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
 #include "login/LoginMethodPanel.h"
 #include "login/HostCallbacks.h"
 #include "login/LoginPanel.h"
@@ -121,8 +120,6 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
-  HintController::InstallFactory();
-  HintController::GetHooks().inBattle = [] { return client::InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();

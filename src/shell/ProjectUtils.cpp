@@ -29,6 +29,7 @@
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "shell/HintController.h"
 #include "shell/ViewQueue.h"
 #include "ui/View.h"
 #include "ui/ViewManager.h"
@@ -76,7 +77,8 @@ void ProjectUtils::Init() {
   if (f.plotController) self.mPlotController = f.plotController(*go);
   if (f.logicTreeController) self.mLogicTreeController = f.logicTreeController(*go);
   if (f.guideController) self.mGuideController = f.guideController(*go);
-  if (f.hintController) self.mHintController = f.hintController(*go);
+  // The hint reminder is the shell's own (initialised on creation).
+  self.mHintController = &go->AddComponent<HintController>();
   // The pop-up queue is the shell's own; a factory may still put another in its place.
   self.mViewQueue = f.viewQueue ? f.viewQueue(*go) : &go->AddComponent<ViewQueue>();
   if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();

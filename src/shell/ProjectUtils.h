@@ -57,14 +57,13 @@ class ProjectUtils : public engine::Component {
   static constexpr int GUIDE_PHASE_TYPE_SHAKE = 15;  // cfg.GuidePhaseType.Shake
 
   // How the later subsystems add their controllers to the hidden object. Each returns the
-  // component it added (HintController's also runs its Init). Installed before Init.
+  // component it added. Installed before Init.
   struct ControllerFactories {
     std::function<ActionController*(engine::SceneObject&)> actionController;
     std::function<NavigationController*(engine::SceneObject&)> navigationController;
     std::function<PlotController*(engine::SceneObject&)> plotController;
     std::function<LogicTreeController*(engine::SceneObject&)> logicTreeController;
     std::function<GuideController*(engine::SceneObject&)> guideController;
-    std::function<HintController*(engine::SceneObject&)> hintController;
     std::function<ViewQueue*(engine::SceneObject&)> viewQueue;
     std::function<VoiceMessageController*(engine::SceneObject&)> voiceMessageController;
     // Finds the first scene's SMS login component (only when the start-up component exists).

@@ -9,7 +9,7 @@
 
 #include "engine/ui/UIEventListener.h"
 #include "login/PanelTestEnv.h"
-#include "login/SimpleRewardPanel.h"
+#include "shell/SimpleRewardPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"

@@ -10,6 +10,7 @@
 
 #include "engine/Event.h"
 #include "engine/Resets.h"
+#include "hub/RoleEvent.h"
 
 namespace online::msg {
 struct SBindOtherLoginType;
@@ -35,9 +36,10 @@ class RoleEvent {
   static inline engine::Event<> OnJoinMenpai{"RoleEvent.OnJoinMenpai"};
   static inline engine::Event<> OnPosChanged{"RoleEvent.OnPosChanged"};
   static inline engine::Event<> OnHideInfo{"RoleEvent.OnHideInfo"};
-  static inline engine::Event<> OnUploadLogFinished{"RoleEvent.OnUploadLogFinished"};
-  static inline engine::Event<> OnCancelInputGiftCode{"RoleEvent.OnCancelInputGiftCode"};
-  static inline engine::Event<int> OnInputGiftCode{"RoleEvent.OnInputGiftCode"};
+  // The lists that other subsystems' panels join are the hub's (hub::RoleEvent).
+  static inline engine::Event<>& OnUploadLogFinished = hub::RoleEvent::OnUploadLogFinished;
+  static inline engine::Event<>& OnCancelInputGiftCode = hub::RoleEvent::OnCancelInputGiftCode;
+  static inline engine::Event<int>& OnInputGiftCode = hub::RoleEvent::OnInputGiftCode;
   static inline engine::Event<> OnCancelChangePlayerName{"RoleEvent.OnCancelChangePlayerName"};
   static inline engine::Event<int> OnChangePlayerName{"RoleEvent.OnChangePlayerName"};
   static inline engine::Event<const std::string&> OnChangePlayerName2{
@@ -51,15 +53,15 @@ class RoleEvent {
       "RoleEvent.OnGetRoleCombatInfo"};
   static inline engine::Event<int, int> OnTeleport{"RoleEvent.OnTeleport"};
   static inline engine::Event<> OnTaskTeleportEnterMap{"RoleEvent.OnTaskTeleportEnterMap"};
-  static inline engine::Event<const online::msg::SBindOtherLoginType&> OnBindOtherLogin{
-      "RoleEvent.OnBindOtherLogin"};
+  static inline engine::Event<const online::msg::SBindOtherLoginType&>& OnBindOtherLogin =
+      hub::RoleEvent::OnBindOtherLogin;
   static inline engine::Event<int> OnGoldLeafChanged{"RoleEvent.OnGoldLeafChanged"};
   static inline engine::Event<> OnSTranSex{"RoleEvent.OnSTranSex"};
   static inline engine::Event<int> OnSTranMenpai{"RoleEvent.OnSTranMenpai"};
   static inline engine::Event<> OnCancelInputVrenkInfo{"RoleEvent.OnCancelInputVrenkInfo"};
   static inline engine::Event<int> OnInputVrenkInfo{"RoleEvent.OnInputVrenkInfo"};
-  static inline engine::Event<> OnCancelRealName{"RoleEvent.OnCancelRealName"};
-  static inline engine::Event<int> OnRealName{"RoleEvent.OnRealName"};
+  static inline engine::Event<>& OnCancelRealName = hub::RoleEvent::OnCancelRealName;
+  static inline engine::Event<int>& OnRealName = hub::RoleEvent::OnRealName;
   static inline engine::Event<bool> OnRealNameTime{"RoleEvent.OnRealNameTime"};
   static inline engine::Event<> OnLogoutAccount{"RoleEvent.OnLogoutAccount"};
   // The server told the role's faction (the faction subsystem keeps it).

@@ -23,7 +23,7 @@
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleEvent.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
+#include "shell/HintController.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/DreamMsg.h"

@@ -1,6 +1,7 @@
-// The main menu's levels: the text map, the lists of each level, navigation, life cycle and
-// speech helpers. What a double tap does and the spoken tips are in MainPanelActions.cpp.
-#include "login/MainPanel.h"
+// The main menu itself: its life cycle, the text map, the levels and the way between them, the
+// category level, the spoken tips and the speech helpers. Each category's sub-menu (its list,
+// what a double tap does there and its spoken status) has its own source, MainPanel<Category>.cpp.
+#include "features/world_menus/MainPanel.h"
 
 #include <limits>
 
@@ -9,60 +10,44 @@
 #include "config/Consts.h"
 #include "config/TaskTables.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
-#include "login/OnlineEvent.h"
-#include "login/OnlineMgr.h"
+#include "features/world_menus/MainPanelParts.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IBag.h"
+#include "hub/IConnection.h"
+#include "hub/IGuide.h"
+#include "hub/IPlatform.h"
+#include "hub/IRole.h"
+#include "hub/ITasks.h"
+#include "hub/IWelfare.h"
+#include "hub/RoleEvent.h"
+#include "login/LoginEvent.h"
 #include "net/OnlineMsg.h"
+#include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-#include "hub/IGuide.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
+
+using namespace main_panel;
 
 namespace {
 
 constexpr float kNever = std::numeric_limits<float>::max();
 
-template <class E>
-int Code(E e) {
-  return static_cast<int>(e);
-}
-
-// The label of a text id; a text that wants arguments it is not given is logged and left empty
-// instead of breaking the level.
-std::string Label(int id) {
-  try {
-    return Utils::GetString(id);
-  } catch (const std::exception& e) {
-    engine::Log::Warning("[MainPanel.fill] text " + std::to_string(id) + ": " + e.what());
-    return {};
-  }
-}
-
 }  // namespace
 
-MainPanel::Hooks& MainPanel::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
-
 void MainPanel::Reset() {
-  GetHooks() = Hooks{};
-  OnUploadLogFinished.Clear();
-  OnCancelInputGiftCode.Clear();
-  OnInputGiftCode.Clear();
   OnGetDoubleGold.Clear();
-  OnWXLoginErrCode.Clear();
-  OnWXLoginSuccess.Clear();
-  OnSMSLoginSuccess.Clear();
-  OnBindOtherLogin.Clear();
 }
-const engine::Resets::Entry kResetEntry("MainPanel", engine::Resets::kLogin, &MainPanel::Reset);
+const engine::Resets::Entry kResetEntry("MainPanel", engine::Resets::kFeatures, &MainPanel::Reset);
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -101,12 +86,11 @@ void MainPanel::OnDestroyed() {
 
 void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   LeaveAll();  // shown again while shown: joined once only
-  const auto& hooks = GetHooks();
-  if (hooks.isFunctionOpen && !hooks.isFunctionOpen(FN_MAIN)) {
+  if (!hub::Guide().IsFunctionOpen(FN_MAIN)) {
     Hide();
     return;
   }
-  if (hooks.takeTextMapUpdate && hooks.takeTextMapUpdate()) initTTS();
+  if (hub::Role().TakeTextMapUpdate()) initTTS();
 
   auto& g = engine::Gestures::Instance();
   mGestureTokens.push_back(
@@ -123,15 +107,16 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
     auto token = ev.Add(handler);
     mLeave.push_back([&ev, token] { ev.Remove(token); });
   };
-  join(OnUploadLogFinished, [this] { HandleUploadLogFinished(); });
-  join(OnCancelInputGiftCode, [this] { HandleCancelInputGiftCode(); });
-  join(OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
-  join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
-  join(OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
-  join(OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
-  join(OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
-  join(OnBindOtherLogin,
+  // The answers to the account actions: the role's and the login road's own events.
+  join(hub::RoleEvent::OnUploadLogFinished, [this] { HandleUploadLogFinished(); });
+  join(hub::RoleEvent::OnCancelInputGiftCode, [this] { HandleCancelInputGiftCode(); });
+  join(hub::RoleEvent::OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
+  join(hub::RoleEvent::OnBindOtherLogin,
        [this](const online::msg::SBindOtherLoginType& m) { HandleBindOtherLogin(m); });
+  join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
+  join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
+  join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
+  join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
 
   ShowGrid(false);
   if (!childView) mCategoryIdx = 0;
@@ -144,7 +129,7 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
 void MainPanel::onHide(ui::ViewType) {
   LeaveAll();
   StopAllRoutines();
-  OnlineEvent::OnRoleControl.Raise(true);
+  hub::RoleEvent::OnRoleControl.Raise(true);
 }
 
 void MainPanel::LeaveAll() {
@@ -200,7 +185,6 @@ void MainPanel::initTTS() {
   auto put = [this](Category c, int entry, int text) {
     mDicTTS[getMenuKey(Code(c), entry)] = text;
   };
-  const auto& h = GetHooks();
   put(Category::Tips, -1, 146);
   put(Category::Role, -1, 112);
   put(Category::Scripture, -1, 8601);
@@ -238,10 +222,9 @@ void MainPanel::initTTS() {
                                     {MR::Seven, 167},
                                     {MR::AccCost, 161}};
   for (auto [e, t] : run) put(Category::RunActivity, Code(e), t);
-  if (h.inviteActivityId && h.inviteActivityId() > 0)
-    put(Category::RunActivity, Code(MR::GetMoney), 201);
-  if (h.taskBossActivityIds) {
-    const std::vector<int> ids = h.taskBossActivityIds();
+  if (hub::Welfare().InviteActivityId() > 0) put(Category::RunActivity, Code(MR::GetMoney), 201);
+  {
+    const std::vector<int> ids = hub::Tasks().TaskBossActivityIds();
     const MR bosses[] = {MR::TaskBoss1, MR::TaskBoss2, MR::TaskBoss3};
     for (size_t i = 0; i < 3 && i < ids.size(); ++i) {
       const auto* row = cfg::TaskBossActivityCfg::Get(ids[ids.size() - 1 - i]);
@@ -252,20 +235,16 @@ void MainPanel::initTTS() {
                              std::to_string(ids[ids.size() - 1 - i]));
     }
   }
-  if (h.festivalActivityId) {
-    const int festival = h.festivalActivityId();
-    if (festival > 0) {
-      if (const auto* row = cfg::FestivalActivityCfg::Get(festival))
-        put(Category::RunActivity, Code(MR::Festival), row->name);
-      else
-        engine::Log::Warning("[MainPanel.initTTS] no festival activity row " +
-                             std::to_string(festival));
-    }
+  const int festival = hub::Role().FestivalActivityId();
+  if (festival > 0) {
+    if (const auto* row = cfg::FestivalActivityCfg::Get(festival))
+      put(Category::RunActivity, Code(MR::Festival), row->name);
+    else
+      engine::Log::Warning("[MainPanel.initTTS] no festival activity row " +
+                           std::to_string(festival));
   }
-  if (h.hasExpiryFormula && h.hasExpiryFormula())
-    put(Category::RunActivity, Code(MR::Expiry), 6810);
-  if (!h.isFunctionOpen || h.isFunctionOpen(FN_HUNT))
-    put(Category::RunActivity, Code(MR::Hunt), 10301);
+  if (hub::Bag().HasExpiryFormula()) put(Category::RunActivity, Code(MR::Expiry), 6810);
+  if (hub::Guide().IsFunctionOpen(FN_HUNT)) put(Category::RunActivity, Code(MR::Hunt), 10301);
   put(Category::Rank, -1, 119);
   put(Category::System, -1, 122);
   using MS = MenuSystem;
@@ -274,12 +253,12 @@ void MainPanel::initTTS() {
       {MS::Vrenk2, 8367}, {MS::Recommend, 187}, {MS::VoiceReport, 10501}};
   for (auto [e, t] : sys) put(Category::System, Code(e), t);
   if (cfg::Consts::IS_SHOW_GIFT_CODE) put(Category::System, Code(MS::Gift), 160);
-  if (!OnlineMgr::Ins().HaveBind()) {
-    const int type = OnlineMgr::Ins().LoginType();
+  if (!hub::Connection().HaveBind()) {
+    const int type = hub::Connection().LoginType();
     if (type == 2) put(Category::System, Code(MS::Binding), 197);
     if (type == 1) put(Category::System, Code(MS::Binding), 196);
   }
-  const bool permitBind = h.permitBind && h.permitBind();
+  const bool permitBind = hub::Platform().PermitBind();
   if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind) put(Category::System, Code(MS::Password), 860);
   if (permitBind && cfg::Consts::IS_SHOW_PERMITCHANGE)
     put(Category::System, Code(MS::PermitChangeBind), 10946);
@@ -305,7 +284,7 @@ void MainPanel::initStage() {
     case Stage::RunActivity:
       mFirstTime = true;
       ShowGrid(true);
-      OnlineEvent::OnRoleControl.Raise(false);
+      hub::RoleEvent::OnRoleControl.Raise(false);
       BuildAndFill(mStage);
       tips();
       return;
@@ -360,155 +339,33 @@ void MainPanel::BuildAndFill(Stage stage) {
   }
 }
 
-namespace {
-
-bool FunctionOpen(int function) {
-  const auto& h = MainPanel::GetHooks();
-  return !h.isFunctionOpen || h.isFunctionOpen(function);
-}
-
-bool AreaOpen(MainPanel::Area area) {
-  const auto& h = MainPanel::GetHooks();
-  return !h.isAreaOpen || h.isAreaOpen(area);
-}
-
-template <class T>
-T AskOr(const std::function<T()>& hook, T fallback) {
-  return hook ? hook() : fallback;
-}
-
-}  // namespace
+// --- The category level ----------------------------------------------------------------------
 
 void MainPanel::initCategory() {
-  const auto& h = GetHooks();
+  hub::IGuide& guide = hub::Guide();
   mListCategory.clear();
   auto add = [this](Category c) { mListCategory.push_back(c); };
-  if (AskOr(h.hasHint, false)) add(Category::Tips);
+  const HintController* hints = HintController::Instance();
+  if (hints && hints->HasHintRaw()) add(Category::Tips);
   add(Category::Role);
   add(Category::Improvement);
-  if (AreaOpen(Area::Activity)) add(Category::Activity);
-  if (FunctionOpen(FN_SCRIPTURE)) add(Category::Scripture);
+  if (guide.IsAreaOpen(Area::Activity)) add(Category::Activity);
+  if (guide.IsFunctionOpen(FN_SCRIPTURE)) add(Category::Scripture);
   if (cfg::Consts::IS_OPEN_WISHINGWELL) add(Category::WishingWell);
-  if (AreaOpen(Area::Sociality)) add(Category::Sociality);
-  if (AreaOpen(Area::Trade)) add(Category::Trade);
+  if (guide.IsAreaOpen(Area::Sociality)) add(Category::Sociality);
+  if (guide.IsAreaOpen(Area::Trade)) add(Category::Trade);
   add(Category::RunActivity);
-  if (FunctionOpen(FN_RANK)) add(Category::Rank);
+  if (guide.IsFunctionOpen(FN_RANK)) add(Category::Rank);
   add(Category::System);
   add(Category::Help);
 }
 
-void MainPanel::initMenuActivity() {
-  mListMenuActivity.clear();
-  auto add = [this](MenuActivity e) { mListMenuActivity.push_back(e); };
-  if (AreaOpen(Area::ActivityDaily)) add(MenuActivity::Daily);
-  if (FunctionOpen(FN_TASK)) add(MenuActivity::Task);
-  if (AreaOpen(Area::ActivityTeam)) add(MenuActivity::Team);
-  if (FunctionOpen(FN_MELODY)) add(MenuActivity::NoOpen);
-  if (FunctionOpen(FN_DREAM)) add(MenuActivity::Seek);
-}
-
-void MainPanel::initMenuSociality() {
-  mListMenuSociality.clear();
-  if (FunctionOpen(FN_FACTION) || FunctionOpen(FN_WORLD_CHANNEL) ||
-      FunctionOpen(FN_FRIEND_CHANNEL) || FunctionOpen(FN_TEAM_CHANNEL))
-    mListMenuSociality.push_back(MenuSociality::Chat);
-  if (FunctionOpen(FN_FRIEND)) mListMenuSociality.push_back(MenuSociality::Friend);
-  if (FunctionOpen(FN_FACTION)) mListMenuSociality.push_back(MenuSociality::Faction);
-}
-
-void MainPanel::initMenuImprovement() {
-  using MI = MenuImprovement;
-  mListMenuImprovement.clear();
-  auto add = [this](MI e) { mListMenuImprovement.push_back(e); };
-  add(MI::General);
-  add(MI::Bag);
-  if (FunctionOpen(FN_WISDOM)) add(MI::Wisdom);
-  if (FunctionOpen(FN_FIRST_EQUIP)) add(MI::Equipment);
-  if (FunctionOpen(FN_JEWELRY)) add(MI::JewelryEquip);
-  if (FunctionOpen(FN_VEIN)) add(MI::Vein);
-  if (FunctionOpen(FN_BUDDY) || FunctionOpen(FN_GET_BUDDY)) add(MI::Buddy);
-  if (FunctionOpen(FN_ZHENFA)) add(MI::ZhenFa);
-  if (FunctionOpen(FN_SKILL)) add(MI::Skill);
-  if (FunctionOpen(FN_FORGE)) add(MI::Living);
-  if (FunctionOpen(FN_KONGFU_SOUL)) add(MI::KongfuSoul);
-  if (FunctionOpen(FN_HOME)) add(MI::Home);
-}
-
-void MainPanel::initMenuTrade() {
-  mListMenuTrade.clear();
-  mListMenuTrade.push_back(MenuTrade::Recharge);
-  mListMenuTrade.push_back(MenuTrade::Activity);
-  if (FunctionOpen(FN_SHOP)) {
-    mListMenuTrade.push_back(MenuTrade::Shop);
-    mListMenuTrade.push_back(MenuTrade::Diamond);
-  }
-  if (FunctionOpen(FN_TRADE)) mListMenuTrade.push_back(MenuTrade::Market);
-  mListMenuTrade.push_back(MenuTrade::Deal);
-}
-
-void MainPanel::initMenuSystem() {
-  using MS = MenuSystem;
-  const auto& h = GetHooks();
-  mListMenuSystem.clear();
-  auto add = [this](MS e) { mListMenuSystem.push_back(e); };
-  add(MS::Setting);
-  add(MS::Mail);
-  if (cfg::Consts::IS_SHOW_GIFT_CODE) add(MS::Gift);
-  const int loginType = OnlineMgr::Ins().LoginType();
-  if (!OnlineMgr::Ins().HaveBind() && (loginType == 2 || loginType == 1)) add(MS::Binding);
-  add(MS::Recommend);
-  add(MS::ChangeId);
-  add(MS::Quit);
-  add(MS::Vrenk2);
-  const bool permitBind = AskOr(h.permitBind, false);
-  if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind) add(MS::Password);
-  add(MS::VoiceReport);
-  if (permitBind && cfg::Consts::IS_SHOW_PERMITCHANGE) add(MS::PermitChangeBind);
-}
-
-void MainPanel::initMenuRechargeActivity() {
-  using MC = MenuRechargeActivity;
-  const auto& h = GetHooks();
-  mListMenuRechargeActivity = {MC::Permanent, MC::Everyday};
-  if (h.rechargeActivity && h.rechargeActivity(2).id > 0)
-    mListMenuRechargeActivity.push_back(MC::Stage);
-  for (MC e : {MC::First, MC::MonthCard, MC::PrivilegeCard}) mListMenuRechargeActivity.push_back(e);
-}
-
-void MainPanel::initMenuRunActivity() {
-  using MR = MenuRunActivity;
-  const auto& h = GetHooks();
-  mListMenuRunActivity.clear();
-  auto add = [this](MR e) { mListMenuRunActivity.push_back(e); };
-  for (MR e : {MR::RunActivityNotice, MR::SingleRank, MR::OnlineTime, MR::SignTime, MR::Fund})
-    add(e);
-  if (AskOr(h.rebateRMB, 0) > 0) add(MR::DoubleGold);
-  if (AskOr(h.electionCanShow, false)) add(MR::Seven);
-  add(MR::AccCost);
-  const size_t bosses = h.taskBossActivityIds ? h.taskBossActivityIds().size() : 0;
-  if (bosses > 0) add(MR::TaskBoss1);
-  if (bosses > 1) add(MR::TaskBoss2);
-  if (bosses > 2) add(MR::TaskBoss3);
-  if (AskOr(h.festivalActivityId, 0) > 0) add(MR::Festival);
-  if (AskOr(h.hasExpiryFormula, false)) add(MR::Expiry);
-  if (FunctionOpen(FN_HUNT)) add(MR::Hunt);
-  if (AskOr(h.inviteActivityId, 0) > 0) add(MR::GetMoney);
-  // The text map is built on opening; an entry that came since (an invite campaign started, a
-  // task-boss activity was added) finds its name after a rebuild.
-  for (MR e : mListMenuRunActivity)
-    if (getTTS(Code(Category::RunActivity), Code(e)) == 0) {
-      initTTS();
-      break;
-    }
-}
-
-template <class E>
-void MainPanel::FillLevel(int category, const std::vector<E>& list, int& idx, int level) {
+void MainPanel::FillEntries(int category, const std::vector<int>& list, int& idx, int level) {
   if (idx < 0 || idx >= static_cast<int>(list.size())) idx = 0;  // an entry vanished
   if (!mTouchMenu) return;
   mTouchMenu->Init(static_cast<int>(list.size()), idx, level);
   for (size_t i = 0; i < list.size(); ++i) {
-    const int entry = Code(list[i]);
+    const int entry = list[i];
     std::string label;
     if (category == Code(Category::Improvement) && entry == Code(MenuImprovement::ZhenFa))
       label = ZhenFaText(false);
@@ -526,27 +383,50 @@ void MainPanel::fillCategory() {
     mTouchMenu->SetLabel(static_cast<int>(i), Label(getTTS(Code(mListCategory[i]), -1)));
 }
 
-void MainPanel::fillMenuActivity() {
-  FillLevel(Code(Category::Activity), mListMenuActivity, mMenuActivityIdx, 1);
-}
-void MainPanel::fillMenuSociality() {
-  FillLevel(Code(Category::Sociality), mListMenuSociality, mMenuSocialityIdx, 1);
-}
-void MainPanel::fillMenuImprovement() {
-  FillLevel(Code(Category::Improvement), mListMenuImprovement, mMenuImprovementIdx, 1);
-}
-void MainPanel::fillMenuTrade() {
-  FillLevel(Code(Category::Trade), mListMenuTrade, mMenuTradeIdx, 1);
-}
-void MainPanel::fillMenuSystem() {
-  FillLevel(Code(Category::System), mListMenuSystem, mMenuSystemIdx, 1);
-}
-void MainPanel::fillMenuRechargeActivity() {
-  FillLevel(Code(Category::RechargeActivity), mListMenuRechargeActivity, mMenuRechargeActivityIdx,
-            2);
-}
-void MainPanel::fillMenuRunActivity() {
-  FillLevel(Code(Category::RunActivity), mListMenuRunActivity, mMenuRunActivityIdx, 1);
+void MainPanel::CategoryDoubleTap() {
+  Category c;
+  if (!Selected(mListCategory, mCategoryIdx, c)) return;
+  switch (c) {
+    case Category::Tips:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("HintPanel");
+      return;
+    case Category::Role:
+      if (OpenChild("RolePanel")) Hide();
+      return;
+    case Category::Improvement:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuImprovement);
+      return;
+    case Category::Activity:
+      EnterLevel(Stage::MenuActivity);
+      return;
+    case Category::Sociality:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuSociality);
+      return;
+    case Category::Trade:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuTrade);
+      return;
+    case Category::Rank:
+      OpenChild("RankPanel");
+      return;
+    case Category::System:
+      EnterLevel(Stage::MenuSystem);
+      return;
+    case Category::RunActivity:
+      hub::Welfare().GetActivityInvite();
+      EnterLevel(Stage::RunActivity);
+      return;
+    case Category::Help:
+      OpenChild("StrategyPanel");
+      return;
+    case Category::Scripture:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("ScripturePanel");
+      return;
+    case Category::WishingWell:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("WishingWellPanel");
+      return;
+    case Category::RechargeActivity:
+      return;
+  }
 }
 
 // --- Navigation ------------------------------------------------------------------------------
@@ -593,16 +473,6 @@ void MainPanel::BackToCategory() {
   mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
   initCategory();
   fillCategory();
-  tips();
-}
-
-// Also the end of a wait for a speech: it never stops that wait itself.
-void MainPanel::BackToSystemMenu() {
-  ShowGrid(true);
-  mStage = Stage::MenuSystem;
-  mFirstTime = true;
-  initMenuSystem();
-  fillMenuSystem();
   tips();
 }
 
@@ -655,6 +525,183 @@ void MainPanel::OnSwipeEnd(const engine::Gesture& g) {
     default:
       return;
   }
+}
+
+// --- Opening panels --------------------------------------------------------------------------
+
+bool MainPanel::OpenChild(const std::string& name, const std::any& param) {
+  if (!ViewManager::Name2Type(name)) {
+    // Not built yet: said to the player once for this action; the menu stays where it is.
+    engine::NotAvailable("MainPanel.OnDoubleTap", name);
+    return false;
+  }
+  mLastStage = mStage;
+  mStage = Stage::ChildView;
+  ShowChildView(name, -1, param);
+  return true;
+}
+
+bool MainPanel::PasswordGuard(Stage waitIn) {
+  if (!hub::AccountSafety().PasswordPending()) return false;
+  if (hub::Guide().IsGuiding()) return false;
+  ShowGrid(false);
+  mStage = waitIn;
+  Speak(Fmt(TTS_IS_VERIFY_PASSWORD), false);
+  return true;
+}
+
+// --- Double tap ------------------------------------------------------------------------------
+
+void MainPanel::OnDoubleTap(const engine::Gesture&) {
+  switch (mStage) {
+    case Stage::Quiting:
+      engine::Engine::Quit();
+      return;
+    case Stage::ChangeIding:
+      Settings::Instance().ClearLogin();
+      hub::Connection().DoLogoutAndClearLogin();
+      return;
+    case Stage::VerifyPassword:
+    case Stage::NextVerifyPassword:
+      hub::AccountSafety().SetPasswordAmend(false);
+      ProjectUtils::VerifyPassword();
+      ProjectUtils::CloseAllPanel(this, false, false);
+      return;
+    case Stage::Category:
+    case Stage::MenuActivity:
+    case Stage::MenuSociality:
+    case Stage::MenuImprovement:
+    case Stage::MenuTrade:
+    case Stage::MenuSystem:
+    case Stage::RechargeActivity:
+    case Stage::RunActivity:
+      break;
+    default:
+      return;
+  }
+  ProjectUtils::PlayAudioDoubleTap();
+  switch (mStage) {
+    case Stage::Category:
+      CategoryDoubleTap();
+      return;
+    case Stage::MenuActivity:
+      ActivityDoubleTap();
+      return;
+    case Stage::MenuSociality:
+      SocialityDoubleTap();
+      return;
+    case Stage::MenuImprovement:
+      ImprovementDoubleTap();
+      return;
+    case Stage::MenuTrade:
+      TradeDoubleTap();
+      return;
+    case Stage::MenuSystem:
+      SystemDoubleTap();
+      return;
+    case Stage::RechargeActivity:
+      RechargeActivityDoubleTap();
+      return;
+    case Stage::RunActivity:
+      RunActivityDoubleTap();
+      return;
+    default:
+      return;
+  }
+}
+
+// --- Tips ------------------------------------------------------------------------------------
+
+std::string MainPanel::EntryText(int category, int entry) const {
+  if (category == Code(Category::Improvement) && entry == Code(MenuImprovement::ZhenFa))
+    return ZhenFaText(true);
+  const int id = getTTS(category, entry);
+  if (id == 0) {
+    engine::Log::Warning("[MainPanel.tips] no text for menu key " +
+                         std::to_string(getMenuKey(category, entry)));
+    return {};
+  }
+  return Fmt(id);
+}
+
+std::string MainPanel::tipsText() {
+  const bool hasCategory =
+      mCategoryIdx >= 0 && mCategoryIdx < static_cast<int>(mListCategory.size());
+  const int selected = hasCategory ? Code(mListCategory[mCategoryIdx]) : -1;
+  auto title = [&](int entry) {
+    std::string t;
+    if (mFirstTime) {
+      mFirstTime = false;
+      t = Fmt(getTTS(selected, entry)) + ":";
+    }
+    return t;
+  };
+  // The prefix and the selected entry of one sub-menu.
+  auto level = [&](int category, const auto& list, int idx, std::string prefix) {
+    if (idx < 0 || idx >= static_cast<int>(list.size())) return prefix;  // an empty level
+    return prefix + EntryText(category, Code(list[idx]));
+  };
+  switch (mStage) {
+    case Stage::Category: {
+      std::string t;
+      if (mFirstTime) {
+        mFirstTime = false;
+        t = Fmt(TTS_MAIN_MENU) + ":";
+      }
+      if (hasCategory) t += Fmt(getTTS(selected, -1));
+      return t;
+    }
+    case Stage::MenuActivity:
+      return level(Code(Category::Activity), mListMenuActivity, mMenuActivityIdx, title(-1));
+    case Stage::MenuSociality:
+      return level(Code(Category::Sociality), mListMenuSociality, mMenuSocialityIdx, title(-1));
+    case Stage::MenuImprovement:
+      return level(Code(Category::Improvement), mListMenuImprovement, mMenuImprovementIdx,
+                   title(-1));
+    case Stage::MenuTrade:
+      return level(Code(Category::Trade), mListMenuTrade, mMenuTradeIdx, title(-1));
+    case Stage::MenuSystem:
+      return level(Code(Category::System), mListMenuSystem, mMenuSystemIdx, title(-1));
+    case Stage::RunActivity: {
+      std::string t =
+          level(Code(Category::RunActivity), mListMenuRunActivity, mMenuRunActivityIdx, title(-1));
+      MenuRunActivity e;
+      if (Selected(mListMenuRunActivity, mMenuRunActivityIdx, e)) t += RunActivityStatus(e);
+      return t;
+    }
+    case Stage::RechargeActivity: {
+      // With the trade category selected, entry 1 is the name of the trade menu's Activity.
+      std::string t = level(Code(Category::RechargeActivity), mListMenuRechargeActivity,
+                            mMenuRechargeActivityIdx, title(Code(MenuTrade::Activity)));
+      MenuRechargeActivity e;
+      if (Selected(mListMenuRechargeActivity, mMenuRechargeActivityIdx, e))
+        t += RechargeActivityStatus(e);
+      return t;
+    }
+    case Stage::Quiting:
+      return Fmt(TTS_QUIT_WARN);
+    case Stage::ChangeIding:
+      return Fmt(TTS_CHANGE_ID);
+    default:
+      return {};
+  }
+}
+
+void MainPanel::tips() {
+  const std::string text = tipsText();
+  if (!text.empty()) Speak(text, true);
+}
+
+// The recharge subsystem's answer to the double gold of the running activities.
+void MainPanel::HandleGetDoubleGold() {
+  AfterSpeech(Speak(Fmt(TTS_GET_SUCCEED_MAIL), false), [this] {
+    ShowGrid(true);
+    mMenuRunActivityIdx = 0;
+    mFirstTime = true;
+    mStage = mLastStage;
+    BuildAndFill(mStage);
+    tips();
+  });
 }
 
 // --- Speech ----------------------------------------------------------------------------------
