@@ -22,7 +22,7 @@
 // its end. Regaining the application's focus shows the system menu only while the panel itself
 // is shown (never over a child panel).
 //
-// While a menu level is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+// While a menu level is shown the role's controller is held still (hub::RoleEvent::OnRoleControl).
 //
 // Main thread only.
 #pragma once

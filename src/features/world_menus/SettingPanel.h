@@ -15,7 +15,7 @@
 //   (OnOpenBattleAudio); the answer is spoken and the setting is usable again.
 // - Mist: a double tap switches the mist style and says so.
 // - User agreement: six sections, each read on a double tap.
-// - Account cancellation: a double tap sends the request (OnlineMgr::LogoutAccount); the
+// - Account cancellation: a double tap sends the request (hub::Connection().LogoutAccount); the
 //   server's answer (OnlineEvent::OnLogoutAccount) rebuilds the main menu.
 // - Real name: after a verification result (OnRealName) has been spoken the real-name menu
 //   opens: the registration status (a double tap starts the host's registration unless it is
@@ -30,7 +30,7 @@
 // subsystems are asked through their providers in the hub; a request whose subsystem is not
 // built answers "not available" (engine::NotAvailable) and the panel stays in its menu.
 //
-// While the panel is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+// While the panel is shown the role's controller is held still (hub::RoleEvent::OnRoleControl).
 //
 // Main thread only.
 #pragma once

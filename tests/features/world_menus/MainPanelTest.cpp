@@ -10,11 +10,13 @@
 #include "config/Consts.h"
 #include "config/TaskTables.h"
 #include "engine/NotAvailable.h"
+#include "features/role/RoleMgr.h"
 #include "features/world_menus/MainPanel.h"
 #include "hub/IGuide.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
 #include "net/OnlineMsg.h"
+#include "net/RoleMsg.h"
 #include "shell/HintController.h"
 #include "shell/MessageBox.h"
 
@@ -618,6 +620,26 @@ TEST_F(MainPanelTest, TheUploadedLogIsSpokenThenTheSystemMenuReturns) {
   FinishSpeech();
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   EXPECT_EQ(Said(), Lines({"系统:设置"}));  // at its first entry again
+}
+
+// The role's own answers, as its manager handles the server's messages, reach the menu: it
+// joins the role's lists, not copies of them that nobody raises.
+TEST_F(MainPanelTest, TheRolesAnswersToTheAccountActionsReachTheMenu) {
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::System));
+  Said();
+  role::msg::SUploadLog uploaded;
+  RoleMgr::Instance().OnSUploadLog(uploaded);
+  EXPECT_EQ(Said(), Lines({"上传完毕"}));
+  FinishSpeech();
+  Said();
+  online::msg::SBindOtherLoginType bound;
+  bound.otherLoginType = 1;
+  RoleMgr::Instance().OnSBindOtherLoginType(bound);
+  EXPECT_EQ(Said(), Lines({"绑定成功"}));
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
+  RoleMgr::Reset();
 }
 
 TEST_F(MainPanelTest, TheRechargeActivitiesAreReachedFromTradeAndLeftWithoutItsTitle) {

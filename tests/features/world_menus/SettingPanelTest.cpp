@@ -7,6 +7,7 @@
 #include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
+#include "features/role/RoleEvent.h"
 #include "features/world_menus/SettingPanel.h"
 #include "hub/RoleEvent.h"
 
@@ -421,6 +422,19 @@ TEST_F(SettingPanelTest, AVerificationResultIsSpokenThenTheRealNameMenuOpens) {
   EXPECT_EQ(Said().back(), "[speech] 已取消实名");
   FinishSpeech();
   EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 设置菜单，语速"});
+}
+
+// The real-name manager raises its results on the role's lists; the panel joins those lists,
+// not copies of them.
+TEST_F(SettingPanelTest, TheRolesRealNameResultsReachThePanel) {
+  SettingPanel* p = Open();
+  Said();
+  RoleEvent::OnRealName.Raise(3);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 认证成功"});
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentMenu(), Menu::RealName);
+  RoleEvent::OnCancelRealName.Raise();
+  EXPECT_EQ(Said().back(), "[speech] 已取消实名");
 }
 
 TEST_F(SettingPanelTest, SilenceRepeatsTheTipWithItsIntroduction) {
