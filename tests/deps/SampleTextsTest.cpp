@@ -56,9 +56,20 @@ struct LiteralTable {
   const char* pattern;
 };
 const LiteralTable kLiteralTables[] = {
-    // The main menu's text map: put(category, entry, id) and {entry, id} pairs.
+    // The main menu's text map: put(category, entry, id) and {entry, id} pairs, the category
+    // names in the menu's own source and each sub-menu's texts in the source of its category.
     {"src/features/world_menus/MainPanel.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
-    {"src/features/world_menus/MainPanel.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelSociality.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelActivity.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelActivity.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelImprovement.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelImprovement.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelTrade.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelTrade.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelRunActivity.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelRunActivity.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelSystem.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelSystem.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
     // The general panel's names, advice and grades.
     {"src/features/world_menus/GeneralPanel.cpp",
      R"(constexpr int k\w+\[[^\]]*\] = \{([\d,\s]+)\})"},

@@ -6,9 +6,7 @@
 #include <limits>
 
 #include "audio/TTSController.h"
-#include "config/ActivityTables.h"
 #include "config/Consts.h"
-#include "config/TaskTables.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,12 +14,9 @@
 #include "engine/Resets.h"
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IAccountSafety.h"
-#include "hub/IBag.h"
 #include "hub/IConnection.h"
 #include "hub/IGuide.h"
-#include "hub/IPlatform.h"
 #include "hub/IRole.h"
-#include "hub/ITasks.h"
 #include "hub/IWelfare.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
@@ -185,88 +180,19 @@ void MainPanel::initTTS() {
   auto put = [this](Category c, int entry, int text) {
     mDicTTS[getMenuKey(Code(c), entry)] = text;
   };
+  // The categories without a sub-menu of their own; each sub-menu's source puts its texts.
   put(Category::Tips, -1, 146);
   put(Category::Role, -1, 112);
   put(Category::Scripture, -1, 8601);
   if (cfg::Consts::IS_OPEN_WISHINGWELL) put(Category::WishingWell, -1, 9101);
-  put(Category::Improvement, -1, 134);
   put(Category::Help, -1, 163);
-  using MI = MenuImprovement;
-  const std::pair<MI, int> improvement[] = {
-      {MI::General, 137},       {MI::Bag, 115},    {MI::Wisdom, 9201},    {MI::Equipment, 116},
-      {MI::JewelryEquip, 9301}, {MI::Vein, 9401},  {MI::Buddy, 118},      {MI::ZhenFa, TTS_ZHENFA},
-      {MI::Skill, 117},         {MI::Living, 144}, {MI::KongfuSoul, 162}, {MI::Home, 6813}};
-  for (auto [e, t] : improvement) put(Category::Improvement, Code(e), t);
-  put(Category::Activity, -1, 120);
-  using MA = MenuActivity;
-  const std::pair<MA, int> activity[] = {
-      {MA::Daily, 139}, {MA::Task, 114}, {MA::Team, 131}, {MA::NoOpen, 148}, {MA::Seek, 10288}};
-  for (auto [e, t] : activity) put(Category::Activity, Code(e), t);
-  put(Category::Sociality, -1, 133);
-  put(Category::Sociality, Code(MenuSociality::Chat), 138);
-  put(Category::Sociality, Code(MenuSociality::Friend), 129);
-  put(Category::Sociality, Code(MenuSociality::Faction), 141);
-  put(Category::Trade, -1, 135);
-  using MT = MenuTrade;
-  const std::pair<MT, int> trade[] = {{MT::Recharge, 127}, {MT::Activity, 181}, {MT::Shop, 121},
-                                      {MT::Diamond, 1548}, {MT::Market, 132},   {MT::Deal, 6801}};
-  for (auto [e, t] : trade) put(Category::Trade, Code(e), t);
-  put(Category::RunActivity, -1, 182);
-  using MR = MenuRunActivity;
-  const std::pair<MR, int> run[] = {{MR::RunActivityNotice, 9140},
-                                    {MR::OnlineTime, 171},
-                                    {MR::SignTime, 172},
-                                    {MR::Fund, 173},
-                                    {MR::SingleRank, 174},
-                                    {MR::DoubleGold, 190},
-                                    {MR::Seven, 167},
-                                    {MR::AccCost, 161}};
-  for (auto [e, t] : run) put(Category::RunActivity, Code(e), t);
-  if (hub::Welfare().InviteActivityId() > 0) put(Category::RunActivity, Code(MR::GetMoney), 201);
-  {
-    const std::vector<int> ids = hub::Tasks().TaskBossActivityIds();
-    const MR bosses[] = {MR::TaskBoss1, MR::TaskBoss2, MR::TaskBoss3};
-    for (size_t i = 0; i < 3 && i < ids.size(); ++i) {
-      const auto* row = cfg::TaskBossActivityCfg::Get(ids[ids.size() - 1 - i]);
-      if (row)
-        put(Category::RunActivity, Code(bosses[i]), row->name);
-      else
-        engine::Log::Warning("[MainPanel.initTTS] no task-boss activity row " +
-                             std::to_string(ids[ids.size() - 1 - i]));
-    }
-  }
-  const int festival = hub::Role().FestivalActivityId();
-  if (festival > 0) {
-    if (const auto* row = cfg::FestivalActivityCfg::Get(festival))
-      put(Category::RunActivity, Code(MR::Festival), row->name);
-    else
-      engine::Log::Warning("[MainPanel.initTTS] no festival activity row " +
-                           std::to_string(festival));
-  }
-  if (hub::Bag().HasExpiryFormula()) put(Category::RunActivity, Code(MR::Expiry), 6810);
-  if (hub::Guide().IsFunctionOpen(FN_HUNT)) put(Category::RunActivity, Code(MR::Hunt), 10301);
   put(Category::Rank, -1, 119);
-  put(Category::System, -1, 122);
-  using MS = MenuSystem;
-  const std::pair<MS, int> sys[] = {
-      {MS::Mail, 130},    {MS::Setting, 136},   {MS::ChangeId, 6811},    {MS::Quit, 155},
-      {MS::Vrenk2, 8367}, {MS::Recommend, 187}, {MS::VoiceReport, 10501}};
-  for (auto [e, t] : sys) put(Category::System, Code(e), t);
-  if (cfg::Consts::IS_SHOW_GIFT_CODE) put(Category::System, Code(MS::Gift), 160);
-  if (!hub::Connection().HaveBind()) {
-    const int type = hub::Connection().LoginType();
-    if (type == 2) put(Category::System, Code(MS::Binding), 197);
-    if (type == 1) put(Category::System, Code(MS::Binding), 196);
-  }
-  const bool permitBind = hub::Platform().PermitBind();
-  if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind) put(Category::System, Code(MS::Password), 860);
-  if (permitBind && cfg::Consts::IS_SHOW_PERMITCHANGE)
-    put(Category::System, Code(MS::PermitChangeBind), 10946);
-  using MC = MenuRechargeActivity;
-  const std::pair<MC, int> recharge[] = {{MC::Permanent, 176}, {MC::Everyday, 175},
-                                         {MC::Stage, 188},     {MC::First, 177},
-                                         {MC::MonthCard, 178}, {MC::PrivilegeCard, 179}};
-  for (auto [e, t] : recharge) put(Category::RechargeActivity, Code(e), t);
+  initImprovementTTS();
+  initActivityTTS();
+  initSocialityTTS();
+  initTradeTTS();
+  initRunActivityTTS();
+  initSystemTTS();
 }
 
 // --- Levels ----------------------------------------------------------------------------------

@@ -259,6 +259,13 @@ class MainPanel : public ui::View {
   void onReset();
   void LeaveAll();
   void initTTS();
+  // Each sub-menu's texts, from its own source.
+  void initImprovementTTS();
+  void initActivityTTS();
+  void initSocialityTTS();
+  void initTradeTTS();
+  void initRunActivityTTS();
+  void initSystemTTS();
   void initStage();
   void EnterLevel(Stage stage);
   void BuildAndFill(Stage stage);

@@ -9,6 +9,18 @@
 
 using namespace main_panel;
 
+// The texts of the level in the text map.
+void MainPanel::initActivityTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::Activity, -1, 120);
+  using MA = MenuActivity;
+  const std::pair<MA, int> activity[] = {
+      {MA::Daily, 139}, {MA::Task, 114}, {MA::Team, 131}, {MA::NoOpen, 148}, {MA::Seek, 10288}};
+  for (auto [e, t] : activity) put(Category::Activity, Code(e), t);
+}
+
 void MainPanel::initMenuActivity() {
   hub::IGuide& guide = hub::Guide();
   mListMenuActivity.clear();

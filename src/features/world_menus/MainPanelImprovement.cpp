@@ -9,6 +9,20 @@
 
 using namespace main_panel;
 
+// The texts of the level in the text map.
+void MainPanel::initImprovementTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::Improvement, -1, 134);
+  using MI = MenuImprovement;
+  const std::pair<MI, int> improvement[] = {
+      {MI::General, 137},       {MI::Bag, 115},    {MI::Wisdom, 9201},    {MI::Equipment, 116},
+      {MI::JewelryEquip, 9301}, {MI::Vein, 9401},  {MI::Buddy, 118},      {MI::ZhenFa, TTS_ZHENFA},
+      {MI::Skill, 117},         {MI::Living, 144}, {MI::KongfuSoul, 162}, {MI::Home, 6813}};
+  for (auto [e, t] : improvement) put(Category::Improvement, Code(e), t);
+}
+
 void MainPanel::initMenuImprovement() {
   using MI = MenuImprovement;
   hub::IGuide& guide = hub::Guide();

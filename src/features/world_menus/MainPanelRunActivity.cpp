@@ -3,6 +3,7 @@
 // festival, the expiring formulas, the treasure hunt and the invite campaign, each spoken with
 // its period or state.
 #include "config/ActivityTables.h"
+#include "config/TaskTables.h"
 #include "features/world_menus/MainPanel.h"
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IBag.h"
@@ -12,6 +13,47 @@
 #include "hub/IWelfare.h"
 
 using namespace main_panel;
+
+// The texts of the level in the text map.
+void MainPanel::initRunActivityTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::RunActivity, -1, 182);
+  using MR = MenuRunActivity;
+  const std::pair<MR, int> run[] = {{MR::RunActivityNotice, 9140},
+                                    {MR::OnlineTime, 171},
+                                    {MR::SignTime, 172},
+                                    {MR::Fund, 173},
+                                    {MR::SingleRank, 174},
+                                    {MR::DoubleGold, 190},
+                                    {MR::Seven, 167},
+                                    {MR::AccCost, 161}};
+  for (auto [e, t] : run) put(Category::RunActivity, Code(e), t);
+  if (hub::Welfare().InviteActivityId() > 0) put(Category::RunActivity, Code(MR::GetMoney), 201);
+  {
+    const std::vector<int> ids = hub::Tasks().TaskBossActivityIds();
+    const MR bosses[] = {MR::TaskBoss1, MR::TaskBoss2, MR::TaskBoss3};
+    for (size_t i = 0; i < 3 && i < ids.size(); ++i) {
+      const auto* row = cfg::TaskBossActivityCfg::Get(ids[ids.size() - 1 - i]);
+      if (row)
+        put(Category::RunActivity, Code(bosses[i]), row->name);
+      else
+        engine::Log::Warning("[MainPanel.initTTS] no task-boss activity row " +
+                             std::to_string(ids[ids.size() - 1 - i]));
+    }
+  }
+  const int festival = hub::Role().FestivalActivityId();
+  if (festival > 0) {
+    if (const auto* row = cfg::FestivalActivityCfg::Get(festival))
+      put(Category::RunActivity, Code(MR::Festival), row->name);
+    else
+      engine::Log::Warning("[MainPanel.initTTS] no festival activity row " +
+                           std::to_string(festival));
+  }
+  if (hub::Bag().HasExpiryFormula()) put(Category::RunActivity, Code(MR::Expiry), 6810);
+  if (hub::Guide().IsFunctionOpen(FN_HUNT)) put(Category::RunActivity, Code(MR::Hunt), 10301);
+}
 
 void MainPanel::initMenuRunActivity() {
   using MR = MenuRunActivity;

@@ -5,6 +5,17 @@
 
 using namespace main_panel;
 
+// The texts of the level in the text map.
+void MainPanel::initSocialityTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::Sociality, -1, 133);
+  put(Category::Sociality, Code(MenuSociality::Chat), 138);
+  put(Category::Sociality, Code(MenuSociality::Friend), 129);
+  put(Category::Sociality, Code(MenuSociality::Faction), 141);
+}
+
 void MainPanel::initMenuSociality() {
   hub::IGuide& guide = hub::Guide();
   mListMenuSociality.clear();

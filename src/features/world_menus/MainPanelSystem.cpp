@@ -15,6 +15,29 @@
 
 using namespace main_panel;
 
+// The texts of the level in the text map.
+void MainPanel::initSystemTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::System, -1, 122);
+  using MS = MenuSystem;
+  const std::pair<MS, int> sys[] = {
+      {MS::Mail, 130},    {MS::Setting, 136},   {MS::ChangeId, 6811},    {MS::Quit, 155},
+      {MS::Vrenk2, 8367}, {MS::Recommend, 187}, {MS::VoiceReport, 10501}};
+  for (auto [e, t] : sys) put(Category::System, Code(e), t);
+  if (cfg::Consts::IS_SHOW_GIFT_CODE) put(Category::System, Code(MS::Gift), 160);
+  if (!hub::Connection().HaveBind()) {
+    const int type = hub::Connection().LoginType();
+    if (type == 2) put(Category::System, Code(MS::Binding), 197);
+    if (type == 1) put(Category::System, Code(MS::Binding), 196);
+  }
+  const bool permitBind = hub::Platform().PermitBind();
+  if (cfg::Consts::IS_OPEN_PASSWORD && !permitBind) put(Category::System, Code(MS::Password), 860);
+  if (permitBind && cfg::Consts::IS_SHOW_PERMITCHANGE)
+    put(Category::System, Code(MS::PermitChangeBind), 10946);
+}
+
 void MainPanel::initMenuSystem() {
   using MS = MenuSystem;
   mListMenuSystem.clear();

@@ -15,6 +15,23 @@ namespace {
 using Recharge = hub::IWelfare::Recharge;
 }
 
+// The texts of the level in the text map.
+void MainPanel::initTradeTTS() {
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  put(Category::Trade, -1, 135);
+  using MT = MenuTrade;
+  const std::pair<MT, int> trade[] = {{MT::Recharge, 127}, {MT::Activity, 181}, {MT::Shop, 121},
+                                      {MT::Diamond, 1548}, {MT::Market, 132},   {MT::Deal, 6801}};
+  for (auto [e, t] : trade) put(Category::Trade, Code(e), t);
+  using MC = MenuRechargeActivity;
+  const std::pair<MC, int> recharge[] = {{MC::Permanent, 176}, {MC::Everyday, 175},
+                                         {MC::Stage, 188},     {MC::First, 177},
+                                         {MC::MonthCard, 178}, {MC::PrivilegeCard, 179}};
+  for (auto [e, t] : recharge) put(Category::RechargeActivity, Code(e), t);
+}
+
 void MainPanel::initMenuTrade() {
   mListMenuTrade.clear();
   mListMenuTrade.push_back(MenuTrade::Recharge);
