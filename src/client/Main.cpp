@@ -24,7 +24,6 @@
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
 #include "login/LoginMethodPanel.h"
 #include "login/HostCallbacks.h"
 #include "login/LoginPanel.h"
@@ -123,8 +122,6 @@ engine::Routine Main::StartUp() {
 
   CopyQuibRes();
   Utils::Init();
-  HintController::Install();
-  HintController::GetHooks().inBattle = [] { return hub::Battle().InBattle(); };
   ProjectUtils::Init();
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();

@@ -14,9 +14,9 @@
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/world/MapMgr.h"
+#include "features/world_menus/WorldMenusModule.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
@@ -79,8 +79,7 @@ const std::vector<Module>& Modules() {
       {"shell", nullptr, &shell::RegisterViews, nullptr, nullptr},
       // The start-up chain: splash, intro and opening panels.
       {"startup", nullptr, &shell::RegisterStartupViews, nullptr, nullptr},
-      // The login library's panels: reconnect, settings, GM console, main menu, hints, the
-      // simple reward and general panels.
+      // The login library's panels: reconnect, the choice of login method, agreement, login.
       {"login", nullptr, &login::RegisterViews, &login::Install, nullptr},
       // The player's role: its protocol families, creation and real-name panels, per-role state.
       {"role", &role::RegisterMessages, &role::RegisterViews, &role::Install,
@@ -93,6 +92,8 @@ const std::vector<Module>& Modules() {
       {"world", nullptr, nullptr, &MapMgr::Install, nullptr},
       // The composition root itself: the start-up's preload and the first login.
       {"client", nullptr, nullptr, &InstallStartup},
+      // The world menus: the main menu, settings, the combat-power overview, the GM console.
+      {"world_menus", nullptr, &world_menus::RegisterViews, nullptr, nullptr},
   };
   return rows;
 }
@@ -143,11 +144,6 @@ void RegisterModules() {
   st.teardownToken = OnlineEvent::OnWorldTeardown.Add([] {
     if (ViewQueue* queue = ViewQueue::Instance()) queue->Clear();
   });
-  // The hint reminder waits while a pop-up is queued or showing.
-  HintController::GetHooks().queueEmpty = [] {
-    const ViewQueue* queue = ViewQueue::Instance();
-    return queue == nullptr || (queue->IsEmpty() && !queue->IsShowing());
-  };
   // The gesture menus' cues play once as 2D sounds.
   st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a player's action that reaches a subsystem not built yet.
@@ -196,7 +192,6 @@ void ResetModules() {
   if (!st.registered) return;
   OnlineEvent::OnCloseSession.Remove(st.logoutToken);
   OnlineEvent::OnWorldTeardown.Remove(st.teardownToken);
-  HintController::GetHooks().queueEmpty = nullptr;
   engine::PlayerAction::OnReachedByPlayer.Remove(st.notAvailableToken);
   engine::PlayerAction::Reset();
   ui::MenuCues::OnCue.Remove(st.cueToken);

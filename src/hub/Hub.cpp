@@ -5,8 +5,8 @@
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
+#include "hub/IConnection.h"
 #include "hub/IGuide.h"
-#include "hub/IMenus.h"
 #include "hub/IMounts.h"
 #include "hub/INavigation.h"
 #include "hub/IPlatform.h"
@@ -18,6 +18,7 @@
 #include "hub/IStartup.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
+#include "hub/ITrade.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "hub/IWorldLevel.h"
@@ -32,7 +33,8 @@ struct AllProviders {
 };
 using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
                                ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
-                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IMenus>;
+                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IConnection,
+                               ITrade>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

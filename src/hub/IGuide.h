@@ -16,6 +16,10 @@ class IGuide {
   // The function (a cfg::FunctionCfg id) is open for the role. Until the guide subsystem is
   // built every function counts as open, so that nothing is hidden for want of it.
   virtual bool IsFunctionOpen(int /*function*/) { return true; }
+  // The open tests of whole areas of the main menu (GuideMgr.IsAcivityOpen and the like); open
+  // until the guide subsystem is built, as the functions are.
+  enum class Area { Activity, Sociality, Trade, ActivityDaily, ActivityTeam };
+  virtual bool IsAreaOpen(Area /*area*/) { return true; }
   virtual bool IsGuiding() { return false; }
   // The current guide phase's cfg::GuidePhaseType code.
   virtual int GuidePhaseType() { return 0; }

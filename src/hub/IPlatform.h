@@ -33,8 +33,15 @@ class IPlatform {
   virtual bool IsGmAccount() { return false; }
   // The account is bound to a permit.
   virtual bool PermitBind() { return false; }
-  virtual void WXLogin() { engine::NotAvailable("PlatformMgr.WXLogin"); }
-  virtual void SMSLogin() { engine::NotAvailable("SMSLogin.Login"); }
+  // Start the host's WeChat or SMS login; false when nothing was started (no answer will come).
+  virtual bool WXLogin() {
+    engine::NotAvailable("PlatformMgr.WXLogin");
+    return false;
+  }
+  virtual bool SMSLogin() {
+    engine::NotAvailable("SMSLogin.Login");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

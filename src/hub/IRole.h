@@ -43,15 +43,21 @@ class IRole {
   virtual std::string GetMapTTSText() { return {}; }
   // The new mist style is in use.
   virtual bool NewMist() { return false; }
-  // The role's combat values by property, and the evaluation of one of them at a level.
-  virtual std::vector<int> GetCombatList() { return {}; }
-  virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return 0; }
+  // The role's combat values by property, and the grade of one of them at a level (-1: below
+  // every limit of its evaluation row, no grade).
+  virtual std::vector<int> GetCombatList() {
+    engine::NotAvailable("RoleMgr.GetCombatList");
+    return {};
+  }
+  virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return -1; }
   // The role's festival or the task bosses' update flag was set; clears both.
   virtual bool TakeTextMapUpdate() { return false; }
   virtual int FestivalActivityId() { return 0; }
-  // Asks the server to bind another login type to the account.
-  virtual void BindOtherLoginType(int /*type*/, const Share::Octets& /*data*/) {
+  // Asks the server to bind another login type to the account; false when nothing was asked
+  // (the answer, OnBindOtherLogin, will not come then).
+  virtual bool BindOtherLoginType(int /*type*/, const Share::Octets& /*data*/) {
     engine::NotAvailable("RoleMgr.BindOtherLoginType");
+    return false;
   }
 };
 

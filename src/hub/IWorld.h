@@ -48,6 +48,11 @@ class IWorld {
   virtual void RoleControllerSetPos(const engine::Vector3& /*pos*/) {}
   virtual void RoleControllerMoveTo(const engine::Vector3& /*pos*/) {}
   virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }
+  // Switches the map's mist layer to the new (true) or old style; false when it was not switched.
+  virtual bool ChangeMist(bool /*newMist*/) {
+    engine::NotAvailable("MistPanel.OnChangeMist");
+    return false;
+  }
   // Pauses or resumes a spot of the current map (nothing when it is not there).
   virtual void PauseSpot(int /*spotCfgId*/, bool /*pause*/) {}
   // The map is one of the NPC stations the role has opened.

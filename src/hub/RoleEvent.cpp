@@ -36,6 +36,7 @@ void RoleEvent::Reset() {
   OnCancelRealName.Clear();
   OnRealName.Clear();
   OnRealNameTime.Clear();
+  OnRoleControl.Clear();
   OnLogoutAccount.Clear();
   OnFactionId.Clear();
   OnBeginTranMenpai.Clear();

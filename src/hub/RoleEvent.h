@@ -1,5 +1,5 @@
 #pragma once
-// RoleEvent: the role's class-wide event lists (36, in this order). The role raises most of
+// RoleEvent: the role's class-wide event lists (36, in this order, and the role's hold). The role raises most of
 // them and any feature joins them; they sit in the hub, below every feature, so that features
 // meet here without including one another. Each raise calls its list only when it has
 // listeners; nothing here clears a list while the client runs: panels join on show and leave
@@ -74,6 +74,11 @@ class RoleEvent {
   static inline engine::Event<> OnEndTranMenpai{"RoleEvent.OnEndTranMenpai"};
 
   // Empties every list (tests).
+  // The role's controller is held still (false) and released (true): by every panel while it
+  // shows, and by the connection manager while it announces a relogin (OnlineEvent names the
+  // same list).
+  static inline engine::Event<bool> OnRoleControl{"OnlineEvent.OnRoleControl"};
+
   static void Reset();
 };
 // The lists live in this header: the entry is here too, so it exists wherever they are used.

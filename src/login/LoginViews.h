@@ -1,7 +1,7 @@
 #pragma once
 // The login library's panels, registered by class name in the view registry (the module row
 // "login"), so that the connection manager and others open them by name:
-// ViewManager::ShowView("ReconnectPanel"), ShowView("SettingPanel"), ShowView("GmConsole").
+// ViewManager::ShowView("ReconnectPanel"), ShowView("LoginPanel").
 
 namespace ui {
 class ViewRegistry;

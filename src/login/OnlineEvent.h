@@ -6,6 +6,7 @@
 
 #include "engine/Event.h"
 #include "engine/Resets.h"
+#include "hub/RoleEvent.h"
 
 class OnlineEvent {
  public:
@@ -27,8 +28,9 @@ class OnlineEvent {
   // battle playback. The raiser closes or destroys the panels itself.
   static inline engine::Event<> OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
   // The role's controller is held still (false) while the relogin is announced and released
-  // (true) when the announcement ends.
-  static inline engine::Event<bool> OnRoleControl{"OnlineEvent.OnRoleControl"};
+  // (true) when the announcement ends. The list is the hub's, which the panels of every library
+  // raise while they show.
+  static inline engine::Event<bool>& OnRoleControl = RoleEvent::OnRoleControl;
 
   // Empties every list (tests).
   static void Reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "login/AuthMgr.h"
+#include "login/ConnectionProvider.h"
 #include "login/PlatformMgr.h"
 
 namespace login {
@@ -25,12 +26,14 @@ void PlatformProvider::CheckToken() {
 bool PlatformProvider::IsGmAccount() {
   return AuthMgr::Ins().IsGm;
 }
-void PlatformProvider::WXLogin() {
+bool PlatformProvider::WXLogin() {
   PlatformMgr::Instance().WXLogin();
+  return true;
 }
 
 void Install() {
   hub::Hub::Install<hub::IPlatform>(std::make_shared<PlatformProvider>(), "login");
+  hub::Hub::Install<hub::IConnection>(std::make_shared<ConnectionProvider>(), "login");
 }
 
 }  // namespace login

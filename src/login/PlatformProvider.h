@@ -14,10 +14,11 @@ class PlatformProvider : public hub::IPlatform {
   std::string Channel() override;
   void CheckToken() override;
   bool IsGmAccount() override;
-  void WXLogin() override;
+  bool WXLogin() override;
 };
 
-// The login row's Install: puts the login road's answers into the hub.
+// The login row's Install: puts the login road's answers into the hub (the platform's and the
+// connection manager's).
 void Install();
 
 }  // namespace login

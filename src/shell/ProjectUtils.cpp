@@ -29,6 +29,7 @@
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "shell/HintController.h"
 #include "shell/ViewQueue.h"
 #include "ui/View.h"
 #include "ui/ViewManager.h"
@@ -63,6 +64,8 @@ void ProjectUtils::Init() {
   } else {
     self.mTTSController = &go->AddComponent<TTSController>();
   }
+  // The hint reminder is the shell's own (initialised on creation; HintController::Instance()).
+  go->AddComponent<HintController>();
   self.mViewQueue = &go->AddComponent<ViewQueue>();
   if (self.mRecorder == nullptr) self.mRecorder = &go->AddComponent<Recorder>();
 

@@ -4,7 +4,9 @@
 #include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "shell/BackKeyPanel.h"
+#include "shell/HintPanel.h"
 #include "shell/MessageBox.h"
+#include "shell/SimpleRewardPanel.h"
 #include "ui/TTSTipPanel.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -18,6 +20,9 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BackKeyPanel>();
   registry.AddView<ui::WaitingPanel>();
   registry.AddView<ui::TTSTipPanel>();
+  // The pop-ups every feature shares: the pending hints and the simple reward.
+  registry.AddView<HintPanel>();
+  registry.AddView<SimpleRewardPanel>();
   // The speech tip shows what is spoken. Joined on every registration, once (as below).
   static engine::Event<const std::string&>::Token spoken = 0;
   TTSController::OnSpokenText.Remove(spoken);

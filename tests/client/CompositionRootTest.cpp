@@ -10,8 +10,9 @@
 #include "client/Modules.h"
 #include "features/role/RoleMgr.h"
 #include "hub/IWorld.h"
-#include "login/HintController.h"
+#include "hub/HubFakes.h"
 #include "login/OnlineMgr.h"
+#include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
@@ -24,7 +25,6 @@ class CompositionRootTest : public AppTest {
     AppTest::SetUp();
     OnlineMgr::Reset();
     // The persistent controllers as start-up makes them: the queue and the hint controller.
-    HintController::Install();
     ProjectUtils::Init();
     client::RegisterModules();
     // The role stands on a loaded map and may move, so the queue is free to show.
@@ -65,7 +65,11 @@ TEST_F(CompositionRootTest, TheSwitchAccountLogoutEmptiesThePopUpQueue) {
 TEST_F(CompositionRootTest, TheHintReminderWaitsWhileAPopUpIsQueuedOrShowing) {
   HintController* hints = HintController::Instance();
   ASSERT_NE(hints, nullptr);
-  HintController::GetHooks().online = [] { return true; };
+  // Online, with the role free to move (the rest as the rows answer it).
+  hubtest::Answers answers;
+  answers.online = [] { return true; };
+  answers.controllable = [] { return true; };
+  hubtest::Install(answers);
   hints->ActivateHint(HintController::HintType::Mail);
   ASSERT_TRUE(hints->Idle());
 

@@ -56,11 +56,23 @@ struct LiteralTable {
   const char* pattern;
 };
 const LiteralTable kLiteralTables[] = {
-    // The main menu's text map: put(category, entry, id) and {entry, id} pairs.
-    {"src/login/MainPanel.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
-    {"src/login/MainPanel.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    // The main menu's text map: put(category, entry, id) and {entry, id} pairs, the category
+    // names in the menu's own source and each sub-menu's texts in the source of its category.
+    {"src/features/world_menus/MainPanel.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelSociality.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelActivity.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelActivity.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelImprovement.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelImprovement.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelTrade.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelTrade.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelRunActivity.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelRunActivity.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
+    {"src/features/world_menus/MainPanelSystem.cpp", R"(put\([^;]*?,\s*(\d+)\))"},
+    {"src/features/world_menus/MainPanelSystem.cpp", R"(\{\w+::\w+,\s*(\d+)\})"},
     // The general panel's names, advice and grades.
-    {"src/login/GeneralPanel.cpp", R"(constexpr int k\w+\[[^\]]*\] = \{([\d,\s]+)\})"},
+    {"src/features/world_menus/GeneralPanel.cpp",
+     R"(constexpr int k\w+\[[^\]]*\] = \{([\d,\s]+)\})"},
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -99,7 +111,7 @@ std::string Code(const std::string& text) {
 // One source file, read once: its code and the names in it.
 struct Source {
   std::string file;  // relative to the root
-  std::string stem;  // the class the file belongs to: "MainPanelActions.cpp" -> "MainPanel..."
+  std::string stem;  // the class the file belongs to: "MainPanelTrade.cpp" -> "MainPanel..."
   std::string code;
   std::multiset<std::string> names;    // every identifier, and every "Class::name"
   std::multiset<std::string> defined;  // names given a number here: NAME = 12;
@@ -151,7 +163,7 @@ struct Constant {
 };
 
 // Whether the constant is used: its name outside its definition, in a file of its own class
-// (MainPanel.h's constants in MainPanelActions.cpp) or qualified by its class anywhere.
+// (MainPanel.h's constants in MainPanelTrade.cpp) or qualified by its class anywhere.
 bool IsUsed(const Constant& c, const std::vector<Source>& sources) {
   const std::string qualified = c.source->stem + "::" + c.name;
   for (const Source& s : sources) {

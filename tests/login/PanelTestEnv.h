@@ -24,11 +24,9 @@
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
 #include "hub/Hub.h"
-#include "login/GmConsole.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
-#include "login/SettingPanel.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/UiTestEnv.h"
@@ -72,8 +70,6 @@ class PanelTest : public UiTest {
   }
 
   static void ResetPanels() {
-    SettingPanel::Reset();
-    GmConsole::Reset();
     OnlineMgr::Reset();
     OnlineEvent::Reset();
     ProjectUtils::Reset();

@@ -16,7 +16,6 @@
 #include "hub/RoleEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
-#include "login/SettingPanel.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
@@ -34,11 +33,10 @@ bool PanelShowing(const char* name) {
   return t != nullptr && ViewManager::GetInstance().IsShow(t);
 }
 
-// A result reaches the panels that wait for it: this subsystem's list, and the settings
-// panel's own (the login library cannot join a list of the role).
+// A result reaches the panels that wait for it: the real-name panel and the settings panel
+// join the role's one list (the settings panel through RoleEvent).
 void RaiseRealName(int result) {
   RoleEvent::OnRealName.Raise(result);
-  SettingPanel::OnRealName.Raise(result);
 }
 
 }  // namespace
@@ -60,8 +58,6 @@ void RealNameMgr::Init() {
   join(SRealNameTime::handler, &RealNameMgr::OnSRealNameTime);
   join(SNonageReal::handler, &RealNameMgr::OnSNonageReal);
   join(SMonthRecharge::handler, &RealNameMgr::OnSMonthRecharge);
-  // The settings panel words its real-name entry by the last result.
-  SettingPanel::GetHooks().canRealName = [] { return RealNameMgr::Instance().CanRealName; };
   JoinHostCallbacks();
 }
 
@@ -251,7 +247,6 @@ void RealNameMgr::RealNameCanceled() {
   }
   dialogOpen_ = false;
   RoleEvent::OnCancelRealName.Raise();
-  SettingPanel::OnCancelRealName.Raise();
 }
 
 // --- Life cycle --------------------------------------------------------------------------------

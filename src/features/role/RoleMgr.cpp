@@ -23,7 +23,7 @@
 #include "hub/MapEvent.h"
 #include "hub/RoleEvent.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
+#include "shell/HintController.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/DreamMsg.h"

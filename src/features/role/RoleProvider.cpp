@@ -46,8 +46,9 @@ int RoleProvider::FestivalActivityId() {
   return RoleMgr::Instance().GetFestivalActivityCfgId();
 }
 
-void RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
+bool RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
   RoleMgr::Instance().BindOtherLoginType(type, data);
+  return true;
 }
 
 void Install() {

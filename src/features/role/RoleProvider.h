@@ -21,7 +21,7 @@ class RoleProvider : public hub::IRole {
   std::string GetMapTTSText() override;
   bool NewMist() override;
   int FestivalActivityId() override;
-  void BindOtherLoginType(int type, const Share::Octets& data) override;
+  bool BindOtherLoginType(int type, const Share::Octets& data) override;
 };
 
 // The role row's Install: puts the role's answers into the hub.

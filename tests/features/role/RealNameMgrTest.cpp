@@ -5,9 +5,11 @@
 
 #include "RealNameTestEnv.h"
 #include "client/Modules.h"
-#include "login/LoginTestEnv.h"
-#include "login/SettingPanel.h"
+#include "features/role/RealNameProvider.h"
+#include "hub/IAccountSafety.h"
 #include "hub/IPlot.h"
+#include "hub/RoleEvent.h"
+#include "login/LoginTestEnv.h"
 
 using namespace realnametest;
 
@@ -89,7 +91,8 @@ TEST_F(RealNameStepTest, TheDialogsAnswersAreTakenOnlyWhileItIsOpen) {
   int cancels = 0;
   int settingsCancels = 0;
   RoleEvent::OnCancelRealName.Add([&] { ++cancels; });
-  SettingPanel::OnCancelRealName.Add([&] { ++settingsCancels; });
+  // The list other subsystems' panels join (the settings panel's) is the role's own.
+  RoleEvent::OnCancelRealName.Add([&] { ++settingsCancels; });
 
   // Nobody asked: dropped with a log line.
   host.SendMessage("SdkMessager", "RealNameCanceled");
@@ -115,11 +118,12 @@ TEST_F(RealNameStepTest, TheDialogsAnswersAreTakenOnlyWhileItIsOpen) {
 TEST_F(RealNameStepTest, ResultsAreKeptAndHeardByThePanelsAndTheSettings) {
   std::vector<int> heard, settings;
   RoleEvent::OnRealName.Add([&](int r) { heard.push_back(r); });
-  SettingPanel::OnRealName.Add([&](int r) { settings.push_back(r); });
+  RoleEvent::OnRealName.Add([&](int r) { settings.push_back(r); });
   Result(3, 16);
   EXPECT_EQ(Mgr().CanRealName, 3);
   EXPECT_EQ(Mgr().Age, 16);
-  EXPECT_EQ(SettingPanel::GetHooks().canRealName(), 3);
+  role::InstallRealName();
+  EXPECT_EQ(hub::AccountSafety().CanRealName(), 3);
   EXPECT_EQ(heard, (std::vector<int>{3}));
   EXPECT_EQ(settings, (std::vector<int>{3}));
 

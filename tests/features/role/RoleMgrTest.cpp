@@ -3,7 +3,8 @@
 #include "client/Modules.h"
 #include "engine/Clock.h"
 #include "login/AuthMgr.h"
-#include "login/HintController.h"
+#include "hub/RoleEvent.h"
+#include "shell/HintController.h"
 #include "shell/RewardContext.h"
 
 namespace roletest {
@@ -365,6 +366,11 @@ TEST_F(RoleMgrTest, OtherHandlersPassTheirResultsOn) {
   RoleEvent::OnGetRoleCombatInfo.Add([](const SGetRoleCombatInfo& m) {
     Call("combatInfo " + std::to_string(m.targetRoleId));
   });
+  // The panels of other subsystems (the main menu) join the hub's lists: the same lists.
+  RoleEvent::OnInputGiftCode.Add([](int v) { Call("menu gift " + std::to_string(v)); });
+  RoleEvent::OnBindOtherLogin.Add([](const online::msg::SBindOtherLoginType& m) {
+    Call("menu bind " + std::to_string(m.otherLoginType));
+  });
   operation::gift::msg::SGetGift gift;
   gift.result = 3;
   operation::gift::msg::SGetGift::handler.Raise(gift);
@@ -377,7 +383,8 @@ TEST_F(RoleMgrTest, OtherHandlersPassTheirResultsOn) {
   SGetRoleCombatInfo combat;
   combat.targetRoleId = 44;
   SGetRoleCombatInfo::handler.Raise(combat);
-  EXPECT_EQ(Record::calls, (std::vector<std::string>{"gift 3", "vrenk 4", "bind 2", "combatInfo 44"}));
+  EXPECT_EQ(Record::calls, (std::vector<std::string>{"gift 3", "menu gift 3", "vrenk 4", "bind 2",
+                                                    "menu bind 2", "combatInfo 44"}));
   EXPECT_TRUE(log->Contains("useGiftCodeResult:3"));
   EXPECT_TRUE(mgr->HaveBind());
 

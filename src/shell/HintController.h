@@ -11,14 +11,15 @@
 // than Notice is pending. A Notice alone never rings. The spouse's new interactions count
 // towards the hint category (HasHintRaw) but never ring either.
 //
-// What lies in other subsystems is reached through the hooks (unset: every function open, no
-// plot, no battle, the queue empty, the role controllable, no spouse news); the composition
-// root installs the pop-up queue's answer.
+// What lies in other subsystems is asked of their providers in the hub (the connection, the
+// guide, the plot, the battle, the role, the spouse's news); the pop-up queue is the shell's own.
+// While a provider's subsystem is not built its neutral answer holds: every function open, no
+// plot, no battle, no spouse news, but also not online and the role not controllable, so that
+// nothing rings before the game has started.
 //
 // Main thread only. Made by the project services on their persistent object.
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include "engine/Component.h"
@@ -46,21 +47,8 @@ class HintController : public engine::Component {
     Num = 17,
   };
 
-  struct Hooks {
-    std::function<bool()> online;                      // unset: OnlineMgr's state is Online
-    std::function<bool(int function)> isFunctionOpen;  // GuideMgr.IsFunctionOpen
-    std::function<bool()> plotPlaying;                 // PlotController: a plot is playing
-    std::function<bool()> inBattle;                    // BattleMgr: a battle is running
-    std::function<bool()> queueEmpty;                  // ViewQueue: nothing queued or showing
-    std::function<bool()> controllable;                // RoleController: the role can move
-    std::function<bool()> spouseHasNew;                // SpouseManager: new interactions
-  };
-  static Hooks& GetHooks();
-  static void ResetHooks() { GetHooks() = Hooks{}; }
   // The controller (the project services make it; null before).
   static HintController* Instance();
-  // Puts it on the scene controllers' object as soon as the project services have made it.
-  static void Install();
 
   // The function a kind needs open; 0 for none.
   static int FunctionOf(HintType type);

@@ -8,10 +8,11 @@
 // main menu), a swipe down closes every panel with the spoken closing; the tip repeats after
 // cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms while no guide runs.
 //
-// The role's combat values, grades and open functions come from the role subsystem through
-// the hooks; unset, the panel says so once in the log (NotAvailable) and lists zero values
-// without grades, with only the always-listed parts. While it shows the role's controller is
-// held still (OnlineEvent::OnRoleControl). Values and grades are recomputed on every show.
+// The role's combat values and grades come from the role's provider (hub::Role()) and the open
+// functions from the guide's (hub::Guide()); while the role does not answer, the panel says so
+// once in the log (NotAvailable) and lists zero values without grades. While it shows the
+// role's controller is held still (RoleEvent::OnRoleControl). Values and grades are recomputed
+// on every show.
 //
 // Main thread only.
 
@@ -40,16 +41,7 @@ class GeneralPanel : public ui::View {
                        FUNCTION_SKILL = 9, FUNCTION_EQUIP_UPGRADE = 17, FUNCTION_GEM = 18,
                        FUNCTION_GET_BUDDY = 24;
 
-  struct Hooks {
-    std::function<std::vector<int>()> getCombatList;              // RoleMgr.GetCombatList
-    std::function<int(int type, int value, int level)> getEvaluate;  // RoleMgr.GetEvaluate
-    std::function<int()> roleLevel;                               // RoleMgr level
-    std::function<bool(int function)> isFunctionOpen;             // FunctionMgr
-  };
-  static Hooks& GetHooks();
-  static void Reset() { GetHooks() = Hooks{}; }
-
-  // Whether the part of that code is listed with the open functions of the hooks.
+  // Whether the part of that code is listed with the open functions of the guide.
   static bool IsListed(int combatType);
   const std::vector<int>& ListedTypes() const { return mListCombatType; }
   std::string TipText() const;

@@ -14,15 +14,15 @@
 //
 // Every feature panel is opened by its class name through the view registry (OpenChild): a
 // name that no subsystem registered answers "not available" (to the player in speech, through
-// engine::NotAvailable) and the menu stays on its level. What the menu asks of subsystems that
-// are not built yet goes through the hooks below; an unset hook answers as documented there.
+// engine::NotAvailable) and the menu stays on its level. What the menu asks of other subsystems
+// goes to their providers in the hub; a provider whose subsystem is not built answers neutrally.
 //
 // No dead ends: each step that waits for the end of a speech goes on at once when the speech
 // is refused or empty, and after its estimate plus kSpeechGraceSeconds when it never reports
 // its end. Regaining the application's focus shows the system menu only while the panel itself
 // is shown (never over a child panel).
 //
-// While a menu level is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+// While a menu level is shown the role's controller is held still (RoleEvent::OnRoleControl).
 //
 // Main thread only.
 #pragma once
@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Utils.h"
 #include "audio/TTSInfo.h"
 #include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Octets.h"
 #include "engine/Routine.h"
+#include "hub/IGuide.h"
 #include "hub/IWelfare.h"
 #include "ui/View.h"
 
@@ -182,7 +182,7 @@ class MainPanel : public ui::View {
     FN_HUNT = 65,
   };
   // The guide's open tests of whole areas (GuideMgr.IsAcivityOpen and the like).
-  enum class Area { Activity, Sociality, Trade, ActivityDaily, ActivityTeam };
+  using Area = hub::IGuide::Area;
 
   static constexpr int TTS_MAIN_MENU = 145;
   static constexpr int TTS_QUIT_WARN = 156;
@@ -222,60 +222,15 @@ class MainPanel : public ui::View {
   // One timed activity as its manager knows it (the welfare provider's record).
   using Period = hub::IWelfare::Period;
 
-  // What the menu asks of the subsystems above it. Unset: every function and area open, no
-  // hint, no activity, no formation, not in a team, no pending password; an action whose
-  // subsystem is missing answers "not available" and leaves the menu on its level.
-  struct Hooks {
-    std::function<bool(int function)> isFunctionOpen;  // GuideMgr.IsFunctionOpen
-    std::function<bool(Area)> isAreaOpen;
-    std::function<bool()> hasHint;  // HintController.HasHintRaw
-    // The role's festival or the task bosses' update flag was set; clears both.
-    std::function<bool()> takeTextMapUpdate;
-    std::function<int()> festivalActivityId;
-    std::function<bool()> permitBind;
-    std::function<int()> roleLevel;
-    std::function<void(int type, Share::Octets data)> bindOtherLoginType;  // RoleMgr
-    std::function<std::vector<int>()> taskBossActivityIds;                 // ascending
-    std::function<bool()> hasExpiryFormula;  // ItemMgr: a formula with appear location 1
-    std::function<int()> currentZhenFaId;    // the first formation in use (status >= 1)
-    std::function<int()> teamState;
-    std::function<bool()> rechargeEnabled;
-    std::function<bool()> isShowFirst;
-    std::function<int()> rebateRMB;
-    std::function<void()> getRebate;
-    // The recharge activities: 0 permanent, 1 everyday, 2 stage.
-    std::function<Period(int kind)> rechargeActivity;
-    std::function<bool()> canEnterMarketMap;  // speaks its own refusal
-    // NavigationWrapper.NavigateActivityNpc: the navigation result when a way is found.
-    std::function<std::optional<std::any>(int npc)> navigateActivityNpc;
-    std::function<Period()> onlineTime;
-    std::function<Period()> sign;
-    std::function<int()> fundActivityId;
-    std::function<Period()> singleRank;  // open: isShow
-    std::function<bool()> electionCanShow;
-    std::function<Period()> accCost;
-    std::function<int()> inviteActivityId;
-    std::function<void()> getActivityInvite;
-    std::function<void(int id)> getActivityInviteInfo;
-    std::function<void()> activityRankList;
-    std::function<bool()> passwordPending;  // PasswordMgr.IsVerify
-    std::function<void(bool)> setPasswordAmend;
-    std::function<void()> wxLogin;   // PlatformMgr.WXLogin
-    std::function<void()> smsLogin;  // SMSLogin.Login
-  };
-  static Hooks& GetHooks();
+  // What the menu asks of other subsystems goes to their providers in the hub (hub::Guide(),
+  // hub::Role(), hub::Welfare(), ...), whose defaults answer while a subsystem is not built: an
+  // action whose subsystem is missing answers "not available" and leaves the menu on its level.
+  // The results of the account actions it starts come back as the role's and the login road's
+  // events (RoleEvent, LoginEvent), which the menu joins while it shows.
 
-  // Results of the account actions, raised by the subsystems that receive them.
-  static inline engine::Event<> OnUploadLogFinished{"RoleEvent.OnUploadLogFinished"};
-  static inline engine::Event<> OnCancelInputGiftCode{"RoleEvent.OnCancelInputGiftCode"};
-  static inline engine::Event<int> OnInputGiftCode{"RoleEvent.OnInputGiftCode"};
+  // The recharge subsystem raises it when the double gold was granted.
   static inline engine::Event<> OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
-  static inline engine::Event<int> OnWXLoginErrCode{"LoginEvent.OnWXLoginErrCode"};
-  static inline engine::Event<> OnWXLoginSuccess{"LoginEvent.OnWXLoginSuccess"};
-  static inline engine::Event<> OnSMSLoginSuccess{"LoginEvent.OnSMSLoginSuccess"};
-  static inline engine::Event<const online::msg::SBindOtherLoginType&> OnBindOtherLogin{
-      "RoleEvent.OnBindOtherLogin"};
-  // Back to no hooks and no listeners (tests).
+  // Back to no listeners (tests).
   static void Reset();
 
   static int getMenuKey(int category, int entry) { return category * 1024 + entry; }
@@ -304,6 +259,13 @@ class MainPanel : public ui::View {
   void onReset();
   void LeaveAll();
   void initTTS();
+  // Each sub-menu's texts, from its own source.
+  void initImprovementTTS();
+  void initActivityTTS();
+  void initSocialityTTS();
+  void initTradeTTS();
+  void initRunActivityTTS();
+  void initSystemTTS();
   void initStage();
   void EnterLevel(Stage stage);
   void BuildAndFill(Stage stage);
@@ -323,8 +285,14 @@ class MainPanel : public ui::View {
   void fillMenuRechargeActivity();
   void initMenuRunActivity();
   void fillMenuRunActivity();
+  // Fills the grid with a sub-menu's entries (by their codes), keeping a valid selection.
   template <class E>
-  void FillLevel(int category, const std::vector<E>& list, int& idx, int level);
+  void FillLevel(int category, const std::vector<E>& list, int& idx, int level) {
+    std::vector<int> entries;
+    for (E e : list) entries.push_back(static_cast<int>(e));
+    FillEntries(category, entries, idx, level);
+  }
+  void FillEntries(int category, const std::vector<int>& entries, int& idx, int level);
 
   void OnTouchSelect(int index);
   void OnSwipeEnd(const engine::Gesture& g);
@@ -366,6 +334,8 @@ class MainPanel : public ui::View {
   void HandleWXLoginSuccess();
   void HandleSMSLoginSuccess();
   void HandleBindOtherLogin(const online::msg::SBindOtherLoginType& msg);
+  // Asks the role to bind the login type; gives the menu back when nothing could be asked.
+  void RequestBinding(int type, const Share::Octets& data);
 
   std::vector<Category> mListCategory;
   std::vector<MenuActivity> mListMenuActivity;

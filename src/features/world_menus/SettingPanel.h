@@ -15,7 +15,7 @@
 //   (OnOpenBattleAudio); the answer is spoken and the setting is usable again.
 // - Mist: a double tap switches the mist style and says so.
 // - User agreement: six sections, each read on a double tap.
-// - Account cancellation: a double tap sends the request (OnlineMgr::LogoutAccount); the
+// - Account cancellation: a double tap sends the request (hub::Connection().LogoutAccount); the
 //   server's answer (OnlineEvent::OnLogoutAccount) rebuilds the main menu.
 // - Real name: after a verification result (OnRealName) has been spoken the real-name menu
 //   opens: the registration status (a double tap starts the host's registration unless it is
@@ -26,11 +26,11 @@
 // No dead ends: every step that waits for the end of a speech also goes on when the speech is
 // refused or empty (it finishes at once) or never reports its end (the wait gives up after the
 // speech's estimate plus kSpeechGraceSeconds), and the wait for the battle-audio answer gives up
-// after kReplyWaitSeconds, speaking the state again. The skills, role and mist subsystems are
-// reached through the hooks below; an entry whose subsystem has not installed its hook answers
-// "not available" (engine::NotAvailable) and the panel stays in its menu.
+// after kReplyWaitSeconds, speaking the state again. The skills, role, world and real-name
+// subsystems are asked through their providers in the hub; a request whose subsystem is not
+// built answers "not available" (engine::NotAvailable) and the panel stays in its menu.
 //
-// While the panel is shown the role's controller is held still (OnlineEvent::OnRoleControl).
+// While the panel is shown the role's controller is held still (RoleEvent::OnRoleControl).
 //
 // Main thread only.
 #pragma once
@@ -121,29 +121,12 @@ class SettingPanel : public ui::View {
   // Frame-clock seconds the panel waits for the server's battle-audio answer.
   static constexpr double kReplyWaitSeconds = 10;
 
-  // What the panel asks of the subsystems above it. Each subsystem installs its hooks at start;
-  // an unset hook makes its entry answer "not available".
-  struct Hooks {
-    // SkillMgr.SkipSkill: the server's skip-skill flag (battle audio is on when it is unset).
-    std::function<bool()> skipSkill;
-    // SkillMgr.SetBattleSkipSkill: asks the server for the flag; false when nothing was sent.
-    std::function<bool(bool skip)> setBattleSkipSkill;
-    // RoleMgr.newMist: the new mist style is in use.
-    std::function<bool()> newMist;
-    // MistPanel.OnChangeMist: switches the mist layer to the new (true) or old style.
-    std::function<void(bool newMist)> changeMist;
-    // RealNameMgr.CanRealName: 1 verification running, 3 registered, else not registered.
-    std::function<int()> canRealName;
-  };
-  static Hooks& GetHooks();
   // The skills subsystem raises it when the server answered the battle-audio request, with the
   // new skip-skill flag.
   static inline engine::Event<bool> OnOpenBattleAudio{"SkillEvent.OnOpenBattleAudio"};
-  // The role subsystem raises them: a real-name verification result arrived (1 running,
-  // 2 failed, 3 succeeded), and the host's registration page was closed without registering.
-  static inline engine::Event<int> OnRealName{"RoleEvent.OnRealName"};
-  static inline engine::Event<> OnCancelRealName{"RoleEvent.OnCancelRealName"};
-  // Back to no hooks and no listeners (tests).
+  // The real-name results are the role's own events (RoleEvent::OnRealName and
+  // OnCancelRealName), which the panel joins while it shows.
+  // Back to no listeners (tests).
   static void Reset();
 
   // --- Read-outs (tests) ---------------------------------------------------------------------

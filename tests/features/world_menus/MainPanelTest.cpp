@@ -4,15 +4,20 @@
 
 #include <filesystem>
 
-#include "PanelTestEnv.h"
+#include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/ActivityTables.h"
 #include "config/Consts.h"
 #include "config/TaskTables.h"
 #include "engine/NotAvailable.h"
+#include "features/role/RoleMgr.h"
+#include "features/world_menus/MainPanel.h"
 #include "hub/IGuide.h"
-#include "login/MainPanel.h"
+#include "hub/RoleEvent.h"
+#include "login/LoginEvent.h"
 #include "net/OnlineMsg.h"
+#include "net/RoleMsg.h"
+#include "shell/HintController.h"
 #include "shell/MessageBox.h"
 
 using engine::SwipeDirection;
@@ -36,10 +41,10 @@ class StrategyPanel : public ui::View {
   void onDestroy() override {}
 };
 
-class MainPanelTest : public PanelTest {
+class MainPanelTest : public MenusTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
+    MenusTest::SetUp();
     MainPanel::Reset();
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
     SetStrings({{145, "主菜单"},
@@ -118,9 +123,16 @@ class MainPanelTest : public PanelTest {
     cfg::TaskBossActivityCfg::Reset();
     MainPanel::Reset();
     AlertBox::ResetAll();
-    PanelTest::TearDown();
+    MenusTest::TearDown();
   }
 
+  // The hints category is listed while the hint controller has something pending (here: the
+  // spouse's news, which counts towards it) and `hint` is set.
+  void HintsWhile(bool& hint) {
+    if (!HintController::Instance())
+      engine::SceneObject::CreateHiddenPersistent("hints")->AddComponent<HintController>();
+    answers.spouseHasNew = [&hint] { return hint; };
+  }
   MainPanel* Open() {
     ViewManager::GetInstance().ShowView("MainPanel");
     Pump();
@@ -180,9 +192,9 @@ TEST_F(MainPanelTest, OpeningSpeaksTheTopLevelWithItsTitleAndEverySelection) {
 }
 
 TEST_F(MainPanelTest, CategoriesFollowTheirConditions) {
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   bool hint = true;
-  h.hasHint = [&] { return hint; };
+  HintsWhile(hint);
   h.isFunctionOpen = [](int f) { return f != MainPanel::FN_RANK && f != MainPanel::FN_SCRIPTURE; };
   h.isAreaOpen = [](MainPanel::Area a) { return a != MainPanel::Area::Trade; };
   MainPanel* p = Open();
@@ -283,7 +295,7 @@ TEST_F(MainPanelTest, AChildPanelReturnsToTheLevelThatOpenedIt) {
 
 TEST_F(MainPanelTest, ThePasswordGuardHoldsItsEntriesUntilAGuideRuns) {
   bool pending = true;
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   h.passwordPending = [&] { return pending; };
   struct Case {
     Cat category;
@@ -372,7 +384,7 @@ TEST_F(MainPanelTest, GiftCodeResultsReturnToTheSystemMenuEvenWhenTheirSpeechIsR
   Swipe(SwipeDirection::Up);  // nothing while the dialog is open
   EXPECT_EQ(p->CurrentStage(), Stage::InputCode);
 
-  MainPanel::OnInputGiftCode.Raise(0);
+  RoleEvent::OnInputGiftCode.Raise(0);
   EXPECT_EQ(Said(), Lines({"兑换成功"}));
   EXPECT_EQ(p->CurrentStage(), Stage::InputCode);
   FinishSpeech();
@@ -382,7 +394,7 @@ TEST_F(MainPanelTest, GiftCodeResultsReturnToTheSystemMenuEvenWhenTheirSpeechIsR
   // Refused (a higher priority speaks): the menu comes back all the same.
   DoubleTap();
   tts->Synthesis("紧急", TTSController::Most);
-  MainPanel::OnInputGiftCode.Raise(1);
+  RoleEvent::OnInputGiftCode.Raise(1);
   Pump(2);
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   FinishSpeech();
@@ -390,7 +402,7 @@ TEST_F(MainPanelTest, GiftCodeResultsReturnToTheSystemMenuEvenWhenTheirSpeechIsR
   // An unknown verdict gives the menu back at once instead of waiting in the dialog's state.
   DoubleTap();
   Said();
-  MainPanel::OnInputGiftCode.Raise(42);
+  RoleEvent::OnInputGiftCode.Raise(42);
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   EXPECT_EQ(Said(), Lines({"系统:礼包码"}));
   EXPECT_TRUE(Logged("[MainPanel.OnInputGiftCode] unknown result 42"));
@@ -404,9 +416,12 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   OnlineMgr::Ins().SetLoginType(2);  // a phone login binds WeChat
   int wx = 0;
   std::vector<int> bound;
-  auto& h = MainPanel::GetHooks();
-  h.wxLogin = [&] { ++wx; };
-  h.bindOtherLoginType = [&](int type, Share::Octets) { bound.push_back(type); };
+  auto& h = answers;
+  h.wxLogin = [&] { return ++wx > 0; };
+  h.bindOtherLoginType = [&](int type, const Share::Octets&) {
+    bound.push_back(type);
+    return true;
+  };
   MainPanel* p = Open();
   Enter(IndexOf(p, Cat::System));
   Select(2);  // setting, mail, binding
@@ -414,11 +429,11 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   DoubleTap();
   EXPECT_EQ(p->CurrentStage(), Stage::Binding);
   EXPECT_EQ(wx, 1);
-  MainPanel::OnWXLoginSuccess.Raise();
+  LoginEvent::OnWXLoginSuccess.Raise();
   EXPECT_EQ(bound, std::vector<int>{1});
   online::msg::SBindOtherLoginType msg;
   msg.otherLoginType = 1;
-  MainPanel::OnBindOtherLogin.Raise(msg);
+  RoleEvent::OnBindOtherLogin.Raise(msg);
   EXPECT_EQ(Said(), Lines({"绑定成功"}));
   FinishSpeech();
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
@@ -426,9 +441,9 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   // WeChat error codes: 0 is ignored, -2 is spoken, an unknown one returns at once silently.
   DoubleTap();
   Said();
-  MainPanel::OnWXLoginErrCode.Raise(0);
+  LoginEvent::OnWXLoginErrCode.Raise(0);
   EXPECT_EQ(p->CurrentStage(), Stage::Binding);
-  MainPanel::OnWXLoginErrCode.Raise(-2);
+  LoginEvent::OnWXLoginErrCode.Raise(-2);
   Pump(2);
   // The alert shows the text that is said, and it is said once.
   AlertBox* alert = ViewManager::GetInstance().GetView<AlertBox>();
@@ -440,14 +455,14 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   DoubleTap();
   Said();
-  MainPanel::OnWXLoginErrCode.Raise(99);
+  LoginEvent::OnWXLoginErrCode.Raise(99);
   Pump(1);
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   EXPECT_EQ(Said(), Lines({"系统:绑定微信"}));
 }
 
 TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   h.onlineTime = [] {
     MainPanel::Period p;
     p.open = true;
@@ -489,7 +504,7 @@ TEST_F(MainPanelTest, TaskBossEntriesAreNamedHigherIdFirst) {
   rows[1].id = 8;
   rows[1].name = 5541;
   cfg::TaskBossActivityCfg::Load(tools::TableWriter::Write(rows));
-  MainPanel::GetHooks().taskBossActivityIds = [] { return std::vector<int>{3, 8}; };
+  answers.taskBossActivityIds = [] { return std::vector<int>{3, 8}; };
   MainPanel* p = Open();
   Enter(IndexOf(p, Cat::RunActivity));
   const auto& l = p->RunActivities();
@@ -509,7 +524,7 @@ TEST_F(MainPanelTest, TaskBossEntriesAreNamedHigherIdFirst) {
 
 TEST_F(MainPanelTest, TheRebateWaitIgnoresASwipeDownAndEndsWithTheGrant) {
   int asked = 0;
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   h.rebateRMB = [] { return 6; };
   h.getRebate = [&] { ++asked; };
   MainPanel* p = Open();
@@ -544,7 +559,7 @@ TEST_F(MainPanelTest, ClosingAllPanelsStartsTheNextOpeningAtTheTopLevel) {
 }
 
 TEST_F(MainPanelTest, RefusalsAreSpokenAndLeaveTheMenuOnItsLevel) {
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   h.teamState = [] { return 1; };
   h.rechargeEnabled = [] { return false; };
   h.accCost = [] { return MainPanel::Period{}; };
@@ -579,7 +594,7 @@ TEST_F(MainPanelTest, AnEntryThatVanishedWhileItsChildWasOpenFallsBackToTheFirst
   views.AddView<StrategyPanel>();
   WriteLayout("StrategyPanel", PanelLayout("StrategyPanel", {}));
   bool hint = true;
-  MainPanel::GetHooks().hasHint = [&] { return hint; };
+  HintsWhile(hint);
   MainPanel* p = Open();
   Enter(IndexOf(p, Cat::Help));  // the last position
   Pump();
@@ -600,16 +615,36 @@ TEST_F(MainPanelTest, TheUploadedLogIsSpokenThenTheSystemMenuReturns) {
   Enter(IndexOf(p, Cat::System));
   Swipe(SwipeDirection::Right);
   Said();
-  MainPanel::OnUploadLogFinished.Raise();
+  RoleEvent::OnUploadLogFinished.Raise();
   EXPECT_EQ(Said(), Lines({"上传完毕"}));
   FinishSpeech();
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   EXPECT_EQ(Said(), Lines({"系统:设置"}));  // at its first entry again
 }
 
+// The role's own answers, as its manager handles the server's messages, reach the menu: it
+// joins the role's lists, not copies of them that nobody raises.
+TEST_F(MainPanelTest, TheRolesAnswersToTheAccountActionsReachTheMenu) {
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::System));
+  Said();
+  role::msg::SUploadLog uploaded;
+  RoleMgr::Instance().OnSUploadLog(uploaded);
+  EXPECT_EQ(Said(), Lines({"上传完毕"}));
+  FinishSpeech();
+  Said();
+  online::msg::SBindOtherLoginType bound;
+  bound.otherLoginType = 1;
+  RoleMgr::Instance().OnSBindOtherLoginType(bound);
+  EXPECT_EQ(Said(), Lines({"绑定成功"}));
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
+  RoleMgr::Reset();
+}
+
 TEST_F(MainPanelTest, TheRechargeActivitiesAreReachedFromTradeAndLeftWithoutItsTitle) {
   bool shop = true;
-  auto& h = MainPanel::GetHooks();
+  auto& h = answers;
   h.isFunctionOpen = [&](int f) { return f != MainPanel::FN_SHOP || shop; };
   h.rechargeActivity = [](int kind) {
     MainPanel::Period p;
@@ -653,7 +688,8 @@ TEST_F(MainPanelTest, ATextThatWantsArgumentsItIsNotGivenIsLeftOutAndLogged) {
 }
 
 TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
-  const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
+  const auto sources =
+      std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
   std::string cls, error;
   ASSERT_TRUE(tools::LayoutSource::Build(sources / "MainPanel.json", dir / "package", &cls, &error))
       << error;

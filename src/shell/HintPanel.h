@@ -9,6 +9,8 @@
 // the top it hides the panel), a swipe down closes every panel. The tip (with the level's title
 // after entering) repeats after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
 // Shown again after one of its child panels closed, it returns to the level it came from.
+// What it lists comes from the hint controller; the mail, the team, the spouse's news, the role's
+// sex and the stage recharge are asked of their providers in the hub.
 //
 // The spouse entry clears the news and speaks the first interaction record; with no record
 // (news announced without one) it says there is nothing to tell (text 4311) instead of failing.
@@ -65,10 +67,14 @@ class HintPanel : public ui::View {
     Sign = 9,
     Spouse = 10,
   };
-  enum class StrongerMenu { EmbedGem = 0, BetterEquip = 1, UpgradeBuddy = 2, FightBuddy = 3,
-                            Exercise = 4 };
-  enum class GiftMenu { PermanentRecharge = 0, EverydayRecharge = 1, StageRecharge = 2,
-                        Fund = 3 };
+  enum class StrongerMenu {
+    EmbedGem = 0,
+    BetterEquip = 1,
+    UpgradeBuddy = 2,
+    FightBuddy = 3,
+    Exercise = 4
+  };
+  enum class GiftMenu { PermanentRecharge = 0, EverydayRecharge = 1, StageRecharge = 2, Fund = 3 };
 
   static constexpr int TTS_MENU = 4301;
   static constexpr int TTS_MENU_STRONGER = 4302;
@@ -101,23 +107,6 @@ class HintPanel : public ui::View {
   static constexpr int TTS_NANHUGRECORD = 8531;
   static constexpr int TTS_NVKISSRECORD = 8532;
   static constexpr int TTS_NANKISSRECORD = 8533;
-
-  struct SpouseRecord {
-    int interactionType = 0;  // 0 flowers, 1 hug, 2 kiss
-    std::int64_t time = 0;
-    std::int64_t addintimacy = 0;
-  };
-  // What the panel asks of subsystems not built yet; unset hooks answer as noted.
-  struct Hooks {
-    std::function<bool()> mailUnread;                         // MailMgr: unread list not empty
-    std::function<int()> teamState;                           // TeamMgr.GetTeamState (0)
-    std::function<void()> clearSpouseNew;                     // SpouseManager
-    std::function<std::optional<SpouseRecord>()> firstSpouseRecord;
-    std::function<bool()> roleMale;                           // the role's sex (male)
-    std::function<int()> stageActivityId;                     // RechargeActivityManager
-  };
-  static Hooks& GetHooks();
-  static void Reset() { GetHooks() = Hooks{}; }
 
   Stage CurrentStage() const { return mStage; }
   int EntryCount() const;

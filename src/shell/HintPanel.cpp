@@ -1,4 +1,4 @@
-#include "login/HintPanel.h"
+#include "shell/HintPanel.h"
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -7,16 +7,17 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "login/HintController.h"
-#include "login/OnlineEvent.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "hub/ISocial.h"
+#include "hub/ITeam.h"
+#include "hub/IWelfare.h"
+#include "hub/RoleEvent.h"
+#include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
-#include "hub/IGuide.h"
-
-const engine::Resets::Entry kResetEntry("HintPanel", engine::Resets::kLogin, &HintPanel::Reset);
 
 using engine::GestureKind;
 using engine::SwipeDirection;
@@ -33,11 +34,6 @@ constexpr int kMenuLevel = 1;
 constexpr int kSubLevel = 2;
 
 }  // namespace
-
-HintPanel::Hooks& HintPanel::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -71,7 +67,7 @@ void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
     auto token = ev->Add(select);
     mLeave.push_back([ev, token] { ev->Remove(token); });
   }
-  OnlineEvent::OnRoleControl.Raise(false);
+  RoleEvent::OnRoleControl.Raise(false);
 
   if (!childView) mStage = Stage::Menu;
   switch (mStage) {
@@ -107,7 +103,7 @@ void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
 
 void HintPanel::onHide(ui::ViewType) {
   LeaveAll();
-  OnlineEvent::OnRoleControl.Raise(true);
+  RoleEvent::OnRoleControl.Raise(true);
 }
 
 void HintPanel::OnDestroyed() {
@@ -126,8 +122,7 @@ void HintPanel::LeaveAll() {
 void HintPanel::Tick() {
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
   if (delay <= 0 || !IsShow()) return;
-  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 &&
-      !hub::Guide().IsGuiding()) {
+  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
     mFirstTime = true;
     tips();
   }
@@ -173,8 +168,7 @@ void HintPanel::initMenu() {
   add(Pending(HT::TavernFreeTime), Menu::TavernFreeTime, TTS_MENU_TAVERN_FREE_TIME);
   add(h && h->HasGiftRaw(), Menu::Gift, TTS_MENU_GIFT);
   add(Pending(HT::Sign), Menu::Sign, TTS_MENU_SIGN);
-  const auto& spouse = HintController::GetHooks().spouseHasNew;
-  add(spouse && spouse(), Menu::Spouse, TTS_MENU_SPOUSE);
+  add(hub::Social().SpouseHasNew(), Menu::Spouse, TTS_MENU_SPOUSE);
   if (mMenuIndex >= static_cast<int>(mListMenu.size())) mMenuIndex = 0;
 }
 
@@ -228,10 +222,10 @@ void HintPanel::initGiftMenu() {
   };
   if (Pending(HT::PermanentRecharge))
     addRecharge(GiftMenu::PermanentRecharge, cfg::Consts::PERMANENT_RECHARGE_CFG_ID);
-  if (Pending(HT::EverydayRecharge)) addText(GiftMenu::EverydayRecharge, TTS_MENU_EVERYDAY_RECHARGE);
+  if (Pending(HT::EverydayRecharge))
+    addText(GiftMenu::EverydayRecharge, TTS_MENU_EVERYDAY_RECHARGE);
   if (Pending(HT::StageRecharge)) {
-    const auto& stage = GetHooks().stageActivityId;
-    addRecharge(GiftMenu::StageRecharge, stage ? stage() : 0);
+    addRecharge(GiftMenu::StageRecharge, hub::Welfare().StageActivityId());
   }
   if (Pending(HT::Fund)) addText(GiftMenu::Fund, TTS_MENU_FUND);
   if (mGiftMenuIndex >= static_cast<int>(mListGiftMenu.size())) mGiftMenuIndex = 0;
@@ -317,14 +311,13 @@ void HintPanel::OpenChild(Stage stage, const char* panel, std::optional<int> par
 }
 
 void HintPanel::SpeakSpouseRecord() {
-  const Hooks& h = GetHooks();
-  std::optional<SpouseRecord> record = h.firstSpouseRecord ? h.firstSpouseRecord() : std::nullopt;
+  const std::optional<hub::ISocial::SpouseRecord> record = hub::Social().FirstSpouseRecord();
   if (!record) {
     // News announced without a record: nothing to tell, said as such.
     SpeakTimed(Utils::GetTTSText(TTS_NO_HINT));
     return;
   }
-  const bool male = h.roleMale ? h.roleMale() : true;
+  const bool male = hub::Role().IsMale();
   int text = 0;
   switch (record->interactionType) {
     case 0:
@@ -356,9 +349,7 @@ void HintPanel::OnDoubleTap(const engine::Gesture&) {
           tips();
           return;
         case Menu::Mail: {
-          const auto& unread = GetHooks().mailUnread;
-          if (!unread) engine::NotAvailable("MailMgr.UnreadList");
-          if (unread && unread())
+          if (hub::Social().MailUnread())
             OpenChild(Stage::Mail, "MailPanel");
           else
             SpeakTimed(Utils::GetTTSText(TTS_MAIL_NO));
@@ -380,8 +371,7 @@ void HintPanel::OnDoubleTap(const engine::Gesture&) {
           OpenChild(Stage::FactionApply, "FactionPanel", 1);
           return;
         case Menu::TavernFreeTime: {
-          const auto& team = GetHooks().teamState;
-          if (team && team() != 0) {
+          if (hub::Team().GetTeamState() != hub::ITeam::NoTeam) {
             SpeakTimed(Utils::GetTTSText(TTS_IN_TEAM));
             return;
           }
@@ -399,7 +389,7 @@ void HintPanel::OnDoubleTap(const engine::Gesture&) {
           OpenChild(Stage::Sign, "SignPanel");
           return;
         case Menu::Spouse:
-          if (GetHooks().clearSpouseNew) GetHooks().clearSpouseNew();
+          hub::Social().ClearSpouseNew();
           SpeakSpouseRecord();
           return;
       }

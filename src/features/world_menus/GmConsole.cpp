@@ -1,4 +1,4 @@
-#include "login/GmConsole.h"
+#include "features/world_menus/GmConsole.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +11,31 @@
 #include "engine/NotAvailable.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
-#include "login/OnlineMgr.h"
+#include "hub/IConnection.h"
+#include "hub/IPlatform.h"
+#include "hub/IRole.h"
 #include "net/GmMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
+
+namespace {
+
+// What the header shows of the role; none while no role is logged in (blank labels).
+struct RoleInfo {
+  std::string name;
+  std::int64_t id = 0;
+  int mapCfgId = 0;
+  float x = 0;
+  float z = 0;
+};
+
+std::optional<RoleInfo> CurrentRole() {
+  hub::IRole& role = hub::Role();
+  if (role.RoleId() <= 0) return std::nullopt;
+  return RoleInfo{role.Name(), role.RoleId(), role.MapCfgId(), role.PosX(), role.PosZ()};
+}
+
+}  // namespace
 
 namespace {
 
@@ -48,17 +68,9 @@ std::string OneDecimal(float v) {
 
 }  // namespace
 
-void GmConsole::Reset() {
-  IsGmAccount = nullptr;
-  CurrentRole = nullptr;
-}
-const engine::Resets::Entry kResetEntry("GmConsole", engine::Resets::kLogin, &GmConsole::Reset);
-
 bool GmConsole::Allowed() {
-  OnlineMgr& online = OnlineMgr::Ins();
-  if (online.GetOnlineStatus() != OnlineMgr::OnlineStatus::Online) return false;
-  const bool gm = IsGmAccount ? IsGmAccount() : false;
-  return gm || OnlineMgr::Hooks().PlatformIsTest();
+  if (!hub::Connection().IsOnline()) return false;
+  return hub::Platform().IsGmAccount() || hub::Platform().PlatformId() == 0;
 }
 
 // --- Life cycle ------------------------------------------------------------------------------
@@ -99,8 +111,8 @@ void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mSwipeToken = engine::Gestures::Instance().Add(
       engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipeEnd(g); });
   FocusInput();
-  SetLabelText(txt_user_id, OnlineMgr::Ins().UserId());
-  std::optional<RoleInfo> role = CurrentRole ? CurrentRole() : std::nullopt;
+  SetLabelText(txt_user_id, hub::Connection().UserId());
+  std::optional<RoleInfo> role = CurrentRole();
   SetLabelText(txt_role_name, role ? role->name + " " + std::to_string(role->id) : std::string());
   fillMapInfo();
 }
@@ -151,7 +163,7 @@ void GmConsole::OnClickClose() {
 // --- Header ----------------------------------------------------------------------------------
 
 void GmConsole::fillMapInfo() {
-  std::optional<RoleInfo> role = CurrentRole ? CurrentRole() : std::nullopt;
+  std::optional<RoleInfo> role = CurrentRole();
   if (!role) {
     SetLabelText(txt_map_name, std::string());
     return;
@@ -186,7 +198,7 @@ void GmConsole::submit() {
     if (!clientCmd(cmd)) {
       gm::msg::CGMCommand msg;
       msg.cmd = cmd;
-      OnlineMgr::Ins().Send(msg);
+      hub::Connection().Send(msg);
     }
     AddToHostory(cmd);
   }

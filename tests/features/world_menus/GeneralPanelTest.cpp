@@ -2,36 +2,43 @@
 
 #include <gtest/gtest.h>
 
-#include "login/GeneralPanel.h"
-#include "login/PanelTestEnv.h"
+#include "MenusTestEnv.h"
+#include "features/world_menus/GeneralPanel.h"
+#include "hub/RoleEvent.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
 
 namespace {
 
-class GeneralPanelTest : public PanelTest {
+class GeneralPanelTest : public MenusTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
-    GeneralPanel::Reset();
+    MenusTest::SetUp();
     WriteLayout("GeneralPanel", PanelLayout("GeneralPanel", {MenuNode(12)}));
-    SetStrings({{1029, "总战力"}, {1030, "等级"}, {1031, "装备"}, {1039, "修炼"},
-                {1040, "多练"}, {1041, "升级"}, {1042, "穿装备"}, {1050, "勤修"},
-                {1051, "差"}, {1052, "中"}, {1053, "良"}, {1054, "优"},
-                {1056, "综合"}, {1057, "战力"}, {1058, "评价"}});
+    SetStrings({{1029, "总战力"},
+                {1030, "等级"},
+                {1031, "装备"},
+                {1039, "修炼"},
+                {1040, "多练"},
+                {1041, "升级"},
+                {1042, "穿装备"},
+                {1050, "勤修"},
+                {1051, "差"},
+                {1052, "中"},
+                {1053, "良"},
+                {1054, "优"},
+                {1056, "综合"},
+                {1057, "战力"},
+                {1058, "评价"}});
     combat = {7, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 9};
-    auto& h = GeneralPanel::GetHooks();
+    auto& h = answers;
     h.getCombatList = [this] { return combat; };
     h.getEvaluate = [this](int type, int, int) { return type == 11 ? -1 : grade; };
     h.roleLevel = [] { return 30; };
     h.isFunctionOpen = [this](int f) { return f == openFunction; };
     roles.clear();
-    OnlineEvent::OnRoleControl.Add([this](bool on) { roles.push_back(on); });
-  }
-  void TearDown() override {
-    GeneralPanel::Reset();
-    PanelTest::TearDown();
+    RoleEvent::OnRoleControl.Add([this](bool on) { roles.push_back(on); });
   }
   void Open() {
     ViewManager::GetInstance().ShowView("GeneralPanel");
@@ -88,7 +95,7 @@ TEST_F(GeneralPanelTest, ASecondOpeningSpeaksTheGradesOfThatOpening) {
 }
 
 TEST_F(GeneralPanelTest, WithoutTheRoleSubsystemItStillSpeaksZeroValues) {
-  GeneralPanel::Reset();
+  answers = hubtest::Answers{};
   Open();
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 综合总战力" + N(0) + ",多练."}));
 }

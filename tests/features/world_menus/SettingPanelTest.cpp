@@ -4,9 +4,12 @@
 
 #include <cmath>
 
-#include "PanelTestEnv.h"
+#include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
+#include "features/role/RoleEvent.h"
+#include "features/world_menus/SettingPanel.h"
+#include "hub/RoleEvent.h"
 
 using engine::SwipeDirection;
 using Menu = SettingPanel::Menu;
@@ -14,10 +17,10 @@ using namespace uitest;
 
 namespace {
 
-class SettingPanelTest : public PanelTest {
+class SettingPanelTest : public MenusTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
+    MenusTest::SetUp();
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
     cfg::Consts::IS_SHOW_LOGOUT = false;
     cfg::Consts::TTS_SPEAKER_FEMALE = 0;  // as the package's constants: the voice menu's order
@@ -48,13 +51,13 @@ class SettingPanelTest : public PanelTest {
                                                   {Node("m_setting_text", {Label()})}, false),
                                              Node("m_slider", {{{"type", "UISlider"}}},
                                                   {Node("m_slider_text", {Label()})}, false)}));
-    OnlineEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
+    RoleEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
   }
   void TearDown() override {
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::Consts::IS_SHOW_LOGOUT = false;
     cfg::Consts::TTS_SPEAKER_MALE = 0;
-    PanelTest::TearDown();
+    MenusTest::TearDown();
   }
 
   SettingPanel* Open() {
@@ -84,7 +87,7 @@ class SettingPanelTest : public PanelTest {
   }
   void InstallBattleAudio(bool skip) {
     skipSkill = skip;
-    auto& h = SettingPanel::GetHooks();
+    auto& h = answers;
     h.skipSkill = [this] { return skipSkill; };
     h.setBattleSkipSkill = [this](bool s) {
       requests.push_back(s);
@@ -326,12 +329,17 @@ TEST_F(SettingPanelTest, NoWaitForTheBattleAudioAnswerOrItsSpeechHoldsThePanel) 
 
 TEST_F(SettingPanelTest, EntriesOfSubsystemsNotBuiltAnswerNotAvailableAndStayInTheMenu) {
   SettingPanel* p = Open();
-  OpenEntry(3);  // battle audio without the skills subsystem
+  OpenEntry(3);  // battle audio without the skills subsystem: its state, but no request
+  EXPECT_EQ(p->CurrentMenu(), Menu::IsOpenBattleAudio);
+  DoubleTap();
+  EXPECT_EQ(p->CurrentMenu(), Menu::IsOpenBattleAudio);
+  Swipe(SwipeDirection::Up);
   EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
   Swipe(SwipeDirection::Right);
-  DoubleTap();  // mist without the mist layer
+  DoubleTap();  // mist without the mist layer: back to the menu, nothing claimed
+  DoubleTap();
   EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
-  EXPECT_TRUE(Logged("[SkillMgr.SkipSkill]"));
+  EXPECT_TRUE(Logged("[SkillMgr.SetBattleSkipSkill]"));
   EXPECT_TRUE(Logged("[MistPanel.OnChangeMist]"));
   EXPECT_TRUE(Child(p, "m_menus")->ActiveSelf());
 }
@@ -339,9 +347,12 @@ TEST_F(SettingPanelTest, EntriesOfSubsystemsNotBuiltAnswerNotAvailableAndStayInT
 TEST_F(SettingPanelTest, MistSwitchesAndReturnsToTheMenuWhenItsSpeechEnds) {
   bool newMist = false;
   std::vector<bool> switched;
-  auto& h = SettingPanel::GetHooks();
+  auto& h = answers;
   h.newMist = [&] { return newMist; };
-  h.changeMist = [&](bool v) { switched.push_back(v); };
+  h.changeMist = [&](bool v) {
+    switched.push_back(v);
+    return true;
+  };
   SettingPanel* p = Open();
   OpenEntry(4);
   EXPECT_EQ(p->CurrentMenu(), Menu::ChangeMist);
@@ -367,7 +378,7 @@ TEST_F(SettingPanelTest, TheAgreementReadsTheSelectedSection) {
 
 TEST_F(SettingPanelTest, AVerificationResultIsSpokenThenTheRealNameMenuOpens) {
   int status = 0;
-  SettingPanel::GetHooks().canRealName = [&] { return status; };
+  answers.canRealName = [&] { return status; };
   auto hostCalls = [] {
     int n = 0;
     for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == "RealName";
@@ -390,7 +401,7 @@ TEST_F(SettingPanelTest, AVerificationResultIsSpokenThenTheRealNameMenuOpens) {
     engine::AndroidHost::Instance().ClearCalls();
     Said();
     status = c.result;
-    SettingPanel::OnRealName.Raise(c.result);
+    RoleEvent::OnRealName.Raise(c.result);
     EXPECT_EQ(Said(), std::vector<std::string>{c.said});
     EXPECT_EQ(p->CurrentMenu(), Menu::Menu);  // not before the result has been spoken
     FinishSpeech();
@@ -406,11 +417,24 @@ TEST_F(SettingPanelTest, AVerificationResultIsSpokenThenTheRealNameMenuOpens) {
     Swipe(SwipeDirection::Up);
     EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
   }
-  SettingPanel::OnRealName.Raise(7);  // no such result
-  SettingPanel::OnCancelRealName.Raise();
+  RoleEvent::OnRealName.Raise(7);  // no such result
+  RoleEvent::OnCancelRealName.Raise();
   EXPECT_EQ(Said().back(), "[speech] 已取消实名");
   FinishSpeech();
   EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 设置菜单，语速"});
+}
+
+// The real-name manager raises its results on the role's lists; the panel joins those lists,
+// not copies of them.
+TEST_F(SettingPanelTest, TheRolesRealNameResultsReachThePanel) {
+  SettingPanel* p = Open();
+  Said();
+  RoleEvent::OnRealName.Raise(3);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 认证成功"});
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentMenu(), Menu::RealName);
+  RoleEvent::OnCancelRealName.Raise();
+  EXPECT_EQ(Said().back(), "[speech] 已取消实名");
 }
 
 TEST_F(SettingPanelTest, SilenceRepeatsTheTipWithItsIntroduction) {
@@ -438,7 +462,8 @@ TEST_F(SettingPanelTest, ASwipeDownClosesEveryPanelWithTheSpokenClosing) {
 }
 
 TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
-  const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../data/sample/layouts";
+  const auto sources =
+      std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
   for (const char* name : {"SettingPanel", "GmConsole"}) {
     std::string cls, error;
     ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"), dir / "package",

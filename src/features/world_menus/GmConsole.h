@@ -1,17 +1,18 @@
 // GmConsole: the typed console of game masters and testers, drawn over the scene on layer
 // LAYER_ALERT ("GmConsole" in the view registry).
 //
-// It opens only while the connection is Online and the account is a GM (IsGmAccount) or the
-// platform is the test platform (OnlineHooks::PlatformIsTest); otherwise it hides itself at
-// once. Its header shows the account's user id, the role's name and id, and the role's map and
-// position. A typed line (the input field "inp_cmd", whose value is the line) is submitted by
-// Return, by the confirm button or, on the terminal host, by Enter: a line whose first word
-// (split at single spaces, compared in lower case) is a local command is handled here; every
-// other line goes to the server exactly as typed as one gm::msg::CGMCommand, awaiting nothing
-// (the server decides what it means). Either way the line enters the history: the last
-// History_Size distinct lines, oldest first, walked from the newest by the Up arrow or a swipe
-// up and from the oldest by the Down arrow or a swipe down (one shared position). The close
-// button, or the back key (Escape) where there is no button to click, hides the console.
+// It opens only while the connection is Online (hub::Connection()) and the account is a GM or
+// the platform is the test platform (hub::Platform()); otherwise it hides itself at once. Its
+// header shows the account's user id, the role's name and id, and the role's map and position
+// (hub::Role(); blank while no role is logged in). A typed line (the input field "inp_cmd", whose
+// value is the line) is submitted by Return, by the confirm button or, on the terminal host, by
+// Enter: a line whose first word (split at single spaces, compared in lower case) is a local
+// command is handled here; every other line goes to the server exactly as typed as one
+// gm::msg::CGMCommand, awaiting nothing (the server decides what it means), through the connection
+// (hub::Connection().Send). Either way the line enters the history: the last History_Size distinct
+// lines, oldest first, walked from the newest by the Up arrow or a swipe up and from the oldest by
+// the Down arrow or a swipe down (one shared position). The close button, or the back key (Escape)
+// where there is no button to click, hides the console.
 //
 // Local commands: getvoice, skipguide, startguide <id>, skipplot, skiptree, testtree <id>,
 // reloads (nothing), checkshow, reload <panel class> [modal], testtts <word>. A command whose
@@ -34,21 +35,6 @@ class GmConsole : public ui::View {
  public:
   static constexpr const char* kName = "GmConsole";
   static constexpr int History_Size = 10;
-
-  // What the header shows of the role (RoleMgr), installed by the role subsystem.
-  struct RoleInfo {
-    std::string name;
-    std::int64_t id = 0;
-    int mapCfgId = 0;
-    float x = 0;
-    float z = 0;
-  };
-  // The account's GM flag (AuthMgr.IsGm), installed by the account service; unset: not a GM.
-  static inline std::function<bool()> IsGmAccount;
-  // The role, installed by the role subsystem; unset or empty: no role (blank labels).
-  static inline std::function<std::optional<RoleInfo>()> CurrentRole;
-  // Back to no hooks (tests).
-  static void Reset();
 
   // Whether the console may be shown now (Online, and a GM account or the test platform).
   static bool Allowed();

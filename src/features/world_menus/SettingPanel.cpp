@@ -1,4 +1,4 @@
-#include "login/SettingPanel.h"
+#include "features/world_menus/SettingPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,32 +10,30 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IConnection.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "hub/ISkills.h"
+#include "hub/IWorld.h"
+#include "hub/RoleEvent.h"
 #include "login/OnlineEvent.h"
-#include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
-#include "hub/IGuide.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
 
-SettingPanel::Hooks& SettingPanel::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
-
 void SettingPanel::Reset() {
-  GetHooks() = Hooks{};
   OnOpenBattleAudio.Clear();
-  OnRealName.Clear();
-  OnCancelRealName.Clear();
 }
-const engine::Resets::Entry kResetEntry("SettingPanel", engine::Resets::kLogin, &SettingPanel::Reset);
+const engine::Resets::Entry kResetEntry("SettingPanel", engine::Resets::kFeatures,
+                                        &SettingPanel::Reset);
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -65,7 +63,7 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   LeaveAll();  // shown again while shown: joined once only
   mMenu = Menu::Menu;
   mMenuIndex = 0;
-  OnlineEvent::OnRoleControl.Raise(false);
+  RoleEvent::OnRoleControl.Raise(false);
 
   auto& g = engine::Gestures::Instance();
   mGestureTokens.push_back(
@@ -82,10 +80,11 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mLeave.push_back([answer] { OnOpenBattleAudio.Remove(answer); });
   auto logout = OnlineEvent::OnLogoutAccount.Add([this] { OnLogoutAccount(); });
   mLeave.push_back([logout] { OnlineEvent::OnLogoutAccount.Remove(logout); });
-  auto realName = OnRealName.Add([this](int result) { OnRealNameResult(result); });
-  mLeave.push_back([realName] { OnRealName.Remove(realName); });
-  auto cancel = OnCancelRealName.Add([this] { OnRealNameCancelled(); });
-  mLeave.push_back([cancel] { OnCancelRealName.Remove(cancel); });
+  // The role's own real-name events.
+  auto realName = RoleEvent::OnRealName.Add([this](int result) { OnRealNameResult(result); });
+  mLeave.push_back([realName] { RoleEvent::OnRealName.Remove(realName); });
+  auto cancel = RoleEvent::OnCancelRealName.Add([this] { OnRealNameCancelled(); });
+  mLeave.push_back([cancel] { RoleEvent::OnCancelRealName.Remove(cancel); });
 
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
@@ -97,7 +96,7 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 }
 
 void SettingPanel::onHide(ui::ViewType) {
-  OnlineEvent::OnRoleControl.Raise(true);
+  RoleEvent::OnRoleControl.Raise(true);
   LeaveAll();
   StopAllRoutines();
 }
@@ -145,7 +144,7 @@ void SettingPanel::initMenus() {
     mDicIdx2MenuType.push_back(type);
   };
   if (cfg::Consts::IS_SHOW_LOGOUT)
-    add(OnlineMgr::Ins().LogoutState() ? TTS_UN_LOGOUT : TTS_LOGOUT, MenuType::LogOut);
+    add(hub::Connection().LogoutState() ? TTS_UN_LOGOUT : TTS_LOGOUT, MenuType::LogOut);
   add(TTS_SETTING_TTS, MenuType::TTS);
   add(TTS_SETTING_MUSIC, MenuType::Music);
   add(TTS_SETTING_CHANGEROLE, MenuType::ChangeRole);
@@ -169,10 +168,7 @@ void SettingPanel::fillSpeakMenu() {
 }
 
 int SettingPanel::RealNameStatus() const {
-  const auto& hooks = GetHooks();
-  if (hooks.canRealName) return hooks.canRealName();
-  engine::NotAvailable("RealNameMgr.CanRealName");
-  return 0;
+  return hub::AccountSafety().CanRealName();
 }
 
 void SettingPanel::initRealNameMenu() {
@@ -246,8 +242,7 @@ void SettingPanel::tips() {
         text += Utils::GetString(mSpeakMenu[mTTSSpeaker]);
       break;
     case Menu::IsOpenBattleAudio: {
-      auto& hooks = GetHooks();
-      const bool skip = hooks.skipSkill ? hooks.skipSkill() : false;
+      const bool skip = hub::Skills().SkipSkill();
       text = Utils::GetString(skip ? TTS_NOW_NOT_OPEN : TTS_NOW_OPEN);
       break;
     }
@@ -397,13 +392,8 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
       OpenEntry();
       return;
     case Menu::IsOpenBattleAudio: {
-      auto& hooks = GetHooks();
-      if (!hooks.skipSkill || !hooks.setBattleSkipSkill) {
-        engine::NotAvailable("SkillMgr.SetBattleSkipSkill");
-        return;
-      }
-      const bool skip = hooks.skipSkill();
-      if (!hooks.setBattleSkipSkill(!skip)) {
+      const bool skip = hub::Skills().SkipSkill();
+      if (!hub::Skills().SetBattleSkipSkill(!skip)) {
         engine::Log::Warning("[SettingPanel.OnDoubleTap] the battle-audio request was not sent");
         tips();
         return;
@@ -414,13 +404,10 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
       return;
     }
     case Menu::ChangeMist: {
-      auto& hooks = GetHooks();
-      if (!hooks.changeMist || !hooks.newMist) {
-        engine::NotAvailable("MistPanel.OnChangeMist");
+      if (!hub::World().ChangeMist(!hub::Role().NewMist())) {
         BackToMenu();
         return;
       }
-      hooks.changeMist(!hooks.newMist());
       AfterSpeech(Speak(Utils::GetString(TTS_CHANG_MIST_SUCCESS), false), [this] {
         mMenu = Menu::Menu;
         ShowGrid(true);
@@ -446,7 +433,7 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
       Speak(Utils::GetString(TTS_ONE + mUserAgreementindex), true);
       return;
     case Menu::LogOuntMenu:
-      OnlineMgr::Ins().LogoutAccount();
+      hub::Connection().LogoutAccount();
       return;
     default:
       return;
@@ -541,21 +528,12 @@ void SettingPanel::OpenEntry() {
       tips();
       return;
     case MenuType::IsOpenBattleAudio:
-      if (!GetHooks().skipSkill || !GetHooks().setBattleSkipSkill) {
-        engine::NotAvailable("SkillMgr.SkipSkill");
-        return;
-      }
       mMenu = Menu::IsOpenBattleAudio;
       ShowGrid(false);
       tips();
       return;
     case MenuType::ChangeMist: {
-      auto& hooks = GetHooks();
-      if (!hooks.newMist || !hooks.changeMist) {
-        engine::NotAvailable("MistPanel.OnChangeMist");
-        return;
-      }
-      Speak(Utils::GetString(hooks.newMist() ? TTS_USE_NEW_MIST : TTS_USE_OLD_MIST), false);
+      Speak(Utils::GetString(hub::Role().NewMist() ? TTS_USE_NEW_MIST : TTS_USE_OLD_MIST), false);
       mMenu = Menu::ChangeMist;
       ShowGrid(false);
       return;
@@ -571,7 +549,7 @@ void SettingPanel::OpenEntry() {
     case MenuType::LogOut:
       mMenu = Menu::LogOuntMenu;
       ShowGrid(false);
-      Speak(Utils::GetString(OnlineMgr::Ins().LogoutState() ? TTS_CANCEL_LOGOUT : TTS_LOGOUT_TIP),
+      Speak(Utils::GetString(hub::Connection().LogoutState() ? TTS_CANCEL_LOGOUT : TTS_LOGOUT_TIP),
             true);
       return;
   }

@@ -1,4 +1,4 @@
-#include "login/GeneralPanel.h"
+#include "features/world_menus/GeneralPanel.h"
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -7,15 +7,13 @@
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "login/OnlineEvent.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
-#include "hub/IGuide.h"
-
-const engine::Resets::Entry kResetEntry("GeneralPanel", engine::Resets::kLogin, &GeneralPanel::Reset);
 
 namespace {
 
@@ -27,30 +25,35 @@ constexpr int kAdvice[GeneralPanel::kCombatTypes] = {1040, 1041, 1042, 1043, 104
 constexpr int kGrades[4] = {1051, 1052, 1053, 1054};
 
 bool Open(int function) {
-  const auto& h = GeneralPanel::GetHooks();
-  if (h.isFunctionOpen) return h.isFunctionOpen(function);
-  engine::NotAvailable("FunctionMgr.IsOpen");
-  return false;
+  return hub::Guide().IsFunctionOpen(function);
 }
 
 }  // namespace
 
-GeneralPanel::Hooks& GeneralPanel::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
-
 bool GeneralPanel::IsListed(int t) {
   switch (t) {
-    case 0: case 1: case 11: return true;
-    case 2: return Open(FUNCTION_FIRST_EQUIP);
-    case 3: return Open(FUNCTION_EQUIP_UPGRADE);
-    case 4: case 5: return Open(FUNCTION_GEM);
-    case 6: case 7: return Open(FUNCTION_SKILL);
-    case 8: return Open(FUNCTION_GET_BUDDY);
-    case 9: return Open(FUNCTION_BUDDY) && Open(FUNCTION_FORGE);
-    case 10: return Open(FUNCTION_FORGE);
-    default: return false;
+    case 0:
+    case 1:
+    case 11:
+      return true;
+    case 2:
+      return Open(FUNCTION_FIRST_EQUIP);
+    case 3:
+      return Open(FUNCTION_EQUIP_UPGRADE);
+    case 4:
+    case 5:
+      return Open(FUNCTION_GEM);
+    case 6:
+    case 7:
+      return Open(FUNCTION_SKILL);
+    case 8:
+      return Open(FUNCTION_GET_BUDDY);
+    case 9:
+      return Open(FUNCTION_BUDDY) && Open(FUNCTION_FORGE);
+    case 10:
+      return Open(FUNCTION_FORGE);
+    default:
+      return false;
   }
 }
 
@@ -95,24 +98,19 @@ void GeneralPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
       Hide();
   });
   mLeave.push_back([swipe] { engine::Gestures::Instance().Remove(swipe); });
-  OnlineEvent::OnRoleControl.Raise(false);
+  RoleEvent::OnRoleControl.Raise(false);
   mCombatIndex = 0;
   mFirstTime = true;
   if (m_menus) m_menus->SetActive(true);
 
-  const Hooks& h = GetHooks();
-  if (h.getCombatList) {
-    mListCombat = h.getCombatList();
-  } else {
-    engine::NotAvailable("RoleMgr.GetCombatList");
-    mListCombat.clear();
-  }
+  hub::IRole& role = hub::Role();
+  mListCombat = role.GetCombatList();
   mListCombat.resize(kCombatTypes, 0);
   fillCombatTypes();
-  const int level = h.roleLevel ? h.roleLevel() : 0;
+  const int level = role.Level();
   mListEvaluate.clear();
   for (int i = 0; i < static_cast<int>(mListCombat.size()); ++i)
-    mListEvaluate.push_back(h.getEvaluate ? h.getEvaluate(i, mListCombat[i], level) : -1);
+    mListEvaluate.push_back(role.GetEvaluate(i, mListCombat[i], level));
   tips();
 }
 
@@ -128,7 +126,7 @@ void GeneralPanel::fillCombatTypes() {
 
 void GeneralPanel::onHide(ui::ViewType) {
   Leave();
-  OnlineEvent::OnRoleControl.Raise(true);
+  RoleEvent::OnRoleControl.Raise(true);
 }
 
 void GeneralPanel::Leave() {

@@ -1,13 +1,15 @@
-#include "login/HintController.h"
+#include "shell/HintController.h"
 
 #include "config/Consts.h"
 #include "engine/Clock.h"
-#include "login/OnlineMgr.h"
-#include "shell/ProjectUtils.h"
-#include "engine/Resets.h"
+#include "hub/IBattle.h"
+#include "hub/IConnection.h"
 #include "hub/IGuide.h"
-
-const engine::Resets::Entry kResetEntry("HintController", engine::Resets::kLogin, &HintController::ResetHooks);
+#include "hub/IPlot.h"
+#include "hub/IRole.h"
+#include "hub/ISocial.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 
 namespace {
 
@@ -17,23 +19,24 @@ constexpr HT kStronger[] = {HT::EmbedGem, HT::BetterEquip, HT::UpgradeBuddy, HT:
                             HT::Exercise};
 constexpr HT kGift[] = {HT::PermanentRecharge, HT::EverydayRecharge, HT::StageRecharge, HT::Fund};
 // The kinds that ring (every kind but Notice).
-constexpr HT kReminded[] = {HT::Mail,           HT::Message,           HT::EmbedGem,
-                            HT::BetterEquip,    HT::UpgradeBuddy,      HT::FightBuddy,
-                            HT::Exercise,       HT::Achievement,       HT::FriendApply,
-                            HT::FactionApply,   HT::TavernFreeTime,    HT::PermanentRecharge,
-                            HT::EverydayRecharge, HT::StageRecharge,   HT::Fund,
+constexpr HT kReminded[] = {HT::Mail,
+                            HT::Message,
+                            HT::EmbedGem,
+                            HT::BetterEquip,
+                            HT::UpgradeBuddy,
+                            HT::FightBuddy,
+                            HT::Exercise,
+                            HT::Achievement,
+                            HT::FriendApply,
+                            HT::FactionApply,
+                            HT::TavernFreeTime,
+                            HT::PermanentRecharge,
+                            HT::EverydayRecharge,
+                            HT::StageRecharge,
+                            HT::Fund,
                             HT::Sign};
 
-bool Hook(const std::function<bool()>& f, bool fallback) {
-  return f ? f() : fallback;
-}
-
 }  // namespace
-
-HintController::Hooks& HintController::GetHooks() {
-  static Hooks hooks;
-  return hooks;
-}
 
 HintController* HintController::Instance() {
   return sInstance;
@@ -46,16 +49,6 @@ void HintController::OnCreated() {
 
 void HintController::OnDestroyed() {
   if (sInstance == this) sInstance = nullptr;
-}
-
-void HintController::Install() {
-  // Joined once per start: the tests' resets empty the list between two starts.
-  static engine::Event<>::Token token = 0;
-  ProjectUtils::OnInited.Remove(token);
-  token = ProjectUtils::OnInited.Add([] {
-    if (ProjectUtils* pu = ProjectUtils::ins())
-      pu->Owner().AddComponent<HintController>();  // initialised on creation
-  });
 }
 
 int HintController::FunctionOf(HintType type) {
@@ -114,7 +107,7 @@ bool HintController::getHintSwitch(HintType type) const {
 
 bool HintController::HasSpecificHintRaw(HintType type) const {
   const int fn = FunctionOf(type);
-  if (fn != 0 && GetHooks().isFunctionOpen && !GetHooks().isFunctionOpen(fn)) return false;
+  if (fn != 0 && !hub::Guide().IsFunctionOpen(fn)) return false;
   auto it = mDicType2Has.find(type);
   return it != mDicType2Has.end() && it->second;
 }
@@ -152,16 +145,14 @@ bool HintController::HasHintRaw() const {
   for (HT t : kReminded)
     if (HasSpecificHintRaw(t)) return true;
   // The hint panel lists the spouse's news: the category is there for them too.
-  return Hook(GetHooks().spouseHasNew, false);
+  return hub::Social().SpouseHasNew();
 }
 
 bool HintController::Idle() const {
-  const Hooks& h = GetHooks();
-  const bool online = h.online ? h.online()
-                               : OnlineMgr::Ins().GetOnlineStatus() == OnlineMgr::OnlineStatus::Online;
-  return online &&
-         !hub::Guide().IsGuiding() && !Hook(h.plotPlaying, false) &&
-         !Hook(h.inBattle, false) && Hook(h.queueEmpty, true) && Hook(h.controllable, true);
+  const ViewQueue* queue = ViewQueue::Instance();
+  const bool queueEmpty = queue == nullptr || (queue->IsEmpty() && !queue->IsShowing());
+  return hub::Connection().IsOnline() && !hub::Guide().IsGuiding() && !hub::Plot().IsPlaying() &&
+         !hub::Battle().InBattle() && queueEmpty && hub::Role().IsRoleControllable();
 }
 
 bool HintController::AnyReminderDue() const {

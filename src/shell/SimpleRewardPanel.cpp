@@ -1,9 +1,9 @@
-#include "login/SimpleRewardPanel.h"
+#include "shell/SimpleRewardPanel.h"
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
 #include "engine/Log.h"
-#include "login/OnlineEvent.h"
+#include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -23,7 +23,7 @@ void SimpleRewardPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType
     Hide();
     return;
   }
-  OnlineEvent::OnRoleControl.Raise(false);
+  RoleEvent::OnRoleControl.Raise(false);
   mRewardContext = *record;
   fill();
   tips();
@@ -65,7 +65,7 @@ void SimpleRewardPanel::onHide(ui::ViewType) {
   StopAllRoutines();
   const bool held = mRewardContext != nullptr;
   mRewardContext.reset();
-  if (held) OnlineEvent::OnRoleControl.Raise(true);
+  if (held) RoleEvent::OnRoleControl.Raise(true);
   if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
   ProjectUtils::PlayAudioUIClose();
 }

@@ -12,9 +12,9 @@
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "login/PanelTestEnv.h"
-#include "login/SimpleRewardPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/RewardContext.h"
+#include "shell/SimpleRewardPanel.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
@@ -35,19 +35,19 @@ class PopupPanelsTest : public PanelTest {
     ViewQueue::Reset();
     ui::RegisterView<MessageBox>();
     ui::RegisterView<AlertBox>();
+    ui::RegisterView<SimpleRewardPanel>();
     engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     WriteLayout("MessageBox",
                 PanelLayout("MessageBox", {Node("m_main_window", Json::Value::array(),
                                                 {Button("btn_cancel"), Button("btn_confirm"),
-                                                 Button("btn_ok"),
-                                                 Node("txt_msg", {Label()})})}));
+                                                 Button("btn_ok"), Node("txt_msg", {Label()})})}));
     WriteLayout("AlertBox",
                 PanelLayout("AlertBox", {Node("m_alert", Json::Value::array(),
                                               {Button("m_bg"), Node("txt_alert", {Label()})})}));
-    WriteLayout("SimpleRewardPanel",
-                PanelLayout("SimpleRewardPanel", {Node("txt_title", {Label()}),
-                                                  Node("txt_info", {Label()}),
-                                                  Node("txt_drop", {Label()})}));
+    WriteLayout(
+        "SimpleRewardPanel",
+        PanelLayout("SimpleRewardPanel", {Node("txt_title", {Label()}), Node("txt_info", {Label()}),
+                                          Node("txt_drop", {Label()})}));
     roleControl.clear();
     OnlineEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
   }
@@ -132,7 +132,8 @@ TEST_F(PopupPanelsTest, CancelCallsBackBeforeTheCloseAndAClickOnOkCallsOk) {
   StepUntil([&] { return !VM().IsShow<MessageBox>(); });
   EXPECT_EQ(std::any_cast<int>(MessageBox::Context), 7);  // kept for the callbacks
 
-  MessageBox::Show("再来", [&] { calls.push_back("ok"); }, nullptr);
+  MessageBox::Show(
+      "再来", [&] { calls.push_back("ok"); }, nullptr);
   Pump(4);
   StepUntil([&] { return !Box()->IsAniming(); });
   engine::ui::UIEventListener::Get(*Box()->btn_ok).Click();
@@ -141,7 +142,8 @@ TEST_F(PopupPanelsTest, CancelCallsBackBeforeTheCloseAndAClickOnOkCallsOk) {
 
 TEST_F(PopupPanelsTest, ANewMessageWhileOpenReplacesTextButtonsAndCallbacks) {
   int first = 0, second = 0;
-  MessageBox::Show("一", [&] { ++first; }, nullptr);
+  MessageBox::Show(
+      "一", [&] { ++first; }, nullptr);
   Pump(4);
   MessageBox::ShowConfirm("二", [&] { ++second; });
   EXPECT_EQ(ui::View::GetLabelText(Box()->txt_msg), "二");

@@ -5,10 +5,11 @@
 #include <future>
 #include <thread>
 
-#include "PanelTestEnv.h"
+#include "MenusTestEnv.h"
 #include "config/MapTables.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/ui/UIEventListener.h"
+#include "features/world_menus/GmConsole.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
@@ -35,10 +36,11 @@ class ConsoleHooks : public OnlineHooks {
   }
 };
 
-class GmConsoleTest : public PanelTest {
+class GmConsoleTest : public MenusTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
+    MenusTest::SetUp();
+    answers.platformId = [this] { return hooks->platformId; };
     MainThreadChanger::Reset();
     online::AllMsgs::ResetFamilies();
     hooks = std::make_shared<ConsoleHooks>();
@@ -62,7 +64,7 @@ class GmConsoleTest : public PanelTest {
     OnlineMgr::Reset();
     MainThreadChanger::Reset();
     cfg::MapCfg::Reset();
-    PanelTest::TearDown();
+    MenusTest::TearDown();
   }
 
   // One frame of the main loop as the client runs it.
@@ -134,7 +136,7 @@ class GmConsoleTest : public PanelTest {
 
 TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
   // Offline it hides at once, GM or not.
-  GmConsole::IsGmAccount = [] { return true; };
+  answers.isGmAccount = [] { return true; };
   Open();
   EXPECT_FALSE(Shown());
 
@@ -146,13 +148,13 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
   };
   const Case cases[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
   for (const auto& c : cases) {
-    GmConsole::IsGmAccount = [gm = c.gm] { return gm; };
+    answers.isGmAccount = [gm = c.gm] { return gm; };
     hooks->platformId = c.platform;
     Open();
     EXPECT_EQ(Shown(), c.shown) << c.gm << " " << c.platform;
     ViewManager::GetInstance().HideView<GmConsole>();
   }
-  GmConsole::IsGmAccount = nullptr;  // no account service: not a GM
+  answers.isGmAccount = nullptr;  // no account service: not a GM
   Open();
   EXPECT_FALSE(Shown());
 }
@@ -294,8 +296,8 @@ TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {
   row.id = 12;
   row.name = "洛阳";
   cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{row}));
-  GmConsole::RoleInfo role{"小明", 55, 12, 3.14f, -2.06f};
-  GmConsole::CurrentRole = [&] { return std::optional<GmConsole::RoleInfo>(role); };
+  hubtest::Answers::RoleRecord role{"小明", 55, 12, 3.14f, -2.06f};
+  answers.role = [&] { return std::optional<hubtest::Answers::RoleRecord>(role); };
   GmConsole* c = Open();
   EXPECT_EQ(LabelAt(c, "info/user_id/txt_user_id"), "user-7");
   EXPECT_EQ(LabelAt(c, "info/role_name/txt_role_name"), "小明 55");

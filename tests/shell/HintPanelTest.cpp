@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "login/HintController.h"
-#include "login/HintPanel.h"
-#include "login/PanelTestEnv.h"
-#include "ui/TestPanels.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "common/TableWriter.h"
 #include "engine/AudioBackend.h"
+#include "hub/HubFakes.h"
+#include "login/PanelTestEnv.h"
+#include "shell/HintController.h"
+#include "shell/HintPanel.h"
 #include "shell/ShellTestEnv.h"
+#include "ui/TestPanels.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -25,13 +26,10 @@ using HT = HintController::HintType;
 
 namespace {
 
-
 class HintTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    HintController::ResetHooks();
-    HintPanel::Reset();
     cfg::Consts::HINT_INTERVAL_TIME = 60000;
     cfg::Consts::AUDIO_CFG_ID_HINT = 77;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 10000;
@@ -49,27 +47,40 @@ class HintTest : public PanelTest {
     cfg::AudioCfg::Load(
         tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(77)}));
     audio::CreateControllers();
-    auto& h = HintController::GetHooks();
+    auto& h = answers;
     h.online = [this] { return online; };
     h.isFunctionOpen = [this](int fn) { return closed.count(fn) == 0; };
     h.inBattle = [this] { return battle; };
     h.spouseHasNew = [this] { return spouseNew; };
+    h.controllable = [] { return true; };
+    hubtest::Install(answers);
     hints = &engine::SceneObject::CreateHiddenPersistent("hints")->AddComponent<HintController>();
-    SetStrings({{4301, "提醒，"},   {4302, "变强"},       {4303, "新邮件"},
-                {4304, "新私聊"},   {4305, "可镶嵌宝石"}, {4306, "更好的装备"},
-                {4309, "成就"},     {4311, "暂无提醒"},   {4312, "暂无变强"},
-                {4313, "新公告"},   {4316, "免费招募"},   {4317, "每日充值"},
-                {4318, "礼包"},     {4319, "基金"},       {4322, "福利"},
-                {2204, "没有未读邮件"}, {996, "组队中"},  {8517, "伴侣动态"},
+    SetStrings({{4301, "提醒，"},
+                {4302, "变强"},
+                {4303, "新邮件"},
+                {4304, "新私聊"},
+                {4305, "可镶嵌宝石"},
+                {4306, "更好的装备"},
+                {4309, "成就"},
+                {4311, "暂无提醒"},
+                {4312, "暂无变强"},
+                {4313, "新公告"},
+                {4316, "免费招募"},
+                {4317, "每日充值"},
+                {4318, "礼包"},
+                {4319, "基金"},
+                {4322, "福利"},
+                {2204, "没有未读邮件"},
+                {996, "组队中"},
+                {8517, "伴侣动态"},
                 {8528, "{0}她送你花，亲密度加{1}"}});
     WriteLayout("HintPanel", PanelLayout("HintPanel", {MenuNode(12)}));
     WriteLayout("NoticePanel", PanelLayout("NoticePanel"));
     ui::ViewRegistry views;
+    views.AddView<HintPanel>();
     views.AddView<NoticePanel>();
   }
   void TearDown() override {
-    HintController::ResetHooks();
-    HintPanel::Reset();
     cfg::Consts::HINT_INTERVAL_TIME = 0;
     cfg::Consts::AUDIO_CFG_ID_HINT = 0;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
@@ -107,6 +118,7 @@ class HintTest : public PanelTest {
   shelltest::RecordingAudioBackend* backend = nullptr;
   std::set<int> closed;
   bool online = true, battle = false, spouseNew = false;
+  hubtest::Answers answers;
 };
 
 TEST_F(HintTest, FlagsSwitchesAndFunctionGating) {
@@ -223,8 +235,8 @@ TEST_F(HintTest, TheTavernInATeamAndTheSpouseWithoutARecord) {
   hints->ActivateHint(HT::TavernFreeTime);
   spouseNew = true;
   int cleared = 0;
-  HintPanel::GetHooks().teamState = [] { return 1; };
-  HintPanel::GetHooks().clearSpouseNew = [&cleared] { ++cleared; };
+  answers.teamState = [] { return 1; };
+  answers.clearSpouseNew = [&cleared] { ++cleared; };
   HintPanel* panel = Open();
   Said();
   DoubleTap();
@@ -235,8 +247,8 @@ TEST_F(HintTest, TheTavernInATeamAndTheSpouseWithoutARecord) {
   DoubleTap();  // news announced without a record: no failure, nothing to tell
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 暂无提醒"}));
-  HintPanel::GetHooks().firstSpouseRecord = [] {
-    return std::optional<HintPanel::SpouseRecord>(HintPanel::SpouseRecord{0, 0, 12});
+  answers.firstSpouseRecord = [] {
+    return std::optional<hub::ISocial::SpouseRecord>(hub::ISocial::SpouseRecord{0, 0, 12});
   };
   DoubleTap();
   const auto said = Said();

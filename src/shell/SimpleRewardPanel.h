@@ -8,7 +8,7 @@
 // Normal, and hides when that speech ends: at once when the speech controller refuses it (a
 // higher-priority speech runs, or the text is empty), and after the speech's estimate plus
 // kSpeechGraceSeconds when the speech never reports its end. While it shows the role's
-// controller is held still (OnlineEvent::OnRoleControl).
+// controller is held still (RoleEvent::OnRoleControl).
 //
 // Main thread only.
 

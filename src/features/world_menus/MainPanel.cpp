@@ -1,0 +1,655 @@
+// The main menu itself: its life cycle, the text map, the levels and the way between them, the
+// category level, the spoken tips and the speech helpers. Each category's sub-menu (its list,
+// what a double tap does there and its spoken status) has its own source, MainPanel<Category>.cpp.
+#include "features/world_menus/MainPanel.h"
+
+#include <limits>
+
+#include "audio/TTSController.h"
+#include "config/Consts.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "engine/Resets.h"
+#include "features/world_menus/MainPanelParts.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IConnection.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "hub/IWelfare.h"
+#include "hub/RoleEvent.h"
+#include "login/LoginEvent.h"
+#include "net/OnlineMsg.h"
+#include "shell/HintController.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "ui/GBindings.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+using engine::GestureKind;
+using engine::SwipeDirection;
+
+using namespace main_panel;
+
+namespace {
+
+constexpr float kNever = std::numeric_limits<float>::max();
+
+}  // namespace
+
+void MainPanel::Reset() {
+  OnGetDoubleGold.Clear();
+}
+const engine::Resets::Entry kResetEntry("MainPanel", engine::Resets::kFeatures, &MainPanel::Reset);
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+void MainPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  ViewManager::GetInstance().addView(this);
+}
+
+void MainPanel::onInit() {
+  mTTSController = ProjectUtils::GetTTSController();
+  if (!mTTSController) mTTSController = TTSController::Instance();
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else
+    engine::Log::Error("[MainPanel.onInit] the layout has no grid menu at m_menus");
+  initTTS();
+  if (!mLeaveReset) {
+    auto token = ProjectUtils::OnPanelsReset.Add([this] { onReset(); });
+    mLeaveReset = [token] { ProjectUtils::OnPanelsReset.Remove(token); };
+  }
+}
+
+void MainPanel::onDestroy() {
+  if (mLeaveReset) mLeaveReset();
+  mLeaveReset = nullptr;
+}
+
+void MainPanel::OnDestroyed() {
+  LeaveAll();
+  onDestroy();
+  View::OnDestroyed();
+}
+
+void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
+  LeaveAll();  // shown again while shown: joined once only
+  if (!hub::Guide().IsFunctionOpen(FN_MAIN)) {
+    Hide();
+    return;
+  }
+  if (hub::Role().TakeTextMapUpdate()) initTTS();
+
+  auto& g = engine::Gestures::Instance();
+  mGestureTokens.push_back(
+      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
+  mGestureTokens.push_back(
+      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
+  auto select = [this](int idx) { OnTouchSelect(idx); };
+  for (auto* ev :
+       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
+    auto token = ev->Add(select);
+    mLeave.push_back([ev, token] { ev->Remove(token); });
+  }
+  auto join = [this](auto& ev, auto handler) {
+    auto token = ev.Add(handler);
+    mLeave.push_back([&ev, token] { ev.Remove(token); });
+  };
+  // The answers to the account actions: the role's and the login road's own events.
+  join(RoleEvent::OnUploadLogFinished, [this] { HandleUploadLogFinished(); });
+  join(RoleEvent::OnCancelInputGiftCode, [this] { HandleCancelInputGiftCode(); });
+  join(RoleEvent::OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
+  join(RoleEvent::OnBindOtherLogin,
+       [this](const online::msg::SBindOtherLoginType& m) { HandleBindOtherLogin(m); });
+  join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
+  join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
+  join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
+  join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
+
+  ShowGrid(false);
+  if (!childView) mCategoryIdx = 0;
+  mMenuActivityIdx = mMenuSocialityIdx = mMenuImprovementIdx = mMenuTradeIdx = 0;
+  mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
+  initStage();
+  ProjectUtils::PlayAudioUIOpen();
+}
+
+void MainPanel::onHide(ui::ViewType) {
+  LeaveAll();
+  StopAllRoutines();
+  RoleEvent::OnRoleControl.Raise(true);
+}
+
+void MainPanel::LeaveAll() {
+  auto& g = engine::Gestures::Instance();
+  for (int t : mGestureTokens) g.Remove(t);
+  mGestureTokens.clear();
+  for (auto& leave : mLeave) leave();
+  mLeave.clear();
+}
+
+void MainPanel::onReset() {
+  mStage = mLastStage = Stage::Category;
+  mMenuActivityIdx = mMenuSocialityIdx = mMenuImprovementIdx = mMenuTradeIdx = 0;
+  mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
+}
+
+void MainPanel::Tick() {
+  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
+  // Without the constant the tip is not repeated at all rather than in every frame.
+  if (delay <= 0 || !IsShow() || mLastTipsTime == kNever) return;
+  const double now = engine::Clock::RealTime();
+  if (now - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
+    mFirstTime = true;
+    // A state that says nothing waits for the next spoken tip instead of asking every frame.
+    mLastTipsTime = kNever;
+    tips();
+  }
+}
+
+void MainPanel::OnAppFocus(bool focus) {
+  // Back from another application: the system menu (where the account actions that leave the
+  // client live), but never over a child panel, which keeps the player where they were.
+  if (!focus || !IsShow() || mStage == Stage::ChildView) return;
+  StopRoutine("AfterSpeech");
+  // The selected category is kept, and with it the title the tip opens with.
+  ShowGrid(true);
+  mStage = Stage::MenuSystem;
+  mFirstTime = true;
+  initMenuSystem();
+  fillMenuSystem();
+  tips();
+}
+
+// --- The text map ----------------------------------------------------------------------------
+
+int MainPanel::getTTS(int category, int entry) const {
+  auto it = mDicTTS.find(getMenuKey(category, entry));
+  return it == mDicTTS.end() ? 0 : it->second;
+}
+
+void MainPanel::initTTS() {
+  mDicTTS.clear();
+  auto put = [this](Category c, int entry, int text) {
+    mDicTTS[getMenuKey(Code(c), entry)] = text;
+  };
+  // The categories without a sub-menu of their own; each sub-menu's source puts its texts.
+  put(Category::Tips, -1, 146);
+  put(Category::Role, -1, 112);
+  put(Category::Scripture, -1, 8601);
+  if (cfg::Consts::IS_OPEN_WISHINGWELL) put(Category::WishingWell, -1, 9101);
+  put(Category::Help, -1, 163);
+  put(Category::Rank, -1, 119);
+  initImprovementTTS();
+  initActivityTTS();
+  initSocialityTTS();
+  initTradeTTS();
+  initRunActivityTTS();
+  initSystemTTS();
+}
+
+// --- Levels ----------------------------------------------------------------------------------
+
+void MainPanel::initStage() {
+  if (mStage == Stage::ChildView) mStage = mLastStage;
+  switch (mStage) {
+    case Stage::Category:
+    case Stage::MenuActivity:
+    case Stage::MenuSociality:
+    case Stage::MenuImprovement:
+    case Stage::MenuTrade:
+    case Stage::MenuSystem:
+    case Stage::RechargeActivity:
+    case Stage::RunActivity:
+      mFirstTime = true;
+      ShowGrid(true);
+      RoleEvent::OnRoleControl.Raise(false);
+      BuildAndFill(mStage);
+      tips();
+      return;
+    default:
+      return;
+  }
+}
+
+void MainPanel::EnterLevel(Stage stage) {
+  mStage = stage;
+  mFirstTime = true;
+  BuildAndFill(stage);
+  tips();
+}
+
+void MainPanel::BuildAndFill(Stage stage) {
+  switch (stage) {
+    case Stage::Category:
+      initCategory();
+      fillCategory();
+      return;
+    case Stage::MenuActivity:
+      initMenuActivity();
+      fillMenuActivity();
+      return;
+    case Stage::MenuSociality:
+      initMenuSociality();
+      fillMenuSociality();
+      return;
+    case Stage::MenuImprovement:
+      initMenuImprovement();
+      fillMenuImprovement();
+      return;
+    case Stage::MenuTrade:
+      initMenuTrade();
+      fillMenuTrade();
+      return;
+    case Stage::MenuSystem:
+      initMenuSystem();
+      fillMenuSystem();
+      return;
+    case Stage::RechargeActivity:
+      initMenuRechargeActivity();
+      fillMenuRechargeActivity();
+      return;
+    case Stage::RunActivity:
+      initMenuRunActivity();
+      fillMenuRunActivity();
+      return;
+    default:
+      return;
+  }
+}
+
+// --- The category level ----------------------------------------------------------------------
+
+void MainPanel::initCategory() {
+  hub::IGuide& guide = hub::Guide();
+  mListCategory.clear();
+  auto add = [this](Category c) { mListCategory.push_back(c); };
+  const HintController* hints = HintController::Instance();
+  if (hints && hints->HasHintRaw()) add(Category::Tips);
+  add(Category::Role);
+  add(Category::Improvement);
+  if (guide.IsAreaOpen(Area::Activity)) add(Category::Activity);
+  if (guide.IsFunctionOpen(FN_SCRIPTURE)) add(Category::Scripture);
+  if (cfg::Consts::IS_OPEN_WISHINGWELL) add(Category::WishingWell);
+  if (guide.IsAreaOpen(Area::Sociality)) add(Category::Sociality);
+  if (guide.IsAreaOpen(Area::Trade)) add(Category::Trade);
+  add(Category::RunActivity);
+  if (guide.IsFunctionOpen(FN_RANK)) add(Category::Rank);
+  add(Category::System);
+  add(Category::Help);
+}
+
+void MainPanel::FillEntries(int category, const std::vector<int>& list, int& idx, int level) {
+  if (idx < 0 || idx >= static_cast<int>(list.size())) idx = 0;  // an entry vanished
+  if (!mTouchMenu) return;
+  mTouchMenu->Init(static_cast<int>(list.size()), idx, level);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int entry = list[i];
+    std::string label;
+    if (category == Code(Category::Improvement) && entry == Code(MenuImprovement::ZhenFa))
+      label = ZhenFaText(false);
+    else
+      label = Label(getTTS(category, entry));
+    mTouchMenu->SetLabel(static_cast<int>(i), label);
+  }
+}
+
+void MainPanel::fillCategory() {
+  if (mCategoryIdx < 0 || mCategoryIdx >= static_cast<int>(mListCategory.size())) mCategoryIdx = 0;
+  if (!mTouchMenu) return;
+  mTouchMenu->Init(static_cast<int>(mListCategory.size()), mCategoryIdx, 0);
+  for (size_t i = 0; i < mListCategory.size(); ++i)
+    mTouchMenu->SetLabel(static_cast<int>(i), Label(getTTS(Code(mListCategory[i]), -1)));
+}
+
+void MainPanel::CategoryDoubleTap() {
+  Category c;
+  if (!Selected(mListCategory, mCategoryIdx, c)) return;
+  switch (c) {
+    case Category::Tips:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("HintPanel");
+      return;
+    case Category::Role:
+      if (OpenChild("RolePanel")) Hide();
+      return;
+    case Category::Improvement:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuImprovement);
+      return;
+    case Category::Activity:
+      EnterLevel(Stage::MenuActivity);
+      return;
+    case Category::Sociality:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuSociality);
+      return;
+    case Category::Trade:
+      if (!PasswordGuard(Stage::VerifyPassword)) EnterLevel(Stage::MenuTrade);
+      return;
+    case Category::Rank:
+      OpenChild("RankPanel");
+      return;
+    case Category::System:
+      EnterLevel(Stage::MenuSystem);
+      return;
+    case Category::RunActivity:
+      hub::Welfare().GetActivityInvite();
+      EnterLevel(Stage::RunActivity);
+      return;
+    case Category::Help:
+      OpenChild("StrategyPanel");
+      return;
+    case Category::Scripture:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("ScripturePanel");
+      return;
+    case Category::WishingWell:
+      if (!PasswordGuard(Stage::VerifyPassword)) OpenChild("WishingWellPanel");
+      return;
+    case Category::RechargeActivity:
+      return;
+  }
+}
+
+// --- Navigation ------------------------------------------------------------------------------
+
+void MainPanel::OnTouchSelect(int index) {
+  switch (mStage) {
+    case Stage::Category:
+      mCategoryIdx = index;
+      break;
+    case Stage::MenuActivity:
+      mMenuActivityIdx = index;
+      break;
+    case Stage::MenuSociality:
+      mMenuSocialityIdx = index;
+      break;
+    case Stage::MenuImprovement:
+      mMenuImprovementIdx = index;
+      break;
+    case Stage::MenuTrade:
+      mMenuTradeIdx = index;
+      break;
+    case Stage::MenuSystem:
+      mMenuSystemIdx = index;
+      break;
+    case Stage::RechargeActivity:
+      mMenuRechargeActivityIdx = index;
+      break;
+    case Stage::RunActivity:
+      mMenuRunActivityIdx = index;
+      break;
+    case Stage::Help:
+      mMenuHelpIndex = index;
+      break;
+    default:
+      break;
+  }
+  tips();
+}
+
+void MainPanel::BackToCategory() {
+  mStage = Stage::Category;
+  mCategoryIdx = 0;
+  mMenuActivityIdx = mMenuSocialityIdx = mMenuImprovementIdx = mMenuTradeIdx = 0;
+  mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
+  initCategory();
+  fillCategory();
+  tips();
+}
+
+void MainPanel::OnSwipeEnd(const engine::Gesture& g) {
+  if (g.deltaTime * 1000 > cfg::Consts::TOUCH_MIN_TIME) return;
+  if (g.swipe == SwipeDirection::Down) {
+    if (mStage == Stage::UploadLog || mStage == Stage::GetDoubleGold) return;
+    ProjectUtils::CloseAllPanel(this, true, false);
+    return;
+  }
+  if (g.swipe != SwipeDirection::Up) return;
+  if (mStage == Stage::Category) {
+    ProjectUtils::CloseAllPanel(this, true, false);
+    return;
+  }
+  ProjectUtils::PlayAudioSwipeUp();
+  switch (mStage) {
+    case Stage::VerifyPassword:
+      ShowGrid(true);
+      [[fallthrough]];
+    case Stage::MenuActivity:
+    case Stage::MenuSociality:
+    case Stage::MenuImprovement:
+    case Stage::MenuTrade:
+    case Stage::MenuSystem:
+    case Stage::RunActivity:
+    case Stage::Help:
+      BackToCategory();
+      return;
+    case Stage::Quiting:
+    case Stage::ChangeIding:
+      mMenuSystemIdx = 0;
+      BackToSystemMenu();
+      return;
+    case Stage::RechargeActivity:
+      mStage = Stage::MenuTrade;
+      mMenuTradeIdx = 0;
+      initMenuTrade();
+      fillMenuTrade();
+      tips();
+      return;
+    case Stage::NextVerifyPassword:
+      ShowGrid(true);
+      mStage = Stage::RunActivity;
+      mFirstTime = true;
+      initMenuRunActivity();
+      fillMenuRunActivity();
+      tips();
+      return;
+    default:
+      return;
+  }
+}
+
+// --- Opening panels --------------------------------------------------------------------------
+
+bool MainPanel::OpenChild(const std::string& name, const std::any& param) {
+  if (!ViewManager::Name2Type(name)) {
+    // Not built yet: said to the player once for this action; the menu stays where it is.
+    engine::NotAvailable("MainPanel.OnDoubleTap", name);
+    return false;
+  }
+  mLastStage = mStage;
+  mStage = Stage::ChildView;
+  ShowChildView(name, -1, param);
+  return true;
+}
+
+bool MainPanel::PasswordGuard(Stage waitIn) {
+  if (!hub::AccountSafety().PasswordPending()) return false;
+  if (hub::Guide().IsGuiding()) return false;
+  ShowGrid(false);
+  mStage = waitIn;
+  Speak(Fmt(TTS_IS_VERIFY_PASSWORD), false);
+  return true;
+}
+
+// --- Double tap ------------------------------------------------------------------------------
+
+void MainPanel::OnDoubleTap(const engine::Gesture&) {
+  switch (mStage) {
+    case Stage::Quiting:
+      engine::Engine::Quit();
+      return;
+    case Stage::ChangeIding:
+      Settings::Instance().ClearLogin();
+      hub::Connection().DoLogoutAndClearLogin();
+      return;
+    case Stage::VerifyPassword:
+    case Stage::NextVerifyPassword:
+      hub::AccountSafety().SetPasswordAmend(false);
+      ProjectUtils::VerifyPassword();
+      ProjectUtils::CloseAllPanel(this, false, false);
+      return;
+    case Stage::Category:
+    case Stage::MenuActivity:
+    case Stage::MenuSociality:
+    case Stage::MenuImprovement:
+    case Stage::MenuTrade:
+    case Stage::MenuSystem:
+    case Stage::RechargeActivity:
+    case Stage::RunActivity:
+      break;
+    default:
+      return;
+  }
+  ProjectUtils::PlayAudioDoubleTap();
+  switch (mStage) {
+    case Stage::Category:
+      CategoryDoubleTap();
+      return;
+    case Stage::MenuActivity:
+      ActivityDoubleTap();
+      return;
+    case Stage::MenuSociality:
+      SocialityDoubleTap();
+      return;
+    case Stage::MenuImprovement:
+      ImprovementDoubleTap();
+      return;
+    case Stage::MenuTrade:
+      TradeDoubleTap();
+      return;
+    case Stage::MenuSystem:
+      SystemDoubleTap();
+      return;
+    case Stage::RechargeActivity:
+      RechargeActivityDoubleTap();
+      return;
+    case Stage::RunActivity:
+      RunActivityDoubleTap();
+      return;
+    default:
+      return;
+  }
+}
+
+// --- Tips ------------------------------------------------------------------------------------
+
+std::string MainPanel::EntryText(int category, int entry) const {
+  if (category == Code(Category::Improvement) && entry == Code(MenuImprovement::ZhenFa))
+    return ZhenFaText(true);
+  const int id = getTTS(category, entry);
+  if (id == 0) {
+    engine::Log::Warning("[MainPanel.tips] no text for menu key " +
+                         std::to_string(getMenuKey(category, entry)));
+    return {};
+  }
+  return Fmt(id);
+}
+
+std::string MainPanel::tipsText() {
+  const bool hasCategory =
+      mCategoryIdx >= 0 && mCategoryIdx < static_cast<int>(mListCategory.size());
+  const int selected = hasCategory ? Code(mListCategory[mCategoryIdx]) : -1;
+  auto title = [&](int entry) {
+    std::string t;
+    if (mFirstTime) {
+      mFirstTime = false;
+      t = Fmt(getTTS(selected, entry)) + ":";
+    }
+    return t;
+  };
+  // The prefix and the selected entry of one sub-menu.
+  auto level = [&](int category, const auto& list, int idx, std::string prefix) {
+    if (idx < 0 || idx >= static_cast<int>(list.size())) return prefix;  // an empty level
+    return prefix + EntryText(category, Code(list[idx]));
+  };
+  switch (mStage) {
+    case Stage::Category: {
+      std::string t;
+      if (mFirstTime) {
+        mFirstTime = false;
+        t = Fmt(TTS_MAIN_MENU) + ":";
+      }
+      if (hasCategory) t += Fmt(getTTS(selected, -1));
+      return t;
+    }
+    case Stage::MenuActivity:
+      return level(Code(Category::Activity), mListMenuActivity, mMenuActivityIdx, title(-1));
+    case Stage::MenuSociality:
+      return level(Code(Category::Sociality), mListMenuSociality, mMenuSocialityIdx, title(-1));
+    case Stage::MenuImprovement:
+      return level(Code(Category::Improvement), mListMenuImprovement, mMenuImprovementIdx,
+                   title(-1));
+    case Stage::MenuTrade:
+      return level(Code(Category::Trade), mListMenuTrade, mMenuTradeIdx, title(-1));
+    case Stage::MenuSystem:
+      return level(Code(Category::System), mListMenuSystem, mMenuSystemIdx, title(-1));
+    case Stage::RunActivity: {
+      std::string t =
+          level(Code(Category::RunActivity), mListMenuRunActivity, mMenuRunActivityIdx, title(-1));
+      MenuRunActivity e;
+      if (Selected(mListMenuRunActivity, mMenuRunActivityIdx, e)) t += RunActivityStatus(e);
+      return t;
+    }
+    case Stage::RechargeActivity: {
+      // With the trade category selected, entry 1 is the name of the trade menu's Activity.
+      std::string t = level(Code(Category::RechargeActivity), mListMenuRechargeActivity,
+                            mMenuRechargeActivityIdx, title(Code(MenuTrade::Activity)));
+      MenuRechargeActivity e;
+      if (Selected(mListMenuRechargeActivity, mMenuRechargeActivityIdx, e))
+        t += RechargeActivityStatus(e);
+      return t;
+    }
+    case Stage::Quiting:
+      return Fmt(TTS_QUIT_WARN);
+    case Stage::ChangeIding:
+      return Fmt(TTS_CHANGE_ID);
+    default:
+      return {};
+  }
+}
+
+void MainPanel::tips() {
+  const std::string text = tipsText();
+  if (!text.empty()) Speak(text, true);
+}
+
+// The recharge subsystem's answer to the double gold of the running activities.
+void MainPanel::HandleGetDoubleGold() {
+  AfterSpeech(Speak(Fmt(TTS_GET_SUCCEED_MAIL), false), [this] {
+    ShowGrid(true);
+    mMenuRunActivityIdx = 0;
+    mFirstTime = true;
+    mStage = mLastStage;
+    BuildAndFill(mStage);
+    tips();
+  });
+}
+
+// --- Speech ----------------------------------------------------------------------------------
+
+void MainPanel::ShowGrid(bool shown) {
+  if (m_menus) m_menus->SetActive(shown);
+}
+
+TTSInfoPtr MainPanel::Speak(const std::string& text, bool asTip) {
+  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
+  if (!tts) {
+    engine::NotAvailable("MainPanel.Speak", "speech");
+    return nullptr;
+  }
+  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
+  if (asTip && info)
+    mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration * 0.001);
+  return info;
+}
+
+void MainPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
+  StopRoutine("AfterSpeech");
+  StartRoutine("AfterSpeech",
+               AfterSpoken(std::move(info), std::move(then), "MainPanel.WaitSpeech"));
+}

@@ -1,0 +1,349 @@
+#pragma once
+// Answers in place of the subsystems that are not built (or not under test), put into the hub
+// as providers: a test sets the answers it needs in one Answers and installs it; an answer left
+// unset falls back to the provider's own default, exactly as when that subsystem is missing.
+// The connection answers from the real connection manager unless the test sets its answers.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hub/Hub.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IBag.h"
+#include "hub/IBattle.h"
+#include "hub/IConnection.h"
+#include "hub/IGuide.h"
+#include "hub/INavigation.h"
+#include "hub/IPlatform.h"
+#include "hub/IPlot.h"
+#include "hub/IRole.h"
+#include "hub/ISkills.h"
+#include "hub/ISocial.h"
+#include "hub/ITasks.h"
+#include "hub/ITeam.h"
+#include "hub/ITrade.h"
+#include "hub/IWelfare.h"
+#include "hub/IWorld.h"
+#include "login/ConnectionProvider.h"
+
+namespace hubtest {
+
+struct Answers {
+  using Period = hub::IWelfare::Period;
+  struct RoleRecord {
+    std::string name;
+    std::int64_t id = 0;
+    int mapCfgId = 0;
+    float x = 0;
+    float z = 0;
+  };
+
+  // The guide.
+  std::function<bool(int function)> isFunctionOpen;
+  std::function<bool(hub::IGuide::Area)> isAreaOpen;
+  // The role.
+  std::function<std::optional<RoleRecord>()> role;
+  std::function<int()> roleLevel;
+  std::function<bool()> roleMale;
+  std::function<bool()> controllable;
+  std::function<bool()> newMist;
+  std::function<std::vector<int>()> getCombatList;
+  std::function<int(int type, int value, int level)> getEvaluate;
+  std::function<bool()> takeTextMapUpdate;
+  std::function<int()> festivalActivityId;
+  std::function<bool(int type, const Share::Octets& data)> bindOtherLoginType;
+  // The platform and the connection.
+  std::function<bool()> isGmAccount;
+  std::function<int()> platformId;
+  std::function<bool()> permitBind;
+  std::function<bool()> wxLogin;
+  std::function<bool()> smsLogin;
+  std::function<bool()> online;
+  // The battle, the plot, the team, the tasks and the bag.
+  std::function<bool()> inBattle;
+  std::function<int()> currentZhenFaId;
+  std::function<bool()> plotPlaying;
+  std::function<int()> teamState;
+  std::function<std::vector<int>()> taskBossActivityIds;
+  std::function<bool()> hasExpiryFormula;
+  // The welfare activities.
+  std::function<bool()> rechargeEnabled;
+  std::function<bool()> isShowFirst;
+  std::function<int()> rebateRMB;
+  std::function<void()> getRebate;
+  std::function<Period(int kind)> rechargeActivity;
+  std::function<int()> stageActivityId;
+  std::function<Period()> onlineTime;
+  std::function<Period()> sign;
+  std::function<int()> fundActivityId;
+  std::function<Period()> singleRank;
+  std::function<bool()> electionCanShow;
+  std::function<Period()> accCost;
+  std::function<int()> inviteActivityId;
+  std::function<void()> getActivityInvite;
+  std::function<void(int id)> getActivityInviteInfo;
+  std::function<void()> activityRankList;
+  // The trade, the navigation and the world.
+  std::function<bool()> canEnterMarketMap;
+  std::function<bool(int npc)> navigateActivityNpc;
+  std::function<bool(bool newMist)> changeMist;
+  // The account's safety and the skills.
+  std::function<bool()> passwordPending;
+  std::function<void(bool)> setPasswordAmend;
+  std::function<int()> canRealName;
+  std::function<bool()> skipSkill;
+  std::function<bool(bool skip)> setBattleSkipSkill;
+  // The social subsystem.
+  std::function<bool()> mailUnread;
+  std::function<bool()> spouseHasNew;
+  std::function<void()> clearSpouseNew;
+  std::function<std::optional<hub::ISocial::SpouseRecord>()> firstSpouseRecord;
+};
+
+namespace detail {
+
+// The answer when it is set, else the provider's default.
+#define HUBTEST_ASK(field, base, ...) return a_.field ? a_.field(__VA_ARGS__) : base(__VA_ARGS__)
+
+class Guide : public hub::IGuide {
+ public:
+  explicit Guide(Answers& a) : a_(a) {}
+  bool IsFunctionOpen(int f) override { HUBTEST_ASK(isFunctionOpen, IGuide::IsFunctionOpen, f); }
+  bool IsAreaOpen(Area area) override { HUBTEST_ASK(isAreaOpen, IGuide::IsAreaOpen, area); }
+
+ private:
+  Answers& a_;
+};
+
+class Role : public hub::IRole {
+ public:
+  explicit Role(Answers& a) : a_(a) {}
+  std::int64_t RoleId() override { return Record() ? Record()->id : IRole::RoleId(); }
+  std::string Name() override { return Record() ? Record()->name : IRole::Name(); }
+  int MapCfgId() override { return Record() ? Record()->mapCfgId : IRole::MapCfgId(); }
+  float PosX() override { return Record() ? Record()->x : IRole::PosX(); }
+  float PosZ() override { return Record() ? Record()->z : IRole::PosZ(); }
+  int Level() override { HUBTEST_ASK(roleLevel, IRole::Level); }
+  bool IsMale() override { HUBTEST_ASK(roleMale, IRole::IsMale); }
+  bool IsRoleControllable() override { HUBTEST_ASK(controllable, IRole::IsRoleControllable); }
+  bool NewMist() override { HUBTEST_ASK(newMist, IRole::NewMist); }
+  std::vector<int> GetCombatList() override { HUBTEST_ASK(getCombatList, IRole::GetCombatList); }
+  int GetEvaluate(int t, int v, int l) override {
+    HUBTEST_ASK(getEvaluate, IRole::GetEvaluate, t, v, l);
+  }
+  bool TakeTextMapUpdate() override { HUBTEST_ASK(takeTextMapUpdate, IRole::TakeTextMapUpdate); }
+  int FestivalActivityId() override { HUBTEST_ASK(festivalActivityId, IRole::FestivalActivityId); }
+  bool BindOtherLoginType(int t, const Share::Octets& d) override {
+    HUBTEST_ASK(bindOtherLoginType, IRole::BindOtherLoginType, t, d);
+  }
+
+ private:
+  std::optional<Answers::RoleRecord> Record() { return a_.role ? a_.role() : std::nullopt; }
+  Answers& a_;
+};
+
+class Platform : public hub::IPlatform {
+ public:
+  explicit Platform(Answers& a) : a_(a) {}
+  bool IsGmAccount() override { HUBTEST_ASK(isGmAccount, IPlatform::IsGmAccount); }
+  int PlatformId() override { HUBTEST_ASK(platformId, IPlatform::PlatformId); }
+  bool PermitBind() override { HUBTEST_ASK(permitBind, IPlatform::PermitBind); }
+  bool WXLogin() override { HUBTEST_ASK(wxLogin, IPlatform::WXLogin); }
+  bool SMSLogin() override { HUBTEST_ASK(smsLogin, IPlatform::SMSLogin); }
+
+ private:
+  Answers& a_;
+};
+
+// The real connection manager's answers, but for what the test sets.
+class Connection : public login::ConnectionProvider {
+ public:
+  explicit Connection(Answers& a) : a_(a) {}
+  bool IsOnline() override { HUBTEST_ASK(online, ConnectionProvider::IsOnline); }
+
+ private:
+  Answers& a_;
+};
+
+class Battle : public hub::IBattle {
+ public:
+  explicit Battle(Answers& a) : a_(a) {}
+  bool InBattle() override { HUBTEST_ASK(inBattle, IBattle::InBattle); }
+  int CurrentZhenFaId() override { HUBTEST_ASK(currentZhenFaId, IBattle::CurrentZhenFaId); }
+
+ private:
+  Answers& a_;
+};
+
+class Plot : public hub::IPlot {
+ public:
+  explicit Plot(Answers& a) : a_(a) {}
+  bool IsPlaying() override { HUBTEST_ASK(plotPlaying, IPlot::IsPlaying); }
+
+ private:
+  Answers& a_;
+};
+
+class Team : public hub::ITeam {
+ public:
+  explicit Team(Answers& a) : a_(a) {}
+  int GetTeamState() override { HUBTEST_ASK(teamState, ITeam::GetTeamState); }
+
+ private:
+  Answers& a_;
+};
+
+class Tasks : public hub::ITasks {
+ public:
+  explicit Tasks(Answers& a) : a_(a) {}
+  std::vector<int> TaskBossActivityIds() override {
+    HUBTEST_ASK(taskBossActivityIds, ITasks::TaskBossActivityIds);
+  }
+
+ private:
+  Answers& a_;
+};
+
+class Bag : public hub::IBag {
+ public:
+  explicit Bag(Answers& a) : a_(a) {}
+  bool HasExpiryFormula() override { HUBTEST_ASK(hasExpiryFormula, IBag::HasExpiryFormula); }
+
+ private:
+  Answers& a_;
+};
+
+class Welfare : public hub::IWelfare {
+ public:
+  explicit Welfare(Answers& a) : a_(a) {}
+  bool RechargeEnabled() override { HUBTEST_ASK(rechargeEnabled, IWelfare::RechargeEnabled); }
+  bool IsShowFirst() override { HUBTEST_ASK(isShowFirst, IWelfare::IsShowFirst); }
+  int RebateRMB() override { HUBTEST_ASK(rebateRMB, IWelfare::RebateRMB); }
+  void GetRebate() override { HUBTEST_ASK(getRebate, IWelfare::GetRebate); }
+  Period RechargeActivity(Recharge kind) override {
+    return a_.rechargeActivity ? a_.rechargeActivity(static_cast<int>(kind))
+                               : IWelfare::RechargeActivity(kind);
+  }
+  int StageActivityId() override { HUBTEST_ASK(stageActivityId, IWelfare::StageActivityId); }
+  Period OnlineTime() override { HUBTEST_ASK(onlineTime, IWelfare::OnlineTime); }
+  Period Sign() override { HUBTEST_ASK(sign, IWelfare::Sign); }
+  int FundActivityId() override { HUBTEST_ASK(fundActivityId, IWelfare::FundActivityId); }
+  Period SingleRank() override { HUBTEST_ASK(singleRank, IWelfare::SingleRank); }
+  bool ElectionCanShow() override { HUBTEST_ASK(electionCanShow, IWelfare::ElectionCanShow); }
+  Period AccCost() override { HUBTEST_ASK(accCost, IWelfare::AccCost); }
+  int InviteActivityId() override { HUBTEST_ASK(inviteActivityId, IWelfare::InviteActivityId); }
+  void GetActivityInvite() override { HUBTEST_ASK(getActivityInvite, IWelfare::GetActivityInvite); }
+  void GetActivityInviteInfo(int id) override {
+    HUBTEST_ASK(getActivityInviteInfo, IWelfare::GetActivityInviteInfo, id);
+  }
+  void ActivityRankList() override { HUBTEST_ASK(activityRankList, IWelfare::ActivityRankList); }
+
+ private:
+  Answers& a_;
+};
+
+class Trade : public hub::ITrade {
+ public:
+  explicit Trade(Answers& a) : a_(a) {}
+  bool CanEnterMarketMap() override { HUBTEST_ASK(canEnterMarketMap, ITrade::CanEnterMarketMap); }
+
+ private:
+  Answers& a_;
+};
+
+class Navigation : public hub::INavigation {
+ public:
+  explicit Navigation(Answers& a) : a_(a) {}
+  bool NavigateActivityNpc(int npc) override {
+    HUBTEST_ASK(navigateActivityNpc, INavigation::NavigateActivityNpc, npc);
+  }
+
+ private:
+  Answers& a_;
+};
+
+class World : public hub::IWorld {
+ public:
+  explicit World(Answers& a) : a_(a) {}
+  bool ChangeMist(bool newMist) override { HUBTEST_ASK(changeMist, IWorld::ChangeMist, newMist); }
+
+ private:
+  Answers& a_;
+};
+
+class AccountSafety : public hub::IAccountSafety {
+ public:
+  explicit AccountSafety(Answers& a) : a_(a) {}
+  bool PasswordPending() override { HUBTEST_ASK(passwordPending, IAccountSafety::PasswordPending); }
+  void SetPasswordAmend(bool amend) override {
+    HUBTEST_ASK(setPasswordAmend, IAccountSafety::SetPasswordAmend, amend);
+  }
+  int CanRealName() override { HUBTEST_ASK(canRealName, IAccountSafety::CanRealName); }
+
+ private:
+  Answers& a_;
+};
+
+class Skills : public hub::ISkills {
+ public:
+  explicit Skills(Answers& a) : a_(a) {}
+  bool SkipSkill() override { HUBTEST_ASK(skipSkill, ISkills::SkipSkill); }
+  bool SetBattleSkipSkill(bool skip) override {
+    HUBTEST_ASK(setBattleSkipSkill, ISkills::SetBattleSkipSkill, skip);
+  }
+
+ private:
+  Answers& a_;
+};
+
+class Social : public hub::ISocial {
+ public:
+  explicit Social(Answers& a) : a_(a) {}
+  bool MailUnread() override { HUBTEST_ASK(mailUnread, ISocial::MailUnread); }
+  bool SpouseHasNew() override { HUBTEST_ASK(spouseHasNew, ISocial::SpouseHasNew); }
+  std::optional<SpouseRecord> FirstSpouseRecord() override {
+    HUBTEST_ASK(firstSpouseRecord, ISocial::FirstSpouseRecord);
+  }
+  void ClearSpouseNew() override { HUBTEST_ASK(clearSpouseNew, ISocial::ClearSpouseNew); }
+
+ private:
+  Answers& a_;
+};
+
+#undef HUBTEST_ASK
+
+template <class P, class Fake>
+void Put(Answers& a) {
+  hub::Hub::Install<P>(std::make_shared<Fake>(a), P::kAnsweredBy);
+}
+
+}  // namespace detail
+
+// Installs one provider per interface that answers from `a` (which must outlive the test's use
+// of the hub; hub::Hub::Reset takes them out again).
+inline void Install(Answers& a) {
+  using namespace detail;
+  Put<hub::IGuide, Guide>(a);
+  Put<hub::IRole, Role>(a);
+  Put<hub::IPlatform, Platform>(a);
+  Put<hub::IConnection, Connection>(a);
+  Put<hub::IBattle, Battle>(a);
+  Put<hub::IPlot, Plot>(a);
+  Put<hub::ITeam, Team>(a);
+  Put<hub::ITasks, Tasks>(a);
+  Put<hub::IBag, Bag>(a);
+  Put<hub::IWelfare, Welfare>(a);
+  Put<hub::ITrade, Trade>(a);
+  Put<hub::INavigation, Navigation>(a);
+  Put<hub::IWorld, World>(a);
+  Put<hub::IAccountSafety, AccountSafety>(a);
+  Put<hub::ISkills, Skills>(a);
+  Put<hub::ISocial, Social>(a);
+}
+
+}  // namespace hubtest
