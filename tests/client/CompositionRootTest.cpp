@@ -10,7 +10,7 @@
 #include "client/Modules.h"
 #include "features/role/RoleMgr.h"
 #include "hub/IWorld.h"
-#include "hub/HubFakes.h"
+#include "hub/IConnection.h"
 #include "login/OnlineMgr.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
@@ -65,11 +65,11 @@ TEST_F(CompositionRootTest, TheSwitchAccountLogoutEmptiesThePopUpQueue) {
 TEST_F(CompositionRootTest, TheHintReminderWaitsWhileAPopUpIsQueuedOrShowing) {
   HintController* hints = HintController::Instance();
   ASSERT_NE(hints, nullptr);
-  // Online, with the role free to move (the rest as the rows answer it).
-  hubtest::Answers answers;
-  answers.online = [] { return true; };
-  answers.controllable = [] { return true; };
-  hubtest::Install(answers);
+  // Online (the role free to move and the map loaded, as set up; the rest as the rows answer).
+  struct Online : hub::IConnection {
+    bool IsOnline() override { return true; }
+  };
+  testsupport::FakeProvider<hub::IConnection, Online> online;
   hints->ActivateHint(HintController::HintType::Mail);
   ASSERT_TRUE(hints->Idle());
 

@@ -7,7 +7,7 @@
 #include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
-#include "features/role/RoleEvent.h"
+#include "hub/RoleEvent.h"
 #include "features/world_menus/SettingPanel.h"
 #include "hub/RoleEvent.h"
 
