@@ -16,8 +16,11 @@
 // client starts from any working folder.
 //
 // Output: every spoken line goes to `out`, one line each, flushed at once (the spoken-line
-// sink), so a braille display or a test reading the process's output sees them in order. The
-// engine log goes to the host log file in full; warnings and errors also go to `err`.
+// sink), so a braille display or a test reading the process's output sees them in order, and
+// each heard line is kept in the host's spoken history (HostKeys::Heard), also written to
+// "spoken.txt" in the state folder. The engine log goes to the host log file in full; only the
+// faults the player must act on (the host's own warnings and errors, asserts, exceptions) also
+// go to `err`.
 //
 // Running: a headless run steps frames on the fake clock; with --frames N it runs N frames as
 // fast as they go, without it frames are held to 30 per second of real time. Otherwise the

@@ -60,6 +60,7 @@
 //
 // Main thread only.
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -121,6 +122,31 @@ class HostKeys {
   static constexpr const char* kPromptDone = "已确认";
   static constexpr const char* kPromptCancelled = "已取消输入";
   static constexpr const char* kPromptErased = "删除";
+  static constexpr const char* kPromptNothingToErase = "没有可删除的字符";
+  static constexpr const char* kPromptEmpty = "尚未输入";
+  // The key help's lines.
+  static constexpr const char* kHelpHow = "上下方向键逐项查看，Esc 键退出";
+  static constexpr const char* kHelpLeft = "已退出按键说明";
+  // A key that no command is bound to.
+  static constexpr const char* kUnboundKey = "这个键没有功能，按 F1 键听按键说明";
+  // The repeat and the history before anything was said; the volume keys when the speech
+  // engine plays its own sound.
+  static constexpr const char* kNothingSaidYet = "还没有朗读记录";
+  static constexpr const char* kNoVolume = "这个语音引擎不能在这里调节音量";
+
+  // The spoken history: the last kHistorySize lines heard (the game's and the host's), each with
+  // the wall-clock time it was said. ClientRunner hands every printed line to Heard; lines
+  // that were not heard (refused, cancelled, printed only) are not kept.
+  static constexpr size_t kHistorySize = 200;
+  struct HeardLine {
+    std::string time;  // "HH:MM:SS"
+    std::string text;
+    bool host = false;  // the host's own line (Say); the repeat key says the game's last
+  };
+  static void Heard(const std::string& printedLine);
+  static const std::deque<HeardLine>& History();
+  // Also appends each kept line to this file ("HH:MM:SS text"); empty: no file.
+  static void WriteHistoryTo(const std::string& path);
   // The question of field `field` (from 0) of dialog `method`.
   static std::string PromptQuestion(const std::string& method, int field);
   // Answers the host's input dialogs with a prompt on the terminal (see above); the engine's

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
@@ -31,6 +32,7 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StartRoutine("playAudio", playAudio());
   if (ac) ac->VolumeDown();
   mTouchSeen = mPressed = false;
+  mShownFrame = engine::Clock::FrameCount();
   auto& g = engine::Gestures::Instance();
   mGestureTokens.push_back(g.Add(engine::GestureKind::DoubleTap,
                                  [this](const engine::Gesture&) { onDoubleClick(); }));
@@ -66,7 +68,16 @@ void BackKeyPanel::Leave() {
   mGestureTokens.clear();
 }
 
+namespace {
+void SayLeaving(const char* text) {
+  TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr) tts = TTSController::Instance();
+  if (tts) tts->Synthesis(text, TTSController::Normal);
+}
+}  // namespace
+
 void BackKeyPanel::onDoubleClick() {
+  SayLeaving(kQuitting);
   OnInputStateCleared.Raise();
   if (QuitApplication)
     QuitApplication();
@@ -91,10 +102,17 @@ void BackKeyPanel::onPress(bool pressed, engine::Vector2 at) {
 
 void BackKeyPanel::Close() {
   Leave();
+  SayLeaving(kQuitCancelled);
   Hide();  // its hide clears the flag
 }
 
 void BackKeyPanel::Tick() {
+  // The back key again answers the question as a cancel, as a phone's second back press does.
+  if (IsShow() && engine::Clock::FrameCount() > mShownFrame &&
+      engine::Input::GetKeyDown(engine::Key::Escape)) {
+    Close();
+    return;
+  }
   const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() - mLastTime > delay / 1000.0) {

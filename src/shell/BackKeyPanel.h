@@ -15,6 +15,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -34,6 +35,10 @@ class BackKeyPanel : public ui::View {
   static constexpr int TTS_QUIT_WARN = 156;
   // A prompt whose text is not loaded yet is tried again after this long.
   static constexpr double kRetrySeconds = 1;
+  // What the panel says as it goes: the question cancelled (a swipe up, the back key again),
+  // or the game quitting (a double tap).
+  static constexpr const char* kQuitCancelled = "已取消退出";
+  static constexpr const char* kQuitting = "正在退出";
 
   // The back-key flag of the shell is to be cleared (Main joins it).
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
@@ -73,6 +78,7 @@ class BackKeyPanel : public ui::View {
   std::vector<int> mGestureTokens;
   bool mTouchSeen = false;
   bool mPressed = false;
+  std::int64_t mShownFrame = -1;  // the back key of this frame is the one that opened it
 };
 // The class-wide fields live in this header: the entry is here too, so it exists wherever they
 // are used.
