@@ -72,4 +72,50 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   EXPECT_TRUE(NothingRefused());
 }
 
+// A returning player: the stored login, the role on the first map.
+class ReturningRoadByEarScenarioTest : public RoadByEarScenarioTest {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+};
+
+TEST_F(ReturningRoadByEarScenarioTest, KeysThatDoNothingSaySoAndNoGameLineIsRefused) {
+  // Again from the start, on the stored login the fixture's first entry left.
+  Launch();
+  ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
+  Keys(key::F1);
+  ASSERT_TRUE(Hear("按键说明：共"));
+  Keys(key::Skip);  // leaves the help and skips the introduction
+  ASSERT_TRUE(Hear("[speech] 欢迎来到本地测试服务器"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 全部服务器。"));
+  // Backspace and Home have no list to go to: the tip answers them.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 全部服务器。"));
+  Keys("\x1b[H");
+  ASSERT_TRUE(Hear("[speech] 全部服务器。"));
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 青云"));
+  // The back key asks; the back key again cancels, and says so.
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出"));
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("[speech] 已取消退出"));
+  // The repeat key says the game's last line again.
+  Keys("\x1bOQ");  // F2
+  ASSERT_TRUE(Hear("[speech:host] 已取消退出"));
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("connection 2: map 1 loaded"));
+  ASSERT_TRUE(Hear("青石镇"));
+  ASSERT_TRUE(Quit());
+  EXPECT_TRUE(NothingRefused());
+  // The terminal shows no log line that is not for the player; the log file has them all.
+  EXPECT_EQ(Client().ErrorText(), "") << Transcripts();
+  const std::string log = ReadFile(Data() / "client.log");
+  EXPECT_NE(log.find("[Error] Login 127.0.0.1 port:"), std::string::npos) << log;
+  EXPECT_EQ(log.find("audio id is not exist, id=0"), std::string::npos) << log;
+  // The spoken history, with the time of each line.
+  const std::string history = ReadFile(Data() / "spoken.txt");
+  EXPECT_NE(history.find(" 青云"), std::string::npos) << history;
+}
+
 }  // namespace
