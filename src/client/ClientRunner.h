@@ -2,11 +2,11 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --version,
-// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders, wires every subsystem
-// (the module table, the audio and speech devices, the connection manager's hooks), starts the
-// host keys, lets the caller add its own (the terminal), creates the first scene's root object
-// with Main (or, with --audio-test, with the audio test root), runs the frame loop and quits cleanly (OnAppQuit to every component, then the
-// engine is torn down).
+// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders,
+// wires every subsystem (the module table, the audio and speech devices, the connection manager's
+// hooks), starts the host keys, lets the caller add its own (the terminal), creates the first
+// scene's root object with Main (or, with --audio-test, with the audio test root), runs the frame
+// loop and quits cleanly (OnAppQuit to every component, then the engine is torn down).
 //
 // Folders: without --data the player's data (settings, saved state, the error log) lives in
 // $XDG_DATA_HOME/wulin-client (~/.local/share/wulin-client) and the host's log in

@@ -14,15 +14,15 @@
 #include "client/KeyNames.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
+#include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/SpeechEngine.h"
-#include "engine/AudioSource.h"
 #include "engine/NotAvailable.h"
+#include "engine/SpeechEngine.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
 #include "shell/Settings.h"
@@ -272,8 +272,8 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 1)}); }},
     {Command::CloseAll, "close-all", "close all panels (swipe down)", "关闭所有面板，代替下滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Down, 1)}); }},
-    {Command::PreviousPage, "previous-page", "previous page (two-finger swipe right)", "上一页，代替双指右滑",
-     [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 2)}); }},
+    {Command::PreviousPage, "previous-page", "previous page (two-finger swipe right)",
+     "上一页，代替双指右滑", [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 2)}); }},
     {Command::NextPage, "next-page", "next page (two-finger swipe left)", "下一页，代替双指左滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 2)}); }},
     {Command::TwoFingerUp, "two-finger-up", "two-finger swipe up", "代替双指上滑",
@@ -292,8 +292,8 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      }},
     {Command::TwoFingerTap, "two-finger-tap", "two-finger tap", "代替双指单击",
      [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap, 2)}); }},
-    {Command::BackKey, "back-key", "the back key (asks whether to leave the game)", "代替手机的返回键",
-     &BackKey},
+    {Command::BackKey, "back-key", "the back key (asks whether to leave the game)",
+     "代替手机的返回键", &BackKey},
     {Command::WalkForward, "walk-forward", "walk forward (in the world)", "向前走",
      [](std::string_view) { WalkTowards(0, 1); }},
     {Command::WalkBackward, "walk-backward", "walk backward (in the world)", "向后走",
@@ -302,7 +302,9 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      [](std::string_view) { WalkTowards(-1, 0); }},
     {Command::WalkRight, "walk-right", "walk right (in the world)", "向右走",
      [](std::string_view) { WalkTowards(1, 0); }},
-    {Command::KeyMap, "key-map", "the key help, entry by entry (Up and Down walk it, Escape leaves it)", "朗读按键说明", &SayKeyMap},
+    {Command::KeyMap, "key-map",
+     "the key help, entry by entry (Up and Down walk it, Escape leaves it)", "朗读按键说明",
+     &SayKeyMap},
     {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
      &Skip},
     {Command::Repeat, "repeat", "say the game's last line again", "重复上一句", &Repeat},

@@ -51,11 +51,11 @@ class KeyMap {
     WalkRight,
     KeyMap,
     Quit,
-    Repeat,        // says the last line of the game again
-    StopSpeech,    // silences the voice
-    RateDown,      // the speech rate, 1..10
+    Repeat,      // says the last line of the game again
+    StopSpeech,  // silences the voice
+    RateDown,    // the speech rate, 1..10
     RateUp,
-    VolumeDown,    // the voice's volume
+    VolumeDown,  // the voice's volume
     VolumeUp,
     HistoryOlder,  // walks the spoken history
     HistoryNewer,

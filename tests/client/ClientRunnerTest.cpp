@@ -139,7 +139,8 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErr
   engine::Log::SetMuted(true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
-  EXPECT_EQ(err.str(), "[Warning] [KeyMap.Load] keymap.json: not JSON; using the built-in key map\n");
+  EXPECT_EQ(err.str(),
+            "[Warning] [KeyMap.Load] keymap.json: not JSON; using the built-in key map\n");
   std::string hostLog = ReadAll(Data() / "client.log");
   EXPECT_NE(hostLog.find("[Log] an info line\n"), std::string::npos);
   EXPECT_NE(hostLog.find("[Warning] [Test.Run] a warning line\n"), std::string::npos);

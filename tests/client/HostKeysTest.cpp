@@ -133,11 +133,11 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
       {"\x1b[B", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[C", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[D", {"SwipeEnd:Left/1 f0 @500,300 0.05s"}, false, {}},
-      {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                  // Backspace
-      {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},              // Home
+      {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                   // Backspace
+      {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},               // Home
       {"\x1b[1;2D", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
-      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},    // Page Down
-      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},   // Page Up
+      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},     // Page Down
+      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},    // Page Up
       {"\x1b[c", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)
       {"\x1b[1;2A", {"TwoFingerSwipeEnd:Up/2 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[1;2B", {"TwoFingerSwipeEnd:Down/2 f0 @500,300 0.05s"}, false, {}},
@@ -442,8 +442,8 @@ TEST_F(HostKeysPromptTest, TypedTextEndsWithEnterAndGoesBackAsTheEnteredAnswer) 
   EXPECT_EQ(TakeSaid(), V{std::string("请输入邮箱地址，") + HostKeys::kPromptHow});
   // "q" and "?" type themselves; Backspace takes the last character back.
   Type("q?x\x7f@b.c", 7);
-  EXPECT_EQ(TakeSaid(), (V{"q", "?", "x", std::string(HostKeys::kPromptErased) + " x", "@", "b",
-                           ".", "c"}));
+  EXPECT_EQ(TakeSaid(),
+            (V{"q", "?", "x", std::string(HostKeys::kPromptErased) + " x", "@", "b", ".", "c"}));
   EXPECT_TRUE(TakeAnswers().empty());
   EXPECT_FALSE(HostKeys::AskingQuit());
   Type("\r", 1);
