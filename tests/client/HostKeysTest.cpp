@@ -16,6 +16,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -488,6 +489,16 @@ TEST_F(HostKeysPromptTest, EveryOtherKeyInAPromptReadsBackWhatIsTyped) {
   TakeSaid();
   Type("12\x1b[D\x7f", 4);
   EXPECT_EQ(TakeSaid(), (V{"已输入2个字符", HostKeys::kPromptErased}));
+}
+
+TEST_F(HostKeysTest, TheRateKeysStepTheSavedSpeedWithinItsRangeAndSayIt) {
+  Settings::Instance().SetTTSSpeed(9, false);
+  for (const char* k : {"F6", "F6", "F5"}) HostKeys::Press(k);
+  EXPECT_EQ(TakeSaid(), (V{"语速10", "语速10", "语速9"}));
+  EXPECT_EQ(Settings::Instance().GetTTSSpeed(), 9);
+  // A speech engine that plays its own sound keeps its volume, and the key says so.
+  HostKeys::Press("F8");
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kNoVolume});
 }
 
 TEST_F(HostKeysTest, TheRepeatKeyAndTheHistoryWalkTheHeardLines) {
