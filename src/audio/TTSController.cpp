@@ -145,10 +145,13 @@ TTSInfoPtr TTSController::Refused(TTSInfoPtr info) {
 }
 
 bool TTSController::Refuses(Priority priority) const {
-  if (mCurTTSInfo && !mCurTTSInfo->finished && mCurTTSInfo->priority > priority) return true;
+  // A host line refuses nothing: the game's lines replace it.
+  if (mCurTTSInfo && !mCurTTSInfo->finished && !mCurTTSInfo->host &&
+      mCurTTSInfo->priority > priority)
+    return true;
   // A request made while another one takes over (by the finish callbacks of the speech it
   // interrupts) does not cut the newcomer unless it outranks it.
-  return mStarting && mStarting->priority >= priority;
+  return mStarting && !mStarting->host && mStarting->priority >= priority;
 }
 
 std::string TTSController::InterruptedText() const {
@@ -168,6 +171,7 @@ bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
   // A finish callback of the ended speech started a request that outranks this one.
   if (mCurTTSInfo && mCurTTSInfo != prev) return false;
   mCurTTSInfo = info;
+  mCurSinceFrame = engine::Clock::FrameCount();
   mDicId2Info[info->id] = info;
   return true;
 }
@@ -183,7 +187,10 @@ void TTSController::Report(const TTSInfo& info, const char* state, const std::st
   static const char* const kNames[] = {"least", "less", "", "more", "most"};
   std::string line = "[speech";
   const int rank = static_cast<int>(info.priority);
-  if (rank >= 0 && rank <= 4 && info.priority != Normal) line += std::string(":") + kNames[rank];
+  if (info.host)
+    line += ":host";
+  else if (rank >= 0 && rank <= 4 && info.priority != Normal)
+    line += std::string(":") + kNames[rank];
   if (state && *state) line += std::string(" ") + state;
   line += "] " + OneLine(info.text, 0);
   if (!interrupted.empty()) line += " (interrupts: " + OneLine(interrupted, kBriefLength) + ")";
@@ -352,6 +359,49 @@ TTSInfoPtr TTSController::SimpleSynthesis(const std::string& text, Priority prio
   ac->Synthesis(text, id);
   Report(*info, nullptr, interrupted);
   return info;
+}
+
+TTSInfoPtr TTSController::HostSynthesis(const std::string& text) {
+  if (text.empty()) {
+    engine::Log::Error("tts text is empty");
+    return NotAccepted(std::make_shared<TTSInfo>());
+  }
+  std::string id = std::to_string(getAndAddUtteranceId());
+  std::vector<TTSEffect> effects;
+  auto info = std::make_shared<TTSInfo>();
+  info->id = id;
+  info->text = analyzeEffect(text, effects);
+  info->priority = Least;
+  info->host = true;
+  info->duration = getTTSTime(info->text, Speed());
+  auto printOnly = [&] {
+    engine::SpokenLines::Print("[host] " + OneLine(info->text, 0));
+    return NotAccepted(info);
+  };
+  // The game's answer to this very key is speaking, or taking over: it keeps the voice.
+  const bool gameAnswering = mCurTTSInfo && !mCurTTSInfo->finished && !mCurTTSInfo->host &&
+                             mCurSinceFrame == engine::Clock::FrameCount();
+  if (gameAnswering || mStarting) return printOnly();
+  info->succeed = true;
+  std::string interrupted = InterruptedText();
+  // A finish callback of the speech it cuts may start a game line: that one keeps the voice.
+  if (!Begin(info, true)) {
+    info->succeed = false;
+    return printOnly();
+  }
+  mCurEffectTTSId = id;
+  AndroidSDKInterface::Instance().TTSStop();
+  AndroidSDKInterface::Instance().TTSSpeak(info->text, id);
+  Report(*info, nullptr, interrupted);
+  return info;
+}
+
+void TTSController::StopHostSpeech() {
+  if (HostSpeaking()) StopSynthesis();
+}
+
+bool TTSController::HostSpeaking() const {
+  return mCurTTSInfo && !mCurTTSInfo->finished && mCurTTSInfo->host;
 }
 
 void TTSController::StopSynthesis() {

@@ -11,6 +11,12 @@
 // Han characters, words and spelled letters, numbers, percents, pauses and a lead-in) at the
 // rate the installed speech engine speaks at with the saved speed.
 //
+// The host's own lines (HostSynthesis: the terminal host's answers to a key, standing in for a
+// phone's screen reader) sit outside the game's priorities: one takes the voice from whatever
+// runs, as a screen reader answers a key at once, except from a game line that started in the
+// same frame (the game's own answer to that key, which it only prints); and it refuses nothing,
+// so any game line that follows replaces it. StopHostSpeech ends one at once (a key press).
+//
 // Besides the host engine it offers a delayed speech, a looping speech and a speech through
 // the built-in syllable synthesiser (SimpleSynthesis).
 //
@@ -36,6 +42,8 @@
 //   [speech] text                      a Normal request starts
 //   [speech:P] text                    another priority P: least, less, more or most
 //   [speech refused] text              refused (also "[speech:P refused]")
+//   [speech:host] text                 a host line starts
+//   [host] text                        a host line only printed: the game's answer speaks
 //   [speech cancelled] text            a delayed request that ended before its delay ran out
 //   ... (interrupts: previous)         the request cut off the one before, shown by its first
 //                                      24 characters ("..." when cut)
@@ -92,6 +100,13 @@ class TTSController : public engine::Component {
   TTSInfoPtr LoopSynthesis(const std::string& text, int delayTime, int intervalTime);
   TTSInfoPtr SimpleSynthesis(const std::string& text, Priority priority);
   void StopSynthesis();
+  // The host's own line (see above); printed as "[host] text" and finished at once when the
+  // game's answer to the same key is speaking.
+  TTSInfoPtr HostSynthesis(const std::string& text);
+  // Ends the running host line now, if one runs; a game line is left alone.
+  void StopHostSpeech();
+  // Whether the running speech is a host line.
+  bool HostSpeaking() const;
   bool IsSpeaking() const;
   TTSInfoPtr GetCurTTSInfo() const { return mCurTTSInfo; }
   TTSInfoPtr GetTTSInfo(const std::string& id) const;
@@ -158,6 +173,8 @@ class TTSController : public engine::Component {
 
   int mUtteranceId = FIRST_UTTERANCE_ID;
   TTSInfoPtr mCurTTSInfo;
+  // The frame in which the current request became current.
+  std::int64_t mCurSinceFrame = -1;
   std::map<std::string, TTSInfoPtr> mDicId2Info;
   std::vector<TTSEffect> mListTTSEffect;
   std::string mCurEffectTTSId;

@@ -112,9 +112,11 @@ const char* SignalName(int sig) {
 }
 
 // The host log: every engine log message, whatever its kind, appended to one file in the
-// state folder (started afresh, keeping the last one as ".1", when it has grown past 1 MiB);
-// warnings and errors are also shown on the error stream. The engine log's own stderr copy is
-// muted meanwhile, so a start shows only what a player should read.
+// state folder (started afresh, keeping the last one as ".1", when it has grown past 1 MiB).
+// The terminal is the player's screen: besides the spoken lines it shows only the faults the
+// player must act on, the host's own warnings and errors (a broken key map, an unwritable log
+// or history) and the client's asserts and exceptions; the game's errors and warnings are for
+// the log file alone. The engine log's own stderr copy is muted meanwhile.
 class HostLog {
  public:
   static constexpr std::uintmax_t kMaxSize = 1 << 20;
@@ -159,10 +161,18 @@ class HostLog {
       if (!stackTrace.empty()) std::fprintf(mFile, "%s\n", stackTrace.c_str());
       std::fflush(mFile);
     }
-    if (kind != engine::LogKind::Log && !mWasMuted) {
+    if (ForThePlayer(message, kind) && !mWasMuted) {
       mErr << "[" << name << "] " << message << "\n";
       mErr.flush();
     }
+  }
+
+  static bool ForThePlayer(const std::string& message, engine::LogKind kind) {
+    if (kind == engine::LogKind::Assert || kind == engine::LogKind::Exception) return true;
+    if (kind == engine::LogKind::Log) return false;
+    for (const char* host : {"[KeyMap.", "[HostKeys.", "[ClientRunner.", "[TerminalInput."})
+      if (message.rfind(host, 0) == 0) return true;
+    return false;
   }
 
   std::ostream& mErr;
@@ -362,7 +372,8 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     restoreSignals();
     return 2;
   }
-  HostLog hostLog(ownDataDir ? fs::path(o.dataDir) : DefaultStateDir(), err);
+  const fs::path stateDir = ownDataDir ? fs::path(o.dataDir) : DefaultStateDir();
+  HostLog hostLog(stateDir, err);
   // Both stores live in the data folder just chosen: neither may keep one opened elsewhere.
   engine::Preferences::Reset();
   engine::SecretStore::Reset();
@@ -378,9 +389,12 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
       if (c == '\n' || c == '\r') c = ' ';
     out << line << '\n';
     out.flush();
+    client::HostKeys::Heard(line);
   });
   Wire(!o.headless, o.speech);
   client::HostKeys::Start();
+  // The spoken history, for the player to read back after the run.
+  client::HostKeys::WriteHistoryTo((stateDir / "spoken.txt").string());
   if (install) install();
 
   std::string lastFps;
@@ -423,6 +437,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   const int signal = gQuitSignal;
   engine::Engine::RemoveFrameService(token);
   client::HostKeys::Stop();
+  client::HostKeys::WriteHistoryTo("");
   gLastFrames = frames;
   if (AudioTest* t = AudioTest::Ins())
     out << "client: " << frames << " frames, audio test at \"" << t->StartupStage() << "\"\n";

@@ -2,11 +2,11 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --version,
-// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders, wires every subsystem
-// (the module table, the audio and speech devices, the connection manager's hooks), starts the
-// host keys, lets the caller add its own (the terminal), creates the first scene's root object
-// with Main (or, with --audio-test, with the audio test root), runs the frame loop and quits cleanly (OnAppQuit to every component, then the
-// engine is torn down).
+// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders,
+// wires every subsystem (the module table, the audio and speech devices, the connection manager's
+// hooks), starts the host keys, lets the caller add its own (the terminal), creates the first
+// scene's root object with Main (or, with --audio-test, with the audio test root), runs the frame
+// loop and quits cleanly (OnAppQuit to every component, then the engine is torn down).
 //
 // Folders: without --data the player's data (settings, saved state, the error log) lives in
 // $XDG_DATA_HOME/wulin-client (~/.local/share/wulin-client) and the host's log in
@@ -16,8 +16,11 @@
 // client starts from any working folder.
 //
 // Output: every spoken line goes to `out`, one line each, flushed at once (the spoken-line
-// sink), so a braille display or a test reading the process's output sees them in order. The
-// engine log goes to the host log file in full; warnings and errors also go to `err`.
+// sink), so a braille display or a test reading the process's output sees them in order, and
+// each heard line is kept in the host's spoken history (HostKeys::Heard), also written to
+// "spoken.txt" in the state folder. The engine log goes to the host log file in full; only the
+// faults the player must act on (the host's own warnings and errors, asserts, exceptions) also
+// go to `err`.
 //
 // Running: a headless run steps frames on the fake clock; with --frames N it runs N frames as
 // fast as they go, without it frames are held to 30 per second of real time. Otherwise the

@@ -1,15 +1,20 @@
 #include "client/HostKeys.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "audio/TTSController.h"
 #include "client/KeyNames.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
+#include "engine/AudioSource.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -17,8 +22,10 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/SpeechEngine.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
+#include "shell/Settings.h"
 #include "shell/StartupPanels.h"
 
 namespace client {
@@ -55,7 +62,22 @@ struct State {
   std::vector<std::string> entered;
   std::string typing;
   bool promptsDialogs = false;  // PromptDialogs installed the host's dialog prompter
+  // The key help while it is read entry by entry (-1: not open).
+  int helpAt = -1;
+  std::vector<std::string> helpEntries;
+  // The spoken history, oldest first; the entry being walked (counted from the newest, -1:
+  // none); set while the host says a line again, which is not a new line of the history.
+  std::deque<HostKeys::HeardLine> history;
+  int historyAt = -1;
+  bool sayingAgain = false;
+  int volume = 10;  // the voice's volume, 0..10
 };
+
+// The history file: one line per spoken line, kept over Start (a run's whole road).
+std::FILE*& HistoryFile() {
+  static std::FILE* file = nullptr;
+  return file;
+}
 
 State& S() {
   static State s;
@@ -150,8 +172,84 @@ void AskQuit(std::string_view key) {
   Say(HostKeys::QuitQuestion(key));
 }
 
+// The key help: its first entry now; Previous and Next walk it, Escape leaves it, any other key
+// leaves it and acts as usual.
 void SayKeyMap(std::string_view) {
-  Say(S().map.SpokenText());
+  State& s = S();
+  s.helpEntries = s.map.SpokenEntries();
+  if (s.helpEntries.empty()) return Say(s.map.SpokenText());
+  s.helpAt = 0;
+  Say("按键说明：共" + std::to_string(s.helpEntries.size()) + "项，" + HostKeys::kHelpHow + "。" +
+      s.helpEntries[0]);
+}
+
+// A key while the key help is open; false when the key leaves it and acts as usual.
+bool HelpKey(std::string_view key, Command command) {
+  State& s = S();
+  if (s.helpAt < 0) return false;
+  const int count = static_cast<int>(s.helpEntries.size());
+  if (command == Command::Previous || command == Command::Next) {
+    const int at = std::clamp(s.helpAt + (command == Command::Next ? 1 : -1), 0, count - 1);
+    const bool moved = at != s.helpAt;
+    s.helpAt = at;
+    Say((moved ? "" : std::string(at == 0 ? "第一项，" : "最后一项，")) + s.helpEntries[at]);
+    return true;
+  }
+  s.helpAt = -1;
+  if (key == "Escape") {
+    Say(HostKeys::kHelpLeft);
+    return true;
+  }
+  return false;
+}
+
+// Says a line the host has said before (the history, a repeat): not a new line of the history.
+void SayAgain(const std::string& text) {
+  S().sayingAgain = true;
+  Say(text);
+  S().sayingAgain = false;
+}
+
+void Repeat(std::string_view) {
+  const auto& history = S().history;
+  for (auto it = history.rbegin(); it != history.rend(); ++it)
+    if (!it->host) return SayAgain(it->text);
+  Say(HostKeys::kNothingSaidYet);
+}
+
+void StopSpeech(std::string_view) {
+  if (TTSController* tts = TTSController::Instance()) tts->StopSynthesis();
+}
+
+void ChangeRate(int step) {
+  Settings& settings = Settings::Instance();
+  const int rate = std::clamp(settings.GetTTSSpeed() + step, 1, 10);
+  settings.SetTTSSpeed(rate, true);
+  Say("语速" + std::to_string(rate));
+}
+
+void ChangeVolume(int step) {
+  State& s = S();
+  engine::AudioSource* voice = engine::SpeechEngine::Get().Source();
+  if (!voice) {
+    engine::Log::Info("[HostKeys.ChangeVolume] the speech engine plays its own sound");
+    Say(HostKeys::kNoVolume);
+    return;
+  }
+  s.volume = std::clamp(s.volume + step, 0, 10);
+  voice->SetVolume(s.volume / 10.0f);
+  Say("音量" + std::to_string(s.volume * 10) + "%");
+}
+
+void WalkHistory(int step) {
+  State& s = S();
+  const int count = static_cast<int>(s.history.size());
+  if (count == 0) return Say(HostKeys::kNothingSaidYet);
+  const int at = std::clamp(s.historyAt + step, 0, count - 1);
+  const bool moved = at != s.historyAt;
+  s.historyAt = at;
+  const HostKeys::HeardLine& line = s.history[static_cast<size_t>(count - 1 - at)];
+  SayAgain((moved ? "" : std::string(step > 0 ? "最早一条，" : "最新一条，")) + line.text);
 }
 
 void Skip(std::string_view) {
@@ -166,36 +264,36 @@ void BackKey(std::string_view) {
 // What every command does, and its name and texts. The order is free; the key map's order is
 // what --help and the spoken key map follow.
 constexpr HostKeys::CommandInfo kCommands[] = {
-    {Command::Previous, "previous", "previous entry (swipe left)", "上一项",
+    {Command::Previous, "previous", "previous entry (swipe left)", "上一项，代替左滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 1)}); }},
-    {Command::Next, "next", "next entry (swipe right)", "下一项",
+    {Command::Next, "next", "next entry (swipe right)", "下一项，代替右滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 1)}); }},
-    {Command::Back, "back", "back one level (swipe up)", "返回上一级",
+    {Command::Back, "back", "back one level (swipe up)", "返回上一级，代替上滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 1)}); }},
-    {Command::CloseAll, "close-all", "close all panels (swipe down)", "关闭所有面板",
+    {Command::CloseAll, "close-all", "close all panels (swipe down)", "关闭所有面板，代替下滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Down, 1)}); }},
-    {Command::PreviousPage, "previous-page", "previous page (two-finger swipe right)", "上一页",
-     [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 2)}); }},
-    {Command::NextPage, "next-page", "next page (two-finger swipe left)", "下一页",
+    {Command::PreviousPage, "previous-page", "previous page (two-finger swipe right)",
+     "上一页，代替双指右滑", [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 2)}); }},
+    {Command::NextPage, "next-page", "next page (two-finger swipe left)", "下一页，代替双指左滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 2)}); }},
-    {Command::TwoFingerUp, "two-finger-up", "two-finger swipe up", "双指上滑",
+    {Command::TwoFingerUp, "two-finger-up", "two-finger swipe up", "代替双指上滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 2)}); }},
-    {Command::TwoFingerDown, "two-finger-down", "two-finger swipe down", "双指下滑",
+    {Command::TwoFingerDown, "two-finger-down", "two-finger swipe down", "代替双指下滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Down, 2)}); }},
-    {Command::Confirm, "confirm", "confirm the selected entry (double tap)", "确认",
+    {Command::Confirm, "confirm", "confirm the selected entry (double tap)", "确认，代替双击",
      [](std::string_view) { Touch({AtCentre(GestureKind::DoubleTap)}); }},
-    {Command::Tap, "tap", "tap", "单击",
+    {Command::Tap, "tap", "tap", "代替单击",
      [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap)}); }},
     // A whole held touch, so that menus that track the touch see it begin and end.
-    {Command::LongTap, "long-tap", "long tap", "长按",
+    {Command::LongTap, "long-tap", "long tap", "代替长按",
      [](std::string_view) {
        Touch({AtCentre(GestureKind::TouchStart), AtCentre(GestureKind::LongTap, 1, kLongTapSeconds),
               AtCentre(GestureKind::TouchUp, 1, kLongTapSeconds)});
      }},
-    {Command::TwoFingerTap, "two-finger-tap", "two-finger tap", "双指单击",
+    {Command::TwoFingerTap, "two-finger-tap", "two-finger tap", "代替双指单击",
      [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap, 2)}); }},
-    {Command::BackKey, "back-key", "the back key (asks whether to leave the game)", "返回键",
-     &BackKey},
+    {Command::BackKey, "back-key", "the back key (asks whether to leave the game)",
+     "代替手机的返回键", &BackKey},
     {Command::WalkForward, "walk-forward", "walk forward (in the world)", "向前走",
      [](std::string_view) { WalkTowards(0, 1); }},
     {Command::WalkBackward, "walk-backward", "walk backward (in the world)", "向后走",
@@ -204,9 +302,25 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      [](std::string_view) { WalkTowards(-1, 0); }},
     {Command::WalkRight, "walk-right", "walk right (in the world)", "向右走",
      [](std::string_view) { WalkTowards(1, 0); }},
-    {Command::KeyMap, "key-map", "speak and print this key map", "朗读按键说明", &SayKeyMap},
+    {Command::KeyMap, "key-map",
+     "the key help, entry by entry (Up and Down walk it, Escape leaves it)", "朗读按键说明",
+     &SayKeyMap},
     {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
      &Skip},
+    {Command::Repeat, "repeat", "say the game's last line again", "重复上一句", &Repeat},
+    {Command::StopSpeech, "stop-speech", "stop the speech", "停止朗读", &StopSpeech},
+    {Command::RateDown, "rate-down", "speak slower", "语速减慢",
+     [](std::string_view) { ChangeRate(-1); }},
+    {Command::RateUp, "rate-up", "speak faster", "语速加快",
+     [](std::string_view) { ChangeRate(1); }},
+    {Command::VolumeDown, "volume-down", "speak more quietly", "音量减小",
+     [](std::string_view) { ChangeVolume(-1); }},
+    {Command::VolumeUp, "volume-up", "speak louder", "音量增大",
+     [](std::string_view) { ChangeVolume(1); }},
+    {Command::HistoryOlder, "history-older", "the spoken history: an older line", "上一条朗读记录",
+     [](std::string_view) { WalkHistory(1); }},
+    {Command::HistoryNewer, "history-newer", "the spoken history: a newer line", "下一条朗读记录",
+     [](std::string_view) { WalkHistory(-1); }},
     {Command::Quit, "quit",
      "quit (asks first: press it again or Enter to confirm, any other key cancels)", "退出游戏",
      &AskQuit},
@@ -311,8 +425,9 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
   if (key == "Escape") {
     s.entered.clear();
     s.typing.clear();
-    host.CancelDialog();
+    // Said first: the game's answer to the cancel follows and replaces it.
     Say(HostKeys::kPromptCancelled);
+    host.CancelDialog();
     return;
   }
   if (key == "Enter") {
@@ -329,11 +444,25 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
     return;
   }
   if (key == "Backspace") {
-    if (EraseLast(s.typing)) Say(HostKeys::kPromptErased);
+    const std::string before = s.typing;
+    if (!EraseLast(s.typing)) return Say(HostKeys::kPromptNothingToErase);
+    const std::string erased = before.substr(s.typing.size());
+    Say(secret ? std::string(HostKeys::kPromptErased)
+               : std::string(HostKeys::kPromptErased) + " " +
+                     (erased == " " ? KeyNames::Spoken("Space") : erased));
     return;
   }
   std::string typed = TypedCharacter(key);
-  if (typed.empty()) return;
+  if (typed.empty()) {
+    // Any other key reads back what has been typed so far.
+    if (s.typing.empty())
+      Say(HostKeys::kPromptEmpty);
+    else if (secret)
+      Say("已输入" + std::to_string(engine::text::Utf16Length(s.typing)) + "个字符");
+    else
+      Say("已输入：" + s.typing);
+    return;
+  }
   s.typing += typed;
   if (!secret) Say(typed == " " ? KeyNames::Spoken("Space") : typed);
 }
@@ -440,7 +569,11 @@ void HostKeys::EndOfInput(std::function<void()> drained) {
 
 void HostKeys::Press(std::string_view key) {
   State& s = S();
+  // As a screen reader does, a key silences the host's own speech at once; the game's speech
+  // goes on.
+  if (TTSController* tts = TTSController::Instance()) tts->StopHostSpeech();
   if (const engine::AndroidHost::Dialog* dialog = PromptedDialog()) {
+    s.helpAt = -1;
     PromptKey(*dialog, key);
     return;
   }
@@ -455,9 +588,15 @@ void HostKeys::Press(std::string_view key) {
     }
     return;
   }
+  if (HelpKey(key, command)) return;
   if (TypeIntoFocusedField(key)) return;
+  // Walking the history goes on only while its keys are pressed.
+  if (command != Command::HistoryOlder && command != Command::HistoryNewer) s.historyAt = -1;
   const CommandInfo* info = Find(command);
-  if (!info) return;
+  if (!info) {
+    Say(kUnboundKey);
+    return;
+  }
   engine::PlayerAction::Begin();
   info->act(key);
 }
@@ -491,6 +630,50 @@ void HostKeys::PromptDialogs() {
 
 bool HostKeys::Prompting() {
   return PromptedDialog() != nullptr;
+}
+
+void HostKeys::Heard(const std::string& printed) {
+  State& s = S();
+  if (s.sayingAgain) return;
+  std::string text = printed;
+  bool host = false;
+  if (text.rfind("[speech", 0) == 0) {
+    const size_t close = text.find("] ");
+    if (close == std::string::npos) return;
+    const std::string state = text.substr(0, close);
+    // Lines that were not heard: refused, cancelled.
+    if (state.find(' ') != std::string::npos) return;
+    host = state == "[speech:host";
+    text.erase(0, close + 2);
+    const size_t cut = text.rfind(" (interrupts: ");
+    if (cut != std::string::npos && text.back() == ')') text.erase(cut);
+  } else if (text.rfind("[host] ", 0) == 0) {
+    return;  // printed only
+  } else {
+    host = true;  // the host's own line before the speech controller exists
+  }
+  if (text.empty()) return;
+  std::time_t now = std::time(nullptr);
+  char when[16] = "";
+  std::strftime(when, sizeof when, "%H:%M:%S", std::localtime(&now));
+  s.history.push_back(HeardLine{when, text, host});
+  while (s.history.size() > kHistorySize) s.history.pop_front();
+  if (std::FILE* file = HistoryFile()) {
+    std::fprintf(file, "%s %s\n", when, text.c_str());
+    std::fflush(file);
+  }
+}
+
+const std::deque<HostKeys::HeardLine>& HostKeys::History() {
+  return S().history;
+}
+
+void HostKeys::WriteHistoryTo(const std::string& path) {
+  std::FILE*& file = HistoryFile();
+  if (file) std::fclose(file);
+  file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  if (!path.empty() && !file)
+    engine::Log::Warning("[HostKeys.WriteHistoryTo] cannot write the spoken history " + path);
 }
 
 }  // namespace client

@@ -12,10 +12,14 @@
 // gesture happens anywhere else.
 //
 // The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed; once per
-// frame one key is read from them and goes to the first of these that takes it:
+// frame one key is read from them. As a screen reader does, the key first silences the host's
+// own speech (TTSController::StopHostSpeech; the game's speech goes on), then goes to the first
+// of these that takes it:
 // 1. an open prompt (PromptDialogs below) takes every key;
 // 2. a waiting quit question takes the next key as its answer: the quit key again or Enter
 //    quits (Engine::Quit), any other key cancels and is not acted on;
+// 2b. the key help while it is open: the previous and next commands walk its entries, Escape
+//    leaves it ("已退出按键说明"), any other key leaves it and goes on;
 // 3. a shown text field with the focus (engine::ui::UIInput::Focused) types it: characters and
 //    Space are appended, Backspace removes the last character, and Enter, Up and Down reach
 //    the field's panel as engine keys (Return and the arrows); the other keys go on to 4;
@@ -26,11 +30,15 @@
 //      tap as a whole held touch (touch start, long tap and touch up after 1 s);
 //    - the back key goes to engine::Input as Escape, which Main turns into the back-key panel;
 //    - a walking command holds a touch that drags from the screen centre (below);
-//    - the key-map command says the whole map (client::Say: spoken and printed);
+//    - the key-map command opens the key help: its entries (KeyMap::SpokenEntries, each
+//      naming the gesture its key stands for) are read one at a time (client::Say);
+//    - the repeat command says the game's last line again; stop-speech silences the voice;
+//      the rate and volume commands step the speech rate (the settings' 1..10) and the voice's
+//      volume; the history commands walk the spoken history (Heard, below);
 //    - the skip command leaves the start-up chain for the login (shell::StartupChain::Skip);
 //      outside the chain it answers "not available";
 //    - the quit command asks the question of 2.
-//    A key that no command is bound to does nothing.
+//    A key that no command is bound to says so (kUnboundKey).
 // A new key is one row of that table (the command's name in keymap.json, its --help line, its
 // spoken text and what it does), a value of KeyMap::Command and its binding in
 // KeyMap::BuiltIn (and the packaged keymap.json).
@@ -44,10 +52,12 @@
 // Prompts: with PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
 // terminal: the dialog's question is said, the typed text is taken as by a focused field
 // (each character said back, except in the password fields and the permit page's ticket;
-// Backspace removes the last one), Enter ends the field (a dialog of several fields asks the
+// Backspace removes the last one and says which, any other key reads back what is typed so
+// far), Enter ends the field (a dialog of several fields asks the
 // next one and answers them joined by "~"; the permit login page asks for the account and the
-// ticket) and Escape cancels the dialog. Once the input has ended (EndOfInput) and its keys
-// are read, the open dialog and every later one are cancelled.
+// ticket) and Escape cancels the dialog. The host's line comes before the dialog's answer or
+// cancel, so the game's own answer that follows replaces it. Once the input has ended (EndOfInput)
+// and its keys are read, the open dialog and every later one are cancelled.
 //
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action
@@ -60,6 +70,7 @@
 //
 // Main thread only.
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -121,6 +132,31 @@ class HostKeys {
   static constexpr const char* kPromptDone = "已确认";
   static constexpr const char* kPromptCancelled = "已取消输入";
   static constexpr const char* kPromptErased = "删除";
+  static constexpr const char* kPromptNothingToErase = "没有可删除的字符";
+  static constexpr const char* kPromptEmpty = "尚未输入";
+  // The key help's lines.
+  static constexpr const char* kHelpHow = "上下方向键逐项查看，Esc 键退出";
+  static constexpr const char* kHelpLeft = "已退出按键说明";
+  // A key that no command is bound to.
+  static constexpr const char* kUnboundKey = "这个键没有功能，按 F1 键听按键说明";
+  // The repeat and the history before anything was said; the volume keys when the speech
+  // engine plays its own sound.
+  static constexpr const char* kNothingSaidYet = "还没有朗读记录";
+  static constexpr const char* kNoVolume = "这个语音引擎不能在这里调节音量";
+
+  // The spoken history: the last kHistorySize lines heard (the game's and the host's), each with
+  // the wall-clock time it was said. ClientRunner hands every printed line to Heard; lines
+  // that were not heard (refused, cancelled, printed only) are not kept.
+  static constexpr size_t kHistorySize = 200;
+  struct HeardLine {
+    std::string time;  // "HH:MM:SS"
+    std::string text;
+    bool host = false;  // the host's own line (Say); the repeat key says the game's last
+  };
+  static void Heard(const std::string& printedLine);
+  static const std::deque<HeardLine>& History();
+  // Also appends each kept line to this file ("HH:MM:SS text"); empty: no file.
+  static void WriteHistoryTo(const std::string& path);
   // The question of field `field` (from 0) of dialog `method`.
   static std::string PromptQuestion(const std::string& method, int field);
   // Answers the host's input dialogs with a prompt on the terminal (see above); the engine's

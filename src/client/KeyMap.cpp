@@ -34,9 +34,9 @@ KeyMap KeyMap::BuiltIn() {
       {"Backspace", Command::Back},
       {"Home", Command::CloseAll},
       {"PageUp", Command::PreviousPage},
-      {"Shift+Right", Command::PreviousPage},
+      {"Shift+Left", Command::PreviousPage},
       {"PageDown", Command::NextPage},
-      {"Shift+Left", Command::NextPage},
+      {"Shift+Right", Command::NextPage},
       {"Shift+Up", Command::TwoFingerUp},
       {"Shift+Down", Command::TwoFingerDown},
       {"Space", Command::Tap},
@@ -48,6 +48,14 @@ KeyMap KeyMap::BuiltIn() {
       {"d", Command::WalkRight},
       {"F1", Command::KeyMap},
       {"?", Command::KeyMap},
+      {"F2", Command::Repeat},
+      {"F3", Command::StopSpeech},
+      {"F5", Command::RateDown},
+      {"F6", Command::RateUp},
+      {"F7", Command::VolumeDown},
+      {"F8", Command::VolumeUp},
+      {"F9", Command::HistoryOlder},
+      {"F10", Command::HistoryNewer},
       {"Tab", Command::Skip},
       {"q", Command::Quit},
   };
@@ -150,22 +158,21 @@ std::vector<std::string> KeyMap::HelpLines() const {
   return lines;
 }
 
-std::string KeyMap::SpokenText() const {
-  std::string text = "按键说明：";
-  bool firstCommand = true;
+std::vector<std::string> KeyMap::SpokenEntries() const {
+  std::vector<std::string> entries;
   for (Command c : CommandOrder(mBindings)) {
-    if (!firstCommand) text += "；";
-    firstCommand = false;
-    bool firstKey = true;
-    for (const std::string& k : KeysOf(c)) {
-      if (!firstKey) text += "、";
-      firstKey = false;
-      text += KeyNames::Spoken(k);
-    }
+    std::string text;
+    for (const std::string& k : KeysOf(c)) text += (text.empty() ? "" : "、") + KeyNames::Spoken(k);
     const HostKeys::CommandInfo* info = HostKeys::Find(c);
-    text += "，" + std::string(info ? info->spoken : "");
+    entries.push_back(text + "，" + std::string(info ? info->spoken : ""));
   }
-  return text + "。";
+  return entries;
+}
+
+std::string KeyMap::SpokenText() const {
+  std::string text;
+  for (const std::string& entry : SpokenEntries()) text += (text.empty() ? "" : "；") + entry;
+  return "按键说明：" + text + "。";
 }
 
 std::string KeyMap::ToJson() const {

@@ -51,6 +51,14 @@ class KeyMap {
     WalkRight,
     KeyMap,
     Quit,
+    Repeat,      // says the last line of the game again
+    StopSpeech,  // silences the voice
+    RateDown,    // the speech rate, 1..10
+    RateUp,
+    VolumeDown,  // the voice's volume
+    VolumeUp,
+    HistoryOlder,  // walks the spoken history
+    HistoryNewer,
     Skip,  // the last value: a test walks every value up to it
   };
   static constexpr const char* kFileName = "keymap.json";
@@ -61,8 +69,10 @@ class KeyMap {
     bool operator==(const Binding&) const = default;
   };
 
-  // Arrows, Enter, Escape and the page keys for menus; w a s d for walking; F1 or ? for the
-  // key map; Tab to skip the start-up introduction; q to quit.
+  // Arrows, Enter, Escape and the page keys for menus (Shift+Right the next page); w a s d for
+  // walking; F1 or ? for the key help; F2 repeats, F3 stops the speech, F5/F6 the rate, F7/F8
+  // the volume, F9/F10 walk the spoken history; Tab to skip the start-up introduction; q to
+  // quit.
   static KeyMap BuiltIn();
   // The map of a file's text; nothing, with the reason in *error, when it is broken.
   static std::optional<KeyMap> FromJson(std::string_view text, std::string* error);
@@ -85,6 +95,9 @@ class KeyMap {
 
   // One line per command, in map order: its keys, padded, then what it does (--help).
   std::vector<std::string> HelpLines() const;
+  // One entry per command, in map order, in the client's language: its keys, then what it does
+  // ("左方向键、上方向键，上一项，代替左滑"); the key help reads them one by one.
+  std::vector<std::string> SpokenEntries() const;
   // The whole map as one line in the client's language: "按键说明：左方向键、上方向键，上一项；…".
   std::string SpokenText() const;
   // The file text of this map.

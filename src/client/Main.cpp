@@ -109,7 +109,10 @@ engine::Routine Main::StartUp() {
   static engine::Event<>::Token backKeyToken = 0;
   BackKeyPanel::OnInputStateCleared.Remove(backKeyToken);
   backKeyToken = BackKeyPanel::OnInputStateCleared.Add([] {
-    if (Instance()) Instance()->mInputState = false;
+    if (!Instance()) return;
+    Instance()->mInputState = false;
+    // A back key that closed the panel in this frame does not open it again.
+    Instance()->mInputClearedFrame = engine::Clock::FrameCount();
   });
   engine::Device::SetTargetFrameRate(30);
 #ifndef NDEBUG
@@ -382,7 +385,8 @@ void Main::Tick() {
       client::Say(client::kNotAvailableText);
     }
   }
-  if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState) {
+  if (engine::Input::GetKeyDown(engine::Key::Escape) && !mInputState &&
+      mInputClearedFrame != engine::Clock::FrameCount()) {
     mInputState = true;
     ViewManager::GetInstance().ShowView("BackKeyPanel");
     // Only the panel clears the flag: without one the key would never act again.

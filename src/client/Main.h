@@ -17,6 +17,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,7 @@ class Main : public engine::Component {
   bool mPreloaded = false;
   bool mPreloadReady = false;
   bool mInputState = false;
+  std::int64_t mInputClearedFrame = -1;  // the frame the back-key panel last cleared the flag
   bool mReview = false;
   bool mStartCloseTiming = false;
   double mStartCloseTimingTime = 0;

@@ -177,7 +177,7 @@ void ClearRoleState() {
 
 void Say(const std::string& text) {
   const std::uint64_t before = engine::SpokenLines::Count();
-  if (TTSController* tts = TTSController::Instance()) tts->Synthesis(text, TTSController::More);
+  if (TTSController* tts = TTSController::Instance()) tts->HostSynthesis(text);
   if (engine::SpokenLines::Count() == before) engine::SpokenLines::Print(text);
 }
 

@@ -64,8 +64,9 @@ void ClearRoleState();
 // What the player hears when an action reaches a subsystem that is not built yet.
 inline constexpr const char* kNotAvailableText = "此功能尚未开放";
 
-// The client's own short lines (the host's prompts, "not available"): spoken at priority More,
-// so that they answer the key just pressed, and printed exactly once whether or not the speech
+// The client's own short lines (the host's prompts, "not available"): spoken as host lines
+// (TTSController::HostSynthesis), so that they answer the key just pressed and never keep the
+// voice from the game's line that follows, and printed exactly once whether or not the speech
 // controller exists yet to print them.
 void Say(const std::string& text);
 

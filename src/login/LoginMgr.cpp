@@ -103,7 +103,10 @@ AudioController* Sounds() {
   return audio ? audio : AudioController::Instance();
 }
 
+// A sound constant below 1 is a sound the content does not configure (the login music and the
+// connecting sound are optional): no sound, and nothing asked of the audio table.
 AudioPtr MakeSound(int audioCfgId) {
+  if (audioCfgId < 1) return nullptr;
   AudioController* audio = Sounds();
   if (audio == nullptr) return nullptr;
   return audio->Create(audioCfgId, nullptr, engine::Vector3{}, "");

@@ -1,5 +1,6 @@
 #include "login/LoginPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -234,9 +235,17 @@ void LoginPanel::OnNoticeFailed() {
 void LoginPanel::prepareFinish() {
   SetActive(m_notice, false);
   SetStage(Stage::SelectServer);
-  mServerListMode =
-      ServerMgr::Instance().HasHaveRoleServer() ? ServerListMode::HaveRole : ServerListMode::All;
-  firstGetCurrentServerId();
+  ServerMgr& servers = ServerMgr::Instance();
+  const std::vector<std::int32_t>& all = servers.GetServerIdList();
+  const std::int32_t confirmed = mConfirmedServerId;
+  if (confirmed > 0 && std::find(all.begin(), all.end(), confirmed) != all.end()) {
+    // The player's choice stands: the list it is in, and it as the current server.
+    mServerListMode = InHaveRoleList(confirmed) ? ServerListMode::HaveRole : ServerListMode::All;
+    servers.SetCurrentServerId(confirmed);
+  } else {
+    mServerListMode = servers.HasHaveRoleServer() ? ServerListMode::HaveRole : ServerListMode::All;
+    firstGetCurrentServerId();
+  }
   tips();
   fill();
 }
@@ -428,6 +437,8 @@ void LoginPanel::OnSwipe(const engine::Gesture& gesture) {
     mServerListMode = ServerListMode::HaveRole;
     if (!InHaveRoleList(servers.CurrentServerId())) firstGetCurrentServerId();
   } else {
+    // No other list that way: the key answers with where the player is and what works here.
+    tips();
     return;
   }
   fill();
@@ -475,6 +486,7 @@ void LoginPanel::OnDoubleTap() {
       return;
     case Stage::SelectServer:
       if (ServerMgr::Instance().CurrentServerId() < 1) return;
+      mConfirmedServerId = ServerMgr::Instance().CurrentServerId();
       engine::PlayerAction::Take();
       ProjectUtils::PlayAudioDoubleTap();
       SetStage(Stage::Logining);

@@ -154,6 +154,10 @@ class LoginPanel : public shell::SpokenPanel {
   Stage mStage = Stage::None;
   ServerListMode mServerListMode = ServerListMode::All;
   std::int32_t mCurServerId = -1;
+  // The server the player last confirmed with a double tap (0: none yet). Offered as current
+  // again when the servers are offered anew (a failed or lost login, a later account
+  // acceptance), so that the login goes where the player chose and the panel says so.
+  std::int32_t mConfirmedServerId = 0;
   bool mIsNotice = false;
   // Counts the showings, so that a speech's finish from an earlier showing does nothing.
   std::uint64_t mShowSerial = 0;

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
@@ -25,6 +26,7 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StartRoutine("playAudio", playAudio());
   if (ac) ac->VolumeDown(true);  // held while the panel shows
   mTouchSeen = mPressed = false;
+  mShownFrame = engine::Clock::FrameCount();
   JoinDoubleTap([this] { onDoubleClick(); });
   JoinGesture(engine::GestureKind::TouchStart, [this](const engine::Gesture& e) {
     beginVector2 = engine::Vector2(e.x, e.y);
@@ -52,7 +54,16 @@ void BackKeyPanel::onHide(ui::ViewType) {
   OnInputStateCleared.Raise();
 }
 
+namespace {
+void SayLeaving(const char* text) {
+  TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr) tts = TTSController::Instance();
+  if (tts) tts->Synthesis(text, TTSController::Normal);
+}
+}  // namespace
+
 void BackKeyPanel::onDoubleClick() {
+  SayLeaving(kQuitting);
   OnInputStateCleared.Raise();
   engine::Engine::Quit();
 }
@@ -74,7 +85,18 @@ void BackKeyPanel::onPress(bool pressed, engine::Vector2 at) {
 
 void BackKeyPanel::Close() {
   LeaveAll();
+  SayLeaving(kQuitCancelled);
   Hide();  // its hide clears the flag
+}
+
+void BackKeyPanel::Tick() {
+  // The back key again answers the question as a cancel, as a phone's second back press does.
+  if (IsShow() && engine::Clock::FrameCount() > mShownFrame &&
+      engine::Input::GetKeyDown(engine::Key::Escape)) {
+    Close();
+    return;
+  }
+  SpokenPanel::Tick();
 }
 
 void BackKeyPanel::RepeatTip() {

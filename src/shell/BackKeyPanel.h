@@ -16,6 +16,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 
 #include "audio/Audio.h"
@@ -33,6 +34,10 @@ class BackKeyPanel : public shell::SpokenPanel {
   static constexpr int TTS_QUIT_WARN = 156;
   // A prompt whose text is not loaded yet is tried again after this long.
   static constexpr double kRetrySeconds = 1;
+  // What the panel says as it goes: the question cancelled (a swipe up, the back key again),
+  // or the game quitting (a double tap).
+  static constexpr const char* kQuitCancelled = "已取消退出";
+  static constexpr const char* kQuitting = "正在退出";
 
   // The back-key flag of the shell is to be cleared (Main joins it).
   static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
@@ -58,12 +63,15 @@ class BackKeyPanel : public shell::SpokenPanel {
   void onDestroy() override {}
   // Plays the prompt again.
   void RepeatTip() override;
+  // A second back key cancels the question; then the base's tip repeat.
+  void Tick() override;
 
  private:
   engine::Routine playAudio();
   void Close();
   bool mTouchSeen = false;
   bool mPressed = false;
+  std::int64_t mShownFrame = -1;  // the back key of this frame is the one that opened it
 };
 // The class-wide fields live in this header: the entry is here too, so it exists wherever they
 // are used.

@@ -155,10 +155,17 @@ engine::Routine StartupChain::HandOff() {
     if (!co_await engine::UntilOr(ready, kPreloadWaitSeconds))
       engine::Log::Warning("[StartupChain.HandOff] the preload is not ready; going on");
   }
-  // A panel not built yet is not waited for.
+  // A panel not built yet is neither shown nor waited for: the hand-off goes on to the next
+  // one without a word (asked to show, the view manager would answer the skip key with "not
+  // available" while the hand-off itself goes on).
   auto showAndWait = [&vm](const char* name) -> bool {
+    if (ViewManager::Name2Type(name) == nullptr) {
+      engine::Log::Info(std::string("[StartupChain.HandOff] ") + name +
+                        " is not built yet; going on");
+      return false;
+    }
     vm.ShowView(name);
-    return ViewManager::Name2Type(name) != nullptr;
+    return true;
   };
   auto missing = [](const char* name) { OnLoginPanelMissing.Raise(name); };
   if (showAndWait("MistPanel")) {

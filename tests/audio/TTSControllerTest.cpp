@@ -462,6 +462,37 @@ TEST_F(TTSControllerTest, EveryRequestIsPrintedAsItStartsOrIsRefused) {
                    }));
 }
 
+// The terminal host's own lines answer a key and give way to the game's: any game line, of
+// whatever priority, replaces one; one takes the voice from a game line of an earlier frame
+// (the player pressed a key meanwhile), but a game line of this frame (the game's answer to
+// that key) keeps it and the host line is only printed.
+TEST_F(TTSControllerTest, HostLinesGiveWayToEveryGameLine) {
+  CollectPrintedLines();
+  tts->HostSynthesis("已确认");
+  ASSERT_TRUE(tts->HostSpeaking());
+  TTSInfoPtr game = tts->Synthesis("验证码错误", TTSController::Least);
+  EXPECT_TRUE(game->succeed);
+  tts->HostSynthesis("a");  // the game spoke in this very frame
+  EXPECT_EQ(tts->GetCurTTSInfo(), game);
+  RunFor(0.1);
+  TTSInfoPtr help = tts->HostSynthesis("按键说明");  // a later key
+  EXPECT_TRUE(help->succeed);
+  tts->StopHostSpeech();
+  EXPECT_TRUE(help->finished);
+  EXPECT_FALSE(tts->IsSpeaking());
+  TTSInfoPtr urgent = tts->Synthesis("紧急", TTSController::Most);
+  RunFor(0.1);
+  tts->StopHostSpeech();  // a game line is left alone
+  EXPECT_FALSE(urgent->finished);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[speech:host] 已确认",
+                       "[speech:least] 验证码错误 (interrupts: 已确认)",
+                       "[host] a",
+                       "[speech:host] 按键说明 (interrupts: 验证码错误)",
+                       "[speech:most] 紧急",
+                   }));
+}
+
 TEST_F(TTSControllerTest, AnInterruptedLineIsShownByItsFirstCharacters) {
   CollectPrintedLines();
   tts->Synthesis("this line is far too long to be shown whole", TTSController::Normal);

@@ -117,7 +117,9 @@ TEST_F(ClientRunnerTest, WithoutDataFolderTheRunKeepsDataAndLogsInTheXdgFolders)
   EXPECT_FALSE(fs::exists(root / "xdg-state"));
 }
 
-TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyWarningsToTheErrorStream) {
+// The terminal is the player's screen: the spoken lines, and of the log only what the player
+// must act on (the host's own faults); the game's warnings and errors go to the log file alone.
+TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErrorStream) {
   engine::Log::SetMuted(false);  // as in the real program
   std::ostringstream out, err;
   int code = ClientRunner::Run(
@@ -129,18 +131,24 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyWarningsToTheErrorStream
             client::Say("你好");
             engine::Log::Info("an info line");
             engine::Log::Warning("[Test.Run] a warning line");
+            engine::Log::Error("[AudioController.Create]audio id is not exist, id=7");
+            engine::Log::Warning("[KeyMap.Load] keymap.json: not JSON; using the built-in key map");
           }
         });
       });
   engine::Log::SetMuted(true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
-  EXPECT_NE(err.str().find("[Warning] [Test.Run] a warning line\n"), std::string::npos)
-      << err.str();
-  EXPECT_EQ(err.str().find("an info line"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str(),
+            "[Warning] [KeyMap.Load] keymap.json: not JSON; using the built-in key map\n");
   std::string hostLog = ReadAll(Data() / "client.log");
   EXPECT_NE(hostLog.find("[Log] an info line\n"), std::string::npos);
   EXPECT_NE(hostLog.find("[Warning] [Test.Run] a warning line\n"), std::string::npos);
+  EXPECT_NE(hostLog.find("[Error] [AudioController.Create]audio id is not exist, id=7\n"),
+            std::string::npos);
+  // The spoken history file has the line with its time.
+  const std::string history = ReadAll(Data() / "spoken.txt");
+  EXPECT_NE(history.find(" 你好\n"), std::string::npos) << history;
 }
 
 // A headless run has no voice, yet its speech ends: each line is printed when it starts and

@@ -16,6 +16,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ class HostKeysTest : public AppTest {
   }
   V TakeSeen() { return std::exchange(seen, {}); }
   V TakeSaid() { return std::exchange(said, {}); }
+  static std::string HelpOpening() {
+    const V entries = HostKeys::Map().SpokenEntries();
+    return "按键说明：共" + std::to_string(entries.size()) + "项，" + HostKeys::kHelpHow + "。" +
+           entries[0];
+  }
   void Frame() { engine::Engine::RunFrame(); }
 
   V said, seen;
@@ -128,12 +134,12 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
       {"\x1b[B", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[C", {"SwipeEnd:Right/1 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[D", {"SwipeEnd:Left/1 f0 @500,300 0.05s"}, false, {}},
-      {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                  // Backspace
-      {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},              // Home
-      {"\x1b[1;2D", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
-      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},    // Page Down
-      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},   // Page Up
-      {"\x1b[c", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)
+      {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                   // Backspace
+      {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},               // Home
+      {"\x1b[1;2D", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
+      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},     // Page Down
+      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},    // Page Up
+      {"\x1b[c", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)
       {"\x1b[1;2A", {"TwoFingerSwipeEnd:Up/2 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[1;2B", {"TwoFingerSwipeEnd:Down/2 f0 @500,300 0.05s"}, false, {}},
       {"\r\n", {"DoubleTap/1 f0 @500,300 0s"}, false, {}},
@@ -143,10 +149,10 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
        false,
        {}},
       {"\x1b", {}, true, {}},
-      // Host commands speak instead; an unbound key does nothing at all.
+      // Host commands speak instead; an unbound key says that it does nothing.
       {"q", {}, false, {HostKeys::QuitQuestion("q")}},
-      {"\x1bOP", {}, false, {KeyMap::BuiltIn().SpokenText()}},  // F1
-      {"x", {}, false, {}},
+      {"\x1bOP", {}, false, {HelpOpening()}},  // F1
+      {"x", {}, false, {HostKeys::kUnboundKey}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
@@ -191,7 +197,7 @@ TEST_F(HostKeysTest, ACommandThatNoBuiltInKeyGivesWorksFromThePlayersMap) {
   const std::string tap = "SimpleTap/2 f0 @" + std::to_string(engine::Device::ScreenWidth() / 2) +
                           "," + std::to_string(engine::Device::ScreenHeight() / 2) + " 0s";
   EXPECT_EQ(TakeRaw(), (V{tap, tap}));
-  EXPECT_TRUE(said.empty());
+  EXPECT_EQ(said, V{HostKeys::kUnboundKey});
 }
 
 TEST_F(HostKeysTest, QuitAsksFirstAndOnlyTheQuitKeyOrEnterConfirms) {
@@ -227,10 +233,36 @@ TEST_F(HostKeysTest, QuitAsksFirstAndOnlyTheQuitKeyOrEnterConfirms) {
   EXPECT_EQ(HostKeys::QuitQuestion("q"), "确定要退出游戏吗？再按 Q 键或回车键确认，按其他键取消。");
 }
 
-TEST_F(HostKeysTest, TheKeyMapKeySaysTheWholeMap) {
+TEST_F(HostKeysTest, TheKeyHelpIsReadEntryByEntryAndEscapeLeavesIt) {
+  const V entries = HostKeys::Map().SpokenEntries();
+  ASSERT_GE(entries.size(), 3u);
+  ListenToMenus();
   HostKeys::Press("F1");
+  HostKeys::Press("Up");  // at the first entry already
+  HostKeys::Press("Down");
+  HostKeys::Press("Right");
+  HostKeys::Press("Left");
+  HostKeys::Press("Escape");
+  EXPECT_EQ(TakeSaid(), (V{HelpOpening(), "第一项，" + entries[0], entries[1], entries[2],
+                           entries[1], HostKeys::kHelpLeft}));
+  // Walking the help raised no gesture, and the Escape that left it was not the back key.
+  EXPECT_TRUE(TakeSeen().empty());
+  engine::Input::BeginFrame();
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  // Another key leaves the help and acts as usual.
   HostKeys::Press("?");
-  EXPECT_EQ(TakeSaid(), (V{HostKeys::Map().SpokenText(), HostKeys::Map().SpokenText()}));
+  HostKeys::Press("Enter");
+  EXPECT_EQ(TakeSaid(), V{HelpOpening()});
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+  HostKeys::Press("Down");
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  // The entries name the gesture each key stands for.
+  for (const char* part : {"回车键，确认，代替双击", "退格键，返回上一级，代替上滑",
+                           "Shift 加 右方向键，下一页，代替双指左滑"}) {
+    bool found = false;
+    for (const std::string& e : entries) found = found || e.find(part) != std::string::npos;
+    EXPECT_TRUE(found) << part;
+  }
 }
 
 TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {
@@ -245,12 +277,10 @@ TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {
   HostKeys::Press("Down");
   engine::NotAvailable("Later.Subsystem");
   EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
-  // While the recogniser is switched off (a waiting panel) keys are silent on purpose; unbound
-  // keys are silent too.
+  // While the recogniser is switched off (a waiting panel) keys are silent on purpose.
   engine::Gestures::Instance().SetEnabled(false);
   HostKeys::Press("Down");
   engine::Gestures::Instance().SetEnabled(true);
-  HostKeys::Press("x");
   EXPECT_TRUE(TakeSaid().empty());
   // With a menu listening there is nothing to say.
   ListenToMenus();
@@ -413,7 +443,8 @@ TEST_F(HostKeysPromptTest, TypedTextEndsWithEnterAndGoesBackAsTheEnteredAnswer) 
   EXPECT_EQ(TakeSaid(), V{std::string("请输入邮箱地址，") + HostKeys::kPromptHow});
   // "q" and "?" type themselves; Backspace takes the last character back.
   Type("q?x\x7f@b.c", 7);
-  EXPECT_EQ(TakeSaid(), (V{"q", "?", "x", HostKeys::kPromptErased, "@", "b", ".", "c"}));
+  EXPECT_EQ(TakeSaid(),
+            (V{"q", "?", "x", std::string(HostKeys::kPromptErased) + " x", "@", "b", ".", "c"}));
   EXPECT_TRUE(TakeAnswers().empty());
   EXPECT_FALSE(HostKeys::AskingQuit());
   Type("\r", 1);
@@ -437,6 +468,60 @@ TEST_F(HostKeysPromptTest, EscapeCancelsTheDialog) {
   Open("InputGiftCode");
   Type("\r", 1);
   EXPECT_EQ(TakeAnswers(), V{"GiftCodeInputEnd()"});
+}
+
+TEST_F(HostKeysPromptTest, EveryOtherKeyInAPromptReadsBackWhatIsTyped) {
+  ListenToMenus();
+  Open("InputMailBox");
+  TakeSaid();
+  // Left, F1, Up: nothing typed yet, then the text so far; Backspace on nothing says so.
+  Type("\x1b[D\x7f", 2);
+  Type("ab", 2);
+  Type("\x1bOP", 1);
+  Type("\x1b[A", 1);
+  EXPECT_EQ(TakeSaid(), (V{HostKeys::kPromptEmpty, HostKeys::kPromptNothingToErase, "a", "b",
+                           "已输入：ab", "已输入：ab"}));
+  EXPECT_TRUE(TakeSeen().empty());  // none of them reached a menu
+  EXPECT_TRUE(HostKeys::Prompting());
+  // In a secret field only the count is said, and the erased character is not named.
+  Type("\x1b", 2);
+  Open("VerifyPassword");
+  TakeSaid();
+  Type("12\x1b[D\x7f", 4);
+  EXPECT_EQ(TakeSaid(), (V{"已输入2个字符", HostKeys::kPromptErased}));
+}
+
+TEST_F(HostKeysTest, TheRateKeysStepTheSavedSpeedWithinItsRangeAndSayIt) {
+  Settings::Instance().SetTTSSpeed(9, false);
+  for (const char* k : {"F6", "F6", "F5"}) HostKeys::Press(k);
+  EXPECT_EQ(TakeSaid(), (V{"语速10", "语速10", "语速9"}));
+  EXPECT_EQ(Settings::Instance().GetTTSSpeed(), 9);
+  // A speech engine that plays its own sound keeps its volume, and the key says so.
+  HostKeys::Press("F8");
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kNoVolume});
+}
+
+TEST_F(HostKeysTest, TheRepeatKeyAndTheHistoryWalkTheHeardLines) {
+  HostKeys::Press("F2");
+  EXPECT_EQ(TakeSaid(), V{HostKeys::kNothingSaidYet});
+  // What ClientRunner hands on: the game's lines, a host line, and lines that were not heard.
+  for (const char* line : {"[speech] 第一句", "[speech:more] 第二句 (interrupts: 第一句)",
+                           "[speech refused] 没听到", "[speech:host] 已确认", "[host] 只印出"})
+    HostKeys::Heard(line);
+  ASSERT_EQ(HostKeys::History().size(), 3u);
+  EXPECT_EQ(HostKeys::History().back().text, "已确认");
+  EXPECT_TRUE(HostKeys::History().back().host);
+  // The repeat says the game's last line; what the host says again is not a new line.
+  HostKeys::Press("F2");
+  EXPECT_EQ(TakeSaid(), V{"第二句"});
+  // F9 goes back from the newest, F10 forward; the ends say so.
+  for (const char* k : {"F9", "F9", "F9", "F9", "F10"}) HostKeys::Press(k);
+  EXPECT_EQ(TakeSaid(), (V{"已确认", "第二句", "第一句", "最早一条，第一句", "第二句"}));
+  // The history keeps its last lines only.
+  for (size_t i = 0; i < HostKeys::kHistorySize + 5; ++i)
+    HostKeys::Heard("[speech] line " + std::to_string(i));
+  EXPECT_EQ(HostKeys::History().size(), HostKeys::kHistorySize);
+  EXPECT_EQ(HostKeys::History().front().text, "line 5");
 }
 
 TEST_F(HostKeysPromptTest, ADialogOfTwoFieldsAsksBothAndJoinsThemAndPasswordsAreNotSaid) {

@@ -145,7 +145,7 @@ TEST_F(KeyMapTest, HelpAndSpeechListEveryCommandWithItsKeys) {
   EXPECT_NE(lines[0].find("previous entry"), std::string::npos);
   EXPECT_NE(lines.back().find("quit (asks first"), std::string::npos);
   std::string spoken = m.SpokenText();
-  EXPECT_EQ(spoken.rfind("按键说明：左方向键、上方向键，上一项；", 0), 0u) << spoken;
+  EXPECT_EQ(spoken.rfind("按键说明：左方向键、上方向键，上一项，代替左滑；", 0), 0u) << spoken;
   EXPECT_NE(spoken.find("F1 键、? 键，朗读按键说明"), std::string::npos) << spoken;
   EXPECT_NE(spoken.find("Q 键，退出游戏。"), std::string::npos) << spoken;
 }

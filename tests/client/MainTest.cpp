@@ -270,7 +270,8 @@ TEST_F(MainTest, WithoutABackKeyPanelLayoutTheBackKeySaysSoEveryTime) {
     EXPECT_FALSE(m.InputState());  // nothing would ever clear it otherwise
   }
   ASSERT_EQ(said.size(), 2u);
-  for (const std::string& line : said) EXPECT_EQ(line.rfind("[speech:more] 此功能尚未开放", 0), 0u) << line;
+  for (const std::string& line : said)
+    EXPECT_EQ(line.rfind("[speech:host] 此功能尚未开放", 0), 0u) << line;
   engine::SpokenLines::SetSink(nullptr);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <random>
 
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
 #include "common/UpdateService.h"
 #include "engine/FileSystem.h"
 #include "engine/Zip.h"
@@ -578,7 +580,14 @@ TEST_F(LoginMgrTest, TheLoginSoundsAnswerTheConnectionManagerAndTheRestIsPassedO
   OnlineMgr::Hooks().PlayAudioConnecting();
   OnlineMgr::Hooks().StopAudioConnecting();
   OnlineMgr::Hooks().StopLoginMusic();
+  // With the audio engine running, content without the login sounds (their constants 0) asks
+  // its table for nothing.
+  audio::CreateControllers();
+  ASSERT_NE(AudioController::Instance(), nullptr);
+  mgr().PlayLoginMusic();
+  OnlineMgr::Hooks().PlayAudioConnecting();
   EXPECT_FALSE(Logged("not available"));
+  EXPECT_FALSE(Logged("audio id is not exist"));
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "_android");
   hooks->platform = 1;
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "_ios");

@@ -278,6 +278,40 @@ TEST_F(LoginPanelTest, SwipesWalkTheListsAndADoubleTapLogsInThroughTheRoot) {
   EXPECT_EQ(panel->GetStage(), Stage::SelectServer);
 }
 
+TEST_F(LoginPanelTest, TheConfirmedServerStaysCurrentWhenTheServersAreOfferedAgain) {
+  List({3, 7});
+  AuthMgr::Ins().LastGsId = 7;
+  LoginPanel::SetStartLogin([] {});
+  LoginPanel* panel = OpenOnServers();
+  ASSERT_NE(panel, nullptr);
+  Swipe(SwipeDirection::Up);
+  Swipe(SwipeDirection::Up);  // no list above: the tip says where the player is
+  EXPECT_EQ(LastSaid().rfind("[speech] 全部下滑有角色滑动选择当前服7", 0), 0u) << LastSaid();
+  Swipe(SwipeDirection::Right);
+  ASSERT_EQ(ServerMgr::Instance().CurrentServerId(), 10);
+  DoubleTap();
+  AdvanceClock(0.3);
+  // The login is lost: back on the servers, the confirmed one is current and said so, not
+  // the last game's server of the have-role list.
+  OnlineEvent::OnConnectionLost.Raise();
+  Pump(1);
+  FinishSpeech();
+  ASSERT_EQ(panel->GetStage(), Stage::SelectServer);
+  EXPECT_EQ(ServerMgr::Instance().CurrentServerId(), 10);
+  EXPECT_EQ(panel->GetServerListMode(), Mode::All);
+  EXPECT_NE(LastSaid().find("当前服10"), std::string::npos) << LastSaid();
+  // The account accepted anew (a login that needed the account first logs in once it is
+  // accepted): the servers are prepared again, and the confirmed one stays current, so the
+  // login that follows goes there and the panel says so.
+  Said();
+  LoginEvent::OnAuthSuccess.Raise();
+  LoginEvent::OnNoticeTXT.Raise("");
+  Pump(2);
+  ASSERT_EQ(panel->GetStage(), Stage::SelectServer);
+  EXPECT_EQ(ServerMgr::Instance().CurrentServerId(), 10);
+  EXPECT_NE(LastSaid().find("当前服10"), std::string::npos) << LastSaid();
+}
+
 TEST_F(LoginPanelTest, TheOffersOfTheVersionCheckSpeakTheirSizesAndStartOnADoubleTap) {
   LoginPanel* panel = Open();
   ASSERT_NE(panel, nullptr);

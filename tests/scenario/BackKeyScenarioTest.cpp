@@ -1,7 +1,7 @@
 // The back key on the sample package, as a player meets it in the terminal: Escape opens the
 // back-key panel, which asks whether to quit; the back key (a swipe up) returns, and a double
-// tap quits the client. (The host's key map is spoken at a higher priority, so the prompt
-// that follows it is printed as refused; the panel is up all the same.) The client runs alone.
+// tap quits the client; the back key again cancels the question too. Each way out is said. The
+// client runs alone.
 
 #include "Scenario.h"
 
@@ -15,16 +15,21 @@ class BackKeyScenarioTest : public Scenario {
 };
 
 TEST_F(BackKeyScenarioTest, EscapeAsksToQuitBackReturnsAndADoubleTapQuits) {
-  Keys("?");
-  ASSERT_TRUE(Hear("按键说明："));  // running, its handlers in place
+  ASSERT_TRUE(Hear("欢迎来到声音的江湖"));  // running, its handlers in place
   Keys(key::Escape);
   ASSERT_TRUE(Hear("双击退出"));
-  Keys(std::string(key::Back) + "?");  // back closes the panel; then the key map, to know it acted
-  ASSERT_TRUE(Hear("按键说明："));
+  Keys(key::Back);  // back closes the panel, and says so
+  ASSERT_TRUE(Hear("[speech] 已取消退出"));
   Keys(key::Escape);  // the key opens the panel again
   ASSERT_TRUE(Hear("双击退出"));
-  Keys(key::Enter);  // confirm: a double tap quits
+  Keys(key::Escape);  // and the key again closes it
+  ASSERT_TRUE(Hear("[speech] 已取消退出"));
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出"));
+  Keys(key::Enter);  // confirm: a double tap quits, and says so
+  ASSERT_TRUE(Hear("正在退出"));
   ASSERT_TRUE(Exits(0));
+  EXPECT_TRUE(NothingRefused());
 }
 
 }  // namespace

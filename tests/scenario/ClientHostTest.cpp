@@ -71,13 +71,21 @@ TEST_F(ClientHostTest, EnterConfirmsTheQuitQuestion) {
   EXPECT_TRUE(Exits(0));
 }
 
-TEST_F(ClientHostTest, F1SpeaksAndPrintsTheKeyMap) {
+TEST_F(ClientHostTest, F1ReadsTheKeyHelpEntryByEntry) {
   Launch();
   Keys(key::F1);
-  ASSERT_TRUE(Hear("按键说明："));
-  for (const char* part : {"左方向键、上方向键，上一项", "回车键，确认", "Esc 键，返回键",
-                           "W 键，向前走", "Q 键，退出游戏"})
-    EXPECT_NE(Heard().find(part), std::string::npos) << part << "\n" << Heard();
+  ASSERT_TRUE(Hear("按键说明：共"));
+  EXPECT_NE(Heard().find("左方向键、上方向键，上一项，代替左滑"), std::string::npos) << Heard();
+  // Down walks it, a key at once: the entry being read gives way to the next.
+  Keys(std::string(key::Down) + key::Down);
+  ASSERT_TRUE(Hear({"右方向键、下方向键，下一项，代替右滑", "回车键，确认，代替双击"}));
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("已退出按键说明"));
+  // Left the help, the keys act again: the quit question.
+  Keys("q");
+  ASSERT_TRUE(Hear("确定要退出游戏吗？"));
+  Keys("q");
+  EXPECT_TRUE(Exits(0));
 }
 
 TEST_F(ClientHostTest, EscapeReachesTheBackKeyPath) {
@@ -214,9 +222,13 @@ TEST_F(StartupChainTest, TheIntroIsSpokenStageByStageAndTheOpeningHandsOverToLog
 TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
   ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
   Keys(key::Skip);
-  // The method menu's prompt (a first start has no stored login).
-  ASSERT_TRUE(Hear("请选择登录方式"));
+  // The method menu's prompt (a first start has no stored login), heard: the hand-off passes
+  // the panel that is not built yet without a word.
+  ASSERT_TRUE(Hear("[speech] 请选择登录方式"));
   ASSERT_TRUE(Quit());
+  EXPECT_TRUE(NothingRefused());
+  for (const std::string& line : Client().Lines())
+    EXPECT_EQ(line.find("此功能尚未开放"), std::string::npos) << Transcripts();
   for (const std::string& line : Client().Lines())
     EXPECT_EQ(line.find("单指左右滑动选择"), std::string::npos) << Transcripts();
   const std::string log = HostLog();

@@ -333,6 +333,14 @@ void Scenario::Keys(std::string_view keys) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::NothingRefused() const {
+  if (!mClient) return ::testing::AssertionFailure() << "no client launched";
+  for (const std::string& line : mClient->Lines())
+    if (line.rfind("[speech", 0) == 0 && line.find(" refused] ") != std::string::npos)
+      return ::testing::AssertionFailure() << "refused: " << line << "\n" << Transcripts();
+  return ::testing::AssertionSuccess();
+}
+
 std::string Scenario::Transcripts() const {
   std::string t = mClient ? "=== the client ===\n" + mClient->Transcript() : std::string();
   const std::pair<const char*, const std::unique_ptr<ClientProcess>*> services[] = {

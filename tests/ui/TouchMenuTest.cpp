@@ -265,7 +265,7 @@ TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
       {"\x1b[D", 3, {"SwipeLeft(3)"}},
       {"\x1b[A", 2, {"SwipeLeft(2)"}},  // Up and Down step through the menu too
       {"\x1b[B", 3, {"SwipeRight(3)"}},
-      {"\x1b[1;2C", 3, {"SwipeRight2Fingers"}},
+      {"\x1b[1;2C", 3, {"SwipeLeft2Fingers"}},  // Shift+Right: the next page
   };
   for (const auto& s : script) {
     SCOPED_TRACE(s.bytes + 1);
