@@ -281,7 +281,10 @@ TEST_F(LoginPanelTest, SwipesWalkTheListsAndADoubleTapLogsInThroughTheRoot) {
 TEST_F(LoginPanelTest, TheConfirmedServerStaysCurrentWhenTheServersAreOfferedAgain) {
   List({3, 7});
   AuthMgr::Ins().LastGsId = 7;
-  LoginPanel::SetStartLogin([] {});
+  struct Startup : hub::IStartup {
+    void StartLogin() override {}  // the login itself is not under test
+  };
+  testsupport::FakeProvider<hub::IStartup, Startup> startup;
   LoginPanel* panel = OpenOnServers();
   ASSERT_NE(panel, nullptr);
   Swipe(SwipeDirection::Up);
