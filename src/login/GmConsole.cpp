@@ -9,13 +9,14 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "net/GmMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool GmConsole::Allowed() {
   OnlineMgr& online = OnlineMgr::Ins();
   if (online.GetOnlineStatus() != OnlineMgr::OnlineStatus::Online) return false;
   const bool gm = IsGmAccount ? IsGmAccount() : false;
-  return gm || OnlineMgr::Hooks().PlatformIsTest();
+  return gm || PlatformMgr::Instance().IsTest();
 }
 
 // --- Life cycle ------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // LAYER_ALERT ("GmConsole" in the view registry).
 //
 // It opens only while the connection is Online and the account is a GM (IsGmAccount) or the
-// platform is the test platform (OnlineHooks::PlatformIsTest); otherwise it hides itself at
+// platform is the test platform (PlatformMgr::IsTest); otherwise it hides itself at
 // once. Its header shows the account's user id, the role's name and id, and the role's map and
 // position. A typed line (the input field "inp_cmd", whose value is the line) is submitted by
 // Return, by the confirm button or, on the terminal host, by Enter: a line whose first word

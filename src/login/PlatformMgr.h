@@ -57,6 +57,8 @@ class PlatformMgr {
   bool IsLoginned() const { return false; }
 
   int Platform() const { return mPlatform; }
+  // Sets the platform id without starting the host bridge (tests; Init sets Android).
+  void SetPlatform(int platform) { mPlatform = platform; }
   bool IsTest() const { return mPlatform == auth::msg::client::PlatformIds::TEST; }
   bool Inited() const { return mInited; }
   const Share::Octets& LoginData() const { return mLoginData; }

@@ -6,9 +6,10 @@
 // connected and closed sessions through OnAddSession and OnDelSession. The layer keeps no
 // protocol state of its own: no login, no keep-alive, no time-outs.
 //
-// Sockets run on a small thread pool owned by the manager. The session table is locked for each
-// lookup and change (and for the whole of SendAll), never while a hook runs. The message table
-// is filled before the first connect and only read afterwards.
+// Sockets run on a small thread pool owned by the manager; the header keeps the socket library
+// out (Session is declared only: what calls a session includes net/Session.h). The session table is
+// locked for each lookup and change (and for the whole of SendAll), never while a hook runs. The
+// message table is filled before the first connect and only read afterwards.
 //
 // A subclass must call Shutdown() first in its destructor, so that no pool thread calls a hook
 // of a half-destroyed object.
@@ -19,15 +20,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
-#include "net/Message.h"
 #include "engine/Octets.h"
-#include "net/Session.h"
+#include "net/Message.h"
 
 namespace Net {
+
+class Session;
 
 class Manager {
  public:
@@ -83,10 +84,11 @@ class Manager {
   std::mutex sessionsMutex;
   std::map<std::int64_t, std::shared_ptr<Session>> sessions;
 
+  // The socket layer's context and its threads, kept out of this header so that what includes
+  // it (the connection manager and everyone who asks it) does not compile the socket library.
+  struct Pool;
   std::mutex poolMutex;
-  std::shared_ptr<asio::io_context> io;
-  std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>> work;
-  std::vector<std::thread> pool;
+  std::unique_ptr<Pool> pool;
   std::vector<std::weak_ptr<Session>> created;
   bool shutDown = false;
 };

@@ -21,7 +21,7 @@
 #include "engine/SecretStore.h"
 #include "engine/Zip.h"
 #include "engine/ui/UIRoot.h"
-#include "login/OnlineHooks.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "support/ScriptedGameServer.h"
@@ -190,15 +190,10 @@ TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeco
   } cases[] = {{true, 31, true}, {true, 30, false}, {false, 100, false}};
   Main& m = Create();
   RunUntilDone(m);
-  // A signed-in account: a login is sent only with a user id.
-  class SignedIn : public OnlineHooks {
-   public:
-    bool IsAuth() override { return true; }
-    std::string UserId() override { return "user-1"; }
-  };
   for (const Case& c : cases) {
     testsupport::ScriptedGameServer server;
-    OnlineMgr::SetHooks(std::make_shared<SignedIn>());
+    // A signed-in account: a login is sent only with a user id.
+    AuthMgr::Ins().SetAuth("user-1", "key");
     OnlineMgr::Ins().Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     client::SetInBattle(c.inBattle);

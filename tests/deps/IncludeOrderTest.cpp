@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,46 @@ TEST(IncludeOrderTest, EveryIncludeFollowsTheLibraryOrder) {
   }
   EXPECT_GT(files, 100);
   for (const auto& f : faults) ADD_FAILURE() << f;
+}
+
+// The socket library is compiled by the network library's own sources only: a header of src/
+// outside src/net and src/engine that includes <asio...>, or a header that (through any chain)
+// does, would bring its more than a thousand headers into every source that includes it.
+TEST(IncludeOrderTest, NoHeaderAboveTheNetworkLibraryPullsInTheSocketLibrary) {
+  const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const std::regex socket(R"re(^\s*#\s*include\s*<asio[./>])re");
+  std::map<std::string, std::vector<std::string>> includes;  // header -> headers of src/
+  std::set<std::string> pulls;                               // headers that reach asio
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    std::string rel = fs::relative(entry.path(), kRoot / "src").generic_string();
+    std::ifstream in(entry.path());
+    std::string line;
+    auto& list = includes[rel];
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (std::regex_search(line, socket)) pulls.insert(rel);
+      if (std::regex_search(line, m, quoted)) list.push_back(m[1].str());
+    }
+  }
+  ASSERT_GT(includes.size(), 100u);
+  // Through every chain: a header that includes one that reaches asio reaches it too.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [header, list] : includes) {
+      if (pulls.count(header)) continue;
+      for (const auto& target : list) {
+        if (!pulls.count(target)) continue;
+        pulls.insert(header);
+        grew = true;
+        break;
+      }
+    }
+  }
+  for (const auto& header : pulls) {
+    if (header.rfind("net/", 0) == 0 || header.rfind("engine/", 0) == 0) continue;
+    ADD_FAILURE() << "src/" << header << " pulls in the socket library";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "config/MapTables.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/ui/UIEventListener.h"
+#include "login/AuthMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
@@ -19,32 +22,24 @@ using testsupport::ScriptedGameServer;
 
 namespace {
 
-class ConsoleHooks : public OnlineHooks {
- public:
-  int platformId = 2;
-  std::string host;
-  int port = 0;
-  bool IsAuth() override { return true; }
-  std::string UserId() override { return "user-7"; }
-  std::string SessionKey() override { return "key"; }
-  int PlatformId() override { return platformId; }
-  bool CurrentServer(std::string& h, int& p) override {
-    h = host;
-    p = port;
-    return true;
-  }
-};
-
 class GmConsoleTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
     MainThreadChanger::Reset();
     online::AllMsgs::ResetFamilies();
-    hooks = std::make_shared<ConsoleHooks>();
-    hooks->host = server.Host();
-    hooks->port = server.Port();
-    OnlineMgr::SetHooks(hooks);
+    // Signed in on Android, the scripted server current in the server list.
+    AuthMgr::Reset();
+    PlatformMgr::Reset();
+    ServerMgr::Reset();
+    AuthMgr::Ins().SetAuth("user-7", "key");
+    PlatformMgr::Instance().SetPlatform(2);
+    ServerCfg current;
+    current.serverId = 1;
+    current.host = server.Host();
+    current.port = server.Port();
+    ServerMgr::Instance().AddServer(current);
+    ServerMgr::Instance().SetCurrentServerId(1);
     OnlineMgr::Ins().SetDebug(true);  // no keep-alive checks
     OnlineMgr::Ins().Init();
     Json::Value info =
@@ -129,7 +124,6 @@ class GmConsoleTest : public PanelTest {
   }
 
   ScriptedGameServer server;
-  std::shared_ptr<ConsoleHooks> hooks;
 };
 
 TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
@@ -147,7 +141,7 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
   const Case cases[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
   for (const auto& c : cases) {
     GmConsole::IsGmAccount = [gm = c.gm] { return gm; };
-    hooks->platformId = c.platform;
+    PlatformMgr::Instance().SetPlatform(c.platform);
     Open();
     EXPECT_EQ(Shown(), c.shown) << c.gm << " " << c.platform;
     ViewManager::GetInstance().HideView<GmConsole>();
@@ -159,7 +153,7 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
 
 TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(engine::ui::UIInput::Focused() != nullptr);
@@ -204,7 +198,7 @@ TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
 
 TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePosition) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   // An empty history recalls nothing and leaves the typed text.
   c->SetTyped("draft");
@@ -260,7 +254,7 @@ TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePositio
 
 TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOneWord) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   Said();
   Enter(c, "reload SettingPanel");
@@ -289,7 +283,7 @@ TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOn
 
 TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   cfg::MapCfg row;
   row.id = 12;
   row.name = "洛阳";
