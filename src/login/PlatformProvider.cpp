@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "login/AuthMgr.h"
+#include "login/OnlineEvent.h"
 #include "login/PlatformMgr.h"
 
 namespace login {
@@ -31,6 +32,11 @@ void PlatformProvider::WXLogin() {
 
 void Install() {
   hub::Hub::Install<hub::IPlatform>(std::make_shared<PlatformProvider>(), "login");
+  // The platform layer hears of every finished login of the connection.
+  static engine::Event<bool>::Token loginFinished = 0;
+  OnlineEvent::OnLoginFinished.Remove(loginFinished);
+  loginFinished = OnlineEvent::OnLoginFinished.Add(
+      [](bool inBattle) { PlatformMgr::Instance().OnLoginFinished(inBattle); });
 }
 
 }  // namespace login

@@ -17,7 +17,8 @@ class PlatformProvider : public hub::IPlatform {
   void WXLogin() override;
 };
 
-// The login row's Install: puts the login road's answers into the hub.
+// The login row's Install: puts the login road's answers into the hub and joins the platform
+// layer to the connection's events.
 void Install();
 
 }  // namespace login
