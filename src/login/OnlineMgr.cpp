@@ -16,7 +16,6 @@
 #include "login/ServerMgr.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
-#include "net/Session.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -278,7 +277,7 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     loginMessage = BuildLoginMessage();
     if (sessionFactory) connecting = sessionFactory(host, port);
     if (!connecting) connecting = CreateClientSession(host, port);
-    currentSessionId.store(connecting->getId());
+    currentSessionId.store(IdOf(*connecting));
   }
   ShowModal(kWaitingPanel);
 }
@@ -300,8 +299,8 @@ void OnlineMgr::CloseSessions() {
     open = session;
     pending = connecting;
   }
-  if (open) open->Close();
-  if (pending) pending->Close();
+  if (open) Net::Manager::Close(*open);
+  if (pending) Net::Manager::Close(*pending);
 }
 
 void OnlineMgr::Close() {
@@ -326,7 +325,7 @@ void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
     if (isDebug && msg.getType() != keepAliveMsgId) {
       engine::Log::Info("[online]send " + msg.className());
     }
-    s->Send(msg);
+    SendOn(*s, msg);
     if (!ids.empty()) {
       waitStartTime = engine::Clock::RealTime() - (delayWaitting ? 0.0 : WaittingDelayTime);
     }
@@ -377,15 +376,15 @@ void OnlineMgr::OnAddSession(const std::shared_ptr<Net::Session>& s) {
     }
   }
   if (!login) {
-    s->Close();
+    Net::Manager::Close(*s);
     return;
   }
   if (isDebug) engine::Log::Info("[online]send " + login->className());
-  s->Send(*login);
+  SendOn(*s, *login);
 }
 
 void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
-  s->Close();
+  Net::Manager::Close(*s);
   {
     // Forgotten before the disconnect handling is posted, so that the main thread never sees
     // the handling done while the closed session still counts as current.
@@ -394,7 +393,7 @@ void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
     if (connecting == s) connecting.reset();
   }
   std::uint64_t serial = gLiveSerial.load();
-  std::int64_t id = s->getId();
+  std::int64_t id = IdOf(*s);
   MainThreadChanger::Ins().AddMainThreadFunc([serial, id] {
     if (OnlineMgr* m = Live(serial)) m->HandleDisconnect(id);
   });
@@ -408,7 +407,7 @@ void OnlineMgr::dispatchMessage(const std::shared_ptr<Net::Session>& s,
     MainThreadChanger::Ins().AddMainThreadFunc([serial] {
       if (OnlineMgr* m = Live(serial)) m->lastReceiveTime = engine::Clock::RealTime();
     });
-    if (s) s->Send(online::msg::KeepAlive());
+    if (s) SendOn(*s, online::msg::KeepAlive());
     return;
   }
   if (isDebug) engine::Log::Info("[online]recv " + msg->className());
@@ -444,10 +443,10 @@ void OnlineMgr::Update() {
     // network closed it) belongs to a connection that is gone: nothing it asks for, a login or
     // a panel, may outlive that connection.
     const std::shared_ptr<Net::Session>& from = msg->getSession();
-    if (from && from->IsClosed()) {
+    if (from && IsClosed(*from)) {
       if (isDebug) {
         engine::Log::Info("[online]drop " + msg->className() + " of closed session " +
-                          std::to_string(from->getId()));
+                          std::to_string(IdOf(*from)));
       }
       continue;
     }

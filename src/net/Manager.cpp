@@ -61,6 +61,22 @@ void Manager::Shutdown() {
   sessions.clear();
 }
 
+std::int64_t Manager::IdOf(const Session& session) {
+  return session.getId();
+}
+
+bool Manager::IsClosed(const Session& session) {
+  return session.IsClosed();
+}
+
+void Manager::SendOn(Session& session, const Message& msg) {
+  session.Send(msg);
+}
+
+void Manager::Close(Session& session) {
+  session.Close();
+}
+
 std::shared_ptr<Session> Manager::CreateClientSession(const std::string& host, int port) {
   EnsurePool();
   auto session = std::make_shared<Session>(*this, pool->io);

@@ -6,10 +6,13 @@
 // connected and closed sessions through OnAddSession and OnDelSession. The layer keeps no
 // protocol state of its own: no login, no keep-alive, no time-outs.
 //
-// Sockets run on a small thread pool owned by the manager; the header keeps the socket library
-// out (Session is declared only: what calls a session includes net/Session.h). The session table is
-// locked for each lookup and change (and for the whole of SendAll), never while a hook runs. The
-// message table is filled before the first connect and only read afterwards.
+// Sockets run on a small thread pool owned by the manager. The session table is locked for each
+// lookup and change (and for the whole of SendAll), never while a hook runs. The message table
+// is filled before the first connect and only read afterwards.
+//
+// The header keeps the socket library out: Session is only declared, and a subclass reaches a
+// session through IdOf, IsClosed, SendOn and Close, so that the connection manager and everyone
+// who asks it compile no Asio.
 //
 // A subclass must call Shutdown() first in its destructor, so that no pool thread calls a hook
 // of a half-destroyed object.
@@ -69,6 +72,13 @@ class Manager {
  protected:
   Manager() : Manager(kDefaultBufferCapacity) {}
   explicit Manager(int iBufferCapacity);
+
+  // A session's operations for a subclass that does not include the session's header (and so
+  // the socket library): the same as the session's own getId, IsClosed, Send and Close.
+  static std::int64_t IdOf(const Session& session);
+  static bool IsClosed(const Session& session);
+  static void SendOn(Session& session, const Message& msg);
+  static void Close(Session& session);
 
   virtual void OnAddSession(const std::shared_ptr<Session>& session) = 0;
   virtual void OnDelSession(const std::shared_ptr<Session>& session) = 0;

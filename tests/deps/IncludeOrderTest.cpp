@@ -83,16 +83,18 @@ TEST(IncludeOrderTest, EveryIncludeFollowsTheLibraryOrder) {
   for (const auto& f : faults) ADD_FAILURE() << f;
 }
 
-// The socket library is compiled by the network library's own sources only: a header of src/
-// outside src/net and src/engine that includes <asio...>, or a header that (through any chain)
-// does, would bring its more than a thousand headers into every source that includes it.
-TEST(IncludeOrderTest, NoHeaderAboveTheNetworkLibraryPullsInTheSocketLibrary) {
+// The socket library is compiled by the network library's own sources only: a header or source
+// of src/ outside src/net and src/engine that includes <asio...>, or a header that (through any
+// chain) does, would bring its more than a thousand headers into every source that includes it.
+TEST(IncludeOrderTest, NothingAboveTheNetworkLibraryPullsInTheSocketLibrary) {
   const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
   const std::regex socket(R"re(^\s*#\s*include\s*<asio[./>])re");
-  std::map<std::string, std::vector<std::string>> includes;  // header -> headers of src/
-  std::set<std::string> pulls;                               // headers that reach asio
+  std::map<std::string, std::vector<std::string>> includes;  // file -> headers of src/
+  std::set<std::string> pulls;                               // files that reach asio
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    if (!entry.is_regular_file()) continue;
+    auto ext = entry.path().extension();
+    if (ext != ".h" && ext != ".cpp") continue;
     std::string rel = fs::relative(entry.path(), kRoot / "src").generic_string();
     std::ifstream in(entry.path());
     std::string line;
@@ -104,22 +106,22 @@ TEST(IncludeOrderTest, NoHeaderAboveTheNetworkLibraryPullsInTheSocketLibrary) {
     }
   }
   ASSERT_GT(includes.size(), 100u);
-  // Through every chain: a header that includes one that reaches asio reaches it too.
+  // Through every chain: a file that includes a header that reaches asio reaches it too.
   for (bool grew = true; grew;) {
     grew = false;
-    for (const auto& [header, list] : includes) {
-      if (pulls.count(header)) continue;
+    for (const auto& [file, list] : includes) {
+      if (pulls.count(file)) continue;
       for (const auto& target : list) {
         if (!pulls.count(target)) continue;
-        pulls.insert(header);
+        pulls.insert(file);
         grew = true;
         break;
       }
     }
   }
-  for (const auto& header : pulls) {
-    if (header.rfind("net/", 0) == 0 || header.rfind("engine/", 0) == 0) continue;
-    ADD_FAILURE() << "src/" << header << " pulls in the socket library";
+  for (const auto& file : pulls) {
+    if (file.rfind("net/", 0) == 0 || file.rfind("engine/", 0) == 0) continue;
+    ADD_FAILURE() << "src/" << file << " pulls in the socket library";
   }
 }
 
