@@ -20,6 +20,7 @@
 #include "net/Manager.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
+#include "net/Session.h"
 #include "support/ScriptedGameServer.h"
 
 namespace {

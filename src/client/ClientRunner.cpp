@@ -31,7 +31,6 @@
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenLines.h"
-#include "login/AccountHooks.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
@@ -52,8 +51,6 @@ void Wire(bool realDevices, const app::SpeechOptions& speech) {
   Settings::MigrateSecrets();
   Settings::Instance().UseRunSpeed(speech.rate);
   client::RegisterModules();
-  // The connection manager asks the account service, the platform and the server list.
-  AccountHooks::Install();
   // A headless run has no voice: its lines are only printed, and each utterance ends once the
   // time its text would take has passed on the run's clock, so whatever waits for the end of
   // a speech goes on as it would with a voice (the recording fake would never end one).
@@ -449,7 +446,6 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   engine::SpokenLines::SetSink(nullptr);
   Fps::SetScreen(nullptr);
   DataStatistics::Reset();
-  OnlineMgr::SetHooks(nullptr);
   client::ResetModules();
   engine::Engine::Reset();
   restoreSignals();

@@ -236,7 +236,6 @@ void Main::DoPrepare() {
     root->AddComponent<Fps>();
   LoginMgr::Instance().Init();
   LoginMgr::SetConfProvider([] { return Main::conf(); });
-  LoginMgr::InstallOnlineHooks();
   // The version check fetches the server list; the server manager reads it.
   LoginMgr::SetServerListHandler([](bool ok, const std::string& textOrError) {
     if (ok)

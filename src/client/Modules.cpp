@@ -24,6 +24,7 @@
 #include "login/PlatformMgr.h"
 #include "login/PlatformProvider.h"
 #include "login/ServerMgr.h"
+#include "net/MessageRegistry.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellViews.h"
@@ -56,7 +57,7 @@ void DataStatisticsInit() {
 struct RootState {
   bool registered = false;
   bool managersInited = false;
-  std::vector<ManagerEntry> testManagers;
+  std::vector<Module> testRows;
   engine::Event<>::Token logoutToken = 0;
   engine::Event<>::Token teardownToken = 0;
   engine::Event<>::Token notAvailableToken = 0;
@@ -69,62 +70,135 @@ RootState& State() {
 
 }  // namespace
 
-// One row per subsystem, in the order of the manager list. The network layer's own families
-// (online, gm, drop) are always in the message list; the views row registers the generic
-// layout component types.
+// One row per subsystem, in the order of the manager list. The rows without a manager come
+// first; then the 88 manager positions, each the row of its subsystem once that is built (the
+// connection is position 1, the role 2, the real-name check 76, the usage statistics 87). The
+// network layer's own families (online, gm, drop) are always in the message list; the views
+// row registers the generic layout component types.
 const std::vector<Module>& Modules() {
   static const std::vector<Module> rows = {
-      {"views", nullptr, &ui::RegisterViews, nullptr, nullptr},
+      {.name = "views", .RegisterViews = &ui::RegisterViews},
       // The shared boxes and panels: message, alert, back key, waiting, caption.
-      {"shell", nullptr, &shell::RegisterViews, nullptr, nullptr},
+      {.name = "shell", .RegisterViews = &shell::RegisterViews},
       // The start-up chain: splash, intro and opening panels.
-      {"startup", nullptr, &shell::RegisterStartupViews, nullptr, nullptr},
-      // The login library's panels: reconnect, the choice of login method, agreement, login.
-      {"login", nullptr, &login::RegisterViews, &login::Install, nullptr},
-      // The player's role: its protocol families, creation and real-name panels, per-role state.
-      {"role", &role::RegisterMessages, &role::RegisterViews, &role::Install,
-       &role::ClearRoleState},
+      {.name = "startup", .RegisterViews = &shell::RegisterStartupViews},
+      // 1. The connection and the login road: reconnect, settings, GM console, main menu,
+      // hints, the simple reward and general panels.
+      {.name = "login",
+       .RegisterViews = &login::RegisterViews,
+       .Install = &login::Install,
+       .Init = &OnlineMgrInit},
+      // 2. The player's role: its protocol families, creation and real-name panels, per-role
+      // state.
+      {.name = "role",
+       .RegisterMessages = &role::RegisterMessages,
+       .RegisterViews = &role::RegisterViews,
+       .Install = &role::Install,
+       .Init = &RoleMgrInit,
+       .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
-      {"role.create", nullptr, &role::RegisterCreateViews, nullptr, nullptr},
-      // The real-name panel and the login notice (their state is cleared by the role's row).
-      {"realname", nullptr, &role::RegisterRealNameViews, &role::InstallRealName, nullptr},
+      {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
       // The world: the current map, its entry and its spoken name.
-      {"world", nullptr, nullptr, &MapMgr::Install, nullptr},
+      {.name = "world", .Install = &MapMgr::Install},
       // The composition root itself: the start-up's preload and the first login.
-      {"client", nullptr, nullptr, &InstallStartup},
+      {.name = "client", .Install = &InstallStartup},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
-      {"world_menus", nullptr, &world_menus::RegisterViews, nullptr, nullptr},
-  };
-  return rows;
-}
-
-// The first login's manager start, in the order in which the managers receive the messages
-// several of them handle. Position 87 is the usage statistics' init.
-const std::vector<ManagerEntry>& Managers() {
-  static const std::vector<ManagerEntry> list = {
-      {"OnlineMgr", &OnlineMgrInit},
-      {"RoleMgr", &RoleMgrInit}, {"ItemMgr"}, {"FriendManager"}, {"EquipmentMgr"}, {"SkillMgr"},
-      {"TaskMgr"}, {"NpcMgr"}, {"BuddyMgr"}, {"TavernManager"}, {"BattleMgr"}, {"PlotMgr"},
-      {"ShopManager"}, {"RechargeManager"}, {"SpotMgr"}, {"RankManager"}, {"MineMgr"},
-      {"ChatManager"}, {"GrabMgr"}, {"LadderManager"}, {"MailMgr"}, {"TeamMgr"},
-      {"AnswerManager"}, {"ForgeManager"}, {"MarketMgr"}, {"FactionManager"}, {"RecallMgr"},
-      {"ChapterMgr"}, {"ContestMgr"}, {"FactionActivityManager"}, {"LivingMgr"}, {"GuideMgr"},
-      {"MelodyMgr"}, {"PoemMgr"}, {"BloodyMgr"}, {"AchieveMgr"}, {"OnlineTimeTaskManager"},
-      {"RechargeActivityManager"}, {"SignManager"}, {"FundManager"}, {"NoticeManager"},
-      {"PrivilegeCardManager"}, {"SingleRankManager"}, {"BossMgr"}, {"TaskBossMgr"},
-      {"MonthCardManager"}, {"RecommendMgr"}, {"WorldLevelMgr"}, {"SpringMgr"},
-      {"ElectionMgr"}, {"AccCostManager"}, {"KongfuSoulManager"}, {"DealManager"},
-      {"CannibalMgr"}, {"FactionFightManager"}, {"ActivityManager"}, {"HomeMgr"},
-      {"TowerMgr"}, {"MarriageMgr"}, {"HomegameMgr"}, {"MarryMgr"}, {"AllServerFightMgr"},
-      {"SpouseManager"}, {"ScriptureMgr"}, {"BuddyTowerMgr"}, {"SpouseFightMgr"},
-      {"ZhenFaMgr"}, {"WishingWellMgr"}, {"ActivityNoticeMgr"}, {"WisdomMgr"}, {"RecycleMgr"},
-      {"VeinMgr"}, {"JewelryMgr"}, {"JewelryForgeMgr"}, {"AttackMgr"}, {"RealNameMgr", &RealNameMgrInit},
-      {"MaskMgr"}, {"MedalMgr"}, {"SwornMgr"}, {"PasswordMgr"}, {"DreamManager"},
-      {"TreasureHuntMgr"}, {"QornManager"}, {"VoiceReportMgr"}, {"MountMgr"},
-      {"PermitChangeMgr"}, {"DataStatistics", &DataStatisticsInit}, {"ActivityAnswerManager"},
+      {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
+      {"ItemMgr"},
+      {"FriendManager"},
+      {"EquipmentMgr"},
+      {"SkillMgr"},
+      {"TaskMgr"},
+      {"NpcMgr"},
+      {"BuddyMgr"},
+      {"TavernManager"},
+      {"BattleMgr"},
+      {"PlotMgr"},
+      {"ShopManager"},
+      {"RechargeManager"},
+      {"SpotMgr"},
+      {"RankManager"},
+      {"MineMgr"},
+      {"ChatManager"},
+      {"GrabMgr"},
+      {"LadderManager"},
+      {"MailMgr"},
+      {"TeamMgr"},
+      {"AnswerManager"},
+      {"ForgeManager"},
+      {"MarketMgr"},
+      {"FactionManager"},
+      {"RecallMgr"},
+      {"ChapterMgr"},
+      {"ContestMgr"},
+      {"FactionActivityManager"},
+      {"LivingMgr"},
+      {"GuideMgr"},
+      {"MelodyMgr"},
+      {"PoemMgr"},
+      {"BloodyMgr"},
+      {"AchieveMgr"},
+      {"OnlineTimeTaskManager"},
+      {"RechargeActivityManager"},
+      {"SignManager"},
+      {"FundManager"},
+      {"NoticeManager"},
+      {"PrivilegeCardManager"},
+      {"SingleRankManager"},
+      {"BossMgr"},
+      {"TaskBossMgr"},
+      {"MonthCardManager"},
+      {"RecommendMgr"},
+      {"WorldLevelMgr"},
+      {"SpringMgr"},
+      {"ElectionMgr"},
+      {"AccCostManager"},
+      {"KongfuSoulManager"},
+      {"DealManager"},
+      {"CannibalMgr"},
+      {"FactionFightManager"},
+      {"ActivityManager"},
+      {"HomeMgr"},
+      {"TowerMgr"},
+      {"MarriageMgr"},
+      {"HomegameMgr"},
+      {"MarryMgr"},
+      {"AllServerFightMgr"},
+      {"SpouseManager"},
+      {"ScriptureMgr"},
+      {"BuddyTowerMgr"},
+      {"SpouseFightMgr"},
+      {"ZhenFaMgr"},
+      {"WishingWellMgr"},
+      {"ActivityNoticeMgr"},
+      {"WisdomMgr"},
+      {"RecycleMgr"},
+      {"VeinMgr"},
+      {"JewelryMgr"},
+      {"JewelryForgeMgr"},
+      {"AttackMgr"},
+      // 76. The real-name check: its panel and the login notice (their state is cleared by the
+      // role's row).
+      {.name = "realname",
+       .RegisterViews = &role::RegisterRealNameViews,
+       .Install = &role::InstallRealName,
+       .Init = &RealNameMgrInit},
+      {"MaskMgr"},
+      {"MedalMgr"},
+      {"SwornMgr"},
+      {"PasswordMgr"},
+      {"DreamManager"},
+      {"TreasureHuntMgr"},
+      {"QornManager"},
+      {"VoiceReportMgr"},
+      {"MountMgr"},
+      {"PermitChangeMgr"},
+      // 87. The usage statistics of the shell.
+      {.name = "DataStatistics", .Init = &DataStatisticsInit},
+      {"ActivityAnswerManager"},
       {"InvitePanelManager"},
   };
-  return list;
+  return rows;
 }
 
 void RegisterModules() {
@@ -145,7 +219,8 @@ void RegisterModules() {
     if (ViewQueue* queue = ViewQueue::Instance()) queue->Clear();
   });
   // The gesture menus' cues play once as 2D sounds.
-  st.cueToken = ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
+  st.cueToken =
+      ui::MenuCues::OnCue.Add([](int audioCfgId) { ProjectUtils::PlayAudio(audioCfgId); });
   // The one answer to a player's action that reaches a subsystem not built yet.
   st.notAvailableToken =
       engine::PlayerAction::OnReachedByPlayer.Add([] { Say(kNotAvailableText); });
@@ -156,18 +231,18 @@ bool InitManagers() {
   if (st.managersInited) return false;
   st.managersInited = true;
   // A copy: a manager's Init may not change the list under the walk.
-  const std::vector<ManagerEntry> list = st.testManagers.empty() ? Managers() : st.testManagers;
-  for (const ManagerEntry& m : list) {
+  const std::vector<Module> rows = st.testRows.empty() ? Modules() : st.testRows;
+  for (const Module& m : rows) {
     if (m.Init)
       m.Init();
-    else
+    else if (m.IsManagerPosition())
       engine::NotAvailable(std::string(m.name) + ".Init");
   }
   return true;
 }
 
-void UseManagersForTest(std::vector<ManagerEntry> list) {
-  State().testManagers = std::move(list);
+void UseRowsForTest(std::vector<Module> rows) {
+  State().testRows = std::move(rows);
 }
 
 void ClearRoleState() {
@@ -184,7 +259,7 @@ void Say(const std::string& text) {
 void ResetModules() {
   RootState& st = State();
   st.managersInited = false;
-  st.testManagers.clear();
+  st.testRows.clear();
   AuthMgr::Reset();
   PlatformMgr::Reset();
   ServerMgr::Reset();
@@ -197,7 +272,6 @@ void ResetModules() {
   ui::MenuCues::OnCue.Remove(st.cueToken);
   st = RootState{};
 }
-const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient,
-                                        &ResetModules);
+const engine::Resets::Entry kResetEntry("client::Modules", engine::Resets::kClient, &ResetModules);
 
 }  // namespace client

@@ -1,15 +1,15 @@
 #pragma once
-// The composition root's tables: which subsystems the client is made of and in which order its
+// The composition root's table: which subsystems the client is made of and in which order its
 // managers start.
 //
-// Modules(): one row per subsystem, in the order of the manager list. A row registers the
-// subsystem's protocol families and panels at start, and clears its per-role state on every
-// logout and change of role (the root joins those events once, for all rows). Adding a
-// subsystem is one folder, one CMake line and one row here.
-//
-// Managers(): the managers that the first login initialises, in exactly the order in which
-// they must receive the server messages that several of them handle. A position whose manager
-// is not built yet has no Init: it is logged once as not available and skipped.
+// Modules(): one row per subsystem, in the order of the manager list: the order in which the
+// managers must receive the server messages that several of them handle. A row registers the
+// subsystem's protocol families and panels at start, installs its providers, starts its
+// manager at the first login and clears its per-role state on every logout and change of role
+// (the root joins those events once, for all rows). A manager position whose subsystem is not
+// built yet is a row with only its name: its Init is logged once as not available and
+// skipped. Rows with no manager (the common panels, the start-up chain, the world) have no
+// Init and may stand anywhere. Adding a subsystem is one folder, one CMake line and one row.
 //
 // A step whose subsystem does not exist yet is reported by engine::NotAvailable.
 //
@@ -36,28 +36,32 @@ struct Module {
   // Puts the subsystem's answers into the provider hub and joins the events it listens to;
   // null when it answers nothing.
   void (*Install)() = nullptr;
+  // Starts the subsystem's manager at the first login, in row order; null for a row with no
+  // manager and for a manager position not built yet (a row with only its name).
+  void (*Init)() = nullptr;
   // Forgets everything that belonged to the role that just left.
   void (*ClearRoleState)() = nullptr;
-};
 
-struct ManagerEntry {
-  const char* name;
-  void (*Init)() = nullptr;  // null: not built yet
+  // A manager position: a row with a manager's Init, or only the name of one not built yet.
+  bool IsManagerPosition() const {
+    return Init != nullptr || (RegisterMessages == nullptr && RegisterViews == nullptr &&
+                               Install == nullptr && ClearRoleState == nullptr);
+  }
 };
 
 const std::vector<Module>& Modules();
-const std::vector<ManagerEntry>& Managers();
 
 // Start of the process: every row's messages and views are registered, its providers installed,
 // and the per-role
 // clearing is joined to the logout and role-change events. Runs once; later calls do nothing.
 void RegisterModules();
-// The first login's manager start: each built manager's Init in list order, the others logged
-// once. Runs once per process (until ResetModules); later calls do nothing and return false.
+// The first login's manager start: each row's Init in table order, every manager position not
+// built yet logged once. Runs once per process (until ResetModules); later calls do nothing and
+// return false.
 bool InitManagers();
-// The list InitManagers walks instead of Managers() (tests install recorders in the positions);
-// an empty list goes back to Managers().
-void UseManagersForTest(std::vector<ManagerEntry> list);
+// The rows InitManagers walks instead of Modules() (tests put recorders in the positions); an
+// empty list goes back to Modules().
+void UseRowsForTest(std::vector<Module> rows);
 // Every row's ClearRoleState, in table order.
 void ClearRoleState();
 

@@ -14,8 +14,8 @@
 #include "engine/Text.h"
 #include "engine/Zip.h"
 #include "login/LoginEvent.h"
-#include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "shell/ProjectUtils.h"
 
 namespace fs = std::filesystem;
@@ -63,40 +63,6 @@ bool IsPackageFileName(const std::string& name) {
   auto v = login::Version::Parse(n);
   return v && v->ToString() == n;
 }
-
-// Answers the login sounds from LoginMgr; everything else goes to the hooks installed before.
-class LoginMgrHooks final : public OnlineHooks {
- public:
-  explicit LoginMgrHooks(std::shared_ptr<OnlineHooks> next) : mNext(std::move(next)) {
-    if (!mNext) mNext = std::make_shared<OnlineHooks>();
-  }
-  std::shared_ptr<Answer> ShowConfirm(const std::string& tip, std::function<void()> onOk) override {
-    return mNext->ShowConfirm(tip, std::move(onOk));
-  }
-  bool IsAuth() override { return mNext->IsAuth(); }
-  std::string UserId() override { return mNext->UserId(); }
-  std::string SessionKey() override { return mNext->SessionKey(); }
-  std::string AuthDeviceModel() override { return mNext->AuthDeviceModel(); }
-  std::string PermitTicket() override { return mNext->PermitTicket(); }
-  void CancelAuth() override { mNext->CancelAuth(); }
-  void SetAutoLoginOnAuthed(bool value) override { mNext->SetAutoLoginOnAuthed(value); }
-  bool StartAuth() override { return mNext->StartAuth(); }
-  void ShowPlatformLoginPanel() override { mNext->ShowPlatformLoginPanel(); }
-  std::string PlatformChannel() override { return mNext->PlatformChannel(); }
-  int PlatformId() override { return mNext->PlatformId(); }
-  bool PlatformIsTest() override { return mNext->PlatformIsTest(); }
-  void OnLoginSuccess(const std::string& userId) override { mNext->OnLoginSuccess(userId); }
-  void OnRegisterSuccess(const std::string& userId) override { mNext->OnRegisterSuccess(userId); }
-  void PlayAudioConnecting() override { LoginMgr::Instance().PlayAudioConnecting(); }
-  void StopAudioConnecting() override { LoginMgr::Instance().StopAudioConnecting(); }
-  void StopLoginMusic() override { LoginMgr::Instance().StopLoginMusic(); }
-  bool CurrentServer(std::string& host, int& port) override {
-    return mNext->CurrentServer(host, port);
-  }
-
- private:
-  std::shared_ptr<OnlineHooks> mNext;
-};
 
 AudioController* Sounds() {
   AudioController* audio = ProjectUtils::GetAudioController();
@@ -159,14 +125,6 @@ void LoginMgr::SetUnpackLimits(engine::ZipLimits limits) {
   Config().unpack = limits;
 }
 
-std::shared_ptr<OnlineHooks> LoginMgr::WrapOnlineHooks(std::shared_ptr<OnlineHooks> next) {
-  return std::make_shared<LoginMgrHooks>(std::move(next));
-}
-
-void LoginMgr::InstallOnlineHooks() {
-  OnlineMgr::SetHooks(WrapOnlineHooks(OnlineMgr::SharedHooks()));
-}
-
 void LoginMgr::Init() {
   mLocalClientVersion.clear();
   mRemoteClientVersion.clear();
@@ -192,7 +150,7 @@ std::string LoginMgr::ReadUpdateServerPath(const Share::Conf* conf) {
 }
 
 std::string LoginMgr::GetPlatformSuffix() {
-  switch (OnlineMgr::Hooks().PlatformId()) {
+  switch (PlatformMgr::Instance().Platform()) {
     case 2:
       return "_android";
     case 1:
@@ -424,7 +382,7 @@ engine::Routine LoginMgr::getInstallNewClientBytes(std::uint64_t serial) {
     Fail(Failure::Install, "getInstallNewClientBytes", url + " failed: " + r.FailureText());
     co_return;
   }
-  const std::string channel = OnlineMgr::Hooks().PlatformChannel();
+  const std::string channel = PlatformMgr::Instance().Channel();
   std::string address;
   try {
     Share::Conf table = Share::Conf::FromString(r.Text());

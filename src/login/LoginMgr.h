@@ -49,8 +49,6 @@
 #include "engine/Zip.h"
 #include "login/Version.h"
 
-class OnlineHooks;
-
 class LoginMgr {
  public:
   static constexpr int TTS_GAME_NAME = 90;
@@ -104,11 +102,6 @@ class LoginMgr {
   // false and the error, when its fetch ends. Without one the list is not fetched.
   using ServerListHandler = std::function<void(bool ok, const std::string& textOrError)>;
   static void SetServerListHandler(ServerListHandler handler);
-  // Installs the login sounds as the connection manager's answers (OnlineMgr::SetHooks),
-  // every other question going to the hooks installed before.
-  static void InstallOnlineHooks();
-  // The hooks that answer the login sounds from LoginMgr and forward the rest to `next`.
-  static std::shared_ptr<OnlineHooks> WrapOnlineHooks(std::shared_ptr<OnlineHooks> next);
   // Time-outs in milliseconds (tests shorten them).
   static void SetTimeouts(int requestMs, int sizeMs);
   // What a patch may unpack and leave free: kPatchBudget and the engine's reserve by default.
@@ -130,6 +123,9 @@ class LoginMgr {
   void StopLoginMusic();
   void PlayAudioConnecting();
   void StopAudioConnecting();
+  // Whether the login music and the connecting sound are held (playing or loading).
+  bool LoginMusicOn() const { return mAudioLoginMusic != nullptr; }
+  bool ConnectingSoundOn() const { return mAudioConnecting != nullptr; }
 
   // https, or http to a loopback host (127.0.0.0/8, "localhost", "[::1]").
   static bool IsAcceptedAddress(const std::string& url);

@@ -8,13 +8,18 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
+#include "engine/Resets.h"
+#include "login/AuthMgr.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineEvent.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
+#include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
 
 namespace {
 
@@ -32,11 +37,6 @@ std::unique_ptr<OnlineMgr>& Instance() {
   MainThreadChanger::Ins();
   static std::unique_ptr<OnlineMgr> instance;
   return instance;
-}
-
-std::shared_ptr<OnlineHooks>& HookSlot() {
-  static std::shared_ptr<OnlineHooks> hooks = std::make_shared<OnlineHooks>();
-  return hooks;
 }
 
 // Serial of the live instance: callbacks posted to the main thread carry the serial of the
@@ -68,6 +68,15 @@ bool IsShown(const std::string& panel) {
 
 void DestroyPanel(const std::string& panel) {
   ViewManager::GetInstance().Destroy(panel);
+}
+
+bool ConfirmBoxShown() {
+  return IsShown(MessageBox::kName);
+}
+
+bool ConfirmBoxLoading() {
+  ui::ViewType t = ViewManager::Name2Type(MessageBox::kName);
+  return t != nullptr && ViewManager::GetInstance().IsLoading(t);
 }
 
 // --- Speech -----------------------------------------------------------------------------------
@@ -130,21 +139,8 @@ OnlineMgr& OnlineMgr::Ins() {
 void OnlineMgr::Reset() {
   gLiveSerial.store(0);
   Instance().reset();
-  HookSlot() = std::make_shared<OnlineHooks>();
 }
 const engine::Resets::Entry kResetEntry("OnlineMgr", engine::Resets::kLogin, &OnlineMgr::Reset);
-
-void OnlineMgr::SetHooks(std::shared_ptr<OnlineHooks> hooks) {
-  HookSlot() = hooks ? std::move(hooks) : std::make_shared<OnlineHooks>();
-}
-
-OnlineHooks& OnlineMgr::Hooks() {
-  return *HookSlot();
-}
-
-std::shared_ptr<OnlineHooks> OnlineMgr::SharedHooks() {
-  return HookSlot();
-}
 
 const char* OnlineMgr::StatusName(OnlineStatus status) {
   switch (status) {
@@ -202,49 +198,51 @@ void OnlineMgr::Init() {
 }
 
 void OnlineMgr::DoLogin() {
-  std::string host;
-  int port = 0;
-  if (!Hooks().CurrentServer(host, port)) {
+  const ServerCfg* current = ServerMgr::Instance().GetCurrentServerCfg();
+  if (current == nullptr) {
     engine::Log::Error("[OnlineMgr.DoLogin] the current server is not in the server list");
     return;
   }
+  const std::string host = current->host;
+  const int port = current->port;
   serverHost = host;
   serverPort = port;
   engine::Log::Error("Login " + host + " port:" + std::to_string(port));
-  if (Hooks().IsAuth()) {
+  if (AuthMgr::Ins().IsAuth()) {
     Connect(host, port);
   } else {
-    Hooks().SetAutoLoginOnAuthed(true);
-    Hooks().ShowPlatformLoginPanel();
+    AuthMgr::Ins().AutoLoginOnAuthed = true;
+    PlatformMgr::Instance().ShowLoginPanel();
     ShowPanel(kMistPanel);
   }
 }
 
 std::shared_ptr<Net::Message> OnlineMgr::BuildLoginMessage() {
   using namespace online::msg;
-  OnlineHooks& h = Hooks();
+  const AuthMgr& auth = AuthMgr::Ins();
+  const PlatformMgr& platform = PlatformMgr::Instance();
   int stored = Settings::Instance().GetLoginType();
   if (stored == kLoginTypePermit) {
     auto m = std::make_shared<CLoginCheckPermit>();
     m->platformType = kLoginTypePermit;
-    m->channel = h.PlatformChannel();
-    m->ticket = h.PermitTicket();
+    m->channel = platform.Channel();
+    m->ticket = auth.PermitTicket;
     m->ai = permitAppId;
     m->language = engine::Device::SystemLanguage();
     m->device = engine::Device::Name();
-    m->fct = std::to_string(h.PlatformId());
+    m->fct = std::to_string(platform.Platform());
     m->deviceModel = engine::Device::Model();
     m->deviceUID = "";
-    m->sessionKey = h.SessionKey();
-    m->user = h.UserId();
+    m->sessionKey = auth.SessionKey().value_or(std::string());
+    m->user = auth.UserId().value_or(std::string());
     return m;
   }
   auto m = std::make_shared<CLoginNew>();
-  m->userId = h.UserId();
-  m->sessionKey = h.SessionKey();
+  m->userId = auth.UserId().value_or(std::string());
+  m->sessionKey = auth.SessionKey().value_or(std::string());
   m->isreal = false;
   m->age = 0;
-  m->deviceModel = h.AuthDeviceModel();
+  m->deviceModel = auth.DeviceModel();
   m->platformType = stored;
   return m;
 }
@@ -255,13 +253,13 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     engine::Log::Error(std::string("[online]cannot connect on status ") + StatusName(status));
     return;
   }
-  if (Hooks().UserId().empty()) {
+  if (AuthMgr::Ins().UserId().value_or(std::string()).empty()) {
     // The game server refuses a login without an account; the account is proved first.
     engine::Log::Error("[OnlineMgr.Connect] no account user id: the login is not sent");
     DoLogoutNew(0);
     return;
   }
-  Hooks().PlayAudioConnecting();
+  LoginMgr::Instance().PlayAudioConnecting();
   serverHost = host;
   serverPort = port;
   onlineStatus.store(OnlineStatus::Connecting);
@@ -279,7 +277,7 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     loginMessage = BuildLoginMessage();
     if (sessionFactory) connecting = sessionFactory(host, port);
     if (!connecting) connecting = CreateClientSession(host, port);
-    currentSessionId.store(connecting->getId());
+    currentSessionId.store(IdOf(*connecting));
   }
   ShowModal(kWaitingPanel);
 }
@@ -301,8 +299,8 @@ void OnlineMgr::CloseSessions() {
     open = session;
     pending = connecting;
   }
-  if (open) open->Close();
-  if (pending) pending->Close();
+  if (open) Net::Manager::Close(*open);
+  if (pending) Net::Manager::Close(*pending);
 }
 
 void OnlineMgr::Close() {
@@ -327,7 +325,7 @@ void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
     if (isDebug && msg.getType() != keepAliveMsgId) {
       engine::Log::Info("[online]send " + msg.className());
     }
-    s->Send(msg);
+    SendOn(*s, msg);
     if (!ids.empty()) {
       waitStartTime = engine::Clock::RealTime() - (delayWaitting ? 0.0 : WaittingDelayTime);
     }
@@ -378,15 +376,15 @@ void OnlineMgr::OnAddSession(const std::shared_ptr<Net::Session>& s) {
     }
   }
   if (!login) {
-    s->Close();
+    Net::Manager::Close(*s);
     return;
   }
   if (isDebug) engine::Log::Info("[online]send " + login->className());
-  s->Send(*login);
+  SendOn(*s, *login);
 }
 
 void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
-  s->Close();
+  Net::Manager::Close(*s);
   {
     // Forgotten before the disconnect handling is posted, so that the main thread never sees
     // the handling done while the closed session still counts as current.
@@ -395,7 +393,7 @@ void OnlineMgr::OnDelSession(const std::shared_ptr<Net::Session>& s) {
     if (connecting == s) connecting.reset();
   }
   std::uint64_t serial = gLiveSerial.load();
-  std::int64_t id = s->getId();
+  std::int64_t id = IdOf(*s);
   MainThreadChanger::Ins().AddMainThreadFunc([serial, id] {
     if (OnlineMgr* m = Live(serial)) m->HandleDisconnect(id);
   });
@@ -409,7 +407,7 @@ void OnlineMgr::dispatchMessage(const std::shared_ptr<Net::Session>& s,
     MainThreadChanger::Ins().AddMainThreadFunc([serial] {
       if (OnlineMgr* m = Live(serial)) m->lastReceiveTime = engine::Clock::RealTime();
     });
-    if (s) s->Send(online::msg::KeepAlive());
+    if (s) SendOn(*s, online::msg::KeepAlive());
     return;
   }
   if (isDebug) engine::Log::Info("[online]recv " + msg->className());
@@ -430,7 +428,7 @@ void OnlineMgr::HandleDisconnect(std::int64_t sessionId) {
     return;
   }
   ++loginGeneration;
-  Hooks().StopAudioConnecting();
+  LoginMgr::Instance().StopAudioConnecting();
   engine::Log::Error("[online]OnDelSession");
   waitStartTime.reset();
   onlineStatus.store(OnlineStatus::Idle);
@@ -445,10 +443,10 @@ void OnlineMgr::Update() {
     // network closed it) belongs to a connection that is gone: nothing it asks for, a login or
     // a panel, may outlive that connection.
     const std::shared_ptr<Net::Session>& from = msg->getSession();
-    if (from && from->IsClosed()) {
+    if (from && IsClosed(*from)) {
       if (isDebug) {
         engine::Log::Info("[online]drop " + msg->className() + " of closed session " +
-                          std::to_string(from->getId()));
+                          std::to_string(IdOf(*from)));
       }
       continue;
     }
@@ -487,7 +485,8 @@ void OnlineMgr::CheckWaitingMessage() {
     // A role creation the server never answered: closing the panels would leave the player in
     // the creation state with no panel and nothing said, so the login starts again instead.
     if (onlineStatus.load() == OnlineStatus::Creating && !roleLoginSent) {
-      engine::Log::Error("[OnlineMgr.CheckWaitingMessage] the role creation got no reply, log out.");
+      engine::Log::Error(
+          "[OnlineMgr.CheckWaitingMessage] the role creation got no reply, log out.");
       DoLogout();
       return;
     }
@@ -537,7 +536,7 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
   if (msg.code == 0) {
     loginType = msg.loginType;
     haveBind = msg.haveBind;
-    Hooks().OnLoginSuccess(msg.userId);
+    PlatformMgr::Instance().OnLoginSuccess(msg.userId);
     online::msg::CLoginRole req;
     req.roleId = msg.roleId;
     Send(req);
@@ -548,8 +547,8 @@ void OnlineMgr::OnSLogin(online::msg::SLogin& msg) {
     HidePanel(kWaitingPanel);
     HidePanel(kLoginPanel);
     ShowPanel(kCreateRolePanel, std::any(msg.selectRoleType));
-    Hooks().OnRegisterSuccess(userId);
-    Hooks().OnLoginSuccess(userId);
+    PlatformMgr::Instance().OnRegisterSuccess(userId);
+    PlatformMgr::Instance().OnLoginSuccess(userId);
   } else {
     int code = msg.code;
     engine::Log::Error("[online]login error. code=" + std::to_string(code));
@@ -585,14 +584,14 @@ void OnlineMgr::OnCreateRoleSuccess(std::int64_t roleId) {
 
 void OnlineMgr::OnSLoginRole(online::msg::SLoginRole& msg) {
   DestroyPanel(kLoginPanel);
-  Hooks().StopLoginMusic();
+  LoginMgr::Instance().StopLoginMusic();
   logoutState = msg.logout_state;
 }
 
 void OnlineMgr::OnSLoginFinished(online::msg::SLoginFinished& msg) {
   bool isInBattle = msg.isInBattle;
   std::uint64_t generation = loginGeneration;
-  Hooks().StopAudioConnecting();
+  LoginMgr::Instance().StopAudioConnecting();
   if (!hasLogined) {
     FinishLogin(isInBattle, generation);
     return;
@@ -631,16 +630,34 @@ void OnlineMgr::OnSDayChanged(online::msg::SDayChanged&) {
 void OnlineMgr::OnSBackToLogin(online::msg::SBackToLogin&) {
   HidePanel(kReconnectPanel);
   std::uint64_t serial = gLiveSerial.load();
-  std::shared_ptr<OnlineHooks::Answer> answer =
-      Hooks().ShowConfirm(Utils::GetString(TXT_DISCONNECT_TIP), [serial] {
-        if (OnlineMgr* m = Live(serial)) m->DoLogout();
-      });
-  if (!answer || (answer->finished && !answer->success)) {
-    // The question could not be put: the server ended the login all the same, and the player
-    // must not be left on a connection that leads nowhere.
-    engine::Log::Warning("[OnlineMgr.OnSBackToLogin] no confirm box, logging out");
-    DoLogout();
+  MessageBox::ShowConfirm(Utils::GetString(TXT_DISCONNECT_TIP), [serial] {
+    if (OnlineMgr* m = Live(serial)) m->DoLogout();
+  });
+  if (ConfirmBoxLoading()) {
+    // The box's layout is still loading: a load that fails must not leave the question unasked.
+    engine::Routines::Start(LogoutIfNoConfirmBox(serial, loginGeneration),
+                            "OnlineMgr.LogoutIfNoConfirmBox");
+  } else if (!ConfirmBoxShown()) {
+    NoConfirmBox();
   }
+}
+
+void OnlineMgr::NoConfirmBox() {
+  // The question could not be put: the server ended the login all the same, and the player
+  // must not be left on a connection that leads nowhere.
+  engine::Log::Warning("[OnlineMgr.OnSBackToLogin] no confirm box, logging out");
+  DoLogout();
+}
+
+engine::Routine OnlineMgr::LogoutIfNoConfirmBox(std::uint64_t serial, std::uint64_t generation) {
+  if (!co_await engine::UntilOr([] { return !ConfirmBoxLoading(); }, kConfirmBoxWaitSeconds)) {
+    engine::Log::Error("[OnlineMgr.OnSBackToLogin] the confirm box did not load within " +
+                       std::to_string(static_cast<int>(kConfirmBoxWaitSeconds)) + " s");
+  }
+  OnlineMgr* m = Live(serial);
+  // Not after the player or a time-out already left this login.
+  if (m == nullptr || m->loginGeneration != generation || ConfirmBoxShown()) co_return;
+  m->NoConfirmBox();
 }
 
 void OnlineMgr::OnSReloginFailed(online::msg::SReloginFailed&) {
@@ -676,10 +693,10 @@ void OnlineMgr::OnSLogoutAccount(online::msg::SLogoutAccount& msg) {
 
 void OnlineMgr::LogoutCommon() {
   ++loginGeneration;
-  Hooks().CancelAuth();
+  AuthMgr::Ins().CancelAuth();
   // The login this was for is over: the next account acceptance waits for the player's own
   // login instead of connecting again by itself.
-  Hooks().SetAutoLoginOnAuthed(false);
+  AuthMgr::Ins().AutoLoginOnAuthed = false;
   HideIfShown(kWaitingPanel);
   hasLogined = false;
   OnlineEvent::OnCloseSession.Raise();
@@ -706,7 +723,7 @@ void OnlineMgr::DoLogout() {
 void OnlineMgr::DoLogoutNew(int code) {
   LogoutCommon();
   ProjectUtils::DestroyAllPanel();
-  if (code == kCodeBackToLoginPanel || Hooks().PlatformIsTest()) {
+  if (code == kCodeBackToLoginPanel || PlatformMgr::Instance().IsTest()) {
     ShowPanel(kLoginPanel, std::any(true));
   } else {
     ShowPanel(kPreloginPanel);

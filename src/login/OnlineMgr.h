@@ -23,9 +23,14 @@
 //
 // Panels are opened, hidden and destroyed by class name through the view manager, texts come
 // from the strings table, speech from the speech controller, the stored login from the user
-// settings; what the login road is still to answer (account service, platform layer, server
-// list, confirm box) is asked through OnlineHooks. Every wait for a speech or a load gives up
+// settings. The rest of the login road is this library's own and is called directly: the
+// account service (AuthMgr), the platform layer (PlatformMgr), the server list (ServerMgr),
+// the login sounds (LoginMgr) and the confirm box (MessageBox). What lies above (the role, the
+// world) joins the manager's events (OnlineEvent). Every wait for a speech or a load gives up
 // after a time-out with a log line, and the road goes on.
+//
+// The header names the socket layer's session only: the connection manager's users do not
+// compile the socket library.
 #pragma once
 
 #include <atomic>
@@ -39,7 +44,6 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "login/OnlineHooks.h"
 #include "net/Manager.h"
 #include "net/MessageQueue.h"
 
@@ -73,16 +77,13 @@ class OnlineMgr : public Net::Manager {
   static constexpr double kSpeechSlackSeconds = 10;
   // Frame-clock seconds the empty scene may take to load.
   static constexpr double kEmptySceneWaitSeconds = 30;
+  // Frame-clock seconds the confirm box's layout may take to load.
+  static constexpr double kConfirmBoxWaitSeconds = 30;
 
   static OnlineMgr& Ins();
-  // Destroys the instance (closing its session and its thread pool) and resets the hooks: the
-  // next Ins() starts from the initial state. Tests only.
+  // Destroys the instance (closing its session and its thread pool): the next Ins() starts
+  // from the initial state. Tests only.
   static void Reset();
-  // Installs the login road's answers; none restores the not-available defaults.
-  static void SetHooks(std::shared_ptr<OnlineHooks> hooks);
-  static OnlineHooks& Hooks();
-  // The installed hooks themselves, for hooks that answer some questions and pass the rest on.
-  static std::shared_ptr<OnlineHooks> SharedHooks();
   static const char* StatusName(OnlineStatus status);
   // Loads the empty scene (cfg::Consts::EMPTY_SCENE_NAME) through the loader and ends when the
   // load has finished, failed or timed out (logged under `caller`).
@@ -197,6 +198,8 @@ class OnlineMgr : public Net::Manager {
   void LogoutCommon();
   void CloseSessions();
   static engine::Routine ShowPreloginAfterEmptyScene(std::uint64_t serial, std::uint64_t connects);
+  static engine::Routine LogoutIfNoConfirmBox(std::uint64_t serial, std::uint64_t generation);
+  void NoConfirmBox();
   void ShowModal(const std::string& panel);
   void HideIfShown(const std::string& panel);
 

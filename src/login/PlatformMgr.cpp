@@ -11,7 +11,6 @@
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
 #include "login/AuthMgr.h"
-#include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
@@ -30,17 +29,12 @@ PlatformMgr& PlatformMgr::Instance() {
 }
 
 void PlatformMgr::Reset() {
-  if (Slot() && Slot()->mLoginFinishedToken != 0)
-    OnlineEvent::OnLoginFinished.Remove(Slot()->mLoginFinishedToken);
   Slot().reset();
 }
 const engine::Resets::Entry kResetEntry("PlatformMgr", engine::Resets::kLogin, &PlatformMgr::Reset);
 
 void PlatformMgr::Init() {
   mInited = true;
-  if (mLoginFinishedToken != 0) OnlineEvent::OnLoginFinished.Remove(mLoginFinishedToken);
-  mLoginFinishedToken = OnlineEvent::OnLoginFinished.Add(
-      [](bool inBattle) { PlatformMgr::Instance().OnLoginFinished(inBattle); });
   mPlatform = auth::msg::client::PlatformIds::ANDROID;
   AndroidSDKInterface::Instance().Init();
 }

@@ -35,11 +35,11 @@ class PlatformMgr {
   static constexpr const char* kDefaultTestUserName = "oskaro_tester";
 
   static PlatformMgr& Instance();
-  // A fresh instance (tests); leaves the event it joined.
+  // A fresh instance (tests).
   static void Reset();
 
-  // Marks the manager started, joins the connection's login-finished event, sets the Android
-  // platform and starts the host bridge.
+  // Marks the manager started, sets the Android platform and starts the host bridge. (The login
+  // row joins the connection's login-finished event to OnLoginFinished.)
   void Init();
   // Channel = key "channel" of section "auth"; a missing key is logged and leaves it empty.
   void initConf(const Share::Conf& conf);
@@ -57,6 +57,8 @@ class PlatformMgr {
   bool IsLoginned() const { return false; }
 
   int Platform() const { return mPlatform; }
+  // Sets the platform id without starting the host bridge (tests; Init sets Android).
+  void SetPlatform(int platform) { mPlatform = platform; }
   bool IsTest() const { return mPlatform == auth::msg::client::PlatformIds::TEST; }
   bool Inited() const { return mInited; }
   const Share::Octets& LoginData() const { return mLoginData; }
@@ -108,6 +110,5 @@ class PlatformMgr {
   bool mIsReady = false;
   Share::Octets mLoginData;
   std::string mChannel;
-  std::uint64_t mLoginFinishedToken = 0;
   std::function<std::int64_t()> mUnixSeconds;
 };

@@ -4,6 +4,7 @@
 
 #include "login/AuthMgr.h"
 #include "login/ConnectionProvider.h"
+#include "login/OnlineEvent.h"
 #include "login/PlatformMgr.h"
 
 namespace login {
@@ -34,6 +35,11 @@ bool PlatformProvider::WXLogin() {
 void Install() {
   hub::Hub::Install<hub::IPlatform>(std::make_shared<PlatformProvider>(), "login");
   hub::Hub::Install<hub::IConnection>(std::make_shared<ConnectionProvider>(), "login");
+  // The platform layer hears of every finished login of the connection.
+  static engine::Event<bool>::Token loginFinished = 0;
+  OnlineEvent::OnLoginFinished.Remove(loginFinished);
+  loginFinished = OnlineEvent::OnLoginFinished.Add(
+      [](bool inBattle) { PlatformMgr::Instance().OnLoginFinished(inBattle); });
 }
 
 }  // namespace login

@@ -18,7 +18,7 @@ class PlatformProvider : public hub::IPlatform {
 };
 
 // The login row's Install: puts the login road's answers into the hub (the platform's and the
-// connection manager's).
+// connection manager's) and joins the platform layer to the connection's events.
 void Install();
 
 }  // namespace login

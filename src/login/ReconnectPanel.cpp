@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "login/AuthMgr.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
@@ -32,7 +34,7 @@ void ReconnectPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   // every panel but this one, the mist and the speech tip, without speech.
   OnlineEvent::OnWorldTeardown.Raise();
   ProjectUtils::CloseAllPanel(nullptr, false, true);
-  OnlineMgr::Hooks().StopAudioConnecting();
+  LoginMgr::Instance().StopAudioConnecting();
 
   mStage = Stage::LoadEmptyScene;
   StartRoutine("EmptyScene", EmptyScene());
@@ -54,12 +56,10 @@ void ReconnectPanel::OnDoubleTap() {
   // The panel answers the tap itself (it reconnects, whatever the account step can do): a part
   // of the login road that is not built yet must not answer it "not available".
   engine::PlayerAction::Take();
-  OnlineHooks& hooks = OnlineMgr::Hooks();
-  hooks.SetAutoLoginOnAuthed(true);
+  AuthMgr::Ins().AutoLoginOnAuthed = true;
   ViewManager::GetInstance().Destroy("WaitingPanel");
-  // The account step ends by connecting to the remembered server; while it is not there, the
-  // panel connects itself, so that a double tap always reconnects.
-  if (!hooks.StartAuth()) OnlineMgr::Ins().DoConnect();
+  // The account step ends by connecting to the remembered server.
+  AuthMgr::Ins().Start();
   ViewManager::GetInstance().Destroy<ReconnectPanel>();
 }
 

@@ -1,8 +1,17 @@
 #include "net/Manager.h"
 
 #include <algorithm>
+#include <thread>
+
+#include "net/Session.h"
 
 namespace Net {
+
+struct Manager::Pool {
+  std::shared_ptr<asio::io_context> io;
+  std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>> work;
+  std::vector<std::thread> threads;
+};
 
 Manager::Manager(int capacity) : iBufferCapacity(capacity) {}
 
@@ -12,13 +21,14 @@ Manager::~Manager() {
 
 void Manager::EnsurePool() {
   std::lock_guard<std::mutex> lock(poolMutex);
-  if (io) return;
-  io = std::make_shared<asio::io_context>();
-  work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(
-      io->get_executor());
+  if (pool) return;
+  pool = std::make_unique<Pool>();
+  pool->io = std::make_shared<asio::io_context>();
+  pool->work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(
+      pool->io->get_executor());
   constexpr int kThreads = 2;
   for (int i = 0; i < kThreads; ++i) {
-    pool.emplace_back([ctx = io] { ctx->run(); });
+    pool->threads.emplace_back([ctx = pool->io] { ctx->run(); });
   }
 }
 
@@ -37,21 +47,39 @@ void Manager::Shutdown() {
     // No stop(): with every socket closed, the outstanding operations complete (aborted) and
     // the pool threads return once nothing is left, so no handler keeps a session alive.
     std::lock_guard<std::mutex> lock(poolMutex);
-    work.reset();
+    if (pool) pool->work.reset();
   }
-  for (auto& t : pool) {
-    if (t.joinable()) t.join();
+  if (pool) {
+    for (auto& t : pool->threads) {
+      if (t.joinable()) t.join();
+    }
+    pool->threads.clear();
   }
-  pool.clear();
   for (auto& s : live) s->Detach();
   std::lock_guard<std::mutex> lock(sessionsMutex);
   for (auto& [id, s] : sessions) s->Detach();
   sessions.clear();
 }
 
+std::int64_t Manager::IdOf(const Session& session) {
+  return session.getId();
+}
+
+bool Manager::IsClosed(const Session& session) {
+  return session.IsClosed();
+}
+
+void Manager::SendOn(Session& session, const Message& msg) {
+  session.Send(msg);
+}
+
+void Manager::Close(Session& session) {
+  session.Close();
+}
+
 std::shared_ptr<Session> Manager::CreateClientSession(const std::string& host, int port) {
   EnsurePool();
-  auto session = std::make_shared<Session>(*this, io);
+  auto session = std::make_shared<Session>(*this, pool->io);
   {
     std::lock_guard<std::mutex> lock(poolMutex);
     created.erase(std::remove_if(created.begin(), created.end(),

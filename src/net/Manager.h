@@ -10,6 +10,10 @@
 // lookup and change (and for the whole of SendAll), never while a hook runs. The message table
 // is filled before the first connect and only read afterwards.
 //
+// The header keeps the socket library out: Session is only declared, and a subclass reaches a
+// session through IdOf, IsClosed, SendOn and Close, so that the connection manager and everyone
+// who asks it compile no Asio.
+//
 // A subclass must call Shutdown() first in its destructor, so that no pool thread calls a hook
 // of a half-destroyed object.
 #pragma once
@@ -19,15 +23,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
-#include "net/Message.h"
 #include "engine/Octets.h"
-#include "net/Session.h"
+#include "net/Message.h"
 
 namespace Net {
+
+class Session;
 
 class Manager {
  public:
@@ -69,6 +73,13 @@ class Manager {
   Manager() : Manager(kDefaultBufferCapacity) {}
   explicit Manager(int iBufferCapacity);
 
+  // A session's operations for a subclass that does not include the session's header (and so
+  // the socket library): the same as the session's own getId, IsClosed, Send and Close.
+  static std::int64_t IdOf(const Session& session);
+  static bool IsClosed(const Session& session);
+  static void SendOn(Session& session, const Message& msg);
+  static void Close(Session& session);
+
   virtual void OnAddSession(const std::shared_ptr<Session>& session) = 0;
   virtual void OnDelSession(const std::shared_ptr<Session>& session) = 0;
 
@@ -83,10 +94,11 @@ class Manager {
   std::mutex sessionsMutex;
   std::map<std::int64_t, std::shared_ptr<Session>> sessions;
 
+  // The socket layer's context and its threads, kept out of this header so that what includes
+  // it (the connection manager and everyone who asks it) does not compile the socket library.
+  struct Pool;
   std::mutex poolMutex;
-  std::shared_ptr<asio::io_context> io;
-  std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>> work;
-  std::vector<std::thread> pool;
+  std::unique_ptr<Pool> pool;
   std::vector<std::weak_ptr<Session>> created;
   bool shutDown = false;
 };

@@ -23,7 +23,7 @@
 #include "engine/ui/UIRoot.h"
 #include "hub/IBattle.h"
 #include "hub/IPlatform.h"
-#include "login/OnlineHooks.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "support/FakeProvider.h"
@@ -202,15 +202,10 @@ TEST_F(MainTest, FocusLossInBattleClosesTheConnectionOnlyAfterMoreThanThirtySeco
   testsupport::FakeProvider<hub::IBattle, Battle> battle;
   Main& m = Create();
   RunUntilDone(m);
-  // A signed-in account: a login is sent only with a user id.
-  class SignedIn : public OnlineHooks {
-   public:
-    bool IsAuth() override { return true; }
-    std::string UserId() override { return "user-1"; }
-  };
   for (const Case& c : cases) {
     testsupport::ScriptedGameServer server;
-    OnlineMgr::SetHooks(std::make_shared<SignedIn>());
+    // A signed-in account: a login is sent only with a user id.
+    AuthMgr::Ins().SetAuth("user-1", "key");
     OnlineMgr::Ins().Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     battle->in = c.inBattle;

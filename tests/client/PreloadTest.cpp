@@ -19,8 +19,9 @@
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "engine/Zip.h"
-#include "login/OnlineHooks.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
+#include "login/ServerMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
@@ -30,25 +31,96 @@
 namespace {
 
 // The managers of the first login, in the order in which they must receive the messages that
-// several of them handle.
-const char* const kManagerOrder[] = {
-    "OnlineMgr", "RoleMgr", "ItemMgr", "FriendManager", "EquipmentMgr", "SkillMgr", "TaskMgr",
-    "NpcMgr", "BuddyMgr", "TavernManager", "BattleMgr", "PlotMgr", "ShopManager",
-    "RechargeManager", "SpotMgr", "RankManager", "MineMgr", "ChatManager", "GrabMgr",
-    "LadderManager", "MailMgr", "TeamMgr", "AnswerManager", "ForgeManager", "MarketMgr",
-    "FactionManager", "RecallMgr", "ChapterMgr", "ContestMgr", "FactionActivityManager",
-    "LivingMgr", "GuideMgr", "MelodyMgr", "PoemMgr", "BloodyMgr", "AchieveMgr",
-    "OnlineTimeTaskManager", "RechargeActivityManager", "SignManager", "FundManager",
-    "NoticeManager", "PrivilegeCardManager", "SingleRankManager", "BossMgr", "TaskBossMgr",
-    "MonthCardManager", "RecommendMgr", "WorldLevelMgr", "SpringMgr", "ElectionMgr",
-    "AccCostManager", "KongfuSoulManager", "DealManager", "CannibalMgr", "FactionFightManager",
-    "ActivityManager", "HomeMgr", "TowerMgr", "MarriageMgr", "HomegameMgr", "MarryMgr",
-    "AllServerFightMgr", "SpouseManager", "ScriptureMgr", "BuddyTowerMgr", "SpouseFightMgr",
-    "ZhenFaMgr", "WishingWellMgr", "ActivityNoticeMgr", "WisdomMgr", "RecycleMgr", "VeinMgr",
-    "JewelryMgr", "JewelryForgeMgr", "AttackMgr", "RealNameMgr", "MaskMgr", "MedalMgr",
-    "SwornMgr", "PasswordMgr", "DreamManager", "TreasureHuntMgr", "QornManager",
-    "VoiceReportMgr", "MountMgr", "PermitChangeMgr", "DataStatistics", "ActivityAnswerManager",
-    "InvitePanelManager"};
+// several of them handle; a built one is its subsystem's row (the connection is the login row).
+const char* const kManagerOrder[] = {"login",
+                                     "role",
+                                     "ItemMgr",
+                                     "FriendManager",
+                                     "EquipmentMgr",
+                                     "SkillMgr",
+                                     "TaskMgr",
+                                     "NpcMgr",
+                                     "BuddyMgr",
+                                     "TavernManager",
+                                     "BattleMgr",
+                                     "PlotMgr",
+                                     "ShopManager",
+                                     "RechargeManager",
+                                     "SpotMgr",
+                                     "RankManager",
+                                     "MineMgr",
+                                     "ChatManager",
+                                     "GrabMgr",
+                                     "LadderManager",
+                                     "MailMgr",
+                                     "TeamMgr",
+                                     "AnswerManager",
+                                     "ForgeManager",
+                                     "MarketMgr",
+                                     "FactionManager",
+                                     "RecallMgr",
+                                     "ChapterMgr",
+                                     "ContestMgr",
+                                     "FactionActivityManager",
+                                     "LivingMgr",
+                                     "GuideMgr",
+                                     "MelodyMgr",
+                                     "PoemMgr",
+                                     "BloodyMgr",
+                                     "AchieveMgr",
+                                     "OnlineTimeTaskManager",
+                                     "RechargeActivityManager",
+                                     "SignManager",
+                                     "FundManager",
+                                     "NoticeManager",
+                                     "PrivilegeCardManager",
+                                     "SingleRankManager",
+                                     "BossMgr",
+                                     "TaskBossMgr",
+                                     "MonthCardManager",
+                                     "RecommendMgr",
+                                     "WorldLevelMgr",
+                                     "SpringMgr",
+                                     "ElectionMgr",
+                                     "AccCostManager",
+                                     "KongfuSoulManager",
+                                     "DealManager",
+                                     "CannibalMgr",
+                                     "FactionFightManager",
+                                     "ActivityManager",
+                                     "HomeMgr",
+                                     "TowerMgr",
+                                     "MarriageMgr",
+                                     "HomegameMgr",
+                                     "MarryMgr",
+                                     "AllServerFightMgr",
+                                     "SpouseManager",
+                                     "ScriptureMgr",
+                                     "BuddyTowerMgr",
+                                     "SpouseFightMgr",
+                                     "ZhenFaMgr",
+                                     "WishingWellMgr",
+                                     "ActivityNoticeMgr",
+                                     "WisdomMgr",
+                                     "RecycleMgr",
+                                     "VeinMgr",
+                                     "JewelryMgr",
+                                     "JewelryForgeMgr",
+                                     "AttackMgr",
+                                     "realname",
+                                     "MaskMgr",
+                                     "MedalMgr",
+                                     "SwornMgr",
+                                     "PasswordMgr",
+                                     "DreamManager",
+                                     "TreasureHuntMgr",
+                                     "QornManager",
+                                     "VoiceReportMgr",
+                                     "MountMgr",
+                                     "PermitChangeMgr",
+                                     "DataStatistics",
+                                     "ActivityAnswerManager",
+                                     "InvitePanelManager"};
 constexpr size_t kManagers = std::size(kManagerOrder);
 
 // What each recorder saw when it ran: its position, how many table files held their content
@@ -65,27 +137,34 @@ std::vector<InitCall>& Calls() {
 
 template <size_t I>
 void Record() {
-  Calls().push_back({I + 1, cfg::CfgManager::GetReport().loaded, OnlineMgr::Ins().GetOnlineStatus()});
+  Calls().push_back(
+      {I + 1, cfg::CfgManager::GetReport().loaded, OnlineMgr::Ins().GetOnlineStatus()});
+}
+
+// The rows that are manager positions, in table order.
+std::vector<const client::Module*> Positions() {
+  std::vector<const client::Module*> positions;
+  for (const client::Module& m : client::Modules())
+    if (m.IsManagerPosition()) positions.push_back(&m);
+  return positions;
 }
 
 template <size_t... I>
-std::vector<client::ManagerEntry> Recorders(std::index_sequence<I...>) {
-  return {client::ManagerEntry{client::Managers()[I].name, &Record<I>}...};
+std::vector<client::Module> Recorders(std::index_sequence<I...>) {
+  const auto positions = Positions();
+  return {client::Module{.name = positions[I]->name, .Init = &Record<I>}...};
 }
 
 // The account is signed in and the server list names the scripted server.
-class TestHooks : public OnlineHooks {
- public:
-  explicit TestHooks(int port) : port(port) {}
-  bool IsAuth() override { return true; }
-  std::string UserId() override { return "user-1"; }
-  bool CurrentServer(std::string& host, int& p) override {
-    host = "127.0.0.1";
-    p = port;
-    return true;
-  }
-  int port;
-};
+void SignIn(int port) {
+  AuthMgr::Ins().SetAuth("user-1", "key");
+  ServerCfg current;
+  current.serverId = 1;
+  current.host = "127.0.0.1";
+  current.port = port;
+  ServerMgr::Instance().AddServer(current);
+  ServerMgr::Instance().SetCurrentServerId(1);
+}
 
 class PreloadTest : public AppTest {
  protected:
@@ -123,8 +202,9 @@ class PreloadTest : public AppTest {
   void WritePackage(const std::filesystem::path& package) {
     WriteFile(package / "res/config.txt", "[auth]\nchannel = sample\n");
     WriteFile(package / "res/other/pinyin.txt", "a1 x\n");
-    WriteFile(package / "res/mixer/MainMixer.json",
-              R"({"name": "MainMixer", "groups": [{"path": "Master"}], "snapshots": [{"name": "None"}]})");
+    WriteFile(
+        package / "res/mixer/MainMixer.json",
+        R"({"name": "MainMixer", "groups": [{"path": "Master"}], "snapshots": [{"name": "None"}]})");
     engine::ZipWriter w;
     w.AddText("common.json", "{}");
     std::filesystem::create_directories(package / "res/platform/atlas");
@@ -151,7 +231,7 @@ class PreloadTest : public AppTest {
     }
     EXPECT_FALSE(m.IsPreloading());
   }
-  void UseRecorders() { client::UseManagersForTest(Recorders(std::make_index_sequence<kManagers>())); }
+  void UseRecorders() { client::UseRowsForTest(Recorders(std::make_index_sequence<kManagers>())); }
   size_t CountLines(const std::string& text) {
     size_t n = 0;
     for (const auto& e : log->Entries()) n += e.message.find(text) != std::string::npos;
@@ -162,18 +242,19 @@ class PreloadTest : public AppTest {
 };
 
 TEST_F(PreloadTest, TheManagerListIsTheFixedOrder) {
-  const auto& list = client::Managers();
+  const auto list = Positions();
   ASSERT_EQ(list.size(), kManagers);
-  for (size_t i = 0; i < kManagers; ++i) EXPECT_STREQ(list[i].name, kManagerOrder[i]) << i + 1;
-  // The built ones: the connection first, the usage statistics at 87.
-  EXPECT_NE(list[0].Init, nullptr);
-  EXPECT_NE(list[86].Init, nullptr);
+  for (size_t i = 0; i < kManagers; ++i) EXPECT_STREQ(list[i]->name, kManagerOrder[i]) << i + 1;
+  // The built ones: the connection first, the role second, the real-name check at 76 and the
+  // usage statistics at 87; every other position is only its name.
+  for (size_t i : {0, 1, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
+  EXPECT_EQ(list[2]->Init, nullptr);
 }
 
 TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThenConnects) {
   WritePackage(Package());
   testsupport::ScriptedGameServer server;
-  OnlineMgr::SetHooks(std::make_shared<TestHooks>(server.Port()));
+  SignIn(server.Port());
   UseRecorders();
   Main& m = StartedMain();
   ASSERT_FALSE(m.IsPreloaded());
@@ -189,7 +270,8 @@ TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThe
   for (size_t i = 0; i < kManagers; ++i) {
     EXPECT_EQ(Calls()[i].position, i + 1);
     EXPECT_EQ(Calls()[i].loadedFiles, 266) << "manager " << i + 1 << " before the last table";
-    EXPECT_EQ(Calls()[i].status, OnlineMgr::OnlineStatus::Idle) << "connected before manager " << i + 1;
+    EXPECT_EQ(Calls()[i].status, OnlineMgr::OnlineStatus::Idle)
+        << "connected before manager " << i + 1;
   }
   EXPECT_TRUE(server.AcceptClient());  // the connection follows the managers
   EXPECT_TRUE(said.empty());
@@ -210,7 +292,7 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
   std::filesystem::remove(Package() / "res/cfg/cfg.MapCfg.oc");
   WriteFile(Package() / "res/cfg/cfg.TipsCfg.oc", "\x05\x00\x00");  // a broken file
   testsupport::ScriptedGameServer server;
-  OnlineMgr::SetHooks(std::make_shared<TestHooks>(server.Port()));
+  SignIn(server.Port());
   UseRecorders();
   Main& m = StartedMain();
 
@@ -243,8 +325,9 @@ TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
   EXPECT_EQ(CountLines("[ItemMgr.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
-  EXPECT_EQ(CountLines("[OnlineMgr.Init] not available"), 0u);
-  EXPECT_EQ(CountLines("[RoleMgr.Init] not available"), 0u);
+  EXPECT_EQ(CountLines("[login.Init] not available"), 0u);
+  EXPECT_EQ(CountLines("[role.Init] not available"), 0u);
+  EXPECT_EQ(CountLines("[views.Init] not available"), 0u) << "a row with no manager";
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
@@ -259,7 +342,7 @@ TEST_F(PreloadTest, TheSamplePackageLoadsEveryTable) {
     GTEST_SKIP() << "no sample package at " << sample << " (scripts/sample.sh builds it)";
   engine::FileSystem::SetPackageDir(sample);
   testsupport::ScriptedGameServer server;
-  OnlineMgr::SetHooks(std::make_shared<TestHooks>(server.Port()));
+  SignIn(server.Port());
   UseRecorders();
   Main& m = StartedMain();
   m.StartLogin();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,6 +216,48 @@ TEST(IncludeOrderTest, TheLinkCheckFindsEachKindOfFault) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(LinkFaults(ReadLinkLines(c.cmake), levels), c.faults) << c.name;
+}
+
+// The socket library is compiled by the network library's own sources only: a header or source
+// of src/ outside src/net and src/engine that includes <asio...>, or a header that (through any
+// chain) does, would bring its more than a thousand headers into every source that includes it.
+TEST(IncludeOrderTest, NothingAboveTheNetworkLibraryPullsInTheSocketLibrary) {
+  const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const std::regex socket(R"re(^\s*#\s*include\s*<asio[./>])re");
+  std::map<std::string, std::vector<std::string>> includes;  // file -> headers of src/
+  std::set<std::string> pulls;                               // files that reach asio
+  for (const auto& entry : fs::recursive_directory_iterator(kRoot / "src")) {
+    if (!entry.is_regular_file()) continue;
+    auto ext = entry.path().extension();
+    if (ext != ".h" && ext != ".cpp") continue;
+    std::string rel = fs::relative(entry.path(), kRoot / "src").generic_string();
+    std::ifstream in(entry.path());
+    std::string line;
+    auto& list = includes[rel];
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (std::regex_search(line, socket)) pulls.insert(rel);
+      if (std::regex_search(line, m, quoted)) list.push_back(m[1].str());
+    }
+  }
+  ASSERT_GT(includes.size(), 100u);
+  // Through every chain: a file that includes a header that reaches asio reaches it too.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [file, list] : includes) {
+      if (pulls.count(file)) continue;
+      for (const auto& target : list) {
+        if (!pulls.count(target)) continue;
+        pulls.insert(file);
+        grew = true;
+        break;
+      }
+    }
+  }
+  for (const auto& file : pulls) {
+    if (file.rfind("net/", 0) == 0 || file.rfind("engine/", 0) == 0) continue;
+    ADD_FAILURE() << "src/" << file << " pulls in the socket library";
+  }
 }
 
 }  // namespace

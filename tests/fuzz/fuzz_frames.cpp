@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "net/MessageRegistry.h"
 #include "net/Manager.h"
 #include "net/MessagePool.h"
+#include "net/MessageRegistry.h"
+#include "net/Session.h"
 
 namespace {
 

@@ -25,30 +25,18 @@
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/Routine.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineEvent.h"
-#include "login/OnlineHooks.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
 
 namespace {
 
-// The login road at its least: authenticated, and the player confirms every question at once.
-// Panels go to a view manager with no panel classes, speech to no speech controller (a speech
-// ends at once), the empty scene to a loader that never runs.
-class FuzzHooks : public OnlineHooks {
- public:
-  std::shared_ptr<Answer> ShowConfirm(const std::string&, std::function<void()> onOk) override {
-    auto answer = std::make_shared<Answer>();
-    answer->finished = true;
-    answer->success = true;
-    if (onOk) onOk();
-    return answer;
-  }
-  bool IsAuth() override { return true; }
-  std::string UserId() override { return "fuzz"; }
-};
-
+// The login road at its least: an account signed in for every input. Panels go to a view
+// manager with no panel classes (a question to the player finds no confirm box and logs out),
+// speech to no speech controller (a speech ends at once), the empty scene to a loader that never
+// runs.
 constexpr double kSteps[4] = {0, 0.1, 6.5, 61};
 
 void RunFrame() {
@@ -70,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Clock::BeginFrame();
   MainThreadChanger::Reset();
   OnlineEvent::Reset();
-  auto hooks = std::make_shared<FuzzHooks>();
-  OnlineMgr::SetHooks(hooks);
+  AuthMgr::Ins().SetAuth("fuzz", "key");
   OnlineMgr& mgr = OnlineMgr::Ins();
   mgr.SetDebug(false);
   mgr.Init();

@@ -9,7 +9,6 @@
 #include "engine/Conf.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
-#include "login/AccountHooks.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/PlatformMgr.h"
@@ -48,7 +47,6 @@ class AuthMgrTest : public onlinetest::OnlineTest {
     engine::Device::SetModel("Pixel 9");
     engine::Device::SetUniqueIdentifier("device-1");
     InitAuth(http.Url("/auth/"));
-    AccountHooks::Install();
     auto record = [](const std::string& name) {
       return [name](int code) { Record::calls.push_back(name + " " + std::to_string(code)); };
     };
@@ -539,37 +537,39 @@ TEST_F(AuthMgrTest, AfterTheTimedOutReconnectionTheStoredLoginIsCheckedBeforeAny
   EXPECT_TRUE(NoSecretLogged());
 }
 
-TEST_F(AuthMgrTest, TheHooksAnswerFromTheAccountSide) {
-  auto next = std::make_shared<onlinetest::RecordingHooks>();
-  auto hooks = AccountHooks::Install(next);
-  EXPECT_FALSE(hooks->IsAuth());
+// The connection manager's login is made of the account side's answers: the account, the
+// platform and the server list.
+TEST_F(AuthMgrTest, TheGameLoginIsMadeFromTheAccountSide) {
   AuthMgr::Ins().SetAuth("u-2", "k");
   AuthMgr::Ins().PermitTicket = "ticket";
-  EXPECT_TRUE(hooks->IsAuth());
-  EXPECT_EQ(hooks->UserId(), "u-2");
-  EXPECT_EQ(hooks->SessionKey(), "k");
-  EXPECT_EQ(hooks->AuthDeviceModel(), "Pixel 9");
-  EXPECT_EQ(hooks->PermitTicket(), "ticket");
-  EXPECT_EQ(hooks->PlatformChannel(), "sample");
-  EXPECT_EQ(hooks->PlatformId(), 0);
-  hooks->SetAutoLoginOnAuthed(true);
-  EXPECT_TRUE(AuthMgr::Ins().AutoLoginOnAuthed);
-  std::string host;
-  int port = 0;
-  EXPECT_FALSE(hooks->CurrentServer(host, port));
   ServerMgr::Instance().OnServerListText(
-      R"(<root><server id="4" name="n" pinyin="p" host="10.1.1.1" port="7001" status="0" tips="0"/></root>)");
+      R"(<root><server id="4" name="n" pinyin="p" host="127.0.0.1" port=")" +
+      std::to_string(server.Port()) + R"(" status="0" tips="0"/></root>)");
   ServerMgr::Instance().SetCurrentServerId(4);
-  EXPECT_TRUE(hooks->CurrentServer(host, port));
-  EXPECT_EQ(host, "10.1.1.1");
-  EXPECT_EQ(port, 7001);
-  hooks->CancelAuth();
-  EXPECT_FALSE(AuthMgr::Ins().IsAuth());
-  // The login manager's sounds are answered by the next hooks.
-  Record::calls.clear();
-  hooks->PlayAudioConnecting();
-  hooks->StopLoginMusic();
-  EXPECT_EQ(Record::calls, (std::vector<std::string>{"connectingSound", "stopLoginMusic"}));
+  for (int loginType : {4, OnlineMgr::kLoginTypePermit}) {
+    SCOPED_TRACE("login type " + std::to_string(loginType));
+    Settings::Instance().SaveLoginType(loginType);
+    mgr->DoLogin();
+    ASSERT_TRUE(server.AcceptClient());
+    if (loginType == OnlineMgr::kLoginTypePermit) {
+      auto permit = server.Expect<online::msg::CLoginCheckPermit>();
+      ASSERT_TRUE(permit);
+      EXPECT_EQ(permit->user, "u-2");
+      EXPECT_EQ(permit->sessionKey, "k");
+      EXPECT_EQ(permit->ticket, "ticket");
+      EXPECT_EQ(permit->channel, "sample");
+      EXPECT_EQ(permit->fct, "0");
+    } else {
+      auto login = server.Expect<online::msg::CLoginNew>();
+      ASSERT_TRUE(login);
+      EXPECT_EQ(login->userId, "u-2");
+      EXPECT_EQ(login->sessionKey, "k");
+      EXPECT_EQ(login->deviceModel, "Pixel 9");
+    }
+    mgr->Close();
+    ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == OnlineMgr::OnlineStatus::Idle; }));
+  }
+  EXPECT_TRUE(NoSecretLogged());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "login/LoginEvent.h"
 #include "login/LoginMgr.h"
 #include "login/PanelTestEnv.h"
+#include "login/PlatformMgr.h"
 #include "support/FakeHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -48,23 +49,16 @@ Route Redirect(int status, std::string location) {
   return r;
 }
 
-// The platform layer as the update flow asks it: Android, channel "sample".
-class TestHooks : public OnlineHooks {
- public:
-  std::string PlatformChannel() override { return channel; }
-  int PlatformId() override { return platform; }
-  std::string channel = "sample";
-  int platform = 2;
-};
-
 class LoginMgrTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
     LoginMgr::Reset();
     LoginEvent::Reset();
-    hooks = std::make_shared<TestHooks>();
-    OnlineMgr::SetHooks(hooks);
+    // The platform layer as the update flow asks it: Android, channel "sample".
+    PlatformMgr::Reset();
+    PlatformMgr::Instance().SetPlatform(2);
+    PlatformMgr::Instance().SetChannel("sample");
     LoginMgr::SetTimeouts(2000, 2000);
     conf = std::make_unique<Share::Conf>(
         Share::Conf::FromString("[update]\naddress = " + server.Url("/update") + "\n"));
@@ -158,7 +152,6 @@ class LoginMgrTest : public PanelTest {
   }
 
   support::FakeHttpServer server;
-  std::shared_ptr<TestHooks> hooks;
   std::unique_ptr<Share::Conf> conf;
   std::vector<std::string> events;
 };
@@ -572,26 +565,25 @@ TEST_F(LoginMgrTest, ANoticeOrAListOverOneMebibyteIsRefusedAndLogged) {
   EXPECT_TRUE(Logged("the answer is longer than 1048576 bytes; refused"));
 }
 
-TEST_F(LoginMgrTest, TheLoginSoundsAnswerTheConnectionManagerAndTheRestIsPassedOn) {
-  LoginMgr::InstallOnlineHooks();
-  EXPECT_EQ(OnlineMgr::Hooks().PlatformChannel(), "sample");
-  EXPECT_EQ(OnlineMgr::Hooks().PlatformId(), 2);
-  log->Clear();
-  OnlineMgr::Hooks().PlayAudioConnecting();
-  OnlineMgr::Hooks().StopAudioConnecting();
-  OnlineMgr::Hooks().StopLoginMusic();
+TEST_F(LoginMgrTest, ContentWithoutTheLoginSoundsAsksItsTableForNothing) {
   // With the audio engine running, content without the login sounds (their constants 0) asks
   // its table for nothing.
   audio::CreateControllers();
   ASSERT_NE(AudioController::Instance(), nullptr);
+  log->Clear();
   mgr().PlayLoginMusic();
-  OnlineMgr::Hooks().PlayAudioConnecting();
+  mgr().PlayAudioConnecting();
+  mgr().StopAudioConnecting();
+  mgr().StopLoginMusic();
   EXPECT_FALSE(Logged("not available"));
   EXPECT_FALSE(Logged("audio id is not exist"));
+}
+
+TEST_F(LoginMgrTest, ThePlatformNamesThePatchSuffix) {
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "_android");
-  hooks->platform = 1;
+  PlatformMgr::Instance().SetPlatform(1);
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "_ios");
-  hooks->platform = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   EXPECT_EQ(LoginMgr::GetPlatformSuffix(), "");
 }
 

@@ -475,13 +475,6 @@ class BodyGate {
   bool mOpen = false;
 };
 
-// The platform layer as the update flow asks it: Android, channel "sample".
-class UpdateHooks : public OnlineHooks {
- public:
-  std::string PlatformChannel() override { return "sample"; }
-  int PlatformId() override { return 2; }
-};
-
 // The panel with the real version check: the update server is a FakeHttpServer; the frame and
 // real clocks move only when the test moves them, so each repeat of a tip comes when the test
 // lets its pause pass.
@@ -494,7 +487,9 @@ class LoginPanelUpdateTest : public LoginPanelTest {
     texts.push_back({LoginMgr::TTS_UPDATE_FINISHED, "更新完成"});
     texts.push_back({LoginMgr::TTS_INSTALL_FINISHED, "下载完成"});
     SetStrings(texts);
-    OnlineMgr::SetHooks(std::make_shared<UpdateHooks>());
+    // The platform layer as the update flow asks it: Android, channel "sample".
+    PlatformMgr::Instance().SetPlatform(2);
+    PlatformMgr::Instance().SetChannel("sample");
     LoginMgr::SetTimeouts(20000, 20000);
     conf = std::make_unique<Share::Conf>(
         Share::Conf::FromString("[update]\naddress = " + server.Url("/update") + "\n"));

@@ -4,9 +4,10 @@
 // panels in the real view manager (stand-ins of the panels not built yet record how they were
 // shown and that they were destroyed; the reconnect panel is the real one), speech as the speech
 // controller's spoken lines, the stored login in the settings, the empty scene in the engine's
-// scene loader. Only the login road that is not built yet (account service, platform layer,
-// server list, confirm box) is a recording fake. Everything the test reads is one list of
-// calls, in the order it happened.
+// scene loader. The rest of the login road is the real one: the account service signed in as
+// "user-1", the Android platform on channel "web", the server list naming the scripted server,
+// the login sounds and the confirm box. Everything the test reads is one list of calls, in the
+// order it happened, beside the state of those managers.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,11 @@
 #include "audio/AudioEvent.h"
 #include "audio/TTSController.h"
 #include "common/TableWriter.h"
+#include "config/Consts.h"
+#include "config/TextEnums.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
+#include "engine/Device.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
@@ -31,12 +35,18 @@
 #include "engine/SpeechEngineFake.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/BoxCollider.h"
+#include "login/AuthMgr.h"
+#include "login/LoginMgr.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PlatformMgr.h"
 #include "login/ReconnectPanel.h"
+#include "login/ServerMgr.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
+#include "net/Session.h"
+#include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "support/ScriptedGameServer.h"
@@ -101,62 +111,9 @@ class CreateRolePanel : public RecordingPanel {
 const char* const kPanels[] = {"WaitingPanel", "LoginPanel", "PreloginPanel", "CreateRolePanel",
                                "ReconnectPanel"};
 
-// The login road that is not built yet.
-class RecordingHooks : public OnlineHooks {
- public:
-  std::function<void()> confirmOk;
-  std::shared_ptr<Answer> confirmAnswer;
-  bool auth = true;
-  bool canConfirm = true;
-  int platformId = 2;
-  std::string host;
-  int port = 0;
-
-  std::shared_ptr<Answer> ShowConfirm(const std::string& tip, std::function<void()> onOk) override {
-    Record::calls.push_back("confirm " + tip);
-    confirmAnswer = std::make_shared<Answer>();
-    if (!canConfirm) {
-      confirmAnswer->finished = true;
-      return confirmAnswer;
-    }
-    confirmOk = [this, onOk = std::move(onOk)] {
-      confirmAnswer->finished = true;
-      confirmAnswer->success = true;
-      onOk();
-    };
-    return confirmAnswer;
-  }
-  bool IsAuth() override { return auth; }
-  std::string UserId() override { return "user-1"; }
-  std::string SessionKey() override { return "secret-key"; }
-  std::string AuthDeviceModel() override { return "Pixel"; }
-  std::string PermitTicket() override { return "permit-ticket"; }
-  void CancelAuth() override { Record::calls.push_back("cancelAuth"); }
-  void SetAutoLoginOnAuthed(bool v) override {
-    Record::calls.push_back(v ? "autoLogin 1" : "autoLogin 0");
-  }
-  bool StartAuth() override {
-    Record::calls.push_back("startAuth");
-    return false;
-  }
-  void ShowPlatformLoginPanel() override { Record::calls.push_back("platformLogin"); }
-  std::string PlatformChannel() override { return "web"; }
-  int PlatformId() override { return platformId; }
-  void OnLoginSuccess(const std::string& id) override {
-    Record::calls.push_back("loginSuccess " + id);
-  }
-  void OnRegisterSuccess(const std::string& id) override {
-    Record::calls.push_back("registerSuccess " + id);
-  }
-  void PlayAudioConnecting() override { Record::calls.push_back("connectingSound"); }
-  void StopAudioConnecting() override { Record::calls.push_back("stopConnectingSound"); }
-  void StopLoginMusic() override { Record::calls.push_back("stopLoginMusic"); }
-  bool CurrentServer(std::string& h, int& p) override {
-    h = host;
-    p = port;
-    return !host.empty();
-  }
-};
+// The sound ids of the login music and the connecting sound in the fixture's tables.
+constexpr int kLoginMusicAudio = 31;
+constexpr int kConnectingAudio = 32;
 
 // The fixture: views, speech, settings and loader as the client runs them, on fake clocks.
 class OnlineTest : public UiTest {
@@ -219,16 +176,44 @@ class OnlineTest : public UiTest {
       if (mgr) mgr->Update();
       LoadMgr::Instance().Update();
     });
-    hooks = std::make_shared<RecordingHooks>();
-    hooks->host = server.Host();
-    hooks->port = server.Port();
-    OnlineMgr::SetHooks(hooks);
+    // The confirm box is the real one, loaded when first asked for.
+    views.AddView<MessageBox>();
+    WriteLayout(
+        "MessageBox",
+        uitest::PanelLayout("MessageBox",
+                            {uitest::Node("m_main_window", engine::Json::Value::array(),
+                                          {uitest::Node("btn_confirm", engine::Json::Value::array(),
+                                                        engine::Json::Value::array()),
+                                           uitest::Node("txt_msg", {uitest::Label()})})}));
+    // The login road: signed in, on Android, the scripted server current in the list.
+    engine::Device::SetModel("Pixel");
+    AuthMgr::Ins().Init(Share::Conf::FromString("[auth]\n"), false);
+    SignIn();
+    AuthMgr::Ins().PermitTicket = "permit-ticket";
+    PlatformMgr::Instance().SetPlatform(2);
+    PlatformMgr::Instance().SetChannel("web");
+    PlatformMgr::Instance().username = "user-1";
+    ServerCfg current;
+    current.serverId = 1;
+    current.host = server.Host();
+    current.port = server.Port();
+    ServerMgr::Instance().AddServer(current);
+    ServerMgr::Instance().SetCurrentServerId(1);
+    // The login sounds play from their table rows.
+    cfg::Consts::AUDIO_CFG_ID_LOGIN_MUSIC = kLoginMusicAudio;
+    cfg::Consts::AUDIO_CFG_ID_CONNECTING = kConnectingAudio;
+    cfg::AudioCfg::Load(tools::TableWriter::Write(
+        std::vector<cfg::AudioCfg>{Sound(kLoginMusicAudio), Sound(kConnectingAudio)}));
     Settings::Instance().SaveLoginType(4);
     mgr = &OnlineMgr::Ins();
     mgr->SetDebug(false);
     mgr->Init();
     OnlineEvent::OnConnectionLost.Add([this] { ++connectionLost; });
-    OnlineEvent::OnCloseSession.Add([this] { ++closeSession; });
+    OnlineEvent::OnCloseSession.Add([this] {
+      ++closeSession;
+      // Each logout forgets the account before the session's end is announced.
+      Record::calls.push_back(AuthMgr::Ins().IsAuth() ? "closeSession" : "closeSession signedOut");
+    });
     OnlineEvent::OnLoginFinished.Add([this](bool inBattle) { loginFinished.push_back(inBattle); });
     OnlineEvent::OnDayChanged.Add([this] { ++dayChanged; });
     // The role and the world join these; their calls are recorded in the order of the others.
@@ -259,6 +244,13 @@ class OnlineTest : public UiTest {
 
   static void ResetOnline() {
     OnlineMgr::Reset();
+    AuthMgr::Reset();
+    engine::Device::Reset();
+    PlatformMgr::Reset();
+    ServerMgr::Reset();
+    LoginMgr::Reset();
+    MessageBox::ResetAll();
+    cfg::AudioCfg::Reset();
     MainThreadChanger::Reset();
     OnlineEvent::Reset();
     online::AllMsgs::ResetFamilies();
@@ -274,6 +266,37 @@ class OnlineTest : public UiTest {
     engine::SpeechEngine::Reset();
     cfg::Strings::Reset();
     cfg::Consts::Reset();
+  }
+
+  // The account service holds a session (a logout forgets it).
+  static void SignIn() { AuthMgr::Ins().SetAuth("user-1", "secret-key"); }
+  static bool ConnectingSound() { return LoginMgr::Instance().ConnectingSoundOn(); }
+  // The confirm box has finished opening: its confirm button answers.
+  bool ConfirmShown() {
+    MessageBox* box = ViewManager::GetInstance().GetView<MessageBox>();
+    if (box == nullptr || !box->IsShow()) return false;
+    if (box->IsAniming()) clock->AdvanceFrame(0.05);
+    return !box->IsAniming();
+  }
+  // The player confirms the box.
+  static void Confirm() {
+    MessageBox* box = ViewManager::GetInstance().GetView<MessageBox>();
+    ASSERT_NE(box, nullptr);
+    box->OnClickOk(*box->btn_confirm);
+  }
+
+  static cfg::AudioCfg Sound(int id) {
+    cfg::AudioCfg r;
+    r.id = id;
+    r.resource =
+        "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) + ".wav";
+    r.type = cfg::AudioType::MajorUI;
+    r.spatialBlend = 0;
+    r.minDistance = 1;
+    r.maxDistance = 20;
+    r.volume = 1;
+    r.pitch = 1;
+    return r;
   }
 
   static cfg::Strings Text(int id, std::string content) {
@@ -374,7 +397,10 @@ class OnlineTest : public UiTest {
   // Connects (DoLogin) and answers up to the online state; returns the login message.
   std::shared_ptr<online::msg::CLoginNew> LoginToOnline(bool inBattle = false) {
     using namespace online::msg;
+    SignIn();  // an earlier logout of the test may have forgotten the account
     mgr->DoLogin();
+    // The connecting sound while the login runs, read where the test looks for it.
+    if (ConnectingSound()) Record::calls.push_back("connectingSound on");
     EXPECT_TRUE(server.AcceptClient());
     auto login = server.Expect<CLoginNew>();
     EXPECT_TRUE(login);
@@ -400,6 +426,7 @@ class OnlineTest : public UiTest {
       if (speech->IsSpeaking()) speech->QueueFinish();
       return mgr->GetOnlineStatus() == OnlineMgr::OnlineStatus::Online;
     }));
+    if (!ConnectingSound()) Record::calls.push_back("connectingSound off");
     return login;
   }
 
@@ -413,7 +440,6 @@ class OnlineTest : public UiTest {
   testsupport::ScriptedGameServer server;
   engine::FakeClock* clock = nullptr;
   engine::SpeechEngineFake* speech = nullptr;
-  std::shared_ptr<RecordingHooks> hooks;
   OnlineMgr* mgr = nullptr;
   bool sceneLoads = true;
   int connectionLost = 0;

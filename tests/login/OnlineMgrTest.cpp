@@ -16,6 +16,8 @@ class OnlineMgrTest : public onlinetest::OnlineTest {};
 TEST_F(OnlineMgrTest, FirstLoginSendsCLoginNewAndReachesOnline) {
   engine::LogRecorder log;
   mgr->SetDebug(true);  // the debug build logs message names: still no secrets
+  LoginMgr::Instance().PlayLoginMusic();
+  ASSERT_TRUE(LoginMgr::Instance().LoginMusicOn());
   auto login = LoginToOnline(true);
   ASSERT_TRUE(login);
   EXPECT_EQ(login->userId, "user-1");
@@ -30,11 +32,11 @@ TEST_F(OnlineMgrTest, FirstLoginSendsCLoginNewAndReachesOnline) {
   EXPECT_TRUE(log.Contains("[online]connect:gameserver=127.0.0.1,port="));
   EXPECT_TRUE(log.Contains("[online]send online::msg::CLoginNew"));
   EXPECT_FALSE(log.Contains("secret-key"));
-  EXPECT_TRUE(Called("connectingSound"));
+  EXPECT_LT(IndexOf("connectingSound on"), IndexOf("connectingSound off"));
+  EXPECT_GE(IndexOf("connectingSound on"), 0);
   EXPECT_TRUE(Called("show WaitingPanel"));
   EXPECT_TRUE(Modal("WaitingPanel"));
-  EXPECT_TRUE(Called("loginSuccess user-1"));
-  EXPECT_TRUE(Called("stopLoginMusic"));
+  EXPECT_FALSE(LoginMgr::Instance().LoginMusicOn()) << "the role's login ends the login music";
   EXPECT_FALSE(Called("speak text64 most")) << "a first login is not announced";
   EXPECT_EQ(mgr->UserId(), "user-1");
   EXPECT_EQ(mgr->ServerId(), 3);
@@ -61,11 +63,14 @@ TEST_F(OnlineMgrTest, PermitLoginSendsCLoginCheckPermit) {
 
 TEST_F(OnlineMgrTest, UnauthenticatedLoginStartsThePlatformLogin) {
   engine::LogRecorder log;
-  hooks->auth = false;
+  AuthMgr::Ins().CancelAuth();
   mgr->DoLogin();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(Called("autoLogin 1"));
-  EXPECT_TRUE(Called("platformLogin"));
+  // The accepted account connects by itself; on Android without a stored login the platform
+  // offers the choice of login method.
+  EXPECT_TRUE(AuthMgr::Ins().AutoLoginOnAuthed);
+  ASSERT_TRUE(PumpUntil([] { return Called("show PreloginPanel"); }));
+  EXPECT_FALSE(server.AcceptClient(std::chrono::milliseconds(50))) << "nothing is sent unsigned";
   // The mist panel is asked for by name; this client has none yet.
   EXPECT_TRUE(log.Contains("[ViewManager.ShowView] MistPanel not available"));
 }
@@ -143,13 +148,14 @@ TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
   EXPECT_TRUE(
       log.Contains(engine::LogKind::Error, "[online]no login within 12 s on status Logining"));
   EXPECT_EQ(closeSession, 1);
-  EXPECT_TRUE(Called("cancelAuth"));
+  EXPECT_TRUE(Called("closeSession signedOut"));
   // Every panel is destroyed (the waiting panel with them), then the login panel opens.
   EXPECT_LT(IndexOf("destroy WaitingPanel"), IndexOf("show LoginPanel"));
   ASSERT_TRUE(Shown("LoginPanel"));
   EXPECT_TRUE(std::any_cast<bool>(Record::params["LoginPanel"]));
   Frame();
   EXPECT_EQ(connectionLost, 1);
+  EXPECT_FALSE(ConnectingSound()) << "the closed connection ends the connecting sound";
   EXPECT_FALSE(Called("show ReconnectPanel")) << "never logged in";
   EXPECT_TRUE(server.WaitForClientClose());
 }
@@ -159,7 +165,7 @@ TEST_F(OnlineMgrTest, RefusedConnectBeforeTheFirstLoginEndsIdle) {
   ASSERT_TRUE(PumpUntil([&] { return connectionLost == 1; }));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_TRUE(Called("hide WaitingPanel"));
-  EXPECT_TRUE(Called("stopConnectingSound"));
+  EXPECT_FALSE(ConnectingSound());
   EXPECT_FALSE(Called("show ReconnectPanel"));
   // The armed deadline later finds Idle and does nothing.
   AdvanceFrameClock(12);
@@ -183,7 +189,7 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
   EXPECT_TRUE(Called("hide LoginPanel"));
   ASSERT_TRUE(Shown("CreateRolePanel"));
   EXPECT_TRUE(std::any_cast<bool>(Record::params["CreateRolePanel"]));
-  EXPECT_LT(IndexOf("registerSuccess user-1"), IndexOf("loginSuccess user-1"));
+  EXPECT_EQ(mgr->UserId(), "user-1");
   // The connect/login deadline passes without effect while the player creates the role.
   AdvanceFrameClock(12);
   AdvanceFrameClock(30);
@@ -248,7 +254,8 @@ TEST_F(OnlineMgrTest, RefusedLoginLogsOutByCode) {
     engine::LogRecorder log;
     ViewManager::GetInstance().DestroyAll();
     Record::calls.clear();
-    hooks->platformId = c.platformId;
+    SignIn();  // the previous case's logout forgot the account
+    PlatformMgr::Instance().SetPlatform(c.platformId);
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -296,6 +303,7 @@ TEST_F(OnlineMgrTest, TheTipOfARefusedLoginNeverHoldsTheLogout) {
     Record::calls.clear();
     if (TTSController* tts = TTSController::Instance()) tts->StopSynthesis();
     c.before(*speech);
+    SignIn();  // the previous case's logout forgot the account
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -398,10 +406,11 @@ TEST_F(OnlineMgrTest, LostConnectionShowsTheReconnectPanelAndTheReloginIsAnnounc
   EXPECT_TRUE(mgr->HasLogined());
 
   Record::calls.clear();
+  EXPECT_FALSE(ConnectingSound());
   mgr->DoReconnect();
   // Connecting, or already Logining when the pool completed the connect at once.
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(Called("connectingSound"));
+  EXPECT_TRUE(ConnectingSound());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Logining; }));
@@ -442,7 +451,7 @@ TEST_F(OnlineMgrTest, AnAwaitedSendWithoutASessionIsKeptForTheRelogin) {
   ASSERT_NE(mgr->LastSendMsg(), nullptr);
   // Connecting, or already Logining when the pool completed the connect at once.
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle);
-  EXPECT_TRUE(Called("connectingSound"));
+  EXPECT_TRUE(ConnectingSound());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SReloginFinished()));
@@ -480,11 +489,11 @@ TEST_F(OnlineMgrTest, BackToLoginAsksFirstThenLogsOut) {
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SBackToLogin()));
-  ASSERT_TRUE(PumpUntil([&] { return hooks->confirmOk != nullptr; }));
+  ASSERT_TRUE(PumpUntil([&] { return ConfirmShown(); }));
   EXPECT_TRUE(Called("hide ReconnectPanel"));
-  EXPECT_TRUE(Called("confirm text7"));
+  EXPECT_TRUE(Called("speak text7"));
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle) << "nothing changes until confirmed";
-  hooks->confirmOk();
+  Confirm();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_FALSE(mgr->HasLogined());
   EXPECT_EQ(closeSession, 1);
@@ -496,11 +505,13 @@ TEST_F(OnlineMgrTest, BackToLoginAsksFirstThenLogsOut) {
 
 TEST_F(OnlineMgrTest, BackToLoginWithoutAConfirmBoxLogsOutAtOnce) {
   engine::LogRecorder log;
-  hooks->canConfirm = false;
+  // The package lacks the box's layout: its load fails.
+  std::filesystem::remove(dir / "package" / engine::ui::Layout::BundlePath("MessageBox"));
   LoginToOnline();
   ASSERT_TRUE(server.Send(SReloginFailed()));
   ASSERT_TRUE(PumpUntil([&] { return closeSession == 1; }));
-  EXPECT_TRUE(Called("confirm text7"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogKind::Error, "[ViewManager.OnUILoaded] load view MessageBox"));
   EXPECT_TRUE(log.Contains(engine::LogKind::Warning, "[OnlineMgr.OnSBackToLogin] no confirm box"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   EXPECT_TRUE(Shown("LoginPanel"));
@@ -522,7 +533,7 @@ TEST_F(OnlineMgrTest, ClearLoginTearsTheWorldDownAndOpensThePreLoginPanel) {
     Record::calls.clear();
     ASSERT_TRUE(server.Send(SClearLogin()));
     ASSERT_TRUE(PumpUntil([&] { return Called("show PreloginPanel"); }));
-    std::vector<std::string> order = {"clearLogin",      "cancelAuth",
+    std::vector<std::string> order = {"clearLogin",      "closeSession signedOut",
                                       "worldTeardown",   "destroy WaitingPanel",
                                       "loadScene Empty", "show PreloginPanel"};
     int last = -1;
@@ -576,8 +587,7 @@ TEST_F(OnlineMgrTest, EveryLogoutForgetsTheSecretsInMemoryButKeepsTheStoredLogin
   }
 }
 
-TEST_F(OnlineMgrTest, LogoutsDestroyEveryPanelAndTheLoginNeedsNoHooksToForgetTheSecrets) {
-  OnlineMgr::SetHooks(nullptr);  // the not-available defaults
+TEST_F(OnlineMgrTest, LogoutsDestroyEveryPanelAndForgetTheAccountAndTheSecrets) {
   engine::LogRecorder log;
   ViewManager::GetInstance().ShowView("CreateRolePanel");
   ASSERT_TRUE(Shown("CreateRolePanel"));
@@ -587,12 +597,14 @@ TEST_F(OnlineMgrTest, LogoutsDestroyEveryPanelAndTheLoginNeedsNoHooksToForgetThe
   EXPECT_FALSE(Cached("CreateRolePanel"));
   EXPECT_TRUE(Shown("LoginPanel"));
   EXPECT_TRUE(Settings::Instance().GetToken().empty());
-  EXPECT_TRUE(log.Contains("[AuthMgr.CancelAuth] not available"));
+  EXPECT_FALSE(AuthMgr::Ins().IsAuth());
+  EXPECT_FALSE(log.Contains("not available"));
 }
 
 TEST_F(OnlineMgrTest, TheDisconnectOfAnEarlierSessionLeavesANewerConnectAlone) {
   LoginToOnline();
   mgr->DoLogout();  // closes the session; its disconnect handling comes next frame
+  SignIn();
   mgr->Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -664,6 +676,7 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
   {
     SCOPED_TRACE("a login reply queued when the time-out logs out");
     Record::calls.clear();
+    SignIn();
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
@@ -672,6 +685,7 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
     auto token = OnlineEvent::OnCloseSession.Add([&] {
       SLogin ok;
       ok.code = 0;
+      ok.userId = "late-user";
       ASSERT_TRUE(server.Send(ok));
       ASSERT_TRUE(WaitFor([&] { return mgr->QueuedCount() == 1; }));
     });
@@ -681,17 +695,19 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
     ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
     Frame();
     EXPECT_FALSE(Shown("WaitingPanel"));
-    EXPECT_FALSE(Called("loginSuccess user-1"));
+    EXPECT_NE(mgr->UserId(), "late-user") << "the reply was not handled";
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
   }
   {
     SCOPED_TRACE("a login reply queued when the server closes the connection");
     Record::calls.clear();
+    SignIn();
     mgr->Connect(server.Host(), server.Port());
     ASSERT_TRUE(server.AcceptClient());
     ASSERT_TRUE(server.Expect<CLoginNew>());
     SLogin ok;
     ok.code = 0;
+    ok.userId = "late-user";
     ASSERT_TRUE(server.Send(ok));
     server.CloseClient();
     // Queued, and its session closed (the disconnect handling is posted right after).
@@ -699,7 +715,7 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
         WaitFor([&] { return mgr->QueuedCount() == 1 && mgr->CurrentSession() == nullptr; }));
     ASSERT_TRUE(PumpUntil([&] { return connectionLost == 3; }));
     EXPECT_FALSE(Shown("WaitingPanel"));
-    EXPECT_FALSE(Called("loginSuccess user-1"));
+    EXPECT_NE(mgr->UserId(), "late-user") << "the reply was not handled";
     EXPECT_EQ(mgr->QueuedCount(), 0u);
   }
 }

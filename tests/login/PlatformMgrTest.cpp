@@ -105,7 +105,8 @@ TEST_F(PlatformMgrTest, LogoffForgetsTheSessionAndLogsOut) {
   AuthMgr::Ins().SetAuth("u", "k");
   pm().OnPlatformLogoff();
   EXPECT_FALSE(AuthMgr::Ins().IsAuth());
-  EXPECT_TRUE(Called("cancelAuth"));
+  EXPECT_TRUE(Called("closeSession signedOut"));
+  EXPECT_TRUE(Shown("LoginPanel"));
 }
 
 }  // namespace

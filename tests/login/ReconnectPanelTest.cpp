@@ -52,7 +52,7 @@ TEST_F(ReconnectPanelTest, ShowingTearsTheWorldDownThenLoadsTheEmptySceneThenSpe
     EXPECT_GT(at, last) << step;
     last = at;
   }
-  EXPECT_EQ(Count("stopConnectingSound"), 2) << "by the lost connection, and by the panel";
+  EXPECT_FALSE(ConnectingSound()) << "stopped by the lost connection, and by the panel";
   EXPECT_TRUE(Shown("ReconnectPanel"));
 }
 
@@ -93,15 +93,17 @@ TEST_F(ReconnectPanelTest, ADoubleTapReconnectsOnlyOnceTheEmptySceneHasLoadedOrF
     ASSERT_TRUE(Shown("ReconnectPanel"));
     Record::calls.clear();
     engine::Gestures::Instance().DoubleTap(10, 10);
-    EXPECT_FALSE(Called("startAuth")) << "ignored while the empty scene loads";
+    EXPECT_FALSE(AuthMgr::Ins().AutoLoginOnAuthed) << "ignored while the empty scene loads";
+    EXPECT_FALSE(ConnectingSound());
     EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
 
     UntilReconnectable();
     ViewManager::GetInstance().ShowView("WaitingPanel");
     engine::Gestures::Instance().DoubleTap(10, 10);
-    EXPECT_LT(IndexOf("autoLogin 1"), IndexOf("startAuth"));
-    // The account step is not built: the panel connects to the remembered server itself.
-    EXPECT_TRUE(Called("connectingSound"));
+    // The account step runs with the auto-login set: it ends by connecting to the remembered
+    // server.
+    EXPECT_TRUE(AuthMgr::Ins().AutoLoginOnAuthed);
+    EXPECT_TRUE(ConnectingSound());
     EXPECT_TRUE(Called("destroy WaitingPanel"));
     Frame();
     EXPECT_FALSE(Cached("ReconnectPanel")) << "the panel destroys itself";
@@ -198,8 +200,8 @@ TEST_F(ReconnectPanelTest, APanelThatWentWithTheSceneIsReachedByNoGesture) {
   engine::Gestures::Instance().DoubleTap(10, 10);
   engine::Gestures::Instance().Swipe(engine::SwipeDirection::Down, 0.05f);
   Frame();
-  EXPECT_FALSE(Called("autoLogin 1"));
-  EXPECT_FALSE(Called("startAuth"));
+  EXPECT_FALSE(AuthMgr::Ins().AutoLoginOnAuthed);
+  EXPECT_FALSE(ConnectingSound());
   EXPECT_FALSE(engine::Engine::QuitRequested());
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);
 }

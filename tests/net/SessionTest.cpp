@@ -17,6 +17,7 @@
 #include "net/MessageRegistry.h"
 #include "net/Manager.h"
 #include "net/OnlineMsg.h"
+#include "net/Session.h"
 #include "support/ScriptedGameServer.h"
 
 using testsupport::ScriptedGameServer;

@@ -15,6 +15,7 @@
 #include "hub/ITasks.h"
 #include "features/role/CreateRolePanel.h"
 #include "hub/RoleEvent.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"
@@ -130,7 +131,7 @@ void RoleMgr::CreateRole(int roleCfgId, int identity, const std::string& roleNam
   req.roleType = identity;
   req.roleName = roleName;
   req.roleNamePinyin = roleNamePinyin;
-  req.account = OnlineMgr::Hooks().UserId();
+  req.account = AuthMgr::Ins().UserId().value_or(std::string());
   OnlineMgr::Ins().Send<SCreateRole>(req);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
 #include "hub/IConnection.h"

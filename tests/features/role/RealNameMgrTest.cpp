@@ -149,7 +149,6 @@ class RealNameServerTest : public onlinetest::OnlineTest {
     OnlineMgr::Reset();
     online::AllMsgs::AddFamily(&vrenkinfo::msg::Register);
     online::AllMsgs::Reset();
-    OnlineMgr::SetHooks(hooks);
     mgr = &OnlineMgr::Ins();
     mgr->SetDebug(false);
     mgr->Init();

@@ -87,7 +87,6 @@ class RoleMgrCreateTest : public OnlineTest {
     OnlineMgr::Reset();
     online::AllMsgs::AddFamily(&role::RegisterMessages);
     online::AllMsgs::Reset();
-    OnlineMgr::SetHooks(hooks);
     mgr = &OnlineMgr::Ins();
     mgr->SetDebug(false);
     mgr->Init();

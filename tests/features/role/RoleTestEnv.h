@@ -156,7 +156,6 @@ class RoleTest : public onlinetest::OnlineTest {
     online::AllMsgs::AddFamily(&role::RegisterMessages);
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
-    OnlineMgr::SetHooks(hooks);
     mgr = &OnlineMgr::Ins();
     mgr->SetDebug(false);
     mgr->Init();

@@ -10,6 +10,9 @@
 #include "engine/MainThreadChanger.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/world_menus/GmConsole.h"
+#include "login/AuthMgr.h"
+#include "login/PlatformMgr.h"
+#include "login/ServerMgr.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
@@ -20,33 +23,25 @@ using testsupport::ScriptedGameServer;
 
 namespace {
 
-class ConsoleHooks : public OnlineHooks {
- public:
-  int platformId = 2;
-  std::string host;
-  int port = 0;
-  bool IsAuth() override { return true; }
-  std::string UserId() override { return "user-7"; }
-  std::string SessionKey() override { return "key"; }
-  int PlatformId() override { return platformId; }
-  bool CurrentServer(std::string& h, int& p) override {
-    h = host;
-    p = port;
-    return true;
-  }
-};
-
 class GmConsoleTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
-    answers.platformId = [this] { return hooks->platformId; };
+    answers.platformId = [this] { return platformId; };
     MainThreadChanger::Reset();
     online::AllMsgs::ResetFamilies();
-    hooks = std::make_shared<ConsoleHooks>();
-    hooks->host = server.Host();
-    hooks->port = server.Port();
-    OnlineMgr::SetHooks(hooks);
+    // Signed in on Android, the scripted server current in the server list.
+    AuthMgr::Reset();
+    PlatformMgr::Reset();
+    ServerMgr::Reset();
+    AuthMgr::Ins().SetAuth("user-7", "key");
+    PlatformMgr::Instance().SetPlatform(2);
+    ServerCfg current;
+    current.serverId = 1;
+    current.host = server.Host();
+    current.port = server.Port();
+    ServerMgr::Instance().AddServer(current);
+    ServerMgr::Instance().SetCurrentServerId(1);
     OnlineMgr::Ins().SetDebug(true);  // no keep-alive checks
     OnlineMgr::Ins().Init();
     Json::Value info =
@@ -66,6 +61,8 @@ class GmConsoleTest : public MenusTest {
     cfg::MapCfg::Reset();
     MenusTest::TearDown();
   }
+
+  int platformId = 2;  // what the platform answers the console (2: Android)
 
   // One frame of the main loop as the client runs it.
   void Frame() {
@@ -131,7 +128,6 @@ class GmConsoleTest : public MenusTest {
   }
 
   ScriptedGameServer server;
-  std::shared_ptr<ConsoleHooks> hooks;
 };
 
 TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
@@ -149,7 +145,8 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
   const Case cases[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
   for (const auto& c : cases) {
     answers.isGmAccount = [gm = c.gm] { return gm; };
-    hooks->platformId = c.platform;
+    platformId = c.platform;
+    PlatformMgr::Instance().SetPlatform(c.platform);
     Open();
     EXPECT_EQ(Shown(), c.shown) << c.gm << " " << c.platform;
     ViewManager::GetInstance().HideView<GmConsole>();
@@ -161,7 +158,7 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
 
 TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(engine::ui::UIInput::Focused() != nullptr);
@@ -206,7 +203,7 @@ TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
 
 TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePosition) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   // An empty history recalls nothing and leaves the typed text.
   c->SetTyped("draft");
@@ -262,7 +259,7 @@ TEST_F(GmConsoleTest, HistoryKeepsTenDistinctLinesAndWalksBothWaysFromOnePositio
 
 TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOneWord) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   GmConsole* c = Open();
   Said();
   Enter(c, "reload SettingPanel");
@@ -291,7 +288,7 @@ TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOn
 
 TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {
   GoOnline();
-  hooks->platformId = 0;
+  PlatformMgr::Instance().SetPlatform(0);
   cfg::MapCfg row;
   row.id = 12;
   row.name = "洛阳";
