@@ -12,6 +12,7 @@
 #include "features/world_menus/GmConsole.h"
 #include "login/AuthMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/PlatformProvider.h"
 #include "login/ServerMgr.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
@@ -27,7 +28,8 @@ class GmConsoleTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
-    answers.platformId = [this] { return platformId; };
+    // The platform as the platform layer answers it (set below and by the cases).
+    answers.platformId = [] { return login::PlatformProvider().PlatformId(); };
     MainThreadChanger::Reset();
     online::AllMsgs::ResetFamilies();
     // Signed in on Android, the scripted server current in the server list.
@@ -61,8 +63,6 @@ class GmConsoleTest : public MenusTest {
     cfg::MapCfg::Reset();
     MenusTest::TearDown();
   }
-
-  int platformId = 2;  // what the platform answers the console (2: Android)
 
   // One frame of the main loop as the client runs it.
   void Frame() {
@@ -145,7 +145,6 @@ TEST_F(GmConsoleTest, OpensOnlyOnlineForAGmAccountOrOnTheTestPlatform) {
   const Case cases[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
   for (const auto& c : cases) {
     answers.isGmAccount = [gm = c.gm] { return gm; };
-    platformId = c.platform;
     PlatformMgr::Instance().SetPlatform(c.platform);
     Open();
     EXPECT_EQ(Shown(), c.shown) << c.gm << " " << c.platform;
