@@ -37,6 +37,14 @@ void AudioSource::Play() {
   B().Play(mId);
 }
 
+void AudioSource::Queue(AudioClipPtr piece) {
+  if (!piece) return;
+  // A stream replaces the clip; the gain is set before the first piece is heard.
+  if (mClip) mClip.reset();
+  ApplyGain();
+  B().Queue(mId, std::move(piece));
+}
+
 void AudioSource::Stop() {
   B().Stop(mId);
 }
