@@ -1,83 +1,114 @@
 #!/usr/bin/env bash
-# Start-up figures of the client on the sample package, against their budgets (README,
-# Development notes):
-#   - the time from launch to the first spoken line (the first line on standard output but the
-#     host's closing "client: N frames" line);
-#   - the time from launch to the log line that says every table is loaded (TABLES_LOADED, an
-#     extended regular expression matched against client.log; "not reached" when the run never
-#     writes it);
-#   - the peak memory (RSS) of a headless run of FRAMES frames (default 3000) whose keys come
-#     from standard input (the file KEYS, default none).
-# Each of RUNS runs (default 3) is printed, then the best and the median.
+# Start-up figures of the client on the sample package, on the real clock, as a player gets it:
+# the client runs as in a terminal (not headless: frames at 30 per second by the steady clock,
+# the speech engine of SPEECH, default the client's own choice), its keys coming through its
+# standard input. Each run measures, from launch:
+#   - the first sound: the log line "first sound" (client.log), the moment it is written;
+#   - the first spoken line: the first line the client prints;
+#   - all tables loaded: the log line TABLES_LOADED (an extended regular expression, default
+#     "all tables loaded"). The tables load once the player goes on to the login, so once the
+#     first line has been printed the run presses what the player is asked to (KEY, default
+#     Enter, the double tap that the introduction asks for) every second until they are loaded;
+#   - the peak memory (RSS) of the run, read when it ends.
+# A run ends once the tables are loaded (or after LIMIT seconds, default 15), with SIGTERM. Each of
+# RUNS runs (default 3) is printed, then the best and the median, against their budgets: the
+# first sound within 250 ms; the first spoken line within the splash chain's own minimum (the
+# slogan, SLOGAN_MS, default the sample's 800 ms, and the 500 ms fade) plus 300 ms; the
+# tables within 2 s of the key that asked for them and 6 s of launch.
 #
 #   scripts/startup.sh [build-folder]         # default: build
-#   BUDGET=asan scripts/startup.sh build-asan # compares with the sanitizer build's budgets
+#   BUDGET=asan scripts/startup.sh build-asan # the sanitizer build's budgets (three times)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/${1:-build}"
-frames="${FRAMES:-3000}"
 runs="${RUNS:-3}"
-keys="${KEYS:-/dev/null}"
+limit="${LIMIT:-15}"
 pattern="${TABLES_LOADED:-all tables loaded}"
+key="${KEY:-$'\n'}"
 client="$build/apps/client/client"
+slogan_ms="${SLOGAN_MS:-800}"
 
-# Budgets: milliseconds to the first spoken line, to all tables loaded, and peak RSS in MB.
+budget_sound=250
+budget_line=$((slogan_ms + 500 + 300))
+budget_tables_key=2000 budget_tables=6000 budget_rss=64
 if [ "${BUDGET:-release}" = asan ]; then
-  budget_first=3000 budget_tables=6000 budget_rss=400
-else
-  budget_first=1000 budget_tables=2000 budget_rss=64
+  budget_sound=$((budget_sound * 3)) budget_line=$((budget_line + 2 * 300))
+  budget_tables_key=$((budget_tables_key * 3)) budget_tables=$((budget_tables * 3)) budget_rss=400
 fi
 
 if [ ! -x "$client" ]; then
   echo "startup: $client is missing; build the client first" >&2
   exit 1
 fi
-if [ ! -x /usr/bin/time ]; then
-  echo "startup: /usr/bin/time is missing (Debian package time; scripts/deps.sh installs it)" >&2
-  exit 1
-fi
 [ -d "$build/sample/res/cfg" ] || "$root/scripts/sample.sh" "${1:-build}" >/dev/null
+
+speech=()
+[ -n "${SPEECH:-}" ] && speech=(--speech "$SPEECH")
 
 ms() { # milliseconds between two $EPOCHREALTIME readings
   awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'
 }
+at() { # the stamp in a file, as milliseconds after the launch, or "-"
+  if [ -s "$1" ]; then ms "$start" "$(head -n 1 "$1")"; else echo "-"; fi
+}
 
-first_all=() tables_all=() rss_all=()
+sound_all=() line_all=() tables_all=() after_key_all=() rss_all=()
 for ((run = 1; run <= runs; ++run)); do
   data="$(mktemp -d)"
   : >"$data/client.log"
-  # Stamps the first log line that matches, while the client runs.
-  mkfifo "$data/log.pipe"
-  tail -F -n +1 "$data/client.log" >"$data/log.pipe" 2>/dev/null &
-  tailer=$!
+  mkfifo "$data/keys" "$data/out"
+  # The printed lines: the first is stamped.
   while IFS= read -r line; do
+    [[ "$line" =~ ^client:\ [0-9]+\ frames ]] && continue
+    [ -e "$data/line.at" ] || echo "$EPOCHREALTIME" >"$data/line.at"
+  done <"$data/out" &
+  reader=$!
+  exec 3<>"$data/keys"
+  start="$EPOCHREALTIME"
+  "$client" --package "$build/sample" --data "$data" "${speech[@]}" <"$data/keys" >"$data/out" \
+    2>"$data/stderr" &
+  pid=$!
+  # The log, line by line as it is written (until the client ends): the first sound and the
+  # tables are stamped.
+  tail -F -n +1 --pid="$pid" "$data/client.log" 2>/dev/null | while IFS= read -r line; do
+    if [[ "$line" == *"first sound"* && ! -e "$data/sound.at" ]]; then
+      echo "$EPOCHREALTIME" >"$data/sound.at"
+    fi
     if [[ "$line" =~ $pattern ]]; then
       echo "$EPOCHREALTIME" >"$data/tables.at"
-      break
     fi
-  done <"$data/log.pipe" &
+  done &
   watcher=$!
-  start="$EPOCHREALTIME"
-  /usr/bin/time -f %M -o "$data/rss" "$client" --package "$build/sample" --data "$data" \
-    --headless --frames "$frames" <"$keys" 2>"$data/stderr" |
-    while IFS= read -r line; do
-      # The host's own closing line ("client: N frames, ...") is not spoken.
-      [[ "$line" =~ ^client:\ [0-9]+\ frames ]] && continue
-      [ -e "$data/first.at" ] || echo "$EPOCHREALTIME" >"$data/first.at"
-    done
-  end="$EPOCHREALTIME"
-  sleep 0.2  # the last log lines reach the watcher
-  kill "$tailer" 2>/dev/null || true
-  wait "$tailer" "$watcher" 2>/dev/null || true
+  rss_kb=0
+  # The player: once the first line is heard, the key every second until the tables are in.
+  next_key=0
+  while kill -0 "$pid" 2>/dev/null; do
+    now="$EPOCHREALTIME"
+    [ -e "$data/tables.at" ] && break
+    (($(ms "$start" "$now") > limit * 1000)) && break
+    if [ -e "$data/line.at" ] && (($(ms "$start" "$now") >= next_key)); then
+      [ -e "$data/key.at" ] || echo "$now" >"$data/key.at"
+      printf '%s' "$key" >&3
+      next_key=$(($(ms "$start" "$now") + 1000))
+    fi
+    hwm="$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)"
+    [ -n "$hwm" ] && rss_kb="$hwm"
+    sleep 0.01
+  done
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  exec 3>&-
+  wait "$reader" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
 
-  first="-" tables="-"
-  [ -e "$data/first.at" ] && first="$(ms "$start" "$(cat "$data/first.at")")"
-  [ -e "$data/tables.at" ] && tables="$(ms "$start" "$(cat "$data/tables.at")")"
-  rss_kb="$(tail -n 1 "$data/rss")"
+  sound="$(at "$data/sound.at")" line="$(at "$data/line.at")" tables="$(at "$data/tables.at")"
+  after_key="-"
+  [ "$tables" != "-" ] && [ -s "$data/key.at" ] && after_key=$((tables - $(at "$data/key.at")))
   rss=$((rss_kb / 1024))
-  printf 'run %d: first spoken line %s ms, all tables loaded %s ms, peak RSS %d MB (%d frames in %s ms)\n' \
-    "$run" "$first" "$tables" "$rss" "$frames" "$(ms "$start" "$end")"
-  first_all+=("$first") tables_all+=("$tables") rss_all+=("$rss")
+  printf 'run %d: first sound %s ms, first spoken line %s ms, all tables loaded %s ms (%s ms after the key), peak RSS %d MB\n' \
+    "$run" "$sound" "$line" "$tables" "$after_key" "$rss"
+  sound_all+=("$sound") line_all+=("$line") tables_all+=("$tables") after_key_all+=("$after_key")
+  rss_all+=("$rss")
   rm -rf "$data"
 done
 
@@ -95,9 +126,14 @@ summary() {
 verdict() { # value budget
   if [ "$1" = "-" ]; then echo "not reached"; elif (($1 <= $2)); then echo "within"; else echo "OVER"; fi
 }
-read -r fb fm < <(summary "${first_all[@]}")
-read -r tb tm < <(summary "${tables_all[@]}")
-read -r rb rm < <(summary "${rss_all[@]}")
-echo "first spoken line: best $fb ms, median $fm ms; budget $budget_first ms: $(verdict "$fm" "$budget_first")"
-echo "all tables loaded: best $tb ms, median $tm ms; budget $budget_tables ms: $(verdict "$tm" "$budget_tables")"
-echo "peak RSS ($frames frames): best $rb MB, median $rm MB; budget $budget_rss MB: $(verdict "$rm" "$budget_rss")"
+report() { # name budget values...
+  local name="$1" budget="$2" b m
+  shift 2
+  read -r b m < <(summary "$@")
+  echo "$name: best $b, median $m; budget $budget: $(verdict "$m" "$budget")"
+}
+report "first sound (ms)" "$budget_sound" "${sound_all[@]}"
+report "first spoken line (ms)" "$budget_line" "${line_all[@]}"
+report "all tables loaded (ms after launch)" "$budget_tables" "${tables_all[@]}"
+report "all tables loaded (ms after the key)" "$budget_tables_key" "${after_key_all[@]}"
+report "peak RSS (MB)" "$budget_rss" "${rss_all[@]}"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "app/ReferenceCounter.h"
 #include "app/Utils.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/ResourceBundle.h"
 #include "engine/Text.h"
@@ -234,9 +234,19 @@ void LoadMgr::Load(std::shared_ptr<LoadTask> loadTask) {
     mListIsGoingToLoadRemote.push_back(std::move(loadTask));
   else
     mListIsGoingToLoadLocal.push_back(std::move(loadTask));
+  // A packaged file is read at once and only steps from frame to frame: those frames come
+  // without waiting for the frame rate.
+  if (task.loadFrom != LoadTask::LoadFrom::Remote) engine::Engine::HurryNextFrame();
 }
 
 void LoadMgr::Update() {
+  // While packaged files load, and for a few frames after the last one (its group and the
+  // routines waiting on it each look once per frame), the frames are hurried.
+  if (mLoadingNumLocal > 0 || !mListIsGoingToLoadLocal.empty()) mHurryFrames = kHurryFrames;
+  if (mHurryFrames > 0) {
+    --mHurryFrames;
+    engine::Engine::HurryNextFrame();
+  }
   while (mLoadingNumLocal < MAX_TASK_LOCAL && !mListIsGoingToLoadLocal.empty()) {
     std::shared_ptr<LoadTask> t = mListIsGoingToLoadLocal.front();
     mListIsGoingToLoadLocal.pop_front();
@@ -267,6 +277,11 @@ LoadMgr::Counter::~Counter() {
 void LoadMgr::Counter::Dispose() {
   if (mDisposed) return;
   mDisposed = true;
+  // Whatever waits for this load looks in the next frames.
+  if (!mRemote) {
+    Instance().mHurryFrames = kHurryFrames;
+    engine::Engine::HurryNextFrame();
+  }
   if (mRemote)
     Instance().mLoadingNumRemote = std::max(0, Instance().mLoadingNumRemote - 1);
   else

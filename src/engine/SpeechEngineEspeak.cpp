@@ -123,6 +123,9 @@ class Synthesiser {
 // espeak-ng is started once per process: starting it again after a stop leaves its
 // synchroniser waiting for ever, so engines share the one start.
 int gSampleRate = 0;
+// Its sample rate once started, for the main thread (an engine made after the start need not
+// wait for the synthesiser thread, which may be loading a voice).
+std::atomic<int> gStartedRate{0};
 
 // The synthesis in progress: espeak-ng calls back into a plain function.
 struct Synthesis {
@@ -197,7 +200,10 @@ int StartJob(const std::string& dataPath) {
     gSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100,
                                     dataPath.empty() ? nullptr : dataPath.c_str(),
                                     espeakINITIALIZE_DONT_EXIT);
-    if (gSampleRate > 0) espeak_SetSynthCallback(OnSynth);
+    if (gSampleRate > 0) {
+      espeak_SetSynthCallback(OnSynth);
+      gStartedRate = gSampleRate;
+    }
   }
   return gSampleRate;
 }
@@ -270,13 +276,16 @@ class SpeechEngineEspeak final : public SpeechEngine {
     std::error_code ec;
     bool own = !dataPath.empty() && std::filesystem::is_directory(
                                         std::filesystem::path(dataPath) / "espeak-ng-data", ec);
-    // Started on the synthesiser thread, the only one that touches espeak-ng; the answer is
-    // awaited (once per process it loads espeak-ng's data, afterwards it is at once).
-    auto started = std::make_shared<std::promise<int>>();
-    auto answer = started->get_future();
-    std::string path = own ? dataPath : std::string();
-    Synthesiser::Get().Post([started, path] { started->set_value(StartJob(path)); });
-    mSampleRate = answer.get();
+    // Started on the synthesiser thread, the only one that touches espeak-ng; the first start
+    // of the process is awaited (it loads espeak-ng's data), later ones are known at once.
+    mSampleRate = gStartedRate.load();
+    if (mSampleRate <= 0) {
+      auto started = std::make_shared<std::promise<int>>();
+      auto answer = started->get_future();
+      std::string path = own ? dataPath : std::string();
+      Synthesiser::Get().Post([started, path] { started->set_value(StartJob(path)); });
+      mSampleRate = answer.get();
+    }
     if (mSampleRate <= 0) {
       Log::Error("[SpeechEngineEspeak.Init] espeak-ng cannot start");
       mReady = false;
