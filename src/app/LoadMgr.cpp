@@ -108,6 +108,8 @@ void LoadMgr::Reset() {
   m.mListIsGoingToLoadRemote.clear();
   m.mLoadingNumLocal = 0;
   m.mLoadingNumRemote = 0;
+  m.mHurriedLoads = 0;
+  m.mHurryFrames = 0;
   m.mSetLoadingABs.clear();
   m.mListGroupLoad.clear();
   m.mStartedLoads = 0;
@@ -136,6 +138,7 @@ void LoadMgr::Init() {
   }
   mLoadingNumLocal = 0;
   mLoadingNumRemote = 0;
+  mHurriedLoads = 0;
 }
 
 LoadMgr::Cache* LoadMgr::GetCache(LoadTask::LRUType type) {
@@ -242,7 +245,7 @@ void LoadMgr::Load(std::shared_ptr<LoadTask> loadTask) {
 void LoadMgr::Update() {
   // While packaged files load, and for a few frames after the last one (its group and the
   // routines waiting on it each look once per frame), the frames are hurried.
-  if (mLoadingNumLocal > 0 || !mListIsGoingToLoadLocal.empty()) mHurryFrames = kHurryFrames;
+  if (mHurriedLoads > 0 || !mListIsGoingToLoadLocal.empty()) mHurryFrames = kHurryFrames;
   if (mHurryFrames > 0) {
     --mHurryFrames;
     engine::Engine::HurryNextFrame();
@@ -260,7 +263,10 @@ void LoadMgr::Update() {
 }
 
 LoadMgr::Counter::Counter(std::shared_ptr<LoadTask> task)
-    : mLoadTask(std::move(task)), mRemote(mLoadTask->loadFrom == LoadTask::LoadFrom::Remote) {
+    : mLoadTask(std::move(task)),
+      mRemote(mLoadTask->loadFrom == LoadTask::LoadFrom::Remote),
+      mHurried(!mRemote && mLoadTask->resType != LoadTask::ResType::Scene) {
+  if (mHurried) ++Instance().mHurriedLoads;
   if (mRemote)
     ++Instance().mLoadingNumRemote;
   else
@@ -278,7 +284,8 @@ void LoadMgr::Counter::Dispose() {
   if (mDisposed) return;
   mDisposed = true;
   // Whatever waits for this load looks in the next frames.
-  if (!mRemote) {
+  if (mHurried) {
+    Instance().mHurriedLoads = std::max(0, Instance().mHurriedLoads - 1);
     Instance().mHurryFrames = kHurryFrames;
     engine::Engine::HurryNextFrame();
   }

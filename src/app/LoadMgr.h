@@ -101,6 +101,8 @@ class LoadMgr {
     std::shared_ptr<LoadTask> mLoadTask;
     bool mDisposed = false;
     bool mRemote = false;
+    // A packaged file (not a scene, whose load takes its frames on purpose): hurried.
+    bool mHurried = false;
   };
 
  private:
@@ -129,6 +131,7 @@ class LoadMgr {
   // Frames still to hurry after the last packaged file loaded (see Update).
   static constexpr int kHurryFrames = 3;
   int mHurryFrames = 0;
+  int mHurriedLoads = 0;  // packaged files loading
   std::int32_t mLoadingNumRemote = 0;
   std::set<std::string> mSetLoadingABs;
   std::vector<std::shared_ptr<GroupLoad>> mListGroupLoad;

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -61,15 +62,21 @@ struct Channel {
   std::weak_ptr<Inbox> inbox;
 };
 
-// The one synthesiser thread: runs jobs in order; started on first use, stopped at exit.
+// The one synthesiser thread: runs jobs in order; started on first use, stopped at exit (before
+// the objects made before it are destroyed: a synthesis still running stops at its next piece).
+// A job posted after that is dropped.
 class Synthesiser {
  public:
   static Synthesiser& Get() {
-    static Synthesiser s;
-    return s;
+    static Synthesiser* s = [] {
+      auto* made = new Synthesiser;
+      std::atexit([] { Get().Stop(); });
+      return made;
+    }();
+    return *s;
   }
 
-  ~Synthesiser() {
+  void Stop() {
     mQuitting = true;
     {
       std::lock_guard lock(mMutex);
@@ -82,6 +89,7 @@ class Synthesiser {
   void Post(std::function<void()> job) {
     {
       std::lock_guard lock(mMutex);
+      if (mQuit) return;
       mJobs.push_back(std::move(job));
       if (!mThread.joinable())
         mThread = std::thread([this] {
@@ -284,7 +292,11 @@ class SpeechEngineEspeak final : public SpeechEngine {
       auto answer = started->get_future();
       std::string path = own ? dataPath : std::string();
       Synthesiser::Get().Post([started, path] { started->set_value(StartJob(path)); });
-      mSampleRate = answer.get();
+      try {
+        mSampleRate = answer.get();
+      } catch (const std::future_error&) {
+        mSampleRate = 0;  // the process is ending
+      }
     }
     if (mSampleRate <= 0) {
       Log::Error("[SpeechEngineEspeak.Init] espeak-ng cannot start");
