@@ -1,5 +1,8 @@
-// Speech: the time from TTSController.Synthesis to the first synthesised sample for a
-// 20-character Chinese sentence (target under 100 ms, every iteration printed), and the ratio of
+// Speech: the main thread's share of one TTSController.Synthesis call (the call itself: the
+// text is synthesised on the synthesiser thread) for 20, 200 and 2,000 characters (target under
+// 1 ms each), the time from TTSController.Synthesis to the first synthesised sample reaching the
+// voice on the main thread for a 20-character Chinese sentence (target under 100 ms, every
+// iteration printed), and the ratio of
 // the real spoken length to the controller's estimate (target 0.75 to 1.33) for Han-only,
 // mixed Latin and digit, percent and one-character texts at speeds 1, 5 and 10, with both
 // speech engines:
@@ -17,9 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AndroidSDKInterface.h"
@@ -29,6 +34,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenDuration.h"
 #include "engine/Text.h"
@@ -64,6 +70,71 @@ struct World {
 
 const char* kSentence20 = "欢迎来到武林世界请选择你的角色开始游戏吧";
 
+// Runs the main-thread queue until the engine says so (the synthesiser thread's reports come
+// through it); false after 30 s.
+bool RunMainThreadUntil(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    MainThreadChanger::Ins().Update();
+    std::this_thread::yield();
+  }
+  return true;
+}
+bool Synthesised() {
+  return RunMainThreadUntil([] { return engine::SpeechEngine::Get().LastUtteranceLength() >= 0; });
+}
+
+// n characters: the sentence, and for longer texts sentences with their punctuation, as a
+// notice has (espeak-ng complains about a clause of hundreds of characters).
+std::string Chars(int n) {
+  if (n <= 20) return engine::text::ToUtf8(engine::text::ToUtf16(kSentence20).substr(0, n));
+  std::u16string one = u"欢迎来到武林世界，请选择你的角色开始游戏吧。", text;
+  while (static_cast<int>(text.size()) < n) text += one;
+  text.resize(static_cast<std::size_t>(n));
+  return engine::text::ToUtf8(text);
+}
+
+struct CallShare {
+  int characters;
+  double worstMs, meanMs;
+};
+std::vector<CallShare>& CallShares() {
+  static std::vector<CallShare> v;
+  return v;
+}
+
+// The main thread's share of a Synthesis call: the call only (each iteration waits, outside
+// the timing, for the previous text's synthesis to end, so the thread is idle when it starts).
+void BM_SynthesisMainThreadShare(benchmark::State& state) {
+  World w;
+  const int n = static_cast<int>(state.range(0));
+  const std::string text = Chars(n);
+  double worst = 0, sum = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto info = w.tts->Synthesis(text, TTSController::Normal);
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    state.PauseTiming();
+    worst = std::max(worst, ms);
+    sum += ms;
+    benchmark::DoNotOptimize(info);
+    Synthesised();
+    state.ResumeTiming();
+  }
+  double mean = state.iterations() ? sum / static_cast<double>(state.iterations()) : 0;
+  state.counters["call_ms_worst"] = worst;
+  state.counters["call_ms_mean"] = mean;
+  CallShares().push_back({n, worst, mean});
+}
+BENCHMARK(BM_SynthesisMainThreadShare)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
 std::vector<double>& FirstSampleMs() {
   static std::vector<double> v;
   return v;
@@ -79,11 +150,16 @@ void BM_SynthesisToFirstSample(benchmark::State& state) {
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     auto info = w.tts->Synthesis(kSentence20, TTSController::Normal);
-    // Synthesis runs to the end before the call returns, so the call's length bounds the
-    // time to the first sample; the engine's own latency is the part inside espeak-ng.
+    // The first piece reaches the voice once the main thread runs its report: the time to
+    // that bounds the time to the first sample; the engine's own latency is the time to the
+    // first sample on the synthesiser thread.
+    RunMainThreadUntil([] { return engine::SpeechEngine::Get().LastFirstSampleLatency() >= 0; });
     double callMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     double inside = engine::SpeechEngine::Get().LastFirstSampleLatency() * 1000.0;
+    state.PauseTiming();
+    Synthesised();
+    state.ResumeTiming();
     worstMs = std::max(worstMs, callMs);
     sumInside += inside;
     FirstSampleMs().push_back(inside);
@@ -164,7 +240,13 @@ void SpokenLength(benchmark::State& state, int speaker, bool speechd) {
   engine.SetSpeed(speed);
   const int speechdRate = engine::SpeechdEspeakRate(engine::SpeechdRateForSpeed(speed, 0));
   // The module's rate, set on espeak-ng directly (the engine keeps it until its next speed).
-  if (speechd) espeak_SetParameter(espeakRATE, speechdRate, 0);
+  // espeak-ng is the synthesiser thread's: set once that thread has run the engine's own
+  // settings and waits (a line synthesised to the end shows it).
+  if (speechd) {
+    engine.Speak("好", "bench");
+    Synthesised();
+    espeak_SetParameter(espeakRATE, speechdRate, 0);
+  }
   const std::string name = speechd ? "speechd" : "espeak speaker " + std::to_string(speaker);
   double lo = 1e9, hi = 0;
   for (auto _ : state) {
@@ -177,6 +259,7 @@ void SpokenLength(benchmark::State& state, int speaker, bool speechd) {
         auto info = w.tts->Synthesis(t.text, TTSController::Normal);
         estimate = info->duration;
       }
+      Synthesised();
       double real = engine.LastUtteranceLength() * 1000.0;
       Measures().push_back({name, t.group, t.text, speed, real, estimate,
                             static_cast<double>(FormerEstimate(t.text, speed))});
@@ -217,9 +300,16 @@ BENCHMARK(BM_SpokenLengthSpeechd)
     ->Unit(benchmark::kMillisecond);
 
 void Summary() {
+  if (!CallShares().empty()) {
+    std::printf("\nMain thread's share of a Synthesis call (target < 1 ms):\n");
+    for (const auto& c : CallShares())
+      std::printf("  %5d characters: worst %.3f ms, mean %.3f ms  %s\n", c.characters, c.worstMs,
+                  c.meanMs, c.worstMs < 1 ? "met" : "MISSED");
+  }
   if (!FirstSampleMs().empty()) {
     std::printf(
-        "\nTime to the first sample, every iteration (ms inside espeak-ng / whole call):\n");
+        "\nTime to the first sample, every iteration (ms on the synthesiser thread / to the "
+        "voice on the main thread):\n");
     double worst = 0;
     for (std::size_t i = 0; i < FirstSampleMs().size(); ++i) {
       std::printf("  %2zu: %6.1f / %6.1f\n", i + 1, FirstSampleMs()[i], CallMs()[i]);

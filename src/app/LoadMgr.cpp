@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "app/ReferenceCounter.h"
 #include "app/Utils.h"
 #include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/ResourceBundle.h"
 #include "engine/Text.h"
@@ -108,6 +108,8 @@ void LoadMgr::Reset() {
   m.mListIsGoingToLoadRemote.clear();
   m.mLoadingNumLocal = 0;
   m.mLoadingNumRemote = 0;
+  m.mHurriedLoads = 0;
+  m.mHurryFrames = 0;
   m.mSetLoadingABs.clear();
   m.mListGroupLoad.clear();
   m.mStartedLoads = 0;
@@ -136,6 +138,7 @@ void LoadMgr::Init() {
   }
   mLoadingNumLocal = 0;
   mLoadingNumRemote = 0;
+  mHurriedLoads = 0;
 }
 
 LoadMgr::Cache* LoadMgr::GetCache(LoadTask::LRUType type) {
@@ -234,9 +237,19 @@ void LoadMgr::Load(std::shared_ptr<LoadTask> loadTask) {
     mListIsGoingToLoadRemote.push_back(std::move(loadTask));
   else
     mListIsGoingToLoadLocal.push_back(std::move(loadTask));
+  // A packaged file is read at once and only steps from frame to frame: those frames come
+  // without waiting for the frame rate.
+  if (task.loadFrom != LoadTask::LoadFrom::Remote) engine::Engine::HurryNextFrame();
 }
 
 void LoadMgr::Update() {
+  // While packaged files load, and for a few frames after the last one (its group and the
+  // routines waiting on it each look once per frame), the frames are hurried.
+  if (mHurriedLoads > 0 || !mListIsGoingToLoadLocal.empty()) mHurryFrames = kHurryFrames;
+  if (mHurryFrames > 0) {
+    --mHurryFrames;
+    engine::Engine::HurryNextFrame();
+  }
   while (mLoadingNumLocal < MAX_TASK_LOCAL && !mListIsGoingToLoadLocal.empty()) {
     std::shared_ptr<LoadTask> t = mListIsGoingToLoadLocal.front();
     mListIsGoingToLoadLocal.pop_front();
@@ -250,7 +263,10 @@ void LoadMgr::Update() {
 }
 
 LoadMgr::Counter::Counter(std::shared_ptr<LoadTask> task)
-    : mLoadTask(std::move(task)), mRemote(mLoadTask->loadFrom == LoadTask::LoadFrom::Remote) {
+    : mLoadTask(std::move(task)),
+      mRemote(mLoadTask->loadFrom == LoadTask::LoadFrom::Remote),
+      mHurried(!mRemote && mLoadTask->resType != LoadTask::ResType::Scene) {
+  if (mHurried) ++Instance().mHurriedLoads;
   if (mRemote)
     ++Instance().mLoadingNumRemote;
   else
@@ -267,6 +283,12 @@ LoadMgr::Counter::~Counter() {
 void LoadMgr::Counter::Dispose() {
   if (mDisposed) return;
   mDisposed = true;
+  // Whatever waits for this load looks in the next frames.
+  if (mHurried) {
+    Instance().mHurriedLoads = std::max(0, Instance().mHurriedLoads - 1);
+    Instance().mHurryFrames = kHurryFrames;
+    engine::Engine::HurryNextFrame();
+  }
   if (mRemote)
     Instance().mLoadingNumRemote = std::max(0, Instance().mLoadingNumRemote - 1);
   else

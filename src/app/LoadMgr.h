@@ -8,9 +8,11 @@
 // a cache when it can, lets it join a running load of the same full path, or queues it. Update
 // (once per frame, from the tick) starts queued tasks, at most 1000 local and 3 remote loads at
 // a time; each load is a routine on the utils object that reports through the task and ends with
-// the group check of the group loads. Finished tasks can be kept in six least-recently-used
-// caches; a cached template is never evicted while an instance made from it lives (reference
-// counts by full path).
+// the group check of the group loads. A packaged file is read at once and steps only from frame
+// to frame, so while one loads (and for a few frames after) the frames are hurried
+// (engine::Engine::HurryNextFrame): start-up does not wait for frame boundaries. Finished tasks can
+// be kept in six least-recently-used caches; a cached template is never evicted while an instance
+// made from it lives (reference counts by full path).
 //
 // A load is joined only by requests of the same full path and the same kind, so a text request
 // never receives another load's bytes or bundle asset.
@@ -99,6 +101,8 @@ class LoadMgr {
     std::shared_ptr<LoadTask> mLoadTask;
     bool mDisposed = false;
     bool mRemote = false;
+    // A packaged file (not a scene, whose load takes its frames on purpose): hurried.
+    bool mHurried = false;
   };
 
  private:
@@ -124,6 +128,10 @@ class LoadMgr {
   std::list<std::shared_ptr<LoadTask>> mListIsGoingToLoadLocal;
   std::list<std::shared_ptr<LoadTask>> mListIsGoingToLoadRemote;
   std::int32_t mLoadingNumLocal = 0;
+  // Frames still to hurry after the last packaged file loaded (see Update).
+  static constexpr int kHurryFrames = 3;
+  int mHurryFrames = 0;
+  int mHurriedLoads = 0;  // packaged files loading
   std::int32_t mLoadingNumRemote = 0;
   std::set<std::string> mSetLoadingABs;
   std::vector<std::shared_ptr<GroupLoad>> mListGroupLoad;

@@ -72,6 +72,13 @@ class AudioBackend {
   virtual void SetReverb(SourceId id, const ReverbParams* params) = 0;
   virtual void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) = 0;
 
+  // Streaming, for a voice that is still being made (synthesised speech): Queue appends a
+  // piece of sound after what the source has queued. A source that is not playing starts with
+  // the piece, and starts again with the next piece after it ran dry. SetClip, Play and Stop
+  // end the stream and drop what is queued. PlaybackTime of a streamed source counts from the
+  // start of the stream; IsPlaying is false while it has run dry.
+  virtual void Queue(SourceId id, AudioClipPtr piece) = 0;
+
   // Advances a device that nobody listens to (loopback without a reader) by the real time
   // since the last call, so sources still finish. Called once per frame.
   virtual void Pump() {}

@@ -30,8 +30,17 @@ void AudioBackendFake::DestroySource(SourceId id) {
   if (Get(id)) mSources[id - 1].reset();
 }
 
+void AudioBackendFake::EndStream(Source& s) {
+  if (!s.streaming) return;
+  s.streaming = false;
+  s.pieces.clear();
+  s.streamPlayed = s.runStart = s.runLength = 0;
+  s.playing = false;
+}
+
 void AudioBackendFake::SetClip(SourceId id, AudioClipPtr clip) {
   if (auto* s = Get(id)) {
+    EndStream(*s);
     s->playing = false;
     s->clip = std::move(clip);
   }
@@ -39,6 +48,7 @@ void AudioBackendFake::SetClip(SourceId id, AudioClipPtr clip) {
 
 void AudioBackendFake::Play(SourceId id) {
   auto* s = Get(id);
+  if (s) EndStream(*s);
   if (!s || !s->clip) return;
   s->playing = true;
   s->startTime = mNow();
@@ -49,12 +59,21 @@ void AudioBackendFake::Play(SourceId id) {
 void AudioBackendFake::Stop(SourceId id) {
   auto* s = Get(id);
   if (!s) return;
+  if (s->streaming) {
+    if (IsPlaying(id)) mCalls.push_back("Stop " + s->pieces.front()->name);
+    EndStream(*s);
+    return;
+  }
   if (s->playing && s->clip) mCalls.push_back("Stop " + s->clip->name);
   s->playing = false;
 }
 
 bool AudioBackendFake::IsPlaying(SourceId id) {
   auto* s = Get(id);
+  if (s && s->streaming) {
+    if (s->playing && mNow() - s->runStart >= s->runLength) s->playing = false;
+    return s->playing;
+  }
   if (!s || !s->playing || !s->clip) return false;
   if (s->loop) return true;
   double len = s->clip->Length() / std::max(0.01f, std::fabs(s->pitch));
@@ -65,6 +84,7 @@ bool AudioBackendFake::IsPlaying(SourceId id) {
 float AudioBackendFake::PlaybackTime(SourceId id) {
   auto* s = Get(id);
   if (!s || !IsPlaying(id)) return 0.f;
+  if (s->streaming) return static_cast<float>(s->streamPlayed + (mNow() - s->runStart));
   double t = (mNow() - s->startTime) * std::fabs(s->pitch);
   double len = s->clip->Length();
   if (s->loop && len > 0) t = std::fmod(t, len);
@@ -111,6 +131,28 @@ void AudioBackendFake::SetReverb(SourceId id, const ReverbParams* params) {
     if (params) s->reverb = *params;
   }
 }
+void AudioBackendFake::Queue(SourceId id, AudioClipPtr piece) {
+  auto* s = Get(id);
+  if (!s || !piece) return;
+  if (!s->streaming) {
+    s->playing = false;
+    s->clip.reset();
+    s->streaming = true;
+  }
+  s->pieces.push_back(piece);
+  mCalls.push_back("Queue " + piece->name);
+  if (IsPlaying(id)) {
+    s->runLength += piece->Length();
+    return;
+  }
+  // Not started yet, or ran dry: what was queued has been heard, the piece starts a new run.
+  s->streamPlayed += s->runLength;
+  s->runStart = mNow();
+  s->runLength = piece->Length();
+  s->playing = true;
+  ++s->playCount;
+}
+
 void AudioBackendFake::SetListener(AudioVec3 pos, AudioVec3, AudioVec3) {
   mListener = pos;
 }

@@ -26,6 +26,11 @@ class AudioBackendFake : public AudioBackend {
     bool hasReverb = false;
     ReverbParams reverb;
     int playCount = 0;
+    // A streamed source: the pieces queued since its stream began, the seconds played before
+    // its current run, and the current run (from runStart, runLength seconds of queued sound).
+    bool streaming = false;
+    std::vector<AudioClipPtr> pieces;
+    double streamPlayed = 0, runStart = 0, runLength = 0;
   };
 
   explicit AudioBackendFake(std::function<double()> now);
@@ -48,17 +53,20 @@ class AudioBackendFake : public AudioBackend {
   void SetLowPass(SourceId id, bool enabled, float cutoffHz, float q) override;
   void SetReverb(SourceId id, const ReverbParams* params) override;
   void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override;
+  void Queue(SourceId id, AudioClipPtr piece) override;
 
   // Inspection for tests.
   const Source* Find(SourceId id) const;
   std::size_t LiveSources() const;
-  // "Play <clip name>" and "Stop <clip name>" in call order.
+  // "Play <clip name>", "Stop <clip name>" and "Queue <piece name>" in call order.
   const std::vector<std::string>& Calls() const { return mCalls; }
   void ClearCalls() { mCalls.clear(); }
   AudioVec3 ListenerPosition() const { return mListener; }
 
  private:
   Source* Get(SourceId id);
+  // Ends a source's stream, if it has one.
+  static void EndStream(Source& s);
   std::function<double()> mNow;
   std::vector<std::unique_ptr<Source>> mSources;  // index = id - 1; null once destroyed
   std::vector<std::string> mCalls;

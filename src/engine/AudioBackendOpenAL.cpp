@@ -118,6 +118,7 @@ class AudioBackendOpenAL final : public AudioBackend {
   void SetClip(SourceId id, AudioClipPtr clip) override {
     Src* s = Find(id);
     if (!s) return;
+    EndStream(*s);
     alSourceStop(s->al);
     alSourcei(s->al, AL_BUFFER, 0);
     DetachBuffer(*s);
@@ -129,14 +130,19 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   void Play(SourceId id) override {
-    if (Src* s = Find(id); s && s->clip) {
+    Src* s = Find(id);
+    if (s) EndStream(*s);
+    if (s && s->clip) {
       alSourceStop(s->al);
       alSourcePlay(s->al);
     }
   }
 
   void Stop(SourceId id) override {
-    if (Src* s = Find(id)) alSourceStop(s->al);
+    if (Src* s = Find(id)) {
+      alSourceStop(s->al);
+      EndStream(*s);
+    }
   }
 
   bool IsPlaying(SourceId id) override {
@@ -150,9 +156,10 @@ class AudioBackendOpenAL final : public AudioBackend {
   float PlaybackTime(SourceId id) override {
     Src* s = Find(id);
     if (!s || !IsPlaying(id)) return 0.f;
+    if (s->streaming) Unqueue(*s);
     ALfloat t = 0;
     alGetSourcef(s->al, AL_SEC_OFFSET, &t);
-    return t;
+    return s->streaming ? static_cast<float>(s->streamPlayed + t) : t;
   }
 
   void SetGain(SourceId id, float gain) override {
@@ -238,6 +245,36 @@ class AudioBackendOpenAL final : public AudioBackend {
                AL_FILTER_NULL);
   }
 
+  void Queue(SourceId id, AudioClipPtr piece) override {
+    Src* s = Find(id);
+    if (!s || !piece || piece->Frames() == 0) return;
+    if (!s->streaming) {
+      alSourceStop(s->al);
+      alSourcei(s->al, AL_BUFFER, 0);
+      DetachBuffer(*s);
+      s->streaming = true;
+      s->streamPlayed = 0;
+    }
+    // A source that ran dry counts every buffer as processed: they go before it starts again,
+    // or it would replay them.
+    Unqueue(*s);
+    std::vector<ALshort> pcm = ToMono16(*piece);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), piece->sampleRate);
+    alSourceQueueBuffers(s->al, 1, &buffer);
+    if (alGetError() != AL_NO_ERROR) {
+      Log::Error("[AudioBackendOpenAL.Queue] the piece cannot be queued");
+      alDeleteBuffers(1, &buffer);
+      return;
+    }
+    s->stream.push_back({buffer, piece->Length()});
+    ALint state = AL_STOPPED;
+    alGetSourcei(s->al, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) alSourcePlay(s->al);
+  }
+
   void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override {
     alListener3f(AL_POSITION, pos.x, pos.y, pos.z);
     ALfloat ori[6] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
@@ -255,6 +292,8 @@ class AudioBackendOpenAL final : public AudioBackend {
         mRender(mDevice, mScratch.data(), frames);
       }
     }
+    for (auto& [id, src] : mSources)
+      if (src.streaming) Unqueue(src);
     DropUnusedBuffers();
   }
 
@@ -278,6 +317,11 @@ class AudioBackendOpenAL final : public AudioBackend {
     float minDistance = 1, maxDistance = 500;
     ALuint filter = 0;
     int slot = -1;
+    // A streamed source: its queued buffers in order with their lengths, and the seconds of
+    // the stream already played and unqueued.
+    bool streaming = false;
+    std::vector<std::pair<ALuint, float>> stream;
+    double streamPlayed = 0;
   };
   struct Buffer {
     ALuint buffer = 0;
@@ -311,17 +355,45 @@ class AudioBackendOpenAL final : public AudioBackend {
     }
   }
 
+  // Positioned sound needs a mono buffer: every clip is mixed down to one channel.
+  static std::vector<ALshort> ToMono16(const AudioClip& clip) {
+    std::vector<ALshort> pcm(clip.Frames());
+    for (std::size_t f = 0; f < pcm.size(); ++f) {
+      float sum = 0;
+      for (int c = 0; c < clip.channels; ++c) sum += clip.samples[f * clip.channels + c];
+      float v = std::clamp(sum / static_cast<float>(clip.channels), -1.f, 1.f);
+      pcm[f] = static_cast<ALshort>(std::lrint(v * 32767.f));
+    }
+    return pcm;
+  }
+
+  // Takes the buffers a streamed source has played off its queue.
+  void Unqueue(Src& s) {
+    ALint processed = 0;
+    alGetSourcei(s.al, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !s.stream.empty(); --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(s.al, 1, &buffer);
+      s.streamPlayed += s.stream.front().second;
+      s.stream.erase(s.stream.begin());
+      alDeleteBuffers(1, &buffer);
+    }
+  }
+
+  void EndStream(Src& s) {
+    if (!s.streaming) return;
+    alSourceStop(s.al);
+    alSourcei(s.al, AL_BUFFER, 0);  // unqueues every buffer
+    for (auto& [buffer, length] : s.stream) alDeleteBuffers(1, &buffer);
+    s.stream.clear();
+    s.streaming = false;
+    s.streamPlayed = 0;
+  }
+
   Buffer& BufferFor(const AudioClipPtr& clip) {
     auto it = mBuffers.find(clip.get());
     if (it != mBuffers.end()) return it->second;
-    // Positioned sound needs a mono buffer: every clip is mixed down to one channel.
-    std::vector<ALshort> pcm(clip->Frames());
-    for (std::size_t f = 0; f < pcm.size(); ++f) {
-      float sum = 0;
-      for (int c = 0; c < clip->channels; ++c) sum += clip->samples[f * clip->channels + c];
-      float v = std::clamp(sum / static_cast<float>(clip->channels), -1.f, 1.f);
-      pcm[f] = static_cast<ALshort>(std::lrint(v * 32767.f));
-    }
+    std::vector<ALshort> pcm = ToMono16(*clip);
     Buffer b;
     b.clip = clip;
     alGenBuffers(1, &b.buffer);
@@ -349,6 +421,7 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   void ReleaseSource(Src& s) {
+    EndStream(s);
     alSourceStop(s.al);
     alSourcei(s.al, AL_BUFFER, 0);
     if (s.slot >= 0) --mSlots[s.slot].users;

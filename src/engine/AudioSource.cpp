@@ -1,6 +1,10 @@
 #include "engine/AudioSource.h"
 
+#include <string>
 #include <unordered_set>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -11,6 +15,15 @@ std::unordered_set<AudioSource*>& Live() {
 }
 AudioBackend& B() {
   return AudioBackend::Get();
+}
+// The first sound of the process is logged with its time on the real clock: how long start-up
+// keeps a player in silence (scripts/startup.sh reads it).
+void NoteFirstSound(const std::string& name) {
+  static bool noted = false;
+  if (noted) return;
+  noted = true;
+  Log::Info("[AudioSource.Play] first sound: " + name + " at " +
+            std::to_string(static_cast<long long>(Clock::RealTime() * 1000.0)) + " ms");
 }
 }  // namespace
 
@@ -35,6 +48,16 @@ void AudioSource::Play() {
   if (!mClip) return;
   ApplyGain();
   B().Play(mId);
+  NoteFirstSound(mClip->name);
+}
+
+void AudioSource::Queue(AudioClipPtr piece) {
+  if (!piece) return;
+  // A stream replaces the clip; the gain is set before the first piece is heard.
+  if (mClip) mClip.reset();
+  ApplyGain();
+  NoteFirstSound(piece->name);
+  B().Queue(mId, std::move(piece));
 }
 
 void AudioSource::Stop() {

@@ -33,6 +33,8 @@ class AudioSource {
   void SetClip(AudioClipPtr clip);
   const AudioClipPtr& Clip() const { return mClip; }
   void Play();
+  // Appends a piece to the source's stream (see AudioBackend::Queue); the clip is dropped.
+  void Queue(AudioClipPtr piece);
   void Stop();
   bool IsPlaying() const;
   // Seconds into the current pass.

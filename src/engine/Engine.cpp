@@ -31,6 +31,7 @@ struct EngineState {
   bool quitBroadcast = false;
   bool focused = true;
   bool paused = false;
+  bool hurry = false;
   std::string sceneName;
   Engine::SceneLoader loader;
 };
@@ -94,9 +95,17 @@ void Engine::Run(int targetFps) {
   e.quitRequested = false;
   using SteadyClock = std::chrono::steady_clock;
   auto next = SteadyClock::now();
+  int hurried = 0;
   while (!e.quitRequested) {
     RunFrame();
     if (e.quitRequested) break;
+    // A hurried frame follows at once, and the pace starts again from it; after a second's
+    // worth of hurried frames one paced frame comes all the same.
+    if (std::exchange(e.hurry, false) && !Clock::Fake() && ++hurried < targetFps) {
+      next = SteadyClock::now();
+      continue;
+    }
+    hurried = 0;
     int fps = Device::TargetFrameRate();
     if (fps <= 0) fps = 30;
     next +=
@@ -106,6 +115,10 @@ void Engine::Run(int targetFps) {
     std::this_thread::sleep_until(next);
   }
   BroadcastQuit();
+}
+
+void Engine::HurryNextFrame() {
+  E().hurry = true;
 }
 
 void Engine::Quit() {
@@ -236,6 +249,7 @@ void Engine::Reset() {
   e.quitBroadcast = false;
   e.focused = true;
   e.paused = false;
+  e.hurry = false;
   Clock::Reset();
   Input::Reset();
   Log::SetMainThread();

@@ -15,7 +15,11 @@
 // Components created during steps 4 to 8 are first ticked in the next frame.
 //
 // Run(targetFps) is the real loop: frames until Quit(), each followed by a sleep that holds the
-// frame rate to Device::TargetFrameRate() (set to targetFps at the start), then OnAppQuit. In a
+// frame rate to Device::TargetFrameRate() (set to targetFps at the start), then OnAppQuit. A
+// frame that called HurryNextFrame is followed at once by the next one, on the real clock
+// only: work that waits for nothing but frames (a load of a packaged file steps from frame to
+// frame) is not held to the frame rate, so start-up does not spend half a second waiting for
+// frame boundaries. In a
 // headless run a FakeClock is installed (the default after Reset()), and every RunFrame() moves
 // it on by 1/30 s unless the test set it.
 //
@@ -53,6 +57,9 @@ class Engine {
   static void RunFrames(int count);
   /// The real loop; returns after Quit() and the OnAppQuit broadcast.
   static void Run(int targetFps = 30);
+  /// Asks Run() to start the next frame as soon as this one ends (see above). Ignored on a
+  /// fake clock, whose frames are the run's time.
+  static void HurryNextFrame();
   /// Asks Run() to stop after the current frame. Thread-safe.
   static void Quit();
   static bool QuitRequested();

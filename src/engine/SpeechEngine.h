@@ -12,12 +12,12 @@
 // The speaker picks a voice: 0 a female one, 1 a male one (the settings panel's order).
 //
 // Implementations: SpeechEngineEspeak (espeak-ng, Mandarin voice "cmn" unless another is named,
-// samples played through the audio engine), SpeechEngineSpeechd (the desktop's speech-dispatcher
-// through libspeechd: its own voice, rate and output), a silent engine (says nothing; each
-// utterance finishes after the time its text would take) and SpeechEngineFake
-// (engine/SpeechEngineFake.h: records calls; tests say when utterances progress and finish).
-// MakeSpeechEngine picks one by name. Main thread only, except where SpeechEngineSpeechd says
-// otherwise.
+// synthesised on its own thread, samples streamed through the audio engine), SpeechEngineSpeechd
+// (the desktop's speech-dispatcher through libspeechd: its own voice, rate and output), a silent
+// engine (says nothing; each utterance finishes after the time its text would take) and
+// SpeechEngineFake (engine/SpeechEngineFake.h: records calls; tests say when utterances progress
+// and finish). MakeSpeechEngine picks one by name. Main thread only, except where
+// SpeechEngineSpeechd says otherwise.
 #pragma once
 
 #include <functional>
@@ -49,7 +49,8 @@ class SpeechEngine {
   // audio layer can route it to its mixer group); null otherwise.
   virtual AudioSource* Source() { return nullptr; }
   virtual bool IsSpeaking() const = 0;
-  // Seconds from the last Speak call to its first synthesised sample; -1 when unknown.
+  // Seconds from the last Speak call to its first synthesised sample; -1 when unknown (or not
+  // reported yet).
   virtual double LastFirstSampleLatency() const { return -1; }
   // Seconds of audio the last Speak call produced; -1 when unknown.
   virtual double LastUtteranceLength() const { return -1; }
@@ -77,18 +78,24 @@ class SpeechEngine {
   Listener mListener;
 };
 
+// How an engine whose reports arise on another thread hands them to the main thread: posts a
+// function to run there (the client's main-thread queue). Callable from any thread.
+using MainThreadPost = std::function<void(std::function<void()>)>;
+
 // espeak-ng. Speed s maps to a rate of 64000 / (350 - 20 s) words per minute (194 at speed 1,
 // 256 at 5, 427 at 10), the voice's pace of about 350 - 20 s milliseconds per Mandarin
 // syllable; the speech controller's estimate follows the rate (SpokenDuration.h). voice is
 // an espeak-ng voice name (empty: "cmn"); the speaker adds a female or male variant to it
-// unless the name carries its own ("en+m2").
-std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine(const std::string& voice = {});
+// unless the name carries its own ("en+m2"). The text is synthesised on the synthesiser
+// thread while Speak returns at once; the samples stream to the engine's source as they come,
+// and what the thread reports reaches the main thread through post (empty: the main-thread
+// queue, MainThreadChanger), so an utterance begins, progresses and finishes only once the
+// main thread has run those reports and Pump. LastUtteranceLength is -1 until the synthesis
+// of the last Speak has ended.
+std::unique_ptr<SpeechEngine> MakeEspeakSpeechEngine(const std::string& voice = {},
+                                                     MainThreadPost post = {});
 // The espeak rate for a speed 1..10 (clamped).
 int EspeakRateForSpeed(int speed);
-
-// How an engine whose reports arise on another thread hands them to the main thread: posts a
-// function to run there (the client's main-thread queue). Callable from any thread.
-using MainThreadPost = std::function<void(std::function<void()>)>;
 
 // speech-dispatcher, through libspeechd (see SpeechEngineSpeechd.cpp).
 struct SpeechdOptions {
@@ -112,7 +119,8 @@ int SpeechdRateForSpeed(int speed, int baseRate);
 int SpeechdEspeakRate(int rate);
 
 // Says nothing; an utterance finishes once the time its text would take at the current speed
-// (the estimate of SpokenDuration.h at espeak-ng's rate for the speed) has passed on the real-time clock (engine::Clock::RealTime), reported from Pump.
+// (the estimate of SpokenDuration.h at espeak-ng's rate for the speed) has passed on the real-time
+// clock (engine::Clock::RealTime), reported from Pump.
 std::unique_ptr<SpeechEngine> MakeSilentSpeechEngine();
 
 // The engine a setting names: "speechd", "espeak", "none" or "auto" (speech-dispatcher when

@@ -40,8 +40,8 @@ class SpeechEngineSilent final : public SpeechEngine {
   int mSpeed = 5;
 };
 
-std::unique_ptr<SpeechEngine> TryEspeak(const std::string& voice) {
-  auto espeak = MakeEspeakSpeechEngine(voice);
+std::unique_ptr<SpeechEngine> TryEspeak(const std::string& voice, MainThreadPost post) {
+  auto espeak = MakeEspeakSpeechEngine(voice, std::move(post));
   if (!espeak->Init("", 5, 0)) return nullptr;
   return espeak;
 }
@@ -79,7 +79,7 @@ std::unique_ptr<SpeechEngine> MakeSpeechEngine(const SpeechEngineChoice& choice,
                    "), espeak-ng speaks instead");
   }
   // A voice espeak-ng does not know (a speech-dispatcher name) gives its Mandarin voice.
-  if (auto espeak = TryEspeak(choice.voice)) return done(std::move(espeak), "espeak");
+  if (auto espeak = TryEspeak(choice.voice, post)) return done(std::move(espeak), "espeak");
   Log::Warning(
       "[SpeechEngine.MakeSpeechEngine] espeak-ng cannot start: no speech, lines are "
       "printed only");

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "AppTestEnv.h"
 #include "engine/HttpFake.h"
 #include "engine/Zip.h"
@@ -68,6 +70,38 @@ TEST_F(LoadMgrTest, TextAndBinaryLoadFromTheDataCopyFirst) {
   EXPECT_EQ(t2->fullpath, (Data() / "res/a.txt").string());
   FramesUntil([&] { return t2->finished; });
   EXPECT_EQ(std::string(got.begin(), got.end()), "updated");
+}
+
+// Ten packaged files loaded one after the other, on the real clock at 30 frames per second:
+// the frames they step through follow at once (paced, they would take a third of a second).
+TEST_F(LoadMgrTest, PackagedLoadsDoNotWaitForTheFrameRate) {
+  for (int i = 0; i < 10; ++i) WriteFile(Package() / ("res/f" + std::to_string(i) + ".txt"), "x");
+  engine::Clock::UseSteadyClock();
+  int loaded = 0;
+  std::shared_ptr<LoadTask> current;
+  auto token = engine::Engine::AddFrameService([&] {
+    if (current && current->finished) {
+      EXPECT_TRUE(current->success);
+      current.reset();
+      ++loaded;
+    }
+    if (loaded == 10) {
+      engine::Engine::Quit();
+      return;
+    }
+    if (!current) {
+      current = Task("res/f" + std::to_string(loaded) + ".txt", LoadTask::ResType::Text);
+      M().Load(current);
+    }
+    M().Update();
+  });
+  auto start = std::chrono::steady_clock::now();
+  engine::Engine::Run(30);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  engine::Engine::RemoveFrameService(token);
+  engine::Clock::UseFakeClock();
+  EXPECT_EQ(loaded, 10);
+  EXPECT_LT(seconds, 0.25);
 }
 
 TEST_F(LoadMgrTest, OutsideReadsTheDataFolderEvenWhenMissingAndFails) {

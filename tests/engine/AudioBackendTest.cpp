@@ -145,6 +145,32 @@ TEST_F(LoopbackTest, AOneShotEndsAndReportsItsPlaybackTime) {
   EXPECT_FALSE(backend->IsPlaying(id));
 }
 
+// A stream plays its pieces one after the other, counts its time from its start, starts again
+// with a piece that comes after it ran dry, and a clip set on the source ends it.
+TEST_F(LoopbackTest, AStreamPlaysItsPiecesInOrderAndRestartsAfterRunningDry) {
+  auto id = backend->CreateSource();
+  backend->Queue(id, Tone(440, 0.1f));
+  backend->Queue(id, Tone(440, 0.1f));
+  EXPECT_TRUE(backend->IsPlaying(id));
+  double heard = Render(0.15f).Total();
+  EXPECT_GT(heard, 0);
+  EXPECT_TRUE(backend->IsPlaying(id));
+  EXPECT_GT(backend->PlaybackTime(id), 0.1f);  // into the second piece
+  Render(0.1f);
+  EXPECT_FALSE(backend->IsPlaying(id));  // ran dry
+  EXPECT_EQ(Render(0.1f).Total(), 0);
+  backend->Queue(id, Tone(440, 0.2f));
+  EXPECT_TRUE(backend->IsPlaying(id));
+  EXPECT_GT(Render(0.1f).Total(), 0);
+  EXPECT_GT(backend->PlaybackTime(id), 0.2f);  // the stream's time goes on
+  backend->SetClip(id, Tone(440, 0.05f));
+  EXPECT_FALSE(backend->IsPlaying(id));
+  EXPECT_EQ(Render(0.1f).Total(), 0);
+  backend->Play(id);
+  EXPECT_TRUE(backend->IsPlaying(id));
+  backend->DestroySource(id);
+}
+
 TEST(AudioClipTest, DecodesAWaveFileAndRefusesGarbage) {
   engine::Log::SetMuted(true);
   // A minimal 16-bit mono WAV of 4 samples at 8000 Hz.
@@ -174,6 +200,30 @@ TEST(AudioBackendFakeTest, ClipsPlayOnTheInjectedClock) {
   now = 1.01;
   EXPECT_FALSE(fake.IsPlaying(id));
   EXPECT_EQ(fake.Calls(), std::vector<std::string>{"Play c"});
+}
+
+TEST(AudioBackendFakeTest, AStreamPlaysOnTheInjectedClockAndRestartsAfterRunningDry) {
+  double now = 0;
+  engine::AudioBackendFake fake([&] { return now; });
+  auto id = fake.CreateSource();
+  auto piece = [](const char* name) {
+    return engine::AudioClip::FromSamples(name, 1, 100, std::vector<float>(50));
+  };
+  fake.Queue(id, piece("a"));
+  fake.Queue(id, piece("b"));
+  now = 0.75;
+  EXPECT_TRUE(fake.IsPlaying(id));
+  EXPECT_NEAR(fake.PlaybackTime(id), 0.75f, 1e-6);
+  now = 1.5;
+  EXPECT_FALSE(fake.IsPlaying(id));
+  fake.Queue(id, piece("c"));
+  now = 1.75;
+  EXPECT_TRUE(fake.IsPlaying(id));
+  EXPECT_NEAR(fake.PlaybackTime(id), 1.25f, 1e-6);
+  fake.Stop(id);
+  EXPECT_FALSE(fake.IsPlaying(id));
+  EXPECT_TRUE(fake.Find(id)->pieces.empty());
+  EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"Queue a", "Queue b", "Queue c", "Stop a"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,13 +44,19 @@ class Phases : public Component {
   bool destroySelf = false;
 
  protected:
-  void OnFirstTick() override { if (gEvents) gEvents->push_back("firsttick"); }
+  void OnFirstTick() override {
+    if (gEvents) gEvents->push_back("firsttick");
+  }
   void Tick() override {
     if (gEvents) gEvents->push_back("tick");
     if (destroySelf) Owner().Destroy();
   }
-  void LateTick() override { if (gEvents) gEvents->push_back("latetick"); }
-  void OnDestroyed() override { if (gEvents) gEvents->push_back("destroyed"); }
+  void LateTick() override {
+    if (gEvents) gEvents->push_back("latetick");
+  }
+  void OnDestroyed() override {
+    if (gEvents) gEvents->push_back("destroyed");
+  }
 };
 
 Routine EveryFrame(std::vector<std::string>* ev) {
@@ -139,6 +146,35 @@ TEST_F(EngineTest, RunStopsAfterQuitAndBroadcastsQuitOnce) {
   Engine::BroadcastQuit();
   EXPECT_EQ(q.quits, 1);
   EXPECT_EQ(engine::Device::TargetFrameRate(), 1000);
+}
+
+// Ten hurried frames follow one another at once on the real clock (ten paced frames take at
+// least a third of a second); a fake clock's frames keep their pace, since they are its time.
+TEST_F(EngineTest, HurriedFramesDoNotWaitForTheFrameRateOnTheRealClock) {
+  for (bool real : {true, false}) {
+    if (real)
+      engine::Clock::UseSteadyClock();
+    else
+      engine::Clock::UseFakeClock();
+    int frames = 0;
+    auto token = engine::Engine::AddFrameService([&frames] {
+      if (++frames > 10)
+        engine::Engine::Quit();
+      else
+        engine::Engine::HurryNextFrame();
+    });
+    auto start = std::chrono::steady_clock::now();
+    engine::Engine::Run(30);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine::Engine::RemoveFrameService(token);
+    EXPECT_EQ(frames, 11);
+    if (real)
+      EXPECT_LT(seconds, 0.3) << "hurried frames waited";
+    else
+      EXPECT_GE(seconds, 10.0 / 30 - 0.01) << "a fake clock's frames were hurried";
+  }
+  engine::Clock::UseFakeClock();
 }
 
 TEST_F(EngineTest, NestedRunFrameIsRefused) {
