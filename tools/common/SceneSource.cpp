@@ -187,9 +187,9 @@ bool SceneSource::Build(const std::filesystem::path& sourceFile,
   auto doc = engine::Json::Parse(*text, &why);
   if (!doc) return Fail(error, "not JSON: " + why);
   if (!doc->is_object()) return Fail(error, "not a JSON object");
-  auto objects = doc->find("objects");
+  auto objects = doc->find("children");
   if (objects == doc->end() || !objects->is_array())
-    return Fail(error, "\"objects\" is missing or not a list");
+    return Fail(error, "\"children\" is missing or not a list");
   bool nav = false, pass = false;
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
   for (auto& o : *objects)

@@ -479,12 +479,12 @@ bool SceneFile::Build(std::string_view text, std::string_view source, engine::Sc
   if (!doc->is_object()) return check.Fail("", "the file is not a JSON object");
   if (Json::Get<int>(*doc, "version", 0) != kVersion)
     return check.Fail("", "format version is not " + std::to_string(kVersion));
-  auto objects = doc->find("objects");
+  auto objects = doc->find("children");
   if (objects == doc->end() || !objects->is_array())
-    return check.Fail("", "\"objects\" is missing or not a list");
+    return check.Fail("", "\"children\" is missing or not a list");
   static const std::vector<Field> top = {
       {"version", Kind::Int}, {"name", Kind::String}, {"terrain", Kind::String}};
-  check.CheckFields(*doc, top, "scene", {"objects"});
+  check.CheckFields(*doc, top, "scene", {"children"});
 
   std::vector<NodeSpec> specs;
   for (const auto& o : *objects) {

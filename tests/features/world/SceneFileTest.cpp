@@ -62,7 +62,7 @@ class SceneFileTest : public ::testing::Test {
 // the walkability grid.
 constexpr const char* kScene = R"({
   "version": 1, "name": "t", "terrain": "res/scene/t.ppm",
-  "objects": [
+  "children": [
     {"name": "house", "position": [4, 0, -2], "rotation": [0, 90, 0], "scale": [6, 3, 4],
      "components": [{"type": "BoxCollider", "isTrigger": true},
                     {"type": "AudioRoom", "index": 2, "closeSoundProof": 0.25},
@@ -172,7 +172,7 @@ TEST_F(SceneFileTest, ThePassGraphAnswersByTheCellUnderAPosition) {
 }
 
 TEST_F(SceneFileTest, UnknownFieldsAndTypesAreLoggedAndSkipped) {
-  ASSERT_TRUE(SceneFile::Build(R"({"version": 1, "colour": "red", "objects": [
+  ASSERT_TRUE(SceneFile::Build(R"({"version": 1, "colour": "red", "children": [
       {"name": "a", "wings": 2, "position": "here",
        "components": [{"type": "Dragon"}, {"type": "SphereCollider", "radius": "big", "glow": 1}]},
       {"name": "r", "components": [{"type": "Patrol", "ID": 1, "keys": ["r/none", "a"]}]}]})",
@@ -201,20 +201,20 @@ TEST_F(SceneFileTest, ABrokenFileFailsWithALogLineAndBuildsNothing) {
     const char* text;
     const char* logged;
   } cases[] = {
-      {"{\"version\": 1, \"objects\": [", "not JSON"},
+      {"{\"version\": 1, \"children\": [", "not JSON"},
       {"[]", "not a JSON object"},
-      {R"({"version": 2, "objects": []})", "format version is not 1"},
-      {R"({"version": 1})", "\"objects\" is missing"},
-      {R"({"version": 1, "objects": [{"name": "ok"}, {"position": [1, 2, 3]}]})",
+      {R"({"version": 2, "children": []})", "format version is not 1"},
+      {R"({"version": 1})", "\"children\" is missing"},
+      {R"({"version": 1, "children": [{"name": "ok"}, {"position": [1, 2, 3]}]})",
        "an object has no name"},
-      {R"({"version": 1, "objects": [{"name": "a", "children": [7]}]})",
+      {R"({"version": 1, "children": [{"name": "a", "children": [7]}]})",
        "a: an object entry is not a JSON object"},
-      {R"({"version": 1, "objects": [{"name": "a", "components": {}}]})", "is not a list"},
-      {R"({"version": 1, "objects": [{"name": "g", "components": [{"type": "Navigator"}]}]})",
+      {R"({"version": 1, "children": [{"name": "a", "components": {}}]})", "is not a list"},
+      {R"({"version": 1, "children": [{"name": "g", "components": [{"type": "Navigator"}]}]})",
        "no grid file named"},
-      {R"({"version": 1, "objects": [{"name": "g", "components": [{"type": "PassGraph", "file": "res/scene/none.pass"}]}]})",
+      {R"({"version": 1, "children": [{"name": "g", "components": [{"type": "PassGraph", "file": "res/scene/none.pass"}]}]})",
        "is missing"},
-      {R"({"version": 1, "objects": [{"name": "g", "components": [{"type": "PassGraph", "file": "res/scene/short.pass"}]}]})",
+      {R"({"version": 1, "children": [{"name": "g", "components": [{"type": "PassGraph", "file": "res/scene/short.pass"}]}]})",
        "holds 1 cell bytes of 9"},
   };
   for (const auto& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(SceneFileTest, TheTreeIsCappedInDepth) {
   std::string deep = R"({"name": "leaf"})";
   for (int i = 0; i < SceneFile::kMaxDepth; ++i)
     deep = R"({"name": "n", "children": [)" + deep + "]}";
-  EXPECT_FALSE(SceneFile::Build(R"({"version": 1, "objects": [)" + deep + "]}", "deep.json"));
+  EXPECT_FALSE(SceneFile::Build(R"({"version": 1, "children": [)" + deep + "]}", "deep.json"));
   EXPECT_TRUE(Logged("nested deeper than"));
   EXPECT_EQ(engine::Engine::Find("n"), nullptr);
 }
