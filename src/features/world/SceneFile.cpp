@@ -274,7 +274,7 @@ const std::vector<Field>& ObjectFields() {
   return fields;
 }
 
-struct ComponentSpec {
+struct ComponentPlan {
   const ComponentType* type = nullptr;
   std::string typeName;
   Value value;  // the fields left after checking
@@ -282,10 +282,10 @@ struct ComponentSpec {
   std::vector<std::string> keys;  // a patrol's key paths
 };
 
-struct NodeSpec {
+struct NodePlan {
   Value value;
-  std::vector<ComponentSpec> components;
-  std::vector<NodeSpec> children;
+  std::vector<ComponentPlan> components;
+  std::vector<NodePlan> children;
 };
 
 class Checker {
@@ -322,7 +322,7 @@ class Checker {
     }
   }
 
-  bool Node(const Value& in, NodeSpec& out, int depth, const std::string& parentPath) {
+  bool Node(const Value& in, NodePlan& out, int depth, const std::string& parentPath) {
     if (!in.is_object()) return Fail(parentPath, "an object entry is not a JSON object");
     if (depth > SceneFile::kMaxDepth)
       return Fail(parentPath, "objects nested deeper than " + std::to_string(SceneFile::kMaxDepth));
@@ -338,17 +338,17 @@ class Checker {
     if (auto c = out.value.find("components"); c != out.value.end()) {
       if (!c->is_array()) return Fail(path, "\"components\" is not a list");
       for (const auto& comp : *c) {
-        ComponentSpec spec;
-        if (!Component(comp, spec, path)) return false;
-        if (spec.type) out.components.push_back(std::move(spec));
+        ComponentPlan plan;
+        if (!Component(comp, plan, path)) return false;
+        if (plan.type) out.components.push_back(std::move(plan));
       }
     }
     if (auto ch = out.value.find("children"); ch != out.value.end()) {
       if (!ch->is_array()) return Fail(path, "\"children\" is not a list");
       for (const auto& child : *ch) {
-        NodeSpec spec;
-        if (!Node(child, spec, depth + 1, path)) return false;
-        out.children.push_back(std::move(spec));
+        NodePlan plan;
+        if (!Node(child, plan, depth + 1, path)) return false;
+        out.children.push_back(std::move(plan));
       }
     }
     out.value.erase("components");
@@ -356,7 +356,7 @@ class Checker {
     return true;
   }
 
-  bool Component(const Value& in, ComponentSpec& out, const std::string& path) {
+  bool Component(const Value& in, ComponentPlan& out, const std::string& path) {
     if (!in.is_object()) return Fail(path, "a component entry is not a JSON object");
     std::string type = Json::Get<std::string>(in, "type");
     auto it = Types().find(type);
@@ -405,9 +405,9 @@ struct PendingPatrol {
   const std::vector<std::string>* keys;
 };
 
-engine::SceneObject* Make(const NodeSpec& spec, engine::SceneObject* parent,
+engine::SceneObject* Make(const NodePlan& plan, engine::SceneObject* parent,
                           std::vector<PendingPatrol>& patrols) {
-  const Value& v = spec.value;
+  const Value& v = plan.value;
   auto* o = engine::SceneObject::Create(Json::Get<std::string>(v, "name"), parent);
   o->SetLocalPosition(V3(v, "position", {}));
   o->SetLocalEulerAngles(V3(v, "rotation", {}));
@@ -415,7 +415,7 @@ engine::SceneObject* Make(const NodeSpec& spec, engine::SceneObject* parent,
   o->SetLayer(I(v, "layer", 0));
   // Inactive objects get their components without their hooks running until shown.
   o->SetActive(B(v, "active", true));
-  for (const auto& c : spec.components) {
+  for (const auto& c : plan.components) {
     if (c.typeName == "Navigator") {
       o->AddComponent<Navigator>().grid = *c.grid;
     } else if (c.typeName == "PassGraph") {
@@ -426,7 +426,7 @@ engine::SceneObject* Make(const NodeSpec& spec, engine::SceneObject* parent,
         patrols.push_back({o->GetComponents<Patrol>().back(), o->Path(), &c.keys});
     }
   }
-  for (const auto& child : spec.children) Make(child, o, patrols);
+  for (const auto& child : plan.children) Make(child, o, patrols);
   return o;
 }
 
@@ -486,16 +486,16 @@ bool SceneFile::Build(std::string_view text, std::string_view source, engine::Sc
       {"version", Kind::Int}, {"name", Kind::String}, {"terrain", Kind::String}};
   check.CheckFields(*doc, top, "scene", {"children"});
 
-  std::vector<NodeSpec> specs;
+  std::vector<NodePlan> plans;
   for (const auto& o : *objects) {
-    NodeSpec spec;
-    if (!check.Node(o, spec, 1, "")) return false;
-    specs.push_back(std::move(spec));
+    NodePlan plan;
+    if (!check.Node(o, plan, 1, "")) return false;
+    plans.push_back(std::move(plan));
   }
 
   std::vector<PendingPatrol> patrols;
   std::vector<engine::SceneObject*> roots;
-  for (const auto& spec : specs) roots.push_back(Make(spec, parent, patrols));
+  for (const auto& plan : plans) roots.push_back(Make(plan, parent, patrols));
   for (const auto& p : patrols) {
     for (const auto& key : *p.keys) {
       if (auto* k = FindInScene(roots, key)) {
