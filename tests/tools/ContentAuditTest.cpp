@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -116,6 +117,7 @@ TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
       Audio(10, "res/a.ab|leaf"),     // the diamond (leaf) marker constant
       Audio(2510, "res/a.ab|fixed"),  // played by number
       Audio(11, "res/a.ab|ear"),      // an audio container inside an active object
+      Audio(12, "res/a.ab|well"),     // a zone of a map whose object is a scene file
   });
   cfg::ItemCfg item;
   item.id = 1;
@@ -129,7 +131,12 @@ TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
   cfg::SpotCfg spot = Spot(1, cfg::SpotType::Normal);
   spot.listAudio = {SpotSound(7)};
   Table(std::vector{spot});
-  Table(std::vector{Map(1, "res/map/one.ab|One"), Map(2, "res/map/missing.ab")});
+  Table(std::vector{Map(1, "res/map/one.ab|One"), Map(2, "res/map/missing.ab"),
+                    Map(3, "res/scene/three.json")});
+  fs::create_directories(package / "res/scene");
+  std::ofstream(package / "res/scene/three.json")
+      << R"({"version": 1, "children": [{"name": "well", "components": [
+             {"type": "Audio2DZone", "attachAudioCfgId": 12}]}]})";
   MapObject("res/map/one.ab", "One.json", R"({
     "name": "One",
     "components": [{"type": "AudioZone", "musicId": 8, "ambienceId": 0}],
@@ -147,7 +154,7 @@ TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
 
   const std::string report = ContentAudit::GetNotUseAudioCfgId(package);
   EXPECT_EQ(report.substr(0, report.find("\nnote: ")),
-            "12\n"
+            "13\n"
             "useless audios : \n"
             "4\tshared\t\n"
             "5\tlonely\t文件可删\n"
@@ -156,6 +163,7 @@ TEST_F(ContentAuditTest, UselessAudiosLeaveOutEverySoundInUse) {
   EXPECT_NE(report.find("\nnote: map 2 skipped: res/map/missing.ab cannot be opened"),
             std::string::npos)
       << report;
+  EXPECT_EQ(report.find("map 3 skipped"), std::string::npos) << report;
 }
 
 TEST_F(ContentAuditTest, SpotReportsKeepOnlySpotsNothingNeeds) {

@@ -77,6 +77,20 @@ std::optional<nlohmann::json> ReadMapTree(const std::string& resource, std::stri
   }
   const fs::path file = engine::FileSystem::ResolveOrPackaged(bundlePath);
   std::string error;
+  // A scene file (res/scene/<name>.json) is the tree itself.
+  if (asset.empty() && fs::path(bundlePath).extension() == ".json") {
+    auto text = file.empty() ? std::nullopt : engine::FileSystem::ReadText(file, &error);
+    if (!text) {
+      why = bundlePath + " cannot be read" + (error.empty() ? "" : ": " + error);
+      return std::nullopt;
+    }
+    try {
+      return nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+      why = bundlePath + " is not JSON: " + e.what();
+      return std::nullopt;
+    }
+  }
   auto bundle = file.empty() ? nullptr : engine::ResourceBundle::Open(file, &error);
   if (!bundle) {
     why = bundlePath + " cannot be opened" + (error.empty() ? "" : ": " + error);
