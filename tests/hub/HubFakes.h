@@ -47,6 +47,7 @@ struct Answers {
   };
 
   // The guide.
+  std::function<bool()> isGuiding;
   std::function<bool(int function)> isFunctionOpen;
   std::function<bool(hub::IGuide::Area)> isAreaOpen;
   // The role.
@@ -118,6 +119,7 @@ namespace detail {
 class Guide : public hub::IGuide {
  public:
   explicit Guide(Answers& a) : a_(a) {}
+  bool IsGuiding() override { HUBTEST_ASK(isGuiding, IGuide::IsGuiding); }
   bool IsFunctionOpen(int f) override { HUBTEST_ASK(isFunctionOpen, IGuide::IsFunctionOpen, f); }
   bool IsAreaOpen(Area area) override { HUBTEST_ASK(isAreaOpen, IGuide::IsAreaOpen, area); }
 

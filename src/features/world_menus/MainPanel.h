@@ -6,8 +6,8 @@
 // tap on a sub-menu entry opens the entry's panel or starts its action. Every selection is
 // spoken ("title:" first when a level is entered), and repeated with its title by the
 // spoken-panel base's tip rule (SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended, while no
-// guide runs). A swipe up goes back one
-// level (from the top level it closes every panel), a swipe down closes every panel.
+// guide runs). A swipe up goes back one level (from the top level it closes every panel), a
+// swipe down closes every panel.
 //
 // Menu texts come from one map, key = category x 1024 + entry (entry -1 for a category's own
 // name), to strings-table ids. A listed entry whose key is missing is labelled and spoken empty
