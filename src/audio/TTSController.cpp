@@ -9,12 +9,11 @@
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenDuration.h"
-#include "engine/Resets.h"
 #include "engine/SpokenLines.h"
-#include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Text.h"
 
 namespace {
@@ -509,17 +508,4 @@ void TTSController::OnTTSProgressChanged(const std::string& progress) {
     mListTTSEffect.erase(mListTTSEffect.begin());
     PlayEffect(audioCfgId);
   }
-}
-
-TTSInfoPtr SpeakTip(TTSController* tts, const std::string& text, float& tipEnd, const char* who) {
-  if (!tts) tts = TTSController::Instance();
-  const double now = engine::Clock::RealTime();
-  tipEnd = static_cast<float>(now);
-  if (!tts) {
-    engine::NotAvailable(who, "speech");
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  if (info) tipEnd = static_cast<float>(now + info->duration / 1000.0);
-  return info;
 }

@@ -188,9 +188,3 @@ class TTSController : public engine::Component {
   engine::Event<const std::string&>::Token mFinishToken = 0, mProgressToken = 0;
   bool mJoined = false;
 };
-
-// A spoken panel's tip: speaks `text` at Normal priority on `tts` (the controller when null) and
-// sets `tipEnd` to the real time since start-up at which it should have been said (now when
-// nothing is spoken), from which the panel counts the silence before it repeats the tip.
-// Without a controller it logs "[who] not available" once.
-TTSInfoPtr SpeakTip(TTSController* tts, const std::string& text, float& tipEnd, const char* who);

@@ -1,25 +1,20 @@
 #include "shell/HintPanel.h"
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "config/RechargeTables.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "hub/IWelfare.h"
-#include "hub/RoleEvent.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 
-using engine::GestureKind;
 using engine::SwipeDirection;
 using HT = HintController::HintType;
 
@@ -45,8 +40,6 @@ void HintPanel::OnCreated() {
 }
 
 void HintPanel::onInit() {
-  mTTSController = ProjectUtils::GetTTSController();
-  if (!mTTSController) mTTSController = TTSController::Instance();
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
     mTouchMenu->OnInit();
@@ -55,19 +48,10 @@ void HintPanel::onInit() {
 }
 
 void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
-  LeaveAll();
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
-  auto select = [this](int idx) { OnTouchSelect(idx); };
-  for (auto* ev :
-       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
-    auto token = ev->Add(select);
-    mLeave.push_back([ev, token] { ev->Remove(token); });
-  }
-  RoleEvent::OnRoleControl.Raise(false);
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinMenu([this](int idx) { OnTouchSelect(idx); });
+  HoldRoleControl();
 
   if (!childView) mStage = Stage::Menu;
   switch (mStage) {
@@ -101,31 +85,13 @@ void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   tips();
 }
 
-void HintPanel::onHide(ui::ViewType) {
-  LeaveAll();
-  RoleEvent::OnRoleControl.Raise(true);
+void HintPanel::RepeatTip() {
+  mFirstTime = true;
+  tips();
 }
 
-void HintPanel::OnDestroyed() {
-  LeaveAll();
-  View::OnDestroyed();
-}
-
-void HintPanel::LeaveAll() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-}
-
-void HintPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  if (delay <= 0 || !IsShow()) return;
-  if (engine::Clock::RealTime() - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
-    mFirstTime = true;
-    tips();
-  }
+bool HintPanel::TipRepeats() const {
+  return mStage == Stage::Menu || mStage == Stage::Stronger || mStage == Stage::Gift;
 }
 
 // --- Levels ----------------------------------------------------------------------------------
@@ -246,10 +212,6 @@ void HintPanel::EnterMenu() {
 
 // --- Speech ----------------------------------------------------------------------------------
 
-void HintPanel::SpeakTimed(const std::string& text) {
-  SpeakTip(mTTSController, text, mLastTipsTime, "HintPanel.tips");
-}
-
 void HintPanel::tips() {
   std::string text;
   switch (mStage) {
@@ -276,7 +238,7 @@ void HintPanel::tips() {
     default:
       return;
   }
-  SpeakTimed(text);
+  SpeakTip(text);
 }
 
 // --- Gestures --------------------------------------------------------------------------------
@@ -314,7 +276,7 @@ void HintPanel::SpeakSpouseRecord() {
   const std::optional<hub::ISocial::SpouseRecord> record = hub::Social().FirstSpouseRecord();
   if (!record) {
     // News announced without a record: nothing to tell, said as such.
-    SpeakTimed(Utils::GetTTSText(TTS_NO_HINT));
+    SpeakTip(Utils::GetTTSText(TTS_NO_HINT));
     return;
   }
   const bool male = hub::Role().IsMale();
@@ -332,11 +294,11 @@ void HintPanel::SpeakSpouseRecord() {
     default:
       return;
   }
-  SpeakTimed(Utils::GetString(text, {Utils::GetOneTime(record->time, true, false),
-                                     Utils::GetNumberTTSText(record->addintimacy, false)}));
+  SpeakTip(Utils::GetString(text, {Utils::GetOneTime(record->time, true, false),
+                                   Utils::GetNumberTTSText(record->addintimacy, false)}));
 }
 
-void HintPanel::OnDoubleTap(const engine::Gesture&) {
+void HintPanel::OnDoubleTap() {
   switch (mStage) {
     case Stage::Menu: {
       if (mListMenu.empty()) return;
@@ -352,7 +314,7 @@ void HintPanel::OnDoubleTap(const engine::Gesture&) {
           if (hub::Social().MailUnread())
             OpenChild(Stage::Mail, "MailPanel");
           else
-            SpeakTimed(Utils::GetTTSText(TTS_MAIL_NO));
+            SpeakTip(Utils::GetTTSText(TTS_MAIL_NO));
           return;
         }
         case Menu::Message:
@@ -372,7 +334,7 @@ void HintPanel::OnDoubleTap(const engine::Gesture&) {
           return;
         case Menu::TavernFreeTime: {
           if (hub::Team().GetTeamState() != hub::ITeam::NoTeam) {
-            SpeakTimed(Utils::GetTTSText(TTS_IN_TEAM));
+            SpeakTip(Utils::GetTTSText(TTS_IN_TEAM));
             return;
           }
           OpenChild(Stage::TavernFreeTime, "TavernPanel");

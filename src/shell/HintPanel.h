@@ -7,7 +7,8 @@
 // entry; a double tap opens the panel that deals with it (by name, as a child panel: one not
 // built yet answers "not available") or enters a sub-level; a swipe up goes back a level (from
 // the top it hides the panel), a swipe down closes every panel. The tip (with the level's title
-// after entering) repeats after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
+// after entering) repeats by the spoken-panel base's tip rule (SYNTHESIS_DELAY_TIME_VERY_LONG ms
+// of silence, not during a guide). While it shows the role's controller is held still.
 // Shown again after one of its child panels closed, it returns to the level it came from.
 // What it lists comes from the hint controller; the mail, the team, the spouse's news, the role's
 // sex and the stage recharge are asked of their providers in the hub.
@@ -26,14 +27,13 @@
 #include <vector>
 
 #include "engine/Gestures.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class TTSController;
 namespace ui {
 class TouchMenu;
 }
 
-class HintPanel : public ui::View {
+class HintPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "HintPanel";
 
@@ -110,22 +110,21 @@ class HintPanel : public ui::View {
 
   Stage CurrentStage() const { return mStage; }
   int EntryCount() const;
-  // When the last tip is expected to have ended (real time, s).
-  double LastTipsTime() const { return mLastTipsTime; }
 
  protected:
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
+  void onHide(ui::ViewType) override {}
   void onDestroy() override {}
-  void Tick() override;
-  void OnDestroyed() override;
+  // The level's tip again, with its title.
+  void RepeatTip() override;
+  // Only the grid levels speak a tip (not while a child panel's stage is noted).
+  bool TipRepeats() const override;
 
  private:
-  void LeaveAll();
   void OnSwipeEnd(const engine::Gesture& g);
-  void OnDoubleTap(const engine::Gesture& g);
+  void OnDoubleTap();
   void OnTouchSelect(int idx);
   void tips();
   void initMenu();
@@ -135,14 +134,11 @@ class HintPanel : public ui::View {
   void initGiftMenu();
   void fillGiftMenu();
   void EnterMenu();
-  void SpeakTimed(const std::string& text);
   void OpenChild(Stage stage, const char* panel, std::optional<int> param = std::nullopt);
   void SpeakSpouseRecord();
   void Fill(const std::vector<std::string>& labels, int idx, int level);
 
-  float mLastTipsTime = 3.4028235e38f;
   bool mFirstTime = true;
-  TTSController* mTTSController = nullptr;
   ui::TouchMenu* mTouchMenu = nullptr;
   Stage mStage = Stage::Menu;
   std::vector<std::string> mListMenuTxt, mListMenuTTS;
@@ -154,6 +150,4 @@ class HintPanel : public ui::View {
   std::vector<std::string> mListGiftMenuTxt, mListGiftMenuTTS;
   int mStrongerMenuIndex = 0, mGiftMenuIndex = 0;
   engine::SceneObject* m_menus = nullptr;
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
 };

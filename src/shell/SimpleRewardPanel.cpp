@@ -1,9 +1,7 @@
 #include "shell/SimpleRewardPanel.h"
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
 #include "engine/Log.h"
-#include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -23,7 +21,7 @@ void SimpleRewardPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType
     Hide();
     return;
   }
-  RoleEvent::OnRoleControl.Raise(false);
+  HoldRoleControl();
   mRewardContext = *record;
   fill();
   tips();
@@ -42,30 +40,20 @@ void SimpleRewardPanel::fill() {
 void SimpleRewardPanel::tips() {
   const std::string text =
       mRewardContext->tts + Utils::GetDropInfo(mRewardContext->dropInfo, true, true, false);
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (!tts) tts = TTSController::Instance();
-  TTSInfoPtr info = tts ? tts->Synthesis(text, TTSController::Normal) : nullptr;
+  TTSInfoPtr info = Say(text);
   if (!info || (info->finished && !info->succeed)) {
     // Refused or empty: the queue must not wait for a speech that never comes.
     Hide();
     return;
   }
-  StopRoutine("HideAfter");
-  StartRoutine("HideAfter", HideAfter(std::move(info)));
-}
-
-engine::Routine SimpleRewardPanel::HideAfter(TTSInfoPtr info) {
-  auto spoken = UntilSpoken(info);
-  if (!co_await spoken)
-    engine::Log::Warning("[SimpleRewardPanel.tips] the speech did not report its end; closing");
-  Hide();
+  AfterSpeech("tips", std::move(info), [this] { Hide(); });
 }
 
 void SimpleRewardPanel::onHide(ui::ViewType) {
   StopAllRoutines();
-  const bool held = mRewardContext != nullptr;
   mRewardContext.reset();
-  if (held) RoleEvent::OnRoleControl.Raise(true);
+  // Given back before the queue moves on, so the next pop-up holds it anew.
+  ReleaseRoleControl();
   if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
   ProjectUtils::PlayAudioUIClose();
 }

@@ -8,18 +8,16 @@
 // Normal, and hides when that speech ends: at once when the speech controller refuses it (a
 // higher-priority speech runs, or the text is empty), and after the speech's estimate plus
 // kSpeechGraceSeconds when the speech never reports its end. While it shows the role's
-// controller is held still (RoleEvent::OnRoleControl).
+// controller is held still (hub::Role()). The reward is said once: it is not a repeating tip.
 //
 // Main thread only.
 
 #include <memory>
 
-#include "audio/TTSInfo.h"
-#include "engine/Routine.h"
 #include "shell/RewardContext.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class SimpleRewardPanel : public ui::View {
+class SimpleRewardPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "SimpleRewardPanel";
 
@@ -38,5 +36,4 @@ class SimpleRewardPanel : public ui::View {
  private:
   void fill();
   void tips();
-  engine::Routine HideAfter(TTSInfoPtr info);
 };

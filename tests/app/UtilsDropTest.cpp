@@ -2,6 +2,7 @@
 // a total reward, emptiness, records from the drop table and the names of things given.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "hub/IRole.h"
 #include "hub/IWorldLevel.h"
 #include "net/DropMsg.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -63,9 +65,9 @@ class UtilsDropTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     facts = std::make_shared<FakeFacts>();
-    hub::Hub::Install<hub::IRole>(std::make_shared<FakeRole>(facts), "test");
-    hub::Hub::Install<hub::IWorldLevel>(std::make_shared<FakeWorldLevel>(facts), "test");
-    hub::Hub::Install<hub::IBuddies>(std::make_shared<FakeBuddies>(facts), "test");
+    role.emplace(facts);
+    worldLevel.emplace(facts);
+    buddies.emplace(facts);
     std::vector<cfg::Strings> strings;
     auto text = [&](int id, const char* content) {
       cfg::Strings s;
@@ -182,6 +184,9 @@ class UtilsDropTest : public AppTest {
     AppTest::TearDown();
   }
   std::shared_ptr<FakeFacts> facts;
+  std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
+  std::optional<testsupport::FakeProvider<hub::IWorldLevel, FakeWorldLevel>> worldLevel;
+  std::optional<testsupport::FakeProvider<hub::IBuddies, FakeBuddies>> buddies;
 };
 
 DropDetailInfo Thing(int dropType, int id, int num = 1) {

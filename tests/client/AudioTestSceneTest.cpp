@@ -2,6 +2,7 @@
 // the client executable's options that reach it and the frame counter.
 
 #include <climits>
+#include <optional>
 #include <sstream>
 
 #include "app/AppTestEnv.h"
@@ -24,6 +25,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -49,7 +51,7 @@ class AudioTestSceneTest : public AppTest {
     client::RegisterModules();
     audio::InstallDevices(false);
     world = std::make_shared<RecordingWorld>();
-    hub::Hub::Install<hub::IWorld>(world, "test");
+    worldFake.emplace(testsupport::kUse, world);
     engine::SpokenLines::SetSink([this](const std::string& line) { said.push_back(line); });
     WriteFile(Package() / "res/mixer/MainMixer.json", kMixer);
     engine::ZipWriter w;
@@ -82,6 +84,7 @@ class AudioTestSceneTest : public AppTest {
   }
 
   std::shared_ptr<RecordingWorld> world;
+  std::optional<testsupport::FakeProvider<hub::IWorld, RecordingWorld>> worldFake;
   std::vector<std::string> said;
 };
 
@@ -96,7 +99,8 @@ TEST_F(AudioTestSceneTest, BringsUpTheSoundsOnlyAndEntersItsMap) {
     if (!before && t.PreloadReady()) {
       tablesLoadedWhenReady = true;
       for (const auto& name : AudioTest::TableFiles())
-        tablesLoadedWhenReady &= cfg::CfgManager::StateOf(name) == cfg::CfgManager::FileState::Loaded;
+        tablesLoadedWhenReady &=
+            cfg::CfgManager::StateOf(name) == cfg::CfgManager::FileState::Loaded;
     }
   }
   ASSERT_EQ(t.StartupStage(), "done");
@@ -114,7 +118,8 @@ TEST_F(AudioTestSceneTest, BringsUpTheSoundsOnlyAndEntersItsMap) {
   EXPECT_TRUE(log->Contains("[ViewManager.ShowView] MistPanel not available"));
   // Nothing of the login or the network was touched.
   EXPECT_FALSE(log->Contains("[Main."));
-  EXPECT_EQ(cfg::CfgManager::StateOf("cfg.PlatformLoginCfg.oc"), cfg::CfgManager::FileState::NotLoaded);
+  EXPECT_EQ(cfg::CfgManager::StateOf("cfg.PlatformLoginCfg.oc"),
+            cfg::CfgManager::FileState::NotLoaded);
   // The map: asked for, and since it cannot load the player hears that it is not available.
   EXPECT_EQ(world->asked, std::vector<int>{7});
   ASSERT_EQ(said.size(), 1u);

@@ -1,8 +1,10 @@
 #pragma once
 // Answers in place of the subsystems that are not built (or not under test), put into the hub
-// as providers: a test sets the answers it needs in one Answers and installs it; an answer left
-// unset falls back to the provider's own default, exactly as when that subsystem is missing.
-// The connection answers from the real connection manager unless the test sets its answers.
+// as providers: a test sets the answers it needs in one Answers and holds one Fakes of it; an
+// answer left unset falls back to the provider's own default, exactly as when that subsystem is
+// missing. The connection answers from the real connection manager unless the test sets its
+// answers. Each fake is a testsupport::FakeProvider, so the providers that answered before come
+// back when the Fakes goes: there is one way to put a fake into the hub.
 
 #include <any>
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "login/ConnectionProvider.h"
+#include "support/FakeProvider.h"
 
 namespace hubtest {
 
@@ -44,6 +47,7 @@ struct Answers {
   };
 
   // The guide.
+  std::function<bool()> isGuiding;
   std::function<bool(int function)> isFunctionOpen;
   std::function<bool(hub::IGuide::Area)> isAreaOpen;
   // The role.
@@ -51,6 +55,8 @@ struct Answers {
   std::function<int()> roleLevel;
   std::function<bool()> roleMale;
   std::function<bool()> controllable;
+  // Every hold (false) and release (true) of the role's controller.
+  std::function<void(bool enabled)> enableRoleController;
   std::function<bool()> newMist;
   std::function<std::vector<int>()> getCombatList;
   std::function<int(int type, int value, int level)> getEvaluate;
@@ -113,6 +119,7 @@ namespace detail {
 class Guide : public hub::IGuide {
  public:
   explicit Guide(Answers& a) : a_(a) {}
+  bool IsGuiding() override { HUBTEST_ASK(isGuiding, IGuide::IsGuiding); }
   bool IsFunctionOpen(int f) override { HUBTEST_ASK(isFunctionOpen, IGuide::IsFunctionOpen, f); }
   bool IsAreaOpen(Area area) override { HUBTEST_ASK(isAreaOpen, IGuide::IsAreaOpen, area); }
 
@@ -131,6 +138,9 @@ class Role : public hub::IRole {
   int Level() override { HUBTEST_ASK(roleLevel, IRole::Level); }
   bool IsMale() override { HUBTEST_ASK(roleMale, IRole::IsMale); }
   bool IsRoleControllable() override { HUBTEST_ASK(controllable, IRole::IsRoleControllable); }
+  void EnableRoleController(bool enabled) override {
+    HUBTEST_ASK(enableRoleController, IRole::EnableRoleController, enabled);
+  }
   bool NewMist() override { HUBTEST_ASK(newMist, IRole::NewMist); }
   std::vector<int> GetCombatList() override { HUBTEST_ASK(getCombatList, IRole::GetCombatList); }
   int GetEvaluate(int t, int v, int l) override {
@@ -317,33 +327,49 @@ class Social : public hub::ISocial {
 
 #undef HUBTEST_ASK
 
-template <class P, class Fake>
-void Put(Answers& a) {
-  hub::Hub::Install<P>(std::make_shared<Fake>(a), P::kAnsweredBy);
-}
-
 }  // namespace detail
 
-// Installs one provider per interface that answers from `a` (which must outlive the test's use
-// of the hub; hub::Hub::Reset takes them out again).
-inline void Install(Answers& a) {
-  using namespace detail;
-  Put<hub::IGuide, Guide>(a);
-  Put<hub::IRole, Role>(a);
-  Put<hub::IPlatform, Platform>(a);
-  Put<hub::IConnection, Connection>(a);
-  Put<hub::IBattle, Battle>(a);
-  Put<hub::IPlot, Plot>(a);
-  Put<hub::ITeam, Team>(a);
-  Put<hub::ITasks, Tasks>(a);
-  Put<hub::IBag, Bag>(a);
-  Put<hub::IWelfare, Welfare>(a);
-  Put<hub::ITrade, Trade>(a);
-  Put<hub::INavigation, Navigation>(a);
-  Put<hub::IWorld, World>(a);
-  Put<hub::IAccountSafety, AccountSafety>(a);
-  Put<hub::ISkills, Skills>(a);
-  Put<hub::ISocial, Social>(a);
-}
+// One fake per interface, answering from `a` (which must outlive this object), in the hub from
+// its construction to its end.
+class Fakes {
+ public:
+  explicit Fakes(Answers& a)
+      : guide_(a),
+        role_(a),
+        platform_(a),
+        connection_(a),
+        battle_(a),
+        plot_(a),
+        team_(a),
+        tasks_(a),
+        bag_(a),
+        welfare_(a),
+        trade_(a),
+        navigation_(a),
+        world_(a),
+        accountSafety_(a),
+        skills_(a),
+        social_(a) {}
+
+ private:
+  template <class P, class F>
+  using Fake = testsupport::FakeProvider<P, F>;
+  Fake<hub::IGuide, detail::Guide> guide_;
+  Fake<hub::IRole, detail::Role> role_;
+  Fake<hub::IPlatform, detail::Platform> platform_;
+  Fake<hub::IConnection, detail::Connection> connection_;
+  Fake<hub::IBattle, detail::Battle> battle_;
+  Fake<hub::IPlot, detail::Plot> plot_;
+  Fake<hub::ITeam, detail::Team> team_;
+  Fake<hub::ITasks, detail::Tasks> tasks_;
+  Fake<hub::IBag, detail::Bag> bag_;
+  Fake<hub::IWelfare, detail::Welfare> welfare_;
+  Fake<hub::ITrade, detail::Trade> trade_;
+  Fake<hub::INavigation, detail::Navigation> navigation_;
+  Fake<hub::IWorld, detail::World> world_;
+  Fake<hub::IAccountSafety, detail::AccountSafety> accountSafety_;
+  Fake<hub::ISkills, detail::Skills> skills_;
+  Fake<hub::ISocial, detail::Social> social_;
+};
 
 }  // namespace hubtest

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ class HintTest : public PanelTest {
     h.inBattle = [this] { return battle; };
     h.spouseHasNew = [this] { return spouseNew; };
     h.controllable = [] { return true; };
-    hubtest::Install(answers);
+    fakes.emplace(answers);
     hints = &engine::SceneObject::CreateHiddenPersistent("hints")->AddComponent<HintController>();
     SetStrings({{4301, "提醒，"},
                 {4302, "变强"},
@@ -119,6 +120,7 @@ class HintTest : public PanelTest {
   std::set<int> closed;
   bool online = true, battle = false, spouseNew = false;
   hubtest::Answers answers;
+  std::optional<hubtest::Fakes> fakes;
 };
 
 TEST_F(HintTest, FlagsSwitchesAndFunctionGating) {

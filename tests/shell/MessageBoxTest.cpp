@@ -48,8 +48,6 @@ class PopupPanelsTest : public PanelTest {
         "SimpleRewardPanel",
         PanelLayout("SimpleRewardPanel", {Node("txt_title", {Label()}), Node("txt_info", {Label()}),
                                           Node("txt_drop", {Label()})}));
-    roleControl.clear();
-    OnlineEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
   }
   void TearDown() override {
     MessageBox::ResetAll();
@@ -200,8 +198,11 @@ class RewardPanelTest : public PopupPanelsTest {
     world.emplace();
     queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
   }
+  // Notes every hold and release of the role's controller.
   struct MovableRole : hub::IRole {
     bool IsRoleControllable() override { return true; }
+    void EnableRoleController(bool on) override { control.push_back(on); }
+    std::vector<bool> control;
   };
   struct LoadedMap : hub::IWorld {
     bool IsReady() override { return true; }
@@ -227,7 +228,7 @@ TEST_F(RewardPanelTest, TheRewardSpeaksAndClosesWhenItsSpeechEndsThenTheQueueGoe
   EXPECT_EQ(ui::View::GetLabelText(panel->txt_title), "奖励");
   EXPECT_EQ(ui::View::GetLabelText(panel->txt_info), "答题");
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 恭喜获得奖励"}));
-  EXPECT_EQ(roleControl, (std::vector<bool>{false}));
+  EXPECT_EQ((*role)->control, (std::vector<bool>{false}));
   FinishSpeech();
   EXPECT_EQ(queue->Contexts().size(), 1u);
   Pump(6);
@@ -236,7 +237,7 @@ TEST_F(RewardPanelTest, TheRewardSpeaksAndClosesWhenItsSpeechEndsThenTheQueueGoe
   FinishSpeech();
   EXPECT_TRUE(queue->IsEmpty());
   EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>());
-  EXPECT_EQ(roleControl, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ((*role)->control, (std::vector<bool>{false, true, false, true}));
 }
 
 TEST_F(RewardPanelTest, ARefusedSpeechClosesTheRewardAtOnce) {

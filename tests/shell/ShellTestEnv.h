@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,13 +49,14 @@
 #include "engine/SpeechEngine.h"
 #include "engine/SpeechEngineFake.h"
 #include "engine/SpokenLines.h"
-#include "shell/ProjectUtils.h"
-#include "shell/Settings.h"
 #include "hub/IBattle.h"
 #include "hub/IGuide.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "shell/ProjectUtils.h"
+#include "shell/Settings.h"
+#include "support/FakeProvider.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 #include "ui/ViewManager.h"
@@ -145,8 +147,8 @@ class RecordingAudioBackend : public engine::AudioBackendFake {
 inline cfg::AudioCfg CueRow(int id, bool hasPostfix = false) {
   cfg::AudioCfg r;
   r.id = id;
-  r.resource = "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) +
-               ".wav";
+  r.resource =
+      "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) + ".wav";
   r.type = cfg::AudioType::MajorUI;
   r.spatialBlend = 0;
   r.minDistance = 1;
@@ -289,11 +291,7 @@ class ShellTest : public UiTest {
     world = std::make_shared<shelltest::FakeWorld>(calls);
     battle = std::make_shared<shelltest::FakeBattle>(calls);
     story = std::make_shared<shelltest::FakeStory>(calls);
-    hub::Hub::Install<hub::IWorld>(world, "test");
-    hub::Hub::Install<hub::IRole>(std::make_shared<shelltest::FakeRole>(world), "test");
-    hub::Hub::Install<hub::IBattle>(battle, "test");
-    hub::Hub::Install<hub::IPlot>(story, "test");
-    hub::Hub::Install<hub::IGuide>(story, "test");
+    fakes.emplace(world, battle, story);
     Frame();  // the controllers' first ticks
     calls.clear();
     announcements = std::make_unique<shelltest::AnnouncementRecorder>(calls);
@@ -370,6 +368,22 @@ class ShellTest : public UiTest {
   std::shared_ptr<shelltest::FakeWorld> world;
   std::shared_ptr<shelltest::FakeBattle> battle;
   std::shared_ptr<shelltest::FakeStory> story;
+  // The fakes above in the hub, with the role that stands on the fake world's map.
+  struct Fakes {
+    Fakes(std::shared_ptr<shelltest::FakeWorld> w, std::shared_ptr<shelltest::FakeBattle> b,
+          std::shared_ptr<shelltest::FakeStory> s)
+        : world(testsupport::kUse, w),
+          role(w),
+          battle(testsupport::kUse, b),
+          plot(testsupport::kUse, s),
+          guide(testsupport::kUse, s) {}
+    testsupport::FakeProvider<hub::IWorld, shelltest::FakeWorld> world;
+    testsupport::FakeProvider<hub::IRole, shelltest::FakeRole> role;
+    testsupport::FakeProvider<hub::IBattle, shelltest::FakeBattle> battle;
+    testsupport::FakeProvider<hub::IPlot, shelltest::FakeStory> plot;
+    testsupport::FakeProvider<hub::IGuide, shelltest::FakeStory> guide;
+  };
+  std::optional<Fakes> fakes;
   std::unique_ptr<shelltest::AnnouncementRecorder> announcements;
   std::filesystem::path root;
   engine::Event<ui::ViewType>::Token shownToken = 0, hiddenToken = 0;

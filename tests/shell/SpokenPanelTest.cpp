@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ class SpokenPanelTest : public ShellTest {
     ui::ViewRegistry views;
     views.AddView<TipPanel>();
     WriteLayout("TipPanel", uitest::PanelLayout("TipPanel"));
-    hub::Hub::Install<hub::IRole>(std::make_shared<HoldingRole>(world, calls), "test");
+    role.emplace(world, calls);
   }
   void TearDown() override {
     TipPanel::ran = nullptr;
@@ -111,6 +112,7 @@ class SpokenPanelTest : public ShellTest {
   }
 
   std::vector<std::string> ran;
+  std::optional<testsupport::FakeProvider<hub::IRole, HoldingRole>> role;
 };
 
 TEST_F(SpokenPanelTest, TheTipRepeatsAfterItsEstimatedEndPlusItsDelayOnlyWhenTheRuleAllows) {

@@ -6,6 +6,10 @@
 //   testsupport::FakeProvider<hub::IBattle, Battle> battle;
 //   battle->in = true;
 //
+// One object that fakes several interfaces (or that the test holds already) is put in as it is:
+//   testsupport::FakeProvider<hub::IPlot, Story> plot(testsupport::kUse, story);
+//   testsupport::FakeProvider<hub::IGuide, Story> guide(testsupport::kUse, story);
+//
 // Main thread only.
 
 #include <memory>
@@ -16,11 +20,19 @@
 
 namespace testsupport {
 
+// The tag of the constructor that installs an existing fake object.
+struct Use {};
+inline constexpr Use kUse{};
+
 template <class P, class F = P>
 class FakeProvider {
  public:
+  // A new F made of the arguments.
   template <class... Args>
-  explicit FakeProvider(Args&&... args) : fake_(std::make_shared<F>(std::forward<Args>(args)...)) {
+  explicit FakeProvider(Args&&... args)
+      : FakeProvider(kUse, std::make_shared<F>(std::forward<Args>(args)...)) {}
+  // That very object.
+  FakeProvider(Use, std::shared_ptr<F> fake) : fake_(std::move(fake)) {
     for (const hub::Hub::Entry& e : hub::Hub::Entries())
       if (e.name == P::kProvider) previousBy_ = e.installedBy;
     previous_ = hub::Hub::Provider<P>();

@@ -1,15 +1,10 @@
 #include "features/world_menus/GeneralPanel.h"
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
-#include "config/Consts.h"
-#include "engine/Clock.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
-#include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
@@ -64,11 +59,6 @@ void GeneralPanel::OnCreated() {
   ViewManager::GetInstance().addView(this);
 }
 
-void GeneralPanel::OnDestroyed() {
-  Leave();
-  View::OnDestroyed();
-}
-
 void GeneralPanel::onInit() {
   mListCombatTypeTTS.assign(std::begin(kNames), std::end(kNames));
   mListCombatTipsTTS.assign(std::begin(kAdvice), std::end(kAdvice));
@@ -78,27 +68,18 @@ void GeneralPanel::onInit() {
     mTouchMenu->OnInit();
   else
     engine::Log::Error("[GeneralPanel.onInit] the layout has no grid menu at m_menus");
-  mTtsController = ProjectUtils::GetTTSController();
 }
 
 void GeneralPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  Leave();
-  auto select = [this](int idx) { OnTouchSelect(idx); };
-  for (auto* ev :
-       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
-    auto token = ev->Add(select);
-    mLeave.push_back([ev, token] { ev->Remove(token); });
-  }
-  auto& g = engine::Gestures::Instance();
-  const int swipe = g.Add(engine::GestureKind::SwipeEnd, [this](const engine::Gesture& e) {
+  JoinMenu([this](int idx) { OnTouchSelect(idx); });
+  JoinSwipe([this](const engine::Gesture& e) {
     if (e.touchCount != 1) return;
     if (e.swipe == engine::SwipeDirection::Down)
       ProjectUtils::CloseAllPanel(this, true, false);
     else if (e.swipe == engine::SwipeDirection::Up)
       Hide();
   });
-  mLeave.push_back([swipe] { engine::Gestures::Instance().Remove(swipe); });
-  RoleEvent::OnRoleControl.Raise(false);
+  HoldRoleControl();
   mCombatIndex = 0;
   mFirstTime = true;
   if (m_menus) m_menus->SetActive(true);
@@ -124,16 +105,6 @@ void GeneralPanel::fillCombatTypes() {
     mTouchMenu->SetLabel(static_cast<int>(i), Utils::GetString(kNames[mListCombatType[i]]));
 }
 
-void GeneralPanel::onHide(ui::ViewType) {
-  Leave();
-  RoleEvent::OnRoleControl.Raise(true);
-}
-
-void GeneralPanel::Leave() {
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-}
-
 void GeneralPanel::OnTouchSelect(int idx) {
   mCombatIndex = idx;
   mFirstTime = false;
@@ -157,24 +128,11 @@ std::string GeneralPanel::TipText() const {
 }
 
 void GeneralPanel::tips() {
-  TTSController* tts = mTtsController ? mTtsController : TTSController::Instance();
-  if (!tts) {
-    engine::NotAvailable("GeneralPanel.tips", "speech");
-    return;
-  }
   const std::string text = TipText();
-  if (text.empty()) return;
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  const double duration = info ? info->duration / 1000.0 : 0;
-  mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + duration);
+  if (!text.empty()) SpeakTip(text);
 }
 
-void GeneralPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  if (delay <= 0 || !IsShow()) return;
-  if (hub::Guide().IsGuiding()) return;
-  if (engine::Clock::RealTime() > mLastTipsTime + delay / 1000.0) {
-    mFirstTime = true;
-    tips();
-  }
+void GeneralPanel::RepeatTip() {
+  mFirstTime = true;
+  tips();
 }

@@ -5,30 +5,28 @@
 //   [title 1056 on the first tip] name [1057 unless total] value "," 1058 grade "." advice "."
 // A grade of -1 (the value is below every limit of its evaluation row) leaves out the grade
 // part. Swipes right and left move along the grid, a swipe up hides the panel (back to the
-// main menu), a swipe down closes every panel with the spoken closing; the tip repeats after
-// cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms while no guide runs.
+// main menu), a swipe down closes every panel with the spoken closing; the tip repeats by the
+// spoken-panel base's tip rule (with its title, SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended,
+// while no guide runs).
 //
 // The role's combat values and grades come from the role's provider (hub::Role()) and the open
 // functions from the guide's (hub::Guide()); while the role does not answer, the panel says so
 // once in the log (NotAvailable) and lists zero values without grades. While it shows the
-// role's controller is held still (RoleEvent::OnRoleControl). Values and grades are recomputed
+// role's controller is held still (hub::Role()). Values and grades are recomputed
 // on every show.
 //
 // Main thread only.
 
-#include <functional>
-#include <limits>
+#include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class TTSController;
 namespace ui {
 class TouchMenu;
 }
 
-class GeneralPanel : public ui::View {
+class GeneralPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "GeneralPanel";
   static constexpr int kCombatTypes = 12;
@@ -54,24 +52,20 @@ class GeneralPanel : public ui::View {
   std::vector<int> mListEvaluate;
   int mCombatIndex = 0;
   bool mFirstTime = true;
-  TTSController* mTtsController = nullptr;
-  float mLastTipsTime = std::numeric_limits<float>::max();
   std::vector<int> mListCombatType;
   engine::SceneObject* m_menus = nullptr;
 
  protected:
   void OnCreated() override;
-  void OnDestroyed() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
+  void onHide(ui::ViewType) override {}
   void onDestroy() override {}
-  void Tick() override;
+  // The entry again, with the title.
+  void RepeatTip() override;
 
  private:
   void fillCombatTypes();
   void OnTouchSelect(int idx);
   void tips();
-  void Leave();
-  std::vector<std::function<void()>> mLeave;
 };

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "audio/TTSController.h"
 #include "config/MapTables.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -108,9 +107,7 @@ void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     Hide();
     return;
   }
-  engine::Gestures::Instance().Remove(mSwipeToken);  // shown again while shown
-  mSwipeToken = engine::Gestures::Instance().Add(
-      engine::GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
   FocusInput();
   SetLabelText(txt_user_id, hub::Connection().UserId());
   std::optional<RoleInfo> role = CurrentRole();
@@ -123,14 +120,6 @@ void GmConsole::onHide(ui::ViewType) {
   SetTyped(std::string());
   if (inp_cmd)
     if (auto* field = inp_cmd->GetComponent<engine::ui::UIInput>()) field->Blur();
-  engine::Gestures::Instance().Remove(mSwipeToken);
-  mSwipeToken = 0;
-}
-
-void GmConsole::OnDestroyed() {
-  engine::Gestures::Instance().Remove(mSwipeToken);
-  mSwipeToken = 0;
-  View::OnDestroyed();
 }
 
 void GmConsole::Tick() {
@@ -143,6 +132,7 @@ void GmConsole::Tick() {
     submit();
   // The terminal host has no close button to click: its back key (Escape) closes the console.
   if (engine::Input::GetKeyDown(engine::Key::Escape)) OnClickClose();
+  SpokenPanel::Tick();
 }
 
 void GmConsole::OnSwipeEnd(const engine::Gesture& g) {
@@ -238,12 +228,7 @@ bool GmConsole::clientCmd(const std::string& cmd) {
         vm.ShowModalView(words[1], -1);
     }
   } else if (word == "testtts") {
-    if (hasArg) {
-      if (TTSController* tts = TTSController::Instance())
-        tts->Synthesis(words[1], TTSController::Normal);
-      else
-        engine::NotAvailable("GmConsole.clientCmd", "speech");
-    }
+    if (hasArg) Say(words[1]);
   } else {
     return false;
   }

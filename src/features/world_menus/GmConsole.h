@@ -17,7 +17,8 @@
 // Local commands: getvoice, skipguide, startguide <id>, skipplot, skiptree, testtree <id>,
 // reloads (nothing), checkshow, reload <panel class> [modal], testtts <word>. A command whose
 // argument is missing or not a decimal number does nothing; one whose subsystem is not built
-// answers "not available" (engine::NotAvailable).
+// answers "not available" (engine::NotAvailable). It speaks only the word of testtts, once (the
+// spoken-panel base's Say: no tip to repeat), and its swipes end with its showing.
 //
 // Main thread only.
 #pragma once
@@ -29,9 +30,9 @@
 #include <vector>
 
 #include "engine/Gestures.h"
-#include "ui/View.h"
+#include "shell/SpokenPanel.h"
 
-class GmConsole : public ui::View {
+class GmConsole : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "GmConsole";
   static constexpr int History_Size = 10;
@@ -66,8 +67,6 @@ class GmConsole : public ui::View {
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
   void Tick() override;
-  // A console destroyed without being hidden first leaves the gesture recogniser too.
-  void OnDestroyed() override;
 
  private:
   void OnSwipeEnd(const engine::Gesture& g);
@@ -84,5 +83,4 @@ class GmConsole : public ui::View {
   engine::SceneObject* txt_content = nullptr;
   engine::SceneObject* btn_confirm = nullptr;
   engine::SceneObject* btn_close = nullptr;
-  int mSwipeToken = 0;
 };

@@ -3,11 +3,7 @@
 // what a double tap does there and its spoken status) has its own source, MainPanel<Category>.cpp.
 #include "features/world_menus/MainPanel.h"
 
-#include <limits>
-
-#include "audio/TTSController.h"
 #include "config/Consts.h"
-#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -28,16 +24,9 @@
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 
-using engine::GestureKind;
 using engine::SwipeDirection;
 
 using namespace main_panel;
-
-namespace {
-
-constexpr float kNever = std::numeric_limits<float>::max();
-
-}  // namespace
 
 void MainPanel::Reset() {
   OnGetDoubleGold.Clear();
@@ -54,8 +43,6 @@ void MainPanel::OnCreated() {
 }
 
 void MainPanel::onInit() {
-  mTTSController = ProjectUtils::GetTTSController();
-  if (!mTTSController) mTTSController = TTSController::Instance();
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
     mTouchMenu->OnInit();
@@ -74,44 +61,30 @@ void MainPanel::onDestroy() {
 }
 
 void MainPanel::OnDestroyed() {
-  LeaveAll();
   onDestroy();
-  View::OnDestroyed();
+  SpokenPanel::OnDestroyed();
 }
 
 void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
-  LeaveAll();  // shown again while shown: joined once only
   if (!hub::Guide().IsFunctionOpen(FN_MAIN)) {
     Hide();
     return;
   }
   if (hub::Role().TakeTextMapUpdate()) initTTS();
 
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
-  auto select = [this](int idx) { OnTouchSelect(idx); };
-  for (auto* ev :
-       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
-    auto token = ev->Add(select);
-    mLeave.push_back([ev, token] { ev->Remove(token); });
-  }
-  auto join = [this](auto& ev, auto handler) {
-    auto token = ev.Add(handler);
-    mLeave.push_back([&ev, token] { ev.Remove(token); });
-  };
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinMenu([this](int idx) { OnTouchSelect(idx); });
   // The answers to the account actions: the role's and the login road's own events.
-  join(RoleEvent::OnUploadLogFinished, [this] { HandleUploadLogFinished(); });
-  join(RoleEvent::OnCancelInputGiftCode, [this] { HandleCancelInputGiftCode(); });
-  join(RoleEvent::OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
-  join(RoleEvent::OnBindOtherLogin,
+  Join(RoleEvent::OnUploadLogFinished, [this] { HandleUploadLogFinished(); });
+  Join(RoleEvent::OnCancelInputGiftCode, [this] { HandleCancelInputGiftCode(); });
+  Join(RoleEvent::OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
+  Join(RoleEvent::OnBindOtherLogin,
        [this](const online::msg::SBindOtherLoginType& m) { HandleBindOtherLogin(m); });
-  join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
-  join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
-  join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
-  join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
+  Join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
+  Join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
+  Join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
+  Join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
 
   ShowGrid(false);
   if (!childView) mCategoryIdx = 0;
@@ -122,17 +95,7 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
 }
 
 void MainPanel::onHide(ui::ViewType) {
-  LeaveAll();
   StopAllRoutines();
-  RoleEvent::OnRoleControl.Raise(true);
-}
-
-void MainPanel::LeaveAll() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
 }
 
 void MainPanel::onReset() {
@@ -141,24 +104,18 @@ void MainPanel::onReset() {
   mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
 }
 
-void MainPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  // Without the constant the tip is not repeated at all rather than in every frame.
-  if (delay <= 0 || !IsShow() || mLastTipsTime == kNever) return;
-  const double now = engine::Clock::RealTime();
-  if (now - mLastTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
-    mFirstTime = true;
-    // A state that says nothing waits for the next spoken tip instead of asking every frame.
-    mLastTipsTime = kNever;
-    tips();
-  }
+void MainPanel::RepeatTip() {
+  mFirstTime = true;
+  // A state that says nothing waits for the next spoken tip instead of asking every frame.
+  StopTips();
+  tips();
 }
 
 void MainPanel::OnAppFocus(bool focus) {
   // Back from another application: the system menu (where the account actions that leave the
   // client live), but never over a child panel, which keeps the player where they were.
   if (!focus || !IsShow() || mStage == Stage::ChildView) return;
-  StopRoutine("AfterSpeech");
+  StopRoutine("WaitSpeech");
   // The selected category is kept, and with it the title the tip opens with.
   ShowGrid(true);
   mStage = Stage::MenuSystem;
@@ -210,7 +167,7 @@ void MainPanel::initStage() {
     case Stage::RunActivity:
       mFirstTime = true;
       ShowGrid(true);
-      RoleEvent::OnRoleControl.Raise(false);
+      HoldRoleControl();
       BuildAndFill(mStage);
       tips();
       return;
@@ -472,13 +429,13 @@ bool MainPanel::PasswordGuard(Stage waitIn) {
   if (hub::Guide().IsGuiding()) return false;
   ShowGrid(false);
   mStage = waitIn;
-  Speak(Fmt(TTS_IS_VERIFY_PASSWORD), false);
+  Say(Fmt(TTS_IS_VERIFY_PASSWORD));
   return true;
 }
 
 // --- Double tap ------------------------------------------------------------------------------
 
-void MainPanel::OnDoubleTap(const engine::Gesture&) {
+void MainPanel::OnDoubleTap() {
   switch (mStage) {
     case Stage::Quiting:
       engine::Engine::Quit();
@@ -615,12 +572,12 @@ std::string MainPanel::tipsText() {
 
 void MainPanel::tips() {
   const std::string text = tipsText();
-  if (!text.empty()) Speak(text, true);
+  if (!text.empty()) SpeakTip(text);
 }
 
 // The recharge subsystem's answer to the double gold of the running activities.
 void MainPanel::HandleGetDoubleGold() {
-  AfterSpeech(Speak(Fmt(TTS_GET_SUCCEED_MAIL), false), [this] {
+  AfterSpeech("WaitSpeech", Say(Fmt(TTS_GET_SUCCEED_MAIL)), [this] {
     ShowGrid(true);
     mMenuRunActivityIdx = 0;
     mFirstTime = true;
@@ -634,22 +591,4 @@ void MainPanel::HandleGetDoubleGold() {
 
 void MainPanel::ShowGrid(bool shown) {
   if (m_menus) m_menus->SetActive(shown);
-}
-
-TTSInfoPtr MainPanel::Speak(const std::string& text, bool asTip) {
-  TTSController* tts = mTTSController ? mTTSController : TTSController::Instance();
-  if (!tts) {
-    engine::NotAvailable("MainPanel.Speak", "speech");
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  if (asTip && info)
-    mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration * 0.001);
-  return info;
-}
-
-void MainPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
-  StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech",
-               AfterSpoken(std::move(info), std::move(then), "MainPanel.WaitSpeech"));
 }

@@ -4,9 +4,10 @@
 // well, sociality, trade, running activities, ranking, system, help); a double tap on a
 // category opens its sub-menu in the same grid or a feature panel as a child view, and a double
 // tap on a sub-menu entry opens the entry's panel or starts its action. Every selection is
-// spoken ("title:" first when a level is entered), and repeated after cfg::Consts
-// SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence while no guide runs. A swipe up goes back one
-// level (from the top level it closes every panel), a swipe down closes every panel.
+// spoken ("title:" first when a level is entered), and repeated with its title by the
+// spoken-panel base's tip rule (SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended, while no
+// guide runs). A swipe up goes back one level (from the top level it closes every panel), a
+// swipe down closes every panel.
 //
 // Menu texts come from one map, key = category x 1024 + entry (entry -1 for a category's own
 // name), to strings-table ids. A listed entry whose key is missing is labelled and spoken empty
@@ -22,7 +23,7 @@
 // its end. Regaining the application's focus shows the system menu only while the panel itself
 // is shown (never over a child panel).
 //
-// While a menu level is shown the role's controller is held still (RoleEvent::OnRoleControl).
+// While a menu level is shown the role's controller is held still (hub::Role()).
 //
 // Main thread only.
 #pragma once
@@ -42,9 +43,7 @@
 #include "engine/Routine.h"
 #include "hub/IGuide.h"
 #include "hub/IWelfare.h"
-#include "ui/View.h"
-
-class TTSController;
+#include "shell/SpokenPanel.h"
 
 namespace online::msg {
 struct SBindOtherLoginType;
@@ -54,7 +53,7 @@ namespace ui {
 class TouchMenu;
 }
 
-class MainPanel : public ui::View {
+class MainPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "MainPanel";
 
@@ -251,13 +250,13 @@ class MainPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override;
-  void Tick() override;
+  // The selection again, with its level's title.
+  void RepeatTip() override;
   void OnAppFocus(bool focus) override;
   void OnDestroyed() override;
 
  private:
   void onReset();
-  void LeaveAll();
   void initTTS();
   // Each sub-menu's texts, from its own source.
   void initImprovementTTS();
@@ -296,7 +295,7 @@ class MainPanel : public ui::View {
 
   void OnTouchSelect(int index);
   void OnSwipeEnd(const engine::Gesture& g);
-  void OnDoubleTap(const engine::Gesture& g);
+  void OnDoubleTap();
   void CategoryDoubleTap();
   void ActivityDoubleTap();
   void SocialityDoubleTap();
@@ -321,9 +320,6 @@ class MainPanel : public ui::View {
   std::string RunActivityStatus(MenuRunActivity e) const;
   int TaskBossId(MenuRunActivity e) const;
 
-  // Speaks at priority Normal; as a tip it also moves the idle repetition.
-  TTSInfoPtr Speak(const std::string& text, bool asTip);
-  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
   void ShowGrid(bool shown);
 
   void HandleUploadLogFinished();
@@ -358,12 +354,8 @@ class MainPanel : public ui::View {
   int mMenuRechargeActivityIdx = 0;
   int mMenuHelpIndex = 0;
   ui::TouchMenu* mTouchMenu = nullptr;
-  TTSController* mTTSController = nullptr;
   bool mFirstTime = false;
-  float mLastTipsTime = 3.4028235e38f;
   engine::SceneObject* m_menus = nullptr;
 
-  std::vector<int> mGestureTokens;
-  std::vector<std::function<void()>> mLeave;
   std::function<void()> mLeaveReset;
 };

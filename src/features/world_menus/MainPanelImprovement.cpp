@@ -83,7 +83,7 @@ void MainPanel::ImprovementDoubleTap() {
       return;
     case MI::Home:
       if (hub::Team().GetTeamState() != hub::ITeam::NoTeam)
-        Speak(Fmt(TTS_NOTGO_HOME), true);
+        SpeakTip(Fmt(TTS_NOTGO_HOME));
       else
         OpenChild("HomePanel");
       return;

@@ -132,7 +132,7 @@ void MainPanel::RunActivityDoubleTap() {
       if (welfare.AccCost().open)
         OpenChild("AccCostPanel");
       else
-        Speak(Fmt(TTS_ACCCOST_ON_OPEN), true);
+        SpeakTip(Fmt(TTS_ACCCOST_ON_OPEN));
       return;
     case MR::TaskBoss1:
     case MR::TaskBoss2:

@@ -93,7 +93,7 @@ void MainPanel::SystemDoubleTap() {
       return;
     case MS::Binding: {
       if (hub::Connection().HaveBind()) {
-        Speak(Fmt(TTS_HAVE_BIND), true);
+        SpeakTip(Fmt(TTS_HAVE_BIND));
         return;
       }
       // The login's answer (LoginEvent) leads on to the binding request; a login that could
@@ -138,14 +138,14 @@ void MainPanel::SystemDoubleTap() {
 // --- Results of the account actions ----------------------------------------------------------
 
 void MainPanel::HandleUploadLogFinished() {
-  AfterSpeech(Speak(Fmt(TTS_UPLOAD_LOG_FINISHED), false), [this] {
+  AfterSpeech("WaitSpeech", Say(Fmt(TTS_UPLOAD_LOG_FINISHED)), [this] {
     mMenuSystemIdx = 0;
     BackToSystemMenu();
   });
 }
 
 void MainPanel::HandleCancelInputGiftCode() {
-  AfterSpeech(Speak(Fmt(TTS_GIFTCODE_CANCEL), false), [this] {
+  AfterSpeech("WaitSpeech", Say(Fmt(TTS_GIFTCODE_CANCEL)), [this] {
     mStage = Stage::MenuSystem;
     ShowGrid(true);
     mFirstTime = true;
@@ -165,7 +165,7 @@ void MainPanel::HandleInputGiftCode(int result) {
     tips();
     return;
   }
-  AfterSpeech(Speak(Fmt(TTS_GIFTCODE_SUCCEED + result), false), [this] {
+  AfterSpeech("WaitSpeech", Say(Fmt(TTS_GIFTCODE_SUCCEED + result)), [this] {
     mStage = Stage::MenuSystem;
     ShowGrid(true);
     mFirstTime = true;
@@ -178,8 +178,8 @@ void MainPanel::HandleWXLoginErrCode(int code) {
   const std::string text = code <= -1 && code >= -6 ? Fmt(TTS_WEIXIN_ERR_CODE_1 - 1 - code) : "";
   // The alert shows the text; the panel says it, and goes back to its menu once it is said.
   AlertBox::ShowUnspoken(text);
-  TTSInfoPtr info = text.empty() ? nullptr : Speak(text, false);
-  AfterSpeech(info, [this] { BackToSystemMenu(); });
+  TTSInfoPtr info = text.empty() ? nullptr : Say(text);
+  AfterSpeech("WaitSpeech", info, [this] { BackToSystemMenu(); });
 }
 
 void MainPanel::RequestBinding(int type, const Share::Octets& data) {
@@ -202,5 +202,5 @@ void MainPanel::HandleSMSLoginSuccess() {
 void MainPanel::HandleBindOtherLogin(const online::msg::SBindOtherLoginType& msg) {
   const std::string text =
       Fmt(TTS_LOGIN_SUCESS) + Utils::GetDropInfo(msg.dropInfo, true, true, false);
-  AfterSpeech(Speak(text, false), [this] { BackToSystemMenu(); });
+  AfterSpeech("WaitSpeech", Say(text), [this] { BackToSystemMenu(); });
 }

@@ -56,7 +56,7 @@ void MainPanel::TradeDoubleTap() {
       if (hub::Welfare().RechargeEnabled())
         OpenChild("RechargePanel");
       else
-        Speak(Fmt(TTS_RECHARGE_NO_OPEN), false);
+        Say(Fmt(TTS_RECHARGE_NO_OPEN));
       return;
     case MenuTrade::Activity:
       mMenuRechargeActivityIdx = 0;

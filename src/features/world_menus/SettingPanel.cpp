@@ -5,16 +5,12 @@
 #include <memory>
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
 #include "config/Consts.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
 #include "hub/IAccountSafety.h"
 #include "hub/IConnection.h"
-#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/IWorld.h"
@@ -50,8 +46,6 @@ void SettingPanel::OnCreated() {
 }
 
 void SettingPanel::onInit() {
-  mTtsController = ProjectUtils::GetTTSController();
-  if (!mTtsController) mTtsController = TTSController::Instance();
   mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
   if (mTouchMenu)
     mTouchMenu->OnInit();
@@ -60,31 +54,22 @@ void SettingPanel::onInit() {
 }
 
 void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  LeaveAll();  // shown again while shown: joined once only
   mMenu = Menu::Menu;
   mMenuIndex = 0;
-  RoleEvent::OnRoleControl.Raise(false);
+  HoldRoleControl();
 
-  auto& g = engine::Gestures::Instance();
-  mGestureTokens.push_back(
-      g.Add(GestureKind::SwipeEnd, [this](const engine::Gesture& e) { OnSwipeEnd(e); }));
-  mGestureTokens.push_back(
-      g.Add(GestureKind::DoubleTap, [this](const engine::Gesture& e) { OnDoubleTap(e); }));
-  auto select = [this](int idx) { OnTouchSelect(idx); };
-  for (auto* ev :
-       {&ui::TouchMenu::OnSwipeLeft, &ui::TouchMenu::OnSwipeRight, &ui::TouchMenu::OnTouchSelect}) {
-    auto token = ev->Add(select);
-    mLeave.push_back([ev, token] { ev->Remove(token); });
-  }
-  auto answer = OnOpenBattleAudio.Add([this](bool skip) { OnBattleAudioAnswer(skip); });
-  mLeave.push_back([answer] { OnOpenBattleAudio.Remove(answer); });
-  auto logout = OnlineEvent::OnLogoutAccount.Add([this] { OnLogoutAccount(); });
-  mLeave.push_back([logout] { OnlineEvent::OnLogoutAccount.Remove(logout); });
+  JoinSwipe([this](const engine::Gesture& e) { OnSwipeEnd(e); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinMenu([this](int idx) { OnTouchSelect(idx); });
+  // The music slider's drag: heard only in the music state.
+  JoinGesture(GestureKind::TouchStart, [this](const engine::Gesture& e) { OnTouchStart(e); });
+  JoinGesture(GestureKind::TouchDown, [this](const engine::Gesture& e) { OnTouchDown(e); });
+  JoinGesture(GestureKind::TouchUp, [this](const engine::Gesture& e) { OnTouchUp(e); });
+  Join(OnOpenBattleAudio, [this](bool skip) { OnBattleAudioAnswer(skip); });
+  Join(OnlineEvent::OnLogoutAccount, [this] { OnLogoutAccount(); });
   // The role's own real-name events.
-  auto realName = RoleEvent::OnRealName.Add([this](int result) { OnRealNameResult(result); });
-  mLeave.push_back([realName] { RoleEvent::OnRealName.Remove(realName); });
-  auto cancel = RoleEvent::OnCancelRealName.Add([this] { OnRealNameCancelled(); });
-  mLeave.push_back([cancel] { RoleEvent::OnCancelRealName.Remove(cancel); });
+  Join(RoleEvent::OnRealName, [this](int result) { OnRealNameResult(result); });
+  Join(RoleEvent::OnCancelRealName, [this] { OnRealNameCancelled(); });
 
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
@@ -96,35 +81,12 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 }
 
 void SettingPanel::onHide(ui::ViewType) {
-  RoleEvent::OnRoleControl.Raise(true);
-  LeaveAll();
   StopAllRoutines();
 }
 
-void SettingPanel::OnDestroyed() {
-  LeaveAll();
-  View::OnDestroyed();
-}
-
-void SettingPanel::LeaveAll() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mGestureTokens) g.Remove(t);
-  mGestureTokens.clear();
-  LeaveSlider();
-  for (auto& leave : mLeave) leave();
-  mLeave.clear();
-}
-
-void SettingPanel::Tick() {
-  const int delay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
-  // Without the constant (no constants table) the tip is not repeated at all rather than in
-  // every frame.
-  if (delay <= 0 || !IsShow()) return;
-  const double now = engine::Clock::RealTime();
-  if (now - mLastSettingTipsTime > delay / 1000.0 && !hub::Guide().IsGuiding()) {
-    mFirstTimeInSetting = true;
-    tips();
-  }
+void SettingPanel::RepeatTip() {
+  mFirstTimeInSetting = true;
+  tips();
 }
 
 // --- Menus -----------------------------------------------------------------------------------
@@ -201,24 +163,6 @@ void SettingPanel::ShowGrid(bool shown) {
 
 // --- Speech ----------------------------------------------------------------------------------
 
-TTSInfoPtr SettingPanel::Speak(const std::string& text, bool asTip) {
-  TTSController* tts = mTtsController ? mTtsController : TTSController::Instance();
-  if (!tts) {
-    engine::NotAvailable("SettingPanel.Speak", "speech");
-    return nullptr;
-  }
-  TTSInfoPtr info = tts->Synthesis(text, TTSController::Normal);
-  if (asTip && info)
-    mLastSettingTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
-  return info;
-}
-
-void SettingPanel::AfterSpeech(TTSInfoPtr info, std::function<void()> then) {
-  StopRoutine("AfterSpeech");
-  StartRoutine("AfterSpeech",
-               AfterSpoken(std::move(info), std::move(then), "SettingPanel.WaitSpeech"));
-}
-
 void SettingPanel::tips() {
   const bool intro = mFirstTimeInSetting;
   std::string text;
@@ -260,7 +204,7 @@ void SettingPanel::tips() {
     case Menu::LogOuntMenu:
       return;
   }
-  Speak(text, true);
+  SpeakTip(text);
 }
 
 // --- Applying a setting ----------------------------------------------------------------------
@@ -319,7 +263,6 @@ void SettingPanel::OnSwipeEnd(const engine::Gesture& g) {
   if (g.deltaTime * 1000 > cfg::Consts::TOUCH_MIN_TIME) return;
   switch (g.swipe) {
     case SwipeDirection::Down:
-      LeaveSlider();
       ProjectUtils::CloseAllPanel(this, true, false);
       return;
     case SwipeDirection::Up:
@@ -345,7 +288,6 @@ void SettingPanel::Back() {
       if (m_setting_type) m_setting_type->SetActive(false);
       break;
     case Menu::Music:
-      LeaveSlider();
       if (m_slider) m_slider->SetActive(false);
       break;
     default:
@@ -355,7 +297,7 @@ void SettingPanel::Back() {
 }
 
 void SettingPanel::BackToMenu() {
-  StopRoutine("AfterSpeech");
+  StopRoutine("WaitSpeech");
   mFirstTimeInSetting = true;
   mMenu = Menu::Menu;
   ShowGrid(true);
@@ -386,7 +328,7 @@ void SettingPanel::OnTouchSelect(int inc) {
   tips();
 }
 
-void SettingPanel::OnDoubleTap(const engine::Gesture&) {
+void SettingPanel::OnDoubleTap() {
   switch (mMenu) {
     case Menu::Menu:
       OpenEntry();
@@ -408,7 +350,7 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
         BackToMenu();
         return;
       }
-      AfterSpeech(Speak(Utils::GetString(TTS_CHANG_MIST_SUCCESS), false), [this] {
+      AfterSpeech("WaitSpeech", Say(Utils::GetString(TTS_CHANG_MIST_SUCCESS)), [this] {
         mMenu = Menu::Menu;
         ShowGrid(true);
         tips();
@@ -419,18 +361,18 @@ void SettingPanel::OnDoubleTap(const engine::Gesture&) {
       if (mRealNameindex < 0 || mRealNameindex >= static_cast<int>(mDicIdx2RealNameMenu.size()))
         return;
       if (mDicIdx2RealNameMenu[mRealNameindex] == RealNameMenu::Stipulation) {
-        Speak(Utils::GetString(TTS_STIPULATION_CONTENT), true);
+        SpeakTip(Utils::GetString(TTS_STIPULATION_CONTENT));
         return;
       }
       const int status = RealNameStatus();
       if (status == 1)
-        Speak(Utils::GetString(TTS_WAIT), true);
+        SpeakTip(Utils::GetString(TTS_WAIT));
       else if (status != 3)
         ProjectUtils::RealName();
       return;
     }
     case Menu::UserAgreement:
-      Speak(Utils::GetString(TTS_ONE + mUserAgreementindex), true);
+      SpeakTip(Utils::GetString(TTS_ONE + mUserAgreementindex));
       return;
     case Menu::LogOuntMenu:
       hub::Connection().LogoutAccount();
@@ -452,14 +394,13 @@ engine::Routine SettingPanel::WaitBattleAudioAnswer() {
 void SettingPanel::OnBattleAudioAnswer(bool skip) {
   if (mMenu != Menu::OpenIng) return;
   mBattleAudioAnswered = true;
-  AfterSpeech(Speak(Utils::GetString(skip ? TTS_CLOSE : TTS_OPEN), true), [this] {
+  AfterSpeech("WaitSpeech", SpeakTip(Utils::GetString(skip ? TTS_CLOSE : TTS_OPEN)), [this] {
     if (mMenu == Menu::OpenIng) mMenu = Menu::IsOpenBattleAudio;
   });
 }
 
 void SettingPanel::OnLogoutAccount() {
-  StopRoutine("AfterSpeech");
-  LeaveSlider();
+  StopRoutine("WaitSpeech");
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
   mMenu = Menu::Menu;
@@ -475,8 +416,7 @@ void SettingPanel::OnRealNameResult(int result) {
                    : result == 3 ? TTS_VERIFY_SUCCESS
                                  : 0;
   if (text == 0) return;
-  AfterSpeech(Speak(Utils::GetString(text), false), [this] {
-    LeaveSlider();
+  AfterSpeech("WaitSpeech", Say(Utils::GetString(text)), [this] {
     if (m_setting_type) m_setting_type->SetActive(false);
     if (m_slider) m_slider->SetActive(false);
     mMenu = Menu::RealName;
@@ -489,7 +429,7 @@ void SettingPanel::OnRealNameResult(int result) {
 }
 
 void SettingPanel::OnRealNameCancelled() {
-  AfterSpeech(Speak(Utils::GetString(TTS_CANCEL), true), [this] {
+  AfterSpeech("WaitSpeech", SpeakTip(Utils::GetString(TTS_CANCEL)), [this] {
     ShowGrid(true);
     tips();
   });
@@ -510,7 +450,6 @@ void SettingPanel::OpenEntry() {
     case MenuType::Music:
       mMenu = Menu::Music;
       ShowGrid(false);
-      JoinSlider();
       mFirstTimeInSetting = true;
       mMusicVolume = Settings::Instance().GetMusicVolume();
       mBaifenbi = PercentOf(mMusicVolume);
@@ -533,7 +472,7 @@ void SettingPanel::OpenEntry() {
       tips();
       return;
     case MenuType::ChangeMist: {
-      Speak(Utils::GetString(hub::Role().NewMist() ? TTS_USE_NEW_MIST : TTS_USE_OLD_MIST), false);
+      Say(Utils::GetString(hub::Role().NewMist() ? TTS_USE_NEW_MIST : TTS_USE_OLD_MIST));
       mMenu = Menu::ChangeMist;
       ShowGrid(false);
       return;
@@ -549,32 +488,16 @@ void SettingPanel::OpenEntry() {
     case MenuType::LogOut:
       mMenu = Menu::LogOuntMenu;
       ShowGrid(false);
-      Speak(Utils::GetString(hub::Connection().LogoutState() ? TTS_CANCEL_LOGOUT : TTS_LOGOUT_TIP),
-            true);
+      SpeakTip(
+          Utils::GetString(hub::Connection().LogoutState() ? TTS_CANCEL_LOGOUT : TTS_LOGOUT_TIP));
       return;
   }
 }
 
 // --- Music slider ----------------------------------------------------------------------------
 
-void SettingPanel::JoinSlider() {
-  LeaveSlider();
-  auto& g = engine::Gestures::Instance();
-  mSliderTokens.push_back(
-      g.Add(GestureKind::TouchStart, [this](const engine::Gesture& e) { OnTouchStart(e); }));
-  mSliderTokens.push_back(
-      g.Add(GestureKind::TouchDown, [this](const engine::Gesture& e) { OnTouchDown(e); }));
-  mSliderTokens.push_back(
-      g.Add(GestureKind::TouchUp, [this](const engine::Gesture& e) { OnTouchUp(e); }));
-}
-
-void SettingPanel::LeaveSlider() {
-  auto& g = engine::Gestures::Instance();
-  for (int t : mSliderTokens) g.Remove(t);
-  mSliderTokens.clear();
-}
-
 void SettingPanel::OnTouchStart(const engine::Gesture& g) {
+  if (mMenu != Menu::Music) return;
   mTouchStartPoint = {g.x, g.y};
 }
 
@@ -592,5 +515,5 @@ void SettingPanel::OnTouchDown(const engine::Gesture& g) {
 // The level is not spoken while the finger moves; once it lifts the player hears where it is.
 void SettingPanel::OnTouchUp(const engine::Gesture&) {
   if (mMenu != Menu::Music || mFirstTimeInSetting) return;
-  Speak(Utils::GetPercent(std::lround(mBaifenbi) / 100.0, true), true);
+  SpeakTip(Utils::GetPercent(std::lround(mBaifenbi) / 100.0, true));
 }

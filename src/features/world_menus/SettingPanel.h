@@ -21,7 +21,8 @@
 //   opens: the registration status (a double tap starts the host's registration unless it is
 //   running or done) and the rules.
 // Every state speaks its tip on entering (with the menu's introduction while the intro flag is
-// set), and repeats it after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence.
+// set), and repeats it, with the introduction, by the spoken-panel base's tip rule
+// (SYNTHESIS_DELAY_TIME_VERY_LONG ms after it ended, while no guide runs).
 //
 // No dead ends: every step that waits for the end of a speech also goes on when the speech is
 // refused or empty (it finishes at once) or never reports its end (the wait gives up after the
@@ -30,12 +31,11 @@
 // subsystems are asked through their providers in the hub; a request whose subsystem is not
 // built answers "not available" (engine::NotAvailable) and the panel stays in its menu.
 //
-// While the panel is shown the role's controller is held still (RoleEvent::OnRoleControl).
+// While the panel is shown the role's controller is held still (hub::Role()).
 //
 // Main thread only.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,15 +44,13 @@
 #include "engine/Gestures.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "ui/View.h"
-
-class TTSController;
+#include "shell/SpokenPanel.h"
 
 namespace ui {
 class TouchMenu;
 }
 
-class SettingPanel : public ui::View {
+class SettingPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "SettingPanel";
 
@@ -144,14 +142,12 @@ class SettingPanel : public ui::View {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void Tick() override;
-  // A panel destroyed without being hidden first leaves its subscriptions too.
-  void OnDestroyed() override;
+  // The state's tip again, with the introduction.
+  void RepeatTip() override;
 
  private:
-  void LeaveAll();
   void OnSwipeEnd(const engine::Gesture& g);
-  void OnDoubleTap(const engine::Gesture& g);
+  void OnDoubleTap();
   void OnTouchStart(const engine::Gesture& g);
   void OnTouchDown(const engine::Gesture& g);
   void OnTouchUp(const engine::Gesture& g);
@@ -177,29 +173,20 @@ class SettingPanel : public ui::View {
   void Back();
   void BackToMenu();
   void ShowGrid(bool shown);
-  void JoinSlider();
-  void LeaveSlider();
   void StepSpeed(int step);
   static float PercentOf(float decibels);
   static float DecibelsOf(float percent);
 
-  // Speaks at priority Normal; as a tip it also sets when the tip is expected to have ended.
-  TTSInfoPtr Speak(const std::string& text, bool asTip);
-  // Runs `then` once the speech has ended (at once on the next frame when it was refused or
-  // empty; after its estimate plus kSpeechGraceSeconds at the latest).
-  void AfterSpeech(TTSInfoPtr info, std::function<void()> then);
   engine::Routine WaitBattleAudioAnswer();
 
   bool mFirstTimeInSetting = true;
   Menu mMenu = Menu::Menu;
   ui::TouchMenu* mTouchMenu = nullptr;
-  TTSController* mTtsController = nullptr;
   int mMenuIndex = 0;
   int mTTSSpeed = 0;
   float mMusicVolume = 0;
   int mTTSSpeaker = 0;
   float mBaifenbi = 0;
-  float mLastSettingTipsTime = 3.4028235e38f;
   engine::Vector2 mTouchStartPoint{0, 0};
   std::vector<int> mMenuList;
   std::vector<MenuType> mDicIdx2MenuType;
@@ -216,8 +203,4 @@ class SettingPanel : public ui::View {
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_slider = nullptr;
   engine::SceneObject* m_slider_text = nullptr;
-
-  std::vector<int> mGestureTokens;
-  std::vector<int> mSliderTokens;
-  std::vector<std::function<void()>> mLeave;
 };

@@ -57,8 +57,8 @@ class LoginNoticeTest : public RealNameTest {
     r.Combat = 1200;
     r.Exp = 50;
     r.MapCfgId = kMap;
-    team = std::make_shared<TeamOf>();
-    hub::Hub::Install<hub::ITeam>(team, "test");
+    teamFake.emplace();
+    team = &**teamFake;
   }
   void TearDown() override {
     cfg::ChannelCfg::Reset();
@@ -92,7 +92,8 @@ class LoginNoticeTest : public RealNameTest {
     Pump();
   }
 
-  std::shared_ptr<TeamOf> team;
+  std::optional<testsupport::FakeProvider<hub::ITeam, TeamOf>> teamFake;
+  TeamOf* team = nullptr;
 };
 
 TEST_F(LoginNoticeTest, TheSummaryReadsEveryPieceInOrderSpokenAndShown) {
@@ -156,16 +157,16 @@ TEST_F(LoginNoticeTest, MainTasksSayTheOneThatCanBeTakenFirst) {
     std::vector<int> states;
     std::vector<int> MainTaskStates() override { return states; }
   };
-  auto tasks = std::make_shared<Tasks>();
-  hub::Hub::Install<hub::ITasks>(tasks, "test");
+  std::optional<testsupport::FakeProvider<hub::ITasks, Tasks>> tasks;
+  tasks.emplace();
   for (const Case& c : cases) {
-    tasks->states = c.states;
+    (*tasks)->states = c.states;
     const std::string text = Display();
     EXPECT_EQ(Has(text, "有可领主线。"), c.canGet) << text;
     EXPECT_EQ(Has(text, "主线进行中。"), c.inProgress) << text;
   }
   // No task subsystem: neither.
-  hub::Hub::Install<hub::ITasks>(nullptr, "test");
+  tasks.reset();
   EXPECT_FALSE(Has(Display(), "主线"));
 }
 

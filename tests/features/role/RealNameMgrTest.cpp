@@ -77,7 +77,7 @@ TEST_F(RealNameStepTest, OneNoticeWaitsAtTheFrontAndTheOpeningPlotReplacesIt) {
   struct OpeningPlot : hub::IPlot {
     int CurPlotCfgId() override { return 4; }
   };
-  hub::Hub::Install<hub::IPlot>(std::make_shared<OpeningPlot>(), "test");
+  testsupport::FakeProvider<hub::IPlot, OpeningPlot> plot;
   cfg::Consts::OPENING_PLOT_CFG_ID = 4;
   queue->Clear();
   Mgr().ProcessSmrzEnterPlot();

@@ -208,7 +208,7 @@ TEST_F(RealNamePanelTest, TheMinorsNoticeLetsThePlayerOnOnlyWhenPlayIsAllowed) {
   Pump(1);
 
   // The opening plot is the current plot: it starts instead of the notice.
-  hub::Hub::Install<hub::IPlot>(std::make_shared<OpeningPlot>(), "test");
+  testsupport::FakeProvider<hub::IPlot, OpeningPlot> plot;
   cfg::Consts::OPENING_PLOT_CFG_ID = 9;
   p = OpenPanel(3);
   DoubleTap();
@@ -255,7 +255,7 @@ TEST_F(RealNamePanelTest, ThePromptRepeatsAfterSilenceButNotDuringAGuide) {
 
   auto story = std::make_shared<RecordingStory>();
   story->guiding = true;
-  hub::Hub::Install<hub::IGuide>(story, "test");
+  testsupport::FakeProvider<hub::IGuide, RecordingStory> guide(testsupport::kUse, story);
   FinishSpeech();
   Clock().AdvanceReal(60);
   Pump(2);

@@ -4,7 +4,6 @@
 
 #include "MenusTestEnv.h"
 #include "features/world_menus/GeneralPanel.h"
-#include "hub/RoleEvent.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -38,7 +37,7 @@ class GeneralPanelTest : public MenusTest {
     h.roleLevel = [] { return 30; };
     h.isFunctionOpen = [this](int f) { return f == openFunction; };
     roles.clear();
-    RoleEvent::OnRoleControl.Add([this](bool on) { roles.push_back(on); });
+    h.enableRoleController = [this](bool on) { roles.push_back(on); };
   }
   void Open() {
     ViewManager::GetInstance().ShowView("GeneralPanel");

@@ -321,13 +321,10 @@ TEST_F(MainPanelTest, ThePasswordGuardHoldsItsEntriesUntilAGuideRuns) {
     EXPECT_EQ(Said(), Lines({"角色"}));
   }
   // With a guide running the guarded entries act at once.
-  struct Guiding : hub::IGuide {
-    bool IsGuiding() override { return true; }
-  };
-  hub::Hub::Install<hub::IGuide>(std::make_shared<Guiding>(), "test");
+  answers.isGuiding = [] { return true; };
   Enter(IndexOf(p, Cat::Trade));
   EXPECT_EQ(p->CurrentStage(), Stage::MenuTrade);
-  hub::Hub::Install<hub::IGuide>(nullptr, "test");
+  answers.isGuiding = nullptr;
   Swipe(SwipeDirection::Up);
 
   // A double tap while it waits opens the host's password dialog and closes every panel.

@@ -1,7 +1,10 @@
 #pragma once
 // The fixture of the world menus' panels: the panel fixture of the login library's tests with
 // the world menus' views registered, and the hub answered by the test (hubtest::Answers: an
-// answer left unset is the provider's own default, as when its subsystem is not built).
+// answer left unset is the provider's own default, as when its subsystem is not built; the
+// fakes leave the hub with the test).
+
+#include <optional>
 
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
@@ -18,8 +21,9 @@ class MenusTest : public PanelTest {
     PanelTest::SetUp();
     ui::ViewRegistry views;
     world_menus::RegisterViews(views);
-    hubtest::Install(answers);
+    fakes.emplace(answers);
   }
 
   hubtest::Answers answers;
+  std::optional<hubtest::Fakes> fakes;
 };

@@ -7,7 +7,6 @@
 #include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
-#include "hub/RoleEvent.h"
 #include "features/world_menus/SettingPanel.h"
 #include "hub/RoleEvent.h"
 
@@ -51,7 +50,7 @@ class SettingPanelTest : public MenusTest {
                                                   {Node("m_setting_text", {Label()})}, false),
                                              Node("m_slider", {{{"type", "UISlider"}}},
                                                   {Node("m_slider_text", {Label()})}, false)}));
-    RoleEvent::OnRoleControl.Add([this](bool on) { roleControl.push_back(on); });
+    answers.enableRoleController = [this](bool on) { roleControl.push_back(on); };
   }
   void TearDown() override {
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
