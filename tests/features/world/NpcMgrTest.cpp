@@ -250,6 +250,21 @@ TEST_F(NpcMgrTest, NpcsAppearChangeAndVanishOnTheCurrentMap) {
   EXPECT_EQ(n.StationNpcCfgId(), 10);
 }
 
+// A list or pushes beyond the cap are logged and left out; a known NPC still changes.
+TEST_F(NpcMgrTest, TheMapsNpcsAreCapped) {
+  std::vector<NpcInfo> many;
+  for (int id = 1; id <= static_cast<int>(NpcMgr::kMaxNpcs) + 1; ++id) many.push_back(Info(id));
+  List(many);
+  EXPECT_EQ(Npcs().GetNpcCfgIdList().size(), NpcMgr::kMaxNpcs);
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[NpcMgr.OnSNpcInfos] more than 1024 npcs"));
+  Add(Info(5000));
+  EXPECT_EQ(Npcs().GetNpcInfo(5000), nullptr);
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[NpcMgr.OnSAddNpc] more than 1024 npcs"));
+  Add(Info(1, {kBattle}));
+  ASSERT_NE(Npcs().GetNpcInfo(1), nullptr);
+  EXPECT_EQ(Npcs().GetNpcInfo(1)->listService.size(), 1u);
+}
+
 TEST_F(NpcMgrTest, WithoutAMapSceneShowingAnNpcIsNotAvailable) {
   NpcEvent::OnSetNpcActive.Clear();
   Add(Info(10));
