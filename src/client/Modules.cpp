@@ -1,7 +1,7 @@
 #include "client/Modules.h"
 
-#include "client/StartupProvider.h"
 #include "audio/TTSController.h"
+#include "client/StartupProvider.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
@@ -14,8 +14,8 @@
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/world/MapMgr.h"
+#include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
-#include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
@@ -99,7 +99,10 @@ const std::vector<Module>& Modules() {
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
       // The world: the current map, its entry and its spoken name.
-      {.name = "world", .Install = &MapMgr::Install},
+      {.name = "world",
+       .RegisterMessages = &world::RegisterMessages,
+       .Install = &MapMgr::Install,
+       .ClearRoleState = &world::ClearRoleState},
       // The composition root itself: the start-up's preload and the first login.
       {.name = "client", .Install = &InstallStartup},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
@@ -109,7 +112,7 @@ const std::vector<Module>& Modules() {
       {"EquipmentMgr"},
       {"SkillMgr"},
       {"TaskMgr"},
-      {"NpcMgr"},
+      {.name = "NpcMgr", .Init = &world::NpcMgrInit},
       {"BuddyMgr"},
       {"TavernManager"},
       {"BattleMgr"},

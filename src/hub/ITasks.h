@@ -1,5 +1,6 @@
 #pragma once
-// ITasks: what the tasks answer: a task's state, the main tasks held and the task bosses.
+// ITasks: what the tasks answer: a task's state, the main tasks held, the task dialogues at an
+// NPC and the task bosses.
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,11 @@ class ITasks {
   virtual std::vector<int> MainTaskStates() {
     engine::NotAvailable("TaskMgr.GetMainTaskCfgIdList");
     return {};
+  }
+  // How many task dialogues the tasks offer at the NPC now (0: none).
+  virtual int NpcTaskLogicTreeCount(int /*npcCfgId*/) {
+    engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
+    return 0;
   }
   // The activity ids of the task bosses that are open, ascending.
   virtual std::vector<int> TaskBossActivityIds() { return {}; }

@@ -5,7 +5,7 @@
 namespace dream::msg {
 
 void Register(Net::MessageRegistry& registry) {
-  registry.AddAll<SUpdateDreamPoint>();
+  registry.AddAll<SUpdateDreamPoint, CGetCanRaidingList, SGetCanRaidingList, CRaiding, SRaiding>();
 }
 
 }  // namespace dream::msg

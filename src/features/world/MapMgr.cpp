@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
+#include "features/world/NpcMgr.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
@@ -30,7 +31,7 @@ class WorldProvider : public hub::IWorld {
   void SetLastMapCfgId(int value) override { MapMgr::Instance().LastMapCfgId = value; }
   bool HasRoleController() override { return false; }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
-  bool IsStationOpen(int) override { return true; }
+  bool IsStationOpen(int mapCfgId) override { return NpcMgr::Instance().IsStationOpen(mapCfgId); }
 };
 
 }  // namespace

@@ -81,11 +81,14 @@ TEST(RoleMsgTest, EveryFamilyRegistersItsIdsWithoutGaps) {
     int count;
   };
   for (Family f : {Family{0x500000, 42}, Family{0x2f00000, 2}, Family{0x3f00000, 10}}) {
-    for (int i = 0; i < f.count; ++i) EXPECT_TRUE(reg.Contains(f.first + i)) << std::hex << f.first + i;
+    for (int i = 0; i < f.count; ++i)
+      EXPECT_TRUE(reg.Contains(f.first + i)) << std::hex << f.first + i;
     EXPECT_FALSE(reg.Contains(f.first + f.count)) << std::hex << f.first + f.count;
   }
   EXPECT_TRUE(reg.Contains(dream::msg::SUpdateDreamPoint::TYPE));
-  EXPECT_EQ(reg.Count(), 42u + 2u + 10u + 1u);
+  // The dream family's raiding messages stand at 0x520002c to 0x520002f.
+  for (std::int32_t type = 0x520002c; type <= 0x520002f; ++type) EXPECT_TRUE(reg.Contains(type));
+  EXPECT_EQ(reg.Count(), 42u + 2u + 10u + 1u + 4u);
   EXPECT_EQ(reg.Create(SRoleTips::TYPE)->className(), "role::msg::SRoleTips");
 }
 
@@ -115,20 +118,20 @@ TEST(RoleMsgTest, MessagesRoundTripThroughTheCodec) {
         m.logzip = Share::Octets(zip, Share::Octets::kDefaultCapacity);
       }),
       Make<SWorldLevel>([](SWorldLevel& m) { m.worldLevelCfgId = 1, m.exp = 2, m.endTime = 3; }),
-      Make<SChangePlayerName>([](SChangePlayerName& m) {
-        m.result = 5, m.newName = "a", m.newNamePinyin = "b";
-      }),
+      Make<SChangePlayerName>(
+          [](SChangePlayerName& m) { m.result = 5, m.newName = "a", m.newNamePinyin = "b"; }),
       Make<STranMenpai>([](STranMenpai& m) { m.destMenpai = 2, m.result = 1; }),
-      Make<SUpdateBrotherhood>([](SUpdateBrotherhood& m) { m.brotherhood = 1, m.maxBrotherhood = 2; }),
+      Make<SUpdateBrotherhood>(
+          [](SUpdateBrotherhood& m) { m.brotherhood = 1, m.maxBrotherhood = 2; }),
       Make<SRoleTips>([](SRoleTips& m) { m.tipId = 3645; }),
-      Make<dream::msg::SUpdateDreamPoint>([](dream::msg::SUpdateDreamPoint& m) { m.dreamPoint = 4; }),
-      Make<operation::gift::msg::CGetGift>([](operation::gift::msg::CGetGift& m) { m.code = "ABC"; }),
-      Make<vrenkinfo::msg::SMyRealName>([](vrenkinfo::msg::SMyRealName& m) {
-        m.result = 3, m.age = 20, m.isoverseas = true;
-      }),
-      Make<vrenkinfo::msg::CNonageReal>([](vrenkinfo::msg::CNonageReal& m) {
-        m.name = "n", m.idcard = "1";
-      }),
+      Make<dream::msg::SUpdateDreamPoint>(
+          [](dream::msg::SUpdateDreamPoint& m) { m.dreamPoint = 4; }),
+      Make<operation::gift::msg::CGetGift>(
+          [](operation::gift::msg::CGetGift& m) { m.code = "ABC"; }),
+      Make<vrenkinfo::msg::SMyRealName>(
+          [](vrenkinfo::msg::SMyRealName& m) { m.result = 3, m.age = 20, m.isoverseas = true; }),
+      Make<vrenkinfo::msg::CNonageReal>(
+          [](vrenkinfo::msg::CNonageReal& m) { m.name = "n", m.idcard = "1"; }),
   };
   for (const auto& sent : samples) {
     SCOPED_TRACE(sent->className());
@@ -205,12 +208,13 @@ TEST(RoleMsgTest, MalformedBodiesRaise) {
     std::int32_t type;
     Bytes body;
   };
-  for (const Case& c : {Case{"short record", SRoleInfo::TYPE, shortInfo},
-                        Case{"string past the end", SChangePlayerName::TYPE, longString},
-                        Case{"negative length", SChangePlayerName::TYPE, negative},
-                        Case{"empty move", SMove::TYPE, Bytes{}},
-                        Case{"half a combat list", SGetRoleCombatInfo::TYPE,
-                             Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 1}}}) {
+  for (const Case& c :
+       {Case{"short record", SRoleInfo::TYPE, shortInfo},
+        Case{"string past the end", SChangePlayerName::TYPE, longString},
+        Case{"negative length", SChangePlayerName::TYPE, negative},
+        Case{"empty move", SMove::TYPE, Bytes{}},
+        Case{"half a combat list", SGetRoleCombatInfo::TYPE,
+             Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 1}}}) {
     SCOPED_TRACE(c.what);
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
