@@ -13,7 +13,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
-#include "features/world/MapMgr.h"
+#include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
 #include "net/MessageRegistry.h"
 #include "login/AuthMgr.h"
@@ -98,8 +98,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
-      // The world: the current map, its entry and its spoken name.
-      {.name = "world", .Install = &MapMgr::Install},
+      // The world: the current map, its entry and its spoken name; the spot protocol.
+      {.name = "world",
+       .RegisterMessages = &world::RegisterMessages,
+       .Install = &world::Install,
+       .ClearRoleState = &world::ClearRoleState},
       // The composition root itself: the start-up's preload and the first login.
       {.name = "client", .Install = &InstallStartup},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
@@ -116,7 +119,7 @@ const std::vector<Module>& Modules() {
       {"PlotMgr"},
       {"ShopManager"},
       {"RechargeManager"},
-      {"SpotMgr"},
+      {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       {"RankManager"},
       {"MineMgr"},
       {"ChatManager"},

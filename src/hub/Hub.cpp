@@ -6,6 +6,7 @@
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
 #include "hub/IConnection.h"
+#include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IMounts.h"
 #include "hub/INavigation.h"
@@ -31,10 +32,10 @@ struct AllProviders {
   static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }
   static void Reset() { (Hub::Clear<P>(), ...); }
 };
-using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
-                               ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
-                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IConnection,
-                               ITrade>;
+using Providers =
+    AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
+                 IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
+                 IWelfare, IPvp, IConnection, ITrade, IFaction>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

@@ -1,0 +1,27 @@
+#include "features/world/WorldModule.h"
+
+#include "engine/SceneObject.h"  // MapMgr.h reads the role body
+#include "features/world/MapMgr.h"
+#include "features/world/SpotMgr.h"
+#include "features/world/SpotMsg.h"
+
+namespace world {
+
+void RegisterMessages(Net::MessageRegistry& registry) {
+  spot::msg::Register(registry);
+}
+
+void Install() {
+  MapMgr::Install();
+  SpotMgr::Install();
+}
+
+void SpotMgrInit() {
+  SpotMgr::Instance().Init();
+}
+
+void ClearRoleState() {
+  SpotMgr::Instance().ClearRoleState();
+}
+
+}  // namespace world

@@ -1,0 +1,17 @@
+#pragma once
+// The world's row of the module table: its protocol families and the clearing of what the
+// world's managers hold for the role that just left.
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace world {
+
+void RegisterMessages(Net::MessageRegistry& registry);
+// Puts the map manager in place as the hub's world and joins the spot manager's events.
+void Install();
+void SpotMgrInit();
+void ClearRoleState();
+
+}  // namespace world
