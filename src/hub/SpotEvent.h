@@ -26,9 +26,10 @@ class SpotEvent {
   static inline engine::Event<int> OnExitSpot{"SpotEvent.OnExitSpot"};
   // A spot's treasure was collected (its id).
   static inline engine::Event<int> OnGetTreasure{"SpotEvent.OnGetTreasure"};
-  // A spot's treasure was not collected: the request was refused before it was sent, the server
-  // refused it, or the battle that guarded it was lost (its id). The spot that waits for its
-  // treasure ends its interaction on it, so that it can be tried again.
+  // A spot's treasure was not collected: the server refused the request, or the battle that
+  // guarded it was lost (its id). The spot that waits for its treasure ends its interaction on
+  // it, so that it can be tried again. (A request refused before it is sent answers its caller
+  // with false instead.)
   static inline engine::Event<int> OnGetTreasureFailed{"SpotEvent.OnGetTreasureFailed"};
   // The guide spot or the player's place relative to it changed.
   static inline engine::Event<> OnGuideSpotChanged{"SpotEvent.OnGuideSpotChanged"};
