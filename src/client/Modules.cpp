@@ -13,7 +13,6 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
-#include "features/world/MapMgr.h"
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
 #include "login/AuthMgr.h"
@@ -98,10 +97,10 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
-      // The world: the current map, its entry and its spoken name.
+      // The world: the current map, its entry and its spoken name; the NPC and spot protocols.
       {.name = "world",
        .RegisterMessages = &world::RegisterMessages,
-       .Install = &MapMgr::Install,
+       .Install = &world::Install,
        .ClearRoleState = &world::ClearRoleState},
       // The composition root itself: the start-up's preload and the first login.
       {.name = "client", .Install = &InstallStartup},
@@ -119,7 +118,7 @@ const std::vector<Module>& Modules() {
       {"PlotMgr"},
       {"ShopManager"},
       {"RechargeManager"},
-      {"SpotMgr"},
+      {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       {"RankManager"},
       {"MineMgr"},
       {"ChatManager"},

@@ -7,6 +7,7 @@
 #include "hub/IBuddies.h"
 #include "hub/IConnection.h"
 #include "hub/IDialogues.h"
+#include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IMounts.h"
 #include "hub/INavigation.h"
@@ -35,7 +36,7 @@ struct AllProviders {
 using Providers =
     AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
                  IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
-                 IWelfare, IPvp, IConnection, ITrade, IDialogues>;
+                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

@@ -1,7 +1,6 @@
 #pragma once
-// The world's rows of the module table: its protocol families (npc), the NPC manager's start in
-// its place of the manager list, and the clearing of what the world kept for the role that
-// left.
+// The world's row of the module table: its protocol families and the clearing of what the
+// world's managers hold for the role that just left.
 
 namespace Net {
 class MessageRegistry;
@@ -10,7 +9,10 @@ class MessageRegistry;
 namespace world {
 
 void RegisterMessages(Net::MessageRegistry& registry);
+// Puts the map manager in place as the hub's world and joins the spot manager's events.
+void Install();
 void NpcMgrInit();
+void SpotMgrInit();
 void ClearRoleState();
 
 }  // namespace world

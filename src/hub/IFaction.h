@@ -1,0 +1,27 @@
+#pragma once
+// IFaction: what the faction answers: the faction the role belongs to.
+
+#include "engine/NotAvailable.h"
+#include "hub/Hub.h"
+
+namespace hub {
+
+class IFaction {
+ public:
+  static constexpr const char* kProvider = "Faction";
+  static constexpr const char* kAnsweredBy = "faction";
+  virtual ~IFaction() = default;
+
+  // The role's faction id; below 1 when the role has none.
+  virtual int FactionId() {
+    engine::NotAvailable("FactionManager.FactionId");
+    return 0;
+  }
+};
+
+// The installed provider, or the defaults above.
+inline IFaction& Faction() {
+  return Hub::Get<IFaction>();
+}
+
+}  // namespace hub
