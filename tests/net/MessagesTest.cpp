@@ -6,8 +6,10 @@
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
+#include "support/MessageBytes.h"
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
+using testsupport::Body;
 
 namespace {
 
@@ -15,12 +17,6 @@ struct Extra : Net::MessageOf<Extra, 0x5400000> {};
 
 Bytes Frame(const Net::Message& m) {
   return Net::Session::BuildFrame(m);
-}
-
-Bytes Body(const Net::Message& m) {
-  Share::Octets o;
-  m.marshal(o);
-  return o.toVector();
 }
 
 class MessagesTest : public ::testing::Test {

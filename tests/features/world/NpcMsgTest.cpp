@@ -5,33 +5,21 @@
 #include <vector>
 
 #include "features/world/NpcMsg.h"
-#include "features/world/WorldModule.h"
 #include "net/MessageRegistry.h"
 #include "net/Session.h"
+#include "support/MessageBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
+using testsupport::Body;
+using testsupport::Decode;
 using namespace npc::msg;
 
-Bytes Body(const Net::Message& m) {
-  Share::Octets o;
-  m.marshal(o);
-  return o.toVector();
-}
-
-std::shared_ptr<Net::Message> Decode(const Net::MessageRegistry& reg, std::int32_t type,
-                                     const Bytes& body) {
-  auto msg = reg.Create(type);
-  if (!msg) return nullptr;
-  Share::Octets in(body, Share::Octets::kDefaultCapacity);
-  msg->unmarshal(in);
-  return msg;
-}
-
+// The NPC family alone (the world's row registers the spot family beside it).
 Net::MessageRegistry Families() {
   Net::MessageRegistry reg;
-  world::RegisterMessages(reg);
+  npc::msg::Register(reg);
   return reg;
 }
 

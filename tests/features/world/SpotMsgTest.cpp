@@ -6,26 +6,14 @@
 
 #include "features/world/SpotMsg.h"
 #include "net/MessageRegistry.h"
+#include "support/MessageBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
+using testsupport::Body;
+using testsupport::Decode;
 using namespace spot::msg;
-
-Bytes Body(const Net::Message& m) {
-  Share::Octets o;
-  m.marshal(o);
-  return o.toVector();
-}
-
-std::shared_ptr<Net::Message> Decode(const Net::MessageRegistry& reg, std::int32_t type,
-                                     const Bytes& body) {
-  auto msg = reg.Create(type);
-  if (!msg) return nullptr;
-  Share::Octets in(body, Share::Octets::kDefaultCapacity);
-  msg->unmarshal(in);
-  return msg;
-}
 
 Net::MessageRegistry Families() {
   Net::MessageRegistry reg;
