@@ -7,13 +7,24 @@
 // audio controller's 2D zones and containers.
 //
 // Install() (the world row's) puts it in place as the hub's world (hub::World(): the entering
-// routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question whether the map is ready, and joins
-// the connection's world teardown (the map is released, the role held still).
+// routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question
+// whether the map is ready, and joins the connection's world teardown (the map is released, the
+// role held still).
+//
+// The role can stand in several trigger zones at once. For NPCs, spots and districts the map
+// manager keeps the set of zones the role is in and names the current one of each kind: the one
+// with the smallest priority (ties go to the smaller id, for districts to the one entered
+// first). Only the current NPC answers and repeats its hint; a spot does so only while no NPC
+// is current. The NPC controllers and spot objects of the map register here as hint targets;
+// the zones report entering and leaving through the Trigger/Untrigger calls.
 //
 // Main thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -21,6 +32,23 @@
 namespace engine {
 class SceneObject;
 }
+class District;
+
+// What the map manager asks of an NPC's controller on the map when the role's attention turns
+// to that NPC.
+class NpcHintTarget {
+ public:
+  virtual ~NpcHintTarget() = default;
+  virtual void PlayHint() = 0;
+  virtual void Greetings() = 0;
+};
+
+// What the map manager asks of a spot's object when the role's attention turns to that spot.
+class SpotHintTarget {
+ public:
+  virtual ~SpotHintTarget() = default;
+  virtual void PlayHint() = 0;
+};
 
 class MapMgr {
  public:
@@ -45,6 +73,47 @@ class MapMgr {
   // The player's body on the current map (the loaded role model), or null.
   engine::SceneObject* RoleBody() const { return roleBody_.Get(); }
 
+  // The orderings of the triggered entries: the difference of two priorities (smaller first);
+  // operator() is the strict order a sort takes, ties broken by id. An NPC or spot without a
+  // table row ranks last.
+  struct NpcPriorityComparer {
+    std::int64_t Compare(int a, int b) const;
+    bool operator()(int a, int b) const;
+  };
+  struct SpotPriorityComparer {
+    std::int64_t Compare(int a, int b) const;
+    bool operator()(int a, int b) const;
+  };
+  struct DistrictPriorityComparer {
+    std::int64_t Compare(const District* a, const District* b) const;
+    bool operator()(const District* a, const District* b) const;
+  };
+
+  // The role entered, left an NPC's, a spot's, a district's zone.
+  void TriggerNpc(int npcCfgId);
+  void UntriggerNpc(int npcCfgId);
+  void TriggerSpot(int spotCfgId);
+  void UntriggerSpot(int spotCfgId);
+  void TriggerDistrict(District* district);
+  void UntriggerDistrict(District* district);
+
+  // The current entries: 0 (null) for none.
+  int CurrentTriggeredNpcCfgId() const { return currentNpc_; }
+  int CurrentTriggeredSpotCfgId() const { return currentSpot_; }
+  District* CurrentTriggeredDistrict() const;
+  const std::set<int>& TriggeredNpcCfgIds() const { return mSetTriggeredNpcCfgId; }
+  const std::set<int>& TriggeredSpotCfgIds() const { return mSetTriggeredSpotCfgId; }
+
+  // The hint targets of the map's NPCs and spots (null removes one), and their lookup.
+  void SetNpcController(int npcCfgId, NpcHintTarget* controller);
+  NpcHintTarget* GetNpcController(int npcCfgId) const;
+  void SetSpot(int spotCfgId, SpotHintTarget* spot);
+  SpotHintTarget* GetSpot(int spotCfgId) const;
+
+  // The short sound that tells an NPC is at hand; silent while the role may not move, a pop-up
+  // is queued or silences sound, or the role is navigating.
+  void playNpcHintAudio();
+
   // Back to no map (tests).
   static void Reset();
 
@@ -55,4 +124,21 @@ class MapMgr {
   bool ready_ = false;
   engine::Handle<engine::SceneObject> roleBody_;
   std::uint64_t teardownToken_ = 0;
+  std::uint64_t removeSpotToken_ = 0;
+
+  void chooseNpc();
+  void chooseSpot();
+  void chooseDistrict();
+  void hintCurrentNpc();
+  void hintSpot(int spotCfgId);
+
+  std::set<int> mSetTriggeredNpcCfgId;
+  std::set<int> mSetTriggeredSpotCfgId;
+  // In entering order; the districts remove themselves when they go.
+  std::vector<District*> mSetTriggeredDistrict;
+  int currentNpc_ = 0;
+  int currentSpot_ = 0;
+  engine::Handle<District> currentDistrict_;
+  std::map<int, NpcHintTarget*> mDicNpcControllers;
+  std::map<int, SpotHintTarget*> mDicSpotCfgId2Spot;
 };

@@ -6,7 +6,8 @@
 // NpcContainer: the place of one NPC (attachedNpcCfgId) and whether its controller gets a
 //   collider.
 // Patrol: a route of key objects in order (ID, keys, Line or Smooth).
-// District: a named area, spoken when the role walks in (with a trigger collider beside it).
+// District (features/world/District.h): a named area, spoken when the role walks in (with a
+//   trigger collider beside it); it reports its zone to the map manager.
 // SceneMarker: a named point of the map for tools and scripts (kind, id).
 // CharacterTemplate: a character's model root; its mouth, feet and listener points are the child
 //   objects "mouth", "feet" and "listener".
@@ -22,6 +23,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "features/world/District.h"
 
 class NpcContainer : public engine::Component {
  public:
@@ -35,13 +37,6 @@ class Patrol : public engine::Component {
   int ID = 0;
   std::vector<engine::Handle<engine::SceneObject>> keys;
   Type type = Line;
-};
-
-class District : public engine::Component {
- public:
-  std::string name;
-  std::string pinyin;
-  int priority = 128;
 };
 
 class SceneMarker : public engine::Component {
