@@ -104,7 +104,9 @@ class MapMgr {
   const std::set<int>& TriggeredNpcCfgIds() const { return mSetTriggeredNpcCfgId; }
   const std::set<int>& TriggeredSpotCfgIds() const { return mSetTriggeredSpotCfgId; }
 
-  // The hint targets of the map's NPCs and spots (null removes one), and their lookup.
+  // The hint targets of the map's NPCs and spots (null removes one), and their lookup. The map
+  // keeps plain pointers: a target removes itself before it goes. Without a target the hint is
+  // logged as not available.
   void SetNpcController(int npcCfgId, NpcHintTarget* controller);
   NpcHintTarget* GetNpcController(int npcCfgId) const;
   void SetSpot(int spotCfgId, SpotHintTarget* spot);
