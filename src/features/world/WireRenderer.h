@@ -1,8 +1,8 @@
 #pragma once
 // WireRenderer: the coloured lines that the map camera shows of a world that is heard rather
 // than seen (trigger circles of NPCs, trigger shapes of spots, zone outlines, trails, the grids
-// when inspected). Callers file lines in numbered batches; after the camera has rendered, the
-// renderer draws every batch in world space.
+// while they are edited). Callers file lines in numbered batches; after the camera has rendered,
+// the renderer draws every batch in world space.
 //
 // To keep the per-frame cost low every line is filed in the 20-unit cubic cell of its start
 // and, when that differs, of its end (never in cells it only passes through); a cell is drawn
