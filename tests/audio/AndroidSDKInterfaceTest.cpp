@@ -4,7 +4,7 @@
 
 namespace {
 
-class AndroidSDKInterfaceTest : public AudioTest {
+class AndroidSDKInterfaceTest : public AudioFixture {
  protected:
   AndroidSDKInterface& Sdk() { return AndroidSDKInterface::Instance(); }
   const engine::AndroidHost::CallRecord& Last() const {

@@ -7,10 +7,10 @@ namespace {
 
 using engine::Vector3;
 
-class Audio2DZoneTest : public AudioTest {
+class Audio2DZoneTest : public AudioFixture {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     std::vector<cfg::AudioCfg> copy;
     for (auto& r : *cfg::AudioCfg::GetAllList()) copy.push_back(*r);
     auto reverbRow = audiotest::Row(70, cfg::AudioType::MinorFX3D, 1, true);

@@ -8,7 +8,7 @@ namespace {
 
 using engine::Vector3;
 
-class AudioControllerTest : public AudioTest {
+class AudioControllerTest : public AudioFixture {
  protected:
   const engine::AudioBackendFake::Source* Src(const AudioPtr& a) const {
     return a && a->audioSource ? backend->Find(a->audioSource->BackendId()) : nullptr;

@@ -4,7 +4,7 @@
 
 namespace {
 
-class AudioInstanceTest : public AudioTest {
+class AudioInstanceTest : public AudioFixture {
  protected:
   void AddRow(cfg::AudioCfg row) {
     std::vector<cfg::AudioCfg> copy;

@@ -11,7 +11,7 @@ using engine::Vector3;
 // Room R: centre (0, 0, 0), 10 x 10; its portals sit on the walls. A second room S lies east
 // of R and shares R's east doorway. The ear is driven through the room events directly, so the
 // factors are exact; the trigger path is covered by one test at the end.
-class AudioRoomsTest : public AudioTest {
+class AudioRoomsTest : public AudioFixture {
  protected:
   AudioRoom* MakeRoom(const char* name, Vector3 centre, Vector3 size) {
     auto* go = engine::SceneObject::Create(name);
@@ -31,7 +31,7 @@ class AudioRoomsTest : public AudioTest {
   }
 
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     R = MakeRoom("R", {0, 0, 0}, {10, 3, 10});
     west = MakePortal(R, {-5, 0, 0}, 2);
     eastR = MakePortal(R, {5, 0, 0}, 2);

@@ -86,7 +86,9 @@ inline const char* kMixer = R"({
 
 }  // namespace audiotest
 
-class AudioTest : public ::testing::Test {
+// Not named AudioTest: that is the client's audio test scene component, and a test program that
+// links the client would hold two classes of one name.
+class AudioFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Resets::ResetAll();

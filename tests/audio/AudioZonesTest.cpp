@@ -8,10 +8,10 @@ namespace {
 
 using engine::Vector3;
 
-class AudioZonesTest : public AudioTest {
+class AudioZonesTest : public AudioFixture {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     std::vector<cfg::ReverbPreset> presets(2);
     presets[0].reverbPreset = 0;
     presets[0].listParam = {{"Room", -10000.f}};

@@ -12,10 +12,10 @@
 
 namespace {
 
-class PlayListTest : public AudioTest {
+class PlayListTest : public AudioFixture {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     clipLength = 0.5f;
     // The order in which entries started, by the play calls of the fake backend.
     std::vector<cfg::PlayListCfg> lists;

@@ -7,7 +7,7 @@
 
 namespace {
 
-class RecorderTest : public AudioTest {
+class RecorderTest : public AudioFixture {
  protected:
   Recorder* Find() {
     for (auto* r : engine::Engine::Roots())

@@ -34,7 +34,7 @@ std::string Describe(const std::optional<std::vector<E>>& elements) {
   return out;
 }
 
-class SynthesiserTest : public AudioTest {};
+class SynthesiserTest : public AudioFixture {};
 
 TEST_F(SynthesiserTest, TheAnalyserCutsTextsIntoElements) {
   struct Case {

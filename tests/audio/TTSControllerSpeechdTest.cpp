@@ -15,10 +15,10 @@
 
 namespace {
 
-class TTSControllerSpeechdTest : public AudioTest {
+class TTSControllerSpeechdTest : public AudioFixture {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     if (!server.Start()) GTEST_SKIP() << "speech-dispatcher cannot start here: " << server.Why();
     engine::SpeechdOptions options;
     options.socketPath = server.SocketPath();
@@ -35,7 +35,7 @@ class TTSControllerSpeechdTest : public AudioTest {
     engine::Engine::AddFrameService([] { MainThreadChanger::Ins().Update(); });
   }
   void TearDown() override {
-    AudioTest::TearDown();  // the engine ends before the server
+    AudioFixture::TearDown();  // the engine ends before the server
     MainThreadChanger::Reset();
   }
 

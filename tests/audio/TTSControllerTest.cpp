@@ -9,11 +9,11 @@
 
 namespace {
 
-class TTSControllerTest : public AudioTest {
+class TTSControllerTest : public AudioFixture {
  protected:
   void TearDown() override {
     engine::SpokenLines::SetSink(nullptr);
-    AudioTest::TearDown();
+    AudioFixture::TearDown();
   }
   // Collects the printed lines in `lines` from here on.
   void CollectPrintedLines() {

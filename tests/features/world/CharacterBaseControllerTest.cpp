@@ -27,10 +27,10 @@ class Voiced : public CharacterBaseController {
 constexpr int kVoice = 40;
 constexpr int kOtherVoice = 41;
 
-class CharacterBaseControllerTest : public AudioTest {
+class CharacterBaseControllerTest : public AudioFixture {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    AudioFixture::SetUp();
     std::vector<cfg::AudioCfg> rows;
     for (int id : {kVoice, kOtherVoice}) {
       cfg::AudioCfg r = audiotest::Row(id, cfg::AudioType::MinorFX3D, 1);
