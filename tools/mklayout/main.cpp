@@ -11,6 +11,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/SourceFolder.h"
 #include "common/LayoutSource.h"
 #include "engine/Log.h"
 #include "ui/ViewRegistry.h"
@@ -22,25 +23,5 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetMuted(true);
   ui::RegisterLayoutTypes();
-  std::filesystem::path src = argv[1], out = argv[2];
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(src, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  if (ec) {
-    std::cerr << "mklayout: cannot read " << src << ": " << ec.message() << "\n";
-    return 1;
-  }
-  std::sort(files.begin(), files.end());
-  int failed = 0;
-  for (const auto& f : files) {
-    std::string cls, error;
-    if (tools::LayoutSource::Build(f, out, &cls, &error)) {
-      std::cout << "mklayout: " << cls << " <- " << f.filename().string() << "\n";
-    } else {
-      std::cerr << "mklayout: " << f.filename().string() << ": " << error << "\n";
-      ++failed;
-    }
-  }
-  return failed ? 1 : 0;
+  return tools::BuildSourceFolder("mklayout", argv[1], argv[2], &tools::LayoutSource::Build);
 }

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/SourceFolder.h"
 #include "common/SceneSource.h"
 #include "engine/Log.h"
 
@@ -20,25 +21,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetMuted(true);
-  std::filesystem::path src = argv[1], out = argv[2];
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(src, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  if (ec) {
-    std::cerr << "mkscene: cannot read " << src << ": " << ec.message() << "\n";
-    return 1;
-  }
-  std::sort(files.begin(), files.end());
-  int failed = 0;
-  for (const auto& f : files) {
-    std::string name, error;
-    if (tools::SceneSource::Build(f, out, &name, &error)) {
-      std::cout << "mkscene: " << name << " <- " << f.filename().string() << "\n";
-    } else {
-      std::cerr << "mkscene: " << f.filename().string() << ": " << error << "\n";
-      ++failed;
-    }
-  }
-  return failed ? 1 : 0;
+  return tools::BuildSourceFolder("mkscene", argv[1], argv[2], &tools::SceneSource::Build);
 }
