@@ -13,6 +13,8 @@
 #include "engine/SceneObject.h"
 #include "features/world/District.h"
 #include "features/world/NpcMgr.h"
+#include "features/world/RoleController.h"
+#include "features/world/SceneParts.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
@@ -112,6 +114,15 @@ void MapMgr::Release() {
   mSetTriggeredDistrict.clear();
   currentNpc_ = 0;
   currentSpot_ = 0;
+}
+
+RoleController* MapMgr::GetRoleController() const {
+  return mRoleController.Get();
+}
+
+bool MapMgr::IsPosAvailable(engine::Vector3 pos) const {
+  const PassGraph* graph = mPassGraph.Get();
+  return graph == nullptr || graph->IsPosAvailable(pos);
 }
 
 void MapMgr::MuteSceneAudios(bool mute) {

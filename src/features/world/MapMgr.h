@@ -27,12 +27,15 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 namespace engine {
 class SceneObject;
 }
 class District;
+class PassGraph;
+class RoleController;
 
 // What the map manager asks of an NPC's controller on the map when the role's attention turns
 // to that NPC.
@@ -72,6 +75,11 @@ class MapMgr {
 
   // The player's body on the current map (the loaded role model), or null.
   engine::SceneObject* RoleBody() const { return roleBody_.Get(); }
+  // The role's controller on the current map, or null (before Init, after Release).
+  RoleController* GetRoleController() const;
+  // Whether the role's body may stand at pos: the scene's walkability grid's answer, true when
+  // the scene has none.
+  bool IsPosAvailable(engine::Vector3 pos) const;
 
   // The orderings of the triggered entries: the difference of two priorities (smaller first);
   // operator() is the strict order a sort takes, ties broken by id. An NPC or spot without a
@@ -125,6 +133,8 @@ class MapMgr {
   bool loaded_ = false;
   bool ready_ = false;
   engine::Handle<engine::SceneObject> roleBody_;
+  engine::Handle<RoleController> mRoleController;
+  engine::Handle<PassGraph> mPassGraph;
   std::uint64_t teardownToken_ = 0;
   std::uint64_t removeSpotToken_ = 0;
 
