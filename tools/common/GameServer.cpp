@@ -14,6 +14,7 @@
 #include <ctime>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/Octets.h"
 #include "net/MessageRegistry.h"
@@ -33,6 +34,13 @@ std::string Hex(std::int32_t type) {
   s << "0x" << std::hex << static_cast<std::uint32_t>(type);
   return s.str();
 }
+
+// The places while no module keeps them: nowhere, and no move.
+class NoPlaces final : public GamePlaces {
+ public:
+  GamePlace PlaceOf(const GameRole&) const override { return {}; }
+  bool MoveTo(GameRole&, const GamePlace&) override { return false; }
+};
 
 }  // namespace
 
@@ -68,7 +76,7 @@ void GameServer::Log(const std::string& line) {
 
 bool GameServer::Start() {
   std::string why;
-  if (!world_.Load(opt_.worldDir, &why)) {
+  if (!world_.Load(opt_.worldDir, &why, [this](const std::string& l) { Log(l); })) {
     error_ = "the world in " + opt_.worldDir.string() + " cannot be read: " + why;
     return false;
   }
@@ -78,6 +86,8 @@ bool GameServer::Start() {
   families_.clear();
   handlers_.clear();
   loginParts_.clear();
+  mapParts_.clear();
+  places_ = nullptr;
   modules_.clear();
   // The core's own message: the client's answer to a keep-alive needs nothing.
   Speaks(online::msg::Register);
@@ -312,6 +322,17 @@ void GameServer::OnRoleLogin(std::function<void(GameConnection&, const GameRole&
   loginParts_.push_back(std::move(part));
 }
 
+void GameServer::OnMapEntered(
+    std::function<void(GameConnection&, const GameRole&, std::int32_t)> part) {
+  mapParts_.push_back(std::move(part));
+}
+
+void GameServer::KeepsPlaces(GamePlaces& keeper) {
+  if (places_ != nullptr && places_ != &keeper)
+    throw std::logic_error("[GameServer.KeepsPlaces] the places have a keeper already");
+  places_ = &keeper;
+}
+
 GameRole* GameServer::RoleOf(GameConnection& c) {
   if (c.roleId == 0) return nullptr;
   GameAccount* account = accounts_->Find(c.userId);
@@ -320,6 +341,15 @@ GameRole* GameServer::RoleOf(GameConnection& c) {
 
 void GameServer::RoleLoggedIn(GameConnection& c, const GameRole& role) {
   for (const auto& part : loginParts_) part(c, role);
+}
+
+void GameServer::MapEntered(GameConnection& c, const GameRole& role, std::int32_t mapCfgId) {
+  for (const auto& part : mapParts_) part(c, role, mapCfgId);
+}
+
+GamePlaces& GameServer::Places() {
+  static NoPlaces none;
+  return places_ != nullptr ? *places_ : none;
 }
 
 void GameServer::Changed(Write when) {

@@ -6,7 +6,10 @@
 // GameCore.h), installed from the one table of GameModules.cpp:
 //   online  the login (SLogin codes 0, 1 and 2), role creation and the role's login
 //           (OnlineModule.cpp)
-//   role    the role's values, its map entry and moves (RoleModule.cpp)
+//   role    the role's values, its map entry and moves; it keeps the roles' places and
+//           reports a loaded map to the others (RoleModule.cpp)
+//   world   the spots and NPCs of a loaded map and the teleports through spots
+//           (WorldModule.cpp)
 // The core answers the client's KeepAlive with nothing and sends a KeepAlive to every
 // logged-in connection at a fixed interval. A message of a family the modules speak that no
 // module answers is logged and left unanswered.
@@ -83,11 +86,16 @@ class GameServer final : private GameCore {
   void AddHandler(std::int32_t type, const std::string& name, Handler handler) override;
   void Speaks(Family family) override;
   void OnRoleLogin(std::function<void(GameConnection&, const GameRole&)> part) override;
+  void OnMapEntered(
+      std::function<void(GameConnection&, const GameRole&, std::int32_t)> part) override;
+  void KeepsPlaces(GamePlaces& keeper) override;
   const GameServerOptions& ServerOptions() const override { return opt_; }
   const SampleWorld& World() const override { return world_; }
   GameAccounts& Accounts() override { return *accounts_; }
   GameRole* RoleOf(GameConnection& c) override;
   void RoleLoggedIn(GameConnection& c, const GameRole& role) override;
+  void MapEntered(GameConnection& c, const GameRole& role, std::int32_t mapCfgId) override;
+  GamePlaces& Places() override;
   void Send(GameConnection& c, const Net::Message& msg) override;
   void Close(GameConnection& c, const std::string& why) override;
   void Changed(Write when) override;
@@ -113,6 +121,8 @@ class GameServer final : private GameCore {
   std::set<Family> families_;
   std::map<std::int32_t, Entry> handlers_;
   std::vector<std::function<void(GameConnection&, const GameRole&)>> loginParts_;
+  std::vector<std::function<void(GameConnection&, const GameRole&, std::int32_t)>> mapParts_;
+  GamePlaces* places_ = nullptr;
   std::vector<std::unique_ptr<GameModule>> modules_;
   int listenFd_ = -1;
   int wake_[2] = {-1, -1};

@@ -11,11 +11,15 @@
 //     decoded struct; a second handler for a type raises std::logic_error),
 //   - adds its own section of the stored role (Accounts().AddSection, written from the
 //     section's declared fields),
-//   - and adds its part of a role's login (OnRoleLogin), sent between SLoginRole and
-//     SLoginFinished in the order of the table.
+//   - adds its part of a role's login (OnRoleLogin), sent between SLoginRole and
+//     SLoginFinished in the order of the table,
+//   - adds its part of a map's entry (OnMapEntered), run when the client reports that the
+//     role's own map has loaded,
+//   - and, for the one module that keeps where the roles stand, names itself the keeper of the
+//     places (KeepsPlaces), which the others read and move through Places().
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
-// sections of the same role) and the role-login parts.
+// sections of the same role), the role-login and map-entry parts and the places.
 #pragma once
 
 #include <cstddef>
@@ -70,6 +74,23 @@ struct GameConnection {
   std::int64_t roleId = 0;  // 0 until the role's login
 };
 
+// Where a role stands: its map and its position on the ground plane.
+struct GamePlace {
+  std::int32_t mapCfgId = 0;
+  float x = 0;
+  float z = 0;
+};
+
+// The roles' places, kept by one module (the role module) and read and moved by the others.
+class GamePlaces {
+ public:
+  virtual ~GamePlaces() = default;
+  virtual GamePlace PlaceOf(const GameRole& role) const = 0;
+  // Moves the role and has the move written at once; false, and the role stays, when the place
+  // is not one a role can stand on.
+  virtual bool MoveTo(GameRole& role, const GamePlace& place) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -90,6 +111,11 @@ class GameCore {
   virtual void Speaks(Family family) = 0;
   // A part of every role's login, sent after SLoginRole and before SLoginFinished.
   virtual void OnRoleLogin(std::function<void(GameConnection&, const GameRole&)> part) = 0;
+  // A part of every report that the role's own map has loaded: part(connection, role, map).
+  virtual void OnMapEntered(
+      std::function<void(GameConnection&, const GameRole&, std::int32_t)> part) = 0;
+  // The keeper of the roles' places; a second keeper raises std::logic_error.
+  virtual void KeepsPlaces(GamePlaces& keeper) = 0;
 
   // --- Services, from handlers ------------------------------------------------------------------
 
@@ -100,6 +126,12 @@ class GameCore {
   virtual GameRole* RoleOf(GameConnection& c) = 0;
   // Runs the modules' parts of the role's login, in the order of the module table.
   virtual void RoleLoggedIn(GameConnection& c, const GameRole& role) = 0;
+  // Runs the modules' parts of a map's entry, in the order of the module table: raised by the
+  // module that hears the client's report, once it knows the map is the role's own.
+  virtual void MapEntered(GameConnection& c, const GameRole& role, std::int32_t mapCfgId) = 0;
+  // The roles' places; with no keeper installed every role stands nowhere (map 0) and no move
+  // is made.
+  virtual GamePlaces& Places() = 0;
   // Queues a frame for the connection; never waits for the client.
   virtual void Send(GameConnection& c, const Net::Message& msg) = 0;
   // Ends the connection after this round with a log line giving the reason.

@@ -7,11 +7,13 @@ namespace tools {
 
 std::unique_ptr<GameModule> MakeOnlineModule();
 std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeWorldModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
       {"online", &MakeOnlineModule},  // login, role creation, role login
       {"role", &MakeRoleModule},      // the role's values, its map and position
+      {"world", &MakeWorldModule},    // a loaded map's spots and NPCs, teleports
   };
   return rows;
 }

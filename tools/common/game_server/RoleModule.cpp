@@ -4,7 +4,10 @@
 //                      (none of that id, a battle or plot map) keeps the role where it is
 //   CMove              nothing; the position is stored for the role's map (written within a
 //                      second), a move on another map or to no number is ignored
-//   CEnteredMap        nothing (logged: the client has loaded the map)
+//   CEnteredMap        nothing; for the role's own map the other modules' map-entry parts run
+//                      (GameCore::MapEntered), a report for another map is logged and ignored
+// It keeps the roles' places for the other modules (GameCore::Places): a move made through it
+// goes to a map a role can stand on and a position that is a number, and is written at once.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered
@@ -31,7 +34,7 @@ struct RolePlace {
   static constexpr auto fields = std::tuple{&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z};
 };
 
-class RoleModule final : public GameModule {
+class RoleModule final : public GameModule, private GamePlaces {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -49,16 +52,42 @@ class RoleModule final : public GameModule {
     info_ = accounts.AddSection<RoleInfo>(
         "info", [this] { return core_->World().newRole; },
         [](const GameRole& role, RoleInfo& info) { info.roleCfgId = role.roleCfgId; });
+    core.KeepsPlaces(*this);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
-    core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) {
-      core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
-                 std::to_string(m.mapCfgId) + " loaded");
-    });
+    core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) { EnteredMap(c, m); });
   }
 
  private:
+  // GamePlaces
+  GamePlace PlaceOf(const GameRole& role) const override {
+    const RolePlace& place = place_.Of(role);
+    return GamePlace{place.mapCfgId, place.x, place.z};
+  }
+  bool MoveTo(GameRole& role, const GamePlace& to) override {
+    if (!core_->World().CanEnter(to.mapCfgId) || !std::isfinite(to.x) || !std::isfinite(to.z)) {
+      core_->Log("[RoleModule.MoveTo] role " + std::to_string(role.roleId) +
+                 " cannot stand on map " + std::to_string(to.mapCfgId) + " there; it stays");
+      return false;
+    }
+    place_.Of(role) = RolePlace{to.mapCfgId, to.x, to.z};
+    core_->Changed(GameCore::Write::Now);
+    return true;
+  }
+
+  void EnteredMap(GameConnection& c, const CEnteredMap& m) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr || m.mapCfgId != place_.Of(*role).mapCfgId) {
+      core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
+                 std::to_string(m.mapCfgId) + " loaded, which is not the role's; ignored");
+      return;
+    }
+    core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
+               std::to_string(m.mapCfgId) + " loaded");
+    core_->MapEntered(c, *role, m.mapCfgId);
+  }
+
   RolePlace BirthPoint(std::int32_t mapCfgId) const {
     const SampleWorld::Map& map = core_->World().maps.at(mapCfgId);
     return RolePlace{map.id, map.bornX, map.bornZ};

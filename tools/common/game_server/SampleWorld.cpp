@@ -1,5 +1,8 @@
 #include "common/game_server/SampleWorld.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "common/game_server/DeclaredJson.h"
@@ -22,9 +25,91 @@ Json ReadJsonFile(const fs::path& file) {
   return *json;
 }
 
+// An integer field that fits 32 bits, or fallback when the row lacks it; none when it holds
+// something else.
+std::optional<std::int32_t> IntField(const Json& row, const char* name, std::int32_t fallback) {
+  auto it = row.find(name);
+  if (it == row.end() || it->is_null()) return fallback;
+  if (!it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned() &&
+      it->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  const auto v = it->get<std::int64_t>();
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(v);
+}
+
+std::optional<float> FloatField(const Json& row, const char* name) {
+  auto it = row.find(name);
+  if (it == row.end() || it->is_null()) return 0.0f;
+  if (!it->is_number()) return std::nullopt;
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+// The rows of an optional table, each read by read (false: the row is left out); a missing or
+// broken table gives none. The rows are keyed by their id; a repeated id keeps the later row.
+template <class Row, class Read>
+std::map<std::int32_t, Row> ReadOptionalTable(const fs::path& file, Read read,
+                                              const std::function<void(const std::string&)>& log) {
+  auto say = [&](const std::string& line) {
+    if (log) log("[SampleWorld.Load] " + file.filename().string() + ": " + line);
+  };
+  std::map<std::int32_t, Row> rows;
+  if (!fs::exists(file)) {
+    say("missing; the world has none of its rows");
+    return rows;
+  }
+  Json table;
+  try {
+    table = ReadJsonFile(file);
+  } catch (const std::exception& e) {
+    say(std::string(e.what()) + "; the world has none of its rows");
+    return rows;
+  }
+  if (!table.is_array()) {
+    say("not a list of rows; the world has none of its rows");
+    return rows;
+  }
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Json& json = table[i];
+    Row row;
+    if (!json.is_object() || !read(json, row) || row.id <= 0) {
+      say("row " + std::to_string(i) +
+          " has no positive id or a field of the wrong kind; left out");
+      continue;
+    }
+    if (rows.count(row.id) != 0)
+      say("id " + std::to_string(row.id) + " is repeated; the later row is kept");
+    rows[row.id] = row;
+  }
+  return rows;
+}
+
+bool ReadSpot(const Json& json, SampleWorld::Spot& spot) {
+  auto id = IntField(json, "id", 0), map = IntField(json, "mapCfgId", 0);
+  auto type = IntField(json, "teleporterType", 0);
+  auto toSpot = IntField(json, "teleportSpotCfgId", 0),
+       toMap = IntField(json, "teleportMapCfgId", 0);
+  auto x = FloatField(json, "x"), z = FloatField(json, "z");
+  if (!id || !map || !type || !toSpot || !toMap || !x || !z) return false;
+  spot = SampleWorld::Spot{*id, *map, *x, *z, *type, *toSpot, *toMap};
+  return true;
+}
+
+bool ReadNpc(const Json& json, SampleWorld::Npc& npc) {
+  auto id = IntField(json, "id", 0), map = IntField(json, "mapCfgId", 0);
+  if (!id || !map) return false;
+  npc = SampleWorld::Npc{*id, *map};
+  return true;
+}
+
 }  // namespace
 
-bool SampleWorld::Load(const fs::path& dir, std::string* error) {
+bool SampleWorld::Load(const fs::path& dir, std::string* error,
+                       const std::function<void(const std::string&)>& log) {
   try {
     Json world = ReadJsonFile(dir / "world.json");
     serverId = world.value("serverId", 1);
@@ -49,6 +134,8 @@ bool SampleWorld::Load(const fs::path& dir, std::string* error) {
       throw std::runtime_error("the first map " + std::to_string(firstMap) +
                                " is not a map a role can stand on");
     if (newRole.level < 1) newRole.level = 1;
+    spots = ReadOptionalTable<Spot>(dir / "tables" / "SpotCfg.json", &ReadSpot, log);
+    npcs = ReadOptionalTable<Npc>(dir / "tables" / "NpcCfg.json", &ReadNpc, log);
     return true;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

@@ -2,12 +2,15 @@
 // (data/sample): "world.json" (the server id, whether the client lets the player choose a role
 // type, the first map and the starting values of a new role, as role.msg.RoleInfo's field
 // names) and the tables "tables/MapCfg.json" and "tables/RoleCfg.json" (the maps with their
-// types and birth points, the role looks with their genders). Nothing else of the content is
-// read: the server answers what the sample world needs.
+// types and birth points, the role looks with their genders), and the optional tables
+// "tables/SpotCfg.json" and "tables/NpcCfg.json" (the spots with their maps, positions and
+// teleport targets; the NPCs with their maps). Nothing else of the content is read: the server
+// answers what the sample world needs.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,16 +27,35 @@ struct SampleWorld {
     float bornZ = 0;
   };
 
+  struct Spot {
+    std::int32_t id = 0;
+    std::int32_t mapCfgId = 0;
+    float x = 0;
+    float z = 0;
+    std::int32_t teleporterType = 0;  // 0 none, 1 to a map's birth point, 2 to another spot
+    std::int32_t teleportSpotCfgId = 0;
+    std::int32_t teleportMapCfgId = 0;
+  };
+  struct Npc {
+    std::int32_t id = 0;
+    std::int32_t mapCfgId = 0;
+  };
+
   std::int32_t serverId = 1;
   bool selectRoleType = false;
   std::int32_t firstMap = 0;
   role::msg::RoleInfo newRole;                       // roleCfgId is set at creation
   std::map<std::int32_t, Map> maps;                  // by id
   std::map<std::int32_t, std::int32_t> roleGenders;  // cfg.RoleCfg id -> gender
+  std::map<std::int32_t, Spot> spots;                // by id
+  std::map<std::int32_t, Npc> npcs;                  // by id
 
   // Reads dir/"world.json", dir/"tables/MapCfg.json" and dir/"tables/RoleCfg.json". False
   // with the reason in *error when a file is missing or broken, or the first map is no map.
-  bool Load(const std::filesystem::path& dir, std::string* error);
+  // The spot and NPC tables are optional: a missing or broken one gives no rows, a row without
+  // a positive id is left out and a repeated id keeps the later row, each with a line to log.
+  bool Load(const std::filesystem::path& dir, std::string* error,
+            const std::function<void(const std::string&)>& log = {});
   // Maps of type Battle (1) and Plot (2) are not entered by request.
   bool CanEnter(std::int32_t mapCfgId) const;
 };

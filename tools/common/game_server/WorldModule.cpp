@@ -1,0 +1,149 @@
+// WorldModule: the spots and NPCs of the map the role stands on, and the teleports through
+// spots (spot.msg, npc.msg and role.msg's teleport).
+//   the role's map loaded  SSpots (every spot of that map, no decoration, no treasure found),
+//                          STeleportSpots (every teleport spot of the world) and SNpcInfos
+//                          (every NPC of that map, without services)
+//   CTeleport              STeleport: result 0 and the role moved to the target (a type 2
+//                          spot's target spot, a type 1 spot's map at its birth point) when the
+//                          spot is a teleport spot of the role's map whose target a role can
+//                          stand on; else the refusal and the role stays
+// The client places the role itself when the teleport succeeds (from its own spot table) and
+// reports the new position and the loaded map afterwards, so no SEnterMap follows: the reply
+// only has to agree with where the role is stored. The client runs the teleport on every result
+// but TeamMember, so a refusal is sent with that code: any other would move the client's role
+// while the stored one stays.
+// The spots and NPCs come from the world's optional tables (SampleWorld.h); the module keeps no
+// section of the stored role: the place is the role module's, reached through the core.
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/game_server/GameCore.h"
+#include "features/world/NpcMsg.h"
+#include "features/world/SpotMsg.h"
+#include "net/RoleMsg.h"
+
+namespace tools {
+
+namespace {
+
+using role::msg::CTeleport;
+using role::msg::STeleport;
+
+// The one refusal the client honours (see above).
+constexpr std::int32_t kTeleportRefused = STeleport::TeamMember;
+// A spot without a decoration.
+constexpr std::int32_t kNoDeco = -1;
+
+class WorldModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(role::msg::Register);
+    core.Speaks(spot::msg::Register);
+    core.Speaks(npc::msg::Register);
+    core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t mapCfgId) {
+      SendMapLists(c, mapCfgId);
+    });
+    core.On<CTeleport>([this](GameConnection& c, const CTeleport& m) { Teleport(c, m.spotCfgId); });
+  }
+
+ private:
+  void SendMapLists(GameConnection& c, std::int32_t mapCfgId) {
+    const SampleWorld& world = core_->World();
+    spot::msg::SSpots spots;
+    spots.mapCfgId = mapCfgId;
+    spot::msg::STeleportSpots teleports;
+    for (const auto& [id, spot] : world.spots) {
+      if (spot.mapCfgId == mapCfgId) spots.spotCfgId2DecoId[id] = kNoDeco;
+      if (spot.teleporterType != 0) teleports.setSpotCfgId.insert(id);
+    }
+    npc::msg::SNpcInfos npcs;
+    npcs.mapCfgId = mapCfgId;
+    for (const auto& [id, npc] : world.npcs) {
+      if (npc.mapCfgId != mapCfgId) continue;
+      npc::msg::NpcInfo info;
+      info.npcCfgId = id;
+      npcs.setNpcInfo.push_back(info);
+    }
+    core_->Send(c, spots);
+    core_->Send(c, teleports);
+    core_->Send(c, npcs);
+    std::ostringstream line;
+    line << "[WorldModule.SendMapLists] connection " << c.id << ": map " << mapCfgId << ", "
+         << spots.spotCfgId2DecoId.size() << " spots, " << teleports.setSpotCfgId.size()
+         << " teleport spots, " << npcs.setNpcInfo.size() << " npcs";
+    core_->Log(line.str());
+  }
+
+  void Teleport(GameConnection& c, std::int32_t spotCfgId) {
+    STeleport reply;
+    reply.spotCfgId = spotCfgId;
+    reply.result = kTeleportRefused;
+    std::string why;
+    if (GameRole* role = core_->RoleOf(c)) {
+      GamePlace to;
+      if (Target(*role, spotCfgId, &to, &why) && !core_->Places().MoveTo(*role, to))
+        why = "the role cannot stand at its target";
+      if (why.empty()) {
+        reply.result = STeleport::Success;
+        std::ostringstream line;
+        line << "[WorldModule.Teleport] connection " << c.id << ": spot " << spotCfgId
+             << " takes role " << role->roleId << " to map " << to.mapCfgId << " at (" << to.x
+             << ", " << to.z << ")";
+        core_->Log(line.str());
+      }
+    } else {
+      why = "no role logged in";
+    }
+    if (!why.empty())
+      core_->Log("[WorldModule.Teleport] connection " + std::to_string(c.id) + ": spot " +
+                 std::to_string(spotCfgId) + " refused: " + why);
+    core_->Send(c, reply);
+  }
+
+  // Where the spot takes the role; false with the reason when it takes it nowhere.
+  bool Target(const GameRole& role, std::int32_t spotCfgId, GamePlace* to, std::string* why) {
+    const SampleWorld& world = core_->World();
+    auto spot = world.spots.find(spotCfgId);
+    if (spot == world.spots.end()) {
+      *why = "no such spot";
+      return false;
+    }
+    const SampleWorld::Spot& from = spot->second;
+    if (core_->Places().PlaceOf(role).mapCfgId != from.mapCfgId) {
+      *why = "the role is not on the spot's map " + std::to_string(from.mapCfgId);
+      return false;
+    }
+    if (from.teleporterType == 2) {
+      auto target = world.spots.find(from.teleportSpotCfgId);
+      if (target == world.spots.end()) {
+        *why = "its target spot " + std::to_string(from.teleportSpotCfgId) + " does not exist";
+        return false;
+      }
+      *to = GamePlace{target->second.mapCfgId, target->second.x, target->second.z};
+      return true;
+    }
+    if (from.teleporterType == 1) {
+      auto map = world.maps.find(from.teleportMapCfgId);
+      if (map == world.maps.end()) {
+        *why = "its target map " + std::to_string(from.teleportMapCfgId) + " does not exist";
+        return false;
+      }
+      *to = GamePlace{map->second.id, map->second.bornX, map->second.bornZ};
+      return true;
+    }
+    *why = "not a teleport spot";
+    return false;
+  }
+
+  GameCore* core_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeWorldModule() {
+  return std::make_unique<WorldModule>();
+}
+
+}  // namespace tools
