@@ -18,12 +18,15 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "common/GameServer.h"
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
+#include "features/world/NpcMsg.h"
+#include "features/world/SpotMsg.h"
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"
 #include "net/Session.h"
@@ -35,6 +38,8 @@ using namespace std::chrono_literals;
 using tools::GameServer;
 namespace om = online::msg;
 namespace rm = role::msg;
+namespace sm = spot::msg;
+namespace nm = npc::msg;
 
 constexpr auto kWait = 10s;
 
@@ -214,6 +219,19 @@ class GameServerTest : public ::testing::Test {
     return created && created->code == 0 ? created->roleId : 0;
   }
 
+  // Logs a new role of the user in and reads its login; its id, 0 when that fails.
+  std::int64_t LoggedInRole(Client& c, const std::string& user, const std::string& name = "行者") {
+    std::int64_t roleId = NewRole(c, user, name);
+    if (roleId == 0) return 0;
+    om::CLoginRole req;
+    req.roleId = roleId;
+    c.Send(req);
+    if (!c.Expect<om::SLoginRole>() || !c.Expect<rm::SRoleInfo>() ||
+        !c.Expect<rm::SRolePosInfo>() || !c.Expect<om::SLoginFinished>())
+      return 0;
+    return roleId;
+  }
+
   fs::path root, world, data;
   std::atomic<double> now{1000};  // the server's clock, in seconds
   std::unique_ptr<GameServer> server;
@@ -361,6 +379,12 @@ TEST_F(GameServerTest, MapEntryGoesToTheBirthPointMovesAreStoredAndOtherMapsKeep
     rm::CEnteredMap loaded;
     loaded.mapCfgId = 2;
     c.Send(loaded);
+    // The world has no spot or NPC tables: the loaded map's lists are empty.
+    auto spots = c.Expect<sm::SSpots>();
+    ASSERT_TRUE(spots);
+    EXPECT_TRUE(spots->spotCfgId2DecoId.empty());
+    ASSERT_TRUE(c.Expect<sm::STeleportSpots>());
+    ASSERT_TRUE(c.Expect<nm::SNpcInfos>());
     rm::CMove move;
     move.mapCfgId = 2;
     move.x = 1.5f;
@@ -395,6 +419,201 @@ TEST_F(GameServerTest, MapEntryGoesToTheBirthPointMovesAreStoredAndOtherMapsKeep
   EXPECT_EQ(pos->mapCfgId, 2);
   EXPECT_FLOAT_EQ(pos->x, 1.5f);
   EXPECT_FLOAT_EQ(pos->z, -2.25f);
+}
+
+// The world's spots and NPCs as the sample ships them, with a spot to a map's birth point, one
+// to a battle map and one whose target spot is missing.
+void WriteSpotsAndNpcs(const fs::path& world) {
+  WriteFile(world / "tables" / "SpotCfg.json", R"([
+    {"id": 101, "type": 2, "mapCfgId": 1, "x": 20, "z": 0, "teleporterType": 2,
+     "teleportSpotCfgId": 201},
+    {"id": 102, "type": 0, "mapCfgId": 1, "x": -10, "z": 2.5},
+    {"id": 103, "type": 2, "mapCfgId": 1, "x": 5, "z": 5, "teleporterType": 1,
+     "teleportMapCfgId": 2},
+    {"id": 104, "type": 2, "mapCfgId": 1, "x": 6, "z": 5, "teleporterType": 1,
+     "teleportMapCfgId": 5},
+    {"id": 105, "type": 2, "mapCfgId": 1, "x": 7, "z": 5, "teleporterType": 2,
+     "teleportSpotCfgId": 999},
+    {"id": 201, "type": 2, "mapCfgId": 2, "x": 0, "z": 25, "teleporterType": 2,
+     "teleportSpotCfgId": 101}])");
+  WriteFile(world / "tables" / "NpcCfg.json", R"([
+    {"id": 1001, "name": "老郑", "mapCfgId": 1},
+    {"id": 1002, "name": "樵夫", "mapCfgId": 2}])");
+}
+
+std::vector<std::int32_t> SpotIds(const sm::SSpots& m) {
+  std::vector<std::int32_t> ids;
+  for (const auto& [id, deco] : m.spotCfgId2DecoId) {
+    ids.push_back(id);
+    EXPECT_EQ(deco, -1) << id;
+  }
+  return ids;
+}
+
+std::vector<std::int32_t> NpcIds(const nm::SNpcInfos& m) {
+  std::vector<std::int32_t> ids;
+  for (const auto& npc : m.setNpcInfo) ids.push_back(npc.npcCfgId);
+  return ids;
+}
+
+// Reports the map loaded and reads the three lists that answer it.
+struct MapLists {
+  std::shared_ptr<sm::SSpots> spots;
+  std::shared_ptr<sm::STeleportSpots> teleports;
+  std::shared_ptr<nm::SNpcInfos> npcs;
+};
+MapLists Loaded(Client& c, int mapCfgId) {
+  rm::CEnteredMap m;
+  m.mapCfgId = mapCfgId;
+  c.Send(m);
+  MapLists lists;
+  lists.spots = c.Expect<sm::SSpots>();
+  if (lists.spots) lists.teleports = c.Expect<sm::STeleportSpots>();
+  if (lists.teleports) lists.npcs = c.Expect<nm::SNpcInfos>();
+  return lists;
+}
+
+std::shared_ptr<rm::STeleport> Teleport(Client& c, int spotCfgId) {
+  rm::CTeleport m;
+  m.spotCfgId = spotCfgId;
+  c.Send(m);
+  return c.Expect<rm::STeleport>();
+}
+
+TEST_F(GameServerTest, TheLoadedMapOfTheRoleGetsItsSpotsTheTeleportSpotsAndItsNpcs) {
+  WriteSpotsAndNpcs(world);
+  Start();
+  Client c(server->Port());
+  ASSERT_GT(LoggedInRole(c, "u"), 0);
+  // A report for a map the role is not on is not answered: the teleport's reply comes first.
+  rm::CEnteredMap other;
+  other.mapCfgId = 2;
+  c.Send(other);
+  auto refused = Teleport(c, 999);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->result, rm::STeleport::TeamMember);
+
+  MapLists lists = Loaded(c, 1);
+  ASSERT_TRUE(lists.npcs);
+  EXPECT_EQ(lists.spots->mapCfgId, 1);
+  EXPECT_EQ(SpotIds(*lists.spots), (std::vector<std::int32_t>{101, 102, 103, 104, 105}));
+  EXPECT_TRUE(lists.spots->setGotTreasureSpotCfgId.empty());
+  // Every teleport spot of the world, on every map; the well is none.
+  EXPECT_EQ(lists.teleports->setSpotCfgId, (std::set<std::int32_t>{101, 103, 104, 105, 201}));
+  EXPECT_EQ(NpcIds(*lists.npcs), (std::vector<std::int32_t>{1001}));
+  EXPECT_TRUE(lists.npcs->setNpcInfo[0].listService.empty());
+}
+
+TEST_F(GameServerTest, ATeleportSpotMovesTheRoleToItsTargetAndTheMoveSurvivesARestart) {
+  WriteSpotsAndNpcs(world);
+  Start();
+  {
+    Client c(server->Port());
+    ASSERT_GT(LoggedInRole(c, "u"), 0);
+    auto reply = Teleport(c, 101);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->spotCfgId, 101);
+    EXPECT_EQ(reply->result, rm::STeleport::Success);
+    // The client places the role itself and reports the new map loaded: it is the role's now.
+    MapLists lists = Loaded(c, 2);
+    ASSERT_TRUE(lists.npcs);
+    EXPECT_EQ(SpotIds(*lists.spots), (std::vector<std::int32_t>{201}));
+    EXPECT_EQ(NpcIds(*lists.npcs), (std::vector<std::int32_t>{1002}));
+  }
+  ASSERT_TRUE(WaitForLog("ended"));
+  Restart();
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  om::CLoginRole req;
+  req.roleId = login->roleId;
+  c.Send(req);
+  ASSERT_TRUE(c.Expect<om::SLoginRole>());
+  ASSERT_TRUE(c.Expect<rm::SRoleInfo>());
+  auto pos = c.Expect<rm::SRolePosInfo>();
+  ASSERT_TRUE(pos);
+  EXPECT_EQ(pos->mapCfgId, 2);  // spot 201's place
+  EXPECT_FLOAT_EQ(pos->x, 0.0f);
+  EXPECT_FLOAT_EQ(pos->z, 25.0f);
+}
+
+TEST_F(GameServerTest, TeleportsGoWhereTheirSpotSaysOrAreRefusedAndTheRoleStays) {
+  WriteSpotsAndNpcs(world);
+  Start();
+  // Each case on a fresh role on map 1 at its birth point (2.5, -4).
+  struct Case {
+    int spot;
+    int result;
+    int map;
+    float x, z;
+  };
+  const Case cases[] = {
+      {103, rm::STeleport::Success, 2, 7, 8},         // to map 2's birth point
+      {201, rm::STeleport::TeamMember, 1, 2.5f, -4},  // a spot of another map
+      {102, rm::STeleport::TeamMember, 1, 2.5f, -4},  // no teleport spot
+      {999, rm::STeleport::TeamMember, 1, 2.5f, -4},  // no spot at all
+      {104, rm::STeleport::TeamMember, 1, 2.5f, -4},  // to a battle map
+      {105, rm::STeleport::TeamMember, 1, 2.5f, -4},  // its target spot is missing
+  };
+  int n = 0;
+  for (const Case& k : cases) {
+    const std::string user = "u" + std::to_string(n++);
+    {
+      Client c(server->Port());
+      ASSERT_GT(LoggedInRole(c, user, "行者" + std::to_string(n)), 0) << k.spot;
+      auto reply = Teleport(c, k.spot);
+      ASSERT_TRUE(reply) << k.spot;
+      EXPECT_EQ(reply->spotCfgId, k.spot);
+      EXPECT_EQ(reply->result, k.result) << k.spot;
+    }
+    ASSERT_TRUE(WaitForLog("ended", n)) << k.spot;
+    Client c(server->Port());
+    auto login = Login(c, user);
+    ASSERT_TRUE(login) << k.spot;
+    om::CLoginRole req;
+    req.roleId = login->roleId;
+    c.Send(req);
+    ASSERT_TRUE(c.Expect<om::SLoginRole>());
+    ASSERT_TRUE(c.Expect<rm::SRoleInfo>());
+    auto pos = c.Expect<rm::SRolePosInfo>();
+    ASSERT_TRUE(pos) << k.spot;
+    EXPECT_EQ(pos->mapCfgId, k.map) << k.spot;
+    EXPECT_FLOAT_EQ(pos->x, k.x) << k.spot;
+    EXPECT_FLOAT_EQ(pos->z, k.z) << k.spot;
+  }
+  EXPECT_NE(Log().find("spot 201 refused: the role is not on the spot's map 2"), std::string::npos)
+      << Log();
+}
+
+TEST_F(GameServerTest, BrokenSpotAndNpcTablesAreLoggedAndGiveOnlyTheirGoodRows) {
+  WriteFile(world / "tables" / "SpotCfg.json", "[{\"id\": 101,");
+  WriteFile(world / "tables" / "NpcCfg.json", R"([
+    {"name": "no id", "mapCfgId": 1},
+    {"id": "1001", "mapCfgId": 1},
+    {"id": 1003, "mapCfgId": 2},
+    {"id": 1003, "mapCfgId": 1},
+    {"id": 1004, "mapCfgId": 4294967297},
+    7])");
+  Start();
+  Client c(server->Port());
+  ASSERT_GT(LoggedInRole(c, "u"), 0);
+  MapLists lists = Loaded(c, 1);
+  ASSERT_TRUE(lists.npcs);
+  EXPECT_TRUE(lists.spots->spotCfgId2DecoId.empty());
+  EXPECT_TRUE(lists.teleports->setSpotCfgId.empty());
+  EXPECT_EQ(NpcIds(*lists.npcs), (std::vector<std::int32_t>{1003}));  // the later row
+  auto reply = Teleport(c, 101);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->result, rm::STeleport::TeamMember);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[SampleWorld.Load] SpotCfg.json:"), std::string::npos) << log;
+  EXPECT_NE(log.find("[SampleWorld.Load] NpcCfg.json: id 1003 is repeated"), std::string::npos)
+      << log;
+  for (int row : {0, 1, 4, 5})
+    EXPECT_NE(log.find("NpcCfg.json: row " + std::to_string(row) + " has no positive id"),
+              std::string::npos)
+        << row << "\n"
+        << log;
 }
 
 TEST_F(GameServerTest, ARoleOfAnotherAccountIsNotLoggedIn) {
