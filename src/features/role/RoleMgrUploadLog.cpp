@@ -46,7 +46,8 @@ bool IsSecretKey(std::string_view key) {
                                        "appkey", "privatekey", "signkey"};
   for (const char* part : kParts)
     if (k.find(part) != std::string::npos) return true;
-  return k == "session" || k == "key" || k == "sign" || k == "pass";
+  // The account service's session member is the session key.
+  return k == "session" || k == "key";
 }
 
 // Where the value after a separator ends (one past), its start in *valueBegin; the value is
@@ -183,6 +184,7 @@ bool RoleMgr::UploadLog(bool isGm) {
       engine::Log::Error("[RoleMgr.UploadLog] cannot read " + logPath);
       return false;
     }
+    bool capped = read->size() < static_cast<std::size_t>(fileSize);
     std::string text = ScrubLogSecrets(*read);
     std::vector<std::uint8_t> zipped;
     for (;;) {
@@ -210,12 +212,13 @@ bool RoleMgr::UploadLog(bool isGm) {
       }
       // Text that hardly compresses: send a shorter tail rather than a frame the server drops.
       KeepTail(text, text.size() / 2);
+      capped = true;
     }
     if (zipped.size() + kUploadLogOverhead > kMaxFrameBody) {
       engine::Log::Error("[RoleMgr.UploadLog] the archive does not fit in a frame");
       return false;
     }
-    if (static_cast<std::size_t>(fileSize) > text.size())
+    if (capped)
       engine::Log::Info("[RoleMgr.UploadLog] the log holds " + std::to_string(fileSize) +
                         " bytes; its last lines are sent");
 

@@ -193,6 +193,9 @@ TEST_F(RoleUploadLogTest, ALargeLogSendsItsLastLinesInOneFrameTheServerAccepts) 
   ASSERT_LT(entry.size(), text.size());
   EXPECT_EQ(text.compare(text.size() - entry.size(), entry.size(), entry), 0);
   EXPECT_EQ(text[text.size() - entry.size() - 1], '\n');
+  EXPECT_TRUE(log->Contains(engine::LogKind::Log, "[RoleMgr.UploadLog] the log holds " +
+                                                      std::to_string(text.size()) +
+                                                      " bytes; its last lines are sent"));
   EXPECT_EQ(ReadLog(), text);
 }
 
