@@ -12,7 +12,6 @@
 #include "config/Consts.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "hub/IBag.h"
 #include "hub/IPlot.h"
@@ -375,7 +374,7 @@ void RoleMgr::OnSUploadLog(role::msg::SUploadLog&) {
 }
 
 void RoleMgr::OnSGMUploadLog(role::msg::SGMUploadLog&) {
-  engine::NotAvailable("RoleMgr.UploadLog");
+  UploadLog(true);
 }
 
 void RoleMgr::OnSGetGift(operation::gift::msg::SGetGift& msg) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Event.h"
@@ -193,6 +194,19 @@ class RoleMgr {
   void OnSFestivalActivityClose(role::msg::SFestivalActivityClose& msg);
   void OnSInputVreninfo(vrenkinfo::msg::SInputInfo& msg);
   void OnSRoleTips(role::msg::SRoleTips& msg);
+
+  // --- Log upload (RoleMgrUploadLog.cpp) -----------------------------------------------------
+  // The most bytes of "log.txt" an upload carries: the last ones, from a line start.
+  static constexpr std::size_t kMaxUploadLogBytes = 1048576;
+  // Pauses the log writer, zips "log.txt" of the data folder (its tail, with the values of
+  // secrets replaced by "***") as the one entry "log.txt" and sends it as CUploadLog; with
+  // isGm clear the send awaits SUploadLog. The writer is restarted in every case. False when
+  // nothing was sent (no log, or a file or archive error, logged).
+  bool UploadLog(bool isGm);
+  // The log text with the value of every key=value, key: value or "key":"value" whose key names
+  // a secret (token, password, passwd, pwd, secret, session key, ticket, a login key) replaced
+  // by "***"; everything else is kept byte for byte.
+  static std::string ScrubLogSecrets(std::string_view text);
 
   // --- Movement, map entry, teleport and role control (RoleMgrMove.cpp) ----------------------
   void EnableRoleController(bool enabled);
