@@ -16,4 +16,4 @@ class TaskBossEvent {
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
 inline const engine::Resets::Entry kTaskBossEventResetEntry{"TaskBossEvent", engine::Resets::kApp,
-                                                        &TaskBossEvent::Reset};
+                                                            &TaskBossEvent::Reset};

@@ -259,8 +259,8 @@ void Spot::PlayHint() {
     engine::Log::Error("[Spot.PlayHint] there is no speech controller");
     return;
   }
-  TTSInfoPtr info =
-      tts->Synthesis(Utils::GetTTSText(mSpotCfg->hint, mSpotCfg->hintPinyin), TTSController::Normal);
+  TTSInfoPtr info = tts->Synthesis(Utils::GetTTSText(mSpotCfg->hint, mSpotCfg->hintPinyin),
+                                   TTSController::Normal);
   const float duration = info ? static_cast<float>(info->duration) : 0.f;
   mLastHintTime = Now() + duration / 1000.f +
                   static_cast<float>(cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG) / 1000.f + 1.f;
@@ -385,7 +385,8 @@ void Spot::runAction(int teamState) {
           return;
         }
         SpotEvent::OnStartSpotBattle.Remove(startBattleToken_);
-        startBattleToken_ = SpotEvent::OnStartSpotBattle.Add([this](int r) { OnStartSpotBattle(r); });
+        startBattleToken_ =
+            SpotEvent::OnStartSpotBattle.Add([this](int r) { OnStartSpotBattle(r); });
       }
       return;
     }

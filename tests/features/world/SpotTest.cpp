@@ -12,6 +12,7 @@
 #include "common/TableWriter.h"
 #include "config/BattleTables.h"
 #include "config/Consts.h"
+#include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "engine/Gestures.h"
 #include "engine/Physics.h"
@@ -101,6 +102,7 @@ class SpotTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    ProjectUtils::Init();     // the speech controller is reached through it
     Clock().SetFrameStep(0);  // time moves only when a test moves it
     Clock().SetReal(100);
     MapMgr::Reset();
@@ -111,7 +113,7 @@ class SpotTest : public ShellTest {
     navigation.emplace();
 
     std::vector<cfg::SpotCfg> spots;
-    cfg::SpotCfg teleport = Row(kTeleport, cfg::SpotType::Teleport, 40, 40);
+    cfg::SpotCfg teleport = Row(kTeleport, cfg::SpotType::Teleport, 45, 45);
     teleport.teleporterType = cfg::TeleporterType::Spot;
     teleport.interact = "the gate opens";
     spots.push_back(teleport);
@@ -264,7 +266,8 @@ TEST_F(SpotTest, TheZoneIsASphereForShapeZeroAndA5MetreHighBoxForAnyOtherShape) 
   EXPECT_TRUE(sphere->isTrigger);
   EXPECT_FLOAT_EQ(sphere->radius, 2.5f);
   EXPECT_EQ(well.GetComponent<engine::BoxCollider>(), nullptr);
-  EXPECT_EQ(LineCount(wires, well.WireBatchId()), 16) << "a circle of 16 segments";
+  Spot& gate = Make(kTeleport);  // within one cell of the renderer: each line filed once
+  EXPECT_EQ(LineCount(wires, gate.WireBatchId()), 16) << "a circle of 16 segments";
 
   struct Case {
     int id;
@@ -432,6 +435,7 @@ TEST_F(SpotTest, ABattleWithoutTeamsIsRefusedToALeaderAndOneWithTeamsStarts) {
   DoubleTap();
   EXPECT_EQ(Said(), shelltest::Calls{"[speech] no teams"});
   EXPECT_EQ(Sent(), nullptr);
+  FinishSpeech();
   Exit(solo);
 
   Spot& together = Make(kTeamBattle);
