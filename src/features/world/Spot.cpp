@@ -199,7 +199,10 @@ void Spot::Tick() {
     return;
   }
   const float now = Now();
-  if (now > mLastHintTime && MapMgr::Instance().CurrentTriggeredSpotCfgId() == SpotCfgId())
+  // The hint comes back while the player stays in the spot, but an NPC in reach outranks it.
+  const MapMgr& map = MapMgr::Instance();
+  if (now > mLastHintTime && map.CurrentTriggeredSpotCfgId() == SpotCfgId() &&
+      map.CurrentTriggeredNpcCfgId() < 1)
     PlayHint();
   if (AudioListener* listener = AudioListener::Current()) {
     const engine::Vector3 pos = listener->Owner().Position();

@@ -314,6 +314,16 @@ TEST_F(SpotTest, WhileNavigatingTheSoundsPlayOnButTheHintWaitsForTheFirstFreeTic
   EXPECT_GT(well.LastHintTime(), 101.f);
   Frame(3);
   EXPECT_EQ(Said(), shelltest::Calls{}) << "not again before the hint time";
+  FinishSpeech();
+
+  // Once its time has come the hint is spoken again, but not while an NPC is in reach.
+  MapMgr::Instance().TriggerNpc(1001);
+  Clock().SetReal(well.LastHintTime() + 1);
+  Frame(2);
+  EXPECT_EQ(Said(), shelltest::Calls{});
+  MapMgr::Instance().UntriggerNpc(1001);  // the spot has the role's attention again
+  Frame();
+  EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
 }
 
 TEST_F(SpotTest, APanelStopsTheStartedLoopsAndItsCloseBringsTheOwnListBack) {
