@@ -128,6 +128,7 @@ void Spot::Init(int spotCfgId) {
 }
 
 void Spot::Release() {
+  released_ = true;
   leaveDoubleTap();
   leaveReplies();
   // Nothing of this spot may create or replay sounds once they are handed back.
@@ -192,7 +193,8 @@ bool Spot::isWorldFree() const {
 }
 
 void Spot::Tick() {
-  if (!mSpotCfg) return;
+  // A released spot waits for its object to go: it must not make its sounds again.
+  if (!mSpotCfg || released_) return;
   if (!mCurSpotData || !(*mCurSpotData == spotData)) drawOutline();
   if (!isWorldFree()) {
     stopStartedLoops();

@@ -139,6 +139,7 @@ class Spot : public engine::Component, public engine::TriggerReceiver, public Sp
   bool mInteract = false;
   std::optional<SpotData> mCurSpotData;
 
+  bool released_ = false;
   int doubleTapToken_ = 0;
   std::uint64_t startBattleToken_ = 0;
   std::uint64_t teleportToken_ = 0;

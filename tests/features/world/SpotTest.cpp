@@ -345,6 +345,12 @@ TEST_F(SpotTest, APanelStopsTheStartedLoopsAndItsCloseBringsTheOwnListBack) {
   Frame(3);
   ASSERT_EQ(well.Audios().count(kLoop), 1u);
   EXPECT_TRUE(well.IsLooping(well.Audios().at(kLoop)));
+
+  // Released, the spot stays silent until its object goes.
+  well.Release();
+  made.clear();
+  Frame(3);
+  EXPECT_TRUE(well.Audios().empty());
 }
 
 TEST_F(SpotTest, AFullyPositionalSoundComesWithinItsDistanceAndGoesBeyondTheUnloadRadius) {
