@@ -23,6 +23,11 @@ void StartupProvider::StartLogin() {
     OnlineMgr::Ins().DoLogin();
 }
 
+// The audio test scene stands in for the game without its managers or a server.
+bool StartupProvider::IsGameProper() {
+  return AudioTest::Ins() == nullptr;
+}
+
 void InstallStartup() {
   hub::Hub::Install<hub::IStartup>(std::make_shared<StartupProvider>(), "client");
 }

@@ -5,6 +5,7 @@
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
+#include "hub/IChallenges.h"
 #include "hub/IConnection.h"
 #include "hub/IDialogues.h"
 #include "hub/IFaction.h"
@@ -36,7 +37,7 @@ struct AllProviders {
 using Providers =
     AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
                  IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
-                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction>;
+                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IChallenges>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

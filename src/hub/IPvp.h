@@ -22,6 +22,17 @@ class IPvp {
     engine::NotAvailable("AttackMgr.Death");
     return false;
   }
+  // The role's camp in the siege battle (0 or 1).
+  virtual int AttackCamp() {
+    engine::NotAvailable("AttackMgr.Camp");
+    return 0;
+  }
+  // Picks up the battleground item of a spot for the role's camp and room; false when nothing
+  // was asked.
+  virtual bool AttackPickUpSpot(int /*spotCfgId*/) {
+    engine::NotAvailable("AttackMgr.AttackPickUpSpot");
+    return false;
+  }
   // The current map is the faction fight's battle map and its panel is not showing; and the
   // opening of that panel.
   virtual bool OnFactionFightMapWithoutPanel() {

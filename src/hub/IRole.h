@@ -37,6 +37,12 @@ class IRole {
   virtual void EnableRoleController(bool /*enabled*/) {
     engine::NotAvailable("RoleMgr.EnableRoleController");
   }
+  // Asks the server to teleport the role through a spot; false when nothing was asked (the
+  // answer, RoleEvent.OnTeleport, will not come then).
+  virtual bool Teleport(int /*spotCfgId*/) {
+    engine::NotAvailable("RoleMgr.Teleport");
+    return false;
+  }
   // The world has entered the map: the role reports it loaded to the server.
   virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
   // Where the role stands, as spoken on entering a map (empty: nothing to say).

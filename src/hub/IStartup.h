@@ -15,6 +15,9 @@ class IStartup {
 
   // The common resources of the start have been preloaded (sounds may be asked for).
   virtual bool PreloadReady() { return true; }
+  // The game itself runs (not the reduced audio test scene): the actions that need the game's
+  // managers and the server are offered. True until the root answers.
+  virtual bool IsGameProper() { return true; }
   // The login panel's choice is made: loads every table on the first login of the process,
   // then connects.
   virtual void StartLogin() { engine::NotAvailable("Main.StartLogin"); }

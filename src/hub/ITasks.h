@@ -33,6 +33,12 @@ class ITasks {
   }
   // The activity ids of the task bosses that are open, ascending.
   virtual std::vector<int> TaskBossActivityIds() { return {}; }
+  // Asks to fight the task boss of a spot; false when nothing was asked (the answer,
+  // TaskBossEvent.OnFightTaskBoss, will not come then).
+  virtual bool FightTaskBoss(int /*spotCfgId*/) {
+    engine::NotAvailable("TaskBossMgr.FightTaskBoss");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -33,6 +33,9 @@ bool RoleProvider::IsRoleControllable() {
 void RoleProvider::EnableRoleController(bool enabled) {
   RoleMgr::Instance().EnableRoleController(enabled);
 }
+bool RoleProvider::Teleport(int spotCfgId) {
+  return RoleMgr::Instance().Teleport(spotCfgId);
+}
 void RoleProvider::EnteredMap(int mapCfgId) {
   RoleMgr::Instance().EnteredMap(mapCfgId);
 }

@@ -17,6 +17,7 @@ class RoleProvider : public hub::IRole {
   float PosZ() override;
   bool IsRoleControllable() override;
   void EnableRoleController(bool enabled) override;
+  bool Teleport(int spotCfgId) override;
   void EnteredMap(int mapCfgId) override;
   std::string GetMapTTSText() override;
   bool NewMist() override;

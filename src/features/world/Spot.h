@@ -1,0 +1,150 @@
+#pragma once
+// Spot: the scene component of one map spot on the current map, a place the player hears and
+// can walk into. It gives the spot its trigger zone (a sphere or a 5 m high box sized from the
+// spot's table row), plays the spot's ambient sounds at the spot (the fully positional ones only
+// while the listener is near), speaks the spot's hint while it is the spot the player stands
+// in, tells the map manager when the player's ear enters and leaves it, and runs the spot's
+// action when the player double-taps inside it (a battle, a teleport, a treasure, a boss fight,
+// a feature's panel: by the spot's type). Dialogue trees also speak through a spot (Speak,
+// ShutUp, WaitPlayOnce).
+//
+// The map manager makes the object "spot_<id>" under "spots", adds this component, calls Init
+// and registers it as the spot's hint target; it calls Release before it destroys the object.
+// The actions of other features go through the hub and the view registry; their answers come
+// back as events (SpotEvent, RoleEvent, BossEvent, TaskBossEvent). While an interaction of the
+// spot is under way (its interaction speech, or a request awaiting its answer) the hint is held
+// back and a second request of the same kind is refused. A treasure that was not collected
+// frees the spot again, so that it can be tried once more.
+//
+// The spot draws its outline into the scene's line renderer when there is one.
+//
+// Main thread only; the routines run on the spot's object.
+
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "audio/Audio.h"
+#include "config/MapTables.h"
+#include "engine/Component.h"
+#include "engine/Gestures.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+#include "engine/Routine.h"
+#include "features/world/MapMgr.h"
+
+class Spot : public engine::Component, public engine::TriggerReceiver, public SpotHintTarget {
+ public:
+  static constexpr int TTS_NO_TEAM = 3831;
+  static constexpr int TTS_CANNOT_START_BATTLE_WHEN_IS_TEAM_MEMBER = 3637;
+  static constexpr int TTS_CANNOT_START_BATTLE_WHEN_NO_ALLOW_TEAM = 3658;
+  static constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
+
+  enum class Shape { Circle = 0, Rect = 1 };
+  // The spot's geometry: position in metres, sizes in centimetres as in the row.
+  struct SpotData {
+    engine::Vector3 pos;
+    Shape shape = Shape::Circle;
+    int radius = 0;
+    int length = 0;
+    int width = 0;
+    bool operator==(const SpotData& o) const {
+      return pos.x == o.pos.x && pos.y == o.pos.y && pos.z == o.pos.z && shape == o.shape &&
+             radius == o.radius && length == o.length && width == o.width;
+    }
+  };
+
+  // Set while the scene's sounds are muted, during a teleport and by the grab panel: the first
+  // sound pass waits and the spot's world activity stops.
+  bool mPause = false;
+  SpotData spotData;
+
+  // Builds the spot from its row: place, trigger zone, outline, ambient sounds.
+  void Init(int spotCfgId);
+  // Tears the spot down: sounds, outline, double tap; announces the ear's leaving.
+  void Release();
+  void Pause(bool pause) { mPause = pause; }
+  // Speaks the hint when the role is free to hear it; otherwise tries again on the first free
+  // tick.
+  void PlayHint() override;
+  // 0 before Init.
+  int SpotCfgId() const { return mSpotCfg ? mSpotCfg->id : 0; }
+
+  // The spot as a speaker of a dialogue tree: ids of 0 or below do nothing.
+  void Speak(int audioCfgId, engine::Vector3 vOffset);
+  void ShutUp();
+  // Ends when the current speech has played once; at the next frame when there is none.
+  engine::Routine WaitPlayOnce();
+
+  // Whether a double tap in this spot offers an action now.
+  bool canDoubleTap() const;
+
+  void OnZoneEnter(engine::Collider& other) override;
+  void OnZoneExit(engine::Collider& other) override;
+  void OnDoubleTap(const engine::Gesture& gesture);
+
+  // A loop entry's pause after each play-through, in milliseconds: from the smaller bound up
+  // to, not including, the larger (equal bounds give that value).
+  static int RandomLoopInterval(const cfg::SpotAudio& spotAudio);
+
+  // What the spot holds now (inspection).
+  const std::map<int, AudioPtr>& Audios() const { return mDicAudio; }
+  bool IsLooping(const AudioPtr& audio) const { return mDicAudio2NextPlayTime.count(audio) > 0; }
+  float NextPlayTime(const AudioPtr& audio) const;
+  bool Interacting() const { return mInteract; }
+  float LastHintTime() const { return mLastHintTime; }
+  int WireBatchId() const { return mWireBatchId; }
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void Tick() override;
+  void OnDestroyed() override;
+
+ private:
+  bool isWorldFree() const;
+  void drawOutline();
+  void clearOutline();
+  void joinDoubleTap();
+  void leaveDoubleTap();
+  void leaveReplies();
+  AudioPtr createAudio(const cfg::SpotAudio& entry);
+  void schedule(const AudioPtr& audio, const cfg::SpotAudio& entry);
+  void releaseAudio(int audioCfgId);
+  void stopStartedLoops();
+  void speakText(int textId);
+  void showPanel(const char* name, std::optional<int> param);
+
+  engine::Routine playAudios();
+  engine::Routine updateAudio();
+  engine::Routine onEnter();
+  engine::Routine onExit();
+  engine::Routine doubleTap();
+  void runAction(int teamState);
+
+  void OnStartSpotBattle(int result);
+  void OnTeleport(int spotCfgId, int result);
+  void OnFightBoss(int result);
+  void OnFightTaskBoss(int result);
+  void OnGetTreasure(int spotCfgId);
+
+  std::optional<cfg::SpotCfg> mSpotCfg;
+  std::map<int, AudioPtr> mDicAudio;
+  std::map<AudioPtr, float> mDicAudio2NextPlayTime;
+  std::map<AudioPtr, cfg::SpotAudio> mDicAudio2SpotAudio;
+  float mLastHintTime = FLOAT_MAX;
+  AudioPtr mAudioSpeak;
+  int mWireBatchId = 0;
+  engine::Vector3 mLastListenerPos{FLOAT_MAX, FLOAT_MAX, FLOAT_MAX};
+  bool mInteract = false;
+  std::optional<SpotData> mCurSpotData;
+
+  bool released_ = false;
+  int doubleTapToken_ = 0;
+  std::uint64_t startBattleToken_ = 0;
+  std::uint64_t teleportToken_ = 0;
+  std::uint64_t fightBossToken_ = 0;
+  std::uint64_t fightTaskBossToken_ = 0;
+  std::uint64_t getTreasureToken_ = 0;
+  std::uint64_t treasureFailedToken_ = 0;
+};
