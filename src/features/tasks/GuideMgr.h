@@ -19,6 +19,7 @@
 // Main thread only.
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
