@@ -13,6 +13,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
+#include "features/tasks/TasksModule.h"
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
 #include "login/AuthMgr.h"
@@ -135,7 +136,12 @@ const std::vector<Module>& Modules() {
       {"ContestMgr"},
       {"FactionActivityManager"},
       {"LivingMgr"},
-      {"GuideMgr"},
+      // The guide: the opened functions that gate the menus, the guides due, the school level.
+      {.name = "GuideMgr",
+       .RegisterMessages = &tasks::RegisterGuideMessages,
+       .Install = &tasks::InstallGuide,
+       .Init = &tasks::GuideMgrInit,
+       .ClearRoleState = &tasks::ClearGuideState},
       {"MelodyMgr"},
       {"PoemMgr"},
       {"BloodyMgr"},

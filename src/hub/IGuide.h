@@ -10,15 +10,17 @@ namespace hub {
 class IGuide {
  public:
   static constexpr const char* kProvider = "Guide";
-  static constexpr const char* kAnsweredBy = "guide";
+  static constexpr const char* kAnsweredBy = "GuideMgr";
   virtual ~IGuide() = default;
 
   // The function (a cfg::FunctionCfg id) is open for the role. Until the guide subsystem is
   // built every function counts as open, so that nothing is hidden for want of it.
   virtual bool IsFunctionOpen(int /*function*/) { return true; }
-  // The open tests of whole areas of the main menu (GuideMgr.IsAcivityOpen and the like); open
-  // until the guide subsystem is built, as the functions are.
-  enum class Area { Activity, Sociality, Trade, ActivityDaily, ActivityTeam };
+  // The open tests of whole areas of the menus (GuideMgr.IsAcivityOpen and the like): each is
+  // open when at least one function of its group is. Open until the guide subsystem is built,
+  // as the functions are. WantActivity is the activity way of the ways-to-get panel, Get the
+  // shortcut menu's entry that opens that panel.
+  enum class Area { Activity, Sociality, Trade, ActivityDaily, ActivityTeam, WantActivity, Get };
   virtual bool IsAreaOpen(Area /*area*/) { return true; }
   virtual bool IsGuiding() { return false; }
   // The current guide phase's cfg::GuidePhaseType code.

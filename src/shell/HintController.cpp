@@ -1,6 +1,7 @@
 #include "shell/HintController.h"
 
 #include "config/Consts.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "hub/IBattle.h"
 #include "hub/IConnection.h"
@@ -55,20 +56,20 @@ int HintController::FunctionOf(HintType type) {
   switch (type) {
     case HT::Message:
     case HT::FriendApply:
-      return 14;  // Friend
+      return cfg::Function::Friend;
     case HT::EmbedGem:
-      return 18;  // Gem
+      return cfg::Function::Gem;
     case HT::BetterEquip:
-      return 5;  // FirstEquip
+      return cfg::Function::FirstEquip;
     case HT::UpgradeBuddy:
     case HT::TavernFreeTime:
-      return 4;  // Buddy
+      return cfg::Function::Buddy;
     case HT::Exercise:
-      return 6;  // Forge
+      return cfg::Function::Forge;
     case HT::FightBuddy:
-      return 24;  // GetBuddy
+      return cfg::Function::GetBuddy;
     case HT::FactionApply:
-      return 23;  // Faction
+      return cfg::Function::Faction;
     default:
       return 0;
   }

@@ -1,0 +1,24 @@
+#include "features/tasks/TasksModule.h"
+
+#include "features/tasks/GuideMgr.h"
+#include "features/tasks/GuideMsg.h"
+
+namespace tasks {
+
+void RegisterGuideMessages(Net::MessageRegistry& registry) {
+  guide::msg::Register(registry);
+}
+
+void InstallGuide() {
+  GuideMgr::Install();
+}
+
+void GuideMgrInit() {
+  GuideMgr::Instance().Init();
+}
+
+void ClearGuideState() {
+  GuideMgr::Instance().ClearRoleState();
+}
+
+}  // namespace tasks

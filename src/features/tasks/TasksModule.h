@@ -1,0 +1,18 @@
+#pragma once
+// The rows of the module table for tasks, dialogue trees and the guide. The guide's row
+// (GuideMgr): the guide.msg family, the function gates in the hub, the manager's handlers and
+// the clearing of the opened functions and queued guides of the role that just left.
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace tasks {
+
+void RegisterGuideMessages(Net::MessageRegistry& registry);
+// Puts GuideProvider in the hub: the one answer to "is this function open".
+void InstallGuide();
+void GuideMgrInit();
+void ClearGuideState();
+
+}  // namespace tasks
