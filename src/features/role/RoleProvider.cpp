@@ -18,6 +18,9 @@ int RoleProvider::Level() {
 bool RoleProvider::IsMale() {
   return RoleMgr::Instance().IsMale;
 }
+int RoleProvider::RoleCfgId() {
+  return RoleMgr::Instance().RoleCfgId;
+}
 int RoleProvider::MapCfgId() {
   return RoleMgr::Instance().MapCfgId;
 }
@@ -32,6 +35,9 @@ bool RoleProvider::IsRoleControllable() {
 }
 void RoleProvider::EnableRoleController(bool enabled) {
   RoleMgr::Instance().EnableRoleController(enabled);
+}
+void RoleProvider::Move(float x, float z) {
+  RoleMgr::Instance().Move(x, z);
 }
 void RoleProvider::EnteredMap(int mapCfgId) {
   RoleMgr::Instance().EnteredMap(mapCfgId);
