@@ -8,10 +8,13 @@
 #include "audio/AudioTestEnv.h"
 #include "audio/EarTrigger.h"
 #include "config/Consts.h"
+#include "config/MapTables.h"
+#include "config/TextTables.h"
 #include "engine/Gestures.h"
 #include "engine/Physics.h"
 #include "features/world/Obstacle.h"
 #include "features/world/RoleController.h"
+#include "features/world/SpotMgr.h"
 #include "hub/IMounts.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
@@ -27,6 +30,10 @@ constexpr int kFront = 51, kBack = 52, kLateral = 53;
 
 struct FakeRole : hub::IRole {
   bool controllable = true;
+  float x = 0, z = 0;
+  int MapCfgId() override { return 1; }
+  float PosX() override { return x; }
+  float PosZ() override { return z; }
   std::vector<std::pair<float, float>> moves;
   std::int64_t RoleId() override { return 5; }
   bool IsRoleControllable() override { return controllable; }
@@ -341,6 +348,54 @@ TEST_F(RoleControllerTest, ObstaclesCheckTheirColliderAtTheirFirstTick) {
   body->AddComponent<engine::RigidBody>().MovePosition({0, 0, -1});
   Frames(2);
   EXPECT_TRUE(LiveIds().empty());
+}
+
+TEST_F(RoleControllerTest, TheGuideSpotHintsPlayAtMostEverySynthesisDelay) {
+  constexpr int kForward = 61, kBackward = 62;
+  audiotest::SetRows(
+      std::vector<cfg::AudioCfg>{audiotest::Row(kForward, cfg::AudioType::MajorUI, 0),
+                                 audiotest::Row(kBackward, cfg::AudioType::MajorUI, 0)});
+  cfg::Strings right;
+  right.id = RoleController::TTS_GESTURE_GUIDE_RIGHT;
+  right.content = "go right";
+  audiotest::SetRows(std::vector<cfg::Strings>{right});
+  auto spot = [](int id, float x, float z) {
+    cfg::SpotCfg s;
+    s.id = id;
+    s.mapCfgId = 1;
+    s.priority = 1;
+    s.x = x;
+    s.z = z;
+    s.radius = 100;  // a circle of one unit
+    s.forwardAudioCfgId = kForward;
+    s.backwardAudioCfgId = kBackward;
+    return s;
+  };
+  audiotest::SetRows(std::vector<cfg::SpotCfg>{spot(30, 0, 10), spot(31, 50, 0)});
+  cfg::Consts::SPOT_CFG_ID_GESTURE_GUIDE_1 = 31;
+  clock->SetFrameStep(0);
+  TestRole& c = Make();
+
+  clock->SetReal(100);
+  SpotMgr::Instance().AddGuideSpotCfgId(30);  // ahead of the role: changed, hinted at once
+  ASSERT_EQ(SpotMgr::Instance().GetGuideSpotData().status, GuideSpotData::Status::Forward);
+  EXPECT_FLOAT_EQ(c.mLastGuideSpotHintTime, 100);
+  EXPECT_EQ(LiveIds(), std::vector<int>{kForward});
+  clock->SetReal(103);
+  Frames(1);
+  EXPECT_FLOAT_EQ(c.mLastGuideSpotHintTime, 100);
+  clock->SetReal(105.5);
+  Frames(1);
+  EXPECT_FLOAT_EQ(c.mLastGuideSpotHintTime, 105.5f);
+
+  // beside no guide spot, left of the gesture guide: told to go right (crosswise)
+  SpotMgr::Instance().RemoveGuideSpotCfgId(30);
+  SpotMgr::Instance().AddGuideSpotCfgId(31);
+  ASSERT_EQ(SpotMgr::Instance().GetGuideSpotData().status, GuideSpotData::Status::Left);
+  ASSERT_FALSE(c.mGestureGuideTTSId.empty());
+  TTSInfoPtr info = tts->GetTTSInfo(c.mGestureGuideTTSId);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->text, "go right");
 }
 
 }  // namespace
