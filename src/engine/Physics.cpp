@@ -19,6 +19,9 @@ struct Registry {
     Handle<Collider> trigger, body;
   };
   std::map<std::pair<const Collider*, const Collider*>, Pair> touching;
+  std::vector<RigidBody*> bodies;  // enabled and active
+  // solid contacts (solid, body collider) from the last step
+  std::map<std::pair<const Collider*, const Collider*>, Pair> contacts;
 };
 
 Registry& R() {
@@ -48,7 +51,173 @@ void Deliver(Collider* trigger, Collider& body, int kind) {
   }
 }
 
+// The nearest point of a solid's footprint to p on the ground plane, in world space (y of p).
+// inside: p lies within the footprint. False when the solid has no footprint at p's height
+// (bodyHalf: half the body's height, for the height overlap).
+bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, bool& inside) {
+  const SceneObject& o = solid.Owner();
+  Vector3 scale = o.LossyScale();
+  if (auto* s = dynamic_cast<const SphereCollider*>(&solid)) {
+    Vector3 c = s->WorldCenter();
+    float r = s->WorldRadius();
+    if (std::fabs(p.y - c.y) > r + bodyHalf) return false;
+    Vector3 d{p.x - c.x, 0, p.z - c.z};
+    float len = d.Magnitude();
+    inside = len < r;
+    d = len > 1e-6f ? d * (1 / len) : Vector3{1, 0, 0};
+    q = {c.x + d.x * r, p.y, c.z + d.z * r};
+    return true;
+  }
+  if (auto* cap = dynamic_cast<const CapsuleCollider*>(&solid)) {
+    Vector3 a, b;
+    float r = 0;
+    cap->BodySegment(a, b, r);
+    if (p.y + bodyHalf < a.y - r || p.y - bodyHalf > b.y + r) return false;
+    Vector3 d{p.x - a.x, 0, p.z - a.z};
+    float len = d.Magnitude();
+    inside = len < r;
+    d = len > 1e-6f ? d * (1 / len) : Vector3{1, 0, 0};
+    q = {a.x + d.x * r, p.y, a.z + d.z * r};
+    return true;
+  }
+  Quaternion rot = o.Rotation();
+  Vector3 local = Quaternion::Inverse(rot) * (p - o.Position());
+  Vector2 lq;
+  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+    Vector3 c = Vector3::Scale(box->center, scale);
+    Vector3 half = Vector3::Scale(box->size, scale) * 0.5f;
+    half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+    if (std::fabs(local.y - c.y) > half.y + bodyHalf) return false;
+    float dx = local.x - c.x, dz = local.z - c.z;
+    inside = std::fabs(dx) < half.x && std::fabs(dz) < half.z;
+    if (inside) {
+      // out through the nearest side
+      if (half.x - std::fabs(dx) < half.z - std::fabs(dz))
+        dx = dx < 0 ? -half.x : half.x;
+      else
+        dz = dz < 0 ? -half.z : half.z;
+    } else {
+      dx = std::clamp(dx, -half.x, half.x);
+      dz = std::clamp(dz, -half.z, half.z);
+    }
+    lq = {c.x + dx, c.z + dz};
+  } else if (auto* poly = dynamic_cast<const PolygonCollider*>(&solid)) {
+    if (poly->points.empty()) return false;
+    float lo = poly->yMin * scale.y, hi = poly->yMax * scale.y;
+    if (local.y + bodyHalf < std::min(lo, hi) || local.y - bodyHalf > std::max(lo, hi))
+      return false;
+    std::vector<Vector2> pts;
+    pts.reserve(poly->points.size());
+    for (Vector2 v : poly->points) pts.push_back({v.x * scale.x, v.y * scale.z});
+    Vector2 l2{local.x, local.z};
+    inside = PolygonFuncs::IsInPolyGon(l2, pts);
+    float best = Mathf::Infinity;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      Vector2 a = pts[i], b = pts[(i + 1) % pts.size()];
+      Vector2 ab = b - a;
+      float len2 = ab.SqrMagnitude();
+      float t = len2 <= 1e-12f ? 0.f : Mathf::Clamp01(Vector2::Dot(l2 - a, ab) / len2);
+      Vector2 cand = a + ab * t;
+      float d = Vector2::Distance(l2, cand);
+      if (d < best) best = d, lq = cand;
+    }
+  } else {
+    return false;
+  }
+  Vector3 w = o.Position() + rot * Vector3{lq.x, local.y, lq.y};
+  q = {w.x, p.y, w.z};
+  return true;
+}
+
+// The ground-plane volume of a body: its first enabled non-trigger collider.
+Collider* BodyCollider(const RigidBody& body) {
+  for (Collider* c : body.Owner().GetComponents<Collider>())
+    if (!c->isTrigger && c->IsActive()) return c;
+  return nullptr;
+}
+
+bool IsSolid(const Collider& c) {
+  return !c.isTrigger && c.IsActive() && !c.Owner().GetComponent<RigidBody>();
+}
+
+// Where the body meets the solid: the contact point on the solid and the unit normal from the
+// body towards the solid. False when they are further apart than the contact offset.
+bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float slack) {
+  Vector3 a, b;
+  float r = 0;
+  body.BodySegment(a, b, r);
+  Vector3 c = (a + b) * 0.5f;
+  float half = (b.y - a.y) * 0.5f + r;
+  Vector3 q;
+  bool inside = false;
+  if (!Footprint(solid, c, half, q, inside)) return false;
+  Vector3 d{q.x - c.x, 0, q.z - c.z};
+  float len = d.Magnitude();
+  if (!inside && len > r + slack) return false;
+  Vector3 n = len > 1e-6f ? d * (1 / len) : Vector3{1, 0, 0};
+  cp.point = q;
+  cp.normal = inside ? n * -1.f : n;
+  return true;
+}
+
+void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint* cp, int kind) {
+  Contact contact;
+  contact.collider = other;
+  if (cp) contact.points.push_back(*cp);
+  for (Component* c : receiverSide->Owner().Components()) {
+    auto* r = dynamic_cast<ContactReceiver*>(c);
+    if (!r || c->IsDestroyed()) continue;
+    if (kind == 0) r->OnContactEnter(contact);
+    if (kind == 1) r->OnContactStay(contact);
+    if (kind == 2) r->OnContactExit(contact);
+  }
+}
+
 }  // namespace
+
+void RigidBody::OnActivated() {
+  auto& list = R().bodies;
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void RigidBody::OnDeactivated() {
+  auto& list = R().bodies;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void RigidBody::MovePosition(Vector3 pos) {
+  if (freezePositionY) pos.y = Owner().Position().y;
+  Owner().SetPosition(pos);
+  ResolvePenetration();
+}
+
+void RigidBody::ResolvePenetration() {
+  Collider* body = BodyCollider(*this);
+  if (!body) return;
+  std::vector<Collider*> solids;
+  for (Collider* c : R().colliders)
+    if (IsSolid(*c)) solids.push_back(c);
+  // A few passes settle a body pressed into a corner between two solids.
+  for (int pass = 0; pass < 4; ++pass) {
+    bool moved = false;
+    for (Collider* s : solids) {
+      Vector3 a, b;
+      float r = 0;
+      body->BodySegment(a, b, r);
+      ContactPoint cp;
+      if (!Meet(*s, *body, cp, 0)) continue;
+      Vector3 c = (a + b) * 0.5f;
+      // the centre must stand r away from the contact point, against the normal
+      Vector3 target{cp.point.x - cp.normal.x * r, c.y, cp.point.z - cp.normal.z * r};
+      Vector3 push{target.x - c.x, 0, target.z - c.z};
+      float along = -Vector3::Dot(push, cp.normal);
+      if (along <= 1e-5f) continue;
+      Owner().SetPosition(Owner().Position() + push);
+      moved = true;
+    }
+    if (!moved) break;
+  }
+}
 
 Collider::~Collider() {
   auto& list = R().colliders;
@@ -169,6 +338,8 @@ float PolygonFuncs::Distance2Polygon(Vector2 p, const std::vector<Vector2>& poly
 
 void Physics::Step() {
   auto& r = R();
+  for (RigidBody* b : std::vector<RigidBody*>(r.bodies))
+    if (b->IsActive()) b->ResolvePenetration();
   std::vector<Collider*> triggers, bodies;
   for (Collider* c : r.colliders) {
     if (!c->IsActive()) continue;
@@ -197,6 +368,52 @@ void Physics::Step() {
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
+  StepContacts();
+}
+
+void Physics::StepContacts() {
+  auto& r = R();
+  std::vector<Collider*> solids;
+  for (Collider* c : r.colliders)
+    if (IsSolid(*c)) solids.push_back(c);
+  std::vector<Collider*> bodies;
+  for (RigidBody* b : r.bodies)
+    if (b->IsActive())
+      if (Collider* c = BodyCollider(*b)) bodies.push_back(c);
+  std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
+  struct Report {
+    Collider *solid, *body;
+    ContactPoint cp;
+  };
+  std::vector<Report> entered, stayed;
+  for (Collider* b : bodies) {
+    for (Collider* s : solids) {
+      ContactPoint cp;
+      if (!Meet(*s, *b, cp, kContactOffset)) continue;
+      std::pair<const Collider*, const Collider*> key{s, b};
+      now[key] = {Handle<Collider>(s), Handle<Collider>(b)};
+      (r.contacts.count(key) ? stayed : entered).push_back({s, b, cp});
+    }
+  }
+  std::vector<std::pair<Collider*, Collider*>> exited;
+  for (auto& [key, pair] : r.contacts) {
+    if (now.count(key)) continue;
+    Collider* s = pair.trigger.Get();
+    Collider* b = pair.body.Get();
+    if (s && b && !s->IsDestroyRequested()) exited.emplace_back(s, b);
+  }
+  r.contacts = std::move(now);
+  for (auto& [s, b] : exited) {
+    DeliverContact(s, b, nullptr, 2);
+    DeliverContact(b, s, nullptr, 2);
+  }
+  for (int kind = 0; kind < 2; ++kind) {
+    for (Report& rep : kind == 0 ? entered : stayed) {
+      DeliverContact(rep.solid, rep.body, &rep.cp, kind);
+      ContactPoint flipped{rep.cp.point, rep.cp.normal * -1.f};
+      DeliverContact(rep.body, rep.solid, &flipped, kind);
+    }
+  }
 }
 
 void Physics::InstallFrameService() {
@@ -205,6 +422,7 @@ void Physics::InstallFrameService() {
 
 void Physics::Reset() {
   R().touching.clear();
+  R().contacts.clear();
 }
 const engine::Resets::Entry kResetEntry("Physics", engine::Resets::kEngine, &Physics::Reset);
 

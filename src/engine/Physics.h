@@ -15,7 +15,20 @@
 // the body's collider, whose Owner() is the entering object.
 //
 // Bodies are tested as their capsule (a sphere is a capsule of height 0; a box or polygon body
-// by its bounding sphere). Main thread only; Step runs once per frame as a frame service.
+// by its bounding sphere).
+//
+// Solid contacts: an object with a RigidBody is a moving body. Its own non-trigger colliders are
+// its volume (a capsule, or a sphere; the radius counts on the ground plane). Every other enabled
+// non-trigger collider on an object without a RigidBody is a solid obstacle. A body moved by
+// RigidBody::MovePosition is pushed out of the solids on the x-z plane at once, so that it slides
+// along them instead of passing through; a body whose object was placed directly (SetPosition)
+// is pushed out at the next Step, before the reports. Only overlaps on the ground plane count,
+// besides a check that the heights overlap. A body and a solid within kContactOffset of each
+// other are in contact: Step reports OnContactEnter, OnContactStay each step and OnContactExit
+// (also when either side is disabled, deactivated or destroyed) to the components implementing
+// ContactReceiver, on the solid's object and on the body's object.
+//
+// Main thread only; Step runs once per frame as a frame service.
 #pragma once
 
 #include <vector>
@@ -34,6 +47,29 @@ class TriggerReceiver {
   virtual void OnZoneEnter(Collider& other) { (void)other; }
   virtual void OnZoneStay(Collider& other) { (void)other; }
   virtual void OnZoneExit(Collider& other) { (void)other; }
+};
+
+// One point of a contact: where the two volumes meet, and the unit normal there on the ground
+// plane (y 0). The normal points from the other collider towards the receiver's collider: for
+// an obstacle it points from the body into the obstacle.
+struct ContactPoint {
+  Vector3 point;
+  Vector3 normal;
+};
+
+struct Contact {
+  Collider* collider = nullptr;      // the other side
+  std::vector<ContactPoint> points;  // empty on exit
+};
+
+// Mixed into components that want the contact reports of their object's solid colliders (or,
+// on a body's object, of the body's contacts).
+class ContactReceiver {
+ public:
+  virtual ~ContactReceiver() = default;
+  virtual void OnContactEnter(const Contact& contact) { (void)contact; }
+  virtual void OnContactStay(const Contact& contact) { (void)contact; }
+  virtual void OnContactExit(const Contact& contact) { (void)contact; }
 };
 
 class Collider : public Component {
@@ -86,6 +122,27 @@ class CapsuleCollider : public Collider {
   void BodySegment(Vector3& a, Vector3& b, float& r) const override;
 };
 
+// A moving body. mass, drag and angularDrag are kept for whoever reads them (nothing is
+// simulated: bodies move only when code moves them); the freeze flags keep the height and the
+// rotation as they are when the body is pushed out of an obstacle.
+class RigidBody : public Component {
+ public:
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0.05f;
+  bool freezeRotation = false;
+  bool freezePositionY = false;
+
+  // Moves the object to pos and pushes it out of the solids it would stand in.
+  void MovePosition(Vector3 pos);
+  // Pushes the object out of the solids it stands in now (Step does it for every body).
+  void ResolvePenetration();
+
+ protected:
+  void OnActivated() override;
+  void OnDeactivated() override;
+};
+
 // Polygon helpers in the x/z plane (the map's ground plane).
 struct PolygonFuncs {
   // Even-odd test; false for fewer than 3 points.
@@ -96,8 +153,13 @@ struct PolygonFuncs {
 
 class Physics {
  public:
+  // A body and a solid this close on the ground plane (or closer) are in contact.
+  static constexpr float kContactOffset = 0.01f;
+
   // Tests every trigger against every body and sends the reports (see the header comment).
   static void Step();
+  // The solid contacts part of Step alone (bodies against solids).
+  static void StepContacts();
   // Adds Step as a frame service of the engine (again after Engine::Reset).
   static void InstallFrameService();
   // Forgets every touching pair without reports (tests).

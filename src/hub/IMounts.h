@@ -13,6 +13,8 @@ class IMounts {
 
   // The play list of the ridden mount's footsteps (0: none ridden).
   virtual int GetAudioPlayListId() { return 0; }
+  // What the ridden mount adds to the role's walking speed (world units per second; 0: none).
+  virtual float MountAddSpeed() { return 0; }
 };
 
 // The installed provider, or the defaults above.

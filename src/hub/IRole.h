@@ -26,6 +26,8 @@ class IRole {
     return 0;
   }
   virtual bool IsMale() { return true; }
+  // The role's body (its cfg::RoleCfg row; 0: none yet).
+  virtual int RoleCfgId() { return 0; }
   // The map the server last put the role on (0: none yet), and where on it.
   virtual int MapCfgId() { return 0; }
   virtual float PosX() { return 0; }
@@ -43,6 +45,8 @@ class IRole {
     engine::NotAvailable("RoleMgr.Teleport");
     return false;
   }
+  // Reports the role's ground position on its map to the server (role.msg.CMove).
+  virtual void Move(float /*x*/, float /*z*/) { engine::NotAvailable("RoleMgr.Move"); }
   // The world has entered the map: the role reports it loaded to the server.
   virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
   // Where the role stands, as spoken on entering a map (empty: nothing to say).

@@ -31,6 +31,10 @@ class ITasks {
     engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
     return 0;
   }
+  // A task is teleporting the role now (its own walking waits meanwhile).
+  virtual bool TaskTeleporting() { return false; }
+  // The role walks by touch: the task navigation reminder follows it (once per frame).
+  virtual void UpdateTaskNavGuide() {}
   // The activity ids of the task bosses that are open, ascending.
   virtual std::vector<int> TaskBossActivityIds() { return {}; }
   // Asks to fight the task boss of a spot; false when nothing was asked (the answer,

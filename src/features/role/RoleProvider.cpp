@@ -18,6 +18,9 @@ int RoleProvider::Level() {
 bool RoleProvider::IsMale() {
   return RoleMgr::Instance().IsMale;
 }
+int RoleProvider::RoleCfgId() {
+  return RoleMgr::Instance().RoleCfgId;
+}
 int RoleProvider::MapCfgId() {
   return RoleMgr::Instance().MapCfgId;
 }
@@ -35,6 +38,9 @@ void RoleProvider::EnableRoleController(bool enabled) {
 }
 bool RoleProvider::Teleport(int spotCfgId) {
   return RoleMgr::Instance().Teleport(spotCfgId);
+}
+void RoleProvider::Move(float x, float z) {
+  RoleMgr::Instance().Move(x, z);
 }
 void RoleProvider::EnteredMap(int mapCfgId) {
   RoleMgr::Instance().EnteredMap(mapCfgId);

@@ -12,12 +12,14 @@ class RoleProvider : public hub::IRole {
   std::string Name() override;
   int Level() override;
   bool IsMale() override;
+  int RoleCfgId() override;
   int MapCfgId() override;
   float PosX() override;
   float PosZ() override;
   bool IsRoleControllable() override;
   void EnableRoleController(bool enabled) override;
   bool Teleport(int spotCfgId) override;
+  void Move(float x, float z) override;
   void EnteredMap(int mapCfgId) override;
   std::string GetMapTTSText() override;
   bool NewMist() override;

@@ -90,7 +90,7 @@ class CharacterBaseController : public engine::Component {
   void Tick() override {}
   void OnDestroyed() override;
 
- private:
+  // The walk announcements (RoleEvent and the footsteps); the role's touch walk raises them too.
   void RaiseMoveStart();
   void RaiseMoveStop();
 };

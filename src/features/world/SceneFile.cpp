@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
+#include "features/world/Obstacle.h"
 
 namespace {
 
@@ -251,6 +252,7 @@ const std::map<std::string, ComponentType, std::less<>>& Types() {
           d.pinyin = S(v, "pinyin");
           d.priority = I(v, "priority", 128);
         }}},
+      {"Obstacle", {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<Obstacle>(); }}},
       {"Marker",
        {{{"kind", Kind::String}, {"id", Kind::Int}},
         [](engine::SceneObject& o, const Value& v) {

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Resets.h"
+#include "features/world/Obstacle.h"
 #include "features/world/SceneFile.h"
 #include "features/world/SceneParts.h"
 
@@ -75,7 +76,8 @@ constexpr const char* kScene = R"({
                                       {"type": "District", "name": "集市", "pinyin": "ji2 shi4", "priority": 3}]},
     {"name": "well", "components": [{"type": "Audio2DZone", "shape": "Sphere", "radius": 2, "attachAudioCfgId": 40},
                                     {"type": "AudioContainer", "attachedAudioCfgId": 41}]},
-    {"name": "wall", "components": [{"type": "PolygonCollider", "points": [[0, 0], [1, 0], [1, 1]]}]},
+    {"name": "wall", "components": [{"type": "PolygonCollider", "points": [[0, 0], [1, 0], [1, 1]]},
+                                    {"type": "Obstacle"}]},
     {"name": "route", "children": [{"name": "k1", "position": [1, 0, 1]}, {"name": "k2", "position": [2, 0, 2]}],
      "components": [{"type": "Patrol", "ID": 9, "curve": "Smooth", "keys": ["route/k1", "route/k2"]}]},
     {"name": "npc_5", "active": false, "components": [{"type": "NpcContainer", "attachedNpcCfgId": 5, "hasCollider": false}]},
@@ -123,6 +125,7 @@ TEST_F(SceneFileTest, ASceneFileBuildsItsObjectTreeWithItsComponents) {
   EXPECT_EQ(engine::Engine::Find("well")->GetComponent<AudioContainer>()->attachedAudioCfgId, 41);
   EXPECT_EQ(engine::Engine::Find("wall")->GetComponent<engine::PolygonCollider>()->points.size(),
             3u);
+  EXPECT_NE(engine::Engine::Find("wall")->GetComponent<Obstacle>(), nullptr);
 
   auto* patrol = engine::Engine::Find("route")->GetComponent<Patrol>();
   ASSERT_NE(patrol, nullptr);
