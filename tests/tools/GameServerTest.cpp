@@ -25,6 +25,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
+#include "features/tasks/GuideMsg.h"
 #include "features/world/NpcMsg.h"
 #include "features/world/SpotMsg.h"
 #include "net/OnlineMsg.h"
@@ -40,6 +41,7 @@ namespace om = online::msg;
 namespace rm = role::msg;
 namespace sm = spot::msg;
 namespace nm = npc::msg;
+namespace gm = guide::msg;
 
 constexpr auto kWait = 10s;
 
@@ -227,7 +229,8 @@ class GameServerTest : public ::testing::Test {
     req.roleId = roleId;
     c.Send(req);
     if (!c.Expect<om::SLoginRole>() || !c.Expect<rm::SRoleInfo>() ||
-        !c.Expect<rm::SRolePosInfo>() || !c.Expect<om::SLoginFinished>())
+        !c.Expect<rm::SRolePosInfo>() || !c.Expect<gm::SFunctions>() ||
+        !c.Expect<om::SLoginFinished>())
       return 0;
     return roleId;
   }
@@ -282,6 +285,9 @@ TEST_F(GameServerTest, ANewAccountGetsCode1CreatesItsRoleLogsInAndKeepsItAcrossA
     EXPECT_EQ(pos->mapCfgId, 1);  // the first map, at its birth point
     EXPECT_FLOAT_EQ(pos->x, 2.5f);
     EXPECT_FLOAT_EQ(pos->z, -4.0f);
+    auto functions = c.Expect<gm::SFunctions>();  // the world has no function table
+    ASSERT_TRUE(functions);
+    EXPECT_TRUE(functions->setFunction.empty());
     auto finished = c.Expect<om::SLoginFinished>();
     ASSERT_TRUE(finished);
     EXPECT_FALSE(finished->isInBattle);
@@ -366,6 +372,7 @@ TEST_F(GameServerTest, MapEntryGoesToTheBirthPointMovesAreStoredAndOtherMapsKeep
     ASSERT_TRUE(c.Expect<om::SLoginRole>());
     ASSERT_TRUE(c.Expect<rm::SRoleInfo>());
     ASSERT_TRUE(c.Expect<rm::SRolePosInfo>());
+    ASSERT_TRUE(c.Expect<gm::SFunctions>());
     ASSERT_TRUE(c.Expect<om::SLoginFinished>());
     rm::CEnterMap enter;
     enter.mapCfgId = 2;
@@ -616,6 +623,156 @@ TEST_F(GameServerTest, BrokenSpotAndNpcTablesAreLoggedAndGiveOnlyTheirGoodRows) 
         << log;
 }
 
+// The world's functions: the ones a new role starts with (the main menu's, with their forced
+// guides by the role's sex) and ones that open at higher levels.
+void WriteFunctions(const fs::path& world) {
+  WriteFile(world / "world.json", R"({"serverId": 3, "firstMap": 1,
+    "newRole": {"level": 1, "copper": 500, "vigour": 20},
+    "functionLevels": {"4": 10, "29": 25}})");
+  WriteFile(world / "tables" / "FunctionCfg.json", R"([
+    {"function": 1, "listForcedGuideMale": [11, 12], "listForcedGuideFemale": [21]},
+    {"function": 34, "listForcedGuideMale": [12], "listForcedGuideFemale": [22]},
+    {"function": 4, "ifShowPanel": true, "listForcedGuideMale": [41],
+     "listForcedGuideFemale": [41]},
+    {"function": 29}])");
+}
+
+// A stored role of the given look and level; the account's user id is "u".
+void SeedRole(const fs::path& data, int roleCfgId, int level) {
+  WriteFile(data / "accounts.json",
+            R"({"accounts": [{"userId": "u", "role": {"roleId": 10001, "name": "行者",
+                "roleCfgId": )" +
+                std::to_string(roleCfgId) + R"(, "info": {"level": )" + std::to_string(level) +
+                "}}}]}");
+}
+
+// Logs the user's role in and reads the guide family's part of it, up to SLoginFinished.
+struct GuideLogin {
+  std::shared_ptr<gm::SFunctions> functions;
+  std::shared_ptr<gm::SGuides> guides;  // none when the login sent none
+  bool finished = false;
+};
+GuideLogin LoginRoleOf(Client& c, std::int64_t roleId) {
+  GuideLogin got;
+  om::CLoginRole req;
+  req.roleId = roleId;
+  c.Send(req);
+  if (!c.Expect<om::SLoginRole>() || !c.Expect<rm::SRoleInfo>() || !c.Expect<rm::SRolePosInfo>())
+    return got;
+  got.functions = c.Expect<gm::SFunctions>();
+  if (!got.functions) return got;
+  auto next = c.Frame();
+  if (next && next->first == gm::SGuides::TYPE) {
+    got.guides = std::make_shared<gm::SGuides>();
+    Share::Octets body(next->second, Share::Octets::kDefaultCapacity);
+    got.guides->unmarshal(body);
+    next = c.Frame();
+  }
+  got.finished = next && next->first == om::SLoginFinished::TYPE;
+  return got;
+}
+
+TEST_F(GameServerTest, TheLoginOpensTheFunctionsOfTheRolesLevelAndNoHigherOnes) {
+  WriteFunctions(world);
+  struct Case {
+    int level;
+    std::set<std::int32_t> open;
+  };
+  const Case cases[] = {
+      {1, {1, 34}},
+      {10, {1, 4, 34}},  // its opening level itself
+      {24, {1, 4, 34}},
+      {60, {1, 4, 29, 34}},
+  };
+  for (const Case& k : cases) {
+    server.reset();
+    SeedRole(data, 1, k.level);
+    Start();
+    Client c(server->Port());
+    auto login = Login(c, "u");
+    ASSERT_TRUE(login) << k.level;
+    GuideLogin got = LoginRoleOf(c, login->roleId);
+    ASSERT_TRUE(got.functions) << k.level << "\n" << Log();
+    EXPECT_EQ(got.functions->setFunction, k.open) << k.level;
+    EXPECT_TRUE(got.finished) << k.level;
+  }
+}
+
+TEST_F(GameServerTest, ANewRoleGetsItsForcedGuidesUntilItFinishesThem) {
+  WriteFunctions(world);
+  Start();
+  Client c(server->Port());
+  std::int64_t roleId = NewRole(c, "u", "行者");  // look 1: male
+  ASSERT_GT(roleId, 0);
+  GuideLogin first = LoginRoleOf(c, roleId);
+  ASSERT_TRUE(first.guides) << Log();
+  // The male guides of the functions open at level 1, in function order, each once.
+  EXPECT_EQ(first.guides->listGuideCfgId, (std::vector<std::int32_t>{11, 12}));
+  EXPECT_TRUE(first.finished);
+
+  gm::CFinishGuide done;
+  done.guideCfgId = 11;
+  c.Send(done);
+  gm::CFinishGuide madeUp;  // no guide of the world: not stored
+  madeUp.guideCfgId = 999;
+  c.Send(madeUp);
+  ASSERT_TRUE(WaitForLog("guide 999 is no guide of the world"));
+  GuideLogin again = LoginRoleOf(c, roleId);
+  ASSERT_TRUE(again.guides) << Log();
+  EXPECT_EQ(again.guides->listGuideCfgId, (std::vector<std::int32_t>{12}));
+
+  done.guideCfgId = 12;
+  c.Send(done);
+  ASSERT_TRUE(WaitForLog("guide 12 finished by role"));
+  Restart();  // the finished guides are stored
+  Client later(server->Port());
+  ASSERT_TRUE(Login(later, "u"));
+  GuideLogin last = LoginRoleOf(later, roleId);
+  ASSERT_TRUE(last.functions) << Log();
+  EXPECT_EQ(last.functions->setFunction, (std::set<std::int32_t>{1, 34}));
+  EXPECT_FALSE(last.guides) << last.guides->listGuideCfgId.size();
+  EXPECT_TRUE(last.finished);
+  EXPECT_EQ(ReadFile(data / "accounts.json").find("999"), std::string::npos);
+}
+
+TEST_F(GameServerTest, AFemaleRoleGetsTheFemaleForcedGuides) {
+  WriteFunctions(world);
+  SeedRole(data, 2, 1);  // look 2: gender 2
+  Start();
+  Client c(server->Port());
+  auto login = Login(c, "u");
+  ASSERT_TRUE(login);
+  GuideLogin got = LoginRoleOf(c, login->roleId);
+  ASSERT_TRUE(got.guides) << Log();
+  EXPECT_EQ(got.guides->listGuideCfgId, (std::vector<std::int32_t>{21, 22}));
+}
+
+TEST_F(GameServerTest, ABrokenFunctionTableStartsTheServerWithNoFunctions) {
+  WriteFunctions(world);
+  for (const char* broken : {"[{\"function\": 1,", R"({"function": 1})",
+                             R"([{"function": 1, "listForcedGuideMale": "11"}])"}) {
+    server.reset();
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      lines.clear();
+    }
+    WriteFile(world / "tables" / "FunctionCfg.json", broken);
+    SeedRole(data, 1, 60);
+    Start();
+    Client c(server->Port());
+    auto login = Login(c, "u");
+    ASSERT_TRUE(login) << broken;
+    GuideLogin got = LoginRoleOf(c, login->roleId);
+    ASSERT_TRUE(got.functions) << broken << "\n" << Log();
+    EXPECT_TRUE(got.functions->setFunction.empty()) << broken;
+    EXPECT_FALSE(got.guides) << broken;
+    EXPECT_TRUE(got.finished) << broken;
+    EXPECT_NE(Log().find("[SampleWorld.Load] FunctionCfg.json:"), std::string::npos)
+        << broken << "\n"
+        << Log();
+  }
+}
+
 TEST_F(GameServerTest, ARoleOfAnotherAccountIsNotLoggedIn) {
   Start();
   std::int64_t theirs = 0;
@@ -783,6 +940,7 @@ TEST_F(GameServerTest, AnAccountsFileOfTodaysFormatLoadsAndKeepsItsShape) {
     EXPECT_EQ(pos->mapCfgId, k.map) << k.user;
     EXPECT_FLOAT_EQ(pos->x, k.x) << k.user;
     EXPECT_FLOAT_EQ(pos->z, k.z) << k.user;
+    ASSERT_TRUE(c.Expect<gm::SFunctions>()) << k.user;
     ASSERT_TRUE(c.Expect<om::SLoginFinished>()) << k.user;
   }
   EXPECT_TRUE(WaitForLog("role 10009 stands on map 5, which cannot be entered"));
@@ -1003,6 +1161,12 @@ TEST(GameServerSampleTest, TheSampleWorldLoadsAndTheServerListNamesTheDefaultPor
   ASSERT_TRUE(w.Load(SAMPLE_WORLD_DIR, &error)) << error;
   EXPECT_TRUE(w.CanEnter(w.firstMap));
   EXPECT_FALSE(w.roleGenders.empty());
+  // A new role has the main menu open, and some functions open later.
+  ASSERT_TRUE(w.functions.count(1) != 0);
+  EXPECT_LE(w.functions.at(1).openLevel, w.newRole.level);
+  int later = 0;
+  for (const auto& [id, function] : w.functions) later += function.openLevel > 1 ? 1 : 0;
+  EXPECT_GT(later, 0);
   const std::string list = ReadFile(fs::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
   std::regex port(R"re(port="(\d+)")re");
   int servers = 0;

@@ -42,6 +42,20 @@ class NoPlaces final : public GamePlaces {
   bool MoveTo(GameRole&, const GamePlace&) override { return false; }
 };
 
+// The roles' values while no module keeps them: the world's new-role values.
+class NewRoleInfos final : public GameRoleInfos {
+ public:
+  explicit NewRoleInfos(const SampleWorld& world) : world_(world) {}
+  role::msg::RoleInfo InfoOf(const GameRole& role) const override {
+    role::msg::RoleInfo info = world_.newRole;
+    info.roleCfgId = role.roleCfgId;
+    return info;
+  }
+
+ private:
+  const SampleWorld& world_;
+};
+
 }  // namespace
 
 // --- The server ------------------------------------------------------------------------------
@@ -88,6 +102,7 @@ bool GameServer::Start() {
   loginParts_.clear();
   mapParts_.clear();
   places_ = nullptr;
+  infos_ = nullptr;
   modules_.clear();
   // The core's own message: the client's answer to a keep-alive needs nothing.
   Speaks(online::msg::Register);
@@ -333,6 +348,12 @@ void GameServer::KeepsPlaces(GamePlaces& keeper) {
   places_ = &keeper;
 }
 
+void GameServer::KeepsRoleInfos(GameRoleInfos& keeper) {
+  if (infos_ != nullptr && infos_ != &keeper)
+    throw std::logic_error("[GameServer.KeepsRoleInfos] the role values have a keeper already");
+  infos_ = &keeper;
+}
+
 GameRole* GameServer::RoleOf(GameConnection& c) {
   if (c.roleId == 0) return nullptr;
   GameAccount* account = accounts_->Find(c.userId);
@@ -350,6 +371,12 @@ void GameServer::MapEntered(GameConnection& c, const GameRole& role, std::int32_
 GamePlaces& GameServer::Places() {
   static NoPlaces none;
   return places_ != nullptr ? *places_ : none;
+}
+
+const GameRoleInfos& GameServer::RoleInfos() {
+  if (infos_ != nullptr) return *infos_;
+  if (!newRoleInfos_) newRoleInfos_ = std::make_unique<NewRoleInfos>(world_);
+  return *newRoleInfos_;
 }
 
 void GameServer::Changed(Write when) {

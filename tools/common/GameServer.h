@@ -10,6 +10,8 @@
 //           reports a loaded map to the others (RoleModule.cpp)
 //   world   the spots and NPCs of a loaded map and the teleports through spots
 //           (WorldModule.cpp)
+//   guide   the functions open at the role's level and the forced guides it has not
+//           finished (GuideModule.cpp)
 // The core answers the client's KeepAlive with nothing and sends a KeepAlive to every
 // logged-in connection at a fixed interval. A message of a family the modules speak that no
 // module answers is logged and left unanswered.
@@ -89,6 +91,7 @@ class GameServer final : private GameCore {
   void OnMapEntered(
       std::function<void(GameConnection&, const GameRole&, std::int32_t)> part) override;
   void KeepsPlaces(GamePlaces& keeper) override;
+  void KeepsRoleInfos(GameRoleInfos& keeper) override;
   const GameServerOptions& ServerOptions() const override { return opt_; }
   const SampleWorld& World() const override { return world_; }
   GameAccounts& Accounts() override { return *accounts_; }
@@ -96,6 +99,7 @@ class GameServer final : private GameCore {
   void RoleLoggedIn(GameConnection& c, const GameRole& role) override;
   void MapEntered(GameConnection& c, const GameRole& role, std::int32_t mapCfgId) override;
   GamePlaces& Places() override;
+  const GameRoleInfos& RoleInfos() override;
   void Send(GameConnection& c, const Net::Message& msg) override;
   void Close(GameConnection& c, const std::string& why) override;
   void Changed(Write when) override;
@@ -123,6 +127,8 @@ class GameServer final : private GameCore {
   std::vector<std::function<void(GameConnection&, const GameRole&)>> loginParts_;
   std::vector<std::function<void(GameConnection&, const GameRole&, std::int32_t)>> mapParts_;
   GamePlaces* places_ = nullptr;
+  GameRoleInfos* infos_ = nullptr;
+  std::unique_ptr<GameRoleInfos> newRoleInfos_;  // the values while no module keeps them
   std::vector<std::unique_ptr<GameModule>> modules_;
   int listenFd_ = -1;
   int wake_[2] = {-1, -1};

@@ -15,11 +15,12 @@
 //     SLoginFinished in the order of the table,
 //   - adds its part of a map's entry (OnMapEntered), run when the client reports that the
 //     role's own map has loaded,
-//   - and, for the one module that keeps where the roles stand, names itself the keeper of the
-//     places (KeepsPlaces), which the others read and move through Places().
+//   - and, for the one module that keeps where the roles stand and their values, names itself
+//     the keeper of the places (KeepsPlaces) and of the values (KeepsRoleInfos), which the others
+//     read and move through Places() and read through RoleInfos().
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
-// sections of the same role), the role-login and map-entry parts and the places.
+// sections of the same role), the role-login and map-entry parts, the places and the values.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,7 @@
 #include "common/game_server/GameAccounts.h"
 #include "common/game_server/SampleWorld.h"
 #include "net/Message.h"
+#include "net/RoleMsg.h"
 
 namespace Net {
 class MessageRegistry;
@@ -91,6 +93,14 @@ class GamePlaces {
   virtual bool MoveTo(GameRole& role, const GamePlace& place) = 0;
 };
 
+// The roles' own values (level, money, school, ...), kept by one module (the role module) and
+// read by the others.
+class GameRoleInfos {
+ public:
+  virtual ~GameRoleInfos() = default;
+  virtual role::msg::RoleInfo InfoOf(const GameRole& role) const = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -116,6 +126,8 @@ class GameCore {
       std::function<void(GameConnection&, const GameRole&, std::int32_t)> part) = 0;
   // The keeper of the roles' places; a second keeper raises std::logic_error.
   virtual void KeepsPlaces(GamePlaces& keeper) = 0;
+  // The keeper of the roles' values; a second keeper raises std::logic_error.
+  virtual void KeepsRoleInfos(GameRoleInfos& keeper) = 0;
 
   // --- Services, from handlers ------------------------------------------------------------------
 
@@ -132,6 +144,8 @@ class GameCore {
   // The roles' places; with no keeper installed every role stands nowhere (map 0) and no move
   // is made.
   virtual GamePlaces& Places() = 0;
+  // The roles' values; with no keeper installed every role has the world's new-role values.
+  virtual const GameRoleInfos& RoleInfos() = 0;
   // Queues a frame for the connection; never waits for the client.
   virtual void Send(GameConnection& c, const Net::Message& msg) = 0;
   // Ends the connection after this round with a log line giving the reason.

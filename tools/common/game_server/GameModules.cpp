@@ -8,12 +8,14 @@ namespace tools {
 std::unique_ptr<GameModule> MakeOnlineModule();
 std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeWorldModule();
+std::unique_ptr<GameModule> MakeGuideModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
       {"online", &MakeOnlineModule},  // login, role creation, role login
       {"role", &MakeRoleModule},      // the role's values, its map and position
       {"world", &MakeWorldModule},    // a loaded map's spots and NPCs, teleports
+      {"guide", &MakeGuideModule},    // the open functions, the forced guides
   };
   return rows;
 }

@@ -8,6 +8,7 @@
 //                      (GameCore::MapEntered), a report for another map is logged and ignored
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
+// It keeps their values too (GameCore::RoleInfos), which the others read.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered
@@ -34,7 +35,7 @@ struct RolePlace {
   static constexpr auto fields = std::tuple{&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z};
 };
 
-class RoleModule final : public GameModule, private GamePlaces {
+class RoleModule final : public GameModule, private GamePlaces, private GameRoleInfos {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -53,6 +54,7 @@ class RoleModule final : public GameModule, private GamePlaces {
         "info", [this] { return core_->World().newRole; },
         [](const GameRole& role, RoleInfo& info) { info.roleCfgId = role.roleCfgId; });
     core.KeepsPlaces(*this);
+    core.KeepsRoleInfos(*this);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
@@ -74,6 +76,13 @@ class RoleModule final : public GameModule, private GamePlaces {
     place_.Of(role) = RolePlace{to.mapCfgId, to.x, to.z};
     core_->Changed(GameCore::Write::Now);
     return true;
+  }
+
+  // GameRoleInfos
+  RoleInfo InfoOf(const GameRole& role) const override {
+    RoleInfo info = info_.Of(role);
+    info.roleCfgId = role.roleCfgId;
+    return info;
   }
 
   void EnteredMap(GameConnection& c, const CEnteredMap& m) {

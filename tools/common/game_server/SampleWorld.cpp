@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/game_server/DeclaredJson.h"
 #include "engine/FileSystem.h"
@@ -99,6 +101,32 @@ bool ReadSpot(const Json& json, SampleWorld::Spot& spot) {
   return true;
 }
 
+// A list of 32-bit integers, empty when the row lacks it; none when it holds something else.
+std::optional<std::vector<std::int32_t>> IntListField(const Json& row, const char* name) {
+  std::vector<std::int32_t> list;
+  auto it = row.find(name);
+  if (it == row.end() || it->is_null()) return list;
+  if (!it->is_array()) return std::nullopt;
+  for (const Json& item : *it) {
+    const bool fits =
+        item.is_number_unsigned()
+            ? std::in_range<std::int32_t>(item.get<std::uint64_t>())
+            : item.is_number_integer() && std::in_range<std::int32_t>(item.get<std::int64_t>());
+    if (!fits) return std::nullopt;
+    list.push_back(item.get<std::int32_t>());
+  }
+  return list;
+}
+
+bool ReadFunction(const Json& json, SampleWorld::Function& function) {
+  auto id = IntField(json, "function", 0);
+  auto male = IntListField(json, "listForcedGuideMale");
+  auto female = IntListField(json, "listForcedGuideFemale");
+  if (!id || !male || !female) return false;
+  function = SampleWorld::Function{*id, 1, *male, *female};
+  return true;
+}
+
 bool ReadNpc(const Json& json, SampleWorld::Npc& npc) {
   auto id = IntField(json, "id", 0), map = IntField(json, "mapCfgId", 0);
   if (!id || !map) return false;
@@ -136,6 +164,15 @@ bool SampleWorld::Load(const fs::path& dir, std::string* error,
     if (newRole.level < 1) newRole.level = 1;
     spots = ReadOptionalTable<Spot>(dir / "tables" / "SpotCfg.json", &ReadSpot, log);
     npcs = ReadOptionalTable<Npc>(dir / "tables" / "NpcCfg.json", &ReadNpc, log);
+    functions =
+        ReadOptionalTable<Function>(dir / "tables" / "FunctionCfg.json", &ReadFunction, log);
+    std::map<std::int32_t, std::int32_t> levels;
+    if (world.contains("functionLevels"))
+      declared::FromJson(world["functionLevels"], levels, "functionLevels");
+    for (auto& [id, function] : functions) {
+      auto level = levels.find(id);
+      if (level != levels.end()) function.openLevel = level->second;
+    }
     return true;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

@@ -3,9 +3,13 @@
 // type, the first map and the starting values of a new role, as role.msg.RoleInfo's field
 // names) and the tables "tables/MapCfg.json" and "tables/RoleCfg.json" (the maps with their
 // types and birth points, the role looks with their genders), and the optional tables
-// "tables/SpotCfg.json" and "tables/NpcCfg.json" (the spots with their maps, positions and
-// teleport targets; the NPCs with their maps). Nothing else of the content is read: the server
-// answers what the sample world needs.
+// "tables/SpotCfg.json", "tables/NpcCfg.json" and "tables/FunctionCfg.json" (the spots with their
+// maps, positions and teleport targets; the NPCs with their maps; the game functions that open in
+// the course of play, with the guides that follow each opening by the role's sex). The level at
+// which a function opens is the server's own rule, which the client's table does not carry:
+// world.json's "functionLevels" maps a function id to it, and a function it does not name opens
+// at level 1. Nothing else of the content is read: the server answers what the sample world
+// needs.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "net/RoleMsg.h"
 
@@ -40,6 +45,12 @@ struct SampleWorld {
     std::int32_t id = 0;
     std::int32_t mapCfgId = 0;
   };
+  struct Function {
+    std::int32_t id = 0;  // the cfg::Function id (the row's "function")
+    std::int32_t openLevel = 1;
+    std::vector<std::int32_t> forcedGuidesMale;  // cfg.GuideCfg keys, in playing order
+    std::vector<std::int32_t> forcedGuidesFemale;
+  };
 
   std::int32_t serverId = 1;
   bool selectRoleType = false;
@@ -49,11 +60,13 @@ struct SampleWorld {
   std::map<std::int32_t, std::int32_t> roleGenders;  // cfg.RoleCfg id -> gender
   std::map<std::int32_t, Spot> spots;                // by id
   std::map<std::int32_t, Npc> npcs;                  // by id
+  std::map<std::int32_t, Function> functions;        // by function id
 
   // Reads dir/"world.json", dir/"tables/MapCfg.json" and dir/"tables/RoleCfg.json". False
   // with the reason in *error when a file is missing or broken, or the first map is no map.
-  // The spot and NPC tables are optional: a missing or broken one gives no rows, a row without
-  // a positive id is left out and a repeated id keeps the later row, each with a line to log.
+  // The spot, NPC and function tables are optional: a missing or broken one gives no rows, a row
+  // without a positive id is left out and a repeated id keeps the later row, each with a line to
+  // log.
   bool Load(const std::filesystem::path& dir, std::string* error,
             const std::function<void(const std::string&)>& log = {});
   // Maps of type Battle (1) and Plot (2) are not entered by request.
