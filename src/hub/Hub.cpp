@@ -2,6 +2,7 @@
 
 #include "engine/Resets.h"
 #include "hub/IAccountSafety.h"
+#include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
@@ -36,7 +37,7 @@ struct AllProviders {
 using Providers =
     AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
                  IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
-                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction>;
+                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IActivities>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

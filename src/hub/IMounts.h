@@ -13,6 +13,8 @@ class IMounts {
 
   // The play list of the ridden mount's footsteps (0: none ridden).
   virtual int GetAudioPlayListId() { return 0; }
+  // The waiting sound of the ridden mount (below 1: none, or no mount ridden).
+  virtual int AwaitAudio() { return 0; }
 };
 
 // The installed provider, or the defaults above.
