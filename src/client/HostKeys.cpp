@@ -292,6 +292,8 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      }},
     {Command::TwoFingerTap, "two-finger-tap", "two-finger tap", "代替双指单击",
      [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap, 2)}); }},
+    {Command::TwoFingerDoubleTap, "two-finger-double-tap", "two-finger double tap (the shortcuts)",
+     "代替双指双击", [](std::string_view) { Touch({AtCentre(GestureKind::DoubleTap, 2)}); }},
     {Command::BackKey, "back-key", "the back key (asks whether to leave the game)",
      "代替手机的返回键", &BackKey},
     {Command::WalkForward, "walk-forward", "walk forward (in the world)", "向前走",

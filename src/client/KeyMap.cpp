@@ -41,6 +41,7 @@ KeyMap KeyMap::BuiltIn() {
       {"Shift+Down", Command::TwoFingerDown},
       {"Space", Command::Tap},
       {"l", Command::LongTap},
+      {"t", Command::TwoFingerDoubleTap},
       {"Escape", Command::BackKey},
       {"w", Command::WalkForward},
       {"s", Command::WalkBackward},

@@ -44,6 +44,7 @@ class KeyMap {
     Tap,
     LongTap,
     TwoFingerTap,
+    TwoFingerDoubleTap,
     BackKey,
     WalkForward,
     WalkBackward,

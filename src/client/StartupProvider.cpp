@@ -28,6 +28,22 @@ bool StartupProvider::IsGameProper() {
   return AudioTest::Ins() == nullptr;
 }
 
+bool StartupProvider::HasMainRoot() {
+  return Main::Ins() != nullptr;
+}
+
+// The audio test root's value wins when that root exists.
+float StartupProvider::MistAlpha() {
+  if (AudioTest* t = AudioTest::Ins()) return t->MistAlpha;
+  if (Main* m = Main::Ins()) return m->MistAlpha;
+  return 1;
+}
+
+void StartupProvider::SetMistAlpha(float alpha) {
+  if (Main* m = Main::Ins()) m->MistAlpha = alpha;
+  if (AudioTest* t = AudioTest::Ins()) t->MistAlpha = alpha;
+}
+
 void InstallStartup() {
   hub::Hub::Install<hub::IStartup>(std::make_shared<StartupProvider>(), "client");
 }

@@ -11,6 +11,9 @@ class StartupProvider : public hub::IStartup {
   bool PreloadReady() override;
   void StartLogin() override;
   bool IsGameProper() override;
+  bool HasMainRoot() override;
+  float MistAlpha() override;
+  void SetMistAlpha(float alpha) override;
 };
 
 // The client row's Install: puts the root's answers into the hub.

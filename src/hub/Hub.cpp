@@ -2,6 +2,7 @@
 
 #include "engine/Resets.h"
 #include "hub/IAccountSafety.h"
+#include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
@@ -34,10 +35,10 @@ struct AllProviders {
   static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }
   static void Reset() { (Hub::Clear<P>(), ...); }
 };
-using Providers =
-    AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
-                 IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
-                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IChallenges>;
+using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
+                               ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
+                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IConnection,
+                               ITrade, IDialogues, IFaction, IChallenges, IActivities>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

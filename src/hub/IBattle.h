@@ -25,6 +25,10 @@ class IBattle {
   virtual void Init(engine::SceneObject* /*fighterGo*/) { engine::NotAvailable("BattleMgr.Init"); }
   // The battle field's ear object, or null.
   virtual engine::SceneObject* Ear() { return nullptr; }
+  // Switches the battle's camera on or off (acts only during a battle).
+  virtual void EnableCamera(bool /*enable*/) {}
+  // The type (battle::msg::BattleType) of the running or last ended battle (0: none).
+  virtual int BattleType() { return 0; }
   // The first formation in use (0: none).
   virtual int CurrentZhenFaId() { return 0; }
 };

@@ -22,6 +22,8 @@ class IConnection {
 
   // The connection's state is Online (logged in to the game server).
   virtual bool IsOnline() { return false; }
+  // The name of the connection's state (OnlineMgr.onlineStatus), for developer reports.
+  virtual std::string OnlineStatusName() { return {}; }
   // The account's user id ("" before the account login).
   virtual std::string UserId() { return {}; }
   // The stored login method (1 SMS, 2 WeChat, 3 permit) and whether another login type is bound.

@@ -17,6 +17,11 @@ class IFaction {
     engine::NotAvailable("FactionManager.FactionId");
     return 0;
   }
+  // The faction banquet's map (0: unknown).
+  virtual int BanquetMapCfgId() { return 0; }
+  // The banquet quiz is open, and the role has answered all its questions.
+  virtual bool QuestionOpen() { return false; }
+  virtual bool HadAnswerAllQuestion() { return false; }
 };
 
 // The installed provider, or the defaults above.

@@ -15,6 +15,8 @@ class IMounts {
   virtual int GetAudioPlayListId() { return 0; }
   // What the ridden mount adds to the role's walking speed (world units per second; 0: none).
   virtual float MountAddSpeed() { return 0; }
+  // The waiting sound of the ridden mount (below 1: none, or no mount ridden).
+  virtual int AwaitAudio() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -2,6 +2,8 @@
 // IPvp: what the ranked player-versus-player modes and the world challenges answer: the siege
 // battle's maps and state, the faction fight's map and panel.
 
+#include <string>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -40,6 +42,21 @@ class IPvp {
     return false;
   }
   virtual void ShowFactionFightPanel() { engine::NotAvailable("FactionFightPanel.Show"); }
+  // The faction fight's battle map (0: unknown); whether the role's faction takes part, and
+  // whether the fight is in a preparation stage.
+  virtual int FactionFightBattleMapCfgId() { return 0; }
+  virtual bool MyFactionInFight() { return false; }
+  virtual bool FactionFightIsPrepare() { return false; }
+  // The opponent faction of this stage: its id (0: none in this stage, below 0: unknown) and
+  // its spoken name.
+  virtual int OpponentFactionId() { return -1; }
+  virtual std::string OpponentFactionName() { return {}; }
+  // The spoken fight level and stage of the present stage, as the stage announcement says them.
+  virtual std::string FightLevelAndStageSpoken() { return {}; }
+  // The opponent team list of the faction fight is not empty.
+  virtual bool HasOpponentTeams() { return false; }
+  // The role has passed the last floor of the new tower.
+  virtual bool IsNewTowerMaxFloor() { return false; }
 };
 
 // The installed provider, or the defaults above.

@@ -3,6 +3,7 @@
 // identity, level, sex, map and the role-record questions other subsystems ask.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,13 @@ class IRole {
   virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
   // Where the role stands, as spoken on entering a map (empty: nothing to say).
   virtual std::string GetMapTTSText() { return {}; }
-  // The new mist style is in use.
+  // The new mist style is in use; and recording the player's choice of it.
   virtual bool NewMist() { return false; }
+  virtual void SetNewMist(bool /*newMist*/) {}
+  // Real-time seconds of the player's last touch (the idle clock), and restarting that clock.
+  // The default counts no idle time at all.
+  virtual float LastOperationTime() { return std::numeric_limits<float>::max(); }
+  virtual void RecordLastOperationTime() {}
   // The role's combat values by property, and the grade of one of them at a level (-1: below
   // every limit of its evaluation row, no grade).
   virtual std::vector<int> GetCombatList() {

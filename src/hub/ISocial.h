@@ -28,6 +28,11 @@ class ISocial {
   virtual bool SpouseHasNew() { return false; }
   virtual std::optional<SpouseRecord> FirstSpouseRecord() { return std::nullopt; }
   virtual void ClearSpouseNew() {}
+  // The wedding's couple: its silent time runs; the role is one of the couple.
+  virtual bool MarrySilentTime() { return false; }
+  virtual bool MarryIsSelf() { return false; }
+  // The sound of a spouse interaction (0 flowers, 1 hug, 2 kiss; below 1: none).
+  virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -21,6 +21,12 @@ class IStartup {
   // The login panel's choice is made: loads every table on the first login of the process,
   // then connects.
   virtual void StartLogin() { engine::NotAvailable("Main.StartLogin"); }
+  // The game's root (Main) exists; the test scenes run without it.
+  virtual bool HasMainRoot() { return false; }
+  // The global mist value (0 transparent .. 1 opaque): the audio test root's when that root
+  // exists, else Main's; and setting it on every root that exists.
+  virtual float MistAlpha() { return 1; }
+  virtual void SetMistAlpha(float /*alpha*/) {}
 };
 
 // The installed provider, or the defaults above.

@@ -24,6 +24,8 @@ class ITeam {
   virtual ~ITeam() = default;
 
   virtual int GetTeamState() { return NoTeam; }
+  // Shows or hides the team chat overlay as the role's team and map allow.
+  virtual void ShowTeamChatPanelIfCan() {}
   // The members of the role's team, leader first.
   virtual std::vector<Member> Members() { return {}; }
 };

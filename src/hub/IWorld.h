@@ -53,6 +53,13 @@ class IWorld {
     engine::NotAvailable("MistPanel.OnChangeMist");
     return false;
   }
+  // The type (cfg::MapType) of a map; -1 when the map is unknown.
+  virtual int MapType(int /*mapCfgId*/) {
+    engine::NotAvailable("MapMgr.MapType");
+    return -1;
+  }
+  // Switches the map's camera on (the mist lets the scene show through) or off.
+  virtual void EnableCamera(bool /*enable*/) {}
   // Pauses or resumes a spot of the current map (nothing when it is not there).
   virtual void PauseSpot(int /*spotCfgId*/, bool /*pause*/) {}
   // The map is one of the NPC stations the role has opened.

@@ -7,6 +7,9 @@ namespace login {
 bool ConnectionProvider::IsOnline() {
   return OnlineMgr::Ins().GetOnlineStatus() == OnlineMgr::OnlineStatus::Online;
 }
+std::string ConnectionProvider::OnlineStatusName() {
+  return OnlineMgr::StatusName(OnlineMgr::Ins().GetOnlineStatus());
+}
 std::string ConnectionProvider::UserId() {
   return OnlineMgr::Ins().UserId();
 }

@@ -9,6 +9,7 @@ namespace login {
 class ConnectionProvider : public hub::IConnection {
  public:
   bool IsOnline() override;
+  std::string OnlineStatusName() override;
   std::string UserId() override;
   int LoginType() override;
   bool HaveBind() override;

@@ -115,7 +115,8 @@ TEST_F(AudioTestSceneTest, BringsUpTheSoundsOnlyAndEntersItsMap) {
 #endif
   EXPECT_NE(go->GetComponent<Fps>(), nullptr);  // the test platform: the frame counter is up
   EXPECT_NE(AudioController::Instance(), nullptr);
-  EXPECT_TRUE(log->Contains("[ViewManager.ShowView] MistPanel not available"));
+  // The base screen is built: the scene shows it.
+  EXPECT_FALSE(log->Contains("[ViewManager.ShowView] MistPanel not available"));
   // Nothing of the login or the network was touched.
   EXPECT_FALSE(log->Contains("[Main."));
   EXPECT_EQ(cfg::CfgManager::StateOf("cfg.PlatformLoginCfg.oc"),

@@ -11,6 +11,7 @@
 #include "engine/Resets.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
+#include "features/world_menus/MistPanel.h"
 #include "hub/IConnection.h"
 #include "hub/IPlatform.h"
 #include "hub/IRole.h"
@@ -217,7 +218,10 @@ bool GmConsole::clientCmd(const std::string& cmd) {
   } else if (word == "reloads") {
     // consumed: nothing happens
   } else if (word == "checkshow") {
-    engine::NotAvailable("MistPanel.OnCheckShow");
+    if (MistPanel::OnCheckShow.Count() > 0)
+      MistPanel::OnCheckShow.Raise();
+    else
+      engine::NotAvailable("MistPanel.OnCheckShow");
   } else if (word == "reload") {
     if (hasArg && ViewManager::Name2Type(words[1])) {
       ViewManager& vm = ViewManager::GetInstance();

@@ -3,6 +3,7 @@
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
 #include "features/world_menus/MainPanel.h"
+#include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
 #include "ui/ViewRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<SettingPanel>();
   registry.AddView<GeneralPanel>();
   registry.AddView<GmConsole>();
+  registry.AddView<MistPanel>();
 }
 
 }  // namespace world_menus

@@ -1,0 +1,520 @@
+#include "features/world_menus/MistPanel.h"
+
+#include <algorithm>
+
+#include "app/Utils.h"
+#include "audio/Audio.h"
+#include "audio/AudioController.h"
+#include "config/Consts.h"
+#include "config/HomeTables.h"
+#include "config/MapEnums.h"
+#include "engine/Clock.h"
+#include "engine/Resets.h"
+#include "hub/BattleEvent.h"
+#include "hub/FactionEvents.h"
+#include "hub/IActivities.h"
+#include "hub/IBattle.h"
+#include "hub/IConnection.h"
+#include "hub/IFaction.h"
+#include "hub/IGuide.h"
+#include "hub/IMounts.h"
+#include "hub/IPlot.h"
+#include "hub/IPvp.h"
+#include "hub/IRole.h"
+#include "hub/ISocial.h"
+#include "hub/IStartup.h"
+#include "hub/ITeam.h"
+#include "hub/IWorld.h"
+#include "hub/MapEvent.h"
+#include "login/OnlineEvent.h"
+#include "shell/MessageBox.h"
+#include "shell/ViewQueue.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+using engine::GestureKind;
+using engine::SwipeDirection;
+using MapType = cfg::MapType;
+
+void MistPanel::Reset() {
+  OnCheckShow.Clear();
+  OnChangeMist.Clear();
+}
+const engine::Resets::Entry kResetEntry("MistPanel", engine::Resets::kFeatures, &MistPanel::Reset);
+
+bool MistPanel::IsNormalMap(int type) {
+  return type == MapType::Normal;
+}
+
+bool MistPanel::IsInsMap(int type) {
+  return type != MapType::Normal && type != MapType::Battle && type != MapType::Plot;
+}
+
+bool MistPanel::HasInsMainPanelMap(int type) {
+  switch (type) {
+    case MapType::Train:
+    case MapType::Chapter:
+    case MapType::Faction:
+    case MapType::FactionPK:
+    case MapType::grab:
+    case MapType::HotSpring:
+    case MapType::CannibalPrepare:
+    case MapType::CannibalContest:
+    case MapType::MainRoom:
+    case MapType::Room:
+    case MapType::Brig:
+    case MapType::Wedding:
+    case MapType::Quanfuzhengba:
+    case MapType::Spousefuzhengba:
+    case MapType::Attack:
+    case MapType::Dream:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// --- Helpers ---------------------------------------------------------------------------------
+
+float MistPanel::Now() {
+  return static_cast<float>(engine::Clock::RealTime());
+}
+
+bool MistPanel::Shown(const char* name) {
+  ui::ViewType t = ViewManager::Name2Type(name);
+  return t && ViewManager::GetInstance().IsShow(t);
+}
+
+// By name: a panel no subsystem has built yet answers "not available" in the view manager.
+void MistPanel::Open(const char* name, const std::any& param) {
+  ViewManager::GetInstance().ShowView(name, -1, param, false, true);
+}
+
+void MistPanel::HideIfShown(const char* name) {
+  if (Shown(name)) ViewManager::GetInstance().HideView(ViewManager::Name2Type(name));
+}
+
+bool MistPanel::QuizPanelShown() const {
+  return Shown("DrinkAnswerPanel");
+}
+
+// --- Life cycle ------------------------------------------------------------------------------
+
+void MistPanel::OnCreated() {
+  View::OnCreated();
+  m_main = Owner().Find("m_main");
+  m_background = Owner().Find("m_main/m_background");
+  ViewManager::GetInstance().addView(this);
+}
+
+void MistPanel::onInit() {
+  SetLayer(LAYER_TOPPEST);
+  updateAlpha();
+  JoinWhileHidden();
+}
+
+void MistPanel::JoinWhileHidden() {
+  if (mLeaveHidden) return;
+  // Both handlers only set state, so they stay joined while the screen is hidden: a login or
+  // a mist choice made then still reaches it. Joined once for the panel's life.
+  auto login =
+      OnlineEvent::OnLoginFinished.Add(WhileAlive<bool>([this](bool) { isLoginin = true; }));
+  auto mist = OnChangeMist.Add(WhileAlive<bool>([this](bool wantnew) { onChangeMist(wantnew); }));
+  mLeaveHidden = [login, mist] {
+    OnlineEvent::OnLoginFinished.Remove(login);
+    OnChangeMist.Remove(mist);
+  };
+}
+
+void MistPanel::LeaveWhileHidden() {
+  if (mLeaveHidden) mLeaveHidden();
+  mLeaveHidden = nullptr;
+}
+
+void MistPanel::OnDestroyed() {
+  LeaveWhileHidden();
+  SpokenPanel::OnDestroyed();
+}
+
+void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  JoinWhileHidden();
+  JoinGesture(GestureKind::TouchDown,
+              [](const engine::Gesture&) { hub::Role().RecordLastOperationTime(); });
+  JoinGesture(GestureKind::LongTap, [this](const engine::Gesture& g) {
+    if (g.touchCount >= 2)
+      OnLongTap2Fingers();
+    else
+      OnLongTap();
+  });
+  JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& g) {
+    if (g.touchCount >= 2)
+      OnDoubleTap2Fingers();
+    else
+      mDoubleTapTime = Now();
+  });
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  Join(BattleEvent::OnBroadBattleFinished, [this] { OnBroadBattleFinished(); });
+  Join(FactionFightEvents::OnFightStageChange, [this](int stage) { OnFightStageChange(stage); });
+  Join(FactionActivityEvents::OnOpenQuestion, [this] { OnOpenQuestion(); });
+  Join(MapEvent::OnEnterMapFinished, [this](int mapId) { OnEnterMapFinished(mapId); });
+  Join(ViewQueue::OnQueueEmpty, [this] { broadBattleFinished(); });
+  Join(OnCheckShow, [this] { canShow(true); });
+  if (m_background) SetUITextureName(m_background, cfg::Consts::UITEXTURE_PATH_MIST);
+}
+
+void MistPanel::onHide(ui::ViewType) {
+  StopAllRoutines();
+}
+
+// --- The gate --------------------------------------------------------------------------------
+
+bool MistPanel::canShow(bool alert) {
+  auto verdict = [alert](bool ok, const std::string& text) {
+    if (alert) AlertBox::Show(text);
+    return ok;
+  };
+  if (mLongTap2FingersFrameCount == engine::Clock::FrameCount())
+    return verdict(false, "same frame count");
+  if (!hub::Role().IsRoleControllable()) return verdict(false, "can not control role");
+  if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
+  ViewQueue* queue = ViewQueue::Instance();
+  if (queue && !queue->IsEmpty() && !hub::Guide().IsGuiding()) {
+    ViewContext* cur = queue->CurViewContext();
+    return verdict(false, "view queue is not empty and not guiding, showing view is " +
+                              (cur ? ViewContext::TypeName(cur->GetType()) : std::string()));
+  }
+  if (hub::Battle().InBattle()) return verdict(false, "in battle");
+  if (!hub::World().IsReady()) return verdict(false, "map is not ready");
+  if (!hub::Connection().IsOnline())
+    return verdict(
+        false, "wrong online status, current status is " + hub::Connection().OnlineStatusName());
+  return verdict(true, "can show");
+}
+
+// --- Gestures --------------------------------------------------------------------------------
+
+void MistPanel::OnLongTap() {
+  if (!canShow(false)) return;
+  const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
+  switch (hub::World().MapType(hub::Role().MapCfgId())) {
+    case MapType::Normal:
+      Open(member ? "TeamPanel" : "MainPanel");
+      return;
+    case MapType::Train:
+    case MapType::Chapter:
+    case MapType::grab:
+    case MapType::HotSpring:
+    case MapType::CannibalPrepare:
+    case MapType::CannibalContest:
+      Open("InsMainPanel");
+      return;
+    case MapType::Faction:
+      if (!QuizPanelShown()) Open("InsMainPanel");
+      return;
+    case MapType::FactionPK:
+      Open("FactionFightPanel");
+      return;
+    case MapType::MainRoom:
+      Open("HomePanel", std::any(static_cast<int32_t>(1)));
+      return;
+    case MapType::Room:
+      Open("RoomPanel");
+      return;
+    case MapType::Brig:
+      Open("JailPanel");
+      return;
+    case MapType::Wedding:
+      if (hub::Social().MarrySilentTime())
+        Say(Utils::GetTTSText(TTS_KEEP_QUIET));
+      else
+        Open(hub::Social().MarryIsSelf() ? "GiveCandyPanel" : "SendCashGiftPanel");
+      return;
+    case MapType::Quanfuzhengba:
+      Open("AllServerFightFOPPanel");
+      return;
+    case MapType::Spousefuzhengba:
+      Open("SpouseFightFOPPanel");
+      return;
+    case MapType::Attack:
+      if (!Shown("AttackPanel"))
+        Open("AttackPanel", std::any(static_cast<int32_t>(0)));
+      else if (!Shown("AttackChatPanel"))
+        Open("AttackChatPanel");
+      return;
+    case MapType::Dream:
+      Open("DreamPanel");
+      return;
+    default:
+      return;
+  }
+}
+
+void MistPanel::OnDoubleTap2Fingers() {
+  if (hub::Guide().IsGuiding()) return;
+  const int frame = static_cast<int>(engine::Clock::FrameCount());
+  ui::TouchMenu::SetPinchEndFrameCount(frame);
+  ui::TouchList::SetPinchEndFrameCount(frame);
+  if (!canShow(false)) return;
+  if (!IsInsMap(hub::World().MapType(hub::Role().MapCfgId())) &&
+      hub::Team().GetTeamState() != hub::ITeam::TeamMember)
+    Open("ShortcutPanel");
+}
+
+void MistPanel::OnLongTap2Fingers() {
+  mLongTap2FingersFrameCount = engine::Clock::FrameCount();
+  if (hub::Startup().HasMainRoot() && mAlpha == 0 && !Shown("GmConsole"))
+    ViewManager::GetInstance().ShowView("GmConsole", LAYER_ALERT);
+}
+
+void MistPanel::OnSwipeEnd(const engine::Gesture& g) {
+  isStart = true;
+  mStartTime = Now();
+  switch (g.swipe) {
+    case SwipeDirection::Up:
+      mPassword += '1';
+      break;
+    case SwipeDirection::Right:
+      mPassword += '2';
+      break;
+    case SwipeDirection::Down:
+      mPassword += '3';
+      break;
+    case SwipeDirection::Left:
+      mPassword += '4';
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Per frame -------------------------------------------------------------------------------
+
+void MistPanel::Tick() {
+  SpokenPanel::Tick();
+  if (!IsShow()) return;
+  TickPassword();
+  const float idle = Now() - hub::Role().LastOperationTime();
+  bool skipRest = false;
+  TickIdleHint(idle, skipRest);
+  if (skipRest) return;
+  TickBanquetHints();
+  TickMountSound(idle);
+}
+
+void MistPanel::TickPassword() {
+  if (isStart) {
+    // An empty code would match before any digit: it never matches.
+    const std::string& code = cfg::Consts::MIST_PASSWORD;
+    if (!code.empty() && mPassword.size() >= code.size()) {
+      if (mPassword == code) SetMainAlpha(mAlpha == 1 ? 0.0f : 1.0f);
+      mPassword.clear();
+    }
+    if (Now() - mStartTime > mOneStep) {
+      isStart = false;
+      mPassword.clear();
+    }
+  }
+  if (hub::Startup().MistAlpha() != mAlpha) updateAlpha();
+}
+
+void MistPanel::TickIdleHint(float idle, bool& skipRest) {
+  // An interval of 0 or less (the constant missing from the data) would speak every frame.
+  const int interval = cfg::Consts::OPERATION_TIPS_INTERVAL;
+  if (interval <= 0 || idle * 1000.0f <= static_cast<float>(interval)) return;
+  if (!canShow(false) || hub::Guide().IsGuiding()) return;
+  const int loaded = hub::World().MapCfgId();
+  if (loaded == hub::Faction().BanquetMapCfgId() ||
+      loaded == hub::Pvp().FactionFightBattleMapCfgId())
+    return;
+  const int type = hub::World().MapType(hub::Role().MapCfgId());
+  const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
+  int text = 0;
+  if (IsNormalMap(type)) {
+    text = member                                 ? TTS_TEAM_MEMBER_OPERATION_TIPS
+           : hub::Guide().IsFunctionOpen(FN_MAIN) ? TTS_OPERATION_TIPS_WITH_MAIN
+                                                  : TTS_OPERATION_TIPS_WITHOUT_MAIN;
+  } else if (type == MapType::Wedding) {
+    skipRest = true;
+    return;
+  } else if (HasInsMainPanelMap(type)) {
+    text = member ? TTS_TEAM_MEMBER_INS_OPERATION_TIPS : TTS_INS_OPERATION_TIPS;
+  }
+  if (text == 0) return;
+  Say(Utils::GetTTSText(text));
+  hub::Role().RecordLastOperationTime();
+}
+
+void MistPanel::SayBanquet(const std::string& text) {
+  const float now = Now();
+  TTSInfoPtr info = Say(text);
+  mCycleTipsTime = now + (info ? static_cast<float>(info->duration / 1000.0) : 0.0f);
+}
+
+void MistPanel::TickBanquetHints() {
+  if (!isLoginin) return;
+  const int banquet = hub::Faction().BanquetMapCfgId();
+  const bool onBanquet = banquet > 0 && hub::World().MapCfgId() == banquet;
+  if (!onBanquet || QuizPanelShown()) return;
+  const double gap = static_cast<double>(Now()) - static_cast<double>(mCycleTipsTime);
+  const double d = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG / 1000.0;
+  const int team = hub::Team().GetTeamState();
+  const bool inFight = hub::Pvp().MyFactionInFight();
+  if (hub::Faction().QuestionOpen() && !hub::Faction().HadAnswerAllQuestion()) {
+    if (gap > 3 * d) {
+      std::string text =
+          Utils::GetTTSText(TTS_IN_PROGRESS,
+                            {hub::Activities().ActivityTTSName(hub::IActivities::BangPaiHeJiu)}) +
+          ",";
+      if (team != hub::ITeam::NoTeam) text += Utils::GetTTSText(TTS_TIP_PLEASE_QUIT_TEAM) + ",";
+      SayBanquet(text + Utils::GetTTSText(TTS_TIP_FACTION_ANSWER));
+    }
+  } else if (!inFight && canShow(false)) {
+    if (gap > 3 * d)
+      SayBanquet(Utils::GetTTSText(team == hub::ITeam::TeamMember
+                                       ? TTS_TEAM_MEMBER_INS_OPERATION_TIPS
+                                       : TTS_INS_OPERATION_TIPS));
+  }
+  // A hint just spoken above counts: the gap is taken again.
+  const double gapNow = static_cast<double>(Now()) - static_cast<double>(mCycleTipsTime);
+  if (inFight && hub::Pvp().FactionFightIsPrepare() && canShow(false) && gapNow > 4 * d) {
+    SayBanquet(
+        Utils::GetTTSText(team == hub::ITeam::NoTeam ? TTS_TIP_PREPARE : TTS_TIP_WAIT,
+                          {hub::Pvp().OpponentFactionName(),
+                           hub::Activities().ActivityTTSName(hub::IActivities::BangPaiLianSai)}));
+  }
+}
+
+void MistPanel::TickMountSound(float idle) {
+  const int wait = cfg::Consts::MOUNT_AWAIT_TIME;
+  if (wait < 1 || idle * 1000.0f <= static_cast<float>(wait)) return;
+  const int audio = hub::Mounts().AwaitAudio();
+  if (audio < 1) return;
+  StartRoutine(ReceiveAudioPlay(audio));
+  hub::Role().RecordLastOperationTime();
+}
+
+engine::Routine MistPanel::ReceiveAudioPlay(int audioId) {
+  AudioController* audio = AudioController::Instance();
+  if (audio == nullptr) co_return;
+  AudioPtr sound = audio->Create(audioId, nullptr, {}, "");
+  if (!sound) co_return;
+  sound->Play();
+  co_await sound->WaitPlayOnce();
+}
+
+// --- The mist --------------------------------------------------------------------------------
+
+void MistPanel::updateAlpha() {
+  mAlpha = std::clamp(hub::Startup().MistAlpha(), 0.0f, 1.0f);
+  if (m_main) SetWidgetAlpha(m_main, mAlpha);
+  const bool see = mAlpha < 1;
+  hub::World().EnableCamera(see);
+  hub::Battle().EnableCamera(see);
+}
+
+void MistPanel::SetMainAlpha(float alpha) {
+  hub::Startup().SetMistAlpha(alpha);
+  if (m_main) SetWidgetAlpha(m_main, alpha);
+}
+
+void MistPanel::onChangeMist(bool wantnew) {
+  if (m_background)
+    SetUITextureName(m_background, wantnew ? kNewMistTexture : cfg::Consts::UITEXTURE_PATH_MIST);
+  hub::Role().SetNewMist(wantnew);
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void MistPanel::OnBroadBattleFinished() {
+  if (hub::Guide().IsGuiding()) {
+    mBroadBattleJustFinished = false;
+    return;
+  }
+  mBroadBattleJustFinished = true;
+  ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr || queue->IsEmpty()) broadBattleFinished();
+}
+
+void MistPanel::broadBattleFinished() {
+  if (!mBroadBattleJustFinished) return;
+  mBroadBattleJustFinished = false;
+  hub::Team().ShowTeamChatPanelIfCan();
+  hub::Activities().ShowSpringChatPanelIfCan();
+  const int type = hub::World().MapType(hub::Role().MapCfgId());
+  if (type == MapType::FactionPK && hub::Pvp().HasOpponentTeams()) Open("FactionFightPanel");
+  if (type == MapType::grab) Open("GrabPanel");
+  switch (hub::Battle().BattleType()) {
+    case DataPK:
+      Open("LadderPanel");
+      return;
+    case Contest:
+      if (hub::Team().GetTeamState() == hub::ITeam::TeamLeader) Open("TeamContestPanel");
+      return;
+    case Recall:
+      Open("RecallPanel");
+      return;
+    case Bloody:
+      Open("BloodyPanel");
+      return;
+    case Tower:
+      Open("TowerPanel");
+      return;
+    case BuddyTower:
+      Open("BuddyTowerPanel");
+      return;
+    case NewTower:
+      if (!hub::Pvp().IsNewTowerMaxFloor()) Open("NewTowerPanel");
+      return;
+    default:
+      return;
+  }
+}
+
+void MistPanel::OnFightStageChange(int) {
+  mCycleTipsTime = Now();
+  const int banquet = hub::Faction().BanquetMapCfgId();
+  if (banquet <= 0 || hub::Role().MapCfgId() != banquet || !hub::Pvp().FactionFightIsPrepare())
+    return;
+  const int opponent = hub::Pvp().OpponentFactionId();
+  if (opponent < 0) return;
+  if (opponent == 0)
+    SayBanquet(Utils::GetTTSText(TTS_LUNKONG));
+  else
+    SayBanquet(Utils::GetTTSText(TTS_BANGHUILIANSAI) + hub::Pvp().FightLevelAndStageSpoken() +
+               Utils::GetTTSText(TTS_KAISHI));
+}
+
+void MistPanel::OnOpenQuestion() {
+  mCycleTipsTime = Now();
+  const int banquet = hub::Faction().BanquetMapCfgId();
+  if (banquet <= 0 || hub::Role().MapCfgId() != banquet || QuizPanelShown()) return;
+  SayBanquet(Utils::GetTTSText(
+                 TTS_START, {hub::Activities().ActivityTTSName(hub::IActivities::BangPaiHeJiu)}) +
+             Utils::GetTTSText(TTS_TIP_FACTION_ANSWER));
+}
+
+void MistPanel::OnEnterMapFinished(int mapId) {
+  if (!hub::Startup().HasMainRoot()) return;
+  const int banquet = hub::Faction().BanquetMapCfgId();
+  if (banquet > 0 && mapId == banquet) mCycleTipsTime = Now();
+  const cfg::HomegameConstCfg* homegame = cfg::HomegameConstCfg::First();
+  if (homegame && homegame->mapId > 0 && mapId == homegame->mapId) ShowChildView("HomegamePanel");
+  const int type = hub::World().MapType(hub::Role().MapCfgId());
+  if (type != MapType::grab) HideIfShown("GrabPanel");
+  if (type == MapType::Wedding) {
+    HideIfShown("TeamChatPanel");
+    HideIfShown("TeamPanel");
+    HideIfShown("MainPanel");
+    if (!Shown("MarryChatPanel")) Open("MarryChatPanel");
+  } else if (Shown("MarryChatPanel")) {
+    HideIfShown("MarryChatPanel");
+    HideIfShown("GiveCandyPanel");
+    HideIfShown("SendCashGiftPanel");
+  } else if (type == MapType::Quanfuzhengba || type == MapType::Spousefuzhengba) {
+    HideIfShown("MainPanel");
+    HideIfShown("TeamPanel");
+    HideIfShown("ActivityPanel");
+  }
+  hub::Team().ShowTeamChatPanelIfCan();
+}

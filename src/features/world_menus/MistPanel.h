@@ -1,0 +1,158 @@
+// MistPanel: the base screen that lies under every menu while the client runs (layer 450), and
+// the mist that covers the 3D scene.
+//
+// It is the door to the world's menus: a long tap opens the menu of the role's map type (the
+// main menu on a normal map, the team panel there for a team member, the instance-map menu on
+// the instance maps, each venue's own panel elsewhere), and a two-finger double tap opens the
+// shortcut hub on a normal map. Every gesture passes one gate first (canShow): the role can be
+// moved, no plot plays, no pop-up waits (unless a guide runs), no battle runs, the map is ready
+// and the connection is online. Panels are opened by class name through the view registry, so
+// one that no subsystem has built yet answers "not available" in speech.
+//
+// Besides that it speaks an idle hint after OPERATION_TIPS_INTERVAL ms without a touch, the
+// banquet map's repeating quiz and fight hints (3 x and 4 x SYNTHESIS_DELAY_TIME_VERY_LONG after
+// the last one), the quiz opening and the fight-stage announcements, plays the ridden mount's
+// waiting sound, reopens the panel of the activity whose battle has just ended (once the
+// pop-up queue is empty), and tidies the map-bound panels after a map has been entered.
+//
+// The mist follows the global mist value (hub::Startup()): the map and battle cameras are on
+// while it is not fully opaque. A hidden code of one-finger swipes (up 1, right 2, down 3,
+// left 4; cfg::Consts MIST_PASSWORD) switches it between opaque and transparent; an empty code
+// never matches. While the mist is fully transparent a two-finger long tap opens the GM console.
+//
+// What it asks of other subsystems goes through the hub (the world's map type and readiness,
+// the battle, the guide, the team, the faction and its fight, the mounts, the activities); what
+// happened there comes as the hub's events (MapEvent, BattleEvent, FactionFightEvents,
+// FactionActivityEvents) and the login road's OnlineEvent.
+//
+// The login-finished event and OnChangeMist stay joined while the screen is hidden; everything
+// else is joined on show and left on hide. Main thread only.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Gestures.h"
+#include "engine/Routine.h"
+#include "shell/SpokenPanel.h"
+
+class MistPanel : public shell::SpokenPanel {
+ public:
+  static constexpr const char* kName = "MistPanel";
+
+  static constexpr int TTS_KEEP_QUIET = 8303;
+  static constexpr int TTS_OPERATION_TIPS_WITH_MAIN = 65;
+  static constexpr int TTS_OPERATION_TIPS_WITHOUT_MAIN = 74;
+  static constexpr int TTS_TEAM_MEMBER_OPERATION_TIPS = 66;
+  static constexpr int TTS_INS_OPERATION_TIPS = 75;
+  static constexpr int TTS_TEAM_MEMBER_INS_OPERATION_TIPS = 76;
+  static constexpr int TTS_TIP_PLEASE_QUIT_TEAM = 3308;
+  static constexpr int TTS_TIP_FACTION_ANSWER = 3309;
+  static constexpr int TTS_START = 3311;
+  static constexpr int TTS_IN_PROGRESS = 3313;
+  static constexpr int TTS_TIP_PREPARE = 3701;
+  static constexpr int TTS_TIP_WAIT = 3702;
+  static constexpr int TTS_BANGHUILIANSAI = 3388;
+  static constexpr int TTS_LUNKONG = 3389;
+  static constexpr int TTS_KAISHI = 3390;
+
+  // Function code (cfg.Function) of the main menu.
+  static constexpr int FN_MAIN = 1;
+  // battle::msg::BattleType values whose end reopens a panel.
+  enum BattleType {
+    DataPK = 1,
+    Contest = 4,
+    Recall = 7,
+    Bloody = 9,
+    Tower = 16,
+    BuddyTower = 19,
+    NewTower = 21,
+  };
+  static constexpr const char* kNewMistTexture = "newmist";
+
+  // Raised by the GM console's "checkshow": the base screen shows its gate's verdict.
+  static inline engine::Event<> OnCheckShow{"MistPanel.OnCheckShow"};
+  // The mist texture the player chose (true: the new mist).
+  static inline engine::Event<bool> OnChangeMist{"MistPanel.OnChangeMist"};
+  // Back to no listeners (tests).
+  static void Reset();
+
+  // The map types of the map manager's tests.
+  static bool IsNormalMap(int type);
+  static bool IsInsMap(int type);
+  static bool HasInsMainPanelMap(int type);
+
+  // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
+  bool canShow(bool alert);
+
+  // --- Read-outs (tests) ---------------------------------------------------------------------
+  float Alpha() const { return mAlpha; }
+  const std::string& Password() const { return mPassword; }
+  bool IsLoginin() const { return isLoginin; }
+  float CycleTipsTime() const { return mCycleTipsTime; }
+  bool BroadBattleJustFinished() const { return mBroadBattleJustFinished; }
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+  void onDestroy() override {}
+  void OnDestroyed() override;
+  void Tick() override;
+  // The base screen has no tip of its own to repeat: its hints run on their own clocks.
+  int TipDelayMs() const override { return 0; }
+
+ private:
+  void JoinWhileHidden();
+  void LeaveWhileHidden();
+
+  void OnLongTap();
+  void OnDoubleTap2Fingers();
+  void OnLongTap2Fingers();
+  void OnSwipeEnd(const engine::Gesture& g);
+  void OnBroadBattleFinished();
+  void broadBattleFinished();
+  void OnFightStageChange(int stage);
+  void OnOpenQuestion();
+  void OnEnterMapFinished(int mapId);
+  void onChangeMist(bool wantnew);
+
+  // The per-frame steps.
+  void TickPassword();
+  void TickIdleHint(float idle, bool& skipRest);
+  void TickBanquetHints();
+  void TickMountSound(float idle);
+
+  void updateAlpha();
+  void SetMainAlpha(float alpha);
+  // Speaks a banquet-map line; the banquet clock counts from its estimated end.
+  void SayBanquet(const std::string& text);
+  engine::Routine ReceiveAudioPlay(int audioId);
+
+  static bool Shown(const char* name);
+  static void Open(const char* name, const std::any& param = {});
+  static void HideIfShown(const char* name);
+  static float Now();
+  bool QuizPanelShown() const;
+
+  engine::SceneObject* m_main = nullptr;
+  engine::SceneObject* m_background = nullptr;
+
+  float mAlpha = 1;
+  std::string mPassword;
+  bool isStart = false;
+  float mStartTime = 0;
+  float mOneStep = 1;
+  float mDoubleTapTime = 0;
+  bool isLoginin = false;
+  float mCycleTipsTime = std::numeric_limits<float>::max();
+  bool mBroadBattleJustFinished = false;
+  // -1: no two-finger long tap yet (frame 0 is a real frame).
+  long long mLongTap2FingersFrameCount = -1;
+
+  std::function<void()> mLeaveHidden;
+};
