@@ -636,6 +636,14 @@ TEST_F(LogicTreeControllerTest, TheRowAddsTheControllerToTheSceneControllers) {
   EXPECT_FALSE(c->GetLogicTree(1001)->show);
   hub::Dialogues().StopAllExcept(0);
   EXPECT_FALSE(hub::Dialogues().IsRegistered(1001));
+
+  // It ticks there: from its first tick on, it answers the leader's mirror.
+  Frame();
+  team->state = hub::ITeam::TeamMember;
+  task::msg::SStartLogicTree start;
+  start.logicTreeCfgId = 1001;
+  start.handle();
+  EXPECT_TRUE(hub::Dialogues().IsRegistered(1001));
   ProjectUtils::Reset();
 }
 
