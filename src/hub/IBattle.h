@@ -4,6 +4,7 @@
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
+#include "hub/Speaker.h"
 
 namespace engine {
 class SceneObject;
@@ -31,6 +32,10 @@ class IBattle {
   virtual int BattleType() { return 0; }
   // The first formation in use (0: none).
   virtual int CurrentZhenFaId() { return 0; }
+  // Who says a dialogue tree's sound in battle: speakerType is cfg::LogicTreeSpeakerType
+  // SelfSide or OtherSide (the fighter in seat 1 of the white or black side); id is unused.
+  // Null when that seat holds no fighter.
+  virtual Speaker* FindSpeaker(int /*speakerType*/, int /*id*/) { return nullptr; }
 };
 
 // The installed provider, or the defaults above.

@@ -28,6 +28,8 @@ class ITeam {
   virtual void ShowTeamChatPanelIfCan() {}
   // The members of the role's team, leader first.
   virtual std::vector<Member> Members() { return {}; }
+  // How many the role's team holds, the role included (0 without a team).
+  virtual int GetTeamMemberNum() { return static_cast<int>(Members().size()); }
 };
 
 // The installed provider, or the defaults above.

@@ -7,6 +7,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/Routine.h"
 #include "hub/Hub.h"
+#include "hub/Speaker.h"
 
 namespace engine {
 class SceneObject;
@@ -67,6 +68,10 @@ class IWorld {
     engine::NotAvailable("NpcMgr.StationMapCfgIdList");
     return false;
   }
+  // Who says a dialogue tree's sound on the map: speakerType is a cfg::LogicTreeSpeakerType
+  // (Self, Npc, Buddy or Spot) and id the NPC, buddy or spot cfg id. Null when that speaker is
+  // not on the map (the tree then skips the sound).
+  virtual Speaker* FindSpeaker(int /*speakerType*/, int /*id*/) { return nullptr; }
 };
 
 // The installed provider, or the defaults above.

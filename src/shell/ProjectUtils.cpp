@@ -25,6 +25,7 @@
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "hub/IBattle.h"
+#include "hub/IDialogues.h"
 #include "hub/IGuide.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
@@ -34,7 +35,6 @@
 #include "ui/View.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
-
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -133,6 +133,9 @@ AudioController* ProjectUtils::GetAudioController() {
 }
 TTSController* ProjectUtils::GetTTSController() {
   return sIns ? TTSController::Instance() : nullptr;
+}
+LogicTreeController* ProjectUtils::GetLogicTreeController() {
+  return sIns ? hub::Dialogues().GetLogicTreeController() : nullptr;
 }
 const ProjectUtils::GoogleSignInConfiguration* ProjectUtils::GetGoogleSignInConfiguration() {
   return sIns ? &sIns->configuration : nullptr;

@@ -101,7 +101,8 @@ class ProjectUtils : public engine::Component {
   static NavigationController* GetNavigationController() { return nullptr; }
   static ActionController* GetActionController() { return nullptr; }
   static PlotController* GetPlotController() { return nullptr; }
-  static LogicTreeController* GetLogicTreeController() { return nullptr; }
+  // The dialogue trees' controller, added by the tasks feature (hub::Dialogues()).
+  static LogicTreeController* GetLogicTreeController();
   static VoiceMessageController* GetVoiceMessageController() { return nullptr; }
   static SMSLogin* GetSMSLogin() { return nullptr; }
   static Recorder* GetRecorder();

@@ -1,7 +1,10 @@
 #include "features/tasks/TasksModule.h"
 
+#include "engine/NotAvailable.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
+#include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/TaskMsg.h"
 
 namespace tasks {
 
@@ -19,6 +22,19 @@ void GuideMgrInit() {
 
 void ClearGuideState() {
   GuideMgr::Instance().ClearRoleState();
+}
+
+void RegisterTaskMessages(Net::MessageRegistry& registry) {
+  task::msg::Register(registry);
+}
+
+void InstallTaskMgr() {
+  LogicTreeProvider::Install();
+}
+
+// The task model itself is not built yet.
+void TaskMgrInit() {
+  engine::NotAvailable("TaskMgr.Init");
 }
 
 }  // namespace tasks

@@ -15,4 +15,9 @@ void InstallGuide();
 void GuideMgrInit();
 void ClearGuideState();
 
+// The task manager's row (TaskMgr): the task.msg family and the dialogue trees' controller.
+void RegisterTaskMessages(Net::MessageRegistry& registry);
+void InstallTaskMgr();
+void TaskMgrInit();
+
 }  // namespace tasks

@@ -1,0 +1,23 @@
+#pragma once
+// LogicTreeProvider: the hub's dialogue answers (hub::IDialogues) from the one
+// LogicTreeController: the controller itself, whether a tree is registered, stopping trees and
+// the NPC chatter of a dialog spot. Before the controller exists every answer is neutral.
+//
+// Main thread only.
+
+#include "hub/IDialogues.h"
+
+class LogicTreeProvider : public hub::IDialogues {
+ public:
+  LogicTreeController* GetLogicTreeController() override;
+  bool IsRegistered(int logicTreeCfgId) override;
+  void Stop(int logicTreeCfgId) override;
+  void StopAllExcept(int logicTreeCfgId) override;
+  void PlayDialog(int logicTreeCfgId) override;
+
+  // Puts the provider in the hub and has the controller added to the hidden object of the
+  // scene controllers (now, or when that object is made).
+  static void Install();
+  // Adds the controller to the hidden object of the scene controllers, once.
+  static void AddController();
+};
