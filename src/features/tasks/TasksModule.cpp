@@ -2,11 +2,17 @@
 
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
+#include "features/tasks/GuidePanel.h"
+#include "ui/ViewRegistry.h"
 
 namespace tasks {
 
 void RegisterGuideMessages(Net::MessageRegistry& registry) {
   guide::msg::Register(registry);
+}
+
+void RegisterGuideViews(ui::ViewRegistry& registry) {
+  registry.AddView<GuidePanel>();
 }
 
 void InstallGuide() {
