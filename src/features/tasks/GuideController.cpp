@@ -21,6 +21,7 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/GestureMenu.h"
+#include "ui/MenuCues.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -201,7 +202,8 @@ bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
   if (!mIsGuiding || kind == K::DoubleTap2Fingers || mWait) return true;
   if (mSkipGuiding && (kind == K::DoubleTap || g.swipe == engine::SwipeDirection::Up)) return true;
   if (!mSetUsedEventName.count(kind)) {
-    if (mSetErrorEventName.count(kind)) ProjectUtils::PlayAudioUIError();
+    // The error cue goes the way of the menus' cues, which the composition root plays.
+    if (mSetErrorEventName.count(kind)) ui::MenuCues::OnCue.Raise(cfg::Consts::AUDIO_CFG_ID_UI_ERROR);
     return false;
   }
   const cfg::GuidePhaseCfg* phase = mCurGuidePhaseCfg;
@@ -228,7 +230,9 @@ bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
           registerSets(-1);
           return true;
         }
-        if (TTSController* tts = ProjectUtils::GetTTSController()) {
+        TTSController* tts = ProjectUtils::GetTTSController();
+        if (tts == nullptr) tts = TTSController::Instance();
+        if (tts != nullptr) {
           tts->Synthesis(
               Utils::GetTTSText(TTS_SELECT,
                                 {Utils::GetTTSText(phase->stringParam, phase->stringParamPinyin)}),
@@ -401,13 +405,15 @@ engine::Routine GuideController::PlaySound(int audioCfgId) {
 engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, bool before) {
   co_await Pause(tips->beforeBlankTime);
   co_await PlaySound(tips->beforeAudioCfgId);
+  // The flag is set before the screen hears of the tips: a speech refused at once clears it
+  // inside the event, and must not leave the wait below hanging.
+  bool& reading = before ? mReadingBeforeTips : mReadingAfterTips;
+  reading = HasText(tips->tips);
   if (before)
     GuideEvent::OnPhaseBeforeTips.Raise(phaseId);
   else
     GuideEvent::OnPhaseAfterTips.Raise(phaseId);
   if (HasText(tips->tips)) {
-    bool& reading = before ? mReadingBeforeTips : mReadingAfterTips;
-    reading = true;
     co_await engine::Until([this, &reading] { return !reading || mSkipGuide || !GuidePanelUp(); });
     reading = false;
     if (LostPanel(before ? "BeforeTips" : "AfterTips")) co_return;
@@ -488,8 +494,8 @@ engine::Routine GuideController::PlayRoutine() {
   }
 
   if (guide->dropMainCfgId >= 1) {
-    GuideEvent::OnDrop.Raise(guide->dropMainCfgId);
     mReadingDropTips = true;
+    GuideEvent::OnDrop.Raise(guide->dropMainCfgId);
     co_await engine::Until([this] { return !mReadingDropTips || mSkipGuide || !GuidePanelUp(); });
     mReadingDropTips = false;
   }
