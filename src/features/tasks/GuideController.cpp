@@ -203,7 +203,8 @@ bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
   if (mSkipGuiding && (kind == K::DoubleTap || g.swipe == engine::SwipeDirection::Up)) return true;
   if (!mSetUsedEventName.count(kind)) {
     // The error cue goes the way of the menus' cues, which the composition root plays.
-    if (mSetErrorEventName.count(kind)) ui::MenuCues::OnCue.Raise(cfg::Consts::AUDIO_CFG_ID_UI_ERROR);
+    if (mSetErrorEventName.count(kind))
+      ui::MenuCues::OnCue.Raise(cfg::Consts::AUDIO_CFG_ID_UI_ERROR);
     return false;
   }
   const cfg::GuidePhaseCfg* phase = mCurGuidePhaseCfg;

@@ -37,8 +37,9 @@ class GuideControllerTest : public GuideTest {};
 TEST_F(GuideControllerTest, EachPhaseTypePassesRefusesAndCountsByTheTable) {
   const engine::Gesture tap = Make(K::SimpleTap), dtap = Make(K::DoubleTap),
                         ltap = Make(K::LongTap), touch = Make(K::TouchStart),
-                        left = Make(K::SwipeEnd, 1, D::Left), right = Make(K::SwipeEnd, 1, D::Right),
-                        up = Make(K::SwipeEnd, 1, D::Up), slowLeft = Make(K::SwipeEnd, 1, D::Left, 0.3f),
+                        left = Make(K::SwipeEnd, 1, D::Left),
+                        right = Make(K::SwipeEnd, 1, D::Right), up = Make(K::SwipeEnd, 1, D::Up),
+                        slowLeft = Make(K::SwipeEnd, 1, D::Left, 0.3f),
                         tap2 = Make(K::SimpleTap, 2), dtap2 = Make(K::DoubleTap, 2),
                         swipe2 = Make(K::TwoFingerSwipeEnd, 2, D::Left);
   const std::vector<FilterCase> cases = {

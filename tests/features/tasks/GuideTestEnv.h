@@ -77,9 +77,9 @@ class GuideTest : public PanelTest {
     ui::ViewRegistry views;
     tasks::RegisterGuideViews(views);
     WriteLayout("GuidePanel",
-                uitest::PanelLayout("GuidePanel", {uitest::Node("m_tips", engine::Json::Value::array(),
-                                                                {uitest::Node("txt_tips",
-                                                                              {uitest::Label()})})}));
+                uitest::PanelLayout("GuidePanel",
+                                    {uitest::Node("m_tips", engine::Json::Value::array(),
+                                                  {uitest::Node("txt_tips", {uitest::Label()})})}));
     cfg::Consts::AUDIO_CFG_ID_UI_ERROR = kErrorCue;
     cfg::Consts::TOUCH_MIN_TIME = 200;
     SetStrings({{GuideController::TTS_SELECT, "select {0}"},
