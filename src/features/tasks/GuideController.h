@@ -70,6 +70,8 @@ class GuideController : public engine::Component {
   const cfg::GuidePhaseCfg* CurGuidePhaseCfg() const { return mCurGuidePhaseCfg; }
   int Times() const { return mTimes; }
   bool IsWaiting() const { return mWait; }
+  // Skipping was confirmed: the rest of the guide runs through without waiting.
+  bool IsSkipping() const { return mSkipGuide; }
 
   // The gesture filter: true lets the event through, with the gesture as left here.
   bool Process(GestureKind kind, engine::Gesture& gesture);

@@ -86,6 +86,9 @@ void GuidePanel::ShowTips(bool show) {
 
 void GuidePanel::OnPhaseTips(int phaseId, bool before) {
   mGuidePhaseCfgId = phaseId;
+  // A confirmed skip runs through the remaining phases in one frame: their tips would only cut
+  // the confirmation off.
+  if (GuideController* guide = GuideController::Instance(); guide && guide->IsSkipping()) return;
   mStage = before ? Stage::BeforeTips : Stage::AfterTips;
   const cfg::GuidePhaseCfg* phase = cfg::GuidePhaseCfg::Get(phaseId);
   mGuideTips = phase ? (before ? &phase->beforeTips : &phase->afterTips) : nullptr;

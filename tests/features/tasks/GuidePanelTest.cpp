@@ -91,10 +91,9 @@ TEST_F(GuidePanelTest, TheSkipQuestionIsAskedCancelledRepeatedAndConfirmed) {
   Pump(2);
   EXPECT_FALSE(guide->IsGuiding());
   EXPECT_FALSE(PanelShown());
-  const auto said = Said();
-  ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.front(), "[speech] skip the guide?");
-  EXPECT_NE(std::find(said.begin(), said.end(), "[speech] guide skipped"), said.end());
+  // The remaining phase's tips do not cut the confirmation off.
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{"[speech] skip the guide?", "[speech] guide skipped"}));
 }
 
 TEST_F(GuidePanelTest, DodgingTipsWaitAtMostFiveSecondsForOtherSpeech) {
