@@ -400,7 +400,8 @@ engine::Routine GuideController::PlaySound(int audioCfgId) {
     return mSkipGuide || audio->IsPlayed || audio->LoadFailed || audio->Released;
   };
   co_await engine::UntilOr(played, kSoundWaitSeconds);
-  ac->Release(audio);
+  // The controller may have gone with its scene meanwhile.
+  if (AudioController* again = AudioController::Instance()) again->Release(audio);
 }
 
 engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, bool before) {
@@ -499,6 +500,7 @@ engine::Routine GuideController::PlayRoutine() {
     GuideEvent::OnDrop.Raise(guide->dropMainCfgId);
     co_await engine::Until([this] { return !mReadingDropTips || mSkipGuide || !GuidePanelUp(); });
     mReadingDropTips = false;
+    LostPanel("Drop");
   }
   Stop();
 }
