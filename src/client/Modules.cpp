@@ -142,6 +142,7 @@ const std::vector<Module>& Modules() {
       // The guide: the opened functions that gate the menus, the guides due, the school level.
       {.name = "GuideMgr",
        .RegisterMessages = &tasks::RegisterGuideMessages,
+       .RegisterViews = &tasks::RegisterGuideViews,
        .Install = &tasks::InstallGuide,
        .Init = &tasks::GuideMgrInit,
        .ClearRoleState = &tasks::ClearGuideState},

@@ -29,6 +29,8 @@ class IRole {
   virtual bool IsMale() { return true; }
   // The role's body (its cfg::RoleCfg row; 0: none yet).
   virtual int RoleCfgId() { return 0; }
+  // The role's school (1 to 4; 0 while it has none).
+  virtual int MenPai() { return 0; }
   // The map the server last put the role on (0: none yet), and where on it.
   virtual int MapCfgId() { return 0; }
   virtual float PosX() { return 0; }
@@ -40,6 +42,8 @@ class IRole {
   virtual void EnableRoleController(bool /*enabled*/) {
     engine::NotAvailable("RoleMgr.EnableRoleController");
   }
+  // Asks the server to move the role to (x, z) on its map (a guide's move phase places it).
+  virtual void Move(float /*x*/, float /*z*/) { engine::NotAvailable("RoleMgr.Move"); }
   // Asks the server to teleport the role through a spot; false when nothing was asked (the
   // answer, RoleEvent.OnTeleport, will not come then).
   virtual bool Teleport(int /*spotCfgId*/) {

@@ -48,6 +48,10 @@ class IWorld {
   virtual void RoleControllerStop() {}
   virtual void RoleControllerSetPos(const engine::Vector3& /*pos*/) {}
   virtual void RoleControllerMoveTo(const engine::Vector3& /*pos*/) {}
+  // Where the role's controller stands (the origin without one).
+  virtual engine::Vector3 RoleControllerPos() { return {}; }
+  // The NPC whose menu the role last triggered (0: none).
+  virtual int CurrentTriggeredNpcCfgId() { return 0; }
   virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }
   // Switches the map's mist layer to the new (true) or old style; false when it was not switched.
   virtual bool ChangeMist(bool /*newMist*/) {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
+#include "features/tasks/GuideController.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuideProvider.h"
 #include "features/tasks/GuideViewContext.h"
@@ -53,6 +54,7 @@ GuideMgr& GuideMgr::Instance() {
 
 void GuideMgr::Install() {
   GuideProvider::Install();
+  GuideController::Install();
 }
 
 void GuideMgr::Init() {
@@ -69,6 +71,9 @@ void GuideMgr::removeHandlers() {
 }
 
 void GuideMgr::ClearRoleState() {
+  // A guide never survives the role that played it.
+  if (GuideController* guide = GuideController::Instance(); guide && guide->IsGuiding())
+    guide->Stop();
   mSetFunction.clear();
   mMenPaiLevelCfgId = 0;
   // The guides queued for the role that left; one already playing ends with its screen.
@@ -169,7 +174,10 @@ void GuideMgr::OnSStartGuide(guide::msg::SStartGuide& msg) {
 
 void GuideMgr::OnSFinishGuide(guide::msg::SFinishGuide& /*msg*/) {
   // Whatever guide it names, the one being played is done.
-  engine::NotAvailable("GuideController.Finished");
+  if (GuideController* guide = GuideController::Instance())
+    guide->Finished();
+  else
+    engine::NotAvailable("GuideController.Finished");
 }
 
 void GuideMgr::OnSFunctions(guide::msg::SFunctions& msg) {

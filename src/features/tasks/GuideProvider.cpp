@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "features/tasks/GuideController.h"
 #include "features/tasks/GuideMgr.h"
 
 bool GuideProvider::IsFunctionOpen(int function) {
@@ -31,6 +32,35 @@ bool GuideProvider::IsAreaOpen(Area area) {
   engine::Log::Error("[GuideProvider.IsAreaOpen] unknown area " +
                      std::to_string(static_cast<int>(area)));
   return false;
+}
+
+bool GuideProvider::IsGuiding() {
+  const GuideController* guide = GuideController::Instance();
+  return guide != nullptr && guide->IsGuiding();
+}
+
+int GuideProvider::GuidePhaseType() {
+  const GuideController* guide = GuideController::Instance();
+  return guide ? guide->GetCurGuidePhaseType() : -1;
+}
+
+bool GuideProvider::IsGuideSelecting() {
+  const GuideController* guide = GuideController::Instance();
+  return guide != nullptr && guide->IsSelecting();
+}
+
+bool GuideProvider::Play(int guideCfgId) {
+  GuideController* guide = GuideController::Instance();
+  if (guide == nullptr) {
+    engine::Log::Error("[GuideProvider.Play] there is no guide player, guide " +
+                       std::to_string(guideCfgId) + " not played");
+    return false;
+  }
+  return guide->Play(guideCfgId);
+}
+
+void GuideProvider::Continue() {
+  if (GuideController* guide = GuideController::Instance()) guide->Continue();
 }
 
 void GuideProvider::Install() {

@@ -1,8 +1,9 @@
 #pragma once
 // GuideProvider: the guide subsystem's answers in the provider hub (hub::IGuide): whether a
-// function or a whole menu area is open, from GuideMgr's set of opened functions. The guide
-// player's questions (IsGuiding, Play, Continue, ...) keep the hub's defaults until that player
-// answers them here.
+// function or a whole menu area is open, from GuideMgr's set of opened functions; whether a guide
+// plays, in which phase and whether it waits for a selection, and the guide player's requests
+// (Play, Continue), from GuideController. Without a controller (no scene services yet) nothing
+// plays and Play refuses.
 
 #include "hub/IGuide.h"
 
@@ -10,6 +11,11 @@ class GuideProvider : public hub::IGuide {
  public:
   bool IsFunctionOpen(int function) override;
   bool IsAreaOpen(Area area) override;
+  bool IsGuiding() override;
+  int GuidePhaseType() override;
+  bool IsGuideSelecting() override;
+  bool Play(int guideCfgId) override;
+  void Continue() override;
 
   // Installs it as the hub's guide, by the GuideMgr row.
   static void Install();

@@ -3,13 +3,19 @@
 #include "engine/NotAvailable.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
+#include "features/tasks/GuidePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
 #include "features/tasks/TaskMsg.h"
+#include "ui/ViewRegistry.h"
 
 namespace tasks {
 
 void RegisterGuideMessages(Net::MessageRegistry& registry) {
   guide::msg::Register(registry);
+}
+
+void RegisterGuideViews(ui::ViewRegistry& registry) {
+  registry.AddView<GuidePanel>();
 }
 
 void InstallGuide() {

@@ -6,11 +6,17 @@
 namespace Net {
 class MessageRegistry;
 }
+namespace ui {
+class ViewRegistry;
+}
 
 namespace tasks {
 
 void RegisterGuideMessages(Net::MessageRegistry& registry);
-// Puts GuideProvider in the hub: the one answer to "is this function open".
+// The guide screen (GuidePanel).
+void RegisterGuideViews(ui::ViewRegistry& registry);
+// Puts GuideProvider in the hub (the one answer to "is this function open" and to the guide
+// player's questions) and makes the guide player with the scene services.
 void InstallGuide();
 void GuideMgrInit();
 void ClearGuideState();

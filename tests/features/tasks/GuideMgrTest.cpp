@@ -12,11 +12,13 @@
 #include "config/TaskTables.h"
 #include "engine/Log.h"
 #include "features/role/RoleTestEnv.h"
+#include "features/tasks/GuideController.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuideProvider.h"
 #include "features/tasks/TasksModule.h"
 #include "hub/IGuide.h"
+#include "ui/ViewRegistry.h"
 
 namespace roletest {
 namespace {
@@ -78,6 +80,7 @@ class GuideMgrTest : public RoleTest {
     cfg::FunctionCfg::Reset();
     cfg::GuideCfg::Reset();
     cfg::FunctionExplainCfg::Reset();
+    cfg::GuidePhaseCfg::Reset();
     RoleTest::TearDown();
   }
 
@@ -339,6 +342,46 @@ TEST_F(GuideMgrTest, AnAnnouncementWhosePanelCannotShowNeverHoldsTheQueue) {
   EXPECT_FALSE(Queue().IsShowing());
   EXPECT_TRUE(log->Contains("ended: its panel is not up"));
   EXPECT_TRUE(log->Contains("ended: there is no guide player"));
+}
+
+// A guide reaches the player through the queue; the client reports the end of a guide it ends
+// itself (at the phase marked for it), never of one the server ends. The queue goes on once the
+// guide screen has hidden.
+TEST_F(GuideMgrTest, APlayedClientGuideReportsItsEndAndAServerGuideDoesNot) {
+  LoginToOnline();
+  RoleMgr::Instance().IsRoleControllable = true;
+  ui::ViewRegistry views;
+  tasks::RegisterGuideViews(views);
+  WriteLayout("GuidePanel", uitest::PanelLayout("GuidePanel"));
+  engine::SceneObject::CreateHiddenPersistent("GuideController")->AddComponent<GuideController>();
+  cfg::GuidePhaseCfg first, last;
+  first.id = 1;
+  last.id = 2;
+  last.sendFinishMsg = true;
+  cfg::GuidePhaseCfg::Load(tools::TableWriter::Write(std::vector<cfg::GuidePhaseCfg>{first, last}));
+  cfg::GuideCfg client = Guide(701, cfg::GuideEndType::Client),
+                server = Guide(702, cfg::GuideEndType::Server);
+  client.listPhase = server.listPhase = {1, 2};
+  cfg::GuideCfg::Load(tools::TableWriter::Write(std::vector<cfg::GuideCfg>{client, server}));
+
+  SStartGuide start;
+  start.guideCfgId = 702;
+  start.handle();
+  EXPECT_TRUE(PumpUntil([] { return hub::Guide().IsGuiding(); }));
+  ASSERT_TRUE(Queue().IsShowing());
+  EXPECT_EQ(Queue().CurViewContext()->GetType(), Type::Guide);
+  SFinishGuide finish;
+  finish.guideCfgId = 1;  // whatever it names
+  finish.handle();
+  EXPECT_TRUE(PumpUntil([&] { return Queue().IsEmpty() && !hub::Guide().IsGuiding(); }));
+
+  start.guideCfgId = 701;
+  start.handle();
+  // The next frame the server reads is the client guide's report: none went for 702.
+  auto sent = ExpectWhilePumping<CFinishGuide>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->guideCfgId, 701);
+  EXPECT_TRUE(PumpUntil([&] { return Queue().IsEmpty() && !hub::Guide().IsGuiding(); }));
 }
 
 }  // namespace

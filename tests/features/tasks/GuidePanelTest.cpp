@@ -1,0 +1,140 @@
+// The guide screen: its tips and their repeat, the skip question and its answers, the reward,
+// and the speeches that never come.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GuideTestEnv.h"
+
+namespace guidetest {
+namespace {
+
+using K = engine::GestureKind;
+using D = engine::SwipeDirection;
+using Stage = GuidePanel::Stage;
+
+class GuidePanelTest : public GuideTest {
+ protected:
+  static constexpr int kDelayMs = 3000;
+  void SetUp() override {
+    GuideTest::SetUp();
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = kDelayMs;
+  }
+  // Lets the recorded speech of the fake engine end.
+  void EndSpeech() { FinishSpeech(); }
+};
+
+TEST_F(GuidePanelTest, TipsAreSpokenAndTheGuideGoesOnWhenTheyEnd) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::Tap, 1, "tap once", "well done")});
+  Start(10);
+  ASSERT_TRUE(PanelShown());
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] tap once"}));
+  EXPECT_EQ(Panel()->CurStage(), Stage::BeforeTips);
+  // During the tips only the skip gesture passes.
+  EXPECT_FALSE(Raise(G(K::SimpleTap)));
+  EndSpeech();
+  EXPECT_EQ(guide->GetCurGuidePhaseType(), PT::Tap);
+  EXPECT_TRUE(Raise(G(K::SimpleTap)));
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] well done"}));
+  EndSpeech();
+  EXPECT_FALSE(guide->IsGuiding());
+  EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(GuidePanelTest, TheInstructionRepeatsAfterTwiceTheDelayOnlyBeforeTheAction) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::Tap, 1, "tap once")});
+  Start(10);
+  Said();
+  EndSpeech();
+  const double end = Panel()->LastGuideTipsTime();
+  Clock().SetReal(end + 2.0 * kDelayMs / 1000.0 - 0.1);
+  Pump(2);
+  EXPECT_TRUE(Said().empty()) << "not yet at 2 x D";
+  Clock().SetReal(end + 2.0 * kDelayMs / 1000.0 + 0.1);
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] tap once"}));
+}
+
+TEST_F(GuidePanelTest, TheSkipQuestionIsAskedCancelledRepeatedAndConfirmed) {
+  Tables({Guide(10, {1, 2})}, {Phase(1, PT::Tap, 1, "tap once"), Phase(2, PT::Tap, 1, "again")});
+  Start(10);
+  Said();
+  // The two-finger double tap cuts the tips and asks.
+  EXPECT_TRUE(Raise(G(K::DoubleTap, 2)));
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] skip the guide?"}));
+  EXPECT_EQ(Panel()->CurStage(), Stage::SkipGuide);
+  EXPECT_TRUE(guide->GetIsSkipGuiding());
+  // Unanswered, it is asked again after 2 x D.
+  EndSpeech();
+  Clock().SetReal(Panel()->LastGuideTipsTime() + 2.0 * kDelayMs / 1000.0 + 0.1);
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] skip the guide?"}));
+  // A slow swipe up does not answer; a quick one cancels.
+  EXPECT_TRUE(Raise(G(K::SwipeEnd, 1, D::Up, 0.3f)));
+  EXPECT_EQ(Panel()->CurStage(), Stage::SkipGuide);
+  EXPECT_TRUE(Raise(G(K::SwipeEnd, 1, D::Up, 0.1f)));
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] the guide goes on"}));
+  EXPECT_EQ(Panel()->CurStage(), Stage::None);
+  EXPECT_FALSE(guide->GetIsSkipGuiding());
+  // A double tap with no question open does nothing here (and the tap phase refuses it).
+  EndSpeech();
+  EXPECT_FALSE(Raise(G(K::DoubleTap)));
+  EXPECT_TRUE(guide->IsGuiding());
+  // Asked again and confirmed: the guide runs to its end at once.
+  Raise(G(K::DoubleTap, 2));
+  Pump(1);
+  EXPECT_TRUE(Raise(G(K::DoubleTap)));
+  Pump(2);
+  EXPECT_FALSE(guide->IsGuiding());
+  EXPECT_FALSE(PanelShown());
+  // The remaining phase's tips do not cut the confirmation off.
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{"[speech] skip the guide?", "[speech] guide skipped"}));
+}
+
+TEST_F(GuidePanelTest, DodgingTipsWaitAtMostFiveSecondsForOtherSpeech) {
+  auto p = Phase(1, PT::Tap, 1, "tap once");
+  p.beforeTips.dodge = true;
+  Tables({Guide(10, {1})}, {p});
+  Clock().SetFrameStep(0.5);
+  Start(10);
+  const double started = engine::Clock::Time();
+  int frames = 0;
+  while (Said().empty() && frames < 40) {
+    Pump(1);
+    ++frames;
+  }
+  const double waited = engine::Clock::Time() - started;
+  EXPECT_GE(waited, GuidePanel::kDodgeSeconds - 0.5);
+  EXPECT_LE(waited, GuidePanel::kDodgeSeconds + 1.5);
+}
+
+TEST_F(GuidePanelTest, ARefusedSpeechDoesNotHangTheGuide) {
+  // A more urgent line holds the voice: the tips and the reward are refused, and every wait for
+  // them goes on by itself.
+  auto p = Phase(1, PT::None, 0, "tips", "after");
+  p.beforeTips.priority = p.afterTips.priority = static_cast<int>(engine::SpeechPriority::Least);
+  Tables({Guide(10, {1}, cfg::GuideEndType::Client, 5)}, {p});
+  tts->Synthesis("urgent", engine::SpeechPriority::Most);
+  Start(10);
+  Pump(6);
+  EXPECT_FALSE(guide->IsGuiding());
+  EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(GuidePanelTest, EmptyTipsKeepTheBoxHiddenAndAreNotWaitedFor) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::Tap, 1, "  ")});
+  Start(10);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_EQ(guide->GetCurGuidePhaseType(), PT::Tap);
+  engine::SceneObject* box = Panel()->Owner().Find("m_tips");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace guidetest
