@@ -23,6 +23,10 @@ void StartupProvider::StartLogin() {
     OnlineMgr::Ins().DoLogin();
 }
 
+bool StartupProvider::IsGame() {
+  return Main::Ins() != nullptr;
+}
+
 void InstallStartup() {
   hub::Hub::Install<hub::IStartup>(std::make_shared<StartupProvider>(), "client");
 }

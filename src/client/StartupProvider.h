@@ -10,6 +10,7 @@ class StartupProvider : public hub::IStartup {
  public:
   bool PreloadReady() override;
   void StartLogin() override;
+  bool IsGame() override;
 };
 
 // The client row's Install: puts the root's answers into the hub.

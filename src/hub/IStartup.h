@@ -18,6 +18,8 @@ class IStartup {
   // The login panel's choice is made: loads every table on the first login of the process,
   // then connects.
   virtual void StartLogin() { engine::NotAvailable("Main.StartLogin"); }
+  // The game proper runs (Main), not a test scene.
+  virtual bool IsGame() { return false; }
 };
 
 // The installed provider, or the defaults above.
