@@ -140,8 +140,7 @@ bool MapMgr::Load(int mapCfgId) {
 engine::Routine MapMgr::Wait() {
   // Ends when the map has loaded, or when its load failed or was replaced by another.
   const std::uint64_t generation = loadGeneration_;
-  while (loading_ != 0 && !loaded_ && generation == loadGeneration_)
-    co_await engine::EndOfFrame();
+  while (loading_ != 0 && !loaded_ && generation == loadGeneration_) co_await engine::EndOfFrame();
 }
 
 engine::Routine MapMgr::load(int mapCfgId, std::uint64_t generation) {
@@ -261,9 +260,8 @@ bool MapMgr::DecodePpm(const std::vector<std::uint8_t>& bytes, Image& out, std::
   for (long row = 0; row < h; ++row) {
     const std::uint8_t* src = bytes.data() + pos + static_cast<std::size_t>(h - 1 - row) * w * 3;
     for (long col = 0; col < w; ++col) {
-      out.pixels[static_cast<std::size_t>(row * w + col)] =
-          engine::Color(src[col * 3] / 255.0f, src[col * 3 + 1] / 255.0f,
-                        src[col * 3 + 2] / 255.0f, 1.0f);
+      out.pixels[static_cast<std::size_t>(row * w + col)] = engine::Color(
+          src[col * 3] / 255.0f, src[col * 3 + 1] / 255.0f, src[col * 3 + 2] / 255.0f, 1.0f);
     }
   }
   return true;
@@ -326,7 +324,22 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     MapEvent::OnEnterMapFinished.Raise(mapCfgId);
     return;
   }
+  Utils::StartConroutine(awaitLists(loadGeneration_));
   if (!hub::Navigation().IsNavigating()) noticeMapName();
+}
+
+engine::Routine MapMgr::awaitLists(std::uint64_t generation) {
+  // No dead end: a server that never sends a list must not keep the map unready for ever.
+  const bool arrived = co_await engine::UntilOr(
+      [this, generation] { return mInited || generation != loadGeneration_; },
+      kListsTimeoutSeconds);
+  if (arrived || generation != loadGeneration_ || mInited) co_return;
+  engine::Log::Error("[MapMgr.Init] the server's spot and NPC lists did not arrive within " +
+                     std::to_string(static_cast<int>(kListsTimeoutSeconds)) +
+                     " s; the map goes on without them, mapCfgId=" + std::to_string(MapCfgId));
+  mGetSpots = true;
+  mGetNpcs = true;
+  completeIfBoth();
 }
 
 void MapMgr::completeIfBoth() {
@@ -375,8 +388,7 @@ void MapMgr::createSpot(int spotCfgId, engine::SceneObject* root) {
       old->SetActive(false);
       engine::Destroy(old);
     }
-  engine::SceneObject* go =
-      engine::SceneObject::Create("spot_" + std::to_string(spotCfgId), root);
+  engine::SceneObject* go = engine::SceneObject::Create("spot_" + std::to_string(spotCfgId), root);
   // The spot's own component is added here.
   mDicSpotObjects[spotCfgId] = go;
 }
@@ -463,11 +475,10 @@ std::string MapMgr::MapNoticeText(const cfg::MapCfg& map, bool announcedLast,
       }
       const std::int64_t need = std::max<std::int64_t>(needExp, 0);
       const std::int64_t battles = need / dropExp + (need % dropExp != 0 ? 1 : 0);
-      text += Utils::GetTTSText(TTS_NEED_BATTLE,
-                                {Utils::GetNumberTTSText(map.recommendLevel),
-                                 Utils::GetNumberTTSText(need),
-                                 Utils::GetNumberTTSText(level + 1),
-                                 Utils::GetNumberTTSText(battles)});
+      text += Utils::GetTTSText(
+          TTS_NEED_BATTLE,
+          {Utils::GetNumberTTSText(map.recommendLevel), Utils::GetNumberTTSText(need),
+           Utils::GetNumberTTSText(level + 1), Utils::GetNumberTTSText(battles)});
     }
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[MapMgr.noticeMapName] ") + e.what());
@@ -504,8 +515,7 @@ void MapMgr::noticeMapName() {
       needExp = static_cast<std::int64_t>(up->needExp) - role.Exp();
     if (auto drop = Utils::GetDropInfo(map->expDropMainCfgId, level)) dropExp = drop->exp;
   }
-  const std::string text =
-      MapNoticeText(*map, last, role.GetMapTTSText(), level, needExp, dropExp);
+  const std::string text = MapNoticeText(*map, last, role.GetMapTTSText(), level, needExp, dropExp);
   LastMapCfgId = MapCfgId;
   if (text.empty()) return;
   ViewQueue* queue = ViewQueue::Instance();
@@ -608,9 +618,22 @@ bool MapMgr::IsInsMap(int type) {
 }
 bool MapMgr::HasInsMainPanelMap(int type) {
   switch (type) {
-    case 3: case 4: case 8: case 9: case 10:
-    case 17: case 18: case 19: case 20: case 21:
-    case 23: case 24: case 25: case 26: case 27: case 28:
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
       return true;
     default:
       return false;

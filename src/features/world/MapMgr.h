@@ -26,9 +26,8 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -122,6 +121,9 @@ class MapMgr {
   static bool IsInsMap(int type);
   static bool HasInsMainPanelMap(int type);
 
+  // How long the map waits for the server's two lists before it goes on without them.
+  static constexpr double kListsTimeoutSeconds = 10;
+
   static constexpr int TTS_ENTER_MAP = 711;
   static constexpr int TTS_NEED_BATTLE = 1431;
   // The text of the map-name notice: the spoken name alone for the map announced last;
@@ -192,6 +194,7 @@ class MapMgr {
  private:
   MapMgr() = default;
   engine::Routine load(int mapCfgId, std::uint64_t generation);
+  engine::Routine awaitLists(std::uint64_t generation);
   bool buildTemplate(const std::string& text, const std::string& source);
   void createSpots();
   void createSpot(int spotCfgId, engine::SceneObject* root);

@@ -1,10 +1,9 @@
-#include "features/role/RoleTestEnv.h"
-
 #include <cmath>
 #include <optional>
 
 #include "app/Utils.h"
 #include "engine/Zip.h"
+#include "features/role/RoleTestEnv.h"
 #include "features/world/MapMgr.h"
 #include "features/world/NpcMgr.h"
 #include "hub/IStartup.h"
@@ -238,6 +237,23 @@ TEST_F(MapMgrTest, TheMapIsReadyOnlyWithBothListsOnTheRolesMap) {
   EXPECT_FALSE(map.IsReady()) << "in battle";
 }
 
+// A server that never sends its lists does not keep the map unready for ever.
+TEST_F(MapMgrTest, WithoutTheServersListsTheMapGoesOnAfterItsTimeOut) {
+  RoleMgr& r = Role();
+  r.MapCfgId = 1;
+  MapMgr& map = MapMgr::Instance();
+  Enter(1);
+  SpotEvent::OnGetSpots.Raise();
+  AdvanceFrameClock(MapMgr::kListsTimeoutSeconds - 1);
+  Frame();
+  EXPECT_FALSE(map.IsReady());
+  AdvanceFrameClock(2);
+  Frame();
+  EXPECT_TRUE(map.IsReady());
+  EXPECT_TRUE(Called("entered 1"));
+  EXPECT_TRUE(log->Contains("[MapMgr.Init] the server's spot and NPC lists did not arrive"));
+}
+
 TEST_F(MapMgrTest, TheNoticeNamesTheMapAndTheBattlesStillNeeded) {
   SetStrings({{MapMgr::TTS_ENTER_MAP, "enter {0}."}, {MapMgr::TTS_NEED_BATTLE, "{0}/{1}/{2}/{3}"}});
   cfg::MapCfg map = Map(1, "town");
@@ -301,10 +317,10 @@ TEST_F(MapMgrTest, TheTerrainColourIsBlackBeforeLoadAndClampedAtTheEdges) {
     float x, z;
     engine::Color colour;
   } cases[] = {
-      {-10, -20, blue},    // the left-bottom corner: pixel (0, 0)
-      {9, 19, green},      // the right-top pixel
-      {10, 20, green},     // the far corner: clamped
-      {50, -90, white},    // beyond the edges: clamped
+      {-10, -20, blue},  // the left-bottom corner: pixel (0, 0)
+      {9, 19, green},    // the right-top pixel
+      {10, 20, green},   // the far corner: clamped
+      {50, -90, white},  // beyond the edges: clamped
       {-50, 90, red},
   };
   for (const Case& c : cases) {
