@@ -27,6 +27,12 @@ bool StartupProvider::IsGame() {
   return Main::Ins() != nullptr;
 }
 
+float StartupProvider::MistAlpha() {
+  if (AudioTest* t = AudioTest::Ins()) return t->MistAlpha;
+  if (Main* m = Main::Ins()) return m->MistAlpha;
+  return 1;
+}
+
 void InstallStartup() {
   hub::Hub::Install<hub::IStartup>(std::make_shared<StartupProvider>(), "client");
 }

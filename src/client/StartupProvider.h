@@ -11,6 +11,7 @@ class StartupProvider : public hub::IStartup {
   bool PreloadReady() override;
   void StartLogin() override;
   bool IsGame() override;
+  float MistAlpha() override;
 };
 
 // The client row's Install: puts the root's answers into the hub.

@@ -45,8 +45,6 @@ class IRole {
   virtual bool IsShowingLoginNotice() { return false; }
   // The role's experience towards the next level.
   virtual std::int64_t Exp() { return 0; }
-  // The mist's opacity over the map (1: the map is not seen).
-  virtual float MistAlpha() { return 1; }
   // The new mist style is in use.
   virtual bool NewMist() { return false; }
   // The role's combat values by property, and the grade of one of them at a level (-1: below

@@ -20,6 +20,8 @@ class IStartup {
   virtual void StartLogin() { engine::NotAvailable("Main.StartLogin"); }
   // The game proper runs (Main), not a test scene.
   virtual bool IsGame() { return false; }
+  // The mist's opacity over the map (1: the map is not seen).
+  virtual float MistAlpha() { return 1; }
 };
 
 // The installed provider, or the defaults above.

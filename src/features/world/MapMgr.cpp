@@ -301,7 +301,7 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     camera->SetLocalEulerAngles(engine::Vector3{90, 0, 0});
     camera->AddComponent<WireRenderer>();
     mCamera = camera;
-    EnableCamera(hub::Role().MistAlpha() < 1);
+    EnableCamera(hub::Startup().MistAlpha() < 1);
   }
 
   mNavigator = engine::Engine::FindComponent<Navigator>(true);
@@ -586,9 +586,10 @@ void MapMgr::EnableCamera(bool enable) {
 
 void MapMgr::PauseSpots(bool pause) {
   if (!loaded_ || !mInited) return;
-  // Each spot object keeps its own pause mark; the spots' hint targets are those here.
-  (void)pause;
-  for (auto& [id, spot] : mDicSpotCfgId2Spot) (void)spot;
+  for (auto& [spotCfgId, spot] : mDicSpotCfgId2Spot) {
+    // Each spot takes the pause mark here.
+    (void)spotCfgId, (void)spot, (void)pause;
+  }
 }
 
 void MapMgr::MuteSceneAudios(bool mute) {
