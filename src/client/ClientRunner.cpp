@@ -11,12 +11,12 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/Fps.h"
 #include "app/LoadMgr.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
-#include "app/Fps.h"
 #include "client/AudioTest.h"
 #include "client/HostKeys.h"
 #include "client/KeyMap.h"
@@ -31,6 +31,7 @@
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenLines.h"
+#include "features/world/SceneFile.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
@@ -403,11 +404,15 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
       engine::SpokenLines::Print(gui.text);
     });
   }
+  // Scenes by name (the empty scene, a map's or a story's scene) are the package's scene files.
+  engine::Engine::SetSceneLoader(&SceneFile::LoadNamedScene);
   if (o.audioTestMap >= 0) {
     engine::SceneObject* go = engine::SceneObject::Create("AudioTest");
+    go->SetPersistent(true);  // the start-up component outlives every scene
     go->AddComponent<AudioTest>().mapCfgId = o.audioTestMap;
   } else {
     engine::SceneObject* go = engine::SceneObject::Create("Main");
+    go->SetPersistent(true);  // the start-up component outlives every scene
     go->AddComponent<Main>();
   }
 

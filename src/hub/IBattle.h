@@ -20,6 +20,10 @@ class IBattle {
 
   virtual bool InBattle() { return false; }
   virtual bool IsBattleFinished() { return false; }
+  // A battle has just ended (the next map entry is not announced), and that battle's type.
+  virtual bool JustAfterBattle() { return false; }
+  virtual void SetJustAfterBattle(bool /*value*/) {}
+  virtual int LastBattleType() { return 0; }
   // Tells the battle that its broadcast finished (raises the battle's finished event).
   virtual void BroadBattleFinished() { engine::NotAvailable("BattleMgr.BroadBattleFinished"); }
   // Builds the battle in the loaded scene and opens its panel.

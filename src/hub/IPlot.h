@@ -14,6 +14,9 @@ class IPlot {
 
   virtual void PlayPlot(int /*plotCfgId*/) { engine::NotAvailable("PlotController.Play"); }
   virtual bool IsPlaying() { return false; }
+  // A story scene has just ended (the next map entry is not announced).
+  virtual bool JustAfterPlot() { return false; }
+  virtual void SetJustAfterPlot(bool /*value*/) {}
   // The plot that plays (0: none).
   virtual int CurPlotCfgId() { return 0; }
 };

@@ -56,6 +56,10 @@ class IRole {
   virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
   // Where the role stands, as spoken on entering a map (empty: nothing to say).
   virtual std::string GetMapTTSText() { return {}; }
+  // The login notice is being shown (the map's name waits then).
+  virtual bool IsShowingLoginNotice() { return false; }
+  // The role's experience towards the next level.
+  virtual std::int64_t Exp() { return 0; }
   // The new mist style is in use; and recording the player's choice of it.
   virtual bool NewMist() { return false; }
   virtual void SetNewMist(bool /*newMist*/) {}

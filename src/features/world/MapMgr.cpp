@@ -1,22 +1,38 @@
 #include "features/world/MapMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "app/GroupLoad.h"
+#include "app/LoadMgr.h"
+#include "app/LoadTask.h"
+#include "app/Utils.h"
 #include "audio/AudioController.h"
+#include "audio/EarTrigger.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "config/MapTables.h"
+#include "config/RoleTables.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Physics.h"
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "features/world/District.h"
 #include "features/world/NpcMgr.h"
 #include "features/world/RoleController.h"
+#include "features/world/SceneFile.h"
 #include "features/world/SceneParts.h"
+#include "features/world/SpotMgr.h"
+#include "features/world/WireRenderer.h"
+#include "hub/IBattle.h"
 #include "hub/INavigation.h"
+#include "hub/IPlot.h"
 #include "hub/IRole.h"
+#include "hub/IStartup.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/SpotEvent.h"
@@ -26,20 +42,21 @@
 
 namespace {
 
-// The world's answers to the hub: the map manager, with no role controller and no spots yet.
+// The world's answers to the hub: the map manager.
 class WorldProvider : public hub::IWorld {
  public:
   bool IsReady() override { return MapMgr::Instance().IsReady(); }
   int MapCfgId() override { return MapMgr::Instance().MapCfgId; }
   bool Load(int mapCfgId) override { return MapMgr::Instance().Load(mapCfgId); }
-  engine::Routine Wait() override { co_return; }
+  engine::Routine Wait() override { return MapMgr::Instance().Wait(); }
+  engine::Color GetColor(float x, float z) override { return MapMgr::Instance().GetColor(x, z); }
   bool Loaded() override { return MapMgr::Instance().Loaded(); }
   void Init(engine::SceneObject* roleGo, int mapCfgId) override {
     MapMgr::Instance().Init(roleGo, mapCfgId);
   }
   void Release() override { MapMgr::Instance().Release(); }
   void SetLastMapCfgId(int value) override { MapMgr::Instance().LastMapCfgId = value; }
-  bool HasRoleController() override { return false; }
+  bool HasRoleController() override { return MapMgr::Instance().GetRoleController() != nullptr; }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
   bool IsStationOpen(int mapCfgId) override { return NpcMgr::Instance().IsStationOpen(mapCfgId); }
 };
@@ -67,53 +84,491 @@ void MapMgr::Install() {
   hub::Hub::Install<hub::IWorld>(std::make_shared<WorldProvider>(), "world");
 }
 
+namespace {
+
+// The shown name of a map notice: spoken through the queue, ended with its speech.
+class MapNoticeViewContext : public ViewContext {
+ public:
+  explicit MapNoticeViewContext(std::string text) : mText(std::move(text)) { enableAudio = true; }
+  Type GetType() const override { return Type::Notice; }
+  bool IsMapNotice() const override { return true; }
+  bool Play(ViewQueue& queue) override {
+    TTSController* tts = ProjectUtils::GetTTSController();
+    queue.EndWhenSpeechEnds(tts != nullptr ? tts->Synthesis(mText, TTSController::Normal)
+                                           : nullptr);
+    return true;
+  }
+  double MaxShowSeconds() const override { return 60; }
+  const std::string& Text() const { return mText; }
+
+ private:
+  std::string mText;
+};
+
+// The game proper runs (a Main instance), not a test scene.
+bool InGame() {
+  return hub::Startup().HasMainRoot();
+}
+
+}  // namespace
+
 bool MapMgr::IsReady() const {
-  return ready_ && MapCfgId == hub::Role().MapCfgId();
+  if (!loaded_ || !mInited) return false;
+  return !InGame() || MapCfgId == hub::Role().MapCfgId();
 }
 
 bool MapMgr::Load(int mapCfgId) {
-  if (cfg::MapCfg::Get(mapCfgId) == nullptr) {
+  Release();
+  MapCfgId = mapCfgId;
+  loaded_ = false;
+  mInited = false;
+  mGetSpots = false;
+  mGetNpcs = false;
+  const std::uint64_t generation = ++loadGeneration_;
+  mMapCfg = cfg::MapCfg::Get(mapCfgId);
+  if (mMapCfg == nullptr) {
     engine::Log::Error("[MapMgr.Load] map is not exist, mapCfgId=" + std::to_string(mapCfgId));
+    MapCfgId = 0;
+    loading_ = 0;
     return false;
   }
-  ready_ = false;
   loading_ = mapCfgId;
-  loaded_ = true;
+  Utils::StartConroutine(load(mapCfgId, generation));
   return true;
 }
 
+engine::Routine MapMgr::Wait() {
+  // Ends when the map has loaded, or when its load failed or was replaced by another.
+  const std::uint64_t generation = loadGeneration_;
+  while (loading_ != 0 && !loaded_ && generation == loadGeneration_) co_await engine::EndOfFrame();
+}
+
+engine::Routine MapMgr::load(int mapCfgId, std::uint64_t generation) {
+  auto fail = [this, generation](const std::string& why) {
+    if (generation != loadGeneration_) return;
+    engine::Log::Error("[MapMgr.load] " + why + ", mapCfgId=" + std::to_string(MapCfgId));
+    loading_ = 0;
+  };
+  const cfg::MapCfg* map = cfg::MapCfg::Get(mapCfgId);
+  if (map == nullptr) {
+    fail("map is not exist");
+    co_return;
+  }
+  if (!cfg::Consts::EMPTY_SCENE_NAME.empty()) {
+    auto scene = LoadTask::Make(cfg::Consts::EMPTY_SCENE_NAME, LoadTask::ResType::Scene);
+    LoadMgr::Instance().Load(scene);
+    co_await scene->Wait();
+    if (generation != loadGeneration_) co_return;
+    if (!scene->success) {
+      fail("the empty scene \"" + cfg::Consts::EMPTY_SCENE_NAME + "\" is not loaded");
+      co_return;
+    }
+  }
+
+  // The object template is a scene file; the terrain picture lies beside it. A map that names
+  // neither is an empty map.
+  std::shared_ptr<LoadTask> tmpl;
+  std::shared_ptr<LoadTask> texture;
+  auto group = LoadMgr::Instance().CreateGroupLoad();
+  if (!map->resource.empty()) {
+    tmpl = LoadTask::Make(map->resource, LoadTask::ResType::Text);
+    group->Add(tmpl);
+  }
+  if (!map->texture.empty()) {
+    texture = LoadTask::Make(map->texture, LoadTask::ResType::Texture);
+    group->Add(texture);
+  }
+  group->Start();
+  co_await group->Wait();
+  if (generation != loadGeneration_) co_return;
+
+  if (tmpl != nullptr) {
+    const std::string* text = std::any_cast<std::string>(&tmpl->data);
+    if (!tmpl->success || text == nullptr) {
+      fail("map template " + map->resource + " is not loaded");
+      co_return;
+    }
+    if (!buildTemplate(*text, map->resource)) {
+      fail("map template " + map->resource + " is broken");
+      co_return;
+    }
+  }
+  if (texture != nullptr) {
+    const auto* asset = std::any_cast<std::shared_ptr<TextureAsset>>(&texture->data);
+    Image image;
+    std::string error;
+    if (!texture->success || asset == nullptr || *asset == nullptr) {
+      fail("map texture " + map->texture + " is not loaded");
+      co_return;
+    }
+    if (!DecodePpm((*asset)->bytes, image, &error)) {
+      fail("map texture " + map->texture + " is broken: " + error);
+      co_return;
+    }
+    mTexture2D = std::move(image);
+  }
+  loading_ = 0;
+  loaded_ = true;
+  MapEvent::OnMapLoaded.Raise();
+}
+
+bool MapMgr::buildTemplate(const std::string& text, const std::string& source) {
+  return SceneFile::Build(text, source);
+}
+
+bool MapMgr::DecodePpm(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error) {
+  auto failWith = [error](const char* why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::size_t pos = 0;
+  // The header: "P6", width, height, the largest value, separated by white space (comments
+  // start with '#'), then one white-space byte before the pixels.
+  auto token = [&bytes, &pos]() -> std::string {
+    while (pos < bytes.size()) {
+      if (bytes[pos] == '#') {
+        while (pos < bytes.size() && bytes[pos] != '\n') ++pos;
+      } else if (std::isspace(bytes[pos])) {
+        ++pos;
+      } else {
+        break;
+      }
+    }
+    std::string t;
+    while (pos < bytes.size() && !std::isspace(bytes[pos]) && t.size() < 12)
+      t.push_back(static_cast<char>(bytes[pos++]));
+    return t;
+  };
+  if (token() != "P6") return failWith("not a binary PPM");
+  auto number = [&token]() -> long {
+    const std::string t = token();
+    if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), ::isdigit)) return -1;
+    return std::stol(t);
+  };
+  const long w = number();
+  const long h = number();
+  const long maxValue = number();
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return failWith("bad picture size");
+  if (maxValue != 255) return failWith("not 8 bits a channel");
+  ++pos;  // the white space after the header
+  const std::size_t need = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3;
+  if (pos > bytes.size() || bytes.size() - pos < need) return failWith("too few pixel bytes");
+  out.width = static_cast<int>(w);
+  out.height = static_cast<int>(h);
+  out.pixels.assign(need / 3, engine::Color());
+  // The file's first row is the top of the picture; the image's row 0 is its bottom.
+  for (long row = 0; row < h; ++row) {
+    const std::uint8_t* src = bytes.data() + pos + static_cast<std::size_t>(h - 1 - row) * w * 3;
+    for (long col = 0; col < w; ++col) {
+      out.pixels[static_cast<std::size_t>(row * w + col)] = engine::Color(
+          src[col * 3] / 255.0f, src[col * 3 + 1] / 255.0f, src[col * 3 + 2] / 255.0f, 1.0f);
+    }
+  }
+  return true;
+}
+
+engine::Color MapMgr::GetColor(float x, float z) const {
+  if (!loaded_ || mMapCfg == nullptr || mTexture2D.pixels.empty()) return engine::Color::Black();
+  auto pixel = cfg::MapCfg::PixelAt(*mMapCfg, x, z, mTexture2D.width, mTexture2D.height);
+  if (!pixel) return engine::Color::Black();
+  // A point on or beyond the map's edge reads the edge pixel.
+  const int col = std::clamp(pixel->column, 0, mTexture2D.width - 1);
+  const int row = std::clamp(pixel->row, 0, mTexture2D.height - 1);
+  return mTexture2D.pixels[static_cast<std::size_t>(row) * mTexture2D.width + col];
+}
+
 void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
+  leaveEvents();
+  addSpotToken_ = SpotEvent::OnAddSpot.Add([](int id) { MapMgr::Instance().OnAddSpot(id); });
+  removeSpotMapToken_ =
+      SpotEvent::OnRemoveSpot.Add([](int id) { MapMgr::Instance().OnRemoveSpot(id); });
+
   if (roleBody_.Get() != nullptr && roleBody_.Get() != roleGo) engine::Destroy(roleBody_.Get());
   roleBody_ = roleGo;
-  if (roleGo != nullptr) roleGo->SetPersistent(true);
   MapCfgId = mapCfgId;
-  loading_ = 0;
+  if (roleGo != nullptr) {
+    roleGo->SetPersistent(true);
+    roleGo->GetOrAddComponent<EarTrigger>();
+    auto& body = roleGo->GetOrAddComponent<engine::CapsuleCollider>();
+    body.center = engine::Vector3{0, 0, 0};
+    body.radius = 0.5f;
+    body.height = 2;
+    body.isTrigger = false;
+    // The role's controller is added to the body here.
+
+    engine::SceneObject* camera = engine::SceneObject::Create("Camera", roleGo);
+    camera->SetLocalPosition(engine::Vector3{0, 30, 0});
+    camera->SetLocalEulerAngles(engine::Vector3{90, 0, 0});
+    camera->AddComponent<WireRenderer>();
+    mCamera = camera;
+    EnableCamera(hub::Startup().MistAlpha() < 1);
+  }
+
+  mNavigator = engine::Engine::FindComponent<Navigator>(true);
+  mPassGraph = engine::Engine::FindComponent<PassGraph>(true);
+  if (engine::SceneObject* terrain = engine::Engine::Find("simpleTerrain"))
+    terrain->SetActive(false);
+  mDicPatrols.clear();
+  for (Patrol* patrol : engine::Engine::FindComponents<Patrol>(true))
+    mDicPatrols[patrol->ID] = patrol;
+  if (AudioController* ac = AudioController::Instance()) ac->InitScene();
+
   hub::IRole& role = hub::Role();
   role.EnteredMap(mapCfgId);
-  ready_ = true;
-  MapEvent::OnEnterMapFinished.Raise(mapCfgId);
-  if (mapCfgId != role.MapCfgId()) return;  // the role moved on while this map loaded
-  const std::string where = role.GetMapTTSText();
-  if (where.empty()) return;
-  if (TTSController* tts = ProjectUtils::GetTTSController())
-    tts->Synthesis(where, TTSController::Normal);
+  SpotEvent::OnGetSpots.Set([] { MapMgr::Instance().OnGetSpots(); });
+  NpcEvent::OnGetNpcInfos.Set([] { MapMgr::Instance().OnGetNpcInfos(); });
+
+  if (!InGame()) {
+    // A test scene: the map is whole without the server's lists.
+    mInited = true;
+    MapEvent::OnEnterMapFinished.Raise(mapCfgId);
+    return;
+  }
+  Utils::StartConroutine(awaitLists(loadGeneration_));
+  if (!hub::Navigation().IsNavigating()) noticeMapName();
+}
+
+engine::Routine MapMgr::awaitLists(std::uint64_t generation) {
+  // No dead end: a server that never sends a list must not keep the map unready for ever.
+  const bool arrived = co_await engine::UntilOr(
+      [this, generation] { return mInited || generation != loadGeneration_; },
+      kListsTimeoutSeconds);
+  if (arrived || generation != loadGeneration_ || mInited) co_return;
+  engine::Log::Error("[MapMgr.Init] the server's spot and NPC lists did not arrive within " +
+                     std::to_string(static_cast<int>(kListsTimeoutSeconds)) +
+                     " s; the map goes on without them, mapCfgId=" + std::to_string(MapCfgId));
+  mGetSpots = true;
+  mGetNpcs = true;
+  completeIfBoth();
+}
+
+void MapMgr::completeIfBoth() {
+  if (!mGetSpots || !mGetNpcs || mInited) return;
+  mInited = true;
+  MapEvent::OnEnterMapFinished.Raise(MapCfgId);
+}
+
+void MapMgr::OnGetSpots() {
+  createSpots();
+  mGetSpots = true;
+  completeIfBoth();
+}
+
+void MapMgr::OnGetNpcInfos() {
+  createNpcs();
+  mGetNpcs = true;
+  completeIfBoth();
+}
+
+void MapMgr::destroySpots() {
+  for (auto& [id, handle] : mDicSpotObjects) {
+    if (engine::SceneObject* go = handle.Get()) {
+      // Inactive at once: it stops sounding and triggering before it goes.
+      go->SetActive(false);
+      engine::Destroy(go);
+    }
+  }
+  mDicSpotObjects.clear();
+}
+
+void MapMgr::createSpots() {
+  if (!loaded_) return;
+  // A second list replaces the first: the earlier spot objects go.
+  destroySpots();
+  if (engine::SceneObject* old = mSpotRoot.Get()) engine::Destroy(old);
+  engine::SceneObject* root = engine::SceneObject::Create("spots");
+  mSpotRoot = root;
+  for (int spotCfgId : SpotMgr::Instance().GetSpotCfgIds()) createSpot(spotCfgId, root);
+}
+
+void MapMgr::createSpot(int spotCfgId, engine::SceneObject* root) {
+  if (cfg::SpotCfg::Get(spotCfgId) == nullptr || root == nullptr) return;
+  if (auto it = mDicSpotObjects.find(spotCfgId); it != mDicSpotObjects.end())
+    if (engine::SceneObject* old = it->second.Get()) {
+      old->SetActive(false);
+      engine::Destroy(old);
+    }
+  engine::SceneObject* go = engine::SceneObject::Create("spot_" + std::to_string(spotCfgId), root);
+  // The spot's own component is added here.
+  mDicSpotObjects[spotCfgId] = go;
+}
+
+engine::SceneObject* MapMgr::GetSpotObject(int spotCfgId) const {
+  auto it = mDicSpotObjects.find(spotCfgId);
+  return it == mDicSpotObjects.end() ? nullptr : it->second.Get();
+}
+
+void MapMgr::OnAddSpot(int spotCfgId) {
+  const cfg::SpotCfg* row = cfg::SpotCfg::Get(spotCfgId);
+  if (row == nullptr || row->mapCfgId != MapCfgId) return;
+  createSpot(spotCfgId, mSpotRoot.Get());
+}
+
+void MapMgr::OnRemoveSpot(int spotCfgId) {
+  auto it = mDicSpotObjects.find(spotCfgId);
+  if (it == mDicSpotObjects.end()) return;
+  engine::SceneObject* go = it->second.Get();
+  mDicSpotObjects.erase(it);
+  mDicSpotCfgId2Spot.erase(spotCfgId);
+  UntriggerSpot(spotCfgId);
+  if (go != nullptr) {
+    go->SetActive(false);
+    engine::Destroy(go);
+  }
+}
+
+void MapMgr::createNpcs() {
+  if (!loaded_) return;
+  const std::vector<int> list = NpcMgr::Instance().GetNpcCfgIdList();
+  const std::set<int> named(list.begin(), list.end());
+  mDicNpcObjects.clear();
+  for (NpcContainer* container : engine::Engine::FindComponents<NpcContainer>(true)) {
+    const int id = container->attachedNpcCfgId;
+    const cfg::NpcCfg* row = cfg::NpcCfg::Get(id);
+    if (row == nullptr) {
+      engine::Log::Error("[MapMgr.createNpcs] npc is not exist in form, npcCfgId=" +
+                         std::to_string(id) + ", mapCfgId=" + std::to_string(MapCfgId));
+      continue;
+    }
+    // The NPC's controller is added to the container's object here.
+    mDicNpcObjects[id] = &container->Owner();
+    if (InGame() && named.count(id) == 0) container->Owner().SetActive(false);
+    if (row->patrolId >= 1 && GetPatrol(row->patrolId) == nullptr)
+      engine::Log::Error("[MapMgr.createNpcs] do not have patrol with id:" +
+                         std::to_string(row->patrolId) + ", spotCfgId:" + std::to_string(id));
+  }
+}
+
+engine::SceneObject* MapMgr::GetNpcObject(int npcCfgId) const {
+  auto it = mDicNpcObjects.find(npcCfgId);
+  return it == mDicNpcObjects.end() ? nullptr : it->second.Get();
+}
+
+void MapMgr::SetNpcActive(int npcCfgId, bool active) {
+  if (!active && currentNpc_ == npcCfgId) UntriggerNpc(npcCfgId);
+  if (engine::SceneObject* go = GetNpcObject(npcCfgId)) go->SetActive(active);
+}
+
+Navigator* MapMgr::GetNavigator() const {
+  return mNavigator.Get();
+}
+
+Patrol* MapMgr::GetPatrol(int patrolId) const {
+  auto it = mDicPatrols.find(patrolId);
+  return it == mDicPatrols.end() ? nullptr : it->second.Get();
+}
+
+std::string MapMgr::MapNoticeText(const cfg::MapCfg& map, bool announcedLast,
+                                  const std::string& spokenName, int level, std::int64_t needExp,
+                                  std::int64_t dropExp) {
+  if (announcedLast) return spokenName;
+  std::string text;
+  try {
+    text = Utils::GetTTSText(TTS_ENTER_MAP, {spokenName});
+    // Without the entering text the name is still said.
+    if (text.empty()) text = spokenName;
+    if (map.expDropMainCfgId > 0) {
+      if (dropExp <= 0) {
+        engine::Log::Error("[MapMgr.noticeMapName] the drop gives no experience, dropMainCfgId=" +
+                           std::to_string(map.expDropMainCfgId));
+        return text;
+      }
+      const std::int64_t need = std::max<std::int64_t>(needExp, 0);
+      const std::int64_t battles = need / dropExp + (need % dropExp != 0 ? 1 : 0);
+      text += Utils::GetTTSText(
+          TTS_NEED_BATTLE,
+          {Utils::GetNumberTTSText(map.recommendLevel), Utils::GetNumberTTSText(need),
+           Utils::GetNumberTTSText(level + 1), Utils::GetNumberTTSText(battles)});
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[MapMgr.noticeMapName] ") + e.what());
+  }
+  return text;
+}
+
+void MapMgr::noticeMapName() {
+  hub::IRole& role = hub::Role();
+  if (role.IsShowingLoginNotice()) return;
+  if (hub::Plot().JustAfterPlot()) {
+    hub::Plot().SetJustAfterPlot(false);
+    return;
+  }
+  if (hub::Battle().JustAfterBattle()) {
+    hub::Battle().SetJustAfterBattle(false);
+    constexpr int kMineBattle = 6;
+    if (hub::Battle().LastBattleType() != kMineBattle) return;
+  }
+  if (!role.IsRoleControllable()) return;
+  const cfg::MapCfg* map = cfg::MapCfg::Get(MapCfgId);
+  if (map == nullptr) {
+    engine::Log::Error("[MapMgr.noticeMapName] mapCfg is null, mapCfgId = " +
+                       std::to_string(MapCfgId));
+    return;
+  }
+  if (engine::text::Trim(map->name).empty()) return;
+  const bool last = MapCfgId == LastMapCfgId;
+  std::int64_t needExp = 0;
+  std::int64_t dropExp = 0;
+  const int level = role.Level();
+  if (!last && map->expDropMainCfgId > 0) {
+    if (const cfg::RoleUpgradeCfg* up = cfg::RoleUpgradeCfg::Get(level))
+      needExp = static_cast<std::int64_t>(up->needExp) - role.Exp();
+    if (auto drop = Utils::GetDropInfo(map->expDropMainCfgId, level)) dropExp = drop->exp;
+  }
+  const std::string text = MapNoticeText(*map, last, role.GetMapTTSText(), level, needExp, dropExp);
+  LastMapCfgId = MapCfgId;
+  if (text.empty()) return;
+  ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr) {
+    engine::NotAvailable("MapMgr.noticeMapName", "the pop-up queue is");
+    return;
+  }
+  queue->RemoveMapNoticeViewContext();
+  queue->AddFront(std::make_shared<MapNoticeViewContext>(text));
+  queue->BringFront(ViewContext::Type::LevelUp);
+}
+
+void MapMgr::leaveEvents() {
+  SpotEvent::OnAddSpot.Remove(addSpotToken_);
+  SpotEvent::OnRemoveSpot.Remove(removeSpotMapToken_);
+  addSpotToken_ = 0;
+  removeSpotMapToken_ = 0;
 }
 
 void MapMgr::Release() {
-  ready_ = false;
+  ProjectUtils::SetAudioListenerParentGo(nullptr);
+  leaveEvents();
+  SpotEvent::OnGetSpots.Clear();
+  NpcEvent::OnGetNpcInfos.Clear();
+  destroySpots();
+  if (engine::SceneObject* root = mSpotRoot.Get()) engine::Destroy(root);
+  mSpotRoot = nullptr;
+  ++loadGeneration_;  // a load still running is given up; its waiters end
   loaded_ = false;
+  mInited = false;
+  mGetSpots = false;
+  mGetNpcs = false;
   loading_ = 0;
-  LastMapCfgId = MapCfgId;
+  mCamera = nullptr;
+  currentNpc_ = 0;
+  currentSpot_ = 0;
   MapCfgId = 0;
+  mMapCfg = nullptr;
+  mTexture2D = Image();
   if (engine::SceneObject* body = roleBody_.Get()) engine::Destroy(body);
   roleBody_ = nullptr;
-  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(false);
+  mRoleController = nullptr;
+  mNavigator = nullptr;
+  mPassGraph = nullptr;
   // The zones go with the map; the current district stays until one of the next map replaces it.
   mSetTriggeredNpcCfgId.clear();
   mSetTriggeredSpotCfgId.clear();
   mSetTriggeredDistrict.clear();
-  currentNpc_ = 0;
-  currentSpot_ = 0;
+  mDicPatrols.clear();
+  mDicNpcObjects.clear();
+  mDicNpcControllers.clear();
+  mDicSpotCfgId2Spot.clear();
+  if (AudioController* ac = AudioController::Instance()) ac->ReleaseAll(false);
 }
 
 RoleController* MapMgr::GetRoleController() const {
@@ -125,10 +580,64 @@ bool MapMgr::IsPosAvailable(engine::Vector3 pos) const {
   return graph == nullptr || graph->IsPosAvailable(pos);
 }
 
+void MapMgr::EnableCamera(bool enable) {
+  if (engine::SceneObject* camera = mCamera.Get()) camera->SetActive(enable);
+}
+
+void MapMgr::PauseSpots(bool pause) {
+  if (!loaded_ || !mInited) return;
+  for (auto& [spotCfgId, spot] : mDicSpotCfgId2Spot) {
+    // Each spot takes the pause mark here.
+    (void)spotCfgId, (void)spot, (void)pause;
+  }
+}
+
 void MapMgr::MuteSceneAudios(bool mute) {
+  PauseSpots(mute);
   if (AudioController* ac = AudioController::Instance()) {
     ac->MuteAudio2DZones(mute);
     ac->MuteAudioContainers(mute);
+  }
+}
+
+std::vector<int> MapMgr::GetNavigationMapCfgIdList() {
+  std::vector<int> out;
+  if (const auto* rows = cfg::MapCfg::GetAllList())
+    for (const auto& row : *rows)
+      if (row->ifMainMap) out.push_back(row->id);
+  return out;
+}
+
+bool MapMgr::IsNormalMap(int type) {
+  return type == 0;
+}
+bool MapMgr::IsInvalidMap(int type) {
+  return type == 1 || type == 2;
+}
+bool MapMgr::IsInsMap(int type) {
+  return type != 0 && type != 1 && type != 2;
+}
+bool MapMgr::HasInsMainPanelMap(int type) {
+  switch (type) {
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -137,6 +646,7 @@ void MapMgr::Reset() {
   if (engine::SceneObject* body = ins.roleBody_.Get()) engine::Destroy(body);
   OnlineEvent::OnWorldTeardown.Remove(ins.teardownToken_);
   SpotEvent::OnRemoveSpot.Remove(ins.removeSpotToken_);
+  ins.leaveEvents();
   ins = MapMgr();
 }
 

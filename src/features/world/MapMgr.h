@@ -1,10 +1,12 @@
 #pragma once
-// MapMgr: the map the player stands on, as far as the role needs it before the world's scenes,
-// spots and NPCs exist. Loading a map checks that its cfg.MapCfg row exists; Init makes it the
-// current map, reports it loaded to the server (the hub's role: EnteredMap), becomes ready,
-// raises MapEvent.OnEnterMapFinished and says where the player stands (GetMapTTSText).
-// There is no role controller and there are no spots yet; muting the scene's sounds reaches the
-// audio controller's 2D zones and containers.
+// MapMgr: the one map the player is in. Load releases the old map and starts a routine that
+// loads the empty scene, then in one group the map's object template (a scene file) and its
+// terrain picture, builds the template into the scene and keeps the picture for GetColor; it
+// then raises MapEvent.OnMapLoaded. Wait ends when the map has loaded, or when its load failed
+// or was replaced (Loaded() tells which). Init prepares the loaded scene around the role's body
+// (ear marker, capsule, top-down camera, grids, patrols), reports the map entered and takes the
+// server's spot and NPC lists: the map is initialised (OnEnterMapFinished) when both have
+// arrived, in either order, and announces its name through the pop-up queue.
 //
 // Install() (the world row's) puts it in place as the hub's world (hub::World(): the entering
 // routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question
@@ -24,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -33,8 +36,13 @@
 namespace engine {
 class SceneObject;
 }
+namespace cfg {
+struct MapCfg;
+}
 class District;
+class Navigator;
 class PassGraph;
+class Patrol;
 class RoleController;
 
 // What the map manager asks of an NPC's controller on the map when the role's attention turns
@@ -66,12 +74,68 @@ class MapMgr {
 
   // The current map is loaded and initialised and is the map the role is on.
   bool IsReady() const;
-  // False, logged, for a map without a table row; nothing changes then.
+  // False, logged, for a map without a table row; the map is released then and a waiting
+  // caller ends.
   bool Load(int mapCfgId);
   bool Loaded() const { return loaded_; }
+  bool Inited() const { return mInited; }
+  // A load is running (Wait goes on while it does).
+  bool Loading() const { return loading_ != 0; }
+  engine::Routine Wait();
   void Init(engine::SceneObject* roleGo, int mapCfgId);
   void Release();
   void MuteSceneAudios(bool mute);
+  void PauseSpots(bool pause);
+  void EnableCamera(bool enable);
+  engine::SceneObject* Camera() const { return mCamera.Get(); }
+
+  // The server's lists, once Init has set these as their handlers.
+  void OnGetSpots();
+  void OnGetNpcInfos();
+  void OnAddSpot(int spotCfgId);
+  void OnRemoveSpot(int spotCfgId);
+  // The spot object of a spot on this map ("spot_<id>" under "spots"), or null.
+  engine::SceneObject* GetSpotObject(int spotCfgId) const;
+  // Shows or hides an NPC's object (a hidden current NPC is untriggered first).
+  void SetNpcActive(int npcCfgId, bool active);
+  engine::SceneObject* GetNpcObject(int npcCfgId) const;
+  Navigator* GetNavigator() const;
+  Patrol* GetPatrol(int patrolId) const;
+
+  // The terrain colour under (x, z); black before the map has loaded. Indices beyond the
+  // picture are clamped to its edge.
+  engine::Color GetColor(float x, float z) const;
+  // The terrain picture (row 0 at the map's bottomZ), decoded from a binary PPM; false, with
+  // the reason, for a broken file.
+  struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<engine::Color> pixels;  // row-major from the bottom row
+  };
+  static bool DecodePpm(const std::vector<std::uint8_t>& bytes, Image& out, std::string* error);
+  void SetTerrainImage(Image image) { mTexture2D = std::move(image); }
+
+  static std::vector<int> GetNavigationMapCfgIdList();
+  static bool IsNormalMap(int type);
+  static bool IsInvalidMap(int type);
+  static bool IsInsMap(int type);
+  static bool HasInsMainPanelMap(int type);
+
+  // How long the map waits for the server's two lists before it goes on without them.
+  static constexpr double kListsTimeoutSeconds = 10;
+
+  static constexpr int TTS_ENTER_MAP = 711;
+  static constexpr int TTS_NEED_BATTLE = 1431;
+  // The text of the map-name notice: the spoken name alone for the map announced last;
+  // otherwise the entering text, and for a map with an experience drop the battles hint
+  // (needExp experience still needed, dropExp per battle; a drop without experience is logged
+  // and leaves the hint out).
+  static std::string MapNoticeText(const cfg::MapCfg& map, bool announcedLast,
+                                   const std::string& spokenName, int level, std::int64_t needExp,
+                                   std::int64_t dropExp);
+  // Queues the map's name as a notice (nothing while the login notice shows, right after a
+  // story scene or a battle other than a mine, or while the role may not move).
+  void noticeMapName();
 
   // The player's body on the current map (the loaded role model), or null.
   engine::SceneObject* RoleBody() const { return roleBody_.Get(); }
@@ -129,9 +193,32 @@ class MapMgr {
 
  private:
   MapMgr() = default;
+  engine::Routine load(int mapCfgId, std::uint64_t generation);
+  engine::Routine awaitLists(std::uint64_t generation);
+  bool buildTemplate(const std::string& text, const std::string& source);
+  void createSpots();
+  void createSpot(int spotCfgId, engine::SceneObject* root);
+  void destroySpots();
+  void createNpcs();
+  void completeIfBoth();
+  void leaveEvents();
+
+  const cfg::MapCfg* mMapCfg = nullptr;
   int loading_ = 0;
+  std::uint64_t loadGeneration_ = 0;
   bool loaded_ = false;
-  bool ready_ = false;
+  bool mInited = false;
+  bool mGetSpots = false;
+  bool mGetNpcs = false;
+  Image mTexture2D;
+  engine::Handle<engine::SceneObject> mCamera;
+  engine::Handle<engine::SceneObject> mSpotRoot;
+  engine::Handle<Navigator> mNavigator;
+  std::map<int, engine::Handle<Patrol>> mDicPatrols;
+  std::map<int, engine::Handle<engine::SceneObject>> mDicSpotObjects;
+  std::map<int, engine::Handle<engine::SceneObject>> mDicNpcObjects;
+  std::uint64_t addSpotToken_ = 0;
+  std::uint64_t removeSpotMapToken_ = 0;
   engine::Handle<engine::SceneObject> roleBody_;
   engine::Handle<RoleController> mRoleController;
   engine::Handle<PassGraph> mPassGraph;

@@ -3,21 +3,30 @@
 // role stands in its map when no real-name step is needed, and the real-name panel in place of
 // the notice when the account is not registered.
 
-#include "features/role/RoleTestEnv.h"
-
 #include "engine/Zip.h"
 #include "features/role/LoginNoticePanel.h"
 #include "features/role/RealNamePanel.h"
 #include "features/role/RealNameViews.h"
+#include "features/role/RoleTestEnv.h"
 #include "features/world/MapMgr.h"
+#include "features/world/NpcMgr.h"
+#include "hub/IStartup.h"
+#include "hub/SpotEvent.h"
+#include "support/FakeProvider.h"
 
 namespace roletest {
 namespace {
+
+// The game proper: the map's name is a queued notice.
+struct GameStartup : hub::IStartup {
+  bool HasMainRoot() override { return true; }
+};
 
 class LoginNoticeRoadTest : public RoleTest {
  protected:
   void SetUp() override {
     RoleTest::SetUp();
+    game.emplace();
     MapMgr::Install();
     engine::ZipWriter zip;
     zip.AddText("role.json", "{}");
@@ -28,9 +37,10 @@ class LoginNoticeRoadTest : public RoleTest {
                 {LoginNoticePanel::TTS_MAP_INFO, "at {0}."},
                 {RealNamePanel::TTS_REAL_NOTICE, "register please"}});
     using namespace uitest;
-    WriteLayout("LoginNoticePanel", PanelLayout("LoginNoticePanel", {Node("txt_content", {Label()})}));
-    WriteLayout("RealNamePanel",
-                PanelLayout("RealNamePanel", {MenuNode(12), ListNode(10), Node("m_text", {Label()})}));
+    WriteLayout("LoginNoticePanel",
+                PanelLayout("LoginNoticePanel", {Node("txt_content", {Label()})}));
+    WriteLayout("RealNamePanel", PanelLayout("RealNamePanel", {MenuNode(12), ListNode(10),
+                                                               Node("m_text", {Label()})}));
     ui::ViewRegistry views;
     role::RegisterRealNameViews(views);
     RealNameMgr::Instance().Init();
@@ -41,6 +51,7 @@ class LoginNoticeRoadTest : public RoleTest {
     RealNameMgr::Reset();
     RoleTest::TearDown();
   }
+  std::optional<testsupport::FakeProvider<hub::IStartup, GameStartup>> game;
   static bool NoticeShown() {
     auto* p = ViewManager::GetInstance().GetView<LoginNoticePanel>();
     return p != nullptr && p->IsShow();
@@ -56,6 +67,13 @@ TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheMapIsNamedAndThenTheNoticeRea
   r.Level = 1;
   r.Combat = 100;
   LoginToOnline();
+  // The map is entered and the server's lists complete it.
+  ASSERT_TRUE(PumpUntil([] { return MapMgr::Instance().RoleBody() != nullptr; }));
+  SpotEvent::OnGetSpots.Raise();
+  NpcEvent::OnGetNpcInfos.Raise();
+  // The map's name is a notice of the pop-up queue: the login notice comes when it has been said.
+  ASSERT_TRUE(PumpUntil([this] { return !Speech().empty(); }));
+  FinishSpeech();
   ASSERT_TRUE(PumpUntil([] { return NoticeShown(); }));
   Frame();
   // The local server says nothing of the registration: logged, and the notice comes.
