@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Models of the sample package: the player's body (cfg.Consts MODEL_PATH_ROLE,
 # "res/platform/model/role.ab|Role"), a bundle made by the bundle tool from data/sample/models.
+# A model is an object tree in the scene file format: the character's root with its mouth, feet,
+# arms and listener points.
 set -euo pipefail
 root="$1"; build="$2"; out="$3"
 tool="$build/tools/bundle"
@@ -9,4 +11,4 @@ if [ ! -x "$tool" ]; then
   exit 1
 fi
 mkdir -p "$out/res/platform/model"
-"$tool" "$out/res/platform/model/role.ab" "$root/data/sample/models/Role.txt=Role.txt"
+"$tool" "$out/res/platform/model/role.ab" "$root/data/sample/models/Role.json=Role.json"

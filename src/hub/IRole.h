@@ -42,8 +42,6 @@ class IRole {
   virtual void EnableRoleController(bool /*enabled*/) {
     engine::NotAvailable("RoleMgr.EnableRoleController");
   }
-  // Asks the server to move the role to (x, z) on its map (a guide's move phase places it).
-  virtual void Move(float /*x*/, float /*z*/) { engine::NotAvailable("RoleMgr.Move"); }
   // Asks the server to teleport the role through a spot; false when nothing was asked (the
   // answer, RoleEvent.OnTeleport, will not come then).
   virtual bool Teleport(int /*spotCfgId*/) {
@@ -56,6 +54,8 @@ class IRole {
   virtual void EnteredMap(int /*mapCfgId*/) { engine::NotAvailable("RoleMgr.EnteredMap"); }
   // Where the role stands, as spoken on entering a map (empty: nothing to say).
   virtual std::string GetMapTTSText() { return {}; }
+  // A teleport holds the role (from the server's answer until the new place is ready).
+  virtual bool IsTeleporting() { return false; }
   // The login notice is being shown (the map's name waits then).
   virtual bool IsShowingLoginNotice() { return false; }
   // The role's experience towards the next level.

@@ -8,7 +8,6 @@
 // second run on the same data folder logs in with the stored token, the account's role with
 // code 0; the role enters the first map, whose name is said, and the login notice follows.
 
-#include <regex>
 #include <string>
 
 #include "Scenario.h"
@@ -74,15 +73,11 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   Keys(key::Enter);
   ASSERT_TRUE(GameLog(": code 0"));
   ASSERT_TRUE(GameLog("LoginRole] connection 2: role "));
-  // The role stands in the first map: the client reports it loaded, the player hears its
-  // name, and the login notice greets the role.
+  // The role stands in the first map: the client reports it loaded, and the login notice
+  // greets the role and says where it stands.
   ASSERT_TRUE(GameLog("connection 2: map 1 loaded"));
   ASSERT_TRUE(Hear("欢迎回来"));
-  const std::regex mapName(R"(\] 青石镇( \(|$))");
-  bool heard = false;
-  for (const std::string& line : Client().Lines())
-    heard = heard || std::regex_search(line, mapName);
-  EXPECT_TRUE(heard) << "the map's name was not said on its own\n" << Transcripts();
+  EXPECT_NE(Heard().find("位于青石镇"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 }
 

@@ -48,6 +48,27 @@ void RoleProvider::EnteredMap(int mapCfgId) {
 std::string RoleProvider::GetMapTTSText() {
   return RoleMgr::Instance().GetMapTTSText();
 }
+bool RoleProvider::IsTeleporting() {
+  return RoleMgr::Instance().mIsTeleporting;
+}
+bool RoleProvider::IsShowingLoginNotice() {
+  return RoleMgr::Instance().IsShowingLoginNotice;
+}
+std::int64_t RoleProvider::Exp() {
+  return RoleMgr::Instance().Exp;
+}
+int RoleProvider::MenPai() {
+  return RoleMgr::Instance().MenPai;
+}
+void RoleProvider::SetNewMist(bool newMist) {
+  RoleMgr::Instance().newMist = newMist;
+}
+float RoleProvider::LastOperationTime() {
+  return RoleMgr::Instance().LastOperationTime;
+}
+void RoleProvider::RecordLastOperationTime() {
+  RoleMgr::Instance().RecordLastOperationTime();
+}
 bool RoleProvider::NewMist() {
   return RoleMgr::Instance().newMist;
 }

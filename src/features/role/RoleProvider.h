@@ -22,7 +22,14 @@ class RoleProvider : public hub::IRole {
   void Move(float x, float z) override;
   void EnteredMap(int mapCfgId) override;
   std::string GetMapTTSText() override;
+  bool IsTeleporting() override;
+  bool IsShowingLoginNotice() override;
+  std::int64_t Exp() override;
+  int MenPai() override;
   bool NewMist() override;
+  void SetNewMist(bool newMist) override;
+  float LastOperationTime() override;
+  void RecordLastOperationTime() override;
   int FestivalActivityId() override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
 };

@@ -24,8 +24,9 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "hub/Speaker.h"
 
-class CharacterBaseController : public engine::Component {
+class CharacterBaseController : public engine::Component, public hub::Speaker {
  public:
   enum class Type { Role = 0, OtherRole = 1, NPC = 2, Buddy = 3, Fighter = 4 };
   enum class PostfixType { None = 0, Skill = 1, Hit = 2, Die = 3, Pant = 4 };
@@ -60,11 +61,14 @@ class CharacterBaseController : public engine::Component {
 
   // Cuts the current speech off and plays the audio row audioCfgId from the mouth (offset
   // vOffset) in this character's voice variant. An id below 1 leaves the current speech.
-  void Speak(int audioCfgId, engine::Vector3 vOffset, PostfixType postfixType = PostfixType::None);
-  void ShutUp();
+  void Speak(int audioCfgId, engine::Vector3 vOffset, PostfixType postfixType);
+  void Speak(int audioCfgId, engine::Vector3 vOffset) override {
+    Speak(audioCfgId, vOffset, PostfixType::None);
+  }
+  void ShutUp() override;
   bool IsSpeaking() const;
   // Ends when the current speech has played once; at the next frame when there is none.
-  engine::Routine WaitPlayOnce();
+  engine::Routine WaitPlayOnce() override;
   // Ends when the current speech's clip has loaded; at once when there is none.
   engine::Routine WaitLoad();
   // The length in seconds of the current speech's clip (0 without one).

@@ -14,6 +14,7 @@
 #include "config/Consts.h"
 #include "config/MapTables.h"
 #include "config/RoleTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -26,6 +27,7 @@
 #include "features/world/RoleController.h"
 #include "features/world/SceneFile.h"
 #include "features/world/SceneParts.h"
+#include "features/world/Spot.h"
 #include "features/world/SpotMgr.h"
 #include "features/world/WireRenderer.h"
 #include "hub/IBattle.h"
@@ -57,6 +59,41 @@ class WorldProvider : public hub::IWorld {
   void Release() override { MapMgr::Instance().Release(); }
   void SetLastMapCfgId(int value) override { MapMgr::Instance().LastMapCfgId = value; }
   bool HasRoleController() override { return MapMgr::Instance().GetRoleController() != nullptr; }
+  void RoleControllerStop() override {
+    if (RoleController* c = MapMgr::Instance().GetRoleController()) c->Stop();
+  }
+  void RoleControllerSetPos(const engine::Vector3& pos) override {
+    if (RoleController* c = MapMgr::Instance().GetRoleController()) c->SetPos(pos);
+  }
+  void RoleControllerMoveTo(const engine::Vector3& pos) override {
+    if (RoleController* c = MapMgr::Instance().GetRoleController()) c->MoveTo(pos);
+  }
+  engine::Vector3 RoleControllerPos() override {
+    RoleController* c = MapMgr::Instance().GetRoleController();
+    return c != nullptr ? c->GetPos() : engine::Vector3{};
+  }
+  int CurrentTriggeredNpcCfgId() override { return MapMgr::Instance().CurrentTriggeredNpcCfgId(); }
+  int MapType(int mapCfgId) override {
+    const cfg::MapCfg* row = cfg::MapCfg::Get(mapCfgId);
+    return row != nullptr ? row->type : -1;
+  }
+  void EnableCamera(bool enable) override { MapMgr::Instance().EnableCamera(enable); }
+  void PauseSpot(int spotCfgId, bool pause) override {
+    if (auto* spot = dynamic_cast<Spot*>(MapMgr::Instance().GetSpot(spotCfgId))) spot->Pause(pause);
+  }
+  // The speakers of the dialogue trees on the map: the role and the spots (NPCs and the buddy
+  // have no controller on the map yet).
+  hub::Speaker* FindSpeaker(int speakerType, int id) override {
+    MapMgr& map = MapMgr::Instance();
+    switch (speakerType) {
+      case cfg::LogicTreeSpeakerType::Self:
+        return map.GetRoleController();
+      case cfg::LogicTreeSpeakerType::Spot:
+        return dynamic_cast<Spot*>(map.GetSpot(id));
+      default:
+        return nullptr;
+    }
+  }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
   bool IsStationOpen(int mapCfgId) override { return NpcMgr::Instance().IsStationOpen(mapCfgId); }
 };
@@ -294,7 +331,19 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     body.radius = 0.5f;
     body.height = 2;
     body.isTrigger = false;
-    // The role's controller is added to the body here.
+    // A body that slides along obstacles on the ground plane.
+    auto& rigid = roleGo->GetOrAddComponent<engine::RigidBody>();
+    rigid.mass = 70;
+    rigid.drag = 0;
+    rigid.angularDrag = 0.05f;
+    rigid.freezeRotation = true;
+    rigid.freezePositionY = true;
+    auto& controller = roleGo->GetOrAddComponent<RoleController>();
+    mRoleController = &controller;
+    hub::IRole& role = hub::Role();
+    const cfg::RoleCfg* look = cfg::RoleCfg::Get(InGame() ? role.RoleCfgId() : 1);
+    controller.Init(look != nullptr ? look->height * 0.01f : 0);
+    controller.SetPos(engine::Vector3{role.PosX(), 0, role.PosZ()});
 
     engine::SceneObject* camera = engine::SceneObject::Create("Camera", roleGo);
     camera->SetLocalPosition(engine::Vector3{0, 30, 0});
@@ -325,7 +374,24 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     return;
   }
   Utils::StartConroutine(awaitLists(loadGeneration_));
-  if (!hub::Navigation().IsNavigating()) noticeMapName();
+  if (hub::Navigation().IsNavigating()) return;
+  // A map reached through a teleport is named once the teleport gives the role back: the
+  // teleport holds the role while the map loads, and a player who is not told where the
+  // teleport went is lost.
+  if (hub::Role().IsTeleporting())
+    Utils::StartConroutine(noticeAfterTeleport(loadGeneration_));
+  else
+    noticeMapName();
+}
+
+engine::Routine MapMgr::noticeAfterTeleport(std::uint64_t generation) {
+  const bool back = co_await engine::UntilOr(
+      [generation, this] {
+        return generation != loadGeneration_ || !hub::Role().IsTeleporting();
+      },
+      kTeleportNoticeSeconds);
+  if (!back || generation != loadGeneration_) co_return;
+  noticeMapName();
 }
 
 engine::Routine MapMgr::awaitLists(std::uint64_t generation) {
@@ -363,6 +429,7 @@ void MapMgr::OnGetNpcInfos() {
 void MapMgr::destroySpots() {
   for (auto& [id, handle] : mDicSpotObjects) {
     if (engine::SceneObject* go = handle.Get()) {
+      if (Spot* spot = go->GetComponent<Spot>()) spot->Release();
       // Inactive at once: it stops sounding and triggering before it goes.
       go->SetActive(false);
       engine::Destroy(go);
@@ -385,12 +452,15 @@ void MapMgr::createSpot(int spotCfgId, engine::SceneObject* root) {
   if (cfg::SpotCfg::Get(spotCfgId) == nullptr || root == nullptr) return;
   if (auto it = mDicSpotObjects.find(spotCfgId); it != mDicSpotObjects.end())
     if (engine::SceneObject* old = it->second.Get()) {
+      if (Spot* spot = old->GetComponent<Spot>()) spot->Release();
       old->SetActive(false);
       engine::Destroy(old);
     }
   engine::SceneObject* go = engine::SceneObject::Create("spot_" + std::to_string(spotCfgId), root);
-  // The spot's own component is added here.
   mDicSpotObjects[spotCfgId] = go;
+  Spot& spot = go->AddComponent<Spot>();
+  spot.Init(spotCfgId);
+  SetSpot(spotCfgId, &spot);
 }
 
 engine::SceneObject* MapMgr::GetSpotObject(int spotCfgId) const {
@@ -410,6 +480,8 @@ void MapMgr::OnRemoveSpot(int spotCfgId) {
   engine::SceneObject* go = it->second.Get();
   mDicSpotObjects.erase(it);
   mDicSpotCfgId2Spot.erase(spotCfgId);
+  if (go != nullptr)
+    if (Spot* spot = go->GetComponent<Spot>()) spot->Release();
   UntriggerSpot(spotCfgId);
   if (go != nullptr) {
     go->SetActive(false);
@@ -587,8 +659,8 @@ void MapMgr::EnableCamera(bool enable) {
 void MapMgr::PauseSpots(bool pause) {
   if (!loaded_ || !mInited) return;
   for (auto& [spotCfgId, spot] : mDicSpotCfgId2Spot) {
-    // Each spot takes the pause mark here.
-    (void)spotCfgId, (void)spot, (void)pause;
+    (void)spotCfgId;
+    if (auto* s = dynamic_cast<Spot*>(spot)) s->Pause(pause);
   }
 }
 

@@ -123,6 +123,8 @@ class MapMgr {
 
   // How long the map waits for the server's two lists before it goes on without them.
   static constexpr double kListsTimeoutSeconds = 10;
+  // The longest wait for a teleport to give the role back before its map is named.
+  static constexpr double kTeleportNoticeSeconds = 60;
 
   static constexpr int TTS_ENTER_MAP = 711;
   static constexpr int TTS_NEED_BATTLE = 1431;
@@ -195,6 +197,7 @@ class MapMgr {
   MapMgr() = default;
   engine::Routine load(int mapCfgId, std::uint64_t generation);
   engine::Routine awaitLists(std::uint64_t generation);
+  engine::Routine noticeAfterTeleport(std::uint64_t generation);
   bool buildTemplate(const std::string& text, const std::string& source);
   void createSpots();
   void createSpot(int spotCfgId, engine::SceneObject* root);

@@ -32,8 +32,12 @@
 #include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "features/world/MapMgr.h"
+#include "hub/Speaker.h"
 
-class Spot : public engine::Component, public engine::TriggerReceiver, public SpotHintTarget {
+class Spot : public engine::Component,
+             public engine::TriggerReceiver,
+             public SpotHintTarget,
+             public hub::Speaker {
  public:
   static constexpr int TTS_NO_TEAM = 3831;
   static constexpr int TTS_CANNOT_START_BATTLE_WHEN_IS_TEAM_MEMBER = 3637;
@@ -71,10 +75,10 @@ class Spot : public engine::Component, public engine::TriggerReceiver, public Sp
   int SpotCfgId() const { return mSpotCfg ? mSpotCfg->id : 0; }
 
   // The spot as a speaker of a dialogue tree: ids of 0 or below do nothing.
-  void Speak(int audioCfgId, engine::Vector3 vOffset);
-  void ShutUp();
+  void Speak(int audioCfgId, engine::Vector3 vOffset) override;
+  void ShutUp() override;
   // Ends when the current speech has played once; at the next frame when there is none.
-  engine::Routine WaitPlayOnce();
+  engine::Routine WaitPlayOnce() override;
 
   // Whether a double tap in this spot offers an action now.
   bool canDoubleTap() const;

@@ -62,7 +62,7 @@ class LoginNoticeRoadTest : public RoleTest {
   }
 };
 
-TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheMapIsNamedAndThenTheNoticeRead) {
+TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheNoticeNamesTheMap) {
   RoleMgr& r = RoleMgr::Instance();
   r.Level = 1;
   r.Combat = 100;
@@ -71,20 +71,16 @@ TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheMapIsNamedAndThenTheNoticeRea
   ASSERT_TRUE(PumpUntil([] { return MapMgr::Instance().RoleBody() != nullptr; }));
   SpotEvent::OnGetSpots.Raise();
   NpcEvent::OnGetNpcInfos.Raise();
-  // The map's name is a notice of the pop-up queue: the login notice comes when it has been said.
-  ASSERT_TRUE(PumpUntil([this] { return !Speech().empty(); }));
-  FinishSpeech();
   ASSERT_TRUE(PumpUntil([] { return NoticeShown(); }));
   Frame();
   // The local server says nothing of the registration: logged, and the notice comes.
   EXPECT_TRUE(log->Contains("[RealNameMgr.ProcessSmrz] no known registration status (0)"));
-  const std::vector<std::string> said = Speech();
-  ASSERT_GE(said.size(), 1u);
-  EXPECT_EQ(said.back(), "town");
+  // While the login notice is showing the map's name is not announced on its own: the notice
+  // says where the player is.
+  EXPECT_FALSE(Called("speak town"));
   const auto notice = CallsStartingWith("spoken [speech:more] ");
   ASSERT_EQ(notice.size(), 1u);
   EXPECT_EQ(notice[0], "spoken [speech:more] " + r.RoleName + "，level 一 combat 一百, at town.");
-  EXPECT_GT(IndexOf(notice[0]), IndexOf("speak town"));
   EXPECT_TRUE(r.IsShowingLoginNotice);
 
   FinishSpeech();

@@ -88,6 +88,7 @@ TEST_F(MapMgrTest, EnteringAMapMakesItCurrentAndSaysWhereThePlayerStands) {
   RoleMgr& r = Role();
   LoginToOnline();
   Record::calls.clear();
+  r.IsShowingLoginNotice = false;  // the login's notice is done: the name is announced
   r.MapCfgId = 12;
   EnterAndHear(12);
   MapMgr& map = MapMgr::Instance();
