@@ -6,6 +6,8 @@
 #include "hub/Hub.h"
 #include "hub/Speaker.h"
 
+class ActionController;
+
 namespace engine {
 class SceneObject;
 }
@@ -40,6 +42,8 @@ class IBattle {
   // SelfSide or OtherSide (the fighter in seat 1 of the white or black side); id is unused.
   // Null when that seat holds no fighter.
   virtual Speaker* FindSpeaker(int /*speakerType*/, int /*id*/) { return nullptr; }
+  // The battle playback's action controller (ProjectUtils::GetActionController), or null.
+  virtual ActionController* GetActionController() { return nullptr; }
 };
 
 // The installed provider, or the defaults above.

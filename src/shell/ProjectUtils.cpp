@@ -134,6 +134,9 @@ AudioController* ProjectUtils::GetAudioController() {
 TTSController* ProjectUtils::GetTTSController() {
   return sIns ? TTSController::Instance() : nullptr;
 }
+ActionController* ProjectUtils::GetActionController() {
+  return sIns ? hub::Battle().GetActionController() : nullptr;
+}
 LogicTreeController* ProjectUtils::GetLogicTreeController() {
   return sIns ? hub::Dialogues().GetLogicTreeController() : nullptr;
 }

@@ -99,8 +99,9 @@ class ProjectUtils : public engine::Component {
   // Not built yet: null.
   static GuideController* GetGuideController() { return nullptr; }
   static NavigationController* GetNavigationController() { return nullptr; }
-  static ActionController* GetActionController() { return nullptr; }
   static PlotController* GetPlotController() { return nullptr; }
+  // The battle playback's action controller, added by the battle feature (hub::Battle()).
+  static ActionController* GetActionController();
   // The dialogue trees' controller, added by the tasks feature (hub::Dialogues()).
   static LogicTreeController* GetLogicTreeController();
   static VoiceMessageController* GetVoiceMessageController() { return nullptr; }
