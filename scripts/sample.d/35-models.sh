@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Models of the sample package: the player's body (cfg.Consts MODEL_PATH_ROLE,
 # "res/platform/model/role.ab|Role"), a bundle made by the bundle tool from data/sample/models.
-# A model is an object tree in the scene file format: the character's root with its mouth, feet,
-# arms and listener points.
+# A model is an object tree in the layout format (name, position, children): the character's
+# root with its mouth, feet, arms and listener points.
 set -euo pipefail
 root="$1"; build="$2"; out="$3"
 tool="$build/tools/bundle"
