@@ -488,22 +488,25 @@ TEST_F(SpotTest, ABattleWithoutTeamsIsRefusedToALeaderAndOneWithTeamsStarts) {
 }
 
 TEST_F(SpotTest, EnteringAndLeavingInOneFrameAreReportedInThatOrder) {
-  shelltest::Calls events;
-  SpotEvent::OnEnterSpot.Add([&](int id) { events.push_back("enter " + std::to_string(id)); });
-  SpotEvent::OnExitSpot.Add([&](int id) { events.push_back("exit " + std::to_string(id)); });
+  // Shared with the listeners, which outlive this body (the fixture's tear-down releases the
+  // spot, which reports its exit).
+  auto events = std::make_shared<shelltest::Calls>();
+  SpotEvent::OnEnterSpot.Add(
+      [events](int id) { events->push_back("enter " + std::to_string(id)); });
+  SpotEvent::OnExitSpot.Add([events](int id) { events->push_back("exit " + std::to_string(id)); });
   Spot& gate = Make(kTeleport);
   // A body without the ear is not the player.
   engine::CapsuleCollider& stranger =
       engine::SceneObject::Create("stranger")->AddComponent<engine::CapsuleCollider>();
   gate.OnZoneEnter(stranger);
   Frame();
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(events->empty());
 
   gate.OnZoneEnter(*earBody);
   gate.OnZoneExit(*earBody);
-  EXPECT_TRUE(events.empty()) << "both wait for the end of the frame";
+  EXPECT_TRUE(events->empty()) << "both wait for the end of the frame";
   Frame();
-  EXPECT_EQ(events, (shelltest::Calls{"enter 101", "exit 101"}));
+  EXPECT_EQ(*events, (shelltest::Calls{"enter 101", "exit 101"}));
   EXPECT_EQ(MapMgr::Instance().CurrentTriggeredSpotCfgId(), 0);
   EXPECT_EQ(engine::Gestures::Instance().ListenerCount(engine::GestureKind::DoubleTap), 0);
   EXPECT_EQ(gate.LastHintTime(), Spot::FLOAT_MAX);
