@@ -6,6 +6,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "features/battle/BattleModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -118,7 +119,10 @@ const std::vector<Module>& Modules() {
       {.name = "NpcMgr", .Init = &world::NpcMgrInit},
       {"BuddyMgr"},
       {"TavernManager"},
-      {"BattleMgr"},
+      // The battle: its protocol family (the manager is not built yet).
+      {.name = "BattleMgr",
+       .RegisterMessages = &battle::RegisterMessages,
+       .Init = &battle::BattleMgrInit},
       {"PlotMgr"},
       {"ShopManager"},
       {"RechargeManager"},
