@@ -224,6 +224,20 @@ TEST_F(BattleFieldTest, BadFightersAreLoggedAndSkipped) {
   EXPECT_EQ(roster.EnemyRoot()->ChildCount(), 0u);
 }
 
+TEST_F(BattleFieldTest, ASummonedFighterIsPlacedOnItsSideUnlessItsSeatIsTaken) {
+  FighterRoster& roster =
+      Build({Fighter(kRoleId, 1, 1, FighterController::Player, 1), Fighter(7001, 0, 1)});
+  FighterController* summoned = roster.Summon(Fighter(7002, 1, 3));
+  ASSERT_NE(summoned, nullptr);
+  EXPECT_NE(roster.SelfRoot()->FindChild("fighter_3_7002"), nullptr);
+  EXPECT_EQ(roster.GetSelfFighterIds().count(7002), 1u);
+  EXPECT_EQ(roster.GetSelfFighterInfo(3), roster.GetFighterInfo(7002));
+  EXPECT_EQ(roster.Summon(Fighter(7003, 0, 1)), nullptr);
+  EXPECT_TRUE(
+      log->Contains(engine::LogKind::Error, "[FighterRoster.add]seat 1 of side 0 is taken"));
+  EXPECT_EQ(roster.EnemyRoot()->ChildCount(), 1u);
+}
+
 TEST_F(BattleFieldTest, MonstersAndBuddiesTakeTheirNamesFromTheTables) {
   FighterRoster& roster = Build({Fighter(1, 0, 1), Fighter(2, 0, 2, FighterController::Buddy, 400),
                                  Fighter(3, 0, 3, FighterController::Player, 1)});
