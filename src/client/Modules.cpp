@@ -122,6 +122,7 @@ const std::vector<Module>& Modules() {
       // The battle: its protocol family (the manager is not built yet).
       {.name = "BattleMgr",
        .RegisterMessages = &battle::RegisterMessages,
+       .Install = &battle::Install,
        .Init = &battle::BattleMgrInit},
       {"PlotMgr"},
       {"ShopManager"},

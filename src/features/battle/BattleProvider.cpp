@@ -1,0 +1,36 @@
+#include "features/battle/BattleProvider.h"
+
+#include <memory>
+
+#include "config/TaskEnums.h"
+#include "features/battle/BattleField.h"
+#include "features/battle/FighterController.h"
+#include "features/battle/FighterRoster.h"
+
+namespace battle {
+
+void BattleProvider::Init(engine::SceneObject* fighterGo) {
+  FighterRoster::Instance().Build(fighterGo);
+}
+
+engine::SceneObject* BattleProvider::Ear() {
+  BattleField* field = FighterRoster::Instance().GetBattleField();
+  return field != nullptr ? field->Ear.Get() : nullptr;
+}
+
+hub::Speaker* BattleProvider::FindSpeaker(int speakerType, int /*id*/) {
+  FighterRoster& roster = FighterRoster::Instance();
+  msg::FighterInfo* info = nullptr;
+  if (speakerType == cfg::LogicTreeSpeakerType::SelfSide)
+    info = roster.GetWhiteFighterInfo(1);
+  else if (speakerType == cfg::LogicTreeSpeakerType::OtherSide)
+    info = roster.GetBlackFighterInfo(1);
+  if (info == nullptr) return nullptr;
+  return roster.GetFighterController(info->fighterId);
+}
+
+void BattleProvider::Install() {
+  hub::Hub::Install<hub::IBattle>(std::make_shared<BattleProvider>(), "battle");
+}
+
+}  // namespace battle
