@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadMgr.h"
 #include "app/LoadTask.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
@@ -137,6 +138,9 @@ class BenchNpc : public engine::Component, public engine::TriggerReceiver, publi
 
 struct BenchRole : hub::IRole {
   int MapCfgId() override { return 1; }
+  // Where the map manager puts the body: the start of the walk.
+  float PosX() override { return kPathRadius; }
+  float PosZ() override { return kCentreZ; }
   std::int64_t RoleId() override { return 7; }
   bool IsRoleControllable() override { return true; }
 };
@@ -332,6 +336,22 @@ struct World {
     engine::Engine::RunFrame();
 
     // The scene, and the map made ready for the role (as entering it does).
+    // The map manager loads the map as entering it does; its row names no template here (the
+    // bench builds the scene itself below, so that it can add the scaled objects), so the load
+    // ends in a few frames.
+    cfg::Consts::EMPTY_SCENE_NAME = "";
+    {
+      cfg::MapCfg bare = map;
+      bare.resource.clear();
+      cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{bare}));
+    }
+    LoadMgr::Instance().Init();
+    MapMgr::Instance().Load(1);
+    for (int i = 0; i < 300 && !MapMgr::Instance().Loaded(); ++i) {
+      engine::Engine::RunFrame();
+      LoadMgr::Instance().Update();
+    }
+    if (!MapMgr::Instance().Loaded()) std::fprintf(stderr, "the map manager did not load map 1\n");
     const bool loaded = fromPackage ? SceneFile::Load(map.resource)
                                     : SceneFile::Build(kSceneText, "bench QingShiZhen");
     if (!loaded) std::fprintf(stderr, "the scene did not load\n");
@@ -376,15 +396,11 @@ struct World {
     auto* root = engine::SceneObject::Create("root", go);
     for (const char* name : {"mouth", "feet", "arms"}) engine::SceneObject::Create(name, root);
     engine::SceneObject::Create("listener", root)->SetLocalPosition({0, 1.7f, 0});
-    go->AddComponent<engine::RigidBody>().freezePositionY = true;
-    auto& body = go->AddComponent<engine::CapsuleCollider>();
-    body.radius = 0.3f;
-    go->AddComponent<EarTrigger>();
-    role = &go->AddComponent<RoleController>();
-    role->Init(2);
-    Mark(engine::SceneObject::Create("roleEnd"), kRole, true);
-    MapMgr::Instance().Load(1);
+    // The map manager gives the body its ear, capsule, rigid body and controller, as in the
+    // client.
     MapMgr::Instance().Init(go, 1);
+    role = MapMgr::Instance().GetRoleController();
+    Mark(engine::SceneObject::Create("roleEnd"), kRole, true);
     ac->InitScene();
     engine::Engine::RunFrame();
 

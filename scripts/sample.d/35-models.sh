@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Models of the sample package: the player's body (cfg.Consts MODEL_PATH_ROLE,
-# "res/platform/model/role.ab|Role"), a bundle made by the bundle tool from data/sample/models.
-# A model is an object tree in the scene file format: the character's root with its mouth, feet,
-# arms and listener points.
+# "res/platform/model/role.ab|Role") and a battle fighter's (MODEL_PATH_FIGHTER,
+# "res/platform/model/fighter.ab|Fighter"), each a bundle made by the bundle tool from
+# data/sample/models. A model is an object tree in the layout format (name, position,
+# children): the character's root with its mouth, feet and arms points (the role's also a
+# listener point).
 set -euo pipefail
 root="$1"; build="$2"; out="$3"
 tool="$build/tools/bundle"
@@ -12,3 +14,4 @@ if [ ! -x "$tool" ]; then
 fi
 mkdir -p "$out/res/platform/model"
 "$tool" "$out/res/platform/model/role.ab" "$root/data/sample/models/Role.json=Role.json"
+"$tool" "$out/res/platform/model/fighter.ab" "$root/data/sample/models/Fighter.json=Fighter.json"

@@ -406,8 +406,6 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
   // Scenes by name (the empty scene, a map's or a story's scene) are the package's scene files.
   engine::Engine::SetSceneLoader(&SceneFile::LoadNamedScene);
-  // A bundle's models are object trees in the same format.
-  LoadMgr::SetInstantiator(&SceneFile::InstantiateTemplate);
   if (o.audioTestMap >= 0) {
     engine::SceneObject* go = engine::SceneObject::Create("AudioTest");
     go->SetPersistent(true);  // the start-up component outlives every scene

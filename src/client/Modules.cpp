@@ -7,7 +7,6 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/battle/BattleModule.h"
-#include "features/battle/BattleProvider.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -123,7 +122,7 @@ const std::vector<Module>& Modules() {
       // The battle: its protocol family (the manager is not built yet).
       {.name = "BattleMgr",
        .RegisterMessages = &battle::RegisterMessages,
-       .Install = &BattleProvider::Install,
+       .Install = &battle::Install,
        .Init = &battle::BattleMgrInit},
       {"PlotMgr"},
       {"ShopManager"},

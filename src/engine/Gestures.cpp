@@ -44,6 +44,8 @@ std::string_view ToString(GestureKind kind) {
       return "SwipeEnd";
     case GestureKind::TwoFingerSwipeEnd:
       return "TwoFingerSwipeEnd";
+    case GestureKind::Swipe:
+      return "Swipe";
   }
   return "?";
 }
@@ -161,6 +163,10 @@ void Gestures::Swipe(SwipeDirection direction, float seconds, int fingers, float
   Raise(Gesture{kind, 0, fingers, x, y, seconds, direction});
 }
 
+void Gestures::Swiping(float x, float y, int fingers, int finger) {
+  Raise(Gesture{GestureKind::Swipe, finger, fingers, x, y, 0, SwipeDirection::None});
+}
+
 // --- GestureRecognizer ----------------------------------------------------------------------
 
 void GestureRecognizer::FingerDown(int finger, float x, float y, float now) {
@@ -180,8 +186,13 @@ void GestureRecognizer::FingerDown(int finger, float x, float y, float now) {
 
 void GestureRecognizer::FingerMove(int finger, float x, float y, float) {
   if (finger < 0 || finger > 1 || !fingers_[finger].down) return;
-  fingers_[finger].x = x;
-  fingers_[finger].y = y;
+  Finger& f = fingers_[finger];
+  f.x = x;
+  f.y = y;
+  // Past the swipe threshold the move is a swipe under way (a long tap no longer comes).
+  const float dx = x - f.startX, dy = y - f.startY;
+  if (std::sqrt(dx * dx + dy * dy) >= settings_.swipeMinPixels)
+    Gestures::Instance().Swiping(x, y, maxFingers_, finger);
 }
 
 void GestureRecognizer::FingerUp(int finger, float x, float y, float now) {

@@ -1,10 +1,11 @@
 // Gestures: the touch-gesture recogniser that panels and gesture menus listen to.
 //
-// It raises eight kinds of gesture: touch start, touch down (every frame while a finger rests
-// on the screen), touch up, simple tap, double tap, long tap, the end of a one-finger swipe and
-// the end of a two-finger swipe. Each carries the finger index, the finger count, the position
-// in screen pixels with the origin at the bottom-left corner, the duration in seconds and, for
-// swipes, the direction.
+// It raises nine kinds of gesture: touch start, touch down (every frame while a finger rests
+// on the screen), touch up, simple tap, double tap, long tap, the end of a one-finger swipe,
+// the end of a two-finger swipe and the swipe under way (a finger moving past the swipe
+// threshold, with its position, raised for each move). Each carries the finger index, the finger
+// count, the position in screen pixels with the origin at the bottom-left corner, the duration in
+// seconds and, for swipes, the direction.
 //
 // This is the phone's recogniser and nothing of the device that feeds it. Gestures come from
 // three sources: tests inject them with Raise; a touch backend may feed raw finger contacts to
@@ -34,8 +35,9 @@ enum class GestureKind {
   LongTap,
   SwipeEnd,
   TwoFingerSwipeEnd,
+  Swipe,  // the finger is moving (a swipe under way)
 };
-constexpr int kGestureKindCount = 8;
+constexpr int kGestureKindCount = 9;
 
 struct Gesture {
   GestureKind kind = GestureKind::TouchStart;
@@ -69,6 +71,12 @@ class Gestures {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool IsEnabled() const { return enabled_; }
 
+  // Twist detection (two fingers turning). This recogniser raises no twist gesture; the switch
+  // records whether the panel on top wants one, for a touch backend that tells twists apart.
+  // On after Reset; the base screen switches it off while it shows.
+  void SetTwistEnabled(bool enabled) { twistEnabled_ = enabled; }
+  bool IsTwistEnabled() const { return twistEnabled_; }
+
   void SetFilter(Filter filter) { filter_ = std::move(filter); }
   bool HasFilter() const { return static_cast<bool>(filter_); }
 
@@ -86,6 +94,8 @@ class Gestures {
   void DoubleTap(float x, float y, int fingers = 1);
   void LongTap(float x, float y, int fingers = 1);
   void Swipe(SwipeDirection direction, float seconds, int fingers = 1, float x = 0, float y = 0);
+  // The finger is moving at (x, y): a swipe under way.
+  void Swiping(float x, float y, int fingers = 1, int finger = 0);
 
  private:
   struct Entry {
@@ -93,6 +103,7 @@ class Gestures {
     Handler handler;
   };
   bool enabled_ = true;
+  bool twistEnabled_ = true;
   Filter filter_;
   int nextToken_ = 1;
   std::vector<Entry> lists_[kGestureKindCount];

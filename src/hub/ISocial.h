@@ -1,6 +1,6 @@
 #pragma once
-// ISocial: what friends, chat, mail and the spouse's interactions answer for the hints and
-// menus.
+// ISocial: what friends, chat, mail, the spouse's interactions and the home's jail chat answer
+// for the hints and menus.
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +33,8 @@ class ISocial {
   virtual bool MarryIsSelf() { return false; }
   // The sound of a spouse interaction (0 flowers, 1 hug, 2 kiss; below 1: none).
   virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
+  // Shows or hides the jail chat overlay as the brig map allows.
+  virtual void ShowJailChatPanelIfCan() {}
 };
 
 // The installed provider, or the defaults above.

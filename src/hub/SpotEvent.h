@@ -31,6 +31,9 @@ class SpotEvent {
   // it, so that it can be tried again. (A request refused before it is sent answers its caller
   // with false instead.)
   static inline engine::Event<int> OnGetTreasureFailed{"SpotEvent.OnGetTreasureFailed"};
+  // A pick-up of a spot's item (the contest's or the battleground's) was answered, whatever the
+  // answer (the spot's id): the spot that asked ends its interaction on it.
+  static inline engine::Event<int> OnPickUpAnswered{"SpotEvent.OnPickUpAnswered"};
   // The guide spot or the player's place relative to it changed.
   static inline engine::Event<> OnGuideSpotChanged{"SpotEvent.OnGuideSpotChanged"};
   // The server answered a battle spot's start (the result code, whatever it is).
@@ -45,6 +48,7 @@ class SpotEvent {
     OnExitSpot.Clear();
     OnGetTreasure.Clear();
     OnGetTreasureFailed.Clear();
+    OnPickUpAnswered.Clear();
     OnGuideSpotChanged.Clear();
     OnStartSpotBattle.Clear();
   }

@@ -111,7 +111,7 @@ TEST_F(GesturesTest, RecogniserTellsTapsLongTapsAndSwipesApart) {
          r.FingerMove(0, 300, 110, 6.1f);
          r.FingerUp(0, 300, 110, 6.15f);
        },
-       {"TouchStart/1", "SwipeEnd:Right/1", "TouchUp/1"}},
+       {"TouchStart/1", "Swipe/1", "SwipeEnd:Right/1", "TouchUp/1"}},
       {"two-finger swipe up",
        [&] {
          r.FingerDown(0, 100, 100, 7.0f);
@@ -120,7 +120,7 @@ TEST_F(GesturesTest, RecogniserTellsTapsLongTapsAndSwipesApart) {
          r.FingerUp(1, 200, 300, 7.12f);
          r.FingerUp(0, 100, 300, 7.15f);
        },
-       {"TouchStart/1", "TwoFingerSwipeEnd:Up/2", "TouchUp/1"}},
+       {"TouchStart/1", "Swipe/2", "TwoFingerSwipeEnd:Up/2", "TouchUp/1"}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,8 @@ class MessageRegistry;
 namespace battle {
 
 void RegisterMessages(Net::MessageRegistry& registry);
+// The field's and fighters' answers in the hub (BattleProvider).
+void Install();
 // Reported once as not available: the battle manager is not built yet.
 void BattleMgrInit();
 

@@ -7,6 +7,7 @@ GestureKind KindOf(const engine::Gesture& g) {
     case K::TouchStart:
       return GestureKind::TouchStart;
     case K::TouchDown:
+    case K::Swipe:  // a finger moving is a touch held down to the guide
       return GestureKind::TouchDown;
     case K::TouchUp:
       return GestureKind::TouchUp;

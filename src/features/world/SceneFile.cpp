@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 
-#include "app/LoadTask.h"
 #include "audio/Audio2DZone.h"
 #include "audio/AudioRoom.h"
 #include "audio/AudioZone.h"
@@ -553,12 +552,4 @@ std::optional<GridData> SceneFile::ParseGrid(std::span<const std::uint8_t> bytes
                 std::to_string(cells));
   g.cells.assign(p + kGridHeaderSize, p + kGridHeaderSize + cells);
   return g;
-}
-
-engine::SceneObject* SceneFile::InstantiateTemplate(const AssetTemplate& tmpl) {
-  engine::SceneObject* go = engine::SceneObject::Create(tmpl.Name());
-  const std::string& entry = tmpl.EntryName();
-  if (entry.size() >= 5 && entry.compare(entry.size() - 5, 5, ".json") == 0)
-    Build(tmpl.Text(), entry, go);
-  return go;
 }

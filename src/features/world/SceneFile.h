@@ -21,7 +21,6 @@
 
 #include "features/world/SceneParts.h"
 
-class AssetTemplate;
 namespace engine {
 class SceneObject;
 }
@@ -57,10 +56,6 @@ class SceneFile {
   // A loader for engine::Engine::SetSceneLoader: the scene of that name, as roots.
   static bool LoadNamedScene(const std::string& name);
 
-  // An instantiator for LoadMgr::SetInstantiator: a bundle's object template (a model) becomes
-  // an object named after the asset; an entry in the scene file format (".json") builds its
-  // object tree under it. A broken tree is logged and leaves the object empty.
-  static engine::SceneObject* InstantiateTemplate(const AssetTemplate& tmpl);
 
   // A grid file's contents, or nothing with the reason in *error. Bytes after the cells are
   // ignored (a file written over a larger one keeps its old tail).

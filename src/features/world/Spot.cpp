@@ -147,6 +147,14 @@ void Spot::Release() {
   engine::Log::Warning("[Spot.Release] release spot " + Owner().Name());
 }
 
+engine::Routine Spot::awaitPickUp() {
+  const bool answered = co_await engine::UntilOr([this] { return !mInteract; }, kPickUpSeconds);
+  if (answered) co_return;
+  engine::Log::Warning("[Spot.doubleTap] the pick-up of spot " + std::to_string(SpotCfgId()) +
+                       " was not answered in time; the spot is free again");
+  mInteract = false;
+}
+
 void Spot::OnActivated() {
   drawOutline();
   if (getTreasureToken_ == 0)
@@ -157,13 +165,19 @@ void Spot::OnActivated() {
     treasureFailedToken_ = SpotEvent::OnGetTreasureFailed.Add([this](int id) {
       if (id == SpotCfgId()) mInteract = false;
     });
+  // So does the answer to a pick-up.
+  if (pickUpToken_ == 0)
+    pickUpToken_ = SpotEvent::OnPickUpAnswered.Add([this](int id) {
+      if (id == SpotCfgId()) mInteract = false;
+    });
 }
 
 void Spot::OnDeactivated() {
   clearOutline();
   SpotEvent::OnGetTreasure.Remove(getTreasureToken_);
   SpotEvent::OnGetTreasureFailed.Remove(treasureFailedToken_);
-  getTreasureToken_ = treasureFailedToken_ = 0;
+  SpotEvent::OnPickUpAnswered.Remove(pickUpToken_);
+  getTreasureToken_ = treasureFailedToken_ = pickUpToken_ = 0;
 }
 
 void Spot::OnDestroyed() {
@@ -171,7 +185,8 @@ void Spot::OnDestroyed() {
   leaveReplies();
   SpotEvent::OnGetTreasure.Remove(getTreasureToken_);
   SpotEvent::OnGetTreasureFailed.Remove(treasureFailedToken_);
-  getTreasureToken_ = treasureFailedToken_ = 0;
+  SpotEvent::OnPickUpAnswered.Remove(pickUpToken_);
+  getTreasureToken_ = treasureFailedToken_ = pickUpToken_ = 0;
   ShutUp();
   // The map keeps a plain pointer to its hint target: it must not outlive this component.
   const int id = SpotCfgId();
@@ -447,13 +462,20 @@ void Spot::runAction(int teamState) {
     case T::CannibalTreasure:
       if (mInteract) return;
       mInteract = true;
-      // The contest's remove message takes the spot away after a pick-up.
-      if (!(gameProper && !member && hub::Challenges().CannibalPickUpSpot(id))) mInteract = false;
+      // The contest's remove message takes the spot away after a pick-up; its answer, or a
+      // silence past the wait, frees the spot.
+      if (!(gameProper && !member && hub::Challenges().CannibalPickUpSpot(id)))
+        mInteract = false;
+      else
+        StartRoutine("awaitPickUp", awaitPickUp());
       return;
     case T::AttackTreasure:
       if (mInteract) return;
       mInteract = true;
-      if (!(gameProper && hub::Pvp().AttackPickUpSpot(id))) mInteract = false;
+      if (!(gameProper && hub::Pvp().AttackPickUpSpot(id)))
+        mInteract = false;
+      else
+        StartRoutine("awaitPickUp", awaitPickUp());
       return;
     case T::Produce:
       engine::Log::Info("[Spot.doubleTap] doubleTap, id=" + std::to_string(id));

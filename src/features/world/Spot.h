@@ -43,6 +43,8 @@ class Spot : public engine::Component,
   static constexpr int TTS_CANNOT_START_BATTLE_WHEN_IS_TEAM_MEMBER = 3637;
   static constexpr int TTS_CANNOT_START_BATTLE_WHEN_NO_ALLOW_TEAM = 3658;
   static constexpr float FLOAT_MAX = std::numeric_limits<float>::max();
+  // The longest wait for the answer to a pick-up (real seconds).
+  static constexpr double kPickUpSeconds = 10;
 
   enum class Shape { Circle = 0, Rect = 1 };
   // The spot's geometry: position in metres, sizes in centimetres as in the row.
@@ -151,4 +153,7 @@ class Spot : public engine::Component,
   std::uint64_t fightTaskBossToken_ = 0;
   std::uint64_t getTreasureToken_ = 0;
   std::uint64_t treasureFailedToken_ = 0;
+  std::uint64_t pickUpToken_ = 0;
+  // Ends the interaction of a pick-up that is never answered.
+  engine::Routine awaitPickUp();
 };

@@ -1,6 +1,7 @@
 #include "features/world_menus/MistPanel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/Utils.h"
 #include "audio/Audio.h"
@@ -8,10 +9,15 @@
 #include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/MapEnums.h"
+#include "config/MapTables.h"
 #include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
 #include "engine/Resets.h"
+#include "engine/ui/UIRoot.h"
 #include "hub/BattleEvent.h"
 #include "hub/FactionEvents.h"
+#include "hub/GuideEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IBattle.h"
 #include "hub/IConnection.h"
@@ -26,12 +32,17 @@
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
+#include "hub/RoleEvent.h"
+#include "hub/SpouseEvent.h"
 #include "login/OnlineEvent.h"
 #include "shell/MessageBox.h"
+#include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
+#include "ui/GBindings.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
+#include "ui/VisibleSyncer.h"
 
 using engine::GestureKind;
 using engine::SwipeDirection;
@@ -105,12 +116,27 @@ void MistPanel::OnCreated() {
   View::OnCreated();
   m_main = Owner().Find("m_main");
   m_background = Owner().Find("m_main/m_background");
+  m_barsObj = Owner().Find("effects/m_bars");
+  if (m_barsObj) m_bars = ui::binding::ListObjects(*m_barsObj);
+  m_menusObj = Owner().Find("effects/m_menus");
+  if (m_menusObj) m_menus = ui::binding::ListObjects(*m_menusObj);
+  m_touch = Owner().Find("effects/m_touch");
+  m_doubletap = Owner().Find("effects/m_doubletap");
+  m_singlebutton1 = Owner().Find("effects/m_singlebutton1");
+  m_singlebutton2 = Owner().Find("effects/m_singlebutton2");
+  m_info = Owner().Find("m_info");
+  txt_info = Owner().Find("m_info/txt_info");
   ViewManager::GetInstance().addView(this);
 }
 
 void MistPanel::onInit() {
   SetLayer(LAYER_TOPPEST);
   updateAlpha();
+  placeMenu();
+  mListMenuLevelScale = {cfg::Consts::MENU_LEVEL_1_SCALE, cfg::Consts::MENU_LEVEL_2_SCALE,
+                         cfg::Consts::MENU_LEVEL_3_SCALE, cfg::Consts::MENU_LEVEL_4_SCALE,
+                         cfg::Consts::MENU_LEVEL_5_SCALE, cfg::Consts::MENU_LEVEL_6_SCALE};
+  placeBar();
   JoinWhileHidden();
 }
 
@@ -138,6 +164,7 @@ void MistPanel::OnDestroyed() {
 }
 
 void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  engine::Gestures::Instance().SetTwistEnabled(false);
   JoinWhileHidden();
   JoinGesture(GestureKind::TouchDown,
               [](const engine::Gesture&) { hub::Role().RecordLastOperationTime(); });
@@ -150,17 +177,50 @@ void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& g) {
     if (g.touchCount >= 2)
       OnDoubleTap2Fingers();
-    else
+    else {
       mDoubleTapTime = Now();
+      mDoubleTapX = g.x;
+      mDoubleTapY = g.y;
+    }
   });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinGesture(GestureKind::TouchUp, [this](const engine::Gesture&) { OnTouchUp(); });
+  JoinGesture(GestureKind::Swipe, [this](const engine::Gesture& g) { OnSwipe(g); });
+  // The code counts one-finger swipe ends only.
+  JoinGesture(GestureKind::SwipeEnd, [this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  Join(ui::TouchMenu::OnShow,
+       [this](int row, int col, int count, int level) { OnTouchMenuShow(row, col, count, level); });
+  Join(ui::TouchMenu::OnHide, [this] {
+    if (m_menusObj) m_menusObj->SetActive(false);
+  });
+  Join(ui::TouchList::OnShow, [this](int count) { OnTouchListShow(count); });
+  Join(ui::TouchList::OnHide, [this] {
+    if (m_barsObj) m_barsObj->SetActive(false);
+  });
+  Join(GuideEvent::OnStartRestrainEvent, [this] { OnTouchUp(); });
+  Join(ProjectUtils::OnDoubleTaped, [this] { OnDoubleTaped(); });
+  Join(ui::SingleButton::OnShow, [this](engine::SceneObject* b) { OnSingleButtonShow(b); });
+  Join(ui::SingleButton::OnHide, [this](engine::SceneObject* b) { OnSingleButtonHide(b); });
+  Join(RoleEvent::OnPosChanged, [this] { fillInfo(); });
+  Join(RoleEvent::OnHideInfo, [this] {
+    if (m_info) m_info->SetActive(false);
+  });
+  Join(SpouseEvent::OnRemind, [this](int type) { OnRemind(type); });
   Join(BattleEvent::OnBroadBattleFinished, [this] { OnBroadBattleFinished(); });
   Join(FactionFightEvents::OnFightStageChange, [this](int stage) { OnFightStageChange(stage); });
   Join(FactionActivityEvents::OnOpenQuestion, [this] { OnOpenQuestion(); });
   Join(MapEvent::OnEnterMapFinished, [this](int mapId) { OnEnterMapFinished(mapId); });
   Join(ViewQueue::OnQueueEmpty, [this] { broadBattleFinished(); });
   Join(OnCheckShow, [this] { canShow(true); });
+  HideMarkers();
+  if (m_info) m_info->SetActive(false);
   if (m_background) SetUITextureName(m_background, cfg::Consts::UITEXTURE_PATH_MIST);
+}
+
+void MistPanel::HideMarkers() {
+  for (engine::SceneObject* o :
+       {m_touch, m_menusObj, m_barsObj, m_doubletap, m_singlebutton1, m_singlebutton2})
+    if (o) o->SetActive(false);
+  mDicGo2SingleButton.clear();
 }
 
 void MistPanel::onHide(ui::ViewType) {
@@ -222,6 +282,7 @@ void MistPanel::OnLongTap() {
       Open("RoomPanel");
       return;
     case MapType::Brig:
+      hub::Social().ShowJailChatPanelIfCan();
       Open("JailPanel");
       return;
     case MapType::Wedding:
@@ -495,6 +556,7 @@ void MistPanel::OnOpenQuestion() {
 }
 
 void MistPanel::OnEnterMapFinished(int mapId) {
+  fillInfo();
   if (!hub::Startup().HasMainRoot()) return;
   const int banquet = hub::Faction().BanquetMapCfgId();
   if (banquet > 0 && mapId == banquet) mCycleTipsTime = Now();
@@ -517,4 +579,147 @@ void MistPanel::OnEnterMapFinished(int mapId) {
     HideIfShown("ActivityPanel");
   }
   hub::Team().ShowTeamChatPanelIfCan();
+}
+
+void MistPanel::OnRemind(int type) {
+  // 0 flowers, 1 hug, 2 kiss; any other type has no sound.
+  if (type < 0 || type > 2) return;
+  const int audio = hub::Social().SpouseInteractionAudio(type);
+  if (audio >= 1) StartRoutine(ReceiveAudioPlay(audio));
+}
+
+// --- Markers ---------------------------------------------------------------------------------
+
+void MistPanel::UiSize(float& w, float& h) {
+  auto* root = ViewManager::GetInstance().uiRoot();
+  h = root ? static_cast<float>(root->activeHeight()) : 640.0f;
+  const float sw = static_cast<float>(engine::Device::ScreenWidth());
+  const float sh = static_cast<float>(engine::Device::ScreenHeight());
+  w = sh > 0 ? h * sw / sh : h * 1.5f;
+}
+
+void MistPanel::placeMenu() {
+  placeTouchMenuEffect(3, 4);
+}
+
+void MistPanel::placeTouchMenuEffect(int row, int col) {
+  if (row < 1 || col < 1) return;
+  float w = 0, h = 0;
+  UiSize(w, h);
+  for (int r = 0; r < row; ++r) {
+    for (int c = 0; c < col; ++c) {
+      const size_t k = static_cast<size_t>(r * col + c);
+      if (k >= m_menus.size() || !m_menus[k]) continue;  // the layout has fewer markers
+      m_menus[k]->SetLocalPosition({w / col * (c + 0.5f) - w / 2, h / 2 - h / row * (r + 0.5f), 0});
+    }
+  }
+}
+
+void MistPanel::placeBar() {
+  float w = 0, h = 0;
+  UiSize(w, h);
+  const float ratio = cfg::Consts::TOUCH_LIST_VALID_RATIO;
+  for (size_t i = 0; i < m_bars.size() && i < 10; ++i)
+    if (m_bars[i])
+      m_bars[i]->SetLocalPosition(
+          {w / 10 * (static_cast<float>(i) + 0.5f) - w / 2, (0.5f - ratio / 2) * h, 0});
+}
+
+void MistPanel::OnTouchMenuShow(int row, int col, int count, int level) {
+  if (mAlpha < 1 || !m_menusObj) return;
+  m_menusObj->SetActive(true);
+  float scale = 1;
+  if (level >= 0 && level < static_cast<int>(mListMenuLevelScale.size()))
+    scale = mListMenuLevelScale[static_cast<size_t>(level)];
+  else
+    engine::Log::Error("[MistPanel.OnTouchMenuShow] illegal menu level " + std::to_string(level));
+  placeTouchMenuEffect(row, col);
+  for (size_t i = 0; i < m_menus.size(); ++i) {
+    if (!m_menus[i]) continue;
+    m_menus[i]->SetActive(static_cast<int>(i) < count);
+    m_menus[i]->SetLocalScale({scale, scale, scale});
+  }
+}
+
+void MistPanel::OnTouchListShow(int count) {
+  if (mAlpha < 1 || !m_barsObj) return;
+  m_barsObj->SetActive(true);
+  for (size_t i = 0; i < m_bars.size(); ++i)
+    if (m_bars[i]) m_bars[i]->SetActive(static_cast<int>(i) < count);
+}
+
+void MistPanel::OnSwipe(const engine::Gesture& g) {
+  if (mAlpha < 1 || !m_touch) return;
+  StopRoutine("hideTouch");
+  m_touch->SetActive(true);
+  m_touch->SetLocalPosition(ViewManager::GetUiPosFromTouchPos({g.x, g.y}));
+}
+
+void MistPanel::OnTouchUp() {
+  if (m_touch && m_touch->ActiveSelf()) StartRoutine("hideTouch", hideTouch());
+}
+
+engine::Routine MistPanel::hideTouch() {
+  co_await engine::Seconds(0.6);
+  if (m_touch) m_touch->SetActive(false);
+}
+
+void MistPanel::OnDoubleTaped() {
+  if (mAlpha < 1 || !m_doubletap) return;
+  if (Now() - mDoubleTapTime > 0.2f) return;
+  m_doubletap->SetActive(true);
+  m_doubletap->SetLocalPosition(ViewManager::GetUiPosFromTouchPos({mDoubleTapX, mDoubleTapY}));
+  StartRoutine("hideDoubleTap", hideDoubleTap());
+}
+
+engine::Routine MistPanel::hideDoubleTap() {
+  co_await engine::Seconds(0.6);
+  if (m_doubletap) m_doubletap->SetActive(false);
+}
+
+void MistPanel::OnSingleButtonShow(engine::SceneObject* button) {
+  if (mAlpha < 1 || button == nullptr) return;
+  bool firstPlaced = false;
+  for (const auto& [b, marker] : mDicGo2SingleButton)
+    if (marker == m_singlebutton1) firstPlaced = true;
+  engine::SceneObject* marker = firstPlaced ? m_singlebutton2 : m_singlebutton1;
+  if (marker == nullptr) return;
+  // A marker taken from another button leaves that button unmarked.
+  for (auto it = mDicGo2SingleButton.begin(); it != mDicGo2SingleButton.end();)
+    it = it->second == marker ? mDicGo2SingleButton.erase(it) : std::next(it);
+  marker->SetActive(true);
+  marker->SetPosition(button->Position());
+  mDicGo2SingleButton[button] = marker;
+}
+
+void MistPanel::OnSingleButtonHide(engine::SceneObject* button) {
+  auto it = mDicGo2SingleButton.find(button);
+  if (it == mDicGo2SingleButton.end()) return;
+  if (it->second) it->second->SetActive(false);
+  mDicGo2SingleButton.erase(it);
+}
+
+engine::SceneObject* MistPanel::SingleButtonMarker(engine::SceneObject* button) const {
+  auto it = mDicGo2SingleButton.find(button);
+  return it == mDicGo2SingleButton.end() ? nullptr : it->second;
+}
+
+// --- The status line -------------------------------------------------------------------------
+
+void MistPanel::fillInfo() {
+  if (!hub::Connection().IsOnline()) {
+    if (m_info) m_info->SetActive(false);
+    return;
+  }
+  // While the mist is opaque the line is neither refreshed nor hidden.
+  if (mAlpha == 1) return;
+  if (m_info) m_info->SetActive(true);
+  const int mapId = hub::Role().MapCfgId();
+  const cfg::MapCfg* map = cfg::MapCfg::Get(mapId);
+  char pos[64];
+  std::snprintf(pos, sizeof pos, "(%.1f,%.1f)", static_cast<double>(hub::Role().PosX()),
+                static_cast<double>(hub::Role().PosZ()));
+  SetLabelText(txt_info, "用户：" + hub::Connection().UserId() + " " + hub::Role().Name() + " (" +
+                             std::to_string(hub::Role().RoleId()) + ") " + "地图：" +
+                             (map ? map->name : std::string()) + " " + std::to_string(mapId) + pos);
 }

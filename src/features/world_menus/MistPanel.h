@@ -25,6 +25,10 @@
 // happened there comes as the hub's events (MapEvent, BattleEvent, FactionFightEvents,
 // FactionActivityEvents) and the login road's OnlineEvent.
 //
+// While the mist is fully opaque, markers on it show where a finger moves, where a double tap
+// was confirmed, the cells of the shown gesture grid, the bars of the shown bar list and the
+// single buttons; while it is not, a status line shows the user, role, map and position.
+//
 // The login-finished event and OnChangeMist stay joined while the screen is hidden; everything
 // else is joined on show and left on hide. Main thread only.
 #pragma once
@@ -32,7 +36,9 @@
 #include <any>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Gestures.h"
@@ -94,6 +100,10 @@ class MistPanel : public shell::SpokenPanel {
   bool IsLoginin() const { return isLoginin; }
   float CycleTipsTime() const { return mCycleTipsTime; }
   bool BroadBattleJustFinished() const { return mBroadBattleJustFinished; }
+  // The marker placed on a shown single button, or null.
+  engine::SceneObject* SingleButtonMarker(engine::SceneObject* button) const;
+  // The grid-cell markers of a r x c grid: placeTouchMenuEffect.
+  void placeTouchMenuEffect(int row, int col);
 
  protected:
   void OnCreated() override;
@@ -114,6 +124,22 @@ class MistPanel : public shell::SpokenPanel {
   void OnDoubleTap2Fingers();
   void OnLongTap2Fingers();
   void OnSwipeEnd(const engine::Gesture& g);
+  void OnSwipe(const engine::Gesture& g);
+  void OnTouchUp();
+  void OnDoubleTaped();
+  void OnTouchMenuShow(int row, int col, int count, int level);
+  void OnTouchListShow(int count);
+  void OnSingleButtonShow(engine::SceneObject* button);
+  void OnSingleButtonHide(engine::SceneObject* button);
+  void OnRemind(int type);
+  void fillInfo();
+  void HideMarkers();
+  void placeMenu();
+  void placeBar();
+  engine::Routine hideTouch();
+  engine::Routine hideDoubleTap();
+  // The UI root's active height and the matching width, in UI units.
+  static void UiSize(float& w, float& h);
   void OnBroadBattleFinished();
   void broadBattleFinished();
   void OnFightStageChange(int stage);
@@ -141,13 +167,28 @@ class MistPanel : public shell::SpokenPanel {
 
   engine::SceneObject* m_main = nullptr;
   engine::SceneObject* m_background = nullptr;
+  std::vector<engine::SceneObject*> m_bars;
+  engine::SceneObject* m_barsObj = nullptr;
+  std::vector<engine::SceneObject*> m_menus;
+  engine::SceneObject* m_menusObj = nullptr;
+  engine::SceneObject* m_touch = nullptr;
+  engine::SceneObject* m_doubletap = nullptr;
+  engine::SceneObject* m_singlebutton1 = nullptr;
+  engine::SceneObject* m_singlebutton2 = nullptr;
+  engine::SceneObject* m_info = nullptr;
+  engine::SceneObject* txt_info = nullptr;
+  std::vector<float> mListMenuLevelScale;
+  std::map<engine::SceneObject*, engine::SceneObject*> mDicGo2SingleButton;
+  float mDoubleTapX = 0;
+  float mDoubleTapY = 0;
 
   float mAlpha = 1;
   std::string mPassword;
   bool isStart = false;
   float mStartTime = 0;
   float mOneStep = 1;
-  float mDoubleTapTime = 0;
+  // Far in the past before the first double tap: no cue is near it.
+  float mDoubleTapTime = -std::numeric_limits<float>::max();
   bool isLoginin = false;
   float mCycleTipsTime = std::numeric_limits<float>::max();
   bool mBroadBattleJustFinished = false;

@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIControls.h"
+#include "features/world_menus/MistPanel.h"
 #include "hub/IAccountSafety.h"
 #include "hub/IConnection.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
-#include "hub/IWorld.h"
 #include "hub/RoleEvent.h"
 #include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
@@ -346,10 +346,8 @@ void SettingPanel::OnDoubleTap() {
       return;
     }
     case Menu::ChangeMist: {
-      if (!hub::World().ChangeMist(!hub::Role().NewMist())) {
-        BackToMenu();
-        return;
-      }
+      // The base screen switches its texture and records the choice.
+      if (!MistPanel::OnChangeMist.Empty()) MistPanel::OnChangeMist.Raise(!hub::Role().NewMist());
       AfterSpeech("WaitSpeech", Say(Utils::GetString(TTS_CHANG_MIST_SUCCESS)), [this] {
         mMenu = Menu::Menu;
         ShowGrid(true);

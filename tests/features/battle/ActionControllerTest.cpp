@@ -399,7 +399,7 @@ TEST_F(ActionControllerTest, ProjectUtilsHandsOutTheControllerTheBattleRowAdds) 
   Frames();
   ASSERT_EQ(ActionController::Instance(), nullptr);
   EXPECT_EQ(ProjectUtils::GetActionController(), nullptr);
-  BattleProvider::Install();
+  battle::BattleProvider::Install();
   ProjectUtils::Init();
   ActionController* c = ProjectUtils::GetActionController();
   ASSERT_NE(c, nullptr);

@@ -21,6 +21,7 @@
 #include "features/world/SpotMgr.h"
 #include "features/world/SpotMsg.h"
 #include "features/world/WireRenderer.h"
+#include "hub/IChallenges.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -55,6 +56,13 @@ struct Team : hub::ITeam {
   int state = NoTeam;
   int GetTeamState() override { return state; }
 };
+struct Challenges : hub::IChallenges {
+  int pickUps = 0;
+  bool CannibalPickUpSpot(int) override {
+    ++pickUps;
+    return true;
+  }
+};
 struct Navigation : hub::INavigation {
   bool navigating = false;
   bool IsNavigating() override { return navigating; }
@@ -74,6 +82,7 @@ enum : int {
   kTeamBattle = 106,
   kChest = 107,
   kFoundChest = 108,
+  kContest = 109,
 };
 
 cfg::SpotCfg Row(int id, int type, float x, float z) {
@@ -146,6 +155,7 @@ class SpotTest : public ShellTest {
     found.hint = "an empty chest";
     found.interact = "digging";
     spots.push_back(found);
+    spots.push_back(Row(kContest, cfg::SpotType::CannibalTreasure, 100, 0));
     cfg::SpotCfg::Load(tools::TableWriter::Write(spots));
 
     cfg::BattleCfg noTeams, teams;
@@ -245,6 +255,7 @@ class SpotTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IRole, Role>> role;
   std::optional<testsupport::FakeProvider<hub::ITeam, Team>> team;
   std::optional<testsupport::FakeProvider<hub::INavigation, Navigation>> navigation;
+  std::optional<testsupport::FakeProvider<hub::IChallenges, Challenges>> challenges;
   engine::SceneObject* ear = nullptr;
   engine::Collider* earBody = nullptr;
   engine::SceneObject* spotsRoot = nullptr;
@@ -477,22 +488,25 @@ TEST_F(SpotTest, ABattleWithoutTeamsIsRefusedToALeaderAndOneWithTeamsStarts) {
 }
 
 TEST_F(SpotTest, EnteringAndLeavingInOneFrameAreReportedInThatOrder) {
-  shelltest::Calls events;
-  SpotEvent::OnEnterSpot.Add([&](int id) { events.push_back("enter " + std::to_string(id)); });
-  SpotEvent::OnExitSpot.Add([&](int id) { events.push_back("exit " + std::to_string(id)); });
+  // Shared with the listeners, which outlive this body (the fixture's tear-down releases the
+  // spot, which reports its exit).
+  auto events = std::make_shared<shelltest::Calls>();
+  SpotEvent::OnEnterSpot.Add(
+      [events](int id) { events->push_back("enter " + std::to_string(id)); });
+  SpotEvent::OnExitSpot.Add([events](int id) { events->push_back("exit " + std::to_string(id)); });
   Spot& gate = Make(kTeleport);
   // A body without the ear is not the player.
   engine::CapsuleCollider& stranger =
       engine::SceneObject::Create("stranger")->AddComponent<engine::CapsuleCollider>();
   gate.OnZoneEnter(stranger);
   Frame();
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(events->empty());
 
   gate.OnZoneEnter(*earBody);
   gate.OnZoneExit(*earBody);
-  EXPECT_TRUE(events.empty()) << "both wait for the end of the frame";
+  EXPECT_TRUE(events->empty()) << "both wait for the end of the frame";
   Frame();
-  EXPECT_EQ(events, (shelltest::Calls{"enter 101", "exit 101"}));
+  EXPECT_EQ(*events, (shelltest::Calls{"enter 101", "exit 101"}));
   EXPECT_EQ(MapMgr::Instance().CurrentTriggeredSpotCfgId(), 0);
   EXPECT_EQ(engine::Gestures::Instance().ListenerCount(engine::GestureKind::DoubleTap), 0);
   EXPECT_EQ(gate.LastHintTime(), Spot::FLOAT_MAX);
@@ -545,6 +559,31 @@ TEST_F(SpotTest, ATreasureThatWasNotCollectedFreesTheSpot) {
   EXPECT_TRUE(chest.Interacting());
   SpotEvent::OnGetTreasure.Raise(kChest);
   EXPECT_FALSE(chest.Interacting());
+}
+
+TEST_F(SpotTest, APickUpHoldsTheSpotUntilItsAnswerOrUntilItsWaitEnds) {
+  challenges.emplace();
+  Spot& contest = Make(kContest);
+  Enter(contest);
+  DoubleTap();
+  EXPECT_EQ((*challenges)->pickUps, 1);
+  EXPECT_TRUE(contest.Interacting());
+  DoubleTap();
+  EXPECT_EQ((*challenges)->pickUps, 1) << "one pick-up at a time";
+  SpotEvent::OnPickUpAnswered.Raise(kWell);
+  EXPECT_TRUE(contest.Interacting()) << "another spot's answer";
+  SpotEvent::OnPickUpAnswered.Raise(kContest);
+  EXPECT_FALSE(contest.Interacting());
+
+  // An answer that never comes frees the spot once the wait is over.
+  DoubleTap();
+  EXPECT_EQ((*challenges)->pickUps, 2);
+  Clock().SetFrameStep(Spot::kPickUpSeconds / 4);
+  Frame();
+  Frame();
+  EXPECT_TRUE(contest.Interacting());
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_FALSE(contest.Interacting());
 }
 
 }  // namespace

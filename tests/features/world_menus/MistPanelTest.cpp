@@ -1,28 +1,40 @@
 // The base screen: its gate, what a long tap and a two-finger double tap open by map type, the
-// idle and banquet hints on the fake clock, the battle-end reopening and the mist's swipe code.
+// idle and banquet hints on the fake clock, the battle-end reopening, the mist's swipe code,
+// the markers drawn on the opaque mist, the status line and the spouse-interaction sound.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MenusTestEnv.h"
+#include "common/LayoutSource.h"
+#include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/MapEnums.h"
+#include "config/MapTables.h"
 #include "engine/Clock.h"
 #include "features/world_menus/MistPanel.h"
 #include "hub/BattleEvent.h"
 #include "hub/FactionEvents.h"
+#include "hub/GuideEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IFaction.h"
 #include "hub/IPvp.h"
 #include "hub/IStartup.h"
 #include "hub/MapEvent.h"
+#include "hub/RoleEvent.h"
+#include "hub/SpouseEvent.h"
 #include "shell/MessageBox.h"
+#include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 #include "ui/TestPanels.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
+#include "ui/VisibleSyncer.h"
 
 using namespace uitest;
 using engine::SwipeDirection;
@@ -77,6 +89,10 @@ struct Role : hub::IRole {
   float lastOp = 0;
   int records = 0;
   int MapCfgId() override { return 10; }
+  std::int64_t RoleId() override { return 55; }
+  std::string Name() override { return "小明"; }
+  float PosX() override { return 3.14f; }
+  float PosZ() override { return -2.06f; }
   bool IsRoleControllable() override { return controllable; }
   void EnableRoleController(bool) override {}
   float LastOperationTime() override { return lastOp; }
@@ -126,9 +142,32 @@ struct Activities : hub::IActivities {
 struct Social : hub::ISocial {
   bool silent = false;
   bool self = false;
+  std::vector<int> audioAsked;
+  int jailChat = 0;
   bool MarrySilentTime() override { return silent; }
   bool MarryIsSelf() override { return self; }
+  int SpouseInteractionAudio(int type) override {
+    audioAsked.push_back(type);
+    return 100 + type;
+  }
+  void ShowJailChatPanelIfCan() override { ++jailChat; }
 };
+struct Connection : hub::IConnection {
+  const bool* online = nullptr;  // the fixture's
+  bool IsOnline() override { return online == nullptr || *online; }
+  std::string UserId() override { return "user-7"; }
+};
+
+// A marker group: `count` children listed in order by the group's object list.
+Json::Value MarkerList(const std::string& name, const std::string& prefix, int count) {
+  Json::Value children = Json::Value::array();
+  Json::Value paths = Json::Value::array();
+  for (int i = 0; i < count; ++i) {
+    children.push_back(Node(prefix + std::to_string(i)));
+    paths.push_back(prefix + std::to_string(i));
+  }
+  return Node(name, {{{"type", "UISceneObjectList"}, {"objects", paths}}}, children);
+}
 
 class MistPanelTest : public MenusTest {
  protected:
@@ -150,14 +189,22 @@ class MistPanelTest : public MenusTest {
     pvpFake.emplace(testsupport::kUse, pvp);
     activitiesFake.emplace(testsupport::kUse, activities);
     socialFake.emplace(testsupport::kUse, social);
+    connectionFake.emplace(testsupport::kUse, connection);
     Hooks::Reset();
     AddPanels<kTeamPanel, kInsMainPanel, kFactionFightPanel, kHomePanel, kRoomPanel, kJailPanel,
               kGiveCandyPanel, kSendCashGiftPanel, kAllServerFightFOPPanel, kSpouseFightFOPPanel,
               kAttackPanel, kAttackChatPanel, kDreamPanel, kShortcutPanel, kLadderPanel,
               kTeamContestPanel, kRecallPanel, kBloodyPanel, kTowerPanel, kBuddyTowerPanel,
               kNewTowerPanel, kGrabPanel, kDrinkAnswerPanel>();
-    WriteLayout("MistPanel",
-                PanelLayout("MistPanel", {Node("m_main", {}, {Node("m_background")})}));
+    WriteLayout(
+        "MistPanel",
+        PanelLayout("MistPanel",
+                    {Node("m_main", Json::Value::array(), {Node("m_background")}),
+                     Node("effects", Json::Value::array(),
+                          {MarkerList("m_bars", "m_bar_", 10), MarkerList("m_menus", "m_menu_", 12),
+                           Node("m_touch"), Node("m_doubletap"), Node("m_singlebutton1"),
+                           Node("m_singlebutton2")}),
+                     Node("m_info", Json::Value::array(), {Node("txt_info", {Label()})}, false)}));
     WriteLayout("MainPanel", PanelLayout("MainPanel", {MenuNode(12)}));
     SetStrings({{65, "长按打开主菜单"},
                 {74, "长按打开菜单"},
@@ -175,6 +222,7 @@ class MistPanelTest : public MenusTest {
                 {3389, "本轮轮空"},
                 {3390, "开始"}});
     answers.online = [this] { return online; };
+    connection->online = &online;
     answers.teamState = [this] { return team; };
     answers.isGuiding = [this] { return guiding; };
     answers.plotPlaying = [this] { return plot; };
@@ -183,6 +231,13 @@ class MistPanelTest : public MenusTest {
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 10000;
     cfg::Consts::MOUNT_AWAIT_TIME = 0;
     cfg::Consts::MIST_PASSWORD = "1432";
+    cfg::Consts::MENU_LEVEL_1_SCALE = 1.0f;
+    cfg::Consts::MENU_LEVEL_2_SCALE = 0.9f;
+    cfg::Consts::MENU_LEVEL_3_SCALE = 0.8f;
+    cfg::Consts::MENU_LEVEL_4_SCALE = 0.7f;
+    cfg::Consts::MENU_LEVEL_5_SCALE = 0.6f;
+    cfg::Consts::MENU_LEVEL_6_SCALE = 0.5f;
+    cfg::Consts::TOUCH_LIST_VALID_RATIO = 0.5f;
     role->lastOp = static_cast<float>(engine::Clock::RealTime());
     ViewManager::GetInstance().ShowView("MistPanel");
     Pump();
@@ -192,11 +247,26 @@ class MistPanelTest : public MenusTest {
     cfg::Consts::OPERATION_TIPS_INTERVAL = 0;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::Consts::MIST_PASSWORD.clear();
+    cfg::Consts::MENU_LEVEL_1_SCALE = cfg::Consts::MENU_LEVEL_2_SCALE = 0;
+    cfg::Consts::MENU_LEVEL_3_SCALE = cfg::Consts::MENU_LEVEL_4_SCALE = 0;
+    cfg::Consts::MENU_LEVEL_5_SCALE = cfg::Consts::MENU_LEVEL_6_SCALE = 0;
+    cfg::Consts::TOUCH_LIST_VALID_RATIO = 0;
+    cfg::MapCfg::Reset();
     Hooks::Reset();
     MenusTest::TearDown();
   }
 
   MistPanel* Mist() { return ViewManager::GetInstance().GetView<MistPanel>(); }
+  engine::SceneObject* At(const std::string& path) { return Mist()->Owner().Find(path); }
+  bool Active(const std::string& path) {
+    engine::SceneObject* o = At(path);
+    return o && o->ActiveSelf();
+  }
+  // Sets the global mist value and lets the screen follow it.
+  void SetMist(float alpha) {
+    startup->alpha = alpha;
+    Pump(1);
+  }
   // The panels shown since the last call, by name.
   std::vector<std::string> Opened() {
     std::vector<std::string> out;
@@ -237,6 +307,8 @@ class MistPanelTest : public MenusTest {
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activitiesFake;
   std::shared_ptr<Social> social = std::make_shared<Social>();
   std::optional<testsupport::FakeProvider<hub::ISocial, Social>> socialFake;
+  std::shared_ptr<Connection> connection = std::make_shared<Connection>();
+  std::optional<testsupport::FakeProvider<hub::IConnection, Connection>> connectionFake;
   bool online = true;
   int team = hub::ITeam::NoTeam;
   bool guiding = false;
@@ -681,6 +753,229 @@ TEST_F(MistPanelTest, TheLoginAndTheMistChoiceReachTheHiddenScreen) {
   LongTap();
   EXPECT_TRUE(Said().empty());
   EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(MistPanelTest, ShowSwitchesTwistsOffAndHidesMarkersAndStatusLine) {
+  engine::Gestures::Instance().SetTwistEnabled(true);
+  ui::TouchMenu::OnShow.Raise(3, 4, 12, 0);
+  ui::TouchList::OnShow.Raise(10);
+  engine::Gestures::Instance().Swiping(100, 100);
+  ASSERT_TRUE(Active("effects/m_menus"));
+  ASSERT_TRUE(Active("effects/m_touch"));
+  ViewManager::GetInstance().HideView<MistPanel>();
+  Pump();
+  ViewManager::GetInstance().ShowView("MistPanel");
+  Pump();
+  EXPECT_FALSE(engine::Gestures::Instance().IsTwistEnabled());
+  for (const char* path :
+       {"effects/m_touch", "effects/m_menus", "effects/m_bars", "effects/m_doubletap",
+        "effects/m_singlebutton1", "effects/m_singlebutton2", "m_info"})
+    EXPECT_FALSE(Active(path)) << path;
+}
+
+TEST_F(MistPanelTest, TheGridMarkersFollowTheShownGridAndItsLevel) {
+  struct Case {
+    int row, col, count, level;
+    float scale;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {3, 4, 12, 0, 1.0f, false}, {3, 4, 5, 2, 0.8f, false}, {2, 2, 3, 5, 0.5f, false},
+      {3, 4, 7, 6, 1.0f, true},   {3, 4, 7, -1, 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    log->Clear();
+    ui::TouchMenu::OnShow.Raise(c.row, c.col, c.count, c.level);
+    SCOPED_TRACE(std::to_string(c.count) + " cells, level " + std::to_string(c.level));
+    EXPECT_TRUE(Active("effects/m_menus"));
+    for (int i = 0; i < 12; ++i) {
+      engine::SceneObject* m = At("effects/m_menus/m_menu_" + std::to_string(i));
+      EXPECT_EQ(m->ActiveSelf(), i < c.count) << i;
+      EXPECT_FLOAT_EQ(m->LocalScale().x, c.scale) << i;
+    }
+    EXPECT_EQ(Logged("[MistPanel.OnTouchMenuShow] illegal menu level"), c.logged);
+    // Row-major cells: the first is top left, the last of the first row mirrors it.
+    engine::Vector3 first = At("effects/m_menus/m_menu_0")->LocalPosition();
+    engine::Vector3 lastOfRow =
+        At("effects/m_menus/m_menu_" + std::to_string(c.col - 1))->LocalPosition();
+    engine::Vector3 below = At("effects/m_menus/m_menu_" + std::to_string(c.col))->LocalPosition();
+    EXPECT_LT(first.x, 0);
+    EXPECT_GT(first.y, 0);
+    EXPECT_FLOAT_EQ(lastOfRow.x, -first.x);
+    EXPECT_FLOAT_EQ(lastOfRow.y, first.y);
+    EXPECT_FLOAT_EQ(below.x, first.x);
+    EXPECT_LT(below.y, first.y);
+  }
+  ui::TouchMenu::OnHide.Raise();
+  EXPECT_FALSE(Active("effects/m_menus"));
+}
+
+TEST_F(MistPanelTest, TheBarMarkersFollowTheShownListInTheTopBand) {
+  ui::TouchList::OnShow.Raise(4);
+  EXPECT_TRUE(Active("effects/m_bars"));
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Active("effects/m_bars/m_bar_" + std::to_string(i)), i < 4) << i;
+  engine::Vector3 first = At("effects/m_bars/m_bar_0")->LocalPosition();
+  engine::Vector3 last = At("effects/m_bars/m_bar_9")->LocalPosition();
+  EXPECT_FLOAT_EQ(last.x, -first.x);
+  EXPECT_GT(first.y, 0);  // the middle of the band at the top edge
+  EXPECT_FLOAT_EQ(last.y, first.y);
+  ui::TouchList::OnHide.Raise();
+  EXPECT_FALSE(Active("effects/m_bars"));
+}
+
+TEST_F(MistPanelTest, NoMarkerIsDrawnOnAMistThatIsNotOpaqueButHidingActs) {
+  ui::TouchMenu::OnShow.Raise(3, 4, 12, 0);
+  SetMist(0.5f);
+  ui::TouchList::OnShow.Raise(10);
+  engine::Gestures::Instance().Swiping(100, 100);
+  engine::Gestures::Instance().DoubleTap(100, 100);
+  ProjectUtils::OnDoubleTaped.Raise();
+  engine::SceneObject* button = engine::SceneObject::Create("button");
+  ui::SingleButton::OnShow.Raise(button);
+  for (const char* path :
+       {"effects/m_bars", "effects/m_touch", "effects/m_doubletap", "effects/m_singlebutton1"})
+    EXPECT_FALSE(Active(path)) << path;
+  EXPECT_TRUE(Active("effects/m_menus"));
+  ui::TouchMenu::OnHide.Raise();
+  EXPECT_FALSE(Active("effects/m_menus"));
+  engine::Destroy(button);
+}
+
+TEST_F(MistPanelTest, TheTouchMarkerFollowsTheFingerAndGoesAfterItLifts) {
+  engine::Gestures::Instance().Swiping(100, 100);
+  ASSERT_TRUE(Active("effects/m_touch"));
+  engine::Vector3 at = At("effects/m_touch")->LocalPosition();
+  EXPECT_EQ(at.x, ViewManager::GetUiPosFromTouchPos({100, 100}).x);
+  engine::Gestures::Instance().TouchUp(100, 100, 0.2f);
+  Clock().AdvanceFrame(0.3);
+  Pump(1);
+  EXPECT_TRUE(Active("effects/m_touch"));
+  // Moving again stops the pending hide.
+  engine::Gestures::Instance().Swiping(200, 100);
+  Clock().AdvanceFrame(0.5);
+  Pump(2);
+  EXPECT_TRUE(Active("effects/m_touch"));
+  // A guide restraint hides it as a lift does.
+  GuideEvent::OnStartRestrainEvent.Raise();
+  Clock().AdvanceFrame(0.61);
+  Pump(2);
+  EXPECT_FALSE(Active("effects/m_touch"));
+}
+
+TEST_F(MistPanelTest, TheDoubleTapMarkerComesOnlyForARecentDoubleTap) {
+  engine::Gestures::Instance().DoubleTap(300, 200);
+  Clock().AdvanceReal(0.25);
+  ProjectUtils::OnDoubleTaped.Raise();
+  EXPECT_FALSE(Active("effects/m_doubletap"));
+  engine::Gestures::Instance().DoubleTap(300, 200);
+  Clock().AdvanceReal(0.1);
+  ProjectUtils::OnDoubleTaped.Raise();
+  ASSERT_TRUE(Active("effects/m_doubletap"));
+  EXPECT_EQ(At("effects/m_doubletap")->LocalPosition().x,
+            ViewManager::GetUiPosFromTouchPos({300, 200}).x);
+  Clock().AdvanceFrame(0.61);
+  Pump(2);
+  EXPECT_FALSE(Active("effects/m_doubletap"));
+}
+
+TEST_F(MistPanelTest, SingleButtonsTakeTheTwoMarkersAndAThirdTakesTheSecond) {
+  engine::SceneObject* a = engine::SceneObject::Create("a");
+  engine::SceneObject* b = engine::SceneObject::Create("b");
+  engine::SceneObject* c = engine::SceneObject::Create("c");
+  a->SetPosition({1, 2, 0});
+  b->SetPosition({3, 4, 0});
+  c->SetPosition({5, 6, 0});
+  engine::SceneObject* m1 = At("effects/m_singlebutton1");
+  engine::SceneObject* m2 = At("effects/m_singlebutton2");
+  ui::SingleButton::OnShow.Raise(a);
+  ui::SingleButton::OnShow.Raise(b);
+  EXPECT_EQ(Mist()->SingleButtonMarker(a), m1);
+  EXPECT_EQ(Mist()->SingleButtonMarker(b), m2);
+  EXPECT_FLOAT_EQ(m1->Position().x, 1);
+  EXPECT_FLOAT_EQ(m2->Position().x, 3);
+  ui::SingleButton::OnShow.Raise(c);
+  EXPECT_EQ(Mist()->SingleButtonMarker(c), m2);
+  EXPECT_EQ(Mist()->SingleButtonMarker(b), nullptr);
+  EXPECT_FLOAT_EQ(m2->Position().x, 5);
+  // A hidden button without a marker changes nothing; one with a marker frees it.
+  ui::SingleButton::OnHide.Raise(b);
+  EXPECT_TRUE(m2->ActiveSelf());
+  ui::SingleButton::OnHide.Raise(a);
+  EXPECT_FALSE(m1->ActiveSelf());
+  EXPECT_EQ(Mist()->SingleButtonMarker(a), nullptr);
+  ui::SingleButton::OnShow.Raise(a);
+  EXPECT_EQ(Mist()->SingleButtonMarker(a), m1);
+  for (engine::SceneObject* o : {a, b, c}) engine::Destroy(o);
+}
+
+TEST_F(MistPanelTest, TheStatusLineShowsWhileTheMistIsNotOpaque) {
+  cfg::MapCfg row;
+  row.id = 10;
+  row.name = "洛阳";
+  cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{row}));
+  // Opaque: neither refreshed nor hidden.
+  RoleEvent::OnPosChanged.Raise();
+  EXPECT_FALSE(Active("m_info"));
+  SetMist(0.5f);
+  RoleEvent::OnPosChanged.Raise();
+  ASSERT_TRUE(Active("m_info"));
+  EXPECT_EQ(ui::View::GetLabelText(At("m_info/txt_info")),
+            "用户：user-7 小明 (55) 地图：洛阳 10(3.1,-2.1)");
+  RoleEvent::OnHideInfo.Raise();
+  EXPECT_FALSE(Active("m_info"));
+  // Entering a map refreshes it; going offline hides it.
+  MapEvent::OnEnterMapFinished.Raise(10);
+  EXPECT_TRUE(Active("m_info"));
+  online = false;
+  RoleEvent::OnPosChanged.Raise();
+  EXPECT_FALSE(Active("m_info"));
+}
+
+TEST_F(MistPanelTest, ASpouseReminderPlaysOnlyTheThreeInteractions) {
+  for (int type : {0, 1, 2, 3, -1}) SpouseEvent::OnRemind.Raise(type);
+  Pump(1);
+  EXPECT_EQ(social->audioAsked, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(MistPanelTest, TheBrigMapShowsTheJailChatAndTheJailPanel) {
+  world->type = MapType::Brig;
+  LongTap();
+  EXPECT_EQ(social->jailChat, 1);
+  EXPECT_EQ(Opened(), std::vector<std::string>{"JailPanel"});
+}
+
+TEST_F(MistPanelTest, TheSettingsMistChoiceRecordsTheNewMist) {
+  struct NewMistRole : Role {
+    std::vector<bool> set;
+    void SetNewMist(bool v) override { set.push_back(v); }
+  };
+  auto r = std::make_shared<NewMistRole>();
+  testsupport::FakeProvider<hub::IRole, NewMistRole> fake(testsupport::kUse, r);
+  MistPanel::OnChangeMist.Raise(true);
+  MistPanel::OnChangeMist.Raise(false);
+  EXPECT_EQ(r->set, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MistPanelTest, TheSamplePackagesLayoutCarriesEveryMarker) {
+  ViewManager::GetInstance().Destroy("MistPanel");
+  Pump();
+  const auto sources =
+      std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+  std::string cls, error;
+  ASSERT_TRUE(tools::LayoutSource::Build(sources / "MistPanel.json", dir / "package", &cls, &error))
+      << error;
+  ViewManager::GetInstance().ShowView("MistPanel");
+  Pump();
+  ASSERT_NE(Mist(), nullptr);
+  for (const char* path :
+       {"m_main", "m_main/m_background", "effects/m_touch", "effects/m_doubletap",
+        "effects/m_singlebutton1", "effects/m_singlebutton2", "m_info/txt_info"})
+    EXPECT_NE(At(path), nullptr) << path;
+  ui::TouchMenu::OnShow.Raise(3, 4, 12, 0);
+  ui::TouchList::OnShow.Raise(10);
+  EXPECT_TRUE(Active("effects/m_menus/m_menu_11"));
+  EXPECT_TRUE(Active("effects/m_bars/m_bar_9"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MenusTestEnv.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
+#include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
 #include "hub/RoleEvent.h"
 
@@ -334,12 +335,19 @@ TEST_F(SettingPanelTest, EntriesOfSubsystemsNotBuiltAnswerNotAvailableAndStayInT
   EXPECT_EQ(p->CurrentMenu(), Menu::IsOpenBattleAudio);
   Swipe(SwipeDirection::Up);
   EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
-  Swipe(SwipeDirection::Right);
-  DoubleTap();  // mist without the mist layer: back to the menu, nothing claimed
-  DoubleTap();
-  EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
   EXPECT_TRUE(Logged("[SkillMgr.SetBattleSkipSkill]"));
-  EXPECT_TRUE(Logged("[MistPanel.OnChangeMist]"));
+  EXPECT_TRUE(Child(p, "m_menus")->ActiveSelf());
+}
+
+TEST_F(SettingPanelTest, TheMistEntryWithoutTheBaseScreenRaisesNothingAndReturnsToTheMenu) {
+  SettingPanel* p = Open();
+  OpenEntry(4);
+  EXPECT_EQ(p->CurrentMenu(), Menu::ChangeMist);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 迷雾已切换"});
+  FinishSpeech();
+  EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
   EXPECT_TRUE(Child(p, "m_menus")->ActiveSelf());
 }
 
@@ -348,10 +356,8 @@ TEST_F(SettingPanelTest, MistSwitchesAndReturnsToTheMenuWhenItsSpeechEnds) {
   std::vector<bool> switched;
   auto& h = answers;
   h.newMist = [&] { return newMist; };
-  h.changeMist = [&](bool v) {
-    switched.push_back(v);
-    return true;
-  };
+  // The base screen's listener, which switches the texture and records the choice.
+  int token = MistPanel::OnChangeMist.Add([&](bool v) { switched.push_back(v); });
   SettingPanel* p = Open();
   OpenEntry(4);
   EXPECT_EQ(p->CurrentMenu(), Menu::ChangeMist);
@@ -363,6 +369,7 @@ TEST_F(SettingPanelTest, MistSwitchesAndReturnsToTheMenuWhenItsSpeechEnds) {
   EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
   EXPECT_TRUE(Child(p, "m_menus")->ActiveSelf());
   EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 迷雾"});
+  MistPanel::OnChangeMist.Remove(token);
 }
 
 TEST_F(SettingPanelTest, TheAgreementReadsTheSelectedSection) {
