@@ -3,6 +3,8 @@
 // families: round trips and exact layouts.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,32 @@ inline std::shared_ptr<Net::Message> Decode(const Net::MessageRegistry& reg, std
   Share::Octets in(body, Share::Octets::kDefaultCapacity);
   msg->unmarshal(in);
   return msg;
+}
+
+// A registry holding the families that `registers` registers (a family's Register).
+inline Net::MessageRegistry Registry(void (*registers)(Net::MessageRegistry&)) {
+  Net::MessageRegistry reg;
+  registers(reg);
+  return reg;
+}
+
+// A message of class M filled by `fill`.
+template <class M>
+std::shared_ptr<Net::Message> Make(std::function<void(M&)> fill) {
+  auto m = std::make_shared<M>();
+  fill(*m);
+  return m;
+}
+
+// Little-endian int32 values one after another, as the codec writes them.
+inline Bytes Ints(std::initializer_list<std::int32_t> values) {
+  Bytes out;
+  for (std::int32_t v : values) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8)
+      out.push_back(static_cast<std::uint8_t>(u >> shift));
+  }
+  return out;
 }
 
 }  // namespace testsupport

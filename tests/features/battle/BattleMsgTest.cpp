@@ -21,9 +21,7 @@ using testsupport::Decode;
 using namespace battle::msg;
 
 Net::MessageRegistry Families() {
-  Net::MessageRegistry reg;
-  battle::msg::Register(reg);
-  return reg;
+  return testsupport::Registry(&battle::msg::Register);
 }
 
 // Little-endian pieces of an expected body.

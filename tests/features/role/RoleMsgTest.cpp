@@ -15,15 +15,14 @@
 
 namespace {
 
-using testsupport::Bytes;
 using testsupport::Body;
+using testsupport::Bytes;
 using testsupport::Decode;
+using testsupport::Make;
 using namespace role::msg;
 
 Net::MessageRegistry Families() {
-  Net::MessageRegistry reg;
-  role::RegisterMessages(reg);
-  return reg;
+  return testsupport::Registry(&role::RegisterMessages);
 }
 
 RoleInfo FilledRoleInfo() {
@@ -50,13 +49,6 @@ RoleInfo FilledRoleInfo() {
   r.dreamPoint = 20;
   r.bindPermit = true;
   return r;
-}
-
-template <class M>
-std::shared_ptr<Net::Message> Make(std::function<void(M&)> fill) {
-  auto m = std::make_shared<M>();
-  fill(*m);
-  return m;
 }
 
 }  // namespace

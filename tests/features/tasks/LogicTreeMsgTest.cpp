@@ -16,29 +16,12 @@ namespace {
 using testsupport::Body;
 using testsupport::Bytes;
 using testsupport::Decode;
+using testsupport::Ints;
+using testsupport::Make;
 using namespace task::msg;
 
 Net::MessageRegistry Families() {
-  Net::MessageRegistry reg;
-  task::msg::Register(reg);
-  return reg;
-}
-
-template <class M>
-std::shared_ptr<Net::Message> Make(std::function<void(M&)> fill) {
-  auto m = std::make_shared<M>();
-  fill(*m);
-  return m;
-}
-
-Bytes Ints(std::initializer_list<std::int32_t> values) {
-  Bytes out;
-  for (std::int32_t v : values) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8)
-      out.push_back(static_cast<std::uint8_t>(u >> shift));
-  }
-  return out;
+  return testsupport::Registry(&task::msg::Register);
 }
 
 }  // namespace

@@ -11,25 +11,16 @@
 
 namespace {
 
-using testsupport::Bytes;
 using testsupport::Body;
+using testsupport::Bytes;
 using testsupport::Decode;
+using testsupport::Ints;
+using testsupport::Make;
 using namespace npc::msg;
 
 // The NPC family alone (the world's row registers the spot family beside it).
 Net::MessageRegistry Families() {
-  Net::MessageRegistry reg;
-  npc::msg::Register(reg);
-  return reg;
-}
-
-// Little-endian int32 values one after another.
-Bytes Ints(std::initializer_list<std::int32_t> values) {
-  Bytes out;
-  for (std::int32_t v : values)
-    for (int i = 0; i < 4; ++i)
-      out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-  return out;
+  return testsupport::Registry(&npc::msg::Register);
 }
 
 NpcInfo Info(std::int32_t id, std::vector<NpcServiceInfo> services) {
@@ -37,13 +28,6 @@ NpcInfo Info(std::int32_t id, std::vector<NpcServiceInfo> services) {
   info.npcCfgId = id;
   info.listService = std::move(services);
   return info;
-}
-
-template <class M>
-std::shared_ptr<Net::Message> Make(std::function<void(M&)> fill) {
-  auto m = std::make_shared<M>();
-  fill(*m);
-  return m;
 }
 
 }  // namespace

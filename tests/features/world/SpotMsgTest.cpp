@@ -10,22 +10,14 @@
 
 namespace {
 
-using testsupport::Bytes;
 using testsupport::Body;
+using testsupport::Bytes;
 using testsupport::Decode;
+using testsupport::Make;
 using namespace spot::msg;
 
 Net::MessageRegistry Families() {
-  Net::MessageRegistry reg;
-  spot::msg::Register(reg);
-  return reg;
-}
-
-template <class M>
-std::shared_ptr<Net::Message> Make(std::function<void(M&)> fill) {
-  auto m = std::make_shared<M>();
-  fill(*m);
-  return m;
+  return testsupport::Registry(&spot::msg::Register);
 }
 
 Bytes Int(std::int32_t v) {
