@@ -76,13 +76,16 @@ std::string NewRoleValues() {
 
 // The game server's accounts file with the one account and its role.
 std::string AccountsFile(const Scenario::Role& r) {
+  std::string guides;
+  for (int id : r.finishedGuides) guides += (guides.empty() ? "" : ", ") + std::to_string(id);
   return "{\n  \"nextRoleId\": " + std::to_string(r.roleId + 1) +
          ",\n  \"accounts\": [{\"userId\": " + Quoted(r.userId) +
          ", \"role\": {\"roleId\": " + std::to_string(r.roleId) + ", \"name\": " + Quoted(r.name) +
          ", \"pinyin\": " + Quoted(r.pinyin) + ", \"roleCfgId\": " + std::to_string(r.roleCfgId) +
          ", \"roleType\": 0, \"mapCfgId\": " + std::to_string(r.mapCfgId) +
          ", \"x\": " + std::to_string(r.x) + ", \"z\": " + std::to_string(r.z) +
-         ", \"info\": " + NewRoleValues() + "}}]\n}\n";
+         ", \"info\": " + NewRoleValues() + ", \"guide\": {\"finishedGuides\": [" + guides +
+         "]}}}]\n}\n";
 }
 
 // A form POST to a local service; the reply's body, or nothing when no whole reply came

@@ -88,6 +88,9 @@ class Scenario : public ::testing::Test {
     int roleCfgId = 1;
     int mapCfgId = 1;
     float x = 2.5f, z = -4.0f;
+    // The beginner guides it has played (cfg.GuideCfg keys): the sample's first guide, so that
+    // the returning player is not led through it again.
+    std::vector<int> finishedGuides{1};
   };
 
   struct Setup {

@@ -1164,6 +1164,9 @@ TEST(GameServerSampleTest, TheSampleWorldLoadsAndTheServerListNamesTheDefaultPor
   // A new role has the main menu open, and some functions open later.
   ASSERT_TRUE(w.functions.count(1) != 0);
   EXPECT_LE(w.functions.at(1).openLevel, w.newRole.level);
+  // ... and its first forced guide, for either sex: every new role hears it.
+  EXPECT_EQ(w.functions.at(1).forcedGuidesMale, std::vector<std::int32_t>{1});
+  EXPECT_EQ(w.functions.at(1).forcedGuidesFemale, std::vector<std::int32_t>{1});
   int later = 0;
   for (const auto& [id, function] : w.functions) later += function.openLevel > 1 ? 1 : 0;
   EXPECT_GT(later, 0);

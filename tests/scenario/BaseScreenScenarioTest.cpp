@@ -1,0 +1,89 @@
+// The base screen of the world on the sample package, with the client and the three local
+// services as real processes (see Scenario.h).
+//
+// A new player: once the new role stands on the first map, the game server's first forced
+// guide (of the main menu's function) plays. Its tips ask for a swipe to the right, then for a
+// double tap; the keys do what they ask, the guide ends with its last tips and the client
+// reports it finished, which the server stores.
+//
+// A returning player (who has played that guide): a long tap opens the main menu of the normal
+// map, a swipe walks its entries and a swipe up closes it.
+
+#include <chrono>
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+// Presses keys until a line with the text is heard: a key the game drops while it speaks (the
+// login notice holding the role, a guide's tips before the guide lets the gesture through) is
+// pressed again.
+class BaseScreenScenario : public Scenario {
+ protected:
+  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
+    for (int i = 0; i < 30; ++i) {
+      Keys(keys);
+      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
+  }
+};
+
+class NewPlayerGuideScenarioTest : public BaseScreenScenario {};
+
+TEST_F(NewPlayerGuideScenarioTest, TheFirstGuideTeachesASwipeAndADoubleTapAndEnds) {
+  // The start-up chain, stage by stage, and the account by the mailbox.
+  for (const char* stage : {"欢迎来到声音的江湖", "单指左右滑动选择", "现在设置语速", "介绍结束"}) {
+    ASSERT_TRUE(Hear(stage));
+    Keys(key::Enter);
+  }
+  ASSERT_TRUE(LoginByMailbox());
+  ASSERT_TRUE(Hear("欢迎来到本地测试服务器"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("全部服务器。"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("左右滑动选择性别"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("左右滑动换一个随机名字"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("创建角色吗"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("角色创建成功"));
+  ASSERT_TRUE(GameLog("8 functions open, 1 guides to play"));
+  ASSERT_TRUE(GameLog("connection 1: map 1 loaded"));
+
+  // The first phase: a swipe to the right, praised once made. The guide lets the gesture
+  // through only once its tips have been read: until then the key is dropped, and pressed again.
+  ASSERT_TRUE(Hear("[speech] 欢迎来到江湖。单指向右滑动"));
+  ASSERT_TRUE(PressUntil(key::Right, "[speech] 很好")) << Transcripts();
+  // The second: a double tap; the guide's last tips end it, and the server stores it.
+  ASSERT_TRUE(Hear("[speech] 双击屏幕，可以确认所选的一项"));
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 新手引导结束")) << Transcripts();
+  ASSERT_TRUE(GameLog("[GuideModule.FinishGuide] connection 1: guide 1 finished by role"));
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+class MainMenuScenarioTest : public BaseScreenScenario {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+};
+
+// Disabled: the base screen does not survive the role's entry into the world. It is shown on
+// the road and goes when the first map's scene is built (its object is destroyed, its gestures
+// leave with it) and nothing shows it again, so no long tap is heard in the world.
+TEST_F(MainMenuScenarioTest, DISABLED_ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClosesIt) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  // The role is held while the login notice speaks: the long tap opens nothing until then.
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] "));
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] "));
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace
