@@ -31,6 +31,7 @@
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
 #include "engine/SpokenLines.h"
+#include "engine/ui/UIRoot.h"
 #include "features/world/SceneFile.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
@@ -413,6 +414,11 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   } else {
     engine::SceneObject* go = engine::SceneObject::Create("Main");
     go->SetPersistent(true);  // the start-up component outlives every scene
+    // The widget tree's top: the panels hang under its camera, so that they outlive the map
+    // scenes as the base screen must (a panel at the scene's top would go with the next map).
+    engine::SceneObject* uiRoot = engine::SceneObject::Create("UI Root", go);
+    uiRoot->AddComponent<engine::ui::UIRoot>();
+    engine::SceneObject::Create("Camera", uiRoot)->AddComponent<engine::ui::UICamera>();
     go->AddComponent<Main>();
   }
 

@@ -72,17 +72,17 @@ class MainMenuScenarioTest : public BaseScreenScenario {
   Setup Scene() const override { return {.start = Start::World}; }
 };
 
-// Disabled: the base screen does not survive the role's entry into the world. It is shown on
-// the road and goes when the first map's scene is built (its object is destroyed, its gestures
-// leave with it) and nothing shows it again, so no long tap is heard in the world.
-TEST_F(MainMenuScenarioTest, DISABLED_ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClosesIt) {
+// The base screen lies under every menu from the road on and outlives the map's scene.
+TEST_F(MainMenuScenarioTest, ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClosesIt) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   // The role is held while the login notice speaks: the long tap opens nothing until then.
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(Heard().find("主菜单:角色") != std::string::npos) << Heard();
+  // The next category; a swipe up at the top level closes every panel.
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] "));
+  ASSERT_TRUE(Hear("[speech] 提升"));
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] "));
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面"));
   ASSERT_TRUE(Quit());
 }
 
