@@ -53,11 +53,6 @@ class IWorld {
   // The NPC whose menu the role last triggered (0: none).
   virtual int CurrentTriggeredNpcCfgId() { return 0; }
   virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }
-  // Switches the map's mist layer to the new (true) or old style; false when it was not switched.
-  virtual bool ChangeMist(bool /*newMist*/) {
-    engine::NotAvailable("MistPanel.OnChangeMist");
-    return false;
-  }
   // The type (cfg::MapType) of a map; -1 when the map is unknown.
   virtual int MapType(int /*mapCfgId*/) {
     engine::NotAvailable("MapMgr.MapType");

@@ -97,7 +97,6 @@ struct Answers {
   // The trade, the navigation and the world.
   std::function<bool()> canEnterMarketMap;
   std::function<bool(int npc)> navigateActivityNpc;
-  std::function<bool(bool newMist)> changeMist;
   // The account's safety and the skills.
   std::function<bool()> passwordPending;
   std::function<void(bool)> setPasswordAmend;
@@ -280,7 +279,6 @@ class Navigation : public hub::INavigation {
 class World : public hub::IWorld {
  public:
   explicit World(Answers& a) : a_(a) {}
-  bool ChangeMist(bool newMist) override { HUBTEST_ASK(changeMist, IWorld::ChangeMist, newMist); }
 
  private:
   Answers& a_;

@@ -13,6 +13,7 @@ namespace {
 using testsupport::Body;
 using testsupport::Bytes;
 using testsupport::Decode;
+using testsupport::Ints;
 using testsupport::Make;
 using namespace spot::msg;
 
@@ -24,15 +25,6 @@ Bytes Int(std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
   return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
           static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
-}
-
-Bytes Ints(std::initializer_list<std::int32_t> values) {
-  Bytes out;
-  for (std::int32_t v : values) {
-    const Bytes b = Int(v);
-    out.insert(out.end(), b.begin(), b.end());
-  }
-  return out;
 }
 
 }  // namespace
