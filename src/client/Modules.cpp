@@ -119,9 +119,10 @@ const std::vector<Module>& Modules() {
       {.name = "NpcMgr", .Init = &world::NpcMgrInit},
       {"BuddyMgr"},
       {"TavernManager"},
-      // The battle: its protocol family (the manager is not built yet).
+      // The battle: its protocol family, its panels, its manager.
       {.name = "BattleMgr",
        .RegisterMessages = &battle::RegisterMessages,
+       .RegisterViews = &battle::RegisterViews,
        .Install = &battle::Install,
        .Init = &battle::BattleMgrInit},
       {"PlotMgr"},

@@ -24,9 +24,16 @@ class ActionNotBuilt : public Oskaro::Action {
   Oskaro::Action::Type mType;
 };
 
-std::shared_ptr<Oskaro::Action> MakeKind(ActionController* owner, Oskaro::Action::Type type) {
+}  // namespace
+
+// The classes of the kinds live beside the battle manager (ActionKinds.cpp); a kind without
+// a class stands in through this.
+std::shared_ptr<Oskaro::Action> MakeNotBuiltAction(ActionController* owner,
+                                                   Oskaro::Action::Type type) {
   return std::make_shared<ActionNotBuilt>(owner, type);
 }
+
+namespace {
 
 }  // namespace
 
@@ -52,7 +59,7 @@ std::shared_ptr<Oskaro::Action> ActionController::CreateAction(Oskaro::Action::T
                        std::to_string(kind));
     return nullptr;
   }
-  std::shared_ptr<Oskaro::Action> action = MakeKind(this, type);
+  std::shared_ptr<Oskaro::Action> action = MakeActionKind(this, type);
   if (idParent != -1) Adopt(action, idParent);
   return action;
 }

@@ -30,6 +30,13 @@
 #include "features/battle/ActionSerial.h"
 #include "features/battle/ActionSimple.h"
 
+class ActionController;
+
+// The action of a kind (ActionKinds.cpp), and the stand-in of a kind not built yet.
+std::shared_ptr<Oskaro::Action> MakeActionKind(ActionController* owner, Oskaro::Action::Type type);
+std::shared_ptr<Oskaro::Action> MakeNotBuiltAction(ActionController* owner,
+                                                   Oskaro::Action::Type type);
+
 class ActionController : public engine::Component {
  public:
   // The id counter of a new controller (its first id is one more).

@@ -1,13 +1,23 @@
 #include "features/battle/BattleModule.h"
 
-#include "engine/NotAvailable.h"
+#include "ui/ViewRegistry.h"
+#include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
+#include "features/battle/BattlePanel.h"
+#include "features/battle/BattleResultPanel.h"
+#include "features/battle/BloodyMsg.h"
 #include "features/battle/BattleProvider.h"
 
 namespace battle {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   msg::Register(registry);
+  bloody::msg::Register(registry);
+}
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<BattlePanel>();
+  registry.AddView<BattleResultPanel>();
 }
 
 void Install() {
@@ -15,7 +25,7 @@ void Install() {
 }
 
 void BattleMgrInit() {
-  engine::NotAvailable("BattleMgr.Init");
+  BattleMgr::Instance().Init();
 }
 
 }  // namespace battle

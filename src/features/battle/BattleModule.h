@@ -1,17 +1,22 @@
 #pragma once
-// The battle's row of the module table (BattleMgr): the battle.msg family. The battle manager
-// itself is not built yet; its place in the start order is kept by an Init that says so.
+// The battle's row of the module table (BattleMgr): the battle.msg family (and the two arena
+// messages a battle needs), the battle and result panels, the battle's answers in the hub, and
+// the battle manager's Init.
 
 namespace Net {
 class MessageRegistry;
+}
+namespace ui {
+class ViewRegistry;
 }
 
 namespace battle {
 
 void RegisterMessages(Net::MessageRegistry& registry);
-// The field's and fighters' answers in the hub (BattleProvider).
+void RegisterViews(ui::ViewRegistry& registry);
+// The battle's answers in the hub (BattleProvider).
 void Install();
-// Reported once as not available: the battle manager is not built yet.
+// BattleMgr::Init: the handlers of the battle messages.
 void BattleMgrInit();
 
 }  // namespace battle

@@ -1,5 +1,7 @@
 #include "features/battle/BattleMsg.h"
 
+#include "features/battle/BloodyMsg.h"
+
 #include "net/MessageRegistry.h"
 
 namespace Net {
@@ -65,3 +67,11 @@ void Register(Net::MessageRegistry& registry) {
 }
 
 }  // namespace battle::msg
+
+namespace bloody::msg {
+
+void Register(Net::MessageRegistry& registry) {
+  registry.AddAll<SBloodyDropInfo, CBloodyRewardTipsFinished>();
+}
+
+}  // namespace bloody::msg
