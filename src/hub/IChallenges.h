@@ -1,7 +1,9 @@
 #pragma once
 // IChallenges: what the challenges, world events and dream mode answer for the spots they place
 // on a map: the world boss fight, the cannibal contest's pick-up, the spot grabbing and the
-// dream floors.
+// dream floors; and what a battle's result tells of the cannibal contest and the dream mode.
+
+#include <string>
 
 #include "engine/NotAvailable.h"
 #include "engine/Routine.h"
@@ -42,6 +44,13 @@ class IChallenges {
     engine::NotAvailable("DreamManager.DreamEnd");
     return {};
   }
+  // The result text of the last cannibal-contest fight, in spoken form when tts is set.
+  virtual std::string CannibalBattleResult(bool /*tts*/) {
+    engine::NotAvailable("CannibalMgr.GetBattleResult");
+    return {};
+  }
+  // The dream play is at a skill level (DreamEvent.OnShowDreamLevel carries it).
+  virtual bool DreamIsSkillLevel() { return false; }
 };
 
 // The installed provider, or the defaults above.

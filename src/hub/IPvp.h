@@ -1,6 +1,7 @@
 #pragma once
 // IPvp: what the ranked player-versus-player modes and the world challenges answer: the siege
-// battle's maps and state, the faction fight's map and panel.
+// battle's maps and state, the faction fight's map and panel, and what the battle result tells
+// of the siege, the bloody arena and the team contest.
 
 #include <string>
 
@@ -57,6 +58,49 @@ class IPvp {
   virtual bool HasOpponentTeams() { return false; }
   // The role has passed the last floor of the new tower.
   virtual bool IsNewTowerMaxFloor() { return false; }
+
+  // --- What a battle's result tells ----------------------------------------------------------
+  // The siege battle: the role's team has surrendered; the contest is over.
+  virtual bool AttackTeamSurrender() {
+    engine::NotAvailable("AttackMgr.TeamSurrender");
+    return false;
+  }
+  virtual bool AttackIsOver() {
+    engine::NotAvailable("AttackMgr.isOver");
+    return false;
+  }
+  // The siege points won or lost in the last battle (below 0: nothing to tell), and storing it
+  // (the result panel sets -1 once it has told it).
+  virtual int AttackBattleDiffPoint() {
+    engine::NotAvailable("AttackMgr.BattleDiffPoint");
+    return -1;
+  }
+  virtual void SetAttackBattlePoint(int /*point*/) {}
+  // The bloody arena: the changes of rank experience and of rank tier in the last arena battle,
+  // the current tier, its name (spoken form when tts) and the rewards still to be won.
+  virtual int BloodyDiffRankexp() {
+    engine::NotAvailable("BloodyMgr.DiffRankexp");
+    return 0;
+  }
+  virtual int BloodyDiffCurRank() {
+    engine::NotAvailable("BloodyMgr.DiffCurRank");
+    return 0;
+  }
+  virtual int BloodyCurRank() { return 0; }
+  virtual std::string BloodyDuanWeiName(int /*curRank*/, bool /*tts*/) { return {}; }
+  virtual int BloodyLeftRewardTimes() {
+    engine::NotAvailable("BloodyMgr.LeftRewardTimes");
+    return 0;
+  }
+  // The team contest: the season's wins and battles of the role's contest team.
+  virtual int ContestWinTimes() {
+    engine::NotAvailable("ContestMgr.WinTimes");
+    return 0;
+  }
+  virtual int ContestJoinTimes() {
+    engine::NotAvailable("ContestMgr.JoinTimes");
+    return 0;
+  }
 };
 
 // The installed provider, or the defaults above.
