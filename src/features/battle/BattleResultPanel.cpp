@@ -203,8 +203,7 @@ void BattleResultPanel::fillBattleLose() {
   const int count = static_cast<int>(mBattleLoseList.size());
   if (mLoseBattleIndex < 0 || mLoseBattleIndex >= count) mLoseBattleIndex = 0;
   mTouchMenu->Init(count, mLoseBattleIndex, TTS_MENU_LEVEL);
-  for (int i = 0; i < count; ++i)
-    mTouchMenu->SetLabel(i, mBattleLoseList[static_cast<size_t>(i)]);
+  for (int i = 0; i < count; ++i) mTouchMenu->SetLabel(i, mBattleLoseList[static_cast<size_t>(i)]);
 }
 
 void BattleResultPanel::openAdvice() {
@@ -256,8 +255,8 @@ std::string BattleResultPanel::FighterText() const {
   if (type == msg::BattleType::Attack) {
     const int point = pvp.AttackBattleDiffPoint();
     if (point >= 0) {
-      text += Utils::GetTTSText(mWin ? TTS_ADD_ATTACKPOINT : TTS_REDUCE_ATTACKPOINT,
-                                {Number(point)});
+      text +=
+          Utils::GetTTSText(mWin ? TTS_ADD_ATTACKPOINT : TTS_REDUCE_ATTACKPOINT, {Number(point)});
       // Told once: a later showing says nothing of it.
       pvp.SetAttackBattlePoint(-1);
     }
@@ -278,7 +277,8 @@ std::string BattleResultPanel::FighterText() const {
                                pvp.BloodyDuanWeiName(rank, true));
     };
     if (mWin) {
-      if (diffExp > 0) text += Utils::GetTTSText(TTS_BLOODY_RANKEXP_INCREASE, {Number(diffExp)}) + ",";
+      if (diffExp > 0)
+        text += Utils::GetTTSText(TTS_BLOODY_RANKEXP_INCREASE, {Number(diffExp)}) + ",";
       if (diffRank > 0) text += Utils::GetTTSText(TTS_BLOODY_CURRANK_INCREASE, {tier()}) + ",";
     } else {
       if (diffExp < 0)
@@ -299,7 +299,8 @@ std::string BattleResultPanel::FighterText() const {
     const int joins = pvp.ContestJoinTimes();
     if (const cfg::TimesReward* next =
             cfg::ContestCfg::NextThreshold(contest->listJoinTimesReward, joins))
-      text += Utils::GetTTSText(TTS_CONTEST_JOIN, {Number(next->times - joins), Number(next->times)});
+      text +=
+          Utils::GetTTSText(TTS_CONTEST_JOIN, {Number(next->times - joins), Number(next->times)});
   };
   if (mWin) {
     if (type == msg::BattleType::Bloody) {
@@ -346,8 +347,8 @@ std::string BattleResultPanel::WatcherText() {
   const int side = msg.winnerSide != 0 ? msg::FighterInfo::Black : msg::FighterInfo::White;
   std::string text = Utils::GetTTSText(TTS_GUARD_END) + "," + Utils::GetTTSText(TTS_GUARD_WIN);
   for (int seat : mgr.GetAvailableSeats(side)) {
-    const msg::FighterInfo* f =
-        side == msg::FighterInfo::White ? mgr.GetWhiteFighterInfo(seat) : mgr.GetBlackFighterInfo(seat);
+    const msg::FighterInfo* f = side == msg::FighterInfo::White ? mgr.GetWhiteFighterInfo(seat)
+                                                                : mgr.GetBlackFighterInfo(seat);
     if (f == nullptr) continue;
     // Player names are chosen by players: spoken as text, never as sound markers.
     text += engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(f->name, f->pinyin)) + ",";
