@@ -90,12 +90,13 @@ void BattleResultPanel::onInit() {
 void BattleResultPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   const msg::SBattleResult* result = ResultOf(param);
   mHasResult = result != nullptr;
+  mMenu = Menu::Menu;
   if (!mHasResult) {
     // A watched battle the player leaves: the hide steps take the player back to the map.
+    mHasFighter = false;
     Hide();
     return;
   }
-  mMenu = Menu::Menu;
   mLoseBattleIndex = 0;
   mDelaying = false;
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
