@@ -326,6 +326,7 @@ TEST_F(BattleModuleTest, ARoundPlaysTheRolesTrickThenEachStandingMonstersUntilTh
   EXPECT_EQ(core->As<bm::SHpChanged>(5).delta, -30);
   EXPECT_EQ(core->As<bm::SDie>(6).fighterId, self);
   EXPECT_TRUE(core->Logged("trick 4242 is not the role's"));
+  EXPECT_FALSE(core->Logged("has no use left"));
   // The role has fallen: the battle is lost.
   ASSERT_EQ(Played(3), Names{kResult});
   const auto& result = core->As<bm::SBattleResult>(0);
@@ -333,6 +334,24 @@ TEST_F(BattleModuleTest, ARoundPlaysTheRolesTrickThenEachStandingMonstersUntilTh
   EXPECT_EQ(result.winnerSide, bm::FighterInfo::Black);
   EXPECT_FALSE(result.reachedMaxRound);
   EXPECT_TRUE(result.dropInfo.mapDropInfo.empty());
+}
+
+TEST_F(BattleModuleTest, ATrickOfLimitedUseIsCastAsOftenAsItsUsesThenTheFirstTrickInstead) {
+  std::string rules = kRules;
+  rules.replace(rules.find(R"("hp": 100,)"), 10, R"("hp": 9000,)");  // the role stands 4 rounds
+  WriteFile(root / "battles.json", rules);
+  Install(root);
+  UpToTheFirstChoice();
+  // Three stones fell the chief (20 each of 50); the fourth cast is the cut, at the bandit.
+  const std::int32_t cast[] = {3002, 3002, 3002, 3001};
+  for (std::int32_t round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_FALSE(Cast(3002, 2).empty());
+    EXPECT_EQ(core->As<bm::SCastTrick>(0).trickCfgId, cast[round - 1]);
+    EXPECT_EQ(core->Logged("trick 3002 has no use left"), round == 4);
+    EXPECT_EQ(Played(round), (round < 4 ? Names{kRound, kSelect} : Names{kResult}));
+  }
+  EXPECT_EQ(core->As<bm::SBattleResult>(0).winnerSide, bm::FighterInfo::White);
 }
 
 TEST_F(BattleModuleTest, TheBattleEndsOnAFallenSideOrOnItsRoundLimit) {

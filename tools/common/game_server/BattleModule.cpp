@@ -25,13 +25,14 @@
 // table carries ("battles.json" beside world.json): the role's figures in battle, the tricks of
 // each school (school 0: every school without a list of its own), and per battle its monsters
 // with their levels and tricks, its round limit and the experience and silver it rewards.
-// A blow takes the attacker's attack less half the target's defence, at least 1: magic attack
-// and defence for a trick of atkType 1, physical ones for any other. The role's side wins when
-// every monster has fallen; otherwise the monsters' side wins, on the round limit when that
-// ended the battle. The reward is told in the result only: the role's stored values are the role
-// module's, and no module may change them.
-// The module keeps no section of the stored role: a battle lives with its connection (and ends
-// with a new role's login on it).
+// A trick of limited use (canUseTimes above 0) is cast that many times; a cast of a trick the role
+// does not have or has used up is made with its first trick instead. A blow takes the attacker's
+// attack less half the target's defence, at least 1: magic attack and defence for a trick of
+// atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
+// otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
+// told in the result only: the role's stored values are the role module's, and no module may change
+// them. The module keeps no section of the stored role: a battle lives with its connection (and
+// ends with a new role's login on it).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -192,7 +193,8 @@ struct Battle {
   std::int32_t round = 0;
   std::int32_t maxRound = 1;
   Step step = Step::Entering;
-  std::vector<FighterInfo> fighters;  // the role first, then the monsters by seat
+  std::vector<FighterInfo> fighters;              // the role first, then the monsters by seat
+  std::map<std::int32_t, std::int32_t> usesLeft;  // the role's tricks of limited use
   drop::msg::DropInfo reward;
 
   FighterInfo& Role() { return fighters.front(); }
@@ -306,9 +308,9 @@ class BattleModule final : public GameModule {
     info.battleType = BattleType::Test;
     info.setFighterInfo = battle->fighters;
     for (std::int32_t trick : battle->Role().listTrickCfgId) {
-      auto row = tricks_.find(trick);
-      info.mapLeftTrickTimes[trick] =
-          row != tricks_.end() ? std::max(row->second.canUseTimes, 0) : 0;
+      const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
+      info.mapLeftTrickTimes[trick] = uses;
+      if (uses > 0) battle->usesLeft[trick] = uses;
     }
     std::ostringstream line;
     line << Head(c, "StartSpotBattle") << "spot " << spotCfgId << " starts battle "
@@ -480,10 +482,17 @@ class BattleModule final : public GameModule {
     FighterInfo& self = b.Role();
     const auto& own = self.listTrickCfgId;
     std::int32_t trick = cast.trickCfgId;
+    auto uses = b.usesLeft.find(trick);
     if (std::find(own.begin(), own.end(), trick) == own.end()) {
       core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
                  " is not the role's; its first trick is cast");
       trick = own.front();
+    } else if (uses != b.usesLeft.end() && uses->second < 1) {
+      core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
+                 " has no use left; the role's first trick is cast");
+      trick = own.front();
+    } else if (uses != b.usesLeft.end()) {
+      --uses->second;
     }
     FighterInfo* target = b.Black(cast.targetSeat);
     for (int seat = 1; target == nullptr && seat <= kSeats; ++seat) target = b.Black(seat);
