@@ -19,11 +19,11 @@
 // is not the one played.
 //
 // What a battle is comes from two places. The client's tables (tables/SpotCfg.json,
-// BattleCfg.json, MonsterCfg.json, TrickCfg.json): the spot's battle, its choosing time, the
-// monsters' names and figures (each figure is its coefficients' quadratic at the monster's
-// level), the tricks' attack kinds and use counts. And the server's own rules, which no client
-// table carries ("battles.json" beside world.json): the role's figures in battle, the tricks of
-// each school (school 0: every school without a list of its own), and per battle its monsters
+// BattleCfg.json, MonsterCfg.json, TrickCfg.json): the spot's battle (which has its BattleCfg
+// row), the monsters' names and figures (each figure is its coefficients' quadratic at the
+// monster's level), the tricks' attack kinds and use counts. And the server's own rules, which no
+// client table carries ("battles.json" beside world.json): the role's figures in battle, the tricks
+// of each school (school 0: every school without a list of its own), and per battle its monsters
 // with their levels and tricks, its round limit and the experience and silver it rewards.
 // A trick of limited use (canUseTimes above 0) is cast that many times; a cast of a trick the role
 // does not have or has used up is made with its first trick instead. A blow takes the attacker's
@@ -31,8 +31,9 @@
 // atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
 // otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
 // told in the result only: the role's stored values are the role module's, and no module may change
-// them. The module keeps no section of the stored role: a battle lives with its connection (and
-// ends with a new role's login on it).
+// them. Modules have no clock: a choosing turn whose time runs out on the client without a cast
+// is not played for the role, the battle waits for the cast. The module keeps no section of the
+// stored role: a battle lives with its connection (and ends with a new role's login on it).
 #include <algorithm>
 #include <cmath>
 #include <limits>
