@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/BattleTables.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ class SampleScenesTest : public ::testing::Test {
     ASSERT_TRUE(LoadTable<cfg::MapCfg>());
     ASSERT_TRUE(LoadTable<cfg::SpotCfg>());
     ASSERT_TRUE(LoadTable<cfg::NpcCfg>());
+    ASSERT_TRUE(LoadTable<cfg::BattleCfg>());
     token = engine::Log::Subscribe(
         [this](const std::string& m, const std::string&, engine::LogKind) { logs.push_back(m); });
   }
@@ -118,6 +120,33 @@ TEST_F(SampleScenesTest, TheEmptySceneLoadsWithNoObjects) {
   EXPECT_TRUE(logs.empty());
   EXPECT_TRUE(SceneFile::LoadNamedScene("Empty"));
   EXPECT_FALSE(SceneFile::LoadNamedScene("../Empty"));
+}
+
+// A battle spot's battle is fought on a battle map, whose scene holds the battle field with
+// every part the battle places fighters, sounds and the listener on.
+TEST_F(SampleScenesTest, BattleSpotsLeadToBattleMapsWithAWholeBattleField) {
+  int battleSpots = 0;
+  for (const auto& spot : *cfg::SpotCfg::GetAllList()) {
+    if (spot->type != cfg::SpotType::Battle) continue;
+    SCOPED_TRACE("spot " + std::to_string(spot->id));
+    ++battleSpots;
+    const cfg::BattleCfg* battle = cfg::BattleCfg::Get(spot->battleCfgId);
+    ASSERT_NE(battle, nullptr);
+    const cfg::MapCfg* map = cfg::MapCfg::Get(battle->mapCfgId);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->type, cfg::MapType::Battle);
+    LoadMap(*map);
+    ASSERT_TRUE(ok);
+    engine::SceneObject* field = engine::Engine::Find("BattleField");
+    ASSERT_NE(field, nullptr);
+    std::vector<std::string> parts = {
+        "SelfCenter",  "EnemyCenter",      "FieldCenter",      "Ear",     "SelfEscape",
+        "EnemyEscape", "AudioZoneBattle1", "AudioZoneBattle2", "CameraGo"};
+    for (const char* side : {"SelfSeats/", "EnemySeats/"})
+      for (int seat = 1; seat <= 4; ++seat) parts.push_back(side + std::to_string(seat));
+    for (const std::string& part : parts) EXPECT_NE(field->Find(part), nullptr) << part;
+  }
+  EXPECT_GE(battleSpots, 1) << "the sample world has a battle spot";
 }
 
 }  // namespace

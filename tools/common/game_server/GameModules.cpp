@@ -9,6 +9,7 @@ std::unique_ptr<GameModule> MakeOnlineModule();
 std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeWorldModule();
 std::unique_ptr<GameModule> MakeGuideModule();
+std::unique_ptr<GameModule> MakeBattleModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -16,6 +17,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"role", &MakeRoleModule},      // the role's values, its map and position
       {"world", &MakeWorldModule},    // a loaded map's spots and NPCs, teleports
       {"guide", &MakeGuideModule},    // the open functions, the forced guides
+      {"battle", &MakeBattleModule},  // the battle spots' battles
   };
   return rows;
 }

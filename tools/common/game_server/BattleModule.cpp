@@ -1,0 +1,575 @@
+// BattleModule: the battles of the sample's battle spots (spot.msg's battle request and the
+// battle.msg family), one scripted battle per connection at a time.
+//   CStartSpotBattle     SStartSpotBattle (result 0), then SBattleInfo: the role on white seat
+//                        1 with its tricks, the battle's monsters on the black seats; a spot that
+//                        is no battle spot of the role's map, a battle the rules do not know or a
+//                        second battle while one runs are refused (see kSpotBattleRefused)
+//   CEnterBattle         SStartBattle
+//   CIntroFinished       SStartOpening
+//   COpeningFinished     SRound(1), SStartSelectTrick
+//   CCastTrick           SCastTrick; the role's trick (SCastTrickStart, SHpChanged of the
+//                        target with hit 1, SDie when it falls, SCastTrickEnd); then each living
+//                        monster's first trick against the role, likewise; SRoundBalanceStart,
+//                        SRoundBalanceEnd
+//   CPlayFinished        the next round (SRound, SStartSelectTrick), or SBattleResult once a side
+//                        has fallen or the round limit is played
+//   CBroadBattleFinished the battle is forgotten
+// Each step answers only in its place: a message that comes out of turn, or with no battle
+// running on the connection, is logged and ignored, and so is a CPlayFinished for a round that
+// is not the one played.
+//
+// What a battle is comes from two places. The client's tables (tables/SpotCfg.json,
+// BattleCfg.json, MonsterCfg.json, TrickCfg.json): the spot's battle (which has its BattleCfg
+// row), the monsters' names and figures (each figure is its coefficients' quadratic at the
+// monster's level), the tricks' attack kinds and use counts. And the server's own rules, which no
+// client table carries ("battles.json" beside world.json): the role's figures in battle, the tricks
+// of each school (school 0: every school without a list of its own), and per battle its monsters
+// with their levels and tricks, its round limit and the experience and silver it rewards.
+// A trick of limited use (canUseTimes above 0) is cast that many times; a cast of a trick the role
+// does not have or has used up is made with its first trick instead. A blow takes the attacker's
+// attack less half the target's defence, at least 1: magic attack and defence for a trick of
+// atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
+// otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
+// told in the result only: the role's stored values are the role module's, and no module may change
+// them. Modules have no clock: a choosing turn whose time runs out on the client without a cast
+// is not played for the role, the battle waits for the cast. The module keeps no section of the
+// stored role: a battle lives with its connection (and ends with a new role's login on it).
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/game_server/DeclaredJson.h"
+#include "common/game_server/GameCore.h"
+#include "config/BattleTables.h"
+#include "config/MapTables.h"
+#include "engine/FileSystem.h"
+#include "features/battle/BattleMsg.h"
+#include "features/world/SpotMsg.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace battle::msg;
+using spot::msg::CStartSpotBattle;
+using spot::msg::SStartSpotBattle;
+
+// The client counts a spot's battle request answered on any result and speaks a refusal only
+// for the team codes, which do not apply: every refusal is sent as this silent one.
+constexpr std::int32_t kSpotBattleRefused = SStartSpotBattle::InBattle;
+// cfg.SpotType Battle.
+constexpr std::int32_t kBattleSpot = 1;
+// A trick of this atkType strikes with magic.
+constexpr std::int32_t kMagicAttack = 1;
+// drop.msg.TotalDropInfo's part of the plain reward.
+constexpr std::int32_t kGeneralDrop = 1;
+// Monsters' fighter ids lie far above every role id.
+constexpr std::int64_t kMonsterIdBase = std::int64_t{1} << 40;
+constexpr int kSeats = 4;
+
+// --- The server's battle rules (battles.json) --------------------------------------------------
+
+struct RuleMonster {
+  std::int32_t monsterCfgId = 0;
+  std::int32_t level = 1;
+  std::vector<std::int32_t> tricks;
+  static constexpr auto fields =
+      std::tuple{&RuleMonster::monsterCfgId, &RuleMonster::level, &RuleMonster::tricks};
+};
+
+struct RuleBattle {
+  std::vector<RuleMonster> monsters;  // black seats 1.. in list order
+  std::int32_t maxRound = 5;
+  std::int32_t exp = 0;
+  std::int32_t silver = 0;
+  static constexpr auto fields = std::tuple{&RuleBattle::monsters, &RuleBattle::maxRound,
+                                            &RuleBattle::exp, &RuleBattle::silver};
+};
+
+struct RuleFigures {
+  std::int32_t hp = 100;
+  std::int32_t atkP = 10;
+  std::int32_t atkM = 10;
+  std::int32_t defP = 0;
+  std::int32_t defM = 0;
+  static constexpr auto fields =
+      std::tuple{&RuleFigures::hp, &RuleFigures::atkP, &RuleFigures::atkM, &RuleFigures::defP,
+                 &RuleFigures::defM};
+};
+
+struct BattleRules {
+  RuleFigures player;
+  std::map<std::int32_t, std::vector<std::int32_t>> schoolTricks;  // menPai -> tricks
+  std::map<std::int32_t, RuleBattle> battles;                      // battleCfgId -> rule
+  static constexpr auto fields =
+      std::tuple{&BattleRules::player, &BattleRules::schoolTricks, &BattleRules::battles};
+};
+
+// --- Reading the content -----------------------------------------------------------------------
+
+using Log = std::function<void(const std::string&)>;
+
+std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
+  std::string error;
+  auto text = engine::FileSystem::ReadText(file, &error);
+  if (!text) {
+    log("[BattleModule.Load] " + file.filename().string() + ": cannot be read; none of it is used");
+    return std::nullopt;
+  }
+  declared::Json json = declared::Json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    log("[BattleModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
+    return std::nullopt;
+  }
+  return json;
+}
+
+// The rows of a client table by key (its first field), read by their field names; a broken
+// file gives none, a broken row is left out, each with a line.
+template <class Row>
+std::map<std::int32_t, Row> ReadTable(const fs::path& file, const Log& log) {
+  std::map<std::int32_t, Row> rows;
+  auto json = ReadJson(file, log);
+  if (!json) return rows;
+  if (!json->is_array()) {
+    log("[BattleModule.Load] " + file.filename().string() + ": not a list of rows; none is used");
+    return rows;
+  }
+  for (std::size_t i = 0; i < json->size(); ++i) {
+    Row row;
+    try {
+      declared::ReadFields((*json)[i], row,
+                           file.filename().string() + "[" + std::to_string(i) + "]");
+    } catch (const std::exception& e) {
+      log(std::string("[BattleModule.Load] ") + e.what() + "; the row is left out");
+      continue;
+    }
+    rows[row.*std::get<0>(Row::fields)] = row;
+  }
+  return rows;
+}
+
+std::int32_t Figure(const cfg::QuadraticCoef& c, std::int32_t level, std::int32_t least) {
+  const double l = level;
+  const double v = std::round(c.coef2 * l * l + c.coef1 * l + c.coef0);
+  if (!std::isfinite(v)) return least;
+  return static_cast<std::int32_t>(
+      std::clamp(v, static_cast<double>(least),
+                 static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+// --- One running battle ------------------------------------------------------------------------
+
+enum class Step { Entering, Intro, Opening, Choosing, Playing, Over };
+
+const char* StepName(Step s) {
+  switch (s) {
+    case Step::Entering:
+      return "waiting for the scene";
+    case Step::Intro:
+      return "playing the introduction";
+    case Step::Opening:
+      return "playing the opening";
+    case Step::Choosing:
+      return "waiting for the role's trick";
+    case Step::Playing:
+      return "playing a round";
+    case Step::Over:
+      return "over";
+  }
+  return "?";
+}
+
+struct Battle {
+  std::int32_t battleId = 0;
+  std::int32_t battleCfgId = 0;
+  std::int32_t round = 0;
+  std::int32_t maxRound = 1;
+  Step step = Step::Entering;
+  std::vector<FighterInfo> fighters;              // the role first, then the monsters by seat
+  std::map<std::int32_t, std::int32_t> usesLeft;  // the role's tricks of limited use
+  drop::msg::DropInfo reward;
+
+  FighterInfo& Role() { return fighters.front(); }
+  bool BlackStanding() const {
+    return std::any_of(fighters.begin() + 1, fighters.end(),
+                       [](const FighterInfo& f) { return !f.dead; });
+  }
+  FighterInfo* Black(std::int32_t seat) {
+    for (std::size_t i = 1; i < fighters.size(); ++i)
+      if (fighters[i].seat == seat && !fighters[i].dead) return &fighters[i];
+    return nullptr;
+  }
+};
+
+class BattleModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(spot::msg::Register);
+    core.Speaks(battle::msg::Register);
+    Load();
+    core.OnRoleLogin([this](GameConnection& c, const GameRole&) { battles_.erase(c.id); });
+    core.On<CStartSpotBattle>(
+        [this](GameConnection& c, const CStartSpotBattle& m) { StartSpotBattle(c, m.spotCfgId); });
+    core.On<CEnterBattle>([this](GameConnection& c, const CEnterBattle&) {
+      if (Battle* b = At(c, Step::Entering, "CEnterBattle")) {
+        b->step = Step::Intro;
+        core_->Send(c, SStartBattle{});
+      }
+    });
+    core.On<CIntroFinished>([this](GameConnection& c, const CIntroFinished&) {
+      if (Battle* b = At(c, Step::Intro, "CIntroFinished")) {
+        b->step = Step::Opening;
+        core_->Send(c, SStartOpening{});
+      }
+    });
+    core.On<COpeningFinished>([this](GameConnection& c, const COpeningFinished&) {
+      if (Battle* b = At(c, Step::Opening, "COpeningFinished")) NextRound(c, *b);
+    });
+    core.On<CCastTrick>([this](GameConnection& c, const CCastTrick& m) {
+      if (Battle* b = At(c, Step::Choosing, "CCastTrick")) PlayRound(c, *b, m);
+    });
+    core.On<CPlayFinished>(
+        [this](GameConnection& c, const CPlayFinished& m) { PlayFinished(c, m); });
+    core.On<CBroadBattleFinished>(
+        [this](GameConnection& c, const CBroadBattleFinished& m) { BroadFinished(c, m.battleId); });
+  }
+
+ private:
+  void Load() {
+    const fs::path dir = core_->ServerOptions().worldDir;
+    const Log log = [this](const std::string& line) { core_->Log(line); };
+    spots_ = ReadTable<cfg::SpotCfg>(dir / "tables" / "SpotCfg.json", log);
+    battleCfgs_ = ReadTable<cfg::BattleCfg>(dir / "tables" / "BattleCfg.json", log);
+    monsters_ = ReadTable<cfg::MonsterCfg>(dir / "tables" / "MonsterCfg.json", log);
+    tricks_ = ReadTable<cfg::TrickCfg>(dir / "tables" / "TrickCfg.json", log);
+    if (auto json = ReadJson(dir / "battles.json", log)) {
+      try {
+        declared::ReadFields(*json, rules_, "battles.json");
+      } catch (const std::exception& e) {
+        rules_ = {};
+        log(std::string("[BattleModule.Load] ") + e.what() + "; no battle is known");
+      }
+    }
+  }
+
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[BattleModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  // The connection's battle when it is at that step; else a line and none.
+  Battle* At(GameConnection& c, Step step, const char* what) {
+    auto it = battles_.find(c.id);
+    if (it == battles_.end()) {
+      core_->Log(Head(c, "At") + what + " with no battle running; ignored");
+      return nullptr;
+    }
+    if (it->second.step != step) {
+      core_->Log(Head(c, "At") + what + " while the battle is " + StepName(it->second.step) +
+                 "; ignored");
+      return nullptr;
+    }
+    return &it->second;
+  }
+
+  void StartSpotBattle(GameConnection& c, std::int32_t spotCfgId) {
+    SStartSpotBattle reply;
+    reply.spotCfgId = spotCfgId;
+    reply.result = kSpotBattleRefused;
+    std::string why;
+    std::optional<Battle> battle;
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr)
+      why = "no role logged in";
+    else if (battles_.count(c.id) != 0)
+      why = "a battle is running";
+    else
+      battle = MakeBattle(*role, spotCfgId, &why);
+    if (!battle) {
+      core_->Log(Head(c, "StartSpotBattle") + "spot " + std::to_string(spotCfgId) +
+                 " refused: " + why);
+      core_->Send(c, reply);
+      return;
+    }
+    reply.result = SStartSpotBattle::Success;
+    core_->Send(c, reply);
+
+    SBattleInfo info;
+    info.battleId = battle->battleId;
+    info.battleCfgId = battle->battleCfgId;
+    info.battleType = BattleType::Test;
+    info.setFighterInfo = battle->fighters;
+    for (std::int32_t trick : battle->Role().listTrickCfgId) {
+      const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
+      info.mapLeftTrickTimes[trick] = uses;
+      if (uses > 0) battle->usesLeft[trick] = uses;
+    }
+    std::ostringstream line;
+    line << Head(c, "StartSpotBattle") << "spot " << spotCfgId << " starts battle "
+         << battle->battleId << " (battle " << battle->battleCfgId << ") for role " << role->roleId
+         << " against " << battle->fighters.size() - 1 << " monsters";
+    core_->Log(line.str());
+    battles_[c.id] = std::move(*battle);
+    core_->Send(c, info);
+  }
+
+  std::optional<Battle> MakeBattle(const GameRole& role, std::int32_t spotCfgId, std::string* why) {
+    auto spot = spots_.find(spotCfgId);
+    if (spot == spots_.end() || spot->second.type != kBattleSpot || spot->second.battleCfgId < 1) {
+      *why = "no battle spot";
+      return std::nullopt;
+    }
+    if (core_->Places().PlaceOf(role).mapCfgId != spot->second.mapCfgId) {
+      *why = "the role is not on the spot's map " + std::to_string(spot->second.mapCfgId);
+      return std::nullopt;
+    }
+    const std::int32_t battleCfgId = spot->second.battleCfgId;
+    auto rule = rules_.battles.find(battleCfgId);
+    if (battleCfgs_.count(battleCfgId) == 0 || rule == rules_.battles.end()) {
+      *why = "battle " + std::to_string(battleCfgId) + " is not in the tables and the rules";
+      return std::nullopt;
+    }
+    Battle b;
+    b.battleId = nextBattleId_;
+    b.battleCfgId = battleCfgId;
+    b.maxRound = std::max(rule->second.maxRound, 1);
+    b.reward.exp = std::max(rule->second.exp, 0);
+    b.reward.silver = std::max(rule->second.silver, 0);
+
+    const role::msg::RoleInfo values = core_->RoleInfos().InfoOf(role);
+    FighterInfo self;
+    self.fighterId = role.roleId;
+    self.cfgId = role.roleCfgId;
+    self.name = role.name;
+    self.pinyin = role.pinyin;
+    self.type = FighterInfo::Player;
+    self.menpai = values.menPai;
+    self.side = FighterInfo::White;
+    self.seat = 1;
+    SetFigures(self, rules_.player.hp, rules_.player.atkP, rules_.player.atkM, rules_.player.defP,
+               rules_.player.defM);
+    self.online = true;
+    self.listTrickCfgId = KnownTricks(SchoolTricks(values.menPai));
+    self.listTrickLevel.assign(self.listTrickCfgId.size(), 1);
+    self.roleType = role.roleType;
+    if (self.listTrickCfgId.empty()) {
+      *why = "the role's school " + std::to_string(values.menPai) + " has no trick";
+      return std::nullopt;
+    }
+    b.fighters.push_back(self);
+
+    for (const RuleMonster& m : rule->second.monsters) {
+      auto row = monsters_.find(m.monsterCfgId);
+      if (row == monsters_.end() || static_cast<int>(b.fighters.size()) > kSeats) {
+        core_->Log("[BattleModule.MakeBattle] battle " + std::to_string(battleCfgId) +
+                   ": monster " + std::to_string(m.monsterCfgId) +
+                   (row == monsters_.end() ? " is not in the table" : " has no seat left") +
+                   "; left out");
+        continue;
+      }
+      const cfg::MonsterCfg& cfg = row->second;
+      FighterInfo f;
+      f.seat = static_cast<std::int32_t>(b.fighters.size());
+      f.fighterId = kMonsterIdBase + std::int64_t{b.battleId} * 8 + f.seat;
+      f.cfgId = cfg.id;
+      f.name = cfg.name;
+      f.pinyin = cfg.pinyin;
+      f.type = FighterInfo::Monster;
+      f.menpai = cfg.menPai;
+      f.side = FighterInfo::Black;
+      SetFigures(f, Figure(cfg.hpCoef, m.level, 1), Figure(cfg.physicalAtkCoef, m.level, 0),
+                 Figure(cfg.magicAtkCoef, m.level, 0), Figure(cfg.PhysicalDefCoef, m.level, 0),
+                 Figure(cfg.magicDefCoef, m.level, 0));
+      f.online = true;
+      f.listTrickCfgId = KnownTricks(m.tricks);
+      f.listTrickLevel.assign(f.listTrickCfgId.size(), 1);
+      b.fighters.push_back(f);
+    }
+    if (b.fighters.size() < 2) {
+      *why = "battle " + std::to_string(battleCfgId) + " has no monster";
+      return std::nullopt;
+    }
+    ++nextBattleId_;
+    return b;
+  }
+
+  static void SetFigures(FighterInfo& f, std::int32_t hp, std::int32_t atkP, std::int32_t atkM,
+                         std::int32_t defP, std::int32_t defM) {
+    f.initHp = f.hp = std::max(hp, 1);
+    f.initAtkP = f.atkP = atkP;
+    f.initAtkM = f.atkM = atkM;
+    f.initDefP = f.defP = defP;
+    f.initDefM = f.defM = defM;
+  }
+
+  const std::vector<std::int32_t>& SchoolTricks(std::int32_t menPai) const {
+    static const std::vector<std::int32_t> none;
+    auto own = rules_.schoolTricks.find(menPai);
+    if (own != rules_.schoolTricks.end()) return own->second;
+    auto any = rules_.schoolTricks.find(0);
+    return any != rules_.schoolTricks.end() ? any->second : none;
+  }
+
+  // The tricks of a list that the trick table has, in list order.
+  std::vector<std::int32_t> KnownTricks(const std::vector<std::int32_t>& list) const {
+    std::vector<std::int32_t> known;
+    for (std::int32_t trick : list) {
+      if (tricks_.count(trick) != 0 && std::find(known.begin(), known.end(), trick) == known.end())
+        known.push_back(trick);
+      else
+        core_->Log("[BattleModule.KnownTricks] trick " + std::to_string(trick) +
+                   " is not in the table or repeated; left out");
+    }
+    return known;
+  }
+
+  void NextRound(GameConnection& c, Battle& b) {
+    ++b.round;
+    b.step = Step::Choosing;
+    SRound round;
+    round.round = b.round;
+    core_->Send(c, round);
+    core_->Send(c, SStartSelectTrick{});
+  }
+
+  // One blow of caster's trick on target: the hit-point change, and the death when it falls.
+  void Strike(GameConnection& c, FighterInfo& caster, std::int32_t trickCfgId,
+              FighterInfo& target) {
+    auto row = tricks_.find(trickCfgId);
+    const bool magic = row != tricks_.end() && row->second.atkType == kMagicAttack;
+    const std::int64_t atk = magic ? caster.atkM : caster.atkP;
+    const std::int64_t def = magic ? target.defM : target.defP;
+    const std::int64_t damage =
+        std::min<std::int64_t>(std::max<std::int64_t>(atk - def / 2, 1), std::max(target.hp, 0));
+    target.hp -= static_cast<std::int32_t>(damage);
+    SCastTrickStart start;
+    start.fighterId = caster.fighterId;
+    start.trickCfgId = trickCfgId;
+    start.targetSeat = target.seat;
+    start.targetSide = target.side;
+    core_->Send(c, start);
+    SHpChanged hp;
+    hp.casterId = caster.fighterId;
+    hp.fighterId = target.fighterId;
+    hp.hp = target.hp;
+    hp.delta = -static_cast<std::int32_t>(damage);
+    hp.reason = Reason::Normal;
+    hp.hit = 1;
+    core_->Send(c, hp);
+    if (target.hp <= 0) {
+      target.dead = true;
+      SDie die;
+      die.fighterId = target.fighterId;
+      core_->Send(c, die);
+    }
+    SCastTrickEnd end;
+    end.fighterId = caster.fighterId;
+    end.trickCfgId = trickCfgId;
+    end.targetSeat = target.seat;
+    end.targetSide = target.side;
+    core_->Send(c, end);
+  }
+
+  void PlayRound(GameConnection& c, Battle& b, const CCastTrick& cast) {
+    FighterInfo& self = b.Role();
+    const auto& own = self.listTrickCfgId;
+    std::int32_t trick = cast.trickCfgId;
+    auto uses = b.usesLeft.find(trick);
+    if (std::find(own.begin(), own.end(), trick) == own.end()) {
+      core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
+                 " is not the role's; its first trick is cast");
+      trick = own.front();
+    } else if (uses != b.usesLeft.end() && uses->second < 1) {
+      core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
+                 " has no use left; the role's first trick is cast");
+      trick = own.front();
+    } else if (uses != b.usesLeft.end()) {
+      --uses->second;
+    }
+    FighterInfo* target = b.Black(cast.targetSeat);
+    for (int seat = 1; target == nullptr && seat <= kSeats; ++seat) target = b.Black(seat);
+    if (target == nullptr) {  // cannot be: a battle with no standing monster is over
+      core_->Log(Head(c, "PlayRound") + "no monster stands; the battle ends");
+      Finish(c, b);
+      return;
+    }
+    b.step = Step::Playing;
+    SCastTrick chosen;
+    chosen.trickCfgId = trick;
+    chosen.targetSeat = target->seat;
+    core_->Send(c, chosen);
+    Strike(c, self, trick, *target);
+    for (std::size_t i = 1; i < b.fighters.size() && !self.dead; ++i) {
+      FighterInfo& monster = b.fighters[i];
+      if (monster.dead || monster.listTrickCfgId.empty()) continue;
+      Strike(c, monster, monster.listTrickCfgId.front(), self);
+    }
+    core_->Send(c, SRoundBalanceStart{});
+    core_->Send(c, SRoundBalanceEnd{});
+  }
+
+  void PlayFinished(GameConnection& c, const CPlayFinished& m) {
+    Battle* b = At(c, Step::Playing, "CPlayFinished");
+    if (b == nullptr) return;
+    if (m.round != b->round) {
+      core_->Log(Head(c, "PlayFinished") + "round " + std::to_string(m.round) +
+                 " finished while round " + std::to_string(b->round) + " is played; ignored");
+      return;
+    }
+    if (b->Role().dead || !b->BlackStanding() || b->round >= b->maxRound)
+      Finish(c, *b);
+    else
+      NextRound(c, *b);
+  }
+
+  void Finish(GameConnection& c, Battle& b) {
+    b.step = Step::Over;
+    SBattleResult result;
+    result.battleCfgId = b.battleCfgId;
+    const bool won = !b.Role().dead && !b.BlackStanding();
+    result.winnerSide = won ? FighterInfo::White : FighterInfo::Black;
+    result.reachedMaxRound = !b.Role().dead && b.BlackStanding();
+    if (won) result.dropInfo.mapDropInfo[kGeneralDrop] = b.reward;
+    core_->Send(c, result);
+    core_->Log(Head(c, "Finish") + "battle " + std::to_string(b.battleId) + " " +
+               (won ? "won" : "lost") + " in round " + std::to_string(b.round));
+  }
+
+  void BroadFinished(GameConnection& c, std::int32_t battleId) {
+    Battle* b = At(c, Step::Over, "CBroadBattleFinished");
+    if (b == nullptr) return;
+    if (b->battleId != battleId) {
+      core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) +
+                 " is not the connection's battle " + std::to_string(b->battleId) + "; ignored");
+      return;
+    }
+    battles_.erase(c.id);
+    core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) + " left");
+  }
+
+  GameCore* core_ = nullptr;
+  std::map<std::int32_t, cfg::SpotCfg> spots_;
+  std::map<std::int32_t, cfg::BattleCfg> battleCfgs_;
+  std::map<std::int32_t, cfg::MonsterCfg> monsters_;
+  std::map<std::int32_t, cfg::TrickCfg> tricks_;
+  BattleRules rules_;
+  std::map<std::int64_t, Battle> battles_;  // by connection id
+  std::int32_t nextBattleId_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeBattleModule() {
+  return std::make_unique<BattleModule>();
+}
+
+}  // namespace tools
