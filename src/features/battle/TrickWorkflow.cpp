@@ -1,7 +1,9 @@
 #include "features/battle/TrickWorkflow.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Log.h"
 #include "features/battle/ActionChanges.h"
 #include "features/battle/ActionController.h"
 #include "features/battle/BattleMgr.h"
@@ -30,6 +32,14 @@ std::int64_t FighterOf(const std::shared_ptr<Net::Message>& m) {
   return 0;
 }
 
+// The battle manager's record of a fighter a change names; an unknown one is logged.
+msg::FighterInfo* InfoOf(BattleMgr& mgr, std::int64_t fighterId) {
+  msg::FighterInfo* info = mgr.GetFighterInfo(fighterId);
+  if (info == nullptr)
+    engine::Log::Error("[TrickWorkflow.ApplyResults]unknown fighter " + std::to_string(fighterId));
+  return info;
+}
+
 }  // namespace
 
 void TrickWorkflow::AcquireTargetIds() {
@@ -54,6 +64,13 @@ int TrickWorkflow::GetHitNum() const {
 }
 
 void TrickWorkflow::ApplyResults() {
+  if (mResultsApplied) {
+    engine::Log::Warning("[TrickWorkflow.ApplyResults]results of trick " +
+                         std::to_string(trickCfgId) + " of fighter " + std::to_string(fighterId) +
+                         " are already applied");
+    return;
+  }
+  mResultsApplied = true;
   BattleMgr& mgr = BattleMgr::Instance();
   std::vector<std::shared_ptr<msg::SHpChanged>> hps;
   std::vector<std::shared_ptr<msg::SDie>> deaths;
@@ -61,16 +78,16 @@ void TrickWorkflow::ApplyResults() {
     if (auto hp = As<msg::SHpChanged>(m)) {
       hps.push_back(hp);
     } else if (auto x = As<msg::SPhysicalAtkChanged>(m)) {
-      if (msg::FighterInfo* info = mgr.GetFighterInfo(x->fighterId)) info->atkP = x->physicalAtk;
+      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->atkP = x->physicalAtk;
       BattleEvent::OnPhysicalAtkChanged.Raise(x->fighterId, x->physicalAtk, x->delta);
     } else if (auto x = As<msg::SMagicAtkChanged>(m)) {
-      if (msg::FighterInfo* info = mgr.GetFighterInfo(x->fighterId)) info->atkM = x->magicAtk;
+      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->atkM = x->magicAtk;
       BattleEvent::OnMagicAtkChanged.Raise(x->fighterId, x->magicAtk, x->delta);
     } else if (auto x = As<msg::SPhysicalDefChanged>(m)) {
-      if (msg::FighterInfo* info = mgr.GetFighterInfo(x->fighterId)) info->defP = x->physicalDef;
+      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->defP = x->physicalDef;
       BattleEvent::OnPhysicalDefChanged.Raise(x->fighterId, x->physicalDef, x->delta);
     } else if (auto x = As<msg::SMagicDefChanged>(m)) {
-      if (msg::FighterInfo* info = mgr.GetFighterInfo(x->fighterId)) info->defM = x->magicDef;
+      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->defM = x->magicDef;
       BattleEvent::OnMagicDefChanged.Raise(x->fighterId, x->magicDef, x->delta);
     } else if (auto die = As<msg::SDie>(m)) {
       deaths.push_back(die);
@@ -80,7 +97,10 @@ void TrickWorkflow::ApplyResults() {
       BattleEvent::OnRemoveBuff.Raise(x->fighterId);
     }
   }
-  if (ActionController* controller = mgr.GetActionController()) {
+  ActionController* controller = mgr.GetActionController();
+  if (controller == nullptr && (!hps.empty() || !deaths.empty()))
+    engine::Log::Error("[TrickWorkflow.ApplyResults]no action controller");
+  if (controller != nullptr) {
     if (!hps.empty()) {
       auto action = std::dynamic_pointer_cast<ActionHpChanged>(
           controller->CreateAction(Oskaro::Action::Type::HpChanged, mParentActionId));

@@ -36,10 +36,16 @@ class TrickWorkflow {
   std::int64_t GetTargetIdInTargetSeat() const { return mTargetIdInTargetSeat; }
   // Applies the property changes and buffs at once (records and events), creates one HpChanged
   // action for the health changes and then one Die action for the deaths under
-  // mParentActionId, and calls BattleMgr::FinishAction.
+  // mParentActionId, and calls BattleMgr::FinishAction. Once only: the battle manager counts
+  // one pending workflow per trick, so a trick whose phases hold two result phases must not
+  // count it off twice (nor play its hits twice); a second call is logged and ignored.
   void ApplyResults();
+  bool ResultsApplied() const { return mResultsApplied; }
   // The number of SHpChanged messages gathered.
   int GetHitNum() const;
+
+ private:
+  bool mResultsApplied = false;
 };
 
 }  // namespace battle
