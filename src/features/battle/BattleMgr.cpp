@@ -67,6 +67,8 @@ void BattleMgr::initActions() {
 
 void BattleMgr::release() {
   if (TTSController* tts = TTSController::Instance()) tts->StopSynthesis();
+  // The live controller: the one taken earlier may have gone with its object.
+  mActionController = ActionController::Instance();
   if (mActionController != nullptr) mActionController->Clear();
   FighterRoster::Instance().Release();
   mDicLeftTrickTimes.clear();
