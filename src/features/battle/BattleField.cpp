@@ -33,6 +33,7 @@ engine::SceneObject* BattleField::Seat(bool self, int seat) const {
 }
 
 void BattleField::disableAllAudioZones() {
+  mZonesSwitched = true;
   for (engine::SceneObject* zone : {AudioZoneBattle1.Get(), AudioZoneBattle2.Get()})
     if (zone != nullptr) zone->SetActive(false);
 }

@@ -46,7 +46,14 @@ class BattleField : public engine::Component {
   void Disable() { disableAllAudioZones(); }
 
  protected:
-  void OnFirstTick() override { disableAllAudioZones(); }
+  // The zones start silent, unless the battle has switched them already (a battle joined
+  // after its opening plays its music from the moment the scene is built).
+  void OnFirstTick() override {
+    if (!mZonesSwitched) disableAllAudioZones();
+  }
+
+ private:
+  bool mZonesSwitched = false;
 };
 
 }  // namespace battle

@@ -29,12 +29,7 @@ namespace battle {
 namespace {
 
 void ResetBattleMgr() {
-  BattleMgr& mgr = BattleMgr::Instance();
-  mgr.Shutdown();
-  mgr.release();
-  mgr.SetBattleForTest(-1, 0, 0, 0);
-  mgr.InBattle = mgr.IsBattleFinished = mgr.Auto = mgr.AFK = mgr.JustAfterBattle = false;
-  mgr.GainOpened = mgr.AutoOpened = mgr.HasGain = mgr.IsGoWild = mgr.InGuardPanel = false;
+  BattleMgr::Instance().Reset();
 }
 
 const engine::Resets::Entry kResetEntry("BattleMgr", engine::Resets::kFeatures + 1,
@@ -72,6 +67,8 @@ void BattleMgr::initActions() {
 
 void BattleMgr::release() {
   if (TTSController* tts = TTSController::Instance()) tts->StopSynthesis();
+  // The live controller: the one taken earlier may have gone with its object.
+  mActionController = ActionController::Instance();
   if (mActionController != nullptr) mActionController->Clear();
   FighterRoster::Instance().Release();
   mDicLeftTrickTimes.clear();
@@ -95,13 +92,20 @@ void BattleMgr::FinishAction() {
   if (auto* r = dynamic_cast<ActionResult*>(result.get()); r != nullptr && mBattleResult)
     r->Init(*mBattleResult);
   for (int id : {mActionSerialId, mActionSerialId2, mActionRootSerialId}) {
-    if (Oskaro::Action* action = mActionController->GetAction(id)) action->SetIsFinishFillData(true);
+    if (Oskaro::Action* action = mActionController->GetAction(id))
+      action->SetIsFinishFillData(true);
   }
 }
 
 void BattleMgr::Summon(const msg::FighterInfo& fighterInfo) {
   BattleEvent::OnSummon.Raise(fighterInfo.fighterId);
-  FighterRoster::Instance().Summon(fighterInfo);
+  FighterRoster& roster = FighterRoster::Instance();
+  // The summon message registered the record already; its action only places it.
+  if (msg::FighterInfo* info = roster.GetFighterInfo(fighterInfo.fighterId)) {
+    if (info->seat > 0) roster.createFighterController(*info);
+    return;
+  }
+  roster.Summon(fighterInfo);
 }
 
 void BattleMgr::EnableCamera(bool enable) {
@@ -118,7 +122,8 @@ void BattleMgr::SetBattleForTest(int battleId, int battleCfgId, int battleType, 
   Round = round;
 }
 
-// --- Inputs and acknowledgements ------------------------------------------------------------------
+// --- Inputs and acknowledgements
+// ------------------------------------------------------------------
 
 void BattleMgr::CastTrick(int trickCfgId, int targetSeat, bool hasGain, float maxDb, float avgDb) {
   msg::CCastTrick m;
@@ -189,7 +194,8 @@ void BattleMgr::PlayFinished() {
   OnlineMgr::Ins().Send(m);
 }
 
-// --- Queries ----------------------------------------------------------------------------------------
+// --- Queries
+// ----------------------------------------------------------------------------------------
 
 FighterRoster& BattleMgr::Roster() {
   return FighterRoster::Instance();

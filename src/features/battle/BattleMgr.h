@@ -22,6 +22,7 @@
 // Main thread only: the handlers run in the network manager's per-frame drain.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,6 +59,9 @@ class BattleMgr {
   void Init();
   // Leaves every list Init joined (tests, and a module reset).
   void Shutdown();
+  // Back to the state before the first battle: no handlers joined, no battle, no record, no
+  // timer (a module reset, and tests).
+  void Reset();
   // Starts a battle.
   void OnSBattleInfo(const msg::SBattleInfo& msg);
   // Clears the action controller and lays out the tree.
@@ -120,6 +124,10 @@ class BattleMgr {
   bool SkipSkill() const { return mSkipSkill; }
   int BattleId() const { return mBattleId; }
   const msg::SBattleResult* Result() const { return mBattleResult.get(); }
+  // The record of the running recorded battle, or null.
+  const BattleRecord* CurrentRecord() const { return mCurrentRecord.get(); }
+  // The player's choosing turn runs.
+  bool SelectingTrick() const { return mSelectingTrick; }
   // The battle is the guide battle / the gain battle (cfg::Consts BATTLE_CFG_ID_GUIDE, _GAIN).
   bool IsGuideBattle() const;
   bool IsGainBattle() const;
@@ -172,6 +180,10 @@ class BattleMgr {
   void OnSGoWild(const msg::SGoWild& m);
   void selectTrickFinished();
   void selectTrickEnd();
+  // Hands a closed trick or hit back to a Trick action in serial A: one more pending workflow.
+  void playTrick(std::shared_ptr<TrickWorkflow> workflow, int finalTargetSeat);
+  // The action of a change message outside every workflow, in serial A.
+  void standaloneAction(const std::shared_ptr<Net::Message>& m);
   // Appends a copy of the message to the open record, if any.
   void Record(const Net::Message& m);
   // Closes the open record: appends `last` (when given), writes it and drops it; a fault is
@@ -195,7 +207,8 @@ class BattleMgr {
   int mBattleId = -1;
   std::vector<std::int64_t> mListGoWildFighterId;
   int mGoWildRound = 0;
-  std::vector<std::uint64_t> mTokens;
+  // Leave the lists Init joined.
+  std::vector<std::function<void()>> mLeave;
   friend class BattleMgrTestAccess;
 };
 

@@ -6,14 +6,51 @@
 #include "engine/SceneObject.h"
 #include "features/battle/ActionController.h"
 #include "features/battle/BattleField.h"
+#include "features/battle/BattleMgr.h"
 #include "features/battle/FighterController.h"
 #include "features/battle/FighterRoster.h"
+#include "hub/BattleEvent.h"
 #include "shell/ProjectUtils.h"
 
 namespace battle {
 
+bool BattleProvider::InBattle() {
+  return BattleMgr::Instance().InBattle;
+}
+
+bool BattleProvider::IsBattleFinished() {
+  return BattleMgr::Instance().IsBattleFinished;
+}
+
+bool BattleProvider::JustAfterBattle() {
+  return BattleMgr::Instance().JustAfterBattle;
+}
+
+void BattleProvider::SetJustAfterBattle(bool value) {
+  BattleMgr::Instance().JustAfterBattle = value;
+}
+
+int BattleProvider::LastBattleType() {
+  return BattleMgr::Instance().BattleType;
+}
+
+int BattleProvider::BattleType() {
+  return BattleMgr::Instance().BattleType;
+}
+
+// The role manager calls this once the map entry after a finished battle is done (and lets a
+// waiting guide go on itself); the event is raised here, once per call.
+void BattleProvider::BroadBattleFinished() {
+  BattleMgr::Instance().BroadBattleFinished();
+  BattleEvent::OnBroadBattleFinished.Raise();
+}
+
 void BattleProvider::Init(engine::SceneObject* fighterGo) {
-  FighterRoster::Instance().Build(fighterGo);
+  BattleMgr::Instance().Init(fighterGo);
+}
+
+void BattleProvider::EnableCamera(bool enable) {
+  BattleMgr::Instance().EnableCamera(enable);
 }
 
 engine::SceneObject* BattleProvider::Ear() {

@@ -1,8 +1,9 @@
 #pragma once
-// BattleProvider: the battle's answers in the hub (hub::IBattle) that the field, its fighters
-// and the playback give: building the fighters in the loaded battle scene, the field's ear,
-// the fighters that say a dialogue tree's lines in battle, and the playback's ActionController.
-// The rest keeps the hub's defaults until the battle manager answers it.
+// BattleProvider: the battle's answers in the hub (hub::IBattle): the battle manager's state
+// (in battle, finished, just after a battle, the battle's type), building the battle in the
+// loaded scene, leaving a finished battle once back on the map, the battle camera, the field's
+// ear, the fighters that say a dialogue tree's lines in battle, and the playback's
+// ActionController. The formation in use keeps the hub's default.
 
 #include "hub/IBattle.h"
 
@@ -10,7 +11,16 @@ namespace battle {
 
 class BattleProvider : public hub::IBattle {
  public:
+  bool InBattle() override;
+  bool IsBattleFinished() override;
+  bool JustAfterBattle() override;
+  void SetJustAfterBattle(bool value) override;
+  int LastBattleType() override;
+  int BattleType() override;
+  // Leaves the battle (CBroadBattleFinished once) and raises BattleEvent::OnBroadBattleFinished.
+  void BroadBattleFinished() override;
   void Init(engine::SceneObject* fighterGo) override;
+  void EnableCamera(bool enable) override;
   engine::SceneObject* Ear() override;
   // SelfSide (5): the white side's fighter in seat 1; OtherSide (6): the black side's.
   hub::Speaker* FindSpeaker(int speakerType, int id) override;

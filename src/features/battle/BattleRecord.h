@@ -8,12 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "net/Message.h"
 
 namespace battle {
 
 class BattleRecord {
  public:
+  // Raised with a record that is closed, just before its file is written (whoever follows
+  // the records: the battle records panel, tests).
+  static inline engine::Event<const BattleRecord&> OnClosing{"BattleRecord.OnClosing"};
+
   std::vector<std::shared_ptr<Net::Message>> listMessage;
 
   // Appends a copy of the message.

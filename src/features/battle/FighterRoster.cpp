@@ -132,10 +132,16 @@ bool FighterRoster::Build(engine::SceneObject* fighterGo) {
   return true;
 }
 
-FighterController* FighterRoster::Summon(const msg::FighterInfo& fighterInfo) {
+msg::FighterInfo* FighterRoster::Register(const msg::FighterInfo& fighterInfo) {
   msg::FighterInfo* info = add(fighterInfo);
   if (info == nullptr) return nullptr;
   (info->side == mSelfSide ? mSetSelfFighterId : mSetEnemyFighterId).insert(info->fighterId);
+  return info;
+}
+
+FighterController* FighterRoster::Summon(const msg::FighterInfo& fighterInfo) {
+  msg::FighterInfo* info = Register(fighterInfo);
+  if (info == nullptr) return nullptr;
   return info->seat > 0 ? createFighterController(*info) : nullptr;
 }
 

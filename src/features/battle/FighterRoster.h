@@ -50,6 +50,10 @@ class FighterRoster {
   // A summoned fighter joins: stored and, with a seat above 0, placed. Null when skipped.
   FighterController* Summon(const msg::FighterInfo& fighterInfo);
 
+  // A summoned fighter's record joins (by id, by seat and in its side's set) without being
+  // placed: its summon action places it later. Null (logged) when it is skipped.
+  msg::FighterInfo* Register(const msg::FighterInfo& fighterInfo);
+
   // Places one stored fighter (its record must be this roster's).
   FighterController* createFighterController(msg::FighterInfo& fighterInfo);
 
