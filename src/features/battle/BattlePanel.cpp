@@ -128,8 +128,6 @@ void BattlePanel::onHide(ui::ViewType) {
   // The subscriptions end with the base's own leave after this hook.
   stopRoleHeartBeatAndPant();
   stopEnemyHeartBeatAndPant();
-  StopRoutine("gain");
-  StopRoutine("guideGain");
   if (IsChatBattle(Mgr().BattleType)) {
     if (ui::ViewType chat = ui::FindViewType(kBloodyChatPanel))
       ViewManager::GetInstance().HideView(chat);
