@@ -31,6 +31,9 @@ class IRole {
   virtual int RoleCfgId() { return 0; }
   // The role's school (1 to 4; 0 while it has none).
   virtual int MenPai() { return 0; }
+  // The name of a school (1 to 4; 0 is "no school", 6 "every school"), spoken when isTTS;
+  // empty for an unknown one and while the role subsystem does not answer.
+  virtual std::string GetMenPai(int /*menPai*/, bool /*isTTS*/) { return {}; }
   // The map the server last put the role on (0: none yet), and where on it.
   virtual int MapCfgId() { return 0; }
   virtual float PosX() { return 0; }

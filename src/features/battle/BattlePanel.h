@@ -1,17 +1,262 @@
 #pragma once
-// Stand-in for the panel.
+// BattlePanel: the panel through which the player takes part in a battle. BattleMgr shows it
+// when the battle scene is built; the result action hides it.
+//
+// A fighting player gets, at each choosing turn, a spoken gesture menu of the own fighter's
+// tricks followed by a look-up entry and, where the battle allows it and the player is not a
+// team member, a surrender entry. A double tap on a trick opens the target choice over the
+// living enemy seats (or, for a trick that hits every enemy, shows the arrows of those seats),
+// a double tap there casts (BattleMgr::CastTrick), directly or through the shouted gain
+// measurement when the battle offers it. A long tap switches automatic fighting, at most once
+// per touch. Every tap, double tap and swipe of a fighter tells the server the player is back
+// (BattleMgr::ResetBattleAFK, which sends only while the player is marked away).
+//
+// A spectator (no fighter record of the role) gets, on a long tap, a menu that reads out every
+// fighter (white side first, then black) and a return entry that leaves the watched battle and
+// shows the result panel.
+//
+// On screen it shows one row per placed fighter (name, health, attacks, defences and the dead,
+// fled and offline marks), the round and the automatic or away state.
+//
+// The guide battle (cfg::Consts BATTLE_CFG_ID_GUIDE) and the gain battle (BATTLE_CFG_ID_GAIN)
+// teach the menu in their first rounds: a guide speech holds input (mGuiding) until it ends.
+// Their trick menu holds the tricks only: no look-up and no surrender entry, so no index past
+// the tricks acts as one. A trick's figures with an initial value of 0 show an empty bar. A
+// target index that no longer fits the living enemy seats falls back to the first seat.
+//
+// The heartbeat cues, the shout measurement and its spoken feedback are separate operations
+// of the panel (startRoleHeartBeatAndPant ... gain, guideGain, OnGain); here they are
+// stand-ins: the cues are silent and the measurement casts without gain at once.
+//
+// Other subsystems are reached through the hub: the team state (hub::Team()), school names
+// (hub::Role()); the arena's voice chat panel opens by name through the view registry.
+//
+// Main thread only.
 
+#include <any>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
 #include "shell/SpokenPanel.h"
 
+namespace ui {
+class GFighter;
+class TouchList;
+class TouchMenu;
+}  // namespace ui
+
 namespace battle {
+
+namespace msg {
+struct FighterInfo;
+}
 
 class BattlePanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "BattlePanel";
 
+  enum class Stage {
+    None = 0,
+    SelectTrick = 1,
+    SelectTarget = 2,
+    Gain = 3,
+    GuideGain = 4,
+    LookUpHp = 5,
+    Surrenderring = 6,
+    Surrender = 7,
+    Guard = 8,
+    GuardReurn = 9,
+  };
+
+  static constexpr int TTS_ROUND = 1405;
+  static constexpr int TTS_SELECT_TRICK = 1407;
+  static constexpr int TTS_SELECT_TARGET = 1408;
+  static constexpr int TTS_ALL_TARGETS = 1412;
+  static constexpr int TTS_GUIDE_SELECT_TRICK_2 = 1417;
+  static constexpr int TTS_GUIDE_TRICK_TIPS_2 = 1418;
+  static constexpr int TTS_GUIDE_SELECT_TARGET = 1419;
+  static constexpr int TTS_GUIDE_PLAY = 1420;
+  static constexpr int TTS_GUIDE_SELECT_TRICK_1 = 1422;
+  static constexpr int TTS_GUIDE_TRICK_TIPS_1 = 1423;
+  static constexpr int TTS_GUIDE_ALL_TARGETS = 1424;
+  static constexpr int TTS_GUIDE_GAIN_BEGIN = 1435;
+  static constexpr int TTS_FIGHTER_HP = 1441;
+  static constexpr int TTS_UNKNOWN_HP = 1442;
+  static constexpr int TTS_LEFT_TRICK_TIMES = 1443;
+  static constexpr int TTS_NO_LEFT_TRICK_TIMES = 1444;
+  static constexpr int TTS_SURRENDER = 1447;
+  static constexpr int TTS_BATTLE_POS = 1455;
+  static constexpr int TTS_LOOKUP_HP = 1458;
+  static constexpr int TTS_LOOKUP_SELF_HP_TIPS = 1459;
+  static constexpr int TTS_LOOKUP_ENEMY_HP_TIPS = 1460;
+  static constexpr int TTS_SURRENDER_TIPS = 1495;
+  static constexpr int TTS_UNKNOWN = 1496;
+  static constexpr int TTS_GO_WILD_TIPS = 1498;
+  static constexpr int TTS_JIHUO = 1499;
+  static constexpr int TTS_RED_ROLE = 9004;
+  static constexpr int TTS_BLUE_ROLE = 9005;
+  static constexpr int TTS_RETURN_GUARD = 9006;
+  static constexpr int TTS_START_GUARD = 9012;
+  static constexpr int TTS_GUARD_PANEL = 9021;
+  static constexpr int TTS_ROLETYPE_AWAKENING = 885;
+  static constexpr int TTS_ROLETYPE_DISCREN = 886;
+
+  // The menu levels of the trick menu and of the target and spectator menus.
+  static constexpr int TRICK_MENU_LEVEL = 1;
+  static constexpr int TARGET_MENU_LEVEL = 2;
+  // The arena's voice chat panel, shown during battles of the types 9, 10 and 13.
+  static constexpr const char* kBloodyChatPanel = "BloodyChatPanel";
+
+  // The role-type word of a fighter: 0 -> 885, 1 -> 886, else empty; spoken when isTts.
+  static std::string getRoleTypeTxt(bool isTts, int roleType);
+
+  // Read-outs for tests.
+  Stage CurrentStage() const { return mStage; }
+  bool Guiding() const { return mGuiding; }
+  bool IsFighter() const { return mIsFighter; }
+  // The number of entries the trick menu was last filled with.
+  int TrickMenuCount() const { return mTrickMenuCount; }
+  ui::GFighter* SelfRow(int i) const { return i >= 0 && i < 4 ? m_fighter_self[i] : nullptr; }
+  ui::GFighter* EnemyRow(int i) const { return i >= 0 && i < 4 ? m_fighter_enemy[i] : nullptr; }
+  engine::SceneObject* Arrow(int i) const { return i >= 0 && i < 4 ? m_arrow[i] : nullptr; }
+  engine::SceneObject* m_menus = nullptr;
+  engine::SceneObject* m_info = nullptr;
+  engine::SceneObject* m_fighters_selfObj = nullptr;
+  engine::SceneObject* m_fighters_enemyObj = nullptr;
+  engine::SceneObject* m_arrowsObj = nullptr;
+  engine::SceneObject* m_round = nullptr;
+  engine::SceneObject* txt_round = nullptr;
+  engine::SceneObject* m_state = nullptr;
+  engine::SceneObject* m_afk = nullptr;
+  engine::SceneObject* m_auto = nullptr;
+  engine::SceneObject* m_list = nullptr;
+
+  // --- Heartbeat cues and the shout measurement (stand-ins until they are built) ------------
+  void startRoleHeartBeatAndPant() {}
+  void stopRoleHeartBeatAndPant() {}
+  void updateRoleHpHeatBeatAndPant() {}
+  void startEnemyHeartBeatAndPant(std::int64_t /*fighterId*/) {}
+  void stopEnemyHeartBeatAndPant() {}
+  void updateEnemyHpHeatBeatAndPant(std::int64_t /*fighterId*/) {}
+  void targetHeartBeat();
+  void updateTargetHeartBeat();
+  void OnGain(int /*gainRank*/) {}
+
  protected:
-  void onInit() override {}
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  // Nothing repeats: each stage speaks when it is entered and on each selection.
+  int TipDelayMs() const override { return 0; }
+
+ private:
+  // Joining.
+  void joinFighter();
+  void joinCommon();
+
+  // Rows.
+  void fillFighters();
+  void fillFighter(ui::GFighter* row, const msg::FighterInfo& f);
+  void fillHp(std::int64_t fighterId);
+  void fillRound();
+  void fillAuto();
+  void fillAFKState();
+  ui::GFighter* rowOf(std::int64_t fighterId) const;
+
+  // Choosing turn.
+  void OnSelectTrickStart();
+  void OnSelectTrickFinished();
+  void fillTricks();
+  void fillTarget();
+  void targetChoice();
+  void fillLookUpHps();
+  void openLookUp();
+  void tips();
+  std::string trickTips();
+  std::string targetTips();
+  std::string lookUpTips();
+  void startGuide();
+  void finishGuide();
+
+  // Gestures.
+  void OnTouchSelect(int index);
+  void OnDoubleTap();
+  void OnSwipe(const engine::Gesture& g);
+  void OnLongTap();
+  void doubleTapTrick();
+  void doubleTapTarget();
+  void guardReturn();
+  void castWithGainOrNot(int trickCfgId, int targetSeat, Stage gainStage);
+
+  // Spectator menu.
+  void initmenu();
+  void fillMenu();
+
+  // Shout measurement (stand-ins).
+  engine::Routine gain();
+  engine::Routine guideGain();
+
+  // Battle facts.
+  bool guideRound(int round) const;
+  bool gainRound(int round) const;
+  bool gainOffered() const;
+  bool isBuddyTower() const;
+  int trickCount() const;
+  // The look-up and surrender entries are in the trick menu (not in the guide, gain and buddy
+  // tower battles).
+  bool hasExtraEntries() const;
+  bool canSurrender() const;
+  // The selected available enemy seat (0 when none), the index set back to 0 when stale.
+  int selectedEnemySeat();
+  // Spoken health of a fighter: the number, or unknown for a monster that does not tell it.
+  bool hpUnknown(const msg::FighterInfo& f) const;
+  static std::string spokenName(const msg::FighterInfo& f);
+
+  TTSInfoPtr speak(const std::string& text);
+  static void setActive(engine::SceneObject* obj, bool active);
+
+  // Spectator.
+  bool canLongTap = false;
+  bool mFirstGuardPanel = false;
+  int mMenuTypeIndex = 0;
+  std::vector<std::string> mMenuTypeListTxt;
+  std::vector<std::string> mMenuTypeListTts;
+  int mReturnIndex = 0;
+  // Rows.
+  std::map<std::int64_t, ui::GFighter*> mDicGFighters;
+  ui::GFighter* m_fighter_self[4] = {};
+  ui::GFighter* m_fighter_enemy[4] = {};
+  engine::SceneObject* m_arrow[4] = {};
+  // Menus.
+  Stage mStage = Stage::None;
+  bool mFirstTime = true;
+  int mTrickIdx = 0;
+  int mTargetSeatIdx = 0;
+  bool mIfSelectTarget = true;
+  int mLastTargetSeat = -1;
+  int mLookUpHpIdx = 0;
+  std::map<int, std::int64_t> mDicLookUpHpIdx2FighterId;
+  int mCurTrickCfgId = 0;
+  int mCurTargetSeat = 0;
+  int mBuddyTowerBattleIndex = 0;
+  std::vector<std::string> mBuddyTowerBattleList;
+  bool mAutoChanged = false;
+  int mTrickMenuCount = 0;
+  bool mIsFighter = false;
+  // Guide.
+  bool mGuiding = false;
+  bool mTrick1Guided = false;
+  bool mTrick2Guided = false;
+  bool mTargetGuided = false;
+  bool mGainBeginGuided = false;
+  // Services.
+  ui::TouchMenu* mTouchMenu = nullptr;
+  ui::TouchList* mTouchList = nullptr;
 };
 
 }  // namespace battle

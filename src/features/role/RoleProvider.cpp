@@ -60,6 +60,9 @@ std::int64_t RoleProvider::Exp() {
 int RoleProvider::MenPai() {
   return RoleMgr::Instance().MenPai;
 }
+std::string RoleProvider::GetMenPai(int menPai, bool isTTS) {
+  return RoleMgr::Instance().GetMenPai(menPai, isTTS);
+}
 void RoleProvider::SetNewMist(bool newMist) {
   RoleMgr::Instance().newMist = newMist;
 }

@@ -26,6 +26,7 @@ class RoleProvider : public hub::IRole {
   bool IsShowingLoginNotice() override;
   std::int64_t Exp() override;
   int MenPai() override;
+  std::string GetMenPai(int menPai, bool isTTS) override;
   bool NewMist() override;
   void SetNewMist(bool newMist) override;
   float LastOperationTime() override;

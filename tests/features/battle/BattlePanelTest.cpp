@@ -1,0 +1,579 @@
+// The battle panel: the trick menu and its entries, the target choice, the guide's first
+// rounds, automatic fighting by long tap, the spectator menu and the rows, with scripted
+// gestures on the fake clock, the spoken lines in order and what reaches the game server.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/LayoutSource.h"
+#include "common/TableWriter.h"
+#include "config/BattleTables.h"
+#include "config/Consts.h"
+#include "engine/Gestures.h"
+#include "engine/ui/UIControls.h"
+#include "features/battle/BattleMgr.h"
+#include "features/battle/BattleModule.h"
+#include "features/battle/BattleMsg.h"
+#include "features/battle/BattlePanel.h"
+#include "features/battle/BattleResultPanel.h"
+#include "features/battle/FighterRoster.h"
+#include "hub/BattleEvent.h"
+#include "hub/HubFakes.h"
+#include "login/AuthMgr.h"
+#include "login/PanelTestEnv.h"
+#include "net/OnlineMsg.h"
+#include "support/ScriptedGameServer.h"
+#include "ui/GFeatureBindings.h"
+
+namespace {
+
+using battle::BattleMgr;
+using battle::BattlePanel;
+using battle::msg::FighterInfo;
+using engine::SwipeDirection;
+using Stage = BattlePanel::Stage;
+namespace bm = battle::msg;
+
+const std::filesystem::path kSampleLayouts =
+    std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+
+constexpr std::int64_t kRoleId = 5001;
+constexpr int kBattle = 70;        // allows surrender
+constexpr int kNoSurrender = 71;   // does not
+constexpr int kGuideBattle = 900;  // cfg::Consts BATTLE_CFG_ID_GUIDE
+constexpr int kGainBattle = 901;   // cfg::Consts BATTLE_CFG_ID_GAIN
+// Tricks: 11 and 12 are the guide's tricks; 13 hits every enemy; 14 has two uses.
+constexpr int kSlash = 11, kStab = 12, kStorm = 13, kHeal = 14;
+constexpr int kWolf = 300, kSilentWolf = 301;
+
+FighterInfo Fighter(std::int64_t id, int side, int seat, std::string name, int hp = 100) {
+  FighterInfo f;
+  f.fighterId = id;
+  f.side = side;
+  f.seat = seat;
+  f.type = FighterInfo::Player;
+  f.name = std::move(name);
+  f.initHp = 100;
+  f.hp = hp;
+  f.initAtkP = f.atkP = 30;
+  f.initAtkM = f.atkM = 0;
+  f.initDefP = f.defP = 20;
+  f.initDefM = f.defM = 10;
+  f.online = true;
+  return f;
+}
+
+FighterInfo Monster(std::int64_t id, int seat, int cfgId, int hp = 80) {
+  FighterInfo f = Fighter(id, 1, seat, "", hp);
+  f.type = FighterInfo::Monster;
+  f.cfgId = cfgId;
+  return f;
+}
+
+cfg::TrickCfg Trick(int id, std::string name, bool target, int uses = 0) {
+  cfg::TrickCfg t;
+  t.id = id;
+  t.name = std::move(name);
+  t.ifSelectTarget = target;
+  t.canUseTimes = uses;
+  return t;
+}
+
+class BattlePanelTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ui::ViewRegistry views;
+    battle::RegisterViews(views);
+    std::string className, error;
+    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "BattlePanel.json", dir / "package",
+                                           &className, &error))
+        << error;
+    WriteLayout("BattleResultPanel", uitest::PanelLayout("BattleResultPanel"));
+    cfg::Consts::BATTLE_CFG_ID_GUIDE = kGuideBattle;
+    cfg::Consts::BATTLE_CFG_ID_GAIN = kGainBattle;
+    cfg::Consts::TRICK_CFG_ID_GUIDE_1 = kSlash;
+    cfg::Consts::TRICK_CFG_ID_GUIDE_2 = kStab;
+    SetStrings({{BattlePanel::TTS_ROUND, "round {0}"},
+                {BattlePanel::TTS_SELECT_TRICK, "pick a trick."},
+                {BattlePanel::TTS_SELECT_TARGET, "pick a target."},
+                {BattlePanel::TTS_ALL_TARGETS, "hits them all"},
+                {BattlePanel::TTS_GUIDE_SELECT_TRICK_1, "guide one."},
+                {BattlePanel::TTS_GUIDE_TRICK_TIPS_1, "take the first trick"},
+                {BattlePanel::TTS_GUIDE_PLAY, "now watch"},
+                {BattlePanel::TTS_FIGHTER_HP, "health {0}"},
+                {BattlePanel::TTS_UNKNOWN_HP, "health unknown"},
+                {BattlePanel::TTS_LEFT_TRICK_TIMES, "{0} left"},
+                {BattlePanel::TTS_NO_LEFT_TRICK_TIMES, "none left"},
+                {BattlePanel::TTS_SURRENDER, "give up"},
+                {BattlePanel::TTS_BATTLE_POS, " seat "},
+                {BattlePanel::TTS_LOOKUP_HP, "look up"},
+                {BattlePanel::TTS_SURRENDER_TIPS, "sure?"},
+                {BattlePanel::TTS_RED_ROLE, "white {0} {1} {2} {3}"},
+                {BattlePanel::TTS_BLUE_ROLE, "black {0} {1} {2} {3}"},
+                {BattlePanel::TTS_RETURN_GUARD, "leave"},
+                {BattlePanel::TTS_START_GUARD, "watching"},
+                {BattlePanel::TTS_GUARD_PANEL, "fighters:"},
+                {BattlePanel::TTS_LOOKUP_SELF_HP_TIPS, "ours {0} {1} {2}"},
+                {BattlePanel::TTS_LOOKUP_ENEMY_HP_TIPS, "theirs {0} {1} {2}"},
+                {BattlePanel::TTS_UNKNOWN, "unknown"},
+                {BattlePanel::TTS_ROLETYPE_AWAKENING, "awake"}});
+    cfg::BattleCfg open, closed, guide, gain;
+    open.id = kBattle;
+    open.canSurrender = true;
+    closed.id = kNoSurrender;
+    guide.id = kGuideBattle;
+    guide.canSurrender = true;
+    gain.id = kGainBattle;
+    gain.canSurrender = true;
+    cfg::BattleCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::BattleCfg>{open, closed, guide, gain}));
+    cfg::TrickCfg::Load(tools::TableWriter::Write(
+        std::vector<cfg::TrickCfg>{Trick(kSlash, "slash", true), Trick(kStab, "stab", true),
+                                   Trick(kStorm, "storm", false), Trick(kHeal, "heal", true, 2)}));
+    cfg::MonsterCfg wolf, silent;
+    wolf.id = kWolf;
+    wolf.name = "wolf";
+    wolf.tellHP = true;
+    silent.id = kSilentWolf;
+    silent.name = "shade";
+    cfg::MonsterCfg::Load(tools::TableWriter::Write(std::vector<cfg::MonsterCfg>{wolf, silent}));
+
+    answers.role = [] { return hubtest::Answers::RoleRecord{"me", kRoleId}; };
+    answers.teamState = [this] { return teamState; };
+    answers.getMenPai = [](int m, bool) { return m == 2 ? std::string("sword school ") : ""; };
+    fakes.emplace(answers);
+    Connect();
+  }
+
+  void TearDown() override {
+    fakes.reset();
+    battle::FighterRoster::Instance().Release();
+    cfg::BattleCfg::Reset();
+    cfg::TrickCfg::Reset();
+    cfg::MonsterCfg::Reset();
+    cfg::Consts::BATTLE_CFG_ID_GUIDE = cfg::Consts::BATTLE_CFG_ID_GAIN = 0;
+    cfg::Consts::TRICK_CFG_ID_GUIDE_1 = cfg::Consts::TRICK_CFG_ID_GUIDE_2 = 0;
+    PanelTest::TearDown();
+  }
+
+  // The connection to the scripted server, up to the login the client sends on connecting.
+  void Connect() {
+    AuthMgr::Ins().SetAuth("user-1", "secret-key");
+    OnlineMgr& mgr = OnlineMgr::Ins();
+    mgr.SetDebug(false);
+    mgr.Init();
+    mgr.Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+  }
+
+  // The battle: the player (seat 1 white, tricks given) with a buddy at seat 2, and enemies.
+  void Battle(int cfgId, int round, std::vector<int> tricks, std::vector<FighterInfo> enemies,
+              int type = bm::BattleType::Task) {
+    std::vector<FighterInfo> all;
+    FighterInfo me = Fighter(kRoleId, 0, 1, "me");
+    me.listTrickCfgId = std::move(tricks);
+    all.push_back(me);
+    all.push_back(Fighter(6001, 0, 2, "ally", 60));
+    for (auto& e : enemies) all.push_back(e);
+    battle::FighterRoster::Instance().Store(all, kRoleId);
+    BattleMgr& mgr = BattleMgr::Instance();
+    mgr.SetBattleForTest(1, cfgId, type, round);
+    mgr.InBattle = true;
+    mgr.AutoOpened = true;
+  }
+
+  void Show() {
+    ViewManager::GetInstance().ShowView<BattlePanel>();
+    Pump();
+  }
+  BattlePanel* Panel() { return ViewManager::GetInstance().GetView<BattlePanel>(); }
+
+  // The choosing turn opens.
+  void Turn() {
+    BattleEvent::OnSelectTrickStart.Raise();
+    Pump(1);
+  }
+  void Swipe(SwipeDirection d) {
+    engine::Gestures::Instance().Swipe(d, 0.05f);
+    Pump(1);
+  }
+  void DoubleTap() {
+    engine::Gestures::Instance().DoubleTap(600, 400);
+    Pump(1);
+  }
+  void LongTap() {
+    engine::Gestures::Instance().LongTap(600, 400);
+    Pump(1);
+  }
+  void TouchUp() {
+    engine::Gestures::Instance().TouchUp(600, 400, 1.0f);
+    Pump(1);
+  }
+
+  // Reads what the client sent since the last check, up to a fence message sent now: the
+  // frames' type ids in order (the fence not included).
+  std::vector<std::int32_t> Sent() {
+    BattleMgr::Instance().IntroFinished();
+    std::vector<std::int32_t> types;
+    for (int i = 0; i < 32; ++i) {
+      auto frame = server.ReadFrame();
+      if (!frame) {
+        ADD_FAILURE() << "the fence never came";
+        break;
+      }
+      if (frame->type == bm::CIntroFinished::TYPE) break;
+      types.push_back(frame->type);
+    }
+    return types;
+  }
+  template <class M>
+  std::shared_ptr<M> Expect() {
+    return server.Expect<M>();
+  }
+  void ExpectNothingMore() { EXPECT_EQ(Sent(), std::vector<std::int32_t>{}); }
+
+  static std::string N(int v) { return Utils::GetNumberTTSText(std::to_string(v)); }
+  static std::string S(const std::string& s) { return "[speech] " + s; }
+
+  testsupport::ScriptedGameServer server;
+  hubtest::Answers answers;
+  std::optional<hubtest::Fakes> fakes;
+  int teamState = hub::ITeam::NoTeam;
+};
+
+// --- The trick menu -----------------------------------------------------------------------------
+
+struct MenuCase {
+  const char* what;
+  int battleCfgId;
+  int teamState;
+  int entries;
+};
+
+TEST_F(BattlePanelTest, TheTrickMenuHoldsTheTricksLookUpAndSurrenderWhereTheyApply) {
+  const MenuCase cases[] = {
+      {"surrender allowed, no team", kBattle, hub::ITeam::NoTeam, 5},
+      {"a team leader may surrender", kBattle, hub::ITeam::TeamLeader, 5},
+      {"a team member may not", kBattle, hub::ITeam::TeamMember, 4},
+      {"the battle does not allow it", kNoSurrender, hub::ITeam::NoTeam, 4},
+      // Only the labelled tricks: no look-up, no surrender entry is counted.
+      {"the guide battle", kGuideBattle, hub::ITeam::NoTeam, 3},
+      {"the gain battle", kGainBattle, hub::ITeam::NoTeam, 3},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    teamState = c.teamState;
+    Battle(c.battleCfgId, 3, {kSlash, kStab, kStorm}, {Monster(7001, 1, kWolf)});
+    Show();
+    Turn();
+    EXPECT_EQ(Panel()->TrickMenuCount(), c.entries);
+    ViewManager::GetInstance().HideView<BattlePanel>();
+    Pump(1);
+  }
+}
+
+TEST_F(BattlePanelTest, InTheGainBattleNoIndexPastTheTricksActsAsTheLookUp) {
+  Battle(kGainBattle, 2, {kSlash, kStorm}, {Monster(7001, 1, kWolf)});
+  Show();
+  Turn();
+  Said();
+  // From the first entry a left step wraps to the last trick, and a right step past it to the
+  // first: there is no unlabelled entry in between.
+  Swipe(SwipeDirection::Left);
+  Swipe(SwipeDirection::Right);
+  Swipe(SwipeDirection::Left);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("storm"), S("slash"), S("storm")}));
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTarget);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("hits them all")}));
+}
+
+TEST_F(BattlePanelTest, SwipesReadTheTricksWithTheirUsesThenLookUpThenSurrender) {
+  Battle(kBattle, 3, {kSlash, kHeal}, {Monster(7001, 1, kWolf)});
+  Show();
+  Said();
+  Turn();
+  for (int i = 0; i < 4; ++i) Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("pick a trick.slash"),
+                                              // no use left of the battle info's list
+                                              S("heal,none left"), S("look up"), S("give up"),
+                                              S("slash")}));
+  Swipe(SwipeDirection::Left);
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::Surrenderring);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("give up"), S("sure?")}));
+  // Back to the menu, then confirmed.
+  Swipe(SwipeDirection::Up);
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTrick);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("pick a trick.give up")}));
+  DoubleTap();
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::Surrender);
+  EXPECT_EQ(Sent(), (std::vector<std::int32_t>{bm::CSurrender::TYPE}));
+}
+
+TEST_F(BattlePanelTest, TheLookUpEntryListsBothSidesAndReadsEachFightersHealth) {
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kWolf, 70), Monster(7002, 2, kSilentWolf, 50)});
+  Show();
+  Turn();
+  Swipe(SwipeDirection::Right);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::LookUpHp);
+  // Own side first (me, ally), then the enemies; the silent monster's health is not told.
+  for (int i = 0; i < 3; ++i) Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("ours " + N(1) + " awake,me " + N(100)),
+                                              S("ours " + N(2) + " awake,ally " + N(60)),
+                                              S("theirs " + N(1) + " awake,wolf " + N(70)),
+                                              S("theirs " + N(2) + " awake,shade unknown")}));
+}
+
+// --- The guide battle ----------------------------------------------------------------------------
+
+TEST_F(BattlePanelTest, InTheGuidesFirstRoundAnotherTrickOnlySpeaksTheHint) {
+  Battle(kGuideBattle, 1, {kSlash, kStab}, {Monster(7001, 1, kWolf)});
+  Show();
+  Said();
+  Turn();
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("pick a trick.guide one.slash")}));
+  // Input waits for the guide's speech.
+  EXPECT_TRUE(Panel()->Guiding());
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTrick);
+  FinishSpeech();
+  EXPECT_FALSE(Panel()->Guiding());
+  Swipe(SwipeDirection::Right);
+  DoubleTap();
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("stab"), S("take the first trick")}));
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTrick);
+  ExpectNothingMore();
+  // The first trick, its target, and the cast after the guide's line.
+  Swipe(SwipeDirection::Left);
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTarget);
+  DoubleTap();
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("slash"), S("pick a target.wolf,health " + N(80)),
+                                              S("now watch")}));
+  ExpectNothingMore();
+  FinishSpeech();
+  auto cast = Expect<bm::CCastTrick>();
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->trickCfgId, kSlash);
+  EXPECT_EQ(cast->targetSeat, 1);
+  EXPECT_FALSE(cast->hasGain);
+  // The guide's swipe up does nothing in its first round; the long tap switches nothing.
+  LongTap();
+  ExpectNothingMore();
+}
+
+// --- Targets ------------------------------------------------------------------------------------
+
+TEST_F(BattlePanelTest, ATrickOnEveryEnemyShowsTheLivingSeatsArrowsAndCastsAtSeatZero) {
+  FighterInfo dead = Monster(7002, 2, kWolf);
+  dead.dead = true;
+  Battle(kBattle, 3, {kStorm}, {Monster(7001, 1, kWolf), dead, Monster(7003, 3, kWolf)});
+  Show();
+  Turn();
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("hits them all")}));
+  EXPECT_FALSE(Panel()->m_menus->ActiveSelf());
+  std::vector<bool> arrows;
+  for (int i = 0; i < 4; ++i) arrows.push_back(Panel()->Arrow(i)->ActiveSelf());
+  EXPECT_EQ(arrows, (std::vector<bool>{true, false, true, false}));
+  DoubleTap();
+  auto cast = Expect<bm::CCastTrick>();
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->trickCfgId, kStorm);
+  EXPECT_EQ(cast->targetSeat, 0);
+  ExpectNothingMore();
+}
+
+TEST_F(BattlePanelTest, TheTargetIsReadWithItsSeatOnlyWhenThereIsAChoice) {
+  FighterInfo rival = Fighter(7002, 1, 2, "rival", 40);
+  rival.menpai = 2;
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kSilentWolf), rival});
+  Show();
+  Turn();
+  Said();
+  DoubleTap();
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{S("pick a target." + N(1) + " seat shade,health unknown"),
+                                      S(N(2) + " seat sword school rival,health " + N(40))}));
+  DoubleTap();
+  auto cast = Expect<bm::CCastTrick>();
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->targetSeat, 2);
+  // Next turn: the last target is chosen again; once it is the last enemy, no seat is said.
+  BattleEvent::OnSelectTrickFinished.Raise();
+  battle::FighterRoster::Instance().GetEnemyFighterInfo(1)->dead = true;
+  Turn();
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{S("pick a target.sword school rival,health " + N(40))}));
+}
+
+TEST_F(BattlePanelTest, ATargetThatDiedWhileChosenFallsBackToTheFirstLivingSeat) {
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kWolf), Monster(7002, 2, kWolf)});
+  Show();
+  Turn();
+  DoubleTap();
+  Swipe(SwipeDirection::Right);
+  battle::FighterRoster::Instance().GetEnemyFighterInfo(1)->dead = true;
+  DoubleTap();
+  // Index 1 no longer fits the one living seat: seat 2 (index 0) is taken.
+  auto cast = Expect<bm::CCastTrick>();
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->targetSeat, 2);
+}
+
+TEST_F(BattlePanelTest, WithTheGainOfferedTheCastStillGoesOutWithoutAMeasurement) {
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kWolf)});
+  BattleMgr::Instance().GainOpened = true;
+  Show();
+  Turn();
+  DoubleTap();
+  DoubleTap();
+  Pump(2);
+  auto cast = Expect<bm::CCastTrick>();
+  ASSERT_TRUE(cast);
+  EXPECT_FALSE(cast->hasGain);
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::None);
+}
+
+// --- Automatic fighting and the away mark
+// ---------------------------------------------------------
+
+TEST_F(BattlePanelTest, ALongTapHeldOverTwoEventsSwitchesOnceUntilTheFingerLifts) {
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kWolf)});
+  Show();
+  LongTap();
+  LongTap();
+  auto first = Expect<bm::CSetBattleAuto>();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->autoFight);
+  ExpectNothingMore();
+  TouchUp();
+  LongTap();
+  EXPECT_EQ(Sent(), (std::vector<std::int32_t>{bm::CSetBattleAuto::TYPE}));
+  // Not while choosing.
+  TouchUp();
+  Turn();
+  LongTap();
+  ExpectNothingMore();
+}
+
+TEST_F(BattlePanelTest, EveryGestureOfAnAwayFighterTellsTheServerItIsBack) {
+  Battle(kBattle, 3, {kSlash}, {Monster(7001, 1, kWolf)});
+  BattleMgr::Instance().AFK = true;
+  Show();
+  engine::Gestures::Instance().SimpleTap(600, 400);
+  Pump(1);
+  Swipe(SwipeDirection::Down);
+  DoubleTap();
+  EXPECT_EQ(Sent(), (std::vector<std::int32_t>{bm::CResetBattleAFK::TYPE, bm::CResetBattleAFK::TYPE,
+                                               bm::CResetBattleAFK::TYPE}));
+  EXPECT_TRUE(Panel()->m_afk->ActiveSelf());
+  BattleMgr::Instance().AFK = false;
+  BattleEvent::OnAFKChanged.Raise();
+  EXPECT_FALSE(Panel()->m_state->ActiveSelf());
+}
+
+// --- The spectator -------------------------------------------------------------------------------
+
+TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult) {
+  FighterInfo a = Fighter(8001, 0, 1, "ann", 90);
+  a.menpai = 2;
+  a.zhenfaname = "crane";
+  FighterInfo b = Fighter(8002, 0, 3, "bo", 70);
+  FighterInfo c = Fighter(8003, 1, 2, "cy", 50);
+  battle::FighterRoster::Instance().Store({c, b, a}, kRoleId);
+  BattleMgr::Instance().SetBattleForTest(1, kBattle, bm::BattleType::AllServerFight, 2);
+  BattleMgr::Instance().InBattle = true;
+  Show();
+  EXPECT_FALSE(Panel()->IsFighter());
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("watching")}));
+  LongTap();
+  EXPECT_TRUE(BattleMgr::Instance().InGuardPanel);
+  for (int i = 0; i < 3; ++i) Swipe(SwipeDirection::Right);
+  // (The printed lines collapse the blanks of empty school and formation names.)
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{S("fighters:white ann sword school " + N(90) + " crane"),
+                                      S("white bo " + N(70)), S("black cy " + N(50)), S("leave")}));
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::GuardReurn);
+  // The spectator's gestures send nothing; the choosing turn is not theirs.
+  Turn();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::GuardReurn);
+  DoubleTap();
+  Pump();
+  EXPECT_FALSE(BattleMgr::Instance().InBattle);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<battle::BattleResultPanel>());
+  EXPECT_FALSE(ViewManager::GetInstance().IsShow<BattlePanel>());
+  ExpectNothingMore();
+}
+
+TEST_F(BattlePanelTest, ASpectatorsSwipeDownClosesTheMenu) {
+  battle::FighterRoster::Instance().Store({Fighter(8001, 0, 1, "ann"), Fighter(8003, 1, 1, "cy")},
+                                          kRoleId);
+  BattleMgr::Instance().SetBattleForTest(1, kBattle, bm::BattleType::AllServerFight, 2);
+  Show();
+  LongTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::Guard);
+  Swipe(SwipeDirection::Down);
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::None);
+  EXPECT_FALSE(BattleMgr::Instance().InGuardPanel);
+  EXPECT_TRUE(Panel()->m_info->ActiveSelf());
+}
+
+// --- Rows ---------------------------------------------------------------------------------------
+
+float Bar(engine::SceneObject* obj) {
+  auto* s = obj ? obj->GetComponent<engine::ui::UISlider>() : nullptr;
+  return s ? s->value() : -1;
+}
+
+TEST_F(BattlePanelTest, RowsShowThePlacedFightersFiguresAndFollowTheirChanges) {
+  Battle(kBattle, 2, {kSlash}, {Monster(7001, 3, kWolf, 40)});
+  Show();
+  BattlePanel* p = Panel();
+  ui::GFighter* me = p->SelfRow(0);
+  ASSERT_TRUE(me);
+  EXPECT_EQ(ui::View::GetLabelText(me->txt_name), "me");
+  EXPECT_EQ(ui::View::GetLabelText(me->txt_hp), "100/100");
+  // An initial value of 0 is an empty bar, never a division by zero.
+  EXPECT_EQ(ui::View::GetLabelText(me->txt_matk), "0/0");
+  EXPECT_EQ(Bar(me->pgsb_matk), 0.0f);
+  std::vector<bool> own, enemy;
+  for (int i = 0; i < 4; ++i) {
+    own.push_back(p->SelfRow(i)->Owner().ActiveSelf());
+    enemy.push_back(p->EnemyRow(i)->Owner().ActiveSelf());
+  }
+  EXPECT_EQ(own, (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(enemy, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(ui::View::GetLabelText(p->txt_round), "round 2");
+
+  battle::FighterRoster::Instance().GetFighterInfo(7001)->hp = 20;
+  BattleEvent::OnHpChanged.Raise(7001, 20, -20, 1);
+  EXPECT_EQ(ui::View::GetLabelText(p->EnemyRow(2)->txt_hp), "20/100");
+  EXPECT_FLOAT_EQ(Bar(p->EnemyRow(2)->pgsb_hp), 0.2f);
+  BattleEvent::OnDie.Raise(7001);
+  BattleEvent::OnFighterLogoff.Raise(6001);
+  EXPECT_TRUE(p->EnemyRow(2)->m_dead->ActiveSelf());
+  EXPECT_TRUE(p->SelfRow(1)->m_offline->ActiveSelf());
+  BattleEvent::OnFighterLogin.Raise(6001);
+  EXPECT_FALSE(p->SelfRow(1)->m_offline->ActiveSelf());
+  BattleMgr::Instance().Round = 3;
+  BattleEvent::OnRoundChanged.Raise();
+  EXPECT_EQ(ui::View::GetLabelText(p->txt_round), "round 3");
+}
+
+}  // namespace
