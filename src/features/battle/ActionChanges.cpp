@@ -31,7 +31,9 @@ const cfg::BattleConstantCfg* Sounds() {
   return cfg::BattleConstantCfg::Get(cfg::Consts::BATTLE_CONSTANT_CFG_ID);
 }
 
-double HitSeconds() { return cfg::Consts::HIT_DURATION / 1000.0; }
+double HitSeconds() {
+  return cfg::Consts::HIT_DURATION / 1000.0;
+}
 
 }  // namespace
 
@@ -108,7 +110,7 @@ engine::Routine ActionDie::play(std::shared_ptr<msg::SDie> m) {
     info->dead = true;
     FighterController* fc = mgr.GetFighterController(m->fighterId);
     const cfg::BattleConstantCfg* sounds = Sounds();
-    if (fc != nullptr && sounds != nullptr) {
+    if (fc != nullptr && sounds != nullptr && !mgr.InGuardPanel) {
       fc->Speak(sounds->dieAudioCfgId, {}, FighterController::PostfixType::Die);
       co_await fc->WaitPlayOnce();
     }
@@ -222,9 +224,10 @@ void ActionGoWild::Play() {
     names += engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(info->name, info->pinyin));
     allSelf = allSelf && info->side == mgr.GetSelfSide();
   }
-  std::string text = Utils::GetTTSText(allSelf ? TTS_BATTLE_SELF : TTS_BATTLE_ENEMY) + names +
-                     Utils::GetTTSText(TTS_GO_WILD, {Utils::GetNumberTTSText(
-                                                        std::to_string(mGoWildRound), false)});
+  std::string text =
+      Utils::GetTTSText(allSelf ? TTS_BATTLE_SELF : TTS_BATTLE_ENEMY) + names +
+      Utils::GetTTSText(TTS_GO_WILD,
+                        {Utils::GetNumberTTSText(std::to_string(mGoWildRound), false)});
   engine::RoutineHandle speaking = StartRoutine(speak(std::move(text)));
   // Without a controller to run it the speech is not waited for.
   if (!m_bFinished && !speaking.Running()) Finish();

@@ -95,16 +95,16 @@ void ActionBloodyReward::Play() {
       engine::Log::Error("[ActionBloodyReward.Play]no battle row " + std::to_string(cfgId));
     const std::string name = row != nullptr ? Utils::GetTTSText(row->name, row->pinyin) : "";
     text += Utils::GetTTSText(TTS_OPPONENT, {name});
-    text += Utils::GetTTSText(TTS_COMBAT,
-                              {std::to_string(row != nullptr ? row->recommendCombat : 0)});
+    text +=
+        Utils::GetTTSText(TTS_COMBAT, {std::to_string(row != nullptr ? row->recommendCombat : 0)});
   } else {
     text += Utils::GetTTSText(TTS_OPPONENT, {engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(
-                                                 role.roleName, role.roleNamePinYin))});
+                                                role.roleName, role.roleNamePinYin))});
     if (role.rank > 0)
-      text += Utils::GetTTSText(TTS_RANK,
-                                {Utils::GetNumberTTSText(std::to_string(role.rank), false)});
-    text += Utils::GetTTSText(
-        TTS_COMBAT, {Utils::GetNumberTTSText(std::to_string(role.combat), false)});
+      text +=
+          Utils::GetTTSText(TTS_RANK, {Utils::GetNumberTTSText(std::to_string(role.rank), false)});
+    text += Utils::GetTTSText(TTS_COMBAT,
+                              {Utils::GetNumberTTSText(std::to_string(role.combat), false)});
   }
   text += Utils::GetTTSText(TTS_REWARD_TIPS, {Utils::GetDropInfo(msg.dropInfo, true, false, true)});
   engine::RoutineHandle speaking = StartRoutine(speak(std::move(text)));

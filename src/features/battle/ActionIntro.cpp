@@ -70,7 +70,9 @@ std::string RoundText(int round) {
 
 // --- ActionStartBattle ---------------------------------------------------------------------
 
-void ActionStartBattle::Play() { StartRoutine(play()); }
+void ActionStartBattle::Play() {
+  StartRoutine(play());
+}
 
 engine::Routine ActionStartBattle::play() {
   BattleMgr& mgr = BattleMgr::Instance();
@@ -85,8 +87,8 @@ engine::Routine ActionStartBattle::play() {
   std::string text;
   if (own != nullptr) {
     if (row != nullptr) text += Utils::GetTTSText(row->enterTips, row->enterTipsPinyin);
-    text += Utils::GetTTSText(own->side == msg::FighterInfo::White ? TTS_FIRST_SELF
-                                                                   : TTS_FIRST_ENEMY);
+    text +=
+        Utils::GetTTSText(own->side == msg::FighterInfo::White ? TTS_FIRST_SELF : TTS_FIRST_ENEMY);
   } else {
     text += Utils::GetTTSText(TTS_START_GUARD_BATTLE);
   }
@@ -110,7 +112,9 @@ engine::Routine ActionStartBattle::play() {
 
 // --- ActionStartOpening --------------------------------------------------------------------
 
-void ActionStartOpening::Play() { StartRoutine(wait()); }
+void ActionStartOpening::Play() {
+  StartRoutine(wait());
+}
 
 engine::Routine ActionStartOpening::wait() {
   BattleMgr& mgr = BattleMgr::Instance();
@@ -120,9 +124,9 @@ engine::Routine ActionStartOpening::wait() {
     co_await UntilSpokenOrRefused(SpeakNormal(Utils::GetTTSText(TTS_BATTLE_START)));
   for (int seat = 1; seat <= BattleField::kSeats; ++seat) {
     for (int side : {msg::FighterInfo::White, msg::FighterInfo::Black}) {
-      const msg::FighterInfo* info =
-          side == msg::FighterInfo::White ? mgr.GetWhiteFighterInfo(seat)
-                                          : mgr.GetBlackFighterInfo(seat);
+      const msg::FighterInfo* info = side == msg::FighterInfo::White
+                                         ? mgr.GetWhiteFighterInfo(seat)
+                                         : mgr.GetBlackFighterInfo(seat);
       if (info == nullptr || mgr.InGuardPanel) continue;
       const int audio = OpeningAudio(*info);
       if (audio <= 0) continue;
@@ -138,7 +142,9 @@ engine::Routine ActionStartOpening::wait() {
 
 // --- ActionRound ---------------------------------------------------------------------------
 
-void ActionRound::Play() { StartRoutine(play()); }
+void ActionRound::Play() {
+  StartRoutine(play());
+}
 
 engine::Routine ActionRound::play() {
   BattleMgr& mgr = BattleMgr::Instance();

@@ -8,7 +8,6 @@
 
 namespace battle {
 
-
 bool BalanceWorkflow::IsBalanceMessage(const Net::Message& message) {
   switch (message.getType()) {
     case msg::SHpChanged::TYPE:

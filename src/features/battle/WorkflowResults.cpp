@@ -66,7 +66,9 @@ void ApplyWorkflowResults(const std::vector<std::shared_ptr<Net::Message>>& list
   ActionController* controller = BattleMgr::Instance().GetActionController();
   if (controller == nullptr) {
     if (!hps.empty() || !deaths.empty())
-      engine::Log::Error("[" + who + ".ApplyResults]no action controller: health changes and deaths are not played");
+      engine::Log::Error(
+          "[" + who +
+          ".ApplyResults]no action controller: health changes and deaths are not played");
     return;
   }
   if (!hps.empty()) {
