@@ -69,6 +69,7 @@ TEST_F(ActionEndTest, TheBalanceAppliesChangesAtOnceAndPlaysHealthThenDeaths) {
                    std::to_string(d));
   });
   BattleEvent::OnAddBuff.Add([&](std::int64_t id) { seen.push_back("add " + std::to_string(id)); });
+  const int pending = Mgr().PendingWorkflows();
   auto workflow = std::make_shared<battle::BalanceWorkflow>();
   workflow->Init(Mgr().SerialBId());
   auto atk = Msg<SPhysicalAtkChanged>(8001);
@@ -85,7 +86,7 @@ TEST_F(ActionEndTest, TheBalanceAppliesChangesAtOnceAndPlaysHealthThenDeaths) {
   EXPECT_TRUE(
       log->Contains(engine::LogKind::Error, "[BalanceWorkflow.ApplyResults]unknown fighter 77"));
   EXPECT_EQ(WorkflowActions(), (Rows{"hp x2", "die x1"}));
-  EXPECT_EQ(Mgr().PendingWorkflows(), -1);  // counted off (none was counted in here)
+  EXPECT_EQ(Mgr().PendingWorkflows(), pending - 1);  // counted off
   BattleEvent::OnPhysicalAtkChanged.Clear();
   BattleEvent::OnAddBuff.Clear();
 
@@ -95,7 +96,7 @@ TEST_F(ActionEndTest, TheBalanceAppliesChangesAtOnceAndPlaysHealthThenDeaths) {
   buffs->Add(Msg<SRemoveBuff>(8001));
   buffs->ApplyResults();
   EXPECT_EQ(WorkflowActions(), (Rows{"hp x2", "die x1"}));  // nothing new
-  EXPECT_EQ(Mgr().PendingWorkflows(), -2);
+  EXPECT_EQ(Mgr().PendingWorkflows(), pending - 2);
 }
 
 TEST_F(ActionEndTest, TheBalanceIsAcknowledgedAfterTheActionsBeforeIt) {
