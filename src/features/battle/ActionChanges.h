@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/battle/Action.h"
@@ -23,6 +24,10 @@ class ActionHpChanged : public Oskaro::Action {
   std::vector<std::shared_ptr<msg::SHpChanged>> mListMsg;
   bool mPlayHitNumFinished = false;
   bool mPlayHitAudioFinished = false;
+
+ private:
+  engine::Routine playHitAudio();
+  engine::Routine playHitNum();
 };
 
 class ActionDie : public Oskaro::Action {
@@ -33,6 +38,9 @@ class ActionDie : public Oskaro::Action {
 
   std::vector<std::shared_ptr<msg::SDie>> mListMsg;
   int mFinishedNum = 0;
+
+ private:
+  engine::Routine play(std::shared_ptr<msg::SDie> msg);
 };
 
 // The four attack and defence changes, and the two buff events: one message each, applied in
@@ -109,6 +117,9 @@ class ActionGoWild : public Oskaro::Action {
 
   std::vector<std::int64_t> mListGoWildFighterId;
   int mGoWildRound = 0;
+
+ private:
+  engine::Routine speak(std::string text);
 };
 
 }  // namespace battle

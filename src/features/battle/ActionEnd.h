@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <memory>
+#include <string>
 
 #include "features/battle/Action.h"
 #include "features/battle/BattleMsg.h"
@@ -43,6 +44,9 @@ class ActionResult : public Oskaro::Action {
   void backGuard();
 
   msg::SBattleResult msg;
+
+ private:
+  engine::Routine play();
 };
 
 class ActionBloodyReward : public Oskaro::Action {
@@ -57,6 +61,9 @@ class ActionBloodyReward : public Oskaro::Action {
   void Play() override;
 
   bloody::msg::SBloodyDropInfo msg;
+
+ private:
+  engine::Routine speak(std::string text);
 };
 
 }  // namespace battle

@@ -26,6 +26,9 @@ class ActionStartBattle : public Oskaro::Action {
 
   using Oskaro::Action::Action;
   void Play() override;
+
+ private:
+  engine::Routine play();
 };
 
 class ActionStartOpening : public Oskaro::Action {
@@ -34,6 +37,9 @@ class ActionStartOpening : public Oskaro::Action {
 
   using Oskaro::Action::Action;
   void Play() override;
+
+ private:
+  engine::Routine wait();
 };
 
 class ActionRound : public Oskaro::Action {
@@ -45,6 +51,9 @@ class ActionRound : public Oskaro::Action {
 
   using Oskaro::Action::Action;
   void Play() override;
+
+ private:
+  engine::Routine play();
 };
 
 }  // namespace battle

@@ -3,9 +3,10 @@
 // end), collected between SRoundBalanceStart and SRoundBalanceEnd and applied all at once when
 // the round's balance plays, so that the player hears them in their place in the battle.
 //
-// ApplyResults puts the property changes into the fighters' records at once and sorts the
-// health changes and deaths out, in arrival order, for the playback's two actions (one for all
-// health changes, then one for all deaths) under mParentActionId.
+// ApplyResults puts the property changes into the fighters' records at once (with their
+// events, and the buffs' events), creates the playback's two actions under mParentActionId (one
+// for all health changes, then one for all deaths, in arrival order) and counts the workflow
+// off the battle manager (BattleMgr::FinishAction).
 //
 // Created on SRoundBalanceStart, filled until SRoundBalanceEnd, applied once. Main thread only.
 
@@ -16,8 +17,6 @@
 #include "net/Message.h"
 
 namespace battle {
-
-class FighterRoster;
 
 class BalanceWorkflow {
  public:
@@ -30,15 +29,9 @@ class BalanceWorkflow {
   // kept.
   bool Add(std::shared_ptr<Net::Message> message);
 
-  struct Results {
-    std::vector<std::shared_ptr<msg::SHpChanged>> hpChanges;
-    std::vector<std::shared_ptr<msg::SDie>> deaths;
-    // The fighters whose buffs were added or removed, in order.
-    std::vector<std::int64_t> addBuff, removeBuff;
-  };
-  // Applies the property changes to the roster's records (an unknown fighter is logged and
-  // skipped) and gives the rest sorted out.
-  Results ApplyResults(FighterRoster& roster) const;
+  // Applies the collected results (an unknown fighter is logged and skipped) and calls
+  // BattleMgr::FinishAction. Called once, by the round's balance action.
+  void ApplyResults() const;
 
   // Whether a message is one of the balance's results.
   static bool IsBalanceMessage(const Net::Message& message);

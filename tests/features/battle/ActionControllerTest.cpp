@@ -167,7 +167,7 @@ TEST_F(ActionControllerTest, BareAndUnknownKindsTakeNoId) {
 
 TEST_F(ActionControllerTest, AKindNotBuiltYetFinishesAtOnceSoTheTreeGoesOn) {
   Skeleton();
-  ctl->CreateAction(Type::StartBattle, events);
+  ctl->CreateAction(Type::AIAction, events);
   Add(events, "after");
   EXPECT_EQ(RunLog(2), "play after,end after|");
 }

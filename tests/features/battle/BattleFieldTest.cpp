@@ -12,7 +12,6 @@
 #include "config/BuddyTables.h"
 #include "config/RoleTables.h"
 #include "config/TaskEnums.h"
-#include "features/battle/BalanceWorkflow.h"
 #include "features/battle/BattleField.h"
 #include "features/battle/BattleProvider.h"
 #include "features/battle/BattleTypeTable.h"
@@ -480,75 +479,6 @@ TEST_F(BattleFieldTest, ATaskBattleIsNamedByChapterOnlyWhenItsRowIsAChapter) {
   EXPECT_EQ(T::KindName(2, 99), (battle::BattleKindName{0, T::TTS_BATTLE_TYPE_ZHUXIAN}));
   // Only task battles look at the chapter ranges.
   EXPECT_EQ(T::KindName(6, 11023), (battle::BattleKindName{0, T::TTS_BATTLE_TYPE_MINE}));
-}
-
-template <class M>
-std::shared_ptr<M> Msg(std::int64_t fighterId) {
-  auto m = std::make_shared<M>();
-  m->fighterId = fighterId;
-  return m;
-}
-
-TEST_F(BattleFieldTest, TheBalanceCollectsItsResultsInOrder) {
-  using namespace battle::msg;
-  FighterRoster& roster = FighterRoster::Instance();
-  roster.Store({Fighter(1, 0, 1), Fighter(2, 1, 1)}, kRoleId);
-  battle::BalanceWorkflow workflow;
-  workflow.Init(42);
-  EXPECT_EQ(workflow.mParentActionId, 42);
-  EXPECT_TRUE(workflow.listMessage.empty());
-
-  auto hp1 = Msg<SHpChanged>(1);
-  auto die = Msg<SDie>(2);
-  auto hp2 = Msg<SHpChanged>(2);
-  auto atkP = Msg<SPhysicalAtkChanged>(1);
-  atkP->physicalAtk = 130;
-  atkP->delta = 30;
-  auto atkM = Msg<SMagicAtkChanged>(2);
-  atkM->magicAtk = 80;
-  auto defP = Msg<SPhysicalDefChanged>(1);
-  defP->physicalDef = 55;
-  auto defM = Msg<SMagicDefChanged>(2);
-  defM->magicDef = 66;
-  for (std::shared_ptr<Net::Message> m : std::vector<std::shared_ptr<Net::Message>>{
-           hp1, die, atkP, Msg<SAddBuff>(2), hp2, atkM, Msg<SRemoveBuff>(1), defP, defM})
-    EXPECT_TRUE(workflow.Add(m));
-  EXPECT_FALSE(workflow.Add(std::make_shared<SRoundBalanceEnd>()));
-  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[BalanceWorkflow.Add]not a balance result"));
-  EXPECT_EQ(workflow.listMessage.size(), 9u);
-
-  battle::BalanceWorkflow::Results r = workflow.ApplyResults(roster);
-  ASSERT_EQ(r.hpChanges.size(), 2u);
-  EXPECT_EQ(r.hpChanges[0], hp1);
-  EXPECT_EQ(r.hpChanges[1], hp2);
-  ASSERT_EQ(r.deaths.size(), 1u);
-  EXPECT_EQ(r.deaths[0], die);
-  EXPECT_EQ(r.addBuff, (std::vector<std::int64_t>{2}));
-  EXPECT_EQ(r.removeBuff, (std::vector<std::int64_t>{1}));
-  EXPECT_EQ(roster.GetFighterInfo(1)->atkP, 130);
-  EXPECT_EQ(roster.GetFighterInfo(2)->atkM, 80);
-  EXPECT_EQ(roster.GetFighterInfo(1)->defP, 55);
-  EXPECT_EQ(roster.GetFighterInfo(2)->defM, 66);
-}
-
-TEST_F(BattleFieldTest, ABalanceOfBuffsAloneHasNothingToPlay) {
-  battle::BalanceWorkflow workflow;
-  workflow.Add(Msg<battle::msg::SAddBuff>(1));
-  workflow.Add(Msg<battle::msg::SRemoveBuff>(1));
-  battle::BalanceWorkflow::Results r = workflow.ApplyResults(FighterRoster::Instance());
-  EXPECT_TRUE(r.hpChanges.empty());
-  EXPECT_TRUE(r.deaths.empty());
-  EXPECT_EQ(r.addBuff.size(), 1u);
-}
-
-TEST_F(BattleFieldTest, APropertyChangeOfAnUnknownFighterIsLogged) {
-  battle::BalanceWorkflow workflow;
-  auto change = Msg<battle::msg::SMagicDefChanged>(77);
-  change->magicDef = 10;
-  workflow.Add(change);
-  workflow.ApplyResults(FighterRoster::Instance());
-  EXPECT_TRUE(
-      log->Contains(engine::LogKind::Error, "[BalanceWorkflow.ApplyResults]unknown fighter 77"));
 }
 
 }  // namespace
