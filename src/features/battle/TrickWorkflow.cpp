@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "features/battle/ActionChanges.h"
-#include "features/battle/ActionController.h"
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
-#include "hub/BattleEvent.h"
+#include "features/battle/WorkflowResults.h"
 
 namespace battle {
 
@@ -30,14 +28,6 @@ std::int64_t FighterOf(const std::shared_ptr<Net::Message>& m) {
   if (auto x = As<msg::SAddBuff>(m)) return x->fighterId;
   if (auto x = As<msg::SRemoveBuff>(m)) return x->fighterId;
   return 0;
-}
-
-// The battle manager's record of a fighter a change names; an unknown one is logged.
-msg::FighterInfo* InfoOf(BattleMgr& mgr, std::int64_t fighterId) {
-  msg::FighterInfo* info = mgr.GetFighterInfo(fighterId);
-  if (info == nullptr)
-    engine::Log::Error("[TrickWorkflow.ApplyResults]unknown fighter " + std::to_string(fighterId));
-  return info;
 }
 
 }  // namespace
@@ -71,50 +61,8 @@ void TrickWorkflow::ApplyResults() {
     return;
   }
   mResultsApplied = true;
-  BattleMgr& mgr = BattleMgr::Instance();
-  std::vector<std::shared_ptr<msg::SHpChanged>> hps;
-  std::vector<std::shared_ptr<msg::SDie>> deaths;
-  for (const auto& m : listMessage) {
-    if (auto hp = As<msg::SHpChanged>(m)) {
-      hps.push_back(hp);
-    } else if (auto x = As<msg::SPhysicalAtkChanged>(m)) {
-      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->atkP = x->physicalAtk;
-      BattleEvent::OnPhysicalAtkChanged.Raise(x->fighterId, x->physicalAtk, x->delta);
-    } else if (auto x = As<msg::SMagicAtkChanged>(m)) {
-      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->atkM = x->magicAtk;
-      BattleEvent::OnMagicAtkChanged.Raise(x->fighterId, x->magicAtk, x->delta);
-    } else if (auto x = As<msg::SPhysicalDefChanged>(m)) {
-      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->defP = x->physicalDef;
-      BattleEvent::OnPhysicalDefChanged.Raise(x->fighterId, x->physicalDef, x->delta);
-    } else if (auto x = As<msg::SMagicDefChanged>(m)) {
-      if (msg::FighterInfo* info = InfoOf(mgr, x->fighterId)) info->defM = x->magicDef;
-      BattleEvent::OnMagicDefChanged.Raise(x->fighterId, x->magicDef, x->delta);
-    } else if (auto die = As<msg::SDie>(m)) {
-      deaths.push_back(die);
-    } else if (auto x = As<msg::SAddBuff>(m)) {
-      BattleEvent::OnAddBuff.Raise(x->fighterId);
-    } else if (auto x = As<msg::SRemoveBuff>(m)) {
-      BattleEvent::OnRemoveBuff.Raise(x->fighterId);
-    }
-  }
-  ActionController* controller = mgr.GetActionController();
-  if (controller == nullptr && (!hps.empty() || !deaths.empty()))
-    engine::Log::Error("[TrickWorkflow.ApplyResults]no action controller");
-  if (controller != nullptr) {
-    if (!hps.empty()) {
-      auto action = std::dynamic_pointer_cast<ActionHpChanged>(
-          controller->CreateAction(Oskaro::Action::Type::HpChanged, mParentActionId));
-      if (action != nullptr)
-        for (auto& hp : hps) action->Add(hp);
-    }
-    if (!deaths.empty()) {
-      auto action = std::dynamic_pointer_cast<ActionDie>(
-          controller->CreateAction(Oskaro::Action::Type::Die, mParentActionId));
-      if (action != nullptr)
-        for (auto& die : deaths) action->Add(die);
-    }
-  }
-  mgr.FinishAction();
+  ApplyWorkflowResults(listMessage, mParentActionId, "TrickWorkflow");
+  BattleMgr::Instance().FinishAction();
 }
 
 }  // namespace battle
