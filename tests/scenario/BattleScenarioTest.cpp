@@ -3,6 +3,9 @@
 // chooses a trick and a target by keys in each round, hears the blows and the result, and is
 // back on the first map afterwards.
 
+#include <string>
+#include <vector>
+
 #include "Scenario.h"
 
 namespace {
@@ -28,17 +31,37 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   Keys(scenario::key::Enter);
   ASSERT_TRUE(Hear("[speech] 双击迎战山贼"));
   ASSERT_TRUE(GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1"));
-  ASSERT_TRUE(Hear("[speech] 山路上窜出两个山贼")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 战斗开始")) << Transcripts();
-  // Three rounds: each opens the trick menu; a double tap takes the trick, another the target.
-  for (int round = 0; round < 3; ++round) {
-    ASSERT_TRUE(Hear("请选择招式")) << Transcripts();
+  // The introduction names both sides; the opening follows.
+  ASSERT_TRUE(Hear(
+      {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,,敌方：山贼,山贼头目,",
+       "[speech] 战斗开始"}))
+      << Transcripts();
+  // Each round is announced before its turn's prompt; a double tap takes the trick, the target
+  // prompt names the seat while two enemies stand, another double tap casts, and the blows'
+  // damage is spoken: the player's, then the standing enemies'.
+  struct Round {
+    const char* number;
+    const char* target;
+    std::vector<std::string> damage;
+  };
+  const Round rounds[] = {
+      {"一", "一号位山贼,生命四十", {"四十", "二十五"}},
+      {"二", "山贼头目,生命未知", {"四十五", "二十五"}},
+      {"三", "山贼头目,生命未知", {"三十五"}},
+  };
+  for (const Round& round : rounds) {
+    ASSERT_TRUE(
+        Hear({std::string("[speech] 第") + round.number + "回合", "[speech] 请选择招式：劈砍"}))
+        << Transcripts();
     Keys(scenario::key::Enter);
-    ASSERT_TRUE(Hear("请选择目标")) << Transcripts();
+    ASSERT_TRUE(Hear(std::string("[speech] 请选择目标：") + round.target)) << Transcripts();
     Keys(scenario::key::Enter);
+    for (const std::string& d : round.damage) ASSERT_TRUE(Hear("[speech] " + d)) << Transcripts();
   }
   ASSERT_TRUE(GameLog("[BattleModule.Finish] connection 1: battle 1 won in round 3"));
-  ASSERT_TRUE(Hear("[speech] 战斗胜利")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 战斗胜利。获得")) << Transcripts();
+  // The result panel hides once its speech and sound are over and the first map is entered
+  // again; there the battle is left.
   ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -258,6 +258,13 @@ int BattleMgr::GetLeftTrickTimes(int trickCfgId) const {
   auto it = mDicLeftTrickTimes.find(trickCfgId);
   return it == mDicLeftTrickTimes.end() ? 0 : it->second;
 }
+bool BattleMgr::PlaybackBusy() const {
+  ActionController* controller = ActionController::Instance();
+  if (controller == nullptr) return false;
+  auto* serial = dynamic_cast<ActionSerial*>(controller->GetAction(mActionSerialId));
+  return serial != nullptr && !serial->Children().empty();
+}
+
 bool BattleMgr::IsGuideBattle() const {
   return BattleCfgId == cfg::Consts::BATTLE_CFG_ID_GUIDE;
 }

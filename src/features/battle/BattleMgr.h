@@ -121,6 +121,8 @@ class BattleMgr {
   int SerialAId() const { return mActionSerialId; }
   int SerialBId() const { return mActionSerialId2; }
   int PendingWorkflows() const { return mAfterResultWorkflowNum; }
+  // Serial A still holds actions to play (the round's announcement, a trick, ...).
+  bool PlaybackBusy() const;
   bool SkipSkill() const { return mSkipSkill; }
   int BattleId() const { return mBattleId; }
   const msg::SBattleResult* Result() const { return mBattleResult.get(); }

@@ -377,7 +377,16 @@ void BattlePanel::OnSelectTrickStart() {
   setActive(m_menus, true);
   mFirstTime = true;
   fillTricks();
-  tips();
+  // The server opens the turn together with the round it begins: the prompt waits until the
+  // playback has told what came before (the round's number, the last blows), so that neither
+  // cuts the other off. The menu takes gestures at once.
+  StartRoutine(firstTips());
+}
+
+engine::Routine BattlePanel::firstTips() {
+  co_await engine::UntilOr([] { return !BattleMgr::Instance().PlaybackBusy(); },
+                           kPromptWaitSeconds);
+  if (mStage == Stage::SelectTrick && mFirstTime) tips();
 }
 
 void BattlePanel::OnSelectTrickFinished() {

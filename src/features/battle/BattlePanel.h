@@ -57,6 +57,8 @@ struct FighterInfo;
 class BattlePanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "BattlePanel";
+  // How long the turn's first prompt waits for the playback before it at most.
+  static constexpr double kPromptWaitSeconds = 10;
 
   enum class Stage {
     None = 0,
@@ -170,6 +172,8 @@ class BattlePanel : public shell::SpokenPanel {
 
   // Choosing turn.
   void OnSelectTrickStart();
+  // The turn's first prompt, once the playback before it is over (kPromptWaitSeconds at most).
+  engine::Routine firstTips();
   void OnSelectTrickFinished();
   void fillTricks();
   void fillTarget();
