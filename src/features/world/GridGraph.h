@@ -2,7 +2,8 @@
 // GridGraph: a square-cell grid over the ground plane (x, z) and the A* search over it, shared
 // by the map's path-finding grid (Navigator, cells of 1) and its walkability grid (PassGraph,
 // cells of 0.25). The two are twins: the same cells, geometry, neighbours, costs and search; they
-// differ in cell size, in how long a search may run and in the colour of their debug lines.
+// differ in their default cell size, their name in log lines and the colour of their debug
+// lines.
 //
 // Cells run row after row; a cell's id is row x cols + col; byte 0 is blocked, any other byte
 // passable. Rows run towards -z (row 0 at the largest z), columns towards +x, and the grid is
@@ -17,11 +18,12 @@
 // multiply-adds (src/CMakeLists.txt): a fused multiply-add moves points on a cell's edge into
 // the neighbouring cell.
 //
-// A search runs until it reaches the end or no open cell is left. Each round closes a cell that
-// was not closed before, so a limit of rows x cols rounds never ends a search sooner; the
-// walkability grid's former limit of a quarter of that refused paths that exist, and is gone.
+// A search runs until it reaches the end or no open cell is left, on both grids. Each round
+// closes a cell that was not closed before, so a limit of rows x cols rounds could never end a
+// search sooner; a limit of a quarter of that would refuse long paths that exist and report them
+// as missing.
 //
-// FindPath keeps the order in which the plain A* of the design picks its next cell: the open
+// FindPath keeps the order in which the plain A* picks its next cell: the open
 // cell of the smallest g + h, of equal values the one met first in the open set, whose order
 // gives a new entry the place freed most recently by a removal, else the place after all
 // others, and starts again from the beginning whenever the set empties. It finds that cell
