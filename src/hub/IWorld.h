@@ -1,7 +1,10 @@
 #pragma once
 // IWorld: what the world answers (the map manager, the role's body and controller on the map,
 // the map's spots and NPC stations): whether the map is ready, loading and releasing a map's
-// scene, the ground colour under a point, and the moves the role record asks of the body.
+// scene, the ground colour under a point, the moves the role record asks of the body, and the
+// ways the navigation walks (grid paths on the map, routes between maps, teleport spots).
+
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/NotAvailable.h"
@@ -66,6 +69,34 @@ class IWorld {
   virtual bool IsStationOpen(int /*mapCfgId*/) {
     engine::NotAvailable("NpcMgr.StationMapCfgIdList");
     return false;
+  }
+  // The walking points of the current map's path-finding grid between two ground positions:
+  // the centres (y = 0) of the grid's cells, in path order, from the passable cell near start
+  // that lies nearest to target to the passable cell near target that lies nearest to start.
+  // Empty when the map has no grid, no passable cell lies near either end, or no path joins the
+  // two cells (the world logs which).
+  virtual std::vector<engine::Vector3> FindGridPath(const engine::Vector3& /*start*/,
+                                                    const engine::Vector3& /*target*/) {
+    engine::NotAvailable("MapMgr.FindGridPath");
+    return {};
+  }
+  // The maps to pass through from one map to another, the start first and the goal last (a
+  // pair of equal neighbouring ids is no step); empty when no route is found.
+  virtual std::vector<int> GetMapToMapPath(int /*startMapCfgId*/, int /*endMapCfgId*/) {
+    engine::NotAvailable("MapMgr.GetMapToMapPath");
+    return {};
+  }
+  // The maps from a map up to a main map (forward: travelled away from the map, else towards
+  // it); without a way to a main map, the parent maps climbed so far (the map alone at least).
+  virtual std::vector<int> GetMapToMainMapPath(int mapCfgId, bool /*forward*/) {
+    engine::NotAvailable("MapMgr.GetMapToMainMapPath");
+    return {mapCfgId};
+  }
+  // The teleport spots the server announced on a map, in the spot manager's order (a role
+  // without a faction does not get the faction's); empty when there are none.
+  virtual std::vector<int> GetTeleportSpots(int /*mapCfgId*/) {
+    engine::NotAvailable("SpotMgr.GetTeleportSpots");
+    return {};
   }
   // Who says a dialogue tree's sound on the map: speakerType is a cfg::LogicTreeSpeakerType
   // (Self, Npc, Buddy or Spot) and id the NPC, buddy or spot cfg id. Null when that speaker is

@@ -96,6 +96,20 @@ class WorldProvider : public hub::IWorld {
   }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
   bool IsStationOpen(int mapCfgId) override { return NpcMgr::Instance().IsStationOpen(mapCfgId); }
+  std::vector<engine::Vector3> FindGridPath(const engine::Vector3& start,
+                                            const engine::Vector3& target) override {
+    return MapMgr::Instance().FindGridPath(start, target);
+  }
+  std::vector<int> GetMapToMapPath(int startMapCfgId, int endMapCfgId) override {
+    return MapMgr::Instance().GetMapToMapPath(startMapCfgId, endMapCfgId);
+  }
+  std::vector<int> GetMapToMainMapPath(int mapCfgId, bool forward) override {
+    return MapMgr::Instance().GetMapToMainMapPath(mapCfgId, forward);
+  }
+  std::vector<int> GetTeleportSpots(int mapCfgId) override {
+    auto spots = SpotMgr::Instance().GetTeleportSpots(mapCfgId);
+    return spots ? std::vector<int>(spots->begin(), spots->end()) : std::vector<int>{};
+  }
 };
 
 }  // namespace
@@ -355,11 +369,15 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
 
   mNavigator = engine::Engine::FindComponent<Navigator>(true);
   mPassGraph = engine::Engine::FindComponent<PassGraph>(true);
+  if (Navigator* navigator = mNavigator.Get()) navigator->Init();
+  if (PassGraph* passGraph = mPassGraph.Get()) passGraph->Init();
   if (engine::SceneObject* terrain = engine::Engine::Find("simpleTerrain"))
     terrain->SetActive(false);
   mDicPatrols.clear();
-  for (Patrol* patrol : engine::Engine::FindComponents<Patrol>(true))
+  for (Patrol* patrol : engine::Engine::FindComponents<Patrol>(true)) {
+    patrol->Init();
     mDicPatrols[patrol->ID] = patrol;
+  }
   if (AudioController* ac = AudioController::Instance()) ac->InitScene();
 
   hub::IRole& role = hub::Role();

@@ -101,6 +101,28 @@ class MapMgr {
   engine::SceneObject* GetNpcObject(int npcCfgId) const;
   Navigator* GetNavigator() const;
   Patrol* GetPatrol(int patrolId) const;
+  // The centres (y = 0) of the path-finding grid's cells from the passable cell near start that
+  // lies nearest to target, to the passable cell near target that lies nearest to start; empty
+  // when the map has no grid, either end finds no cell or no path joins them (logged).
+  std::vector<engine::Vector3> FindGridPath(engine::Vector3 start, engine::Vector3 target) const;
+
+  // Routes between maps (MapMgrRoutes.cpp): lists of map ids from the start map to the goal,
+  // found depth-first over the station maps and the teleport spots the server announced, the
+  // first found rather than the shortest. Main maps with a station join each other; a teleport
+  // spot (teleporterType 1 to a map, 2 to another spot's map) leads from its map; a sub-map
+  // names its parent (preMapCfgId).
+  //
+  // The route from start to end; empty when none is found.
+  std::vector<int> GetMapToMapPath(int startMapCfgId, int endMapCfgId) const;
+  // The route from a map up to a main map (forward: travelled away from the map; otherwise
+  // towards it). Never empty: without a way to a main map it is the parent chain climbed so far.
+  std::vector<int> GetMapToMainMapPath(int mapCfgId, bool forward) const;
+  // Whether one step leads from one map to the other.
+  bool canPass(int fromMapCfgId, int toMapCfgId) const;
+  // Depth-first searches over the teleport spots, to any main map that leads back, or to end;
+  // empty when they find none.
+  std::vector<int> getMainMapByTeleport(int startMapCfgId) const;
+  std::vector<int> getPathByTeleport(int startMapCfgId, int endMapCfgId) const;
 
   // The terrain colour under (x, z); black before the map has loaded. Indices beyond the
   // picture are clamped to its edge.
@@ -227,6 +249,11 @@ class MapMgr {
   engine::Handle<PassGraph> mPassGraph;
   std::uint64_t teardownToken_ = 0;
   std::uint64_t removeSpotToken_ = 0;
+
+  bool getMainMapByTeleportIterator(int start, std::set<int>& visited,
+                                    std::vector<int>& route) const;
+  bool getPathByTeleportIterator(int start, int end, std::set<int>& visited,
+                                 std::vector<int>& route) const;
 
   void chooseNpc();
   void chooseSpot();

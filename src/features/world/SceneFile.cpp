@@ -80,11 +80,6 @@ bool KindMatches(const Value& v, Kind kind) {
   return false;
 }
 
-// Grids read while checking, handed to the Navigator and PassGraph appliers.
-struct GridSlot {
-  GridData grid;
-};
-
 struct ComponentType {
   std::vector<Field> fields;
   Apply apply;
@@ -280,7 +275,7 @@ struct ComponentPlan {
   const ComponentType* type = nullptr;
   std::string typeName;
   Value value;  // the fields left after checking
-  std::shared_ptr<GridData> grid;
+  std::shared_ptr<GridFile> grid;
   std::vector<std::string> keys;  // a patrol's key paths
 };
 
@@ -382,7 +377,7 @@ class Checker {
       std::string error;
       auto grid = SceneFile::ParseGrid(*bytes, &error);
       if (!grid) return Fail(where, "grid file \"" + file + "\": " + error);
-      out.grid = std::make_shared<GridData>(std::move(*grid));
+      out.grid = std::make_shared<GridFile>(std::move(*grid));
     }
     if (type == "Patrol")
       if (auto k = out.value.find("keys"); k != out.value.end())
@@ -419,9 +414,9 @@ engine::SceneObject* Make(const NodePlan& plan, engine::SceneObject* parent,
   o->SetActive(B(v, "active", true));
   for (const auto& c : plan.components) {
     if (c.typeName == "Navigator") {
-      o->AddComponent<Navigator>().grid = *c.grid;
+      o->AddComponent<Navigator>().Assign(*c.grid);
     } else if (c.typeName == "PassGraph") {
-      o->AddComponent<PassGraph>().grid = *c.grid;
+      o->AddComponent<PassGraph>().Assign(*c.grid);
     } else {
       c.type->apply(*o, c.value);
       if (c.typeName == "Patrol")
@@ -442,11 +437,6 @@ engine::SceneObject* FindInScene(const std::vector<engine::SceneObject*>& roots,
     if (auto* found = r->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
-}
-
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
@@ -523,33 +513,7 @@ bool SceneFile::LoadNamedScene(const std::string& name) {
   return Load(PathOf(name));
 }
 
-std::optional<GridData> SceneFile::ParseGrid(std::span<const std::uint8_t> bytes,
+std::optional<GridFile> SceneFile::ParseGrid(std::span<const std::uint8_t> bytes,
                                              std::string* error) {
-  auto fail = [error](std::string why) -> std::optional<GridData> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
-  };
-  if (bytes.size() < kGridHeaderSize)
-    return fail("shorter than the " + std::to_string(kGridHeaderSize) + "-byte header");
-  const std::uint8_t* p = bytes.data();
-  GridData g;
-  g.offsetX = std::bit_cast<float>(ReadU32(p));
-  g.offsetZ = std::bit_cast<float>(ReadU32(p + 4));
-  g.rows = std::bit_cast<std::int32_t>(ReadU32(p + 8));
-  g.cols = std::bit_cast<std::int32_t>(ReadU32(p + 12));
-  g.gridSize = std::bit_cast<float>(ReadU32(p + 16));
-  if (!std::isfinite(g.offsetX) || !std::isfinite(g.offsetZ))
-    return fail("the grid's offset is not a number");
-  if (!(g.gridSize > 0) || !std::isfinite(g.gridSize)) return fail("the cell size is not positive");
-  if (g.rows <= 0 || g.cols <= 0)
-    return fail("rows " + std::to_string(g.rows) + " x columns " + std::to_string(g.cols) +
-                " is empty");
-  std::size_t cells = static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.cols);
-  if (cells > kMaxGridCells)
-    return fail(std::to_string(cells) + " cells, more than " + std::to_string(kMaxGridCells));
-  if (bytes.size() - kGridHeaderSize < cells)
-    return fail("holds " + std::to_string(bytes.size() - kGridHeaderSize) + " cell bytes of " +
-                std::to_string(cells));
-  g.cells.assign(p + kGridHeaderSize, p + kGridHeaderSize + cells);
-  return g;
+  return GridFile::Parse(bytes, error);
 }

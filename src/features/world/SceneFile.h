@@ -31,10 +31,9 @@ class SceneFile {
   // Caps on what a file may make: objects in the whole tree, nesting depth, cells of one grid.
   static constexpr std::size_t kMaxObjects = 20000;
   static constexpr int kMaxDepth = 32;
-  static constexpr std::size_t kMaxGridCells = 16u * 1024u * 1024u;
-  // Grid files: a 20-byte header (offsetX, offsetZ float32; rows, cols int32; gridSize float32;
-  // little-endian), then rows x cols cell bytes in id order.
-  static constexpr std::size_t kGridHeaderSize = 20;
+  static constexpr std::size_t kMaxGridCells = GridFile::kMaxCells;
+  // Grid files (GridFile): a 20-byte header, then rows x cols cell bytes in id order.
+  static constexpr std::size_t kGridHeaderSize = GridFile::kHeaderSize;
 
   struct Info {
     std::string name;                         // the scene's own name
@@ -56,9 +55,8 @@ class SceneFile {
   // A loader for engine::Engine::SetSceneLoader: the scene of that name, as roots.
   static bool LoadNamedScene(const std::string& name);
 
-
   // A grid file's contents, or nothing with the reason in *error. Bytes after the cells are
   // ignored (a file written over a larger one keeps its old tail).
-  static std::optional<GridData> ParseGrid(std::span<const std::uint8_t> bytes,
+  static std::optional<GridFile> ParseGrid(std::span<const std::uint8_t> bytes,
                                            std::string* error = nullptr);
 };

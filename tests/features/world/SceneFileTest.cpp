@@ -150,9 +150,9 @@ TEST_F(SceneFileTest, ASceneFileBuildsItsObjectTreeWithItsComponents) {
 
   auto* pass = engine::Engine::FindComponent<PassGraph>();
   ASSERT_NE(pass, nullptr);
-  EXPECT_EQ(pass->grid.rows, 2);
-  EXPECT_EQ(pass->grid.cols, 3);
-  EXPECT_EQ(pass->grid.cells, (std::vector<std::uint8_t>{1, 0, 1, 1, 1, 0}));
+  EXPECT_EQ(pass->GetRow(), 2);
+  EXPECT_EQ(pass->GetCol(), 3);
+  EXPECT_EQ(pass->mGuideposts, (std::vector<std::uint8_t>{1, 0, 1, 1, 1, 0}));
 }
 
 TEST_F(SceneFileTest, ThePassGraphAnswersByTheCellUnderAPosition) {
