@@ -37,6 +37,9 @@ class Patrol : public engine::Component {
   int ID = 0;
   std::vector<engine::Handle<engine::SceneObject>> keys;
   Type type = Line;
+  // The route's points on the ground (y 0) in walking order, built from the keys when the map
+  // is set up; the NPCs that walk the route copy them.
+  std::vector<engine::Vector3> points;
 };
 
 class SceneMarker : public engine::Component {
