@@ -18,6 +18,7 @@ void BuddyController::Init(int buddyCfgId) {
   // silent) and its subscriptions go before the new ones are joined.
   leaveEvents();
   StopRoutine(kBuddyCruiseName);
+  StopRoutine(kCruiseName);
   if (mBuddyCfg) RaiseMoveStop();
   const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(buddyCfgId);
   if (row == nullptr) {

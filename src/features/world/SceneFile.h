@@ -56,7 +56,6 @@ class SceneFile {
   // A loader for engine::Engine::SetSceneLoader: the scene of that name, as roots.
   static bool LoadNamedScene(const std::string& name);
 
-
   // A grid file's contents, or nothing with the reason in *error. Bytes after the cells are
   // ignored (a file written over a larger one keeps its old tail).
   static std::optional<GridData> ParseGrid(std::span<const std::uint8_t> bytes,
