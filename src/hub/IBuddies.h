@@ -20,6 +20,9 @@ class IBuddies {
   // The buddies' quality order: true when buddy a sorts before buddy b (by id until the buddies
   // are built). A strict weak order.
   virtual bool BuddyBefore(int a, int b) { return a < b; }
+  // The role's current buddy, the one that walks beside it in the world (its cfg::BuddyCfg
+  // id); 0 or less while it has none.
+  virtual int CurrentBuddyCfgId() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -31,6 +31,8 @@ class ITasks {
     engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
     return 0;
   }
+  // Refreshes the task dialogues that the tasks offer at every NPC (before an NPC's menu opens).
+  virtual void UpdateNpcLogicTreeIdSet() {}
   // A task is teleporting the role now (its own walking waits meanwhile).
   virtual bool TaskTeleporting() { return false; }
   // The role walks by touch: the task navigation reminder follows it (once per frame).

@@ -27,7 +27,8 @@ void CharacterBaseController::Init(std::int64_t id, float height) {
   engine::Vector3 pos = go.Position();
   go.SetPosition({pos.x, height * 0.5f, pos.z});
   if (engine::SceneObject* feet = mFeet.Get()) {
-    Footsteps& steps = feet->AddComponent<Footsteps>();
+    // A character placed again (a new current buddy) keeps its one step sounds.
+    Footsteps& steps = feet->GetOrAddComponent<Footsteps>();
     steps.characterId = id;
   }
 }

@@ -22,7 +22,9 @@
 #include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "features/world/BuddyController.h"
 #include "features/world/District.h"
+#include "features/world/NpcController.h"
 #include "features/world/NpcMgr.h"
 #include "features/world/RoleController.h"
 #include "features/world/SceneFile.h"
@@ -30,7 +32,9 @@
 #include "features/world/Spot.h"
 #include "features/world/SpotMgr.h"
 #include "features/world/WireRenderer.h"
+#include "hub/BuddyEvent.h"
 #include "hub/IBattle.h"
+#include "hub/IBuddies.h"
 #include "hub/INavigation.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
@@ -81,13 +85,19 @@ class WorldProvider : public hub::IWorld {
   void PauseSpot(int spotCfgId, bool pause) override {
     if (auto* spot = dynamic_cast<Spot*>(MapMgr::Instance().GetSpot(spotCfgId))) spot->Pause(pause);
   }
-  // The speakers of the dialogue trees on the map: the role and the spots (NPCs and the buddy
-  // have no controller on the map yet).
+  // The speakers of the dialogue trees on the map: the role, the NPCs, the buddy and the spots.
   hub::Speaker* FindSpeaker(int speakerType, int id) override {
     MapMgr& map = MapMgr::Instance();
     switch (speakerType) {
       case cfg::LogicTreeSpeakerType::Self:
         return map.GetRoleController();
+      case cfg::LogicTreeSpeakerType::Npc:
+        return dynamic_cast<NpcController*>(map.GetNpcController(id));
+      case cfg::LogicTreeSpeakerType::Buddy: {
+        // The current buddy (an id below 1 names it too).
+        BuddyController* buddy = map.GetBuddyController();
+        return buddy != nullptr && (id < 1 || buddy->Id == id) ? buddy : nullptr;
+      }
       case cfg::LogicTreeSpeakerType::Spot:
         return dynamic_cast<Spot*>(map.GetSpot(id));
       default:
@@ -132,6 +142,10 @@ void MapMgr::Install() {
   if (ins.removeSpotToken_ == 0)
     ins.removeSpotToken_ = SpotEvent::OnRemoveSpot.Add(
         [](int spotCfgId) { MapMgr::Instance().UntriggerSpot(spotCfgId); });
+  // The NPC manager shows and hides the NPCs as the server adds and removes them.
+  if (ins.npcActiveToken_ == 0)
+    ins.npcActiveToken_ = NpcEvent::OnSetNpcActive.Add(
+        [](int npcCfgId, bool active) { MapMgr::Instance().SetNpcActive(npcCfgId, active); });
   hub::Hub::Install<hub::IWorld>(std::make_shared<WorldProvider>(), "world");
 }
 
@@ -333,6 +347,8 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
   addSpotToken_ = SpotEvent::OnAddSpot.Add([](int id) { MapMgr::Instance().OnAddSpot(id); });
   removeSpotMapToken_ =
       SpotEvent::OnRemoveSpot.Add([](int id) { MapMgr::Instance().OnRemoveSpot(id); });
+  buddyChangedToken_ =
+      BuddyEvent::OnBuddyChanged.Add([](int, int) { MapMgr::Instance().initBuddy(); });
 
   if (roleBody_.Get() != nullptr && roleBody_.Get() != roleGo) engine::Destroy(roleBody_.Get());
   roleBody_ = roleGo;
@@ -378,6 +394,7 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     patrol->Init();
     mDicPatrols[patrol->ID] = patrol;
   }
+  initBuddy();
   if (AudioController* ac = AudioController::Instance()) ac->InitScene();
 
   hub::IRole& role = hub::Role();
@@ -404,9 +421,7 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
 
 engine::Routine MapMgr::noticeAfterTeleport(std::uint64_t generation) {
   const bool back = co_await engine::UntilOr(
-      [generation, this] {
-        return generation != loadGeneration_ || !hub::Role().IsTeleporting();
-      },
+      [generation, this] { return generation != loadGeneration_ || !hub::Role().IsTeleporting(); },
       kTeleportNoticeSeconds);
   if (!back || generation != loadGeneration_) co_return;
   noticeMapName();
@@ -520,9 +535,16 @@ void MapMgr::createNpcs() {
                          std::to_string(id) + ", mapCfgId=" + std::to_string(MapCfgId));
       continue;
     }
-    // The NPC's controller is added to the container's object here.
-    mDicNpcObjects[id] = &container->Owner();
-    if (InGame() && named.count(id) == 0) container->Owner().SetActive(false);
+    engine::SceneObject& go = container->Owner();
+    mDicNpcObjects[id] = &go;
+    // A second list for the same map keeps the controller made for the first.
+    NpcController* controller = go.GetComponent<NpcController>();
+    if (controller == nullptr) {
+      controller = &go.AddComponent<NpcController>();
+      controller->Init(id, container->hasCollider);
+    }
+    SetNpcController(id, controller);
+    if (InGame() && named.count(id) == 0) go.SetActive(false);
     if (row->patrolId >= 1 && GetPatrol(row->patrolId) == nullptr)
       engine::Log::Error("[MapMgr.createNpcs] do not have patrol with id:" +
                          std::to_string(row->patrolId) + ", spotCfgId:" + std::to_string(id));
@@ -536,6 +558,9 @@ engine::SceneObject* MapMgr::GetNpcObject(int npcCfgId) const {
 
 void MapMgr::SetNpcActive(int npcCfgId, bool active) {
   if (!active && currentNpc_ == npcCfgId) UntriggerNpc(npcCfgId);
+  if (!active)
+    if (auto* controller = dynamic_cast<NpcController*>(GetNpcController(npcCfgId)))
+      controller->ShutUp();
   if (engine::SceneObject* go = GetNpcObject(npcCfgId)) go->SetActive(active);
 }
 
@@ -621,8 +646,46 @@ void MapMgr::noticeMapName() {
 void MapMgr::leaveEvents() {
   SpotEvent::OnAddSpot.Remove(addSpotToken_);
   SpotEvent::OnRemoveSpot.Remove(removeSpotMapToken_);
+  BuddyEvent::OnBuddyChanged.Remove(buddyChangedToken_);
   addSpotToken_ = 0;
   removeSpotMapToken_ = 0;
+  buddyChangedToken_ = 0;
+}
+
+BuddyController* MapMgr::GetBuddyController() const {
+  return mBuddyController.Get();
+}
+
+void MapMgr::initBuddy() {
+  const int buddyCfgId = hub::Buddies().CurrentBuddyCfgId();
+  if (buddyCfgId <= 0) return;  // an existing buddy object stays
+  if (BuddyController* buddy = mBuddyController.Get()) {
+    buddy->Init(buddyCfgId);
+    return;
+  }
+  // The model on its way takes whichever buddy is current when it arrives.
+  if (buddyLoading_) return;
+  buddyLoading_ = true;
+  Utils::StartConroutine(loadBuddy(loadGeneration_));
+}
+
+engine::Routine MapMgr::loadBuddy(std::uint64_t generation) {
+  auto task = LoadTask::Make(cfg::Consts::MODEL_PATH_BUDDY, LoadTask::ResType::AssetBundle);
+  LoadMgr::Instance().Load(task);
+  co_await task->Wait();
+  if (generation != loadGeneration_) co_return;  // the map went meanwhile (Release reset the mark)
+  buddyLoading_ = false;
+  std::any data = task->success ? task->GetData() : std::any();
+  auto* model = std::any_cast<engine::SceneObject*>(&data);
+  if (model == nullptr || *model == nullptr) {
+    engine::Log::Error("[MapMgr.initBuddy] buddy model " + cfg::Consts::MODEL_PATH_BUDDY +
+                       " is not loaded");
+    co_return;
+  }
+  BuddyController& buddy = (*model)->GetOrAddComponent<BuddyController>();
+  mBuddyController = &buddy;
+  const int buddyCfgId = hub::Buddies().CurrentBuddyCfgId();
+  if (buddyCfgId > 0) buddy.Init(buddyCfgId);
 }
 
 void MapMgr::Release() {
@@ -648,6 +711,9 @@ void MapMgr::Release() {
   if (engine::SceneObject* body = roleBody_.Get()) engine::Destroy(body);
   roleBody_ = nullptr;
   mRoleController = nullptr;
+  if (BuddyController* buddy = mBuddyController.Get()) engine::Destroy(&buddy->Owner());
+  mBuddyController = nullptr;
+  buddyLoading_ = false;
   mNavigator = nullptr;
   mPassGraph = nullptr;
   // The zones go with the map; the current district stays until one of the next map replaces it.
@@ -736,6 +802,8 @@ void MapMgr::Reset() {
   if (engine::SceneObject* body = ins.roleBody_.Get()) engine::Destroy(body);
   OnlineEvent::OnWorldTeardown.Remove(ins.teardownToken_);
   SpotEvent::OnRemoveSpot.Remove(ins.removeSpotToken_);
+  NpcEvent::OnSetNpcActive.Remove(ins.npcActiveToken_);
+  if (BuddyController* buddy = ins.mBuddyController.Get()) engine::Destroy(&buddy->Owner());
   ins.leaveEvents();
   ins = MapMgr();
 }

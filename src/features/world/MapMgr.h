@@ -4,9 +4,10 @@
 // terrain picture, builds the template into the scene and keeps the picture for GetColor; it
 // then raises MapEvent.OnMapLoaded. Wait ends when the map has loaded, or when its load failed
 // or was replaced (Loaded() tells which). Init prepares the loaded scene around the role's body
-// (ear marker, capsule, top-down camera, grids, patrols), reports the map entered and takes the
-// server's spot and NPC lists: the map is initialised (OnEnterMapFinished) when both have
-// arrived, in either order, and announces its name through the pop-up queue.
+// (ear marker, capsule, top-down camera, grids, patrols, the current buddy beside the role),
+// reports the map entered and takes the server's spot and NPC lists (the NPC list gives each
+// NPC container of the scene its controller): the map is initialised (OnEnterMapFinished) when both
+// have arrived, in either order, and announces its name through the pop-up queue.
 //
 // Install() (the world row's) puts it in place as the hub's world (hub::World(): the entering
 // routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question
@@ -39,6 +40,7 @@ class SceneObject;
 namespace cfg {
 struct MapCfg;
 }
+class BuddyController;
 class District;
 class Navigator;
 class PassGraph;
@@ -161,6 +163,12 @@ class MapMgr {
   // story scene or a battle other than a mine, or while the role may not move).
   void noticeMapName();
 
+  // The current buddy's controller on the current map, or null (no buddy, model not loaded).
+  BuddyController* GetBuddyController() const;
+  // Places the current buddy beside the role (again for a new current buddy); nothing while
+  // the role has no buddy.
+  void initBuddy();
+
   // The player's body on the current map (the loaded role model), or null.
   engine::SceneObject* RoleBody() const { return roleBody_.Get(); }
   // The role's controller on the current map, or null (before Init, after Release).
@@ -227,6 +235,7 @@ class MapMgr {
   void createNpcs();
   void completeIfBoth();
   void leaveEvents();
+  engine::Routine loadBuddy(std::uint64_t generation);
 
   const cfg::MapCfg* mMapCfg = nullptr;
   int loading_ = 0;
@@ -249,6 +258,10 @@ class MapMgr {
   engine::Handle<PassGraph> mPassGraph;
   std::uint64_t teardownToken_ = 0;
   std::uint64_t removeSpotToken_ = 0;
+  std::uint64_t npcActiveToken_ = 0;
+  std::uint64_t buddyChangedToken_ = 0;
+  engine::Handle<BuddyController> mBuddyController;
+  bool buddyLoading_ = false;
 
   bool getMainMapByTeleportIterator(int start, std::set<int>& visited,
                                     std::vector<int>& route) const;
