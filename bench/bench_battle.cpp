@@ -62,8 +62,6 @@
 #include "engine/SpeechEngine.h"
 #include "engine/SpeechEngineFake.h"
 #include "features/battle/ActionController.h"
-#include "features/battle/ActionIntro.h"
-#include "features/battle/ActionTrick.h"
 #include "features/battle/BattleField.h"
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
@@ -301,7 +299,6 @@ void WriteTables() {
   monster.name = "wolf";
   monster.height = 180;
   monster.openingAudioCfgId = kOpening;
-  monster.skillPostfix = "";
   audiotest::SetRows(std::vector<cfg::MonsterCfg>{monster});
   cfg::RoleCfg body;
   body.id = 1;
