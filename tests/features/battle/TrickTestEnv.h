@@ -190,7 +190,9 @@ class TrickTest : public AudioFixture {
     SceneObject::Create("mouth", root)->SetLocalPosition({0, 1.6f, 0});
     SceneObject::Create("feet", root);
     SceneObject::Create("arms", root)->SetLocalPosition({0, 1.2f, 0});
-    hub::Battle().Init(model);
+    // The fighters only: the rest of the scene's building (its acknowledgement to the server,
+    // the battle panel) is not what these tests look at.
+    battle::FighterRoster::Instance().Build(model);
     Mgr().initActions();
   }
 
