@@ -255,8 +255,12 @@ class TrickTest : public AudioFixture {
     for (auto* set : {&ac->Sounds2D(), &ac->Sounds3D()})
       for (const auto& a : *set)
         if (a->audioCfg) live[a.get()] = a->audioCfg->id;
+    // The sounds a frame released, by id: their addresses say nothing of an order.
+    std::vector<int> released;
     for (const auto& [audio, id] : seen)
-      if (!live.count(audio)) Note("release s" + std::to_string(id));
+      if (!live.count(audio)) released.push_back(id);
+    std::sort(released.begin(), released.end());
+    for (int id : released) Note("release s" + std::to_string(id));
     seen = live;
     if (speech->IsSpeaking()) {
       if (speech->CurrentId() != speakingId) {
