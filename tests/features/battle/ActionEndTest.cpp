@@ -137,7 +137,6 @@ TEST_F(ActionEndTest, TheResultSaysWhyAndHandsOverToTheResultPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    actiontest::Shown::calls.clear();
     Fight(c.watching, c.battleType);
     battle::msg::SBattleResult result;
     result.battleCfgId = actiontest::kBattleCfg;
@@ -150,13 +149,15 @@ TEST_F(ActionEndTest, TheResultSaysWhyAndHandsOverToTheResultPanel) {
     Play(3);
     EXPECT_TRUE(action->IsFinished());
     EXPECT_EQ(Table(), c.rows);
-    EXPECT_EQ(actiontest::Shown::calls, Rows{"show BattleResultPanel"});
+    // The battle panel the built scene showed gives way to the result panel.
+    EXPECT_EQ(actiontest::Shown::calls, (Rows{"hide BattlePanel", "show BattleResultPanel"}));
     const std::any& param = actiontest::Shown::params["BattleResultPanel"];
     const auto* shown = std::any_cast<battle::msg::SBattleResult>(&param);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->winnerSide, c.winner);
     ViewManager::GetInstance().HideView(ViewManager::Name2Type("BattleResultPanel"));
     Play(0.2);
+    EXPECT_EQ(Table(), Rows{});
   }
 }
 

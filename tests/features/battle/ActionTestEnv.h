@@ -274,6 +274,8 @@ class ActionTest : public AudioFixture {
   // The battle: its fighters on a field of the loaded scene, the tree laid out, its state.
   void StartBattle(const std::vector<battle::msg::FighterInfo>& fighters, bool watching = false,
                    int battleCfgId = actiontest::kBattleCfg, int battleType = 2, int round = 1) {
+    // A battle after another one: the first one's table is read (its markers are on the wire).
+    ASSERT_TRUE(frameRows.empty()) << "read the last battle's table before the next one starts";
     role->id = watching ? 0 : actiontest::kRoleId;
     battle::FighterRoster& roster = battle::FighterRoster::Instance();
     roster.Store(fighters, role->id);
@@ -295,14 +297,43 @@ class ActionTest : public AudioFixture {
     engine::SceneObject* bodyRoot = engine::SceneObject::Create("root", model);
     for (const char* point : {"mouth", "feet", "arms"})
       engine::SceneObject::Create(point, bodyRoot);
-    hub::Battle().Init(model);
+    // The battle's state as its info set it, then the scene built as for a battle entered from
+    // its start (its zones silent until the opening or a round switches one on); the round the
+    // test plays follows.
     battle::BattleMgr& mgr = battle::BattleMgr::Instance();
     mgr.initActions();
-    mgr.SetBattleForTest(9, battleCfgId, battleType, round);
+    mgr.SetBattleForTest(9, battleCfgId, battleType, 0);
     mgr.InBattle = true;
-    Frames(1);
+    hub::Battle().Init(model);
+    mgr.Round = round;
+    // The panel's layout loads in the frames after the show.
+    const ui::ViewType panel = ViewManager::Name2Type(actiontest::BattlePanel::kName);
+    for (int i = 0; i < 30 && !ViewManager::GetInstance().IsShow(panel); ++i) Frames(1);
+    EXPECT_TRUE(ViewManager::GetInstance().IsShow(panel));
+    // The built scene acknowledges itself and shows the battle panel; neither is what these
+    // tests look at, so the table and the panels' record start after them.
+    EXPECT_EQ(SentSoFar(), std::vector<std::string>{"CEnterBattle"});
+    actiontest::Shown::calls.clear();
+    actiontest::Shown::params.clear();
     backendSeen = backend->Calls().size();
     start = engine::Clock::Time();
+  }
+
+  // What the client has sent since the last table (or the last call), read off the server up to
+  // a marker.
+  std::vector<std::string> SentSoFar() {
+    OnlineMgr::Ins().Send(online::msg::KeepAlive());
+    std::vector<std::string> sent;
+    for (;;) {
+      auto read = server.ReadFrame();
+      if (!read) {
+        ADD_FAILURE() << "the server lost the client's frames";
+        break;
+      }
+      if (read->type == online::msg::KeepAlive::TYPE) break;
+      sent.push_back(SentName(*read));
+    }
+    return sent;
   }
 
   battle::BattleMgr& Mgr() { return battle::BattleMgr::Instance(); }
@@ -360,6 +391,7 @@ class ActionTest : public AudioFixture {
 
   static std::string SentName(const testsupport::Frame& f) {
     using namespace battle::msg;
+    if (f.type == CEnterBattle::TYPE) return "CEnterBattle";
     if (f.type == CIntroFinished::TYPE) return "CIntroFinished";
     if (f.type == COpeningFinished::TYPE) return "COpeningFinished";
     if (f.type == bloody::msg::CBloodyRewardTipsFinished::TYPE) return "CBloodyRewardTipsFinished";

@@ -272,18 +272,26 @@ TEST_F(TrickTest, TheTutorialsSecondRoundHoldsThePlayersResultPhaseForTheHitGuid
     int finished;
   };
   // The result phase lasts at least 4 ms + 2 hits x 200 ms + 100 ms; in round 2 it also waits
-  // 2.5 s and the guide's speech (ended here half a second after it began).
+  // 2.5 s and the guide's speech (ended here half a second after it began). The blows the phase
+  // applies speak their damage one after the other from the frame after it (each speech also
+  // lasting half a second), so in round 1 only the first is heard before the trick ends.
   const Case cases[] = {
-      {1, {"567 play s20"}, 1100},  // the clock's rounding differs at this point
-      {2, {"600 play s20", "3133 say now hit back"}, 3700},
+      {1, {"567 play s20", "600 say 十"}, 1100},  // the clock's rounding differs at this point
+      {2, {"600 play s20", "633 say 十", "1167 say 二十", "3133 say now hit back"}, 3700},
   };
   Battle();
   Rows(std::vector{Phase(1, PT::Result, 1, 100, 20)});
   Rows(std::vector{Trick(100, {1})});
+  auto blow = [](int delta) {
+    auto m = Msg<SHpChanged>(kWolf);
+    m->delta = delta;
+    m->hit = 1;
+    return m;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.round);
     Mgr().SetBattleForTest(1, kGuideBattle, 0, c.round);
-    auto trick = Start(Cast(kRoleId, 100, {Msg<SHpChanged>(kWolf), Msg<SHpChanged>(kWolf)}));
+    auto trick = Start(Cast(kRoleId, 100, {blow(-10), blow(-20)}));
     EXPECT_EQ(RunUntilFinished(trick), c.finished);
     Lines heard = Heard("play");
     for (const std::string& s : Heard("say")) heard.push_back(s);

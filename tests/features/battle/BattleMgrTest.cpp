@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/AudioZone.h"
+#include "common/LayoutSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -519,6 +521,9 @@ TEST_F(BattleMgrTest, ALostConnectionLeavesTheBattleAndClosesItsRecord) {
   EXPECT_EQ(Battle().BattleId(), 900) << "a lost connection leaves the last id";
 }
 
+const std::filesystem::path kSampleLayouts =
+    std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+
 // The scene is built once the battle map and the fighter model have loaded.
 class BattleSceneTest : public BattleMgrTest {
  protected:
@@ -526,7 +531,11 @@ class BattleSceneTest : public BattleMgrTest {
     BattleMgrTest::SetUp();
     ui::ViewRegistry views;
     battle::RegisterViews(views);
-    WriteLayout(battle::BattlePanel::kName, uitest::PanelLayout(battle::BattlePanel::kName));
+    // The panel's own layout: it binds its menu and list when it is shown.
+    std::string className, error;
+    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "BattlePanel.json", dir / "package",
+                                           &className, &error))
+        << error;
   }
 
   // A battle map's field with two sounding zones, and the fighter model.
@@ -546,7 +555,8 @@ class BattleSceneTest : public BattleMgrTest {
     go->Find("AudioZoneBattle2")->AddComponent<AudioZone>();
     engine::Engine::RunFrame();  // the field of a loaded scene has run before the model arrives
     SceneObject* model = SceneObject::Create("Fighter");
-    SceneObject::Create("mouth", model);
+    SceneObject* body = SceneObject::Create("root", model);
+    for (const char* point : {"mouth", "feet", "arms"}) SceneObject::Create(point, body);
     return model;
   }
   static engine::SceneObject* Zone(int i) {
@@ -564,8 +574,8 @@ TEST_F(BattleSceneTest, TheSceneIsBuiltAcknowledgedAndShown) {
   for (const Case& c : {Case{2, true}, Case{0, false}}) {
     SCOPED_TRACE(c.round);
     Start(Info(BattleType::Task, kBattle, c.round));
-    Deliver(SBattleResult{});
-    ASSERT_TRUE(Battle().JustAfterBattle);
+    // The flag a result leaves (its playback is not this test's): the built scene clears it.
+    Battle().JustAfterBattle = true;
     engine::SceneObject* model = MakeScene();
     hub::Battle().Init(model);
     EXPECT_FALSE(Battle().JustAfterBattle);

@@ -27,6 +27,7 @@
 #include "login/AuthMgr.h"
 #include "login/PanelTestEnv.h"
 #include "net/OnlineMsg.h"
+#include "shell/ProjectUtils.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/GFeatureBindings.h"
 
@@ -122,7 +123,8 @@ class BattlePanelTest : public PanelTest {
                 {BattlePanel::TTS_LOOKUP_SELF_HP_TIPS, "ours {0} {1} {2}"},
                 {BattlePanel::TTS_LOOKUP_ENEMY_HP_TIPS, "theirs {0} {1} {2}"},
                 {BattlePanel::TTS_UNKNOWN, "unknown"},
-                {BattlePanel::TTS_ROLETYPE_AWAKENING, "awake"}});
+                {BattlePanel::TTS_ROLETYPE_AWAKENING, "awake"},
+                {ProjectUtils::TTS_CLOSE_PANEL, "closing."}});
     cfg::BattleCfg open, closed, guide, gain;
     open.id = kBattle;
     open.canSurrender = true;
@@ -499,6 +501,13 @@ TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult
   battle::FighterRoster::Instance().Store({c, b, a}, kRoleId);
   BattleMgr::Instance().SetBattleForTest(1, kBattle, bm::BattleType::AllServerFight, 2);
   BattleMgr::Instance().InBattle = true;
+  // The role's control as the result panel gives it back, and whether the close of every panel
+  // was still under way then.
+  std::vector<std::string> role;
+  answers.enableRoleController = [&](bool on) {
+    role.push_back(std::string(on ? "on" : "off") +
+                   (ProjectUtils::IsClosingAllPanel() ? " while closing" : ""));
+  };
   Show();
   EXPECT_FALSE(Panel()->IsFighter());
   EXPECT_EQ(Said(), (std::vector<std::string>{S("watching")}));
@@ -513,11 +522,20 @@ TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult
   // The spectator's gestures send nothing; the choosing turn is not theirs.
   Turn();
   EXPECT_EQ(Panel()->CurrentStage(), Stage::GuardReurn);
+  EXPECT_EQ(role, std::vector<std::string>{});
   DoubleTap();
   Pump();
   EXPECT_FALSE(BattleMgr::Instance().InBattle);
-  EXPECT_TRUE(ViewManager::GetInstance().IsShow<battle::BattleResultPanel>());
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("closing.")}));
+  EXPECT_EQ(role, std::vector<std::string>{});  // the close's notice is still spoken
+  FinishSpeech();
+  Pump();
   EXPECT_FALSE(ViewManager::GetInstance().IsShow<BattlePanel>());
+  // Once every panel is closed the result panel is shown; without a result it hides at once and
+  // hands the player back to the map.
+  EXPECT_NE(ViewManager::GetInstance().GetView<battle::BattleResultPanel>(), nullptr);
+  EXPECT_FALSE(ViewManager::GetInstance().IsShow<battle::BattleResultPanel>());
+  EXPECT_EQ(role, std::vector<std::string>{"on"});
   ExpectNothingMore();
 }
 

@@ -190,7 +190,9 @@ class TrickTest : public AudioFixture {
     SceneObject::Create("mouth", root)->SetLocalPosition({0, 1.6f, 0});
     SceneObject::Create("feet", root);
     SceneObject::Create("arms", root)->SetLocalPosition({0, 1.2f, 0});
-    hub::Battle().Init(model);
+    // The fighters only: the rest of the scene's building (its acknowledgement to the server,
+    // the battle panel) is not what these tests look at.
+    battle::FighterRoster::Instance().Build(model);
     Mgr().initActions();
   }
 
@@ -253,8 +255,12 @@ class TrickTest : public AudioFixture {
     for (auto* set : {&ac->Sounds2D(), &ac->Sounds3D()})
       for (const auto& a : *set)
         if (a->audioCfg) live[a.get()] = a->audioCfg->id;
+    // The sounds a frame released, by id: their addresses say nothing of an order.
+    std::vector<int> released;
     for (const auto& [audio, id] : seen)
-      if (!live.count(audio)) Note("release s" + std::to_string(id));
+      if (!live.count(audio)) released.push_back(id);
+    std::sort(released.begin(), released.end());
+    for (int id : released) Note("release s" + std::to_string(id));
     seen = live;
     if (speech->IsSpeaking()) {
       if (speech->CurrentId() != speakingId) {
