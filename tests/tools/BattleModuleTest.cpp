@@ -220,7 +220,8 @@ TEST_F(BattleModuleTest, TheSpotsBattleStartsWithTheRoleOnWhiteSeat1AndTheMonste
   ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
   EXPECT_EQ(core->As<sm::SStartSpotBattle>(0).spotCfgId, 103);
   EXPECT_EQ(core->As<sm::SStartSpotBattle>(0).result, sm::SStartSpotBattle::Success);
-  const auto& info = core->As<bm::SBattleInfo>(1);
+  // A copy: the next Take drops the messages taken before.
+  const bm::SBattleInfo info = core->As<bm::SBattleInfo>(1);
   EXPECT_GT(info.battleId, 0);
   EXPECT_EQ(info.battleCfgId, 1001);
   EXPECT_EQ(info.round, 0);
