@@ -59,6 +59,11 @@ class LoadBattleRecordJson {
   // Numbers the record, prunes the oldest of its kind and writes it; true when written.
   static bool SaveOneRecord(std::int64_t roleId, BattleRecordJson& recordJson,
                             const std::filesystem::path& folder);
+  // The record with the greatest number (isMax; a new record numbered 0 when none is above 0)
+  // or the least (a new record numbered 2147483647 when none is below); the first of equal
+  // ones wins.
+  static BattleRecordJson getBattleRecordJsonPlayerLifeTime(
+      const std::vector<BattleRecordJson>& battleRecordJsons, bool isMax);
 };
 
 }  // namespace battle

@@ -184,7 +184,7 @@ class BattleTest : public onlinetest::OnlineTest {
     ClosedRecords().clear();
     closingToken = battle::BattleRecord::OnClosing.Add([](const battle::BattleRecord& r) {
       std::vector<std::string> names;
-      for (const auto& m : r.listMessage) names.push_back(Short(m->className()));
+      for (const auto& m : r.listBattleRecordMessage) names.push_back(Short(m->className()));
       ClosedRecords().push_back(names);
     });
   }
@@ -214,7 +214,7 @@ class BattleTest : public onlinetest::OnlineTest {
   static std::vector<std::string> OpenRecord() {
     std::vector<std::string> names;
     if (const battle::BattleRecord* r = Battle().CurrentRecord())
-      for (const auto& m : r->listMessage) names.push_back(Short(m->className()));
+      for (const auto& m : r->listBattleRecordMessage) names.push_back(Short(m->className()));
     return names;
   }
 
