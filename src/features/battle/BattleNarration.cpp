@@ -1,11 +1,9 @@
 // The narration of a recorded battle (BattleRecord::fillClass). This version fills the record's
 // heading only (kind, names of the two leaders, time, outcome, last round) and leaves the
 // narration lines empty.
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
-#include "engine/Device.h"
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleRecord.h"
@@ -26,8 +24,10 @@ void BattleRecord::fillClass() {
         mCurrentJson = BattleRecordJson{};
         mCurrentJson.IsPk = BattleTypeTable::BattleTypeIsPk(info.battleType);
         mCurrentJson.BattleCfgId = info.battleCfgId;
-        mCurrentJson.RecordName = BattleMgr::getBattleType(info.battleType, info.battleCfgId, false);
-        mCurrentJson.RecordNameTTS = BattleMgr::getBattleType(info.battleType, info.battleCfgId, true);
+        mCurrentJson.RecordName =
+            BattleMgr::getBattleType(info.battleType, info.battleCfgId, false);
+        mCurrentJson.RecordNameTTS =
+            BattleMgr::getBattleType(info.battleType, info.battleCfgId, true);
         auto our = OurTeamDictionary.find(1);
         auto enemy = EnemyTeamDictionary.find(1);
         if (our == OurTeamDictionary.end() || enemy == EnemyTeamDictionary.end())
@@ -49,9 +49,7 @@ void BattleRecord::fillClass() {
     }
   }
   if (!hasInfo) throw std::runtime_error("[BattleRecord.fillClass]no battle info");
-  // Whole seconds of UTC, shifted into the server's zone.
-  const auto since = engine::Device::UtcNow().time_since_epoch();
-  mCurrentJson.Time = std::chrono::duration_cast<std::chrono::seconds>(since).count() + 28800;
+  mCurrentJson.Time = RecordTime();
 }
 
 }  // namespace battle

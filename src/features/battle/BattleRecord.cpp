@@ -1,5 +1,6 @@
 #include "features/battle/BattleRecord.h"
 
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "app/Utils.h"
 #include "config/BattleTables.h"
 #include "config/BuddyTables.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "hub/IRole.h"
@@ -108,7 +110,14 @@ std::string BattleRecord::getOneFighterName(std::int64_t fighterId, bool isTTS) 
   return f->fighterType == Info::Buddy ? Utils::GetTTSText(side) + name : name;
 }
 
-// --- Making the file ------------------------------------------------------------------------------
+std::int64_t BattleRecord::RecordTime() {
+  const auto since = engine::Device::UtcNow().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::seconds>(since).count() +
+         Utils::SERVER_TIME_ZONE_SECONDS;
+}
+
+// --- Making the file
+// ------------------------------------------------------------------------------
 
 void BattleRecord::creatBattleRecordFile(std::int64_t roleId) {
   // The routine outlives the manager's hold on this recorder: it takes the contents over.

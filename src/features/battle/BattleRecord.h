@@ -94,6 +94,10 @@ class BattleRecord {
   // other fighter's name alone; empty for an unknown id. isTTS: the spoken form.
   std::string getOneFighterName(std::int64_t fighterId, bool isTTS) const;
 
+  // The record's time of now: whole seconds of UTC since 1970 plus 28800 (the server's zone),
+  // in 64 bits.
+  static std::int64_t RecordTime();
+
   // The routine of the recorder's file: fillClass, wait 0.1 s, the role's folder, wait 0.1 s,
   // the save.
   static engine::Routine startCreat(std::shared_ptr<BattleRecord> record, std::int64_t roleId);
