@@ -253,6 +253,13 @@ TEST_F(BattleRecordPanelTest, TheNarrativeIsReadLineByLineAndTheWayBackKeepsTheP
   Swipe(SwipeDirection::Left, 2);
   EXPECT_EQ(Heard(), (Rows{"[speech] " + Entry(1), Cue(kDoubleTapCue), "[speech] detail,page 一,s0",
                            "[speech] last page"}));
+
+  // A one-finger swipe before the first bar turns back a page onto its last bar, said once.
+  Swipe(SwipeDirection::Up);
+  Heard();
+  Swipe(SwipeDirection::Left);
+  EXPECT_EQ(Panel()->SecondPage(), 0);
+  EXPECT_EQ(Heard(), (Rows{Cue(kPageLeftCue), "[speech] page 一," + Entry(3)}));
 }
 
 // A kind without records is not entered; unreadable files and records of another role are
