@@ -1,7 +1,9 @@
 #pragma once
 // IDialogues: what the dialogue tree controller answers: the controller itself (the scene
 // component that plays every tree), whether a dialogue tree is still registered (playing),
-// stopping one or all, and playing a dialogue tree of its own (an NPC chat in a dialog spot).
+// stopping one or all, playing a dialogue tree of its own (an NPC chat in a dialog spot),
+// playing a shown tree for an owner that waits for its end (a battle's AI action), and the
+// owner's acknowledgement of a tree's end.
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -29,6 +31,16 @@ class IDialogues {
   virtual void PlayDialog(int /*logicTreeCfgId*/) {
     engine::NotAvailable("LogicTreeController.Play");
   }
+  // Registers a shown tree of type None rooted and standing at the tree id, and plays it (it
+  // stops no other tree). False when nothing plays: LogicTreeEvent.OnLogicTreeFinish will not
+  // come for it then.
+  virtual bool PlayShown(int /*logicTreeCfgId*/) {
+    engine::NotAvailable("LogicTreeController.Play");
+    return false;
+  }
+  // The owner has handled the end of the tree with that root (LogicTreeEvent.
+  // OnReadFinishContent): the tree then finishes. An unregistered tree is ignored.
+  virtual void ReadFinishContentFinished(int /*logicTreeCfgId*/) {}
 };
 
 // The installed provider, or the defaults above.

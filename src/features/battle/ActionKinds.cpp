@@ -1,6 +1,7 @@
 // The class of each action kind that ActionController::CreateAction makes.
 #include <memory>
 
+#include "features/battle/ActionAIAction.h"
 #include "features/battle/ActionChanges.h"
 #include "features/battle/ActionController.h"
 #include "features/battle/ActionEnd.h"
@@ -30,7 +31,7 @@ std::shared_ptr<Oskaro::Action> MakeActionKind(ActionController* owner, Oskaro::
     case T::Die: return std::make_shared<ActionDie>(owner);
     case T::BloodyReward: return std::make_shared<ActionBloodyReward>(owner);
     case T::GoWild: return std::make_shared<ActionGoWild>(owner);
-    case T::AIAction: break;
+    case T::AIAction: return std::make_shared<ActionAIAction>(owner);
   }
   return MakeNotBuiltAction(owner, type);
 }

@@ -15,6 +15,7 @@
 #include "config/Consts.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "features/battle/ActionAIAction.h"
 #include "features/battle/ActionChanges.h"
 #include "features/battle/ActionController.h"
 #include "features/battle/ActionEnd.h"
@@ -295,10 +296,8 @@ void BattleMgr::OnSRound(const msg::SRound& m) {
 }
 
 void BattleMgr::OnSAIAction(const msg::SAIAction& m) {
-  // The AI action's class takes the AI action id and the fighter when it is built; until then
-  // the kind's stand-in keeps its place in the order.
-  (void)m;
-  Create<Oskaro::Action>(mActionController, Type::AIAction, mActionSerialId);
+  if (auto a = Create<ActionAIAction>(mActionController, Type::AIAction, mActionSerialId))
+    a->Init(m.aiActionCfgId, m.fighterId);
 }
 
 void BattleMgr::OnSFlee(const msg::SFlee& m) {

@@ -4,6 +4,7 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattlePanel.h"
+#include "features/battle/BattleRecordPanel.h"
 #include "features/battle/BattleResultPanel.h"
 #include "features/battle/BloodyMsg.h"
 #include "features/battle/BattleProvider.h"
@@ -18,6 +19,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BattlePanel>();
   registry.AddView<BattleResultPanel>();
+  registry.AddView<BattleRecordPanel>();
 }
 
 void Install() {

@@ -38,6 +38,27 @@ void LogicTreeProvider::PlayDialog(int logicTreeCfgId) {
   c->Play(logicTreeCfgId);
 }
 
+bool LogicTreeProvider::PlayShown(int logicTreeCfgId) {
+  LogicTreeController* c = LogicTreeController::Instance();
+  if (c == nullptr) {
+    engine::NotAvailable("LogicTreeController.Play");
+    return false;
+  }
+  auto tree = std::make_shared<LogicTree>();
+  tree->type = LogicTree::Type::None;
+  tree->show = true;
+  tree->rootLogicTreeId = logicTreeCfgId;
+  tree->currentLogicTreeId = logicTreeCfgId;
+  c->AddLogicTree(tree);
+  c->Play(logicTreeCfgId);
+  return true;
+}
+
+void LogicTreeProvider::ReadFinishContentFinished(int logicTreeCfgId) {
+  if (LogicTreeController* c = LogicTreeController::Instance())
+    c->ReadFinishContentFinished(logicTreeCfgId);
+}
+
 void LogicTreeProvider::AddController() {
   ProjectUtils* utils = ProjectUtils::ins();
   if (utils == nullptr || LogicTreeController::Instance() != nullptr) return;

@@ -1,7 +1,8 @@
 #pragma once
 // LogicTreeProvider: the hub's dialogue answers (hub::IDialogues) from the one
-// LogicTreeController: the controller itself, whether a tree is registered, stopping trees and
-// the NPC chatter of a dialog spot. Before the controller exists every answer is neutral.
+// LogicTreeController: the controller itself, whether a tree is registered, stopping trees, the
+// NPC chatter of a dialog spot and the shown trees of owners that wait for their end. Before
+// the controller exists every answer is neutral.
 //
 // Main thread only.
 
@@ -14,6 +15,8 @@ class LogicTreeProvider : public hub::IDialogues {
   void Stop(int logicTreeCfgId) override;
   void StopAllExcept(int logicTreeCfgId) override;
   void PlayDialog(int logicTreeCfgId) override;
+  bool PlayShown(int logicTreeCfgId) override;
+  void ReadFinishContentFinished(int logicTreeCfgId) override;
 
   // Puts the provider in the hub and has the controller added to the hidden object of the
   // scene controllers (now, or when that object is made).
