@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "features/battle/BattleRecordJson.h"
 #include "net/Message.h"
 
 namespace battle {
@@ -25,6 +26,10 @@ class BattleRecord {
   void Add(const Net::Message& m) { listMessage.push_back(m.clone()); }
   // Writes the record file of the role's records.
   void creatBattleRecordFile(std::int64_t roleId);
+
+  // The narrative record of the messages (BattleNarration.cpp); throws when none can be made.
+  void fillClass();
+  BattleRecordJson mCurrentJson;
 };
 
 }  // namespace battle
