@@ -21,6 +21,8 @@
 #include "config/TextTables.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleNarration.h"
+#include "features/battle/BattleRecord.h"
+#include "features/battle/BattleTestEnv.h"
 
 namespace {
 
@@ -687,6 +689,56 @@ TEST_F(BattleNarrationTest, UnknownFightersAndEmptyEntries) {
   EXPECT_EQ(r.RoundListTxt[3], " uses Sword,Wolf -12 hp by PAtk,");
   EXPECT_EQ(r.RoundListTxt[1],
             "Our 1 Li: 0/0/0,Our 2 Ayu: 0/0/0,Enemy 1 Wolf: 0/12/0,Enemy 2 Bear: 0/0/0,");
+}
+
+// The recorder's entry: a battle played through the battle manager is narrated when its record
+// closes, the own side read from the manager's fighters at the result.
+class BattleNarrationRecorderTest : public battletest::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    std::vector<cfg::Strings> texts;
+    for (const auto& [id, content] : kTexts) {
+      cfg::Strings s;
+      s.id = id;
+      s.content = content;
+      texts.push_back(s);
+    }
+    cfg::Strings::Load(tools::TableWriter::Write(texts));
+    token = battle::BattleRecord::OnClosing.Add([this](const battle::BattleRecord& r) {
+      battle::BattleRecord copy = r;
+      copy.fillClass();
+      narrated.push_back(copy.mCurrentJson);
+    });
+  }
+  void TearDown() override {
+    battle::BattleRecord::OnClosing.Remove(token);
+    cfg::Strings::Reset();
+    BattleTest::TearDown();
+  }
+  std::vector<BattleRecordJson> narrated;
+  engine::Event<const battle::BattleRecord&>::Token token = 0;
+};
+
+TEST_F(BattleNarrationRecorderTest, TheResultClosesANarratedRecord) {
+  Start();
+  Deliver(Round(1));
+  Deliver(Result(0));
+  ASSERT_EQ(narrated.size(), 1u);
+  const BattleRecordJson& r = narrated[0];
+  EXPECT_TRUE(r.IsWin);
+  EXPECT_EQ(r.RecordName, "Task");
+  EXPECT_EQ(r.OurTeamLeaderName, "server name");
+  EXPECT_EQ(r.EnemyTeamLeaderName, "wolf");
+  EXPECT_EQ(r.RoundNumber, 1);
+  const std::vector<std::string> lines = {
+      "Reward:nothing",
+      "Our 1 server name: 0/0/0,Our 2 sister: 0/0/0,Enemy 1 wolf: 0/0/0,Enemy 2 wolf: 0/0/0,",
+      "Our team:seat 1,server name,seat 2,sister,Enemy team:seat 1,wolf,seat 2,wolf,",
+      "Round 1",
+      "Enemy lost,end",
+  };
+  EXPECT_EQ(r.RoundListTxt, lines);
 }
 
 }  // namespace
