@@ -1,17 +1,18 @@
 #pragma once
 // The plain search the grid's path finder must agree with, step by step, shared by the grid
-// tests and the path-finding benchmark: a node per cell (id, parent, g, h; zeros until met), an
-// open set scanned in its own order each round for the smallest g + h (of equal values the first
-// met wins), and the order of a set whose new entries take the place freed most recently and
-// that starts again from the beginning whenever it empties. It gives up once round number
-// roundLimit has ended without success, or as soon as no open cell is left (no later round could
-// make progress).
+// tests and the path-finding benchmark: a node table, an open set scanned in its own order for
+// the smallest g + h (of equal values the first met wins), and the order of a set whose new
+// entries take the place freed most recently. It gives up once round number roundLimit has
+// ended without success.
 //
-// It is slow on purpose: the linear scan of the open set is what the finder's heap replaces.
-// Compile its users without fused multiply-adds, as the grids are (the sums must round alike).
+// It is slow on purpose, written to be read beside the search it checks: ordered maps and sets
+// for the nodes and the open and closed cells, and each round a linear scan of the open set, the
+// scan that the finder's heap replaces. Compile its users without fused multiply-adds, as the
+// grids are (the sums must round alike).
 
 #include <cstddef>
-#include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "features/world/GridGraph.h"
@@ -23,33 +24,29 @@ inline std::vector<int> ReferenceFindPath(const GridGraph& grid, int startId, in
   const int rows = grid.GetRow();
   auto inGrid = [&](int id) { return id >= 0 && grid.getRow(id) < rows && grid.getCol(id) >= 0; };
   if (!inGrid(startId) || !inGrid(endId)) return {};
-  const std::size_t count =
-      static_cast<std::size_t>(rows) * static_cast<std::size_t>(grid.GetCol());
-  std::vector<GridGraph::AStarNode> nodes(count);
-  for (std::size_t i = 0; i < count; ++i) nodes[i].id = static_cast<int>(i);
-  // 0 new, 1 open, 2 closed; place: the cell's index in places while it is open.
-  std::vector<std::uint8_t> state(count, 0);
-  std::vector<std::size_t> placeOf(count, 0);
+  std::map<int, GridGraph::AStarNode> nodes;
+  nodes[startId] = {startId, 0, 0, 0};
+  nodes[endId] = {endId, 0, 0, 0};
   std::vector<int> places;  // -1: a freed place
   std::vector<std::size_t> freed;
-  std::size_t open = 0;
+  std::set<int> open, closed;
   auto addOpen = [&](int id) {
     if (!freed.empty()) {
-      placeOf[id] = freed.back();
       places[freed.back()] = id;
       freed.pop_back();
     } else {
-      placeOf[id] = places.size();
       places.push_back(id);
     }
-    state[id] = 1;
-    ++open;
+    open.insert(id);
   };
   auto removeOpen = [&](int id) {
-    places[placeOf[id]] = -1;
-    freed.push_back(placeOf[id]);
-    state[id] = 0;
-    if (--open == 0) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      if (places[i] == id) {
+        places[i] = -1;
+        freed.push_back(i);
+      }
+    open.erase(id);
+    if (open.empty()) {
       places.clear();
       freed.clear();
     }
@@ -62,12 +59,12 @@ inline std::vector<int> ReferenceFindPath(const GridGraph& grid, int startId, in
       path.push_back(startId);
       return {path.rbegin(), path.rend()};
     }
-    state[current] = 2;
+    closed.insert(current);
     const float g = nodes[current].g;
     for (int n : grid.getNeighbors(current)) {
-      if (state[n] == 2) continue;
-      GridGraph::AStarNode& node = nodes[n];
-      if (state[n] == 1) {
+      if (closed.count(n)) continue;
+      auto& node = nodes.try_emplace(n, GridGraph::AStarNode{n, 0, 0, 0}).first->second;
+      if (open.count(n)) {
         if (g + grid.getCost(current, n) < node.g) {
           node.g = g + grid.getCost(current, n);
           node.parentId = current;
@@ -89,10 +86,11 @@ inline std::vector<int> ReferenceFindPath(const GridGraph& grid, int startId, in
         bestValue = value;
       }
     }
-    // No open cell: the current cell would stay, and no later round could succeed.
-    if (best < 0 || round >= roundLimit) return {};
-    removeOpen(best);
-    current = best;
+    if (best >= 0) {
+      removeOpen(best);
+      current = best;
+    }
+    if (round >= roundLimit) return {};
   }
 }
 
