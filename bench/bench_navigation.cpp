@@ -1,13 +1,18 @@
 // Path finding on large grids: the path-finding grid's A* (a heap keyed by g + h and the open
 // set's place) from corner to corner of a 1024 x 1024 grid (a map of about 1 km at cells of 1,
 // or a walkability grid of 256 m at cells of 0.25) with a fifth of the cells blocked at random
-// and long walls with a few gaps; the same search on a grid whose goal is walled in (every
-// reachable cell is met); and, on 256 x 256, the same search against the plain search that
-// scans the whole open set each round, which gives the same path. The nearest-cell lookup of a
-// point outside the grid is timed too.
+// and long walls with a few gaps, and the same search on a grid whose goal is walled in (every
+// reachable cell is met). The nearest-cell lookup of a point outside the grid is timed too.
 //
-// Printed after the run: milliseconds per search with the cells on the path and the cells met,
-// and the plain scan's time beside the heap's on the smaller grid.
+// Then the finder against the plain search that scans the whole open set each round (the tests'
+// reference, which gives the same path) on an 801 x 801 pass graph (200 m at cells of 0.25):
+// an open field from corner to corner, a maze of corridors one cell wide from corner to corner,
+// and the open field with its far corner walled in. Each pair checks that both give the same
+// path. The plain search runs once per grid: on the walled-in target it takes minutes, since it
+// scans the open set's few thousand cells in each of the grid's 641,601 rounds.
+//
+// Printed after the run: milliseconds per search with the cells on the path, and for each
+// 801 x 801 grid both figures and how many times faster the finder is.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +25,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/world/Navigator.h"
+#include "features/world/PassGraph.h"
+#include "support/ReferenceGridSearch.h"
 
 namespace {
 
@@ -46,57 +53,12 @@ Navigator& MakeGrid(int size, bool closed) {
   return g;
 }
 
-// The plain search: the open set scanned in its order each round.
-std::vector<int> PlainFindPath(const GridGraph& g, int start, int end) {
-  const std::size_t n = static_cast<std::size_t>(g.GetRow()) * g.GetCol();
-  std::vector<float> gs(n, 0), hs(n, 0);
-  std::vector<int> parent(n, -1);
-  std::vector<std::uint8_t> state(n, 0);
-  std::vector<int> places, freed;
-  std::size_t open = 0;
-  int current = start;
-  while (current != end) {
-    state[current] = 2;
-    for (int nb : g.getNeighbors(current)) {
-      if (state[nb] == 2) continue;
-      float cost = gs[current] + g.getCost(current, nb);
-      if (state[nb] == 1) {
-        if (cost < gs[nb]) gs[nb] = cost, parent[nb] = current;
-        continue;
-      }
-      gs[nb] = cost, hs[nb] = g.getH(nb, end), parent[nb] = current, state[nb] = 1, ++open;
-      if (!freed.empty()) {
-        places[freed.back()] = nb;
-        freed.pop_back();
-      } else {
-        places.push_back(nb);
-      }
-    }
-    int best = -1;
-    std::size_t bestPlace = 0;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      int id = places[i];
-      if (id < 0) continue;
-      if (best < 0 || gs[id] + hs[id] < gs[best] + hs[best]) best = id, bestPlace = i;
-    }
-    if (best < 0) return {};
-    places[bestPlace] = -1;
-    freed.push_back(static_cast<int>(bestPlace));
-    if (--open == 0) places.clear(), freed.clear();
-    current = best;
-  }
-  std::vector<int> path;
-  for (int id = end; id != start; id = parent[id]) path.push_back(id);
-  path.push_back(start);
-  return {path.rbegin(), path.rend()};
-}
-
 struct Figure {
   double ms = 0;
   std::size_t path = 0;
   int runs = 0;
 };
-Figure gOpen, gClosed, gHeapSmall, gPlainSmall;
+Figure gOpen, gClosed;
 
 template <class Search>
 void Run(benchmark::State& state, Figure& fig, Search search) {
@@ -124,17 +86,97 @@ void BM_FindPathLargeNoPath(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathLargeNoPath)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_FindPathSmallHeap(benchmark::State& state) {
-  static Navigator& g = MakeGrid(256, false);
-  Run(state, gHeapSmall, [&] { return g.FindPath(0, g.GetId(255, 255)); });
+// The 801 x 801 pass graphs. open: every cell passes. maze: a perfect maze (a seeded depth-first
+// walk over the cells of odd row and column, knocking out the wall between each cell and the
+// next); walled: the open field with a ring of walls two cells round its far corner.
+PassGraph& MakePassGraph(const char* kind) {
+  constexpr int kSize = 801;
+  auto& g = engine::SceneObject::Create(std::string("pass-") + kind)->AddComponent<PassGraph>();
+  g.Generate(200, 200, 0, 0);  // (200 / 0.25 + 1)^2 cells
+  if (std::string(kind) == "maze") {
+    for (int r = 0; r < kSize; ++r)
+      for (int c = 0; c < kSize; ++c)
+        if (r % 2 == 0 || c % 2 == 0) g.SetValue(r, c, 0);
+    std::mt19937 rng(11);
+    std::vector<std::pair<int, int>> stack{{1, 1}};
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(kSize) * kSize, 0);
+    seen[g.GetId(1, 1)] = 1;
+    while (!stack.empty()) {
+      auto [r, c] = stack.back();
+      std::pair<int, int> next[4];
+      int n = 0;
+      static constexpr int kSteps[4][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}};
+      for (const auto& s : kSteps) {
+        int nr = r + s[0], nc = c + s[1];
+        if (nr > 0 && nc > 0 && nr < kSize - 1 && nc < kSize - 1 && !seen[g.GetId(nr, nc)])
+          next[n++] = {nr, nc};
+      }
+      if (n == 0) {
+        stack.pop_back();
+        continue;
+      }
+      auto [nr, nc] = next[rng() % static_cast<unsigned>(n)];
+      g.SetValue((r + nr) / 2, (c + nc) / 2, 1);
+      g.SetValue(nr, nc, 1);
+      seen[g.GetId(nr, nc)] = 1;
+      stack.push_back({nr, nc});
+    }
+  } else if (std::string(kind) == "walled") {
+    for (int i = kSize - 3; i < kSize; ++i) {
+      g.SetValue(kSize - 3, i, 0);
+      g.SetValue(i, kSize - 3, 0);
+    }
+    g.SetValue(kSize - 1, kSize - 1, 1);
+  }
+  return g;
 }
-BENCHMARK(BM_FindPathSmallHeap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_FindPathSmallPlainScan(benchmark::State& state) {
-  static Navigator& g = MakeGrid(256, false);
-  Run(state, gPlainSmall, [&] { return PlainFindPath(g, 0, g.GetId(255, 255)); });
+struct Pair {
+  const char* name;
+  PassGraph* grid;
+  int start, end;
+  Figure finder, reference;
+  std::vector<int> finderPath, referencePath;
+};
+Pair gPairs[] = {
+    {"801 x 801 open field", nullptr, 0, 0, {}, {}, {}, {}},
+    {"801 x 801 maze", nullptr, 0, 0, {}, {}, {}, {}},
+    {"801 x 801 target walled in", nullptr, 0, 0, {}, {}, {}, {}},
+};
+Pair& Grid801(int i) {
+  static const char* kinds[] = {"open", "maze", "walled"};
+  Pair& p = gPairs[i];
+  if (!p.grid) {
+    p.grid = &MakePassGraph(kinds[i]);
+    const int last = p.grid->GetRow() - 1;
+    p.start = i == 1 ? p.grid->GetId(1, 1) : 0;
+    p.end = i == 1 ? p.grid->GetId(last - 1, last - 1) : p.grid->GetId(last, last);
+  }
+  return p;
 }
-BENCHMARK(BM_FindPathSmallPlainScan)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Finder801(benchmark::State& state) {
+  Pair& p = Grid801(static_cast<int>(state.range(0)));
+  Run(state, p.finder, [&] { return p.finderPath = p.grid->FindPath(p.start, p.end); });
+  state.SetLabel(p.name);
+}
+BENCHMARK(BM_Finder801)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Reference801(benchmark::State& state) {
+  Pair& p = Grid801(static_cast<int>(state.range(0)));
+  const long long limit = static_cast<long long>(p.grid->GetRow()) * p.grid->GetCol();
+  Run(state, p.reference, [&] {
+    return p.referencePath = testgrid::ReferenceFindPath(*p.grid, p.start, p.end, limit);
+  });
+  state.SetLabel(p.name);
+}
+BENCHMARK(BM_Reference801)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);  // minutes on the walled-in target
 
 void BM_NearestIdOutside(benchmark::State& state) {
   static Navigator& g = MakeGrid(1024, false);
@@ -150,11 +192,16 @@ void PrintSummary() {
   std::printf("\npath finding:\n");
   line("1024 x 1024, corner to corner:", gOpen);
   line("1024 x 1024, goal walled in:", gClosed);
-  line("256 x 256, heap:", gHeapSmall);
-  line("256 x 256, plain scan:", gPlainSmall);
-  if (gHeapSmall.runs && gPlainSmall.runs)
-    std::printf("plain scan / heap on 256 x 256: %.1f\n",
-                (gPlainSmall.ms / gPlainSmall.runs) / (gHeapSmall.ms / gHeapSmall.runs));
+  std::printf("\nfinder against the plain search (the linear scan of the open set):\n");
+  for (const Pair& p : gPairs) {
+    if (p.finder.runs == 0 || p.reference.runs == 0) continue;
+    const double f = p.finder.ms / p.finder.runs, r = p.reference.ms / p.reference.runs;
+    std::printf(
+        "%-28s finder %9.3f ms, plain %10.1f ms, %7.1f times faster, %zu cells on the "
+        "path, %s\n",
+        p.name, f, r, r / f, p.finderPath.size(),
+        p.finderPath == p.referencePath ? "same path" : "PATHS DIFFER");
+  }
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST(SceneSourceTest, InlineGridsBecomeCells) {
       R"({"gridSize": 0, "cells": ["."]})",
       R"({"width": 0, "length": 1})",
       R"({"width": 1, "length": 1, "blocked": [[1, 2]]})",
+      R"({"width": 1, "length": 1, "obstacles": true})",  // no scene to take them from
   };
   for (const char* b : bad) {
     error.clear();
@@ -127,6 +128,44 @@ TEST_F(SceneSourceBuildTest, ASourceBecomesTheSceneWithItsGridAndTerrainFiles) {
   for (int v : {0, 255, 0, 255, 255, 0, 255, 255, 0, 0, 255, 0})
     expected.push_back(static_cast<std::uint8_t>(v));
   EXPECT_EQ(*ppm, expected);
+}
+
+TEST_F(SceneSourceBuildTest, APassGraphIsBlockedUnderTheScenesObstacles) {
+  // 5 rows x 7 columns of 1: centres at x = -3 .. 3, z = 2 .. -2 (row 0 at the top).
+  // - wall: a 1 x 3 box turned a quarter round, under a moved parent: x -0.5 .. 2.5, z 0.5 .. 1.5;
+  // - rock: a sphere of 1 scaled by 1.5 at (-2, -1): the 3 x 3 cells round it (diagonals 1.41);
+  // - a trigger with an Obstacle, a solid box without one and an inactive obstacle block nothing.
+  std::string error;
+  ASSERT_TRUE(Build(R"({"children": [
+      {"name": "grids", "components": [
+        {"type": "PassGraph", "gridSize": 1, "width": 6, "length": 4, "obstacles": true}]},
+      {"name": "walls", "position": [-1, 0, 1], "children": [
+        {"name": "wall", "position": [2, 0, 0], "rotation": [0, 90, 0], "components": [
+          {"type": "BoxCollider", "size": [1, 2, 3]}, {"type": "Obstacle"}]}]},
+      {"name": "rock", "position": [-2, 0, -1], "scale": [1.5, 1, 1.5], "components": [
+        {"type": "SphereCollider", "radius": 1}, {"type": "Obstacle"},
+        {"type": "AudioContainer", "attachedAudioCfgId": 1}]},
+      {"name": "zone", "components": [
+        {"type": "BoxCollider", "isTrigger": true, "size": [20, 2, 20]}, {"type": "Obstacle"}]},
+      {"name": "post", "position": [3, 0, -2], "components": [{"type": "BoxCollider"}]},
+      {"name": "gone", "active": false, "position": [3, 0, 2], "components": [
+        {"type": "BoxCollider"}, {"type": "Obstacle"}]}]})",
+                    &error))
+      << error;
+  auto pass = engine::FileSystem::ReadBytes(dir / "out/res/scene/Town.pass");
+  ASSERT_TRUE(pass);
+  std::string cells;
+  for (std::size_t i = 20; i < pass->size(); ++i) cells += (*pass)[i] ? '.' : '#';
+  EXPECT_EQ(cells,
+            "......."
+            "...###."
+            "###...."
+            "###...."
+            "###....");
+  // The scene itself keeps its obstacles as they were.
+  auto text = engine::FileSystem::ReadText(dir / "out/res/scene/Town.json");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("\"AudioContainer\""), std::string::npos);
 }
 
 TEST_F(SceneSourceBuildTest, ABrokenSourceIsRefusedWithItsReason) {

@@ -5,6 +5,11 @@
 #include <fstream>
 
 #include "engine/FileSystem.h"
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+#include "engine/SceneTree.h"
+#include "features/world/Obstacle.h"
+#include "features/world/SceneFile.h"
 
 namespace tools {
 
@@ -30,10 +35,75 @@ bool WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 
 constexpr std::size_t kMaxCells = 16u * 1024u * 1024u;
 
+// A copy of an object tree with only what places the obstacles: every object's name, active flag
+// and transform, and of an object with an Obstacle its solid colliders and the Obstacle.
+Value ObstacleTree(const Value& node) {
+  Value out = Value::object();
+  for (const char* key : {"name", "active", "position", "rotation", "scale"})
+    if (auto v = node.find(key); v != node.end()) out[key] = *v;
+  if (auto c = node.find("components"); c != node.end() && c->is_array()) {
+    bool obstacle = false;
+    for (const auto& comp : *c)
+      obstacle = obstacle || engine::Json::Get<std::string>(comp, "type") == "Obstacle";
+    if (obstacle) {
+      Value kept = Value::array();
+      for (const auto& comp : *c) {
+        std::string type = engine::Json::Get<std::string>(comp, "type");
+        bool collider = type == "BoxCollider" || type == "SphereCollider" ||
+                        type == "CapsuleCollider" || type == "PolygonCollider";
+        if (type == "Obstacle" || (collider && !engine::Json::Get<bool>(comp, "isTrigger", false)))
+          kept.push_back(comp);
+      }
+      out["components"] = kept;
+    }
+  }
+  if (auto ch = node.find("children"); ch != node.end() && ch->is_array()) {
+    Value kids = Value::array();
+    for (const auto& child : *ch)
+      if (child.is_object()) kids.push_back(ObstacleTree(child));
+    out["children"] = kids;
+  }
+  return out;
+}
+
+// The scene's obstacles as the client builds them, under one holder object that lives as long as
+// this does. A ground point is under an obstacle when it lies inside the solid collider of an
+// active obstacle at the height of the collider's object.
+class ObstacleShapes {
+ public:
+  ObstacleShapes(const Value& doc, const std::string& stem) {
+    Value tree = Value{{"version", SceneFile::kVersion}, {"children", Value::array()}};
+    if (auto objects = doc.find("children"); objects != doc.end() && objects->is_array())
+      for (const auto& o : *objects)
+        if (o.is_object()) tree["children"].push_back(ObstacleTree(o));
+    holder_ = engine::SceneObject::Create("obstacles of " + stem);
+    ok_ = SceneFile::Build(engine::Json::Dump(tree), stem, holder_);
+    if (!ok_) return;
+    for (Obstacle* o : holder_->GetComponentsInChildren<Obstacle>())
+      for (engine::Collider* c : o->Owner().GetComponents<engine::Collider>())
+        if (!c->isTrigger) colliders_.push_back(c);
+  }
+  ~ObstacleShapes() { engine::SceneTree::DestroyNow(*holder_); }
+  ObstacleShapes(const ObstacleShapes&) = delete;
+  ObstacleShapes& operator=(const ObstacleShapes&) = delete;
+
+  bool ok() const { return ok_; }
+  bool Covers(float x, float z) const {
+    for (const engine::Collider* c : colliders_)
+      if (c->DistanceTo({x, c->Owner().Position().y, z}) <= 0) return true;
+    return false;
+  }
+
+ private:
+  engine::SceneObject* holder_ = nullptr;
+  bool ok_ = false;
+  std::vector<const engine::Collider*> colliders_;
+};
+
 // Expands the inline grids and checks the names of one object and its children.
 bool ExpandNode(Value& node, const std::string& stem, bool& nav, bool& pass,
                 std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& files,
-                std::string* error) {
+                const SceneSource::Footprint& obstacles, std::string* error) {
   if (!node.is_object()) return Fail(error, "an object entry is not a JSON object");
   std::string name = engine::Json::Get<std::string>(node, "name");
   if (name.empty()) return Fail(error, "an object has no name");
@@ -47,7 +117,8 @@ bool ExpandNode(Value& node, const std::string& stem, bool& nav, bool& pass,
       if (seen) return Fail(error, name + ": a second " + type + " in the scene");
       seen = true;
       std::string why;
-      auto grid = SceneSource::GridFromSource(comp, type == "Navigator" ? 1.0f : 0.25f, &why);
+      auto grid =
+          SceneSource::GridFromSource(comp, type == "Navigator" ? 1.0f : 0.25f, &why, obstacles);
       if (!grid) return Fail(error, name + " " + type + ": " + why);
       std::string file = "res/scene/" + stem + (type == "Navigator" ? ".nav" : ".pass");
       files.emplace_back(file, SceneSource::GridBytes(*grid));
@@ -57,7 +128,7 @@ bool ExpandNode(Value& node, const std::string& stem, bool& nav, bool& pass,
   if (auto ch = node.find("children"); ch != node.end()) {
     if (!ch->is_array()) return Fail(error, name + ": \"children\" is not a list");
     for (auto& child : *ch)
-      if (!ExpandNode(child, stem, nav, pass, files, error)) return false;
+      if (!ExpandNode(child, stem, nav, pass, files, obstacles, error)) return false;
   }
   return true;
 }
@@ -112,7 +183,8 @@ std::vector<std::uint8_t> SceneSource::GridBytes(const SceneGrid& grid) {
 }
 
 std::optional<SceneGrid> SceneSource::GridFromSource(const Value& c, float defaultSize,
-                                                     std::string* error) {
+                                                     std::string* error,
+                                                     const Footprint& obstacles) {
   auto fail = [error](std::string why) -> std::optional<SceneGrid> {
     Fail(error, std::move(why));
     return std::nullopt;
@@ -152,6 +224,16 @@ std::optional<SceneGrid> SceneSource::GridFromSource(const Value& c, float defau
   g.rows = static_cast<std::int32_t>(rows);
   g.cols = static_cast<std::int32_t>(cols);
   g.cells.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(g.cols), 1);
+  if (engine::Json::Get<bool>(c, "obstacles", false)) {
+    if (!obstacles) return fail("\"obstacles\" needs the scene's obstacles");
+    for (std::int32_t r = 0; r < g.rows; ++r) {
+      float z = g.offsetZ + g.gridSize * ((static_cast<float>(g.rows) - 1) / 2 - r);
+      for (std::int32_t col = 0; col < g.cols; ++col) {
+        float x = g.offsetX + g.gridSize * (col - (static_cast<float>(g.cols) - 1) / 2);
+        if (obstacles(x, z)) g.cells[static_cast<std::size_t>(r) * g.cols + col] = 0;
+      }
+    }
+  }
   auto blocked = c.find("blocked");
   if (blocked == c.end()) return g;
   if (!blocked->is_array()) return fail("\"blocked\" is not a list");
@@ -192,8 +274,18 @@ bool SceneSource::Build(const std::filesystem::path& sourceFile,
     return Fail(error, "\"children\" is missing or not a list");
   bool nav = false, pass = false;
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
-  for (auto& o : *objects)
-    if (!ExpandNode(o, stem, nav, pass, files, error)) return false;
+  {
+    // The obstacles are placed once, when the first grid asks for them.
+    std::optional<ObstacleShapes> shapes;
+    SceneSource::Footprint footprint = [&](float x, float z) {
+      if (!shapes) shapes.emplace(*doc, stem);
+      return shapes->Covers(x, z);
+    };
+    for (auto& o : *objects)
+      if (!ExpandNode(o, stem, nav, pass, files, footprint, error)) return false;
+    if (shapes && !shapes->ok())
+      return Fail(error, "the obstacles cannot be placed (the scene loader's log says why)");
+  }
   if (auto t = doc->find("terrain"); t != doc->end() && !t->is_string()) {
     auto image = TerrainImage(*t, error);
     if (!image) return false;

@@ -28,17 +28,51 @@ int TruncIndex(float v) {
   return static_cast<int>(std::trunc(v));
 }
 
-// The heap's order: the smallest g + h first, of equal values the earliest place. A strict weak
-// order: entries equal in both compare equal.
-struct Later {
-  template <class E>
-  bool operator()(const E& a, const E& b) const {
-    if (a.f != b.f) return a.f > b.f;
-    return a.place > b.place;
+// The open cells' heap: four children to a node, so that it is half as deep as a binary heap and
+// a node's children share a cache line; the smallest key on top. Keys are (g + h, place) packed
+// into one integer (GridGraph::HeapEntry), so each step is one comparison without a branch on
+// ties.
+template <class E>
+void HeapPush(std::vector<E>& heap, E e) {
+  std::size_t i = heap.size();
+  heap.push_back(e);
+  while (i > 0) {
+    std::size_t parent = (i - 1) / 4;
+    if (heap[parent].key <= e.key) break;
+    heap[i] = heap[parent];
+    i = parent;
   }
-};
+  heap[i] = e;
+}
 
-constexpr std::uint8_t kNew = 0, kOpen = 1, kClosed = 2;
+template <class E>
+E HeapPop(std::vector<E>& heap) {
+  E top = heap.front();
+  E last = heap.back();
+  heap.pop_back();
+  const std::size_t n = heap.size();
+  if (n == 0) return top;
+  std::size_t i = 0;
+  for (;;) {
+    std::size_t first = 4 * i + 1;
+    if (first >= n) break;
+    std::size_t best = first;
+    const std::size_t end = std::min(first + 4, n);
+    for (std::size_t c = first + 1; c < end; ++c)
+      if (heap[c].key < heap[best].key) best = c;
+    if (last.key <= heap[best].key) break;
+    heap[i] = heap[best];
+    i = best;
+  }
+  heap[i] = last;
+  return top;
+}
+
+std::uint64_t HeapKey(float f, std::uint32_t place) {
+  return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)) << 32 | place;
+}
+
+constexpr std::uint32_t kNew = 0, kOpen = 1, kClosed = 2;
 
 }  // namespace
 
@@ -195,84 +229,85 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
     return {};
   if (nodes_.size() != static_cast<std::size_t>(count)) {
     nodes_.assign(static_cast<std::size_t>(count), Slot{});
+    marks_.assign(static_cast<std::size_t>(count), 0);
     stamp_ = 0;
   }
-  if (++stamp_ == 0) {
+  if (++stamp_ > kMaxStamp) {
     // The stamp wrapped: forget every old mark.
-    for (auto& n : nodes_) n.stamp = 0;
+    std::fill(marks_.begin(), marks_.end(), 0u);
     stamp_ = 1;
   }
-  auto node = [&](int id) -> Slot& {
-    Slot& n = nodes_[static_cast<std::size_t>(id)];
-    if (n.stamp != stamp_) n = Slot{0, 0, 0, 0, 0, stamp_, kNew};
-    return n;
+  // A mark: stamp, state (2 bits), step (3 bits: the index in the neighbour order).
+  const std::uint32_t stamp = stamp_;
+  auto stateOf = [stamp](std::uint32_t mark) -> std::uint32_t {
+    return (mark >> kStampShift) == stamp ? (mark >> 3) & 3 : kNew;
   };
+  auto markOf = [stamp](std::uint32_t state, std::uint32_t step) {
+    return stamp << kStampShift | state << 3 | step;
+  };
+  std::uint32_t* marks = marks_.data();
+  Slot* nodes = nodes_.data();
   heap_.clear();
   freePlaces_.clear();
   std::uint32_t nextPlace = 0;
   std::size_t openCount = 0;
 
-  // The two step costs as getCost computes them.
+  // The two step costs as getCost computes them, and the steps in the neighbour order.
   const float straight = 1.414f * 0.0f + 1.0f - 0.0f;
   const float diagonal = 1.414f * 1.0f + 1.0f - 1.0f;
+  static constexpr int kSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                       {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+  int offsets[8];
+  for (int k = 0; k < 8; ++k) offsets[k] = kSteps[k][0] * mCol + kSteps[k][1];
   const int endRow = getRow(endId), endCol = getCol(endId);
   const std::uint8_t* cells = mGuideposts.data();
 
   int current = startId;
-  node(startId).g = 0;
+  nodes[startId].g = 0;
   while (current != endId) {
-    Slot& cur = node(current);
-    cur.state = kClosed;
+    marks[current] = markOf(kClosed, marks[current] & 7);
     const int row = getRow(current), col = getCol(current);
-    const float curG = cur.g;
-    for (int dr = -1; dr <= 1; ++dr) {
-      const int r = row + dr;
-      if (r < 0 || r >= mRow) continue;
-      for (int dc = -1; dc <= 1; ++dc) {
-        if (dr == 0 && dc == 0) continue;
-        const int c = col + dc;
-        if (c < 0 || c >= mCol) continue;
-        const int id = r * mCol + c;
-        if (cells[id] == 0) continue;
-        Slot& n = node(id);
-        if (n.state == kClosed) continue;
-        const float g = curG + (dr != 0 && dc != 0 ? diagonal : straight);
-        if (n.state == kOpen) {
-          if (g < n.g) {
-            n.g = g;
-            n.parent = current;
-            n.f = n.g + n.h;
-            heap_.push_back({n.f, n.place, id});
-            std::push_heap(heap_.begin(), heap_.end(), Later{});
-          }
-          continue;
+    const float curG = nodes[current].g;
+    // Inside the border every neighbour exists; on it each is tested.
+    const bool inner = row > 0 && col > 0 && row < mRow - 1 && col < mCol - 1;
+    for (std::uint32_t k = 0; k < 8; ++k) {
+      const int r = row + kSteps[k][0], c = col + kSteps[k][1];
+      if (!inner && (r < 0 || r >= mRow || c < 0 || c >= mCol)) continue;
+      const int id = current + offsets[k];
+      if (cells[id] == 0) continue;
+      const std::uint32_t state = stateOf(marks[id]);
+      if (state == kClosed) continue;
+      Slot& n = nodes[id];
+      const float g = curG + (kSteps[k][0] != 0 && kSteps[k][1] != 0 ? diagonal : straight);
+      if (state == kOpen) {
+        if (g < n.g) {
+          n.g = g;
+          marks[id] = markOf(kOpen, k);
+          HeapPush(heap_, HeapEntry{HeapKey(n.g + n.h, n.place), id});
         }
-        long long hr = r - endRow, hc = c - endCol;
-        n.g = g;
-        n.h = std::sqrt(static_cast<float>(hr * hr + hc * hc));
-        n.parent = current;
-        n.f = n.g + n.h;
-        n.state = kOpen;
-        if (!freePlaces_.empty()) {
-          n.place = freePlaces_.back();
-          freePlaces_.pop_back();
-        } else {
-          n.place = nextPlace++;
-        }
-        ++openCount;
-        heap_.push_back({n.f, n.place, id});
-        std::push_heap(heap_.begin(), heap_.end(), Later{});
+        continue;
       }
+      long long hr = r - endRow, hc = c - endCol;
+      n.g = g;
+      n.h = std::sqrt(static_cast<float>(hr * hr + hc * hc));
+      marks[id] = markOf(kOpen, k);
+      if (!freePlaces_.empty()) {
+        n.place = freePlaces_.back();
+        freePlaces_.pop_back();
+      } else {
+        n.place = nextPlace++;
+      }
+      ++openCount;
+      HeapPush(heap_, HeapEntry{HeapKey(n.g + n.h, n.place), id});
     }
     // The next current cell: the best valid entry (stale entries of improved or closed cells are
     // dropped on the way).
     int next = -1;
     while (!heap_.empty()) {
-      std::pop_heap(heap_.begin(), heap_.end(), Later{});
-      HeapEntry e = heap_.back();
-      heap_.pop_back();
-      Slot& n = nodes_[static_cast<std::size_t>(e.id)];
-      if (n.state == kOpen && n.f == e.f) {
+      HeapEntry e = HeapPop(heap_);
+      const Slot& n = nodes[e.id];
+      if (stateOf(marks[e.id]) == kOpen &&
+          std::bit_cast<std::uint32_t>(n.g + n.h) == static_cast<std::uint32_t>(e.key >> 32)) {
         next = e.id;
         break;
       }
@@ -281,23 +316,23 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
       engine::Log::Error(std::string("[") + className_ + ".FindPath] can not find path.");
       return {};
     }
-    Slot& chosen = nodes_[static_cast<std::size_t>(next)];
-    chosen.state = kClosed;  // closed for good at the start of its round
+    // Closed for good at the start of its round.
+    marks[next] = markOf(kClosed, marks[next] & 7);
     if (--openCount == 0) {
       // An empty set starts its order again from the beginning.
       freePlaces_.clear();
       nextPlace = 0;
       heap_.clear();
     } else {
-      freePlaces_.push_back(chosen.place);
+      freePlaces_.push_back(nodes[next].place);
     }
     current = next;
   }
 
   std::vector<int> path;
-  for (int id = endId; id != startId; id = nodes_[static_cast<std::size_t>(id)].parent) {
+  for (int id = endId; id != startId; id -= offsets[marks[id] & 7]) {
     path.push_back(id);
-    if (static_cast<long long>(path.size()) > count) return {};  // cannot happen: parents lead back
+    if (static_cast<long long>(path.size()) > count) return {};  // cannot happen: steps lead back
   }
   path.push_back(startId);
   std::reverse(path.begin(), path.end());

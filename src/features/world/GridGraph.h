@@ -27,7 +27,9 @@
 // cell of the smallest g + h, of equal values the one met first in the open set, whose order
 // gives a new entry the place freed most recently by a removal, else the place after all
 // others, and starts again from the beginning whenever the set empties. It finds that cell
-// through a heap keyed by (g + h, place) instead of scanning the open set each round.
+// through a heap keyed by (g + h, place) instead of scanning the open set each round, and keeps
+// a 4-byte mark per cell (met in this search, state, the step it was reached by) apart from the
+// values of the cells met, so that a search over a large grid reads little memory per cell.
 //
 // Not for the authoring tool's painting or scene view: the game reads the grids, it never
 // edits them at run time (Generate and SetValue exist for tools and tests).
@@ -159,21 +161,25 @@ class GridGraph : public engine::Component {
   const char* className_;
   engine::Color lineColor_;
 
-  // The search's scratch, kept between searches (a stamp marks the nodes of the current one).
+  // The search's scratch, kept between searches. Each cell has a mark word read for every
+  // neighbour met: the search's stamp (a cell whose stamp is not the current search's has not
+  // been met), its state and the step it was reached by (its parent is one step back), so that
+  // the test for a met cell and the walk back along the path read 4 bytes a cell. The values of
+  // a met cell sit apart, read only for cells still open.
+  static constexpr std::uint32_t kStampShift = 5;
+  static constexpr std::uint32_t kMaxStamp = (1u << (32 - kStampShift)) - 1;
   struct Slot {
     float g;
     float h;
-    float f;
-    int parent;
     std::uint32_t place;
-    std::uint32_t stamp;
-    std::uint8_t state;  // 0 new, 1 open, 2 closed
   };
+  // key: g + h's bits above the place; for the non-negative values of a search the bits order
+  // as the values do, so one integer comparison orders by (g + h, place).
   struct HeapEntry {
-    float f;
-    std::uint32_t place;
+    std::uint64_t key;
     int id;
   };
+  std::vector<std::uint32_t> marks_;
   std::vector<Slot> nodes_;
   std::vector<HeapEntry> heap_;
   std::vector<std::uint32_t> freePlaces_;

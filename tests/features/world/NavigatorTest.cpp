@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,89 +12,14 @@
 #include "engine/SceneObject.h"
 #include "features/world/Navigator.h"
 #include "features/world/PassGraph.h"
+#include "support/GridPathCases.h"
+#include "support/ReferenceGridSearch.h"
 
 namespace {
 
-// The plain search the grid's path finder must agree with, step by step: a node table, an open
-// set scanned in its own order for the smallest g + h (of equal values the first met wins), and
-// the order of a set whose new entries take the place freed most recently. It gives up once
-// round number roundLimit has ended without success.
-std::vector<int> ReferenceFindPath(const GridGraph& grid, int startId, int endId,
-                                   long long roundLimit) {
-  const int rows = grid.GetRow();
-  auto inGrid = [&](int id) { return id >= 0 && grid.getRow(id) < rows && grid.getCol(id) >= 0; };
-  if (!inGrid(startId) || !inGrid(endId)) return {};
-  std::map<int, GridGraph::AStarNode> nodes;
-  nodes[startId] = {startId, 0, 0, 0};
-  nodes[endId] = {endId, 0, 0, 0};
-  std::vector<int> places;  // -1: a freed place
-  std::vector<std::size_t> freed;
-  std::set<int> open, closed;
-  auto addOpen = [&](int id) {
-    if (!freed.empty()) {
-      places[freed.back()] = id;
-      freed.pop_back();
-    } else {
-      places.push_back(id);
-    }
-    open.insert(id);
-  };
-  auto removeOpen = [&](int id) {
-    for (std::size_t i = 0; i < places.size(); ++i)
-      if (places[i] == id) {
-        places[i] = -1;
-        freed.push_back(i);
-      }
-    open.erase(id);
-    if (open.empty()) {
-      places.clear();
-      freed.clear();
-    }
-  };
-  int current = startId;
-  for (long long round = 0;; ++round) {
-    if (current == endId) {
-      std::vector<int> path;
-      for (int id = endId; id != startId; id = nodes[id].parentId) path.push_back(id);
-      path.push_back(startId);
-      return {path.rbegin(), path.rend()};
-    }
-    closed.insert(current);
-    const float g = nodes[current].g;
-    for (int n : grid.getNeighbors(current)) {
-      if (closed.count(n)) continue;
-      auto& node = nodes.try_emplace(n, GridGraph::AStarNode{n, 0, 0, 0}).first->second;
-      if (open.count(n)) {
-        if (g + grid.getCost(current, n) < node.g) {
-          node.g = g + grid.getCost(current, n);
-          node.parentId = current;
-        }
-      } else {
-        node.g = g + grid.getCost(current, n);
-        node.h = grid.getH(n, endId);
-        node.parentId = current;
-        addOpen(n);
-      }
-    }
-    int best = -1;
-    float bestValue = 0;
-    for (int id : places) {
-      if (id < 0) continue;
-      float value = nodes[id].g + nodes[id].h;
-      if (best < 0 || value < bestValue) {
-        best = id;
-        bestValue = value;
-      }
-    }
-    if (best >= 0) {
-      removeOpen(best);
-      current = best;
-    }
-    if (round >= roundLimit) return {};
-  }
-}
+using testgrid::ReferenceFindPath;
 
-// A grid from rows of text: '.' passable, '#' blocked.
+// A grid from rows of text: '.' passable, '#' blocked, a digit that byte.
 void Fill(GridGraph& g, const std::vector<std::string>& rows, float offsetX = 0,
           float offsetZ = 0) {
   GridFile f;
@@ -106,7 +29,8 @@ void Fill(GridGraph& g, const std::vector<std::string>& rows, float offsetX = 0,
   f.offsetZ = offsetZ;
   f.gridSize = g.gridSize;
   for (const auto& r : rows)
-    for (char c : r) f.cells.push_back(c == '#' ? 0 : 1);
+    for (char c : r)
+      f.cells.push_back(c == '#' ? 0 : c == '.' ? 1 : static_cast<std::uint8_t>(c - '0'));
   g.Assign(f);
 }
 template <class G>
@@ -235,6 +159,29 @@ TEST_F(NavigatorTest, OfEqualValuesTheCellMetFirstIsChosen) {
                                     "..#.#.."});
   EXPECT_EQ(maze.FindPath(42, 40), (std::vector<int>{42, 43, 37, 31, 39, 40}));
   EXPECT_EQ(maze.FindPath(42, 40), ReferenceFindPath(maze, 42, 40, 49));
+}
+
+TEST_F(NavigatorTest, TheSmallGridsGiveTheirPaths) {
+  // The table the gridpath tool is checked on too: ends by id or by position (the nearest cell
+  // at each end, as the navigation picks them).
+  for (const auto& c : testgrid::GridPathCases()) {
+    auto* o = engine::SceneObject::Create(c.name);
+    auto& g = Grid<Navigator>(*o, c.rows);
+    const testgrid::GridEnd from = testgrid::ParseGridEnd(c.from);
+    const testgrid::GridEnd to = testgrid::ParseGridEnd(c.to);
+    auto where = [&](const testgrid::GridEnd& e) {
+      return e.isPosition ? engine::Vector3(e.x, 0, e.z) : g.GetPos(e.id);
+    };
+    const int start = from.isPosition ? g.GetNearestId(where(from), where(to)) : from.id;
+    const int target = to.isPosition ? g.GetNearestId(where(to), where(from)) : to.id;
+    if (start < 0 || target < 0) {
+      EXPECT_TRUE(c.path.empty()) << c.name << ": no cell near an end";
+      continue;
+    }
+    const std::vector<int> path = g.FindPath(start, target);
+    EXPECT_EQ(path, c.path) << c.name;
+    EXPECT_EQ(path, ReferenceFindPath(g, start, target, g.GetRow() * g.GetCol())) << c.name;
+  }
 }
 
 TEST_F(NavigatorTest, FindPathAgreesWithThePlainSearchOnRandomGridsWithTies) {
