@@ -26,6 +26,7 @@
 #include "hub/IBuddies.h"
 #include "login/AuthMgr.h"
 #include "login/PanelTestEnv.h"
+#include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "support/FakeProvider.h"
 #include "support/ScriptedGameServer.h"
@@ -139,6 +140,12 @@ class ZhenFaPanelTest : public PanelTest {
     bag.emplace();
     buddies.emplace();
     Mgr().Reset();
+    Mgr().Init();
+    // The connection manager reads the message list when it is made: made again with the
+    // battle's families (the formations' among them) in it.
+    online::AllMsgs::AddFamily(&battle::RegisterMessages);
+    online::AllMsgs::Reset();
+    OnlineMgr::Reset();
     Connect();
     // Received out of order: formation 2 (level 0) first.
     SZhenFa push;
