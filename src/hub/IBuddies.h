@@ -1,6 +1,10 @@
 #pragma once
 // IBuddies: what the buddies answer.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -23,6 +27,26 @@ class IBuddies {
   // The role's current buddy, the one that walks beside it in the world (its cfg::BuddyCfg
   // id); 0 or less while it has none.
   virtual int CurrentBuddyCfgId() { return 0; }
+
+  // One of the player's buddies as the buddies keep it.
+  struct BuddyInfo {
+    int buddyCfgId = 0;
+    int star = 0;
+    int level = 0;
+    int steplevel = 0;
+  };
+  // The player's buddy of that cfg::BuddyCfg id, or none.
+  virtual std::optional<BuddyInfo> GetBuddyInfo(int /*buddyCfgId*/) { return std::nullopt; }
+  // The player's buddy ids, in the buddies' own order (empty until the buddies are built).
+  virtual std::vector<int> GetBuddiesCfgIdList() { return {}; }
+  // A buddy's combat power at a star, level and step level (unrounded).
+  virtual double GetBuddyCombat(int /*buddyCfgId*/, int /*star*/, int /*level*/,
+                                int /*steplevel*/) {
+    return 0;
+  }
+  // The name of a buddy defend kind (cfg::HomeDefendType), its spoken form with tts; empty
+  // while no subsystem answers.
+  virtual std::string DefendTypeName(int /*homeDefendType*/, bool /*tts*/) { return {}; }
 };
 
 // The installed provider, or the defaults above.

@@ -1,7 +1,8 @@
 #pragma once
 // The battle's row of the module table (BattleMgr): the battle.msg family (and the two arena
-// messages a battle needs), the battle and result panels, the battle's answers in the hub, and
-// the battle manager's Init.
+// messages a battle needs) and the zhenfa.msg family, the battle, result and formation panels,
+// the battle's answers in the hub, the Init of the battle and formation managers, and the
+// role's formations cleared at logout.
 
 namespace Net {
 class MessageRegistry;
@@ -16,7 +17,9 @@ void RegisterMessages(Net::MessageRegistry& registry);
 void RegisterViews(ui::ViewRegistry& registry);
 // The battle's answers in the hub (BattleProvider).
 void Install();
-// BattleMgr::Init: the handlers of the battle messages.
+// BattleMgr::Init and ZhenFaMgr::Init: the handlers of the battle and formation messages.
 void BattleMgrInit();
+// Forgets the role's formations (logout, change of role).
+void ClearRoleState();
 
 }  // namespace battle

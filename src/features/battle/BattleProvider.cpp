@@ -9,6 +9,7 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/FighterController.h"
 #include "features/battle/FighterRoster.h"
+#include "features/battle/ZhenFaMgr.h"
 #include "hub/BattleEvent.h"
 #include "shell/ProjectUtils.h"
 
@@ -71,6 +72,18 @@ hub::Speaker* BattleProvider::FindSpeaker(int speakerType, int /*id*/) {
 
 ActionController* BattleProvider::GetActionController() {
   return ActionController::Instance();
+}
+
+int BattleProvider::CurrentZhenFaId() {
+  return ZhenFaMgr::Instance().CurrentZhenFaId();
+}
+
+int BattleProvider::GetZhenYanProp(int proptype) {
+  return ZhenFaMgr::Instance().GetZhenYanProp(proptype);
+}
+
+int BattleProvider::GetZhenFaProp(int proptype) {
+  return ZhenFaMgr::Instance().GetZhenFaProp(proptype);
 }
 
 void BattleProvider::AddController() {

@@ -3,7 +3,7 @@
 // (in battle, finished, just after a battle, the battle's type), building the battle in the
 // loaded scene, leaving a finished battle once back on the map, the battle camera, the field's
 // ear, the fighters that say a dialogue tree's lines in battle, and the playback's
-// ActionController. The formation in use keeps the hub's default.
+// ActionController, and the formations' answers (the formation in use and its bonuses).
 
 #include "hub/IBattle.h"
 
@@ -25,6 +25,9 @@ class BattleProvider : public hub::IBattle {
   // SelfSide (5): the white side's fighter in seat 1; OtherSide (6): the black side's.
   hub::Speaker* FindSpeaker(int speakerType, int id) override;
   ActionController* GetActionController() override;
+  int CurrentZhenFaId() override;
+  int GetZhenYanProp(int proptype) override;
+  int GetZhenFaProp(int proptype) override;
 
   // Puts the provider in the hub and has the action controller added to the hidden object of
   // the scene controllers (now, or when that object is made).

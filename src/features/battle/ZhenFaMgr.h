@@ -1,0 +1,133 @@
+#pragma once
+// ZhenFaMgr: the player's formations as the server sends them, the three requests on them
+// (put a formation in use, raise an eye, place a buddy in an eye) and the two bonuses the
+// role's property totals add:
+//   - the flat eye bonus: every distinct (eye, level) row of the opened eyes (level 1 or more)
+//     of every formation, in use or not, counts once;
+//   - the percent formation bonus: each buddy placed in an eye of the formation in use (the
+//     first in receiving order whose status is 1 or more) adds its own property value times
+//     the eye row's percent (ten-thousandths), truncated toward zero per eye.
+// The server decides every change; the requests check nothing (the panel does), and a reply
+// is applied as its result code says before ZhenFaEvent tells the panels.
+//
+// Look-ups do not walk the tables per question: the (eye, level) and (formation, level) rows
+// are indexed once per table load, and the flat sums are kept until the formations or the eye
+// table change. The percent bonus asks the buddies (hub::Buddies()) at each question, over the
+// eyes of the formation in use only.
+//
+// The formations belong to the role: ClearRoleState forgets them (logout, change of role).
+// Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+#include "features/battle/ZhenFaMsg.h"
+
+namespace cfg {
+struct ZhenFaCfg;
+struct ZhenYanUpgradeCfg;
+}  // namespace cfg
+
+namespace battle {
+
+// The server's answers, raised after the manager has applied them. Panels join while shown.
+class ZhenFaEvent {
+ public:
+  static inline engine::Event<const zhenfa::msg::SUseZhenFa&> OnUseZhenFa{
+      "ZhenFaEvent.OnUseZhenFa"};
+  static inline engine::Event<const zhenfa::msg::SZhenYanUpgrade&> OnZhenYanUpgrade{
+      "ZhenFaEvent.OnZhenYanUpgrade"};
+  static inline engine::Event<const zhenfa::msg::SAddZhenYanBuddy&> OnSAddZhenYanBuddy{
+      "ZhenFaEvent.OnSAddZhenYanBuddy"};
+  // Empties the lists (tests).
+  static void Reset();
+};
+
+class ZhenFaMgr {
+ public:
+  static ZhenFaMgr& Instance();
+
+  // Orders two ids ascending (a strict weak order for std::sort).
+  static bool ZhenFaIdComparer(int x, int y) { return x < y; }
+
+  // Adds the handlers of the five server messages to their lists; a second call leaves the
+  // earlier ones first, so each handler is joined once.
+  void Init();
+  // Leaves the handler lists Init joined.
+  void Shutdown();
+  // Forgets the role's formations (logout, change of role).
+  void ClearRoleState();
+  // Both of the above (a module reset, tests).
+  void Reset();
+
+  // --- Requests (no local check) --------------------------------------------------------------
+  void UseZhenFa(int zhenfaId);
+  void ZhenYanUpgrade(int zhenfaId, int zhenyanId);
+  void AddZhenYanBuddy(int zhenfaId, int zhenyanId, int buddyCfgId);
+
+  // --- Queries --------------------------------------------------------------------------------
+  const zhenfa::msg::ZhenFaInfo* GetZhenFaInfo(int zhenfaId) const;
+  const zhenfa::msg::ZhenYanInfo* GetZhenYanInfo(int zhenfaId, int zhenyanId) const;
+  // All formation ids, in the order each was first received.
+  std::vector<int> GetZhenFaIdList() const;
+  // The formation's eye ids, ascending (empty for an unknown formation).
+  std::vector<int> GetMyZhenYanIdList(int zhenfaId) const;
+  // The formation's name and description (their spoken forms with tts); empty without a row.
+  std::string GetZhenFaName(int zhenfaId, bool tts) const;
+  std::string GetZhenFaDesc(int zhenfaId, bool tts) const;
+  // The first row in file order of (eye, level) / (formation, level); 0 when none.
+  int GetZhenYanInsId(int zhenyanId, int zhenyanLevel) const;
+  int GetZhenFaInsId(int zhenfaId, int zhenfaLevel) const;
+  // The top level of an eye: the level of that eye's last row (also for an eye at level 0); 0
+  // when the eye has no row or zhenyanInsId is past the table.
+  int GetZhenYanMaxLevel(int zhenyanId, int zhenyanLevel, int zhenyanInsId) const;
+  // The player's buddies of the eye's buddy kind, without the one placed in it, in the
+  // buddies' own order.
+  std::vector<int> GetBuddiesTypeCfgIdList(int zhenfaId, int zhenyanId) const;
+  // The first formation in use (status 1 or more); 0 when none.
+  int CurrentZhenFaId() const;
+
+  // --- Bonuses (cfg::PropType Health .. MagicDefence; any other type gives 0) -----------------
+  int GetZhenYanProp(int proptype) const;
+  int GetZhenFaProp(int proptype) const;
+  // A buddy's own property value (star curve plus wish step curve) at its level.
+  static double GetBuddyProp(int proptype, int buddyCfgId, int star, int level, int steplevel);
+
+  // --- Handlers --------------------------------------------------------------------------------
+  void OnSZhenFa(const zhenfa::msg::SZhenFa& msg);
+  void OnSUseZhenFa(const zhenfa::msg::SUseZhenFa& msg);
+  void OnSZhenYanUpgrade(const zhenfa::msg::SZhenYanUpgrade& msg);
+  void OnSZhenFaUpgrade(const zhenfa::msg::SZhenFaUpgrade& msg);
+  void OnSAddZhenYanBuddy(const zhenfa::msg::SAddZhenYanBuddy& msg);
+
+  // Times the row index was built (tests and the benchmark: it is built once per table load).
+  int IndexBuilds() const { return mIndexBuilds; }
+
+ private:
+  ZhenFaMgr() = default;
+  zhenfa::msg::ZhenFaInfo* Find(int zhenfaId);
+  zhenfa::msg::ZhenYanInfo* FindEye(int zhenfaId, int zhenyanId, const char* method);
+  // The row index of the loaded tables (rebuilt when a table was loaded again).
+  struct Index;
+  const Index& Rows() const;
+  const cfg::ZhenYanUpgradeCfg* EyeRow(int zhenyanId, int zhenyanLevel) const;
+
+  std::map<int, zhenfa::msg::ZhenFaInfo> mDicZhenfaInfos;
+  std::vector<int> mOrder;  // formation ids in the order first received
+  // The flat sums by property, kept until the formations or the eye table change.
+  mutable bool mFlatValid = false;
+  mutable std::array<int, 5> mFlat{};
+  mutable std::shared_ptr<const Index> mIndex;
+  mutable int mIndexBuilds = 0;
+  std::vector<std::function<void()>> mLeave;
+};
+
+}  // namespace battle
