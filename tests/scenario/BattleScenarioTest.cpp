@@ -3,6 +3,7 @@
 // chooses a trick and a target by keys in each round, hears the blows and the result, and is
 // back on the first map afterwards.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   // The result panel hides once its speech and sound are over and the first map is entered
   // again; there the battle is left.
   ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
+  // The battle is of a recorded kind: its narrative record lies in the role's record folder,
+  // numbered 1, won, in three rounds.
+  const std::filesystem::path record = Data() / "BattleRecord" / "BattleRecord_10001" / "1.json";
+  ASSERT_TRUE(std::filesystem::exists(record)) << Transcripts();
+  const std::string json = scenario::ReadFile(record);
+  EXPECT_NE(json.find("\"BattleTimesOfPlayLife\":1,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"IsWin\":true"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"RoundNumber\":3"), std::string::npos) << json;
   ASSERT_TRUE(Quit());
 }
 

@@ -306,7 +306,7 @@ class BattleModule final : public GameModule {
     SBattleInfo info;
     info.battleId = battle->battleId;
     info.battleCfgId = battle->battleCfgId;
-    info.battleType = BattleType::Test;
+    info.battleType = BattleType::Task;
     info.setFighterInfo = battle->fighters;
     for (std::int32_t trick : battle->Role().listTrickCfgId) {
       const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
