@@ -178,15 +178,16 @@ bool RoleMgr::checkWhenChangeMap(int mapCfgId, bool fromStation) {
   return true;
 }
 
-void RoleMgr::EnterMap(int mapCfgId) {
+bool RoleMgr::EnterMap(int mapCfgId) {
   if (IsTeamMember()) {
     engine::Log::Error("[RoleMgr.EnterMap] only team leader or not in team can enter map.");
-    return;
+    return false;
   }
-  if (!checkWhenChangeMap(mapCfgId, true)) return;
+  if (!checkWhenChangeMap(mapCfgId, true)) return false;
   role::msg::CEnterMap msg;
   msg.mapCfgId = mapCfgId;
   OnlineMgr::Ins().Send<role::msg::SEnterMap>(msg);
+  return true;
 }
 
 void RoleMgr::OnSEnterMap(role::msg::SEnterMap& msg) {
