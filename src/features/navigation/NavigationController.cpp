@@ -76,7 +76,8 @@ int TeleportDestination(const cfg::SpotCfg& spot) {
 
 bool NormalOrFaction(int mapCfgId) {
   const cfg::MapCfg* map = cfg::MapCfg::Get(mapCfgId);
-  return map != nullptr && (map->type == cfg::MapType::Normal || map->type == cfg::MapType::Faction);
+  return map != nullptr &&
+         (map->type == cfg::MapType::Normal || map->type == cfg::MapType::Faction);
 }
 
 }  // namespace
@@ -514,8 +515,9 @@ engine::Routine NavigationController::checkWhenChangeMap(int mapCfgId, bool from
       } else if (state == hub::ITeam::TeamLeader) {
         for (const hub::ITeam::Member& member : team.Members()) {
           if (member.level >= map->accessLevel) continue;
-          text = Utils::GetTTSText(TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT,
-                                   {Utils::GetTTSText(member.name, member.namePinyin), level, name});
+          text =
+              Utils::GetTTSText(TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT,
+                                {Utils::GetTTSText(member.name, member.namePinyin), level, name});
           failed = true;
           break;
         }

@@ -46,9 +46,9 @@ class NavigationController : public engine::Component {
     enum class State { NotStarted = 0, Started = 1, Finished = 2 };
     Type type = Type::TargetPos;
     State state = State::NotStarted;
-    int npcCfgId = 0;   // FixedNpc, PatrolNpc
-    int spotCfgId = 0;  // Teleport
-    int mapCfgId = 0;   // ChangeMap, Teleport
+    int npcCfgId = 0;           // FixedNpc, PatrolNpc
+    int spotCfgId = 0;          // Teleport
+    int mapCfgId = 0;           // ChangeMap, Teleport
     engine::Vector3 targetPos;  // TargetPos (x and z)
   };
   using PhasePtr = std::shared_ptr<Phase>;
@@ -96,7 +96,9 @@ class NavigationController : public engine::Component {
   NavigateType GetNavigateType() const { return mNavigateType; }
 
  protected:
-  void OnFirstTick() override { mIsNavigating = false; }
+  // Made on the first request, the controller starts idle: its first tick must not clear the
+  // navigation that request has just started.
+  void OnFirstTick() override {}
   void Tick() override;
   void OnDestroyed() override;
 

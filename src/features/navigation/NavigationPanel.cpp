@@ -18,7 +18,8 @@ void NavigationPanel::OnCreated() {
 }
 
 void NavigationPanel::HideSelf() {
-  if (ui::ViewType self = ViewManager::Name2Type(kName); self && ViewManager::GetInstance().IsShow(self))
+  if (ui::ViewType self = ViewManager::Name2Type(kName);
+      self && ViewManager::GetInstance().IsShow(self))
     ViewManager::GetInstance().HideView(self);
 }
 
