@@ -7,6 +7,7 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/battle/BattleModule.h"
+#include "features/navigation/NavigationModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -106,6 +107,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &world::ClearRoleState},
       // The composition root itself: the start-up's preload and the first login.
       {.name = "client", .Install = &InstallStartup},
+      // The navigation: its panel, its answers (hub::INavigation), the role's navigation.
+      {.name = "navigation",
+       .RegisterViews = &navigation::RegisterViews,
+       .Install = &navigation::Install,
+       .ClearRoleState = &navigation::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
       {"ItemMgr"},

@@ -51,6 +51,16 @@ class IRole {
     engine::NotAvailable("RoleMgr.Teleport");
     return false;
   }
+  // Asks the server to put the role on a map (role.msg.CEnterMap, answered by SEnterMap); false
+  // when nothing was asked (a team member, or the map's rules refuse it and say why).
+  virtual bool EnterMap(int /*mapCfgId*/) {
+    engine::NotAvailable("RoleMgr.EnterMap");
+    return false;
+  }
+  // The navigation's bracket: its start (role.msg.CStartNavigate), and its stop (the role's
+  // position, role.msg.CMove, then role.msg.CStopNavigate).
+  virtual void StartNavigate() { engine::NotAvailable("RoleMgr.StartNavigate"); }
+  virtual void StopNavigate() { engine::NotAvailable("RoleMgr.StopNavigate"); }
   // Reports the role's ground position on its map to the server (role.msg.CMove).
   virtual void Move(float /*x*/, float /*z*/) { engine::NotAvailable("RoleMgr.Move"); }
   // The world has entered the map: the role reports it loaded to the server.

@@ -20,6 +20,7 @@ class ITeam {
     std::string name;
     std::string namePinyin;
     int level = 0;
+    int factionId = 0;
   };
   virtual ~ITeam() = default;
 

@@ -53,6 +53,20 @@ class IWorld {
   virtual void RoleControllerMoveTo(const engine::Vector3& /*pos*/) {}
   // Where the role's controller stands (the origin without one).
   virtual engine::Vector3 RoleControllerPos() { return {}; }
+  // Walks the role's body along the points (at least one) at its own running speed; a walk
+  // under way is stopped first. Nothing without a body.
+  virtual void RoleControllerCruise(const std::vector<engine::Vector3>& /*points*/) {
+    engine::NotAvailable("RoleController.Cruise");
+  }
+  // Stops the body's walk (announced as a stop also when none ran). Nothing without a body.
+  virtual void RoleControllerStopCruise() {}
+  // Where an NPC of the current map stands (ground position); false when it is not there.
+  virtual bool GetNpcPos(int /*npcCfgId*/, engine::Vector3& /*pos*/) { return false; }
+  // The station NPC of a main map (0 or less: none).
+  virtual int GetStationNpcCfgId(int /*mapCfgId*/) {
+    engine::NotAvailable("NpcMgr.GetStationNpcCfgId");
+    return 0;
+  }
   // The NPC whose menu the role last triggered (0: none).
   virtual int CurrentTriggeredNpcCfgId() { return 0; }
   virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }

@@ -29,7 +29,6 @@
 #include "engine/Routine.h"
 
 class ActionController;
-class NavigationController;
 class PlotController;
 class LogicTreeController;
 class VoiceMessageController;
@@ -98,7 +97,6 @@ class ProjectUtils : public engine::Component {
   static TTSController* GetTTSController();
   // Not built yet: null.
   static GuideController* GetGuideController() { return nullptr; }
-  static NavigationController* GetNavigationController() { return nullptr; }
   static PlotController* GetPlotController() { return nullptr; }
   // The battle playback's action controller, added by the battle feature (hub::Battle()).
   static ActionController* GetActionController();

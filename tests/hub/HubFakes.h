@@ -97,7 +97,7 @@ struct Answers {
   std::function<void()> activityRankList;
   // The trade, the navigation and the world.
   std::function<bool()> canEnterMarketMap;
-  std::function<bool(int npc)> navigateActivityNpc;
+  std::function<hub::NavData(int npc)> navigateActivityNpc;
   // The account's safety and the skills.
   std::function<bool()> passwordPending;
   std::function<void(bool)> setPasswordAmend;
@@ -272,7 +272,7 @@ class Trade : public hub::ITrade {
 class Navigation : public hub::INavigation {
  public:
   explicit Navigation(Answers& a) : a_(a) {}
-  bool NavigateActivityNpc(int npc) override {
+  hub::NavData NavigateActivityNpc(int npc) override {
     HUBTEST_ASK(navigateActivityNpc, INavigation::NavigateActivityNpc, npc);
   }
 

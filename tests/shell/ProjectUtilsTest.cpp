@@ -54,7 +54,6 @@ TEST_F(ProjectUtilsInitTest, InitBuildsTheHiddenObjectWithItsControllers) {
   EXPECT_NE(ProjectUtils::GetAudioController(), nullptr);
   EXPECT_NE(ProjectUtils::GetAudioListener(), nullptr);
   // Controllers of subsystems not built yet stay empty.
-  EXPECT_EQ(ProjectUtils::GetNavigationController(), nullptr);
   EXPECT_EQ(ProjectUtils::GetSMSLogin(), nullptr);
   EXPECT_EQ(ProjectUtils::GetAppleAuthManager(), nullptr);
   ASSERT_NE(ProjectUtils::GetGoogleSignInConfiguration(), nullptr);

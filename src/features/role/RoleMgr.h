@@ -212,7 +212,8 @@ class RoleMgr {
   void EnableRoleController(bool enabled);
   void RecordLastOperationTime();
   void Move(float x, float z);
-  void EnterMap(int mapCfgId);
+  // False when nothing was asked (a team member, or the map's rules refused and said why).
+  bool EnterMap(int mapCfgId);
   bool Teleport(int spotCfgId);
   void EnteredMap(int mapCfgId);
   void StartNavigate();

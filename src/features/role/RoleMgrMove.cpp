@@ -14,13 +14,13 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "features/role/RoleMgr.h"
 #include "hub/IBattle.h"
 #include "hub/IGuide.h"
 #include "hub/INavigation.h"
 #include "hub/IPvp.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
-#include "features/role/RoleMgr.h"
 #include "hub/RoleEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/RoleMsg.h"
@@ -28,7 +28,6 @@
 #include "ui/ViewManager.h"
 
 namespace {
-
 
 bool IsTeamMember() {
   return hub::Team().GetTeamState() == hub::ITeam::TeamMember;
@@ -62,8 +61,8 @@ const cfg::MapCfg* TopAncestor(const cfg::MapCfg& row, const char* who) {
     }
     const cfg::MapCfg* parent = cfg::MapCfg::Get(next);
     if (parent == nullptr) {
-      engine::Log::Error(std::string("[RoleMgr.") + who + "] map is not exist, mapCfgId=" +
-                         std::to_string(next));
+      engine::Log::Error(std::string("[RoleMgr.") + who +
+                         "] map is not exist, mapCfgId=" + std::to_string(next));
       break;
     }
     top = parent;
@@ -170,23 +169,25 @@ bool RoleMgr::checkWhenChangeMap(int mapCfgId, bool fromStation) {
   }
   for (const hub::ITeam::Member& member : hub::Team().Members()) {
     if (member.level < map->accessLevel) {
-      SpeakNormal(Utils::GetTTSText(TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT,
-                                    {Utils::GetTTSText(member.name, member.namePinyin), level, name}));
+      SpeakNormal(
+          Utils::GetTTSText(TTS_TEAM_MEMBER_LEVEL_LOWER_THAN_MAP_LIMIT,
+                            {Utils::GetTTSText(member.name, member.namePinyin), level, name}));
       return false;
     }
   }
   return true;
 }
 
-void RoleMgr::EnterMap(int mapCfgId) {
+bool RoleMgr::EnterMap(int mapCfgId) {
   if (IsTeamMember()) {
     engine::Log::Error("[RoleMgr.EnterMap] only team leader or not in team can enter map.");
-    return;
+    return false;
   }
-  if (!checkWhenChangeMap(mapCfgId, true)) return;
+  if (!checkWhenChangeMap(mapCfgId, true)) return false;
   role::msg::CEnterMap msg;
   msg.mapCfgId = mapCfgId;
   OnlineMgr::Ins().Send<role::msg::SEnterMap>(msg);
+  return true;
 }
 
 void RoleMgr::OnSEnterMap(role::msg::SEnterMap& msg) {
@@ -198,7 +199,8 @@ void RoleMgr::OnSEnterMap(role::msg::SEnterMap& msg) {
   if (msg.result == role::msg::SEnterMap::MemberStationNotOpen) {
     TTSInfoPtr info =
         SpeakNormal(Utils::GetTTSText(TTS_MEMBER_NOT_OPEN_STATION, {MapName(msg.mapCfgId, true)}));
-    Utils::StartConroutine(AfterSpoken(info, [] { StopNavigationIfRunning(); }, "RoleMgr.OnSEnterMap"));
+    Utils::StartConroutine(AfterSpoken(
+        info, [] { StopNavigationIfRunning(); }, "RoleMgr.OnSEnterMap"));
     return;
   }
   CurPos = engine::Vector3(msg.x, 0, msg.z);

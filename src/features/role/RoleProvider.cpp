@@ -39,6 +39,15 @@ void RoleProvider::EnableRoleController(bool enabled) {
 bool RoleProvider::Teleport(int spotCfgId) {
   return RoleMgr::Instance().Teleport(spotCfgId);
 }
+bool RoleProvider::EnterMap(int mapCfgId) {
+  return RoleMgr::Instance().EnterMap(mapCfgId);
+}
+void RoleProvider::StartNavigate() {
+  RoleMgr::Instance().StartNavigate();
+}
+void RoleProvider::StopNavigate() {
+  RoleMgr::Instance().StopNavigate();
+}
 void RoleProvider::Move(float x, float z) {
   RoleMgr::Instance().Move(x, z);
 }

@@ -19,6 +19,9 @@ class RoleProvider : public hub::IRole {
   bool IsRoleControllable() override;
   void EnableRoleController(bool enabled) override;
   bool Teleport(int spotCfgId) override;
+  bool EnterMap(int mapCfgId) override;
+  void StartNavigate() override;
+  void StopNavigate() override;
   void Move(float x, float z) override;
   void EnteredMap(int mapCfgId) override;
   std::string GetMapTTSText() override;

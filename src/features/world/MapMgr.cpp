@@ -76,6 +76,24 @@ class WorldProvider : public hub::IWorld {
     RoleController* c = MapMgr::Instance().GetRoleController();
     return c != nullptr ? c->GetPos() : engine::Vector3{};
   }
+  void RoleControllerCruise(const std::vector<engine::Vector3>& points) override {
+    RoleController* c = MapMgr::Instance().GetRoleController();
+    if (c == nullptr || points.empty()) return;
+    c->StopCruise();
+    c->Cruise(points, c->Speed);
+  }
+  void RoleControllerStopCruise() override {
+    if (RoleController* c = MapMgr::Instance().GetRoleController()) c->StopCruise();
+  }
+  bool GetNpcPos(int npcCfgId, engine::Vector3& pos) override {
+    auto* npc = dynamic_cast<NpcController*>(MapMgr::Instance().GetNpcController(npcCfgId));
+    if (npc == nullptr) return false;
+    pos = npc->GetPos();
+    return true;
+  }
+  int GetStationNpcCfgId(int mapCfgId) override {
+    return NpcMgr::Instance().GetStationNpcCfgId(mapCfgId);
+  }
   int CurrentTriggeredNpcCfgId() override { return MapMgr::Instance().CurrentTriggeredNpcCfgId(); }
   int MapType(int mapCfgId) override {
     const cfg::MapCfg* row = cfg::MapCfg::Get(mapCfgId);

@@ -56,9 +56,10 @@ void MainPanel::ActivityDoubleTap() {
       // The navigation leads the role to the NPC and its panel tells the way; without a way
       // (or without the navigation) the menu stays.
       const auto* dream = cfg::DreamConstCfg::First();
-      if (!hub::Navigation().NavigateActivityNpc(dream ? dream->seek : 0)) return;
+      const hub::NavData data = hub::Navigation().NavigateActivityNpc(dream ? dream->seek : 0);
+      if (!data.canNav) return;
       mStage = Stage::Category;
-      ViewManager::GetInstance().ShowView("NavigationPanel");
+      ViewManager::GetInstance().ShowView("NavigationPanel", -1, data);
       ViewManager::GetInstance().HideView<MainPanel>();
       tips();
       return;

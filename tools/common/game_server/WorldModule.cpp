@@ -7,6 +7,8 @@
 //                          spot's target spot, a type 1 spot's map at its birth point) when the
 //                          spot is a teleport spot of the role's map whose target a role can
 //                          stand on; else the refusal and the role stays
+//   CStartNavigate,        nothing (the client waits for no answer); logged, so that a run shows
+//   CStopNavigate          where the client's navigation began and ended
 // The client places the role itself when the teleport succeeds (from its own spot table) and
 // reports the new position and the loaded map afterwards, so no SEnterMap follows: the reply
 // only has to agree with where the role is stored. The client runs the teleport on every result
@@ -46,6 +48,14 @@ class WorldModule final : public GameModule {
       SendMapLists(c, mapCfgId);
     });
     core.On<CTeleport>([this](GameConnection& c, const CTeleport& m) { Teleport(c, m.spotCfgId); });
+    core.On<role::msg::CStartNavigate>([this](GameConnection& c, const role::msg::CStartNavigate&) {
+      core_->Log("[WorldModule.Navigate] connection " + std::to_string(c.id) +
+                 ": the navigation starts");
+    });
+    core.On<role::msg::CStopNavigate>([this](GameConnection& c, const role::msg::CStopNavigate&) {
+      core_->Log("[WorldModule.Navigate] connection " + std::to_string(c.id) +
+                 ": the navigation stops");
+    });
   }
 
  private:

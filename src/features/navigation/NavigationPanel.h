@@ -1,0 +1,56 @@
+#pragma once
+// NavigationPanel: the panel that stays up while the player is being led somewhere. Shown with
+// the hub::NavData of a started navigation as its parameter (without one it hides at once), it
+// shows the target map and target, speaks the start tip (TTS_START_NAV, then TTS_NAV_TIP with
+// the map and the NPC for an NPC target) and repeats it as TTS_DURING_NAV by the spoken-panel
+// base's tip rule. An upward swipe cancels: TTS_CANCEL_NAV is spoken, MapEvent's cancel start
+// is raised, the navigation stops (which hides the panel) and the cancel end is raised once the
+// cancel speech has ended. The closing speech of the navigation is not interrupted by a tip
+// (the repeat counts again from OnNavigationFinishedStart); the panel hides at
+// OnNavigationFinishedEnd.
+//
+// Main thread only.
+
+#include <any>
+
+#include "hub/INavigation.h"
+#include "shell/SpokenPanel.h"
+
+namespace navigation {
+
+class NavigationPanel : public shell::SpokenPanel {
+ public:
+  static constexpr const char* kName = "NavigationPanel";
+  static constexpr int TTS_START_NAV = 704;
+  static constexpr int TTS_DURING_NAV = 705;
+  static constexpr int TTS_NAV_TIP = 706;
+  static constexpr int TTS_CANCEL_NAV = 716;
+
+  enum class Stage { Navigation = 0, CancelNavigation = 1 };
+
+  Stage GetStage() const { return mStage; }
+  const hub::NavData& Data() const { return mNavData; }
+
+ protected:
+  void OnCreated() override;
+  void onInit() override {}
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType) override {}
+  void onDestroy() override {}
+  void RepeatTip() override { tips(); }
+  bool TipRepeats() const override { return mStage == Stage::Navigation; }
+
+ private:
+  void tips();
+  void OnSwipeEnd(const engine::Gesture& gesture);
+  void HideSelf();
+
+  bool mFirstTime = true;
+  hub::NavData mNavData;
+  Stage mStage = Stage::Navigation;
+  engine::SceneObject* m_nav = nullptr;
+  engine::SceneObject* txt_target_map_name = nullptr;
+  engine::SceneObject* txt_target_npc_name = nullptr;
+};
+
+}  // namespace navigation
