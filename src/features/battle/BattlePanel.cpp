@@ -980,15 +980,15 @@ void BattlePanel::startRoleHeartBeatAndPant() {
   const msg::FighterInfo* own = Mgr().GetOwnFighterInfo();
   if (own == nullptr || own->dead || own->fled) return;
   AudioController* ac = AudioController::Instance();
-  if (mPlayListLeftHeartBeat == nullptr && ac != nullptr)
+  if (liveList(mPlayListLeftHeartBeat) == nullptr && ac != nullptr)
     mPlayListLeftHeartBeat =
         ac->CreatePlayList(cfg::Consts::PLAY_LIST_CFG_ID_LEFT_HEART_BEAT, nullptr, {}, "");
   updateRoleHpHeatBeatAndPant();
-  if (mPlayListLeftHeartBeat) mPlayListLeftHeartBeat->Play();
+  if (PlayList* list = liveList(mPlayListLeftHeartBeat)) list->Play();
 }
 
 void BattlePanel::stopRoleHeartBeatAndPant() {
-  if (mPlayListLeftHeartBeat) mPlayListLeftHeartBeat->Stop();
+  if (PlayList* list = liveList(mPlayListLeftHeartBeat)) list->Stop();
   if (mAudioLeftPant) {
     if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioLeftPant);
     mAudioLeftPant.reset();
@@ -996,11 +996,12 @@ void BattlePanel::stopRoleHeartBeatAndPant() {
 }
 
 void BattlePanel::updateRoleHpHeatBeatAndPant() {
-  if (mPlayListLeftHeartBeat == nullptr) return;
+  PlayList* list = liveList(mPlayListLeftHeartBeat);
+  if (list == nullptr) return;
   const msg::FighterInfo* own = Mgr().GetOwnFighterInfo();
   if (own == nullptr || own->dead || own->fled) return;
   const float h = hpRatio(*own);
-  mPlayListLeftHeartBeat->SetIntervalScale(HeartBeatScale(h));
+  list->SetIntervalScale(HeartBeatScale(h));
   // Healing above the threshold leaves the own panting: it ends with the own cues.
   if (h < cfg::Consts::PANT_HP_RATIO && !mAudioLeftPant) {
     if (AudioController* ac = AudioController::Instance()) {
@@ -1015,15 +1016,15 @@ void BattlePanel::startEnemyHeartBeatAndPant(std::int64_t fighterId) {
   const msg::FighterInfo* f = Mgr().GetFighterInfo(fighterId);
   if (f == nullptr || f->dead || f->fled) return;
   AudioController* ac = AudioController::Instance();
-  if (mPlayListRightHeartBeat == nullptr && ac != nullptr)
+  if (liveList(mPlayListRightHeartBeat) == nullptr && ac != nullptr)
     mPlayListRightHeartBeat =
         ac->CreatePlayList(cfg::Consts::PLAY_LIST_CFG_ID_RIGHT_HEART_BEAT, nullptr, {}, "");
   updateEnemyHpHeatBeatAndPant(fighterId);
-  if (mPlayListRightHeartBeat) mPlayListRightHeartBeat->Play();
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->Play();
 }
 
 void BattlePanel::stopEnemyHeartBeatAndPant() {
-  if (mPlayListRightHeartBeat) mPlayListRightHeartBeat->Stop();
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->Stop();
   if (mAudioRightPant) {
     if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioRightPant);
     mAudioRightPant.reset();
@@ -1034,7 +1035,7 @@ void BattlePanel::updateEnemyHpHeatBeatAndPant(std::int64_t fighterId) {
   const msg::FighterInfo* f = Mgr().GetFighterInfo(fighterId);
   if (f == nullptr || f->dead || f->fled) return;
   const float h = hpRatio(*f);
-  if (mPlayListRightHeartBeat) mPlayListRightHeartBeat->SetIntervalScale(HeartBeatScale(h));
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->SetIntervalScale(HeartBeatScale(h));
   AudioController* ac = AudioController::Instance();
   if (h < cfg::Consts::PANT_HP_RATIO) {
     if (!mAudioRightPant && ac != nullptr) {
@@ -1050,13 +1051,20 @@ void BattlePanel::updateEnemyHpHeatBeatAndPant(std::int64_t fighterId) {
   }
 }
 
+PlayList* BattlePanel::liveList(engine::Handle<PlayList>& list) {
+  PlayList* p = list.Get();
+  if (p != nullptr && p->IsRecycled) p = nullptr;
+  if (p == nullptr) list = nullptr;
+  return p;
+}
+
 void BattlePanel::releaseCues() {
   stopRoleHeartBeatAndPant();
   stopEnemyHeartBeatAndPant();
   releaseGainSounds();
   AudioController* ac = AudioController::Instance();
-  for (PlayList** list : {&mPlayListLeftHeartBeat, &mPlayListRightHeartBeat}) {
-    if (*list && ac) ac->ReleasePlayList(*list);
+  for (engine::Handle<PlayList>* list : {&mPlayListLeftHeartBeat, &mPlayListRightHeartBeat}) {
+    if (PlayList* p = liveList(*list); p && ac) ac->ReleasePlayList(p);
     *list = nullptr;
   }
 }

@@ -57,6 +57,7 @@
 
 #include "audio/Audio.h"
 #include "audio/Recorder.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "shell/SpokenPanel.h"
 
@@ -168,8 +169,8 @@ class BattlePanel : public shell::SpokenPanel {
   engine::SceneObject* m_list = nullptr;
 
   // The cues' play lists and sounds (null when there is none), for tests.
-  PlayList* OwnHeartBeat() const { return mPlayListLeftHeartBeat; }
-  PlayList* TargetHeartBeat() const { return mPlayListRightHeartBeat; }
+  PlayList* OwnHeartBeat() { return liveList(mPlayListLeftHeartBeat); }
+  PlayList* TargetHeartBeat() { return liveList(mPlayListRightHeartBeat); }
   const AudioPtr& OwnPant() const { return mAudioLeftPant; }
   const AudioPtr& TargetPant() const { return mAudioRightPant; }
   bool HasGainSounds() const { return mAudioGainStart || mAudioGainEnd; }
@@ -250,6 +251,8 @@ class BattlePanel : public shell::SpokenPanel {
   void castWaiting(const std::optional<GainParam>& measured);
   void releaseGainSounds();
   void releaseCues();
+  // The play list, or null (and forgotten) when it is gone or was taken back into the pool.
+  static PlayList* liveList(engine::Handle<PlayList>& list);
   // The health fraction of a fighter (0 without initial health).
   static float hpRatio(const msg::FighterInfo& f);
   std::string ownPantPostfix(const msg::FighterInfo& f) const;
@@ -311,8 +314,9 @@ class BattlePanel : public shell::SpokenPanel {
   ui::TouchMenu* mTouchMenu = nullptr;
   ui::TouchList* mTouchList = nullptr;
   // Cues and the shout's sounds.
-  PlayList* mPlayListLeftHeartBeat = nullptr;
-  PlayList* mPlayListRightHeartBeat = nullptr;
+  // Held by handle: a scene change may release and destroy every play list.
+  engine::Handle<PlayList> mPlayListLeftHeartBeat;
+  engine::Handle<PlayList> mPlayListRightHeartBeat;
   AudioPtr mAudioLeftPant;
   AudioPtr mAudioRightPant;
   AudioPtr mAudioGainStart;

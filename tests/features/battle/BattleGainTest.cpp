@@ -221,7 +221,7 @@ class BattleGainTest : public BattlePanelTest {
     return battle::FighterRoster::Instance().GetEnemyFighterInfo(seat);
   }
   static float Level(float amplitude) { return 20.f * std::log10(amplitude * 65536.f); }
-  // Half a second-long recording at 0.5 (the rest silent): peak 0.5, mean 0.25 over 2 s.
+  // One second of the two at 0.5, the rest silent: peak 0.5, mean 0.25.
   static std::vector<float> Shout() { return std::vector<float>(8000, 0.5f); }
 
   NotingMicrophone* mic = nullptr;
@@ -348,6 +348,24 @@ TEST_F(BattleGainTest, DeathAndFlightStopTheOwnCuesAndKeepThemOff) {
   Show();
   BattleEvent::OnBattleStart.Raise();
   EXPECT_EQ(Panel()->OwnHeartBeat(), nullptr);
+}
+
+TEST_F(BattleGainTest, AfterASceneChangeReleasedEveryPlayListTheCuesStartAfresh) {
+  WithHeartBeats();
+  Battle(kBattle, 2, {kSlash}, {Monster(7001, 1, kWolf)});
+  Show();
+  ASSERT_NE(Panel()->OwnHeartBeat(), nullptr);
+  // The audio controller takes back and destroys every play list at a scene change.
+  AudioController::Instance()->ReleaseAll(false);
+  Pump(1);
+  EXPECT_EQ(Panel()->OwnHeartBeat(), nullptr);
+  Turn();
+  BattleEvent::OnSelectTrickFinished.Raise();
+  ASSERT_NE(Panel()->OwnHeartBeat(), nullptr);
+  EXPECT_TRUE(Panel()->OwnHeartBeat()->IsPlayed);
+  ViewManager::GetInstance().HideView<BattlePanel>();
+  Pump(1);
+  EXPECT_EQ(AudioController::Instance()->PlayLists().size(), 0u);
 }
 
 // --- The shout ----------------------------------------------------------------------------------
