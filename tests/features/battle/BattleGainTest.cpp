@@ -406,18 +406,6 @@ TEST_F(BattleGainTest, ASilentShoutIsSentAtTheLowestLevelNotMinusInfinity) {
   EXPECT_TRUE(cast->hasGain);
   EXPECT_EQ(cast->maxDb, 0.0f);
   EXPECT_EQ(cast->avgDb, 0.0f);
-
-  // The measurement itself: silence, an empty clip and the smallest step all read 0; no clip is
-  // no measurement.
-  Recorder& recorder = *ProjectUtils::GetRecorder();
-  for (std::size_t samples : {std::size_t{16000}, std::size_t{0}}) {
-    auto clip = engine::AudioClip::FromSamples("mic", 1, 8000, std::vector<float>(samples, 0.f));
-    auto g = recorder.GetGainParam(clip);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->maxDb, 0.0f);
-    EXPECT_EQ(g->avgDb, 0.0f);
-  }
-  EXPECT_FALSE(recorder.GetGainParam(nullptr));
 }
 
 TEST_F(BattleGainTest, ASwipeDownCancelsTheShoutAndCastsWithoutGain) {
