@@ -21,8 +21,10 @@ class Recorder : public engine::Component {
 
   void StartRecord(int lengthSec, int frequency);
   std::shared_ptr<engine::AudioClip> StopRecord();
-  // Nothing for no clip.
+  // Nothing for no clip. The levels are 20 * log10(amplitude * 65536) of the largest and of the
+  // mean absolute sample; an amplitude below 1/65536 (a silent or empty clip) reads as 0.
   std::optional<GainParam> GetGainParam(const std::shared_ptr<const engine::AudioClip>& clip) const;
+  static float Level(float amplitude);
 
  protected:
   void Tick() override;

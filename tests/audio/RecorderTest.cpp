@@ -24,14 +24,21 @@ TEST_F(RecorderTest, GainOfFullScaleSilenceAndEmptyClips) {
   ASSERT_TRUE(g);
   EXPECT_NEAR(g->maxDb, 96.33f, 0.01f);
   EXPECT_NEAR(g->avgDb, 96.33f, 0.01f);
+  // Silence and an empty clip read as the lowest level, 0, never minus infinity or not a
+  // number (the levels go to the server as numbers); so does a mean below one step.
   auto silent = engine::AudioClip::FromSamples("silent", 1, 8000, std::vector<float>(800, 0.f));
   g = rec->GetGainParam(silent);
-  EXPECT_TRUE(std::isinf(g->maxDb) && g->maxDb < 0);
-  EXPECT_TRUE(std::isinf(g->avgDb) && g->avgDb < 0);
+  EXPECT_EQ(g->maxDb, 0.f);
+  EXPECT_EQ(g->avgDb, 0.f);
   auto empty = engine::AudioClip::FromSamples("empty", 1, 8000, {});
   g = rec->GetGainParam(empty);
-  EXPECT_TRUE(std::isnan(g->maxDb));
-  EXPECT_TRUE(std::isnan(g->avgDb));
+  EXPECT_EQ(g->maxDb, 0.f);
+  EXPECT_EQ(g->avgDb, 0.f);
+  std::vector<float> click(8000, 0.f);
+  click[0] = 1.f / 32768.f;
+  g = rec->GetGainParam(engine::AudioClip::FromSamples("click", 1, 8000, click));
+  EXPECT_NEAR(g->maxDb, 6.02f, 0.01f);
+  EXPECT_EQ(g->avgDb, 0.f);
   EXPECT_FALSE(rec->GetGainParam(nullptr));
 }
 

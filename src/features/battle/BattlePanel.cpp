@@ -5,9 +5,13 @@
 #include <string>
 
 #include "app/Utils.h"
+#include "audio/AudioController.h"
+#include "audio/PlayList.h"
+#include "audio/Recorder.h"
 #include "audio/TTSController.h"
 #include "config/BattleTables.h"
 #include "config/Consts.h"
+#include "config/RoleTables.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -126,8 +130,7 @@ void BattlePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 
 void BattlePanel::onHide(ui::ViewType) {
   // The subscriptions end with the base's own leave after this hook.
-  stopRoleHeartBeatAndPant();
-  stopEnemyHeartBeatAndPant();
+  releaseCues();
   if (IsChatBattle(Mgr().BattleType)) {
     if (ui::ViewType chat = ui::FindViewType(kBloodyChatPanel))
       ViewManager::GetInstance().HideView(chat);
@@ -252,7 +255,12 @@ void BattlePanel::fillHp(std::int64_t fighterId) {
   ui::GFighter* row = rowOf(fighterId);
   if (f == nullptr || row == nullptr) return;
   FillFigure(row->txt_hp, row->pgsb_hp, f->hp, f->initHp);
-  if (fighterId == hub::Role().RoleId() && f->hp > 0) updateRoleHpHeatBeatAndPant();
+  if (fighterId == hub::Role().RoleId()) {
+    if (f->hp > 0) updateRoleHpHeatBeatAndPant();
+  } else {
+    // A target that heals or is hurt while chosen beats and pants as its health is now.
+    updateTargetHeartBeat();
+  }
 }
 
 ui::GFighter* BattlePanel::rowOf(std::int64_t fighterId) const {
@@ -877,6 +885,7 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
   if (g.swipe != engine::SwipeDirection::Down) return;
   if (mStage == Stage::Gain && !gainRound(1)) {
     StopRoutine("gain");
+    releaseGainSounds();
     Mgr().CastTrick(mCurTrickCfgId, mCurTargetSeat, false, 0, 0);
     mStage = Stage::None;
   } else if ((mStage == Stage::Guard || mStage == Stage::GuardReurn) && canLongTap) {
@@ -944,19 +953,200 @@ void BattlePanel::fillMenu() {
     mTouchMenu->SetLabel(static_cast<int>(i), mMenuTypeListTxt[i]);
 }
 
-// --- Shout measurement (stand-ins: the cast goes without gain)
-// --------------------------------------
+// --- Heartbeat cues
+// ----------------------------------------------------------------------------------
+
+float BattlePanel::HeartBeatScale(float h) {
+  const float r = cfg::Consts::PANT_HP_RATIO;
+  const float m = cfg::Consts::HEAT_BEAT_MAX_SPEED_RATIO;
+  if (r >= 1) return m;
+  return m + (1 - m) * ((std::max(h, r) - r) / (1 - r));
+}
+
+float BattlePanel::hpRatio(const msg::FighterInfo& f) {
+  return f.initHp > 0 ? static_cast<float>(f.hp) / static_cast<float>(f.initHp) : 0.0f;
+}
+
+std::string BattlePanel::ownPantPostfix(const msg::FighterInfo& f) const {
+  if (f.equipMaskId >= 1) {
+    const cfg::MaskTypeCfg* mask = cfg::MaskTypeCfg::Get(f.equipMaskId);
+    return mask != nullptr ? mask->postfix : std::string();
+  }
+  const cfg::RoleCfg* role = cfg::RoleCfg::Get(hub::Role().RoleCfgId());
+  return role != nullptr ? role->postfix : std::string();
+}
+
+void BattlePanel::startRoleHeartBeatAndPant() {
+  const msg::FighterInfo* own = Mgr().GetOwnFighterInfo();
+  if (own == nullptr || own->dead || own->fled) return;
+  AudioController* ac = AudioController::Instance();
+  if (liveList(mPlayListLeftHeartBeat) == nullptr && ac != nullptr)
+    mPlayListLeftHeartBeat =
+        ac->CreatePlayList(cfg::Consts::PLAY_LIST_CFG_ID_LEFT_HEART_BEAT, nullptr, {}, "");
+  updateRoleHpHeatBeatAndPant();
+  if (PlayList* list = liveList(mPlayListLeftHeartBeat)) list->Play();
+}
+
+void BattlePanel::stopRoleHeartBeatAndPant() {
+  if (PlayList* list = liveList(mPlayListLeftHeartBeat)) list->Stop();
+  if (mAudioLeftPant) {
+    if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioLeftPant);
+    mAudioLeftPant.reset();
+  }
+}
+
+void BattlePanel::updateRoleHpHeatBeatAndPant() {
+  PlayList* list = liveList(mPlayListLeftHeartBeat);
+  if (list == nullptr) return;
+  const msg::FighterInfo* own = Mgr().GetOwnFighterInfo();
+  if (own == nullptr || own->dead || own->fled) return;
+  const float h = hpRatio(*own);
+  list->SetIntervalScale(HeartBeatScale(h));
+  // Healing above the threshold leaves the own panting: it ends with the own cues.
+  if (h < cfg::Consts::PANT_HP_RATIO && !mAudioLeftPant) {
+    if (AudioController* ac = AudioController::Instance()) {
+      mAudioLeftPant =
+          ac->Create(cfg::Consts::AUDIO_CFG_ID_LEFT_PANT, nullptr, {}, ownPantPostfix(*own));
+      if (mAudioLeftPant) mAudioLeftPant->Play();
+    }
+  }
+}
+
+void BattlePanel::startEnemyHeartBeatAndPant(std::int64_t fighterId) {
+  const msg::FighterInfo* f = Mgr().GetFighterInfo(fighterId);
+  if (f == nullptr || f->dead || f->fled) return;
+  AudioController* ac = AudioController::Instance();
+  if (liveList(mPlayListRightHeartBeat) == nullptr && ac != nullptr)
+    mPlayListRightHeartBeat =
+        ac->CreatePlayList(cfg::Consts::PLAY_LIST_CFG_ID_RIGHT_HEART_BEAT, nullptr, {}, "");
+  updateEnemyHpHeatBeatAndPant(fighterId);
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->Play();
+}
+
+void BattlePanel::stopEnemyHeartBeatAndPant() {
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->Stop();
+  if (mAudioRightPant) {
+    if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioRightPant);
+    mAudioRightPant.reset();
+  }
+}
+
+void BattlePanel::updateEnemyHpHeatBeatAndPant(std::int64_t fighterId) {
+  const msg::FighterInfo* f = Mgr().GetFighterInfo(fighterId);
+  if (f == nullptr || f->dead || f->fled) return;
+  const float h = hpRatio(*f);
+  if (PlayList* list = liveList(mPlayListRightHeartBeat)) list->SetIntervalScale(HeartBeatScale(h));
+  AudioController* ac = AudioController::Instance();
+  if (h < cfg::Consts::PANT_HP_RATIO) {
+    if (!mAudioRightPant && ac != nullptr) {
+      FighterController* fc = Mgr().GetFighterController(fighterId);
+      const std::string postfix =
+          fc ? fc->GetPostfix(FighterController::PostfixType::Pant) : std::string();
+      mAudioRightPant = ac->Create(cfg::Consts::AUDIO_CFG_ID_RIGHT_PANT, nullptr, {}, postfix);
+      if (mAudioRightPant) mAudioRightPant->Play();
+    }
+  } else if (mAudioRightPant) {
+    if (ac) ac->Release(mAudioRightPant);
+    mAudioRightPant.reset();
+  }
+}
+
+PlayList* BattlePanel::liveList(engine::Handle<PlayList>& list) {
+  PlayList* p = list.Get();
+  if (p != nullptr && p->IsRecycled) p = nullptr;
+  if (p == nullptr) list = nullptr;
+  return p;
+}
+
+void BattlePanel::releaseCues() {
+  stopRoleHeartBeatAndPant();
+  stopEnemyHeartBeatAndPant();
+  releaseGainSounds();
+  AudioController* ac = AudioController::Instance();
+  for (engine::Handle<PlayList>* list : {&mPlayListLeftHeartBeat, &mPlayListRightHeartBeat}) {
+    if (PlayList* p = liveList(*list); p && ac) ac->ReleasePlayList(p);
+    *list = nullptr;
+  }
+}
+
+// --- Shout measurement
+// --------------------------------------------------------------------------------
+
+void BattlePanel::releaseGainSounds() {
+  AudioController* ac = AudioController::Instance();
+  for (AudioPtr* sound : {&mAudioGainEnd, &mAudioGainStart}) {
+    if (*sound && ac) ac->Release(*sound);
+    sound->reset();
+  }
+}
+
+engine::Routine BattlePanel::shout(std::optional<GainParam>* out) {
+  AudioController* ac = AudioController::Instance();
+  if (mAudioGainStart && ac) ac->Release(mAudioGainStart);
+  mAudioGainStart =
+      ac ? ac->Create(cfg::Consts::AUDIO_CFG_ID_GAIN_START, nullptr, {}, "") : nullptr;
+  if (mAudioGainStart) mAudioGainStart->Play();
+  co_await engine::Seconds(GAIN_LEAD_SECONDS);
+
+  const int seconds = cfg::Consts::BATTLE_GAIN_TIME_SHOUT;
+  Recorder* recorder = ProjectUtils::GetRecorder();
+  if (recorder)
+    recorder->StartRecord(seconds, GAIN_FREQUENCY);
+  else
+    engine::Log::Error("[BattlePanel.gain] no recorder: the shout is not measured");
+  co_await engine::Seconds(seconds + GAIN_TAIL_SECONDS);
+  out->reset();
+  if (recorder) *out = recorder->GetGainParam(recorder->StopRecord());
+
+  ac = AudioController::Instance();
+  if (mAudioGainEnd && ac) ac->Release(mAudioGainEnd);
+  mAudioGainEnd = ac ? ac->Create(cfg::Consts::AUDIO_CFG_ID_GAIN_END, nullptr, {}, "") : nullptr;
+  if (mAudioGainEnd) {
+    mAudioGainEnd->Play();
+    co_await mAudioGainEnd->WaitPlayOnce();
+  }
+  releaseGainSounds();
+}
+
+void BattlePanel::castWaiting(const std::optional<GainParam>& measured) {
+  const float maxDb = measured ? measured->maxDb : 0.0f;
+  const float avgDb = measured ? measured->avgDb : 0.0f;
+  Mgr().CastTrick(mCurTrickCfgId, mCurTargetSeat, true, maxDb, avgDb);
+  mStage = Stage::None;
+}
 
 engine::Routine BattlePanel::gain() {
-  Mgr().CastTrick(mCurTrickCfgId, mCurTargetSeat, false, 0, 0);
-  mStage = Stage::None;
-  co_return;
+  if (TTSController* tts = Speech()) tts->StopSynthesis();
+  std::optional<GainParam> measured;
+  co_await shout(&measured);
+  castWaiting(measured);
 }
 
 engine::Routine BattlePanel::guideGain() {
-  Mgr().CastTrick(mCurTrickCfgId, mCurTargetSeat, false, 0, 0);
-  mStage = Stage::None;
-  co_return;
+  TTSInfoPtr tips = speak(Utils::GetTTSText(TTS_GUIDE_GAIN_TIPS));
+  co_await engine::Seconds(tips ? tips->duration * 0.001 : 0.0);
+  std::optional<GainParam> measured = GainParam{};
+  for (int i = 0; i < cfg::Consts::GAIN_GUIDE_MAX_TIMES; ++i) {
+    co_await shout(&measured);
+    if (measured && measured->avgDb >= cfg::Consts::MIN_DB_THRESHHOLD) break;
+    TTSInfoPtr louder = speak(Utils::GetTTSText(TTS_LOUDER));
+    co_await engine::Seconds(louder ? louder->duration * 0.001 : 0.0);
+  }
+  castWaiting(measured);
+}
+
+void BattlePanel::OnGain(int gainRank) {
+  const int d = cfg::Consts::DEFAULT_GAIN_RANK;
+  const bool softer = gainRank < d;
+  const std::string steps = Number(softer ? d - gainRank : gainRank - d + 1);
+  std::string text;
+  if (gainRound(1)) {
+    text = Utils::GetTTSText(softer ? TTS_GUIDE_GAIN_SUB : TTS_GUIDE_GAIN_ADD, {steps}) +
+           Utils::GetTTSText(TTS_GUIDE_GAIN_CANCEL_AUTO);
+  } else {
+    text = Utils::GetTTSText(softer ? TTS_GAIN_SUB : TTS_GAIN_ADD, {steps});
+  }
+  speak(text);
 }
 
 }  // namespace battle

@@ -24,9 +24,24 @@
 // the tricks acts as one. A trick's figures with an initial value of 0 show an empty bar. A
 // target index that no longer fits the living enemy seats falls back to the first seat.
 //
-// The heartbeat cues, the shout measurement and its spoken feedback are separate operations
-// of the panel (startRoleHeartBeatAndPant ... gain, guideGain, OnGain); here they are
-// stand-ins: the cues are silent and the measurement casts without gain at once.
+// Heartbeat cues: the own fighter's heartbeat (left play list) and the targeted enemy's (right
+// play list) beat faster as health falls: the play list's pauses are scaled by
+// m + (1 - m) * (max(h, r) - r) / (1 - r), with h the health fraction, r PANT_HP_RATIO and m
+// HEAT_BEAT_MAX_SPEED_RATIO, so m at or below the threshold and 1 at full health. Below the
+// threshold a panting sound joins; the target's stops when it heals above it, the own one only
+// with the own cues. The own cues stop while a choosing turn speaks its menu and when the own
+// fighter dies; the target's follow the target choice. A dead or fled fighter has no cues. A
+// fighter without initial health counts as at no health (as its empty bar); with r at 1 or
+// more every health is at or below the threshold.
+//
+// The shouted gain (gain, guideGain): a start sound, one second, then BATTLE_GAIN_TIME_SHOUT
+// seconds of the default microphone at 8000 Hz (Recorder), measured (peak and mean level) once
+// the recording is stopped, an end sound played once, and the cast with the levels. A swipe
+// down cancels it (outside the gain battle's first round) and casts without gain. The guided
+// form in the gain battle's first round tells how to shout and asks for a louder one until the
+// mean level reaches MIN_DB_THRESHHOLD or GAIN_GUIDE_MAX_TIMES attempts are made; the last
+// measurement is sent either way. OnGain speaks the server's rank against DEFAULT_GAIN_RANK
+// in steps: a rank equal to it is one step louder, d below it d steps softer.
 //
 // Other subsystems are reached through the hub: the team state (hub::Team()), school names
 // (hub::Role()); the arena's voice chat panel opens by name through the view registry.
@@ -36,11 +51,17 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "audio/Audio.h"
+#include "audio/Recorder.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "shell/SpokenPanel.h"
+
+class PlayList;
 
 namespace ui {
 class GFighter;
@@ -84,7 +105,14 @@ class BattlePanel : public shell::SpokenPanel {
   static constexpr int TTS_GUIDE_SELECT_TRICK_1 = 1422;
   static constexpr int TTS_GUIDE_TRICK_TIPS_1 = 1423;
   static constexpr int TTS_GUIDE_ALL_TARGETS = 1424;
+  static constexpr int TTS_GAIN_ADD = 1433;
+  static constexpr int TTS_GAIN_SUB = 1434;
   static constexpr int TTS_GUIDE_GAIN_BEGIN = 1435;
+  static constexpr int TTS_GUIDE_GAIN_TIPS = 1436;
+  static constexpr int TTS_LOUDER = 1437;
+  static constexpr int TTS_GUIDE_GAIN_ADD = 1438;
+  static constexpr int TTS_GUIDE_GAIN_SUB = 1439;
+  static constexpr int TTS_GUIDE_GAIN_CANCEL_AUTO = 1440;
   static constexpr int TTS_FIGHTER_HP = 1441;
   static constexpr int TTS_UNKNOWN_HP = 1442;
   static constexpr int TTS_LEFT_TRICK_TIMES = 1443;
@@ -109,6 +137,10 @@ class BattlePanel : public shell::SpokenPanel {
   // The menu levels of the trick menu and of the target and spectator menus.
   static constexpr int TRICK_MENU_LEVEL = 1;
   static constexpr int TARGET_MENU_LEVEL = 2;
+  // The shout's recording rate (samples per second) and the waits around it.
+  static constexpr int GAIN_FREQUENCY = 8000;
+  static constexpr double GAIN_LEAD_SECONDS = 1;
+  static constexpr double GAIN_TAIL_SECONDS = 0.1;
   // The arena's voice chat panel, shown during battles of the types 9, 10 and 13.
   static constexpr const char* kBloodyChatPanel = "BloodyChatPanel";
 
@@ -136,16 +168,25 @@ class BattlePanel : public shell::SpokenPanel {
   engine::SceneObject* m_auto = nullptr;
   engine::SceneObject* m_list = nullptr;
 
-  // --- Heartbeat cues and the shout measurement (stand-ins until they are built) ------------
-  void startRoleHeartBeatAndPant() {}
-  void stopRoleHeartBeatAndPant() {}
-  void updateRoleHpHeatBeatAndPant() {}
-  void startEnemyHeartBeatAndPant(std::int64_t /*fighterId*/) {}
-  void stopEnemyHeartBeatAndPant() {}
-  void updateEnemyHpHeatBeatAndPant(std::int64_t /*fighterId*/) {}
+  // The cues' play lists and sounds (null when there is none), for tests.
+  PlayList* OwnHeartBeat() { return liveList(mPlayListLeftHeartBeat); }
+  PlayList* TargetHeartBeat() { return liveList(mPlayListRightHeartBeat); }
+  const AudioPtr& OwnPant() const { return mAudioLeftPant; }
+  const AudioPtr& TargetPant() const { return mAudioRightPant; }
+  bool HasGainSounds() const { return mAudioGainStart || mAudioGainEnd; }
+  // The heartbeat's interval scale at the health fraction h.
+  static float HeartBeatScale(float h);
+
+  // --- Heartbeat cues and the shout measurement
+  void startRoleHeartBeatAndPant();
+  void stopRoleHeartBeatAndPant();
+  void updateRoleHpHeatBeatAndPant();
+  void startEnemyHeartBeatAndPant(std::int64_t fighterId);
+  void stopEnemyHeartBeatAndPant();
+  void updateEnemyHpHeatBeatAndPant(std::int64_t fighterId);
   void targetHeartBeat();
   void updateTargetHeartBeat();
-  void OnGain(int /*gainRank*/) {}
+  void OnGain(int gainRank);
 
  protected:
   void OnCreated() override;
@@ -201,9 +242,20 @@ class BattlePanel : public shell::SpokenPanel {
   void initmenu();
   void fillMenu();
 
-  // Shout measurement (stand-ins).
+  // Shout measurement.
   engine::Routine gain();
   engine::Routine guideGain();
+  // One shout: start sound, the lead, the recording, its measurement, the end sound played
+  // once; the two sounds are released afterwards. Nothing in *out when there was no clip.
+  engine::Routine shout(std::optional<GainParam>* out);
+  void castWaiting(const std::optional<GainParam>& measured);
+  void releaseGainSounds();
+  void releaseCues();
+  // The play list, or null (and forgotten) when it is gone or was taken back into the pool.
+  static PlayList* liveList(engine::Handle<PlayList>& list);
+  // The health fraction of a fighter (0 without initial health).
+  static float hpRatio(const msg::FighterInfo& f);
+  std::string ownPantPostfix(const msg::FighterInfo& f) const;
 
   // Battle facts.
   bool guideRound(int round) const;
@@ -261,6 +313,14 @@ class BattlePanel : public shell::SpokenPanel {
   // Services.
   ui::TouchMenu* mTouchMenu = nullptr;
   ui::TouchList* mTouchList = nullptr;
+  // Cues and the shout's sounds.
+  // Held by handle: a scene change may release and destroy every play list.
+  engine::Handle<PlayList> mPlayListLeftHeartBeat;
+  engine::Handle<PlayList> mPlayListRightHeartBeat;
+  AudioPtr mAudioLeftPant;
+  AudioPtr mAudioRightPant;
+  AudioPtr mAudioGainStart;
+  AudioPtr mAudioGainEnd;
 };
 
 }  // namespace battle
