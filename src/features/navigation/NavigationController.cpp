@@ -313,28 +313,7 @@ engine::Routine NavigationController::fixedNpcPhase(PhasePtr phase) {
     co_return;
   }
   target.y = 0;
-  const float radius = NpcArrivalRadius(phase->npcCfgId);
-  const int map = world.MapCfgId();
-  if (GroundDistance(world.RoleControllerPos(), target) > radius &&
-      !cruise(world.RoleControllerPos(), target)) {
-    co_await fail(Utils::GetTTSText(TTS_CAN_NOT_NAVIGATE));
-    co_return;
-  }
-  for (;;) {
-    co_await engine::EndOfFrame();
-    if (mPaused) continue;
-    if (world.MapCfgId() != map || !world.HasRoleController()) {
-      engine::Log::Error("[NavigationController.fixedNpcPhase] the role left map " +
-                         std::to_string(map) + " on its way; the navigation ends");
-      Stop();
-      co_return;
-    }
-    if (GroundDistance(world.RoleControllerPos(), target) <= radius) {
-      phase->state = Phase::State::Finished;
-      world.RoleControllerStopCruise();
-      co_return;
-    }
-  }
+  co_await walkTo(phase, target, NpcArrivalRadius(phase->npcCfgId), "fixedNpcPhase");
 }
 
 engine::Routine NavigationController::patrolNpcPhase(PhasePtr phase) {
@@ -389,10 +368,18 @@ engine::Routine NavigationController::patrolNpcPhase(PhasePtr phase) {
 }
 
 engine::Routine NavigationController::targetPosPhase(PhasePtr phase) {
-  hub::IWorld& world = hub::World();
   const engine::Vector3 target(phase->targetPos.x, 0, phase->targetPos.z);
+  co_await walkTo(phase, target, kTargetPosRadius, "targetPosPhase");
+}
+
+// A walk to a fixed point: the role is led there (unless it already stands within the radius)
+// and the phase finishes once it is within the radius; the navigation ends when the role
+// leaves the map on its way, or when no way is found ("no path" spoken).
+engine::Routine NavigationController::walkTo(PhasePtr phase, engine::Vector3 target, float radius,
+                                             const char* where) {
+  hub::IWorld& world = hub::World();
   const int map = world.MapCfgId();
-  if (GroundDistance(world.RoleControllerPos(), target) > kTargetPosRadius &&
+  if (GroundDistance(world.RoleControllerPos(), target) > radius &&
       !cruise(world.RoleControllerPos(), target)) {
     co_await fail(Utils::GetTTSText(TTS_CAN_NOT_NAVIGATE));
     co_return;
@@ -401,12 +388,12 @@ engine::Routine NavigationController::targetPosPhase(PhasePtr phase) {
     co_await engine::EndOfFrame();
     if (mPaused) continue;
     if (world.MapCfgId() != map || !world.HasRoleController()) {
-      engine::Log::Error("[NavigationController.targetPosPhase] the role left map " +
+      engine::Log::Error(std::string("[NavigationController.") + where + "] the role left map " +
                          std::to_string(map) + " on its way; the navigation ends");
       Stop();
       co_return;
     }
-    if (GroundDistance(world.RoleControllerPos(), target) <= kTargetPosRadius) {
+    if (GroundDistance(world.RoleControllerPos(), target) <= radius) {
       phase->state = Phase::State::Finished;
       world.RoleControllerStopCruise();
       co_return;

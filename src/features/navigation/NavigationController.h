@@ -114,6 +114,7 @@ class NavigationController : public engine::Component {
   engine::Routine fixedNpcPhase(PhasePtr phase);
   engine::Routine patrolNpcPhase(PhasePtr phase);
   engine::Routine targetPosPhase(PhasePtr phase);
+  engine::Routine walkTo(PhasePtr phase, engine::Vector3 target, float radius, const char* where);
   engine::Routine changeMapPhase(PhasePtr phase);
   engine::Routine teleportPhase(PhasePtr phase);
   engine::Routine finishSpeech(std::string text);
