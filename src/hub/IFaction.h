@@ -12,11 +12,10 @@ class IFaction {
   static constexpr const char* kAnsweredBy = "faction";
   virtual ~IFaction() = default;
 
-  // The role's faction id; below 1 when the role has none.
-  virtual int FactionId() {
-    engine::NotAvailable("FactionManager.FactionId");
-    return 0;
-  }
+  // The role's faction id; below 1 when the role has none. Until the faction feature answers,
+  // the role has none: a plain state question, asked while routes are planned, that must not
+  // tell the player a function is closed.
+  virtual int FactionId() { return 0; }
   // The faction banquet's map (0: unknown).
   virtual int BanquetMapCfgId() { return 0; }
   // The banquet quiz is open, and the role has answered all its questions.
