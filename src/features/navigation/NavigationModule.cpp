@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/navigation/AutoNavPanel.h"
 #include "features/navigation/NavigationController.h"
 #include "features/navigation/NavigationPanel.h"
 #include "features/navigation/NavigationWrapper.h"
@@ -40,6 +41,7 @@ class NavigationProvider : public hub::INavigation {
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<NavigationPanel>();
+  registry.AddView<AutoNavPanel>();
 }
 
 void Install() {
