@@ -133,6 +133,7 @@ TEST_F(NavPanelTest, AnNpcNavigationTipsRepeatsAndHidesAfterTheClosingSpeech) {
   clock->AdvanceReal(p->LastTipsTime() - engine::Clock::RealTime() + 1.5);
   Arrive();
   EXPECT_TRUE(Called("finished start"));
+  EXPECT_NEAR(p->LastTipsTime(), engine::Clock::RealTime(), 0.01);
   clock->AdvanceReal(1.0);
   Frame();
   EXPECT_EQ(Speech(), Lines{"arrived"});
@@ -262,6 +263,7 @@ TEST_F(NavPanelTest, TheTaskPanelRepeatsTheStartTipAndHidesAfterTheClosingSpeech
   Record::calls.clear();
   clock->AdvanceReal(p->LastTipsTime() - engine::Clock::RealTime() + 1.5);
   Arrive();
+  EXPECT_NEAR(p->LastTipsTime(), engine::Clock::RealTime(), 0.01);
   clock->AdvanceReal(1.0);
   Frame();
   EXPECT_EQ(Speech(), Lines{"arrived"});
