@@ -2,9 +2,11 @@
 
 #include "engine/Resets.h"
 
+// Never destroyed: threads that outlive main (the speech synthesiser stops in an exit handler
+// that may run after a static here would be gone) may still post while the process exits.
 MainThreadChanger& MainThreadChanger::Ins() {
-  static MainThreadChanger ins;
-  return ins;
+  static MainThreadChanger* ins = new MainThreadChanger;
+  return *ins;
 }
 
 void MainThreadChanger::AddMainThreadFunc(VoidDelegate func) {
