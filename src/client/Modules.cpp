@@ -7,6 +7,8 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/battle/BattleModule.h"
+#include "features/growth/GrowthModule.h"
+#include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
@@ -198,7 +200,13 @@ const std::vector<Module>& Modules() {
       {"ActivityNoticeMgr"},
       {"WisdomMgr"},
       {"RecycleMgr"},
-      {"VeinMgr"},
+      // The role's growth: veins, achievements, the role panel and its pages, the comparison.
+      {.name = "VeinMgr",
+       .RegisterMessages = &growth::RegisterMessages,
+       .RegisterViews = &growth::RegisterViews,
+       .Install = &growth::Install,
+       .Init = &growth::Init,
+       .ClearRoleState = &growth::ClearRoleState},
       {"JewelryMgr"},
       {"JewelryForgeMgr"},
       {"AttackMgr"},
@@ -208,7 +216,13 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &role::RegisterRealNameViews,
        .Install = &role::InstallRealName,
        .Init = &RealNameMgrInit},
-      {"MaskMgr"},
+      // The role's masks and medals: their families, managers and panels.
+      {.name = "MaskMgr",
+       .RegisterMessages = &masks::RegisterMessages,
+       .RegisterViews = &masks::RegisterViews,
+       .Install = &masks::Install,
+       .Init = &masks::Init,
+       .ClearRoleState = &masks::ClearRoleState},
       {"MedalMgr"},
       {"SwornMgr"},
       {"PasswordMgr"},

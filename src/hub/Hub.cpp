@@ -26,6 +26,7 @@
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "hub/IWorldLevel.h"
+#include "hub/PropSources.h"
 
 namespace hub {
 
@@ -46,6 +47,7 @@ std::vector<Hub::Entry> Hub::Entries() {
 
 void Hub::Reset() {
   Providers::Reset();
+  PropSources::Reset();
 }
 
 const engine::Resets::Entry kResetEntry("hub::Hub", engine::Resets::kApp, &Hub::Reset);
