@@ -80,12 +80,22 @@ class IRole {
   // The default counts no idle time at all.
   virtual float LastOperationTime() { return std::numeric_limits<float>::max(); }
   virtual void RecordLastOperationTime() {}
-  // The role's combat values by property, and the grade of one of them at a level (-1: below
-  // every limit of its evaluation row, no grade).
+  // The role's total of one property (cfg::PropType code): the school base and every
+  // registered bonus source (hub/PropSources.h).
+  virtual int GetProp(int /*propType*/) {
+    engine::NotAvailable("RoleMgr.GetProp");
+    return 0;
+  }
+  // The role's twelve combat figures (the total first), and the grade of one of them at a level
+  // (-1: below every limit of its evaluation row, no grade).
   virtual std::vector<int> GetCombatList() {
     engine::NotAvailable("RoleMgr.GetCombatList");
     return {};
   }
+  // The speech of the last change of combat power (empty when it did not change); and the
+  // role's combat power made the client's own total.
+  virtual std::string GetCombatChangeTTSText() { return {}; }
+  virtual void UpdateCombat() {}
   virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return -1; }
   // The role's festival or the task bosses' update flag was set; clears both.
   virtual bool TakeTextMapUpdate() { return false; }
