@@ -45,13 +45,10 @@ void HeapPush(std::vector<E>& heap, E e) {
   heap[i] = e;
 }
 
+// Puts e at the top's place and lets it sink: the heap keeps its order.
 template <class E>
-E HeapPop(std::vector<E>& heap) {
-  E top = heap.front();
-  E last = heap.back();
-  heap.pop_back();
+void HeapSiftDown(std::vector<E>& heap, E e) {
   const std::size_t n = heap.size();
-  if (n == 0) return top;
   std::size_t i = 0;
   for (;;) {
     std::size_t first = 4 * i + 1;
@@ -60,11 +57,27 @@ E HeapPop(std::vector<E>& heap) {
     const std::size_t end = std::min(first + 4, n);
     for (std::size_t c = first + 1; c < end; ++c)
       if (heap[c].key < heap[best].key) best = c;
-    if (last.key <= heap[best].key) break;
+    if (e.key <= heap[best].key) break;
     heap[i] = heap[best];
     i = best;
   }
-  heap[i] = last;
+  heap[i] = e;
+}
+
+template <class E>
+E HeapPop(std::vector<E>& heap) {
+  E top = heap.front();
+  E last = heap.back();
+  heap.pop_back();
+  if (!heap.empty()) HeapSiftDown(heap, last);
+  return top;
+}
+
+// Takes the top out and puts e in, in one sinking.
+template <class E>
+E HeapReplaceTop(std::vector<E>& heap, E e) {
+  E top = heap.front();
+  HeapSiftDown(heap, e);
   return top;
 }
 
@@ -234,18 +247,20 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   }
   if (++stamp_ > kMaxStamp) {
     // The stamp wrapped: forget every old mark.
-    std::fill(marks_.begin(), marks_.end(), 0u);
+    std::fill(marks_.begin(), marks_.end(), Mark{0});
     stamp_ = 1;
   }
-  // A mark: stamp, state (2 bits), step (3 bits: the index in the neighbour order).
+  // A mark: stamp, pushes (3 bits), state (2 bits), step (3 bits: the index in the neighbour
+  // order).
   const std::uint32_t stamp = stamp_;
   auto stateOf = [stamp](std::uint32_t mark) -> std::uint32_t {
     return (mark >> kStampShift) == stamp ? (mark >> 3) & 3 : kNew;
   };
-  auto markOf = [stamp](std::uint32_t state, std::uint32_t step) {
-    return stamp << kStampShift | state << 3 | step;
+  auto pushesOf = [](std::uint32_t mark) -> std::uint32_t { return (mark >> 5) & 7; };
+  auto markOf = [stamp](std::uint32_t state, std::uint32_t step, std::uint32_t pushes = 0) {
+    return static_cast<Mark>(stamp << kStampShift | pushes << 5 | state << 3 | step);
   };
-  std::uint32_t* marks = marks_.data();
+  Mark* marks = marks_.data();
   Slot* nodes = nodes_.data();
   heap_.clear();
   freePlaces_.clear();
@@ -261,20 +276,55 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   for (int k = 0; k < 8; ++k) offsets[k] = kSteps[k][0] * mCol + kSteps[k][1];
   const int endRow = getRow(endId), endCol = getCol(endId);
   const std::uint8_t* cells = mGuideposts.data();
+  // The heuristic, the straight distance to the end in cells; computed again where needed
+  // rather than kept, so that a cell's values stay 8 bytes.
+  auto hOf = [endRow, endCol](int r, int c) {
+    const long long hr = r - endRow, hc = c - endCol;
+    return std::sqrt(static_cast<float>(hr * hr + hc * hc));
+  };
+
+  // The smallest entry of the round is held aside rather than pushed: along a corridor it is
+  // usually the next current cell, taken then without a push and a pop. The next cell is the
+  // smaller of it and the heap's top (keys of valid entries are unique), so the order of the
+  // search is that of the heap alone.
+  HeapEntry held{};
+  bool holding = false;
+  auto offer = [&](const HeapEntry& e) {
+    if (!holding) {
+      held = e;
+      holding = true;
+    } else if (e.key < held.key) {
+      HeapPush(heap_, held);
+      held = e;
+    } else {
+      HeapPush(heap_, e);
+    }
+  };
 
   int current = startId;
   nodes[startId].g = 0;
   while (current != endId) {
     marks[current] = markOf(kClosed, marks[current] & 7);
-    const int row = getRow(current), col = getCol(current);
+    const int row = getRow(current), col = current - row * mCol;
     const float curG = nodes[current].g;
-    // Inside the border every neighbour exists; on it each is tested.
-    const bool inner = row > 0 && col > 0 && row < mRow - 1 && col < mCol - 1;
-    for (std::uint32_t k = 0; k < 8; ++k) {
+    // The passable neighbours as one bit each, in the neighbour order. Inside the border every
+    // neighbour exists and the bits are gathered without a branch (which cells are blocked
+    // follows no pattern a branch could learn); on the border each is tested.
+    std::uint32_t passable = 0;
+    if (row > 0 && col > 0 && row < mRow - 1 && col < mCol - 1) {
+      for (std::uint32_t k = 0; k < 8; ++k)
+        passable |= static_cast<std::uint32_t>(cells[current + offsets[k]] != 0) << k;
+    } else {
+      for (std::uint32_t k = 0; k < 8; ++k) {
+        const int r = row + kSteps[k][0], c = col + kSteps[k][1];
+        if (r >= 0 && r < mRow && c >= 0 && c < mCol && cells[current + offsets[k]] != 0)
+          passable |= 1u << k;
+      }
+    }
+    for (; passable != 0; passable &= passable - 1) {
+      const std::uint32_t k = static_cast<std::uint32_t>(std::countr_zero(passable));
       const int r = row + kSteps[k][0], c = col + kSteps[k][1];
-      if (!inner && (r < 0 || r >= mRow || c < 0 || c >= mCol)) continue;
       const int id = current + offsets[k];
-      if (cells[id] == 0) continue;
       const std::uint32_t state = stateOf(marks[id]);
       if (state == kClosed) continue;
       Slot& n = nodes[id];
@@ -282,14 +332,13 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
       if (state == kOpen) {
         if (g < n.g) {
           n.g = g;
-          marks[id] = markOf(kOpen, k);
-          HeapPush(heap_, HeapEntry{HeapKey(n.g + n.h, n.place), id});
+          const std::uint32_t pushes = pushesOf(marks[id]) + 1;
+          marks[id] = markOf(kOpen, k, pushes);
+          offer(HeapEntry{HeapKey(n.g + hOf(r, c), n.place), id, pushes});
         }
         continue;
       }
-      long long hr = r - endRow, hc = c - endCol;
       n.g = g;
-      n.h = std::sqrt(static_cast<float>(hr * hr + hc * hc));
       marks[id] = markOf(kOpen, k);
       if (!freePlaces_.empty()) {
         n.place = freePlaces_.back();
@@ -298,17 +347,26 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
         n.place = nextPlace++;
       }
       ++openCount;
-      HeapPush(heap_, HeapEntry{HeapKey(n.g + n.h, n.place), id});
+      offer(HeapEntry{HeapKey(n.g + hOf(r, c), n.place), id, 0});
     }
     // The next current cell: the best valid entry (stale entries of improved or closed cells are
     // dropped on the way).
     int next = -1;
-    while (!heap_.empty()) {
-      HeapEntry e = HeapPop(heap_);
-      const Slot& n = nodes[e.id];
-      if (stateOf(marks[e.id]) == kOpen &&
-          std::bit_cast<std::uint32_t>(n.g + n.h) == static_cast<std::uint32_t>(e.key >> 32)) {
+    std::uint32_t nextPlace32 = 0;
+    for (;;) {
+      HeapEntry e;
+      if (holding && (heap_.empty() || held.key < heap_.front().key)) {
+        e = held;
+      } else if (!heap_.empty()) {
+        e = holding ? HeapReplaceTop(heap_, held) : HeapPop(heap_);
+      } else {
+        break;
+      }
+      holding = false;
+      const std::uint32_t mark = marks[e.id];
+      if (stateOf(mark) == kOpen && pushesOf(mark) == e.pushes) {
         next = e.id;
+        nextPlace32 = static_cast<std::uint32_t>(e.key);  // the key's low half is the place
         break;
       }
     }
@@ -323,8 +381,9 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
       freePlaces_.clear();
       nextPlace = 0;
       heap_.clear();
+      holding = false;
     } else {
-      freePlaces_.push_back(nodes[next].place);
+      freePlaces_.push_back(nextPlace32);
     }
     current = next;
   }

@@ -27,9 +27,11 @@
 // cell of the smallest g + h, of equal values the one met first in the open set, whose order
 // gives a new entry the place freed most recently by a removal, else the place after all
 // others, and starts again from the beginning whenever the set empties. It finds that cell
-// through a heap keyed by (g + h, place) instead of scanning the open set each round, and keeps
-// a 4-byte mark per cell (met in this search, state, the step it was reached by) apart from the
-// values of the cells met, so that a search over a large grid reads little memory per cell.
+// through a heap keyed by (g + h, place) instead of scanning the open set each round, holds the
+// round's best new entry aside (along a corridor it is the next cell, taken without touching the
+// heap), gathers a cell's passable neighbours without a branch, and keeps a 2-byte mark per cell
+// (met in this search, pushes, state, the step it was reached by) apart from the 8-byte values
+// of the cells met, so that a search over a large grid reads little memory per cell.
 //
 // Not for the authoring tool's painting or scene view: the game reads the grids, it never
 // edits them at run time (Generate and SetValue exist for tools and tests).
@@ -161,25 +163,30 @@ class GridGraph : public engine::Component {
   const char* className_;
   engine::Color lineColor_;
 
-  // The search's scratch, kept between searches. Each cell has a mark word read for every
+  // The search's scratch, kept between searches. Each cell has a 2-byte mark read for every
   // neighbour met: the search's stamp (a cell whose stamp is not the current search's has not
-  // been met), its state and the step it was reached by (its parent is one step back), so that
-  // the test for a met cell and the walk back along the path read 4 bytes a cell. The values of
-  // a met cell sit apart, read only for cells still open.
-  static constexpr std::uint32_t kStampShift = 5;
-  static constexpr std::uint32_t kMaxStamp = (1u << (32 - kStampShift)) - 1;
+  // been met), how often its entry was pushed again (an improved g), its state and the step it
+  // was reached by (its parent is one step back). The test for a met cell, the test of a heap
+  // entry against its cell and the walk back along the path read these 2 bytes only. An open
+  // cell is pushed once when met and again at most once for each of its 7 other neighbours
+  // closed after that, so 3 bits count its pushes. The values of a met cell sit apart, read
+  // only for cells still open.
+  using Mark = std::uint16_t;
+  static constexpr std::uint32_t kStampShift = 8;
+  static constexpr std::uint32_t kMaxStamp = (1u << (16 - kStampShift)) - 1;
   struct Slot {
     float g;
-    float h;
     std::uint32_t place;
   };
   // key: g + h's bits above the place; for the non-negative values of a search the bits order
-  // as the values do, so one integer comparison orders by (g + h, place).
+  // as the values do, so one integer comparison orders by (g + h, place). pushes: the cell's
+  // push count when the entry was made (a later push makes it stale).
   struct HeapEntry {
     std::uint64_t key;
     int id;
+    std::uint32_t pushes;
   };
-  std::vector<std::uint32_t> marks_;
+  std::vector<Mark> marks_;
   std::vector<Slot> nodes_;
   std::vector<HeapEntry> heap_;
   std::vector<std::uint32_t> freePlaces_;
