@@ -217,6 +217,18 @@ TEST_F(NavigatorTest, FindPathAgreesWithThePlainSearchOnRandomGridsWithTies) {
   EXPECT_GT(failures, 1000);
 }
 
+// The marks of a search carry a small stamp that wraps after a few hundred searches on one
+// grid: the searches after the wrap must not take the old marks for their own.
+TEST_F(NavigatorTest, SearchesOnOneGridStayRightPastTheirStampsWrap) {
+  auto& g = obj->AddComponent<Navigator>();
+  Fill(g, {"..#.....", ".##.###.", "....#...", ".####.#.", "......#."});
+  const long long cells = static_cast<long long>(g.GetRow()) * g.GetCol();
+  for (int search = 0; search < 700; ++search) {
+    const int start = search % 7, end = static_cast<int>(cells) - 1 - search % 5;
+    ASSERT_EQ(g.FindPath(start, end), ReferenceFindPath(g, start, end, cells)) << search;
+  }
+}
+
 TEST_F(NavigatorTest, TheNearestCellIsSearchedInSquareRings) {
   // 5 x 5 of 1 around the origin: cell (r, c) has its centre at (c - 2, 2 - r).
   auto& g = Grid<Navigator>(*obj, {".....",  //
