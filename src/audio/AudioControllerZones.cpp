@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/PolygonFuncs.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/PolygonFuncs.h"
 #include "engine/Resets.h"
 
 namespace engine {
@@ -308,32 +309,6 @@ void CapsuleCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
   Vector3 c = Owner().TransformPoint(center);
   a = c - Vector3{0, half, 0};
   b = c + Vector3{0, half, 0};
-}
-
-bool PolygonFuncs::IsInPolyGon(Vector2 p, const std::vector<Vector2>& poly) {
-  if (poly.size() < 3) return false;
-  bool inside = false;
-  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2& a = poly[i];
-    const Vector2& b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
-  }
-  return inside;
-}
-
-float PolygonFuncs::Distance2Polygon(Vector2 p, const std::vector<Vector2>& poly) {
-  if (poly.empty()) return Mathf::Infinity;
-  if (poly.size() == 1) return Vector2::Distance(p, poly[0]);
-  float best = Mathf::Infinity;
-  for (std::size_t i = 0; i < poly.size(); ++i) {
-    Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
-    Vector2 ab = b - a;
-    float len2 = ab.SqrMagnitude();
-    float t = len2 <= 1e-12f ? 0.f : Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2);
-    best = std::min(best, Vector2::Distance(p, a + ab * t));
-  }
-  return best;
 }
 
 void Physics::Step() {

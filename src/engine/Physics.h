@@ -143,14 +143,6 @@ class RigidBody : public Component {
   void OnDeactivated() override;
 };
 
-// Polygon helpers in the x/z plane (the map's ground plane).
-struct PolygonFuncs {
-  // Even-odd test; false for fewer than 3 points.
-  static bool IsInPolyGon(Vector2 p, const std::vector<Vector2>& polygon);
-  // Distance to the nearest edge of the closed polygon.
-  static float Distance2Polygon(Vector2 p, const std::vector<Vector2>& polygon);
-};
-
 class Physics {
  public:
   // A body and a solid this close on the ground plane (or closer) are in contact.

@@ -91,15 +91,6 @@ TEST_F(PhysicsTest, ATurnedBoxAndAPolygonPrismTestTheirVolumes) {
   EXPECT_NEAR(poly.DistanceTo({2, 5, 2}), 3.f, 1e-5);
 }
 
-TEST_F(PhysicsTest, PolygonHelpers) {
-  std::vector<Vector2> square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
-  EXPECT_TRUE(engine::PolygonFuncs::IsInPolyGon({1, 1}, square));
-  EXPECT_FALSE(engine::PolygonFuncs::IsInPolyGon({3, 1}, square));
-  EXPECT_FALSE(engine::PolygonFuncs::IsInPolyGon({0, 0}, {{0, 0}, {1, 1}}));
-  EXPECT_NEAR(engine::PolygonFuncs::Distance2Polygon({3, 1}, square), 1.f, 1e-6);
-  EXPECT_NEAR(engine::PolygonFuncs::Distance2Polygon({1, 1}, square), 1.f, 1e-6);
-}
-
 // Solid contacts: a body (rigid body + capsule) against obstacles.
 class ContactRecorder : public engine::Component, public engine::ContactReceiver {
  public:
