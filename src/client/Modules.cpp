@@ -17,6 +17,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
+#include "features/role/WorldLevelMgr.h"
 #include "features/tasks/TasksModule.h"
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
@@ -176,7 +177,8 @@ const std::vector<Module>& Modules() {
       {"TaskBossMgr"},
       {"MonthCardManager"},
       {"RecommendMgr"},
-      {"WorldLevelMgr"},
+      // The server-wide world level's mirror.
+      {.name = "WorldLevelMgr", .Install = &role::InstallWorldLevel, .Init = &role::WorldLevelMgrInit},
       {"SpringMgr"},
       {"ElectionMgr"},
       {"AccCostManager"},

@@ -1,6 +1,8 @@
 #pragma once
 // IWorldLevel: what the world level answers.
 
+#include <cstdint>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -9,7 +11,7 @@ namespace hub {
 class IWorldLevel {
  public:
   static constexpr const char* kProvider = "WorldLevel";
-  static constexpr const char* kAnsweredBy = "world_level";
+  static constexpr const char* kAnsweredBy = "WorldLevelMgr";
   virtual ~IWorldLevel() = default;
 
   // The id of the current cfg::WorldLevelCfg row (0 when none is known).
@@ -17,6 +19,15 @@ class IWorldLevel {
     engine::NotAvailable("WorldLevelMgr.WorldLevelCfgId");
     return 0;
   }
+  // The experience gathered in the world level's pool, and when the world level ends (seconds
+  // on the server's clock, 28800 s ahead of UTC).
+  virtual int Exp() { return 0; }
+  virtual int EndTime() { return 0; }
+  // The current row's role level and the most silver its pool can be worth (0 while no row is
+  // known), and what the pool is worth now: min(maxSilver, silverRatio x (exp div 10000)).
+  virtual int Level() { return 0; }
+  virtual int MaxSilver() { return 0; }
+  virtual std::int64_t PoolSilver() { return 0; }
 };
 
 // The installed provider, or the defaults above.
