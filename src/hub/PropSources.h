@@ -6,8 +6,11 @@
 //
 // CombatSources (below): the parts of the role's combat power that walk another subsystem's
 // own records (worn equipment, skills, fighting buddies, exercises, kongfu souls, the mount's
-// property maps). The owner answers with plain records; the role does the weighting with its
-// combat table, the rounding and the order, so every figure is computed in one place.
+// property maps). The owner answers with plain records and its own figures; the role reads the
+// rows they name (gems, skills, living levels, soul properties), weighs them with its combat
+// table and does the rounding and the order, so every combat figure is computed in one place.
+// A subsystem registers in its module row's Install, e.g.
+//   hub::CombatSources::Registered().kongfuSoul = [](int slot) { ... };
 //
 // Main thread only.
 
@@ -69,9 +72,10 @@ class PropSources {
   }
 };
 
-// One worn piece of equipment (slots 1 to 6): the config ids of its embedded gems (the role
-// weights each by its gem row) and the piece's own combat figures as its owner computes them
-// from its config id, quality and star.
+// One worn piece of equipment (slots 1 to 6): the cfg::GemCfg ids of its embedded gems (the
+// role weighs each by its gem row) and the piece's own combat figures as the equipment computes
+// them from the piece's config id, quality and star (EquipmentMgr.GetEquipCombat and
+// GetEquipUpgradeCombat).
 struct WornEquipCombat {
   std::vector<int> normalGemCfgIds;
   std::vector<int> advancedGemCfgIds;
@@ -79,13 +83,14 @@ struct WornEquipCombat {
   double equipUpgradeCombat = 0;
 };
 
-// The jewelry's two combat figures, added after the six slots.
+// The jewelry's two combat figures (JewelryMgr.GetJewelryCombat, GetJewelryUpgradeCombat),
+// added after the six slots.
 struct JewelryCombat {
   double equipCombat = 0;
   double equipUpgradeCombat = 0;
 };
 
-// A skill the role has learnt.
+// A skill the role has learnt (its level weighs by the coefficient of the skill row's grade).
 struct SkillState {
   int level = 0;
   bool unlocked = false;
@@ -117,11 +122,12 @@ class CombatSources {
     // while it is not learnt).
     std::function<int()> equipedSkillCfgId;
     std::function<std::optional<SkillState>(int skillCfgId)> skillInfo;
-    // The fighting buddies' config ids in their order, and a buddy's combat figure (none
-    // without its record).
+    // The fighting buddies' config ids in their order, and a buddy's combat figure from its
+    // star, level and step level (BuddyMgr.GetBuddyCombat; none without the buddy's record).
     std::function<std::vector<int>()> fightBuddyCfgIds;
     std::function<std::optional<double>(int buddyCfgId)> buddyCombat;
-    // The exercise of a living type (5 to 8); none while the role has none.
+    // The exercise of a living type (5 to 8; LivingMgr.GetUpgradeCfgId of its level, and of its
+    // level plus the buddy's); none while the role has none.
     std::function<std::optional<LivingExercise>(int livingType)> exercise;
     // The properties of the soul worn in a slot (1 to 6): its fixed ones, then its random ones;
     // empty for an empty slot.
