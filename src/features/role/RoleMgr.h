@@ -8,7 +8,8 @@
 //
 // The operations are split over RoleMgr.cpp (record, login, value updates, level-up summary,
 // currencies, small requests), RoleMgrMove.cpp (role control, movement, map entry, teleports,
-// the navigation bracket, map names) and RoleMgrCreate.cpp (creation, names, school and sex).
+// the navigation bracket, map names), RoleMgrCreate.cpp (creation, names, school and sex) and
+// RoleMgrProps.cpp (property totals and combat power).
 //
 // Per-role state is forgotten on every logout and change of role (ClearRoleState); a table row
 // the role needs that is missing is logged "[RoleMgr.Method] ..." and the request refused.
@@ -16,6 +17,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -257,6 +259,32 @@ class RoleMgr {
   static constexpr int kCreateRefusedLocally = -1;
   // The task state of a task in progress (TaskMgr's TaskState.InProgress).
   static constexpr int kTaskInProgress = 1;
+
+  // --- Property totals and combat power (RoleMgrProps.cpp) -----------------------------------
+  // The combat list: twelve figures, the total first and the kongfu souls at position 6
+  // (Total, Level, Equip, EquipUpgrade, NormalGem, AdvancedGem, KongfuSoul, NormalSkill,
+  // AdvancedSkill, FightBuddy, BuddyExercise, Exercise). Another role's figures and the grade
+  // table use the same positions.
+  static constexpr int kCombatListSize = 12;
+  // The total of one property (cfg::PropType code): the school base of the level, every bonus
+  // source of hub::PropSources, raised by the worn kongfu souls' ratio for the five main ones.
+  int GetProp(int propType) const;
+  // The twelve figures, weighted with the row cfg::Consts::COMBAT_CFG_ID of cfg::CombatCfg. A
+  // missing table row, a skill grade without its coefficient or a school without its base entry
+  // is logged "[RoleMgr.GetCombatList] ..." and that part counts 0.
+  std::vector<int> GetCombatList() const;
+  // The combat value of property type -> value by the new-combat-power table.
+  static float GetNewCombatCal(const std::map<int, int>& dicProptype2Prop);
+  // The speech of the server's last change of combat power, once: a second call before the
+  // next change gives "" (the change is marked spoken by lastCombat taking the new total).
+  // Combat becomes the client's total.
+  std::string GetCombatChangeTTSText();
+  // Combat becomes the client's total.
+  void UpdateCombat();
+  // The grade of one combat figure (combatType: a position of the combat list) for a role of
+  // `level`: the first limit of the grade row the figure reaches, -1 below all of them, and -1
+  // (logged) without a row or an entry for the position.
+  static int GetEvaluate(int combatType, int combat, int level);
 
   // --- Life cycle ----------------------------------------------------------------------------
   // Forgets the role that left (logout, change of role): flags of drops, teleports, festivals,

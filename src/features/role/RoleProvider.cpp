@@ -88,6 +88,22 @@ int RoleProvider::FestivalActivityId() {
   return RoleMgr::Instance().GetFestivalActivityCfgId();
 }
 
+int RoleProvider::GetProp(int propType) {
+  return RoleMgr::Instance().GetProp(propType);
+}
+std::vector<int> RoleProvider::GetCombatList() {
+  return RoleMgr::Instance().GetCombatList();
+}
+std::string RoleProvider::GetCombatChangeTTSText() {
+  return RoleMgr::Instance().GetCombatChangeTTSText();
+}
+void RoleProvider::UpdateCombat() {
+  RoleMgr::Instance().UpdateCombat();
+}
+int RoleProvider::GetEvaluate(int type, int value, int level) {
+  return RoleMgr::GetEvaluate(type, value, level);
+}
+
 bool RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
   RoleMgr::Instance().BindOtherLoginType(type, data);
   return true;

@@ -35,6 +35,11 @@ class RoleProvider : public hub::IRole {
   float LastOperationTime() override;
   void RecordLastOperationTime() override;
   int FestivalActivityId() override;
+  int GetProp(int propType) override;
+  std::vector<int> GetCombatList() override;
+  std::string GetCombatChangeTTSText() override;
+  void UpdateCombat() override;
+  int GetEvaluate(int type, int value, int level) override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
 };
 
