@@ -106,6 +106,8 @@ class FreedomPanelTest : public PanelTest {
                 {P::TTS_MAG_DEF, "mdef"},
                 {P::TTS_XUAN_ATK, "xatk"},
                 {P::TTS_XUAN_DEF, "xdef"}});
+    savedTouch = cfg::Consts::TOUCH_MIN_TIME;
+    savedDelay = cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
     cfg::Consts::TOUCH_MIN_TIME = 500;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::VeinCfg::Load(tools::TableWriter::Write(
@@ -136,7 +138,8 @@ class FreedomPanelTest : public PanelTest {
     bag.reset();
     for (auto reset : {&cfg::VeinCfg::Reset, &cfg::VeinBreakCfg::Reset, &cfg::ItemCfg::Reset})
       reset();
-    cfg::Consts::TOUCH_MIN_TIME = 0;
+    cfg::Consts::TOUCH_MIN_TIME = savedTouch;
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = savedDelay;
     PanelTest::TearDown();
   }
 
@@ -206,6 +209,7 @@ class FreedomPanelTest : public PanelTest {
 
   testsupport::ScriptedGameServer server;
   std::optional<testsupport::FakeProvider<hub::IBag, FakeBag>> bag;
+  int savedTouch = 0, savedDelay = 0;
 };
 
 TEST_F(FreedomPanelTest, TheListSpeaksEachVeinThenRaiseAllTheBreakAndTheExplanation) {
@@ -311,6 +315,25 @@ TEST_F(FreedomPanelTest, ARefusedResultSpeechDoesNotLockThePanel) {
   EXPECT_EQ(up->proptype, PT::Health);
 }
 
+TEST_F(FreedomPanelTest, AShowDuringAResultStartsUnlockedAndTheOldEndChangesNothing) {
+  bag.value()->counts = {{kStone, 9}};
+  Show();
+  SUpLevelVein m;
+  m.proptype = PT::Health;
+  m.addlevel = 1;
+  Deliver(m);
+  Panel()->Hide();
+  Pump(1);
+  Said();
+  Show();  // its prompt cuts the result off
+  Pump(2);
+  EXPECT_EQ(Said(), (Lines{S(Ren(2))}));
+  EXPECT_TRUE(Panel()->CanDouble());
+  DoubleTap();
+  auto up = server.Expect<CUplevelVein>();
+  ASSERT_TRUE(up);
+}
+
 TEST_F(FreedomPanelTest, RaisingAllVeinsAsksFirstAndSpeaksTheServersAnswer) {
   Show();
   Step(2);
@@ -360,6 +383,26 @@ TEST_F(FreedomPanelTest, RaisingAllVeinsAsksFirstAndSpeaksTheServersAnswer) {
     EXPECT_TRUE(ListShown());
     EXPECT_EQ(Said(), (Lines{S("raise all")}));
   }
+}
+
+// The prompt comes again after the silence, but never over a result that is being spoken.
+TEST_F(FreedomPanelTest, ThePromptRepeatsAfterTheSilenceButNotDuringAResult) {
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 2000;
+  Show();
+  Said();
+  Clock().SetReal(Panel()->LastTipsTime() + 2.5);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S(Ren(1))}));
+  SUpLevelVein m;
+  m.proptype = PT::Health;
+  m.addlevel = 1;
+  Deliver(m);
+  Said();
+  Clock().SetReal(Panel()->LastTipsTime() + 60);
+  Pump(2);
+  EXPECT_EQ(Said(), Lines{});
+  FinishSpeech();
+  EXPECT_EQ(Said(), (Lines{S(Ren(2))}));
 }
 
 TEST_F(FreedomPanelTest, ASwipeDownClosesEveryPanel) {
