@@ -1,18 +1,31 @@
 #include "features/growth/GrowthModule.h"
 
+#include "features/growth/FreedomPanel.h"
+#include "features/growth/VeinMgr.h"
+#include "features/growth/VeinMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace growth {
 
-void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterMessages(Net::MessageRegistry& registry) {
+  vein::msg::Register(registry);
+}
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<FreedomPanel>();
+}
 
-void Install() {}
+void Install() {
+  VeinMgr::Instance().Install();
+}
 
-void Init() {}
+void Init() {
+  VeinMgr::Instance().Init();
+}
 
-void ClearRoleState() {}
+void ClearRoleState() {
+  VeinMgr::Instance().ClearRoleState();
+}
 
 }  // namespace growth
