@@ -1,5 +1,6 @@
 #include "features/growth/GrowthModule.h"
 
+#include "features/growth/CombatComparePanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -7,7 +8,9 @@ namespace growth {
 
 void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<OtherRoleCombatPanel>();
+}
 
 void Install() {}
 

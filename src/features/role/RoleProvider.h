@@ -36,6 +36,7 @@ class RoleProvider : public hub::IRole {
   void RecordLastOperationTime() override;
   int FestivalActivityId() override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
+  bool GetRoleCombatInfo(std::int64_t targetRoleId) override;
 };
 
 // The role row's Install: puts the role's answers into the hub.
