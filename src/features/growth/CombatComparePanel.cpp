@@ -3,6 +3,7 @@
 #include <any>
 
 #include "app/Utils.h"
+#include "config/Consts.h"
 #include "config/PvpTables.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
@@ -71,6 +72,8 @@ void OtherRoleCombatPanel::onShow(const std::any& param, ui::ViewType, ui::ViewT
   mAskedRoleId.reset();
   JoinMenu([this](int idx) { OnTouchSelect(idx); });
   JoinSwipe([this](const engine::Gesture& e) {
+    // A slow one-finger swipe is no gesture.
+    if (e.touchCount == 1 && e.deltaTime * 1000 > cfg::Consts::TOUCH_MIN_TIME) return;
     if (e.swipe == engine::SwipeDirection::Up) Hide();
   });
   Join(RoleEvent::OnGetRoleCombatInfo,

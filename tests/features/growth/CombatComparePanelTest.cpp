@@ -137,6 +137,10 @@ TEST_F(CombatComparePanelTest, AnotherPlayersPartsAreAskedForThenComparedPartByP
   Swipe(SwipeDirection::Left);
   EXPECT_EQ(Said().back(), "[speech] 修炼战力" + N(90) + ".你的修炼战力" + N(70) + ".");
 
+  // A slow swipe up is no gesture; a quick one hides the panel and gives the control back.
+  engine::Gestures::Instance().Swipe(SwipeDirection::Up, 1.0f);
+  Pump(1);
+  EXPECT_TRUE(Shown());
   Swipe(SwipeDirection::Up);
   EXPECT_FALSE(Shown());
   EXPECT_EQ(holds, (std::vector<bool>{false, true}));
