@@ -23,6 +23,14 @@ class IBag {
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.
   virtual bool HasExpiryFormula() { return false; }
+  // The equipment's share of a school transfer the server accepted: the begin (the equipment is
+  // indexed by config id), one re-keying per row of cfg::TranMenpaiCfg (the old school's id, the
+  // new one's), and the end (the index is dropped).
+  virtual void BeginTranMenpai() {}
+  virtual void TranMenpai(int /*src*/, int /*dst*/) {
+    engine::NotAvailable("EquipmentMgr.TranMenpai");
+  }
+  virtual void EndTranMenpai() {}
 };
 
 // The installed provider, or the defaults above.

@@ -97,6 +97,13 @@ class IRole {
   virtual std::string GetCombatChangeTTSText() { return {}; }
   virtual void UpdateCombat() {}
   virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return -1; }
+  // Asks the server for another role's combat figures (role.msg.CGetRoleCombatInfo, behind the
+  // waiting panel); the answer is RoleEvent.OnGetRoleCombatInfo. False when nothing was asked
+  // (the answer will not come then).
+  virtual bool GetRoleCombatInfo(std::int64_t /*targetRoleId*/) {
+    engine::NotAvailable("RoleMgr.GetRoleCombatInfo");
+    return false;
+  }
   // The role's festival or the task bosses' update flag was set; clears both.
   virtual bool TakeTextMapUpdate() { return false; }
   virtual int FestivalActivityId() { return 0; }

@@ -21,6 +21,9 @@ class ISkills {
   }
   // A living-skill exercise can be upgraded.
   virtual bool CanUpgradeAnyExercise() { return false; }
+  // A school transfer the server accepted: the skill of the old school's id becomes the new
+  // school's (one row of cfg::TranMenpaiCfg).
+  virtual void TranMenpai(int /*src*/, int /*dst*/) { engine::NotAvailable("SkillMgr.TranMenpai"); }
 };
 
 // The installed provider, or the defaults above.

@@ -3,6 +3,7 @@
 #include "features/growth/FreedomPanel.h"
 #include "features/growth/VeinMgr.h"
 #include "features/growth/VeinMsg.h"
+#include "features/growth/CombatComparePanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FreedomPanel>();
+  registry.AddView<OtherRoleCombatPanel>();
 }
 
 void Install() {

@@ -109,6 +109,11 @@ bool RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
   return true;
 }
 
+bool RoleProvider::GetRoleCombatInfo(std::int64_t targetRoleId) {
+  RoleMgr::Instance().GetRoleCombatInfo(targetRoleId);
+  return true;
+}
+
 void Install() {
   hub::Hub::Install<hub::IRole>(std::make_shared<RoleProvider>(), "role");
 }

@@ -41,6 +41,7 @@ class RoleProvider : public hub::IRole {
   void UpdateCombat() override;
   int GetEvaluate(int type, int value, int level) override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
+  bool GetRoleCombatInfo(std::int64_t targetRoleId) override;
 };
 
 // The role row's Install: puts the role's answers into the hub.
