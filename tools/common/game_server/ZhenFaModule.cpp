@@ -1,9 +1,9 @@
 // ZhenFaModule: the sample role's formations (zhenfa.msg).
-//   the role's login   SZhenFa: every formation of the client's tables (tables/ZhenFaDescCfg.json),
-//                      at the lowest level above 0 that tables/ZhenFaCfg.json has for it (0 when
-//                      it has none), with its eyes (the eye ids of its rows in
-//                      tables/ZhenYanUpgradeCfg.json) at level 0 and empty; the formation the
-//                      role put in use has status 1, every other one 0.
+//   the role's login   SZhenFa, when the world has formations: every formation of the
+//                      client's tables (tables/ZhenFaDescCfg.json), at the lowest level above 0
+//                      that tables/ZhenFaCfg.json has for it (0 when it has none), with its eyes
+//                      (the eye ids of its rows in tables/ZhenYanUpgradeCfg.json) at level 0 and
+//                      empty; the formation the role put in use has status 1, every other one 0.
 //   CUseZhenFa         SUseZhenFa: IsUse for the formation in use, LevelIsZero for a formation at
 //                      level 0, Success otherwise (the formation in use is stored, written at
 //                      once; the combat change is 0: the server does not sum the role's combat).
@@ -111,6 +111,8 @@ class ZhenFaModule final : public GameModule {
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
+    // A world without formations has nothing to tell.
+    if (formations_.empty()) return;
     const std::int32_t inUse = state_.Of(role).inUse;
     SZhenFa msg;
     for (const auto& [id, f] : formations_) {
