@@ -23,6 +23,8 @@ class IBag {
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.
   virtual bool HasExpiryFormula() { return false; }
+  // How many pieces of equipment the role wears.
+  virtual int EquipedEquipmentNum() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -21,6 +21,9 @@ class ISkills {
   }
   // A living-skill exercise can be upgraded.
   virtual bool CanUpgradeAnyExercise() { return false; }
+  // The role holds that skill (a cfg.SkillCfg id) unlocked. Until the skills subsystem is built
+  // every skill counts as unlocked, so that nothing is hidden for want of it.
+  virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
 };
 
 // The installed provider, or the defaults above.

@@ -1,18 +1,31 @@
 #include "features/growth/GrowthModule.h"
 
+#include "features/growth/AchieveFinishedPanel.h"
+#include "features/growth/AchieveMgr.h"
+#include "features/growth/AchieveMsg.h"
+#include "features/growth/AchievePanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace growth {
 
-void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterMessages(Net::MessageRegistry& registry) {
+  achieve::msg::Register(registry);
+}
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<AchievePanel>();
+  registry.AddView<AchieveFinishedPanel>();
+}
 
 void Install() {}
 
-void Init() {}
+void Init() {
+  AchieveMgr::Instance().Init();
+}
 
-void ClearRoleState() {}
+void ClearRoleState() {
+  AchieveMgr::Instance().ClearRoleState();
+}
 
 }  // namespace growth
