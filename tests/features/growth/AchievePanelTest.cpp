@@ -239,6 +239,23 @@ TEST_F(AchievePanelTest, LongListsArePagedAndAClaimNeverLeavesThePagePastTheList
   EXPECT_EQ(Panel()->CurrentStage(), Stage::SubMenu);
 }
 
+TEST_F(AchievePanelTest, SilenceRepeatsThePromptWithItsHeader) {
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
+  Fill(12);
+  Show();
+  DoubleTap();
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said().back(), S(Bar("g1", true)));
+  FinishSpeech();
+  Clock().AdvanceReal(4);
+  Pump(1);
+  EXPECT_TRUE(Said().empty());
+  Clock().AdvanceReal(5);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("t5003pages " + N(2) + " at " + N(1) + Bar("g1", true))}));
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
+}
+
 TEST_F(AchievePanelTest, TheFinishedPopUpPlaysSpeaksAndHandsTheQueueOn) {
   Fill(0);
   world->controllable = true;
