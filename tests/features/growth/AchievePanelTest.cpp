@@ -141,7 +141,7 @@ TEST_F(AchievePanelTest, TheUnfinishedListAndTheDetailPagesSpeakTheirTextsAndSte
   Swipe(SwipeDirection::Right);
   Swipe(SwipeDirection::Right);
   Swipe(SwipeDirection::Right);  // wraps to the status
-  Said();
+  EXPECT_EQ(Said().back(), S("t5005:t5007"));
   Swipe(SwipeDirection::Up, 0.8f);  // too long: nothing
   EXPECT_EQ(Panel()->CurrentStage(), Stage::SubMenu);
   Swipe(SwipeDirection::Up);
