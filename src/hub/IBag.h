@@ -31,6 +31,8 @@ class IBag {
     engine::NotAvailable("EquipmentMgr.TranMenpai");
   }
   virtual void EndTranMenpai() {}
+  // How many pieces of equipment the role wears.
+  virtual int EquipedEquipmentNum() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -24,6 +24,9 @@ class ISkills {
   // A school transfer the server accepted: the skill of the old school's id becomes the new
   // school's (one row of cfg::TranMenpaiCfg).
   virtual void TranMenpai(int /*src*/, int /*dst*/) { engine::NotAvailable("SkillMgr.TranMenpai"); }
+  // The role holds that skill (a cfg.SkillCfg id) unlocked. Until the skills subsystem is built
+  // every skill counts as unlocked, so that nothing is hidden for want of it.
+  virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
 };
 
 // The installed provider, or the defaults above.

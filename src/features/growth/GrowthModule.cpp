@@ -1,9 +1,13 @@
 #include "features/growth/GrowthModule.h"
 
+#include "features/growth/AchieveFinishedPanel.h"
+#include "features/growth/AchieveMgr.h"
+#include "features/growth/AchieveMsg.h"
+#include "features/growth/AchievePanel.h"
+#include "features/growth/CombatComparePanel.h"
 #include "features/growth/FreedomPanel.h"
 #include "features/growth/VeinMgr.h"
 #include "features/growth/VeinMsg.h"
-#include "features/growth/CombatComparePanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -11,11 +15,14 @@ namespace growth {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   vein::msg::Register(registry);
+  achieve::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FreedomPanel>();
   registry.AddView<OtherRoleCombatPanel>();
+  registry.AddView<AchievePanel>();
+  registry.AddView<AchieveFinishedPanel>();
 }
 
 void Install() {
@@ -24,10 +31,12 @@ void Install() {
 
 void Init() {
   VeinMgr::Instance().Init();
+  AchieveMgr::Instance().Init();
 }
 
 void ClearRoleState() {
   VeinMgr::Instance().ClearRoleState();
+  AchieveMgr::Instance().ClearRoleState();
 }
 
 }  // namespace growth
