@@ -14,7 +14,6 @@
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
 #include "features/role/RealNameViews.h"
-#include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/tasks/TasksModule.h"
@@ -44,10 +43,6 @@ namespace {
 
 void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
-}
-
-void RoleMgrInit() {
-  RoleMgr::Instance().Init();
 }
 
 void RealNameMgrInit() {
@@ -98,7 +93,7 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &role::RegisterMessages,
        .RegisterViews = &role::RegisterViews,
        .Install = &role::Install,
-       .Init = &RoleMgrInit,
+       .Init = &role::Init,
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
@@ -225,7 +220,9 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &masks::ClearRoleState},
       {"MedalMgr"},
       {"SwornMgr"},
-      {"PasswordMgr"},
+      // The secondary password's manager (its family, panel and per-role state are the role
+      // row's).
+      {.name = "PasswordMgr", .Init = &role::PasswordInit},
       {"DreamManager"},
       {"TreasureHuntMgr"},
       {"QornManager"},
