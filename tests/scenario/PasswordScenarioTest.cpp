@@ -26,15 +26,26 @@ class PasswordScenarioTest : public Scenario {
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
   }
+  // Moves through a menu one entry per press, each entry's line heard before the next press,
+  // until the entry with the text is heard.
+  ::testing::AssertionResult StepTo(const char* keys, const char* text) {
+    for (int i = 0; i < 20; ++i) {
+      Keys(keys);
+      if (auto heard = Hear("[speech] ", std::chrono::seconds(10)); !heard) return heard;
+      if (Heard().find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not reached in 20 entries";
+  }
 };
 
 TEST_F(PasswordScenarioTest, ANewPasswordIsTypedTwiceAndTheServerKeepsIt) {
   const std::string password = "480519";
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Right, "[speech] 系统")) << Transcripts();
+  ASSERT_TRUE(StepTo(key::Right, "[speech] 系统")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(PressUntil(key::Right, "[speech] 二级密码")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] ", std::chrono::seconds(10))) << Transcripts();  // its first entry
+  ASSERT_TRUE(StepTo(key::Right, "[speech] 二级密码")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 设置二级密码", std::chrono::seconds(10))) << Transcripts();
 
