@@ -101,6 +101,25 @@ TEST_F(PasswordPanelTest, ARefusedSuccessMessageDoesNotHoldThePanel) {
   EXPECT_FALSE(Mgr().IsForce());
 }
 
+// A panel closed during a success message is silent when the message ends, and opens again
+// with its gestures.
+TEST_F(PasswordPanelTest, APanelClosedDuringASuccessMessageOpensAgainWithItsGestures) {
+  PasswordPanel* p = OpenPanel();
+  Said();
+  PasswordSet(SPassword::Success);
+  EXPECT_EQ(Said(), (Lines{"[speech] 设置成功"}));
+  ASSERT_FALSE(p->CanDouble());
+  ViewManager::GetInstance().HideView<PasswordPanel>();
+  Pump(1);
+  ASSERT_FALSE(PanelShown());
+  FinishSpeech();
+  EXPECT_TRUE(Said().empty());
+  EXPECT_EQ(HostCalls("InputPassword"), 0);
+  p = OpenPanel();
+  EXPECT_TRUE(p->CanDouble());
+  EXPECT_EQ(Said(), (Lines{"[speech] 修改"}));
+}
+
 // The host's answer is checked before anything is sent: only two equal six-character entries
 // leave the client.
 TEST_F(PasswordPanelTest, EntriesThatDifferOrAreNotSixLongAreSpokenAndNotSent) {

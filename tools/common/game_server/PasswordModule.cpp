@@ -1,8 +1,9 @@
 // PasswordModule: the roles' secondary passwords (password.msg), kept in the server's memory
 // for as long as it runs and never written to the accounts file nor to the log.
-//   the role's login   SPasswordInfo: whether the role has a password; verification is never
-//                      required (the sample world protects nothing), and the password itself
-//                      is never sent back (the field travels empty)
+//   the role's login   for a role with a password, SPasswordInfo saying so; verification is
+//                      never required (the sample world protects nothing), and the password
+//                      itself is never sent back (the field travels empty). A role without one
+//                      is told nothing: the client starts every role from no password.
 //   CPreparePassword   a new password (isForce false): Normal while the role has none, else
 //                      NoPass (a change goes through the check of the old one); a forced reset
 //                      (isForce true): Force while the role has one, else NoPass
@@ -67,8 +68,9 @@ class PasswordModule final : public GameModule {
   void LoginRole(GameConnection& c, const GameRole& role) {
     PasswordState& state = states_[role.roleId];
     state.forceGranted = state.amendGranted = false;
+    if (state.password.empty()) return;
     SPasswordInfo info;
-    info.isPassword = !state.password.empty();
+    info.isPassword = true;
     info.isVerify = false;
     core_->Send(c, info);
   }
