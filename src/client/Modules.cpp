@@ -14,7 +14,6 @@
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
 #include "features/role/RealNameViews.h"
-#include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/role/WorldLevelMgr.h"
@@ -45,10 +44,6 @@ namespace {
 
 void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
-}
-
-void RoleMgrInit() {
-  RoleMgr::Instance().Init();
 }
 
 void RealNameMgrInit() {
@@ -99,7 +94,7 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &role::RegisterMessages,
        .RegisterViews = &role::RegisterViews,
        .Install = &role::Install,
-       .Init = &RoleMgrInit,
+       .Init = &role::Init,
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
@@ -227,7 +222,9 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &masks::ClearRoleState},
       {"MedalMgr"},
       {"SwornMgr"},
-      {"PasswordMgr"},
+      // The secondary password's manager (its family, panel and per-role state are the role
+      // row's).
+      {.name = "PasswordMgr", .Init = &role::PasswordInit},
       {"DreamManager"},
       {"TreasureHuntMgr"},
       {"QornManager"},
