@@ -69,7 +69,10 @@ class MaskPanelTest : public maskstest::MasksPanelTest {
            {P::TTS_MASK_EXPLAIN_DETAIL, 0},
            {ProjectUtils::TTS_ALREADY_FIRST_PAGE, 0},
            {ProjectUtils::TTS_ALREADY_LAST_PAGE, 0},
-           {ProjectUtils::TTS_PAGE, 1}});
+           {ProjectUtils::TTS_PAGE, 1},
+           {Utils::TTS_HOUR, 1},
+           {Utils::TTS_MINUTE, 1},
+           {Utils::TTS_SECOND, 1}});
     cfg::MaskTypeCfg::Load(tools::TableWriter::Write(std::vector<cfg::MaskTypeCfg>{
         Mask(1, "fox", "900,901,902"), Mask(2, "owl", "901"), Mask(3, "cat", "")}));
     cfg::ItemCfg stone, jade, pearl;
@@ -255,7 +258,7 @@ TEST_F(MaskPanelTest, WearingAskedWhileAnotherIsWornWaitsForTheConfirmation) {
   EXPECT_EQ(Said(), (Lines{S("t9714")}));
   FinishSpeech();
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Mask);
-  EXPECT_EQ(Said(), (Lines{S("t9703")}));
+  EXPECT_EQ(Said(), (Lines{S("t9704")}));  // the grid at its entry
 }
 
 // A result speech that is refused (a more urgent line holds the voice) still brings the grid
