@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,19 @@ class MasksPanelTest : public PanelTest {
     auto copy = std::make_shared<M>(m);
     copy->handle();
     Pump(1);
+  }
+  // Runs frames with the connection's drain (as the client's main loop does) until `pred`
+  // holds, 5 s at most.
+  template <class Pred>
+  bool PumpUntil(Pred pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      OnlineMgr::Ins().Update();
+      Pump(1);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
   }
   // Holds the voice with a more urgent line, so that the next Normal speech is refused.
   void HoldVoice() {

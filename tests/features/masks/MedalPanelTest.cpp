@@ -335,6 +335,15 @@ TEST_F(MedalPanelTest, HeldMedalsArePagedByTenAndThePageIsSpokenOnce) {
   EXPECT_EQ(Said(), (Lines{S("t79 " + N(2) + ",t9816 m30 m30 story " + N(1))}));
   Swipe(SwipeDirection::Right);
   EXPECT_EQ(Said(), (Lines{S("t9816 m31 m31 story " + N(1))}));
+  // A one-finger swipe past the first bar: the previous page at its last entry.
+  Swipe(SwipeDirection::Left);
+  Swipe(SwipeDirection::Left);
+  EXPECT_EQ(Panel()->Page(), 0);
+  EXPECT_EQ(Said(), (Lines{S("t9816 m30 m30 story " + N(1)),
+                           S("t79 " + N(1) + ",t9816 m29 m29 story " + N(1))}));
+  Swipe(SwipeDirection::Left, 0.05f, 2);  // the second page again
+  EXPECT_EQ(Panel()->Page(), 1);
+  Said();
   Swipe(SwipeDirection::Left, 0.05f, 2);
   EXPECT_EQ(Panel()->Page(), 2);
   Said();
