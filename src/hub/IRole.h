@@ -113,6 +113,11 @@ class IRole {
     engine::NotAvailable("RoleMgr.BindOtherLoginType");
     return false;
   }
+  // The role holds at least `count` of currency `currency`; an unknown currency is not enough.
+  virtual bool MoneyEnough(int /*currency*/, std::int64_t /*count*/) {
+    engine::NotAvailable("RoleMgr.MoneyEnough");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -35,6 +35,12 @@ class ISocial {
   virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
   // Shows or hides the jail chat overlay as the brig map allows.
   virtual void ShowJailChatPanelIfCan() {}
+  // Spends one held medal on rolling a fresh sworn soul; the answer is
+  // SwornEvent::OnRefreshSwornSoul. False when nothing was asked (no answer will come).
+  virtual bool RefreshSwornSoul(int /*medalId*/) {
+    engine::NotAvailable("SwornMgr.RefreshSwornSoul");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.
