@@ -114,6 +114,10 @@ bool RoleProvider::GetRoleCombatInfo(std::int64_t targetRoleId) {
   return true;
 }
 
+bool RoleProvider::MoneyEnough(int currency, std::int64_t count) {
+  return RoleMgr::Instance().MoneyEnough(currency, count);
+}
+
 void Install() {
   hub::Hub::Install<hub::IRole>(std::make_shared<RoleProvider>(), "role");
 }

@@ -42,6 +42,7 @@ class RoleProvider : public hub::IRole {
   int GetEvaluate(int type, int value, int level) override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
   bool GetRoleCombatInfo(std::int64_t targetRoleId) override;
+  bool MoneyEnough(int currency, std::int64_t count) override;
 };
 
 // The role row's Install: puts the role's answers into the hub.
