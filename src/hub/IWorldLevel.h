@@ -1,6 +1,8 @@
 #pragma once
 // IWorldLevel: what the world level answers.
 
+#include <cstdint>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -17,6 +19,9 @@ class IWorldLevel {
     engine::NotAvailable("WorldLevelMgr.WorldLevelCfgId");
     return 0;
   }
+  // The world level's experience and its end (Unix seconds); 0 when none is known.
+  virtual std::int64_t WorldLevelExp() { return 0; }
+  virtual std::int64_t WorldLevelEndTime() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -1,5 +1,7 @@
 #include "features/growth/GrowthModule.h"
 
+#include "features/growth/RolePanel.h"
+
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -7,7 +9,9 @@ namespace growth {
 
 void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<RolePanel>();
+}
 
 void Install() {}
 
