@@ -1,7 +1,6 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/RolePanel.h"
-
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 

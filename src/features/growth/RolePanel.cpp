@@ -204,10 +204,14 @@ void RolePanel::fillLevelMenus() {
 
 void RolePanel::initPropertyMenus() {
   static constexpr std::pair<PropertyMenu, int> kEntries[] = {
-      {PropertyMenu::Gold, TTS_GOLD},         {PropertyMenu::Leaf, TTS_LEAF},
-      {PropertyMenu::Silver, TTS_SILVER},     {PropertyMenu::Sworn, TTS_SWORN},
-      {PropertyMenu::Copper, TTS_COPPER},     {PropertyMenu::Merit, TTS_MERIT},
-      {PropertyMenu::Glory, TTS_GLORY},       {PropertyMenu::Vigour, TTS_VIGOUR},
+      {PropertyMenu::Gold, TTS_GOLD},
+      {PropertyMenu::Leaf, TTS_LEAF},
+      {PropertyMenu::Silver, TTS_SILVER},
+      {PropertyMenu::Sworn, TTS_SWORN},
+      {PropertyMenu::Copper, TTS_COPPER},
+      {PropertyMenu::Merit, TTS_MERIT},
+      {PropertyMenu::Glory, TTS_GLORY},
+      {PropertyMenu::Vigour, TTS_VIGOUR},
       {PropertyMenu::DreamPoint, TTS_DREAMPOINT}};
   mPropertyMenuList.clear();
   mDicIdx2PripertyMenu.clear();
@@ -258,9 +262,9 @@ std::string RolePanel::MenuTip() const {
   if (mMenuTypes[static_cast<std::size_t>(mMenuTypeIndex)] == MenuType::Rename) {
     const cfg::ItemCfg* item = cfg::ItemCfg::Get(cfg::Consts::ROLE_RENAME_ITEM_CFG_ID);
     const std::string unit = item ? Utils::GetTTSText(item->unit, item->unitPinyin) : "";
-    text += "," + T(TTS_HAVE_ITEM_NUM,
-                    {N(hub::Bag().GetItemNum(cfg::Consts::ROLE_RENAME_ITEM_CFG_ID)), unit,
-                     RenameItemName(true)});
+    text +=
+        "," + T(TTS_HAVE_ITEM_NUM, {N(hub::Bag().GetItemNum(cfg::Consts::ROLE_RENAME_ITEM_CFG_ID)),
+                                    unit, RenameItemName(true)});
   }
   return text;
 }
@@ -272,8 +276,7 @@ std::string RolePanel::LevelTip() const {
   text += T(mLevelMenuList[static_cast<std::size_t>(mLevelMenuIndex)]) + ",";
   hub::IRole& role = hub::Role();
   const cfg::WorldLevelCfg* world = nullptr;
-  if (mLevelMenuIndex != static_cast<int>(LevelMenu::NowLevel) ||
-      role.Level() < role.MaxLevel()) {
+  if (mLevelMenuIndex != static_cast<int>(LevelMenu::NowLevel) || role.Level() < role.MaxLevel()) {
     world = cfg::WorldLevelCfg::Get(hub::WorldLevel().WorldLevelCfgId());
   }
   const std::int64_t worldExp = hub::WorldLevel().WorldLevelExp();
@@ -284,7 +287,8 @@ std::string RolePanel::LevelTip() const {
       if (level >= role.MaxLevel()) {
         text += T(TTS_MAX_LEVEL);
       } else if (world != nullptr && level == world->level) {
-        text += T(TTS_OVERFLOW, {N(worldExp), N(cfg::WorldLevelCfg::SilverWorth(*world, worldExp))});
+        text +=
+            T(TTS_OVERFLOW, {N(worldExp), N(cfg::WorldLevelCfg::SilverWorth(*world, worldExp))});
       } else {
         const std::int64_t exp = role.Exp();
         text += T(TTS_ROLE_NOW_EXP, {N(exp)}) + ",";
@@ -736,11 +740,11 @@ void RolePanel::SpeakSpouseProp() {
     return;
   }
   const int intimacy = social.Intimacy();
-  Say(T(TTS_SPOUSE_PROP_COUNT,
-        {N(intimacy) + ",", N(SpouseCombat(row, *weights)), N(row.addHealth) + ",",
-         N(row.addPhysicalAttack) + ",", N(row.addMagicAttack) + ",",
-         N(row.addPhysicalDefence) + ",", N(row.addMagicDefence) + ",",
-         N(row.intimacyMax - intimacy) + ","}));
+  Say(T(
+      TTS_SPOUSE_PROP_COUNT,
+      {N(intimacy) + ",", N(SpouseCombat(row, *weights)), N(row.addHealth) + ",",
+       N(row.addPhysicalAttack) + ",", N(row.addMagicAttack) + ",", N(row.addPhysicalDefence) + ",",
+       N(row.addMagicDefence) + ",", N(row.intimacyMax - intimacy) + ","}));
 }
 
 }  // namespace growth

@@ -38,7 +38,8 @@ const cfg::MenPaiLevelCfg* SchoolTitle() {
   const int id = hub::Guide().MenPaiLevelCfgId();
   if (id <= 0) return nullptr;
   const cfg::MenPaiLevelCfg* row = cfg::MenPaiLevelCfg::Get(id);
-  if (row == nullptr) engine::Log::Error("[RolePanel.fillRoleInfo] no school title " + std::to_string(id));
+  if (row == nullptr)
+    engine::Log::Error("[RolePanel.fillRoleInfo] no school title " + std::to_string(id));
   return row;
 }
 
@@ -47,14 +48,13 @@ const cfg::ChannelCfg* Channel() {
 }
 
 // The basic page's property lines: text and property type, in order.
-constexpr std::pair<int, int> kProps[] = {
-    {RolePanel::TTS_ROLE_HP, RolePanel::PROP_HP},
-    {RolePanel::TTS_ROLE_PHY_ATK, RolePanel::PROP_PATK},
-    {RolePanel::TTS_ROLE_MAG_ATK, RolePanel::PROP_MATK},
-    {RolePanel::TTS_ROLE_PHY_DEF, RolePanel::PROP_PDEF},
-    {RolePanel::TTS_ROLE_MAG_DEF, RolePanel::PROP_MDEF},
-    {RolePanel::TTS_XUAN_ATK, RolePanel::PROP_XUAN_ATK},
-    {RolePanel::TTS_XUAN_DEF, RolePanel::PROP_XUAN_DEF}};
+constexpr std::pair<int, int> kProps[] = {{RolePanel::TTS_ROLE_HP, RolePanel::PROP_HP},
+                                          {RolePanel::TTS_ROLE_PHY_ATK, RolePanel::PROP_PATK},
+                                          {RolePanel::TTS_ROLE_MAG_ATK, RolePanel::PROP_MATK},
+                                          {RolePanel::TTS_ROLE_PHY_DEF, RolePanel::PROP_PDEF},
+                                          {RolePanel::TTS_ROLE_MAG_DEF, RolePanel::PROP_MDEF},
+                                          {RolePanel::TTS_XUAN_ATK, RolePanel::PROP_XUAN_ATK},
+                                          {RolePanel::TTS_XUAN_DEF, RolePanel::PROP_XUAN_DEF}};
 
 int FirstCast() {
   return hub::Skills().GetEquipKongfuSoulProperty(RolePanel::PROP_FIRST_CAST) + 200;
@@ -75,8 +75,7 @@ std::vector<DetailEntry> DetailEntries() {
   for (const auto& [rowId, value] : hub::Skills().GetEquipDetailProperty()) {
     const cfg::KongfuSoulRandomPropertyCfg* row = cfg::KongfuSoulRandomPropertyCfg::Get(rowId);
     if (row == nullptr) {
-      engine::Log::Error("[RolePanel.GetDetailInfo] no soul property row " +
-                         std::to_string(rowId));
+      engine::Log::Error("[RolePanel.GetDetailInfo] no soul property row " + std::to_string(rowId));
       continue;
     }
     auto [it, added] = soul.try_emplace(row->propertyType);
@@ -99,8 +98,8 @@ std::vector<DetailEntry> DetailEntries() {
       if (auto it = soul.find(row->PropType); it != soul.end()) {
         it->second.value += skill->second;
       } else {
-        scripture = DetailEntry{row->PropType, row->PropTypeForclient,
-                                row->PropTypeForclientpinyin, skill->second};
+        scripture = DetailEntry{row->PropType, row->PropTypeForclient, row->PropTypeForclientpinyin,
+                                skill->second};
       }
     }
   }
