@@ -59,6 +59,25 @@ using Props = std::vector<std::pair<int, int>>;
 const std::filesystem::path kSampleLayouts =
     std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
 
+// The panels the role panel opens, as later subsystems build them.
+template <const char* Name>
+class ChildPanel : public ui::View {
+ public:
+  static constexpr const char* kName = Name;
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+};
+constexpr char kAchieve[] = "AchievePanel";
+constexpr char kRecords[] = "BattleRecordPanel";
+using AchievePanel = ChildPanel<kAchieve>;
+using RecordPanel = ChildPanel<kRecords>;
+
 constexpr int kRenameItem = 700, kSexItem = 701, kCombatRow = 3;
 
 // Every subsystem the panel asks, answered by one object.
@@ -716,9 +735,40 @@ TEST_F(RolePanelTest, AProtectedEntryAsksForThePasswordFirst) {
   EXPECT_FALSE(Shown());
 }
 
-TEST_F(RolePanelTest, AChildPanelThatIsNotBuiltIsSaidToBeNotAvailable) {
+TEST_F(RolePanelTest, BackFromTheAchievementsThePageStaysFromAnyOtherChildTheMenuStartsAgain) {
+  ui::ViewRegistry views;
+  views.AddView<AchievePanel>();
+  views.AddView<RecordPanel>();
+  WriteLayout(kAchieve, uitest::PanelLayout(kAchieve, {}));
+  WriteLayout(kRecords, uitest::PanelLayout(kRecords, {}));
+  world->allOpen = true;
   Show();
-  Select(MenuType::Report);
+  Select(MenuType::Achievement);
+  DoubleTap();
+  Pump();
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<AchievePanel>());
+  EXPECT_FALSE(Shown());
+  ViewManager::GetInstance().HideView<AchievePanel>();
+  Pump();
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Said(), (Lines{S("MENU achievements")}));
+
+  Swipe(SwipeDirection::Right);  // the report
+  Said();
+  DoubleTap();
+  Pump();
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<RecordPanel>());
+  ViewManager::GetInstance().HideView<RecordPanel>();
+  Pump();
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Said(), (Lines{S("MENU attributes")}));
+}
+
+TEST_F(RolePanelTest, AChildPanelThatIsNotBuiltIsSaidToBeNotAvailable) {
+  // The mounts are not built (no panel of theirs is registered).
+  world->allOpen = true;
+  Show();
+  Select(MenuType::Mount);
   engine::PlayerAction::Begin();
   int reached = 0;
   auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
