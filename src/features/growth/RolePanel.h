@@ -13,7 +13,9 @@
 // swipe up when the host's dialog never answers, and a dialog answer that comes after that is
 // dropped.
 //
-// The attribute pages' texts live in RolePanelPages.cpp. Main thread only.
+// The pages' entries and prompts live in RolePanelMenus.cpp, the attribute pages' texts in
+// RolePanelPages.cpp, the results of the rename, the sex change and the spouse bonus in
+// RolePanelResults.cpp. Main thread only.
 
 #include <any>
 #include <map>
