@@ -1,6 +1,10 @@
 #pragma once
 // ISkills: what the skills, martial arts and living skills answer.
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -27,6 +31,13 @@ class ISkills {
   // The role holds that skill (a cfg.SkillCfg id) unlocked. Until the skills subsystem is built
   // every skill counts as unlocked, so that nothing is hidden for want of it.
   virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
+  // What the equipped kongfu souls give of one property (a cfg::PropType code).
+  virtual int GetEquipKongfuSoulProperty(int /*propType*/) { return 0; }
+  // The equipped kongfu souls' further properties: (cfg::KongfuSoulRandomPropertyCfg row id,
+  // value) in the souls' order; empty when none.
+  virtual std::vector<std::pair<int, int>> GetEquipDetailProperty() { return {}; }
+  // The scripture suit skill's property: (cfg::ScriptureSkillCfg id, value); none without one.
+  virtual std::optional<std::pair<int, int>> GetScriptureSkillPropValue() { return std::nullopt; }
 };
 
 // The installed provider, or the defaults above.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -41,6 +44,14 @@ class ISocial {
     engine::NotAvailable("SwornMgr.RefreshSwornSoul");
     return false;
   }
+  // The sworn soul's further properties: (cfg::PropType code, value); empty without one.
+  virtual std::vector<std::pair<int, int>> GetSwornSoulDetailProperty() { return {}; }
+  // The spoken description of the role's marriage (empty: nothing known).
+  virtual std::string MarryInfoStr() { return {}; }
+  // The intimacy with the spouse, and the position in file order of its cfg::IntimacyCfg row
+  // (below 0: none, as without a spouse).
+  virtual int Intimacy() { return 0; }
+  virtual int IntimacyCfgPosition() { return -1; }
 };
 
 // The installed provider, or the defaults above.

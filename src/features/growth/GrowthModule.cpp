@@ -6,6 +6,7 @@
 #include "features/growth/AchievePanel.h"
 #include "features/growth/CombatComparePanel.h"
 #include "features/growth/FreedomPanel.h"
+#include "features/growth/RolePanel.h"
 #include "features/growth/VeinMgr.h"
 #include "features/growth/VeinMsg.h"
 #include "net/MessageRegistry.h"
@@ -23,6 +24,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<OtherRoleCombatPanel>();
   registry.AddView<AchievePanel>();
   registry.AddView<AchieveFinishedPanel>();
+  registry.AddView<RolePanel>();
 }
 
 void Install() {
