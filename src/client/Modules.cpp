@@ -7,6 +7,7 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/battle/BattleModule.h"
+#include "features/bag/BagModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
@@ -112,7 +113,13 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &navigation::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
-      {"ItemMgr"},
+      // The bag: items and equipment (the equipment manager starts after the item manager).
+      {.name = "ItemMgr",
+       .RegisterMessages = &bag::RegisterMessages,
+       .RegisterViews = &bag::RegisterViews,
+       .Install = &bag::Install,
+       .Init = &bag::Init,
+       .ClearRoleState = &bag::ClearRoleState},
       {"FriendManager"},
       {"EquipmentMgr"},
       {"SkillMgr"},
