@@ -66,6 +66,8 @@ void CameraRotate::OnFirstTick() {
   mLock = false;
   if (engine::Camera* main = engine::Camera::Main()) {
     if (auto* free = main->GetComponent<FreeCameraCtrl>()) free->SetEnabled(false);
+  } else {
+    engine::Log::Warning("[CameraRotate.OnFirstTick] no main camera; no free camera to stop");
   }
   mPressed = false;
   engine::SceneObject* sphere = FindInScene("m_sphere_collider");

@@ -316,7 +316,14 @@ const std::map<std::string, ComponentType, std::less<>>& Types() {
       {"MeshFilter",
        {{{"vertexCount", Kind::Int}},
         [](engine::SceneObject& o, const Value& v) {
+          // A count above 4 Mi vertices is a broken file, not a decoration of a map.
+          constexpr int kMaxVertices = 1 << 22;
           int n = I(v, "vertexCount", 0);
+          if (n > kMaxVertices) {
+            engine::Log::Warning("[SceneFile] " + o.Path() +
+                                 " MeshFilter: vertexCount above 4194304; the mesh is left empty");
+            n = 0;
+          }
           o.AddComponent<engine::MeshFilter>().mesh =
               std::make_shared<engine::Mesh>(static_cast<std::size_t>(n > 0 ? n : 0));
         }}},
@@ -355,7 +362,15 @@ const std::map<std::string, ComponentType, std::less<>>& Types() {
           g.SetH(F(v, "h", 0));
           g.SetParentID(I(v, "ParentID", 0));
           if (auto it = v.find("paths"); it != v.end())
-            for (const auto& p : *it) g.AddPath(p[0].get<int>(), p[1].get<float>());
+            for (const auto& p : *it) {
+              if (!p[0].is_number_integer()) {
+                engine::Log::Warning(
+                    "[SceneFile] " + o.Path() +
+                    " Guidepost: a path's node id is not a whole number; left out");
+                continue;
+              }
+              g.AddPath(p[0].get<int>(), p[1].get<float>());
+            }
         }}},
       {"DrunkardController",
        {{{"MoveRect", Kind::Rect}},

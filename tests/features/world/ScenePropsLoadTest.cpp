@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -138,6 +139,19 @@ TEST_F(ScenePropsLoadTest, AColourOfTheWrongShapeKeepsItsDefault) {
                                "bad"));
   EXPECT_EQ(On<WaterAnimation>("lake")->color, Color(1, 1, 1, 0.3f));
   EXPECT_TRUE(recorder->Contains("field \"color\" has the wrong kind, default kept"));
+}
+
+TEST_F(ScenePropsLoadTest, ABrokenPathIdOrVertexCountIsLoggedAndLeftOut) {
+  ASSERT_TRUE(SceneFile::Build(R"({"version": 1, "children": [
+    {"name": "g", "components": [{"type": "Guidepost", "paths": [[2.5, 1], [3, 7]]}]},
+    {"name": "m", "components": [{"type": "MeshFilter", "vertexCount": 2000000000},
+                                 {"type": "MeshColorAnimation", "StartTime": 0}]}]})",
+                               "bad"));
+  EXPECT_EQ(On<Guidepost>("g")->GetNodeIdList(), std::vector<int>{3});
+  EXPECT_TRUE(recorder->Contains("g Guidepost: a path's node id is not a whole number"));
+  EXPECT_EQ(On<engine::MeshFilter>("m")->mesh->vertexCount(), 0u);
+  EXPECT_TRUE(recorder->Contains("m MeshFilter: vertexCount above 4194304"));
+  engine::Engine::RunFrames(2);  // the fade has no vertices to colour
 }
 
 }  // namespace
