@@ -17,7 +17,7 @@
 //
 // Presses and drags arrive through the widget toolkit's event listeners (engine/ui); the keys,
 // mouse and fingers through engine::Pointer. A scene object one of them looks for and does not
-// find is logged once and the part that needs it does nothing.
+// find is logged once and the step that needs it does nothing.
 //
 // Main thread only.
 
