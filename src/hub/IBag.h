@@ -12,7 +12,7 @@ namespace hub {
 class IBag {
  public:
   static constexpr const char* kProvider = "Bag";
-  static constexpr const char* kAnsweredBy = "ItemMgr";
+  static constexpr const char* kAnsweredBy = "items";
   virtual ~IBag() = default;
 
   virtual std::int64_t GetItemNum(int /*itemCfgId*/) {
