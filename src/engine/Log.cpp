@@ -23,6 +23,9 @@ namespace {
 struct Listener {
   LogToken token;
   std::shared_ptr<LogListener> fn;
+  // A recorder's: it leaves when its owner ends, so a reset between the owner's birth and its
+  // end (a test fixture's member and the reset in its SetUp) does not silence it.
+  bool scoped = false;
 };
 
 struct LogState {
@@ -163,13 +166,21 @@ void Log::CurrentException(std::string_view context) {
   }
 }
 
-LogToken Log::Subscribe(LogListener listener) {
+namespace {
+
+LogToken AddListener(LogListener listener, bool scoped) {
   if (!listener) return 0;
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   LogToken t = s.nextToken++;
-  s.listeners.push_back({t, std::make_shared<LogListener>(std::move(listener))});
+  s.listeners.push_back({t, std::make_shared<LogListener>(std::move(listener)), scoped});
   return t;
+}
+
+}  // namespace
+
+LogToken Log::Subscribe(LogListener listener) {
+  return AddListener(std::move(listener), false);
 }
 
 void Log::Unsubscribe(LogToken token) {
@@ -225,7 +236,7 @@ void Log::Reset() {
   ToldNotAvailable().clear();
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.listeners.clear();
+  std::erase_if(s.listeners, [](const Listener& l) { return !l.scoped; });
   s.pending.clear();
   s.muted = false;
   s.mainThread = std::this_thread::get_id();
@@ -235,9 +246,11 @@ const engine::Resets::Entry kResetEntry("Log", engine::Resets::kEngineBase, &Log
 // --- LogRecorder -----------------------------------------------------------------------------
 
 LogRecorder::LogRecorder() {
-  token_ = Log::Subscribe([this](const std::string& m, const std::string& st, LogKind k) {
-    entries_.push_back({k, m, st});
-  });
+  token_ = AddListener(
+      [this](const std::string& m, const std::string& st, LogKind k) {
+        entries_.push_back({k, m, st});
+      },
+      true);
 }
 
 LogRecorder::~LogRecorder() {

@@ -78,7 +78,7 @@ class Log {
   /// Hands messages queued by other threads to the listeners (main thread only).
   static void DeliverPending();
 
-  /// Removes every listener, drops queued messages, unmutes, forgets which "not available"
+  /// Removes every listener but the live LogRecorders, drops queued messages, unmutes, forgets which "not available"
   /// lines were written and makes the caller the main thread.
   static void Reset();
 };

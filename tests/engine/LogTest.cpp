@@ -69,6 +69,19 @@ TEST_F(LogTest, UnsubscribeStopsDelivery) {
   EXPECT_EQ(Log::Subscribe(nullptr), 0u);
 }
 
+// A reset drops the listeners left behind, but a recorder still alive (a fixture's member made
+// before the reset in its SetUp) goes on recording until it ends.
+TEST_F(LogTest, AResetKeepsTheLiveRecordersAndDropsTheOtherListeners) {
+  int calls = 0;
+  Log::Subscribe([&](const std::string&, const std::string&, LogKind) { ++calls; });
+  LogRecorder rec;
+  Log::Reset();
+  Log::Info("after the reset");
+  EXPECT_EQ(calls, 0);
+  ASSERT_EQ(rec.Entries().size(), 1u);
+  EXPECT_EQ(rec.Entries()[0].message, "after the reset");
+}
+
 TEST_F(LogTest, ListenerThatLogsAndListenerThatThrows) {
   std::vector<std::string> seen;
   Log::Subscribe([](const std::string&, const std::string&, LogKind) {
