@@ -74,7 +74,7 @@ TEST_F(LogTest, UnsubscribeStopsDelivery) {
 TEST_F(LogTest, AResetKeepsTheLiveRecordersAndDropsTheOtherListeners) {
   int calls = 0;
   Log::Subscribe([&](const std::string&, const std::string&, LogKind) { ++calls; });
-  LogRecorder rec;
+  engine::LogRecorder rec;
   Log::Reset();
   Log::Info("after the reset");
   EXPECT_EQ(calls, 0);
