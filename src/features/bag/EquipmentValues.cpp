@@ -374,8 +374,10 @@ std::string EquipmentValues::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedSt
 // --- Names ----------------------------------------------------------------------------------
 
 std::string EquipmentValues::GetEquipmentType(int type, bool isTTS) {
+  static constexpr int kNames[] = {TTS_EQUIP_WUQI,   TTS_EQUIP_TOUKUI, TTS_EQUIP_HUJIA,
+                                   TTS_EQUIP_YAODAI, TTS_EQUIP_XIE,    TTS_EQUIP_HUWAN};
   if (type < 1 || type > 6) return {};
-  return Text(TTS_EQUIP_WUQI + type - 1, isTTS);
+  return Text(kNames[type - 1], isTTS);
 }
 
 std::string EquipmentValues::GetEquipmentPropertyType(int equipmentType, bool isTTS,
@@ -416,8 +418,9 @@ std::string EquipmentValues::GetGemType(int type, bool isTTS, bool ATKIsPhysics)
 }
 
 std::string EquipmentValues::getProbability(int P, bool isTTS) {
+  static constexpr int kWords[] = {TTS_P0, TTS_P1, TTS_P2, TTS_P3, TTS_P4};
   if (P < 0 || P > 4) return {};
-  return Text(TTS_P0 + P, isTTS);
+  return Text(kWords[P], isTTS);
 }
 
 }  // namespace bag

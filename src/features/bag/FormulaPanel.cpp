@@ -6,6 +6,7 @@
 #include "config/Consts.h"
 #include "config/ItemTables.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "hub/IBag.h"
 #include "shell/ProjectUtils.h"
@@ -18,6 +19,14 @@
 namespace bag {
 
 namespace {
+
+// The listeners of the item manager's formula events go with every reset (tests, a new login).
+void ResetFormulaEvents() {
+  FormulaEvent::OnCompose.Clear();
+  FormulaEvent::OnFormulaChange.Clear();
+}
+const engine::Resets::Entry kResetEntry("FormulaEvent", engine::Resets::kFeatures + 1,
+                                        &ResetFormulaEvents);
 
 std::string N(std::int64_t v) {
   return Utils::GetNumberTTSText(v);
