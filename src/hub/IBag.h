@@ -3,11 +3,20 @@
 // notices that other menus repeat.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
 namespace hub {
+
+// One formula the role knows, as the server sends it (item.msg.MsgFormula): its
+// cfg::FormulaCfg id and its time window in seconds (a start of 0 or less: no window).
+struct KnownFormula {
+  int formulaId = 0;
+  std::int64_t startTime = 0;
+  std::int64_t endTime = 0;
+};
 
 class IBag {
  public:
@@ -33,6 +42,14 @@ class IBag {
   virtual void EndTranMenpai() {}
   // How many pieces of equipment the role wears.
   virtual int EquipedEquipmentNum() { return 0; }
+  // The known formulas offered at a place (a cfg::FormulaAppearLocation code), ascending by id.
+  virtual std::vector<KnownFormula> GetFormulaListWithLocation(int /*location*/) { return {}; }
+  // Asks the server to compose a formula `selectnum` times; false when refused here (nothing
+  // sent, so no answer will come).
+  virtual bool Compose(int /*formulaId*/, int /*selectnum*/) {
+    engine::NotAvailable("ItemMgr.Compose");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -1,5 +1,6 @@
 #include "features/bag/BagModule.h"
 
+#include "features/bag/FormulaPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -7,7 +8,9 @@ namespace bag {
 
 void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<FormulaPanel>();
+}
 
 void Install() {}
 
