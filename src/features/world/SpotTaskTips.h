@@ -16,7 +16,6 @@
 class SpotTaskTipsViewContext : public ViewContext {
  public:
   Type GetType() const override { return Type::SpotTaskTips; }
-  std::int64_t Key() const override { return spotCfgId; }
   bool Play(ViewQueue& queue) override;
   // Speaks the tip at normal priority; the report comes when it ends (at once when refused).
   void PlayTips();
