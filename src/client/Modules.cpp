@@ -99,9 +99,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
-      // The world: the current map, its entry and its spoken name; the NPC and spot protocols.
+      // The world: the current map, its entry and its spoken name; the NPC and spot protocols;
+      // the spot battle panel.
       {.name = "world",
        .RegisterMessages = &world::RegisterMessages,
+       .RegisterViews = &world::RegisterViews,
        .Install = &world::Install,
        .ClearRoleState = &world::ClearRoleState},
       // The composition root itself: the start-up's preload and the first login.

@@ -4,6 +4,7 @@
 // scene, the ground colour under a point, the moves the role record asks of the body, and the
 // ways the navigation walks (grid paths on the map, routes between maps, teleport spots).
 
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -120,6 +121,11 @@ class IWorld {
   // school's in the spot manager's records (one row of cfg::TranMenpaiCfg).
   virtual void TranMenpaiSpot(int /*src*/, int /*dst*/) {
     engine::NotAvailable("SpotMgr.TranMenpai");
+  }
+  // Queues a spot's task tip (the text the tasks prepared) as a pop-up of the pop-up queue;
+  // its end comes back through TaskEvent::OnSpotTaskTipsFinish with the spot's id.
+  virtual void QueueSpotTaskTips(int /*spotCfgId*/, const std::string& /*tts*/) {
+    engine::NotAvailable("SpotTaskTipsViewContext");
   }
 };
 

@@ -238,7 +238,9 @@ class RoleMgr {
   std::string GetRandomName(std::string& pinyin, int gender);
   void ReleaseNameCfg();
   void ChangePlayerNameInputEnd2(const std::string& name);
-  void JoinMenpai(int menpai);
+  // Asks to join a school (CJoinMenpai, awaiting SJoinMenpai); false, logged and nothing sent
+  // when the school has no row or the join-school task is not held in progress.
+  bool JoinMenpai(int menpai);
   void ChangeSTranSex();
   std::string GetMenPai(int menPai, bool isTTS) const;
   std::string whichSex(int sex, bool isTTS) const;

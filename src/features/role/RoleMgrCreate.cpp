@@ -175,23 +175,24 @@ void RoleMgr::OnSChangePlayerName(role::msg::SChangePlayerName& msg) {
 
 // --- School ----------------------------------------------------------------------------------
 
-void RoleMgr::JoinMenpai(int menpai) {
+bool RoleMgr::JoinMenpai(int menpai) {
   if (cfg::MenPaiCfg::Get(menpai) == nullptr) {
     engine::Log::Error("[RoleMgr.JoinMenpai]menpai is not exist, menpai=" + std::to_string(menpai));
-    return;
+    return false;
   }
   const std::optional<int> state = hub::Tasks().GetTaskState(cfg::Consts::TASK_CFG_ID_JOIN_MENPAI);
   if (!state) {
     engine::Log::Error("[RoleMgr.JoinMenpai]select menpai task is not active");
-    return;
+    return false;
   }
   if (*state != kTaskInProgress) {
     engine::Log::Error("[RoleMgr.JoinMenpai]select menpai task state is wrong");
-    return;
+    return false;
   }
   role::msg::CJoinMenpai req;
   req.menpai = menpai;
   OnlineMgr::Ins().Send<role::msg::SJoinMenpai>(req);
+  return true;
 }
 
 void RoleMgr::OnSJoinMenpai(role::msg::SJoinMenpai& msg) {

@@ -1,11 +1,13 @@
 #include "features/role/RoleModule.h"
 
+#include "features/role/LevelUpPanel.h"
 #include "features/role/PasswordMgr.h"
 #include "features/role/PasswordMsg.h"
 #include "features/role/PasswordPanel.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RoleHostAnswers.h"
 #include "features/role/RoleMgr.h"
+#include "features/role/SchoolPanels.h"
 #include "net/DreamMsg.h"
 #include "net/GiftMsg.h"
 #include "net/RoleMsg.h"
@@ -24,6 +26,9 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 
 void RegisterViews(ui::ViewRegistry& views) {
   views.AddView<PasswordPanel>();
+  views.AddView<SelectMenpaiPanel>();
+  views.AddView<MenPaiLevelPanel>();
+  views.AddView<LevelUpPanel>();
 }
 
 void Init() {

@@ -31,6 +31,7 @@
 #include "features/world/SceneParts.h"
 #include "features/world/Spot.h"
 #include "features/world/SpotMgr.h"
+#include "features/world/SpotTaskTips.h"
 #include "features/world/WireRenderer.h"
 #include "hub/BuddyEvent.h"
 #include "hub/IBattle.h"
@@ -139,6 +140,17 @@ class WorldProvider : public hub::IWorld {
     return spots ? std::vector<int>(spots->begin(), spots->end()) : std::vector<int>{};
   }
   void TranMenpaiSpot(int src, int dst) override { SpotMgr::Instance().TranMenpai(src, dst); }
+  void QueueSpotTaskTips(int spotCfgId, const std::string& tts) override {
+    ViewQueue* queue = ViewQueue::Instance();
+    if (queue == nullptr) {
+      engine::Log::Error("[MapMgr.QueueSpotTaskTips] there is no pop-up queue");
+      return;
+    }
+    auto context = std::make_shared<SpotTaskTipsViewContext>();
+    context->spotCfgId = spotCfgId;
+    context->tts = tts;
+    queue->Add(std::move(context));
+  }
 };
 
 }  // namespace

@@ -63,32 +63,16 @@ class CreateRolePanelTest : public PanelTest {
     // Another fixture of this program may have put a stand-in under the panel's name.
     ui::detail::UseViewClass(ui::ViewTypeOf<CreateRolePanel>());
     std::string className, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "CreateRolePanel.json",
-                                           dir / "package", &className, &error))
+    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "CreateRolePanel.json", dir / "package",
+                                           &className, &error))
         << error;
     cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG = 3000;
-    SetStrings({{28, "选性别"},
-                {29, "当前"},
-                {30, "男"},
-                {31, "女"},
-                {32, "空名"},
-                {33, "太长"},
-                {34, "敏感"},
-                {35, "选名"},
-                {36, "名字"},
-                {37, "重名"},
-                {39, "失败"},
-                {40, "创建"},
-                {41, "确认{0}"},
-                {42, "无此性别"},
-                {879, "选身份"},
-                {880, "身份"},
-                {881, "觉醒"},
-                {882, "明辨"},
-                {10930, "不许"},
-                {10931, "无账号"},
-                {10933, "未成年"},
-                {10934, "已有"}});
+    SetStrings({{28, "选性别"},    {29, "当前"},     {30, "男"},      {31, "女"},
+                {32, "空名"},      {33, "太长"},     {34, "敏感"},    {35, "选名"},
+                {36, "名字"},      {37, "重名"},     {39, "失败"},    {40, "创建"},
+                {41, "确认{0}"},   {42, "无此性别"}, {879, "选身份"}, {880, "身份"},
+                {881, "觉醒"},     {882, "明辨"},    {10930, "不许"}, {10931, "无账号"},
+                {10933, "未成年"}, {10934, "已有"}});
     LoadRoles({{101, 1}, {102, 2}, {103, 1}, {104, 2}});
     // Plenty of parts: names drawn in a row are mostly different.
     std::vector<Part> firsts, seconds;
@@ -109,8 +93,7 @@ class CreateRolePanelTest : public PanelTest {
     PanelTest::TearDown();
     RoleMgr::Reset();
     AuthMgr::Reset();
-    for (auto reset : {&cfg::RoleCfg::Reset, &cfg::Name1Cfg::Reset, &cfg::Name3Cfg::Reset})
-      reset();
+    for (auto reset : {&cfg::RoleCfg::Reset, &cfg::Name1Cfg::Reset, &cfg::Name3Cfg::Reset}) reset();
   }
 
   CreateRolePanel* Open(std::any param = {}) {
@@ -140,8 +123,8 @@ class CreateRolePanelTest : public PanelTest {
   // Which of the step objects show: sex, custom name, random name, identity.
   std::string Shown(CreateRolePanel* panel) {
     std::string s;
-    for (const char* path : {"m_select_gender", "m_custom_name", "m_random_name",
-                             "m_select_identity"})
+    for (const char* path :
+         {"m_select_gender", "m_custom_name", "m_random_name", "m_select_identity"})
       s += Active(panel, path) ? "1" : "0";
     return s;
   }
@@ -218,7 +201,8 @@ TEST_F(CreateRolePanelTest, StepsSpeakShowAndGoBack) {
   EXPECT_EQ(Shown(panel), "1000");
 
   // Swipes that are too slow, down, or diagonal do nothing.
-  for (auto [d, seconds] : {std::pair{SwipeDirection::Right, 0.5f}, {SwipeDirection::Down, 0.05f},
+  for (auto [d, seconds] : {std::pair{SwipeDirection::Right, 0.5f},
+                            {SwipeDirection::Down, 0.05f},
                             {SwipeDirection::UpLeft, 0.05f}})
     Swipe(d, seconds);
   EXPECT_EQ(panel->SelectedGender(), 2);
@@ -268,16 +252,15 @@ TEST_F(CreateRolePanelTest, TheNameListKeepsTenNames) {
 TEST_F(CreateRolePanelTest, OneRequestPerConfirmationAndEachRefusalIsAnswered) {
   struct Case {
     int code;
-    std::string spoken;   // the spoken line, with the new name's prompt for a refused name
-    Stage stage;          // the step after it
-    bool newList;         // a new list of one name
+    std::string spoken;  // the spoken line, with the new name's prompt for a refused name
+    Stage stage;         // the step after it
+    bool newList;        // a new list of one name
   };
   const std::vector<Case> cases = {
       {online::msg::SCreateRole::EMPTY_NAME, "空名选名名字", Stage::RandomName, true},
       {online::msg::SCreateRole::EXCEED_MAX_NAME_LENGTH, "太长选名名字", Stage::RandomName, true},
       {online::msg::SCreateRole::DUPLICATE_NAME, "重名", Stage::RandomName, false},
-      {online::msg::SCreateRole::CONTAINS_SENSITIVE_WORD, "敏感选名名字", Stage::RandomName,
-       true},
+      {online::msg::SCreateRole::CONTAINS_SENSITIVE_WORD, "敏感选名名字", Stage::RandomName, true},
       {online::msg::SCreateRole::NOT_ALLOW_NEW_ROLE, "不许", Stage::TwoComfirm, false},
       {online::msg::SCreateRole::NOT_HAVR_USER, "无账号", Stage::TwoComfirm, false},
       {online::msg::SCreateRole::USER_ID_ERROR, "无账号", Stage::TwoComfirm, false},

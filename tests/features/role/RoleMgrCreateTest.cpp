@@ -302,12 +302,12 @@ TEST_F(RoleMgrCreateTest, JoiningASchoolNeedsItsRowAndTheJoinTaskInProgress) {
                         Case{1, std::nullopt, "[RoleMgr.JoinMenpai]select menpai task is not active"},
                         Case{1, 2, "[RoleMgr.JoinMenpai]select menpai task state is wrong"}}) {
     growth->taskState = c.state;
-    role->JoinMenpai(c.menpai);
+    EXPECT_FALSE(role->JoinMenpai(c.menpai)) << c.logged;
     EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged)) << c.logged;
   }
   growth->taskState = RoleMgr::kTaskInProgress;
   growth->calls.clear();
-  role->JoinMenpai(2);
+  EXPECT_TRUE(role->JoinMenpai(2));
   EXPECT_EQ(growth->calls, std::vector<std::string>{"task 77"});
   auto req = server.Expect<role::msg::CJoinMenpai>();
   ASSERT_TRUE(req) << "the refused joins sent nothing";
