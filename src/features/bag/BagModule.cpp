@@ -1,18 +1,27 @@
 #include "features/bag/BagModule.h"
 
+#include "features/bag/BagProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace bag {
 
-void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterMessages(Net::MessageRegistry& registry) {
+  RegisterItemMessages(registry);
+}
 
 void RegisterViews(ui::ViewRegistry& /*registry*/) {}
 
-void Install() {}
+void Install() {
+  InstallItems();
+}
 
-void Init() {}
+void Init() {
+  InitItems();
+}
 
-void ClearRoleState() {}
+void ClearRoleState() {
+  ClearItemsRoleState();
+}
 
 }  // namespace bag
