@@ -21,7 +21,7 @@ struct KnownFormula {
 class IBag {
  public:
   static constexpr const char* kProvider = "Bag";
-  static constexpr const char* kAnsweredBy = "items";
+  static constexpr const char* kAnsweredBy = "ItemMgr";
   virtual ~IBag() = default;
 
   virtual std::int64_t GetItemNum(int /*itemCfgId*/) {

@@ -44,6 +44,8 @@ class IBuddies {
                                 int /*steplevel*/) {
     return 0;
   }
+  // Some buddy can be upgraded with what the bag holds now (the buddy-upgrade reminder).
+  virtual bool HaveCanUpgradeBuddy() { return false; }
   // The name of a buddy defend kind (cfg::HomeDefendType), its spoken form with tts; empty
   // while no subsystem answers.
   virtual std::string DefendTypeName(int /*homeDefendType*/, bool /*tts*/) { return {}; }

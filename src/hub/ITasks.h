@@ -38,6 +38,9 @@ class ITasks {
   // A school transfer the server accepted: the task records of the old school's task id become
   // the new school's (one row of cfg::TranMenpaiCfg).
   virtual void TranMenpai(int /*src*/, int /*dst*/) { engine::NotAvailable("TaskMgr.TranMenpai"); }
+  // The role already holds a random task of that cfg id (an item that accepts one is not used
+  // then).
+  virtual bool HaveSameRandomTask(int /*randomTaskCfgId*/) { return false; }
   // The role walks by touch: the task navigation reminder follows it (once per frame).
   virtual void UpdateTaskNavGuide() {}
   // The activity ids of the task bosses that are open, ascending.

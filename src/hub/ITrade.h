@@ -24,6 +24,9 @@ class ITrade {
     engine::NotAvailable("ShopManager.GetCurrencyType");
     return {};
   }
+  // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 5 room designs,
+  // 6 room decorations) and its config id. Nothing is dealt while the trade is not built.
+  virtual bool CanDeal(int /*dealType*/, int /*id*/) { return false; }
 };
 
 // The installed provider, or the defaults above.

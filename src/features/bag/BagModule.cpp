@@ -1,21 +1,30 @@
 #include "features/bag/BagModule.h"
 
+#include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace bag {
 
-void RegisterMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterMessages(Net::MessageRegistry& registry) {
+  RegisterItemMessages(registry);
+}
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
 }
 
-void Install() {}
+void Install() {
+  InstallItems();
+}
 
-void Init() {}
+void Init() {
+  InitItems();
+}
 
-void ClearRoleState() {}
+void ClearRoleState() {
+  ClearItemsRoleState();
+}
 
 }  // namespace bag

@@ -1,12 +1,11 @@
 #pragma once
 // FormulaInfo: what the formula panel reads of the item manager. The known formulas come
 // through the bag's hub questions (hub::IBag::GetFormulaListWithLocation, Compose); the compose
-// answer and the changes of the known set come as the two events below, which the item manager
-// raises when it handles SCompose and SFormulaAddOrDelete.
+// answer and the changes of the known set come as ItemEvent's OnCompose and OnFormulaChange,
+// which the item manager raises when it handles SCompose and SFormulaAddOrDelete.
 //
 // Main thread only.
 
-#include "engine/Event.h"
 #include "hub/IBag.h"
 
 namespace bag {
@@ -27,13 +26,6 @@ struct ComposeAnswer {
   static constexpr int TimeOut = 1;
   int result = 0;
   int formulaId = 0;
-};
-
-struct FormulaEvent {
-  // Every compose answer.
-  static inline engine::Event<const ComposeAnswer&> OnCompose{"FormulaEvent.OnCompose"};
-  // A formula added to (true) or removed from (false) the known set.
-  static inline engine::Event<int, bool> OnFormulaChange{"FormulaEvent.OnFormulaChange"};
 };
 
 }  // namespace bag

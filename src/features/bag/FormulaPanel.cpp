@@ -6,9 +6,10 @@
 #include "config/Consts.h"
 #include "config/ItemTables.h"
 #include "engine/Log.h"
-#include "engine/Resets.h"
 #include "engine/SceneObject.h"
+#include "features/bag/ItemMsg.h"
 #include "hub/IBag.h"
+#include "hub/ItemEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/GFeatureBindings.h"
@@ -19,14 +20,6 @@
 namespace bag {
 
 namespace {
-
-// The listeners of the item manager's formula events go with every reset (tests, a new login).
-void ResetFormulaEvents() {
-  FormulaEvent::OnCompose.Clear();
-  FormulaEvent::OnFormulaChange.Clear();
-}
-const engine::Resets::Entry kResetEntry("FormulaEvent", engine::Resets::kFeatures + 1,
-                                        &ResetFormulaEvents);
 
 std::string N(std::int64_t v) {
   return Utils::GetNumberTTSText(v);
@@ -125,8 +118,10 @@ void FormulaPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
-  Join(FormulaEvent::OnCompose, [this](const ComposeAnswer& a) { OnCompose(a); });
-  Join(FormulaEvent::OnFormulaChange, [this](int id, bool isAdd) { OnFormulaChange(id, isAdd); });
+  Join(ItemEvent::OnCompose, [this](const item::msg::SCompose& m) {
+    OnCompose(ComposeAnswer{m.result, m.formulaId});
+  });
+  Join(ItemEvent::OnFormulaChange, [this](int id, bool isAdd) { OnFormulaChange(id, isAdd); });
   engine::Handle<SpokenPanel> self(this);
   mNextToken = ui::TouchList::OnSwipeLeft2Fingers.Add(
       [this, self] { return self && OnSwipeLeft2Fingers(); });

@@ -21,7 +21,9 @@
 #include "features/bag/BagModule.h"
 #include "features/bag/FormulaInfo.h"
 #include "features/bag/FormulaPanel.h"
+#include "features/bag/ItemMsg.h"
 #include "hub/IBag.h"
+#include "hub/ItemEvent.h"
 #include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
@@ -32,7 +34,6 @@
 namespace {
 
 using bag::ComposeAnswer;
-using bag::FormulaEvent;
 using bag::FormulaPanel;
 using engine::SwipeDirection;
 using Menu = FormulaPanel::Menu;
@@ -79,8 +80,8 @@ class FormulaPanelTest : public PanelTest {
     bag::RegisterViews(views);
     cfg::Consts::TOUCH_MIN_TIME = 500;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
-    FormulaEvent::OnCompose.Clear();
-    FormulaEvent::OnFormulaChange.Clear();
+    ItemEvent::OnCompose.Clear();
+    ItemEvent::OnFormulaChange.Clear();
     fake.emplace();
     std::string className, error;
     ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "FormulaPanel.json", dir / "package",
@@ -125,8 +126,8 @@ class FormulaPanelTest : public PanelTest {
   }
   void TearDown() override {
     fake.reset();
-    FormulaEvent::OnCompose.Clear();
-    FormulaEvent::OnFormulaChange.Clear();
+    ItemEvent::OnCompose.Clear();
+    ItemEvent::OnFormulaChange.Clear();
     cfg::ItemCfg::Reset();
     cfg::GemCfg::Reset();
     cfg::FormulaCfg::Reset();
@@ -148,7 +149,10 @@ class FormulaPanelTest : public PanelTest {
     Pump(1);
   }
   void Answer(int result, int formulaId) {
-    FormulaEvent::OnCompose.Raise(ComposeAnswer{result, formulaId});
+    item::msg::SCompose m;
+    m.result = result;
+    m.formulaId = formulaId;
+    ItemEvent::OnCompose.Raise(m);
     Pump(1);
   }
   // Holds the voice with a more urgent line, so that the next Normal speech is refused.
@@ -364,7 +368,7 @@ TEST_F(FormulaPanelTest, AFormulaRemovedDuringTheAnswerReopensTheListAtItsFirst)
   DoubleTap();
   Answer(ComposeAnswer::Success, 2);
   (*fake)->formulas[0] = {{1, 0, 0}};
-  FormulaEvent::OnFormulaChange.Raise(2, false);
+  ItemEvent::OnFormulaChange.Raise(2, false);
   Pump(1);
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Comppund);
   Said();
@@ -375,7 +379,7 @@ TEST_F(FormulaPanelTest, AFormulaRemovedDuringTheAnswerReopensTheListAtItsFirst)
             (Lines{S("t7212blade," + Describe("blade", {{"iron", 2, 5}, {"wood", 1, 2}}))}));
   // The last formula gone: the panel hides.
   (*fake)->formulas[0].clear();
-  FormulaEvent::OnFormulaChange.Raise(1, false);
+  ItemEvent::OnFormulaChange.Raise(1, false);
   Pump(1);
   EXPECT_FALSE(Panel()->IsShow());
 }

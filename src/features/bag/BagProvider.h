@@ -1,0 +1,42 @@
+#pragma once
+// BagProvider: the bag's answers to the other subsystems (hub::IBag): item counts, better
+// equipment waiting in the bag, formulas with a time limit, the pieces worn and the
+// equipment's share of a school transfer. Also the bag module's start-up steps for the item
+// and equipment managers: their message families, the provider and the equipment's combat
+// records, their handlers (the item manager's first), and the role's clear.
+//
+// Main thread only.
+
+#include <cstdint>
+
+#include "hub/IBag.h"
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace bag {
+
+class BagProvider : public hub::IBag {
+ public:
+  std::int64_t GetItemNum(int itemCfgId) override;
+  bool HasBetterEquipmentInBag() override;
+  bool HasExpiryFormula() override;
+  void BeginTranMenpai() override;
+  void TranMenpai(int src, int dst) override;
+  void EndTranMenpai() override;
+  int EquipedEquipmentNum() override;
+  std::vector<hub::KnownFormula> GetFormulaListWithLocation(int location) override;
+  bool Compose(int formulaId, int selectnum) override;
+};
+
+// item.msg and equipment.msg.
+void RegisterItemMessages(Net::MessageRegistry& registry);
+// Installs the provider and registers the worn equipment's combat records.
+void InstallItems();
+// The item manager's Init, then the equipment manager's.
+void InitItems();
+// Forgets the role's bag, formulas and equipment.
+void ClearItemsRoleState();
+
+}  // namespace bag
