@@ -21,6 +21,8 @@ class IFaction {
   // The banquet quiz is open, and the role has answered all its questions.
   virtual bool QuestionOpen() { return false; }
   virtual bool HadAnswerAllQuestion() { return false; }
+  // Takes the role into its faction's station.
+  virtual void EnterStation() { engine::NotAvailable("FactionActivityManager.enterStation"); }
 };
 
 // The installed provider, or the defaults above.
