@@ -10,6 +10,7 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeWorldModule();
 std::unique_ptr<GameModule> MakeGuideModule();
 std::unique_ptr<GameModule> MakeBattleModule();
+std::unique_ptr<GameModule> MakeNpcModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -18,6 +19,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"world", &MakeWorldModule},    // a loaded map's spots and NPCs, teleports
       {"guide", &MakeGuideModule},    // the open functions, the forced guides
       {"battle", &MakeBattleModule},  // the battle spots' battles
+      {"npc", &MakeNpcModule},        // the NPCs' services, their battle dialogues' battles
   };
   return rows;
 }
