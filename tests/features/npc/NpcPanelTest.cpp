@@ -100,6 +100,8 @@ struct Tasks : hub::ITasks {
     return npc == kNpc ? atNpc : std::vector<int>{};
   }
   std::int64_t TaskLeftTime(int) override { return deadlineMs; }
+  bool IsNpcCannotSubmitTask(int, int) override { return cannotSubmit; }
+  std::string GetCannotSubmitTaskTTS(int) override { return why; }
   int PlayNpcTaskLogicTree(int, int task) override {
     calls.push_back("task.play(" + std::to_string(task) + ")");
     return task * 100;
@@ -112,6 +114,8 @@ struct Tasks : hub::ITasks {
   std::map<int, int> states;
   std::vector<int> atNpc;
   std::int64_t deadlineMs = 0;
+  bool cannotSubmit = false;
+  std::string why;
 };
 
 struct Dialogues : hub::IDialogues {
@@ -506,6 +510,32 @@ TEST_F(NpcPanelTest, ATaskDialoguesEndAcceptsTheTask) {
   EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue)}));
 }
 
+// A finished task's dialogue ends with the hand-in text; a double tap hands it in, and the
+// server's confirmation hides the panel.
+TEST_F(NpcPanelTest, AFinishedTasksDialogueEndHandsTheTaskIn) {
+  std::vector<cfg::LogicTreeCfg> nodes(1);
+  nodes[0].id = 501;
+  nodes[0].finished = true;
+  LoadRows(nodes);
+  (*tasks)->atNpc = {5};
+  (*tasks)->states = {{5, T::FinishedNoAward}};
+  Open();
+  calls.clear();
+  DoubleTap();
+  EXPECT_TRUE(Called("task.play(5)"));
+  (*dialogues)->Reach(500, NpcPanel::kTreeEndTask, 501);
+  EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue), "[speech] hand in t5"}));
+  DoubleTap();
+  Frame();
+  EXPECT_TRUE(Called("tree.release(500)"));
+  EXPECT_TRUE(Called("submit(5,501)"));
+  TaskEvent::OnSubmitTask.Raise(4);  // another task's answer is not this panel's
+  EXPECT_NE(Panel(), nullptr);
+  TaskEvent::OnSubmitTask.Raise(5);
+  Frame();
+  EXPECT_EQ(Panel(), nullptr);
+}
+
 // A timed finished task speaks the time left instead of its dialogue, never a negative time;
 // a finished task that forbids teams is refused in a team and plays nothing.
 TEST_F(NpcPanelTest, TimedAndTeamRefusedTasksSpeakInsteadOfPlaying) {
@@ -534,6 +564,31 @@ TEST_F(NpcPanelTest, TimedAndTeamRefusedTasksSpeakInsteadOfPlaying) {
   DoubleTap();
   EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue), "[speech] not in team t11"}));
   EXPECT_FALSE(Called("task.play(11)"));
+}
+
+// A task under way that cannot be handed in here speaks why and plays nothing; the menu comes
+// back when the explanation ends, and at once when there is none to speak.
+TEST_F(NpcPanelTest, ATaskThatCannotBeHandedInHereSpeaksWhyAndTheMenuComesBack) {
+  (*tasks)->atNpc = {1};
+  (*tasks)->states = {{1, T::InProgress}};
+  (*tasks)->cannotSubmit = true;
+  for (const std::string why : {"not here", ""}) {
+    SCOPED_TRACE(why);
+    (*tasks)->why = why;
+    Open();
+    calls.clear();
+    DoubleTap();
+    EXPECT_FALSE(Called("task.play(1)"));
+    if (!why.empty()) {
+      EXPECT_EQ(Panel()->GetStage(), Stage::CannotSubmitTask);
+      EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue), "[speech] not here"}));
+      FinishSpeech();
+    }
+    Frame(2);
+    EXPECT_EQ(Panel()->GetStage(), Stage::Menu);
+    ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
+    Frame();
+  }
 }
 
 // The station lists its maps as "name(Lv.N)"; choosing one asks the role manager and hides.
