@@ -24,6 +24,7 @@
 #include "engine/Gestures.h"
 #include "features/npc/NpcModule.h"
 #include "features/npc/NpcPanel.h"
+#include "hub/DreamEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IChallenges.h"
@@ -252,6 +253,8 @@ class NpcPanelTest : public ShellTest {
              {NpcPanel::TTS_RAIDING_CONSUME, " costs "},
              {NpcPanel::TTS_NUMBER_ITEM, "{0} {1} "},
              {NpcPanel::TTS_RAIDING, "raid"},
+             {NpcPanel::TTS_NOFINISH_PREPLAY, "finish {0} first"},
+             {NpcPanel::TTS_STARTDREAM_SUCCESS, "dreaming"},
              {101, "station"},
              {102, "tavern"},
              {103, "hunt"},
@@ -759,6 +762,51 @@ TEST_F(NpcPanelTest, ALongRecyclingListIsPagedAndTheSelectionClampedAfterARefill
   DoubleTap();
   DoubleTap();
   EXPECT_TRUE(Called("recycle(110,1)"));
+}
+
+// The quiz service stands for one entry per quiz activity open at this NPC, named after it;
+// while none is open it stands for none.
+TEST_F(NpcPanelTest, TheQuizServiceListsTheOpenQuizActivitiesOfThisNpc) {
+  std::vector<cfg::AnswerActivityCfg> quizzes(4);
+  for (int i = 0; i < 4; ++i) {
+    quizzes[static_cast<std::size_t>(i)].activity_id = 70 + i;
+    quizzes[static_cast<std::size_t>(i)].activity_name = "quiz" + std::to_string(i);
+    quizzes[static_cast<std::size_t>(i)].trigger_npc = i == 3 ? 2002 : kNpc;
+  }
+  LoadRows(quizzes);
+  Services({{S::AnswerActivity, 0}, {S::Station, 0}});
+  (*activities)->open = {{70, true}, {72, true}, {73, true}};
+  Open();
+  EXPECT_EQ(Panel()->Labels(), (Rows{"quiz0", "quiz2", "station"}));
+  ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
+  Frame();
+  (*activities)->open.clear();
+  Open();
+  EXPECT_EQ(Panel()->Labels(), (Rows{"station"}));
+}
+
+// A dream play's start: another play unfinished names it; success hides the panel.
+TEST_F(NpcPanelTest, ADreamPlaysStartIsAnsweredByItsResult) {
+  std::vector<cfg::DreamPlayCfg> plays(2);
+  plays[0].id = 1;
+  plays[0].playName = "first";
+  plays[0].npcType = S::DreamPlot;
+  plays[1].id = 2;
+  plays[1].playName = "second";
+  plays[1].npcType = S::DreamPlot;
+  LoadRows(plays);
+  Services({{S::DreamPlot, 0}});
+  Open();
+  DoubleTap();
+  ASSERT_EQ(Panel()->GetStage(), Stage::DreamPlot);
+  EXPECT_EQ(Panel()->Labels(), (Rows{"first", "second"}));
+  calls.clear();
+  DreamEvent::OnStartDream.Raise(5, 1);
+  EXPECT_EQ(Heard(), (Rows{"[speech] finish first first"}));
+  DreamEvent::OnStartDream.Raise(0, 0);
+  Frame();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(Heard(), (Rows{"[speech] dreaming"}));
 }
 
 // Raiding lists only the dream tower's plays; a play whose cost the role lacks is refused
