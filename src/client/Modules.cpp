@@ -7,6 +7,7 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/battle/BattleModule.h"
+#include "features/bag/BagModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
@@ -15,7 +16,6 @@
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
 #include "features/role/RealNameViews.h"
-#include "features/role/RoleMgr.h"
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/role/WorldLevelMgr.h"
@@ -46,10 +46,6 @@ namespace {
 
 void OnlineMgrInit() {
   OnlineMgr::Ins().Init();
-}
-
-void RoleMgrInit() {
-  RoleMgr::Instance().Init();
 }
 
 void RealNameMgrInit() {
@@ -100,7 +96,7 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &role::RegisterMessages,
        .RegisterViews = &role::RegisterViews,
        .Install = &role::Install,
-       .Init = &RoleMgrInit,
+       .Init = &role::Init,
        .ClearRoleState = &role::ClearRoleState},
       // The role creation panel.
       {.name = "role.create", .RegisterViews = &role::RegisterCreateViews},
@@ -123,7 +119,13 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &npc::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
-      {"ItemMgr"},
+      // The bag: items and equipment (the equipment manager starts after the item manager).
+      {.name = "ItemMgr",
+       .RegisterMessages = &bag::RegisterMessages,
+       .RegisterViews = &bag::RegisterViews,
+       .Install = &bag::Install,
+       .Init = &bag::Init,
+       .ClearRoleState = &bag::ClearRoleState},
       {"FriendManager"},
       {"EquipmentMgr"},
       {"SkillMgr"},
@@ -235,7 +237,9 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &masks::ClearRoleState},
       {"MedalMgr"},
       {"SwornMgr"},
-      {"PasswordMgr"},
+      // The secondary password's manager (its family, panel and per-role state are the role
+      // row's).
+      {.name = "PasswordMgr", .Init = &role::PasswordInit},
       {"DreamManager"},
       {"TreasureHuntMgr"},
       {"QornManager"},

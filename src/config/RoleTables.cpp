@@ -65,7 +65,16 @@ const TranMenpaiConstCfg* TranMenpaiConstCfg::First() {
 }
 
 const VeinBreakCfg* VeinBreakCfg::NextStage(int32_t currentId) {
-  return query::At<VeinBreakCfg>(currentId < 1 ? 0 : currentId);
+  const auto* list = GetAllList();
+  if (list == nullptr || list->empty()) return nullptr;
+  if (currentId < 1) return list->front().get();
+  // Ids need not be list positions: the stage after the row of this id, in file order.
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i]->id != currentId) continue;
+    return i + 1 < list->size() ? (*list)[i + 1].get() : nullptr;
+  }
+  query::Warn("VeinBreakCfg.NextStage", "no row " + std::to_string(currentId));
+  return nullptr;
 }
 
 int32_t EvaluateCfg::GradeOf(const EvaluateRank& rank, int64_t combat) {

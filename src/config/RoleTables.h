@@ -166,8 +166,9 @@ struct VeinBreakCfg : Table<VeinBreakCfg> {
   int32_t xuanatk = 0;
   int32_t xuandef = 0;
 
-  // The breakthrough stage after `currentId`: the row at list position currentId (position 0
-  // while the id is below 1); nullptr when the id is at least the row count.
+  // The breakthrough stage after `currentId`: the row that follows the row of that id in file
+  // order (the first row while the id is below 1); nullptr after the last row and for an id
+  // without a row (logged).
   static const VeinBreakCfg* NextStage(int32_t currentId);
 
   static constexpr const char* Path = "cfg.VeinBreakCfg.oc";

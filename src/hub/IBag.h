@@ -25,6 +25,16 @@ class IBag {
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.
   virtual bool HasExpiryFormula() { return false; }
+  // The equipment's share of a school transfer the server accepted: the begin (the equipment is
+  // indexed by config id), one re-keying per row of cfg::TranMenpaiCfg (the old school's id, the
+  // new one's), and the end (the index is dropped).
+  virtual void BeginTranMenpai() {}
+  virtual void TranMenpai(int /*src*/, int /*dst*/) {
+    engine::NotAvailable("EquipmentMgr.TranMenpai");
+  }
+  virtual void EndTranMenpai() {}
+  // How many pieces of equipment the role wears.
+  virtual int EquipedEquipmentNum() { return 0; }
 
   // One recycling record (recycle.msg.RecycleRecord): when (Unix seconds), what (an item id
   // above 60, a room design id else), how many, and the goods returned (item id, count).

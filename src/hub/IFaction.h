@@ -21,6 +21,8 @@ class IFaction {
   // The banquet quiz is open, and the role has answered all its questions.
   virtual bool QuestionOpen() { return false; }
   virtual bool HadAnswerAllQuestion() { return false; }
+  // The role's current faction merit (0 without a faction).
+  virtual int MeritCurrent() { return 0; }
   // Takes the role into its faction's station.
   virtual void EnterStation() { engine::NotAvailable("FactionActivityManager.enterStation"); }
 };

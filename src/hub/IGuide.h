@@ -33,6 +33,8 @@ class IGuide {
     return false;
   }
   virtual void Continue() { engine::NotAvailable("GuideController.Continue"); }
+  // The role's school title (a cfg::MenPaiLevelCfg row; 0: none).
+  virtual int MenPaiLevelCfgId() { return 0; }
 };
 
 // The installed provider, or the defaults above.

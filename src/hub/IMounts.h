@@ -1,6 +1,9 @@
 #pragma once
 // IMounts: what the mounts answer.
 
+#include <utility>
+#include <vector>
+
 #include "hub/Hub.h"
 
 namespace hub {
@@ -17,6 +20,10 @@ class IMounts {
   virtual float MountAddSpeed() { return 0; }
   // The waiting sound of the ridden mount (below 1: none, or no mount ridden).
   virtual int AwaitAudio() { return 0; }
+  // The ridden mount's further properties and its equipment's special ones: (cfg::PropType
+  // code, value), empty without a ridden mount.
+  virtual std::vector<std::pair<int, int>> GetMountDetailProperty() { return {}; }
+  virtual std::vector<std::pair<int, int>> GetMountEquipPropSpecial() { return {}; }
 };
 
 // The installed provider, or the defaults above.

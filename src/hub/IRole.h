@@ -22,6 +22,8 @@ class IRole {
   // The logged-in role's id; 0 or less while none is.
   virtual std::int64_t RoleId() { return 0; }
   virtual std::string Name() { return {}; }
+  // The pinyin of the role's name (empty: none known).
+  virtual std::string NamePinyin() { return {}; }
   virtual int Level() {
     engine::NotAvailable("RoleMgr.Level");
     return 0;
@@ -73,6 +75,38 @@ class IRole {
   virtual bool IsShowingLoginNotice() { return false; }
   // The role's experience towards the next level.
   virtual std::int64_t Exp() { return 0; }
+  // The highest level a role can reach now (0: unknown).
+  virtual int MaxLevel() { return 0; }
+  // The role's combat power as the server last told it.
+  virtual int Combat() { return 0; }
+  // The role's currencies and points (copper and silver in 64 bits), and the caps of the three
+  // sworn points.
+  virtual std::int64_t Copper() { return 0; }
+  virtual std::int64_t Silver() { return 0; }
+  virtual int Gold() { return 0; }
+  virtual int GoldLeaf() { return 0; }
+  virtual int Glory() { return 0; }
+  virtual int Vigour() { return 0; }
+  virtual int DreamPoint() { return 0; }
+  virtual int Bully() { return 0; }
+  virtual int MaxBully() { return 0; }
+  virtual int Brotherhood() { return 0; }
+  virtual int MaxBrotherhood() { return 0; }
+  virtual int Kind() { return 0; }
+  virtual int MaxKind() { return 0; }
+  // The name of a sex (spoken when isTTS); empty while the role subsystem does not answer.
+  virtual std::string GetSex(bool /*isMale*/, bool /*isTTS*/) { return {}; }
+  // Asks the server to change the role's sex (role.msg.CTranSex, answered by RoleEvent.OnSTranSex);
+  // false when nothing was asked (the sex-change item is missing).
+  virtual bool ChangeSTranSex() {
+    engine::NotAvailable("RoleMgr.ChangeSTranSex");
+    return false;
+  }
+  // Asks the server to rename the role with a name the host's dialog accepted (answered by
+  // RoleEvent.OnChangePlayerName, also when the request is refused here).
+  virtual void ChangePlayerNameInputEnd2(const std::string& /*name*/) {
+    engine::NotAvailable("RoleMgr.ChangePlayerNameInputEnd2");
+  }
   // The new mist style is in use; and recording the player's choice of it.
   virtual bool NewMist() { return false; }
   virtual void SetNewMist(bool /*newMist*/) {}
@@ -97,6 +131,13 @@ class IRole {
   virtual std::string GetCombatChangeTTSText() { return {}; }
   virtual void UpdateCombat() {}
   virtual int GetEvaluate(int /*type*/, int /*value*/, int /*level*/) { return -1; }
+  // Asks the server for another role's combat figures (role.msg.CGetRoleCombatInfo, behind the
+  // waiting panel); the answer is RoleEvent.OnGetRoleCombatInfo. False when nothing was asked
+  // (the answer will not come then).
+  virtual bool GetRoleCombatInfo(std::int64_t /*targetRoleId*/) {
+    engine::NotAvailable("RoleMgr.GetRoleCombatInfo");
+    return false;
+  }
   // The role's festival or the task bosses' update flag was set; clears both.
   virtual bool TakeTextMapUpdate() { return false; }
   virtual int FestivalActivityId() { return 0; }
@@ -104,6 +145,11 @@ class IRole {
   // (the answer, OnBindOtherLogin, will not come then).
   virtual bool BindOtherLoginType(int /*type*/, const Share::Octets& /*data*/) {
     engine::NotAvailable("RoleMgr.BindOtherLoginType");
+    return false;
+  }
+  // The role holds at least `count` of currency `currency`; an unknown currency is not enough.
+  virtual bool MoneyEnough(int /*currency*/, std::int64_t /*count*/) {
+    engine::NotAvailable("RoleMgr.MoneyEnough");
     return false;
   }
 };

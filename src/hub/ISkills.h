@@ -1,6 +1,10 @@
 #pragma once
 // ISkills: what the skills, martial arts and living skills answer.
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -21,6 +25,19 @@ class ISkills {
   }
   // A living-skill exercise can be upgraded.
   virtual bool CanUpgradeAnyExercise() { return false; }
+  // A school transfer the server accepted: the skill of the old school's id becomes the new
+  // school's (one row of cfg::TranMenpaiCfg).
+  virtual void TranMenpai(int /*src*/, int /*dst*/) { engine::NotAvailable("SkillMgr.TranMenpai"); }
+  // The role holds that skill (a cfg.SkillCfg id) unlocked. Until the skills subsystem is built
+  // every skill counts as unlocked, so that nothing is hidden for want of it.
+  virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
+  // What the equipped kongfu souls give of one property (a cfg::PropType code).
+  virtual int GetEquipKongfuSoulProperty(int /*propType*/) { return 0; }
+  // The equipped kongfu souls' further properties: (cfg::KongfuSoulRandomPropertyCfg row id,
+  // value) in the souls' order; empty when none.
+  virtual std::vector<std::pair<int, int>> GetEquipDetailProperty() { return {}; }
+  // The scripture suit skill's property: (cfg::ScriptureSkillCfg id, value); none without one.
+  virtual std::optional<std::pair<int, int>> GetScriptureSkillPropValue() { return std::nullopt; }
 };
 
 // The installed provider, or the defaults above.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -35,6 +38,20 @@ class ISocial {
   virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
   // Shows or hides the jail chat overlay as the brig map allows.
   virtual void ShowJailChatPanelIfCan() {}
+  // Spends one held medal on rolling a fresh sworn soul; the answer is
+  // SwornEvent::OnRefreshSwornSoul. False when nothing was asked (no answer will come).
+  virtual bool RefreshSwornSoul(int /*medalId*/) {
+    engine::NotAvailable("SwornMgr.RefreshSwornSoul");
+    return false;
+  }
+  // The sworn soul's further properties: (cfg::PropType code, value); empty without one.
+  virtual std::vector<std::pair<int, int>> GetSwornSoulDetailProperty() { return {}; }
+  // The spoken description of the role's marriage (empty: nothing known).
+  virtual std::string MarryInfoStr() { return {}; }
+  // The intimacy with the spouse, and the position in file order of its cfg::IntimacyCfg row
+  // (below 0: none, as without a spouse).
+  virtual int Intimacy() { return 0; }
+  virtual int IntimacyCfgPosition() { return -1; }
 };
 
 // The installed provider, or the defaults above.

@@ -57,6 +57,9 @@ class ITasks {
   virtual void UpdateNpcLogicTreeIdSet() {}
   // A task is teleporting the role now (its own walking waits meanwhile).
   virtual bool TaskTeleporting() { return false; }
+  // A school transfer the server accepted: the task records of the old school's task id become
+  // the new school's (one row of cfg::TranMenpaiCfg).
+  virtual void TranMenpai(int /*src*/, int /*dst*/) { engine::NotAvailable("TaskMgr.TranMenpai"); }
   // The role walks by touch: the task navigation reminder follows it (once per frame).
   virtual void UpdateTaskNavGuide() {}
   // The activity ids of the task bosses that are open, ascending.

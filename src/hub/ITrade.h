@@ -1,6 +1,8 @@
 #pragma once
 // ITrade: what the trade subsystem (the market) answers for the menus that lead to it.
 
+#include <string>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -16,6 +18,11 @@ class ITrade {
   virtual bool CanEnterMarketMap() {
     engine::NotAvailable("MarketMgr.CanEnterMarketMap");
     return false;
+  }
+  // The shown or spoken name of currency kind 0 to 9; empty for any other value.
+  virtual std::string GetCurrencyType(int /*currency*/, bool /*tts*/) {
+    engine::NotAvailable("ShopManager.GetCurrencyType");
+    return {};
   }
 };
 

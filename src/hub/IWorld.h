@@ -146,6 +146,11 @@ class IWorld {
   // (Self, Npc, Buddy or Spot) and id the NPC, buddy or spot cfg id. Null when that speaker is
   // not on the map (the tree then skips the sound).
   virtual Speaker* FindSpeaker(int /*speakerType*/, int /*id*/) { return nullptr; }
+  // A school transfer the server accepted: the spot of the old school's id becomes the new
+  // school's in the spot manager's records (one row of cfg::TranMenpaiCfg).
+  virtual void TranMenpaiSpot(int /*src*/, int /*dst*/) {
+    engine::NotAvailable("SpotMgr.TranMenpai");
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -21,13 +21,13 @@ class IWorldLevel {
   }
   // The experience gathered in the world level's pool, and when the world level ends (seconds
   // on the server's clock, 28800 s ahead of UTC).
-  virtual int Exp() { return 0; }
-  virtual int EndTime() { return 0; }
+  virtual std::int64_t WorldLevelExp() { return 0; }
+  virtual std::int64_t WorldLevelEndTime() { return 0; }
   // The current row's role level and the most silver its pool can be worth (0 while no row is
   // known), and what the pool is worth now: min(maxSilver, silverRatio x (exp div 10000)).
-  virtual int Level() { return 0; }
-  virtual int MaxSilver() { return 0; }
-  virtual std::int64_t PoolSilver() { return 0; }
+  virtual int WorldLevelRoleLevel() { return 0; }
+  virtual int WorldLevelMaxSilver() { return 0; }
+  virtual std::int64_t WorldLevelPoolSilver() { return 0; }
 };
 
 // The installed provider, or the defaults above.

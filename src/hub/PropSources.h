@@ -28,8 +28,8 @@ enum class PropSource : int {
   ScriptureCanJuan,      // scripture fragments
   ScriptureSuit,         // scripture suits
   ScriptureActiveWuxue,  // active martial arts of the scriptures
-  ZhenFa,                // the formation's flat bonus
-  ZhenYan,               // the formation eyes' bonus
+  ZhenFa,                // the formation in use: its buddies' percent bonus
+  ZhenYan,               // the formation eyes' flat bonus
   Living,                // living skills
   PrivilegeCard,         // privilege cards
   KongfuSoulEquip,       // worn kongfu souls (also the ratios, types 8 to 12)

@@ -1,7 +1,7 @@
 #pragma once
-// RoleEvent: the role's class-wide event lists (36, in this order, and the role's hold). The role raises most of
-// them and any feature joins them; they sit in the hub, below every feature, so that features
-// meet here without including one another. Each raise calls its list only when it has
+// RoleEvent: the role's class-wide event lists (36, in this order, and the role's hold). The role
+// raises most of them and any feature joins them; they sit in the hub, below every feature, so that
+// features meet here without including one another. Each raise calls its list only when it has
 // listeners; nothing here clears a list while the client runs: panels join on show and leave
 // on hide.
 //
@@ -68,7 +68,9 @@ class RoleEvent {
   static inline engine::Event<int> OnFactionId{"RoleEvent.OnFactionId"};
   // A school transfer that the server accepted, as the features that keep per-school records
   // re-key them: the begin, one step per re-keying (a cfg::TranType, the old school's id, the
-  // new one's), and the end.
+  // new one's), and the end. The skills, tasks, equipment and spots are asked to re-key theirs
+  // through their hub providers at each step; a feature without such a question (the
+  // achievements) re-keys its own from the steps of its kind.
   static inline engine::Event<> OnBeginTranMenpai{"RoleEvent.OnBeginTranMenpai"};
   static inline engine::Event<int, int, int> OnTranMenpai{"RoleEvent.OnTranMenpai"};
   static inline engine::Event<> OnEndTranMenpai{"RoleEvent.OnEndTranMenpai"};

@@ -245,10 +245,11 @@ TEST_F(PreloadTest, TheManagerListIsTheFixedOrder) {
   const auto list = Positions();
   ASSERT_EQ(list.size(), kManagers);
   for (size_t i = 0; i < kManagers; ++i) EXPECT_STREQ(list[i]->name, kManagerOrder[i]) << i + 1;
-  // The built ones: the connection first, the role second, the real-name check at 76 and the
-  // usage statistics at 87; every other position is only its name.
-  for (size_t i : {0, 1, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
-  EXPECT_EQ(list[2]->Init, nullptr);
+  // Some built ones: the connection first, the role second, the items third, the real-name
+  // check at 76 and the usage statistics at 87; a position not built is only its name.
+  for (size_t i : {0, 1, 2, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
+  EXPECT_STREQ(list[3]->name, "FriendManager");
+  EXPECT_EQ(list[3]->Init, nullptr);
 }
 
 TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThenConnects) {
@@ -323,7 +324,7 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
 // built ones start.
 TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
-  EXPECT_EQ(CountLines("[ItemMgr.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[login.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[role.Init] not available"), 0u);
@@ -331,7 +332,7 @@ TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
-  EXPECT_EQ(CountLines("[ItemMgr.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 1u);
 }
 
 #ifdef CLIENT_SAMPLE_PACKAGE

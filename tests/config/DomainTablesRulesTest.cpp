@@ -114,13 +114,15 @@ TEST_F(DomainRules, ChangeOfSchoolConvertsOnlyTheConvertedKindsInFileOrder) {
             (std::vector<int32_t>{5, 51, 53}));
 }
 
-TEST_F(DomainRules, NextBreakthroughStageIsTheRowAtTheCurrentId) {
+TEST_F(DomainRules, NextBreakthroughStageIsTheRowAfterTheCurrentIdInFileOrder) {
+  // Ids are not list positions (and not in ascending order).
   Put(std::vector{Make<cfg::VeinBreakCfg>([](auto& r) { r.id = 10, r.breakLevel = 1; }),
-                  Make<cfg::VeinBreakCfg>([](auto& r) { r.id = 20, r.breakLevel = 2; })});
+                  Make<cfg::VeinBreakCfg>([](auto& r) { r.id = 30, r.breakLevel = 2; }),
+                  Make<cfg::VeinBreakCfg>([](auto& r) { r.id = 20, r.breakLevel = 3; })});
   struct Case {
     int32_t current;
     int32_t nextBreakLevel;  // 0: none
-  } cases[] = {{0, 1}, {-3, 1}, {1, 2}, {2, 0}, {7, 0}};
+  } cases[] = {{0, 1}, {-3, 1}, {10, 2}, {30, 3}, {20, 0}, {1, 0}, {2, 0}, {7, 0}};
   for (const auto& c : cases) {
     const auto* next = cfg::VeinBreakCfg::NextStage(c.current);
     EXPECT_EQ(next ? next->breakLevel : 0, c.nextBreakLevel) << c.current;

@@ -60,6 +60,7 @@ struct Answers {
   std::function<bool()> newMist;
   std::function<std::vector<int>()> getCombatList;
   std::function<int(int type, int value, int level)> getEvaluate;
+  std::function<bool(std::int64_t targetRoleId)> getRoleCombatInfo;
   std::function<std::string(int menPai, bool isTTS)> getMenPai;
   std::function<bool()> takeTextMapUpdate;
   std::function<int()> festivalActivityId;
@@ -145,6 +146,9 @@ class Role : public hub::IRole {
   std::vector<int> GetCombatList() override { HUBTEST_ASK(getCombatList, IRole::GetCombatList); }
   int GetEvaluate(int t, int v, int l) override {
     HUBTEST_ASK(getEvaluate, IRole::GetEvaluate, t, v, l);
+  }
+  bool GetRoleCombatInfo(std::int64_t id) override {
+    HUBTEST_ASK(getRoleCombatInfo, IRole::GetRoleCombatInfo, id);
   }
   std::string GetMenPai(int m, bool tts) override {
     HUBTEST_ASK(getMenPai, IRole::GetMenPai, m, tts);

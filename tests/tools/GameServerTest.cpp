@@ -25,6 +25,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
+#include "features/role/PasswordMsg.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/world/NpcMsg.h"
 #include "features/world/SpotMsg.h"
@@ -1177,6 +1178,75 @@ TEST(GameServerSampleTest, TheSampleWorldLoadsAndTheServerListNamesTheDefaultPor
        ++it, ++servers)
     EXPECT_EQ(std::stoi((*it)[1]), GameServer::kDefaultPort);
   EXPECT_GT(servers, 0);
+}
+
+// The password module: a first password, the refusals, a change after the old password is
+// proved, and the next login told that the role has one; the log never holds the password.
+TEST_F(GameServerTest, ThePasswordModuleGrantsChecksAndKeepsTheSecondaryPassword) {
+  namespace pm = password::msg;
+  Start();
+  Client c(server->Port());
+  const std::int64_t roleId = LoggedInRole(c, "pw");
+  ASSERT_GT(roleId, 0);
+  auto prepare = [&](bool force) {
+    pm::CPreparePassword m;
+    m.isForce = force;
+    c.Send(m);
+    auto r = c.Expect<pm::SPreparePassword>();
+    return r ? r->result : -1;
+  };
+  auto set = [&](const std::string& one, const std::string& two, bool force = false) {
+    pm::CPassword m;
+    m.isForce = force;
+    m.onePassword = one;
+    m.twoPassword = two;
+    c.Send(m);
+    auto r = c.Expect<pm::SPassword>();
+    return r ? r->result : -1;
+  };
+  auto verify = [&](const std::string& password, bool amend) {
+    pm::CVerifyPassword m;
+    m.password = password;
+    m.amend = amend;
+    c.Send(m);
+    auto r = c.Expect<pm::SVerifyPassword>();
+    return r ? r->result : -1;
+  };
+  EXPECT_EQ(prepare(true), pm::SPreparePassword::NoPass);  // nothing to reset
+  EXPECT_EQ(prepare(false), pm::SPreparePassword::Normal);
+  EXPECT_EQ(set("12345", "12345"), pm::SPassword::LessSix);
+  EXPECT_EQ(set("123456", "123457"), pm::SPassword::NoSame);
+  EXPECT_EQ(set("135246", "135246"), pm::SPassword::Success);
+  // Set: a new one needs the old one proved, or a granted forced reset.
+  EXPECT_EQ(prepare(false), pm::SPreparePassword::NoPass);
+  EXPECT_EQ(set("999999", "999999"), pm::SPassword::NoPass);
+  EXPECT_EQ(verify("000000", true), pm::SVerifyPassword::NoPass);
+  EXPECT_EQ(verify("135246", false), pm::SVerifyPassword::Normal);
+  EXPECT_EQ(set("999999", "999999"), pm::SPassword::NoPass);
+  EXPECT_EQ(verify("135246", true), pm::SVerifyPassword::Amend);
+  EXPECT_EQ(set("864200", "864200"), pm::SPassword::Success);
+  EXPECT_EQ(prepare(true), pm::SPreparePassword::Force);
+  EXPECT_EQ(set("777777", "777777", true), pm::SPassword::Success);
+  EXPECT_EQ(verify("777777", false), pm::SVerifyPassword::Normal);
+
+  // The next login of the role says it has a password, and not which.
+  Client again(server->Port());
+  ASSERT_TRUE(Login(again, "pw"));
+  om::CLoginRole req;
+  req.roleId = roleId;
+  again.Send(req);
+  ASSERT_TRUE(again.Expect<om::SLoginRole>());
+  ASSERT_TRUE(again.Expect<rm::SRoleInfo>());
+  ASSERT_TRUE(again.Expect<rm::SRolePosInfo>());
+  ASSERT_TRUE(again.Expect<gm::SFunctions>());
+  auto info = again.Expect<pm::SPasswordInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->isPassword);
+  EXPECT_FALSE(info->isVerify);
+  EXPECT_TRUE(again.Expect<om::SLoginFinished>());
+  ASSERT_TRUE(WaitForLog("[PasswordModule.Verify]", 4));
+  for (const char* secret : {"135246", "864200", "777777", "999999", "000000"})
+    EXPECT_EQ(Log().find(secret), std::string::npos) << secret;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Textures, shaders and materials of the widget toolkit, as data.
 //
 // Nothing here draws: a texture is a named size, a shader a name, a material a shader with
-// named texture slots (each with a scale and an offset) and a render queue. Widgets choose
+// named texture slots (each with a scale and an offset), a tint and a render queue. Widgets choose
 // materials and textures; tests read what they chose. Shaders are found by name among those
 // registered (the four the widgets use are registered from the start); a name nobody
 // registered finds nothing.
@@ -64,6 +64,8 @@ class Material {
   void SetTextureOffset(const std::string& slot, Vector2 offset);
 
   int renderQueue = 3000;
+  // The material's tint ("_Color").
+  Color color = Color::White();
 
  private:
   struct Slot {

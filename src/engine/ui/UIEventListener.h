@@ -1,11 +1,13 @@
 // UIEventListener: the per-object listeners of touches on a UI object: click, press (down and
-// up) and drag-out (a finger that pressed here leaves the object). Headless, the host or a test
-// reports them with Click, Press and DragOut.
+// up), drag (a finger that pressed here moves, with the movement in pixels) and drag-out (a
+// finger that pressed here leaves the object). Headless, the host or a test reports them with
+// Click, Press, Drag and DragOut (or through an event camera, engine/ui/UIEventCamera.h).
 #pragma once
 
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine::ui {
 
@@ -14,6 +16,7 @@ class UIEventListener : public Component {
   std::function<void(SceneObject&)> onClick;
   std::function<void(SceneObject&, bool)> onPress;
   std::function<void(SceneObject&)> onDragOut;
+  std::function<void(SceneObject&, Vector2)> onDrag;
 
   // The listener of the object, added first when missing.
   static UIEventListener& Get(SceneObject& obj) { return obj.GetOrAddComponent<UIEventListener>(); }
@@ -22,6 +25,7 @@ class UIEventListener : public Component {
   void Click();
   void Press(bool pressed);
   void DragOut();
+  void Drag(Vector2 delta);
 };
 
 }  // namespace engine::ui

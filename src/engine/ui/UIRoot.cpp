@@ -53,4 +53,9 @@ void UIEventListener::DragOut() {
   if (onDragOut) onDragOut(Owner());
 }
 
+void UIEventListener::Drag(Vector2 delta) {
+  if (!Owner().ActiveInHierarchy()) return;
+  if (onDrag) onDrag(Owner(), delta);
+}
+
 }  // namespace engine::ui

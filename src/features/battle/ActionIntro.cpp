@@ -5,7 +5,6 @@
 
 #include "app/Utils.h"
 #include "config/BattleTables.h"
-#include "config/RoleTables.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -14,21 +13,12 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/FighterController.h"
 #include "hub/BattleEvent.h"
+#include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
 
 namespace battle {
 
 namespace {
-
-// A school's spoken name (schools 1 to 4 have rows); "" for any other.
-std::string SchoolName(int menpai) {
-  const cfg::MenPaiCfg* row = cfg::MenPaiCfg::Get(menpai);
-  if (row == nullptr) {
-    engine::Log::Error("[ActionStartBattle.play]unknown school " + std::to_string(menpai));
-    return {};
-  }
-  return Utils::GetTTSText(row->name, row->pinyin);
-}
 
 // One side's fighters in seat order: the introduction, then for each fighter its school, its
 // name and its formation name, each fighter closed by ","; nothing for a side without
@@ -42,7 +32,7 @@ std::string SideText(bool self, int introduction) {
         self ? mgr.GetSelfFighterInfo(seat) : mgr.GetEnemyFighterInfo(seat);
     if (info == nullptr) continue;
     if (text.empty()) text = Utils::GetTTSText(introduction);
-    if (info->menpai > 0) text += SchoolName(info->menpai);
+    if (info->menpai > 0) text += hub::Role().GetMenPai(info->menpai, true);
     // The names are the server's (players choose theirs): spoken as text.
     text += engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(info->name, info->pinyin));
     if (!info->zhenfaname.empty())

@@ -173,14 +173,13 @@ void BattleNarration::onBattleInfo(const msg::SBattleInfo& m) {
       break;
     }
   }
-  mOurTeam.clear();
-  mEnemyTeam.clear();
+  mFighters = RecordFighters{};
   for (const msg::FighterInfo& f : m.setFighterInfo) addFighter(f);
 
-  const auto ours = mOurTeam.find(1);
-  const auto theirs = mEnemyTeam.find(1);
-  if (ours == mOurTeam.end()) Fail("no seat 1 on the own side");
-  if (theirs == mEnemyTeam.end()) Fail("no seat 1 on the other side");
+  const auto ours = mFighters.OurTeamDictionary.find(1);
+  const auto theirs = mFighters.EnemyTeamDictionary.find(1);
+  if (ours == mFighters.OurTeamDictionary.end()) Fail("no seat 1 on the own side");
+  if (theirs == mFighters.EnemyTeamDictionary.end()) Fail("no seat 1 on the other side");
   mCurrentJson.OurTeamLeaderName = ours->second.name;
   mCurrentJson.OurTeamLeaderPinYin = ours->second.namePinYin;
   mCurrentJson.EnemyTeamLeaderName = theirs->second.name;
@@ -198,14 +197,14 @@ void BattleNarration::onBattleInfo(const msg::SBattleInfo& m) {
     for (int seat = 1; seat <= 3; ++seat) {
       const auto it = table.find(seat);
       if (it == table.end()) continue;
-      display +=
-          Utils::GetString(TTS_WHICH_SEAT, {seat}) + "," + recordName(it->second, false) + ",";
+      display += Utils::GetString(TTS_WHICH_SEAT, {seat}) + "," +
+                 RecordFighters::recordName(it->second, false) + ",";
       spoken += Utils::GetTTSText(TTS_WHICH_SEAT, {Spoken(seat)}) + "," +
-                recordName(it->second, true) + ",";
+                RecordFighters::recordName(it->second, true) + ",";
     }
   };
-  side(TTS_OUR_TEAM, mOurTeam);
-  side(TTS_ENEMY_TEAM, mEnemyTeam);
+  side(TTS_OUR_TEAM, mFighters.OurTeamDictionary);
+  side(TTS_ENEMY_TEAM, mFighters.EnemyTeamDictionary);
   addLine(display, spoken);
 }
 
@@ -234,7 +233,7 @@ void BattleNarration::onCastTrickStart(const msg::SCastTrickStart& m) {
   mOneTrickEffect.clear();
   mOneTrickEffectTTS.clear();
   OneFight caster;
-  getOneFight(m.fighterId, caster);
+  mFighters.getOneFight(m.fighterId, caster);
   const cfg::TrickCfg& trick = Trick(m.trickCfgId);
   const int text = mGoWild.count(m.fighterId) != 0 ? TTS_IN_GO_WILD : TTS_USE_TRICK;
   append(Utils::GetString(text, {fighterName(m.fighterId, false), TrickName(trick, false)}),
@@ -320,18 +319,19 @@ void BattleNarration::onBattleResult(const msg::SBattleResult& m) {
       const auto it = table.find(seat);
       if (it == table.end()) continue;
       const OneFight& f = it->second;
-      display +=
-          Utils::GetString(TTS_TOTAL_DATA, {Word(sideWord, false), seat, recordName(f, false),
-                                            f.hurt, f.hurted, f.cure}) +
+      display += Utils::GetString(TTS_TOTAL_DATA, {Word(sideWord, false), seat,
+                                                   RecordFighters::recordName(f, false), f.hurt,
+                                                   f.hurted, f.cure}) +
+                 ",";
+      spoken +=
+          Utils::GetTTSText(TTS_TOTAL_DATA, {Word(sideWord, true), Spoken(seat),
+                                             RecordFighters::recordName(f, true), Spoken(f.hurt),
+                                             Spoken(f.hurted), Spoken(f.cure)}) +
           ",";
-      spoken += Utils::GetTTSText(TTS_TOTAL_DATA,
-                                  {Word(sideWord, true), Spoken(seat), recordName(f, true),
-                                   Spoken(f.hurt), Spoken(f.hurted), Spoken(f.cure)}) +
-                ",";
     }
   };
-  totals(TTS_OUR, mOurTeam);
-  totals(TTS_EMENY, mEnemyTeam);
+  totals(TTS_OUR, mFighters.OurTeamDictionary);
+  totals(TTS_EMENY, mFighters.EnemyTeamDictionary);
   insertLine(1, display, spoken);
 }
 
@@ -360,8 +360,8 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
   // fighter that is both keeps only the target's change.
   OneFight caster;
   OneFight target;
-  const bool casterOwn = getOneFight(m.casterId, caster);
-  const bool targetOwn = getOneFight(m.fighterId, target);
+  const bool casterOwn = mFighters.getOneFight(m.casterId, caster);
+  const bool targetOwn = mFighters.getOneFight(m.fighterId, target);
   const int d = m.delta;
   switch (battleStage) {
     case BattleStage::CastTrick:
@@ -369,14 +369,14 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
       if (d < 0) {
         caster.hurt += -d;
         target.hurted += -d;
-        putBack(caster, casterOwn);
-        putBack(target, targetOwn);
+        mFighters.putBack(caster, casterOwn);
+        mFighters.putBack(target, targetOwn);
         append(Utils::GetString(TTS_REDUCE_HP, {targetShown, -d, Word(mATKTypeConst, false)}),
                Utils::GetTTSText(TTS_REDUCE_HP,
                                  {targetSpoken, Spoken(-d), Word(mATKTypeConst, true)}));
       } else {
         caster.cure += d;
-        putBack(caster, casterOwn);
+        mFighters.putBack(caster, casterOwn);
         append(Utils::GetString(TTS_INCREASE_HP, {targetShown, d}),
                Utils::GetTTSText(TTS_INCREASE_HP, {targetSpoken, Spoken(d)}));
       }
@@ -385,15 +385,15 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
       if (d < 1) {
         caster.hurt += -d;
         target.hurted += -d;
-        putBack(caster, casterOwn);
-        putBack(target, targetOwn);
+        mFighters.putBack(caster, casterOwn);
+        mFighters.putBack(target, targetOwn);
         append(Utils::GetString(TTS_DURATION_REDUCE_EFFECT,
                                 {casterShown, targetShown, targetShown, -d}),
                Utils::GetTTSText(TTS_DURATION_REDUCE_EFFECT,
                                  {casterSpoken, targetSpoken, targetSpoken, Spoken(-d)}));
       } else {
         caster.cure += d;
-        putBack(caster, casterOwn);
+        mFighters.putBack(caster, casterOwn);
         append(Utils::GetString(TTS_DURATION_INCREASE_EFFECT,
                                 {casterShown, targetShown, targetShown, d}),
                Utils::GetTTSText(TTS_DURATION_INCREASE_EFFECT,
@@ -404,8 +404,8 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
       // A change after a trick's end: a line of its own, without the trailing comma.
       caster.hurt -= d;
       target.hurted -= d;
-      putBack(caster, casterOwn);
-      putBack(target, targetOwn);
+      mFighters.putBack(caster, casterOwn);
+      mFighters.putBack(target, targetOwn);
       mOneTrickEffect += Utils::GetString(TTS_REBOUND_EFFECT, {casterShown, targetShown, -d});
       mOneTrickEffectTTS +=
           Utils::GetTTSText(TTS_REBOUND_EFFECT, {casterSpoken, targetSpoken, Spoken(-d)});
@@ -496,7 +496,8 @@ void BattleNarration::onAddBuff(const msg::SAddBuff& m) {
   if (m.buffType == cfg::TrickEffectType::Period) {
     OneFight caster;
     OneFight target;
-    const bool sameSide = getOneFight(m.casterId, caster) == getOneFight(m.fighterId, target);
+    const bool sameSide =
+        mFighters.getOneFight(m.casterId, caster) == mFighters.getOneFight(m.fighterId, target);
     const int text = sameSide ? TTS_DURATION_CURE : TTS_DURATION_HURT;
     append(Utils::GetString(text, {fighterName(m.fighterId, false), m.leftRound}),
            Utils::GetTTSText(text, {fighterName(m.fighterId, true), Spoken(m.leftRound)}));
@@ -513,7 +514,8 @@ void BattleNarration::onRemoveBuff(const msg::SRemoveBuff& m) {
     if (m.buffType == cfg::TrickEffectType::Period) {
       OneFight caster;
       OneFight target;
-      const bool sameSide = getOneFight(m.casterId, caster) == getOneFight(m.fighterId, target);
+      const bool sameSide =
+          mFighters.getOneFight(m.casterId, caster) == mFighters.getOneFight(m.fighterId, target);
       const int text = sameSide ? TTS_DURATION_CURE_END : TTS_DURATION_HURT_END;
       append(
           Utils::GetString(text, {fighterName(m.casterId, false), fighterName(m.fighterId, false)}),
@@ -546,92 +548,8 @@ void BattleNarration::onGoWild(const msg::SGoWild& m) {
 // --- The fighters ------------------------------------------------------------------------------
 
 void BattleNarration::addFighter(const msg::FighterInfo& info) {
-  OneFight f;
-  f.fighterId = info.fighterId;
-  f.seat = info.seat;
-  f.fighterType = info.type;
-  switch (info.type) {
-    case msg::FighterInfo::Monster:
-    case msg::FighterInfo::Npc: {
-      const cfg::MonsterCfg* row = cfg::MonsterCfg::Get(info.cfgId);
-      if (row == nullptr) Fail("no monster " + std::to_string(info.cfgId));
-      f.name = row->name;
-      f.namePinYin = row->pinyin;
-      break;
-    }
-    case msg::FighterInfo::Buddy: {
-      const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(info.cfgId);
-      if (row == nullptr) Fail("no buddy " + std::to_string(info.cfgId));
-      f.name = row->name;
-      f.namePinYin = row->pinyin;
-      break;
-    }
-    case msg::FighterInfo::Player:
-    case msg::FighterInfo::PlayerBot:
-      f.name = info.name;
-      f.namePinYin = info.pinyin;
-      break;
-    default:
-      break;
-  }
-  FightTable& table = info.side == mSelfSide ? mOurTeam : mEnemyTeam;
-  if (!table.emplace(info.seat, f).second)
-    Fail("seat " + std::to_string(info.seat) + " of side " + std::to_string(info.side) +
-         " is held twice");
-}
-
-bool BattleNarration::getOneFight(std::int64_t fighterId, OneFight& out) const {
-  for (const auto& [seat, f] : mOurTeam) {
-    if (f.fighterId == fighterId) {
-      out = f;
-      return true;
-    }
-  }
-  for (const auto& [seat, f] : mEnemyTeam) {
-    if (f.fighterId == fighterId) {
-      out = f;
-      return false;
-    }
-  }
-  // Unknown fighters count as own ones with an empty record (seat 0, never listed).
-  out = OneFight{};
-  return true;
-}
-
-void BattleNarration::putBack(const OneFight& fight, bool own) {
-  (own ? mOurTeam : mEnemyTeam)[fight.seat] = fight;
-}
-
-std::string BattleNarration::recordName(const OneFight& fight, bool isTTS) {
-  if (!isTTS) return fight.name;
-  const std::string spoken = Utils::GetTTSText(fight.name, fight.namePinYin);
-  // A name that a player chose must not sound a marker.
-  const bool chosen = fight.fighterType == msg::FighterInfo::Player ||
-                      fight.fighterType == msg::FighterInfo::PlayerBot;
-  return chosen ? engine::text::NeutraliseSoundMarkers(spoken) : spoken;
-}
-
-std::string BattleNarration::fighterName(std::int64_t fighterId, bool isTTS) const {
-  OneFight f;
-  bool own = true;
-  bool found = false;
-  for (const auto* table : {&mOurTeam, &mEnemyTeam}) {
-    for (const auto& [seat, record] : *table) {
-      if (record.fighterId == fighterId) {
-        f = record;
-        found = true;
-        break;
-      }
-    }
-    if (found) break;
-    own = false;
-  }
-  if (!found) return {};
-  std::string name = recordName(f, isTTS);
-  // A buddy is named with its side's word first.
-  if (f.fighterType == msg::FighterInfo::Buddy)
-    name = Word(own ? TTS_OUR : TTS_EMENY, isTTS) + name;
-  return name;
+  const std::string why = mFighters.addFighter(info, mSelfSide);
+  if (!why.empty()) Fail(why);
 }
 
 // --- The lines ---------------------------------------------------------------------------------

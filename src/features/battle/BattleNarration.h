@@ -9,9 +9,10 @@
 // connection (its list ends with the flight mark, an SFlee of fighter id 0) reads: the line-up
 // line, the round and event lines, and the offline line.
 //
-// The fighters are kept in two tables keyed by seat (the own side, the other side), made from
-// the battle info at the head of the list and from the summons; each fighter's damage dealt,
-// damage taken and healing given are summed over the battle for the statistics line.
+// The fighters are kept in the recorder's two tables keyed by seat (RecordFighters: the own
+// side, the other side), made from the battle info at the head of the list and from the
+// summons; each fighter's damage dealt, damage taken and healing given are summed over the
+// battle for the statistics line.
 //
 // Run throws std::runtime_error (its text starting "[BattleNarration.Run]") when no record can
 // be made: no battle info first, a side without seat 1, a summon into a seat already held, a
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "features/battle/BattleMsg.h"
+#include "features/battle/BattleRecord.h"
 #include "features/battle/BattleRecordJson.h"
 #include "net/Message.h"
 
@@ -93,17 +95,8 @@ class BattleNarration {
   enum class BattleStage { Nothing = 0, Rebound = 1, CastTrick = 2, HitBack = 3, Balance = 4 };
 
   // One fighter of the battle and its totals; copied out of its table, changed, written back.
-  struct OneFight {
-    std::int64_t fighterId = 0;
-    int seat = 0;  // 1 to 4; the key in its side's table
-    std::string name;
-    std::string namePinYin;
-    int fighterType = 0;  // msg::FighterInfo::Player ... PlayerBot
-    int hurt = 0;         // damage dealt
-    int hurted = 0;       // damage taken
-    int cure = 0;         // healing given
-  };
-  using FightTable = std::map<int, OneFight>;
+  using OneFight = RecordFighters::OneFight;
+  using FightTable = RecordFighters::FightTable;
 
   // The side (0 white, 1 black) of the own role's fighter when the result arrives, none when it
   // is not a fighter. By default, its side among the recorded fighters.
@@ -118,8 +111,8 @@ class BattleNarration {
   BattleRecordJson Run();
 
   // The tables as the pass left them (the totals summed).
-  const FightTable& OurTeam() const { return mOurTeam; }
-  const FightTable& EnemyTeam() const { return mEnemyTeam; }
+  const FightTable& OurTeam() const { return mFighters.OurTeamDictionary; }
+  const FightTable& EnemyTeam() const { return mFighters.EnemyTeamDictionary; }
 
  private:
   // Rows of the frame.
@@ -143,13 +136,11 @@ class BattleNarration {
   void onDie(const msg::SDie& m);
   void onGoWild(const msg::SGoWild& m);
 
-  // The fighters' tables.
+  // Adds a fighter to the tables; fails the pass when it cannot be.
   void addFighter(const msg::FighterInfo& info);
-  // Copies the fighter's record out; true when it is on the own side (or in neither table).
-  bool getOneFight(std::int64_t fighterId, OneFight& out) const;
-  void putBack(const OneFight& fight, bool own);
-  std::string fighterName(std::int64_t fighterId, bool isTTS) const;
-  static std::string recordName(const OneFight& fight, bool isTTS);
+  std::string fighterName(std::int64_t fighterId, bool isTTS) const {
+    return mFighters.getOneFighterName(fighterId, isTTS);
+  }
 
   // The event line.
   void append(const std::string& display, const std::string& spoken);
@@ -164,8 +155,7 @@ class BattleNarration {
 
   BattleRecordJson mCurrentJson;
   bool mHasRecord = false;
-  FightTable mOurTeam;
-  FightTable mEnemyTeam;
+  RecordFighters mFighters;
   std::vector<msg::SAddBuff> mSAddBuffList;
   int mSelfSide = 0;
   int mVoiceGainFloor = 0;

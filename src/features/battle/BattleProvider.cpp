@@ -11,6 +11,7 @@
 #include "features/battle/FighterRoster.h"
 #include "features/battle/ZhenFaMgr.h"
 #include "hub/BattleEvent.h"
+#include "hub/PropSources.h"
 #include "shell/ProjectUtils.h"
 
 namespace battle {
@@ -94,6 +95,13 @@ void BattleProvider::AddController() {
 
 void BattleProvider::Install() {
   hub::Hub::Install<hub::IBattle>(std::make_shared<BattleProvider>(), "battle");
+  // The formations' two bonuses in the role's property totals.
+  hub::PropSources::Register(hub::PropSource::ZhenFa, [](int propType) {
+    return ZhenFaMgr::Instance().GetZhenFaProp(propType);
+  });
+  hub::PropSources::Register(hub::PropSource::ZhenYan, [](int propType) {
+    return ZhenFaMgr::Instance().GetZhenYanProp(propType);
+  });
   // The object of the scene controllers is made after the module rows are installed; a test
   // may have made it already.
   AddController();

@@ -29,8 +29,10 @@ class BattleProvider : public hub::IBattle {
   int GetZhenYanProp(int proptype) override;
   int GetZhenFaProp(int proptype) override;
 
-  // Puts the provider in the hub and has the action controller added to the hidden object of
-  // the scene controllers (now, or when that object is made).
+  // Puts the provider in the hub, registers the formations' bonuses as the role's bonus sources
+  // ZhenFa (the buddies' percent bonus of the formation in use) and ZhenYan (the eyes' flat
+  // bonus), and has the action controller added to the hidden object of the scene controllers
+  // (now, or when that object is made).
   static void Install();
   // Adds the action controller to the hidden object of the scene controllers, once.
   static void AddController();

@@ -20,8 +20,8 @@ namespace {
 using Info = msg::FighterInfo;
 
 // The fighter of that id in a table, or null.
-const BattleRecord::OneFight* Find(const std::map<int, BattleRecord::OneFight>& table,
-                                   std::int64_t fighterId) {
+const RecordFighters::OneFight* Find(const RecordFighters::FightTable& table,
+                                     std::int64_t fighterId) {
   for (const auto& [seat, f] : table)
     if (f.fighterId == fighterId) return &f;
   return nullptr;
@@ -38,49 +38,43 @@ int BattleRecord::getMyselfSide(const msg::SBattleInfo& msg) {
   return -1;
 }
 
-void BattleRecord::fillBattleRecord(const msg::SBattleInfo& msg) {
-  for (const Info& info : msg.setFighterInfo) {
-    OneFight f;
-    f.fighterId = info.fighterId;
-    f.seat = info.seat;
-    f.fighterType = info.type;
-    switch (info.type) {
-      case Info::Monster:
-      case Info::Npc: {
-        const cfg::MonsterCfg* row = cfg::MonsterCfg::Get(info.cfgId);
-        if (row == nullptr)
-          throw std::runtime_error("[BattleRecord.fillBattleRecord]no monster row " +
-                                   std::to_string(info.cfgId));
-        f.name = row->name;
-        f.namePinYin = row->pinyin;
-        break;
-      }
-      case Info::Buddy: {
-        const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(info.cfgId);
-        if (row == nullptr)
-          throw std::runtime_error("[BattleRecord.fillBattleRecord]no buddy row " +
-                                   std::to_string(info.cfgId));
-        f.name = row->name;
-        f.namePinYin = row->pinyin;
-        break;
-      }
-      case Info::Player:
-      case Info::PlayerBot:
-        f.name = info.name;
-        f.namePinYin = info.pinyin;
-        break;
-      default:
-        break;
+std::string RecordFighters::addFighter(const msg::FighterInfo& info, int selfSide) {
+  OneFight f;
+  f.fighterId = info.fighterId;
+  f.seat = info.seat;
+  f.fighterType = info.type;
+  switch (info.type) {
+    case Info::Monster:
+    case Info::Npc: {
+      const cfg::MonsterCfg* row = cfg::MonsterCfg::Get(info.cfgId);
+      if (row == nullptr) return "no monster row " + std::to_string(info.cfgId);
+      f.name = row->name;
+      f.namePinYin = row->pinyin;
+      break;
     }
-    std::map<int, OneFight>& table =
-        info.side == mSelfSide ? OurTeamDictionary : EnemyTeamDictionary;
-    if (!table.emplace(f.seat, f).second)
-      throw std::runtime_error("[BattleRecord.fillBattleRecord]seat " + std::to_string(f.seat) +
-                               " held twice");
+    case Info::Buddy: {
+      const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(info.cfgId);
+      if (row == nullptr) return "no buddy row " + std::to_string(info.cfgId);
+      f.name = row->name;
+      f.namePinYin = row->pinyin;
+      break;
+    }
+    case Info::Player:
+    case Info::PlayerBot:
+      f.name = info.name;
+      f.namePinYin = info.pinyin;
+      break;
+    default:
+      break;
   }
+  FightTable& table = info.side == selfSide ? OurTeamDictionary : EnemyTeamDictionary;
+  if (!table.emplace(f.seat, f).second)
+    return "seat " + std::to_string(f.seat) + " of side " + std::to_string(info.side) +
+           " held twice";
+  return {};
 }
 
-bool BattleRecord::getOneFight(std::int64_t fighterId, OneFight& oneFighter) const {
+bool RecordFighters::getOneFight(std::int64_t fighterId, OneFight& oneFighter) const {
   if (const OneFight* f = Find(OurTeamDictionary, fighterId)) {
     oneFighter = *f;
     return true;
@@ -89,11 +83,24 @@ bool BattleRecord::getOneFight(std::int64_t fighterId, OneFight& oneFighter) con
     oneFighter = *f;
     return false;
   }
+  // Unknown fighters count as own ones with an empty record (seat 0, never listed).
   oneFighter = OneFight{};
   return true;
 }
 
-std::string BattleRecord::getOneFighterName(std::int64_t fighterId, bool isTTS) const {
+void RecordFighters::putBack(const OneFight& fight, bool own) {
+  (own ? OurTeamDictionary : EnemyTeamDictionary)[fight.seat] = fight;
+}
+
+std::string RecordFighters::recordName(const OneFight& fight, bool isTTS) {
+  if (!isTTS) return fight.name;
+  const std::string spoken = Utils::GetTTSText(fight.name, fight.namePinYin);
+  // A name that a player chose must not sound a marker.
+  const bool chosen = fight.fighterType == Info::Player || fight.fighterType == Info::PlayerBot;
+  return chosen ? engine::text::NeutraliseSoundMarkers(spoken) : spoken;
+}
+
+std::string RecordFighters::getOneFighterName(std::int64_t fighterId, bool isTTS) const {
   bool ours = true;
   const OneFight* f = Find(OurTeamDictionary, fighterId);
   if (f == nullptr) {
@@ -101,13 +108,20 @@ std::string BattleRecord::getOneFighterName(std::int64_t fighterId, bool isTTS) 
     f = Find(EnemyTeamDictionary, fighterId);
   }
   if (f == nullptr) return {};
+  const std::string name = recordName(*f, isTTS);
+  if (f->fighterType != Info::Buddy) return name;
+  // A buddy is named with its side's word first.
   const int side = ours ? TTS_OUR : TTS_EMENY;
-  if (!isTTS) return f->fighterType == Info::Buddy ? Utils::GetString(side) + f->name : f->name;
-  // Players choose their names: spoken as text, never as sound markers.
-  const bool chosen = f->fighterType == Info::Player || f->fighterType == Info::PlayerBot;
-  std::string name = Utils::GetTTSText(
-      chosen ? engine::text::NeutraliseSoundMarkers(f->name) : f->name, f->namePinYin);
-  return f->fighterType == Info::Buddy ? Utils::GetTTSText(side) + name : name;
+  return (isTTS ? Utils::GetTTSText(side) : Utils::GetString(side)) + name;
+}
+
+// --- The recorder --------------------------------------------------------------------------------
+
+void BattleRecord::fillBattleRecord(const msg::SBattleInfo& msg) {
+  for (const Info& info : msg.setFighterInfo) {
+    const std::string why = addFighter(info, mSelfSide);
+    if (!why.empty()) throw std::runtime_error("[BattleRecord.fillBattleRecord]" + why);
+  }
 }
 
 std::int64_t BattleRecord::RecordTime() {

@@ -8,8 +8,7 @@
 // of its kind pruned and the file written (LoadBattleRecordJson). A fault in any step is logged
 // and ends the routine; no file is written then, and the battle is not affected.
 //
-// The fighter tables: the fighters of each side by seat, with their display names and the
-// damage and healing totals that the narration sums.
+// Its fighter tables (RecordFighters) are the ones the narration keeps.
 //
 // Main thread only.
 
@@ -28,11 +27,11 @@
 
 namespace battle {
 
-class BattleRecord {
+// The fighter tables of one recorded battle: the fighters of each side by seat, with their
+// display names and the damage and healing totals that the narration sums. The recorder and
+// the narration keep theirs in this one form, filled from the battle info and the summons.
+class RecordFighters {
  public:
-  // Where the narration stands in the battle.
-  enum class BattleStage { Nothing = 0, Rebound = 1, CastTrick = 2, HitBack = 3, Balance = 4 };
-
   // One fighter of the battle: a value copied out of its table, changed and written back.
   struct OneFight {
     std::int64_t fighterId = 0;
@@ -44,10 +43,37 @@ class BattleRecord {
     int hurted = 0;       // damage taken
     int cure = 0;         // healing given
   };
+  using FightTable = std::map<int, OneFight>;
 
   // Text ids of the side words.
   static constexpr int TTS_OUR = 5710;
   static constexpr int TTS_EMENY = 5711;
+
+  FightTable OurTeamDictionary;    // the own side's fighters by seat
+  FightTable EnemyTeamDictionary;  // the other side's fighters by seat
+
+  // Adds a fighter to its side's table (the own side when its side is selfSide), named by its
+  // type: a monster or an npc by its monster row, a buddy by its buddy row, a player or a bot
+  // by the server's name. Returns why it could not (a missing monster or buddy row, a seat
+  // already held), empty when it was added.
+  std::string addFighter(const msg::FighterInfo& info, int selfSide);
+  // Copies the fighter's record into oneFighter: true when it is of the own side (or found in
+  // neither table: oneFighter is then cleared), false when of the other side.
+  bool getOneFight(std::int64_t fighterId, OneFight& oneFighter) const;
+  // Writes a changed record back into its side's table under its seat.
+  void putBack(const OneFight& fight, bool own);
+  // The fighter's name as the narration writes it: a buddy's name after its side's word, any
+  // other fighter's name alone; empty for an unknown id. isTTS: the spoken form.
+  std::string getOneFighterName(std::int64_t fighterId, bool isTTS) const;
+  // A fighter's own name, shown or spoken; a name a player chose is spoken as text (its sound
+  // markers neutralised).
+  static std::string recordName(const OneFight& fight, bool isTTS);
+};
+
+class BattleRecord : public RecordFighters {
+ public:
+  // Where the narration stands in the battle.
+  enum class BattleStage { Nothing = 0, Rebound = 1, CastTrick = 2, HitBack = 3, Balance = 4 };
 
   // Raised with a record that is closed, just before its file is made (whoever follows the
   // records: tests).
@@ -57,8 +83,6 @@ class BattleRecord {
   static inline engine::Event<const std::optional<BattleRecordJson>&> OnCreated{
       "BattleRecord.OnCreated"};
 
-  std::map<int, OneFight> OurTeamDictionary;    // the own side's fighters by seat
-  std::map<int, OneFight> EnemyTeamDictionary;  // the other side's fighters by seat
   std::vector<std::shared_ptr<Net::Message>> listBattleRecordMessage;  // in arrival order
   std::vector<msg::SAddBuff> mSAddBuffList;  // the continuous buffs of the current trick
   int mSelfSide = 0;  // 0 white, 1 black, -1 when the own role is not a fighter
@@ -87,12 +111,6 @@ class BattleRecord {
   void fillBattleRecord(const msg::SBattleInfo& msg);
   // The side of the own role among the battle info's fighters; -1 when it is not one of them.
   static int getMyselfSide(const msg::SBattleInfo& msg);
-  // Copies the fighter's record into oneFighter: true when it is of the own side (or found in
-  // neither table: oneFighter is then cleared), false when of the other side.
-  bool getOneFight(std::int64_t fighterId, OneFight& oneFighter) const;
-  // The fighter's name as the narration writes it: a buddy's name after its side's word, any
-  // other fighter's name alone; empty for an unknown id. isTTS: the spoken form.
-  std::string getOneFighterName(std::int64_t fighterId, bool isTTS) const;
 
   // The record's time of now: whole seconds of UTC since 1970 plus 28800 (the server's zone),
   // in 64 bits.

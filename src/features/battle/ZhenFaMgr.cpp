@@ -122,7 +122,14 @@ void ZhenFaMgr::Shutdown() {
 void ZhenFaMgr::ClearRoleState() {
   mDicZhenfaInfos.clear();
   mOrder.clear();
+  Changed();
+}
+
+void ZhenFaMgr::Changed() {
   mFlatValid = false;
+  mPercentEyesValid = false;
+  mPercentValid = false;
+  mPercentEyes.clear();
 }
 
 void ZhenFaMgr::Reset() {
@@ -130,6 +137,8 @@ void ZhenFaMgr::Reset() {
   ClearRoleState();
   mIndex.reset();
   mIndexBuilds = 0;
+  mStarList = mWishList = nullptr;
+  mBuddyPropBuilds = 0;
 }
 
 // --- Requests ----------------------------------------------------------------------------------
@@ -227,7 +236,11 @@ const ZhenFaMgr::Index& ZhenFaMgr::Rows() const {
       index->formationRows.emplace(std::pair{row->zhenfaid, row->zhenfalevel}, row->id);
   mIndex = std::move(index);
   ++mIndexBuilds;
+  // The kept sums and eye rows belong to the tables before.
   mFlatValid = false;
+  mPercentEyesValid = false;
+  mPercentValid = false;
+  mPercentEyes.clear();
   return *mIndex;
 }
 
@@ -306,22 +319,73 @@ int ZhenFaMgr::GetZhenYanProp(int proptype) const {
   return mFlat[slot];
 }
 
-int ZhenFaMgr::GetZhenFaProp(int proptype) const {
-  if (Slot(proptype) < 0) return 0;
-  const ZhenFaInfo* f = GetZhenFaInfo(CurrentZhenFaId());
-  if (f == nullptr) return 0;
-  std::int64_t sum = 0;
-  for (const auto& [eyeId, eye] : f->zhenyanid2zhenfa) {
-    if (eye.buddyCfgid < 0) continue;
-    const auto buddy = hub::Buddies().GetBuddyInfo(eye.buddyCfgid);
-    if (!buddy) continue;  // not among the player's buddies: no contribution
-    const cfg::ZhenYanUpgradeCfg* row = EyeRow(eye.zhenyanid, eye.zhenyanlevel);
-    if (row == nullptr) continue;
-    const double value =
-        GetBuddyProp(proptype, eye.buddyCfgid, buddy->star, buddy->level, buddy->steplevel);
-    sum += Clamp32(value * Percent(*row, proptype) / 10000.0);
+void ZhenFaMgr::CollectPercentEyes() const {
+  mPercentEyes.clear();
+  // A formation in use whose id is below 1 gives no bonus (CurrentZhenFaId answers 0 then).
+  const int current = CurrentZhenFaId();
+  const ZhenFaInfo* f = current >= 1 ? GetZhenFaInfo(current) : nullptr;
+  if (f != nullptr) {
+    for (const auto& [eyeId, eye] : f->zhenyanid2zhenfa) {
+      if (eye.buddyCfgid < 0) continue;
+      const cfg::ZhenYanUpgradeCfg* row = EyeRow(eye.zhenyanid, eye.zhenyanlevel);
+      if (row == nullptr) continue;
+      PercentEye e;
+      e.buddyCfgId = eye.buddyCfgid;
+      for (int s = 0; s < 5; ++s) e.percent[s] = Percent(*row, cfg::PropType::Health + s);
+      mPercentEyes.push_back(e);
+    }
   }
-  return Clamp32(static_cast<double>(sum));
+  mPercentEyesValid = true;
+  mPercentValid = false;
+}
+
+int ZhenFaMgr::GetZhenFaProp(int proptype) const {
+  const int slot = Slot(proptype);
+  if (slot < 0) return 0;
+  Rows();  // a table loaded again drops the kept eyes
+  if (!mPercentEyesValid) CollectPercentEyes();
+  // Buddy tables loaded again: every buddy's properties are computed again.
+  const void* stars = cfg::BuddyStarCfg::GetAllList();
+  const void* wishes = cfg::BuddyWishCfg::GetAllList();
+  if (stars != mStarList || wishes != mWishList) {
+    mStarList = stars;
+    mWishList = wishes;
+    for (PercentEye& e : mPercentEyes) e.owned = false;
+    mPercentValid = false;
+  }
+  // The buddies keep their own state: a buddy that rose since the last question is computed
+  // again, the others are not.
+  hub::IBuddies& buddies = hub::Buddies();
+  for (PercentEye& e : mPercentEyes) {
+    const auto buddy = buddies.GetBuddyInfo(e.buddyCfgId);
+    if (!buddy) {  // not among the player's buddies: no contribution
+      if (e.owned) mPercentValid = false;
+      e.owned = false;
+      continue;
+    }
+    if (e.owned && e.star == buddy->star && e.level == buddy->level &&
+        e.steplevel == buddy->steplevel)
+      continue;
+    const cfg::BuddyStarCfg::Props p =
+        cfg::BuddyStarCfg::PropertiesAt(e.buddyCfgId, buddy->star, buddy->steplevel, buddy->level);
+    e.value = {p.health, p.physicalAttack, p.magicAttack, p.physicalDefence, p.magicDefence};
+    e.owned = true;
+    e.star = buddy->star;
+    e.level = buddy->level;
+    e.steplevel = buddy->steplevel;
+    ++mBuddyPropBuilds;
+    mPercentValid = false;
+  }
+  if (!mPercentValid) {
+    for (int s = 0; s < 5; ++s) {
+      std::int64_t sum = 0;
+      for (const PercentEye& e : mPercentEyes)
+        if (e.owned) sum += Clamp32(e.value[s] * e.percent[s] / 10000.0);
+      mPercent[s] = Clamp32(static_cast<double>(sum));
+    }
+    mPercentValid = true;
+  }
+  return mPercent[slot];
 }
 
 double ZhenFaMgr::GetBuddyProp(int proptype, int buddyCfgId, int star, int level, int steplevel) {
@@ -349,7 +413,7 @@ void ZhenFaMgr::OnSZhenFa(const SZhenFa& msg) {
     if (mDicZhenfaInfos.count(info.zhenfaid) == 0) mOrder.push_back(info.zhenfaid);
     mDicZhenfaInfos[info.zhenfaid] = info;
   }
-  mFlatValid = false;
+  Changed();
 }
 
 void ZhenFaMgr::OnSUseZhenFa(const SUseZhenFa& msg) {
@@ -361,6 +425,7 @@ void ZhenFaMgr::OnSUseZhenFa(const SUseZhenFa& msg) {
                          std::to_string(msg.newzhenfaid));
     if (msg.oldzhenfaid > 0)
       if (ZhenFaInfo* old = Find(msg.oldzhenfaid)) old->status = -1;
+    Changed();
   }
   ZhenFaEvent::OnUseZhenFa.Raise(msg);
 }
@@ -369,16 +434,17 @@ void ZhenFaMgr::OnSZhenYanUpgrade(const SZhenYanUpgrade& msg) {
   if (msg.result == SZhenYanUpgrade::Success) {
     if (ZhenYanInfo* eye = FindEye(msg.zhenfaid, msg.zhenyanid, "OnSZhenYanUpgrade")) {
       eye->zhenyanlevel = msg.zhenyanlevel;
-      mFlatValid = false;
+      Changed();
     }
   }
   ZhenFaEvent::OnZhenYanUpgrade.Raise(msg);
 }
 
 void ZhenFaMgr::OnSZhenFaUpgrade(const SZhenFaUpgrade& msg) {
-  if (ZhenFaInfo* f = Find(msg.zhenfaid))
+  if (ZhenFaInfo* f = Find(msg.zhenfaid)) {
     f->zhenfalevel = msg.zhenfaidlevel;
-  else
+    Changed();
+  } else
     engine::Log::Error("[ZhenFaMgr.OnSZhenFaUpgrade] no formation, zhenfaid=" +
                        std::to_string(msg.zhenfaid));
 }
@@ -389,6 +455,7 @@ void ZhenFaMgr::OnSAddZhenYanBuddy(const SAddZhenYanBuddy& msg) {
       old->buddyCfgid = -1;
   if (ZhenYanInfo* eye = FindEye(msg.zhenfaid, msg.zhenyanid, "OnSAddZhenYanBuddy"))
     eye->buddyCfgid = msg.buddycfgid;
+  Changed();
   ZhenFaEvent::OnSAddZhenYanBuddy.Raise(msg);
 }
 

@@ -10,10 +10,13 @@
 // The server decides every change; the requests check nothing (the panel does), and a reply
 // is applied as its result code says before ZhenFaEvent tells the panels.
 //
-// Look-ups do not walk the tables per question: the (eye, level) and (formation, level) rows
-// are indexed once per table load, and the flat sums are kept until the formations or the eye
-// table change. The percent bonus asks the buddies (hub::Buddies()) at each question, over the
-// eyes of the formation in use only.
+// The role's totals ask both bonuses for every property type they sum, so nothing is searched
+// per question: the (eye, level) and (formation, level) rows are indexed once per table load;
+// the flat sums are kept until the formations or the eye table change; for the percent bonus
+// the eyes of the formation in use that hold a buddy, with their rows' percents, are kept until
+// the formations or the eye table change, and each buddy's properties until the buddies answer
+// another star, level or step for it (they are asked at each question: they keep that state)
+// or the buddy tables are loaded again.
 //
 // The formations belong to the role: ClearRoleState forgets them (logout, change of role).
 // Main thread only.
@@ -110,6 +113,9 @@ class ZhenFaMgr {
 
   // Times the row index was built (tests and the benchmark: it is built once per table load).
   int IndexBuilds() const { return mIndexBuilds; }
+  // Times a buddy's properties were computed for the percent bonus (tests and the benchmark:
+  // once per buddy state, not per question).
+  int BuddyPropBuilds() const { return mBuddyPropBuilds; }
 
  private:
   ZhenFaMgr() = default;
@@ -120,11 +126,34 @@ class ZhenFaMgr {
   const Index& Rows() const;
   const cfg::ZhenYanUpgradeCfg* EyeRow(int zhenyanId, int zhenyanLevel) const;
 
+  // The formations changed: the kept sums and eyes are computed again at the next question.
+  void Changed();
+  // The eyes of the formation in use that hold a buddy, kept for the percent bonus.
+  void CollectPercentEyes() const;
+
   std::map<int, zhenfa::msg::ZhenFaInfo> mDicZhenfaInfos;
   std::vector<int> mOrder;  // formation ids in the order first received
-  // The flat sums by property, kept until the formations or the eye table change.
+  // The flat sums by property (Health .. MagicDefence), kept until the formations or the eye
+  // table change.
   mutable bool mFlatValid = false;
   mutable std::array<int, 5> mFlat{};
+  // One eye of the formation in use holding a buddy: its row's percents, and the buddy's state
+  // and properties as last computed (owned: the buddies know the buddy).
+  struct PercentEye {
+    int buddyCfgId = 0;
+    std::array<int, 5> percent{};
+    bool owned = false;
+    int star = 0, level = 0, steplevel = 0;
+    std::array<double, 5> value{};
+  };
+  mutable bool mPercentEyesValid = false;
+  mutable std::vector<PercentEye> mPercentEyes;
+  mutable bool mPercentValid = false;
+  mutable std::array<int, 5> mPercent{};
+  // The buddy tables the kept buddy properties were computed from.
+  mutable const void* mStarList = nullptr;
+  mutable const void* mWishList = nullptr;
+  mutable int mBuddyPropBuilds = 0;
   mutable std::shared_ptr<const Index> mIndex;
   mutable int mIndexBuilds = 0;
   std::vector<std::function<void()>> mLeave;

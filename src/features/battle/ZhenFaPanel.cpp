@@ -257,26 +257,39 @@ std::string ZhenFaPanel::DefendName(int kind, bool tts) const {
   return hub::Buddies().DefendTypeName(kind, tts);
 }
 
-void ZhenFaPanel::fillZhenYanList() {
-  mZhenYanIdList = Mgr().GetMyZhenYanIdList(ChosenZhenFa());
+std::vector<ZhenFaPanel::EyeEntry> ZhenFaPanel::walkZhenYan() {
+  const int zhenfa = ChosenZhenFa();
+  mZhenYanIdList = Mgr().GetMyZhenYanIdList(zhenfa);
   std::sort(mZhenYanIdList.begin(), mZhenYanIdList.end(), &ZhenFaMgr::ZhenFaIdComparer);
+  std::vector<EyeEntry> entries;
+  entries.reserve(mZhenYanIdList.size());
+  for (int eyeId : mZhenYanIdList) {
+    EyeEntry e;
+    e.n = static_cast<int>(entries.size()) + 1;
+    e.id = eyeId;
+    e.eye = Mgr().GetZhenYanInfo(zhenfa, eyeId);
+    e.level = e.eye ? e.eye->zhenyanlevel : 0;
+    e.rowId = Mgr().GetZhenYanInsId(eyeId, e.level);
+    e.row = cfg::ZhenYanUpgradeCfg::Get(e.rowId);
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+void ZhenFaPanel::fillZhenYanList() {
   mZhenYanTxt.clear();
   mZhenYanTts.clear();
-  const int zhenfa = ChosenZhenFa();
-  int n = 0;
-  for (int eyeId : mZhenYanIdList) {
-    ++n;
-    const ZhenYanInfo* eye = Mgr().GetZhenYanInfo(zhenfa, eyeId);
-    const int level = eye ? eye->zhenyanlevel : 0;
-    const int rowId = Mgr().GetZhenYanInsId(eyeId, level);
-    const cfg::ZhenYanUpgradeCfg* row = cfg::ZhenYanUpgradeCfg::Get(rowId);
+  for (const EyeEntry& e : walkZhenYan()) {
+    const int n = e.n;
+    const int level = e.level;
     cfg::ZhenYanUpgradeCfg none;
+    const cfg::ZhenYanUpgradeCfg* row = e.row;
     if (row == nullptr) {
-      engine::Log::Error("[ZhenFaPanel.fillZhenYanList] no row, zhenyanid=" +
-                         std::to_string(eyeId) + ",level=" + std::to_string(level));
+      engine::Log::Error("[ZhenFaPanel.fillZhenYanList] no row, zhenyanid=" + std::to_string(e.id) +
+                         ",level=" + std::to_string(level));
       row = &none;
     }
-    const int top = Mgr().GetZhenYanMaxLevel(eyeId, level, rowId);
+    const int top = Mgr().GetZhenYanMaxLevel(e.id, level, e.rowId);
     if (level < top) {
       mZhenYanTxt.push_back(Utils::GetString(
           TTS_ZHENYAN_INFO, {n, level, row->addPatk, row->addMatk, row->addPdef, row->addMdef,
@@ -300,26 +313,17 @@ void ZhenFaPanel::fillZhenYanList() {
 }
 
 void ZhenFaPanel::fillZhenYanProp() {
-  mZhenYanIdList = Mgr().GetMyZhenYanIdList(ChosenZhenFa());
-  std::sort(mZhenYanIdList.begin(), mZhenYanIdList.end(), &ZhenFaMgr::ZhenFaIdComparer);
   mZhenYanPropTxt.clear();
   mZhenYanPropTts.clear();
-  const int zhenfa = ChosenZhenFa();
-  int n = 0;
-  for (int eyeId : mZhenYanIdList) {
-    ++n;
-    const ZhenYanInfo* eye = Mgr().GetZhenYanInfo(zhenfa, eyeId);
-    const int level = eye ? eye->zhenyanlevel : 0;
-    const cfg::ZhenYanUpgradeCfg* row =
-        cfg::ZhenYanUpgradeCfg::Get(Mgr().GetZhenYanInsId(eyeId, level));
-    const int kind = row ? row->buddyType : 0;
-    const cfg::BuddyCfg* buddy =
-        eye && eye->buddyCfgid >= 1 ? cfg::BuddyCfg::Get(eye->buddyCfgid) : nullptr;
-    if (eye == nullptr || eye->buddyCfgid < 1) {
+  for (const EyeEntry& e : walkZhenYan()) {
+    const int n = e.n;
+    const int kind = e.row ? e.row->buddyType : 0;
+    if (e.eye == nullptr || e.eye->buddyCfgid < 1) {
       mZhenYanPropTxt.push_back(Utils::GetString(TTS_CANADD_BUDDY, {n, DefendName(kind, false)}));
       mZhenYanPropTts.push_back(
           Utils::GetTTSText(TTS_CANADD_BUDDY, {N(n), DefendName(kind, true)}));
     } else {
+      const cfg::BuddyCfg* buddy = cfg::BuddyCfg::Get(e.eye->buddyCfgid);
       const std::string name = buddy ? buddy->name : std::string();
       const std::string pinyin = buddy ? buddy->pinyin : std::string();
       mZhenYanPropTxt.push_back(

@@ -32,6 +32,12 @@ class SceneObject;
 namespace ui {
 class TouchMenu;
 }
+namespace cfg {
+struct ZhenYanUpgradeCfg;
+}
+namespace zhenfa::msg {
+struct ZhenYanInfo;
+}
 
 namespace battle {
 
@@ -107,6 +113,19 @@ class ZhenFaPanel : public shell::SpokenPanel {
 
   void initMenu();
   void initZhenfaTypeMenu();
+  // One eye of the chosen formation as menus 3 and 4 list it: its number n (from 1), its id,
+  // its record, its level and the row of that level (null when the table lacks it).
+  struct EyeEntry {
+    int n = 0;
+    int id = 0;
+    const zhenfa::msg::ZhenYanInfo* eye = nullptr;
+    int level = 0;
+    int rowId = 0;
+    const cfg::ZhenYanUpgradeCfg* row = nullptr;
+  };
+  // The one walk of the chosen formation's eyes that menus 3 and 4 share: fills mZhenYanIdList
+  // (ascending) and returns its eyes in that order.
+  std::vector<EyeEntry> walkZhenYan();
   void fillZhenYanList();
   void fillZhenYanProp();
   void fillBuddiesList();

@@ -2,12 +2,23 @@
 
 #include <memory>
 
+#include "features/role/PasswordMgr.h"
 #include "features/role/RealNameMgr.h"
 
 namespace role {
 
 int RealNameProvider::CanRealName() {
   return RealNameMgr::Instance().CanRealName;
+}
+
+bool RealNameProvider::PasswordPending() {
+  return PasswordMgr::Instance().IsVerify();
+}
+
+void RealNameProvider::SetPasswordAmend(bool amend) {
+  PasswordMgr& mgr = PasswordMgr::Instance();
+  mgr.SetIsAmend(amend);
+  mgr.ExpectVerifyAnswer();
 }
 
 void InstallRealName() {

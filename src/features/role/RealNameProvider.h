@@ -1,5 +1,6 @@
 #pragma once
-// RealNameProvider: the real-name manager's answers to the hub's account-safety questions.
+// RealNameProvider: the real-name and secondary-password managers' answers to the hub's
+// account-safety questions.
 
 #include "hub/IAccountSafety.h"
 
@@ -8,6 +9,11 @@ namespace role {
 class RealNameProvider : public hub::IAccountSafety {
  public:
   int CanRealName() override;
+  // PasswordMgr::IsVerify: the role must still prove its secondary password.
+  bool PasswordPending() override;
+  // PasswordMgr::SetIsAmend, said by a protecting panel right before it opens the password
+  // check: the check's answer is taken from then on.
+  void SetPasswordAmend(bool amend) override;
 };
 
 // The real-name row's Install.

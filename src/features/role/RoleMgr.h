@@ -9,7 +9,8 @@
 // The operations are split over RoleMgr.cpp (record, login, value updates, level-up summary,
 // currencies, small requests), RoleMgrMove.cpp (role control, movement, map entry, teleports,
 // the navigation bracket, map names), RoleMgrCreate.cpp (creation, names, school and sex) and
-// RoleMgrProps.cpp (property totals and combat power).
+// RoleMgrProps.cpp (property totals and combat power) and RoleMgrTransfer.cpp (the school
+// transfer and its migration).
 //
 // Per-role state is forgotten on every logout and change of role (ClearRoleState); a table row
 // the role needs that is missing is logged "[RoleMgr.Method] ..." and the request refused.
@@ -238,7 +239,6 @@ class RoleMgr {
   void ReleaseNameCfg();
   void ChangePlayerNameInputEnd2(const std::string& name);
   void JoinMenpai(int menpai);
-  void ChangeSTranMenpai(int menPaiIndex);
   void ChangeSTranSex();
   std::string GetMenPai(int menPai, bool isTTS) const;
   std::string whichSex(int sex, bool isTTS) const;
@@ -247,7 +247,6 @@ class RoleMgr {
   void OnSCreateRole(online::msg::SCreateRole& msg);
   void OnSChangePlayerName(role::msg::SChangePlayerName& msg);
   void OnSJoinMenpai(role::msg::SJoinMenpai& msg);
-  void OnSTranMenpai(role::msg::STranMenpai& msg);
   void OnSTranSex(role::msg::STranSex& msg);
   // Creation
   // A role's name is 2 to 7 characters, counted in UTF-16 units.
@@ -285,6 +284,25 @@ class RoleMgr {
   // `level`: the first limit of the grade row the figure reaches, -1 below all of them, and -1
   // (logged) without a row or an entry for the position.
   static int GetEvaluate(int combatType, int combat, int level);
+  // --- School transfer (RoleMgrTransfer.cpp) ------------------------------------------------
+  // Asks the server to move the role to another school (CTranMenpai, awaiting STranMenpai).
+  // Refused, logged "[RoleMgr.ChangeSTranMenpai] ..." and nothing sent: no constants row, no
+  // school, no transfer item, too low a level, the cool-down running, a school outside 1 to 4
+  // (the role's or the asked one), or a cfg::TranMenpaiCfg row without an entry for either.
+  void ChangeSTranMenpai(int menPaiIndex);
+  // The server's answer. On Success, and only when both schools are real and every
+  // cfg::TranMenpaiCfg row has an entry for both (else logged and nothing migrated or changed):
+  // the equipment's bracket (hub::Bag()) around one migration per row in file order (skills
+  // hub::Skills(), tasks hub::Tasks(), equipment hub::Bag(), spots hub::World(); each such row
+  // also raised as RoleEvent::OnTranMenpai for the features that re-key their own records, the
+  // achievements), then the new school, the cool-down from now, and RoleEvent::OnSTranMenpai.
+  void OnSTranMenpai(role::msg::STranMenpai& msg);
+  // The lowest and highest school a role may belong to or transfer to.
+  static constexpr int kFirstMenPai = 1;
+  static constexpr int kLastMenPai = 4;
+  // Whether a transfer from one school to another can run whole: both are schools and every
+  // cfg::TranMenpaiCfg row names an id for both; logs "[RoleMgr.<method>] ..." when not.
+  static bool CanTranMenpai(int src, int dst, const char* method);
 
   // --- Life cycle ----------------------------------------------------------------------------
   // Forgets the role that left (logout, change of role): flags of drops, teleports, festivals,

@@ -1,19 +1,17 @@
-// RoleMgr: role creation, random names, rename, school choice and transfer, sex change, and
-// the names of schools and sexes.
-#include "features/role/RoleMgr.h"
-
+// RoleMgr: role creation, random names, rename, school choice, sex change, and the names of
+// schools and sexes (the school transfer is RoleMgrTransfer.cpp).
 #include <string>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/RoleEnums.h"
 #include "config/RoleTables.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "features/role/CreateRolePanel.h"
+#include "features/role/RoleMgr.h"
 #include "hub/IBag.h"
 #include "hub/ITasks.h"
-#include "features/role/CreateRolePanel.h"
 #include "hub/RoleEvent.h"
 #include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
@@ -182,8 +180,7 @@ void RoleMgr::JoinMenpai(int menpai) {
     engine::Log::Error("[RoleMgr.JoinMenpai]menpai is not exist, menpai=" + std::to_string(menpai));
     return;
   }
-  const std::optional<int> state =
-      hub::Tasks().GetTaskState(cfg::Consts::TASK_CFG_ID_JOIN_MENPAI);
+  const std::optional<int> state = hub::Tasks().GetTaskState(cfg::Consts::TASK_CFG_ID_JOIN_MENPAI);
   if (!state) {
     engine::Log::Error("[RoleMgr.JoinMenpai]select menpai task is not active");
     return;
@@ -200,56 +197,6 @@ void RoleMgr::JoinMenpai(int menpai) {
 void RoleMgr::OnSJoinMenpai(role::msg::SJoinMenpai& msg) {
   MenPai = msg.menpai;
   if (!RoleEvent::OnJoinMenpai.Empty()) RoleEvent::OnJoinMenpai.Raise();
-}
-
-void RoleMgr::ChangeSTranMenpai(int menPaiIndex) {
-  const cfg::TranMenpaiConstCfg* c = cfg::TranMenpaiConstCfg::First();
-  if (c == nullptr) {
-    engine::Log::Error("[RoleMgr.ChangeSTranMenpai] cfg.TranMenpaiConstCfg has no row");
-    return;
-  }
-  if (MenPai == 0) {
-    engine::Log::Error("[RoleMgr.ChangeSTranMenpai] not have menpai");
-    return;
-  }
-  if (hub::Bag().GetItemNum(c->itemId) < 1) {
-    engine::Log::Error("[RoleMgr.ChangeSTranMenpai] not have tran menpai item");
-    return;
-  }
-  if (Level < c->needLevel) {
-    engine::Log::Error("[RoleMgr.ChangeSTranMenpai] not have need level");
-    return;
-  }
-  if (TransMenPaiTime - static_cast<float>(engine::Clock::RealTime()) > 0) {
-    engine::Log::Error("[RoleMgr.ChangeSTranMenpai]have trans menupai time");
-    return;
-  }
-  role::msg::CTranMenpai req;
-  req.desMenpai = menPaiIndex;
-  OnlineMgr::Ins().Send<role::msg::STranMenpai>(req);
-}
-
-void RoleMgr::OnSTranMenpai(role::msg::STranMenpai& msg) {
-  if (msg.result != role::msg::STranMenpai::Success) {
-    engine::Log::Info("[RoleMgr.OnSTranMenpai] the transfer was refused, result=" +
-                      std::to_string(msg.result));
-    return;
-  }
-  if (MenPai < 1 || msg.destMenpai < 1) {
-    engine::Log::Error("[RoleMgr.OnSTranMenpai] no school to transfer between, from " +
-                       std::to_string(MenPai) + " to " + std::to_string(msg.destMenpai));
-    return;
-  }
-  RoleEvent::OnBeginTranMenpai.Raise();
-  // Rows of the other kinds (Trick and any unknown) migrate nothing; a row without an entry for
-  // either school is logged and skipped.
-  for (const auto& step : cfg::TranMenpaiCfg::Conversions(MenPai, msg.destMenpai))
-    RoleEvent::OnTranMenpai.Raise(step.tranType, step.oldId, step.newId);
-  RoleEvent::OnEndTranMenpai.Raise();
-  MenPai = msg.destMenpai;
-  const cfg::TranMenpaiConstCfg* c = cfg::TranMenpaiConstCfg::First();
-  TransMenPaiTime = static_cast<float>(engine::Clock::RealTime()) + (c ? c->cdTime : 0);
-  if (!RoleEvent::OnSTranMenpai.Empty()) RoleEvent::OnSTranMenpai.Raise(msg.destMenpai);
 }
 
 // --- Sex -------------------------------------------------------------------------------------

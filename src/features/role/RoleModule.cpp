@@ -1,11 +1,16 @@
 #include "features/role/RoleModule.h"
 
+#include "features/role/PasswordMgr.h"
+#include "features/role/PasswordMsg.h"
+#include "features/role/PasswordPanel.h"
 #include "features/role/RealNameMgr.h"
+#include "features/role/RoleHostAnswers.h"
 #include "features/role/RoleMgr.h"
 #include "net/DreamMsg.h"
 #include "net/GiftMsg.h"
 #include "net/RoleMsg.h"
 #include "net/VrenkinfoMsg.h"
+#include "ui/ViewRegistry.h"
 
 namespace role {
 
@@ -14,13 +19,26 @@ void RegisterMessages(Net::MessageRegistry& registry) {
   dream::msg::Register(registry);
   operation::gift::msg::Register(registry);
   vrenkinfo::msg::Register(registry);
+  password::msg::Register(registry);
 }
 
-void RegisterViews(ui::ViewRegistry&) {}
+void RegisterViews(ui::ViewRegistry& views) {
+  views.AddView<PasswordPanel>();
+}
+
+void Init() {
+  RoleMgr::Instance().Init();
+  JoinRoleHostAnswers();
+}
+
+void PasswordInit() {
+  PasswordMgr::Instance().Init();
+}
 
 void ClearRoleState() {
   RoleMgr::Instance().ClearRoleState();
   RealNameMgr::Instance().ClearRoleState();
+  PasswordMgr::Instance().ClearRoleState();
 }
 
 }  // namespace role

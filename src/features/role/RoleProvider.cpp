@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "config/Consts.h"
 #include "features/role/RoleMgr.h"
+#include "hub/IBag.h"
 
 namespace role {
 
@@ -107,6 +109,78 @@ int RoleProvider::GetEvaluate(int type, int value, int level) {
 bool RoleProvider::BindOtherLoginType(int type, const Share::Octets& data) {
   RoleMgr::Instance().BindOtherLoginType(type, data);
   return true;
+}
+
+bool RoleProvider::GetRoleCombatInfo(std::int64_t targetRoleId) {
+  RoleMgr::Instance().GetRoleCombatInfo(targetRoleId);
+  return true;
+}
+
+bool RoleProvider::MoneyEnough(int currency, std::int64_t count) {
+  return RoleMgr::Instance().MoneyEnough(currency, count);
+}
+
+// --- What the role panel reads and asks ----------------------------------------------------------
+
+std::string RoleProvider::NamePinyin() {
+  return RoleMgr::Instance().RoleNamePinyin;
+}
+int RoleProvider::MaxLevel() {
+  return RoleMgr::Instance().MaxLevel;
+}
+int RoleProvider::Combat() {
+  return RoleMgr::Instance().Combat;
+}
+std::int64_t RoleProvider::Copper() {
+  return RoleMgr::Instance().Copper;
+}
+std::int64_t RoleProvider::Silver() {
+  return RoleMgr::Instance().Silver;
+}
+int RoleProvider::Gold() {
+  return RoleMgr::Instance().Gold;
+}
+int RoleProvider::GoldLeaf() {
+  return RoleMgr::Instance().GoldLeaf;
+}
+int RoleProvider::Glory() {
+  return RoleMgr::Instance().Glory;
+}
+int RoleProvider::Vigour() {
+  return RoleMgr::Instance().Vigour;
+}
+int RoleProvider::DreamPoint() {
+  return RoleMgr::Instance().DreamPoint;
+}
+int RoleProvider::Bully() {
+  return RoleMgr::Instance().Bully;
+}
+int RoleProvider::MaxBully() {
+  return RoleMgr::Instance().MaxBully;
+}
+int RoleProvider::Brotherhood() {
+  return RoleMgr::Instance().Brotherhood;
+}
+int RoleProvider::MaxBrotherhood() {
+  return RoleMgr::Instance().MaxBrotherhood;
+}
+int RoleProvider::Kind() {
+  return RoleMgr::Instance().Kind;
+}
+int RoleProvider::MaxKind() {
+  return RoleMgr::Instance().MaxKind;
+}
+std::string RoleProvider::GetSex(bool isMale, bool isTTS) {
+  return RoleMgr::Instance().GetSex(isMale, isTTS);
+}
+bool RoleProvider::ChangeSTranSex() {
+  // The role manager sends only with the item (and logs its refusal); the caller is told which.
+  const bool asked = hub::Bag().GetItemNum(cfg::Consts::TRAN_SEX_ITEM_CFG_ID) >= 1;
+  RoleMgr::Instance().ChangeSTranSex();
+  return asked;
+}
+void RoleProvider::ChangePlayerNameInputEnd2(const std::string& name) {
+  RoleMgr::Instance().ChangePlayerNameInputEnd2(name);
 }
 
 void Install() {

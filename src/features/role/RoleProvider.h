@@ -41,6 +41,28 @@ class RoleProvider : public hub::IRole {
   void UpdateCombat() override;
   int GetEvaluate(int type, int value, int level) override;
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
+  bool GetRoleCombatInfo(std::int64_t targetRoleId) override;
+  bool MoneyEnough(int currency, std::int64_t count) override;
+  // What the role panel reads and asks.
+  std::string NamePinyin() override;
+  int MaxLevel() override;
+  int Combat() override;
+  std::int64_t Copper() override;
+  std::int64_t Silver() override;
+  int Gold() override;
+  int GoldLeaf() override;
+  int Glory() override;
+  int Vigour() override;
+  int DreamPoint() override;
+  int Bully() override;
+  int MaxBully() override;
+  int Brotherhood() override;
+  int MaxBrotherhood() override;
+  int Kind() override;
+  int MaxKind() override;
+  std::string GetSex(bool isMale, bool isTTS) override;
+  bool ChangeSTranSex() override;
+  void ChangePlayerNameInputEnd2(const std::string& name) override;
 };
 
 // The role row's Install: puts the role's answers into the hub.

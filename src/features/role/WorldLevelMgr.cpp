@@ -18,17 +18,19 @@ const engine::Resets::Entry kResetEntry("WorldLevelMgr", engine::Resets::kFeatur
 class WorldLevelProvider : public hub::IWorldLevel {
  public:
   int WorldLevelCfgId() override { return WorldLevelMgr::Instance().worldLevel().worldLevelCfgId; }
-  int Exp() override { return WorldLevelMgr::Instance().worldLevel().exp; }
-  int EndTime() override { return WorldLevelMgr::Instance().worldLevel().endTime; }
-  int Level() override {
+  std::int64_t WorldLevelExp() override { return WorldLevelMgr::Instance().worldLevel().exp; }
+  std::int64_t WorldLevelEndTime() override {
+    return WorldLevelMgr::Instance().worldLevel().endTime;
+  }
+  int WorldLevelRoleLevel() override {
     const cfg::WorldLevelCfg* row = Row();
     return row != nullptr ? row->level : 0;
   }
-  int MaxSilver() override {
+  int WorldLevelMaxSilver() override {
     const cfg::WorldLevelCfg* row = Row();
     return row != nullptr ? row->maxSilver : 0;
   }
-  std::int64_t PoolSilver() override {
+  std::int64_t WorldLevelPoolSilver() override {
     const cfg::WorldLevelCfg* row = Row();
     if (row == nullptr) return 0;
     return cfg::WorldLevelCfg::SilverWorth(*row, WorldLevelMgr::Instance().worldLevel().exp);

@@ -168,6 +168,7 @@ class WorldProvider : public hub::IWorld {
     auto spots = SpotMgr::Instance().GetTeleportSpots(mapCfgId);
     return spots ? std::vector<int>(spots->begin(), spots->end()) : std::vector<int>{};
   }
+  void TranMenpaiSpot(int src, int dst) override { SpotMgr::Instance().TranMenpai(src, dst); }
 };
 
 }  // namespace

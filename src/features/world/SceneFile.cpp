@@ -12,18 +12,23 @@
 #include "audio/AudioZone.h"
 #include "audio/EarTrigger.h"
 #include "engine/FileSystem.h"
+#include "engine/Handle.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Render.h"
 #include "engine/SceneObject.h"
 #include "features/world/Obstacle.h"
+#include "features/world/SceneAnimations.h"
+#include "features/world/SceneCameras.h"
+#include "features/world/SceneMarkers.h"
 
 namespace {
 
 using engine::Json;
 using Value = engine::Json::Value;
 
-enum class Kind { Bool, Int, Float, String, Vec3, PointList, StringList };
+enum class Kind { Bool, Int, Float, String, Vec3, PointList, StringList, Color, Rect };
 
 struct Field {
   const char* key;
@@ -54,6 +59,28 @@ engine::Vector3 V3(const Value& c, const char* key, engine::Vector3 def) {
   return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
+bool IsNumbers(const Value& v, std::size_t min, std::size_t max) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return false;
+  for (const auto& n : v)
+    if (!n.is_number()) return false;
+  return true;
+}
+// A colour is [r, g, b] or [r, g, b, a] (alpha 1 when left out).
+engine::Color Col(const Value& c, const char* key, engine::Color def) {
+  auto it = c.find(key);
+  if (it == c.end() || !IsNumbers(*it, 3, 4)) return def;
+  const Value& v = *it;
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+          v.size() == 4 ? v[3].get<float>() : 1.0f};
+}
+// A rectangle is [x, y, width, height].
+engine::Rect R4(const Value& c, const char* key) {
+  auto it = c.find(key);
+  if (it == c.end() || !IsNumbers(*it, 4, 4)) return {};
+  const Value& v = *it;
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+}
+
 bool KindMatches(const Value& v, Kind kind) {
   switch (kind) {
     case Kind::Bool:
@@ -76,6 +103,10 @@ bool KindMatches(const Value& v, Kind kind) {
       for (const auto& s : v)
         if (!s.is_string()) return false;
       return true;
+    case Kind::Color:
+      return IsNumbers(v, 3, 4);
+    case Kind::Rect:
+      return IsNumbers(v, 4, 4);
   }
   return false;
 }
@@ -257,6 +288,137 @@ const std::map<std::string, ComponentType, std::less<>>& Types() {
         }}},
       {"CharacterTemplate",
        {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<CharacterTemplate>(); }}},
+      // What a renderer would show (engine/Render.h): the camera, material and mesh that the
+      // scene's visual components and view cameras work on.
+      {"Camera",
+       {{{"fieldOfView", Kind::Float},
+         {"pixelWidth", Kind::Float},
+         {"pixelHeight", Kind::Float},
+         {"isMainCamera", Kind::Bool}},
+        [](engine::SceneObject& o, const Value& v) {
+          auto& c = o.AddComponent<engine::Camera>();
+          c.fieldOfView = F(v, "fieldOfView", 60);
+          c.pixelWidth = F(v, "pixelWidth", 1280);
+          c.pixelHeight = F(v, "pixelHeight", 720);
+          c.isMainCamera = B(v, "isMainCamera", false);
+        }}},
+      {"Renderer",
+       {{{"shader", Kind::String}, {"texture", Kind::String}},
+        [](engine::SceneObject& o, const Value& v) {
+          std::string shaderName = S(v, "shader");
+          if (!shaderName.empty()) engine::ui::Shader::Register(shaderName);
+          auto m = std::make_shared<engine::ui::Material>(engine::ui::Shader::Find(shaderName));
+          std::string texture = S(v, "texture");
+          if (!texture.empty())
+            m->SetMainTexture(std::make_shared<engine::ui::Texture>(texture, 0, 0));
+          o.AddComponent<engine::Renderer>().sharedMaterial = std::move(m);
+        }}},
+      {"MeshFilter",
+       {{{"vertexCount", Kind::Int}},
+        [](engine::SceneObject& o, const Value& v) {
+          // A count above 4 Mi vertices is a broken file, not a decoration of a map.
+          constexpr int kMaxVertices = 1 << 22;
+          int n = I(v, "vertexCount", 0);
+          if (n > kMaxVertices) {
+            engine::Log::Warning("[SceneFile] " + o.Path() +
+                                 " MeshFilter: vertexCount above 4194304; the mesh is left empty");
+            n = 0;
+          }
+          o.AddComponent<engine::MeshFilter>().mesh =
+              std::make_shared<engine::Mesh>(static_cast<std::size_t>(n > 0 ? n : 0));
+        }}},
+      // Markers and props of the object templates (SceneMarkers.h).
+      {"Ball", {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<Ball>(); }}},
+      {"BuildingID",
+       {{{"ID", Kind::Int}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<BuildingID>().ID = I(v, "ID", 0);
+        }}},
+      {"GridID",
+       {{{"ID", Kind::Int}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<GridID>().ID = I(v, "ID", 0);
+        }}},
+      {"WorldPosition",
+       {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<WorldPosition>(); }}},
+      {"EnemyArea",
+       {{{"battleCfgId", Kind::Int}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<EnemyArea>().battleCfgId = I(v, "battleCfgId", 0);
+        }}},
+      // Guidepost links are resolved once the whole tree exists, as patrol keys are; "paths"
+      // holds [node id, cost] pairs.
+      {"Guidepost",
+       {{{"ID", Kind::Int},
+         {"g", Kind::Float},
+         {"h", Kind::Float},
+         {"ParentID", Kind::Int},
+         {"guideposts", Kind::StringList},
+         {"paths", Kind::PointList}},
+        [](engine::SceneObject& o, const Value& v) {
+          auto& g = o.AddComponent<Guidepost>();
+          g.SetID(I(v, "ID", 0));
+          g.SetG(F(v, "g", 0));
+          g.SetH(F(v, "h", 0));
+          g.SetParentID(I(v, "ParentID", 0));
+          if (auto it = v.find("paths"); it != v.end())
+            for (const auto& p : *it) {
+              if (!p[0].is_number_integer()) {
+                engine::Log::Warning(
+                    "[SceneFile] " + o.Path() +
+                    " Guidepost: a path's node id is not a whole number; left out");
+                continue;
+              }
+              g.AddPath(p[0].get<int>(), p[1].get<float>());
+            }
+        }}},
+      {"DrunkardController",
+       {{{"MoveRect", Kind::Rect}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<DrunkardController>().MoveRect = R4(v, "MoveRect");
+        }}},
+      // Scene animations (SceneAnimations.h).
+      {"WaterAnimation",
+       {{{"USpeed", Kind::Float},
+         {"VSpeed", Kind::Float},
+         {"color", Kind::Color},
+         {"Scale", Kind::Float}},
+        [](engine::SceneObject& o, const Value& v) {
+          auto& w = o.AddComponent<WaterAnimation>();
+          w.USpeed = F(v, "USpeed", 0.1f);
+          w.VSpeed = F(v, "VSpeed", 0.1f);
+          w.color = Col(v, "color", {1, 1, 1, 0.3f});
+          w.Scale = F(v, "Scale", 30);
+        }}},
+      {"MeshColorAnimation",
+       {{{"StartColor", Kind::Color},
+         {"EndColor", Kind::Color},
+         {"Duration", Kind::Float},
+         {"StartTime", Kind::Float},
+         {"AutoDestroy", Kind::Bool}},
+        [](engine::SceneObject& o, const Value& v) {
+          auto& m = o.AddComponent<MeshColorAnimation>();
+          m.StartColor = Col(v, "StartColor", engine::Color::White());
+          m.EndColor = Col(v, "EndColor", engine::Color::White());
+          m.Duration = F(v, "Duration", 1);
+          m.StartTime = F(v, "StartTime", 3);
+          m.AutoDestroy = B(v, "AutoDestroy", true);
+        }}},
+      // Scene view cameras (SceneCameras.h).
+      {"CameraRotate",
+       {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<CameraRotate>(); }}},
+      {"SceneCamera",
+       {{}, [](engine::SceneObject& o, const Value&) { o.AddComponent<SceneCamera>(); }}},
+      {"FreeCameraCtrl",
+       {{{"m_MoveSpeed", Kind::Float}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<FreeCameraCtrl>().m_MoveSpeed = F(v, "m_MoveSpeed", 15);
+        }}},
+      {"FreeSceneObjectCtrl",
+       {{{"m_MoveSpeed", Kind::Float}},
+        [](engine::SceneObject& o, const Value& v) {
+          o.AddComponent<FreeSceneObjectCtrl>().m_MoveSpeed = F(v, "m_MoveSpeed", 15);
+        }}},
       // The grid components' "file" is read while checking; see Check.
       {"Navigator", {{{"file", Kind::String}}, nullptr}},
       {"PassGraph", {{{"file", Kind::String}}, nullptr}},
@@ -276,7 +438,7 @@ struct ComponentPlan {
   std::string typeName;
   Value value;  // the fields left after checking
   std::shared_ptr<GridFile> grid;
-  std::vector<std::string> keys;  // a patrol's key paths
+  std::vector<std::string> keys;  // a patrol's key paths, a guidepost's links
 };
 
 struct NodePlan {
@@ -379,8 +541,9 @@ class Checker {
       if (!grid) return Fail(where, "grid file \"" + file + "\": " + error);
       out.grid = std::make_shared<GridFile>(std::move(*grid));
     }
-    if (type == "Patrol")
-      if (auto k = out.value.find("keys"); k != out.value.end())
+    const char* links = type == "Patrol" ? "keys" : type == "Guidepost" ? "guideposts" : nullptr;
+    if (links)
+      if (auto k = out.value.find(links); k != out.value.end())
         for (const auto& s : *k) out.keys.push_back(s.get<std::string>());
     return true;
   }
@@ -396,14 +559,15 @@ class Checker {
   std::size_t count_ = 0;
 };
 
-struct PendingPatrol {
-  Patrol* patrol;
+// Object paths a component names, resolved once the whole tree exists.
+struct PendingLinks {
   std::string where;
   const std::vector<std::string>* keys;
+  std::function<void(engine::SceneObject*)> add;
 };
 
 engine::SceneObject* Make(const NodePlan& plan, engine::SceneObject* parent,
-                          std::vector<PendingPatrol>& patrols) {
+                          std::vector<PendingLinks>& pending) {
   const Value& v = plan.value;
   auto* o = engine::SceneObject::Create(Json::Get<std::string>(v, "name"), parent);
   o->SetLocalPosition(V3(v, "position", {}));
@@ -419,11 +583,20 @@ engine::SceneObject* Make(const NodePlan& plan, engine::SceneObject* parent,
       o->AddComponent<PassGraph>().Assign(*c.grid);
     } else {
       c.type->apply(*o, c.value);
-      if (c.typeName == "Patrol")
-        patrols.push_back({o->GetComponents<Patrol>().back(), o->Path(), &c.keys});
+      if (c.typeName == "Patrol") {
+        engine::Handle<Patrol> patrol(o->GetComponents<Patrol>().back());
+        pending.push_back({o->Path() + " Patrol", &c.keys, [patrol](engine::SceneObject* k) {
+                             if (Patrol* p = patrol.Get()) p->keys.emplace_back(k);
+                           }});
+      } else if (c.typeName == "Guidepost") {
+        engine::Handle<Guidepost> node(o->GetComponents<Guidepost>().back());
+        pending.push_back({o->Path() + " Guidepost", &c.keys, [node](engine::SceneObject* k) {
+                             if (Guidepost* g = node.Get()) g->guideposts.emplace_back(k);
+                           }});
+      }
     }
   }
-  for (const auto& child : plan.children) Make(child, o, patrols);
+  for (const auto& child : plan.children) Make(child, o, pending);
   return o;
 }
 
@@ -485,15 +658,15 @@ bool SceneFile::Build(std::string_view text, std::string_view source, engine::Sc
     plans.push_back(std::move(plan));
   }
 
-  std::vector<PendingPatrol> patrols;
+  std::vector<PendingLinks> pending;
   std::vector<engine::SceneObject*> roots;
-  for (const auto& plan : plans) roots.push_back(Make(plan, parent, patrols));
-  for (const auto& p : patrols) {
+  for (const auto& plan : plans) roots.push_back(Make(plan, parent, pending));
+  for (const auto& p : pending) {
     for (const auto& key : *p.keys) {
       if (auto* k = FindInScene(roots, key)) {
-        p.patrol->keys.emplace_back(k);
+        p.add(k);
       } else {
-        check.Warn(p.where + " Patrol", "key \"" + key + "\" names no object; left out");
+        check.Warn(p.where, "key \"" + key + "\" names no object; left out");
       }
     }
   }

@@ -104,6 +104,10 @@ class FakeRole : public hub::IRole {
  public:
   std::int64_t id = kRoleId;
   std::int64_t RoleId() override { return id; }
+  // The role names the schools; school 2 is the only one these battles have.
+  std::string GetMenPai(int menPai, bool isTTS) override {
+    return menPai == 2 ? std::string(isTTS ? "<school2>" : "school2") : std::string();
+  }
 };
 
 inline battle::msg::FighterInfo Fighter(std::int64_t id, int side, int seat,
@@ -223,10 +227,6 @@ class ActionTest : public AudioFixture {
     body.id = 1;
     body.height = 170;
     audiotest::SetRows(std::vector<cfg::RoleCfg>{body});
-    cfg::MenPaiCfg school;
-    school.menPai = 2;
-    school.name = "<school2>";
-    audiotest::SetRows(std::vector<cfg::MenPaiCfg>{school});
   }
 
   // The two battle panels as recording stand-ins, loaded from layouts the fixture writes.

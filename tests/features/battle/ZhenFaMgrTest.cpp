@@ -1,9 +1,12 @@
 // The formation manager: the handlers' updates, the two bonuses (flat per distinct eye row,
 // percent per buddy of the formation in use, truncated per eye), the top level of an eye, the
-// buddies that fit an eye, the row index built once per table load, and the role's clear.
+// buddies that fit an eye, the row index built once per table load, the kept sums following
+// every change of their inputs, the two bonus sources the role's totals read, and the role's
+// clear.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,8 +17,11 @@
 #include "config/BuddyTables.h"
 #include "config/RoleEnums.h"
 #include "engine/Resets.h"
+#include "features/battle/BattleProvider.h"
 #include "features/battle/ZhenFaMgr.h"
+#include "hub/IBattle.h"
 #include "hub/IBuddies.h"
+#include "hub/PropSources.h"
 #include "support/FakeProvider.h"
 
 namespace {
@@ -257,6 +263,115 @@ TEST_F(ZhenFaMgrTest, TheRowIndexIsBuiltOncePerTableLoadNotPerQuestion) {
       std::vector<cfg::ZhenYanUpgradeCfg>{Eye(1, 11, 1, 50, 0), Eye(2, 12, 2, 60, 0)}));
   EXPECT_EQ(Mgr().GetZhenYanProp(P::Health), 110);  // the new table, not the kept sums
   EXPECT_EQ(Mgr().IndexBuilds(), 2);
+}
+
+TEST_F(ZhenFaMgrTest, AFormationInUseWithAnIdBelowOneGivesNoPercentBonus) {
+  // Formation 0 in use first; formation 5 in use after it is not the formation in use.
+  Push({Formation(0, 1, {{11, 1, 400}}), Formation(5, 1, {{11, 1, 400}})});
+  EXPECT_EQ(Mgr().CurrentZhenFaId(), 0);
+  EXPECT_EQ(Mgr().GetZhenFaProp(P::Health), 0);
+  EXPECT_EQ(Mgr().GetZhenYanProp(P::Health), 5);  // its eyes' flat bonus counts all the same
+}
+
+TEST_F(ZhenFaMgrTest, TheKeptPercentBonusFollowsEveryChangeOfItsInputs) {
+  Push({Formation(1, 1, {{11, 1, 400}, {12, 1, -1}}), Formation(2, -1, {{11, 2, 400}})});
+  ASSERT_EQ(Mgr().GetZhenFaProp(P::Health), 3087);  // 12349 * 25 %
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int health;
+  };
+  const Step steps[] = {
+      {"the buddy rises: its curve at level 20 doubles the coefficient part",
+       [&] {
+         cfg::BuddyStarCfg s;
+         s.id = 1;
+         s.buddyCfgId = 400;
+         s.star = 2;
+         s.healthCoef.coef1 = 1000;  // 1000 * 20
+         cfg::BuddyStarCfg::Load(tools::TableWriter::Write(std::vector<cfg::BuddyStarCfg>{s}));
+         buddies->owned[400] = {400, 2, 20, 0};
+       },
+       5000},
+      {"the buddy is no longer the player's", [&] { buddies->owned.erase(400); }, 0},
+      {"the buddy is back",
+       [&] {
+         buddies->owned[400] = {400, 2, 20, 0};
+       },
+       5000},
+      {"the eye is raised: its row's percent",
+       [&] {
+         SZhenYanUpgrade up;
+         up.result = SZhenYanUpgrade::Success;
+         up.zhenfaid = 1;
+         up.zhenyanid = 11;
+         up.zhenyanlevel = 2;
+         Mgr().OnSZhenYanUpgrade(up);
+       },
+       20000},
+      {"the buddy moves to eye 12 (50 %)",
+       [&] {
+         SAddZhenYanBuddy add;
+         add.zhenfaid = 1;
+         add.oldzhenyanid = 11;
+         add.zhenyanid = 12;
+         add.buddycfgid = 400;
+         Mgr().OnSAddZhenYanBuddy(add);
+       },
+       10000},
+      {"the other formation is put in use (its eye 11 at level 2: 100 %)",
+       [&] {
+         SUseZhenFa use;
+         use.result = SUseZhenFa::Success;
+         use.oldzhenfaid = 1;
+         use.newzhenfaid = 2;
+         Mgr().OnSUseZhenFa(use);
+       },
+       20000},
+      {"the eye table is loaded again with other percents",
+       [&] {
+         cfg::ZhenYanUpgradeCfg::Load(tools::TableWriter::Write(
+             std::vector<cfg::ZhenYanUpgradeCfg>{Eye(1, 11, 2, 0, 1000)}));
+       },
+       2000},
+      {"the role changes", [&] { Mgr().ClearRoleState(); }, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(Mgr().GetZhenFaProp(P::Health), step.health);
+  }
+}
+
+TEST_F(ZhenFaMgrTest, ABuddysPropertiesAreComputedOncePerStateNotPerQuestion) {
+  Push({Formation(1, 1, {{11, 1, 400}, {12, 1, 402}})});
+  for (int i = 0; i < 50; ++i)
+    for (int p : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 163, 164}) Mgr().GetZhenFaProp(p);
+  EXPECT_EQ(Mgr().BuddyPropBuilds(), 2);
+  buddies->owned[402].level = 2;
+  EXPECT_EQ(Mgr().GetZhenFaProp(P::Health), 3087);
+  EXPECT_EQ(Mgr().BuddyPropBuilds(), 3);  // only the buddy that rose
+  cfg::BuddyWishCfg::Load(tools::TableWriter::Write(std::vector<cfg::BuddyWishCfg>{}));
+  EXPECT_EQ(Mgr().GetZhenFaProp(P::Health), 3087);
+  EXPECT_EQ(Mgr().BuddyPropBuilds(), 5);  // a buddy table loaded again: both
+}
+
+TEST_F(ZhenFaMgrTest, TheRolesTotalsReadBothBonusesAsTheirSources) {
+  hub::PropSources::Reset();
+  EXPECT_FALSE(hub::PropSources::Registered(hub::PropSource::ZhenFa));
+  battle::BattleProvider::Install();
+  Push({Formation(1, 1, {{11, 1, 400}}), Formation(2, -1, {{12, 2, -1}})});
+  struct Case {
+    int propType;
+    int zhenFa, zhenYan;
+  };
+  for (const Case& c : {Case{P::Health, 3087, 205}, Case{P::PhysicalAttack, 1234, 2050},
+                        Case{P::MagicAttack, 0, 0}, Case{7, 0, 0}, Case{163, 0, 0}}) {
+    EXPECT_EQ(hub::PropSources::Get(hub::PropSource::ZhenFa, c.propType), c.zhenFa) << c.propType;
+    EXPECT_EQ(hub::PropSources::Get(hub::PropSource::ZhenYan, c.propType), c.zhenYan) << c.propType;
+  }
+  hub::PropSources::Reset();
+  hub::Hub::Install<hub::IBattle>(nullptr, "test");
 }
 
 TEST_F(ZhenFaMgrTest, TheRolesFormationsAreForgottenAndHandlersLeftOnReset) {

@@ -59,7 +59,8 @@ TEST(RoleMsgTest, EveryFamilyRegistersItsIdsWithoutGaps) {
     std::int32_t first;
     int count;
   };
-  for (Family f : {Family{0x500000, 42}, Family{0x2f00000, 2}, Family{0x3f00000, 10}}) {
+  for (Family f :
+       {Family{0x500000, 42}, Family{0x2f00000, 2}, Family{0x3f00000, 10}, Family{0x5000000, 7}}) {
     for (int i = 0; i < f.count; ++i)
       EXPECT_TRUE(reg.Contains(f.first + i)) << std::hex << f.first + i;
     EXPECT_FALSE(reg.Contains(f.first + f.count)) << std::hex << f.first + f.count;
@@ -67,7 +68,7 @@ TEST(RoleMsgTest, EveryFamilyRegistersItsIdsWithoutGaps) {
   EXPECT_TRUE(reg.Contains(dream::msg::SUpdateDreamPoint::TYPE));
   // The dream family's raiding messages stand at 0x520002c to 0x520002f.
   for (std::int32_t type = 0x520002c; type <= 0x520002f; ++type) EXPECT_TRUE(reg.Contains(type));
-  EXPECT_EQ(reg.Count(), 42u + 2u + 10u + 1u + 4u);
+  EXPECT_EQ(reg.Count(), 42u + 2u + 10u + 1u + 4u + 7u);
   EXPECT_EQ(reg.Create(SRoleTips::TYPE)->className(), "role::msg::SRoleTips");
 }
 

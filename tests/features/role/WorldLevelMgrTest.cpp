@@ -47,15 +47,15 @@ TEST_F(WorldLevelMgrTest, ThePoolAloneMayComeFirstAndTheWorldLevelReplacesAllThr
   EXPECT_EQ(w.worldLevelCfgId, 0);
   EXPECT_EQ(w.endTime, 0);
   // No row is known yet: the readers hear nothing about the world level.
-  EXPECT_EQ(hub::WorldLevel().Level(), 0);
-  EXPECT_EQ(hub::WorldLevel().PoolSilver(), 0);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelRoleLevel(), 0);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelPoolSilver(), 0);
 
   WorldLevel(3, 500, 1700000000);
   EXPECT_EQ(hub::WorldLevel().WorldLevelCfgId(), 3);
-  EXPECT_EQ(hub::WorldLevel().EndTime(), 1700000000);
-  EXPECT_EQ(hub::WorldLevel().Exp(), 500);
-  EXPECT_EQ(hub::WorldLevel().Level(), 40);
-  EXPECT_EQ(hub::WorldLevel().MaxSilver(), 20);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelEndTime(), 1700000000);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelExp(), 500);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelRoleLevel(), 40);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelMaxSilver(), 20);
   PoolExp(900);
   EXPECT_EQ(w.worldLevelCfgId, 3);
   EXPECT_EQ(w.exp, 900);
@@ -69,12 +69,12 @@ TEST_F(WorldLevelMgrTest, ThePoolIsWorthSilverByWholeTenThousandsUpToTheCap) {
   for (const Case& c :
        {Case{9999, 0}, Case{10000, 7}, Case{29999, 14}, Case{30000, 20}, Case{990000, 20}}) {
     WorldLevel(3, c.exp, 0);
-    EXPECT_EQ(hub::WorldLevel().PoolSilver(), c.silver) << c.exp;
+    EXPECT_EQ(hub::WorldLevel().WorldLevelPoolSilver(), c.silver) << c.exp;
   }
   // An id that names no row.
   WorldLevel(99, 50000, 0);
-  EXPECT_EQ(hub::WorldLevel().PoolSilver(), 0);
-  EXPECT_EQ(hub::WorldLevel().Level(), 0);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelPoolSilver(), 0);
+  EXPECT_EQ(hub::WorldLevel().WorldLevelRoleLevel(), 0);
 }
 
 }  // namespace

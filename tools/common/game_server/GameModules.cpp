@@ -10,16 +10,20 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeWorldModule();
 std::unique_ptr<GameModule> MakeGuideModule();
 std::unique_ptr<GameModule> MakeBattleModule();
+std::unique_ptr<GameModule> MakeZhenFaModule();
+std::unique_ptr<GameModule> MakePasswordModule();
 std::unique_ptr<GameModule> MakeNpcModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
-      {"online", &MakeOnlineModule},  // login, role creation, role login
-      {"role", &MakeRoleModule},      // the role's values, its map and position
-      {"world", &MakeWorldModule},    // a loaded map's spots and NPCs, teleports
-      {"guide", &MakeGuideModule},    // the open functions, the forced guides
-      {"battle", &MakeBattleModule},  // the battle spots' battles
-      {"npc", &MakeNpcModule},        // the NPCs' services, their battle dialogues' battles
+      {"online", &MakeOnlineModule},      // login, role creation, role login
+      {"role", &MakeRoleModule},          // the role's values, its map and position
+      {"world", &MakeWorldModule},        // a loaded map's spots and NPCs, teleports
+      {"guide", &MakeGuideModule},        // the open functions, the forced guides
+      {"battle", &MakeBattleModule},      // the battle spots' battles
+      {"zhenfa", &MakeZhenFaModule},      // the role's formations
+      {"password", &MakePasswordModule},  // the secondary passwords, in memory only
+      {"npc", &MakeNpcModule},            // the NPCs' services, their battle dialogues' battles
   };
   return rows;
 }

@@ -6,6 +6,8 @@
 //                      second), a move on another map or to no number is ignored
 //   CEnteredMap        nothing; for the role's own map the other modules' map-entry parts run
 //                      (GameCore::MapEntered), a report for another map is logged and ignored
+//   CChangePlayerName  SChangePlayerName NotNeedItem: the sample's roles hold no rename item
+//   CTranSex           STranSex with no body (roleCfgId 0): they hold no sex-change item either
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
 // It keeps their values too (GameCore::RoleInfos), which the others read.
@@ -59,6 +61,9 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
     core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) { EnteredMap(c, m); });
+    core.On<CChangePlayerName>(
+        [this](GameConnection& c, const CChangePlayerName&) { RefuseRename(c); });
+    core.On<CTranSex>([this](GameConnection& c, const CTranSex&) { RefuseTranSex(c); });
   }
 
  private:
@@ -159,6 +164,20 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
     place.x = move.x;
     place.z = move.z;
     core_->Changed(GameCore::Write::Soon);
+  }
+
+  // The sample world has no bag: a rename or a sex change lacks its item and changes nothing.
+  void RefuseRename(GameConnection& c) {
+    core_->Log("[RoleModule.RefuseRename] connection " + std::to_string(c.id) +
+               ": no rename item; the name stays");
+    SChangePlayerName reply;
+    reply.result = SChangePlayerName::NotNeedItem;
+    core_->Send(c, reply);
+  }
+  void RefuseTranSex(GameConnection& c) {
+    core_->Log("[RoleModule.RefuseTranSex] connection " + std::to_string(c.id) +
+               ": no sex-change item; the body stays");
+    core_->Send(c, STranSex{});
   }
 
   GameCore* core_ = nullptr;

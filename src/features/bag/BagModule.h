@@ -1,0 +1,24 @@
+#pragma once
+// The bag: items, equipment, gems and formulas mirrored from the server, valued and used by
+// ear. Its row of the module table registers the item and equipment families, the bag's panels,
+// its answers (hub::IBag) and bonus sources, starts the managers and clears the per-role state.
+
+namespace Net {
+class MessageRegistry;
+}
+namespace ui {
+class ViewRegistry;
+}
+
+namespace bag {
+
+void RegisterMessages(Net::MessageRegistry& registry);
+void RegisterViews(ui::ViewRegistry& registry);
+// Puts the bag's answers and bonus sources into the hub.
+void Install();
+// The item and equipment managers' start at the first login (their message handlers).
+void Init();
+// A role that leaves takes its bag and equipment with it.
+void ClearRoleState();
+
+}  // namespace bag

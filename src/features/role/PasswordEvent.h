@@ -1,0 +1,28 @@
+#pragma once
+// PasswordEvent: the secondary password's class-wide event lists, raised by the password
+// manager (the server's replies) and by the host dialogs' answers; the password panel joins
+// them while it shows. Raising an empty list does nothing.
+//
+// Main thread only.
+
+#include "engine/Event.h"
+
+class PasswordEvent {
+ public:
+  // SPreparePassword's result.
+  static inline engine::Event<int> OnPreparePassword{"PasswordEvent.OnPreparePassword"};
+  // The host's new-password dialog was cancelled.
+  static inline engine::Event<> OnCancelInputPassword{"PasswordEvent.OnCancelInputPassword"};
+  // The new-password entries were refused before sending: 1 they differ, 2 one of them is not
+  // six characters long.
+  static inline engine::Event<int> OnPasswordDiff{"PasswordEvent.OnPasswordDiff"};
+  // SPassword's result.
+  static inline engine::Event<int> OnPassword{"PasswordEvent.OnPassword"};
+  // The host's password check was cancelled.
+  static inline engine::Event<> OnCancelVerifyPassword{"PasswordEvent.OnCancelVerifyPassword"};
+  // SVerifyPassword's result.
+  static inline engine::Event<int> OnVerifyPassword{"PasswordEvent.OnVerifyPassword"};
+
+  // Empties every list (tests).
+  static void Reset();
+};
