@@ -11,6 +11,7 @@
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
+#include "features/npc/NpcModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -113,6 +114,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &navigation::RegisterViews,
        .Install = &navigation::Install,
        .ClearRoleState = &navigation::ClearRoleState},
+      // The NPC panel: an NPC's menu, its services, task and battle dialogues, recycling.
+      {.name = "npc",
+       .RegisterViews = &npc::RegisterViews,
+       .Install = &npc::Install,
+       .ClearRoleState = &npc::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
       // The bag: items and equipment (the equipment manager starts after the item manager).
@@ -182,7 +188,9 @@ const std::vector<Module>& Modules() {
       {"MonthCardManager"},
       {"RecommendMgr"},
       // The server-wide world level's mirror.
-      {.name = "WorldLevelMgr", .Install = &role::InstallWorldLevel, .Init = &role::WorldLevelMgrInit},
+      {.name = "WorldLevelMgr",
+       .Install = &role::InstallWorldLevel,
+       .Init = &role::WorldLevelMgrInit},
       {"SpringMgr"},
       {"ElectionMgr"},
       {"AccCostManager"},

@@ -1,8 +1,8 @@
 #pragma once
 // DreamEvent: what the dream mode's panels join to come back after a dream-mode battle: the
-// resurgence offer and the dream level (whether the play is at a skill level). The battle
-// result panel raises both as it hides; they sit in the hub so that the battle and dream mode
-// meet here without including one another.
+// resurgence offer and the dream level (whether the play is at a skill level), which the battle
+// result panel raises as it hides, and the answer to a dream play's start, which the NPC panel
+// joins. They sit in the hub so that the features meet here without including one another.
 //
 // Main thread only.
 
@@ -13,10 +13,13 @@ class DreamEvent {
  public:
   static inline engine::Event<> OnShowResurgence{"DreamEvent.OnShowResurgence"};
   static inline engine::Event<bool> OnShowDreamLevel{"DreamEvent.OnShowDreamLevel"};
+  // A dream play's start was answered (dream.msg.SStartDream: result, the unfinished play).
+  static inline engine::Event<int, int> OnStartDream{"DreamEvent.OnStartDream"};
 
   static void Reset() {
     OnShowResurgence.Clear();
     OnShowDreamLevel.Clear();
+    OnStartDream.Clear();
   }
 };
 // The lists live in this header: the entry is here too, so it exists wherever it is used.

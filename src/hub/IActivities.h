@@ -19,6 +19,10 @@ class IActivities {
 
   // The spoken name of an activity ("" when unknown).
   virtual std::string ActivityTTSName(int /*activityId*/) { return {}; }
+  // The shown name of an activity ("" when unknown).
+  virtual std::string ActivityName(int /*activityId*/) { return {}; }
+  // The quiz activity is open now (ActivityAnswerManager.activityState).
+  virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
 };

@@ -1,8 +1,9 @@
 #pragma once
-// IBag: what the items and equipment answer: how many of an item the bag holds, and the bag's
-// notices that other menus repeat.
+// IBag: what the items and equipment answer: how many of an item the bag holds, the bag's
+// notices that other menus repeat, and the recycling of items and room designs.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/NotAvailable.h"
@@ -50,6 +51,27 @@ class IBag {
     engine::NotAvailable("ItemMgr.Compose");
     return false;
   }
+
+  // One recycling record (recycle.msg.RecycleRecord): when (Unix seconds), what (an item id
+  // above 60, a room design id else), how many, and the goods returned (item id, count).
+  struct RecycleRecord {
+    std::int64_t recycletime = 0;
+    int useitem = 0;
+    int usenum = 0;
+    std::vector<std::pair<int, int>> returnlist;
+  };
+  // The owned items that may be recycled, in the bag's order, and the owned room designs.
+  virtual std::vector<int> RecycleItemCfgIds() { return {}; }
+  virtual std::vector<int> RecycleRoomDesignIds() { return {}; }
+  virtual std::int64_t RoomDesignNum(int /*roomDesignCfgId*/) { return 0; }
+  // Sends the recycling of num of an item or room design (RecycleEvent answers); false when
+  // nothing was sent.
+  virtual bool RecycleItem(int /*id*/, int /*num*/) {
+    engine::NotAvailable("RecycleMgr.RecycleItem");
+    return false;
+  }
+  // The role's recycling records, newest first.
+  virtual std::vector<RecycleRecord> RecycleRecords() { return {}; }
 };
 
 // The installed provider, or the defaults above.

@@ -38,6 +38,16 @@ class IDialogues {
     engine::NotAvailable("LogicTreeController.Play");
     return false;
   }
+  // Registers a shown tree of the type (LogicTree::Type) rooted and standing at the tree id,
+  // its context the NPC id, and plays it. False when nothing plays.
+  virtual bool PlayNpcTree(int /*logicTreeCfgId*/, int /*type*/, int /*npcCfgId*/) {
+    engine::NotAvailable("LogicTreeController.Play");
+    return false;
+  }
+  // The type (LogicTree::Type) of the registered tree with that root; -1 when none.
+  virtual int TreeType(int /*logicTreeCfgId*/) { return -1; }
+  // The node the registered tree with that root stands at; 0 when none.
+  virtual int CurrentNode(int /*logicTreeCfgId*/) { return 0; }
   // The owner has handled the end of the tree with that root (LogicTreeEvent.
   // OnReadFinishContent): the tree then finishes. An unregistered tree is ignored.
   virtual void ReadFinishContentFinished(int /*logicTreeCfgId*/) {}

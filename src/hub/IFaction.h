@@ -23,6 +23,8 @@ class IFaction {
   virtual bool HadAnswerAllQuestion() { return false; }
   // The role's current faction merit (0 without a faction).
   virtual int MeritCurrent() { return 0; }
+  // Takes the role into its faction's station.
+  virtual void EnterStation() { engine::NotAvailable("FactionActivityManager.enterStation"); }
 };
 
 // The installed provider, or the defaults above.

@@ -2,7 +2,9 @@
 // ITasks: what the tasks answer: a task's state, the main tasks held, the task dialogues at an
 // NPC and the task bosses.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/NotAvailable.h"
@@ -31,6 +33,26 @@ class ITasks {
     engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
     return 0;
   }
+  // The tasks whose dialogue the tasks offer at the NPC now (TaskMgr.GetNpcTaskLogicTree).
+  virtual std::vector<int> NpcTaskCfgIds(int /*npcCfgId*/) { return {}; }
+  // A timed task's deadline on the real-time clock in milliseconds (TaskInfo.leftTime).
+  virtual std::int64_t TaskLeftTime(int /*taskCfgId*/) { return 0; }
+  // The task is under way but cannot be handed in at this NPC yet, and why (spoken).
+  virtual bool IsNpcCannotSubmitTask(int /*taskCfgId*/, int /*npcCfgId*/) { return false; }
+  virtual std::string GetCannotSubmitTaskTTS(int /*taskCfgId*/) { return {}; }
+  // Registers the task's dialogue at the NPC (its context a copy of the task's info) and plays
+  // it from its root; the root's id, 0 when nothing plays.
+  virtual int PlayNpcTaskLogicTree(int /*npcCfgId*/, int /*taskCfgId*/) {
+    engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
+    return 0;
+  }
+  // Sends the accept and the hand-in of a task (TaskEvent answers).
+  virtual void AcceptTask(int /*taskCfgId*/) { engine::NotAvailable("TaskMgr.AcceptTask"); }
+  virtual void SubmitTask(int /*taskCfgId*/, int /*logicTreeCfgId*/) {
+    engine::NotAvailable("TaskMgr.SubmitTask");
+  }
+  // Starts the task loop of an NPC service type.
+  virtual void StartTaskLoop(int /*serviceType*/) { engine::NotAvailable("TaskMgr.StartTaskLoop"); }
   // Refreshes the task dialogues that the tasks offer at every NPC (before an NPC's menu opens).
   virtual void UpdateNpcLogicTreeIdSet() {}
   // A task is teleporting the role now (its own walking waits meanwhile).

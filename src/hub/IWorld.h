@@ -4,6 +4,7 @@
 // scene, the ground colour under a point, the moves the role record asks of the body, and the
 // ways the navigation walks (grid paths on the map, routes between maps, teleport spots).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace hub {
 
 class IWorld {
  public:
+  // One service an NPC offers (npc.msg.NpcServiceInfo): a cfg::NpcServiceType code and its
+  // argument.
+  struct NpcService {
+    int type = 0;
+    int context = 0;
+  };
   static constexpr const char* kProvider = "World";
   static constexpr const char* kAnsweredBy = "world";
   virtual ~IWorld() = default;
@@ -68,6 +75,28 @@ class IWorld {
     engine::NotAvailable("NpcMgr.GetStationNpcCfgId");
     return 0;
   }
+  // The services the NPC offers now, in the order of its menu; none when the current NPC list
+  // does not hold the NPC.
+  virtual std::optional<std::vector<NpcService>> NpcServices(int /*npcCfgId*/) {
+    engine::NotAvailable("NpcMgr.GetNpcInfo");
+    return std::nullopt;
+  }
+  // The main maps with an open station, ascending.
+  virtual std::vector<int> StationMapCfgIdList() { return {}; }
+  // Asks the server for the battle that an NPC's battle dialogue ended on.
+  virtual void BattleService(int /*npcCfgId*/, int /*rootLogicTreeCfgId*/,
+                             int /*childLogicTreeCfgId*/) {
+    engine::NotAvailable("NpcMgr.BattleService");
+  }
+  // Asks for the dream plays that may be raided (NpcEvent::OnGetCanRaidingList answers), the
+  // list as last received, the raid of one (NpcEvent::OnSRaiding answers) and the reward of the
+  // last raid as text (spoken or shown).
+  virtual void GetCanRaidingList() { engine::NotAvailable("NpcMgr.GetCanRaidingList"); }
+  virtual std::vector<int> CanRaidingList() { return {}; }
+  virtual void Rading(int /*dreamPlayId*/) { engine::NotAvailable("NpcMgr.Rading"); }
+  virtual std::string RaidingReward(bool /*tts*/) { return {}; }
+  // The NPC's menu closed: the NPC falls silent and holds back its hint and greeting a while.
+  virtual void NpcMenuClosed(int /*npcCfgId*/) {}
   // The NPC whose menu the role last triggered (0: none).
   virtual int CurrentTriggeredNpcCfgId() { return 0; }
   virtual void MuteSceneAudios(bool /*mute*/) { engine::NotAvailable("MapMgr.MuteSceneAudios"); }

@@ -103,6 +103,7 @@ bool GameServer::Start() {
   mapParts_.clear();
   places_ = nullptr;
   infos_ = nullptr;
+  ForgetKeepers();
   modules_.clear();
   // The core's own message: the client's answer to a keep-alive needs nothing.
   Speaks(online::msg::Register);

@@ -54,6 +54,35 @@ bool LogicTreeProvider::PlayShown(int logicTreeCfgId) {
   return true;
 }
 
+bool LogicTreeProvider::PlayNpcTree(int logicTreeCfgId, int type, int npcCfgId) {
+  LogicTreeController* c = LogicTreeController::Instance();
+  if (c == nullptr) {
+    engine::NotAvailable("LogicTreeController.Play");
+    return false;
+  }
+  auto tree = std::make_shared<LogicTree>();
+  tree->type = static_cast<LogicTree::Type>(type);
+  tree->show = true;
+  tree->rootLogicTreeId = logicTreeCfgId;
+  tree->currentLogicTreeId = logicTreeCfgId;
+  tree->context = npcCfgId;
+  c->AddLogicTree(tree);
+  c->Play(logicTreeCfgId);
+  return true;
+}
+
+int LogicTreeProvider::TreeType(int logicTreeCfgId) {
+  LogicTreeController* c = LogicTreeController::Instance();
+  std::shared_ptr<LogicTree> tree = c != nullptr ? c->GetLogicTree(logicTreeCfgId) : nullptr;
+  return tree ? static_cast<int>(tree->type) : -1;
+}
+
+int LogicTreeProvider::CurrentNode(int logicTreeCfgId) {
+  LogicTreeController* c = LogicTreeController::Instance();
+  std::shared_ptr<LogicTree> tree = c != nullptr ? c->GetLogicTree(logicTreeCfgId) : nullptr;
+  return tree ? tree->currentLogicTreeId : 0;
+}
+
 void LogicTreeProvider::ReadFinishContentFinished(int logicTreeCfgId) {
   if (LogicTreeController* c = LogicTreeController::Instance())
     c->ReadFinishContentFinished(logicTreeCfgId);

@@ -1,7 +1,8 @@
 #pragma once
 // LogicTreeProvider: the hub's dialogue answers (hub::IDialogues) from the one
 // LogicTreeController: the controller itself, whether a tree is registered, stopping trees, the
-// NPC chatter of a dialog spot and the shown trees of owners that wait for their end. Before
+// NPC chatter of a dialog spot, the shown trees of owners that wait for their end and the
+// NPC's own trees (its battle dialogue). Before
 // the controller exists every answer is neutral.
 //
 // Main thread only.
@@ -16,6 +17,9 @@ class LogicTreeProvider : public hub::IDialogues {
   void StopAllExcept(int logicTreeCfgId) override;
   void PlayDialog(int logicTreeCfgId) override;
   bool PlayShown(int logicTreeCfgId) override;
+  bool PlayNpcTree(int logicTreeCfgId, int type, int npcCfgId) override;
+  int TreeType(int logicTreeCfgId) override;
+  int CurrentNode(int logicTreeCfgId) override;
   void ReadFinishContentFinished(int logicTreeCfgId) override;
 
   // Puts the provider in the hub and has the controller added to the hidden object of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/GroupLoad.h"
 #include "app/LoadMgr.h"
@@ -125,6 +126,35 @@ class WorldProvider : public hub::IWorld {
   }
   void MuteSceneAudios(bool mute) override { MapMgr::Instance().MuteSceneAudios(mute); }
   bool IsStationOpen(int mapCfgId) override { return NpcMgr::Instance().IsStationOpen(mapCfgId); }
+  std::optional<std::vector<NpcService>> NpcServices(int npcCfgId) override {
+    const npc::msg::NpcInfo* info = NpcMgr::Instance().GetNpcInfo(npcCfgId);
+    if (info == nullptr) return std::nullopt;
+    std::vector<NpcService> services;
+    for (const npc::msg::NpcServiceInfo& s : info->listService)
+      services.push_back({s.type, s.context});
+    return services;
+  }
+  std::vector<int> StationMapCfgIdList() override {
+    return NpcMgr::Instance().StationMapCfgIdList();
+  }
+  void BattleService(int npcCfgId, int rootLogicTreeCfgId, int childLogicTreeCfgId) override {
+    NpcMgr::Instance().BattleService(npcCfgId, rootLogicTreeCfgId, childLogicTreeCfgId);
+  }
+  void GetCanRaidingList() override { NpcMgr::Instance().GetCanRaidingList(); }
+  std::vector<int> CanRaidingList() override {
+    const auto& list = NpcMgr::Instance().can_raiding_list;
+    return std::vector<int>(list.begin(), list.end());
+  }
+  void Rading(int dreamPlayId) override { NpcMgr::Instance().Rading(dreamPlayId); }
+  std::string RaidingReward(bool tts) override {
+    return Utils::GetDropInfo(NpcMgr::Instance().drop_info, tts, true, false);
+  }
+  void NpcMenuClosed(int npcCfgId) override {
+    if (auto* npc = dynamic_cast<NpcController*>(MapMgr::Instance().GetNpcController(npcCfgId))) {
+      npc->ShutUp();
+      npc->DelayInteractTime();
+    }
+  }
   std::vector<engine::Vector3> FindGridPath(const engine::Vector3& start,
                                             const engine::Vector3& target) override {
     return MapMgr::Instance().FindGridPath(start, target);

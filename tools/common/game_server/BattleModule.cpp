@@ -14,6 +14,9 @@
 //   CPlayFinished        the next round (SRound, SStartSelectTrick), or SBattleResult once a side
 //                        has fallen or the round limit is played
 //   CBroadBattleFinished the battle is forgotten
+// The module also keeps the core's battles (GameBattles): another module starts a battle by its
+// BattleCfg id (an NPC's battle dialogue), with the same rules and the same steps from
+// SBattleInfo on.
 // Each step answers only in its place: a message that comes out of turn, or with no battle
 // running on the connection, is logged and ignored, and so is a CPlayFinished for a round that
 // is not the one played.
@@ -210,10 +213,11 @@ struct Battle {
   }
 };
 
-class BattleModule final : public GameModule {
+class BattleModule final : public GameModule, public GameBattles {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
+    core.KeepsBattles(*this);
     core.Speaks(spot::msg::Register);
     core.Speaks(battle::msg::Register);
     Load();
@@ -293,7 +297,7 @@ class BattleModule final : public GameModule {
     else if (battles_.count(c.id) != 0)
       why = "a battle is running";
     else
-      battle = MakeBattle(*role, spotCfgId, &why);
+      battle = MakeSpotBattle(*role, spotCfgId, &why);
     if (!battle) {
       core_->Log(Head(c, "StartSpotBattle") + "spot " + std::to_string(spotCfgId) +
                  " refused: " + why);
@@ -302,27 +306,50 @@ class BattleModule final : public GameModule {
     }
     reply.result = SStartSpotBattle::Success;
     core_->Send(c, reply);
-
-    SBattleInfo info;
-    info.battleId = battle->battleId;
-    info.battleCfgId = battle->battleCfgId;
-    info.battleType = BattleType::Task;
-    info.setFighterInfo = battle->fighters;
-    for (std::int32_t trick : battle->Role().listTrickCfgId) {
-      const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
-      info.mapLeftTrickTimes[trick] = uses;
-      if (uses > 0) battle->usesLeft[trick] = uses;
-    }
     std::ostringstream line;
     line << Head(c, "StartSpotBattle") << "spot " << spotCfgId << " starts battle "
          << battle->battleId << " (battle " << battle->battleCfgId << ") for role " << role->roleId
          << " against " << battle->fighters.size() - 1 << " monsters";
     core_->Log(line.str());
-    battles_[c.id] = std::move(*battle);
+    Begin(c, std::move(*battle));
+  }
+
+  // GameBattles: a battle another module starts (an NPC's battle dialogue).
+  bool Start(GameConnection& c, const GameRole& role, std::int32_t battleCfgId,
+             std::string* why) override {
+    if (battles_.count(c.id) != 0) {
+      *why = "a battle is running";
+      return false;
+    }
+    std::optional<Battle> battle = MakeBattle(role, battleCfgId, why);
+    if (!battle) return false;
+    std::ostringstream line;
+    line << Head(c, "Start") << "battle " << battle->battleId << " (battle " << battle->battleCfgId
+         << ") for role " << role.roleId << " against " << battle->fighters.size() - 1
+         << " monsters";
+    core_->Log(line.str());
+    Begin(c, std::move(*battle));
+    return true;
+  }
+
+  // Sends the battle's SBattleInfo and keeps it as the connection's battle.
+  void Begin(GameConnection& c, Battle battle) {
+    SBattleInfo info;
+    info.battleId = battle.battleId;
+    info.battleCfgId = battle.battleCfgId;
+    info.battleType = BattleType::Task;
+    info.setFighterInfo = battle.fighters;
+    for (std::int32_t trick : battle.Role().listTrickCfgId) {
+      const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
+      info.mapLeftTrickTimes[trick] = uses;
+      if (uses > 0) battle.usesLeft[trick] = uses;
+    }
+    battles_[c.id] = std::move(battle);
     core_->Send(c, info);
   }
 
-  std::optional<Battle> MakeBattle(const GameRole& role, std::int32_t spotCfgId, std::string* why) {
+  std::optional<Battle> MakeSpotBattle(const GameRole& role, std::int32_t spotCfgId,
+                                       std::string* why) {
     auto spot = spots_.find(spotCfgId);
     if (spot == spots_.end() || spot->second.type != kBattleSpot || spot->second.battleCfgId < 1) {
       *why = "no battle spot";
@@ -332,7 +359,11 @@ class BattleModule final : public GameModule {
       *why = "the role is not on the spot's map " + std::to_string(spot->second.mapCfgId);
       return std::nullopt;
     }
-    const std::int32_t battleCfgId = spot->second.battleCfgId;
+    return MakeBattle(role, spot->second.battleCfgId, why);
+  }
+
+  std::optional<Battle> MakeBattle(const GameRole& role, std::int32_t battleCfgId,
+                                   std::string* why) {
     auto rule = rules_.battles.find(battleCfgId);
     if (battleCfgs_.count(battleCfgId) == 0 || rule == rules_.battles.end()) {
       *why = "battle " + std::to_string(battleCfgId) + " is not in the tables and the rules";

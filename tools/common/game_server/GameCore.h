@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ class GameRoleInfos {
   virtual role::msg::RoleInfo InfoOf(const GameRole& role) const = 0;
 };
 
+// The battles, run by one module (the battle module) and started by others by a BattleCfg id.
+class GameBattles {
+ public:
+  virtual ~GameBattles() = default;
+  // Starts the battle for the connection's role and sends its SBattleInfo; false, with the
+  // reason, when none starts (a battle already runs, the battle is not known).
+  virtual bool Start(GameConnection& c, const GameRole& role, std::int32_t battleCfgId,
+                     std::string* why) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -129,7 +140,24 @@ class GameCore {
   // The keeper of the roles' values; a second keeper raises std::logic_error.
   virtual void KeepsRoleInfos(GameRoleInfos& keeper) = 0;
 
+  // The keeper of the battles; a second keeper raises std::logic_error.
+  void KeepsBattles(GameBattles& keeper) {
+    if (battles_ != nullptr && battles_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsBattles] the battles have a keeper already");
+    battles_ = &keeper;
+  }
+
   // --- Services, from handlers ------------------------------------------------------------------
+
+  // Starts a battle through its keeper; without one none starts.
+  bool StartBattle(GameConnection& c, const GameRole& role, std::int32_t battleCfgId,
+                   std::string* why) {
+    if (battles_ == nullptr) {
+      *why = "no module runs battles";
+      return false;
+    }
+    return battles_->Start(c, role, battleCfgId, why);
+  }
 
   virtual const GameServerOptions& ServerOptions() const = 0;
   virtual const SampleWorld& World() const = 0;
@@ -158,6 +186,11 @@ class GameCore {
   using Handler = std::function<void(GameConnection&, const Net::Message&)>;
   ~GameCore() = default;
   virtual void AddHandler(std::int32_t type, const std::string& name, Handler handler) = 0;
+  // Forgets the keepers (the core installs its modules again).
+  void ForgetKeepers() { battles_ = nullptr; }
+
+ private:
+  GameBattles* battles_ = nullptr;
 };
 
 class GameModule {

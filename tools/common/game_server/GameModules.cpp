@@ -12,6 +12,7 @@ std::unique_ptr<GameModule> MakeGuideModule();
 std::unique_ptr<GameModule> MakeBattleModule();
 std::unique_ptr<GameModule> MakeZhenFaModule();
 std::unique_ptr<GameModule> MakePasswordModule();
+std::unique_ptr<GameModule> MakeNpcModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -22,6 +23,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"battle", &MakeBattleModule},      // the battle spots' battles
       {"zhenfa", &MakeZhenFaModule},      // the role's formations
       {"password", &MakePasswordModule},  // the secondary passwords, in memory only
+      {"npc", &MakeNpcModule},            // the NPCs' services, their battle dialogues' battles
   };
   return rows;
 }
