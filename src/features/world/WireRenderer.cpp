@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "app/PairKey.h"
 #include "engine/Engine.h"
@@ -69,10 +70,26 @@ void WireRenderer::Batch::AddLine(Vector3 vStart, Vector3 vEnd, Color color) {
     block.listEndVertex.push_back(vEnd);
     block.listColor.push_back(color);
   };
-  const TripleKey startKey = CellKey(vStart);
-  const TripleKey endKey = CellKey(vEnd);
-  file(GetBlock(startKey));
-  if (endKey != startKey) file(GetBlock(endKey));
+  // Every cell the line passes through, so that its middle is drawn where it crosses the view
+  // while both its ends lie off screen: the cells of points a quarter cell apart along it (a
+  // cell the line only grazes for less than that may be missed; its neighbours draw the line).
+  // A line across the whole world is filed in at most kMaxCellsPerLine cells spread along it.
+  constexpr int kMaxCellsPerLine = 512;
+  const Vector3 d = vEnd - vStart;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  int steps = 1;
+  if (std::isfinite(length))
+    steps = static_cast<int>(
+        std::min<float>(std::ceil(length / (BlockSize / 4)), static_cast<float>(kMaxCellsPerLine)));
+  steps = std::max(steps, 1);
+  std::vector<TripleKey> filed;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const TripleKey key = i == steps ? CellKey(vEnd) : CellKey(vStart + d * t);
+    if (std::find(filed.begin(), filed.end(), key) != filed.end()) continue;
+    filed.push_back(key);
+    file(GetBlock(key));
+  }
 }
 
 // --- WireRenderer -----------------------------------------------------------------------------

@@ -4,10 +4,10 @@
 // while they are edited). Callers file lines in numbered batches; after the camera has rendered,
 // the renderer draws every batch in world space.
 //
-// To keep the per-frame cost low every line is filed in the 20-unit cubic cell of its start
-// and, when that differs, of its end (never in cells it only passes through); a cell is drawn
-// only when one of its 8 corners is on screen, so a long line whose both ends lie off screen
-// is not drawn even where its middle crosses the view.
+// To keep the per-frame cost low every line is filed in the 20-unit cubic cells it passes
+// through (its start's, its end's and those between); a cell is drawn only when one of its 8
+// corners is on screen, so a long line whose ends lie off screen is still drawn where its
+// middle crosses the view.
 //
 // Batch ids start at 2016 and only grow, so they are never reused and never 0 (callers take 0
 // to mean that they hold no batch). Clear(batchId) empties a batch and keeps its id; only
@@ -82,7 +82,7 @@ class WireRenderer : public engine::Component {
 
     std::unordered_map<TripleKey, Block> dic;
 
-    // Files one line in its start's cell and, when different, in its end's cell.
+    // Files one line in every cell it passes through, each once.
     void AddLine(engine::Vector3 vStart, engine::Vector3 vEnd, engine::Color color);
     void Clear() { dic.clear(); }
     // The cell index of one coordinate: truncated toward zero, one less when negative.

@@ -128,7 +128,7 @@ TEST_F(WireRendererTest, BatchIdsStartAt2016AndAreNeverReused) {
   EXPECT_EQ(WireRenderer::Find(), wire);
 }
 
-TEST_F(WireRendererTest, LineIsFiledInItsStartAndEndCellsOnly) {
+TEST_F(WireRendererTest, LineIsFiledInEveryCellItPassesThroughOnce) {
   const int id = wire->CreateBatch();
   wire->AddLine(id, {1, 0, 1}, {19, 0, 19}, Color::Red());
   ASSERT_EQ(wire->Batches().at(id).dic.size(), 1u);
@@ -139,13 +139,19 @@ TEST_F(WireRendererTest, LineIsFiledInItsStartAndEndCellsOnly) {
   EXPECT_EQ(wire->Batches().at(id).dic.size(), 2u);
   EXPECT_EQ(FiledCount(), 2u);
 
-  // Through three cells: filed in the two end cells, not in the one it passes.
+  // Through the cells between its ends too, so that its middle is drawn where it crosses the
+  // view while both ends lie off screen.
   wire->Clear(id);
   wire->AddLine(id, {-50, 0, 0}, {50, 0, 0}, Color::Red());
   const auto& dic = wire->Batches().at(id).dic;
-  EXPECT_EQ(dic.size(), 2u);
-  EXPECT_TRUE(dic.contains(TripleKey(-3, 0, 0)));
-  EXPECT_TRUE(dic.contains(TripleKey(2, 0, 0)));
+  EXPECT_EQ(dic.size(), 6u);
+  for (int x = -3; x <= 2; ++x) EXPECT_TRUE(dic.contains(TripleKey(x, 0, 0))) << x;
+  EXPECT_EQ(FiledCount(), 6u);
+
+  // A line across the whole world is filed in a bounded number of cells.
+  wire->Clear(id);
+  wire->AddLine(id, {-1e9f, 0, 0}, {1e9f, 0, 0}, Color::Red());
+  EXPECT_LE(wire->Batches().at(id).dic.size(), 513u);
 }
 
 TEST_F(WireRendererTest, NewCellHasItsCornersInOrder) {
@@ -323,8 +329,9 @@ TEST_F(WireRendererTest, DrawsOnlyCellsWithACornerOnScreen) {
   wire->AddLine(id, {-50, 0, 0}, {50, 0, 0}, Color::Blue());  // both ends far off screen
   wire->AddLine(id, {1, 0, 1}, {2, 0, 2}, Color::White());    // same cell, second in order
 
-  // Sees x and z in [-1, 39]: corners of the cells 0 and 1 along x, none of the cells at
-  // x = -50 or 50, though the middle of the long line crosses the view.
+  // Sees x and z in [-1, 39]: corners of the cells -1, 0 and 1 along x, none of the end cells
+  // at x = -50 or 50 of the long line, whose middle crosses the view and is drawn there (once
+  // for each visible cell it is filed in, as a two-cell line is).
   TopDownCamera cam(-1, -1, 40, 40);
   RecordedLines lines;
   wire->OnAfterRender(cam, lines);
@@ -342,18 +349,18 @@ TEST_F(WireRendererTest, DrawsOnlyCellsWithACornerOnScreen) {
   }
   EXPECT_EQ(red, 1u);
   EXPECT_EQ(green, 2u);
-  EXPECT_EQ(blue, 0u);
+  EXPECT_EQ(blue, 3u);
   EXPECT_LT(redAt, whiteAt);  // filing order within a cell
 
-  // Sees x in [35, 45]: the corners at x = 40 of the cells 1 and 2 (the end cells of the
-  // two-cell and the long line), none of the cell 0.
+  // Sees x in [35, 45]: the corners at x = 40 of the cells 1 and 2: the two-cell line's end
+  // cell, and two cells of the long line; none of the cell 0.
   TopDownCamera right(35, -1, 10, 5);
   RecordedLines rightLines;
   wire->OnAfterRender(right, rightLines);
-  ASSERT_EQ(rightLines.segments.size(), 2u);
-  EXPECT_EQ(rightLines.segments[0].color == Color::Green() ? rightLines.segments[1].color
-                                                           : rightLines.segments[0].color,
-            Color::Blue());
+  ASSERT_EQ(rightLines.segments.size(), 3u);
+  size_t rightBlue = 0;
+  for (const auto& seg : rightLines.segments) rightBlue += seg.color == Color::Blue();
+  EXPECT_EQ(rightBlue, 2u);
 }
 
 TEST_F(WireRendererTest, VisibilityNeedsTheScreenAndTheDepthRange) {
