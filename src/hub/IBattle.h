@@ -38,11 +38,6 @@ class IBattle {
   virtual int BattleType() { return 0; }
   // The first formation in use (0: none).
   virtual int CurrentZhenFaId() { return 0; }
-  // The formations' bonuses to one of the role's property totals (a cfg::PropType): the flat
-  // bonus of the opened formation eyes, and the percent bonus of the buddies placed in the eyes
-  // of the formation in use. 0 for other property types and while nobody answers.
-  virtual int GetZhenYanProp(int /*proptype*/) { return 0; }
-  virtual int GetZhenFaProp(int /*proptype*/) { return 0; }
   // Who says a dialogue tree's sound in battle: speakerType is cfg::LogicTreeSpeakerType
   // SelfSide or OtherSide (the fighter in seat 1 of the white or black side); id is unused.
   // Null when that seat holds no fighter.

@@ -79,14 +79,6 @@ int BattleProvider::CurrentZhenFaId() {
   return ZhenFaMgr::Instance().CurrentZhenFaId();
 }
 
-int BattleProvider::GetZhenYanProp(int proptype) {
-  return ZhenFaMgr::Instance().GetZhenYanProp(proptype);
-}
-
-int BattleProvider::GetZhenFaProp(int proptype) {
-  return ZhenFaMgr::Instance().GetZhenFaProp(proptype);
-}
-
 void BattleProvider::AddController() {
   ProjectUtils* utils = ProjectUtils::ins();
   if (utils == nullptr || ActionController::Instance() != nullptr) return;

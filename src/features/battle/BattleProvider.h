@@ -26,8 +26,6 @@ class BattleProvider : public hub::IBattle {
   hub::Speaker* FindSpeaker(int speakerType, int id) override;
   ActionController* GetActionController() override;
   int CurrentZhenFaId() override;
-  int GetZhenYanProp(int proptype) override;
-  int GetZhenFaProp(int proptype) override;
 
   // Puts the provider in the hub, registers the formations' bonuses as the role's bonus sources
   // ZhenFa (the buddies' percent bonus of the formation in use) and ZhenYan (the eyes' flat
