@@ -2,6 +2,7 @@
 // ISkills: what the skills, martial arts and living skills answer.
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,20 @@ class ISkills {
   virtual std::vector<std::pair<int, int>> GetEquipDetailProperty() { return {}; }
   // The scripture suit skill's property: (cfg::ScriptureSkillCfg id, value); none without one.
   virtual std::optional<std::pair<int, int>> GetScriptureSkillPropValue() { return std::nullopt; }
+
+  // How the scripture vendor buys an item (cfg::WuxueSellCfg decomposetype of its first row: 1
+  // for silver, 2 for other items); -1 when it does not.
+  virtual int IsCanSell(int /*itemCfgId*/) { return -1; }
+  // The id of the item's last cfg::WuxueSellCfg row; 0 when there is none.
+  virtual int GetWuxueSellCfgid(int /*itemCfgId*/) { return 0; }
+  // Sells items to the scripture vendor (ScriptureEvent::OnSSellWuxue answers); false when
+  // nothing was sent.
+  virtual bool SellWuxue(int /*itemCfgId*/, int /*sellnum*/, int /*sellprice*/) {
+    engine::NotAvailable("ScriptureMgr.SellWuxue");
+    return false;
+  }
+  // The shown or spoken name of a kongfu-soul quality (1 to 4); "" for any other.
+  virtual std::string GetKongfuSoulQuality(int /*quality*/, bool /*isTTS*/) { return {}; }
 };
 
 // The installed provider, or the defaults above.

@@ -1,6 +1,7 @@
 #pragma once
 // ITrade: what the trade subsystem (the market) answers for the menus that lead to it.
 
+#include <optional>
 #include <string>
 
 #include "engine/NotAvailable.h"
@@ -27,6 +28,38 @@ class ITrade {
   // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 5 room designs,
   // 6 room decorations) and its config id. Nothing is dealt while the trade is not built.
   virtual bool CanDeal(int /*dealType*/, int /*id*/) { return false; }
+
+  // One commodity of the market (market.msg.MarketInfo): what the market pays per unit now,
+  // whether it trades now, and when it opens (Unix seconds).
+  struct MarketInfo {
+    int marketCfgId = 0;
+    int sellPrice = 0;
+    bool opened = false;
+    int openTime = 0;
+  };
+  // The commodity of this server that trades that item, or that gem, or a commodity by its
+  // cfg::MarketCfg id; none while the market is not built.
+  virtual std::optional<MarketInfo> GetMarketInfoForItemCfgId(int /*itemCfgId*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<MarketInfo> GetMarketInfoForGemCfgId(int /*gemCfgId*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<MarketInfo> GetMarketInfo(int /*marketCfgId*/) { return std::nullopt; }
+  // The market's sub-category is open (its function id 0 or an open function).
+  virtual bool IsSubCategoryFunctionOpen(int /*category*/, int /*subCategoryIdx*/) {
+    return false;
+  }
+  // Enters the market (MarketEvent::OnEnterMarket answers) and leaves it; nothing is sent while
+  // the market is not built.
+  virtual void EnterMarket() {}
+  virtual void LeaveMarket() {}
+  // Sells `amount` of a commodity at `price` a unit (MarketEvent::OnMarketSell answers); false
+  // when refused here (nothing sent, so no answer will come).
+  virtual bool MarketSell(int /*marketCfgId*/, int /*amount*/, int /*price*/) {
+    engine::NotAvailable("MarketMgr.MarketSell");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

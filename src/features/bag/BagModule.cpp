@@ -1,5 +1,6 @@
 #include "features/bag/BagModule.h"
 
+#include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
 #include "net/MessageRegistry.h"
@@ -13,6 +14,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
+  registry.AddView<BagPanel>();
 }
 
 void Install() {
