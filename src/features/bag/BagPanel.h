@@ -43,6 +43,10 @@ struct SUseItem;
 }
 struct MarketSellAnswer;
 
+namespace bagpaneltest {
+struct Probe;
+}
+
 namespace bag {
 
 class BagPanel : public shell::SpokenPanel {
@@ -267,6 +271,9 @@ class BagPanel : public shell::SpokenPanel {
   bool TipRepeats() const override;
 
  private:
+  // The tests set the state and call the steps one at a time.
+  friend struct bagpaneltest::Probe;
+
   // --- State, menus, navigation (BagPanel.cpp) ---------------------------------------------------
   void initMenus();
   void fillMenus();

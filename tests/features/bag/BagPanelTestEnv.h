@@ -56,6 +56,40 @@ using P = bag::BagPanel;
 using Menu = bag::BagPanel::Menu;
 using MenuType = bag::BagPanel::MenuType;
 
+// Reaches the panel's state and its steps, so that a test can start in any menu and call one
+// step (the gestures reach the same steps through the panel's handlers).
+struct Probe {
+  bag::BagPanel& p;
+  Menu& menu() { return p.mMenu; }
+  MenuType& menuType() { return p.mMenuType; }
+  bag::BagPanel::GemMenu& gemMenu() { return p.mGemMenu; }
+  int& menuIndex() { return p.mMenuIndex; }
+  int& equipIndex() { return p.mEquipIndex; }
+  int& gemMenuIndex() { return p.mGemMenuIndex; }
+  int& caoZuoIndex() { return p.mCaoZuoIndex; }
+  int& allItemIndex() { return p.mAllItemIndex; }
+  int& equipMenuIndex() { return p.mEquipMenuIndex; }
+  int& gemIndex() { return p.mGemIndex; }
+  int& page() { return p.mPage; }
+  int& pageNum() { return p.mPageNum; }
+  int& sellNum() { return p.mSellNum; }
+  int& useNum() { return p.mUseNum; }
+  int& canUseNum() { return p.mCanUseNum; }
+  int& dealSellNum() { return p.mDealSellNum; }
+  int& dealPrice() { return p.mDealPrice; }
+  bool& fristTimeInBag() { return p.mFristTimeInBag; }
+  bool& firstInPage() { return p.mFirstInPage; }
+  bool& isTrue() { return p.mIsTrue; }
+  bool& changeEquip() { return p.mChangeEquip; }
+  std::vector<int>& list() { return p.mListItemCfgId; }
+  std::vector<int>& caoZuoMenuList() { return p.mCaoZuoMenuList; }
+  std::map<int, bag::BagPanel::CaoZuoMenu>& caoZuoMenus() { return p.mDicIdx2CaoZuoMenus; }
+  void tips() { p.tips(); }
+  void fillItemInfo() { p.fillItemInfo(); }
+  void initCaoZuoMenus() { p.initCaoZuoMenus(); }
+  void doubleTap() { p.OnDoubleTap(); }
+};
+
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
   // Guide.
   std::set<int> closed;  // functions not open
@@ -256,6 +290,7 @@ class BagPanelTest : public PanelTest {
     Pump();
   }
   P* Panel() { return ViewManager::GetInstance().GetView<P>(); }
+  Probe Probed() { return Probe{*Panel()}; }
   // A swipe: `fingers` touches, `fingerIndex` as the recogniser reports it (not 0: a long
   // count step), lasting `seconds`.
   void Swipe(engine::SwipeDirection d, int fingers = 1, int fingerIndex = 0,
