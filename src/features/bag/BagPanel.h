@@ -307,13 +307,13 @@ class BagPanel : public shell::SpokenPanel {
   void ShowList(bool show);
   void ShowInfo(bool show);
 
-  void OpenCategoryMenu();                   // back to the category menu (mMenuIndex kept)
-  void OpenEquipMenu();                      // the equipment submenu with its better-piece check
-  void OpenEquipList();                      // the equipment list at its start
-  void OpenGemMenu();                        // the gem submenu
-  void OpenGemList();                        // the gem list of mGemMenu (page kept)
-  void ReopenList();                         // the current category's list at its start
-  void OpenCaoZuo();                         // the operations menu of the selected thing
+  void OpenCategoryMenu();  // back to the category menu (mMenuIndex kept)
+  void OpenEquipMenu();     // the equipment submenu with its better-piece check
+  void OpenEquipList();     // the equipment list at its start
+  void OpenGemMenu();       // the gem submenu
+  void OpenGemList();       // the gem list of mGemMenu (page kept)
+  void ReopenList();        // the current category's list at its start
+  void OpenCaoZuo();        // the operations menu of the selected thing
   void OpenFormulaPanel();
 
   void OnSwipeEnd(const engine::Gesture& g);
@@ -323,14 +323,25 @@ class BagPanel : public shell::SpokenPanel {
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnEnterMarket();
 
-  // --- Texts (BagPanelTexts.cpp) -------------------------------------------------------------------
-  // Speaks the tip of the current menu (nothing in the menus that say nothing).
+  // --- Texts (BagPanelTexts.cpp)
+  // ------------------------------------------------------------------- Speaks the tip of the
+  // current menu (nothing in the menus that say nothing).
   void tips();
   // Refills the information area for the current menu.
   void fillItemInfo();
+  // The menus whose tip says nothing (the tip time is left as it was).
+  static bool SaysNothing(Menu menu);
+  // The opening of a list menu's tip: its headline and the page tip on the first tip, the page
+  // tip alone on the first tip of a new page (the page flag is then cleared).
+  std::string ListOpening(int headline);
+  // The count of a category in the category menu tip.
+  std::string CategoryCount(MenuType type) const;
+  // The entry of mListItemCfgId at index + mPage x 10; 0 outside it.
+  int TextEntry(int index) const;
 
-  // --- Actions (BagPanelActions.cpp) ---------------------------------------------------------------
-  // The double tap on an entry of the Treasure or CanUse list.
+  // --- Actions (BagPanelActions.cpp)
+  // --------------------------------------------------------------- The double tap on an entry of
+  // the Treasure or CanUse list.
   void UseCountEntry();
   // The double tap on an entry of the Relics, Manufacture, CanJuan or ScriptureCanjuan list,
   // and of a gem list.
@@ -371,7 +382,8 @@ class BagPanel : public shell::SpokenPanel {
   // The trading house's put-away (not built here: it says so).
   void DealSellEntry();
 
-  // --- Bound scene objects ---------------------------------------------------------------------------
+  // --- Bound scene objects
+  // ---------------------------------------------------------------------------
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_item_info = nullptr;
   engine::SceneObject* m_item_info_menu = nullptr;
@@ -385,7 +397,8 @@ class BagPanel : public shell::SpokenPanel {
   engine::EventList<bool()>::Token mNextToken = 0;
   engine::EventList<bool(bool)>::Token mPrevToken = 0;
 
-  // --- State -----------------------------------------------------------------------------------------
+  // --- State
+  // -----------------------------------------------------------------------------------------
   Menu mMenu = Menu::Menu;
   MenuType mMenuType = MenuType::Equip;
   GemMenu mGemMenu = GemMenu::Primary;

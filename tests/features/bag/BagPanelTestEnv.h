@@ -46,6 +46,7 @@
 #include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
+#include "ui/GFeatureBindings.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -88,6 +89,23 @@ struct Probe {
   void fillItemInfo() { p.fillItemInfo(); }
   void initCaoZuoMenus() { p.initCaoZuoMenus(); }
   void doubleTap() { p.OnDoubleTap(); }
+  // --- Texts: the menus' cells, the tip text and the information area's labels ---------------
+  std::vector<int>& menuList() { return p.mMenuList; }
+  std::vector<int>& equipMenuList() { return p.mEquipMenuList; }
+  std::vector<int>& gemMenuList() { return p.mGemMenuList; }
+  std::map<int, MenuType>& menuTypes() { return p.mDicIdx2MenuType; }
+  std::string tipText() { return p.TipText(); }
+  // Binds the two labels as the panel's creation does, when it has not.
+  void bindLabels() {
+    if (p.txt_headline != nullptr) return;
+    auto* info = ui::View::AddComponentIfNotExist<ui::GItemInfoMenu>(
+        p.Owner().Find("m_item_info/m_item_info_menu"));
+    if (info == nullptr) return;
+    p.txt_headline = info->txt_headline;
+    p.txt_info = info->txt_info;
+  }
+  std::string headline() { return ui::View::GetLabelText(p.txt_headline); }
+  std::string info() { return ui::View::GetLabelText(p.txt_info); }
 };
 
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
@@ -208,42 +226,117 @@ class BagPanelTest : public PanelTest {
   // adds its own and calls SetStrings(Texts(extra)).
   static std::vector<std::pair<int, std::string>> Texts(
       const std::vector<std::pair<int, int>>& extra = {}) {
-    std::vector<std::pair<int, int>> args{
-        {P::TTS_BAG_GE, 3},         {P::TTS_SELL_PRICE, 2},   {P::TTS_COMPPUND_NUM, 1},
-        {P::TTS_SELL_NUM, 1},       {P::TTS_USE_NUM, 1},      {P::TTS_JIAN, 1},
-        {P::TTS_TIP_ITEM_PRICE_BEFORE, 3},                    {P::TTS_TIP_ITEM_PRICE_AFTER, 7},
-        {P::TTS_SELL_TIME, 1},      {P::TTS_DECOMPOSE_SCRIPTURE_CANJUAN_ITEM, 2},
-        {P::TTS_EQUIPMENT_LEVEL, 1}, {P::TTS_EQUIP_PINZHI, 1}, {P::TTS_SHUXING_ZHI, 1},
-        {P::TTS_LEVEL_USE_ITEM, 1}, {P::TTS_HAVE_SAME_TASK, 1}, {P::TTS_SELL_PRICE_SILVER, 1},
-        {P::TTS_DECOMPOSE_PRICE_ITEM, 2}, {P::TTS_CONNOT_SELL, 1}, {P::TTS_AKEYFORSELL, 1},
-        {ProjectUtils::TTS_PAGE, 1}};
+    std::vector<std::pair<int, int>> args{{P::TTS_BAG_GE, 3},
+                                          {P::TTS_SELL_PRICE, 2},
+                                          {P::TTS_COMPPUND_NUM, 1},
+                                          {P::TTS_SELL_NUM, 1},
+                                          {P::TTS_USE_NUM, 1},
+                                          {P::TTS_JIAN, 1},
+                                          {P::TTS_TIP_ITEM_PRICE_BEFORE, 3},
+                                          {P::TTS_TIP_ITEM_PRICE_AFTER, 7},
+                                          {P::TTS_SELL_TIME, 1},
+                                          {P::TTS_DECOMPOSE_SCRIPTURE_CANJUAN_ITEM, 2},
+                                          {P::TTS_EQUIPMENT_LEVEL, 1},
+                                          {P::TTS_EQUIP_PINZHI, 1},
+                                          {P::TTS_SHUXING_ZHI, 1},
+                                          {P::TTS_LEVEL_USE_ITEM, 1},
+                                          {P::TTS_HAVE_SAME_TASK, 1},
+                                          {P::TTS_SELL_PRICE_SILVER, 1},
+                                          {P::TTS_DECOMPOSE_PRICE_ITEM, 2},
+                                          {P::TTS_CONNOT_SELL, 1},
+                                          {P::TTS_AKEYFORSELL, 1},
+                                          {ProjectUtils::TTS_PAGE, 1}};
     args.insert(args.end(), extra.begin(), extra.end());
     std::map<int, int> count(args.begin(), args.end());
-    const int plain[] = {
-        P::TTS_BAG_EQUIP, P::TTS_BAG_GEM, P::TTS_BAG_RELICS, P::TTS_BAG_MANUFACTURE,
-        P::TTS_BAG_CANJUAN, P::TTS_BAG_BUDDYTOKEN, P::TTS_BAG_TREASURE, P::TTS_BAG_CAN_USE,
-        P::TTS_BAG_COMPOUND, P::TTS_WULI_GONG, P::TTS_BAG_MENU, P::TTS_BAG_EQUIPLIST,
-        P::TTS_BAG_AKEYTOSELL, P::TTS_FASHU_GONG, P::TTS_BAG_EQUIP_MENU, P::TTS_BAG_GEM_MENU,
-        P::TTS_BAG_RELICS_MENU, P::TTS_BAG_MANUFACTURE_MENU, P::TTS_BAG_CANJUAN_MENU,
-        P::TTS_BAG_BUDDYTOKEN_MENU, P::TTS_BAG_TREASURE_MENU, P::TTS_BAG_CANUSE_MENU,
-        P::TTS_BAG_NO_ITEM, P::TTS_BAG_EQUIPINFO_MENU, P::TTS_BAG_NAME, P::TTS_BAG_DOUBLE_SELL,
-        P::TTS_BAG_SELL_INFO, P::TTS_DOUBLE_CAOZUO, P::TTS_BAG_SELL, P::TTS_BAG_USE,
-        P::TTS_BAG_CAOZUO_MENU, P::TTS_BAG_GEM_INFO, P::TTS_BAG_RELICS_INFO,
-        P::TTS_BAG_MANUFACTURE_INFO, P::TTS_BAG_CANJUAN_INFO, P::TTS_BAG_BUDDYTOKEN_INFO,
-        P::TTS_BAG_TREASURE_INFO, P::TTS_BAG_CANUSE_INFO, P::TTS_CAISHI, P::TTS_BAOYU,
-        P::TTS_FENJIE, P::TTS_CANNOT_SELL, P::TTS_GOLD_ONE, P::TTS_SILVER_ONE, P::TTS_COPPER_ONE,
-        P::TTS_GLORY_ONE, P::TTS_NONE_ITEM, P::TTS_NO_CAN_USE, P::TTS_NO_ITEM_NUM,
-        P::TTS_USE_ITEM, P::TTS_GET_TASK, P::TTS_JIA_JIAN_TISHI, P::TTS_CHANGE_EQUIP,
-        P::TTS_SELL_ITEM_NUM_ERROR, P::TTS_MIAOSHI, P::TTS_NOT_LEVEL, P::TTS_NOT_SELL,
-        P::TTS_NOT_CAOZUO, P::TTS_NOT_HAVE_SELL_EQUIPMENT, P::TTS_NOT_HAVE_CAN_USE_ITEM,
-        P::TTS_EQUIP_ZIZHI, P::TTS_TIP_EQUIPMENT_CHANGE_SUCCEED, P::TTS_SHUXING, P::TTS_HP,
-        P::TTS_WULI_FANG, P::TTS_FASHU_FANG, P::TTS_LEVEL, P::TTS_KONGFUSOUL, P::TTS_GE,
-        P::TTS_DEAL_LIMIT, P::TTS_CHANGE_PRICE, P::TTS_KE, P::TTS_FUNCTION_ON_OPEN,
-        P::TTS_IN_TEAM, P::TTS_NO_LEADER, P::TTS_BAG_OTHER_ITEM, P::TTS_BAG_OTHER_INFO,
-        P::TTS_BAG_OTHER_MENU, P::TTS_DEAL_SELL, P::TTS_KNOWLEDGEBOOKINFO, P::TTS_KNOWLEDGEMENU,
-        P::TTS_SCRIPTURE_CANJUAN_INFO, P::TTS_SCRIPTURE_CANJUAN_MENU, P::TTS_DIAMOND,
-        P::TTS_KNOWLEDGEBOOK, P::TTS_SCRIPTURE_CANJUAN, P::TTS_USE_NUM_NEGATIVE,
-        ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE};
+    const int plain[] = {P::TTS_BAG_EQUIP,
+                         P::TTS_BAG_GEM,
+                         P::TTS_BAG_RELICS,
+                         P::TTS_BAG_MANUFACTURE,
+                         P::TTS_BAG_CANJUAN,
+                         P::TTS_BAG_BUDDYTOKEN,
+                         P::TTS_BAG_TREASURE,
+                         P::TTS_BAG_CAN_USE,
+                         P::TTS_BAG_COMPOUND,
+                         P::TTS_WULI_GONG,
+                         P::TTS_BAG_MENU,
+                         P::TTS_BAG_EQUIPLIST,
+                         P::TTS_BAG_AKEYTOSELL,
+                         P::TTS_FASHU_GONG,
+                         P::TTS_BAG_EQUIP_MENU,
+                         P::TTS_BAG_GEM_MENU,
+                         P::TTS_BAG_RELICS_MENU,
+                         P::TTS_BAG_MANUFACTURE_MENU,
+                         P::TTS_BAG_CANJUAN_MENU,
+                         P::TTS_BAG_BUDDYTOKEN_MENU,
+                         P::TTS_BAG_TREASURE_MENU,
+                         P::TTS_BAG_CANUSE_MENU,
+                         P::TTS_BAG_NO_ITEM,
+                         P::TTS_BAG_EQUIPINFO_MENU,
+                         P::TTS_BAG_NAME,
+                         P::TTS_BAG_DOUBLE_SELL,
+                         P::TTS_BAG_SELL_INFO,
+                         P::TTS_DOUBLE_CAOZUO,
+                         P::TTS_BAG_SELL,
+                         P::TTS_BAG_USE,
+                         P::TTS_BAG_CAOZUO_MENU,
+                         P::TTS_BAG_GEM_INFO,
+                         P::TTS_BAG_RELICS_INFO,
+                         P::TTS_BAG_MANUFACTURE_INFO,
+                         P::TTS_BAG_CANJUAN_INFO,
+                         P::TTS_BAG_BUDDYTOKEN_INFO,
+                         P::TTS_BAG_TREASURE_INFO,
+                         P::TTS_BAG_CANUSE_INFO,
+                         P::TTS_CAISHI,
+                         P::TTS_BAOYU,
+                         P::TTS_FENJIE,
+                         P::TTS_CANNOT_SELL,
+                         P::TTS_GOLD_ONE,
+                         P::TTS_SILVER_ONE,
+                         P::TTS_COPPER_ONE,
+                         P::TTS_GLORY_ONE,
+                         P::TTS_NONE_ITEM,
+                         P::TTS_NO_CAN_USE,
+                         P::TTS_NO_ITEM_NUM,
+                         P::TTS_USE_ITEM,
+                         P::TTS_GET_TASK,
+                         P::TTS_JIA_JIAN_TISHI,
+                         P::TTS_CHANGE_EQUIP,
+                         P::TTS_SELL_ITEM_NUM_ERROR,
+                         P::TTS_MIAOSHI,
+                         P::TTS_NOT_LEVEL,
+                         P::TTS_NOT_SELL,
+                         P::TTS_NOT_CAOZUO,
+                         P::TTS_NOT_HAVE_SELL_EQUIPMENT,
+                         P::TTS_NOT_HAVE_CAN_USE_ITEM,
+                         P::TTS_EQUIP_ZIZHI,
+                         P::TTS_TIP_EQUIPMENT_CHANGE_SUCCEED,
+                         P::TTS_SHUXING,
+                         P::TTS_HP,
+                         P::TTS_WULI_FANG,
+                         P::TTS_FASHU_FANG,
+                         P::TTS_LEVEL,
+                         P::TTS_KONGFUSOUL,
+                         P::TTS_GE,
+                         P::TTS_DEAL_LIMIT,
+                         P::TTS_CHANGE_PRICE,
+                         P::TTS_KE,
+                         P::TTS_FUNCTION_ON_OPEN,
+                         P::TTS_IN_TEAM,
+                         P::TTS_NO_LEADER,
+                         P::TTS_BAG_OTHER_ITEM,
+                         P::TTS_BAG_OTHER_INFO,
+                         P::TTS_BAG_OTHER_MENU,
+                         P::TTS_DEAL_SELL,
+                         P::TTS_KNOWLEDGEBOOKINFO,
+                         P::TTS_KNOWLEDGEMENU,
+                         P::TTS_SCRIPTURE_CANJUAN_INFO,
+                         P::TTS_SCRIPTURE_CANJUAN_MENU,
+                         P::TTS_DIAMOND,
+                         P::TTS_KNOWLEDGEBOOK,
+                         P::TTS_SCRIPTURE_CANJUAN,
+                         P::TTS_USE_NUM_NEGATIVE,
+                         ProjectUtils::TTS_ALREADY_FIRST_PAGE,
+                         ProjectUtils::TTS_ALREADY_LAST_PAGE};
     for (int id : plain) count.emplace(id, 0);
     std::vector<std::pair<int, std::string>> texts;
     for (const auto& [id, n] : count) {
