@@ -307,17 +307,17 @@ class BagPanel : public shell::SpokenPanel {
   void ShowList(bool show);
   void ShowInfo(bool show);
 
-  // Each of these ends with the tip of the menu it opens (an empty list speaks its emptiness
-  // and changes nothing).
-  void OpenCategoryMenu();  // back to the category menu (mMenuIndex kept)
-  void OpenEquipMenu();     // the equipment submenu with its better-piece check
-  void OpenEquipList();     // the equipment list at its start
-  void OpenGemMenu();       // the gem submenu
-  void OpenGemList();       // the gem list of mGemMenu (page kept)
-  void ReopenList();        // the current category's list at its start
-  void OpenCaoZuo();        // the operations menu of the selected thing
+  void OpenCategoryMenu();                   // back to the category menu (mMenuIndex kept)
+  void OpenEquipMenu();                      // the equipment submenu with its better-piece check
+  void OpenEquipList();                      // the equipment list at its start
+  void OpenGemMenu();                        // the gem submenu
+  void OpenGemList();                        // the gem list of mGemMenu (page kept)
+  void ReopenList();                         // the current category's list at its start
+  void OpenCaoZuo();                         // the operations menu of the selected thing
   void OpenFormulaPanel();
-  void BackToEquipMenu();  // the equipment submenu without the check
+  void BackToEquipMenu();                    // the equipment submenu without the check
+  // The open steps above end with the tip of the menu they open; an empty list speaks its
+  // emptiness and changes nothing.
   // The list index of the current list menu (item, equipment or gem list); null elsewhere.
   int* ListIndex();
   // The selected thing of the current category: a gem id, an equipment instance id or an item
@@ -333,16 +333,14 @@ class BagPanel : public shell::SpokenPanel {
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnEnterMarket();
 
-  // --- Texts (BagPanelTexts.cpp)
-  // ------------------------------------------------------------------- Speaks the tip of the
-  // current menu (nothing in the menus that say nothing).
+  // --- Texts (BagPanelTexts.cpp) -------------------------------------------------------------------
+  // Speaks the tip of the current menu (nothing in the menus that say nothing).
   void tips();
   // Refills the information area for the current menu.
   void fillItemInfo();
 
-  // --- Actions (BagPanelActions.cpp)
-  // --------------------------------------------------------------- The double tap on an entry of
-  // the Treasure or CanUse list.
+  // --- Actions (BagPanelActions.cpp) ---------------------------------------------------------------
+  // The double tap on an entry of the Treasure or CanUse list.
   void UseCountEntry();
   // The double tap on an entry of the Relics, Manufacture, CanJuan or ScriptureCanjuan list,
   // and of a gem list.
@@ -383,8 +381,7 @@ class BagPanel : public shell::SpokenPanel {
   // The trading house's put-away (not built here: it says so).
   void DealSellEntry();
 
-  // --- Bound scene objects
-  // ---------------------------------------------------------------------------
+  // --- Bound scene objects ---------------------------------------------------------------------------
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_item_info = nullptr;
   engine::SceneObject* m_item_info_menu = nullptr;
@@ -398,8 +395,7 @@ class BagPanel : public shell::SpokenPanel {
   engine::EventList<bool()>::Token mNextToken = 0;
   engine::EventList<bool(bool)>::Token mPrevToken = 0;
 
-  // --- State
-  // -----------------------------------------------------------------------------------------
+  // --- State -----------------------------------------------------------------------------------------
   Menu mMenu = Menu::Menu;
   MenuType mMenuType = MenuType::Equip;
   GemMenu mGemMenu = GemMenu::Primary;
