@@ -88,6 +88,8 @@ struct Probe {
   void fillItemInfo() { p.fillItemInfo(); }
   void initCaoZuoMenus() { p.initCaoZuoMenus(); }
   void doubleTap() { p.OnDoubleTap(); }
+  // Navigation.
+  int selectedId(int index) { return p.SelectedId(index); }
 };
 
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
