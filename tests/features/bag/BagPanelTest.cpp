@@ -596,8 +596,8 @@ TEST_F(BagPanelNavTest, ASelectionPastTheListSelectsNothing) {
   struct Case {
     int entries, page, index, id;
   };
-  const Case cases[] = {{3, 0, 2, 3}, {3, 0, 3, 0},   {3, 0, -1, 0}, {3, 1, 0, 0},
-                        {0, 0, 0, 0}, {11, 1, 0, 11}, {11, 1, 1, 0}, {11, -1, 0, 0}};
+  const Case cases[] = {{3, 0, 2, 3},   {3, 0, 3, 0},  {3, 0, -1, 0},  {3, 1, 0, 0},  {0, 0, 0, 0},
+                        {11, 1, 0, 11}, {11, 1, 1, 0}, {11, 1, -1, 0}, {11, -1, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entries * 100 + c.page * 10 + c.index);
     p.list().clear();
