@@ -1,47 +1,887 @@
 #include "features/bag/BagPanel.h"
 
+#include <algorithm>
+
+#include "app/Utils.h"
+#include "config/Consts.h"
+#include "config/ItemEnums.h"
+#include "config/ItemTables.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "features/bag/EquipmentMgr.h"
+#include "features/bag/ItemMgr.h"
+#include "features/bag/ItemMsg.h"
+#include "hub/EquipmentEvent.h"
+#include "hub/IGuide.h"
+#include "hub/IRole.h"
+#include "hub/ITrade.h"
+#include "hub/ItemEvent.h"
+#include "hub/MarketEvent.h"
+#include "hub/ScriptureEvent.h"
+#include "shell/ProjectUtils.h"
+#include "ui/GBindings.h"
+#include "ui/GFeatureBindings.h"
+#include "ui/TouchList.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
 namespace bag {
 
-std::string BagPanel::Headline() const { return {}; }
-std::string BagPanel::Info() const { return {}; }
-void BagPanel::OnCreated() { View::OnCreated(); }
-void BagPanel::onInit() {}
-void BagPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {}
-void BagPanel::onHide(ui::ViewType) {}
-void BagPanel::RepeatTip() {}
-bool BagPanel::TipRepeats() const { return false; }
-void BagPanel::initMenus() {}
-void BagPanel::fillMenus() {}
-void BagPanel::initEquipMenus() {}
-void BagPanel::fillEquipMenus() {}
-void BagPanel::initGemMenus() {}
-void BagPanel::fillGemMenus() {}
-void BagPanel::initCaoZuoMenus() {}
-void BagPanel::fillCaoZuoMenus() {}
-void BagPanel::fillItemList() {}
-void BagPanel::fillInit(int) {}
-bool BagPanel::getItemCfgListTTS() { return true; }
-BagPanel::Menu BagPanel::ListMenuOf(MenuType) { return Menu::Menu; }
-int BagPanel::ItemTypeOf(MenuType) { return -1; }
-bool BagPanel::IsItemList(Menu) { return false; }
-std::string BagPanel::CategoryName(int, bool) const { return {}; }
-int BagPanel::SelectedId(int) const { return 0; }
-void BagPanel::ShowGrid(bool) {}
-void BagPanel::ShowList(bool) {}
-void BagPanel::ShowInfo(bool) {}
-void BagPanel::OpenCategoryMenu() {}
-void BagPanel::OpenEquipMenu() {}
-void BagPanel::OpenEquipList() {}
-void BagPanel::OpenGemMenu() {}
-void BagPanel::OpenGemList() {}
-void BagPanel::ReopenList() {}
-void BagPanel::OpenCaoZuo() {}
-void BagPanel::OpenFormulaPanel() {}
-void BagPanel::OnSwipeEnd(const engine::Gesture&) {}
-void BagPanel::OnDoubleTap() {}
-void BagPanel::OnTouchSelect(int) {}
-bool BagPanel::OnSwipeLeft2Fingers() { return false; }
-bool BagPanel::OnSwipeRight2Fingers(bool) { return false; }
-void BagPanel::OnEnterMarket() {}
+namespace {
+
+// The category menu: cell -> (category, text id), always these twelve.
+struct Category {
+  BagPanel::MenuType type;
+  int text;
+};
+constexpr Category kCategories[] = {
+    {BagPanel::MenuType::Equip, BagPanel::TTS_BAG_EQUIP},
+    {BagPanel::MenuType::Gem, BagPanel::TTS_BAG_GEM},
+    {BagPanel::MenuType::Relics, BagPanel::TTS_BAG_RELICS},
+    {BagPanel::MenuType::Manufacture, BagPanel::TTS_BAG_MANUFACTURE},
+    {BagPanel::MenuType::CanJuan, BagPanel::TTS_BAG_CANJUAN},
+    {BagPanel::MenuType::BuddyToKen, BagPanel::TTS_BAG_BUDDYTOKEN},
+    {BagPanel::MenuType::Treasure, BagPanel::TTS_BAG_TREASURE},
+    {BagPanel::MenuType::CanUse, BagPanel::TTS_BAG_CAN_USE},
+    {BagPanel::MenuType::Compound, BagPanel::TTS_BAG_COMPOUND},
+    {BagPanel::MenuType::OtherItem, BagPanel::TTS_BAG_OTHER_ITEM},
+    {BagPanel::MenuType::KnowledgeBook, BagPanel::TTS_KNOWLEDGEBOOK},
+    {BagPanel::MenuType::ScriptureCanjuan, BagPanel::TTS_SCRIPTURE_CANJUAN},
+};
+
+constexpr int kEquipCell = 0;
+constexpr int kGemCell = 1;
+constexpr int kCategoryMenuLevel = 2;
+constexpr int kSubMenuLevel = 3;
+constexpr int kCaoZuoMenuLevel = 4;
+
+void FillGrid(ui::TouchMenu* menu, const std::vector<int>& texts, int index, int level) {
+  if (menu == nullptr) return;
+  menu->Init(static_cast<int>(texts.size()), index, level);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    menu->SetLabel(static_cast<int>(i), Utils::GetString(texts[i]), engine::Color::White());
+}
+
+template <class K, class V>
+const V* Find(const std::map<K, V>& map, const K& key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+// --- Read-outs ---------------------------------------------------------------------------
+
+std::string BagPanel::Headline() const {
+  return txt_headline ? GetLabelText(txt_headline) : std::string();
+}
+
+std::string BagPanel::Info() const {
+  return txt_info ? GetLabelText(txt_info) : std::string();
+}
+
+// --- Life cycle --------------------------------------------------------------------------
+
+void BagPanel::OnCreated() {
+  View::OnCreated();
+  m_menus = Owner().Find("m_menus");
+  m_item_info = Owner().Find("m_item_info");
+  m_item_info_menu = Owner().Find("m_item_info/m_item_info_menu");
+  m_jian = Owner().Find("m_jian");
+  m_jia = Owner().Find("m_jia");
+  m_list = Owner().Find("m_list");
+  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
+  if (m_item_info_menu) {
+    if (auto* info = AddComponentIfNotExist<ui::GItemInfoMenu>(m_item_info_menu)) {
+      txt_headline = info->txt_headline;
+      txt_info = info->txt_info;
+    }
+  }
+  if (!m_menus || !m_list || !m_item_info_menu)
+    engine::Log::Error("[BagPanel.OnCreated] the layout lacks m_menus, m_list or m_item_info_menu");
+  ViewManager::GetInstance().addView(this);
+}
+
+void BagPanel::onInit() {
+  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  if (mTouchList) mTouchList->OnInit();
+  if (mTouchMenu) mTouchMenu->OnInit();
+}
+
+void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
+  Join(MarketEvent::OnEnterMarket, [this] { OnEnterMarket(); });
+  mEnteredMarket = false;
+  if (hub::Role().Level() >= cfg::Consts::MARKET_OPEN_LEVEL_LIMIT &&
+      hub::Guide().IsFunctionOpen(FUNCTION_MARKET)) {
+    mEnteredMarket = true;
+    hub::Trade().EnterMarket();
+  } else {
+    mIsTrue = false;
+  }
+
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinMenu([this](int index) { OnTouchSelect(index); });
+  JoinList([this](int index) { OnTouchSelect(index); });
+  engine::Handle<SpokenPanel> self(this);
+  mNextToken = ui::TouchList::OnSwipeLeft2Fingers.Add(
+      [this, self] { return self && OnSwipeLeft2Fingers(); });
+  mPrevToken = ui::TouchList::OnSwipeRight2Fingers.Add(
+      [this, self](bool twoFingers) { return self && OnSwipeRight2Fingers(twoFingers); });
+  Join(EquipmentEvent::OnSellEquipEvent,
+       [this](const drop::msg::DropInfo& drop) { OnSellEquipEvent(drop); });
+  Join(EquipmentEvent::OnAutoChangeEquipment,
+       [this](const std::vector<int>& ids) { OnAutoChangeEquipment(ids); });
+  Join(EquipmentEvent::OnSellRquipmentCopper,
+       [this](std::int64_t copper, const std::vector<drop::msg::DropInfo>& drops) {
+         OnSellRquipmentCopper(copper, drops);
+       });
+  Join(ItemEvent::OnUseItem, [this](const item::msg::SUseItem& m) { OnUseItem(m); });
+  Join(MarketEvent::OnMarketSell, [this](const MarketSellAnswer& a) { OnMarketSell(a); });
+  Join(ScriptureEvent::OnSSellWuxue, [this](int result, int gainitemid, int sellprice) {
+    OnSSellWuxue(result, gainitemid, sellprice);
+  });
+
+  HoldRoleControl();
+  if (m_jian) m_jian->SetActive(false);
+  if (m_jia) m_jia->SetActive(false);
+  ShowGrid(false);
+  ShowList(false);
+  ShowInfo(false);
+  mFirstInPage = false;
+
+  const ShowBagParam* start = std::any_cast<ShowBagParam>(&param);
+  if (start == nullptr || start->menu == Menu::Menu) {
+    mMenu = Menu::Menu;
+    mMenuIndex = 0;
+    mChangeEquip = false;
+    ShowGrid(true);
+    initMenus();
+    fillMenus();
+    tips();
+    return;
+  }
+  initMenus();
+  mShowBagParam = *start;
+  mMenu = start->menu;
+  // The lists opened directly are entered as from the menu above them; an empty one has
+  // spoken its emptiness and the bag closes.
+  auto hideUnless = [this](Menu reached) {
+    if (mMenu != reached) Hide();
+  };
+  switch (start->menu) {
+    case Menu::Equip:
+      mMenuIndex = kEquipCell;
+      mMenuType = MenuType::Equip;
+      OpenEquipMenu();
+      return;
+    case Menu::Gem:
+      mMenuIndex = kGemCell;
+      mMenuType = MenuType::Gem;
+      OpenGemMenu();
+      return;
+    case Menu::EquipList:
+      mMenuIndex = kEquipCell;
+      mMenuType = MenuType::Equip;
+      mMenu = Menu::Equip;
+      OpenEquipList();
+      hideUnless(Menu::EquipList);
+      return;
+    case Menu::Primary:
+    case Menu::Advanced:
+      mMenuIndex = kGemCell;
+      mMenuType = MenuType::Gem;
+      mGemMenu = start->menu == Menu::Primary ? GemMenu::Primary : GemMenu::Advanced;
+      mMenu = Menu::Gem;
+      mPage = 0;
+      OpenGemList();
+      hideUnless(start->menu);
+      return;
+    case Menu::Comppund:
+      OpenFormulaPanel();
+      return;
+    default:
+      break;
+  }
+  if (!IsItemList(start->menu)) return;  // nothing to show or say
+  // The category's cell is selected, as when it was entered from the category menu (its name
+  // is the one an empty list speaks).
+  for (std::size_t cell = 0; cell < std::size(kCategories); ++cell) {
+    if (ListMenuOf(kCategories[cell].type) != start->menu) continue;
+    mMenuType = kCategories[cell].type;
+    mMenuIndex = static_cast<int>(cell);
+  }
+  mMenu = Menu::Menu;
+  ReopenList();
+  hideUnless(start->menu);
+}
+
+void BagPanel::onHide(ui::ViewType) {
+  mIsTrue = false;
+  // The market is left only when this showing entered it.
+  if (mEnteredMarket) {
+    mEnteredMarket = false;
+    hub::Trade().LeaveMarket();
+  }
+  ui::TouchList::OnSwipeLeft2Fingers.Remove(mNextToken);
+  ui::TouchList::OnSwipeRight2Fingers.Remove(mPrevToken);
+  mNextToken = mPrevToken = 0;
+  // The other events and the role's control end with the showing (the base).
+}
+
+void BagPanel::RepeatTip() {
+  mFristTimeInBag = true;
+  tips();
+}
+
+bool BagPanel::TipRepeats() const {
+  switch (mMenu) {
+    case Menu::ChangeEquiping:
+    case Menu::ItemInfo:
+    case Menu::Useing:
+    case Menu::Selling:
+    case Menu::UseOver:
+    case Menu::InputPrice:
+    case Menu::DealSelling:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void BagPanel::OnEnterMarket() {
+  mIsTrue = true;
+}
+
+// --- Menus -------------------------------------------------------------------------------
+
+void BagPanel::initMenus() {
+  mMenuList.clear();
+  mDicIdx2MenuType.clear();
+  for (const Category& c : kCategories) {
+    mDicIdx2MenuType[static_cast<int>(mMenuList.size())] = c.type;
+    mMenuList.push_back(c.text);
+  }
+}
+
+void BagPanel::fillMenus() {
+  FillGrid(mTouchMenu, mMenuList, mMenuIndex, kCategoryMenuLevel);
+}
+
+void BagPanel::initEquipMenus() {
+  mEquipMenuList = {TTS_BAG_EQUIPLIST, TTS_BAG_AKEYTOSELL};
+  mDicIdx2EquipMenu = {{0, EquipMenu::EquipList}, {1, EquipMenu::AKeyToSell}};
+}
+
+void BagPanel::fillEquipMenus() {
+  FillGrid(mTouchMenu, mEquipMenuList, mEquipIndex, kSubMenuLevel);
+}
+
+void BagPanel::initGemMenus() {
+  mGemMenuList = {TTS_CAISHI, TTS_BAOYU};
+  mDicIdx2GemMENU = {{0, GemMenu::Primary}, {1, GemMenu::Advanced}};
+}
+
+void BagPanel::fillGemMenus() {
+  FillGrid(mTouchMenu, mGemMenuList, mGemMenuIndex, kSubMenuLevel);
+}
+
+void BagPanel::initCaoZuoMenus() {
+  mCaoZuoMenuList.clear();
+  mDicIdx2CaoZuoMenus.clear();
+  auto add = [this](CaoZuoMenu entry, int text) {
+    mDicIdx2CaoZuoMenus[static_cast<int>(mCaoZuoMenuList.size())] = entry;
+    mCaoZuoMenuList.push_back(text);
+  };
+  hub::ITrade& trade = hub::Trade();
+  switch (mMenuType) {
+    case MenuType::Gem: {
+      const int id = SelectedGemId();
+      if (id == 0) return;
+      if (trade.GetMarketInfoForGemCfgId(id)) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
+      if (trade.CanDeal(2, id)) add(CaoZuoMenu::DealSell, TTS_DEAL_SELL);
+      return;
+    }
+    case MenuType::Treasure:
+    case MenuType::CanUse:
+    case MenuType::Relics:
+    case MenuType::Manufacture:
+    case MenuType::CanJuan:
+    case MenuType::ScriptureCanjuan: {
+      const int id = SelectedItemId();
+      if (id == 0) return;
+      if (mMenuType == MenuType::Treasure || mMenuType == MenuType::CanUse)
+        add(CaoZuoMenu::Use, TTS_BAG_USE);
+      if (trade.GetMarketInfoForItemCfgId(id)) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
+      if (trade.CanDeal(0, id)) add(CaoZuoMenu::DealSell, TTS_DEAL_SELL);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void BagPanel::fillCaoZuoMenus() {
+  FillGrid(mTouchMenu, mCaoZuoMenuList, mCaoZuoIndex, kCaoZuoMenuLevel);
+}
+
+// --- Lists -------------------------------------------------------------------------------
+
+BagPanel::Menu BagPanel::ListMenuOf(MenuType type) {
+  switch (type) {
+    case MenuType::Relics:
+      return Menu::Relics;
+    case MenuType::Manufacture:
+      return Menu::Manufacture;
+    case MenuType::CanJuan:
+      return Menu::CanJuan;
+    case MenuType::BuddyToKen:
+      return Menu::BuddyToken;
+    case MenuType::Treasure:
+      return Menu::Treasure;
+    case MenuType::CanUse:
+      return Menu::CanUse;
+    case MenuType::OtherItem:
+      return Menu::OtherItem;
+    case MenuType::KnowledgeBook:
+      return Menu::KnowledgeBook;
+    case MenuType::ScriptureCanjuan:
+      return Menu::ScriptureCanjuan;
+    default:
+      return Menu::Menu;
+  }
+}
+
+int BagPanel::ItemTypeOf(MenuType type) {
+  switch (type) {
+    case MenuType::Relics:
+      return cfg::ItemType::EquipUpgrade;
+    case MenuType::Manufacture:
+      return cfg::ItemType::Forge;
+    case MenuType::CanJuan:
+      return cfg::ItemType::Skill;
+    case MenuType::BuddyToKen:
+      return cfg::ItemType::Buddy;
+    case MenuType::Treasure:
+      return cfg::ItemType::Treasure;
+    case MenuType::CanUse:
+      return cfg::ItemType::CanUse;
+    case MenuType::OtherItem:
+      return cfg::ItemType::Sundry;
+    case MenuType::KnowledgeBook:
+      return cfg::ItemType::KnowledgeBook;
+    case MenuType::ScriptureCanjuan:
+      return cfg::ItemType::ScriptureCanjuan;
+    default:
+      return -1;
+  }
+}
+
+bool BagPanel::IsItemList(Menu menu) {
+  switch (menu) {
+    case Menu::Relics:
+    case Menu::Manufacture:
+    case Menu::CanJuan:
+    case Menu::BuddyToken:
+    case Menu::Treasure:
+    case Menu::CanUse:
+    case Menu::OtherItem:
+    case Menu::KnowledgeBook:
+    case Menu::ScriptureCanjuan:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string BagPanel::CategoryName(int cell, bool isTTS) const {
+  if (cell < 0 || cell >= static_cast<int>(mMenuList.size())) return {};
+  const int text = mMenuList[static_cast<std::size_t>(cell)];
+  return isTTS ? Utils::GetTTSText(text) : Utils::GetString(text);
+}
+
+int BagPanel::SelectedId(int index) const {
+  if (index < 0) return 0;
+  const std::int64_t i =
+      static_cast<std::int64_t>(index) + static_cast<std::int64_t>(mPage) * PAGE_SIZE;
+  if (i < 0 || i >= static_cast<std::int64_t>(mListItemCfgId.size())) return 0;
+  return mListItemCfgId[static_cast<std::size_t>(i)];
+}
+
+int BagPanel::SelectedThingId() const {
+  switch (mMenuType) {
+    case MenuType::Gem:
+      return SelectedGemId();
+    case MenuType::Equip:
+      return SelectedEquipId();
+    default:
+      return SelectedItemId();
+  }
+}
+
+int* BagPanel::ListIndex() {
+  if (IsItemList(mMenu)) return &mAllItemIndex;
+  if (mMenu == Menu::EquipList) return &mEquipMenuIndex;
+  if (mMenu == Menu::Primary || mMenu == Menu::Advanced) return &mGemIndex;
+  return nullptr;
+}
+
+bool BagPanel::getItemCfgListTTS() {
+  switch (mMenuType) {
+    case MenuType::Equip:
+      mListItemCfgId = EquipmentMgr::Instance().GetEquipmentInsIdListInBag();
+      break;
+    case MenuType::Gem:
+      // The caller has put the gems of the submenu entry in the list.
+      if (!mListItemCfgId.empty()) return false;
+      SpeakTip(Utils::GetTTSText(TTS_BAG_NO_ITEM) +
+               Utils::GetTTSText(mGemMenu == GemMenu::Advanced ? TTS_BAOYU : TTS_CAISHI));
+      return true;
+    case MenuType::Compound:
+      return false;
+    default: {
+      const int type = ItemTypeOf(mMenuType);
+      mListItemCfgId.clear();
+      if (type >= 0) mListItemCfgId = ItemMgr::Instance().GetItemCfgIdList(type);
+      break;
+    }
+  }
+  if (!mListItemCfgId.empty()) return false;
+  SpeakTip(Utils::GetTTSText(TTS_BAG_NO_ITEM) + CategoryName(mMenuIndex, true));
+  return true;
+}
+
+void BagPanel::fillItemList() {
+  if (int* index = ListIndex()) fillInit(*index);
+}
+
+// Shows the bars of the current page. A page past a list that became shorter is brought back
+// to its last page, and the selection into the page, so that the bars and the selected entry
+// agree.
+void BagPanel::fillInit(int index) {
+  const int total = static_cast<int>(mListItemCfgId.size());
+  mPageNum = total / PAGE_SIZE + (total % PAGE_SIZE != 0 ? 1 : 0);
+  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
+  const int first = mPage * PAGE_SIZE;
+  const int last = std::min(total - 1, first + PAGE_SIZE - 1);
+  const int count = std::max(0, last - first + 1);
+  index = std::clamp(index, 0, std::max(0, count - 1));
+  if (int* selected = ListIndex()) *selected = std::clamp(*selected, 0, std::max(0, count - 1));
+  if (mTouchList == nullptr) return;
+  mTouchList->Init(count, index, true, true);
+  for (int i = 0; i < count; ++i) {
+    const int id = mListItemCfgId[static_cast<std::size_t>(first + i)];
+    std::string name;
+    if (mMenu == Menu::Primary || mMenu == Menu::Advanced) {
+      if (const cfg::GemCfg* gem = cfg::GemCfg::Get(id)) name = gem->name;
+    } else if (mMenu == Menu::EquipList) {
+      const auto* piece = EquipmentMgr::Instance().GetEquipmentInfo(id);
+      if (const cfg::EquipmentCfg* row =
+              piece ? cfg::EquipmentCfg::Get(piece->equipmentCfgId) : nullptr)
+        name = row->name;
+    } else if (const cfg::ItemCfg* item = cfg::ItemCfg::Get(id)) {
+      name = item->name;
+    }
+    if (name.empty())
+      engine::Log::Error("[BagPanel.fillInit] no row for an entry, id=" + std::to_string(id));
+    mTouchList->SetLabel(i, name, engine::Color::White());
+  }
+}
+
+// --- Showing the areas -------------------------------------------------------------------
+
+void BagPanel::ShowGrid(bool show) {
+  if (m_menus) m_menus->SetActive(show);
+}
+
+void BagPanel::ShowList(bool show) {
+  if (m_list) m_list->SetActive(show);
+}
+
+void BagPanel::ShowInfo(bool show) {
+  if (m_item_info) m_item_info->SetActive(show);
+}
+
+// --- Navigation --------------------------------------------------------------------------
+
+void BagPanel::OpenCategoryMenu() {
+  mMenu = Menu::Menu;
+  mFristTimeInBag = true;
+  ShowList(false);
+  ShowInfo(false);
+  ShowGrid(true);
+  initMenus();
+  fillMenus();
+  tips();
+}
+
+void BagPanel::OpenEquipMenu() {
+  mEquipIndex = 0;
+  mMenu = Menu::Equip;
+  ShowList(false);
+  ShowInfo(false);
+  ShowGrid(true);
+  initEquipMenus();
+  fillEquipMenus();
+  mEquipNeedChangeIdList = EquipmentMgr::Instance().GetBetterEquipmentInsIdListInBag();
+  if (mEquipNeedChangeIdList.empty()) {
+    mChangeEquip = false;
+    tips();
+    return;
+  }
+  StartAutoChange();
+}
+
+void BagPanel::BackToEquipMenu() {
+  mMenu = Menu::Equip;
+  mEquipIndex = 0;
+  mFristTimeInBag = true;
+  ShowList(false);
+  ShowInfo(false);
+  ShowGrid(true);
+  initEquipMenus();
+  fillEquipMenus();
+  tips();
+}
+
+void BagPanel::OpenEquipList() {
+  mMenuType = MenuType::Equip;
+  if (getItemCfgListTTS()) return;
+  mPage = 0;
+  mEquipMenuIndex = 0;
+  mMenu = Menu::EquipList;
+  mFristTimeInBag = true;
+  ShowGrid(false);
+  ShowList(true);
+  ShowInfo(true);
+  fillItemList();
+  fillItemInfo();
+  tips();
+}
+
+void BagPanel::OpenGemMenu() {
+  mMenu = Menu::Gem;
+  mMenuType = MenuType::Gem;
+  mGemMenuIndex = 0;
+  mGemMenu = GemMenu::Primary;
+  ShowList(false);
+  ShowInfo(false);
+  ShowGrid(true);
+  initGemMenus();
+  fillGemMenus();
+  tips();
+}
+
+void BagPanel::OpenGemList() {
+  int type = 0;
+  Menu list = Menu::Primary;
+  switch (mGemMenu) {
+    case GemMenu::Primary:
+      break;
+    case GemMenu::Advanced:
+      type = 1;
+      list = Menu::Advanced;
+      break;
+    default:
+      return;
+  }
+  mMenuType = MenuType::Gem;
+  mListItemCfgId.clear();
+  for (int id : EquipmentMgr::Instance().GetGemCfgIdListInBag()) {
+    const cfg::GemCfg* gem = cfg::GemCfg::Get(id);
+    if (gem == nullptr) {
+      engine::Log::Error("[BagPanel.OpenGemList] no gem row, gemId=" + std::to_string(id));
+      continue;
+    }
+    if (gem->type == type) mListItemCfgId.push_back(id);
+  }
+  if (getItemCfgListTTS()) return;
+  mGemIndex = 0;
+  mMenu = list;
+  ShowGrid(false);
+  ShowList(true);
+  ShowInfo(true);
+  fillItemList();
+  fillItemInfo();
+  tips();
+}
+
+void BagPanel::ReopenList() {
+  const Menu list = ListMenuOf(mMenuType);
+  if (list == Menu::Menu) {
+    engine::Log::Error("[BagPanel.ReopenList] not an item category, type=" +
+                       std::to_string(static_cast<int>(mMenuType)));
+    return;
+  }
+  if (getItemCfgListTTS()) return;
+  mPage = 0;
+  mAllItemIndex = 0;
+  mMenu = list;
+  mFristTimeInBag = true;
+  fillItemList();
+  fillItemInfo();
+  ShowGrid(false);
+  ShowList(true);
+  ShowInfo(true);
+  tips();
+}
+
+void BagPanel::OpenCaoZuo() {
+  mCaoZuoIndex = 0;
+  mMenu = Menu::CaoZuo;
+  ShowList(false);
+  ShowInfo(false);
+  ShowGrid(true);
+  initCaoZuoMenus();
+  fillCaoZuoMenus();
+  tips();
+}
+
+void BagPanel::OpenFormulaPanel() {
+  ShowChildView("FormulaPanel", -1, std::any(static_cast<int>(cfg::FormulaAppearLocation::Bag)),
+                false);
+}
+
+// --- Gestures ----------------------------------------------------------------------------
+
+void BagPanel::OnSwipeEnd(const engine::Gesture& g) {
+  if (g.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  if (mMenu == Menu::ChangeEquiping || mMenu == Menu::Useing) return;
+  switch (g.swipe) {
+    case engine::SwipeDirection::Left:
+    case engine::SwipeDirection::Right: {
+      const int dir = g.swipe == engine::SwipeDirection::Left ? -1 : 1;
+      const bool longStep = g.fingerIndex != 0;
+      // Elsewhere the grid and the list move the selection themselves. The trading house's
+      // count is not reached while its put-away is not built.
+      if (mMenu == Menu::SellInfo) ChangeSellNum(dir, longStep);
+      if (mMenu == Menu::UseNum) ChangeUseNum(dir, longStep);
+      return;
+    }
+    case engine::SwipeDirection::Up:
+      ProjectUtils::PlayAudioSwipeUp();
+      break;
+    case engine::SwipeDirection::Down:
+      ProjectUtils::CloseAllPanel(this, true, false);
+      return;
+    default:
+      return;
+  }
+  switch (mMenu) {
+    case Menu::Menu:
+      Hide();
+      return;
+    case Menu::Equip:
+    case Menu::Gem:
+      mMenuIndex = 0;
+      OpenCategoryMenu();
+      return;
+    case Menu::EquipList:
+      BackToEquipMenu();
+      return;
+    case Menu::CaoZuo:
+      switch (mMenuType) {
+        case MenuType::Gem:
+          OpenGemList();
+          return;
+        case MenuType::Relics:
+        case MenuType::Manufacture:
+        case MenuType::CanJuan:
+        case MenuType::Treasure:
+        case MenuType::CanUse:
+        case MenuType::ScriptureCanjuan:
+          ReopenList();
+          return;
+        default:
+          return;
+      }
+    case Menu::SellInfo:
+      switch (mMenuType) {
+        case MenuType::Gem:
+          OpenGemList();
+          return;
+        case MenuType::Relics:
+        case MenuType::Manufacture:
+        case MenuType::CanJuan:
+        case MenuType::BuddyToKen:
+        case MenuType::ScriptureCanjuan:
+          ReopenList();
+          return;
+        case MenuType::Treasure:
+        case MenuType::CanUse:
+          OpenCaoZuo();
+          return;
+        default:
+          return;
+      }
+    case Menu::Primary:
+    case Menu::Advanced:
+      OpenGemMenu();
+      return;
+    case Menu::UseNum:
+      ReopenList();
+      return;
+    case Menu::DealSell:
+    case Menu::InputOk:
+      mFristTimeInBag = true;
+      OpenCaoZuo();
+      return;
+    default:
+      if (IsItemList(mMenu)) {
+        mMenuIndex = 0;
+        OpenCategoryMenu();
+      }
+      return;
+  }
+}
+
+void BagPanel::OnDoubleTap() {
+  switch (mMenu) {
+    case Menu::Menu: {
+      const MenuType* type = Find(mDicIdx2MenuType, mMenuIndex);
+      if (type == nullptr) return;
+      mMenuType = *type;
+      switch (mMenuType) {
+        case MenuType::Equip:
+          OpenEquipMenu();
+          return;
+        case MenuType::Gem:
+          OpenGemMenu();
+          return;
+        case MenuType::Compound:
+          OpenFormulaPanel();
+          return;
+        default:
+          ReopenList();
+          return;
+      }
+    }
+    case Menu::Equip: {
+      if (mChangeEquip) return;
+      const EquipMenu* entry = Find(mDicIdx2EquipMenu, mEquipIndex);
+      if (entry == nullptr) return;
+      if (*entry == EquipMenu::EquipList)
+        OpenEquipList();
+      else
+        SellAllWorseEquipment();
+      return;
+    }
+    case Menu::Gem: {
+      const GemMenu* entry = Find(mDicIdx2GemMENU, mGemMenuIndex);
+      if (entry == nullptr) return;
+      mGemMenu = *entry;
+      mPage = 0;
+      OpenGemList();
+      return;
+    }
+    case Menu::Relics:
+    case Menu::Manufacture:
+    case Menu::CanJuan:
+    case Menu::ScriptureCanjuan:
+      if (SelectedItemId() != 0) ItemListDoubleTap();
+      return;
+    case Menu::Treasure:
+    case Menu::CanUse:
+      if (SelectedItemId() != 0) UseCountEntry();
+      return;
+    case Menu::EquipList:
+      if (SelectedEquipId() != 0) SellSelectedEquipment();
+      return;
+    case Menu::Primary:
+    case Menu::Advanced:
+      if (SelectedGemId() != 0) GemListDoubleTap();
+      return;
+    case Menu::CaoZuo: {
+      const CaoZuoMenu* entry = Find(mDicIdx2CaoZuoMenus, mCaoZuoIndex);
+      if (entry == nullptr || SelectedThingId() == 0) return;
+      switch (*entry) {
+        case CaoZuoMenu::Sell:
+          CaoZuoSell();
+          return;
+        case CaoZuoMenu::Use:
+          CaoZuoUse();
+          return;
+        case CaoZuoMenu::DealSell:
+          DealSellEntry();
+          return;
+      }
+      return;
+    }
+    case Menu::SellInfo:
+      if (SelectedThingId() != 0) Sell();
+      return;
+    case Menu::UseNum:
+      if (SelectedItemId() != 0) OpenCaoZuo();
+      return;
+    default:
+      // BuddyToken, OtherItem and KnowledgeBook are only heard; the trading house's steps are
+      // not reached while its put-away is not built.
+      return;
+  }
+}
+
+void BagPanel::OnTouchSelect(int inc) {
+  if (int* index = ListIndex()) {
+    *index = inc;
+  } else {
+    switch (mMenu) {
+      case Menu::Menu:
+        mMenuIndex = inc;
+        break;
+      case Menu::Equip:
+        mEquipIndex = inc;
+        break;
+      case Menu::Gem:
+        mGemMenuIndex = inc;
+        if (const GemMenu* entry = Find(mDicIdx2GemMENU, inc)) mGemMenu = *entry;
+        break;
+      case Menu::CaoZuo:
+        mCaoZuoIndex = inc;
+        break;
+      default:
+        break;
+    }
+  }
+  mFristTimeInBag = false;
+  fillItemInfo();
+  tips();
+}
+
+// Paging answers only in the list menus: the bar list shows nowhere else.
+bool BagPanel::OnSwipeLeft2Fingers() {
+  int* index = ListIndex();
+  if (index == nullptr) return false;
+  if (mPage + 1 >= mPageNum) {
+    ProjectUtils::AlreadyLastPage();
+    return false;
+  }
+  ++mPage;
+  mFirstInPage = true;
+  *index = 0;
+  fillInit(0);
+  fillItemInfo();
+  tips();
+  return true;
+}
+
+bool BagPanel::OnSwipeRight2Fingers(bool twoFingers) {
+  int* index = ListIndex();
+  if (index == nullptr) return false;
+  if (mPage <= 0) {
+    ProjectUtils::AlreadyFirstPage();
+    return false;
+  }
+  --mPage;
+  mFirstInPage = true;
+  *index = 0;
+  fillInit(0);
+  fillItemInfo();
+  // A one-finger swipe before the first bar: the list then selects the page's last bar and
+  // reports it through OnTouchSelect, which speaks the tip.
+  if (twoFingers) tips();
+  return true;
+}
 
 }  // namespace bag

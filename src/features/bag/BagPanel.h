@@ -315,6 +315,16 @@ class BagPanel : public shell::SpokenPanel {
   void ReopenList();        // the current category's list at its start
   void OpenCaoZuo();        // the operations menu of the selected thing
   void OpenFormulaPanel();
+  void BackToEquipMenu();                    // the equipment submenu without the check
+  // The open steps above end with the tip of the menu they open; an empty list speaks its
+  // emptiness and changes nothing.
+  // The list index of the current list menu (item, equipment or gem list); null elsewhere.
+  int* ListIndex();
+  // The selected thing of the current category: a gem id, an equipment instance id or an item
+  // id; 0 when nothing is selected.
+  int SelectedThingId() const;
+  // The market was entered in this showing, so the hide leaves it.
+  bool mEnteredMarket = false;
 
   void OnSwipeEnd(const engine::Gesture& g);
   void OnDoubleTap();

@@ -106,6 +106,8 @@ struct Probe {
   }
   std::string headline() { return ui::View::GetLabelText(p.txt_headline); }
   std::string info() { return ui::View::GetLabelText(p.txt_info); }
+  // Navigation.
+  int selectedId(int index) { return p.SelectedId(index); }
 };
 
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
