@@ -129,8 +129,11 @@ class BagPanelNavTest : public BagPanelTest {
     return out;
   }
   // Selects a grid cell as a touch does, then confirms it.
+  // Selects a cell of the grid (its tip is dropped) and double taps it.
   void Enter(int cell) {
     ui::TouchMenu::OnTouchSelect.Raise(cell);
+    Pump(1);
+    Said();
     DoubleTap();
   }
   void HidePanel() {
@@ -271,7 +274,10 @@ TEST_F(BagPanelNavTest, OneFingerPassingAnEndOfThePageTurnsIt) {
   Swipe(SwipeDirection::Right);
   EXPECT_EQ(Panel()->Page(), 1);
   EXPECT_EQ(Panel()->AllItemIndex(), 0);
-  EXPECT_TRUE(Probed().firstInPage());
+  // The turn's tip opens with the page.
+  const Lines turned = Said();
+  ASSERT_FALSE(turned.empty());
+  EXPECT_EQ(turned.back().rfind(S("t79[" + N(2) + "]"), 0), 0u) << turned.back();
   // Before the first bar: the previous page at its last bar, chosen by the list.
   Swipe(SwipeDirection::Left);
   Swipe(SwipeDirection::Left);
