@@ -411,6 +411,13 @@ TEST_F(ItemsModuleTest, BrokenRulesLeaveANewRoleWithNothing) {
   EXPECT_TRUE(core->Logged("[ItemsModule.Load] items.json"));
 }
 
+TEST_F(ItemsModuleTest, AWorldWithoutItemsTellsNothing) {
+  fs::remove_all(root / "world");
+  Install(root / "world");
+  EXPECT_TRUE(Login().empty());
+  EXPECT_TRUE(core->Logged("[ItemsModule.Load] ItemCfg.json: cannot be read"));
+}
+
 #ifdef SAMPLE_WORLD_DIR
 // The sample role: its better weapon is put on by the change, and its worse helmet is sold.
 TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHelmet) {

@@ -1,5 +1,6 @@
 // ItemsModule: the role's bag, formulas, equipment and gems (item.msg and equipment.msg).
-//   the role's login         SItems, SFormula, SEquipments, SGems: the role's whole state
+//   the role's login         SItems, SFormula, SEquipments, SGems: the role's whole state (none
+//                            for a role holding nothing in a world without item tables)
 //   CUseItem                 SItemChanged (the count less useNum), then SUseItem with what the
 //                            uses gave; refused (logged, nothing sent) for an item the table
 //                            does not have or that may not be used, a level below its useLevel,
@@ -255,6 +256,10 @@ class ItemsModule final : public GameModule, public GameItems {
 
   void LoginRole(GameConnection& c, const GameRole& role) {
     const ItemsState& s = state_.Of(role);
+    // A role holding nothing in a world without items has nothing to tell.
+    if (s.items.empty() && s.formulas.empty() && s.equipments.empty() && s.gems.empty() &&
+        itemCfgs_.empty() && equipmentCfgs_.empty())
+      return;
     item::msg::SItems items;
     items.items = s.items;
     core_->Send(c, items);
