@@ -34,6 +34,10 @@ class ISkills {
   virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
   // What the equipped kongfu souls give of one property (a cfg::PropType code).
   virtual int GetEquipKongfuSoulProperty(int /*propType*/) { return 0; }
+  // The kongfu soul equipped for an equipment type (1 to 6): its property of one kind (a
+  // cfg::PropType code, e.g. the equipment ratios 88 and 89, in ten-thousandths); 0 without a
+  // soul there.
+  virtual int GetEquipKongfuSoulPropertyOfSlot(int /*kind*/, int /*equipmentType*/) { return 0; }
   // The equipped kongfu souls' further properties: (cfg::KongfuSoulRandomPropertyCfg row id,
   // value) in the souls' order; empty when none.
   virtual std::vector<std::pair<int, int>> GetEquipDetailProperty() { return {}; }

@@ -77,7 +77,10 @@ TEST_F(MainMenuScenarioTest, ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClo
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   // The role is held while the login notice speaks: the long tap opens nothing until then.
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(Heard().find("主菜单:角色") != std::string::npos) << Heard();
+  // The reminders come first: the sample role has a better weapon waiting in its bag.
+  ASSERT_TRUE(Heard().find("主菜单:提示") != std::string::npos) << Heard();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 角色"));
   // The next category; a swipe up at the top level closes every panel.
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 提升"));

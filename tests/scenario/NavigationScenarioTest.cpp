@@ -31,8 +31,10 @@ class NavigationScenarioTest : public Scenario {
 TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTheSecondMap) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  // The categories: the role, its improvement, the activities; the activities' entries: the
-  // tasks, then the seek.
+  // The categories: the reminders (the sample role has a better weapon waiting in its bag), the
+  // role, its improvement, the activities; the activities' entries: the tasks, then the seek.
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 提升", std::chrono::seconds(10))) << Transcripts();
   Keys(key::Right);

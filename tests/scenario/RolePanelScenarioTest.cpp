@@ -34,9 +34,12 @@ class RolePanelScenarioTest : public Scenario {
     return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
   }
 
-  // From the first map: the main menu's first category (the role) opens the role panel.
+  // From the first map: the main menu's role category, after the reminders (the sample role has
+  // a better weapon waiting in its bag), opens the role panel.
   ::testing::AssertionResult OpenRolePanel() {
     if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
+    Keys(key::Right);
+    if (auto role = Hear("[speech] 角色", std::chrono::seconds(10)); !role) return role;
     Keys(key::Enter);
     return Hear("[speech] 角色菜单角色属性", std::chrono::seconds(10));
   }

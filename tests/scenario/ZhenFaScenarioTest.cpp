@@ -31,6 +31,9 @@ class ZhenFaScenarioTest : public Scenario {
 TEST_F(ZhenFaScenarioTest, TheFormationPanelListsTheFormationsAndPutsOneInUse) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  // Past the reminders (the sample role has a better weapon waiting in its bag) and the role.
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 提升", std::chrono::seconds(10))) << Transcripts();
   Keys(key::Enter);

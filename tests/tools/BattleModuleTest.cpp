@@ -38,9 +38,13 @@ void WriteFile(const fs::path& p, const std::string& text) {
 // A core that hands each message straight to the module's handler and keeps what it sends.
 class FakeCore final : public tools::GameCore,
                        private tools::GamePlaces,
-                       private tools::GameRoleInfos {
+                       private tools::GameRoleInfos,
+                       private tools::GameItems {
  public:
-  explicit FakeCore(fs::path worldDir) { options_.worldDir = std::move(worldDir); }
+  explicit FakeCore(fs::path worldDir) {
+    options_.worldDir = std::move(worldDir);
+    KeepsItems(*this);
+  }
   ~FakeCore() = default;
 
   // GameCore: registration
@@ -100,8 +104,14 @@ class FakeCore final : public tools::GameCore,
   role::msg::RoleInfo info;
   std::vector<std::shared_ptr<Net::Message>> sent, taken;
   std::vector<std::string> lines;
+  std::vector<std::map<std::int32_t, std::int32_t>> given;  // the items put into the bag
 
  private:
+  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+            std::string*) override {
+    given.push_back(items);
+    return true;
+  }
   tools::GamePlace PlaceOf(const tools::GameRole&) const override { return place; }
   bool MoveTo(tools::GameRole&, const tools::GamePlace&) override { return false; }
   role::msg::RoleInfo InfoOf(const tools::GameRole&) const override { return info; }
@@ -158,7 +168,7 @@ constexpr const char* kRules = R"({
   "battles": {"1001": {"monsters": [
       {"monsterCfgId": 2001, "level": 2, "tricks": [3101]},
       {"monsterCfgId": 2002, "level": 1, "tricks": [3101]}],
-    "maxRound": 4, "exp": 60, "silver": 25}}})";
+    "maxRound": 4, "exp": 60, "silver": 25, "items": {"4": 2, "5": 0}}}})";
 
 class BattleModuleTest : public ::testing::Test {
  protected:
@@ -395,8 +405,16 @@ TEST_F(BattleModuleTest, TheBattleEndsOnAFallenSideOrOnItsRoundLimit) {
       ASSERT_EQ(result.dropInfo.mapDropInfo.count(1), 1u);
       EXPECT_EQ(result.dropInfo.mapDropInfo.at(1).exp, 60);
       EXPECT_EQ(result.dropInfo.mapDropInfo.at(1).silver, 25);
+      // The reward's items (a count of 0 left out) are told and put into the bag.
+      const auto& details = result.dropInfo.mapDropInfo.at(1).setDropDetailInfo;
+      ASSERT_EQ(details.size(), 1u);
+      EXPECT_EQ(details[0].dropType, 0);
+      EXPECT_EQ(details[0].id, 4);
+      EXPECT_EQ(details[0].num, 2);
+      EXPECT_EQ(core->given, (std::vector<std::map<std::int32_t, std::int32_t>>{{{4, 2}}}));
     } else {
       EXPECT_TRUE(result.dropInfo.mapDropInfo.empty());
+      EXPECT_TRUE(core->given.empty());
     }
     // Leaving the finished battle frees the connection for the next one, with a new id.
     EXPECT_TRUE(Send(bm::CIntroFinished{}).empty());  // over: out of turn
@@ -510,6 +528,7 @@ TEST_F(BattleModuleTest, TheSampleWorldsBattleSpotIsWonByCutting) {
   ASSERT_EQ(last, Names{kResult});
   EXPECT_EQ(core->As<bm::SBattleResult>(0).winnerSide, bm::FighterInfo::White);
   EXPECT_FALSE(core->As<bm::SBattleResult>(0).dropInfo.mapDropInfo.empty());
+  EXPECT_EQ(core->given, (std::vector<std::map<std::int32_t, std::int32_t>>{{{30201, 2}}}));
   EXPECT_EQ(round, 3) << "the sample battle takes three rounds";
 }
 #endif

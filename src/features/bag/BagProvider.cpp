@@ -4,9 +4,11 @@
 
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/EquipmentMsg.h"
+#include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
 #include "hub/Hub.h"
+#include "hub/ISkills.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
 
@@ -56,19 +58,48 @@ void RegisterItemMessages(Net::MessageRegistry& registry) {
   equipment::msg::Register(registry);
 }
 
+std::optional<WornSlot> WornSlotOf(int equipmentType) {
+  const EquipmentMgr& mgr = EquipmentMgr::Instance();
+  const equipment::msg::EquipedEquipmentInfo* worn = mgr.GetEquipedEquipmentInfo(equipmentType);
+  if (worn == nullptr) return std::nullopt;
+  WornSlot slot;
+  // A slot whose instance the mirror does not hold keeps config 0: the values log the missing
+  // row and count it as nothing.
+  if (const equipment::msg::EquipmentInfo* piece = mgr.GetEquipmentInfo(worn->instanceId)) {
+    slot.equipmentCfgId = piece->equipmentCfgId;
+    slot.quality = piece->quality;
+  }
+  slot.star = worn->star;
+  slot.normalGems.assign(worn->listNormalGemCfgId.begin(), worn->listNormalGemCfgId.end());
+  slot.advancedGems.assign(worn->listAdvancedGemCfgId.begin(), worn->listAdvancedGemCfgId.end());
+  return slot;
+}
+
 void InstallItems() {
   hub::Hub::Install<hub::IBag>(std::make_shared<BagProvider>(), "ItemMgr");
-  // The worn pieces' gems for the role's combat power. The pieces' own two figures are the
-  // equipment values' (computed from config id, quality and star) and stay 0 here; the property
-  // bonus source is registered with those values too.
+  // The worn equipment's share of the role's property totals, and the extra its kongfu souls
+  // give as a ratio of each slot's value.
+  hub::PropSources::Register(hub::PropSource::Equipment, [](int propType) {
+    return EquipmentValues::GetProp(propType, WornSlotOf);
+  });
+  hub::PropSources::Register(hub::PropSource::EquipKongfuSoulRatio, [](int propType) {
+    return EquipmentValues::GetKongfuSoulRatioProp(
+        propType, WornSlotOf, [](int kind, int equipmentType) {
+          return hub::Skills().GetEquipKongfuSoulPropertyOfSlot(kind, equipmentType);
+        });
+  });
+  // The worn pieces for the role's combat power: their gems (the role weighs them) and the
+  // piece's own two figures.
   hub::CombatSources::Registered().wornEquip = [](int slot) -> std::optional<hub::WornEquipCombat> {
-    const equipment::msg::EquipedEquipmentInfo* worn =
-        EquipmentMgr::Instance().GetEquipedEquipmentInfo(slot);
-    if (worn == nullptr) return std::nullopt;
+    std::optional<WornSlot> worn = WornSlotOf(slot);
+    if (!worn) return std::nullopt;
     hub::WornEquipCombat record;
-    record.normalGemCfgIds.assign(worn->listNormalGemCfgId.begin(), worn->listNormalGemCfgId.end());
-    record.advancedGemCfgIds.assign(worn->listAdvancedGemCfgId.begin(),
-                                    worn->listAdvancedGemCfgId.end());
+    record.normalGemCfgIds = worn->normalGems;
+    record.advancedGemCfgIds = worn->advancedGems;
+    record.equipCombat =
+        EquipmentValues::GetEquipCombat(worn->equipmentCfgId, worn->quality, worn->star);
+    record.equipUpgradeCombat =
+        EquipmentValues::GetEquipUpgradeCombat(worn->equipmentCfgId, worn->quality, worn->star);
     return record;
   };
 }

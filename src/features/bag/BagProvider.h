@@ -2,13 +2,15 @@
 // BagProvider: the bag's answers to the other subsystems (hub::IBag): item counts, better
 // equipment waiting in the bag, formulas with a time limit, the pieces worn and the
 // equipment's share of a school transfer. Also the bag module's start-up steps for the item
-// and equipment managers: their message families, the provider and the equipment's combat
-// records, their handlers (the item manager's first), and the role's clear.
+// and equipment managers: their message families, the provider, the equipment's property
+// sources and combat records, their handlers (the item manager's first), and the role's clear.
 //
 // Main thread only.
 
 #include <cstdint>
+#include <optional>
 
+#include "features/bag/EquipmentValues.h"
 #include "hub/IBag.h"
 
 namespace Net {
@@ -32,7 +34,10 @@ class BagProvider : public hub::IBag {
 
 // item.msg and equipment.msg.
 void RegisterItemMessages(Net::MessageRegistry& registry);
-// Installs the provider and registers the worn equipment's combat records.
+// The worn slot of an equipment type as the equipment values read it (the worn piece's config
+// and quality, the slot's star and gems); none when nothing is worn there.
+std::optional<WornSlot> WornSlotOf(int equipmentType);
+// Installs the provider and registers the worn equipment's property sources and combat records.
 void InstallItems();
 // The item manager's Init, then the equipment manager's.
 void InitItems();

@@ -34,9 +34,11 @@
 // atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
 // otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
 // told in the result only: the role's stored values are the role module's, and no module may change
-// them. Modules have no clock: a choosing turn whose time runs out on the client without a cast
-// is not played for the role, the battle waits for the cast. The module keeps no section of the
-// stored role: a battle lives with its connection (and ends with a new role's login on it).
+// them; the reward's items (per battle too) go into the role's bag through the core's bags (the
+// items module), which tells the client their new counts. Modules have no clock: a choosing turn
+// whose time runs out on the client without a cast is not played for the role, the battle waits for
+// the cast. The module keeps no section of the stored role: a battle lives with its connection (and
+// ends with a new role's login on it).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -74,6 +76,8 @@ constexpr std::int32_t kBattleSpot = 1;
 constexpr std::int32_t kMagicAttack = 1;
 // drop.msg.TotalDropInfo's part of the plain reward.
 constexpr std::int32_t kGeneralDrop = 1;
+// cfg.DropType Item: a reward's detail that is an item.
+constexpr std::int32_t kItemDrop = 0;
 // Monsters' fighter ids lie far above every role id.
 constexpr std::int64_t kMonsterIdBase = std::int64_t{1} << 40;
 constexpr int kSeats = 4;
@@ -93,8 +97,10 @@ struct RuleBattle {
   std::int32_t maxRound = 5;
   std::int32_t exp = 0;
   std::int32_t silver = 0;
-  static constexpr auto fields = std::tuple{&RuleBattle::monsters, &RuleBattle::maxRound,
-                                            &RuleBattle::exp, &RuleBattle::silver};
+  std::map<std::int32_t, std::int32_t> items;  // item config id -> count
+  static constexpr auto fields =
+      std::tuple{&RuleBattle::monsters, &RuleBattle::maxRound, &RuleBattle::exp,
+                 &RuleBattle::silver, &RuleBattle::items};
 };
 
 struct RuleFigures {
@@ -200,6 +206,7 @@ struct Battle {
   std::vector<FighterInfo> fighters;              // the role first, then the monsters by seat
   std::map<std::int32_t, std::int32_t> usesLeft;  // the role's tricks of limited use
   drop::msg::DropInfo reward;
+  std::map<std::int32_t, std::int32_t> rewardItems;  // also told in the reward's details
 
   FighterInfo& Role() { return fighters.front(); }
   bool BlackStanding() const {
@@ -375,6 +382,15 @@ class BattleModule final : public GameModule, public GameBattles {
     b.maxRound = std::max(rule->second.maxRound, 1);
     b.reward.exp = std::max(rule->second.exp, 0);
     b.reward.silver = std::max(rule->second.silver, 0);
+    for (const auto& [itemCfgId, num] : rule->second.items) {
+      if (num < 1) continue;
+      b.rewardItems[itemCfgId] = num;
+      drop::msg::DropDetailInfo detail;
+      detail.dropType = kItemDrop;
+      detail.id = itemCfgId;
+      detail.num = num;
+      b.reward.setDropDetailInfo.push_back(detail);
+    }
 
     const role::msg::RoleInfo values = core_->RoleInfos().InfoOf(role);
     FighterInfo self;
@@ -573,6 +589,13 @@ class BattleModule final : public GameModule, public GameBattles {
     core_->Send(c, result);
     core_->Log(Head(c, "Finish") + "battle " + std::to_string(b.battleId) + " " +
                (won ? "won" : "lost") + " in round " + std::to_string(b.round));
+    // The reward's items go into the bag, which the items module keeps.
+    GameRole* role = core_->RoleOf(c);
+    std::string why;
+    if (won && !b.rewardItems.empty() &&
+        (role == nullptr || !core_->GiveItems(c, *role, b.rewardItems, &why)))
+      core_->Log(Head(c, "Finish") + "the reward's items are not given: " +
+                 (role == nullptr ? std::string("no role logged in") : why));
   }
 
   void BroadFinished(GameConnection& c, std::int32_t battleId) {

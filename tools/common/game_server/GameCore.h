@@ -17,7 +17,9 @@
 //     role's own map has loaded,
 //   - and, for the one module that keeps where the roles stand and their values, names itself
 //     the keeper of the places (KeepsPlaces) and of the values (KeepsRoleInfos), which the others
-//     read and move through Places() and read through RoleInfos().
+//     read and move through Places() and read through RoleInfos(); likewise the keeper of the
+//     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
+//     through GiveItems).
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
 // sections of the same role), the role-login and map-entry parts, the places and the values.
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,6 +115,18 @@ class GameBattles {
                      std::string* why) = 0;
 };
 
+// The roles' bags, kept by one module (the items module) and added to by others (a battle's
+// reward).
+class GameItems {
+ public:
+  virtual ~GameItems() = default;
+  // Adds the items (item config id -> count) to the role's bag, has the change written and tells
+  // the connection each item's new count; false, with the reason, when nothing is added (an item
+  // the tables do not have, a count below 1).
+  virtual bool Give(GameConnection& c, GameRole& role,
+                    const std::map<std::int32_t, std::int32_t>& items, std::string* why) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -147,6 +162,13 @@ class GameCore {
     battles_ = &keeper;
   }
 
+  // The keeper of the bags; a second keeper raises std::logic_error.
+  void KeepsItems(GameItems& keeper) {
+    if (items_ != nullptr && items_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsItems] the bags have a keeper already");
+    items_ = &keeper;
+  }
+
   // --- Services, from handlers ------------------------------------------------------------------
 
   // Starts a battle through its keeper; without one none starts.
@@ -157,6 +179,16 @@ class GameCore {
       return false;
     }
     return battles_->Start(c, role, battleCfgId, why);
+  }
+
+  // Adds items to the role's bag through its keeper; without one nothing is added.
+  bool GiveItems(GameConnection& c, GameRole& role,
+                 const std::map<std::int32_t, std::int32_t>& items, std::string* why) {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->Give(c, role, items, why);
   }
 
   virtual const GameServerOptions& ServerOptions() const = 0;
@@ -187,10 +219,14 @@ class GameCore {
   ~GameCore() = default;
   virtual void AddHandler(std::int32_t type, const std::string& name, Handler handler) = 0;
   // Forgets the keepers (the core installs its modules again).
-  void ForgetKeepers() { battles_ = nullptr; }
+  void ForgetKeepers() {
+    battles_ = nullptr;
+    items_ = nullptr;
+  }
 
  private:
   GameBattles* battles_ = nullptr;
+  GameItems* items_ = nullptr;
 };
 
 class GameModule {

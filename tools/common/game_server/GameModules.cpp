@@ -13,6 +13,7 @@ std::unique_ptr<GameModule> MakeBattleModule();
 std::unique_ptr<GameModule> MakeZhenFaModule();
 std::unique_ptr<GameModule> MakePasswordModule();
 std::unique_ptr<GameModule> MakeNpcModule();
+std::unique_ptr<GameModule> MakeItemsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -24,6 +25,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"zhenfa", &MakeZhenFaModule},      // the role's formations
       {"password", &MakePasswordModule},  // the secondary passwords, in memory only
       {"npc", &MakeNpcModule},            // the NPCs' services, their battle dialogues' battles
+      {"items", &MakeItemsModule},        // the bag, formulas, equipment and gems
   };
   return rows;
 }

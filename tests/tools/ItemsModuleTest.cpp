@@ -1,0 +1,442 @@
+// The local game server's items module: the role's login tells the bag, formulas, equipment and
+// gems; a use, a composition, a wear, a change to better equipment and the sales are checked and
+// answered with the changed counts, and what they change is stored with the role; other modules
+// add items to the bag through the core. The module is installed in a core of the test's own
+// (its handlers called directly, what it sends kept in order) with a real accounts store, over a
+// small world written by the test, and once over the sample world itself.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/bag/EquipmentMsg.h"
+#include "features/bag/ItemMsg.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeItemsModule();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace em = equipment::msg;
+namespace im = item::msg;
+using tools::GameConnection;
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A core that hands each message straight to the module's handler and keeps what it sends; the
+// accounts are a real store in the test's folder, the role's values the test's own.
+class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
+ public:
+  FakeCore(fs::path worldDir, const fs::path& dataDir)
+      : accounts_(dataDir, [this](const std::string& l) { lines.push_back(l); }) {
+    options_.worldDir = std::move(worldDir);
+    info.level = 5;
+    info.menPai = 1;
+  }
+
+  void Speaks(Family) override {}
+  void OnRoleLogin(std::function<void(GameConnection&, const tools::GameRole&)> part) override {
+    logins_.push_back(std::move(part));
+  }
+  void OnMapEntered(
+      std::function<void(GameConnection&, const tools::GameRole&, std::int32_t)>) override {}
+  void KeepsPlaces(tools::GamePlaces&) override {}
+  void KeepsRoleInfos(tools::GameRoleInfos&) override {}
+  const tools::GameServerOptions& ServerOptions() const override { return options_; }
+  const tools::SampleWorld& World() const override { return world_; }
+  tools::GameAccounts& Accounts() override { return accounts_; }
+  tools::GameRole* RoleOf(GameConnection& c) override { return c.roleId != 0 ? role : nullptr; }
+  void RoleLoggedIn(GameConnection& c, const tools::GameRole& r) override {
+    for (auto& part : logins_) part(c, r);
+  }
+  void MapEntered(GameConnection&, const tools::GameRole&, std::int32_t) override {}
+  tools::GamePlaces& Places() override { throw std::logic_error("no places here"); }
+  const tools::GameRoleInfos& RoleInfos() override { return *this; }
+  void Send(GameConnection&, const Net::Message& msg) override { sent.push_back(msg.clone()); }
+  void Close(GameConnection&, const std::string&) override {}
+  void Changed(Write) override { ++changes; }
+  void Log(const std::string& line) override { lines.push_back(line); }
+
+  void Receive(GameConnection& c, const Net::Message& msg) {
+    auto it = handlers_.find(msg.getType());
+    if (it == handlers_.end()) throw std::logic_error("no handler of " + msg.className());
+    it->second(c, msg);
+  }
+  void MakeRole() {
+    ASSERT_TRUE(accounts_.Load());
+    tools::GameRole r;
+    r.roleId = 10001;
+    r.name = "行者";
+    r.roleCfgId = 1;
+    role = &accounts_.AddRole(accounts_.FindOrAdd("u"), r);
+  }
+  // What was sent since the last call, one line per message (its class and the fields that
+  // matter), and kept for As<M>.
+  std::vector<std::string> Take() {
+    taken = std::move(sent);
+    sent.clear();
+    std::vector<std::string> out;
+    for (const auto& m : taken) out.push_back(Describe(*m));
+    return out;
+  }
+  template <class M>
+  const M& As(std::size_t i) const {
+    auto* m = dynamic_cast<const M*>(taken.at(i).get());
+    if (m == nullptr) throw std::logic_error("message " + std::to_string(i) + " is another");
+    return *m;
+  }
+  bool Logged(const std::string& text) const {
+    for (const auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  tools::GameRole* role = nullptr;
+  role::msg::RoleInfo info;
+  std::vector<std::shared_ptr<Net::Message>> sent, taken;
+  std::vector<std::string> lines;
+  int changes = 0;
+
+ private:
+  static std::string Describe(const Net::Message& m) {
+    auto n = [](auto v) { return std::to_string(v); };
+    if (auto* x = dynamic_cast<const im::SItemChanged*>(&m))
+      return "item " + n(x->itemId) + "=" + n(x->num);
+    if (auto* x = dynamic_cast<const im::SUseItem*>(&m))
+      return "used " + n(x->itemId) + "x" + n(x->useNum) + " copper " + n(x->dropInfo.copper) +
+             " exp " + n(x->dropInfo.exp);
+    if (auto* x = dynamic_cast<const im::SCompose*>(&m))
+      return "composed " + n(x->formulaId) + " result " + n(x->result);
+    if (auto* x = dynamic_cast<const em::SGemChanged*>(&m))
+      return "gem " + n(x->gemId) + "=" + n(x->num);
+    if (auto* x = dynamic_cast<const em::SWearEquipment*>(&m)) return "wear " + n(x->instanceId);
+    if (auto* x = dynamic_cast<const em::SAutoChangeEquipment*>(&m)) {
+      std::string s = "changed";
+      for (int id : x->setInstanceId) s += " " + n(id);
+      return s;
+    }
+    if (auto* x = dynamic_cast<const em::SSellEquipment*>(&m))
+      return "sold " + n(x->instanceId) + " copper " + n(x->dropInfo.copper);
+    if (auto* x = dynamic_cast<const em::SSellAllEquipmentInBag*>(&m)) {
+      std::string s = "sold all";
+      for (std::size_t i = 0; i < x->soldIds.size(); ++i)
+        s += " " + n(x->soldIds[i]) + ":" + n(x->dropInfoList.at(i).copper);
+      return s;
+    }
+    return m.className();
+  }
+  role::msg::RoleInfo InfoOf(const tools::GameRole&) const override { return info; }
+  void AddHandler(std::int32_t type, const std::string&, Handler handler) override {
+    handlers_[type] = std::move(handler);
+  }
+
+  tools::GameServerOptions options_;
+  tools::SampleWorld world_;
+  tools::GameAccounts accounts_;
+  std::vector<std::function<void(GameConnection&, const tools::GameRole&)>> logins_;
+  std::map<std::int32_t, Handler> handlers_;
+};
+
+// Items: a pill (usable from level 1, gives 100 exp), a chest usable from level 9, a stone (not
+// usable), a herb. Pieces: two weapons and a helmet of any school, a weapon of school 2 and one
+// of level 20. Formulas: 2 herbs make a pill; a stone and a herb make a gem; one of school 2.
+constexpr const char* kTables[][2] = {
+    {"ItemCfg", R"([
+      {"id": 1, "name": "丹", "type": 7, "ifCanUse": true, "useLevel": 1},
+      {"id": 2, "name": "宝箱", "type": 7, "ifCanUse": true, "useLevel": 9},
+      {"id": 3, "name": "石", "type": 2},
+      {"id": 4, "name": "草", "type": 3}])"},
+    {"EquipmentCfg", R"([
+      {"id": 101, "type": 1, "belong2MenPai": 6, "level": 1},
+      {"id": 102, "type": 1, "belong2MenPai": 2, "level": 1},
+      {"id": 103, "type": 1, "belong2MenPai": 1, "level": 20},
+      {"id": 201, "type": 2, "belong2MenPai": 1, "level": 1}])"},
+    {"FormulaCfg", R"([
+      {"id": 61, "specificMempai": 6, "targetItemId": 1, "listItemCfgIdNum": [{"id": 4, "num": 2}]},
+      {"id": 62, "specificMempai": 1, "targetGemId": 71,
+       "listItemCfgIdNum": [{"id": 3, "num": 1}, {"id": 4, "num": 1}]},
+      {"id": 63, "specificMempai": 2, "targetItemId": 1, "listItemCfgIdNum": []}])"},
+};
+// Worn: weapon 1 (quality 3, star 2, a gem) and helmet 5 (quality 4). In the bag: weapons 2
+// (quality 6) and 3 (quality 9, of school 2), 4 (quality 8, level 20), 7 (quality 5), helmets 6
+// (quality 2) and 8 (quality 4), and a piece 9 whose config the table lacks.
+constexpr const char* kRules = R"({
+  "items": {"1": 3, "2": 1, "3": 1, "4": 5},
+  "formulas": [61, 62, 63],
+  "equipments": [
+    {"instanceId": 1, "equipmentCfgId": 101, "quality": 3},
+    {"instanceId": 2, "equipmentCfgId": 101, "quality": 6},
+    {"instanceId": 3, "equipmentCfgId": 102, "quality": 9},
+    {"instanceId": 4, "equipmentCfgId": 103, "quality": 8},
+    {"instanceId": 5, "equipmentCfgId": 201, "quality": 4},
+    {"instanceId": 6, "equipmentCfgId": 201, "quality": 2},
+    {"instanceId": 7, "equipmentCfgId": 101, "quality": 5},
+    {"instanceId": 8, "equipmentCfgId": 201, "quality": 4},
+    {"instanceId": 9, "equipmentCfgId": 999, "quality": 1}],
+  "worn": [{"instanceId": 1, "star": 2, "listNormalGemCfgId": [71]}, {"instanceId": 5}],
+  "gems": {"71": 2},
+  "uses": {"1": {"exp": 100}, "2": {"copper": 7}},
+  "sellCopper": {"base": 20, "perQuality": 10}})";
+
+class ItemsModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("items_module_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    for (const auto& [name, rows] : kTables)
+      WriteFile(root / "world" / "tables" / (std::string(name) + ".json"), rows);
+    WriteFile(root / "world" / "items.json", kRules);
+  }
+  void TearDown() override {
+    module.reset();
+    core.reset();
+    fs::remove_all(root);
+  }
+  void Install(const fs::path& world) {
+    core = std::make_unique<FakeCore>(world, root / "data");
+    module = tools::MakeItemsModule();
+    module->Install(*core);
+    core->MakeRole();
+  }
+  std::vector<std::string> Send(const Net::Message& m) {
+    core->Receive(c, m);
+    return core->Take();
+  }
+  std::vector<std::string> Login() {
+    core->RoleLoggedIn(c, *core->role);
+    return core->Take();
+  }
+  // The role's state as the next login tells it.
+  const em::SEquipments& EquipmentsAtLogin() {
+    Login();
+    return core->As<em::SEquipments>(2);
+  }
+  std::map<std::int32_t, std::int32_t> ItemsAtLogin() {
+    Login();
+    return core->As<im::SItems>(0).items;
+  }
+  static std::vector<int> Ids(const em::SEquipments& m) {
+    std::vector<int> ids;
+    for (const auto& e : m.setEquipmentInfos) ids.push_back(e.instanceId);
+    return ids;
+  }
+
+  fs::path root;
+  std::unique_ptr<FakeCore> core;
+  std::unique_ptr<tools::GameModule> module;
+  GameConnection c{7, "u", 10001};
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ItemsModuleTest, TheLoginTellsTheBagTheFormulasTheEquipmentAndTheGems) {
+  Install(root / "world");
+  ASSERT_EQ(Login(), (Lines{"item::msg::SItems", "item::msg::SFormula",
+                            "equipment::msg::SEquipments", "equipment::msg::SGems"}));
+  EXPECT_EQ(core->As<im::SItems>(0).items,
+            (std::map<std::int32_t, std::int32_t>{{1, 3}, {2, 1}, {3, 1}, {4, 5}}));
+  std::vector<int> formulas;
+  for (const auto& f : core->As<im::SFormula>(1).formulaSet) formulas.push_back(f.formulaId);
+  EXPECT_EQ(formulas, (std::vector<int>{61, 62, 63}));
+  const auto& equipment = core->As<em::SEquipments>(2);
+  // The piece of an unknown config is left out.
+  EXPECT_EQ(Ids(equipment), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_EQ(equipment.setEquipedEquipmentInfos.size(), 2u);
+  EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].instanceId, 1);
+  EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].star, 2);
+  EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].listNormalGemCfgId, std::vector<int>{71});
+  EXPECT_EQ(core->As<em::SGems>(3).gems, (std::map<std::int32_t, std::int32_t>{{71, 2}}));
+}
+
+TEST_F(ItemsModuleTest, AUseIsCheckedTakesTheCountAndTellsWhatItGave) {
+  Install(root / "world");
+  struct Case {
+    int itemId, useNum;
+    Lines answer;  // empty: refused
+    const char* why;
+  };
+  const Case cases[] = {
+      {9, 1, {}, "the item is not in the table"},
+      {3, 1, {}, "the item cannot be used"},
+      {2, 1, {}, "the role's level is below the item's"},
+      {1, 0, {}, "the count is below 1"},
+      {1, 4, {}, "the role holds 3"},
+      {1, 2, {"item 1=1", "used 1x2 copper 0 exp 200"}, nullptr},
+      {1, 1, {"item 1=0", "used 1x1 copper 0 exp 100"}, nullptr},
+      {1, 1, {}, "the role holds 0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.itemId) + " x " + std::to_string(k.useNum));
+    im::CUseItem m;
+    m.itemId = k.itemId;
+    m.useNum = k.useNum;
+    EXPECT_EQ(Send(m), k.answer);
+    if (k.why != nullptr) {
+      EXPECT_TRUE(core->Logged(k.why));
+    }
+  }
+  EXPECT_EQ(core->changes, 2);
+  // The level reached, the chest gives its copper.
+  core->info.level = 9;
+  im::CUseItem chest;
+  chest.itemId = 2;
+  chest.useNum = 1;
+  EXPECT_EQ(Send(chest), (Lines{"item 2=0", "used 2x1 copper 7 exp 0"}));
+  EXPECT_EQ(ItemsAtLogin()[1], 0);
+  // Without a role logged in nothing is answered.
+  c.roleId = 0;
+  EXPECT_TRUE(Send(chest).empty());
+}
+
+TEST_F(ItemsModuleTest, TheChangeToBetterEquipmentWearsTheBestPieceOfEachSlotForTheRole) {
+  Install(root / "world");
+  // Weapon: 2 (quality 6) over 7 (5); 3 is of another school, 4 above the role's level. Helmet:
+  // 8 is no better than the worn 5.
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "changed 2"}));
+  const em::SEquipments& after = EquipmentsAtLogin();
+  ASSERT_EQ(after.setEquipedEquipmentInfos.size(), 2u);
+  // The slot keeps its star and gems.
+  EXPECT_EQ(after.setEquipedEquipmentInfos[0].instanceId, 2);
+  EXPECT_EQ(after.setEquipedEquipmentInfos[0].star, 2);
+  EXPECT_EQ(after.setEquipedEquipmentInfos[0].listNormalGemCfgId, std::vector<int>{71});
+  // Nothing better is left.
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"changed"}));
+
+  // A wear of a chosen piece (the school is no condition) and its refusals.
+  struct Case {
+    int instanceId;
+    Lines answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {3, {"wear 3"}, nullptr},
+      {3, {}, "it is worn already"},
+      {4, {}, "the role's level is below the piece's"},
+      {9, {}, "the role does not hold it"},
+      {42, {}, "the role does not hold it"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.instanceId);
+    em::CWearEquipment m;
+    m.instanceId = k.instanceId;
+    EXPECT_EQ(Send(m), k.answer);
+    if (k.why != nullptr) {
+      EXPECT_TRUE(core->Logged(k.why));
+    }
+  }
+}
+
+TEST_F(ItemsModuleTest, SalesRemoveThePiecesAndPayByQuality) {
+  Install(root / "world");
+  // Worn pieces are not sold; a bag piece is, whatever its slot holds.
+  em::CSellEquipment worn;
+  worn.instanceId = 1;
+  EXPECT_TRUE(Send(worn).empty());
+  EXPECT_TRUE(core->Logged("sale of piece 1 refused: it is worn"));
+  em::CSellEquipment better;
+  better.instanceId = 2;
+  EXPECT_EQ(Send(better), Lines{"sold 2 copper 80"});
+  EXPECT_EQ(Send(better), Lines{});
+  // The sale of the worse pieces: weapons of quality 3 and below (none left), helmets of 4 and
+  // below (6 and 8, the equal one too); the better weapons stay.
+  EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all 6:40 8:60"});
+  EXPECT_EQ(Ids(EquipmentsAtLogin()), (std::vector<int>{1, 3, 4, 5, 7}));
+  EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all"});
+}
+
+TEST_F(ItemsModuleTest, ACompositionTakesItsIngredientsForEachTimeAndGivesTheProduct) {
+  Install(root / "world");
+  struct Case {
+    int formulaId, selectnum;
+    Lines answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {61, 3, {}, "item 4: 5 held of 6"},
+      {61, 2, {"item 4=1", "item 1=5", "composed 61 result 0"}, nullptr},
+      {62, 1, {"item 3=0", "item 4=0", "gem 71=3", "composed 62 result 0"}, nullptr},
+      {62, 1, {}, "item 3: 0 held of 1"},
+      {63, 1, {}, "the formula is of school 2"},
+      {61, 0, {}, "the count is below 1"},
+      {64, 1, {}, "the formula is not in the table"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.formulaId) + " x " + std::to_string(k.selectnum));
+    im::CCompose m;
+    m.formulaId = k.formulaId;
+    m.selectnum = k.selectnum;
+    EXPECT_EQ(Send(m), k.answer);
+    if (k.why != nullptr) {
+      EXPECT_TRUE(core->Logged(k.why));
+    }
+  }
+  EXPECT_EQ(ItemsAtLogin(), (std::map<std::int32_t, std::int32_t>{{1, 5}, {2, 1}, {3, 0}, {4, 0}}));
+}
+
+TEST_F(ItemsModuleTest, OtherModulesGiveItemsThroughTheCore) {
+  Install(root / "world");
+  std::string why;
+  EXPECT_TRUE(core->GiveItems(c, *core->role, {{4, 2}, {3, 1}}, &why));
+  EXPECT_EQ(core->Take(), (Lines{"item 3=2", "item 4=7"}));
+  // An item the table lacks, or a count below 1, gives nothing at all.
+  EXPECT_FALSE(core->GiveItems(c, *core->role, {{4, 2}, {99, 1}}, &why));
+  EXPECT_NE(why.find("item 99"), std::string::npos);
+  EXPECT_FALSE(core->GiveItems(c, *core->role, {{4, 0}}, &why));
+  EXPECT_TRUE(core->Take().empty());
+  EXPECT_EQ(ItemsAtLogin()[4], 7);
+}
+
+TEST_F(ItemsModuleTest, BrokenRulesLeaveANewRoleWithNothing) {
+  WriteFile(root / "world" / "items.json", R"({"items": {"1": "many"}})");
+  Install(root / "world");
+  Login();
+  EXPECT_TRUE(core->As<im::SItems>(0).items.empty());
+  EXPECT_TRUE(core->As<em::SEquipments>(2).setEquipmentInfos.empty());
+  EXPECT_TRUE(core->Logged("[ItemsModule.Load] items.json"));
+}
+
+TEST_F(ItemsModuleTest, AWorldWithoutItemsTellsNothing) {
+  fs::remove_all(root / "world");
+  Install(root / "world");
+  EXPECT_TRUE(Login().empty());
+  EXPECT_TRUE(core->Logged("[ItemsModule.Load] ItemCfg.json: cannot be read"));
+}
+
+#ifdef SAMPLE_WORLD_DIR
+// The sample role: its better weapon is put on by the change, and its worse helmet is sold.
+TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHelmet) {
+  Install(SAMPLE_WORLD_DIR);
+  core->info.level = 1;
+  core->info.menPai = 0;
+  const em::SEquipments& start = EquipmentsAtLogin();
+  EXPECT_EQ(start.setEquipedEquipmentInfos.size(), 2u);
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "changed 2"}));
+  EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all 1:50 4:40"});
+  im::CUseItem pill;
+  pill.itemId = 30001;
+  pill.useNum = 2;
+  EXPECT_EQ(Send(pill), (Lines{"item 30001=1", "used 30001x2 copper 0 exp 200"}));
+  im::CCompose compose;
+  compose.formulaId = 60001;
+  compose.selectnum = 1;
+  EXPECT_EQ(Send(compose), (Lines{"item 30201=2", "item 30001=2", "composed 60001 result 0"}));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,537 @@
+// ItemsModule: the role's bag, formulas, equipment and gems (item.msg and equipment.msg).
+//   the role's login         SItems, SFormula, SEquipments, SGems: the role's whole state (none
+//                            for a role holding nothing in a world without item tables)
+//   CUseItem                 SItemChanged (the count less useNum), then SUseItem with what the
+//                            uses gave; refused (logged, nothing sent) for an item the table
+//                            does not have or that may not be used, a level below its useLevel,
+//                            a use count below 1 or above the count held
+//   CWearEquipment           SWearEquipment: the slot of the piece's type takes it (its star and
+//                            gems stay) or is made at star 0; refused for a piece not held, worn
+//                            already, of a config the table lacks or above the role's level
+//   CAutoChangeEquipment     for each slot (by type) the best unworn piece of the role's school
+//                            (or of any school) that the role's level allows and whose quality
+//                            is above the worn one's: SWearEquipment for each, then
+//                            SAutoChangeEquipment with their ids
+//   CSellEquipment           SSellEquipment with the sale's copper; the piece is gone; refused
+//                            for a piece not held or worn
+//   CSellAllEquipmentInBag   SSellAllEquipmentInBag: every unworn piece whose slot holds a worn
+//                            piece of at least its quality, one drop each
+//   CCompose                 SItemChanged for each ingredient taken and for the product, then
+//                            SCompose Success; refused for a formula the role does not know, of
+//                            another school, or whose ingredients for selectnum compositions are
+//                            not all held
+// The module keeps the core's bags (GameItems): another module adds items to a role's bag (a
+// battle's reward), which sends SItemChanged for each.
+//
+// What things are comes from the client's tables (tables/ItemCfg.json, EquipmentCfg.json,
+// FormulaCfg.json); the server's own rules, which no client table carries, are "items.json"
+// beside world.json: a new role's bag, formulas, pieces (instance ids, config ids, qualities),
+// worn slots and gems, what one use of each usable item gives (copper and experience), and the
+// copper a piece sells for (base + perQuality x its quality). Copper and experience are told in
+// the drops only: the role's stored values are the role module's, and no module may change them.
+// A refused request is logged and answered by nothing (the client checks the same rules before it
+// sends). Its section of the stored role: "items".
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/game_server/DeclaredJson.h"
+#include "common/game_server/GameCore.h"
+#include "config/ItemTables.h"
+#include "engine/FileSystem.h"
+#include "features/bag/EquipmentMsg.h"
+#include "features/bag/ItemMsg.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using equipment::msg::EquipedEquipmentInfo;
+using equipment::msg::EquipmentInfo;
+using Log = std::function<void(const std::string&)>;
+
+// cfg.MenPai Whichever: a piece or formula of any school.
+constexpr std::int32_t kAnySchool = 6;
+
+// What one use of an item gives.
+struct RuleUse {
+  std::int32_t copper = 0;
+  std::int32_t exp = 0;
+  static constexpr auto fields = std::tuple{&RuleUse::copper, &RuleUse::exp};
+};
+
+struct RuleSellCopper {
+  std::int32_t base = 0;
+  std::int32_t perQuality = 0;
+  static constexpr auto fields = std::tuple{&RuleSellCopper::base, &RuleSellCopper::perQuality};
+};
+
+struct ItemRules {
+  std::map<std::int32_t, std::int32_t> items;  // a new role's bag: item config id -> count
+  std::vector<std::int32_t> formulas;          // the formulas a new role knows
+  std::vector<EquipmentInfo> equipments;       // a new role's pieces
+  std::vector<EquipedEquipmentInfo> worn;      // its worn slots (the piece, star and gems)
+  std::map<std::int32_t, std::int32_t> gems;   // gem config id -> count
+  std::map<std::int32_t, RuleUse> uses;        // item config id -> what one use gives
+  RuleSellCopper sellCopper;
+  static constexpr auto fields =
+      std::tuple{&ItemRules::items, &ItemRules::formulas, &ItemRules::equipments, &ItemRules::worn,
+                 &ItemRules::gems,  &ItemRules::uses,     &ItemRules::sellCopper};
+};
+
+// The role's section.
+struct ItemsState {
+  std::map<std::int32_t, std::int32_t> items;
+  std::vector<std::int32_t> formulas;
+  std::map<std::int32_t, EquipmentInfo> equipments;  // by instance id
+  std::vector<EquipedEquipmentInfo> worn;            // at most one per equipment type
+  std::map<std::int32_t, std::int32_t> gems;
+  static constexpr auto fields =
+      std::tuple{&ItemsState::items, &ItemsState::formulas, &ItemsState::equipments,
+                 &ItemsState::worn, &ItemsState::gems};
+};
+
+std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
+  std::string error;
+  auto text = engine::FileSystem::ReadText(file, &error);
+  if (!text) {
+    log("[ItemsModule.Load] " + file.filename().string() + ": cannot be read; none of it is used");
+    return std::nullopt;
+  }
+  declared::Json json = declared::Json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    log("[ItemsModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
+    return std::nullopt;
+  }
+  return json;
+}
+
+// The rows of a client table by key (its first field), read by their field names; a broken
+// file gives none, a broken row is left out, each with a line.
+template <class Row>
+std::map<std::int32_t, Row> ReadTable(const fs::path& file, const Log& log) {
+  std::map<std::int32_t, Row> rows;
+  auto json = ReadJson(file, log);
+  if (!json) return rows;
+  const std::string name = file.filename().string();
+  if (!json->is_array()) {
+    log("[ItemsModule.Load] " + name + ": not a list of rows; none is used");
+    return rows;
+  }
+  for (std::size_t i = 0; i < json->size(); ++i) {
+    Row row;
+    try {
+      declared::ReadFields((*json)[i], row, name + "[" + std::to_string(i) + "]");
+    } catch (const std::exception& e) {
+      log(std::string("[ItemsModule.Load] ") + e.what() + "; the row is left out");
+      continue;
+    }
+    rows[row.*std::get<0>(Row::fields)] = row;
+  }
+  return rows;
+}
+
+class ItemsModule final : public GameModule, public GameItems {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.KeepsItems(*this);
+    core.Speaks(item::msg::Register);
+    core.Speaks(equipment::msg::Register);
+    Load();
+    state_ = core.Accounts().AddSection<ItemsState>("items", [this] { return NewRole(); });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
+    core.On<item::msg::CUseItem>(
+        [this](GameConnection& c, const item::msg::CUseItem& m) { Use(c, m); });
+    core.On<item::msg::CCompose>(
+        [this](GameConnection& c, const item::msg::CCompose& m) { Compose(c, m); });
+    core.On<equipment::msg::CWearEquipment>(
+        [this](GameConnection& c, const equipment::msg::CWearEquipment& m) {
+          WearOne(c, m.instanceId);
+        });
+    core.On<equipment::msg::CAutoChangeEquipment>(
+        [this](GameConnection& c, const equipment::msg::CAutoChangeEquipment&) { AutoChange(c); });
+    core.On<equipment::msg::CSellEquipment>(
+        [this](GameConnection& c, const equipment::msg::CSellEquipment& m) {
+          SellOne(c, m.instanceId);
+        });
+    core.On<equipment::msg::CSellAllEquipmentInBag>(
+        [this](GameConnection& c, const equipment::msg::CSellAllEquipmentInBag&) { SellAll(c); });
+  }
+
+  // GameItems: items another module gives (a battle's reward).
+  bool Give(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+            std::string* why) override {
+    for (const auto& [id, num] : items) {
+      if (itemCfgs_.count(id) == 0 || num < 1) {
+        *why = "item " + std::to_string(id) + " x " + std::to_string(num) +
+               " is not in the table or not a count";
+        return false;
+      }
+    }
+    ItemsState& state = state_.Of(role);
+    for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
+               std::to_string(items.size()) + " kinds of items");
+    return true;
+  }
+
+ private:
+  void Load() {
+    const fs::path dir = core_->ServerOptions().worldDir;
+    const Log log = [this](const std::string& line) { core_->Log(line); };
+    itemCfgs_ = ReadTable<cfg::ItemCfg>(dir / "tables" / "ItemCfg.json", log);
+    equipmentCfgs_ = ReadTable<cfg::EquipmentCfg>(dir / "tables" / "EquipmentCfg.json", log);
+    formulaCfgs_ = ReadTable<cfg::FormulaCfg>(dir / "tables" / "FormulaCfg.json", log);
+    if (auto json = ReadJson(dir / "items.json", log)) {
+      try {
+        declared::ReadFields(*json, rules_, "items.json");
+      } catch (const std::exception& e) {
+        rules_ = {};
+        log(std::string("[ItemsModule.Load] ") + e.what() + "; a new role holds nothing");
+      }
+    }
+  }
+
+  // A new role's state from the rules: the pieces whose config the table has, and the worn slots
+  // of those pieces (one per type, the first kept).
+  ItemsState NewRole() const {
+    ItemsState s;
+    s.items = rules_.items;
+    s.formulas = rules_.formulas;
+    s.gems = rules_.gems;
+    for (const EquipmentInfo& e : rules_.equipments)
+      if (equipmentCfgs_.count(e.equipmentCfgId) != 0) s.equipments[e.instanceId] = e;
+    for (const EquipedEquipmentInfo& slot : rules_.worn) {
+      const std::int32_t type = TypeOf(s, slot.instanceId);
+      if (type != 0 && Worn(s, type) == nullptr) s.worn.push_back(slot);
+    }
+    return s;
+  }
+
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[ItemsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  static std::int32_t Sum(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<std::int32_t>::max()));
+  }
+
+  // The equipment type of a held piece; 0 when it is not held.
+  std::int32_t TypeOf(const ItemsState& s, std::int32_t instanceId) const {
+    auto piece = s.equipments.find(instanceId);
+    if (piece == s.equipments.end()) return 0;
+    auto row = equipmentCfgs_.find(piece->second.equipmentCfgId);
+    return row == equipmentCfgs_.end() ? 0 : row->second.type;
+  }
+  // The role logged in on the connection with its section; none, with a line, without one.
+  ItemsState* StateOf(GameConnection& c, const char* method, const std::string& what,
+                      GameRole** roleOut = nullptr) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) {
+      core_->Log(Head(c, method) + what + " asked with no role logged in; ignored");
+      return nullptr;
+    }
+    if (roleOut != nullptr) *roleOut = role;
+    return &state_.Of(*role);
+  }
+
+  void SetItem(GameConnection& c, ItemsState& s, std::int32_t id, std::int32_t num) {
+    s.items[id] = num;
+    item::msg::SItemChanged changed;
+    changed.itemId = id;
+    changed.num = num;
+    core_->Send(c, changed);
+  }
+
+  void LoginRole(GameConnection& c, const GameRole& role) {
+    const ItemsState& s = state_.Of(role);
+    // A role holding nothing in a world without items has nothing to tell.
+    if (s.items.empty() && s.formulas.empty() && s.equipments.empty() && s.gems.empty() &&
+        itemCfgs_.empty() && equipmentCfgs_.empty())
+      return;
+    item::msg::SItems items;
+    items.items = s.items;
+    core_->Send(c, items);
+    item::msg::SFormula formulas;
+    for (std::int32_t id : s.formulas) formulas.formulaSet.push_back({id, 0, 0});
+    core_->Send(c, formulas);
+    equipment::msg::SEquipments equipments;
+    for (const auto& [id, piece] : s.equipments) equipments.setEquipmentInfos.push_back(piece);
+    equipments.setEquipedEquipmentInfos = s.worn;
+    core_->Send(c, equipments);
+    equipment::msg::SGems gems;
+    gems.gems = s.gems;
+    core_->Send(c, gems);
+    core_->Log(Head(c, "LoginRole") + "role " + std::to_string(role.roleId) + " holds " +
+               std::to_string(s.items.size()) + " kinds of items, " +
+               std::to_string(s.equipments.size()) + " pieces (" + std::to_string(s.worn.size()) +
+               " worn), " + std::to_string(s.gems.size()) + " kinds of gems, " +
+               std::to_string(s.formulas.size()) + " formulas");
+  }
+
+  void Use(GameConnection& c, const item::msg::CUseItem& m) {
+    const std::string what =
+        "use of item " + std::to_string(m.itemId) + " x " + std::to_string(m.useNum);
+    GameRole* role = nullptr;
+    ItemsState* s = StateOf(c, "Use", what, &role);
+    if (s == nullptr) return;
+    auto row = itemCfgs_.find(m.itemId);
+    const std::int32_t held = s->items.count(m.itemId) != 0 ? s->items[m.itemId] : 0;
+    std::string why;
+    if (row == itemCfgs_.end())
+      why = "the item is not in the table";
+    else if (!row->second.ifCanUse)
+      why = "the item cannot be used";
+    else if (core_->RoleInfos().InfoOf(*role).level < row->second.useLevel)
+      why = "the role's level is below the item's";
+    else if (m.useNum < 1)
+      why = "the count is below 1";
+    else if (held < m.useNum)
+      why = "the role holds " + std::to_string(held);
+    if (!why.empty()) {
+      core_->Log(Head(c, "Use") + what + " refused: " + why);
+      return;
+    }
+    SetItem(c, *s, m.itemId, held - m.useNum);
+    core_->Changed(GameCore::Write::Now);
+    item::msg::SUseItem reply;
+    reply.itemId = m.itemId;
+    reply.useNum = m.useNum;
+    if (auto use = rules_.uses.find(m.itemId); use != rules_.uses.end()) {
+      reply.dropInfo.copper = Sum(0, std::int64_t{use->second.copper} * m.useNum);
+      reply.dropInfo.exp = Sum(0, std::int64_t{use->second.exp} * m.useNum);
+    }
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Use") + what + ": gave copper " + std::to_string(reply.dropInfo.copper) +
+               ", exp " + std::to_string(reply.dropInfo.exp));
+  }
+
+  void Compose(GameConnection& c, const item::msg::CCompose& m) {
+    const std::string what =
+        "formula " + std::to_string(m.formulaId) + " x " + std::to_string(m.selectnum);
+    GameRole* role = nullptr;
+    ItemsState* s = StateOf(c, "Compose", what, &role);
+    if (s == nullptr) return;
+    auto row = formulaCfgs_.find(m.formulaId);
+    const std::int32_t school = core_->RoleInfos().InfoOf(*role).menPai;
+    std::string why;
+    if (row == formulaCfgs_.end())
+      why = "the formula is not in the table";
+    else if (std::find(s->formulas.begin(), s->formulas.end(), m.formulaId) == s->formulas.end())
+      why = "the role does not know the formula";
+    else if (row->second.specificMempai != kAnySchool && row->second.specificMempai != school)
+      why = "the formula is of school " + std::to_string(row->second.specificMempai);
+    else if (m.selectnum < 1)
+      why = "the count is below 1";
+    else if (row->second.targetGemId < 1 && itemCfgs_.count(row->second.targetItemId) == 0)
+      why = "the product is not in the item table";
+    if (why.empty()) {
+      for (const cfg::ItemCfgIdNum& need : row->second.listItemCfgIdNum) {
+        const std::int64_t want = std::int64_t{need.num} * m.selectnum;
+        const std::int32_t held = s->items.count(need.id) != 0 ? s->items[need.id] : 0;
+        if (held < want) {
+          why = "item " + std::to_string(need.id) + ": " + std::to_string(held) + " held of " +
+                std::to_string(want);
+          break;
+        }
+      }
+    }
+    if (!why.empty()) {
+      core_->Log(Head(c, "Compose") + what + " refused: " + why);
+      return;
+    }
+    for (const cfg::ItemCfgIdNum& need : row->second.listItemCfgIdNum)
+      SetItem(c, *s, need.id, Sum(s->items[need.id], -std::int64_t{need.num} * m.selectnum));
+    if (row->second.targetGemId >= 1) {
+      const std::int32_t gem = row->second.targetGemId;
+      s->gems[gem] = Sum(s->gems[gem], m.selectnum);
+      equipment::msg::SGemChanged changed;
+      changed.gemId = gem;
+      changed.num = s->gems[gem];
+      core_->Send(c, changed);
+    } else {
+      const std::int32_t product = row->second.targetItemId;
+      SetItem(c, *s, product, Sum(s->items[product], m.selectnum));
+    }
+    core_->Changed(GameCore::Write::Now);
+    item::msg::SCompose reply;
+    reply.result = item::msg::SCompose::Success;
+    reply.formulaId = m.formulaId;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Compose") + what + ": composed");
+  }
+
+  // --- Equipment ---------------------------------------------------------------------------------
+
+  const cfg::EquipmentCfg* CfgOf(const ItemsState& s, std::int32_t instanceId) const {
+    auto piece = s.equipments.find(instanceId);
+    if (piece == s.equipments.end()) return nullptr;
+    auto row = equipmentCfgs_.find(piece->second.equipmentCfgId);
+    return row == equipmentCfgs_.end() ? nullptr : &row->second;
+  }
+  // The worn slot of an equipment type, or null.
+  EquipedEquipmentInfo* Worn(ItemsState& s, std::int32_t type) const {
+    for (EquipedEquipmentInfo& slot : s.worn)
+      if (const cfg::EquipmentCfg* cfg = CfgOf(s, slot.instanceId); cfg && cfg->type == type)
+        return &slot;
+    return nullptr;
+  }
+  bool IsWorn(const ItemsState& s, std::int32_t instanceId) const {
+    return std::any_of(s.worn.begin(), s.worn.end(), [&](const EquipedEquipmentInfo& slot) {
+      return slot.instanceId == instanceId;
+    });
+  }
+  // The quality of the piece worn in the type's slot; none without one.
+  std::optional<std::int32_t> WornQuality(ItemsState& s, std::int32_t type) const {
+    EquipedEquipmentInfo* slot = Worn(s, type);
+    if (slot == nullptr) return std::nullopt;
+    return s.equipments.at(slot->instanceId).quality;
+  }
+
+  // Puts the piece on (its checks made) and tells the client.
+  void Wear(GameConnection& c, ItemsState& s, std::int32_t instanceId,
+            const cfg::EquipmentCfg& cfg) {
+    if (EquipedEquipmentInfo* slot = Worn(s, cfg.type)) {
+      slot->instanceId = instanceId;
+    } else {
+      EquipedEquipmentInfo made;
+      made.instanceId = instanceId;
+      s.worn.push_back(made);
+    }
+    equipment::msg::SWearEquipment reply;
+    reply.instanceId = instanceId;
+    core_->Send(c, reply);
+  }
+
+  void WearOne(GameConnection& c, std::int32_t instanceId) {
+    const std::string what = "wear of piece " + std::to_string(instanceId);
+    GameRole* role = nullptr;
+    ItemsState* s = StateOf(c, "Wear", what, &role);
+    if (s == nullptr) return;
+    const cfg::EquipmentCfg* cfg = CfgOf(*s, instanceId);
+    std::string why;
+    if (s->equipments.count(instanceId) == 0)
+      why = "the role does not hold it";
+    else if (cfg == nullptr)
+      why = "its config is not in the table";
+    else if (IsWorn(*s, instanceId))
+      why = "it is worn already";
+    else if (core_->RoleInfos().InfoOf(*role).level < cfg->level)
+      why = "the role's level is below the piece's";
+    if (!why.empty()) {
+      core_->Log(Head(c, "Wear") + what + " refused: " + why);
+      return;
+    }
+    Wear(c, *s, instanceId, *cfg);
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Wear") + what + ": worn");
+  }
+
+  void AutoChange(GameConnection& c) {
+    GameRole* role = nullptr;
+    ItemsState* s = StateOf(c, "AutoChange", "a change to better equipment", &role);
+    if (s == nullptr) return;
+    const role::msg::RoleInfo info = core_->RoleInfos().InfoOf(*role);
+    // The best candidate of each type: the highest quality above the worn one's (the lower id of
+    // two equal ones).
+    std::map<std::int32_t, std::int32_t> best;  // type -> instance id
+    for (const auto& [id, piece] : s->equipments) {
+      const cfg::EquipmentCfg* cfg = CfgOf(*s, id);
+      if (cfg == nullptr || IsWorn(*s, id) || cfg->level > info.level ||
+          (cfg->belong2MenPai != kAnySchool && cfg->belong2MenPai != info.menPai))
+        continue;
+      const std::optional<std::int32_t> worn = WornQuality(*s, cfg->type);
+      if (worn && piece.quality <= *worn) continue;
+      auto it = best.find(cfg->type);
+      if (it == best.end() || s->equipments.at(it->second).quality < piece.quality)
+        best[cfg->type] = id;
+    }
+    equipment::msg::SAutoChangeEquipment reply;
+    for (const auto& [type, id] : best) {
+      Wear(c, *s, id, *CfgOf(*s, id));
+      reply.setInstanceId.push_back(id);
+    }
+    if (!best.empty()) core_->Changed(GameCore::Write::Now);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "AutoChange") + "role " + std::to_string(role->roleId) + " put on " +
+               std::to_string(best.size()) + " pieces");
+  }
+
+  drop::msg::DropInfo SaleOf(const EquipmentInfo& piece) const {
+    drop::msg::DropInfo drop;
+    drop.copper =
+        Sum(std::max(rules_.sellCopper.base, 0),
+            std::int64_t{std::max(rules_.sellCopper.perQuality, 0)} * std::max(piece.quality, 0));
+    return drop;
+  }
+
+  void SellOne(GameConnection& c, std::int32_t instanceId) {
+    const std::string what = "sale of piece " + std::to_string(instanceId);
+    ItemsState* s = StateOf(c, "Sell", what);
+    if (s == nullptr) return;
+    auto piece = s->equipments.find(instanceId);
+    std::string why;
+    if (piece == s->equipments.end())
+      why = "the role does not hold it";
+    else if (IsWorn(*s, instanceId))
+      why = "it is worn";
+    if (!why.empty()) {
+      core_->Log(Head(c, "Sell") + what + " refused: " + why);
+      return;
+    }
+    equipment::msg::SSellEquipment reply;
+    reply.instanceId = instanceId;
+    reply.dropInfo = SaleOf(piece->second);
+    s->equipments.erase(piece);
+    core_->Changed(GameCore::Write::Now);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Sell") + what + ": copper " + std::to_string(reply.dropInfo.copper));
+  }
+
+  void SellAll(GameConnection& c) {
+    ItemsState* s = StateOf(c, "SellAll", "a sale of the worse equipment");
+    if (s == nullptr) return;
+    equipment::msg::SSellAllEquipmentInBag reply;
+    for (auto it = s->equipments.begin(); it != s->equipments.end();) {
+      const cfg::EquipmentCfg* cfg = CfgOf(*s, it->first);
+      const std::optional<std::int32_t> worn =
+          cfg != nullptr && !IsWorn(*s, it->first) ? WornQuality(*s, cfg->type) : std::nullopt;
+      if (!worn || *worn < it->second.quality) {
+        ++it;
+        continue;
+      }
+      reply.soldIds.push_back(it->first);
+      reply.dropInfoList.push_back(SaleOf(it->second));
+      it = s->equipments.erase(it);
+    }
+    if (!reply.soldIds.empty()) core_->Changed(GameCore::Write::Now);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "SellAll") + "sold " + std::to_string(reply.soldIds.size()) + " pieces");
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<ItemsState> state_;
+  ItemRules rules_;
+  std::map<std::int32_t, cfg::ItemCfg> itemCfgs_;
+  std::map<std::int32_t, cfg::EquipmentCfg> equipmentCfgs_;
+  std::map<std::int32_t, cfg::FormulaCfg> formulaCfgs_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeItemsModule() {
+  return std::make_unique<ItemsModule>();
+}
+
+}  // namespace tools
