@@ -346,8 +346,6 @@ class BagPanel : public shell::SpokenPanel {
   std::string ListOpening(int headline);
   // The count of a category in the category menu tip.
   std::string CategoryCount(MenuType type) const;
-  // The entry of mListItemCfgId at index + mPage x 10; 0 outside it.
-  int TextEntry(int index) const;
 
   // --- Actions (BagPanelActions.cpp)
   // --------------------------------------------------------------- The double tap on an entry of

@@ -78,33 +78,6 @@ std::string PricePart(std::int64_t amount, const std::string& word, bool isTTS) 
   return Text(BagPanel::TTS_SELL_PRICE, isTTS, {Num(amount, isTTS), word});
 }
 
-// The cfg::ItemType listed by an item category; -1 for the others.
-int ListedItemType(BagPanel::MenuType type) {
-  using T = BagPanel::MenuType;
-  switch (type) {
-    case T::Relics:
-      return cfg::ItemType::EquipUpgrade;
-    case T::Manufacture:
-      return cfg::ItemType::Forge;
-    case T::CanJuan:
-      return cfg::ItemType::Skill;
-    case T::BuddyToKen:
-      return cfg::ItemType::Buddy;
-    case T::Treasure:
-      return cfg::ItemType::Treasure;
-    case T::CanUse:
-      return cfg::ItemType::CanUse;
-    case T::OtherItem:
-      return cfg::ItemType::Sundry;
-    case T::KnowledgeBook:
-      return cfg::ItemType::KnowledgeBook;
-    case T::ScriptureCanjuan:
-      return cfg::ItemType::ScriptureCanjuan;
-    default:
-      return -1;
-  }
-}
-
 }  // namespace
 
 // --- Helpers ---------------------------------------------------------------------------------
@@ -137,12 +110,6 @@ bool BagPanel::SaysNothing(Menu menu) {
     default:
       return false;
   }
-}
-
-int BagPanel::TextEntry(int index) const {
-  const long long at = static_cast<long long>(index) + static_cast<long long>(mPage) * PAGE_SIZE;
-  if (index < 0 || at < 0 || at >= static_cast<long long>(mListItemCfgId.size())) return 0;
-  return mListItemCfgId[static_cast<std::size_t>(at)];
 }
 
 std::string BagPanel::ListOpening(int headline) {
@@ -215,7 +182,7 @@ std::string BagPanel::TipText() {
     case Menu::DealSell:
     case Menu::InputOk: {
       const bool gem = mMenuType == MenuType::Gem;
-      const int id = TextEntry(gem ? mGemIndex : mAllItemIndex);
+      const int id = SelectedId(gem ? mGemIndex : mAllItemIndex);
       const cfg::DealCfg* deal = cfg::DealCfg::Find(gem ? 2 : 0, id);
       if (deal == nullptr) Error("TipText", "no deal row, id=" + std::to_string(id));
       if (mMenu == Menu::DealSell) {
@@ -261,7 +228,7 @@ std::string BagPanel::CategoryCount(MenuType type) const {
     case MenuType::Compound:
       return {};
     default: {
-      const int itemType = ListedItemType(type);
+      const int itemType = ItemTypeOf(type);
       return itemType < 0 ? std::string() : getItemNum(itemType);
     }
   }
@@ -298,7 +265,7 @@ std::string BagPanel::getitemInfo(bool isTTS) const {
     default:
       return {};
   }
-  const int id = TextEntry(mAllItemIndex);
+  const int id = SelectedId(mAllItemIndex);
   const cfg::ItemCfg* item = ItemRow(id, "getitemInfo");
   if (item == nullptr) return {};
   const std::string name = Named(item->name, item->namePinyin, isTTS);
@@ -327,7 +294,7 @@ std::string BagPanel::getitemInfo(bool isTTS) const {
 }
 
 std::string BagPanel::getitemSellInfo(bool isTTS) const {
-  const int id = TextEntry(mAllItemIndex);
+  const int id = SelectedId(mAllItemIndex);
   const cfg::ItemCfg* item = ItemRow(id, "getitemSellInfo");
   if (item == nullptr) return {};
   const std::int64_t n = mSellNum;
@@ -367,7 +334,7 @@ std::string BagPanel::getitemSellInfo(bool isTTS) const {
 std::string BagPanel::SellText(bool isTTS) const {
   switch (mMenuType) {
     case MenuType::Gem: {
-      const int id = TextEntry(mGemIndex);
+      const int id = SelectedId(mGemIndex);
       const cfg::GemCfg* gem = GemRow(id, "SellText");
       if (gem == nullptr) return {};
       const std::int64_t n = mSellNum;
@@ -402,7 +369,7 @@ std::string BagPanel::SellText(bool isTTS) const {
 // --- Equipment and gems ----------------------------------------------------------------------
 
 std::string BagPanel::EquipmentText(bool isTTS) const {
-  const int instanceId = TextEntry(mEquipMenuIndex);
+  const int instanceId = SelectedId(mEquipMenuIndex);
   const equipment::msg::EquipmentInfo* piece =
       EquipmentMgr::Instance().GetEquipmentInfo(instanceId);
   if (piece == nullptr) {
@@ -437,7 +404,7 @@ std::string BagPanel::EquipmentText(bool isTTS) const {
 }
 
 std::string BagPanel::GemText(bool isTTS) const {
-  const int id = TextEntry(mGemIndex);
+  const int id = SelectedId(mGemIndex);
   const cfg::GemCfg* gem = GemRow(id, "GemText");
   if (gem == nullptr) return {};
   const char* sep = isTTS ? "。" : "\n";
@@ -542,7 +509,7 @@ void BagPanel::fillItemInfo() {
   if (mMenu != Menu::SellInfo || mMenuType != MenuType::Gem) return;
   // A closed commodity: when it opens.
   const std::optional<MarketInfo> market =
-      hub::Trade().GetMarketInfoForGemCfgId(TextEntry(mGemIndex));
+      hub::Trade().GetMarketInfoForGemCfgId(SelectedId(mGemIndex));
   if (market && !market->opened)
     SpeakTip(Utils::GetTTSText(TTS_SELL_TIME, {Utils::GetOneTime(market->openTime, true, true)}));
 }
