@@ -118,6 +118,13 @@ Gesture Swipe(SwipeDirection direction, int fingers) {
                   kSwipeSeconds, direction);
 }
 
+// A swipe by the second finger alone: the menus that choose a count step by a long step then.
+Gesture SecondFingerSwipe(SwipeDirection direction) {
+  Gesture g = Swipe(direction, 1);
+  g.fingerIndex = 1;
+  return g;
+}
+
 // Raises the gestures in order; says so when nothing listens to any of them.
 void Touch(std::initializer_list<Gesture> gestures) {
   auto& g = engine::Gestures::Instance();
@@ -268,6 +275,12 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      [](std::string_view) { Touch({Swipe(SwipeDirection::Left, 1)}); }},
     {Command::Next, "next", "next entry (swipe right)", "下一项，代替右滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Right, 1)}); }},
+    {Command::PreviousFar, "previous-far", "a count's long step down (second-finger swipe left)",
+     "大幅减少，代替另一手指左滑",
+     [](std::string_view) { Touch({SecondFingerSwipe(SwipeDirection::Left)}); }},
+    {Command::NextFar, "next-far", "a count's long step up (second-finger swipe right)",
+     "大幅增加，代替另一手指右滑",
+     [](std::string_view) { Touch({SecondFingerSwipe(SwipeDirection::Right)}); }},
     {Command::Back, "back", "back one level (swipe up)", "返回上一级，代替上滑",
      [](std::string_view) { Touch({Swipe(SwipeDirection::Up, 1)}); }},
     {Command::CloseAll, "close-all", "close all panels (swipe down)", "关闭所有面板，代替下滑",

@@ -30,6 +30,8 @@ KeyMap KeyMap::BuiltIn() {
       {"Up", Command::Previous},
       {"Right", Command::Next},
       {"Down", Command::Next},
+      {"Ctrl+Left", Command::PreviousFar},
+      {"Ctrl+Right", Command::NextFar},
       {"Enter", Command::Confirm},
       {"Backspace", Command::Back},
       {"Home", Command::CloseAll},

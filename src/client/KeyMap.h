@@ -34,6 +34,8 @@ class KeyMap {
     None = 0,
     Previous,
     Next,
+    PreviousFar,  // a count's long step down or up (a swipe by the second finger)
+    NextFar,
     Back,
     CloseAll,
     PreviousPage,

@@ -137,6 +137,8 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
       {"\x7f", {"SwipeEnd:Up/1 f0 @500,300 0.05s"}, false, {}},                   // Backspace
       {"\x1b[H", {"SwipeEnd:Down/1 f0 @500,300 0.05s"}, false, {}},               // Home
       {"\x1b[1;2D", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
+      {"\x1b[1;5D", {"SwipeEnd:Left/1 f1 @500,300 0.05s"}, false, {}},  // Ctrl+Left: long step
+      {"\x1b[1;5C", {"SwipeEnd:Right/1 f1 @500,300 0.05s"}, false, {}},
       {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},     // Page Down
       {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},    // Page Up
       {"\x1b[c", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)

@@ -53,11 +53,17 @@ void HeapSiftDown(std::vector<E>& heap, E e) {
   for (;;) {
     std::size_t first = 4 * i + 1;
     if (first >= n) break;
+    // The smallest child, chosen without a branch (which child wins follows no pattern).
     std::size_t best = first;
+    std::uint64_t bestKey = heap[first].key;
     const std::size_t end = std::min(first + 4, n);
-    for (std::size_t c = first + 1; c < end; ++c)
-      if (heap[c].key < heap[best].key) best = c;
-    if (e.key <= heap[best].key) break;
+    for (std::size_t c = first + 1; c < end; ++c) {
+      const std::uint64_t k = heap[c].key;
+      const bool smaller = k < bestKey;
+      best = smaller ? c : best;
+      bestKey = smaller ? k : bestKey;
+    }
+    if (e.key <= bestKey) break;
     heap[i] = heap[best];
     i = best;
   }
@@ -238,7 +244,7 @@ float GridGraph::getH(int id1, int id2) const {
 std::vector<int> GridGraph::FindPath(int startId, int endId) {
   const long long count = static_cast<long long>(mRow) * mCol;
   if (mRow <= 0 || mCol <= 0 || startId < 0 || endId < 0 || startId >= count || endId >= count ||
-      static_cast<std::size_t>(count) > mGuideposts.size())
+      static_cast<std::size_t>(count) > mGuideposts.size() || count > kIdMask)
     return {};
   if (nodes_.size() != static_cast<std::size_t>(count)) {
     nodes_.assign(static_cast<std::size_t>(count), Slot{});
@@ -302,11 +308,11 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   };
 
   int current = startId;
+  float curG = 0;
   nodes[startId].g = 0;
   while (current != endId) {
     marks[current] = markOf(kClosed, marks[current] & 7);
     const int row = getRow(current), col = current - row * mCol;
-    const float curG = nodes[current].g;
     // The passable neighbours as one bit each, in the neighbour order. Inside the border every
     // neighbour exists and the bits are gathered without a branch (which cells are blocked
     // follows no pattern a branch could learn); on the border each is tested.
@@ -334,7 +340,8 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
           n.g = g;
           const std::uint32_t pushes = pushesOf(marks[id]) + 1;
           marks[id] = markOf(kOpen, k, pushes);
-          offer(HeapEntry{HeapKey(n.g + hOf(r, c), n.place), id, pushes});
+          offer(HeapEntry{HeapKey(g + hOf(r, c), n.place),
+                          static_cast<std::uint32_t>(id) | pushes << kPushShift, g});
         }
         continue;
       }
@@ -347,12 +354,13 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
         n.place = nextPlace++;
       }
       ++openCount;
-      offer(HeapEntry{HeapKey(n.g + hOf(r, c), n.place), id, 0});
+      offer(HeapEntry{HeapKey(g + hOf(r, c), n.place), static_cast<std::uint32_t>(id), g});
     }
     // The next current cell: the best valid entry (stale entries of improved or closed cells are
     // dropped on the way).
     int next = -1;
     std::uint32_t nextPlace32 = 0;
+    float nextG = 0;
     for (;;) {
       HeapEntry e;
       if (holding && (heap_.empty() || held.key < heap_.front().key)) {
@@ -363,10 +371,12 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
         break;
       }
       holding = false;
-      const std::uint32_t mark = marks[e.id];
-      if (stateOf(mark) == kOpen && pushesOf(mark) == e.pushes) {
-        next = e.id;
+      const int id = static_cast<int>(e.cell & kIdMask);
+      const std::uint32_t mark = marks[id];
+      if (stateOf(mark) == kOpen && pushesOf(mark) == e.cell >> kPushShift) {
+        next = id;
         nextPlace32 = static_cast<std::uint32_t>(e.key);  // the key's low half is the place
+        nextG = e.g;
         break;
       }
     }
@@ -386,6 +396,7 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
       freePlaces_.push_back(nextPlace32);
     }
     current = next;
+    curG = nextG;
   }
 
   std::vector<int> path;

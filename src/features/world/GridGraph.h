@@ -179,13 +179,16 @@ class GridGraph : public engine::Component {
     std::uint32_t place;
   };
   // key: g + h's bits above the place; for the non-negative values of a search the bits order
-  // as the values do, so one integer comparison orders by (g + h, place). pushes: the cell's
-  // push count when the entry was made (a later push makes it stale).
+  // as the values do, so one integer comparison orders by (g + h, place). cell: the cell's id
+  // with, in its top 3 bits, the cell's push count when the entry was made (a later push makes
+  // it stale). g: the cell's g then, so that the chosen cell's g is not read again.
   struct HeapEntry {
     std::uint64_t key;
-    int id;
-    std::uint32_t pushes;
+    std::uint32_t cell;
+    float g;
   };
+  static constexpr std::uint32_t kPushShift = 29;
+  static constexpr std::uint32_t kIdMask = (1u << kPushShift) - 1;
   std::vector<Mark> marks_;
   std::vector<Slot> nodes_;
   std::vector<HeapEntry> heap_;
