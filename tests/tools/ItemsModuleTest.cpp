@@ -19,6 +19,7 @@
 #include "common/game_server/GameCore.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/ItemMsg.h"
+#include "net/RoleMsg.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeItemsModule();
@@ -123,6 +124,8 @@ class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
     if (auto* x = dynamic_cast<const em::SGemChanged*>(&m))
       return "gem " + n(x->gemId) + "=" + n(x->num);
     if (auto* x = dynamic_cast<const em::SWearEquipment*>(&m)) return "wear " + n(x->instanceId);
+    if (auto* x = dynamic_cast<const role::msg::SUpdateCombat*>(&m))
+      return "combat " + n(x->combat);
     if (auto* x = dynamic_cast<const em::SAutoChangeEquipment*>(&m)) {
       std::string s = "changed";
       for (int id : x->setInstanceId) s += " " + n(id);
@@ -189,7 +192,8 @@ constexpr const char* kRules = R"({
   "worn": [{"instanceId": 1, "star": 2, "listNormalGemCfgId": [71]}, {"instanceId": 5}],
   "gems": {"71": 2},
   "uses": {"1": {"exp": 100}, "2": {"copper": 7}},
-  "sellCopper": {"base": 20, "perQuality": 10}})";
+  "sellCopper": {"base": 20, "perQuality": 10},
+  "combatPerQuality": 10})";
 
 class ItemsModuleTest : public ::testing::Test {
  protected:
@@ -307,8 +311,9 @@ TEST_F(ItemsModuleTest, AUseIsCheckedTakesTheCountAndTellsWhatItGave) {
 TEST_F(ItemsModuleTest, TheChangeToBetterEquipmentWearsTheBestPieceOfEachSlotForTheRole) {
   Install(root / "world");
   // Weapon: 2 (quality 6) over 7 (5); 3 is of another school, 4 above the role's level. Helmet:
-  // 8 is no better than the worn 5.
-  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "changed 2"}));
+  // 8 is no better than the worn 5. The combat power: the role's 0 plus 10 for each point of
+  // quality worn beyond the new role's (6 + 4 against 3 + 4).
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "combat 30", "changed 2"}));
   const em::SEquipments& after = EquipmentsAtLogin();
   ASSERT_EQ(after.setEquipedEquipmentInfos.size(), 2u);
   // The slot keeps its star and gems.
@@ -317,6 +322,11 @@ TEST_F(ItemsModuleTest, TheChangeToBetterEquipmentWearsTheBestPieceOfEachSlotFor
   EXPECT_EQ(after.setEquipedEquipmentInfos[0].listNormalGemCfgId, std::vector<int>{71});
   // Nothing better is left.
   EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"changed"}));
+  // The next login tells the combat power with the bag: what is worn is no longer the new
+  // role's.
+  const Lines login = Login();
+  ASSERT_FALSE(login.empty());
+  EXPECT_EQ(login.back(), "combat 30");
 
   // A wear of a chosen piece (the school is no condition) and its refusals.
   struct Case {
@@ -325,7 +335,7 @@ TEST_F(ItemsModuleTest, TheChangeToBetterEquipmentWearsTheBestPieceOfEachSlotFor
     const char* why;
   };
   const Case cases[] = {
-      {3, {"wear 3"}, nullptr},
+      {3, {"wear 3", "combat 60"}, nullptr},
       {3, {}, "it is worn already"},
       {4, {}, "the role's level is below the piece's"},
       {9, {}, "the role does not hold it"},
@@ -424,9 +434,11 @@ TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHel
   Install(SAMPLE_WORLD_DIR);
   core->info.level = 1;
   core->info.menPai = 0;
+  core->info.combat = 100;
   const em::SEquipments& start = EquipmentsAtLogin();
   EXPECT_EQ(start.setEquipedEquipmentInfos.size(), 2u);
-  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "changed 2"}));
+  // The blade of quality 6 for the one of 3: 30 more.
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "combat 130", "changed 2"}));
   EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all 1:50 4:40"});
   im::CUseItem pill;
   pill.itemId = 30001;

@@ -48,6 +48,7 @@
 #include "engine/FileSystem.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/ItemMsg.h"
+#include "net/RoleMsg.h"
 
 namespace tools {
 
@@ -82,9 +83,13 @@ struct ItemRules {
   std::map<std::int32_t, std::int32_t> gems;   // gem config id -> count
   std::map<std::int32_t, RuleUse> uses;        // item config id -> what one use gives
   RuleSellCopper sellCopper;
-  static constexpr auto fields =
-      std::tuple{&ItemRules::items, &ItemRules::formulas, &ItemRules::equipments, &ItemRules::worn,
-                 &ItemRules::gems,  &ItemRules::uses,     &ItemRules::sellCopper};
+  // The combat power a worn piece adds per point of its quality; the role's combat power is the
+  // role module's value plus what the worn pieces add beyond a new role's.
+  std::int32_t combatPerQuality = 0;
+  static constexpr auto fields = std::tuple{&ItemRules::items,      &ItemRules::formulas,
+                                            &ItemRules::equipments, &ItemRules::worn,
+                                            &ItemRules::gems,       &ItemRules::uses,
+                                            &ItemRules::sellCopper, &ItemRules::combatPerQuality};
 };
 
 // The role's section.
@@ -273,6 +278,7 @@ class ItemsModule final : public GameModule, public GameItems {
     equipment::msg::SGems gems;
     gems.gems = s.gems;
     core_->Send(c, gems);
+    if (WornCombat(s) != NewRoleWornCombat()) SendCombat(c, role, s);
     core_->Log(Head(c, "LoginRole") + "role " + std::to_string(role.roleId) + " holds " +
                std::to_string(s.items.size()) + " kinds of items, " +
                std::to_string(s.equipments.size()) + " pieces (" + std::to_string(s.worn.size()) +
@@ -392,6 +398,37 @@ class ItemsModule final : public GameModule, public GameItems {
       return slot.instanceId == instanceId;
     });
   }
+  // What the worn pieces add to the combat power (combatPerQuality x their qualities).
+  std::int64_t WornCombat(const std::vector<EquipedEquipmentInfo>& worn,
+                          const std::map<std::int32_t, std::int32_t>& qualities) const {
+    std::int64_t sum = 0;
+    for (const EquipedEquipmentInfo& slot : worn) {
+      auto it = qualities.find(slot.instanceId);
+      if (it != qualities.end()) sum += std::int64_t{rules_.combatPerQuality} * it->second;
+    }
+    return sum;
+  }
+  std::int64_t WornCombat(const ItemsState& s) const {
+    std::map<std::int32_t, std::int32_t> qualities;
+    for (const auto& [id, piece] : s.equipments) qualities[id] = piece.quality;
+    return WornCombat(s.worn, qualities);
+  }
+  std::int64_t NewRoleWornCombat() const {
+    std::map<std::int32_t, std::int32_t> qualities;
+    for (const EquipmentInfo& piece : rules_.equipments)
+      qualities[piece.instanceId] = piece.quality;
+    return WornCombat(rules_.worn, qualities);
+  }
+  // Tells the role's combat power after a change of what it wears.
+  void SendCombat(GameConnection& c, const GameRole& role, const ItemsState& s) {
+    const std::int64_t combat =
+        std::int64_t{core_->RoleInfos().InfoOf(role).combat} + WornCombat(s) - NewRoleWornCombat();
+    role::msg::SUpdateCombat update;
+    update.combat = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(combat, 0, std::numeric_limits<std::int32_t>::max()));
+    core_->Send(c, update);
+  }
+
   // The quality of the piece worn in the type's slot; none without one.
   std::optional<std::int32_t> WornQuality(ItemsState& s, std::int32_t type) const {
     EquipedEquipmentInfo* slot = Worn(s, type);
@@ -434,6 +471,7 @@ class ItemsModule final : public GameModule, public GameItems {
       return;
     }
     Wear(c, *s, instanceId, *cfg);
+    SendCombat(c, *role, *s);
     core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Wear") + what + ": worn");
   }
@@ -462,7 +500,10 @@ class ItemsModule final : public GameModule, public GameItems {
       Wear(c, *s, id, *CfgOf(*s, id));
       reply.setInstanceId.push_back(id);
     }
-    if (!best.empty()) core_->Changed(GameCore::Write::Now);
+    if (!best.empty()) {
+      SendCombat(c, *role, *s);
+      core_->Changed(GameCore::Write::Now);
+    }
     core_->Send(c, reply);
     core_->Log(Head(c, "AutoChange") + "role " + std::to_string(role->roleId) + " put on " +
                std::to_string(best.size()) + " pieces");
