@@ -1,0 +1,91 @@
+// The bag by ear: a new role on the first map opens the main menu's improvement category and
+// its bag. It hears the categories with what each holds, opens the usable items and hears the
+// first one's information, uses one of its three experience pills (the game server takes it and
+// gives the experience) and hears the list again with two left. Back in the category menu it
+// enters the equipment, where the better blade waiting in its bag is put on at once: the change
+// is announced, the blade is named with its quality, and the rise of the combat power is heard.
+
+#include <chrono>
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class BagScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+
+  // Presses the key until a line with the text is heard: the role is held (and the key
+  // dropped) while the login notice speaks.
+  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
+    for (int i = 0; i < 30; ++i) {
+      Keys(keys);
+      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
+  }
+};
+
+TEST_F(BagScenarioTest, TheBagTellsItsThingsUsesAPillAndPutsOnTheBetterBlade) {
+  using std::chrono::seconds;
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  // Past the reminders (the better blade waits in the bag) and the role, into the improvement
+  // category: its overview, then the bag.
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 角色", seconds(10))) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 提升", seconds(10))) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 提升:综合", seconds(10))) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 背包", seconds(10))) << Transcripts();
+  Keys(key::Enter);
+
+  // The category menu: the equipment (two pieces not worn), the gems (one kind, two of them),
+  // the upgrade stones, the forging herbs, then the usable items (two kinds, four in all).
+  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10)))
+      << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 宝石,共一种，二颗")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 升级材料,共一种，五块")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 锻造材料,共一种，四株")) << Transcripts();
+  for (int i = 0; i < 4; ++i) Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 可使用道具,共二种，四个")) << Transcripts();
+
+  // The usable items: the first one's information, then the use of one of three.
+  Keys(key::Enter);
+  ASSERT_TRUE(
+      Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有三,服用后获得一百点经验,双击操作"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 左右滑动加减数量，双击确认使用数量一")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 操作，左右滑动选择，双击确认，使用")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ItemsModule.Use]")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 使用了经验丹。", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有二", seconds(10)))
+      << Transcripts();
+
+  // Back to the categories, into the equipment: the better blade is put on at once.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10)))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 正在换上更好的装备", seconds(10))) << Transcripts();
+  ASSERT_TRUE(GameLog("[ItemsModule.AutoChange]")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 精钢刀,资质:六,换装成功,战力提升三十", seconds(15)))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 装备，左右滑动选择，双击确认，装备列表", seconds(10)))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace
