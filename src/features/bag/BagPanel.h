@@ -330,6 +330,9 @@ class BagPanel : public shell::SpokenPanel {
   void fillItemInfo();
 
   // --- Actions (BagPanelActions.cpp) ---------------------------------------------------------------
+  // A sale the market or the scripture vendor refused; a request refused here before sending.
+  static constexpr int TTS_SELL_FAILED = 324;
+  static constexpr int TTS_CANNOT_DO_NOW = 325;
   // The double tap on an entry of the Treasure or CanUse list.
   void UseCountEntry();
   // The double tap on an entry of the Relics, Manufacture, CanJuan or ScriptureCanjuan list,
