@@ -600,7 +600,7 @@ void BagPanel::OnAutoChangeEquipment(const std::vector<int>& ids) {
 }
 
 engine::Routine BagPanel::OnEquipAudioChanged(std::vector<int> ids) {
-  if (AudioController* ac = ProjectUtils::GetAudioController()) {
+  if (AudioController* ac = AudioController::Instance()) {
     ac->StopSynthesis();
     AudioPtr sound = ac->Create(cfg::Consts::AUDIO_CHANGE_EQUIPMENT, nullptr, {}, "");
     if (sound) {
