@@ -289,7 +289,24 @@ void BagPanel::CaoZuoUse() {
     mMenu = Menu::CaoZuo;
     ShowGrid(true);
     SpeakTip(T(TTS_CANNOT_DO_NOW));
+    return;
   }
+  StartRoutine(kAnswerWait, AwaitAnswer(Menu::Useing));
+}
+
+engine::Routine BagPanel::AwaitAnswer(Menu waiting) {
+  co_await engine::UntilOr([this, waiting] { return mMenu != waiting; }, kAnswerWaitSeconds);
+  if (mMenu != waiting || !IsShow()) co_return;
+  engine::Log::Error("[BagPanel.AwaitAnswer] no answer came, menu=" +
+                     std::to_string(static_cast<int>(waiting)));
+  if (waiting == Menu::Useing) {
+    mMenu = Menu::CaoZuo;
+  } else {
+    mMenu = Menu::Equip;
+    mChangeEquip = false;
+  }
+  ShowGrid(true);
+  SpeakTip(T(TTS_CANNOT_DO_NOW));
 }
 
 // --- Counts ------------------------------------------------------------------------------------
@@ -538,6 +555,7 @@ void BagPanel::OnSSellWuxue(int result, int gainitemid, int sellprice) {
 // --- Use answer -------------------------------------------------------------------------------
 
 void BagPanel::OnUseItem(const item::msg::SUseItem& msg) {
+  StopRoutine(kAnswerWait);
   std::string text = T(TTS_USE_ITEM);
   if (msg.useNum < 0) text += T(TTS_USE_NUM_NEGATIVE);
   text += ItemName(msg.itemId) + "。";
@@ -591,11 +609,14 @@ void BagPanel::StartAutoChange() {
       ShowGrid(true);
       mChangeEquip = false;
       SpeakTip(T(TTS_CANNOT_DO_NOW));
+      return;
     }
+    StartRoutine(kAnswerWait, AwaitAnswer(Menu::ChangeEquiping));
   });
 }
 
 void BagPanel::OnAutoChangeEquipment(const std::vector<int>& ids) {
+  StopRoutine(kAnswerWait);
   StartRoutine("EquipAudioChanged", OnEquipAudioChanged(ids));
 }
 

@@ -257,6 +257,32 @@ TEST_F(BagActionsTest, AUseSendsTheChosenCountAndAUseRefusedHereGivesTheMenuBack
   EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
 }
 
+TEST_F(BagActionsTest, AUseWhoseAnswerNeverComesGivesTheMenuBack) {
+  Items({{kPotion, 30}});
+  Probe p = At(Menu::CaoZuo, MenuType::CanUse, {kPotion});
+  p.caoZuoUse();
+  ASSERT_EQ(p.menu(), Menu::Useing);
+  Clock().AdvanceFrame(Probe::kAnswerWaitSeconds - 1);
+  Pump(2);
+  EXPECT_EQ(p.menu(), Menu::Useing);
+  Said();
+  Clock().AdvanceFrame(1.5);
+  Pump(2);
+  EXPECT_EQ(p.menu(), Menu::CaoZuo);
+  EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
+  // An answer in time ends the wait: its speech may last longer than the wait.
+  p.caoZuoUse();
+  item::msg::SUseItem m;
+  m.itemId = kPotion;
+  m.useNum = 1;
+  p.onUseItem(m);
+  Clock().AdvanceFrame(Probe::kAnswerWaitSeconds + 1);
+  Pump(2);
+  EXPECT_EQ(p.menu(), Menu::Useing);
+  FinishSpeech();
+  EXPECT_EQ(p.menu(), Menu::CanUse);
+}
+
 TEST_F(BagActionsTest, TheUseAnswerNamesTheItemTheDropAndTheTask) {
   item::msg::SUseItem m;
   m.itemId = kPotion;

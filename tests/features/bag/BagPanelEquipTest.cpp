@@ -196,6 +196,21 @@ TEST_F(BagEquipTest, AChangeRefusedHereGivesTheSubmenuBack) {
   EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
 }
 
+TEST_F(BagEquipTest, AChangeWhoseAnswerNeverComesGivesTheSubmenuBack) {
+  Bag({Piece(kBootsPiece, kBoots, 2)});
+  Probe p = Probed();
+  p.menu() = Menu::Equip;
+  p.startAutoChange();
+  FinishSpeech();
+  ASSERT_NE(Sent<equipment::msg::CAutoChangeEquipment>(), nullptr);
+  Said();
+  Clock().AdvanceFrame(Probe::kAnswerWaitSeconds + 0.5);
+  Pump(2);
+  EXPECT_EQ(p.menu(), Menu::Equip);
+  EXPECT_FALSE(p.changeEquip());
+  EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
+}
+
 // --- Selling one piece
 // ----------------------------------------------------------------------------
 

@@ -92,6 +92,7 @@ struct Probe {
   // --- The use, sale and equipment actions and their answers ---
   static constexpr int kSellFailed = bag::BagPanel::TTS_SELL_FAILED;
   static constexpr int kCannotDoNow = bag::BagPanel::TTS_CANNOT_DO_NOW;
+  static constexpr double kAnswerWaitSeconds = bag::BagPanel::kAnswerWaitSeconds;
   std::vector<int>& equipNeedChange() { return p.mEquipNeedChangeIdList; }
   void useCountEntry() { p.UseCountEntry(); }
   void itemListDoubleTap() { p.ItemListDoubleTap(); }
