@@ -347,9 +347,16 @@ class BagPanel : public shell::SpokenPanel {
   // The count of a category in the category menu tip.
   std::string CategoryCount(MenuType type) const;
 
-  // --- Actions (BagPanelActions.cpp)
-  // --------------------------------------------------------------- The double tap on an entry of
-  // the Treasure or CanUse list.
+  // --- Actions (BagPanelActions.cpp) ---------------------------------------------------------------
+  // A sale the market or the scripture vendor refused; a request refused here before sending.
+  static constexpr int TTS_SELL_FAILED = 324;
+  static constexpr int TTS_CANNOT_DO_NOW = 325;
+  // A request sent from a menu that ignores every swipe (Useing, ChangeEquiping) waits this long
+  // for its answer; then the menu it came from is given back.
+  static constexpr double kAnswerWaitSeconds = 10;
+  static constexpr const char* kAnswerWait = "BagAnswerWait";
+  engine::Routine AwaitAnswer(Menu waiting);
+  // The double tap on an entry of the Treasure or CanUse list.
   void UseCountEntry();
   // The double tap on an entry of the Relics, Manufacture, CanJuan or ScriptureCanjuan list,
   // and of a gem list.

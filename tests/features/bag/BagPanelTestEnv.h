@@ -108,6 +108,34 @@ struct Probe {
   std::string info() { return ui::View::GetLabelText(p.txt_info); }
   // Navigation.
   int selectedId(int index) { return p.SelectedId(index); }
+
+  // --- The use, sale and equipment actions and their answers ---
+  static constexpr int kSellFailed = bag::BagPanel::TTS_SELL_FAILED;
+  static constexpr int kCannotDoNow = bag::BagPanel::TTS_CANNOT_DO_NOW;
+  static constexpr double kAnswerWaitSeconds = bag::BagPanel::kAnswerWaitSeconds;
+  std::vector<int>& equipNeedChange() { return p.mEquipNeedChangeIdList; }
+  void useCountEntry() { p.UseCountEntry(); }
+  void itemListDoubleTap() { p.ItemListDoubleTap(); }
+  void gemListDoubleTap() { p.GemListDoubleTap(); }
+  void changeUseNum(int dir, bool longStep) { p.ChangeUseNum(dir, longStep); }
+  void changeSellNum(int dir, bool longStep) { p.ChangeSellNum(dir, longStep); }
+  void caoZuoSell() { p.CaoZuoSell(); }
+  void caoZuoUse() { p.CaoZuoUse(); }
+  void sell() { p.Sell(); }
+  void onUseItem(const item::msg::SUseItem& m) { p.OnUseItem(m); }
+  void onMarketSell(const MarketSellAnswer& a) { p.OnMarketSell(a); }
+  void onSSellWuxue(int result, int item, int price) { p.OnSSellWuxue(result, item, price); }
+  void startAutoChange() { p.StartAutoChange(); }
+  void sellSelectedEquipment() { p.SellSelectedEquipment(); }
+  void sellAllWorseEquipment() { p.SellAllWorseEquipment(); }
+  void onAutoChangeEquipment(const std::vector<int>& ids) { p.OnAutoChangeEquipment(ids); }
+  void onSellEquipEvent(const drop::msg::DropInfo& d) { p.OnSellEquipEvent(d); }
+  void onSellRquipmentCopper(std::int64_t copper, const std::vector<drop::msg::DropInfo>& d) {
+    p.OnSellRquipmentCopper(copper, d);
+  }
+  std::string sellAllText(std::int64_t copper, const std::vector<drop::msg::DropInfo>& d) {
+    return p.SellAllText(copper, d);
+  }
 };
 
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
