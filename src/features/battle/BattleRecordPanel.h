@@ -117,13 +117,8 @@ class BattleRecordPanel : public shell::SpokenPanel {
   std::vector<BattleRecordJson> mCurrentSecondRecordList;
   std::vector<std::string> mListMenuTxt;
   std::vector<std::string> mListMenuTTS;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
   bool mFirstTime = true;
   bool mFirstTime2 = false;
-
-  engine::SceneObject* m_list = nullptr;
-  engine::SceneObject* m_menus = nullptr;
 
   // The page requests of the bar list (lists of a bool signature, left by hand).
   engine::EventList<bool()>::Token mNextPageToken = 0;

@@ -91,16 +91,12 @@ class MaskPanel : public shell::SpokenPanel {
 
   void tips();
   int SelectedMask() const;
-  int Col() const;
   int* ListIndex();
 
   void fillMaskList();
   void initMenu();
   void fillMaskItemLit();
   void fillBar(const std::vector<std::string>& shown, int& index);
-  void ShowGrid();
-  void ShowBar();
-  void HideBoth();
   void BackToMask();
   void BackToMenu();
 
@@ -111,11 +107,6 @@ class MaskPanel : public shell::SpokenPanel {
   void OnCheckMaskLeftTime(int time);
   // Speaks a result; with `thenMask` the action grid comes back when it ends.
   void SpeakResult(const std::string& text, bool thenMask);
-
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
 
   Menu mMenu = Menu::Menu;
   int mMaskIndex = 0;
