@@ -24,11 +24,6 @@
 
 class TTSController;
 
-namespace ui {
-class TouchMenu;
-class TouchList;
-}  // namespace ui
-
 class AgreeMentPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "AgreeMentPanel";

@@ -60,9 +60,6 @@
 
 class TTSController;
 
-namespace engine {
-class SceneObject;
-}
 namespace ui {
 class TouchList;
 class TouchMenu;

@@ -34,11 +34,6 @@
 #include "features/battle/BattleRecordJson.h"
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
-
 namespace battle {
 
 class BattleRecordPanel : public shell::SpokenPanel {

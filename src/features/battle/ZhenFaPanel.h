@@ -26,12 +26,6 @@
 #include "shell/SpokenPanel.h"
 #include "ui/TouchList.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
 namespace cfg {
 struct ZhenYanUpgradeCfg;
 }

@@ -34,10 +34,6 @@ struct AchieveCfg;
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
 
 namespace growth {
 

@@ -27,9 +27,6 @@
 namespace role::msg {
 struct SGetRoleCombatInfo;
 }
-namespace ui {
-class TouchMenu;
-}
 
 namespace growth {
 

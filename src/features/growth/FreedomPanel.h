@@ -18,12 +18,6 @@
 
 #include "shell/SpokenPanel.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchList;
-}
 namespace vein::msg {
 struct SAllUpLevelVein;
 }

@@ -28,9 +28,6 @@
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchMenu;
-}
 namespace cfg {
 struct IntimacyCfg;
 struct CombatCfg;

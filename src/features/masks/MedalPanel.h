@@ -27,12 +27,6 @@
 #include "shell/SpokenPanel.h"
 #include "ui/TouchList.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
 namespace medal::msg {
 struct SExchangeMedal;
 }
