@@ -20,24 +20,12 @@
 
 void AgreeMentPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  m_list = Owner().Find("m_list");
-  AddComponentIfNotExist<ui::GTouchList>(m_list);
+  BindMenuAndList("AgreeMentPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void AgreeMentPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[AgreeMentPanel.onInit] the layout has no gesture menu at m_menus");
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchList)
-    mTouchList->OnInit();
-  else
-    engine::Log::Error("[AgreeMentPanel.onInit] the layout has no bar list at m_list");
+  InitMenuAndList();
 }
 
 void AgreeMentPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -46,8 +34,7 @@ void AgreeMentPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mFristTime = true;
   TTSInfoPtr intro = Speak(Utils::GetString(TTS_PLEASE));
   BuildMenu();
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(false);
+  HideBoth();
   if (!intro || intro->finished)
     StartMenu();
   else
@@ -149,8 +136,7 @@ void AgreeMentPanel::OnDoubleTap() {
       agreementList.clear();
       for (int i = 0; i < kAgreementCount; ++i) agreementList.push_back(i);
     }
-    if (m_list) m_list->SetActive(true);
-    if (m_menus) m_menus->SetActive(false);
+    ShowBar();
     mPage = 0;
     agreementIndex = 0;
     mMenu = Menu::agreementlist;
@@ -170,8 +156,7 @@ void AgreeMentPanel::OnSwipeEnd(const engine::Gesture& g) {
   if (mMenu != Menu::agreementlist || g.swipe != engine::SwipeDirection::Up || g.touchCount != 1)
     return;
   if (g.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (m_menus) m_menus->SetActive(true);
-  if (m_list) m_list->SetActive(false);
+  ShowGrid();
   mMenuIndex = 0;
   mFristTime = true;
   mMenu = Menu::Menu;

@@ -24,11 +24,6 @@
 
 class TTSController;
 
-namespace ui {
-class TouchMenu;
-class TouchList;
-}  // namespace ui
-
 class AgreeMentPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "AgreeMentPanel";
@@ -76,8 +71,6 @@ class AgreeMentPanel : public shell::SpokenPanel {
   void OnSwipeEnd(const engine::Gesture& g);
   engine::Routine AfterIntro(TTSInfoPtr info);
 
-  ui::TouchList* mTouchList = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
   std::map<int, MenuType> mDicIndex2MenuTypes;
   std::vector<int> mMenuList;
   int mMenuIndex = 0;
@@ -87,6 +80,4 @@ class AgreeMentPanel : public shell::SpokenPanel {
   Menu mMenu = Menu::Menu;
   int mPage = 0;
   int mPageNum = 0;
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
 };

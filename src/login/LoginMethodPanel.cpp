@@ -52,17 +52,12 @@ std::string PreloginPanel::UnescapeUri(const std::string& text) {
 
 void PreloginPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("PreloginPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void PreloginPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[PreloginPanel.onInit] the layout has no gesture menu at m_menus");
+  InitMenuAndList();
 }
 
 void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
@@ -115,7 +110,7 @@ void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   Join(LoginEvent::OnPermitBack, [this] { OnPermitBack(); });
 
   BuildMenu();
-  ShowMenu(true);
+  ShowGrid();
   tips();
 }
 
@@ -167,10 +162,6 @@ void PreloginPanel::BuildMenu() {
   for (int i = 0; i < count; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mListMenuTTS[i]));
 }
 
-void PreloginPanel::ShowMenu(bool shown) {
-  if (m_menus) m_menus->SetActive(shown);
-}
-
 TTSInfoPtr PreloginPanel::Speak(const std::string& text) {
   return SpeakTip(text);
 }
@@ -200,7 +191,7 @@ void PreloginPanel::OnDoubleTap() {
   switch (mListMenu[mMenuIndex]) {
     case Menu::Apple:
       mStage = Stage::Apple;
-      ShowMenu(false);
+      HideBoth();
       if (AppleSupported()) {
         engine::Log::Info("[PreloginPanel]pre sign in with apple");
         AuthMgr::Ins().SignInWithApple();
@@ -214,7 +205,7 @@ void PreloginPanel::OnDoubleTap() {
       break;
     case Menu::GoogleSingn:
       mStage = Stage::GoogleLogin;
-      ShowMenu(false);
+      HideBoth();
       AuthMgr::Ins().SinginWithGoogle();
       break;
     case Menu::Permit:
@@ -237,7 +228,7 @@ void PreloginPanel::BackToMenu(int textId) {
 void PreloginPanel::tipsBackToMenu(const std::string& text) {
   auto back = [this] {
     mStage = Stage::Menu;
-    ShowMenu(true);
+    ShowGrid();
     tips();
   };
   TTSInfoPtr info = text.empty() ? nullptr : Speak(text);

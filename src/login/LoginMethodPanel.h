@@ -32,10 +32,6 @@
 
 class TTSController;
 
-namespace ui {
-class TouchMenu;
-}
-
 class PreloginPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "PreloginPanel";
@@ -104,7 +100,6 @@ class PreloginPanel : public shell::SpokenPanel {
   void BuildMenu();
   void tips();
   TTSInfoPtr Speak(const std::string& text);
-  void ShowMenu(bool shown);
   void OnSelect(int index);
   void OnDoubleTap();
   void tipsBackToMenu(const std::string& text);
@@ -119,13 +114,11 @@ class PreloginPanel : public shell::SpokenPanel {
   static inline bool sReview = false;
 
   bool mFirstTime = true;
-  ui::TouchMenu* mTouchMenu = nullptr;
   int mMenuIndex = 0;
   std::vector<int> mListMenuTTS;
   std::vector<Menu> mListMenu;
   Stage mStage = Stage::Menu;
   bool changeAccount = false;
-  engine::SceneObject* m_menus = nullptr;
 
   std::shared_ptr<engine::HttpCall> mPermitCall;
 };

@@ -34,17 +34,12 @@ constexpr int kSubLevel = 2;
 
 void HintPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("HintPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void HintPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[HintPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
 }
 
 void HintPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {

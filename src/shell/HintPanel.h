@@ -29,10 +29,6 @@
 #include "engine/Gestures.h"
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchMenu;
-}
-
 class HintPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "HintPanel";
@@ -139,7 +135,6 @@ class HintPanel : public shell::SpokenPanel {
   void Fill(const std::vector<std::string>& labels, int idx, int level);
 
   bool mFirstTime = true;
-  ui::TouchMenu* mTouchMenu = nullptr;
   Stage mStage = Stage::Menu;
   std::vector<std::string> mListMenuTxt, mListMenuTTS;
   int mMenuIndex = 0;
@@ -149,5 +144,4 @@ class HintPanel : public shell::SpokenPanel {
   std::vector<int> mListStrongerMenuTTS;
   std::vector<std::string> mListGiftMenuTxt, mListGiftMenuTTS;
   int mStrongerMenuIndex = 0, mGiftMenuIndex = 0;
-  engine::SceneObject* m_menus = nullptr;
 };

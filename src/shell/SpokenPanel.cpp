@@ -6,7 +6,9 @@
 #include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/SceneObject.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
@@ -160,6 +162,44 @@ void SpokenPanel::LeaveAll() {
   std::vector<std::function<void()>> leave;
   leave.swap(mLeave);
   for (auto& l : leave) l();
+}
+
+void SpokenPanel::BindMenuAndList(const char* panelName, MenuParts parts) {
+  mMenuPanelName = panelName;
+  const bool grid = parts != MenuParts::List;
+  const bool list = parts != MenuParts::Grid;
+  if (grid) m_menus = Owner().Find("m_menus");
+  if (list) m_list = Owner().Find("m_list");
+  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  AddComponentIfNotExist<ui::GTouchList>(m_list);
+  std::string missing;
+  if (grid && !m_menus) missing = "m_menus";
+  if (list && !m_list) missing += missing.empty() ? "m_list" : " and m_list";
+  if (!missing.empty())
+    engine::Log::Error("[" + std::string(panelName) + ".OnCreated] the layout lacks " + missing);
+}
+
+void SpokenPanel::InitMenuAndList() {
+  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
+  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
+  const std::string where = "[" + mMenuPanelName + ".onInit] the layout has no ";
+  if (mTouchMenu)
+    mTouchMenu->OnInit();
+  else if (m_menus)
+    engine::Log::Error(where + "gesture menu at m_menus");
+  if (mTouchList)
+    mTouchList->OnInit();
+  else if (m_list)
+    engine::Log::Error(where + "bar list at m_list");
+}
+
+void SpokenPanel::ShowMenuAndList(bool menus, bool list) {
+  if (m_menus) m_menus->SetActive(menus);
+  if (m_list) m_list->SetActive(list);
+}
+
+int SpokenPanel::ListCol() const {
+  return mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
 }
 
 void SpokenPanel::HoldRoleControl() {

@@ -3,7 +3,8 @@
 //
 // It owns what each spoken panel used to write for itself: the speech controller, the tip and
 // its repeat, the joining of events, menu and gesture events that end with the panel, holding
-// the role's control while the panel shows, and callbacks that cannot outlive it.
+// the role's control while the panel shows, callbacks that cannot outlive it, and the binding
+// of the layout's gesture grid and bar list.
 //
 // How a panel is written with it:
 //   class MyPanel : public shell::SpokenPanel {
@@ -15,6 +16,8 @@
 //       Join(SomeEvent::OnDone, [this] { ... });
 //       RepeatTip();                                     // the first tip
 //     }
+//     // A layout with the gesture grid and the bar list: BindMenuAndList("MyPanel") in
+//     // OnCreated, InitMenuAndList() in onInit, then ShowGrid / ShowBar / HideBoth.
 //     void RepeatTip() override { SpeakTip(TextOfTheStage()); }
 //     bool TipRepeats() const override { return mStage != Stage::Waiting; }
 //   };
@@ -57,10 +60,17 @@
 
 class TTSController;
 
+namespace ui {
+class TouchList;
+class TouchMenu;
+}  // namespace ui
+
 namespace shell {
 
 class SpokenPanel : public ui::View {
  public:
+  // Which of the layout's gesture grid "m_menus" and bar list "m_list" a panel has.
+  enum class MenuParts { Grid, List, Both };
   // How long a refused tip waits for the voice at most.
   static constexpr double kTipWaitSeconds = 10;
 
@@ -137,6 +147,27 @@ class SpokenPanel : public ui::View {
   // Leaves everything joined through the base.
   void LeaveAll();
 
+  // --- The gesture grid and the bar list --------------------------------------------------
+  // In OnCreated: finds the layout's m_menus and m_list among `parts`, gives each found one its
+  // binding (ui::GTouchMenu, ui::GTouchList) and logs "[<panelName>.OnCreated] the layout
+  // lacks ..." naming the missing ones.
+  void BindMenuAndList(const char* panelName, MenuParts parts = MenuParts::Both);
+  // In onInit: takes the bound objects' ui::TouchMenu and ui::TouchList and initialises them;
+  // a bound object without its component is logged.
+  void InitMenuAndList();
+  // Shows or hides the grid and the list (those that are bound).
+  void ShowMenuAndList(bool menus, bool list);
+  void ShowGrid() { ShowMenuAndList(true, false); }
+  void ShowBar() { ShowMenuAndList(false, true); }
+  void HideBoth() { ShowMenuAndList(false, false); }
+  // The list's bars on one page: at least 1, ui::TouchList::COL without a list.
+  int ListCol() const;
+
+  engine::SceneObject* m_menus = nullptr;
+  engine::SceneObject* m_list = nullptr;
+  ui::TouchMenu* mTouchMenu = nullptr;
+  ui::TouchList* mTouchList = nullptr;
+
   // --- The role's control ------------------------------------------------------------------
   // Holds the role still (hub::Role()) until ReleaseRoleControl, the hide or the destroy.
   void HoldRoleControl();
@@ -154,6 +185,7 @@ class SpokenPanel : public ui::View {
   // Leaves, stops the wait of a refused tip and gives the role's control back.
   void EndShowing();
 
+  std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
   bool mHoldsRole = false;
   std::vector<std::function<void()>> mLeave;

@@ -62,8 +62,7 @@ void FillFigure(engine::SceneObject* label, engine::SceneObject* bar, int cur, i
 void BattlePanel::OnCreated() {
   View::OnCreated();
   engine::SceneObject& root = Owner();
-  m_menus = root.Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("BattlePanel");
   m_info = root.Find("m_info");
   m_fighters_selfObj = root.Find("m_info/m_fighters_self");
   m_fighters_enemyObj = root.Find("m_info/m_fighters_enemy");
@@ -81,22 +80,11 @@ void BattlePanel::OnCreated() {
   m_state = root.Find("m_info/m_state");
   m_afk = root.Find("m_info/m_state/m_afk");
   m_auto = root.Find("m_info/m_state/m_auto");
-  m_list = root.Find("m_list");
-  AddComponentIfNotExist<ui::GTouchList>(m_list);
   ViewManager::GetInstance().addView(this);
 }
 
 void BattlePanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[BattlePanel.onInit] the layout has no grid menu at m_menus");
-  if (mTouchList)
-    mTouchList->OnInit();
-  else
-    engine::Log::Error("[BattlePanel.onInit] the layout has no bar list at m_list");
+  InitMenuAndList();
 }
 
 void BattlePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -113,8 +101,7 @@ void BattlePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   }
   mDicGFighters.clear();
   setActive(m_arrowsObj, false);
-  setActive(m_menus, false);
-  setActive(m_list, false);
+  HideBoth();
   setActive(m_info, true);
   mAutoChanged = false;
   fillAuto();
@@ -381,8 +368,7 @@ void BattlePanel::OnSelectTrickStart() {
   stopRoleHeartBeatAndPant();
   mStage = Stage::SelectTrick;
   setActive(m_info, false);
-  setActive(m_list, false);
-  setActive(m_menus, true);
+  ShowGrid();
   mFirstTime = true;
   fillTricks();
   // The server opens the turn together with the round it begins: the prompt waits until the
@@ -400,8 +386,7 @@ engine::Routine BattlePanel::firstTips() {
 void BattlePanel::OnSelectTrickFinished() {
   mStage = Stage::None;
   setActive(m_arrowsObj, false);
-  setActive(m_menus, false);
-  setActive(m_list, false);
+  HideBoth();
   setActive(m_info, true);
   // The gain feedback of the cast that ended the turn is not cut off.
   if (!Mgr().HasGain) {
@@ -452,8 +437,7 @@ void BattlePanel::startGuide() {
 
 void BattlePanel::finishGuide() {
   if (mStage == Stage::SelectTrick || (mStage == Stage::SelectTarget && mIfSelectTarget)) {
-    setActive(m_menus, true);
-    setActive(m_list, false);
+    ShowGrid();
   }
   mGuiding = false;
 }
@@ -611,8 +595,7 @@ void BattlePanel::targetChoice() {
     if (it != seats.end()) mTargetSeatIdx = static_cast<int>(it - seats.begin());
   }
   setActive(m_arrowsObj, false);
-  setActive(m_menus, true);
-  setActive(m_list, false);
+  ShowGrid();
   targetHeartBeat();
 }
 
@@ -670,8 +653,7 @@ void BattlePanel::fillLookUpHps() {
 }
 
 void BattlePanel::openLookUp() {
-  setActive(m_menus, false);
-  setActive(m_list, true);
+  ShowBar();
   mStage = Stage::LookUpHp;
   fillLookUpHps();
   tips();
@@ -793,8 +775,7 @@ void BattlePanel::doubleTapTrick() {
     targetChoice();
   } else {
     mIfSelectTarget = false;
-    setActive(m_menus, false);
-    setActive(m_list, false);
+    HideBoth();
     setActive(m_arrowsObj, true);
   }
   fillTarget();
@@ -875,8 +856,7 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
       return;
     }
     mStage = Stage::SelectTrick;
-    setActive(m_menus, true);
-    setActive(m_list, false);
+    ShowGrid();
     mFirstTime = true;
     fillTricks();
     tips();

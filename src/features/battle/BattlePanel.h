@@ -65,8 +65,6 @@ class PlayList;
 
 namespace ui {
 class GFighter;
-class TouchList;
-class TouchMenu;
 }  // namespace ui
 
 namespace battle {
@@ -148,6 +146,7 @@ class BattlePanel : public shell::SpokenPanel {
   static std::string getRoleTypeTxt(bool isTts, int roleType);
 
   // Read-outs for tests.
+  using SpokenPanel::m_menus;
   Stage CurrentStage() const { return mStage; }
   bool Guiding() const { return mGuiding; }
   bool IsFighter() const { return mIsFighter; }
@@ -156,7 +155,6 @@ class BattlePanel : public shell::SpokenPanel {
   ui::GFighter* SelfRow(int i) const { return i >= 0 && i < 4 ? m_fighter_self[i] : nullptr; }
   ui::GFighter* EnemyRow(int i) const { return i >= 0 && i < 4 ? m_fighter_enemy[i] : nullptr; }
   engine::SceneObject* Arrow(int i) const { return i >= 0 && i < 4 ? m_arrow[i] : nullptr; }
-  engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_info = nullptr;
   engine::SceneObject* m_fighters_selfObj = nullptr;
   engine::SceneObject* m_fighters_enemyObj = nullptr;
@@ -166,7 +164,6 @@ class BattlePanel : public shell::SpokenPanel {
   engine::SceneObject* m_state = nullptr;
   engine::SceneObject* m_afk = nullptr;
   engine::SceneObject* m_auto = nullptr;
-  engine::SceneObject* m_list = nullptr;
 
   // The cues' play lists and sounds (null when there is none), for tests.
   PlayList* OwnHeartBeat() { return liveList(mPlayListLeftHeartBeat); }
@@ -311,8 +308,6 @@ class BattlePanel : public shell::SpokenPanel {
   bool mTargetGuided = false;
   bool mGainBeginGuided = false;
   // Services.
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
   // Cues and the shout's sounds.
   // Held by handle: a scene change may release and destroy every play list.
   engine::Handle<PlayList> mPlayListLeftHeartBeat;

@@ -35,22 +35,12 @@ int BattleRecordPanel::PageCount(int count) {
 
 void BattleRecordPanel::OnCreated() {
   View::OnCreated();
-  m_list = Owner().Find("m_list");
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  m_menus = Owner().Find("m_menus");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list == nullptr || m_menus == nullptr)
-    engine::Log::Error("[BattleRecordPanel.OnCreated] the layout lacks m_list or m_menus");
+  BindMenuAndList("BattleRecordPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void BattleRecordPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
-  if (mTouchList) mTouchList->OnInit();
-  if (mTouchMenu == nullptr || mTouchList == nullptr)
-    engine::Log::Error("[BattleRecordPanel.onInit] the layout has no grid or no bar list");
+  InitMenuAndList();
 }
 
 void BattleRecordPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -65,8 +55,7 @@ void BattleRecordPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mPrevPageToken = ui::TouchList::OnSwipeRight2Fingers.Add(
       [self, this](bool twoFingers) { return self ? OnSwipeRight2Fingers(twoFingers) : false; });
   HoldRoleControl();
-  if (m_list) m_list->SetActive(false);
-  if (m_menus) m_menus->SetActive(false);
+  HideBoth();
   initialize();
 }
 
@@ -119,8 +108,7 @@ void BattleRecordPanel::enterFirstMenu() {
   menuStage = BattleRecordMenu::FirstMenu;
   mFirstMenuIndex = PVP;
   setFirstMenuEntries();
-  if (m_list) m_list->SetActive(false);
-  if (m_menus) m_menus->SetActive(true);
+  ShowGrid();
   fill();
   tips();
 }
@@ -131,8 +119,7 @@ void BattleRecordPanel::enterSecondMenu(bool isBack) {
   mFirstTime = mFirstTime2 = true;
   mSecondMenuIndex = 0;
   getRecordPandect(mCurrentSecondPage);
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(true);
+  ShowBar();
   fill();
   tips();
 }

@@ -34,11 +34,6 @@
 #include "features/battle/BattleRecordJson.h"
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
-
 namespace battle {
 
 class BattleRecordPanel : public shell::SpokenPanel {
@@ -117,13 +112,8 @@ class BattleRecordPanel : public shell::SpokenPanel {
   std::vector<BattleRecordJson> mCurrentSecondRecordList;
   std::vector<std::string> mListMenuTxt;
   std::vector<std::string> mListMenuTTS;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
   bool mFirstTime = true;
   bool mFirstTime2 = false;
-
-  engine::SceneObject* m_list = nullptr;
-  engine::SceneObject* m_menus = nullptr;
 
   // The page requests of the bar list (lists of a bool signature, left by hand).
   engine::EventList<bool()>::Token mNextPageToken = 0;

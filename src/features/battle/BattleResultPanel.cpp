@@ -70,8 +70,7 @@ bool BattleResultPanel::LoseHasAdvice() const {
 
 void BattleResultPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("BattleResultPanel", MenuParts::Grid);
   m_result = Owner().Find("m_result");
   m_win = Owner().Find("m_result/m_win");
   m_lose = Owner().Find("m_result/m_lose");
@@ -80,11 +79,7 @@ void BattleResultPanel::OnCreated() {
 }
 
 void BattleResultPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[BattleResultPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
 }
 
 void BattleResultPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
@@ -114,7 +109,7 @@ void BattleResultPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType
     if (m_result) m_result->SetActive(true);
     if (m_win) m_win->SetActive(mWin);
     if (m_lose) m_lose->SetActive(!mWin);
-    if (m_menus) m_menus->SetActive(false);
+    HideBoth();
     mTTSFinished = false;
     mAudioFinished = false;
     if (BattleField* field = mgr.GetBattleField()) field->Disable();
@@ -210,7 +205,7 @@ void BattleResultPanel::fillBattleLose() {
 void BattleResultPanel::openAdvice() {
   mMenu = Menu::Result;
   if (m_result) m_result->SetActive(false);
-  if (m_menus) m_menus->SetActive(true);
+  ShowGrid();
   initBattleLose();
   fillBattleLose();
   tipsAdvice();

@@ -46,10 +46,6 @@
 #include "features/battle/BattleMsg.h"
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchMenu;
-}
-
 namespace battle {
 
 class BattleResultPanel : public shell::SpokenPanel {
@@ -132,7 +128,6 @@ class BattleResultPanel : public shell::SpokenPanel {
   bool mHasResult = false;
   bool mHasFighter = false;
   bool mWin = false;
-  ui::TouchMenu* mTouchMenu = nullptr;
   Menu mMenu = Menu::Menu;
   int mLoseBattleIndex = 0;
   float mTime = 0;
@@ -144,7 +139,6 @@ class BattleResultPanel : public shell::SpokenPanel {
   bool mDelaying = false;
   AudioPtr mResultAudio;
 
-  engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_result = nullptr;
   engine::SceneObject* m_win = nullptr;
   engine::SceneObject* m_lose = nullptr;

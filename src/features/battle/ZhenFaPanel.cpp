@@ -40,20 +40,12 @@ const std::vector<std::string> kNone;
 
 void ZhenFaPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  if (!m_menus || !m_list)
-    engine::Log::Error("[ZhenFaPanel.OnCreated] the layout lacks m_menus or m_list");
+  BindMenuAndList("ZhenFaPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void ZhenFaPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
-  if (mTouchList) mTouchList->OnInit();
+  InitMenuAndList();
 }
 
 void ZhenFaPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -152,21 +144,6 @@ void ZhenFaPanel::tips() {
 
 // --- Widgets ---------------------------------------------------------------------------------
 
-void ZhenFaPanel::ShowGrid() {
-  if (m_menus) m_menus->SetActive(true);
-  if (m_list) m_list->SetActive(false);
-}
-
-void ZhenFaPanel::ShowBar() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(true);
-}
-
-void ZhenFaPanel::HideBoth() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(false);
-}
-
 void ZhenFaPanel::fillGrid(const std::vector<std::string>& shown, int index) {
   if (!mTouchMenu) return;
   const int count = static_cast<int>(shown.size());
@@ -180,7 +157,7 @@ void ZhenFaPanel::fillBar() {
   const std::vector<std::string>* shown = mMenu == Menu::UpgradeZhenYan ? &mZhenYanTxt
                                           : mMenu == Menu::SeclectProp  ? &mZhenYanPropTxt
                                                                         : &mBuddyTxt;
-  const int col = mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
+  const int col = ListCol();
   const int total = static_cast<int>(shown->size());
   const int index = CurrentIndex();
   mPage = index / col;
@@ -195,7 +172,7 @@ void ZhenFaPanel::fillBar() {
 bool ZhenFaPanel::TurnPage(int step, bool announce) {
   if (mMenu != Menu::UpgradeZhenYan && mMenu != Menu::SeclectProp && mMenu != Menu::SeclectBuddy)
     return false;
-  const int col = mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
+  const int col = ListCol();
   const int total = static_cast<int>(SpokenEntries().size());
   const int pages = (total + col - 1) / col;
   const int page = mPage + step;
@@ -362,7 +339,7 @@ void ZhenFaPanel::fillBuddiesList() {
 void ZhenFaPanel::OnTouchSelect(int index) {
   const bool bar =
       mMenu == Menu::UpgradeZhenYan || mMenu == Menu::SeclectProp || mMenu == Menu::SeclectBuddy;
-  const int col = mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
+  const int col = ListCol();
   IndexOf(mMenu) = bar ? mPage * col + index : index;
   tips();
 }

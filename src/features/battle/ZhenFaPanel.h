@@ -26,12 +26,6 @@
 #include "shell/SpokenPanel.h"
 #include "ui/TouchList.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
 namespace cfg {
 struct ZhenYanUpgradeCfg;
 }
@@ -131,9 +125,6 @@ class ZhenFaPanel : public shell::SpokenPanel {
   void fillBuddiesList();
   void fillGrid(const std::vector<std::string>& shown, int index);
   void fillBar();
-  void ShowGrid();
-  void ShowBar();
-  void HideBoth();
   void Restore();
   std::string DefendName(int kind, bool tts) const;
   std::string ItemName(int itemCfgId, bool tts) const;
@@ -144,11 +135,6 @@ class ZhenFaPanel : public shell::SpokenPanel {
   void OnUseZhenFa(int result, int diffcombat);
   void OnZhenYanUpgrade(int result, int addcombat);
   void OnSAddZhenYanBuddy(int addcombat);
-
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
 
   Menu mMenu = Menu::Menu;
   int mMenuTypeIndex = 0;

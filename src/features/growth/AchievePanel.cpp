@@ -52,20 +52,12 @@ void AchievePanel::OnCreated() {
   View::OnCreated();
   m_desc = Owner().Find("m_desc");
   txt_desc = Owner().Find("m_desc/desc/txt_desc");
-  m_menus = Owner().Find("m_menus");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  if (!m_menus || !m_list)
-    engine::Log::Error("[AchievePanel.OnCreated] the layout lacks m_menus or m_list");
+  BindMenuAndList("AchievePanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void AchievePanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
-  if (mTouchList) mTouchList->OnInit();
+  InitMenuAndList();
 }
 
 void AchievePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -107,8 +99,7 @@ void AchievePanel::leavePaging() {
 }
 
 void AchievePanel::ShowWidgets(bool grid, bool list, bool desc) {
-  if (m_menus) m_menus->SetActive(grid);
-  if (m_list) m_list->SetActive(list);
+  ShowMenuAndList(grid, list);
   if (m_desc) m_desc->SetActive(desc);
 }
 

@@ -34,10 +34,6 @@ struct AchieveCfg;
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
 
 namespace growth {
 
@@ -113,8 +109,6 @@ class AchievePanel : public shell::SpokenPanel {
   void leavePaging();
 
   bool mFirstTime = true;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
   int mClassifyMenuIndex = 0;
   int mSubMenuIndex = 0;
   std::vector<int> mListSubMenuTTS;
@@ -129,8 +123,6 @@ class AchievePanel : public shell::SpokenPanel {
   std::vector<AchieveInfoPtr> mListAchieveInfo;
   engine::SceneObject* m_desc = nullptr;
   engine::SceneObject* txt_desc = nullptr;
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
   engine::EventList<bool()>::Token mNextPageToken = 0;
   engine::EventList<bool(bool)>::Token mPrevPageToken = 0;
 };

@@ -45,19 +45,14 @@ std::vector<int> Grades(const std::vector<int>& values, int level) {
 
 void OtherRoleCombatPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("OtherRoleCombatPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void OtherRoleCombatPanel::onInit() {
   mListCombatTypeTTS.assign(std::begin(kNames), std::end(kNames));
   mListEvaluateTTS.assign(std::begin(kGrades), std::end(kGrades));
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[OtherRoleCombatPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
 }
 
 void OtherRoleCombatPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
@@ -101,7 +96,7 @@ void OtherRoleCombatPanel::onShow(const std::any& param, ui::ViewType, ui::ViewT
     return;
   }
   mAskedRoleId = p->roleId;
-  if (m_menus) m_menus->SetActive(false);
+  HideBoth();
   role.GetRoleCombatInfo(p->roleId);
   fillCombatTypes();
 }
@@ -118,7 +113,7 @@ void OtherRoleCombatPanel::OnGetRoleCombatInfo(const role::msg::SGetRoleCombatIn
   const role::msg::RoleCombatInfo& info = msg.roleCombatInfo;
   mFirstTime = true;
   mCombatIndex = 0;
-  if (m_menus) m_menus->SetActive(true);
+  ShowGrid();
   fillCombatTypes();
   mListCombatOther.assign(info.listCombat.begin(), info.listCombat.end());
   if (mListCombatOther.size() != static_cast<std::size_t>(kCombatTypes)) {

@@ -27,9 +27,6 @@
 namespace role::msg {
 struct SGetRoleCombatInfo;
 }
-namespace ui {
-class TouchMenu;
-}
 
 namespace growth {
 
@@ -55,8 +52,8 @@ class OtherRoleCombatPanel : public shell::SpokenPanel {
   std::string TipText() const;
   Stage GetStage() const { return mStage; }
   int CombatIndex() const { return mCombatIndex; }
+  using SpokenPanel::m_menus;
 
-  ui::TouchMenu* mTouchMenu = nullptr;
   std::vector<int> mListCombatSelf;
   std::vector<int> mListCombatOther;
   std::vector<int> mListCombatTypeTTS;
@@ -68,7 +65,6 @@ class OtherRoleCombatPanel : public shell::SpokenPanel {
   bool mFirstTime = true;
   std::string mRoleName;
   std::string mRoleNamePinYin;
-  engine::SceneObject* m_menus = nullptr;
 
   void OnGetRoleCombatInfo(const role::msg::SGetRoleCombatInfo& msg);
 

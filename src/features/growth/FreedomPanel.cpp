@@ -41,17 +41,12 @@ std::string ItemName(int itemCfgId, bool tts) {
 
 void FreedomPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  if (!m_list) engine::Log::Error("[FreedomPanel.OnCreated] the layout lacks m_list");
+  BindMenuAndList("FreedomPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void FreedomPanel::onInit() {
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchList) mTouchList->OnInit();
+  InitMenuAndList();
 }
 
 void FreedomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -67,14 +62,9 @@ void FreedomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mCanDouble = true;
   ++mResultSerial;
   mMenu = Menu::Menu;
-  if (m_menus) m_menus->SetActive(false);
-  ShowList(true);
+  ShowBar();
   fillVeinList(0);
   tips();
-}
-
-void FreedomPanel::ShowList(bool shown) {
-  if (m_list) m_list->SetActive(shown);
 }
 
 // --- The list --------------------------------------------------------------------------------
@@ -146,7 +136,7 @@ void FreedomPanel::fillVeinList(int index) {
   mVeinTts.push_back(Utils::GetTTSText(TTS_VEIN_EXPLAIN));
 
   // One page: the first bars of the list.
-  const int col = mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
+  const int col = ListCol();
   const int count = std::min(static_cast<int>(mVeinTxt.size()), col);
   mVeinIndex = std::clamp(index, 0, count - 1);
   if (!mTouchList) return;
@@ -196,7 +186,7 @@ void FreedomPanel::OnDoubleTap() {
   }
   if (mVeinIndex == AllIndex()) {
     mMenu = Menu::Confirm;
-    ShowList(false);
+    HideBoth();
     tips();
   }
   // The break and explanation entries do nothing.
@@ -213,7 +203,7 @@ void FreedomPanel::OnSwipeEnd(const engine::Gesture& g) {
       return;
     }
     mMenu = Menu::Menu;
-    ShowList(true);
+    ShowBar();
     fillVeinList(mVeinIndex);
     tips();
   }
@@ -229,7 +219,7 @@ void FreedomPanel::SpeakResult(const std::string& text) {
     mCanDouble = true;
     if (!IsShow()) return;
     mMenu = Menu::Menu;
-    ShowList(true);
+    ShowBar();
     fillVeinList(mVeinIndex);
     tips();
   });

@@ -18,12 +18,6 @@
 
 #include "shell/SpokenPanel.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchList;
-}
 namespace vein::msg {
 struct SAllUpLevelVein;
 }
@@ -88,7 +82,6 @@ class FreedomPanel : public shell::SpokenPanel {
   void tips();
   // Speaks a result and, at its end (at once when refused), unlocks and returns to the list.
   void SpeakResult(const std::string& text);
-  void ShowList(bool shown);
   // The break entry's shown (tts false) or spoken text.
   std::string BreakText(bool tts) const;
   // The spoken name of a vein type's property; empty without a row.
@@ -97,10 +90,6 @@ class FreedomPanel : public shell::SpokenPanel {
   int AllIndex() const { return static_cast<int>(mVeinList.size()); }
   int BreakIndex() const { return AllIndex() + 1; }
   int ExplainIndex() const { return AllIndex() + 2; }
-
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchList* mTouchList = nullptr;
 
   Menu mMenu = Menu::Menu;
   bool mCanDouble = true;

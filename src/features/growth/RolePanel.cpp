@@ -37,17 +37,15 @@ void RolePanel::OnCreated() {
   m_role_menu = Owner().Find("m_role_menu");
   txt_Label = Owner().Find("m_role_menu/txt_Label");
   txt_info = Owner().Find("m_role_menu/txt_info");
-  m_menus = Owner().Find("m_menus");
   m_role_level_menu = Owner().Find("m_role_level_menu");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (!m_menus || !m_role_menu || !txt_Label || !txt_info)
-    engine::Log::Error("[RolePanel.OnCreated] the layout lacks m_menus or the information page");
+  BindMenuAndList("RolePanel", MenuParts::Grid);
+  if (!m_role_menu || !txt_Label || !txt_info)
+    engine::Log::Error("[RolePanel.OnCreated] the layout lacks the information page");
   ViewManager::GetInstance().addView(this);
 }
 
 void RolePanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
+  InitMenuAndList();
   mLevelMenuList = {TTS_ROLE_NOW_LEVEL, TTS_WORLD_LEVEL, TTS_WORLD_REWARD};
   mDicIdx2LevelMenu = {
       {0, LevelMenu::NowLevel}, {1, LevelMenu::WorldLevel}, {2, LevelMenu::WorldReward}};
@@ -77,21 +75,21 @@ void RolePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childVi
   mFirstTimeToRole = true;
   ShowInfo(false);
   if (m_role_level_menu) m_role_level_menu->SetActive(false);
-  ShowGrid(false);
+  HideBoth();
   mMenuTypeIndex = 0;
   switch (mMenu) {
     case Menu::Level:
-      ShowGrid(true);
+      ShowGrid();
       mLevelMenuIndex = 0;
       fillLevelMenus();
       break;
     case Menu::Attribute:
-      ShowGrid(true);
+      ShowGrid();
       mAttributeIndex = 0;
       fillAttributeMenu();
       break;
     case Menu::Menu:
-      ShowGrid(true);
+      ShowGrid();
       fillMenu();
       break;
     default:
@@ -114,10 +112,6 @@ bool RolePanel::TipRepeats() const {
 }
 
 // --- Widgets ---------------------------------------------------------------------------------
-
-void RolePanel::ShowGrid(bool show) {
-  if (m_menus) m_menus->SetActive(show);
-}
 
 void RolePanel::ShowInfo(bool show) {
   if (m_role_menu) m_role_menu->SetActive(show);
@@ -160,7 +154,7 @@ void RolePanel::OnSelect(int index) {
 
 bool RolePanel::PasswordGate() {
   if (!hub::AccountSafety().PasswordPending() || hub::Guide().IsGuiding()) return false;
-  ShowGrid(false);
+  HideBoth();
   mMenu = Menu::VerifyPassword;
   Say(T(TTS_IS_VERIFY_PASSWORD));
   return true;
@@ -188,7 +182,7 @@ void RolePanel::OnDoubleTap() {
         Say(T(TTS_NO_DETAIL));
         return;
       }
-      ShowGrid(false);
+      HideBoth();
       ShowInfo(true);
       if (which == AttributeMenu::Basuc) {
         mMenu = Menu::Basuc;
@@ -225,7 +219,7 @@ void RolePanel::OnDoubleTap() {
         hub::NavData nav = hub::Navigation().NavigateActivityNpc(YUELAO_NPC_CFG_ID);
         if (!nav.canNav) return;
         mMenu = Menu::Menu;
-        ShowGrid(false);
+        HideBoth();
         ViewManager::GetInstance().ShowView("NavigationPanel", -1, nav);
         Hide();
         if (ui::ViewType main = ViewManager::Name2Type("MainPanel"))
@@ -256,7 +250,7 @@ void RolePanel::MenuDoubleTap() {
     case MenuType::Level:
       ProjectUtils::PlayAudioDoubleTap();
       mMenu = Menu::Level;
-      ShowGrid(true);
+      ShowGrid();
       mLevelMenuIndex = 0;
       fillLevelMenus();
       tips();
@@ -293,12 +287,12 @@ void RolePanel::MenuDoubleTap() {
         return;
       }
       mMenu = Menu::Rename;
-      ShowGrid(false);
+      HideBoth();
       AndroidSDKInterface::Instance().ChangePlayerName();
       return;
     case MenuType::TransSex:
       if (hub::Bag().GetItemNum(cfg::Consts::TRAN_SEX_ITEM_CFG_ID) > 0) {
-        ShowGrid(false);
+        HideBoth();
         mMenu = Menu::ConfirmSex;
         tips();
       } else {
@@ -331,7 +325,7 @@ void RolePanel::MenuDoubleTap() {
 void RolePanel::BackToMenu(bool fresh) {
   mMenu = Menu::Menu;
   ShowInfo(false);
-  ShowGrid(true);
+  ShowGrid();
   if (fresh) {
     mFirstTimeToRole = true;
     mMenuTypeIndex = 0;
@@ -352,7 +346,7 @@ void RolePanel::OnSwipeEnd(const engine::Gesture& g) {
     mMenu = Menu::Attribute;
     mAttributeIndex = 0;
     ShowInfo(false);
-    ShowGrid(true);
+    ShowGrid();
     fillAttributeMenu();
     tips();
     return;

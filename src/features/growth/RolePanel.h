@@ -28,9 +28,6 @@
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchMenu;
-}
 namespace cfg {
 struct IntimacyCfg;
 struct CombatCfg;
@@ -199,7 +196,6 @@ class RolePanel : public shell::SpokenPanel {
   void BackToMenu(bool resetIndex);
   bool PasswordGate();
   bool OpenChild(const std::string& name);
-  void ShowGrid(bool show);
   void ShowInfo(bool show);
 
   // Entries.
@@ -231,9 +227,7 @@ class RolePanel : public shell::SpokenPanel {
   engine::SceneObject* m_role_menu = nullptr;
   engine::SceneObject* txt_Label = nullptr;
   engine::SceneObject* txt_info = nullptr;
-  engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_role_level_menu = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
 
   std::vector<std::string> mTtsList, mTxtList;
   std::vector<MenuType> mMenuTypes;

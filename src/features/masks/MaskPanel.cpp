@@ -46,20 +46,12 @@ int StateText(int state) {
 
 void MaskPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  if (!m_menus || !m_list)
-    engine::Log::Error("[MaskPanel.OnCreated] the layout lacks m_menus or m_list");
+  BindMenuAndList("MaskPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void MaskPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
-  if (mTouchList) mTouchList->OnInit();
+  InitMenuAndList();
 }
 
 void MaskPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -96,10 +88,6 @@ void MaskPanel::onHide(ui::ViewType) {
 }
 
 // --- State -------------------------------------------------------------------------------
-
-int MaskPanel::Col() const {
-  return mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
-}
 
 int* MaskPanel::ListIndex() {
   if (mMenu == Menu::Menu) return &mMaskIndex;
@@ -140,24 +128,9 @@ void MaskPanel::tips() {
 
 // --- Widgets -----------------------------------------------------------------------------
 
-void MaskPanel::ShowGrid() {
-  if (m_menus) m_menus->SetActive(true);
-  if (m_list) m_list->SetActive(false);
-}
-
-void MaskPanel::ShowBar() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(true);
-}
-
-void MaskPanel::HideBoth() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(false);
-}
-
 // The page holding `index` (brought into the list first); bar i shows entry page * 10 + i.
 void MaskPanel::fillBar(const std::vector<std::string>& shown, int& index) {
-  const int col = Col();
+  const int col = ListCol();
   const int total = static_cast<int>(shown.size());
   index = std::clamp(index, 0, std::max(0, total - 1));
   mPage = index / col;
@@ -173,7 +146,7 @@ bool MaskPanel::TurnPage(int step, bool speak) {
   int* index = ListIndex();
   if (index == nullptr) return false;
   const std::vector<std::string>& shown = mMenu == Menu::Menu ? mMaskTxt : mItemTxt;
-  const int col = Col();
+  const int col = ListCol();
   const int pages = (static_cast<int>(shown.size()) + col - 1) / col;
   const int page = mPage + step;
   if (page < 0 || page >= pages) {
@@ -282,10 +255,10 @@ void MaskPanel::BackToMenu() {
 void MaskPanel::OnTouchSelect(int index) {
   switch (mMenu) {
     case Menu::Menu:
-      mMaskIndex = mPage * Col() + index;
+      mMaskIndex = mPage * ListCol() + index;
       break;
     case Menu::ActivateOrAdd:
-      mMaskItemIndex = mPage * Col() + index;
+      mMaskItemIndex = mPage * ListCol() + index;
       break;
     case Menu::Mask:
       mMenuTypeIndex = index;

@@ -26,13 +26,6 @@
 #include "shell/SpokenPanel.h"
 #include "ui/TouchList.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
-
 namespace masks {
 
 class MaskPanel : public shell::SpokenPanel {
@@ -91,16 +84,12 @@ class MaskPanel : public shell::SpokenPanel {
 
   void tips();
   int SelectedMask() const;
-  int Col() const;
   int* ListIndex();
 
   void fillMaskList();
   void initMenu();
   void fillMaskItemLit();
   void fillBar(const std::vector<std::string>& shown, int& index);
-  void ShowGrid();
-  void ShowBar();
-  void HideBoth();
   void BackToMask();
   void BackToMenu();
 
@@ -111,11 +100,6 @@ class MaskPanel : public shell::SpokenPanel {
   void OnCheckMaskLeftTime(int time);
   // Speaks a result; with `thenMask` the action grid comes back when it ends.
   void SpeakResult(const std::string& text, bool thenMask);
-
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
 
   Menu mMenu = Menu::Menu;
   int mMaskIndex = 0;

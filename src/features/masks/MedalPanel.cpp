@@ -54,20 +54,12 @@ int PageCount(int entries) {
 
 void MedalPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
-  if (!m_menus || !m_list)
-    engine::Log::Error("[MedalPanel.OnCreated] the layout lacks m_menus or m_list");
+  BindMenuAndList("MedalPanel");
   ViewManager::GetInstance().addView(this);
 }
 
 void MedalPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchList) mTouchList->OnInit();
-  if (mTouchMenu) mTouchMenu->OnInit();
+  InitMenuAndList();
   ProcessMedal();
 }
 
@@ -217,21 +209,6 @@ void MedalPanel::tips() {
 }
 
 // --- Widgets -----------------------------------------------------------------------------
-
-void MedalPanel::ShowGrid() {
-  if (m_menus) m_menus->SetActive(true);
-  if (m_list) m_list->SetActive(false);
-}
-
-void MedalPanel::ShowBar() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(true);
-}
-
-void MedalPanel::HideBoth() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(false);
-}
 
 // Shows entries page * 10 .. min(count - 1, page * 10 + 9); a page or index past a list that
 // became shorter is brought back into it.

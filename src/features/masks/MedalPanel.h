@@ -27,12 +27,6 @@
 #include "shell/SpokenPanel.h"
 #include "ui/TouchList.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
 namespace medal::msg {
 struct SExchangeMedal;
 }
@@ -126,9 +120,6 @@ class MedalPanel : public shell::SpokenPanel {
   void fillCategoryMedal();
   void fillMyMedal();
   void fillPage(const std::vector<std::string>& shown, int& page, int& pageNum, int& index);
-  void ShowGrid();
-  void ShowBar();
-  void HideBoth();
   void BackToMenu();
   void OpenRefreshList();
   bool CheckCosts(int medalId);
@@ -138,11 +129,6 @@ class MedalPanel : public shell::SpokenPanel {
 
   std::string MedalEntry(int medalId, bool tts) const;
   std::string MyMedalEntry(int medalId, bool tts) const;
-
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
 
   Menu mMenu = Menu::Menu;
   int mMenuTypeIndex = 0;

@@ -39,20 +39,12 @@ int NpcPanel::Col() const {
 
 void NpcPanel::OnCreated() {
   View::OnCreated();
-  m_list = Owner().Find("m_list");
-  if (m_list != nullptr)
-    AddComponentIfNotExist<ui::GTouchList>(m_list);
-  else
-    engine::Log::Error("[NpcPanel.OnCreated] the layout lacks m_list");
+  BindMenuAndList("NpcPanel", MenuParts::List);
   ViewManager::GetInstance().addView(this);
 }
 
 void NpcPanel::onInit() {
-  mTouchList = m_list != nullptr ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  if (mTouchList != nullptr)
-    mTouchList->OnInit();
-  else
-    engine::Log::Error("[NpcPanel.onInit] the layout has no bar list");
+  InitMenuAndList();
   buildServiceNames();
 }
 
@@ -102,7 +94,7 @@ void NpcPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
                        " is not in cfg.NpcCfg");
   mRootLogicTreeCfgId = mPlayedTaskCfgId = mAcceptTaskCfgId = mSubmitTaskCfgId = 0;
   canDoulbe = mCanControl = true;
-  ShowBars(false);
+  HideBoth();
   StartRoutine("gossip", gossip());
 }
 
@@ -132,10 +124,6 @@ void NpcPanel::HideSelf() {
     ViewManager::GetInstance().HideView(self);
 }
 
-void NpcPanel::ShowBars(bool show) {
-  if (m_list != nullptr) m_list->SetActive(show);
-}
-
 // The opening: the NPC is named, says one of its gossip lines, then the menu is offered. A
 // refused speech or a sound that cannot play goes on at once.
 engine::Routine NpcPanel::gossip() {
@@ -156,7 +144,7 @@ engine::Routine NpcPanel::gossip() {
   }
   if (hub::Guide().IsGuiding()) hub::Guide().Continue();
   mStage = Stage::Menu;
-  ShowBars(true);
+  ShowBar();
   updateNpcMenus();
   fillMenus();
   mFirstTime = false;
@@ -371,7 +359,7 @@ bool NpcPanel::OnListSwipeRight2Fingers(bool twoFingers) {
 }
 
 void NpcPanel::backToMenu(bool firstTime) {
-  ShowBars(true);
+  ShowBar();
   mStage = Stage::Menu;
   if (firstTime) mFirstTime = true;
   fillMenus();

@@ -206,7 +206,6 @@ class NpcPanel : public shell::SpokenPanel {
   engine::Routine gossip();
   void tips();
   void HideSelf();
-  void ShowBars(bool show);
   void OnSwipeEnd(const engine::Gesture& gesture);
   void OnDoubleTap();
   void OnTouchSelect(int idx);
@@ -301,8 +300,6 @@ class NpcPanel : public shell::SpokenPanel {
   bool mFirstTime = true;
   bool mPageFirstTime = false;
   int mMenuPage = 0, mMenuPageNum = 0;
-  ui::TouchList* mTouchList = nullptr;
-  engine::SceneObject* m_list = nullptr;
   std::vector<std::string> mLabels;
 
   // Station maps.

@@ -38,17 +38,17 @@ void NpcPanel::OnTaskDoubleTap(const NpcMenu& menu) {
   }
   if ((row != nullptr && row->allowTeam) || !inTeam()) {
     if (*state == TaskState::InProgress && hub::Tasks().IsNpcCannotSubmitTask(task, mNpcCfgId)) {
-      ShowBars(false);
+      HideBoth();
       mStage = Stage::CannotSubmitTask;
       TTSInfoPtr info = Say(hub::Tasks().GetCannotSubmitTaskTTS(task));
       WhenSpoken(info, [this] {
         if (mStage != Stage::CannotSubmitTask) return;
         mStage = Stage::Menu;
-        ShowBars(true);
+        ShowBar();
       });
       return;
     }
-    ShowBars(false);
+    HideBoth();
     mStage = Stage::LogicTree;
     mPlayedTaskCfgId = task;
     mRootLogicTreeCfgId = hub::Tasks().PlayNpcTaskLogicTree(mNpcCfgId, task);
@@ -96,7 +96,7 @@ void NpcPanel::OnReadFinishContent(int rootLogicTreeCfgId, int curLogicTreeCfgId
 }
 
 void NpcPanel::OnReadContentDoubleTap() {
-  ShowBars(false);
+  HideBoth();
   ProjectUtils::PlayAudioDoubleTap();
   finishLogicTree();
 }

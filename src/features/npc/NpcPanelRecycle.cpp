@@ -172,7 +172,7 @@ void NpcPanel::OnRecycleDoubleTap() {
   const int i = Selected(mItemPage, mItemIndex);
   if (i < 0 || i >= static_cast<int>(mCanRecycleItemList.size())) return;
   mStage = Stage::SelectRecycleNum;
-  ShowBars(false);
+  HideBoth();
   mRecycleNum = 1;
   tips();
 }
@@ -215,7 +215,7 @@ void NpcPanel::OnConfirmRecycleDoubleTap() {
 }
 
 void NpcPanel::backToRecycle() {
-  ShowBars(true);
+  ShowBar();
   mStage = Stage::Recycle;
   mFirstTime = true;
   fillRecycleItem();
@@ -250,7 +250,7 @@ void NpcPanel::OnRecycle(int result, const std::string& reward) {
         mStage != Stage::ConfirmRecycle)
       return;
     mStage = Stage::Recycle;
-    ShowBars(true);
+    ShowBar();
     fillRecycleItem();
     tips();
   });

@@ -79,7 +79,7 @@ bool NpcPanel::inTeam() const {
 
 bool NpcPanel::passwordCheck() {
   if (!hub::AccountSafety().PasswordPending() || hub::Guide().IsGuiding()) return false;
-  ShowBars(false);
+  HideBoth();
   mStage = Stage::VerifyPassword;
   SayResult(Utils::GetTTSText(TTS_IS_VERIFY_PASSWORD));
   return true;
@@ -296,7 +296,7 @@ void NpcPanel::IsStartChapterPanel(int chapterCfgId, int index) {
 
 void NpcPanel::playBattleDialogue(const NpcMenu& menu) {
   mStage = Stage::LogicTree;
-  ShowBars(false);
+  HideBoth();
   mPlayedTaskCfgId = 0;
   mRootLogicTreeCfgId = menu.context;
   if (!hub::Dialogues().PlayNpcTree(menu.context, kTreeBattle, mNpcCfgId)) {

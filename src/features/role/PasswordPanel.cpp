@@ -30,17 +30,12 @@ PasswordMgr& Mgr() {
 
 void PasswordPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  if (m_menus)
-    AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  else
-    engine::Log::Error("[PasswordPanel.OnCreated] the layout has no grid menu at m_menus");
+  BindMenuAndList("PasswordPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void PasswordPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu) mTouchMenu->OnInit();
+  InitMenuAndList();
 }
 
 void PasswordPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -56,7 +51,7 @@ void PasswordPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(PasswordEvent::OnCancelVerifyPassword, [this] { OnCancelVerifyPassword(); });
   // A panel hidden during a success message opens with its gestures.
   canDouble = true;
-  if (m_menus) m_menus->SetActive(true);
+  ShowGrid();
   OpenMenu();
 }
 

@@ -19,13 +19,6 @@
 
 #include "shell/SpokenPanel.h"
 
-namespace engine {
-class SceneObject;
-}
-namespace ui {
-class TouchMenu;
-}
-
 class PasswordPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "PasswordPanel";
@@ -91,8 +84,6 @@ class PasswordPanel : public shell::SpokenPanel {
   // the panel shows.
   void SpeakThen(int textId, std::function<void()> then);
 
-  engine::SceneObject* m_menus = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
   Menu mMenu = Menu::Menu;
   bool canDouble = true;
   int mMenuTypeIndex = 0;

@@ -21,23 +21,15 @@
 void RealNamePanel::OnCreated() {
   View::OnCreated();
   engine::SceneObject& root = Owner();
-  m_menus = root.Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  m_list = root.Find("m_list");
-  AddComponentIfNotExist<ui::GTouchList>(m_list);
+  BindMenuAndList("RealNamePanel");
   m_text = root.Find("m_text");
-  if (m_menus == nullptr || m_text == nullptr)
-    engine::Log::Error("[RealNamePanel.OnCreated] the layout lacks m_menus or m_text");
+  if (m_text == nullptr) engine::Log::Error("[RealNamePanel.OnCreated] the layout lacks m_text");
   ViewManager::GetInstance().addView(this);
 }
 
 void RealNamePanel::onInit() {
   mText = m_text;
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[RealNamePanel.onInit] the layout has no gesture menu at m_menus");
+  InitMenuAndList();
 }
 
 void RealNamePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
@@ -118,14 +110,12 @@ void RealNamePanel::tips() {
 // --- States ------------------------------------------------------------------------------------
 
 void RealNamePanel::HideWidgets() {
-  if (m_menus) m_menus->SetActive(false);
-  if (m_list) m_list->SetActive(false);
+  HideBoth();
   if (m_text) m_text->SetActive(false);
 }
 
 void RealNamePanel::ShowMenu() {
-  if (m_menus) m_menus->SetActive(true);
-  if (m_list) m_list->SetActive(false);
+  ShowGrid();
   if (m_text) m_text->SetActive(false);
   mMenuTypeIndex = 0;
   mMenu = Menu::Menu;

@@ -35,9 +35,6 @@
 
 class TTSController;
 
-namespace ui {
-class TouchMenu;
-}
 namespace engine {
 struct Gesture;
 }
@@ -104,7 +101,6 @@ class RealNamePanel : public shell::SpokenPanel {
   // Hides (or destroys) this panel and goes on with the login notice or the opening plot.
   void Leave(bool destroy);
 
-  ui::TouchMenu* mTouchMenu = nullptr;
   engine::SceneObject* mText = nullptr;
   Menu mMenu = Menu::Notice;
   int myparam = 1;
@@ -112,7 +108,5 @@ class RealNamePanel : public shell::SpokenPanel {
   std::map<int, MenuType> mDicIndex2MenuTypes;
   std::vector<int> mMenuTypeList;
   int mMenuTypeIndex = 0;
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
   engine::SceneObject* m_text = nullptr;
 };

@@ -42,17 +42,12 @@ std::string SchoolName(const cfg::MenPaiCfg& row) {
 
 void SelectMenpaiPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  if (m_menus != nullptr)
-    AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  else
-    engine::Log::Error("[SelectMenpaiPanel.OnCreated] the layout has no m_menus");
+  BindMenuAndList("SelectMenpaiPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void SelectMenpaiPanel::onInit() {
-  mTouchMenu = m_menus != nullptr ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu != nullptr) mTouchMenu->OnInit();
+  InitMenuAndList();
 }
 
 void SelectMenpaiPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -73,7 +68,7 @@ void SelectMenpaiPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   if (const auto* rows = cfg::MenPaiCfg::GetAllList())
     for (const auto& row : *rows) mSchools.push_back(row->menPai);
   if (mSchools.empty()) engine::Log::Error("[SelectMenpaiPanel.onShow] there is no school to join");
-  if (m_menus != nullptr) m_menus->SetActive(true);
+  ShowGrid();
   fillMenu();
   tips();
   ProjectUtils::PlayAudioUIOpen();
@@ -167,11 +162,11 @@ void SelectMenpaiPanel::OnDoubleTap() {
   if (row == nullptr) return;
   mStage = Stage::Joined;
   StopTips();
-  if (m_menus != nullptr) m_menus->SetActive(false);
+  HideBoth();
   if (RoleMgr::Instance().JoinMenpai(row->menPai)) return;
   // Refused before sending (logged by the role manager): the choice is offered again.
   mStage = Stage::Select;
-  if (m_menus != nullptr) m_menus->SetActive(true);
+  ShowGrid();
   fillMenu();
   tips();
 }

@@ -28,9 +28,6 @@
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchMenu;
-}
 namespace cfg {
 struct MenPaiCfg;
 struct MenPaiLevelCfg;
@@ -80,8 +77,6 @@ class SelectMenpaiPanel : public shell::SpokenPanel {
   int pageCount() const;
   const cfg::MenPaiCfg* Selected() const;
 
-  engine::SceneObject* m_menus = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
   std::vector<int> mSchools;
   int mMenpaiIndex = 0;
   int mPage = 0;

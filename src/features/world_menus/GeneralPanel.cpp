@@ -54,8 +54,7 @@ bool GeneralPanel::IsListed(int t) {
 
 void GeneralPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("GeneralPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
@@ -63,11 +62,7 @@ void GeneralPanel::onInit() {
   mListCombatTypeTTS.assign(std::begin(kNames), std::end(kNames));
   mListCombatTipsTTS.assign(std::begin(kAdvice), std::end(kAdvice));
   mListEvaluateTTS.assign(std::begin(kGrades), std::end(kGrades));
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[GeneralPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
 }
 
 void GeneralPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -82,7 +77,7 @@ void GeneralPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   mCombatIndex = 0;
   mFirstTime = true;
-  if (m_menus) m_menus->SetActive(true);
+  ShowGrid();
 
   hub::IRole& role = hub::Role();
   mListCombat = role.GetCombatList();

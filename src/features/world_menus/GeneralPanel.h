@@ -22,10 +22,6 @@
 
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchMenu;
-}
-
 class GeneralPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "GeneralPanel";
@@ -44,7 +40,6 @@ class GeneralPanel : public shell::SpokenPanel {
   const std::vector<int>& ListedTypes() const { return mListCombatType; }
   std::string TipText() const;
 
-  ui::TouchMenu* mTouchMenu = nullptr;
   std::vector<int> mListCombat;
   std::vector<int> mListCombatTypeTTS;
   std::vector<int> mListCombatTipsTTS;
@@ -53,7 +48,6 @@ class GeneralPanel : public shell::SpokenPanel {
   int mCombatIndex = 0;
   bool mFirstTime = true;
   std::vector<int> mListCombatType;
-  engine::SceneObject* m_menus = nullptr;
 
  protected:
   void OnCreated() override;

@@ -37,17 +37,12 @@ const engine::Resets::Entry kResetEntry("MainPanel", engine::Resets::kFeatures, 
 
 void MainPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("MainPanel", MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
 
 void MainPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[MainPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
   initTTS();
   if (!mLeaveReset) {
     auto token = ProjectUtils::OnPanelsReset.Add([this] { onReset(); });
@@ -86,7 +81,7 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   Join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
   Join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
 
-  ShowGrid(false);
+  HideBoth();
   if (!childView) mCategoryIdx = 0;
   mMenuActivityIdx = mMenuSocialityIdx = mMenuImprovementIdx = mMenuTradeIdx = 0;
   mMenuRunActivityIdx = mMenuSystemIdx = mMenuRechargeActivityIdx = mMenuHelpIndex = 0;
@@ -117,7 +112,7 @@ void MainPanel::OnAppFocus(bool focus) {
   if (!focus || !IsShow() || mStage == Stage::ChildView) return;
   StopRoutine("WaitSpeech");
   // The selected category is kept, and with it the title the tip opens with.
-  ShowGrid(true);
+  ShowGrid();
   mStage = Stage::MenuSystem;
   mFirstTime = true;
   initMenuSystem();
@@ -166,7 +161,7 @@ void MainPanel::initStage() {
     case Stage::RechargeActivity:
     case Stage::RunActivity:
       mFirstTime = true;
-      ShowGrid(true);
+      ShowGrid();
       HoldRoleControl();
       BuildAndFill(mStage);
       tips();
@@ -374,7 +369,7 @@ void MainPanel::OnSwipeEnd(const engine::Gesture& g) {
   ProjectUtils::PlayAudioSwipeUp();
   switch (mStage) {
     case Stage::VerifyPassword:
-      ShowGrid(true);
+      ShowGrid();
       [[fallthrough]];
     case Stage::MenuActivity:
     case Stage::MenuSociality:
@@ -398,7 +393,7 @@ void MainPanel::OnSwipeEnd(const engine::Gesture& g) {
       tips();
       return;
     case Stage::NextVerifyPassword:
-      ShowGrid(true);
+      ShowGrid();
       mStage = Stage::RunActivity;
       mFirstTime = true;
       initMenuRunActivity();
@@ -427,7 +422,7 @@ bool MainPanel::OpenChild(const std::string& name, const std::any& param) {
 bool MainPanel::PasswordGuard(Stage waitIn) {
   if (!hub::AccountSafety().PasswordPending()) return false;
   if (hub::Guide().IsGuiding()) return false;
-  ShowGrid(false);
+  HideBoth();
   mStage = waitIn;
   Say(Fmt(TTS_IS_VERIFY_PASSWORD));
   return true;
@@ -578,7 +573,7 @@ void MainPanel::tips() {
 // The recharge subsystem's answer to the double gold of the running activities.
 void MainPanel::HandleGetDoubleGold() {
   AfterSpeech("WaitSpeech", Say(Fmt(TTS_GET_SUCCEED_MAIL)), [this] {
-    ShowGrid(true);
+    ShowGrid();
     mMenuRunActivityIdx = 0;
     mFirstTime = true;
     mStage = mLastStage;
@@ -588,7 +583,3 @@ void MainPanel::HandleGetDoubleGold() {
 }
 
 // --- Speech ----------------------------------------------------------------------------------
-
-void MainPanel::ShowGrid(bool shown) {
-  if (m_menus) m_menus->SetActive(shown);
-}

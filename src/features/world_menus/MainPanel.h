@@ -49,10 +49,6 @@ namespace online::msg {
 struct SBindOtherLoginType;
 }
 
-namespace ui {
-class TouchMenu;
-}
-
 class MainPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "MainPanel";
@@ -320,8 +316,6 @@ class MainPanel : public shell::SpokenPanel {
   std::string RunActivityStatus(MenuRunActivity e) const;
   int TaskBossId(MenuRunActivity e) const;
 
-  void ShowGrid(bool shown);
-
   void HandleUploadLogFinished();
   void HandleCancelInputGiftCode();
   void HandleInputGiftCode(int result);
@@ -353,9 +347,7 @@ class MainPanel : public shell::SpokenPanel {
   int mMenuSystemIdx = 0;
   int mMenuRechargeActivityIdx = 0;
   int mMenuHelpIndex = 0;
-  ui::TouchMenu* mTouchMenu = nullptr;
   bool mFirstTime = false;
-  engine::SceneObject* m_menus = nullptr;
 
   std::function<void()> mLeaveReset;
 };

@@ -122,7 +122,7 @@ void MainPanel::RunActivityDoubleTap() {
       // The recharge subsystem's answer (OnGetDoubleGold) gives the menu back.
       mStage = Stage::GetDoubleGold;
       mLastStage = Stage::RunActivity;
-      ShowGrid(false);
+      HideBoth();
       welfare.GetRebate();
       return;
     case MR::Seven:

@@ -64,7 +64,7 @@ void MainPanel::fillMenuSystem() {
 
 // Also the end of a wait for a speech: it never stops that wait itself.
 void MainPanel::BackToSystemMenu() {
-  ShowGrid(true);
+  ShowGrid();
   mStage = Stage::MenuSystem;
   mFirstTime = true;
   initMenuSystem();
@@ -88,7 +88,7 @@ void MainPanel::SystemDoubleTap() {
       return;
     case MS::Gift:
       mStage = Stage::InputCode;
-      ShowGrid(false);
+      HideBoth();
       ProjectUtils::InputGiftCode();
       return;
     case MS::Binding: {
@@ -99,23 +99,23 @@ void MainPanel::SystemDoubleTap() {
       // The login's answer (LoginEvent) leads on to the binding request; a login that could
       // not start (said "not available") leaves the menu where it was.
       mStage = Stage::Binding;
-      ShowGrid(false);
+      HideBoth();
       const bool started = hub::Connection().LoginType() == 2 ? hub::Platform().WXLogin()
                                                               : hub::Platform().SMSLogin();
       if (!started) {
         mStage = Stage::MenuSystem;
-        ShowGrid(true);
+        ShowGrid();
       }
       return;
     }
     case MS::ChangeId:
       mStage = Stage::ChangeIding;
-      ShowGrid(false);
+      HideBoth();
       tips();
       return;
     case MS::Quit:
       mStage = Stage::Quiting;
-      ShowGrid(false);
+      HideBoth();
       tips();
       return;
     case MS::Vrenk2:
@@ -147,7 +147,7 @@ void MainPanel::HandleUploadLogFinished() {
 void MainPanel::HandleCancelInputGiftCode() {
   AfterSpeech("WaitSpeech", Say(Fmt(TTS_GIFTCODE_CANCEL)), [this] {
     mStage = Stage::MenuSystem;
-    ShowGrid(true);
+    ShowGrid();
     mFirstTime = true;
     tips();
   });
@@ -160,14 +160,14 @@ void MainPanel::HandleInputGiftCode(int result) {
     engine::Log::Warning("[MainPanel.OnInputGiftCode] unknown result " + std::to_string(result));
     if (mStage != Stage::InputCode) return;
     mStage = Stage::MenuSystem;
-    ShowGrid(true);
+    ShowGrid();
     mFirstTime = true;
     tips();
     return;
   }
   AfterSpeech("WaitSpeech", Say(Fmt(TTS_GIFTCODE_SUCCEED + result)), [this] {
     mStage = Stage::MenuSystem;
-    ShowGrid(true);
+    ShowGrid();
     mFirstTime = true;
     tips();
   });

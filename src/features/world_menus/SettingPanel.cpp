@@ -38,19 +38,14 @@ void SettingPanel::OnCreated() {
   engine::SceneObject& root = Owner();
   m_setting_type = root.Find("m_setting_type");
   m_setting_text = root.Find("m_setting_type/m_setting_text");
-  m_menus = root.Find("m_menus");
-  AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
+  BindMenuAndList("SettingPanel", MenuParts::Grid);
   m_slider = root.Find("m_slider");
   m_slider_text = root.Find("m_slider/m_slider_text");
   ViewManager::GetInstance().addView(this);
 }
 
 void SettingPanel::onInit() {
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchMenu)
-    mTouchMenu->OnInit();
-  else
-    engine::Log::Error("[SettingPanel.onInit] the layout has no grid menu at m_menus");
+  InitMenuAndList();
 }
 
 void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -73,7 +68,7 @@ void SettingPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
-  ShowGrid(true);
+  ShowGrid();
   mTTSSpeed = Settings::Instance().GetTTSSpeed();
   initMenus();
   fillMenus();
@@ -155,10 +150,6 @@ void SettingPanel::initUserAgreementMenu() {
 
 void SettingPanel::fillUserAgreementMenu() {
   FillGrid(mUserAgreementMenu, mUserAgreementindex, TTS_SUB_MENU_LEVEL);
-}
-
-void SettingPanel::ShowGrid(bool shown) {
-  if (m_menus) m_menus->SetActive(shown);
 }
 
 // --- Speech ----------------------------------------------------------------------------------
@@ -300,7 +291,7 @@ void SettingPanel::BackToMenu() {
   StopRoutine("WaitSpeech");
   mFirstTimeInSetting = true;
   mMenu = Menu::Menu;
-  ShowGrid(true);
+  ShowGrid();
   initMenus();
   fillMenus();
   tips();
@@ -350,7 +341,7 @@ void SettingPanel::OnDoubleTap() {
       if (!MistPanel::OnChangeMist.Empty()) MistPanel::OnChangeMist.Raise(!hub::Role().NewMist());
       AfterSpeech("WaitSpeech", Say(Utils::GetString(TTS_CHANG_MIST_SUCCESS)), [this] {
         mMenu = Menu::Menu;
-        ShowGrid(true);
+        ShowGrid();
         tips();
       });
       return;
@@ -402,7 +393,7 @@ void SettingPanel::OnLogoutAccount() {
   if (m_setting_type) m_setting_type->SetActive(false);
   if (m_slider) m_slider->SetActive(false);
   mMenu = Menu::Menu;
-  ShowGrid(true);
+  ShowGrid();
   initMenus();
   fillMenus();
   tips();
@@ -421,14 +412,14 @@ void SettingPanel::OnRealNameResult(int result) {
     mRealNameindex = 0;
     initRealNameMenu();
     fillRealNameMenu();
-    ShowGrid(true);
+    ShowGrid();
     tips();
   });
 }
 
 void SettingPanel::OnRealNameCancelled() {
   AfterSpeech("WaitSpeech", SpeakTip(Utils::GetString(TTS_CANCEL)), [this] {
-    ShowGrid(true);
+    ShowGrid();
     tips();
   });
 }
@@ -438,7 +429,7 @@ void SettingPanel::OpenEntry() {
   switch (mDicIdx2MenuType[mMenuIndex]) {
     case MenuType::TTS:
       mMenu = Menu::TTs;
-      ShowGrid(false);
+      HideBoth();
       mFirstTimeInSetting = true;
       if (m_setting_type) m_setting_type->SetActive(true);
       mTTSSpeed = Settings::Instance().GetTTSSpeed();
@@ -447,7 +438,7 @@ void SettingPanel::OpenEntry() {
       return;
     case MenuType::Music:
       mMenu = Menu::Music;
-      ShowGrid(false);
+      HideBoth();
       mFirstTimeInSetting = true;
       mMusicVolume = Settings::Instance().GetMusicVolume();
       mBaifenbi = PercentOf(mMusicVolume);
@@ -466,18 +457,18 @@ void SettingPanel::OpenEntry() {
       return;
     case MenuType::IsOpenBattleAudio:
       mMenu = Menu::IsOpenBattleAudio;
-      ShowGrid(false);
+      HideBoth();
       tips();
       return;
     case MenuType::ChangeMist: {
       Say(Utils::GetString(hub::Role().NewMist() ? TTS_USE_NEW_MIST : TTS_USE_OLD_MIST));
       mMenu = Menu::ChangeMist;
-      ShowGrid(false);
+      HideBoth();
       return;
     }
     case MenuType::UserAgreement:
       mMenu = Menu::UserAgreement;
-      ShowGrid(true);
+      ShowGrid();
       mUserAgreementindex = 0;
       initUserAgreementMenu();
       fillUserAgreementMenu();
@@ -485,7 +476,7 @@ void SettingPanel::OpenEntry() {
       return;
     case MenuType::LogOut:
       mMenu = Menu::LogOuntMenu;
-      ShowGrid(false);
+      HideBoth();
       SpeakTip(
           Utils::GetString(hub::Connection().LogoutState() ? TTS_CANCEL_LOGOUT : TTS_LOGOUT_TIP));
       return;

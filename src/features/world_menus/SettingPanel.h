@@ -46,10 +46,6 @@
 #include "engine/Routine.h"
 #include "shell/SpokenPanel.h"
 
-namespace ui {
-class TouchMenu;
-}
-
 class SettingPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "SettingPanel";
@@ -172,7 +168,6 @@ class SettingPanel : public shell::SpokenPanel {
   void OpenEntry();
   void Back();
   void BackToMenu();
-  void ShowGrid(bool shown);
   void StepSpeed(int step);
   static float PercentOf(float decibels);
   static float DecibelsOf(float percent);
@@ -181,7 +176,6 @@ class SettingPanel : public shell::SpokenPanel {
 
   bool mFirstTimeInSetting = true;
   Menu mMenu = Menu::Menu;
-  ui::TouchMenu* mTouchMenu = nullptr;
   int mMenuIndex = 0;
   int mTTSSpeed = 0;
   float mMusicVolume = 0;
@@ -200,7 +194,6 @@ class SettingPanel : public shell::SpokenPanel {
 
   engine::SceneObject* m_setting_type = nullptr;
   engine::SceneObject* m_setting_text = nullptr;
-  engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_slider = nullptr;
   engine::SceneObject* m_slider_text = nullptr;
 };
