@@ -84,30 +84,24 @@ std::string BagPanel::Info() const {
 
 void BagPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
+  BindMenuAndList("BagPanel");
   m_item_info = Owner().Find("m_item_info");
   m_item_info_menu = Owner().Find("m_item_info/m_item_info_menu");
   m_jian = Owner().Find("m_jian");
   m_jia = Owner().Find("m_jia");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
   if (m_item_info_menu) {
     if (auto* info = AddComponentIfNotExist<ui::GItemInfoMenu>(m_item_info_menu)) {
       txt_headline = info->txt_headline;
       txt_info = info->txt_info;
     }
+  } else {
+    engine::Log::Error("[BagPanel.OnCreated] the layout lacks m_item_info_menu");
   }
-  if (!m_menus || !m_list || !m_item_info_menu)
-    engine::Log::Error("[BagPanel.OnCreated] the layout lacks m_menus, m_list or m_item_info_menu");
   ViewManager::GetInstance().addView(this);
 }
 
 void BagPanel::onInit() {
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchList) mTouchList->OnInit();
-  if (mTouchMenu) mTouchMenu->OnInit();
+  InitMenuAndList();
 }
 
 void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {

@@ -31,10 +31,6 @@
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
 namespace drop::msg {
 struct DropInfo;
 }
@@ -302,7 +298,7 @@ class BagPanel : public shell::SpokenPanel {
   int SelectedGemId() const { return SelectedId(mGemIndex); }
   int SelectedEquipId() const { return SelectedId(mEquipMenuIndex); }
 
-  // Shows or hides the grid, the list and the information area.
+  // Shows or hides the grid, the list and the information area, each on its own.
   void ShowGrid(bool show);
   void ShowList(bool show);
   void ShowInfo(bool show);
@@ -315,7 +311,7 @@ class BagPanel : public shell::SpokenPanel {
   void ReopenList();        // the current category's list at its start
   void OpenCaoZuo();        // the operations menu of the selected thing
   void OpenFormulaPanel();
-  void BackToEquipMenu();                    // the equipment submenu without the check
+  void BackToEquipMenu();  // the equipment submenu without the check
   // The open steps above end with the tip of the menu they open; an empty list speaks its
   // emptiness and changes nothing.
   // The list index of the current list menu (item, equipment or gem list); null elsewhere.
@@ -347,8 +343,9 @@ class BagPanel : public shell::SpokenPanel {
   // The count of a category in the category menu tip.
   std::string CategoryCount(MenuType type) const;
 
-  // --- Actions (BagPanelActions.cpp) ---------------------------------------------------------------
-  // A sale the market or the scripture vendor refused; a request refused here before sending.
+  // --- Actions (BagPanelActions.cpp)
+  // --------------------------------------------------------------- A sale the market or the
+  // scripture vendor refused; a request refused here before sending.
   static constexpr int TTS_SELL_FAILED = 324;
   static constexpr int TTS_CANNOT_DO_NOW = 325;
   // A request sent from a menu that ignores every swipe (Useing, ChangeEquiping) waits this long
@@ -399,16 +396,12 @@ class BagPanel : public shell::SpokenPanel {
 
   // --- Bound scene objects
   // ---------------------------------------------------------------------------
-  engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_item_info = nullptr;
   engine::SceneObject* m_item_info_menu = nullptr;
   engine::SceneObject* txt_headline = nullptr;
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* m_jian = nullptr;
   engine::SceneObject* m_jia = nullptr;
-  engine::SceneObject* m_list = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
-  ui::TouchList* mTouchList = nullptr;
   engine::EventList<bool()>::Token mNextToken = 0;
   engine::EventList<bool(bool)>::Token mPrevToken = 0;
 

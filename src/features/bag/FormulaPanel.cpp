@@ -74,29 +74,23 @@ int Intro(int place) {
 
 void FormulaPanel::OnCreated() {
   View::OnCreated();
-  m_menus = Owner().Find("m_menus");
+  BindMenuAndList("FormulaPanel");
   m_item_info = Owner().Find("m_item_info");
   m_item_info_menu = Owner().Find("m_item_info/m_item_info_menu");
-  m_list = Owner().Find("m_list");
-  if (m_menus) AddComponentIfNotExist<ui::GTouchMenu>(m_menus);
-  if (m_list) AddComponentIfNotExist<ui::GTouchList>(m_list);
   if (m_item_info_menu) {
     auto* info = AddComponentIfNotExist<ui::GItemInfoMenu>(m_item_info_menu);
     if (info) {
       txt_headline = info->txt_headline;
       txt_info = info->txt_info;
     }
+  } else {
+    engine::Log::Error("[FormulaPanel.OnCreated] the layout lacks m_item_info_menu");
   }
-  if (!m_list || !m_item_info_menu)
-    engine::Log::Error("[FormulaPanel.OnCreated] the layout lacks m_list or m_item_info_menu");
   ViewManager::GetInstance().addView(this);
 }
 
 void FormulaPanel::onInit() {
-  mTouchList = m_list ? m_list->GetComponent<ui::TouchList>() : nullptr;
-  mTouchMenu = m_menus ? m_menus->GetComponent<ui::TouchMenu>() : nullptr;
-  if (mTouchList) mTouchList->OnInit();
-  if (mTouchMenu) mTouchMenu->OnInit();
+  InitMenuAndList();
 }
 
 void FormulaPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
@@ -157,14 +151,9 @@ void FormulaPanel::RepeatTip() {
 
 // --- The list ----------------------------------------------------------------------------
 
-int FormulaPanel::Columns() const {
-  const int col = mTouchList ? mTouchList->GetCol() : ui::TouchList::COL;
-  return col > 0 ? col : ui::TouchList::COL;
-}
-
 const FormulaInfo* FormulaPanel::CurrentFormula() const {
   const std::int64_t i =
-      static_cast<std::int64_t>(mMenuIndex) + static_cast<std::int64_t>(mPage) * Columns();
+      static_cast<std::int64_t>(mMenuIndex) + static_cast<std::int64_t>(mPage) * ListCol();
   if (i < 0 || i >= static_cast<std::int64_t>(mMsgFormulas.size())) return nullptr;
   return &mMsgFormulas[static_cast<std::size_t>(i)];
 }
@@ -197,7 +186,7 @@ bool FormulaPanel::IsItemEnough(const cfg::FormulaCfg& formula, std::int64_t n) 
 // Shows the bars of the current page; a page or selection past a list that became shorter is
 // brought back into it.
 void FormulaPanel::fillInit(int index) {
-  const int cols = Columns();
+  const int cols = ListCol();
   const int total = static_cast<int>(mMsgFormulas.size());
   mPageNum = (total + cols - 1) / cols;
   mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));

@@ -27,10 +27,6 @@
 namespace engine {
 class SceneObject;
 }
-namespace ui {
-class TouchList;
-class TouchMenu;
-}  // namespace ui
 namespace cfg {
 struct FormulaCfg;
 }
@@ -105,7 +101,6 @@ class FormulaPanel : public shell::SpokenPanel {
 
  private:
   bool IsBag() const { return mParam == Bag; }
-  int Columns() const;
   // The current formula and its row; null when the selection is outside the list or the row
   // is missing (logged).
   const FormulaInfo* CurrentFormula() const;
@@ -130,14 +125,10 @@ class FormulaPanel : public shell::SpokenPanel {
   void OnFormulaChange(int cfgid, bool isAdd);
   void AfterComposeSpoken();
 
-  engine::SceneObject* m_menus = nullptr;
-  engine::SceneObject* m_list = nullptr;
   engine::SceneObject* m_item_info = nullptr;
   engine::SceneObject* m_item_info_menu = nullptr;
   engine::SceneObject* txt_headline = nullptr;
   engine::SceneObject* txt_info = nullptr;
-  ui::TouchList* mTouchList = nullptr;
-  ui::TouchMenu* mTouchMenu = nullptr;
 
   int mParam = Bag;
   std::vector<FormulaInfo> mMsgFormulas;
