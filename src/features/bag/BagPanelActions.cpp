@@ -384,8 +384,8 @@ void BagPanel::ChangeSellNum(int dir, bool longStep) {
 
 void BagPanel::Sell() {
   const bool isGem = mMenuType == MenuType::Gem;
-  const bool isItem = IsItemCategory(mMenuType) && mMenuType != MenuType::BuddyToKen &&
-                      mMenuType != MenuType::OtherItem && mMenuType != MenuType::KnowledgeBook;
+  const bool isItem = IsItemCategory(mMenuType) && mMenuType != MenuType::OtherItem &&
+                      mMenuType != MenuType::KnowledgeBook;
   const int id = isGem ? SelectedGemId() : isItem ? SelectedItemId() : 0;
   const std::optional<hub::ITrade::MarketInfo> info =
       isGem || isItem ? SelectedCommodity() : std::nullopt;

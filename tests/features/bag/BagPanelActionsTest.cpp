@@ -485,6 +485,7 @@ TEST_F(BagActionsTest, ASaleGoesToTheMarketOrTheScriptureVendorOfTheListsKindOfT
     std::tuple<int, int, int> scripture;  // (item, count, price); 0: none
   } cases[] = {
       {"item", MenuType::Relics, kRelic, 3, {kRelicMarket, 3, 40}, {}},
+      {"buddy token", MenuType::BuddyToKen, kRelic, 2, {kRelicMarket, 2, 40}, {}},
       {"gem with an item's id", MenuType::Gem, kRuby, 4, {kRubyMarket, 4, 7}, {}},
       {"scripture for silver", MenuType::ScriptureCanjuan, kCanjuan, 5, {}, {kCanjuan, 5, 150}},
       {"scripture for items",
