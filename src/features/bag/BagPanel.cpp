@@ -141,9 +141,7 @@ void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   if (m_jian) m_jian->SetActive(false);
   if (m_jia) m_jia->SetActive(false);
-  ShowGrid(false);
-  ShowList(false);
-  ShowInfo(false);
+  ShowAreas(false, false, false);
   mFirstInPage = false;
 
   const ShowBagParam* start = std::any_cast<ShowBagParam>(&param);
@@ -231,18 +229,7 @@ void BagPanel::RepeatTip() {
 }
 
 bool BagPanel::TipRepeats() const {
-  switch (mMenu) {
-    case Menu::ChangeEquiping:
-    case Menu::ItemInfo:
-    case Menu::Useing:
-    case Menu::Selling:
-    case Menu::UseOver:
-    case Menu::InputPrice:
-    case Menu::DealSelling:
-      return false;
-    default:
-      return true;
-  }
+  return !SaysNothing(mMenu);
 }
 
 void BagPanel::OnEnterMarket() {
@@ -498,14 +485,18 @@ void BagPanel::ShowInfo(bool show) {
   if (m_item_info) m_item_info->SetActive(show);
 }
 
+void BagPanel::ShowAreas(bool grid, bool list, bool info) {
+  ShowGrid(grid);
+  ShowList(list);
+  ShowInfo(info);
+}
+
 // --- Navigation --------------------------------------------------------------------------
 
 void BagPanel::OpenCategoryMenu() {
   mMenu = Menu::Menu;
   mFristTimeInBag = true;
-  ShowList(false);
-  ShowInfo(false);
-  ShowGrid(true);
+  ShowAreas(true, false, false);
   initMenus();
   fillMenus();
   tips();
@@ -514,9 +505,7 @@ void BagPanel::OpenCategoryMenu() {
 void BagPanel::OpenEquipMenu() {
   mEquipIndex = 0;
   mMenu = Menu::Equip;
-  ShowList(false);
-  ShowInfo(false);
-  ShowGrid(true);
+  ShowAreas(true, false, false);
   initEquipMenus();
   fillEquipMenus();
   mEquipNeedChangeIdList = EquipmentMgr::Instance().GetBetterEquipmentInsIdListInBag();
@@ -532,9 +521,7 @@ void BagPanel::BackToEquipMenu() {
   mMenu = Menu::Equip;
   mEquipIndex = 0;
   mFristTimeInBag = true;
-  ShowList(false);
-  ShowInfo(false);
-  ShowGrid(true);
+  ShowAreas(true, false, false);
   initEquipMenus();
   fillEquipMenus();
   tips();
@@ -547,9 +534,7 @@ void BagPanel::OpenEquipList() {
   mEquipMenuIndex = 0;
   mMenu = Menu::EquipList;
   mFristTimeInBag = true;
-  ShowGrid(false);
-  ShowList(true);
-  ShowInfo(true);
+  ShowAreas(false, true, true);
   fillItemList();
   fillItemInfo();
   tips();
@@ -560,9 +545,7 @@ void BagPanel::OpenGemMenu() {
   mMenuType = MenuType::Gem;
   mGemMenuIndex = 0;
   mGemMenu = GemMenu::Primary;
-  ShowList(false);
-  ShowInfo(false);
-  ShowGrid(true);
+  ShowAreas(true, false, false);
   initGemMenus();
   fillGemMenus();
   tips();
@@ -594,9 +577,7 @@ void BagPanel::OpenGemList() {
   if (getItemCfgListTTS()) return;
   mGemIndex = 0;
   mMenu = list;
-  ShowGrid(false);
-  ShowList(true);
-  ShowInfo(true);
+  ShowAreas(false, true, true);
   fillItemList();
   fillItemInfo();
   tips();
@@ -616,18 +597,14 @@ void BagPanel::ReopenList() {
   mFristTimeInBag = true;
   fillItemList();
   fillItemInfo();
-  ShowGrid(false);
-  ShowList(true);
-  ShowInfo(true);
+  ShowAreas(false, true, true);
   tips();
 }
 
 void BagPanel::OpenCaoZuo() {
   mCaoZuoIndex = 0;
   mMenu = Menu::CaoZuo;
-  ShowList(false);
-  ShowInfo(false);
-  ShowGrid(true);
+  ShowAreas(true, false, false);
   initCaoZuoMenus();
   fillCaoZuoMenus();
   tips();

@@ -302,6 +302,8 @@ class BagPanel : public shell::SpokenPanel {
   void ShowGrid(bool show);
   void ShowList(bool show);
   void ShowInfo(bool show);
+  // The three at once.
+  void ShowAreas(bool grid, bool list, bool info);
 
   void OpenCategoryMenu();  // back to the category menu (mMenuIndex kept)
   void OpenEquipMenu();     // the equipment submenu with its better-piece check

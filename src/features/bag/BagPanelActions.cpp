@@ -480,9 +480,7 @@ void BagPanel::AfterMarketSale() {
   const int n = static_cast<int>(mListItemCfgId.size());
   if (n == 0) {
     mMenu = Menu::Menu;
-    ShowGrid(true);
-    ShowList(false);
-    ShowInfo(false);
+    ShowAreas(true, false, false);
     mFristTimeInBag = true;
     initMenus();
     fillMenus();
@@ -500,9 +498,7 @@ void BagPanel::AfterMarketSale() {
     mListItemCfgId = std::move(kept);
     const int size = static_cast<int>(mListItemCfgId.size());
     if (size == 0) {
-      ShowGrid(true);
-      ShowList(false);
-      ShowInfo(false);
+      ShowAreas(true, false, false);
       mMenu = Menu::Gem;
       mMenuType = MenuType::Gem;
       mGemMenuIndex = 0;
@@ -526,9 +522,7 @@ void BagPanel::AfterMarketSale() {
   AfterSaleIndex(n, mPage, mAllItemIndex);
   mMenu = listMenu;
   mFristTimeInBag = true;
-  ShowList(true);
-  ShowGrid(false);
-  ShowInfo(true);
+  ShowAreas(false, true, true);
   fillItemList();
   fillItemInfo();
   tips();
@@ -572,9 +566,7 @@ void BagPanel::OnUseItem(const item::msg::SUseItem& msg) {
     if (n > 0) {
       AfterUseIndex(n, mPage, mAllItemIndex);
       if (!usable) return;
-      ShowList(true);
-      ShowInfo(true);
-      ShowGrid(false);
+      ShowAreas(false, true, true);
       mMenu = ListMenuOf(mMenuType);
       mFristTimeInBag = true;
       fillItemList();
@@ -584,9 +576,7 @@ void BagPanel::OnUseItem(const item::msg::SUseItem& msg) {
     }
     WhenSpoken(SpeakTip(T(TTS_NOT_HAVE_CAN_USE_ITEM)), [this] {
       mMenu = Menu::Menu;
-      ShowGrid(true);
-      ShowList(false);
-      ShowInfo(false);
+      ShowAreas(true, false, false);
       mFristTimeInBag = true;
       initMenus();
       fillMenus();
@@ -694,9 +684,7 @@ void BagPanel::OnSellEquipEvent(const drop::msg::DropInfo& drop) {
     const int n = static_cast<int>(mListItemCfgId.size());
     if (n == 0) {
       mMenu = Menu::Equip;
-      ShowGrid(true);
-      ShowList(false);
-      ShowInfo(false);
+      ShowAreas(true, false, false);
       mFristTimeInBag = true;
       initEquipMenus();
       fillEquipMenus();
