@@ -93,6 +93,9 @@ std::uint64_t HeapKey(float f, std::uint32_t place) {
 
 constexpr std::uint32_t kNew = 0, kOpen = 1, kClosed = 2;
 
+// The eight neighbours of a cell, (row step, column step), in the neighbour order.
+constexpr int kSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+
 }  // namespace
 
 std::optional<GridFile> GridFile::Parse(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -208,8 +211,6 @@ bool GridGraph::CellAt(float x, float z, int& row, int& col) const {
 
 std::vector<int> GridGraph::getNeighbors(int row, int col) const {
   std::vector<int> out;
-  static constexpr int kSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                       {0, 1},   {1, -1}, {1, 0},  {1, 1}};
   for (const auto& s : kSteps)
     if (IsPassable(row + s[0], col + s[1])) out.push_back(GetId(row + s[0], col + s[1]));
   return out;
@@ -221,8 +222,8 @@ std::vector<int> GridGraph::getNeighbors(int id) const {
 
 std::vector<int> GridGraph::getRightBottomNeighbors(int row, int col) const {
   std::vector<int> out;
-  static constexpr int kSteps[4][2] = {{-1, 1}, {0, 1}, {1, 0}, {1, 1}};
-  for (const auto& s : kSteps)
+  static constexpr int kRightBottom[4][2] = {{-1, 1}, {0, 1}, {1, 0}, {1, 1}};
+  for (const auto& s : kRightBottom)
     if (IsPassable(row + s[0], col + s[1])) out.push_back(GetId(row + s[0], col + s[1]));
   return out;
 }
@@ -239,6 +240,30 @@ float GridGraph::getH(int id1, int id2) const {
   long long dr = getRow(id1) - getRow(id2);
   long long dc = getCol(id1) - getCol(id2);
   return std::sqrt(static_cast<float>(dr * dr + dc * dc));
+}
+
+void GridGraph::BuildAround() {
+  aroundOf_ = mGuideposts;
+  aroundRow_ = mRow;
+  aroundCol_ = mCol;
+  around_.assign(mGuideposts.size(), 0);
+  int offsets[8];
+  for (int k = 0; k < 8; ++k) offsets[k] = kSteps[k][0] * mCol + kSteps[k][1];
+  const std::uint8_t* cells = mGuideposts.data();
+  for (int r = 0; r < mRow; ++r) {
+    for (int c = 0; c < mCol; ++c) {
+      const int id = r * mCol + c;
+      std::uint32_t bits = 0;
+      if (r > 0 && c > 0 && r < mRow - 1 && c < mCol - 1) {
+        for (std::uint32_t k = 0; k < 8; ++k)
+          bits |= static_cast<std::uint32_t>(cells[id + offsets[k]] != 0) << k;
+      } else {
+        for (std::uint32_t k = 0; k < 8; ++k)
+          if (IsPassable(r + kSteps[k][0], c + kSteps[k][1])) bits |= 1u << k;
+      }
+      around_[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(bits);
+    }
+  }
 }
 
 std::vector<int> GridGraph::FindPath(int startId, int endId) {
@@ -266,6 +291,8 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   auto markOf = [stamp](std::uint32_t state, std::uint32_t step, std::uint32_t pushes = 0) {
     return static_cast<Mark>(stamp << kStampShift | pushes << 5 | state << 3 | step);
   };
+  if (aroundRow_ != mRow || aroundCol_ != mCol || aroundOf_ != mGuideposts) BuildAround();
+  const std::uint8_t* around = around_.data();
   Mark* marks = marks_.data();
   Slot* nodes = nodes_.data();
   heap_.clear();
@@ -276,12 +303,9 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   // The two step costs as getCost computes them, and the steps in the neighbour order.
   const float straight = 1.414f * 0.0f + 1.0f - 0.0f;
   const float diagonal = 1.414f * 1.0f + 1.0f - 1.0f;
-  static constexpr int kSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                       {0, 1},   {1, -1}, {1, 0},  {1, 1}};
   int offsets[8];
   for (int k = 0; k < 8; ++k) offsets[k] = kSteps[k][0] * mCol + kSteps[k][1];
   const int endRow = getRow(endId), endCol = getCol(endId);
-  const std::uint8_t* cells = mGuideposts.data();
   // The heuristic, the straight distance to the end in cells; computed again where needed
   // rather than kept, so that a cell's values stay 8 bytes.
   auto hOf = [endRow, endCol](int r, int c) {
@@ -313,20 +337,8 @@ std::vector<int> GridGraph::FindPath(int startId, int endId) {
   while (current != endId) {
     marks[current] = markOf(kClosed, marks[current] & 7);
     const int row = getRow(current), col = current - row * mCol;
-    // The passable neighbours as one bit each, in the neighbour order. Inside the border every
-    // neighbour exists and the bits are gathered without a branch (which cells are blocked
-    // follows no pattern a branch could learn); on the border each is tested.
-    std::uint32_t passable = 0;
-    if (row > 0 && col > 0 && row < mRow - 1 && col < mCol - 1) {
-      for (std::uint32_t k = 0; k < 8; ++k)
-        passable |= static_cast<std::uint32_t>(cells[current + offsets[k]] != 0) << k;
-    } else {
-      for (std::uint32_t k = 0; k < 8; ++k) {
-        const int r = row + kSteps[k][0], c = col + kSteps[k][1];
-        if (r >= 0 && r < mRow && c >= 0 && c < mCol && cells[current + offsets[k]] != 0)
-          passable |= 1u << k;
-      }
-    }
+    // The passable neighbours, one byte of the cell's own (its neighbours' cells are not read).
+    std::uint32_t passable = around[current];
     for (; passable != 0; passable &= passable - 1) {
       const std::uint32_t k = static_cast<std::uint32_t>(std::countr_zero(passable));
       const int r = row + kSteps[k][0], c = col + kSteps[k][1];

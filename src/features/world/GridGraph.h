@@ -189,6 +189,14 @@ class GridGraph : public engine::Component {
   };
   static constexpr std::uint32_t kPushShift = 29;
   static constexpr std::uint32_t kIdMask = (1u << kPushShift) - 1;
+  // The passable neighbours of every cell as one bit each in the neighbour order, built from the
+  // cells as they were (aroundOf_) and built again when they differ: one byte read per cell
+  // searched instead of its eight neighbours.
+  void BuildAround();
+  std::vector<std::uint8_t> around_;
+  std::vector<std::uint8_t> aroundOf_;
+  int aroundRow_ = -1;
+  int aroundCol_ = -1;
   std::vector<Mark> marks_;
   std::vector<Slot> nodes_;
   std::vector<HeapEntry> heap_;

@@ -229,6 +229,28 @@ TEST_F(NavigatorTest, SearchesOnOneGridStayRightPastTheirStampsWrap) {
   }
 }
 
+// The finder keeps what it has learnt of the cells between searches: a cell changed after a
+// search, by SetValue or written straight into the cells as the scene loader does, changes the
+// next path.
+TEST_F(NavigatorTest, ACellChangedBetweenSearchesChangesTheNextPath) {
+  auto& g = obj->AddComponent<Navigator>();
+  Fill(g, {".....", ".....", "....."});
+  const int start = g.GetId(1, 0), end = g.GetId(1, 4);
+  const long long cells = static_cast<long long>(g.GetRow()) * g.GetCol();
+  const std::vector<int> straight = g.FindPath(start, end);
+  ASSERT_EQ(straight, (std::vector<int>{5, 6, 7, 8, 9}));
+  g.SetValue(1, 2, 0);
+  EXPECT_EQ(g.FindPath(start, end), ReferenceFindPath(g, start, end, cells));
+  EXPECT_NE(g.FindPath(start, end), straight);
+  g.SetValue(1, 2, 1);
+  g.mGuideposts[static_cast<std::size_t>(g.GetId(1, 3))] = 0;
+  const std::vector<int> around = g.FindPath(start, end);
+  EXPECT_EQ(around, ReferenceFindPath(g, start, end, cells));
+  EXPECT_EQ(std::count(around.begin(), around.end(), g.GetId(1, 3)), 0);
+  g.mGuideposts[static_cast<std::size_t>(g.GetId(1, 3))] = 1;
+  EXPECT_EQ(g.FindPath(start, end), straight);
+}
+
 TEST_F(NavigatorTest, TheNearestCellIsSearchedInSquareRings) {
   // 5 x 5 of 1 around the origin: cell (r, c) has its centre at (c - 2, 2 - r).
   auto& g = Grid<Navigator>(*obj, {".....",  //
