@@ -4,6 +4,9 @@
 // gives the experience) and hears the list again with two left. Back in the category menu it
 // enters the equipment, where the better blade waiting in its bag is put on at once: the change
 // is announced, the blade is named with its quality, and the rise of the combat power is heard.
+// The bag's composition category opens the formula panel: the pill's formula is described with
+// its herbs needed and held, one is made (the game server takes the herbs and gives the pill),
+// and the panel says what was made.
 
 #include <chrono>
 #include <string>
@@ -27,28 +30,31 @@ class BagScenarioTest : public Scenario {
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
   }
+
+  // From the first map: the main menu, past the reminders and the role, the improvement
+  // category's bag; its first tip.
+  ::testing::AssertionResult OpenTheBag() {
+    using std::chrono::seconds;
+    if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
+    if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
+    const char* steps[][2] = {{key::Right, "[speech] 角色"},
+                              {key::Right, "[speech] 提升"},
+                              {key::Enter, "[speech] 提升:综合"},
+                              {key::Right, "[speech] 背包"}};
+    for (const auto& [k, line] : steps) {
+      Keys(k);
+      if (auto heard = Hear(line, seconds(10)); !heard) return heard;
+    }
+    Keys(key::Enter);
+    return Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10));
+  }
 };
 
 TEST_F(BagScenarioTest, TheBagTellsItsThingsUsesAPillAndPutsOnTheBetterBlade) {
   using std::chrono::seconds;
-  ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  // Past the reminders (the better blade waits in the bag) and the role, into the improvement
-  // category: its overview, then the bag.
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色", seconds(10))) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 提升", seconds(10))) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 提升:综合", seconds(10))) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 背包", seconds(10))) << Transcripts();
-  Keys(key::Enter);
-
   // The category menu: the equipment (two pieces not worn), the gems (one kind, two of them),
   // the upgrade stones, the forging herbs, then the usable items (two kinds, four in all).
-  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(OpenTheBag()) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 宝石,共一种，二颗")) << Transcripts();
   Keys(key::Right);
@@ -80,10 +86,29 @@ TEST_F(BagScenarioTest, TheBagTellsItsThingsUsesAPillAndPutsOnTheBetterBlade) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 正在换上更好的装备", seconds(10))) << Transcripts();
   ASSERT_TRUE(GameLog("[ItemsModule.AutoChange]")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 精钢刀,资质:六,换装成功,战力提升三十", seconds(15)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 精钢刀,资质:六,换装成功,战力提升三十", seconds(15))) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 装备，左右滑动选择，双击确认，装备列表", seconds(10)))
       << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(BagScenarioTest, TheCompositionCategoryMakesAPillFromTheHerbs) {
+  using std::chrono::seconds;
+  ASSERT_TRUE(OpenTheBag()) << Transcripts();
+  for (int i = 0; i < 8; ++i) Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 合成,", seconds(10))) << Transcripts();
+  Keys(key::Enter);
+  // The formula panel: the pill's formula, two herbs needed, four held.
+  ASSERT_TRUE(Hear("[speech] 合成配方，左右滑动选择配方，经验丹配方,", seconds(10)))
+      << Transcripts();
+  EXPECT_NE(Heard().find("草药"), std::string::npos) << Heard();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 当前数量一份", seconds(10))) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ItemsModule.Compose]")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 合成成功，获得", seconds(10))) << Transcripts();
+  EXPECT_NE(Heard().find("经验丹"), std::string::npos) << Heard();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
