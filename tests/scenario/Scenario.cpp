@@ -74,6 +74,17 @@ std::string NewRoleValues() {
   return "{}";
 }
 
+// The new role's values with the level replaced, when one is given.
+std::string RoleValues(const Scenario::Role& r) {
+  std::string values = NewRoleValues();
+  if (r.level <= 0) return values;
+  const std::size_t at = values.find("\"level\"");
+  if (at == std::string::npos) return values;
+  const std::size_t colon = values.find(':', at);
+  const std::size_t end = values.find_first_of(",}", colon);
+  return values.substr(0, colon + 1) + " " + std::to_string(r.level) + values.substr(end);
+}
+
 // The game server's accounts file with the one account and its role.
 std::string AccountsFile(const Scenario::Role& r) {
   std::string guides;
@@ -84,7 +95,7 @@ std::string AccountsFile(const Scenario::Role& r) {
          ", \"pinyin\": " + Quoted(r.pinyin) + ", \"roleCfgId\": " + std::to_string(r.roleCfgId) +
          ", \"roleType\": 0, \"mapCfgId\": " + std::to_string(r.mapCfgId) +
          ", \"x\": " + std::to_string(r.x) + ", \"z\": " + std::to_string(r.z) +
-         ", \"info\": " + NewRoleValues() + ", \"guide\": {\"finishedGuides\": [" + guides +
+         ", \"info\": " + RoleValues(r) + ", \"guide\": {\"finishedGuides\": [" + guides +
          "]}}}]\n}\n";
 }
 
