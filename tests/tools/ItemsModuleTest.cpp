@@ -412,6 +412,22 @@ TEST_F(ItemsModuleTest, OtherModulesGiveItemsThroughTheCore) {
   EXPECT_EQ(ItemsAtLogin()[4], 7);
 }
 
+TEST_F(ItemsModuleTest, OtherModulesTakeItemsThroughTheCoreAllOrNone) {
+  Install(root / "world");
+  std::string why;
+  EXPECT_TRUE(core->TakeItems(c, *core->role, {{4, 5}, {1, 1}}, &why));
+  EXPECT_EQ(core->Take(), (Lines{"item 1=2", "item 4=0"}));
+  // More than is held, an item not held, or a count below 1 takes nothing at all.
+  const std::map<std::int32_t, std::int32_t> refused[] = {
+      {{1, 1}, {4, 1}}, {{1, 1}, {99, 1}}, {{1, 0}}, {{1, -2}}};
+  for (const auto& items : refused) {
+    EXPECT_FALSE(core->TakeItems(c, *core->role, items, &why));
+    EXPECT_FALSE(why.empty());
+  }
+  EXPECT_TRUE(core->Take().empty());
+  EXPECT_EQ(ItemsAtLogin()[1], 2);
+}
+
 TEST_F(ItemsModuleTest, BrokenRulesLeaveANewRoleWithNothing) {
   WriteFile(root / "world" / "items.json", R"({"items": {"1": "many"}})");
   Install(root / "world");

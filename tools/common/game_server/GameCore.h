@@ -19,7 +19,7 @@
 //     the keeper of the places (KeepsPlaces) and of the values (KeepsRoleInfos), which the others
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
-//     through GiveItems).
+//     through GiveItems and taken from through TakeItems).
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
 // sections of the same role), the role-login and map-entry parts, the places and the values.
@@ -125,6 +125,14 @@ class GameItems {
   // the tables do not have, a count below 1).
   virtual bool Give(GameConnection& c, GameRole& role,
                     const std::map<std::int32_t, std::int32_t>& items, std::string* why) = 0;
+  // Takes the items (item config id -> count) from the role's bag, has the change written and
+  // tells the connection each item's new count; false, with the reason, when nothing is taken
+  // (a count below 1, an item held fewer times than asked). A keeper that takes nothing says so.
+  virtual bool Take(GameConnection&, GameRole&, const std::map<std::int32_t, std::int32_t>&,
+                    std::string* why) {
+    *why = "the bags' keeper takes no items";
+    return false;
+  }
 };
 
 class GameCore {
@@ -189,6 +197,16 @@ class GameCore {
       return false;
     }
     return items_->Give(c, role, items, why);
+  }
+
+  // Takes items from the role's bag through its keeper; without one nothing is taken.
+  bool TakeItems(GameConnection& c, GameRole& role,
+                 const std::map<std::int32_t, std::int32_t>& items, std::string* why) {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->Take(c, role, items, why);
   }
 
   virtual const GameServerOptions& ServerOptions() const = 0;

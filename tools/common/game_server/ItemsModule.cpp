@@ -21,7 +21,7 @@
 //                            another school, or whose ingredients for selectnum compositions are
 //                            not all held
 // The module keeps the core's bags (GameItems): another module adds items to a role's bag (a
-// battle's reward), which sends SItemChanged for each.
+// battle's reward) or takes them (what a vein's level costs), which sends SItemChanged for each.
 //
 // What things are comes from the client's tables (tables/ItemCfg.json, EquipmentCfg.json,
 // FormulaCfg.json); the server's own rules, which no client table carries, are "items.json"
@@ -186,6 +186,25 @@ class ItemsModule final : public GameModule, public GameItems {
     for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
     core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
+               std::to_string(items.size()) + " kinds of items");
+    return true;
+  }
+
+  // GameItems: items another module takes (what an upgrade costs): all of them or none.
+  bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+            std::string* why) override {
+    ItemsState& state = state_.Of(role);
+    for (const auto& [id, num] : items) {
+      const std::int32_t held = state.items.count(id) != 0 ? state.items[id] : 0;
+      if (num < 1 || held < num) {
+        *why = "item " + std::to_string(id) + " x " + std::to_string(num) + ": " +
+               std::to_string(held) + " held";
+        return false;
+      }
+    }
+    for (const auto& [id, num] : items) SetItem(c, state, id, state.items[id] - num);
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Take") + "role " + std::to_string(role.roleId) + " gives up " +
                std::to_string(items.size()) + " kinds of items");
     return true;
   }
