@@ -15,6 +15,7 @@ std::unique_ptr<GameModule> MakePasswordModule();
 std::unique_ptr<GameModule> MakeNpcModule();
 std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeVeinModule();
+std::unique_ptr<GameModule> MakeAchieveModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -28,6 +29,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"npc", &MakeNpcModule},            // the NPCs' services, their battle dialogues' battles
       {"items", &MakeItemsModule},        // the bag, formulas, equipment and gems
       {"vein", &MakeVeinModule},          // the role's veins, paid for from the bag
+      {"achieve", &MakeAchieveModule},    // the role's achievements and their rewards
   };
   return rows;
 }
