@@ -21,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
@@ -47,22 +48,6 @@ struct AchieveState {
   static constexpr auto fields = std::tuple{&AchieveState::achievements};
 };
 
-std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) {
-    log("[AchieveModule.Load] " + file.filename().string() +
-        ": cannot be read; none of it is used");
-    return std::nullopt;
-  }
-  declared::Json json = declared::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    log("[AchieveModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
-    return std::nullopt;
-  }
-  return json;
-}
-
 class AchieveModule final : public GameModule {
  public:
   void Install(GameCore& core) override {
@@ -79,7 +64,8 @@ class AchieveModule final : public GameModule {
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
     const Log log = [this](const std::string& line) { core_->Log(line); };
-    if (auto json = ReadJson(dir / "tables" / "AchieveCfg.json", log)) {
+    if (auto json =
+            content::ReadJson(dir / "tables" / "AchieveCfg.json", "AchieveModule.Load", log)) {
       if (!json->is_array()) {
         log("[AchieveModule.Load] AchieveCfg.json: not a list of rows; none of it is used");
       } else {
@@ -96,7 +82,7 @@ class AchieveModule final : public GameModule {
       }
     }
     if (ids_.empty()) return;
-    if (auto json = ReadJson(dir / "achievements.json", log)) {
+    if (auto json = content::ReadJson(dir / "achievements.json", "AchieveModule.Load", log)) {
       try {
         declared::ReadFields(*json, rules_, "achievements.json");
       } catch (const std::exception& e) {

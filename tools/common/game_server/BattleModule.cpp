@@ -50,6 +50,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
@@ -125,46 +126,6 @@ struct BattleRules {
 // --- Reading the content -----------------------------------------------------------------------
 
 using Log = std::function<void(const std::string&)>;
-
-std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) {
-    log("[BattleModule.Load] " + file.filename().string() + ": cannot be read; none of it is used");
-    return std::nullopt;
-  }
-  declared::Json json = declared::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    log("[BattleModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
-    return std::nullopt;
-  }
-  return json;
-}
-
-// The rows of a client table by key (its first field), read by their field names; a broken
-// file gives none, a broken row is left out, each with a line.
-template <class Row>
-std::map<std::int32_t, Row> ReadTable(const fs::path& file, const Log& log) {
-  std::map<std::int32_t, Row> rows;
-  auto json = ReadJson(file, log);
-  if (!json) return rows;
-  if (!json->is_array()) {
-    log("[BattleModule.Load] " + file.filename().string() + ": not a list of rows; none is used");
-    return rows;
-  }
-  for (std::size_t i = 0; i < json->size(); ++i) {
-    Row row;
-    try {
-      declared::ReadFields((*json)[i], row,
-                           file.filename().string() + "[" + std::to_string(i) + "]");
-    } catch (const std::exception& e) {
-      log(std::string("[BattleModule.Load] ") + e.what() + "; the row is left out");
-      continue;
-    }
-    rows[row.*std::get<0>(Row::fields)] = row;
-  }
-  return rows;
-}
 
 std::int32_t Figure(const cfg::QuadraticCoef& c, std::int32_t level, std::int32_t least) {
   const double l = level;
@@ -259,11 +220,15 @@ class BattleModule final : public GameModule, public GameBattles {
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
     const Log log = [this](const std::string& line) { core_->Log(line); };
-    spots_ = ReadTable<cfg::SpotCfg>(dir / "tables" / "SpotCfg.json", log);
-    battleCfgs_ = ReadTable<cfg::BattleCfg>(dir / "tables" / "BattleCfg.json", log);
-    monsters_ = ReadTable<cfg::MonsterCfg>(dir / "tables" / "MonsterCfg.json", log);
-    tricks_ = ReadTable<cfg::TrickCfg>(dir / "tables" / "TrickCfg.json", log);
-    if (auto json = ReadJson(dir / "battles.json", log)) {
+    spots_ =
+        content::ReadTable<cfg::SpotCfg>(dir / "tables" / "SpotCfg.json", "BattleModule.Load", log);
+    battleCfgs_ = content::ReadTable<cfg::BattleCfg>(dir / "tables" / "BattleCfg.json",
+                                                     "BattleModule.Load", log);
+    monsters_ = content::ReadTable<cfg::MonsterCfg>(dir / "tables" / "MonsterCfg.json",
+                                                    "BattleModule.Load", log);
+    tricks_ = content::ReadTable<cfg::TrickCfg>(dir / "tables" / "TrickCfg.json",
+                                                "BattleModule.Load", log);
+    if (auto json = content::ReadJson(dir / "battles.json", "BattleModule.Load", log)) {
       try {
         declared::ReadFields(*json, rules_, "battles.json");
       } catch (const std::exception& e) {

@@ -42,6 +42,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
@@ -103,46 +104,6 @@ struct ItemsState {
       std::tuple{&ItemsState::items, &ItemsState::formulas, &ItemsState::equipments,
                  &ItemsState::worn, &ItemsState::gems};
 };
-
-std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) {
-    log("[ItemsModule.Load] " + file.filename().string() + ": cannot be read; none of it is used");
-    return std::nullopt;
-  }
-  declared::Json json = declared::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    log("[ItemsModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
-    return std::nullopt;
-  }
-  return json;
-}
-
-// The rows of a client table by key (its first field), read by their field names; a broken
-// file gives none, a broken row is left out, each with a line.
-template <class Row>
-std::map<std::int32_t, Row> ReadTable(const fs::path& file, const Log& log) {
-  std::map<std::int32_t, Row> rows;
-  auto json = ReadJson(file, log);
-  if (!json) return rows;
-  const std::string name = file.filename().string();
-  if (!json->is_array()) {
-    log("[ItemsModule.Load] " + name + ": not a list of rows; none is used");
-    return rows;
-  }
-  for (std::size_t i = 0; i < json->size(); ++i) {
-    Row row;
-    try {
-      declared::ReadFields((*json)[i], row, name + "[" + std::to_string(i) + "]");
-    } catch (const std::exception& e) {
-      log(std::string("[ItemsModule.Load] ") + e.what() + "; the row is left out");
-      continue;
-    }
-    rows[row.*std::get<0>(Row::fields)] = row;
-  }
-  return rows;
-}
 
 class ItemsModule final : public GameModule, public GameItems {
  public:
@@ -213,10 +174,13 @@ class ItemsModule final : public GameModule, public GameItems {
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
     const Log log = [this](const std::string& line) { core_->Log(line); };
-    itemCfgs_ = ReadTable<cfg::ItemCfg>(dir / "tables" / "ItemCfg.json", log);
-    equipmentCfgs_ = ReadTable<cfg::EquipmentCfg>(dir / "tables" / "EquipmentCfg.json", log);
-    formulaCfgs_ = ReadTable<cfg::FormulaCfg>(dir / "tables" / "FormulaCfg.json", log);
-    if (auto json = ReadJson(dir / "items.json", log)) {
+    itemCfgs_ =
+        content::ReadTable<cfg::ItemCfg>(dir / "tables" / "ItemCfg.json", "ItemsModule.Load", log);
+    equipmentCfgs_ = content::ReadTable<cfg::EquipmentCfg>(dir / "tables" / "EquipmentCfg.json",
+                                                           "ItemsModule.Load", log);
+    formulaCfgs_ = content::ReadTable<cfg::FormulaCfg>(dir / "tables" / "FormulaCfg.json",
+                                                       "ItemsModule.Load", log);
+    if (auto json = content::ReadJson(dir / "items.json", "ItemsModule.Load", log)) {
       try {
         declared::ReadFields(*json, rules_, "items.json");
       } catch (const std::exception& e) {

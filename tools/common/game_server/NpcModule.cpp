@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/TaskTables.h"
@@ -62,19 +63,8 @@ class NpcModule final : public GameModule {
 
  private:
   std::optional<declared::Json> ReadJson(const fs::path& file) {
-    std::string error;
-    auto text = engine::FileSystem::ReadText(file, &error);
-    if (!text) {
-      core_->Log("[NpcModule.Load] " + file.filename().string() +
-                 ": cannot be read; none of it is used");
-      return std::nullopt;
-    }
-    declared::Json json = declared::Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-      core_->Log("[NpcModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
-      return std::nullopt;
-    }
-    return json;
+    return content::ReadJson(file, "NpcModule.Load",
+                             [this](const std::string& line) { core_->Log(line); });
   }
 
   void Load() {

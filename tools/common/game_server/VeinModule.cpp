@@ -26,6 +26,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
@@ -51,27 +52,12 @@ struct VeinState {
   static constexpr auto fields = std::tuple{&VeinState::levels};
 };
 
-std::optional<declared::Json> ReadJson(const fs::path& file, const Log& log) {
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) {
-    log("[VeinModule.Load] " + file.filename().string() + ": cannot be read; none of it is used");
-    return std::nullopt;
-  }
-  declared::Json json = declared::Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    log("[VeinModule.Load] " + file.filename().string() + ": not JSON; none of it is used");
-    return std::nullopt;
-  }
-  return json;
-}
-
 // The rows of a client table in file order, read by their field names; a broken file gives
 // none, a broken row is left out, each with a line.
 template <class Row>
 std::vector<Row> ReadRows(const fs::path& file, const Log& log) {
   std::vector<Row> rows;
-  auto json = ReadJson(file, log);
+  auto json = content::ReadJson(file, "VeinModule.Load", log);
   if (!json) return rows;
   const std::string name = file.filename().string();
   if (!json->is_array()) {
@@ -117,7 +103,7 @@ class VeinModule final : public GameModule {
       veins_.push_back(row);
     }
     breaks_ = ReadRows<cfg::VeinBreakCfg>(dir / "tables" / "VeinBreakCfg.json", log);
-    if (auto json = ReadJson(dir / "veins.json", log)) {
+    if (auto json = content::ReadJson(dir / "veins.json", "VeinModule.Load", log)) {
       try {
         declared::ReadFields(*json, rules_, "veins.json");
       } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
@@ -39,36 +40,6 @@ struct ZhenFaState {
   static constexpr auto fields = std::tuple{&ZhenFaState::inUse};
 };
 
-// The rows of a client table by id, read by their field names; a missing or broken file gives
-// none, a broken row is left out, each with a line.
-template <class Row>
-std::map<std::int32_t, Row> ReadTable(const fs::path& file, const Log& log) {
-  std::map<std::int32_t, Row> rows;
-  const std::string name = file.filename().string();
-  std::string error;
-  auto text = engine::FileSystem::ReadText(file, &error);
-  if (!text) {
-    log("[ZhenFaModule.Load] " + name + ": cannot be read; none of it is used");
-    return rows;
-  }
-  declared::Json json = declared::Json::parse(*text, nullptr, false);
-  if (json.is_discarded() || !json.is_array()) {
-    log("[ZhenFaModule.Load] " + name + ": not a list of rows; none of it is used");
-    return rows;
-  }
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    Row row;
-    try {
-      declared::ReadFields(json[i], row, name + "[" + std::to_string(i) + "]");
-    } catch (const std::exception& e) {
-      log(std::string("[ZhenFaModule.Load] ") + e.what() + "; the row is left out");
-      continue;
-    }
-    rows[row.*std::get<0>(Row::fields)] = row;
-  }
-  return rows;
-}
-
 class ZhenFaModule final : public GameModule {
  public:
   void Install(GameCore& core) override {
@@ -84,9 +55,12 @@ class ZhenFaModule final : public GameModule {
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir / "tables";
     const Log log = [this](const std::string& line) { core_->Log(line); };
-    const auto descs = ReadTable<cfg::ZhenFaDescCfg>(dir / "ZhenFaDescCfg.json", log);
-    const auto levels = ReadTable<cfg::ZhenFaCfg>(dir / "ZhenFaCfg.json", log);
-    const auto eyes = ReadTable<cfg::ZhenYanUpgradeCfg>(dir / "ZhenYanUpgradeCfg.json", log);
+    const auto descs = content::ReadTable<cfg::ZhenFaDescCfg>(dir / "ZhenFaDescCfg.json",
+                                                              "ZhenFaModule.Load", log);
+    const auto levels =
+        content::ReadTable<cfg::ZhenFaCfg>(dir / "ZhenFaCfg.json", "ZhenFaModule.Load", log);
+    const auto eyes = content::ReadTable<cfg::ZhenYanUpgradeCfg>(dir / "ZhenYanUpgradeCfg.json",
+                                                                 "ZhenFaModule.Load", log);
     for (const auto& [id, desc] : descs) {
       ZhenFaInfo f;
       f.zhenfaid = id;
