@@ -14,6 +14,7 @@ std::unique_ptr<GameModule> MakeZhenFaModule();
 std::unique_ptr<GameModule> MakePasswordModule();
 std::unique_ptr<GameModule> MakeNpcModule();
 std::unique_ptr<GameModule> MakeItemsModule();
+std::unique_ptr<GameModule> MakeMaskModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -26,6 +27,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"password", &MakePasswordModule},  // the secondary passwords, in memory only
       {"npc", &MakeNpcModule},            // the NPCs' services, their battle dialogues' battles
       {"items", &MakeItemsModule},        // the bag, formulas, equipment and gems
+      {"masks", &MakeMaskModule},         // the masks and medals
   };
   return rows;
 }
