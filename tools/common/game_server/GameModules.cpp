@@ -16,6 +16,7 @@ std::unique_ptr<GameModule> MakeNpcModule();
 std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeVeinModule();
 std::unique_ptr<GameModule> MakeAchieveModule();
+std::unique_ptr<GameModule> MakeMaskModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -30,6 +31,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"items", &MakeItemsModule},        // the bag, formulas, equipment and gems
       {"vein", &MakeVeinModule},          // the role's veins, paid for from the bag
       {"achieve", &MakeAchieveModule},    // the role's achievements and their rewards
+      {"masks", &MakeMaskModule},         // the masks and medals
   };
   return rows;
 }
