@@ -42,11 +42,9 @@ TEST_F(AchieveScenarioTest, TheFinishedAchievementIsDescribedAndItsRewardClaimed
   ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 角色菜单角色属性", std::chrono::seconds(10))) << Transcripts();
-  // Attributes, level, property, then the achievements.
-  for (const char* entry : {"[speech] 等级", "[speech] 财产", "[speech] 成就"}) {
-    Keys(key::Right);
-    ASSERT_TRUE(Hear(entry, std::chrono::seconds(10))) << Transcripts();
-  }
+  // Along the role panel's entries (which entries stand before it follows the functions open
+  // at the role's level) to the achievements.
+  ASSERT_TRUE(PressUntil(key::Right, "[speech] 成就")) << Transcripts();
   Keys(key::Enter);
 
   // The first page: the rewards to claim, then the achievements not finished.
