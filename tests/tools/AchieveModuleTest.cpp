@@ -18,6 +18,7 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/growth/AchieveMsg.h"
+#include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeAchieveModule();
@@ -36,72 +37,7 @@ void WriteFile(const fs::path& p, const std::string& text) {
 
 // A core that hands each message straight to the module's handler and keeps what it sends;
 // the accounts are a real store in the test's folder.
-class FakeCore final : public tools::GameCore {
- public:
-  FakeCore(fs::path worldDir, const fs::path& dataDir)
-      : accounts_(dataDir, [this](const std::string& l) { lines.push_back(l); }) {
-    options_.worldDir = std::move(worldDir);
-  }
-
-  void Speaks(Family) override {}
-  void OnRoleLogin(std::function<void(GameConnection&, const tools::GameRole&)> part) override {
-    logins_.push_back(std::move(part));
-  }
-  void OnMapEntered(
-      std::function<void(GameConnection&, const tools::GameRole&, std::int32_t)>) override {}
-  void KeepsPlaces(tools::GamePlaces&) override {}
-  void KeepsRoleInfos(tools::GameRoleInfos&) override {}
-  const tools::GameServerOptions& ServerOptions() const override { return options_; }
-  const tools::SampleWorld& World() const override { return world_; }
-  tools::GameAccounts& Accounts() override { return accounts_; }
-  tools::GameRole* RoleOf(GameConnection& c) override { return c.roleId != 0 ? role : nullptr; }
-  void RoleLoggedIn(GameConnection& c, const tools::GameRole& r) override {
-    for (auto& part : logins_) part(c, r);
-  }
-  void MapEntered(GameConnection&, const tools::GameRole&, std::int32_t) override {}
-  tools::GamePlaces& Places() override { throw std::logic_error("no places here"); }
-  const tools::GameRoleInfos& RoleInfos() override { throw std::logic_error("no values here"); }
-  void Send(GameConnection&, const Net::Message& msg) override { sent.push_back(msg.clone()); }
-  void Close(GameConnection&, const std::string&) override {}
-  void Changed(Write) override { ++changes; }
-  void Log(const std::string& line) override { lines.push_back(line); }
-
-  void Receive(GameConnection& c, const Net::Message& msg) {
-    auto it = handlers_.find(msg.getType());
-    if (it == handlers_.end()) throw std::logic_error("no handler of " + msg.className());
-    it->second(c, msg);
-  }
-  // The accounts loaded and one role made (after the module added its section).
-  void MakeRole() {
-    ASSERT_TRUE(accounts_.Load());
-    tools::GameRole r;
-    r.roleId = 10001;
-    r.name = "行者";
-    r.roleCfgId = 1;
-    role = &accounts_.AddRole(accounts_.FindOrAdd("u"), r);
-  }
-  bool Logged(const std::string& text) const {
-    for (const auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-
-  tools::GameRole* role = nullptr;
-  std::vector<std::shared_ptr<Net::Message>> sent;
-  std::vector<std::string> lines;
-  int changes = 0;
-
- private:
-  void AddHandler(std::int32_t type, const std::string&, Handler handler) override {
-    handlers_[type] = std::move(handler);
-  }
-
-  tools::GameServerOptions options_;
-  tools::SampleWorld world_;
-  tools::GameAccounts accounts_;
-  std::vector<std::function<void(GameConnection&, const tools::GameRole&)>> logins_;
-  std::map<std::int32_t, Handler> handlers_;
-};
+using FakeCore = moduletest::StoredCore;
 
 // Achievements 1..4 in the table. The rules: 1 finished with a reward, 2 unfinished, 4
 // finished without a reward named, 9 not in the table, 1 named again.
