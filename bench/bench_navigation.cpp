@@ -8,13 +8,16 @@
 // reference, which gives the same path) on an 801 x 801 pass graph (200 m at cells of 0.25):
 // an open field from corner to corner, a maze of corridors one cell wide from corner to corner,
 // and the open field with its far corner walled in. Each pair checks that both give the same
-// path. The plain search runs once per grid: on the walled-in target it takes minutes, since it
-// scans the open set's few thousand cells in each of the grid's 641,601 rounds.
+// path. The plain search runs three times on the open field and the maze, once on the walled-in
+// target: there it takes minutes, since it scans the open set's few thousand cells in each of
+// the grid's 641,601 rounds.
 //
 // Printed after the run: milliseconds per search with the cells on the path, and for each
-// 801 x 801 grid both figures and how many times faster the finder is.
+// 801 x 801 grid both figures and how many times faster the finder is, from the fastest search
+// of each (a shared machine's busy moments fall on single runs) with the means beside them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +58,7 @@ Navigator& MakeGrid(int size, bool closed) {
 
 struct Figure {
   double ms = 0;
+  double best = 0;  // the fastest search: the one least disturbed by the rest of the machine
   std::size_t path = 0;
   int runs = 0;
 };
@@ -68,6 +72,7 @@ void Run(benchmark::State& state, Figure& fig, Search search) {
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(s);
     fig.ms += s * 1e3;
+    fig.best = fig.runs == 0 ? s * 1e3 : std::min(fig.best, s * 1e3);
     fig.path = path.size();
     ++fig.runs;
     benchmark::DoNotOptimize(path.data());
@@ -173,6 +178,10 @@ void BM_Reference801(benchmark::State& state) {
 BENCHMARK(BM_Reference801)
     ->Arg(0)
     ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Reference801)
     ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -195,12 +204,14 @@ void PrintSummary() {
   std::printf("\nfinder against the plain search (the linear scan of the open set):\n");
   for (const Pair& p : gPairs) {
     if (p.finder.runs == 0 || p.reference.runs == 0) continue;
-    const double f = p.finder.ms / p.finder.runs, r = p.reference.ms / p.reference.runs;
+    // The fastest search of each, so that a busy moment of the machine in one of the runs does
+    // not decide the figure; the means beside them.
+    const double f = p.finder.best, r = p.reference.best;
     std::printf(
-        "%-28s finder %9.3f ms, plain %10.1f ms, %7.1f times faster, %zu cells on the "
-        "path, %s\n",
-        p.name, f, r, r / f, p.finderPath.size(),
-        p.finderPath == p.referencePath ? "same path" : "PATHS DIFFER");
+        "%-28s finder %9.3f ms, plain %10.1f ms, %7.1f times faster (means %.3f and %.1f ms), "
+        "%zu cells on the path, %s\n",
+        p.name, f, r, r / f, p.finder.ms / p.finder.runs, p.reference.ms / p.reference.runs,
+        p.finderPath.size(), p.finderPath == p.referencePath ? "same path" : "PATHS DIFFER");
   }
 }
 
