@@ -281,7 +281,7 @@ void BagPanel::initCaoZuoMenus() {
     case MenuType::Gem: {
       const int id = SelectedGemId();
       if (id == 0) return;
-      if (trade.GetMarketInfoForGemCfgId(id)) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
+      if (SelectedCommodity()) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
       if (trade.CanDeal(2, id)) add(CaoZuoMenu::DealSell, TTS_DEAL_SELL);
       return;
     }
@@ -295,7 +295,7 @@ void BagPanel::initCaoZuoMenus() {
       if (id == 0) return;
       if (mMenuType == MenuType::Treasure || mMenuType == MenuType::CanUse)
         add(CaoZuoMenu::Use, TTS_BAG_USE);
-      if (trade.GetMarketInfoForItemCfgId(id)) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
+      if (SelectedCommodity()) add(CaoZuoMenu::Sell, TTS_BAG_SELL);
       if (trade.CanDeal(0, id)) add(CaoZuoMenu::DealSell, TTS_DEAL_SELL);
       return;
     }

@@ -66,23 +66,6 @@ std::string ItemName(int itemId) {
   return Utils::GetTTSText(row->name, row->namePinyin);
 }
 
-bool IsItemCategory(MenuType type) {
-  switch (type) {
-    case MenuType::Relics:
-    case MenuType::Manufacture:
-    case MenuType::CanJuan:
-    case MenuType::BuddyToKen:
-    case MenuType::Treasure:
-    case MenuType::CanUse:
-    case MenuType::OtherItem:
-    case MenuType::KnowledgeBook:
-    case MenuType::ScriptureCanjuan:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The sound constant of a market currency (0 copper, 1 silver, 2 gold, 3 glory); null for
 // any other.
 const std::string* CurrencyMarker(int currency) {
@@ -145,7 +128,7 @@ void AfterUseIndex(int n, int& page, int& index) {
 
 std::optional<hub::ITrade::MarketInfo> BagPanel::SelectedCommodity() const {
   if (mMenuType == MenuType::Gem) return hub::Trade().GetMarketInfoForGemCfgId(SelectedGemId());
-  if (IsItemCategory(mMenuType)) return hub::Trade().GetMarketInfoForItemCfgId(SelectedItemId());
+  if (ItemTypeOf(mMenuType) >= 0) return hub::Trade().GetMarketInfoForItemCfgId(SelectedItemId());
   return std::nullopt;
 }
 
@@ -384,7 +367,7 @@ void BagPanel::ChangeSellNum(int dir, bool longStep) {
 
 void BagPanel::Sell() {
   const bool isGem = mMenuType == MenuType::Gem;
-  const bool isItem = IsItemCategory(mMenuType) && mMenuType != MenuType::OtherItem &&
+  const bool isItem = ItemTypeOf(mMenuType) >= 0 && mMenuType != MenuType::OtherItem &&
                       mMenuType != MenuType::KnowledgeBook;
   const int id = isGem ? SelectedGemId() : isItem ? SelectedItemId() : 0;
   const std::optional<hub::ITrade::MarketInfo> info =
