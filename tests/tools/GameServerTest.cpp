@@ -150,8 +150,8 @@ class GameServerTest : public ::testing::Test {
     WriteFile(world / "world.json", R"({"serverId": 3, "firstMap": 1,
       "newRole": {"level": 1, "copper": 500, "vigour": 20}})");
     WriteFile(world / "tables" / "MapCfg.json", R"([
-      {"id": 1, "name": "镇", "type": 0, "bornX": 2.5, "bornZ": -4},
-      {"id": 2, "name": "林", "type": 0, "bornX": 7, "bornZ": 8},
+      {"id": 1, "name": "镇", "type": 0, "ifMainMap": true, "bornX": 2.5, "bornZ": -4},
+      {"id": 2, "name": "林", "type": 0, "ifMainMap": true, "bornX": 7, "bornZ": 8},
       {"id": 5, "name": "战场", "type": 1, "bornX": 0, "bornZ": 0}])");
     WriteFile(world / "tables" / "RoleCfg.json",
               R"([{"id": 1, "gender": 1}, {"id": 2, "gender": 2}])");
@@ -401,13 +401,15 @@ TEST_F(GameServerTest, MapEntryGoesToTheBirthPointMovesAreStoredAndOtherMapsKeep
     move.mapCfgId = 1;  // not the role's map: ignored
     move.x = 99;
     c.Send(move);
-    // A battle map and a map that does not exist keep the role where it is.
+    // A battle map and a map that does not exist are refused (the client names the map) and
+    // keep the role where it is.
     for (int map : {5, 77}) {
       enter.mapCfgId = map;
       c.Send(enter);
       entered = c.Expect<rm::SEnterMap>();
       ASSERT_TRUE(entered) << map;
-      EXPECT_EQ(entered->mapCfgId, 2) << map;
+      EXPECT_EQ(entered->result, rm::SEnterMap::MemberStationNotOpen) << map;
+      EXPECT_EQ(entered->mapCfgId, map) << map;
       EXPECT_FLOAT_EQ(entered->x, 1.5f) << map;
       EXPECT_FLOAT_EQ(entered->z, -2.25f) << map;
     }
@@ -481,6 +483,15 @@ MapLists Loaded(Client& c, int mapCfgId) {
   return lists;
 }
 
+// Reports the role at (x, z) on its map 1.
+void Report(Client& c, float x, float z) {
+  rm::CMove move;
+  move.mapCfgId = 1;
+  move.x = x;
+  move.z = z;
+  c.Send(move);
+}
+
 std::shared_ptr<rm::STeleport> Teleport(Client& c, int spotCfgId) {
   rm::CTeleport m;
   m.spotCfgId = spotCfgId;
@@ -518,6 +529,7 @@ TEST_F(GameServerTest, ATeleportSpotMovesTheRoleToItsTargetAndTheMoveSurvivesARe
   {
     Client c(server->Port());
     ASSERT_GT(LoggedInRole(c, "u"), 0);
+    Report(c, 20, 0);  // at the spot
     auto reply = Teleport(c, 101);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->spotCfgId, 101);
@@ -548,20 +560,22 @@ TEST_F(GameServerTest, ATeleportSpotMovesTheRoleToItsTargetAndTheMoveSurvivesARe
 TEST_F(GameServerTest, TeleportsGoWhereTheirSpotSaysOrAreRefusedAndTheRoleStays) {
   WriteSpotsAndNpcs(world);
   Start();
-  // Each case on a fresh role on map 1 at its birth point (2.5, -4).
+  // Each case on a fresh role on map 1, reported at (x, z) (its birth point is (2.5, -4)).
   struct Case {
     int spot;
+    float x, z;  // where the role is reported, and stays when refused
     int result;
     int map;
-    float x, z;
+    float toX, toZ;
   };
   const Case cases[] = {
-      {103, rm::STeleport::Success, 2, 7, 8},         // to map 2's birth point
-      {201, rm::STeleport::TeamMember, 1, 2.5f, -4},  // a spot of another map
-      {102, rm::STeleport::TeamMember, 1, 2.5f, -4},  // no teleport spot
-      {999, rm::STeleport::TeamMember, 1, 2.5f, -4},  // no spot at all
-      {104, rm::STeleport::TeamMember, 1, 2.5f, -4},  // to a battle map
-      {105, rm::STeleport::TeamMember, 1, 2.5f, -4},  // its target spot is missing
+      {103, 5, 5, rm::STeleport::Success, 2, 7, 8},               // to map 2's birth point
+      {101, 2.5f, -4, rm::STeleport::TeamMember, 1, 2.5f, -4},    // far from the spot
+      {201, 0, 25, rm::STeleport::TeamMember, 1, 0, 25},          // a spot of another map
+      {102, -10, 2.5f, rm::STeleport::TeamMember, 1, -10, 2.5f},  // no teleport spot
+      {999, 2.5f, -4, rm::STeleport::TeamMember, 1, 2.5f, -4},    // no spot at all
+      {104, 6, 5, rm::STeleport::TeamMember, 1, 6, 5},            // to a battle map
+      {105, 7, 5, rm::STeleport::TeamMember, 1, 7, 5},            // its target spot is missing
   };
   int n = 0;
   for (const Case& k : cases) {
@@ -569,6 +583,7 @@ TEST_F(GameServerTest, TeleportsGoWhereTheirSpotSaysOrAreRefusedAndTheRoleStays)
     {
       Client c(server->Port());
       ASSERT_GT(LoggedInRole(c, user, "行者" + std::to_string(n)), 0) << k.spot;
+      Report(c, k.x, k.z);
       auto reply = Teleport(c, k.spot);
       ASSERT_TRUE(reply) << k.spot;
       EXPECT_EQ(reply->spotCfgId, k.spot);
@@ -586,8 +601,8 @@ TEST_F(GameServerTest, TeleportsGoWhereTheirSpotSaysOrAreRefusedAndTheRoleStays)
     auto pos = c.Expect<rm::SRolePosInfo>();
     ASSERT_TRUE(pos) << k.spot;
     EXPECT_EQ(pos->mapCfgId, k.map) << k.spot;
-    EXPECT_FLOAT_EQ(pos->x, k.x) << k.spot;
-    EXPECT_FLOAT_EQ(pos->z, k.z) << k.spot;
+    EXPECT_FLOAT_EQ(pos->x, k.toX) << k.spot;
+    EXPECT_FLOAT_EQ(pos->z, k.toZ) << k.spot;
   }
   EXPECT_NE(Log().find("spot 201 refused: the role is not on the spot's map 2"), std::string::npos)
       << Log();

@@ -1,13 +1,17 @@
 // The core a local game server module's tests install it in: its handlers called directly
 // (Receive), what it sends kept in order, its log lines kept, a real accounts store on the
-// test's data folder with one role made by MakeRole; no places, values, battles or bag.
+// test's data folder with the roles made by MakeRole (the first is `role`); no battles or bag.
+// The world is loaded from the world folder on LoadWorld (else it is empty); the places and the
+// values are those of the module that keeps them (the role module), when one is installed.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -32,21 +36,35 @@ class StoredCore final : public tools::GameCore {
     logins_.push_back(std::move(part));
   }
   void OnMapEntered(
-      std::function<void(tools::GameConnection&, const tools::GameRole&, std::int32_t)>) override {}
-  void KeepsPlaces(tools::GamePlaces&) override {}
-  void KeepsRoleInfos(tools::GameRoleInfos&) override {}
+      std::function<void(tools::GameConnection&, const tools::GameRole&, std::int32_t)> part)
+      override {
+    mapEntries_.push_back(std::move(part));
+  }
+  void KeepsPlaces(tools::GamePlaces& keeper) override { places_ = &keeper; }
+  void KeepsRoleInfos(tools::GameRoleInfos& keeper) override { infos_ = &keeper; }
   const tools::GameServerOptions& ServerOptions() const override { return options_; }
   const tools::SampleWorld& World() const override { return world_; }
   tools::GameAccounts& Accounts() override { return accounts_; }
   tools::GameRole* RoleOf(tools::GameConnection& c) override {
-    return c.roleId != 0 ? role : nullptr;
+    for (tools::GameRole* r : roles_)
+      if (r->roleId == c.roleId) return r;
+    return nullptr;
   }
   void RoleLoggedIn(tools::GameConnection& c, const tools::GameRole& r) override {
     for (auto& part : logins_) part(c, r);
   }
-  void MapEntered(tools::GameConnection&, const tools::GameRole&, std::int32_t) override {}
-  tools::GamePlaces& Places() override { throw std::logic_error("no places here"); }
-  const tools::GameRoleInfos& RoleInfos() override { throw std::logic_error("no values here"); }
+  void MapEntered(tools::GameConnection& c, const tools::GameRole& r,
+                  std::int32_t mapCfgId) override {
+    for (auto& part : mapEntries_) part(c, r, mapCfgId);
+  }
+  tools::GamePlaces& Places() override {
+    if (places_ == nullptr) throw std::logic_error("no places here");
+    return *places_;
+  }
+  const tools::GameRoleInfos& RoleInfos() override {
+    if (infos_ == nullptr) throw std::logic_error("no values here");
+    return *infos_;
+  }
   void Send(tools::GameConnection&, const Net::Message& msg) override {
     sent.push_back(msg.clone());
   }
@@ -59,14 +77,35 @@ class StoredCore final : public tools::GameCore {
     if (it == handlers_.end()) throw std::logic_error("no handler of " + msg.className());
     it->second(c, msg);
   }
-  // The accounts loaded and one role made (after the module added its section).
-  void MakeRole() {
-    ASSERT_TRUE(accounts_.Load());
+  // The world read from the world folder.
+  void LoadWorld() {
+    std::string error;
+    ASSERT_TRUE(world_.Load(options_.worldDir, &error, [this](const std::string& l) {
+      lines.push_back(l);
+    })) << error;
+  }
+  // A role made on the user's account (after the modules added their sections; the accounts
+  // are loaded before the first).
+  tools::GameRole* MakeRole(const std::string& userId = "u", std::int64_t roleId = 10001,
+                            const std::string& name = "行者") {
+    if (!loaded_) {
+      EXPECT_TRUE(accounts_.Load());
+      loaded_ = true;
+    }
     tools::GameRole r;
-    r.roleId = 10001;
-    r.name = "行者";
+    r.roleId = roleId;
+    r.name = name;
     r.roleCfgId = 1;
-    role = &accounts_.AddRole(accounts_.FindOrAdd("u"), r);
+    roles_.push_back(&accounts_.AddRole(accounts_.FindOrAdd(userId), r));
+    if (role == nullptr) role = roles_.back();
+    return roles_.back();
+  }
+  // The accounts file as the store writes it now.
+  std::string Stored() {
+    accounts_.Save();
+    EXPECT_TRUE(accounts_.Wait());
+    std::ifstream in(accounts_.File(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool Logged(const std::string& text) const {
     for (const auto& l : lines)
@@ -87,7 +126,13 @@ class StoredCore final : public tools::GameCore {
   tools::GameServerOptions options_;
   tools::SampleWorld world_;
   tools::GameAccounts accounts_;
+  bool loaded_ = false;
+  std::vector<tools::GameRole*> roles_;
+  tools::GamePlaces* places_ = nullptr;
+  tools::GameRoleInfos* infos_ = nullptr;
   std::vector<std::function<void(tools::GameConnection&, const tools::GameRole&)>> logins_;
+  std::vector<std::function<void(tools::GameConnection&, const tools::GameRole&, std::int32_t)>>
+      mapEntries_;
   std::map<std::int32_t, Handler> handlers_;
 };
 

@@ -1,13 +1,18 @@
 // RoleModule: the role's own values and where it stands (role.msg).
 //   the role's login   SRoleInfo (the "info" section) and SRolePosInfo (the place)
-//   CEnterMap          SEnterMap: the map's birth point, result 0; a map that cannot be entered
-//                      (none of that id, a battle or plot map) keeps the role where it is
+//   CEnterMap          SEnterMap: the map's birth point, result 0, for a map the role may go to
+//                      by the station road (a main map of its level, from a main map); else
+//                      result MemberStationNotOpen with the map asked for, and the role stays
 //   CMove              nothing; the position is stored for the role's map (written within a
 //                      second), a move on another map or to no number is ignored
 //   CEnteredMap        nothing; for the role's own map the other modules' map-entry parts run
 //                      (GameCore::MapEntered), a report for another map is logged and ignored
 //   CChangePlayerName  SChangePlayerName NotNeedItem: the sample's roles hold no rename item
 //   CTranSex           STranSex with no body (roleCfgId 0): they hold no sex-change item either
+// A station joins the main maps: the client asks to enter a map only from a station's list, and
+// keeps only main maps there. Of the refusals the client honours (it speaks them and ends a
+// navigation that waited), MemberStationNotOpen names the map and says its station is not open
+// to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
 // It keeps their values too (GameCore::RoleInfos), which the others read.
@@ -18,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <tuple>
 
 #include "common/game_server/GameCore.h"
@@ -132,19 +138,34 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
       return;
     }
     RolePlace& place = place_.Of(*role);
-    if (core_->World().CanEnter(mapCfgId)) {
+    SEnterMap reply;
+    reply.result = SEnterMap::Success;
+    if (const std::string why = EntryRefusal(*role, mapCfgId); why.empty()) {
       place = BirthPoint(mapCfgId);
       core_->Changed(GameCore::Write::Now);
     } else {
       core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) + ": map " +
-                 std::to_string(mapCfgId) + " cannot be entered; the role stays");
+                 std::to_string(mapCfgId) + " refused: " + why + "; the role stays");
+      reply.result = SEnterMap::MemberStationNotOpen;
     }
-    SEnterMap reply;
-    reply.mapCfgId = place.mapCfgId;
+    reply.mapCfgId = mapCfgId;  // on a refusal, the map the client names
     reply.x = place.x;
     reply.z = place.z;
-    reply.result = SEnterMap::Success;
     core_->Send(c, reply);
+  }
+
+  // Why the role may not take the station road to the map (empty: it may).
+  std::string EntryRefusal(const GameRole& role, std::int32_t mapCfgId) const {
+    const SampleWorld& world = core_->World();
+    std::string why = world.EntryRefusal(mapCfgId, info_.Of(role).level);
+    if (!why.empty()) return why;
+    if (!world.maps.at(mapCfgId).mainMap)
+      return "map " + std::to_string(mapCfgId) + " is no main map";
+    const std::int32_t from = place_.Of(role).mapCfgId;
+    auto here = world.maps.find(from);
+    if (here == world.maps.end() || !here->second.mainMap)
+      return "the role's map " + std::to_string(from) + " is no main map";
+    return {};
   }
 
   void Move(GameConnection& c, const CMove& move) {

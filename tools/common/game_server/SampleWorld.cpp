@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,9 +96,14 @@ bool ReadSpot(const Json& json, SampleWorld::Spot& spot) {
   auto type = IntField(json, "teleporterType", 0);
   auto toSpot = IntField(json, "teleportSpotCfgId", 0),
        toMap = IntField(json, "teleportMapCfgId", 0);
+  auto shape = IntField(json, "shape", 0), radius = IntField(json, "radius", 0),
+       length = IntField(json, "length", 0), width = IntField(json, "width", 0);
   auto x = FloatField(json, "x"), z = FloatField(json, "z");
-  if (!id || !map || !type || !toSpot || !toMap || !x || !z) return false;
-  spot = SampleWorld::Spot{*id, *map, *x, *z, *type, *toSpot, *toMap};
+  if (!id || !map || !type || !toSpot || !toMap || !x || !z || !shape || !radius || !length ||
+      !width)
+    return false;
+  spot = SampleWorld::Spot{*id,     *map,   *x,    *z,      *shape, *radius,
+                           *length, *width, *type, *toSpot, *toMap};
   return true;
 }
 
@@ -151,6 +157,8 @@ bool SampleWorld::Load(const fs::path& dir, std::string* error,
       m.id = row.at("id").get<std::int32_t>();
       m.name = row.value("name", std::string());
       m.type = row.value("type", 0);
+      m.mainMap = row.value("ifMainMap", false);
+      m.accessLevel = row.value("accessLevel", 0);
       m.bornX = row.value("bornX", 0.0f);
       m.bornZ = row.value("bornZ", 0.0f);
       maps[m.id] = m;
@@ -183,6 +191,16 @@ bool SampleWorld::Load(const fs::path& dir, std::string* error,
 bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
   auto it = maps.find(mapCfgId);
   return it != maps.end() && it->second.type != 1 && it->second.type != 2;
+}
+
+std::string SampleWorld::EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const {
+  auto it = maps.find(mapCfgId);
+  if (it == maps.end()) return "map " + std::to_string(mapCfgId) + " does not exist";
+  if (!CanEnter(mapCfgId)) return "map " + std::to_string(mapCfgId) + " is a battle or plot map";
+  if (level < it->second.accessLevel)
+    return "map " + std::to_string(mapCfgId) + " asks for level " +
+           std::to_string(it->second.accessLevel) + ", the role has " + std::to_string(level);
+  return {};
 }
 
 }  // namespace tools

@@ -2,14 +2,14 @@
 // (data/sample): "world.json" (the server id, whether the client lets the player choose a role
 // type, the first map and the starting values of a new role, as role.msg.RoleInfo's field
 // names) and the tables "tables/MapCfg.json" and "tables/RoleCfg.json" (the maps with their
-// types and birth points, the role looks with their genders), and the optional tables
-// "tables/SpotCfg.json", "tables/NpcCfg.json" and "tables/FunctionCfg.json" (the spots with their
-// maps, positions and teleport targets; the NPCs with their maps; the game functions that open in
-// the course of play, with the guides that follow each opening by the role's sex). The level at
-// which a function opens is the server's own rule, which the client's table does not carry:
-// world.json's "functionLevels" maps a function id to it, and a function it does not name opens
-// at level 1. Nothing else of the content is read: the server answers what the sample world
-// needs.
+// types, birth points, access levels and whether they are main maps; the role looks with their
+// genders), and the optional tables "tables/SpotCfg.json", "tables/NpcCfg.json" and
+// "tables/FunctionCfg.json" (the spots with their maps, positions, zones and teleport targets;
+// the NPCs with their maps; the game functions that open in the course of play, with the guides
+// that follow each opening by the role's sex). The level at which a function opens is the
+// server's own rule, which the client's table does not carry: world.json's "functionLevels" maps
+// a function id to it, and a function it does not name opens at level 1. Nothing else of the
+// content is read: the server answers what the sample world needs.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ struct SampleWorld {
     std::int32_t id = 0;
     std::string name;
     std::int32_t type = 0;
+    bool mainMap = false;  // ifMainMap: a map of the station road
+    std::int32_t accessLevel = 0;
     float bornX = 0;
     float bornZ = 0;
   };
@@ -37,6 +39,12 @@ struct SampleWorld {
     std::int32_t mapCfgId = 0;
     float x = 0;
     float z = 0;
+    // The spot's zone around (x, z), in centimetres: a circle of the radius (shape 0) or a
+    // rectangle of length along x by width along z (any other shape).
+    std::int32_t shape = 0;
+    std::int32_t radius = 0;
+    std::int32_t length = 0;
+    std::int32_t width = 0;
     std::int32_t teleporterType = 0;  // 0 none, 1 to a map's birth point, 2 to another spot
     std::int32_t teleportSpotCfgId = 0;
     std::int32_t teleportMapCfgId = 0;
@@ -71,6 +79,9 @@ struct SampleWorld {
             const std::function<void(const std::string&)>& log = {});
   // Maps of type Battle (1) and Plot (2) are not entered by request.
   bool CanEnter(std::int32_t mapCfgId) const;
+  // Why a role of the level may not go to the map (empty: it may): no such map, a battle or
+  // plot map, or a level below the map's access level.
+  std::string EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const;
 };
 
 }  // namespace tools

@@ -5,17 +5,27 @@
 //                          (every NPC of that map, without services)
 //   CTeleport              STeleport: result 0 and the role moved to the target (a type 2
 //                          spot's target spot, a type 1 spot's map at its birth point) when the
-//                          spot is a teleport spot of the role's map whose target a role can
-//                          stand on; else the refusal and the role stays
+//                          spot is a teleport spot of the role's map, the role stands at it and
+//                          its target is a place the role may go to (a map of its level a role
+//                          can stand on); else the refusal and the role stays
 //   CStartNavigate,        nothing (the client waits for no answer); logged, so that a run shows
 //   CStopNavigate          where the client's navigation began and ended
+// The role stands at a spot as the client finds it there: its body (a capsule of radius half a
+// unit) touches the spot's zone (a circle of the row's radius, or a rectangle of its length by
+// its width, in centimetres around the spot). The server knows the position the client last
+// reported (CMove), which lags behind the body: the client reports once it has walked more than
+// a unit and half a second has passed since its last report, so up to about 1.75 units at run
+// speed go unreported, more on a slow frame or a mount. A teleport is accepted from within the
+// zone widened by the body and that stretch (kReach).
 // The client places the role itself when the teleport succeeds (from its own spot table) and
 // reports the new position and the loaded map afterwards, so no SEnterMap follows: the reply
 // only has to agree with where the role is stored. The client runs the teleport on every result
 // but TeamMember, so a refusal is sent with that code: any other would move the client's role
-// while the stored one stays.
+// while the stored one stays. The client speaks it and ends a navigation that waited for it.
 // The spots and NPCs come from the world's optional tables (SampleWorld.h); the module keeps no
 // section of the stored role: the place is the role module's, reached through the core.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,6 +46,19 @@ using role::msg::STeleport;
 constexpr std::int32_t kTeleportRefused = STeleport::TeamMember;
 // A spot without a decoration.
 constexpr std::int32_t kNoDeco = -1;
+// How far from a spot's zone the last reported position may lie for a teleport through it: the
+// body's radius and the walk the client may not have reported yet (see above).
+constexpr float kBodyRadius = 0.5f;
+constexpr float kUnreportedWalk = 3.0f;
+constexpr float kReach = kBodyRadius + kUnreportedWalk;
+
+// How far (x, z) lies outside the spot's zone; 0 within it.
+float OutsideZone(const SampleWorld::Spot& spot, float x, float z) {
+  const float dx = std::fabs(x - spot.x), dz = std::fabs(z - spot.z);
+  if (spot.shape == 0) return std::max(std::hypot(dx, dz) - spot.radius / 100.0f, 0.0f);
+  return std::hypot(std::max(dx - spot.length / 200.0f, 0.0f),
+                    std::max(dz - spot.width / 200.0f, 0.0f));
+}
 
 class WorldModule final : public GameModule {
  public:
@@ -92,6 +115,7 @@ class WorldModule final : public GameModule {
     reply.result = kTeleportRefused;
     std::string why;
     if (GameRole* role = core_->RoleOf(c)) {
+      const GamePlace from = core_->Places().PlaceOf(*role);
       GamePlace to;
       if (Target(*role, spotCfgId, &to, &why) && !core_->Places().MoveTo(*role, to))
         why = "the role cannot stand at its target";
@@ -100,7 +124,7 @@ class WorldModule final : public GameModule {
         std::ostringstream line;
         line << "[WorldModule.Teleport] connection " << c.id << ": spot " << spotCfgId
              << " takes role " << role->roleId << " to map " << to.mapCfgId << " at (" << to.x
-             << ", " << to.z << ")";
+             << ", " << to.z << "), from (" << from.x << ", " << from.z << ")";
         core_->Log(line.str());
       }
     } else {
@@ -121,8 +145,20 @@ class WorldModule final : public GameModule {
       return false;
     }
     const SampleWorld::Spot& from = spot->second;
-    if (core_->Places().PlaceOf(role).mapCfgId != from.mapCfgId) {
+    const GamePlace at = core_->Places().PlaceOf(role);
+    if (at.mapCfgId != from.mapCfgId) {
       *why = "the role is not on the spot's map " + std::to_string(from.mapCfgId);
+      return false;
+    }
+    if (from.teleporterType != 1 && from.teleporterType != 2) {
+      *why = "not a teleport spot";
+      return false;
+    }
+    if (const float off = OutsideZone(from, at.x, at.z); off > kReach) {
+      std::ostringstream line;
+      line << "the role stands at (" << at.x << ", " << at.z << "), " << off
+           << " units from the spot's zone";
+      *why = line.str();
       return false;
     }
     if (from.teleporterType == 2) {
@@ -132,19 +168,16 @@ class WorldModule final : public GameModule {
         return false;
       }
       *to = GamePlace{target->second.mapCfgId, target->second.x, target->second.z};
-      return true;
-    }
-    if (from.teleporterType == 1) {
+    } else {
       auto map = world.maps.find(from.teleportMapCfgId);
       if (map == world.maps.end()) {
         *why = "its target map " + std::to_string(from.teleportMapCfgId) + " does not exist";
         return false;
       }
       *to = GamePlace{map->second.id, map->second.bornX, map->second.bornZ};
-      return true;
     }
-    *why = "not a teleport spot";
-    return false;
+    *why = world.EntryRefusal(to->mapCfgId, core_->RoleInfos().InfoOf(role).level);
+    return why->empty();
   }
 
   GameCore* core_ = nullptr;
