@@ -61,7 +61,10 @@ class FakeCore final : public tools::GameCore,
   const tools::GameServerOptions& ServerOptions() const override { return options_; }
   const tools::SampleWorld& World() const override { return world_; }
   tools::GameAccounts& Accounts() override { throw std::logic_error("no accounts here"); }
-  tools::GameRole* RoleOf(GameConnection& c) override { return c.roleId != 0 ? &role : nullptr; }
+  tools::GameRole* RoleOf(GameConnection& c) override {
+    if (c.roleId == role.roleId) return &role;
+    return c.roleId == other.roleId ? &other : nullptr;
+  }
   void RoleLoggedIn(GameConnection& c, const tools::GameRole& r) override {
     for (auto& part : logins_) part(c, r);
   }
@@ -100,6 +103,7 @@ class FakeCore final : public tools::GameCore,
   }
 
   tools::GameRole role{10001, "行者", "xing2 zhe3", 1, 0, {}};
+  tools::GameRole other{10002, "樵夫", "qiao2 fu1", 1, 0, {}};  // another player
   tools::GamePlace place{1, 0, 0};
   role::msg::RoleInfo info;
   std::vector<std::shared_ptr<Net::Message>> sent, taken;
@@ -275,7 +279,7 @@ TEST_F(BattleModuleTest, TheSpotsBattleStartsWithTheRoleOnWhiteSeat1AndTheMonste
 
   // A school with a list of its own fights with it (a trick the table lacks is left out).
   core->info.menPai = 2;
-  GameConnection other{8, "v", 10001};
+  GameConnection other{8, "v", 10002};
   sm::CStartSpotBattle m;
   m.spotCfgId = 103;
   core->Receive(other, m);
@@ -326,17 +330,17 @@ TEST_F(BattleModuleTest, ARoundPlaysTheRolesTrickThenEachStandingMonstersUntilTh
   EXPECT_EQ(core->As<bm::SCastTrick>(0).targetSeat, 2);
   EXPECT_EQ(core->As<bm::SHpChanged>(2).hp, 30);
   EXPECT_EQ(core->As<bm::SHpChanged>(5).hp, 30);
-  // Round 3: a trick the role does not have is cast as its first one: the cut (22 of 30); the
-  // chief's blow takes the role's last 30.
+  // Round 3: a cut with no target chosen (seat 0) strikes the chief (22 of 30); the chief's blow
+  // takes the role's last 30.
   ASSERT_EQ(Played(2), (Names{kRound, kSelect}));
-  ASSERT_EQ(Cast(4242, 2),
+  ASSERT_EQ(Cast(3001, 0),
             (Names{kCast, kStart, kHp, kEnd, kStart, kHp, kDie, kEnd, kBalanceStart, kBalanceEnd}));
   EXPECT_EQ(core->As<bm::SCastTrick>(0).trickCfgId, 3001);
+  EXPECT_EQ(core->As<bm::SCastTrick>(0).targetSeat, 2);
   EXPECT_EQ(core->As<bm::SHpChanged>(2).hp, 8);
   EXPECT_EQ(core->As<bm::SHpChanged>(5).hp, 0);
   EXPECT_EQ(core->As<bm::SHpChanged>(5).delta, -30);
   EXPECT_EQ(core->As<bm::SDie>(6).fighterId, self);
-  EXPECT_TRUE(core->Logged("trick 4242 is not the role's"));
   EXPECT_FALSE(core->Logged("has no use left"));
   // The role has fallen: the battle is lost.
   ASSERT_EQ(Played(3), Names{kResult});
@@ -459,6 +463,91 @@ TEST_F(BattleModuleTest, RefusedSpotsAnswerTheSilentRefusalAndStartNothing) {
   ASSERT_EQ(StartSpot(103), Names{kSpotReply});  // one battle at a time
   EXPECT_EQ(core->As<sm::SStartSpotBattle>(0).result, sm::SStartSpotBattle::InBattle);
   EXPECT_TRUE(core->Logged("a battle is running"));
+}
+
+// A cast of a trick that is not the caster's, or at a seat the battle does not have, plays
+// nothing: the choosing turn opens again, and the battle is as it was for the next cast.
+TEST_F(BattleModuleTest, CastsOfAnotherTrickOrAtAnUnknownSeatOpenTheTurnAgain) {
+  Install(root);
+  UpToTheFirstChoice();
+  struct Case {
+    std::int32_t trick, seat;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {3001, -2147483647 - 1, "seat -2147483648 is no black seat of the battle"},
+      {3001, -1, "seat -1 is no black seat"},
+      {3001, 3, "seat 3 is no black seat"},  // two monsters: seats 1 and 2
+      {3002, 2147483647, "seat 2147483647 is no black seat"},
+      {4242, 1, "trick 4242 is not the role's"},
+      {3101, 1, "trick 3101 is not the role's"},  // the monsters' trick
+      {-2147483647 - 1, 1, "trick -2147483648 is not the role's"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.logged);
+    EXPECT_EQ(Cast(k.trick, k.seat), Names{kSelect});
+    EXPECT_TRUE(core->Logged(k.logged));
+    EXPECT_TRUE(core->Logged("a cast refused: " + std::string(k.logged)));
+  }
+  // Nothing was played: a cast now plays round 1 as the first would have.
+  ASSERT_EQ(Cast(3002, 2), (Names{kCast, kStart, kHp, kEnd, kStart, kHp, kEnd, kStart, kHp, kEnd,
+                                  kBalanceStart, kBalanceEnd}));
+  EXPECT_EQ(core->As<bm::SCastTrick>(0).trickCfgId, 3002);
+  EXPECT_EQ(core->As<bm::SHpChanged>(2).hp, 30);  // the chief: 50 less 20
+  EXPECT_EQ(core->As<bm::SHpChanged>(5).hp, 75);  // the role: 100 less the bandit's 25
+  ASSERT_EQ(Played(1), (Names{kRound, kSelect}));
+  EXPECT_EQ(core->As<bm::SRound>(0).round, 2);
+}
+
+// One battle per role: neither a spot nor an NPC's battle dialogue starts a second one while the
+// role's battle runs, on its connection or on another; another player's battle starts and runs
+// beside it; the role's login on another connection ends its battle and frees it.
+TEST_F(BattleModuleTest, ARoleInBattleStartsNoSecondBattleAnywhere) {
+  Install(root);
+  UpToTheFirstChoice();  // role 10001's battle 1 on connection 7
+  GameConnection again{9, "u", 10001};
+  GameConnection player{8, "v", 10002};
+  struct Case {
+    GameConnection* on;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {&c, "a battle is running"},
+      {&again, "role 10001 is in battle 1 on connection 7"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.logged);
+    sm::CStartSpotBattle spot;
+    spot.spotCfgId = 103;
+    core->Receive(*k.on, spot);
+    ASSERT_EQ(core->Take(), Names{kSpotReply});
+    EXPECT_EQ(core->As<sm::SStartSpotBattle>(0).result, sm::SStartSpotBattle::InBattle);
+    EXPECT_TRUE(core->Logged("spot 103 refused: " + std::string(k.logged)));
+    std::string why;
+    EXPECT_FALSE(core->StartBattle(*k.on, core->role, 1001, &why));  // the NPC's service
+    EXPECT_EQ(why, k.logged);
+    EXPECT_TRUE(core->Take().empty());
+  }
+  // Another player fights beside it.
+  std::string why;
+  ASSERT_TRUE(core->StartBattle(player, core->other, 1001, &why)) << why;
+  ASSERT_EQ(core->Take(), Names{kInfo});
+  EXPECT_EQ(core->As<bm::SBattleInfo>(0).battleId, 2);
+  EXPECT_EQ(core->As<bm::SBattleInfo>(0).setFighterInfo[0].fighterId, 10002);
+  // The role's battle goes on untouched.
+  ASSERT_EQ(Cast(3001, 1),
+            (Names{kCast, kStart, kHp, kDie, kEnd, kStart, kHp, kEnd, kBalanceStart, kBalanceEnd}));
+  ASSERT_EQ(Played(1), (Names{kRound, kSelect}));
+
+  // The role logs in again elsewhere: its battle on connection 7 is over there, and it may fight
+  // on the new connection; the other player's battle runs on.
+  core->RoleLoggedIn(again, core->role);
+  EXPECT_TRUE(Cast(3001, 2).empty());
+  EXPECT_TRUE(core->Logged("connection 7: CCastTrick with no battle running; ignored"));
+  ASSERT_TRUE(core->StartBattle(again, core->role, 1001, &why)) << why;
+  ASSERT_EQ(core->Take(), Names{kInfo});
+  core->Receive(player, bm::CEnterBattle{});
+  EXPECT_EQ(core->Take(), Names{"battle::msg::SStartBattle"});
 }
 
 TEST_F(BattleModuleTest, MessagesOutOfTurnOrWithoutABattleAreLoggedAndIgnored) {

@@ -1,16 +1,20 @@
 // BattleModule: the battles of the sample's battle spots (spot.msg's battle request and the
-// battle.msg family), one scripted battle per connection at a time.
+// battle.msg family), one scripted battle per role at a time.
 //   CStartSpotBattle     SStartSpotBattle (result 0), then SBattleInfo: the role on white seat
 //                        1 with its tricks, the battle's monsters on the black seats; a spot that
 //                        is no battle spot of the role's map, a battle the rules do not know or a
-//                        second battle while one runs are refused (see kSpotBattleRefused)
+//                        second battle while one of the role's runs (on any connection) are
+//                        refused (see kSpotBattleRefused)
 //   CEnterBattle         SStartBattle
 //   CIntroFinished       SStartOpening
 //   COpeningFinished     SRound(1), SStartSelectTrick
 //   CCastTrick           SCastTrick; the role's trick (SCastTrickStart, SHpChanged of the
 //                        target with hit 1, SDie when it falls, SCastTrickEnd); then each living
 //                        monster's first trick against the role, likewise; SRoundBalanceStart,
-//                        SRoundBalanceEnd
+//                        SRoundBalanceEnd. A cast of a trick that is not the role's, or at a seat
+//                        that is neither 0 (the client leaves the target to the server) nor a
+//                        black seat of the battle, is refused: logged, and the choosing turn is
+//                        opened again (SStartSelectTrick), which the client takes as a new turn
 //   CPlayFinished        the next round (SRound, SStartSelectTrick), or SBattleResult once a side
 //                        has fallen or the round limit is played
 //   CBroadBattleFinished the battle is forgotten
@@ -28,8 +32,9 @@
 // client table carries ("battles.json" beside world.json): the role's figures in battle, the tricks
 // of each school (school 0: every school without a list of its own), and per battle its monsters
 // with their levels and tricks, its round limit and the experience and silver it rewards.
-// A trick of limited use (canUseTimes above 0) is cast that many times; a cast of a trick the role
-// does not have or has used up is made with its first trick instead. A blow takes the attacker's
+// A trick of limited use (canUseTimes above 0) is cast that many times; a cast of one the role has
+// used up (the client offers it all the same) is made with its first trick instead; a cast at a
+// black seat whose monster has fallen strikes the first standing one. A blow takes the attacker's
 // attack less half the target's defence, at least 1: magic attack and defence for a trick of
 // atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
 // otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
@@ -37,8 +42,10 @@
 // them; the reward's items (per battle too) go into the role's bag through the core's bags (the
 // items module), which tells the client their new counts. Modules have no clock: a choosing turn
 // whose time runs out on the client without a cast is not played for the role, the battle waits for
-// the cast. The module keeps no section of the stored role: a battle lives with its connection (and
-// ends with a new role's login on it).
+// the cast. The module keeps no section of the stored role: a battle lives with its connection and
+// ends with a role's login on it, or with a login of its role on another connection (the client
+// that lost its connection comes back without the battle; the module hears of no closed
+// connection, so only the login frees the role).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -170,9 +177,14 @@ struct Battle {
   std::map<std::int32_t, std::int32_t> rewardItems;  // also told in the reward's details
 
   FighterInfo& Role() { return fighters.front(); }
+  std::int64_t RoleId() const { return fighters.front().fighterId; }
   bool BlackStanding() const {
     return std::any_of(fighters.begin() + 1, fighters.end(),
                        [](const FighterInfo& f) { return !f.dead; });
+  }
+  bool HasBlackSeat(std::int32_t seat) const {
+    return std::any_of(fighters.begin() + 1, fighters.end(),
+                       [seat](const FighterInfo& f) { return f.seat == seat; });
   }
   FighterInfo* Black(std::int32_t seat) {
     for (std::size_t i = 1; i < fighters.size(); ++i)
@@ -189,7 +201,11 @@ class BattleModule final : public GameModule, public GameBattles {
     core.Speaks(spot::msg::Register);
     core.Speaks(battle::msg::Register);
     Load();
-    core.OnRoleLogin([this](GameConnection& c, const GameRole&) { battles_.erase(c.id); });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      std::erase_if(battles_, [&](const auto& entry) {
+        return entry.first == c.id || entry.second.RoleId() == role.roleId;
+      });
+    });
     core.On<CStartSpotBattle>(
         [this](GameConnection& c, const CStartSpotBattle& m) { StartSpotBattle(c, m.spotCfgId); });
     core.On<CEnterBattle>([this](GameConnection& c, const CEnterBattle&) {
@@ -266,9 +282,7 @@ class BattleModule final : public GameModule, public GameBattles {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr)
       why = "no role logged in";
-    else if (battles_.count(c.id) != 0)
-      why = "a battle is running";
-    else
+    else if (Free(c, *role, &why))
       battle = MakeSpotBattle(*role, spotCfgId, &why);
     if (!battle) {
       core_->Log(Head(c, "StartSpotBattle") + "spot " + std::to_string(spotCfgId) +
@@ -289,10 +303,7 @@ class BattleModule final : public GameModule, public GameBattles {
   // GameBattles: a battle another module starts (an NPC's battle dialogue).
   bool Start(GameConnection& c, const GameRole& role, std::int32_t battleCfgId,
              std::string* why) override {
-    if (battles_.count(c.id) != 0) {
-      *why = "a battle is running";
-      return false;
-    }
+    if (!Free(c, role, why)) return false;
     std::optional<Battle> battle = MakeBattle(role, battleCfgId, why);
     if (!battle) return false;
     std::ostringstream line;
@@ -301,6 +312,23 @@ class BattleModule final : public GameModule, public GameBattles {
          << " monsters";
     core_->Log(line.str());
     Begin(c, std::move(*battle));
+    return true;
+  }
+
+  // Whether a battle may start for the role on the connection: none runs there, and none of the
+  // role's on another.
+  bool Free(const GameConnection& c, const GameRole& role, std::string* why) const {
+    for (const auto& [connection, battle] : battles_) {
+      if (connection == c.id) {
+        *why = "a battle is running";
+        return false;
+      }
+      if (battle.RoleId() == role.roleId) {
+        *why = "role " + std::to_string(role.roleId) + " is in battle " +
+               std::to_string(battle.battleId) + " on connection " + std::to_string(connection);
+        return false;
+      }
+    }
     return true;
   }
 
@@ -495,12 +523,19 @@ class BattleModule final : public GameModule, public GameBattles {
     FighterInfo& self = b.Role();
     const auto& own = self.listTrickCfgId;
     std::int32_t trick = cast.trickCfgId;
+    std::string refused;
+    if (std::find(own.begin(), own.end(), trick) == own.end())
+      refused = "trick " + std::to_string(trick) + " is not the role's";
+    else if (cast.targetSeat != 0 && !b.HasBlackSeat(cast.targetSeat))
+      refused = "seat " + std::to_string(cast.targetSeat) + " is no black seat of the battle";
+    if (!refused.empty()) {
+      core_->Log(Head(c, "PlayRound") + "a cast refused: " + refused +
+                 "; the choosing turn opens again");
+      core_->Send(c, SStartSelectTrick{});
+      return;
+    }
     auto uses = b.usesLeft.find(trick);
-    if (std::find(own.begin(), own.end(), trick) == own.end()) {
-      core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
-                 " is not the role's; its first trick is cast");
-      trick = own.front();
-    } else if (uses != b.usesLeft.end() && uses->second < 1) {
+    if (uses != b.usesLeft.end() && uses->second < 1) {
       core_->Log(Head(c, "PlayRound") + "trick " + std::to_string(trick) +
                  " has no use left; the role's first trick is cast");
       trick = own.front();
