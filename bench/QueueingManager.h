@@ -5,8 +5,9 @@
 // manager does (OnlineMgr::dispatchMessage), so a message stays held until the main thread's
 // next frame; DrainFrame is that frame's part of OnlineMgr::Update: each queued message is taken
 // from the queue, dropped when its session has closed, else handed to its handlers, and let go.
-// Messages of one type beyond the pool's MessagePool::kPerType objects that a frame still holds
-// are decoded into fresh objects, which the drain frees.
+// Each message let go goes back to its session's pool (MessagePool), which the next messages of
+// its type are decoded into; a burst of one type beyond the pool's MessagePool::kPerType objects
+// is decoded into fresh objects, which the drain frees.
 //
 // Threads: dispatch on the receive side (a socket thread, or the caller of Session::Decode),
 // DrainFrame on one other thread or the same one.
@@ -35,18 +36,11 @@ class QueueingManager : public Net::Manager {
     queued.fetch_add(1, std::memory_order_release);
   }
 
-  // What one frame's drain handled.
-  struct Drained {
-    std::int64_t messages = 0;
-    // Of them, the messages decoded into one of the pool's objects (the pool still holds them
-    // beside the drain); the others were made fresh.
-    std::int64_t pooled = 0;
-  };
-  Drained DrainFrame() {
-    Drained d;
+  // One frame's drain; returns the messages it handled.
+  std::int64_t DrainFrame() {
+    std::int64_t n = 0;
     while (std::shared_ptr<Net::Message> msg = queue.Dequeue()) {
-      ++d.messages;
-      if (msg.use_count() > 1) ++d.pooled;
+      ++n;
       const std::shared_ptr<Net::Session>& from = msg->getSession();
       if (from && from->IsClosed()) continue;
       try {
@@ -54,7 +48,7 @@ class QueueingManager : public Net::Manager {
       } catch (...) {
       }
     }
-    return d;
+    return n;
   }
 
   // Messages queued since the start (the drained ones included).

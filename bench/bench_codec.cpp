@@ -9,8 +9,9 @@
 // frames, so that strings and lists are refilled with other lengths. Beside each of them,
 // Decode/*/queued and DecodeVarying/*/queued do the same work the client's way: dispatch queues
 // the messages for the main thread, which drains the queue once a frame at 30 frames a second,
-// so that a burst holds more messages of one type than the pool keeps and the rest are decoded
-// into fresh objects. The queued figures are the decode rates to quote; the targets, printed
+// so that a burst holds hundreds of messages of one type at once, each decoded into an object
+// that the drain of an earlier frame gave back to the pool (or a fresh one while the pool has
+// none). The queued figures are the decode rates to quote; the targets, printed
 // beside them ("target" and a label that says whether it is met): int-heavy records at least
 // 1/4 of memcpy, string-heavy at least 1/10.
 //
@@ -274,9 +275,10 @@ void BM_Decode(benchmark::State& state) {
 // main-thread frame drains the queue every 1/30 s. The frames come as a burst: the receive side
 // decodes them back to back, and the frame clock is its decoding time, counted, not slept. The
 // figure counts the work of both sides, decoding and queueing, and the drains (each message
-// taken from the queue, handed to its handlers, of which there are none, and let go, freeing the
-// fresh objects). Besides: "receive_MB/s" of the decoding side alone, "per_frame" the messages a
-// frame drained, and "pooled" the fraction of them decoded into the pool's objects.
+// taken from the queue, handed to its handlers, of which there are none, and let go: back to the
+// pool, or freed when the pool has no room). Besides: "receive_MB/s" of the decoding side alone,
+// "per_frame" the messages a frame drained, and "pooled" the fraction of them decoded into the
+// pool's objects.
 template <class T, T (*Make)(), int targetPerMille, bool varying>
 void BM_DecodeQueued(benchmark::State& state) {
   constexpr double kFrameSeconds = 1 / benchsupport::kFramesPerSecond;
@@ -286,15 +288,13 @@ void BM_DecodeQueued(benchmark::State& state) {
   Receiver receiver(FramesOf<T, Make>(varying));
   double receiveSeconds = 0;
   double nextFrame = kFrameSeconds;
-  std::int64_t framesDrawn = 0, drained = 0, pooled = 0;
+  std::int64_t framesDrawn = 0, drained = 0;
   auto drain = [&] {
     auto t0 = Clock::now();
-    benchsupport::QueueingManager::Drained d = manager.DrainFrame();
+    drained += manager.DrainFrame();
     benchmark::ClobberMemory();
     double seconds = SecondsSince(t0);
     ++framesDrawn;
-    drained += d.messages;
-    pooled += d.pooled;
     return seconds;
   };
   Measure(
@@ -312,7 +312,7 @@ void BM_DecodeQueued(benchmark::State& state) {
   const auto n = static_cast<double>(drained);
   state.counters["receive_MB/s"] = static_cast<double>(body.size()) * n / receiveSeconds / 1e6;
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
-  state.counters["pooled"] = static_cast<double>(pooled) / std::max(n, 1.0);
+  state.counters["pooled"] = static_cast<double>(receiver.pool.ReuseCount()) / std::max(n, 1.0);
   if (drained != static_cast<std::int64_t>(state.iterations())) {
     state.SkipWithError("not every frame was decoded, queued and drained");
   }

@@ -50,14 +50,15 @@ std::vector<std::uint8_t> Batch() {
 // Connects `mgr` to `server` and waits until the session is open; false (the benchmark skipped)
 // when no connection came.
 template <class M>
-bool Connect(benchmark::State& state, testsupport::ScriptedGameServer& server, M& mgr) {
-  mgr.CreateClientSession(server.Host(), server.Port());
+std::shared_ptr<Net::Session> Connect(benchmark::State& state,
+                                      testsupport::ScriptedGameServer& server, M& mgr) {
+  std::shared_ptr<Net::Session> session = mgr.CreateClientSession(server.Host(), server.Port());
   if (!server.AcceptClient()) {
     state.SkipWithError("no connection");
-    return false;
+    return nullptr;
   }
   while (mgr.added.load() == 0) std::this_thread::yield();
-  return true;
+  return session;
 }
 
 void SetFramesPerSecond(benchmark::State& state) {
@@ -112,9 +113,10 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   benchsupport::QueueingManager mgr;
   AddOnlineTypes(mgr);
-  if (!Connect(state, server, mgr)) return;
+  std::shared_ptr<Net::Session> session = Connect(state, server, mgr);
+  if (!session) return;
   const std::vector<std::uint8_t> batch = Batch();
-  std::int64_t framesDrawn = 0, drained = 0, pooled = 0;
+  std::int64_t framesDrawn = 0, drained = 0;
   double seconds = 0;
   for (auto _ : state) {
     const std::int64_t target = mgr.QueuedTotal() + kFramesPerIteration;
@@ -126,10 +128,8 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
     for (bool last = false; !last;) {
       while (Clock::now() < next && mgr.QueuedTotal() < target) std::this_thread::yield();
       last = mgr.QueuedTotal() >= target;
-      benchsupport::QueueingManager::Drained d = mgr.DrainFrame();
+      drained += mgr.DrainFrame();
       ++framesDrawn;
-      drained += d.messages;
-      pooled += d.pooled;
       const auto now = Clock::now();
       while (next <= now) next += kFrame;
     }
@@ -141,7 +141,7 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   SetFramesPerSecond(state);
   const auto n = static_cast<double>(drained);
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
-  state.counters["pooled"] = static_cast<double>(pooled) / std::max(n, 1.0);
+  state.counters["pooled"] = static_cast<double>(session->Pool().ReuseCount()) / std::max(n, 1.0);
   state.counters["target"] = kTargetFramesPerSecond;
   const double rate = static_cast<double>(drained) / seconds;
   state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");

@@ -1,25 +1,29 @@
 // Net::MessagePool: message objects per type id that a session's frame reader decodes into
 // again once nobody else holds them.
 //
-// The pool keeps a shared pointer to every object it made, up to kPerType per type id. An
-// object is taken back only when that pointer is the last one (its use count is 1): the queue,
-// the handlers and whoever kept the message have all let go of it. A handler that keeps data
-// beyond its call copies it or keeps the shared pointer (msg.shared_from_this()); it never keeps
-// a reference or a weak pointer to a received message, since the object may be filled with the
-// next message of its type. A reused object is decoded over: every wire field is rewritten
-// (Marshal.h), so it reads exactly as a fresh one would.
+// Every message the pool hands out comes back to it when its last holder lets go: the queue, the
+// handlers and whoever kept the message (the shared pointer's deleter returns the object instead
+// of freeing it). The pool keeps those idle objects, up to kPerType per type id, and hands the
+// one returned last out first (its memory is the likeliest to be still in the cache); an object
+// returned while its type has no room is freed. So a burst of messages of one type, queued for
+// the main thread and let go only in its next frame, is decoded into the objects of the bursts
+// before it, and a burst larger than the pool still decodes, into fresh objects.
 //
-// Threads: any. The decoder acquires on the thread that reads the frames while handlers on
-// other threads drop their pointers; the lock is taken once per Acquire. Pooled objects keep
-// their session, and the session's pool keeps them: the session closes its pool when it closes,
-// which ends that cycle.
+// A handler that keeps data beyond its call copies it or keeps the shared pointer
+// (msg.shared_from_this()); it never keeps a reference to a received message, since the object
+// may be filled with the next message of its type once the pointers are gone (a weak pointer
+// simply expires). A reused object is decoded over: every wire field is rewritten (Marshal.h),
+// so it reads exactly as a fresh one would.
+//
+// Threads: any. The decoder acquires on the thread that reads the frames while handlers on other
+// threads let go of their messages; the idle objects are under one mutex, taken once per Acquire
+// and once per return. Pooled objects keep their session, and the session's pool keeps them:
+// the session closes its pool when it closes, which ends that cycle; messages still held then are
+// freed by their last holder.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
-#include <vector>
 
 #include "net/Message.h"
 
@@ -29,25 +33,34 @@ class Manager;
 
 class MessagePool {
  public:
-  // Objects kept per type id: messages of one type queued in the same frame beyond this many
-  // are made fresh and freed as usual.
-  static constexpr std::size_t kPerType = 16;
+  // Idle objects kept per type id. Room for the messages of one type that a 30-a-second main
+  // thread lets go of in one frame while a busy stream is decoded (about a thousand batches of a
+  // few hundred kilobytes); an idle object holds what its last message needed, never more than
+  // the queue held at once while that burst waited.
+  static constexpr std::size_t kPerType = 1024;
 
-  // A message of `type` to decode into: one of the pool's objects that nobody else holds, else a
-  // new one from manager.CreateMessage(type) (kept when the type has room); none when the
-  // manager knows no such type.
+  MessagePool();
+  ~MessagePool();
+  MessagePool(const MessagePool&) = delete;
+  MessagePool& operator=(const MessagePool&) = delete;
+
+  // A message of `type` to decode into: the idle object of that type returned last, else a new
+  // one from manager.CreateMessage(type); none when the manager knows no such type. Either way
+  // the object comes back to the pool when its last holder lets go of it.
   std::shared_ptr<Message> Acquire(std::int32_t type, Manager& manager);
-  // Lets go of every object (those still held elsewhere live on with their holders); from then
-  // on Acquire makes every message fresh and keeps none.
+  // Lets go of every idle object; from then on Acquire makes every message fresh and nothing
+  // comes back (messages still held are freed by their holders).
   void Close();
-  // Objects kept, and of them those nobody else holds.
+  // Objects of the pool: those handed out and not yet returned, and the idle ones.
   std::size_t Count() const;
+  // Idle objects, ready to decode into.
   std::size_t FreeCount() const;
+  // Messages handed out so far that were decoded into an idle object rather than a new one.
+  std::size_t ReuseCount() const;
 
  private:
-  mutable std::mutex mutex;
-  bool closed = false;
-  std::unordered_map<std::int32_t, std::vector<std::shared_ptr<Message>>> byType;
+  struct Shelf;
+  std::shared_ptr<Shelf> shelf;
 };
 
 }  // namespace Net

@@ -3,7 +3,9 @@
 // cut into pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,7 +84,8 @@ online::msg::SLogin Login(const std::string& name, const std::string& tips) {
 Bytes Stream() {
   std::vector<Bytes> frames;
   frames.push_back(Net::Session::BuildFrame(Drop(1, 6)));
-  frames.push_back(Net::Session::BuildFrame(Login("\xE8\xA7\x92\xE8\x89\xB2", std::string(90, 't'))));
+  frames.push_back(
+      Net::Session::BuildFrame(Login("\xE8\xA7\x92\xE8\x89\xB2", std::string(90, 't'))));
   frames.push_back(Net::Session::BuildFrame(Drop(2, 1)));
   frames.push_back(Net::Session::BuildFrame(Login("a", "")));
   online::msg::CBindOtherLoginType bind;
@@ -169,17 +172,52 @@ TEST_F(MessagePoolTest, KeepsABoundedNumberPerTypeAndNothingForUnknownTypes) {
     held.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
     ASSERT_TRUE(held.back());
   }
-  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType)
-      << "messages beyond the bound are made fresh and freed as usual";
+  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType + 5) << "a burst beyond the bound decodes";
+  EXPECT_EQ(pool.FreeCount(), 0u);
   EXPECT_EQ(pool.Acquire(0x7777777, mgr), nullptr);
-  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType);
+  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType + 5) << "an unknown type takes no room";
 
   held.clear();
+  EXPECT_EQ(pool.FreeCount(), Net::MessagePool::kPerType)
+      << "messages beyond the bound are freed when let go";
+  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType);
+
+  std::shared_ptr<Net::Message> heldOverClose = pool.Acquire(online::msg::KeepAlive::TYPE, mgr);
   pool.Close();
+  EXPECT_EQ(pool.Count(), 1u) << "only the message still held";
+  heldOverClose.reset();  // freed by its holder
   EXPECT_EQ(pool.Count(), 0u);
   std::shared_ptr<Net::Message> afterClose = pool.Acquire(online::msg::KeepAlive::TYPE, mgr);
   EXPECT_TRUE(afterClose);
+  afterClose.reset();
   EXPECT_EQ(pool.Count(), 0u) << "a closed pool keeps nothing";
+}
+
+// What the client's queue does: a burst of messages of one type, all held until the main
+// thread's next frame lets go of them together. The next burst of that size is decoded into the
+// same objects, every one of them, whatever order they were let go in.
+TEST_F(MessagePoolTest, ABurstLetGoOfTogetherIsDecodedIntoTheSameObjectsNextTime) {
+  PoolManager mgr;
+  Net::MessagePool pool;
+  const std::size_t kBurst = 200;
+  std::vector<std::shared_ptr<Net::Message>> queued;
+  std::set<const Net::Message*> objects;
+  for (std::size_t i = 0; i < kBurst; ++i) {
+    queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
+    objects.insert(queued.back().get());
+  }
+  std::reverse(queued.begin() + kBurst / 2, queued.end());
+  queued.clear();
+  EXPECT_EQ(pool.FreeCount(), kBurst);
+  for (std::size_t i = 0; i < kBurst; ++i) {
+    queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
+    EXPECT_EQ(objects.count(queued.back().get()), 1u) << "message " << i << " was made fresh";
+  }
+  EXPECT_EQ(pool.FreeCount(), 0u);
+  // The object let go of last is handed out first: its memory is the warmest.
+  Net::Message* last = queued.back().get();
+  queued.pop_back();
+  EXPECT_EQ(pool.Acquire(drop::msg::STestDrop::TYPE, mgr).get(), last);
 }
 
 // The same frames through the frame reader, once contiguous into fresh objects and then into
@@ -234,7 +272,8 @@ TEST_F(MessagePoolTest, ASessionReusesWhatHandlersLetGoOf) {
   EXPECT_EQ(first.getSession(), session);
 
   Net::Message* firstObject = mgr.kept[0].get();
-  mgr.kept.clear();
+  mgr.kept.pop_back();
+  mgr.kept.clear();  // let go of last: decoded into first
   const Bytes three = Net::Session::BuildFrame(Drop(3, 0));
   session->Feed(three.data(), three.size());
   ASSERT_EQ(mgr.kept.size(), 1u);
@@ -258,10 +297,15 @@ TEST_F(MessagePoolTest, AClosedSessionIsFreedWithItsPooledMessages) {
   const Bytes frame = Net::Session::BuildFrame(Login("name", "tips"));
   session->Feed(frame.data(), frame.size());
   ASSERT_EQ(session->Pool().Count(), 1u);
+  mgr.keep = true;
+  session->Feed(frame.data(), frame.size());
+  ASSERT_EQ(mgr.kept.size(), 1u);
   std::weak_ptr<Net::Session> weak = session;
   session->Close();
-  EXPECT_EQ(session->Pool().Count(), 0u);
+  EXPECT_EQ(session->Pool().Count(), 1u) << "only the message a handler keeps";
   io->poll();  // the socket's close, queued on the session's strand
   session.reset();
+  EXPECT_FALSE(weak.expired()) << "the kept message holds its session";
+  mgr.kept.clear();
   EXPECT_TRUE(weak.expired());
 }

@@ -11,11 +11,12 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/Log.h"
 #include "net/GmMsg.h"
-#include "net/MessageRegistry.h"
 #include "net/Manager.h"
+#include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
 #include "support/ScriptedGameServer.h"
@@ -48,6 +49,12 @@ class RecordingManager : public Net::Manager {
   std::size_t ReceivedCount() {
     std::lock_guard<std::mutex> lock(mutex);
     return received.size();
+  }
+  // What the main thread's frame does with the client's queue: takes every message received
+  // so far (the caller lets go of them).
+  std::vector<std::shared_ptr<Net::Message>> Take() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return std::exchange(received, {});
   }
 
   void dispatchMessage(const std::shared_ptr<Net::Session>&,
@@ -165,6 +172,37 @@ TEST_F(SessionTest, SplitAndBatchedFramesAreDecodedInOrder) {
   EXPECT_EQ(got[3]->getType(), online::msg::SDayChanged::TYPE) << "a body of size 0";
   EXPECT_EQ(AwardOf(got[4]), 1);
   EXPECT_EQ(mgr->dels.load(), 0);
+}
+
+// A burst held the client's way (queued until a main-thread frame lets go of all of it) that is
+// larger than the session's pool: every message arrives in order with its own values, those
+// beyond the pool's bound decoded into fresh objects; once let go, the pool keeps its bound and
+// the next burst is decoded into those objects first.
+TEST_F(SessionTest, ABurstLargerThanThePoolArrivesInOrderAndThePoolStaysBounded) {
+  auto s = Connect();
+  const int kBurst = static_cast<int>(Net::MessagePool::kPerType) + 100;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("burst " + std::to_string(round));
+    std::vector<online::msg::SOnlineReward> rewards;
+    for (int i = 0; i < kBurst; ++i) rewards.push_back(Reward(round * kBurst + i));
+    std::vector<const Net::Message*> batch;
+    for (const auto& r : rewards) batch.push_back(&r);
+    ASSERT_TRUE(server.SendBatch(batch));
+    ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == std::size_t(kBurst); }));
+    EXPECT_EQ(s->Pool().FreeCount(), 0u) << "the idle objects were decoded into";
+    EXPECT_EQ(s->Pool().Count(), std::size_t(kBurst));
+    std::vector<std::shared_ptr<Net::Message>> frame = mgr->Take();
+    for (int i = 0; i < kBurst; ++i) {
+      auto r = std::dynamic_pointer_cast<online::msg::SOnlineReward>(frame[std::size_t(i)]);
+      ASSERT_TRUE(r);
+      ASSERT_EQ(r->awardId, round * kBurst + i);
+      ASSERT_EQ(r->timeleft, (round * kBurst + i) * 10);
+    }
+    frame.clear();
+    // The reader lets go of the last message just after handing it over.
+    EXPECT_TRUE(WaitUntil([&] { return s->Pool().Count() == Net::MessagePool::kPerType; }));
+    EXPECT_EQ(s->Pool().FreeCount(), Net::MessagePool::kPerType);
+  }
 }
 
 TEST_F(SessionTest, LargestBodyIsAcceptedAndOneMoreByteClosesTheSession) {
