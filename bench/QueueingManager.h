@@ -5,9 +5,9 @@
 // manager does (OnlineMgr::dispatchMessage), so a message stays held until the main thread's
 // next frame; DrainFrame is that frame's part of OnlineMgr::Update: each queued message is taken
 // from the queue, dropped when its session has closed, else handed to its handlers, and let go.
-// Each message let go goes back to its session's pool (MessagePool), which the next messages of
-// its type are decoded into; a burst of one type beyond the pool's MessagePool::kPerType objects
-// is decoded into fresh objects, which the drain frees.
+// The messages it lets go of are free again in their session's pool (MessagePool) for the next
+// messages of their type; the part of a burst of one type beyond the pool's
+// MessagePool::kPerType objects is decoded into fresh objects, which the drain frees.
 //
 // Threads: dispatch on the receive side (a socket thread, or the caller of Session::Decode),
 // DrainFrame on one other thread or the same one.

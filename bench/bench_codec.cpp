@@ -10,10 +10,10 @@
 // Decode/*/queued and DecodeVarying/*/queued do the same work the client's way: dispatch queues
 // the messages for the main thread, which drains the queue once a frame at 30 frames a second,
 // so that a burst holds hundreds of messages of one type at once, each decoded into an object
-// that the drain of an earlier frame gave back to the pool (or a fresh one while the pool has
-// none). The queued figures are the decode rates to quote; the targets, printed
-// beside them ("target" and a label that says whether it is met): int-heavy records at least
-// 1/4 of memcpy, string-heavy at least 1/10.
+// that the drain of an earlier frame let go of (or a fresh one while the pool has none free). The
+// queued figures are the decode rates to quote; the targets, printed beside them ("target" and a
+// label that says whether it is met): int-heavy records at least 1/4 of memcpy, string-heavy at
+// least 1/10.
 //
 // DecodeFresh/* decodes each batch into a fresh message object, and CopyObject/* shows the floor
 // under that: the same objects copied, which allocates as decoding into fresh objects must.
@@ -275,10 +275,10 @@ void BM_Decode(benchmark::State& state) {
 // main-thread frame drains the queue every 1/30 s. The frames come as a burst: the receive side
 // decodes them back to back, and the frame clock is its decoding time, counted, not slept. The
 // figure counts the work of both sides, decoding and queueing, and the drains (each message
-// taken from the queue, handed to its handlers, of which there are none, and let go: back to the
-// pool, or freed when the pool has no room). Besides: "receive_MB/s" of the decoding side alone,
-// "per_frame" the messages a frame drained, and "pooled" the fraction of them decoded into the
-// pool's objects.
+// taken from the queue, handed to its handlers, of which there are none, and let go: free again
+// in the pool, or freed when it was made fresh). Besides: "receive_MB/s" of the decoding side
+// alone, "per_frame" the messages a frame drained, and "pooled" the fraction of them decoded into
+// the pool's objects.
 template <class T, T (*Make)(), int targetPerMille, bool varying>
 void BM_DecodeQueued(benchmark::State& state) {
   constexpr double kFrameSeconds = 1 / benchsupport::kFramesPerSecond;

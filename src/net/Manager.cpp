@@ -149,11 +149,13 @@ void Manager::addMessageType(std::shared_ptr<const Message> msg) {
 }
 
 std::shared_ptr<Message> Manager::CreateMessage(std::int32_t type) {
-  return Make(type, [](const Message& proto) { return proto.create(); });
-}
-
-std::unique_ptr<Message> Manager::CreateOwnedMessage(std::int32_t type) {
-  return Make(type, [](const Message& proto) { return proto.createOwned(); });
+  auto it = messages.find(type);
+  if (it == messages.end()) return nullptr;
+  try {
+    return it->second->create();
+  } catch (...) {
+    return nullptr;
+  }
 }
 
 void Manager::dispatchMessage(const std::shared_ptr<Session>&,

@@ -24,7 +24,6 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/Octets.h"
@@ -63,8 +62,6 @@ class Manager {
 
   // A new message of the class registered for `type`; none when unknown.
   virtual std::shared_ptr<Message> CreateMessage(std::int32_t type);
-  // The same, owned by the caller alone (for the message pool); none when unknown.
-  std::unique_ptr<Message> CreateOwnedMessage(std::int32_t type);
   // Socket thread: delivers a decoded message (base: calls its handle, dropping what it raises).
   virtual void dispatchMessage(const std::shared_ptr<Session>& session,
                                const std::shared_ptr<Message>& msg);
@@ -91,18 +88,6 @@ class Manager {
 
  private:
   void EnsurePool();
-  // What `make` returns for the prototype of `type`; empty when the type is unknown or `make`
-  // fails.
-  template <class F>
-  auto Make(std::int32_t type, F make) -> decltype(make(std::declval<const Message&>())) {
-    auto it = messages.find(type);
-    if (it == messages.end()) return nullptr;
-    try {
-      return make(*it->second);
-    } catch (...) {
-      return nullptr;
-    }
-  }
 
   int iBufferCapacity;
   std::unordered_map<std::int32_t, std::shared_ptr<const Message>> messages;

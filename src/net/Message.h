@@ -55,8 +55,6 @@ class Message : public Share::Marshal, public std::enable_shared_from_this<Messa
   virtual void handle() = 0;
   // A new default-constructed message of the same class (never this one).
   virtual std::shared_ptr<Message> create() const = 0;
-  // The same, owned by the caller alone (the message pool hands it out under its own deleter).
-  virtual std::unique_ptr<Message> createOwned() const = 0;
   // A copy of this message with the same field values.
   virtual std::shared_ptr<Message> clone() const = 0;
   // The class name with its namespaces, for logs ("online::msg::SLogin").
@@ -97,7 +95,6 @@ class MessageOf : public Message {
   std::int32_t getType() const override { return TYPE; }
   void handle() override { handler.Raise(static_cast<Derived&>(*this)); }
   std::shared_ptr<Message> create() const override { return std::make_shared<Derived>(); }
-  std::unique_ptr<Message> createOwned() const override { return std::make_unique<Derived>(); }
   std::shared_ptr<Message> clone() const override {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));
   }

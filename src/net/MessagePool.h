@@ -1,29 +1,36 @@
 // Net::MessagePool: message objects per type id that a session's frame reader decodes into
 // again once nobody else holds them.
 //
-// Every message the pool hands out comes back to it when its last holder lets go: the queue, the
-// handlers and whoever kept the message (the shared pointer's deleter returns the object instead
-// of freeing it). The pool keeps those idle objects, up to kPerType per type id, and hands the
-// one returned last out first (its memory is the likeliest to be still in the cache); an object
-// returned while its type has no room is freed. So a burst of messages of one type, queued for
-// the main thread and let go only in its next frame, is decoded into the objects of the bursts
-// before it, and a burst larger than the pool still decodes, into fresh objects.
+// The pool keeps a shared pointer to the objects it made, the latest kPerType per type id. An
+// object is taken back only when that pointer is the last one (its use count is 1): the queue,
+// the handlers and whoever kept the message have all let go of it. A handler that keeps data
+// beyond its call copies it or keeps the shared pointer (msg.shared_from_this()); it never keeps
+// a reference or a weak pointer to a received message, since the object may be filled with the
+// next message of its type. A reused object is decoded over: every wire field is rewritten
+// (Marshal.h), so it reads exactly as a fresh one would.
 //
-// A handler that keeps data beyond its call copies it or keeps the shared pointer
-// (msg.shared_from_this()); it never keeps a reference to a received message, since the object
-// may be filled with the next message of its type once the pointers are gone (a weak pointer
-// simply expires). A reused object is decoded over: every wire field is rewritten (Marshal.h),
-// so it reads exactly as a fresh one would.
+// The objects of a type form a ring in the order they were handed out, and each Acquire looks
+// at the next ones from where the last one stopped. Messages are let go of in the order they
+// arrived (the client's queue drains first in, first out, a frame at a time), so the next object
+// is the oldest and almost always free: a burst that the main thread holds until its next frame
+// is decoded into the objects of the bursts before it, at the cost of a look at one object.
+// After a few objects still held it stops looking and makes a fresh one, so a burst larger than
+// the pool still decodes, in constant time per message; the next look starts again at the
+// oldest. A full ring takes the fresh one in place of its oldest object (which lives on with its
+// holders), so the ring holds the latest objects of its type and none that a handler keeps for
+// long can block it.
 //
-// Threads: any. The decoder acquires on the thread that reads the frames while handlers on other
-// threads let go of their messages; the idle objects are under one mutex, taken once per Acquire
-// and once per return. Pooled objects keep their session, and the session's pool keeps them:
-// the session closes its pool when it closes, which ends that cycle; messages still held then are
-// freed by their last holder.
+// Threads: any. The decoder acquires on the thread that reads the frames while handlers on
+// other threads drop their pointers; the lock is taken once per Acquire. Pooled objects keep
+// their session, and the session's pool keeps them: the session closes its pool when it closes,
+// which ends that cycle.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "net/Message.h"
 
@@ -33,34 +40,38 @@ class Manager;
 
 class MessagePool {
  public:
-  // Idle objects kept per type id. Room for the messages of one type that a 30-a-second main
-  // thread lets go of in one frame while a busy stream is decoded (about a thousand batches of a
-  // few hundred kilobytes); an idle object holds what its last message needed, never more than
-  // the queue held at once while that burst waited.
+  // Objects kept per type id: room for the messages of one type that a 30-a-second main thread
+  // lets go of in one frame while a busy stream is decoded (hundreds of batches of a few hundred
+  // kilobytes). Messages of one type held at once beyond this many are made fresh, and what
+  // leaves the ring is freed by its last holder as usual.
   static constexpr std::size_t kPerType = 1024;
+  // Objects still held that one Acquire looks past before it makes a fresh one.
+  static constexpr std::size_t kLook = 8;
 
-  MessagePool();
-  ~MessagePool();
-  MessagePool(const MessagePool&) = delete;
-  MessagePool& operator=(const MessagePool&) = delete;
-
-  // A message of `type` to decode into: the idle object of that type returned last, else a new
-  // one from manager.CreateMessage(type); none when the manager knows no such type. Either way
-  // the object comes back to the pool when its last holder lets go of it.
+  // A message of `type` to decode into: one of the pool's objects that nobody else holds, else a
+  // new one from manager.CreateMessage(type) (kept when the type has room); none when the
+  // manager knows no such type.
   std::shared_ptr<Message> Acquire(std::int32_t type, Manager& manager);
-  // Lets go of every idle object; from then on Acquire makes every message fresh and nothing
-  // comes back (messages still held are freed by their holders).
+  // Lets go of every object (those still held elsewhere live on with their holders); from then
+  // on Acquire makes every message fresh and keeps none.
   void Close();
-  // Objects of the pool: those handed out and not yet returned, and the idle ones.
+  // Objects kept, and of them those nobody else holds.
   std::size_t Count() const;
-  // Idle objects, ready to decode into.
   std::size_t FreeCount() const;
-  // Messages handed out so far that were decoded into an idle object rather than a new one.
+  // Messages handed out so far that were decoded into one of the pool's objects.
   std::size_t ReuseCount() const;
 
  private:
-  struct Shelf;
-  std::shared_ptr<Shelf> shelf;
+  // The objects of one type in the order they were handed out, and where the next look starts.
+  struct Ring {
+    std::vector<std::shared_ptr<Message>> objects;
+    std::size_t next = 0;
+  };
+
+  mutable std::mutex mutex;
+  bool closed = false;
+  std::size_t reused = 0;
+  std::unordered_map<std::int32_t, Ring> byType;
 };
 
 }  // namespace Net

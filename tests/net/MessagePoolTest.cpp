@@ -3,7 +3,7 @@
 // cut into pieces.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -172,52 +172,77 @@ TEST_F(MessagePoolTest, KeepsABoundedNumberPerTypeAndNothingForUnknownTypes) {
     held.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
     ASSERT_TRUE(held.back());
   }
-  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType + 5) << "a burst beyond the bound decodes";
-  EXPECT_EQ(pool.FreeCount(), 0u);
+  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType)
+      << "messages beyond the bound are made fresh and freed as usual";
   EXPECT_EQ(pool.Acquire(0x7777777, mgr), nullptr);
-  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType + 5) << "an unknown type takes no room";
-
-  held.clear();
-  EXPECT_EQ(pool.FreeCount(), Net::MessagePool::kPerType)
-      << "messages beyond the bound are freed when let go";
   EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType);
 
-  std::shared_ptr<Net::Message> heldOverClose = pool.Acquire(online::msg::KeepAlive::TYPE, mgr);
+  held.clear();
   pool.Close();
-  EXPECT_EQ(pool.Count(), 1u) << "only the message still held";
-  heldOverClose.reset();  // freed by its holder
   EXPECT_EQ(pool.Count(), 0u);
   std::shared_ptr<Net::Message> afterClose = pool.Acquire(online::msg::KeepAlive::TYPE, mgr);
   EXPECT_TRUE(afterClose);
-  afterClose.reset();
   EXPECT_EQ(pool.Count(), 0u) << "a closed pool keeps nothing";
 }
 
 // What the client's queue does: a burst of messages of one type, all held until the main
-// thread's next frame lets go of them together. The next burst of that size is decoded into the
-// same objects, every one of them, whatever order they were let go in.
-TEST_F(MessagePoolTest, ABurstLetGoOfTogetherIsDecodedIntoTheSameObjectsNextTime) {
+// thread's next frame lets go of them, first in first out. The next burst is decoded into the
+// same objects, every one of them; one beyond the bound is made fresh, and a few objects still
+// held are looked past, not waited for.
+TEST_F(MessagePoolTest, ABurstLetGoOfInOrderIsDecodedIntoTheSameObjectsNextTime) {
   PoolManager mgr;
   Net::MessagePool pool;
   const std::size_t kBurst = 200;
-  std::vector<std::shared_ptr<Net::Message>> queued;
+  std::deque<std::shared_ptr<Net::Message>> queued;
   std::set<const Net::Message*> objects;
   for (std::size_t i = 0; i < kBurst; ++i) {
     queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
     objects.insert(queued.back().get());
   }
-  std::reverse(queued.begin() + kBurst / 2, queued.end());
   queued.clear();
   EXPECT_EQ(pool.FreeCount(), kBurst);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < kBurst; ++i) {
+      queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
+      ASSERT_EQ(objects.count(queued.back().get()), 1u) << "message " << i << " made fresh";
+      // A frame lets go of the older half while the rest stays queued.
+      if (i % 2 == 1) queued.pop_front();
+    }
+    queued.clear();
+  }
+  EXPECT_EQ(pool.ReuseCount(), 3 * kBurst);
+  EXPECT_EQ(pool.Count(), kBurst);
+
+  // The oldest still held (what a handler kept) is looked past: the next free one is used.
   for (std::size_t i = 0; i < kBurst; ++i) {
     queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
-    EXPECT_EQ(objects.count(queued.back().get()), 1u) << "message " << i << " was made fresh";
   }
-  EXPECT_EQ(pool.FreeCount(), 0u);
-  // The object let go of last is handed out first: its memory is the warmest.
-  Net::Message* last = queued.back().get();
-  queued.pop_back();
-  EXPECT_EQ(pool.Acquire(drop::msg::STestDrop::TYPE, mgr).get(), last);
+  std::shared_ptr<Net::Message> kept = queued.front();
+  queued.clear();
+  std::shared_ptr<Net::Message> next = pool.Acquire(drop::msg::STestDrop::TYPE, mgr);
+  EXPECT_NE(next, kept);
+  EXPECT_EQ(objects.count(next.get()), 1u);
+  EXPECT_EQ(pool.Count(), kBurst);
+}
+
+// Messages a handler keeps for long, more than a look passes, the oldest of a full pool: a few
+// fresh messages take their places, and then the pool's other objects are reused again.
+TEST_F(MessagePoolTest, MessagesKeptForLongLeaveAFullPool) {
+  PoolManager mgr;
+  Net::MessagePool pool;
+  std::vector<std::shared_ptr<Net::Message>> held;
+  for (std::size_t i = 0; i < Net::MessagePool::kPerType; ++i) {
+    held.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
+  }
+  held.resize(2 * Net::MessagePool::kLook);  // kept; the rest let go
+  std::vector<std::shared_ptr<Net::Message>> later;
+  while (pool.ReuseCount() == 0 && later.size() < held.size()) {
+    later.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
+  }
+  EXPECT_EQ(pool.ReuseCount(), 1u);
+  EXPECT_LE(later.size(), Net::MessagePool::kLook + 2) << "fresh ones while the kept block";
+  EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType);
+  EXPECT_EQ(held.front().use_count(), 1) << "the oldest has left the pool";
 }
 
 // The same frames through the frame reader, once contiguous into fresh objects and then into
@@ -272,8 +297,7 @@ TEST_F(MessagePoolTest, ASessionReusesWhatHandlersLetGoOf) {
   EXPECT_EQ(first.getSession(), session);
 
   Net::Message* firstObject = mgr.kept[0].get();
-  mgr.kept.pop_back();
-  mgr.kept.clear();  // let go of last: decoded into first
+  mgr.kept.clear();
   const Bytes three = Net::Session::BuildFrame(Drop(3, 0));
   session->Feed(three.data(), three.size());
   ASSERT_EQ(mgr.kept.size(), 1u);
@@ -297,15 +321,10 @@ TEST_F(MessagePoolTest, AClosedSessionIsFreedWithItsPooledMessages) {
   const Bytes frame = Net::Session::BuildFrame(Login("name", "tips"));
   session->Feed(frame.data(), frame.size());
   ASSERT_EQ(session->Pool().Count(), 1u);
-  mgr.keep = true;
-  session->Feed(frame.data(), frame.size());
-  ASSERT_EQ(mgr.kept.size(), 1u);
   std::weak_ptr<Net::Session> weak = session;
   session->Close();
-  EXPECT_EQ(session->Pool().Count(), 1u) << "only the message a handler keeps";
+  EXPECT_EQ(session->Pool().Count(), 0u);
   io->poll();  // the socket's close, queued on the session's strand
   session.reset();
-  EXPECT_FALSE(weak.expired()) << "the kept message holds its session";
-  mgr.kept.clear();
   EXPECT_TRUE(weak.expired());
 }

@@ -176,8 +176,8 @@ TEST_F(SessionTest, SplitAndBatchedFramesAreDecodedInOrder) {
 
 // A burst held the client's way (queued until a main-thread frame lets go of all of it) that is
 // larger than the session's pool: every message arrives in order with its own values, those
-// beyond the pool's bound decoded into fresh objects; once let go, the pool keeps its bound and
-// the next burst is decoded into those objects first.
+// beyond the pool's bound decoded into fresh objects; the pool keeps its bound, and the next
+// burst is decoded into its objects first.
 TEST_F(SessionTest, ABurstLargerThanThePoolArrivesInOrderAndThePoolStaysBounded) {
   auto s = Connect();
   const int kBurst = static_cast<int>(Net::MessagePool::kPerType) + 100;
@@ -189,8 +189,9 @@ TEST_F(SessionTest, ABurstLargerThanThePoolArrivesInOrderAndThePoolStaysBounded)
     for (const auto& r : rewards) batch.push_back(&r);
     ASSERT_TRUE(server.SendBatch(batch));
     ASSERT_TRUE(WaitUntil([&] { return mgr->ReceivedCount() == std::size_t(kBurst); }));
-    EXPECT_EQ(s->Pool().FreeCount(), 0u) << "the idle objects were decoded into";
-    EXPECT_EQ(s->Pool().Count(), std::size_t(kBurst));
+    EXPECT_EQ(s->Pool().FreeCount(), 0u) << "the free objects were decoded into";
+    EXPECT_EQ(s->Pool().Count(), Net::MessagePool::kPerType);
+    EXPECT_EQ(s->Pool().ReuseCount(), std::size_t(round) * Net::MessagePool::kPerType);
     std::vector<std::shared_ptr<Net::Message>> frame = mgr->Take();
     for (int i = 0; i < kBurst; ++i) {
       auto r = std::dynamic_pointer_cast<online::msg::SOnlineReward>(frame[std::size_t(i)]);
@@ -199,9 +200,8 @@ TEST_F(SessionTest, ABurstLargerThanThePoolArrivesInOrderAndThePoolStaysBounded)
       ASSERT_EQ(r->timeleft, (round * kBurst + i) * 10);
     }
     frame.clear();
-    // The reader lets go of the last message just after handing it over.
-    EXPECT_TRUE(WaitUntil([&] { return s->Pool().Count() == Net::MessagePool::kPerType; }));
     EXPECT_EQ(s->Pool().FreeCount(), Net::MessagePool::kPerType);
+    EXPECT_EQ(s->Pool().Count(), Net::MessagePool::kPerType);
   }
 }
 
