@@ -42,8 +42,10 @@ class MessagePool {
  public:
   // Objects kept per type id: room for the messages of one type that a 30-a-second main thread
   // lets go of in one frame while a busy stream is decoded (hundreds of batches of a few hundred
-  // kilobytes). Messages of one type held at once beyond this many are made fresh, and what
-  // leaves the ring is freed by its last holder as usual.
+  // kilobytes). A type's ring grows only when a look finds none of its objects free, which in
+  // the queue's order means all are held: it keeps about as many objects as its largest burst
+  // held at once (what the queue held then anyway). Messages of one type held at once beyond
+  // this many are made fresh, and what leaves the ring is freed by its last holder as usual.
   static constexpr std::size_t kPerType = 1024;
   // Objects still held that one Acquire looks past before it makes a fresh one.
   static constexpr std::size_t kLook = 8;
