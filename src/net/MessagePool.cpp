@@ -36,16 +36,12 @@ std::shared_ptr<Message> MessagePool::Acquire(std::int32_t type, Manager& manage
   if (!made) return made;  // an unknown type takes no room
   if (it == byType.end()) it = byType.emplace(type, Ring()).first;
   Ring& ring = it->second;
-  // Placed just before the oldest, so that the ring keeps the order the objects were handed out
-  // in: it comes up again after every object handed out before it. A full ring gives up its
-  // oldest instead (still held: its holders free it), so that an object a handler keeps for
-  // long leaves the ring rather than stand in every look.
   if (ring.objects.size() < kPerType) {
+    // Placed just before the oldest, so that the ring keeps the order the objects were handed
+    // out in: it comes up again after every object handed out before it.
     ring.objects.insert(ring.objects.begin() + static_cast<std::ptrdiff_t>(ring.next), made);
-  } else {
-    ring.objects[ring.next] = made;
+    ring.next = ring.next + 1 == ring.objects.size() ? 0 : ring.next + 1;
   }
-  ring.next = ring.next + 1 == ring.objects.size() ? 0 : ring.next + 1;
   return made;
 }
 

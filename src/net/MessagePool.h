@@ -1,7 +1,7 @@
 // Net::MessagePool: message objects per type id that a session's frame reader decodes into
 // again once nobody else holds them.
 //
-// The pool keeps a shared pointer to the objects it made, the latest kPerType per type id. An
+// The pool keeps a shared pointer to every object it made, up to kPerType per type id. An
 // object is taken back only when that pointer is the last one (its use count is 1): the queue,
 // the handlers and whoever kept the message have all let go of it. A handler that keeps data
 // beyond its call copies it or keeps the shared pointer (msg.shared_from_this()); it never keeps
@@ -16,9 +16,10 @@
 // is decoded into the objects of the bursts before it, at the cost of a look at one object.
 // After a few objects still held it stops looking and makes a fresh one, so a burst larger than
 // the pool still decodes, in constant time per message; the next look starts again at the
-// oldest. A full ring takes the fresh one in place of its oldest object (which lives on with its
-// holders), so the ring holds the latest objects of its type and none that a handler keeps for
-// long can block it.
+// oldest, which a queue that drains while the stream is decoded lets go of first, so a burst
+// larger than the pool keeps reusing the pool's objects while the drain goes on. (Handlers that
+// keep kLook or more of a type's oldest messages for long make that type's messages fresh until
+// they let go; nothing else changes.)
 //
 // Threads: any. The decoder acquires on the thread that reads the frames while handlers on
 // other threads drop their pointers; the lock is taken once per Acquire. Pooled objects keep
@@ -45,7 +46,7 @@ class MessagePool {
   // kilobytes). A type's ring grows only when a look finds none of its objects free, which in
   // the queue's order means all are held: it keeps about as many objects as its largest burst
   // held at once (what the queue held then anyway). Messages of one type held at once beyond
-  // this many are made fresh, and what leaves the ring is freed by its last holder as usual.
+  // this many are made fresh and freed as usual.
   static constexpr std::size_t kPerType = 1024;
   // Objects still held that one Acquire looks past before it makes a fresh one.
   static constexpr std::size_t kLook = 8;

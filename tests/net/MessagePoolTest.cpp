@@ -225,24 +225,27 @@ TEST_F(MessagePoolTest, ABurstLetGoOfInOrderIsDecodedIntoTheSameObjectsNextTime)
   EXPECT_EQ(pool.Count(), kBurst);
 }
 
-// Messages a handler keeps for long, more than a look passes, the oldest of a full pool: a few
-// fresh messages take their places, and then the pool's other objects are reused again.
-TEST_F(MessagePoolTest, MessagesKeptForLongLeaveAFullPool) {
+// A burst larger than the pool, drained while it is still being decoded: the queue lets go of
+// the oldest messages first, which are the pool's objects, and the next messages are decoded
+// into them while the fresh ones behind them are still queued.
+TEST_F(MessagePoolTest, ABurstLargerThanThePoolReusesWhatTheDrainLetsGoOfFirst) {
   PoolManager mgr;
   Net::MessagePool pool;
-  std::vector<std::shared_ptr<Net::Message>> held;
-  for (std::size_t i = 0; i < Net::MessagePool::kPerType; ++i) {
-    held.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
+  std::deque<std::shared_ptr<Net::Message>> queued;
+  for (std::size_t i = 0; i < Net::MessagePool::kPerType + 10; ++i) {
+    queued.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
   }
-  held.resize(2 * Net::MessagePool::kLook);  // kept; the rest let go
-  std::vector<std::shared_ptr<Net::Message>> later;
-  while (pool.ReuseCount() == 0 && later.size() < held.size()) {
-    later.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
+  std::vector<const Net::Message*> oldest;
+  for (int i = 0; i < 5; ++i) {
+    oldest.push_back(queued.front().get());
+    queued.pop_front();
   }
-  EXPECT_EQ(pool.ReuseCount(), 1u);
-  EXPECT_LE(later.size(), Net::MessagePool::kLook + 2) << "fresh ones while the kept block";
+  for (int i = 0; i < 5; ++i) {
+    queued.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
+    EXPECT_EQ(queued.back().get(), oldest[std::size_t(i)]) << "message " << i;
+  }
+  EXPECT_EQ(pool.ReuseCount(), 5u);
   EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType);
-  EXPECT_EQ(held.front().use_count(), 1) << "the oldest has left the pool";
 }
 
 // The same frames through the frame reader, once contiguous into fresh objects and then into
