@@ -79,6 +79,13 @@ online::msg::SLogin Login(const std::string& name, const std::string& tips) {
   return m;
 }
 
+// `n` messages of `type` from `pool`, appended to `held` (what a queue holds).
+template <class Held>
+void AcquireInto(Held& held, Net::MessagePool& pool, Net::Manager& mgr, std::int32_t type,
+                 std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) held.push_back(pool.Acquire(type, mgr));
+}
+
 // A stream of frames in which each type comes back with other contents: longer and shorter
 // lists, strings and blobs, empty ones, so that every reused object is filled over old values.
 Bytes Stream() {
@@ -168,10 +175,8 @@ TEST_F(MessagePoolTest, KeepsABoundedNumberPerTypeAndNothingForUnknownTypes) {
   PoolManager mgr;
   Net::MessagePool pool;
   std::vector<std::shared_ptr<Net::Message>> held;
-  for (std::size_t i = 0; i < Net::MessagePool::kPerType + 5; ++i) {
-    held.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
-    ASSERT_TRUE(held.back());
-  }
+  AcquireInto(held, pool, mgr, online::msg::KeepAlive::TYPE, Net::MessagePool::kPerType + 5);
+  for (const auto& m : held) ASSERT_TRUE(m);
   EXPECT_EQ(pool.Count(), Net::MessagePool::kPerType)
       << "messages beyond the bound are made fresh and freed as usual";
   EXPECT_EQ(pool.Acquire(0x7777777, mgr), nullptr);
@@ -214,9 +219,7 @@ TEST_F(MessagePoolTest, ABurstLetGoOfInOrderIsDecodedIntoTheSameObjectsNextTime)
   EXPECT_EQ(pool.Count(), kBurst);
 
   // The oldest still held (what a handler kept) is looked past: the next free one is used.
-  for (std::size_t i = 0; i < kBurst; ++i) {
-    queued.push_back(pool.Acquire(drop::msg::STestDrop::TYPE, mgr));
-  }
+  AcquireInto(queued, pool, mgr, drop::msg::STestDrop::TYPE, kBurst);
   std::shared_ptr<Net::Message> kept = queued.front();
   queued.clear();
   std::shared_ptr<Net::Message> next = pool.Acquire(drop::msg::STestDrop::TYPE, mgr);
@@ -232,9 +235,7 @@ TEST_F(MessagePoolTest, ABurstLargerThanThePoolReusesWhatTheDrainLetsGoOfFirst) 
   PoolManager mgr;
   Net::MessagePool pool;
   std::deque<std::shared_ptr<Net::Message>> queued;
-  for (std::size_t i = 0; i < Net::MessagePool::kPerType + 10; ++i) {
-    queued.push_back(pool.Acquire(online::msg::KeepAlive::TYPE, mgr));
-  }
+  AcquireInto(queued, pool, mgr, online::msg::KeepAlive::TYPE, Net::MessagePool::kPerType + 10);
   std::vector<const Net::Message*> oldest;
   for (int i = 0; i < 5; ++i) {
     oldest.push_back(queued.front().get());
