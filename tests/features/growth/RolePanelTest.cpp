@@ -341,6 +341,15 @@ class RolePanelTest : public PanelTest {
     engine::Gestures::Instance().DoubleTap(600, 400);
     Pump(1);
   }
+  // A double tap as the player's key: how many times a place that is not available answered it.
+  int DoubleTapAnsweredAsNotAvailable() {
+    engine::PlayerAction::Begin();
+    int reached = 0;
+    auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
+    DoubleTap();
+    engine::PlayerAction::OnReachedByPlayer.Remove(token);
+    return reached;
+  }
   // Selects the main-menu entry by swiping right from the first one.
   void Select(MenuType type) {
     const std::vector<MenuType>& types = Panel()->MenuTypes();
@@ -723,12 +732,7 @@ TEST_F(RolePanelTest, TheSpouseBonusWeighsTheFirstCombatRowAndBothDefencesAsTheP
 
   // Without any combat row the key is still answered.
   cfg::CombatCfg::Reset();
-  engine::PlayerAction::Begin();
-  int reached = 0;
-  auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
-  DoubleTap();
-  engine::PlayerAction::OnReachedByPlayer.Remove(token);
-  EXPECT_EQ(reached, 1);
+  EXPECT_EQ(DoubleTapAnsweredAsNotAvailable(), 1);
 }
 
 TEST_F(RolePanelTest, AProtectedEntryAsksForThePasswordFirst) {
@@ -782,12 +786,7 @@ TEST_F(RolePanelTest, AChildPanelThatIsNotBuiltIsSaidToBeNotAvailable) {
   world->allOpen = true;
   Show();
   Select(MenuType::Mount);
-  engine::PlayerAction::Begin();
-  int reached = 0;
-  auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
-  DoubleTap();
-  engine::PlayerAction::OnReachedByPlayer.Remove(token);
-  EXPECT_EQ(reached, 1);
+  EXPECT_EQ(DoubleTapAnsweredAsNotAvailable(), 1);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
 }
