@@ -224,7 +224,9 @@ class RoleMgr {
   std::string GetMapTTSText() const;
   std::string GetMapString() const;
   std::string GetPostfix();
-  void InitForAudioTest();
+  // The role of the audio test scene, which has no server: the first role look, standing on
+  // the scene's map.
+  void InitForAudioTest(int mapCfgId);
   bool checkWhenChangeMap(int mapCfgId, bool fromStation);
   void OnSMove(role::msg::SMove& msg);
   void OnSRolePosInfo(role::msg::SRolePosInfo& msg);
