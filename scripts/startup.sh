@@ -67,18 +67,23 @@ speech=()
 [ -n "${SPEECH:-}" ] && speech=(--speech "$SPEECH")
 
 # The roads: what the player hears, and the key they press then (the terminal's Enter is the
-# double tap, Right the swipe right; the host's prompts take a line). A key of "menu" swipes
-# right until the line heard names the step's entry, then double taps it. The step whose key
-# is stamped: "server", the double tap on the chosen server; "confirm", the creation's.
-new_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "现在设置语速" "介绍结束" "请选择登录方式"
-  "请输入邮箱地址" "请输入邮箱验证码" "欢迎来到本地测试服务器" "全部服务器" "左右滑动选择性别"
-  "左右滑动换一个随机名字" "创建角色吗")
-new_keys=($'\r' $'\r' $'\r' $'\r' menu $'player@example.com\r' $'123456\r' $'\r' $'\r' $'\r'
-  $'\r' $'\r')
-new_stamps=("" "" "" "" "" "" "" "" server "" "" confirm)
-back_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "欢迎来到本地测试服务器" "全部服务器")
-back_keys=($'\r' $'\r' $'\r' $'\r')
-back_stamps=("" "" "" server)
+# double tap, Right the swipe right; the host's prompts take a line). A key of "menu": from the
+# step's line (the menu's prompt, which names the entry it stands on) the road swipes right
+# until the line heard names $menu_entry, then double taps it, so it holds whichever entry the
+# menu starts on. The stamped keys: "server", the double tap on the chosen server; "confirm",
+# the creation's.
+# shellcheck disable=SC2034 # the roads are read through walk's name references
+{
+  new_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "现在设置语速" "介绍结束" "请选择登录方式"
+    "请输入邮箱地址" "请输入邮箱验证码" "欢迎来到本地测试服务器" "全部服务器" "左右滑动选择性别"
+    "左右滑动换一个随机名字" "创建角色吗")
+  new_keys=($'\r' $'\r' $'\r' $'\r' menu $'player@example.com\r' $'123456\r' $'\r' $'\r' $'\r'
+    $'\r' $'\r')
+  new_stamps=("" "" "" "" "" "" "" "" server "" "" confirm)
+  back_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "欢迎来到本地测试服务器" "全部服务器")
+  back_keys=($'\r' $'\r' $'\r' $'\r')
+  back_stamps=("" "" "" server)
+}
 menu_entry="邮箱验证码登录"
 menu_swipes=6 # at most, before the road gives up on the menu
 
@@ -172,10 +177,11 @@ walk() { # road tag
     if ((step < steps)); then
       if [ "${keys[step]}" = menu ]; then
         # The menu: each line after the prompt names the entry the menu stands on.
-        line="$(tail -n +$((seen + 1)) "$out.lines" | grep -m 1 -F -e "${heard[step]}" -e '登录' || true)"
-        if [ -n "$line" ]; then
-          seen=$((seen + $(tail -n +$((seen + 1)) "$out.lines" | grep -n -m 1 -F -e "${heard[step]}" -e '登录' | cut -d: -f1)))
-          if [[ "$line" == *"$menu_entry"* ]]; then
+        found="$(tail -n +$((seen + 1)) "$out.lines" | grep -n -m 1 -F -e "${heard[step]}" \
+          -e '登录' || true)"
+        if [ -n "$found" ]; then
+          seen=$((seen + ${found%%:*}))
+          if [[ "$found" == *"$menu_entry"* ]]; then
             printf '\r' >&3
             step=$((step + 1))
           elif ((swipes < menu_swipes)); then
