@@ -172,7 +172,7 @@ walk() { # road tag
   while kill -0 "$pid" 2>/dev/null; do
     now="$EPOCHREALTIME"
     [ -e "$out.map.at" ] && break
-    (($(ms "$start" "$now") > limit * 1000)) && break
+    ((${now%.*} - ${start%.*} > limit)) && break
     # The player: the next step's line, heard after the line the step before answered.
     if ((step < steps)); then
       if [ "${keys[step]}" = menu ]; then
@@ -194,7 +194,7 @@ walk() { # road tag
           cut -d: -f1 || true)"
         if [ -n "$found" ]; then
           seen=$((seen + found))
-          [ -n "${stamps[step]}" ] && echo "$now" >"$out.${stamps[step]}.at"
+          [ -n "${stamps[step]}" ] && echo "$EPOCHREALTIME" >"$out.${stamps[step]}.at"
           printf '%s' "${keys[step]}" >&3
           step=$((step + 1))
           ((step == steps)) && : >"$out.walked"
