@@ -6,6 +6,8 @@
 // cleanly afterwards.
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "Scenario.h"
@@ -16,6 +18,21 @@ using namespace scenario;
 
 class TerminalAudioScenarioTest : public Scenario {
  protected:
+  // No sound card, whatever the machine has: OpenAL is given no output driver it knows, so the
+  // client falls back on the loopback device as on a machine without one.
+  void SetUp() override {
+    if (const char* drivers = std::getenv(kDrivers)) mDrivers = drivers;
+    ::setenv(kDrivers, "none-on-this-machine", 1);
+    Scenario::SetUp();
+  }
+  void TearDown() override {
+    Scenario::TearDown();
+    if (mDrivers)
+      ::setenv(kDrivers, mDrivers->c_str(), 1);
+    else
+      ::unsetenv(kDrivers);
+  }
+
   // A returning player standing at the given place of the first map, in the terminal.
   static Setup At(float x, float z) {
     Setup setup{.start = Start::World};
@@ -39,13 +56,22 @@ class TerminalAudioScenarioTest : public Scenario {
                                          << Transcripts();
   }
 
-  // The quit key asks, a second press quits: the client ends by itself with exit code 0.
+  // The quit key asks, a second press quits: the client ends by itself with exit code 0,
+  // having played through the loopback device.
   ::testing::AssertionResult QuitByKeys() {
     Keys("q");
     if (auto heard = Hear("确定要退出游戏吗？"); !heard) return heard;
     Keys("q");
-    return Exits(0);
+    if (auto exits = Exits(0); !exits) return exits;
+    const std::string log = ReadFile(Data() / "client.log");
+    if (log.find("[AudioBackendOpenAL.Open] no sound device") == std::string::npos)
+      return ::testing::AssertionFailure() << "the client found a sound device\n" << log;
+    return ::testing::AssertionSuccess();
   }
+
+ private:
+  static constexpr const char* kDrivers = "ALSOFT_DRIVERS";
+  std::optional<std::string> mDrivers;
 };
 
 class TerminalBattleScenarioTest : public TerminalAudioScenarioTest {
