@@ -100,6 +100,9 @@ class Scenario : public ::testing::Test {
     bool services = true;  // the three local services; without them the client runs alone
     Content content = Content::Sample;  // the sample package (skipped when not built), or none
     std::vector<std::string> clientArgs{"--headless"};  // after --package and --data
+    // The client on a pseudo-terminal (the terminal host); with clientArgs that leave out
+    // --headless it takes the player's road: the real clock, the sound and speech devices.
+    bool terminal = false;
     // What the update service serves beside the sample's update folder; empty: the account
     // service's sample server list (every server on the game server's port) and notice.
     std::string serverList{};
