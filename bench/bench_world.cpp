@@ -465,6 +465,7 @@ struct World {
 
 struct Figures {
   double frame = 1e9;
+  benchmark::IterationCount frames = 0;
   double parts[kPartCount] = {};
   int liveSounds = 0;
   bool fromPackage = false;
@@ -493,8 +494,11 @@ void RunFrames(benchmark::State& state, World& w, Figures& best) {
   if (state.iterations() > 0) {
     const double n = static_cast<double>(state.iterations());
     const double perFrame = seconds / n;
-    // The best of the runs: the least disturbed by other work on the machine.
-    if (perFrame < best.frame) {
+    // The best of the runs: the least disturbed by other work on the machine. Only the runs of
+    // the most frames count, not the short ones that size the run.
+    if (state.iterations() > best.frames ||
+        (state.iterations() == best.frames && perFrame < best.frame)) {
+      best.frames = state.iterations();
       best.frame = perFrame;
       for (int p = 0; p < kPartCount; ++p) best.parts[p] = gParts[p] / n;
       best.liveSounds = w.LiveSounds();
@@ -567,10 +571,10 @@ int main(int argc, char** argv) {
     const double ratio = high.frame / low.frame;
     const double objects =
         static_cast<double>(kScales[std::size(kScales) - 1]) / static_cast<double>(kScales[0]);
-    std::printf("  %d against %d: %.2f times the frame for %.0f times the objects (target < 10) "
-                "%s\n",
-                kScales[std::size(kScales) - 1], kScales[0], ratio, objects,
-                ratio < 10 ? "met" : "MISSED");
+    std::printf(
+        "  %d against %d: %.2f times the frame for %.0f times the objects (target < 10) "
+        "%s\n",
+        kScales[std::size(kScales) - 1], kScales[0], ratio, objects, ratio < 10 ? "met" : "MISSED");
   }
   return 0;
 }
