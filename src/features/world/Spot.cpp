@@ -99,6 +99,7 @@ void Spot::Init(int spotCfgId) {
     return;
   }
   mSpotCfg = *row;
+  heldSoundsChanged();  // a quiet pass of another row says nothing about this one
   const engine::Vector3 pos{row->x, 0, row->z};
   Owner().SetPosition(pos);
   spotData.pos = pos;
