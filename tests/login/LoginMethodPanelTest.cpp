@@ -456,7 +456,7 @@ TEST_F(AgreementTest, TheSamplePackagesLayoutsCarryTheMenuAndTheList) {
   }
   PreloginPanel* p = Open();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，谷歌登录"}));
+  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，邮箱登录"}));
   Choose(p, Entry::agreeMent);
   Pump();
   AgreeMentPanel* a = ViewManager::GetInstance().GetView<AgreeMentPanel>();
