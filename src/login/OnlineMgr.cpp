@@ -334,8 +334,8 @@ void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
   if (!ids.empty()) {
     if (msg.carriesSecret()) {
       // A secret is never kept in memory to be sent again on its own after a relogin: the
-      // request goes (with the one kept before it, which it replaces) and the player hears
-      // that it was not sent, instead of waiting for a reply that cannot come.
+      // request is dropped, and so is the one kept before it (which it replaces); the player
+      // hears that it was not sent instead of waiting for a reply that cannot come.
       lastSendMsg.reset();
       engine::Log::Error("[OnlineMgr.Send] no connection: " + msg.className() +
                          " carries a secret and is not kept for a resend");
