@@ -473,6 +473,9 @@ TEST_F(OnlineMgrTest, AnAwaitedSendThatCarriesASecretIsNeverKeptAndNeverSentAgai
                                 Text(OnlineMgr::TTS_RELOGIN_SUCCEED, "text64"),
                                 Text(OnlineMgr::TTS_CONNECTION_LOST, "text83")}));
   LoseTheConnection();
+  // Nobody answers the connect that the requests start: it fails, and no session comes
+  // between them.
+  mgr->SetServer(server.Host(), testsupport::UnusedLoopbackPort());
   Record::calls.clear();
   CAccountBind bind;
   bind.account = "a@b";
@@ -487,8 +490,11 @@ TEST_F(OnlineMgrTest, AnAwaitedSendThatCarriesASecretIsNeverKeptAndNeverSentAgai
              "secret and is not kept for a resend"));
   EXPECT_FALSE(Logged("token-9"));
   ASSERT_TRUE(PumpUntil([&] { return Called("speak text83 most"); }));
+  ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
 
   // The relogin: the next frame the server reads is the one sent after it, nothing before.
+  mgr->SetServer(server.Host(), server.Port());
+  mgr->DoReconnect();
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<CLoginNew>());
   ASSERT_TRUE(server.Send(SReloginFinished()));

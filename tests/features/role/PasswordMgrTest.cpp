@@ -88,6 +88,8 @@ TEST_F(PasswordMgrTest, APasswordWithoutAConnectionIsNeverKeptAndThePlayerHearsS
   while (OnlineMgr::Ins().CurrentSession() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::yield();
   ASSERT_FALSE(OnlineMgr::Ins().CurrentSession());
+  // The connect that a request may start reaches nobody: no session comes back meanwhile.
+  OnlineMgr::Ins().SetServer(server.Host(), testsupport::UnusedLoopbackPort());
   ProjectUtils::Init();  // the connection speaks through the client's speech controller
   Said();
   auto& host = engine::AndroidHost::Instance();
