@@ -72,6 +72,22 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   EXPECT_TRUE(NothingRefused());
 }
 
+// Google Sign-In cannot work on the desktop: the menu starts past it, and a key pressed while
+// its failure is said moves the menu at once.
+TEST_F(RoadByEarScenarioTest, AKeyDuringTheFailureOfAMethodThatCannotWorkHereMovesTheMenu) {
+  ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
+  Keys(key::Skip);
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech] 谷歌账号登录"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 谷歌账号登录失败，请选择其他登录方式"));
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
+  ASSERT_TRUE(Quit());
+  EXPECT_TRUE(NothingRefused());
+}
+
 // A returning player: the stored login, the role on the first map.
 class ReturningRoadByEarScenarioTest : public RoadByEarScenarioTest {
  protected:
