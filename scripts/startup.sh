@@ -50,9 +50,9 @@ speech=()
 
 # The road: what the player hears, and the key they press then (the terminal's Enter is the
 # double tap, Right the swipe right; the host's prompts take a line).
-road_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "现在设置语速" "介绍结束" "请选择登录方式"
-  "邮箱验证码登录" "请输入邮箱地址" "请输入邮箱验证码" "欢迎来到本地测试服务器" "全部服务器")
-road_keys=($'\r' $'\r' $'\r' $'\r' $'\x1b[C' $'\r' $'player@example.com\r' $'123456\r' $'\r' $'\r')
+road_heard=("欢迎来到声音的江湖" "单指左右滑动选择" "现在设置语速" "介绍结束"
+  "当前：邮箱验证码登录" "请输入邮箱地址" "请输入邮箱验证码" "欢迎来到本地测试服务器" "全部服务器")
+road_keys=($'\r' $'\r' $'\r' $'\r' $'\r' $'player@example.com\r' $'123456\r' $'\r' $'\r')
 
 ms() { # milliseconds between two $EPOCHREALTIME readings
   awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'

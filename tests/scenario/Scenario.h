@@ -154,8 +154,7 @@ class Scenario : public ::testing::Test {
   ::testing::AssertionResult LoginByMailbox(const std::string& mailbox = "player@example.com",
                                             const std::string& code = "123456") {
     for (auto step : std::initializer_list<std::pair<std::string_view, std::string>>{
-             {"请选择登录方式", key::Right},
-             {"邮箱验证码登录", key::Enter},
+             {"当前：邮箱验证码登录", key::Enter},
              {"请输入邮箱地址", mailbox + "\r"},
              {"请输入邮箱验证码", code + "\r"}}) {
       if (auto heard = Hear(step.first); !heard) return heard;
