@@ -1,7 +1,7 @@
 // The world at play: the CPU cost of one frame of the first map (the sample package's scene of
 // 青石镇, or the same scene from text when the package is not built) scaled to 100 NPCs, 50
 // spots and 256 live sounds, while the role walks a circle by touch through spot zones, NPC
-// zones and past the scene's solid obstacles and extra trees (target: under 2 ms of main-thread
+// zones and past the scene's solid obstacles and extra trees (target: under 1 ms of main-thread
 // CPU per frame). The frame holds the triggers and contacts (Physics::Step: the role's capsule
 // body against 50 spot zones, 100 NPC trigger spheres, the scene's zones and solids), the role
 // controller, the 50 spot components with their ambient sounds (positional and 2D, looping)
@@ -12,6 +12,11 @@
 // rest of the breakdown (physics, spots, NPC zones, role), each the best of the runs in CPU
 // time of the thread. The shares are measured inside the frames by marker components placed
 // around each part in the scene's tick order.
+//
+// The same walk on larger maps: 200, 500 and 2,000 spots and as many NPCs (each spot with its
+// three sounds), the ones beyond those on the role's circle scattered over a map whose area
+// grows with their number, so that the role meets as many zones per second on each. The frame
+// should grow linearly with the scene (target: 2,000 under 10 times the frame at 200).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -73,6 +78,10 @@ double ThreadSeconds() {
 constexpr int kNpcs = 100;
 constexpr int kSpots = 50;
 constexpr int kSounds = 256;
+constexpr int kPathSpots = kSpots / 2;  // on the role's circle, whatever the scale
+constexpr int kPathNpcs = 40;
+constexpr float kMapSide = 90;  // the scattered objects' square at the base scale
+const int kScales[] = {200, 500, 2000};
 constexpr int kTrees = 12;
 constexpr float kPathRadius = 14;  // the role's circle around (0, -2)
 constexpr float kCentreZ = -2;
@@ -215,26 +224,37 @@ cfg::SpotAudio Entry(int audioCfgId, float dx, float dz) {
   return a;
 }
 
-// Half the spots and 40 of the NPCs stand on the role's circle; the rest are spread over the
-// map, off the path.
+// 25 spots and 40 NPCs stand on the role's circle; the rest are spread over the map, off the
+// path, in a square whose side grows with the square root of the objects' count (objects):
+// the same density on every scale.
 Vector3 OnPath(int k, int n, float radialOffset) {
   const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
   return {(kPathRadius + radialOffset) * std::cos(a), 0,
           kCentreZ + (kPathRadius + radialOffset) * std::sin(a)};
 }
-Vector3 Scattered(int k) {
-  return {-45.f + static_cast<float>((k * 37) % 90), 0, -45.f + static_cast<float>((k * 53) % 90)};
+float MapSide(int objects) {
+  return kMapSide * std::sqrt(static_cast<float>(objects) / static_cast<float>(kNpcs + kSpots));
 }
+// A low-discrepancy spread (the plane's golden ratios): no two objects share a place.
+Vector3 Scattered(int k, float side) {
+  const double x = std::fmod(0.5 + k * 0.7548776662466927, 1.0);
+  const double z = std::fmod(0.5 + k * 0.5698402909980532, 1.0);
+  return {static_cast<float>((x - 0.5) * side), 0, static_cast<float>((z - 0.5) * side)};
+}
+
+int gSpots = kSpots;
+int gNpcs = kNpcs;
 
 std::vector<cfg::SpotCfg> SpotRows() {
   std::vector<cfg::SpotCfg> rows;
-  for (int i = 0; i < kSpots; ++i) {
+  const float side = MapSide(gSpots + gNpcs);
+  for (int i = 0; i < gSpots; ++i) {
     cfg::SpotCfg r;
     r.id = 1001 + i;
     r.type = cfg::SpotType::Normal;
     r.mapCfgId = 1;
     r.priority = i % 7;
-    const Vector3 at = i < kSpots / 2 ? OnPath(i, kSpots / 2, 0) : Scattered(i);
+    const Vector3 at = i < kPathSpots ? OnPath(i, kPathSpots, 0) : Scattered(i, side);
     r.x = at.x;
     r.z = at.z;
     r.shape = i % 3 == 0 ? 1 : 0;
@@ -251,7 +271,7 @@ std::vector<cfg::SpotCfg> SpotRows() {
 
 std::vector<cfg::NpcCfg> NpcRows() {
   std::vector<cfg::NpcCfg> rows;
-  for (int i = 0; i < kNpcs; ++i) {
+  for (int i = 0; i < gNpcs; ++i) {
     cfg::NpcCfg r;
     r.id = 2001 + i;
     r.name = "npc" + std::to_string(i);
@@ -272,7 +292,10 @@ struct World {
   float angle = 1.5707963f;  // the walking direction: the circle's tangent
   std::unique_ptr<testsupport::FakeProvider<hub::IRole, BenchRole>> roleProvider;
 
-  World() {
+  // npcs NPCs and spotCount spots, and positioned sounds on the NPCs up to sounds live ones.
+  World(int npcs, int spotCount, int sounds) {
+    gNpcs = npcs;
+    gSpots = spotCount;
     engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
     engine::Clock::Fake()->SetFrameStep(1.0 / 30.0);
@@ -364,10 +387,12 @@ struct World {
 
     auto* npcsBegin = engine::SceneObject::Create("npcsBegin");
     Mark(npcsBegin, kNpcZones, false);
-    auto* npcs = engine::SceneObject::Create("benchNpcs");
-    for (int i = 0; i < kNpcs; ++i) {
-      auto* go = engine::SceneObject::Create("npc_" + std::to_string(2001 + i), npcs);
-      go->SetPosition(i < 40 ? OnPath(i, 40, i % 2 ? 1.5f : -1.5f) : Scattered(i + 7));
+    auto* npcsRoot = engine::SceneObject::Create("benchNpcs");
+    const float side = MapSide(gSpots + gNpcs);
+    for (int i = 0; i < gNpcs; ++i) {
+      auto* go = engine::SceneObject::Create("npc_" + std::to_string(2001 + i), npcsRoot);
+      go->SetPosition(i < kPathNpcs ? OnPath(i, kPathNpcs, i % 2 ? 1.5f : -1.5f)
+                                    : Scattered(gSpots + i, side));
       auto& zone = go->AddComponent<engine::SphereCollider>();
       zone.isTrigger = true;
       zone.radius = 2;
@@ -407,8 +432,8 @@ struct World {
     // The other positioned sounds on the NPCs, up to 256 live sounds with the spots' own.
     engine::Engine::RunFrames(5);  // the spots' first sound passes
     const int have = static_cast<int>(ac->Sounds3D().size() + ac->Sounds2D().size());
-    for (int i = 0; i < kSounds - have; ++i) {
-      engine::SceneObject* target = npcs->Children()[static_cast<std::size_t>(i % kNpcs)];
+    for (int i = 0; i < sounds - have; ++i) {
+      engine::SceneObject* target = npcsRoot->Children()[static_cast<std::size_t>(i % npcs)];
       auto a = ac->Create(21 + i % 8, target, {0, 1.6f, 0}, "");
       a->Play();
     }
@@ -440,15 +465,16 @@ struct World {
 
 struct Figures {
   double frame = 1e9;
+  benchmark::IterationCount frames = 0;
   double parts[kPartCount] = {};
   int liveSounds = 0;
   bool fromPackage = false;
   long long zoneChanges = 0;
 };
 Figures gBest;
+Figures gScaled[std::size(kScales)];
 
-void BM_WorldFrame(benchmark::State& state) {
-  World w;
+void RunFrames(benchmark::State& state, World& w, Figures& best) {
   std::fill(std::begin(gParts), std::end(gParts), 0.0);
   long long changes = 0;
   int lastSpot = MapMgr::Instance().CurrentTriggeredSpotCfgId();
@@ -468,20 +494,39 @@ void BM_WorldFrame(benchmark::State& state) {
   if (state.iterations() > 0) {
     const double n = static_cast<double>(state.iterations());
     const double perFrame = seconds / n;
-    // The best of the runs: the least disturbed by other work on the machine.
-    if (perFrame < gBest.frame) {
-      gBest.frame = perFrame;
-      for (int p = 0; p < kPartCount; ++p) gBest.parts[p] = gParts[p] / n;
-      gBest.liveSounds = w.LiveSounds();
-      gBest.fromPackage = w.fromPackage;
-      gBest.zoneChanges = changes;
+    // The best of the runs: the least disturbed by other work on the machine. Only the runs of
+    // the most frames count, not the short ones that size the run.
+    if (state.iterations() > best.frames ||
+        (state.iterations() == best.frames && perFrame < best.frame)) {
+      best.frames = state.iterations();
+      best.frame = perFrame;
+      for (int p = 0; p < kPartCount; ++p) best.parts[p] = gParts[p] / n;
+      best.liveSounds = w.LiveSounds();
+      best.fromPackage = w.fromPackage;
+      best.zoneChanges = changes;
     }
   }
   state.counters["live_sounds"] = w.LiveSounds();
   state.counters["zone_changes"] = static_cast<double>(changes);
 }
 
+void BM_WorldFrame(benchmark::State& state) {
+  World w(kNpcs, kSpots, kSounds);
+  RunFrames(state, w, gBest);
+}
+
+// state.range(0): the index of the scale in kScales.
+void BM_WorldFrameScaled(benchmark::State& state) {
+  const auto k = static_cast<std::size_t>(state.range(0));
+  World w(kScales[k], kScales[k], kSounds);
+  RunFrames(state, w, gScaled[k]);
+}
+
 BENCHMARK(BM_WorldFrame)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameScaled)
+    ->DenseRange(0, static_cast<int>(std::size(kScales)) - 1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -490,20 +535,46 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (gBest.frame >= 1e9) return 0;
-  const double ms = gBest.frame * 1e3;
-  std::printf(
-      "\nWorld frame (%s, %d NPCs, %d spots, %d live sounds, %lld changes of the current "
-      "spot or NPC)\n",
-      gBest.fromPackage ? "sample package scene" : "scene from text", kNpcs, kSpots,
-      gBest.liveSounds, gBest.zoneChanges);
-  std::printf("  world frame: %.3f ms per frame (target < 2 ms) %s; of it audio: %.3f ms\n", ms,
-              ms < 2 ? "met" : "MISSED", gBest.parts[kAudio] * 1e3);
-  double rest = gBest.frame;
-  for (int p = 0; p < kPartCount; ++p) {
-    std::printf("    %-30s %8.1f us\n", kPartNames[p], gBest.parts[p] * 1e6);
-    rest -= gBest.parts[p];
+  auto breakdown = [](const Figures& f) {
+    double rest = f.frame;
+    for (int p = 0; p < kPartCount; ++p) {
+      std::printf("    %-30s %10.1f us\n", kPartNames[p], f.parts[p] * 1e6);
+      rest -= f.parts[p];
+    }
+    std::printf("    %-30s %10.1f us\n", "the rest of the frame", rest * 1e6);
+  };
+  if (gBest.frame < 1e9) {
+    const double ms = gBest.frame * 1e3;
+    std::printf(
+        "\nWorld frame (%s, %d NPCs, %d spots, %d live sounds, %lld changes of the current "
+        "spot or NPC)\n",
+        gBest.fromPackage ? "sample package scene" : "scene from text", kNpcs, kSpots,
+        gBest.liveSounds, gBest.zoneChanges);
+    std::printf("  world frame: %.3f ms per frame (target < 1 ms) %s; of it audio: %.3f ms\n", ms,
+                ms < 1 ? "met" : "MISSED", gBest.parts[kAudio] * 1e3);
+    breakdown(gBest);
   }
-  std::printf("    %-30s %8.1f us\n", "the rest of the frame", rest * 1e6);
+  bool scaled = false;
+  for (const Figures& f : gScaled) scaled = scaled || f.frame < 1e9;
+  if (!scaled) return 0;
+  std::printf("\nWorld frame by scale (spots = NPCs, each spot with its 3 sounds)\n");
+  for (std::size_t k = 0; k < std::size(kScales); ++k) {
+    const Figures& f = gScaled[k];
+    if (f.frame >= 1e9) continue;
+    std::printf("  %5d spots and NPCs: %9.3f ms per frame (%d live sounds, %lld changes)\n",
+                kScales[k], f.frame * 1e3, f.liveSounds, f.zoneChanges);
+    breakdown(f);
+  }
+  const Figures& low = gScaled[0];
+  const Figures& high = gScaled[std::size(kScales) - 1];
+  if (low.frame < 1e9 && high.frame < 1e9) {
+    const double ratio = high.frame / low.frame;
+    const double objects =
+        static_cast<double>(kScales[std::size(kScales) - 1]) / static_cast<double>(kScales[0]);
+    std::printf(
+        "  %d against %d: %.2f times the frame for %.0f times the objects (target < 10) "
+        "%s\n",
+        kScales[std::size(kScales) - 1], kScales[0], ratio, objects, ratio < 10 ? "met" : "MISSED");
+  }
   return 0;
 }

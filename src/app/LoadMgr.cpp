@@ -209,6 +209,7 @@ void LoadMgr::Load(std::shared_ptr<LoadTask> loadTask) {
   }
   if (task.resType == LoadTask::ResType::Scene) {
     mListIsGoingToLoadLocal.push_back(std::move(loadTask));
+    engine::Engine::HurryNextFrame();
     return;
   }
   task.fullpath = getFullPath(task);
@@ -265,7 +266,7 @@ void LoadMgr::Update() {
 LoadMgr::Counter::Counter(std::shared_ptr<LoadTask> task)
     : mLoadTask(std::move(task)),
       mRemote(mLoadTask->loadFrom == LoadTask::LoadFrom::Remote),
-      mHurried(!mRemote && mLoadTask->resType != LoadTask::ResType::Scene) {
+      mHurried(!mRemote) {
   if (mHurried) ++Instance().mHurriedLoads;
   if (mRemote)
     ++Instance().mLoadingNumRemote;

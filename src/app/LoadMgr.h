@@ -9,8 +9,9 @@
 // (once per frame, from the tick) starts queued tasks, at most 1000 local and 3 remote loads at
 // a time; each load is a routine on the utils object that reports through the task and ends with
 // the group check of the group loads. A packaged file is read at once and steps only from frame
-// to frame, so while one loads (and for a few frames after) the frames are hurried
-// (engine::Engine::HurryNextFrame): start-up does not wait for frame boundaries. Finished tasks can
+// to frame, and a scene waits a count of frames once it is built, so while one loads (and for a
+// few frames after) the frames are hurried (engine::Engine::HurryNextFrame): start-up and the
+// entry of a map do not wait for frame boundaries. Finished tasks can
 // be kept in six least-recently-used caches; a cached template is never evicted while an instance
 // made from it lives (reference counts by full path).
 //
@@ -77,6 +78,11 @@ class LoadMgr {
     return mSetLoadingABs.count(fullpath) != 0;
   }
   size_t GroupCount() const { return mListGroupLoad.size(); }
+  // The loader asks for hurried frames: a packaged file or a scene is loading or queued, or
+  // one ended within the last few frames.
+  bool Hurrying() const {
+    return mHurriedLoads > 0 || !mListIsGoingToLoadLocal.empty() || mHurryFrames > 0;
+  }
   // Number of loads actually begun (downloads started), for tests of joining and caching.
   std::int64_t StartedLoads() const { return mStartedLoads; }
 
@@ -101,7 +107,8 @@ class LoadMgr {
     std::shared_ptr<LoadTask> mLoadTask;
     bool mDisposed = false;
     bool mRemote = false;
-    // A packaged file (not a scene, whose load takes its frames on purpose): hurried.
+    // A packaged file or a scene: hurried. A scene's load counts its frames (30 after the
+    // scene is built); they are frames, not time, so they follow at once too.
     bool mHurried = false;
   };
 
@@ -131,7 +138,7 @@ class LoadMgr {
   // Frames still to hurry after the last packaged file loaded (see Update).
   static constexpr int kHurryFrames = 3;
   int mHurryFrames = 0;
-  int mHurriedLoads = 0;  // packaged files loading
+  int mHurriedLoads = 0;  // packaged files and scenes loading
   std::int32_t mLoadingNumRemote = 0;
   std::set<std::string> mSetLoadingABs;
   std::vector<std::shared_ptr<GroupLoad>> mListGroupLoad;

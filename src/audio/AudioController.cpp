@@ -231,7 +231,9 @@ AudioPtr AudioController::Create(int id, engine::SceneObject* trans, engine::Vec
     audio->mAttachObject = go;
   }
   audio->SetName(name);
-  (twoD ? mSet2DSoundAudio : mSet3DSoundAudio).push_back(audio);
+  std::vector<AudioPtr>& live = twoD ? mSet2DSoundAudio : mSet3DSoundAudio;
+  beforeSoundSetChange(live);
+  live.push_back(audio);
   audio->resourcePath = row->hasPostfix ? ApplyPostfix(row->resource, postfix) : row->resource;
   audio->Init(id, audio->mAttachObject.Get(), trans, offset);
   audio->volumePercent = 1;
@@ -274,6 +276,8 @@ void AudioController::Release(const AudioPtr& audio) {
   if (audio->audioSource) audio->audioSource->SetClip(nullptr);
   audio->audioSource.reset();
   audio->lowPass = false;
+  beforeSoundSetChange(mSet2DSoundAudio);
+  beforeSoundSetChange(mSet3DSoundAudio);
   bool in2D = EraseValue(mSet2DSoundAudio, audio);
   bool in3D = EraseValue(mSet3DSoundAudio, audio);
   bool live = in2D || in3D;
@@ -557,14 +561,13 @@ void AudioController::Tick() {
   float now = Now();
   engine::Vector3 listenerPos = listener->Owner().Position();
   for (auto* set : {&mSet2DSoundAudio, &mSet3DSoundAudio}) {
-    auto copy = *set;
-    for (auto& a : copy) {
-      a->Update();
-      if (a->IsPlayed) {
-        ManualLoopRestart(*a, now);
-        if (a->audioCfg && a->audioCfg->effectedByReverbZone) updateAudioInReverbZone(*a);
+    forEachSound(*set, [&](Audio& a) {
+      a.Update();
+      if (a.IsPlayed) {
+        ManualLoopRestart(a, now);
+        if (a.audioCfg && a.audioCfg->effectedByReverbZone) updateAudioInReverbZone(a);
       }
-    }
+    });
   }
   StopAboutToStopZones(now);
   if ((listenerPos - mLastListenerPos).SqrMagnitude() > 1e-10f ||
@@ -572,6 +575,14 @@ void AudioController::Tick() {
     mLastListenerPos = listenerPos;
     updateAudio2DZone();
     updateAudioContainer();
+  }
+}
+
+void AudioController::beforeSoundSetChange(const std::vector<AudioPtr>& set) {
+  for (SoundWalk* walk : mSoundWalks) {
+    if (walk->set != &set || walk->copied) continue;
+    walk->held = set;
+    walk->copied = true;
   }
 }
 

@@ -168,6 +168,21 @@ class AudioController : public engine::Component {
   void LeaveEvents();
   static std::string MusicGroupFor(const std::map<Level, std::string>& m, int level);
 
+  // Calls visit(audio) for each sound of a live set, in order, without copying the set: when
+  // the set changes during the walk (a sound created or released by what visit calls), what it
+  // held is copied first and the walk goes on over the copy, so that every walk visits exactly
+  // the sounds the set held when it began.
+  template <class F>
+  void forEachSound(std::vector<AudioPtr>& set, F&& visit);
+  // Before a live set changes: the walks over it keep what it holds now.
+  void beforeSoundSetChange(const std::vector<AudioPtr>& set);
+  struct SoundWalk {
+    const std::vector<AudioPtr>* set = nullptr;
+    std::vector<AudioPtr> held;  // filled when the set changed during the walk
+    bool copied = false;
+  };
+  std::vector<SoundWalk*> mSoundWalks;  // the walks under way, innermost last
+
   std::unique_ptr<engine::AudioSource> mAudioSourceSynthesis;
   engine::Handle<engine::SceneObject> mAudioGo;
   engine::Handle<engine::SceneObject> mPlayListGo;
@@ -205,3 +220,21 @@ class AudioController : public engine::Component {
   bool mJoined = false;
   bool mVolumeHeld = false;
 };
+
+template <class F>
+void AudioController::forEachSound(std::vector<AudioPtr>& set, F&& visit) {
+  SoundWalk walk;
+  walk.set = &set;
+  mSoundWalks.push_back(&walk);
+  struct Done {
+    std::vector<SoundWalk*>& walks;
+    ~Done() { walks.pop_back(); }
+  } done{mSoundWalks};
+  for (std::size_t i = 0;; ++i) {
+    const std::vector<AudioPtr>& now = walk.copied ? walk.held : set;
+    if (i >= now.size()) break;
+    // Kept alive by the set or, once the set has changed, by the walk's copy.
+    Audio& audio = *now[i];
+    visit(audio);
+  }
+}

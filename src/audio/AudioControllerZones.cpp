@@ -198,11 +198,10 @@ void AudioController::OnExitAudioRoom(const std::any& obj, int param) {
 }
 
 void AudioController::updateAudioByRoom() {
-  for (auto* set : {&mSet3DSoundAudio, &mSet2DSoundAudio}) {
-    auto copy = *set;
-    for (auto& a : copy)
-      if (a->audioCfg && a->audioCfg->effectedByRoom) changeAudioByRoom(*a);
-  }
+  for (auto* set : {&mSet3DSoundAudio, &mSet2DSoundAudio})
+    forEachSound(*set, [this](Audio& a) {
+      if (a.audioCfg && a.audioCfg->effectedByRoom) changeAudioByRoom(a);
+    });
 }
 
 void AudioController::changeAudioByRoom(Audio& audio) {

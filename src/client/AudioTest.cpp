@@ -17,12 +17,14 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
+#include "features/role/RoleMgr.h"
+#include "hub/IPlatform.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/ViewManager.h"
-#include "engine/Resets.h"
-#include "hub/IPlatform.h"
-#include "hub/IWorld.h"
 
 using engine::NotAvailable;
 
@@ -35,10 +37,9 @@ AudioTest*& Instance() {
 
 const std::vector<std::string>& AudioTest::TableFiles() {
   static const std::vector<std::string> files = {
-      "cfg.Strings.oc",     "cfg.AudioCfg.oc",          "cfg.NotificationCfg.oc",
-      "cfg.Consts.oc",      "cfg.ReverbPreset.oc",      "cfg.MapCfg.oc",
-      "cfg.TerrainSurfaceCfg.oc", "cfg.NpcCfg.oc",      "cfg.RoleCfg.oc",
-      "cfg.SpotCfg.oc",     "cfg.PlayListCfg.oc",       "cfg.AudioTypeCfg.oc"};
+      "cfg.Strings.oc",      "cfg.AudioCfg.oc", "cfg.NotificationCfg.oc",   "cfg.Consts.oc",
+      "cfg.ReverbPreset.oc", "cfg.MapCfg.oc",   "cfg.TerrainSurfaceCfg.oc", "cfg.NpcCfg.oc",
+      "cfg.RoleCfg.oc",      "cfg.SpotCfg.oc",  "cfg.PlayListCfg.oc",       "cfg.AudioTypeCfg.oc"};
   return files;
 }
 
@@ -114,7 +115,8 @@ engine::Routine AudioTest::StartUp() {
     group->Start();
     co_await group->Wait();
     for (const auto& t : group->mListLoadTask)
-      if (!t->success) engine::Log::Error("[AudioTest.OnFirstTick] " + t->path + " failed: " + t->error);
+      if (!t->success)
+        engine::Log::Error("[AudioTest.OnFirstTick] " + t->path + " failed: " + t->error);
   }
 
   mPreloadReady = true;
@@ -132,11 +134,11 @@ engine::Routine AudioTest::StartUp() {
   NotAvailable("ServerMgr.Init");
   NotAvailable("NotificationMgr.Init");
   Settings::Instance().Init();
-  NotAvailable("RoleMgr.InitForAudioTest");
+  RoleMgr::Instance().InitForAudioTest(mapCfgId);
   if (AudioController* ac = AudioController::Instance()) ac->InitScene();
   mStage = "entering";
   engine::RoutineHandle entering = StartRoutine("EnterMap", ProjectUtils::EnterMap(mapCfgId));
-  NotAvailable("RoleMgr.EnableRoleController");
+  hub::Role().EnableRoleController(true);
   co_await entering;
   mStage = "done";
   // Without a map there is nothing to hear: say so rather than leave the player in silence.

@@ -4,9 +4,12 @@
 // It brings up only what walking a map and hearing it needs: the shared services, the common
 // atlas, the mist panel, twelve tables (texts, sounds, notifications, constants, reverbs, maps,
 // terrain surfaces, NPCs, roles, spots, play lists, sound types), the audio engine and the user
-// settings; then it enters the map mapCfgId. No login, no network, no speech-engine data, no
-// configuration text. Code that needs the root's flags (PreloadReady, MistAlpha) reads this
-// one when AudioTest::Ins() exists. The client executable runs it instead of Main with
+// settings; then it sets the role up (the first role look on the map mapCfgId), enters the map
+// and gives the player the role's control. The map puts the role at its born point and plays
+// every spot of the map's table and every NPC of its scene. No login, no network, no
+// speech-engine data, no configuration text. Code that needs the root's flags (PreloadReady,
+// MistAlpha) reads this one when AudioTest::Ins() exists. The client executable runs it instead of
+// Main with
 // --audio-test MAP.
 //
 // Its tick serves only the timers and the loader. When the map cannot be entered (the world

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
@@ -81,6 +82,8 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   ~AudioBackendOpenAL() override {
+    // A backend that replaces this one has made its own context current: it stays so.
+    ALCcontext* previous = alcGetCurrentContext();
     alcMakeContextCurrent(mContext);
     for (auto& [id, s] : mSources) ReleaseSource(s);
     mSources.clear();
@@ -89,7 +92,7 @@ class AudioBackendOpenAL final : public AudioBackend {
       mEfx.alDeleteEffects(1, &slot.effect);
     }
     for (auto& [clip, b] : mBuffers) alDeleteBuffers(1, &b.buffer);
-    alcMakeContextCurrent(nullptr);
+    alcMakeContextCurrent(previous == mContext ? nullptr : previous);
     alcDestroyContext(mContext);
     alcCloseDevice(mDevice);
   }
@@ -289,7 +292,7 @@ class AudioBackendOpenAL final : public AudioBackend {
       int frames = static_cast<int>(std::min(dt, 0.25) * mSampleRate);
       if (frames > 0) {
         mScratch.resize(static_cast<std::size_t>(frames) * 2);
-        mRender(mDevice, mScratch.data(), frames);
+        Render(mScratch.data(), frames);
       }
     }
     for (auto& [id, src] : mSources)
@@ -301,7 +304,22 @@ class AudioBackendOpenAL final : public AudioBackend {
 
   bool Render(float* out, int frames) override {
     if (!mLoopback || !mRender || frames <= 0) return false;
-    mRender(mDevice, out, frames);
+    // First the frames the previous call rendered beyond what it asked for.
+    const int carried = std::min(frames, mCarried);
+    std::copy_n(mCarry.begin(), carried * 2, out);
+    std::copy(mCarry.begin() + carried * 2, mCarry.begin() + mCarried * 2, mCarry.begin());
+    mCarried -= carried;
+    out += carried * 2;
+    frames -= carried;
+    const int whole = frames / kQuantum * kQuantum;
+    if (whole > 0) mRender(mDevice, out, whole);
+    if (const int rest = frames - whole; rest > 0) {
+      std::array<float, kQuantum * 2> group{};
+      mRender(mDevice, group.data(), kQuantum);
+      std::copy_n(group.begin(), rest * 2, out + whole * 2);
+      std::copy(group.begin() + rest * 2, group.end(), mCarry.begin());
+      mCarried = kQuantum - rest;
+    }
     return true;
   }
 
@@ -488,6 +506,15 @@ class AudioBackendOpenAL final : public AudioBackend {
   std::map<SourceId, Src> mSources;
   std::unordered_map<const AudioClip*, Buffer> mBuffers;
   std::vector<Slot> mSlots;
+  // The loopback device is rendered in whole groups of kQuantum frames only, as a sound card's
+  // period always is: OpenAL Soft's mixer and effects step through a piece in groups of 4
+  // frames, and a piece of another size can leave the reverb's cross-fade after a change of
+  // its settings a step of no frames, where its filters run off their buffers (a crash in
+  // alcRenderSamplesSOFT, OpenAL Soft 1.19). Render keeps the frames of its last group that
+  // were not asked for (mCarry) for its next call.
+  static constexpr int kQuantum = 4;
+  std::array<float, kQuantum * 2> mCarry{};
+  int mCarried = 0;
   std::vector<float> mScratch;
   std::chrono::steady_clock::time_point mLastPump;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/PolygonFuncs.h"
@@ -130,6 +132,130 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
   return true;
 }
 
+// --- Broad phase ------------------------------------------------------------------------------
+
+struct Bounds {
+  Vector3 lo, hi;
+  bool bounded = false;  // false: the collider may reach anywhere
+};
+
+bool Finite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+Vector3 Min(Vector3 a, Vector3 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector3 Max(Vector3 a, Vector3 b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
+// Grown by a little more than the rounding of the distance tests, so that a pair the narrow
+// test accepts on the very rim of a volume is never lost.
+Bounds Grown(Bounds b) {
+  if (!b.bounded) return b;
+  const float m = 1e-3f + 1e-5f * std::max(MaxAbs(b.lo), MaxAbs(b.hi));
+  b.lo = b.lo - Vector3{m, m, m};
+  b.hi = b.hi + Vector3{m, m, m};
+  return b;
+}
+
+Bounds TriggerBounds(const Collider& trigger) {
+  Bounds b;
+  b.bounded = trigger.WorldBounds(b.lo, b.hi) && Finite(b.lo) && Finite(b.hi);
+  return Grown(b);
+}
+
+// A body counts where its segment and radius reach: every probe of Touches lies on the segment.
+Bounds BodyBounds(const Collider& body) {
+  Vector3 a, b;
+  float r = 0;
+  body.BodySegment(a, b, r);
+  Bounds out;
+  out.lo = Min(a, b) - Vector3{r, r, r};
+  out.hi = Max(a, b) + Vector3{r, r, r};
+  out.bounded = Finite(out.lo) && Finite(out.hi);
+  return out;
+}
+
+bool Meets(const Bounds& a, const Bounds& b) {
+  if (!a.bounded || !b.bounded) return true;
+  return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y &&
+         a.lo.z <= b.hi.z && b.lo.z <= a.hi.z;
+}
+
+// The bodies of one step filed by the ground-plane cells their bounds cover. A body too large
+// for the grid, or unbounded, is met by every trigger; so is every body for such a trigger.
+class BodyGrid {
+ public:
+  // More cells than this under one collider's bounds: it is not filed cell by cell.
+  static constexpr std::int64_t kMaxCells = 64;
+
+  void Build(const std::vector<Collider*>& bodies) {
+    // The cells stay from step to step (emptied) so that a still scene allocates nothing; they
+    // are dropped when bodies have passed through many more cells than they cover now.
+    if (cells_.size() > 4 * (filed_ + 16)) cells_.clear();
+    for (auto& [key, list] : cells_) list.clear();
+    filed_ = 0;
+    wide_.clear();
+    bounds_.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const Bounds b = BodyBounds(*bodies[i]);
+      bounds_.push_back(b);
+      const int index = static_cast<int>(i);
+      if (!Visit(b, [&](std::int64_t key) {
+            cells_[key].push_back(index);
+            ++filed_;
+          }))
+        wide_.push_back(index);
+    }
+  }
+
+  // The bodies (indices into the list given to Build, ascending) whose bounds meet these.
+  void Near(const Bounds& t, std::vector<int>& out) {
+    out.clear();
+    if (!Visit(t, [&](std::int64_t key) {
+          auto it = cells_.find(key);
+          if (it != cells_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+        })) {
+      out.clear();
+      for (std::size_t i = 0; i < bounds_.size(); ++i) out.push_back(static_cast<int>(i));
+    } else {
+      out.insert(out.end(), wide_.begin(), wide_.end());
+      std::sort(out.begin(), out.end());
+      out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    out.erase(
+        std::remove_if(out.begin(), out.end(),
+                       [&](int i) { return !Meets(t, bounds_[static_cast<std::size_t>(i)]); }),
+        out.end());
+  }
+
+ private:
+  static std::int64_t Cell(float v) {
+    constexpr float limit = 1.0e9f;  // far-away bounds share the outermost cells
+    return static_cast<std::int64_t>(
+        std::floor(Mathf::Clamp(v, -limit, limit) / Physics::kCellSize));
+  }
+  // Calls file(key) for each cell under b; false (and no calls) when b is unbounded or covers
+  // more than kMaxCells cells.
+  template <class F>
+  static bool Visit(const Bounds& b, F&& file) {
+    if (!b.bounded) return false;
+    const std::int64_t x0 = Cell(b.lo.x), x1 = Cell(b.hi.x);
+    const std::int64_t z0 = Cell(b.lo.z), z1 = Cell(b.hi.z);
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCells) return false;
+    for (std::int64_t x = x0; x <= x1; ++x)
+      for (std::int64_t z = z0; z <= z1; ++z) file((x << 32) ^ (z & 0xffffffff));
+    return true;
+  }
+
+  std::unordered_map<std::int64_t, std::vector<int>> cells_;
+  std::size_t filed_ = 0;
+  std::vector<int> wide_;
+  std::vector<Bounds> bounds_;
+};
+
 // The ground-plane volume of a body: its first enabled non-trigger collider.
 Collider* BodyCollider(const RigidBody& body) {
   for (Collider* c : body.Owner().GetComponents<Collider>())
@@ -253,6 +379,73 @@ bool Collider::Touches(const Collider& body) const {
   return false;
 }
 
+bool Collider::WorldBounds(Vector3& lo, Vector3& hi) const {
+  (void)lo;
+  (void)hi;
+  return false;
+}
+
+namespace {
+
+// The box around a shape given in the object's local frame by its corners (already scaled):
+// turned and moved as the object is.
+void PlacedBounds(const SceneObject& o, const Vector3* corners, std::size_t n, Vector3& lo,
+                  Vector3& hi) {
+  const Quaternion rot = o.Rotation();
+  const Vector3 pos = o.Position();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector3 w = pos + rot * corners[i];
+    lo = i == 0 ? w : Min(lo, w);
+    hi = i == 0 ? w : Max(hi, w);
+  }
+}
+
+}  // namespace
+
+bool SphereCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
+  const Vector3 c = WorldCenter();
+  const float r = WorldRadius();
+  lo = c - Vector3{r, r, r};
+  hi = c + Vector3{r, r, r};
+  return true;
+}
+
+bool BoxCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
+  const Vector3 scale = Owner().LossyScale();
+  const Vector3 c = Vector3::Scale(center, scale);
+  Vector3 half = Vector3::Scale(size, scale) * 0.5f;
+  half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+  Vector3 corners[8];
+  for (int i = 0; i < 8; ++i)
+    corners[i] =
+        c + Vector3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
+  PlacedBounds(Owner(), corners, 8, lo, hi);
+  return true;
+}
+
+bool PolygonCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
+  if (points.empty()) return false;
+  const Vector3 scale = Owner().LossyScale();
+  const float y0 = yMin * scale.y, y1 = yMax * scale.y;
+  std::vector<Vector3> corners;
+  corners.reserve(points.size() * 2);
+  for (Vector2 p : points) {
+    corners.push_back({p.x * scale.x, y0, p.y * scale.z});
+    corners.push_back({p.x * scale.x, y1, p.y * scale.z});
+  }
+  PlacedBounds(Owner(), corners.data(), corners.size(), lo, hi);
+  return true;
+}
+
+bool CapsuleCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
+  Vector3 a, b;
+  float r = 0;
+  BodySegment(a, b, r);
+  lo = Min(a, b) - Vector3{r, r, r};
+  hi = Max(a, b) + Vector3{r, r, r};
+  return true;
+}
+
 Vector3 SphereCollider::WorldCenter() const {
   return Owner().TransformPoint(center);
 }
@@ -320,10 +513,17 @@ void Physics::Step() {
     if (!c->IsActive()) continue;
     (c->isTrigger ? triggers : bodies).push_back(c);
   }
+  // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
+  // bodies' order.
+  static BodyGrid grid;
+  static std::vector<int> near;
+  grid.Build(bodies);
   std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
   std::vector<std::pair<Collider*, Collider*>> entered, stayed;
   for (Collider* t : triggers) {
-    for (Collider* b : bodies) {
+    grid.Near(TriggerBounds(*t), near);
+    for (int i : near) {
+      Collider* b = bodies[static_cast<std::size_t>(i)];
       if (&t->Owner() == &b->Owner()) continue;
       if (!t->Touches(*b)) continue;
       std::pair<const Collider*, const Collider*> key{t, b};

@@ -15,7 +15,11 @@
 // the body's collider, whose Owner() is the entering object.
 //
 // Bodies are tested as their capsule (a sphere is a capsule of height 0; a box or polygon body
-// by its bounding sphere).
+// by its bounding sphere). So that a step costs what the scene holds and not the product of its
+// triggers and bodies, a broad phase files the bodies by their bounds in a uniform grid of cells
+// on the ground plane and gives each trigger only the bodies filed in the cells its bounds cover
+// whose bounds meet its own; the reports come in the same order as if every pair were tested
+// (triggers in the order they became active, each trigger's bodies likewise).
 //
 // Solid contacts: an object with a RigidBody is a moving body. Its own non-trigger colliders are
 // its volume (a capsule, or a sphere; the radius counts on the ground plane). Every other enabled
@@ -83,6 +87,9 @@ class Collider : public Component {
   virtual void BodySegment(Vector3& a, Vector3& b, float& radius) const;
   // True when the body collider touches this collider's volume.
   bool Touches(const Collider& body) const;
+  // A world-space box that holds the collider's volume; false when the collider cannot bound
+  // it (the broad phase then pairs it with everything).
+  virtual bool WorldBounds(Vector3& lo, Vector3& hi) const;
 
  protected:
   void OnActivated() override;
@@ -95,6 +102,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
   float DistanceTo(Vector3 world) const override;
   void BodySegment(Vector3& a, Vector3& b, float& r) const override;
+  bool WorldBounds(Vector3& lo, Vector3& hi) const override;
   Vector3 WorldCenter() const;
   float WorldRadius() const;
 };
@@ -104,6 +112,7 @@ class BoxCollider : public Collider {
   Vector3 center;
   Vector3 size{1, 1, 1};
   float DistanceTo(Vector3 world) const override;
+  bool WorldBounds(Vector3& lo, Vector3& hi) const override;
 };
 
 class PolygonCollider : public Collider {
@@ -111,6 +120,7 @@ class PolygonCollider : public Collider {
   std::vector<Vector2> points;  // local x, z
   float yMin = -1, yMax = 1;    // local vertical range
   float DistanceTo(Vector3 world) const override;
+  bool WorldBounds(Vector3& lo, Vector3& hi) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -120,6 +130,7 @@ class CapsuleCollider : public Collider {
   float height = 2;  // total, caps included
   float DistanceTo(Vector3 world) const override;
   void BodySegment(Vector3& a, Vector3& b, float& r) const override;
+  bool WorldBounds(Vector3& lo, Vector3& hi) const override;
 };
 
 // A moving body. mass, drag and angularDrag are kept for whoever reads them (nothing is
@@ -147,6 +158,8 @@ class Physics {
  public:
   // A body and a solid this close on the ground plane (or closer) are in contact.
   static constexpr float kContactOffset = 0.01f;
+  // The side of a broad-phase cell on the ground plane, in metres.
+  static constexpr float kCellSize = 8;
 
   // Tests every trigger against every body and sends the reports (see the header comment).
   static void Step();

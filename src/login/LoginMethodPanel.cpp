@@ -155,7 +155,12 @@ void PreloginPanel::BuildMenu() {
   if (!sReview) add(TTS_PERMIT_LOGIN, Menu::Permit);
   add(TTS_AGREEMENT, Menu::agreeMent);
   const int count = static_cast<int>(mListMenu.size());
-  if (mMenuIndex < 0 || mMenuIndex >= count) mMenuIndex = 0;
+  // Before the player has chosen, the selection starts at the first method that can work
+  // here; one that cannot stays in the list and says so when chosen.
+  if (mMenuIndex < 0 || mMenuIndex >= count) {
+    mMenuIndex = 0;
+    while (mMenuIndex + 1 < count && !WorksHere(mListMenu[mMenuIndex])) ++mMenuIndex;
+  }
   if (!mTouchMenu) return;
   mTouchMenu->SetRowCol(1, count);
   mTouchMenu->Init(count, mMenuIndex, MENU_LEVEL);
@@ -175,9 +180,26 @@ void PreloginPanel::tips() {
   Speak(text);
 }
 
+bool PreloginPanel::WorksHere(Menu kind) {
+  switch (kind) {
+    case Menu::Apple:
+      return AppleSupported();
+    case Menu::GoogleSingn:
+      return GoogleSupported();
+    case Menu::MailBox:
+    case Menu::Permit:
+    case Menu::agreeMent:
+      return true;
+  }
+  return false;
+}
+
 void PreloginPanel::OnSelect(int index) {
   if (mStage != Stage::Menu) return;
   if (index < 0 || index >= static_cast<int>(mListMenu.size())) return;
+  // A key during a line that leads back to the menu: the key's entry is said at once, and the
+  // prompt that would have followed the line is not said after it.
+  StopRoutine(kBackToMenuWait);
   mMenuIndex = index;
   mFirstTime = false;
   tips();
@@ -186,6 +208,7 @@ void PreloginPanel::OnSelect(int index) {
 void PreloginPanel::OnDoubleTap() {
   if (mStage != Stage::Menu) return;
   if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mListMenu.size())) return;
+  StopRoutine(kBackToMenuWait);
   engine::PlayerAction::Take();
   ProjectUtils::PlayAudioDoubleTap();
   switch (mListMenu[mMenuIndex]) {
@@ -226,17 +249,17 @@ void PreloginPanel::BackToMenu(int textId) {
 }
 
 void PreloginPanel::tipsBackToMenu(const std::string& text) {
-  auto back = [this] {
-    mStage = Stage::Menu;
-    ShowGrid();
-    tips();
-  };
+  // The menu is back while the text is said, so that every key answers during it (a swipe
+  // moves the selection, a double tap starts a method); the prompt follows the text unless a
+  // key came first.
+  mStage = Stage::Menu;
+  ShowGrid();
   TTSInfoPtr info = text.empty() ? nullptr : Speak(text);
   if (!info || info->finished) {
-    back();
+    tips();
     return;
   }
-  AfterSpeech("WaitSpeech", std::move(info), back);
+  AfterSpeech(kBackToMenuWait, std::move(info), [this] { tips(); });
 }
 
 void PreloginPanel::Success(int textId) {

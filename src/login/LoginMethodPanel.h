@@ -2,11 +2,16 @@
 // who they are: Sign in with Apple (only where the platform has it), Google Sign-In, a mailbox
 // with an emailed code, a web-permit account, and the user agreements (AgreeMentPanel).
 //
+// The selection starts at the first method that can work on this platform (on the desktop the
+// mailbox); the others stay in the list and say, when chosen, that they failed here.
+//
 // A double tap starts the selected method and the panel waits in that method's stage, ignoring
 // selections, double taps and prompts, until the method's result event arrives; the result is
 // spoken, then either the menu returns (a failure or a cancel) or the panel gives way to the
-// login panel (a success). Every show starts in the menu stage, so a panel hidden in the middle
-// of a method never comes back deaf. The prompt repeats after
+// login panel (a success). A failure or a cancel brings the menu back as its text starts, so a
+// key pressed while it is said answers at once (the prompt that follows the text is then left
+// out). Every show starts in the menu stage, so a panel hidden in the middle of a method never
+// comes back deaf. The prompt repeats after
 // cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence, unless a guide runs (the tip rule
 // of shell::SpokenPanel).
 //
@@ -78,6 +83,11 @@ class PreloginPanel : public shell::SpokenPanel {
   static void SetReview(bool review) { sReview = review; }
   // Whether Sign in with Apple is on this platform (never on this client's platforms).
   static bool AppleSupported() { return false; }
+  // Whether Google Sign-In is on this platform: no platform of this client (the desktop host
+  // among them) has its kit, and AuthMgr::SinginWithGoogle fails at once.
+  static bool GoogleSupported() { return false; }
+  // Whether the entry's method can work on this platform.
+  static bool WorksHere(Menu kind);
   // Percent-decodes a query piece ("+" stays as it is); a bad escape stays as written.
   static std::string UnescapeUri(const std::string& text);
 
@@ -111,10 +121,13 @@ class PreloginPanel : public shell::SpokenPanel {
   void OnPermitBack();
   void OnEndInputMailBox(int code);
 
+  // The routine that says the prompt once a back-to-the-menu text has been said.
+  static constexpr const char* kBackToMenuWait = "BackToMenu";
   static inline bool sReview = false;
 
   bool mFirstTime = true;
-  int mMenuIndex = 0;
+  // Below 0 until the menu is first built: then the first method that works here.
+  int mMenuIndex = -1;
   std::vector<int> mListMenuTTS;
   std::vector<Menu> mListMenu;
   Stage mStage = Stage::Menu;

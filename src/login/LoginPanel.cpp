@@ -487,6 +487,9 @@ void LoginPanel::OnDoubleTap() {
     case Stage::SelectServer:
       if (ServerMgr::Instance().CurrentServerId() < 1) return;
       mConfirmedServerId = ServerMgr::Instance().CurrentServerId();
+      // The start of the road into the game: the login follows the double tap's 0.2 s.
+      engine::Log::Info("[LoginPanel.OnDoubleTap] server " + std::to_string(mConfirmedServerId) +
+                        " chosen: logging in");
       engine::PlayerAction::Take();
       ProjectUtils::PlayAudioDoubleTap();
       SetStage(Stage::Logining);

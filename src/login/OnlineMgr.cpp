@@ -332,7 +332,18 @@ void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
     return;
   }
   if (!ids.empty()) {
-    lastSendMsg = msg.clone();
+    if (msg.carriesSecret()) {
+      // A secret is never kept in memory to be sent again on its own after a relogin: the
+      // request is dropped, and so is the one kept before it (which it replaces); the player
+      // hears that it was not sent instead of waiting for a reply that cannot come.
+      lastSendMsg.reset();
+      engine::Log::Error("[OnlineMgr.Send] no connection: " + msg.className() +
+                         " carries a secret and is not kept for a resend");
+      if (TTSController* tts = ProjectUtils::GetTTSController())
+        tts->Synthesis(Utils::GetTTSText(TTS_CONNECTION_LOST), engine::SpeechPriority::Most);
+    } else {
+      lastSendMsg = msg.clone();
+    }
     if (onlineStatus.load() == OnlineStatus::Idle) DoConnect();
   }
 }

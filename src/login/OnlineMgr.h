@@ -65,6 +65,8 @@ class OnlineMgr : public Net::Manager {
 
   static constexpr int TXT_DISCONNECT_TIP = 7;
   static constexpr int TTS_RELOGIN_SUCCEED = 64;
+  // Said when a request that carries a secret finds no connection and is dropped.
+  static constexpr int TTS_CONNECTION_LOST = 83;
   static constexpr double WaittingDelayTime = 0.1;
   static constexpr double CloseWaittingDelayTime = 12;
   static constexpr double TimeoutTime = 12;
@@ -103,7 +105,9 @@ class OnlineMgr : public Net::Manager {
   void SetServer(const std::string& host, int port);
   OnlineStatus GetOnlineStatus() const { return onlineStatus.load(); }
 
-  // Sends with nothing awaited.
+  // Sends with nothing awaited. Without a session a request that awaits a reply is kept (one at
+  // a time) and sent again after a relogin, unless it carries a secret (carriesSecret): that
+  // one is dropped and the player hears so (TTS_CONNECTION_LOST).
   void Send(const Net::Message& msg) { Send(msg, true, std::set<std::int32_t>{}); }
   // Sends awaiting a reply of class Reply (the waiting panel shows after 0.1 s, or at the next
   // check when delayWaitting is false).

@@ -11,9 +11,15 @@
 //   };
 //
 // getType, marshal, unmarshal, handle and the creation of a fresh instance all follow from that
-// declaration. Each class has its own static handler list `handler`: managers add to it (or set
-// it) in their Init, panels join while they show. A message without fields declares nothing and
-// travels as an empty body.
+// declaration. A request that carries a secret (a password, a session key, a ticket, a token,
+// an identity number) says so beside its fields:
+//
+//   static constexpr bool secret = true;
+//
+// and carriesSecret() answers it: the connection never keeps such a request in memory to send
+// it again later (OnlineMgr), so the secret lives no longer than the send. Each class has its own
+// static handler list `handler`: managers add to it (or set it) in their Init, panels join while
+// they show. A message without fields declares nothing and travels as an empty body.
 //
 // Received messages are decoded into objects that the session reuses (MessagePool) once nobody
 // holds them: a handler that keeps anything of a message beyond its call copies it or keeps the
@@ -59,6 +65,8 @@ class Message : public Share::Marshal, public std::enable_shared_from_this<Messa
   virtual std::shared_ptr<Message> clone() const = 0;
   // The class name with its namespaces, for logs ("online::msg::SLogin").
   virtual std::string className() const = 0;
+  // Whether a field of the message is a secret (the class's `secret` constant).
+  virtual bool carriesSecret() const = 0;
 
   const std::shared_ptr<Session>& getSession() const { return session; }
   void setSession(std::shared_ptr<Session> s) { session = std::move(s); }
@@ -91,6 +99,9 @@ class MessageOf : public Message {
   static inline engine::Event<Derived&> handler{DemangledName(typeid(Derived).name()) + ".handler"};
   // A message without fields travels as an empty body; a derived class's own list hides this.
   static constexpr std::tuple<> fields{};
+  // No secret travels in a message unless its class says so; a derived class's own constant
+  // hides this one.
+  static constexpr bool secret = false;
 
   std::int32_t getType() const override { return TYPE; }
   void handle() override { handler.Raise(static_cast<Derived&>(*this)); }
@@ -99,6 +110,7 @@ class MessageOf : public Message {
     return std::make_shared<Derived>(static_cast<const Derived&>(*this));
   }
   std::string className() const override { return DemangledName(typeid(Derived).name()); }
+  bool carriesSecret() const override { return Derived::secret; }
 
   Share::Octets& marshal(Share::Octets& oc) const override {
     Share::write_value(oc, static_cast<const Derived&>(*this));

@@ -10,9 +10,9 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Octets.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
-#include "engine/Octets.h"
 
 namespace Net {
 class MessageRegistry;
@@ -31,6 +31,7 @@ struct LoginType {
 struct CLogin : Net::MessageOf<CLogin, 0x200000> {
   std::string userId;
   std::string sessionKey;
+  static constexpr bool secret = true;  // the session key
   static constexpr auto fields = std::tuple{&CLogin::userId, &CLogin::sessionKey};
 };
 
@@ -54,6 +55,7 @@ struct SLogin : Net::MessageOf<SLogin, 0x200001> {
 struct CRelogin : Net::MessageOf<CRelogin, 0x200002> {
   std::string userId;
   std::string sessionKey;
+  static constexpr bool secret = true;  // the session key
   static constexpr auto fields = std::tuple{&CRelogin::userId, &CRelogin::sessionKey};
 };
 
@@ -163,6 +165,7 @@ struct CLoginNew : Net::MessageOf<CLoginNew, 0x200014> {
   std::int32_t age = 0;
   std::string deviceModel;
   std::int32_t platformType = 0;
+  static constexpr bool secret = true;  // the session key
   static constexpr auto fields =
       std::tuple{&CLoginNew::userId, &CLoginNew::sessionKey,  &CLoginNew::isreal,
                  &CLoginNew::age,    &CLoginNew::deviceModel, &CLoginNew::platformType};
@@ -223,6 +226,7 @@ struct CLoginCheckPermit : Net::MessageOf<CLoginCheckPermit, 0x20001e> {
   std::string deviceUID;
   std::string sessionKey;
   std::string user;
+  static constexpr bool secret = true;  // the permit ticket and the session key
   static constexpr auto fields =
       std::tuple{&CLoginCheckPermit::platformType, &CLoginCheckPermit::channel,
                  &CLoginCheckPermit::ticket,       &CLoginCheckPermit::ai,
@@ -234,6 +238,7 @@ struct CLoginCheckPermit : Net::MessageOf<CLoginCheckPermit, 0x20001e> {
 
 struct CPermitRebinding : Net::MessageOf<CPermitRebinding, 0x20001f> {
   std::string token;
+  static constexpr bool secret = true;  // the token
   static constexpr auto fields = std::tuple{&CPermitRebinding::token};
 };
 

@@ -27,6 +27,7 @@ struct SInputInfo : Net::MessageOf<SInputInfo, 0x3f00001> {
 
 struct CRealName : Net::MessageOf<CRealName, 0x3f00002> {
   std::string nameandidcard;
+  static constexpr bool secret = true;  // the name and identity number
   static constexpr auto fields = std::tuple{&CRealName::nameandidcard};
 };
 
@@ -71,6 +72,7 @@ struct SNonageReal : Net::MessageOf<SNonageReal, 0x3f00007> {
 struct CNonageReal : Net::MessageOf<CNonageReal, 0x3f00008> {
   std::string name;
   std::string idcard;
+  static constexpr bool secret = true;  // the identity number
   static constexpr auto fields = std::tuple{&CNonageReal::name, &CNonageReal::idcard};
 };
 

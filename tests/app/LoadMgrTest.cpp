@@ -403,6 +403,55 @@ TEST_F(LoadMgrTest, SceneTaskReportsAfterThirtyFrameEnds) {
   EXPECT_GE(frames, 31);
 }
 
+// A scene's thirty frames after it is built are a count, not a time: like a packaged file's
+// frames they are hurried, every one of them, and the hurry ends a few frames after the load.
+// A remote load waits for its answer, not for frames, and leaves the pace alone.
+TEST_F(LoadMgrTest, PackagedFilesAndScenesHurryTheirFramesRemoteLoadsDoNot) {
+  WriteFile(Package() / "res/h.txt", "x");
+  engine::Engine::SetSceneLoader([](const std::string&) { return true; });
+  struct Case {
+    std::string path;
+    LoadTask::ResType type;
+    int atLeastFrames;
+  } cases[] = {{"res/h.txt", LoadTask::ResType::Text, 1}, {"Empty", LoadTask::ResType::Scene, 31}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto t = Task(c.path, c.type);
+    M().Load(t);
+    int frames = 0, hurried = 0;
+    for (; !t->finished && frames < 100; ++frames) {
+      Frame();
+      if (M().Hurrying()) ++hurried;
+    }
+    ASSERT_TRUE(t->finished);
+    EXPECT_TRUE(t->success);
+    EXPECT_GE(frames, c.atLeastFrames);
+    EXPECT_EQ(hurried, frames);
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FALSE(M().Hurrying());
+  }
+
+  auto http = std::make_shared<engine::FakeHttpClient>();
+  http->On(engine::HttpMethod::Get, "http://127.0.0.1:1/h.txt",
+           engine::FakeHttpClient::Reply::Held(200, "x"));
+  engine::Http::SetClient(http);
+  auto remote = Task("http://127.0.0.1:1/h.txt", LoadTask::ResType::Text);
+  remote->loadFrom = LoadTask::LoadFrom::Remote;
+  M().Load(remote);
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    EXPECT_FALSE(M().Hurrying());
+  }
+  http->Release();
+  FramesUntil([&] {
+    engine::Http::Poll();
+    return remote->finished;
+  });
+  EXPECT_TRUE(remote->success);
+  EXPECT_FALSE(M().Hurrying());
+  engine::Http::Reset();
+}
+
 TEST_F(LoadMgrTest, StoppedLoadRoutineFinishesItsTaskAsFailed) {
   WriteFile(Package() / "res/s.txt", "x");
   auto t = Task("res/s.txt", LoadTask::ResType::Text);

@@ -17,10 +17,15 @@
 #include "client/Modules.h"
 #include "common/TableWriter.h"
 #include "config/CfgManager.h"
+#include "config/Consts.h"
+#include "config/MapTables.h"
+#include "config/RoleTables.h"
 #include "engine/Device.h"
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "engine/Zip.h"
+#include "features/world/MapMgr.h"
+#include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
@@ -125,6 +130,68 @@ TEST_F(AudioTestSceneTest, BringsUpTheSoundsOnlyAndEntersItsMap) {
   EXPECT_EQ(world->asked, std::vector<int>{7});
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find(client::kNotAvailableText), std::string::npos) << said[0];
+}
+
+// Without a server the scene plays the map as its tables and its scene describe it: the role
+// (the first role look, on the scene's map) starts at the map's born point, every spot row of
+// the map has its object and every NPC of the scene its controller, none hidden; the map is
+// whole at once and the player has the role's control.
+TEST_F(AudioTestSceneTest, TheMapPlaysItsSpotsAndNpcsWithTheRoleAtItsBornPoint) {
+  worldFake.reset();  // the world row's map manager answers
+  auto writeTable = [this](const char* name, const cfg::Bytes& bytes) {
+    WriteFile(Package() / "res/cfg" / name, std::string(bytes.begin(), bytes.end()));
+  };
+  std::vector<cfg::MapCfg> maps(2);
+  maps[0].id = 7, maps[0].name = "town", maps[0].resource = "res/scene/town.json";
+  maps[0].bornX = 2.5f, maps[0].bornZ = -4;
+  maps[1].id = 8, maps[1].name = "field";
+  writeTable("cfg.MapCfg.oc", tools::TableWriter::Write(maps));
+  std::vector<cfg::SpotCfg> spots(3);
+  spots[0].id = 101, spots[0].mapCfgId = 7, spots[0].x = 20;
+  spots[1].id = 102, spots[1].mapCfgId = 7, spots[1].x = -10;
+  spots[2].id = 201, spots[2].mapCfgId = 8;
+  writeTable("cfg.SpotCfg.oc", tools::TableWriter::Write(spots));
+  cfg::NpcCfg npc;
+  npc.id = 1001, npc.name = "zheng", npc.mapCfgId = 7, npc.triggerRadius = 200;
+  writeTable("cfg.NpcCfg.oc", tools::TableWriter::Write(std::vector<cfg::NpcCfg>{npc}));
+  cfg::RoleCfg look;
+  look.id = 1, look.height = 180;
+  writeTable("cfg.RoleCfg.oc", tools::TableWriter::Write(std::vector<cfg::RoleCfg>{look}));
+  WriteFile(
+      Package() / "res/scene/town.json",
+      R"({"version": 1, "children": [{"name": "npc_1001", "position": [5, 0, -3], "components": [)"
+      R"({"type": "NpcContainer", "attachedNpcCfgId": 1001}]}]})");
+  engine::ZipWriter model;
+  model.AddText("role.json", "{}");
+  std::filesystem::create_directories(Package() / "res/model");
+  ASSERT_TRUE(model.WriteTo(Package() / "res/model/role.ab"));
+  cfg::Consts::MODEL_PATH_ROLE = "res/model/role.ab|role";
+  writeTable("cfg.Consts.oc", tools::TableWriter::WriteConsts());
+
+  auto* go = engine::SceneObject::Create("AudioTest");
+  AudioTest& t = go->AddComponent<AudioTest>();
+  t.mapCfgId = 7;
+  for (int i = 0; i < 300 && t.StartupStage() != "done"; ++i) engine::Engine::RunFrame();
+  ASSERT_EQ(t.StartupStage(), "done");
+  engine::Engine::RunFrame();
+  MapMgr& map = MapMgr::Instance();
+  EXPECT_EQ(map.MapCfgId, 7);
+  EXPECT_TRUE(map.IsReady());
+  EXPECT_EQ(hub::Role().MapCfgId(), 7);
+  EXPECT_EQ(hub::Role().RoleCfgId(), 1);
+  EXPECT_TRUE(hub::Role().IsRoleControllable());
+  ASSERT_NE(map.RoleBody(), nullptr);
+  const engine::Vector3 at = map.RoleBody()->Position();
+  EXPECT_FLOAT_EQ(at.x, 2.5f);
+  EXPECT_FLOAT_EQ(at.z, -4.0f);
+  EXPECT_NE(map.GetSpotObject(101), nullptr);
+  EXPECT_NE(map.GetSpotObject(102), nullptr);
+  EXPECT_EQ(map.GetSpotObject(201), nullptr) << "a spot of another map";
+  EXPECT_NE(map.GetNpcController(1001), nullptr);
+  ASSERT_NE(map.GetNpcObject(1001), nullptr);
+  EXPECT_TRUE(map.GetNpcObject(1001)->ActiveSelf());
+  for (const std::string& line : said)
+    EXPECT_EQ(line.find(client::kNotAvailableText), std::string::npos) << line;
 }
 
 TEST_F(AudioTestSceneTest, TheClientRunsTheSceneAndPrintsTheFrameCounterByOption) {

@@ -171,6 +171,70 @@ TEST_F(LoopbackTest, AStreamPlaysItsPiecesInOrderAndRestartsAfterRunningDry) {
   backend->DestroySource(id);
 }
 
+// A device nobody listens to is rendered in pieces of whatever size the frame's time gives. A
+// reverb whose settings change cross-fades over the next pieces; pieces of any size, odd ones
+// too, render it to its end (and the sound through it) as whole pieces do.
+TEST_F(LoopbackTest, AChangedReverbRendersInPiecesOfAnySize) {
+  engine::ReverbParams hall;
+  hall.values = {0, -200, 0, 3.0f, 0.8f, -500, 0.02f, 0, 0.03f, 5000, 250, 100, 100};
+  engine::ReverbParams cave = hall;
+  cave.values[3] = 1.5f;
+  cave.values[12] = 50;
+  auto id = Start(Tone(440, 1));
+  backend->SetReverb(id, &hall);
+  Render(0.05f);
+  std::vector<float> buf(4096 * 2);
+  double heard = 0;
+  for (int piece : {6, 1469, 1, 3, 1470, 2, 7, 1023}) {
+    backend->SetReverb(id, piece % 2 ? &cave : &hall);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(backend->Render(buf.data(), piece));
+      for (int f = 0; f < 2 * piece; ++f) heard += buf[f] * buf[f];
+    }
+  }
+  EXPECT_GT(heard, 0);
+}
+
+// Pieces of any size join into the stream one whole render gives: no frame lost or repeated.
+TEST_F(LoopbackTest, PiecesOfAnySizeJoinIntoTheSameStream) {
+  // One device at a time: each backend makes its own context the current one.
+  backend.reset();
+  auto stream = [](const std::vector<int>& pieces) {
+    auto b = engine::MakeOpenALBackend(true, kRate);
+    b->SetListener({0, 0, 0}, {0, 0, -1}, {0, 1, 0});
+    auto id = b->CreateSource();
+    b->SetClip(id, Tone(440, 1));
+    b->SetStereoPan(id, -0.5f);
+    b->Play(id);
+    // The same first piece for both: a sound that starts fades in over the device's first one.
+    std::vector<float> start(1024 * 2);
+    b->Render(start.data(), 1024);
+    std::vector<float> out;
+    for (int piece : pieces) {
+      std::vector<float> buf(static_cast<std::size_t>(piece) * 2);
+      b->Render(buf.data(), piece);
+      out.insert(out.end(), buf.begin(), buf.end());
+    }
+    return out;
+  };
+  const std::vector<int> pieces = {1, 3, 6, 1469, 2, 7, 1023, 5, 4, 1};
+  int total = 0;
+  for (int piece : pieces) total += piece;
+  const std::vector<float> expected = stream({total});
+  ASSERT_GT(std::fabs(expected[2 * 1000]), 0.f);  // the tone is heard
+  EXPECT_EQ(stream(pieces), expected);
+}
+
+// A backend installed in place of another is made before the old one goes: it keeps playing.
+TEST_F(LoopbackTest, ABackendKeepsPlayingAfterTheOneItReplacedIsGone) {
+  auto next = engine::MakeOpenALBackend(true, kRate);
+  ASSERT_TRUE(next);
+  backend = std::move(next);
+  backend->SetListener({0, 0, 0}, {0, 0, -1}, {0, 1, 0});
+  Start(Tone(440, 1));
+  EXPECT_GT(Render().Total(), 0);
+}
+
 TEST(AudioClipTest, DecodesAWaveFileAndRefusesGarbage) {
   engine::Log::SetMuted(true);
   // A minimal 16-bit mono WAV of 4 samples at 8000 Hz.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -226,3 +231,176 @@ TEST_F(SolidTest, TriggersAndObstaclesOnOtherFloorsDoNotBlock) {
 }
 
 }  // namespace
+
+// The broad phase: the grid of cells must never cost a pair that touches, whatever the shapes,
+// their turns and scales, where they stand against the cell borders, or how far a body moves.
+class BroadPhaseTest : public PhysicsTest {
+ protected:
+  // Writes "<trigger> enter|stay|exit <body>" in the order the reports come.
+  class Log : public engine::Component, public engine::TriggerReceiver {
+   public:
+    std::vector<std::string>* out = nullptr;
+    void OnZoneEnter(engine::Collider& c) override { Note("enter", c); }
+    void OnZoneStay(engine::Collider& c) override { Note("stay", c); }
+    void OnZoneExit(engine::Collider& c) override { Note("exit", c); }
+    void Note(const char* what, engine::Collider& c) {
+      out->push_back(Owner().Name() + " " + what + " " + c.Owner().Name());
+    }
+  };
+  template <class T>
+  T& Zone(const std::string& name, Vector3 at) {
+    auto* go = engine::SceneObject::Create(name);
+    go->SetPosition(at);
+    auto& c = go->AddComponent<T>();
+    c.isTrigger = true;
+    go->AddComponent<Log>().out = &events;
+    return c;
+  }
+  std::vector<std::string> Steps(int n) {
+    events.clear();
+    for (int i = 0; i < n; ++i) engine::Physics::Step();
+    return events;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(BroadPhaseTest, PairsAcrossCellBordersAndBodiesChangingCellsAreAllMet) {
+  constexpr float cell = engine::Physics::kCellSize;
+  // A zone just west of a border and a body just east of it, 1.45 apart (1 + 0.5 reach 1.5):
+  // touching across the border, on either side of the origin and at it.
+  for (float border : {cell, 0.f, -cell, -3 * cell}) {
+    engine::Engine::Reset();
+    engine::Physics::Reset();
+    Zone<engine::SphereCollider>("zone", {border - 1.2f, 0, 3}).radius = 1;
+    auto* body = Body("body", {border + 0.25f, 0, 3});
+    EXPECT_EQ(Steps(1), std::vector<std::string>{"zone enter body"}) << border;
+    body->SetPosition({border + 0.35f, 0, 3});
+    EXPECT_EQ(Steps(1), std::vector<std::string>{"zone exit body"}) << border;
+  }
+
+  engine::Engine::Reset();
+  engine::Physics::Reset();
+  Zone<engine::SphereCollider>("west", {cell - 1.2f, 0, 3}).radius = 1;
+  // A long box over many cells, turned 90 degrees (x -100 .. 100, z -20.5 .. -19.5), and a zone
+  // too large to be looked up cell by cell.
+  auto& wall = Zone<engine::BoxCollider>("wall", {0, 0, -20});
+  wall.size = {1, 2, 200};
+  wall.Owner().SetEulerAngles({0, 90, 0});
+  Zone<engine::SphereCollider>("sky", {0, 0, 0}).radius = 1000;
+  auto* walker = Body("walker", {cell + 0.25f, 0, 3});
+  Body("far", {98, 0, -20.9f});
+  EXPECT_EQ(Steps(1), (std::vector<std::string>{"west enter walker", "wall enter far",
+                                                "sky enter walker", "sky enter far"}));
+  // The walker leaves the zone, then crosses several cells in one step each.
+  walker->SetPosition({cell + 0.35f, 0, 3});
+  EXPECT_EQ(Steps(1), (std::vector<std::string>{"west exit walker", "wall stay far",
+                                                "sky stay walker", "sky stay far"}));
+  walker->SetPosition({-3 * cell, 0, -20});  // into the wall, three cells west of the origin
+  EXPECT_EQ(Steps(1), (std::vector<std::string>{"wall enter walker", "wall stay far",
+                                                "sky stay walker", "sky stay far"}));
+  walker->SetPosition({cell - 0.6f, 0, 3.5f});
+  EXPECT_EQ(Steps(1),
+            (std::vector<std::string>{"wall exit walker", "west enter walker", "wall stay far",
+                                      "sky stay walker", "sky stay far"}));
+}
+
+TEST_F(BroadPhaseTest, ReportsComeInTheOrderOfEveryPairTestedAgainstATouchTestOfEachPair) {
+  // A fixed random scene of every shape, turned and scaled, and bodies walking through it:
+  // each step the reported pairs are exactly those that touch, in trigger then body order.
+  std::uint32_t seed = 12345;
+  auto rnd = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  std::vector<engine::Collider*> triggers;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "t" + std::to_string(i);
+    const Vector3 at{rnd(-30, 30), rnd(-1, 1), rnd(-30, 30)};
+    engine::Collider* c = nullptr;
+    switch (i % 4) {
+      case 0: {
+        auto& s = Zone<engine::SphereCollider>(name, at);
+        s.radius = rnd(0.2f, 12);
+        s.center = {rnd(-1, 1), 0, rnd(-1, 1)};
+        c = &s;
+        break;
+      }
+      case 1: {
+        auto& b = Zone<engine::BoxCollider>(name, at);
+        b.size = {rnd(0.5f, 20), rnd(1, 4), rnd(0.5f, 3)};
+        b.center = {rnd(-2, 2), 0, rnd(-2, 2)};
+        c = &b;
+        break;
+      }
+      case 2: {
+        auto& p = Zone<engine::PolygonCollider>(name, at);
+        p.points = {{0, 0}, {rnd(2, 9), 0}, {rnd(2, 9), rnd(2, 9)}, {0, rnd(2, 9)}};
+        c = &p;
+        break;
+      }
+      default: {
+        auto& k = Zone<engine::CapsuleCollider>(name, at);
+        k.radius = rnd(0.3f, 3);
+        k.height = rnd(1, 8);
+        c = &k;
+        break;
+      }
+    }
+    c->Owner().SetEulerAngles({i % 3 == 0 ? rnd(-20, 20) : 0, rnd(0, 360), 0});
+    c->Owner().SetLocalScale({rnd(0.5f, 2), rnd(0.5f, 2), rnd(0.5f, 2)});
+    triggers.push_back(c);
+  }
+  std::vector<engine::SceneObject*> walkers;
+  std::vector<engine::Collider*> bodies;
+  for (int i = 0; i < 12; ++i) {
+    auto* go = Body(("b" + std::to_string(i)).c_str(), {rnd(-30, 30), 0, rnd(-30, 30)});
+    walkers.push_back(go);
+    bodies.push_back(go->GetComponent<engine::Collider>());
+  }
+  auto* solid = engine::SceneObject::Create("solid");  // a box body, tested as its sphere
+  solid->SetPosition({3, 0, 3});
+  solid->SetLocalScale({4, 4, 4});
+  solid->AddComponent<engine::BoxCollider>();
+  bodies.push_back(solid->GetComponent<engine::Collider>());
+
+  std::set<std::string> touching;
+  int met = 0;
+  for (int step = 0; step < 60; ++step) {
+    for (auto* w : walkers) w->SetPosition(w->Position() + Vector3{rnd(-3, 3), 0, rnd(-3, 3)});
+    std::vector<std::string> exits;
+    std::set<std::string> now;
+    for (engine::Collider* t : triggers)
+      for (engine::Collider* b : bodies)
+        if (t->Touches(*b)) now.insert(t->Owner().Name() + " " + b->Owner().Name());
+    for (const std::string& pair : touching)
+      if (!now.count(pair)) exits.push_back(pair);
+    std::vector<std::string> enters, stays;
+    for (engine::Collider* t : triggers)
+      for (engine::Collider* b : bodies) {
+        if (!t->Touches(*b)) continue;
+        const std::string tn = t->Owner().Name(), bn = b->Owner().Name();
+        if (touching.count(tn + " " + bn))
+          stays.push_back(tn + " stay " + bn);
+        else
+          enters.push_back(tn + " enter " + bn);
+      }
+    touching = now;
+    met += static_cast<int>(now.size());
+    const std::vector<std::string> got = Steps(1);
+    // Exits come first (in an order of their own), then the entries and stays in pair order.
+    ASSERT_GE(got.size(), exits.size()) << "step " << step;
+    std::multiset<std::string> gotExits(got.begin(), got.begin() + static_cast<long>(exits.size()));
+    std::multiset<std::string> wantExits;
+    for (const std::string& pair : exits) {
+      const auto space = pair.find(' ');
+      wantExits.insert(pair.substr(0, space) + " exit" + pair.substr(space));
+    }
+    EXPECT_EQ(gotExits, wantExits) << "step " << step;
+    std::vector<std::string> expected = enters;
+    expected.insert(expected.end(), stays.begin(), stays.end());
+    EXPECT_EQ(std::vector<std::string>(got.begin() + static_cast<long>(exits.size()), got.end()),
+              expected)
+        << "step " << step;
+  }
+  EXPECT_GT(met, 100) << "the scene must make pairs touch";
+}

@@ -2,18 +2,19 @@
 // controller and a real web server on 127.0.0.1: the entries, each method's stage and its
 // spoken outcome, the permit request and its callback address, and the agreements' own texts.
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <set>
-#include <filesystem>
 
 #include "PanelTestEnv.h"
 #include "common/LayoutSource.h"
 #include "common/TableJson.h"
 #include "config/CfgManager.h"
-#include "config/TableCatalog.h"
 #include "config/Consts.h"
+#include "config/TableCatalog.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -47,14 +48,14 @@ class LoginMethodTest : public PanelTest {
     engine::Device::SetUniqueIdentifier("device-1");
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
     cfg::Consts::TOUCH_MIN_TIME = 300;
-    SetStrings({{1824, "请选择登录方式，"}, {1857, "谷歌登录"},  {1835, "邮箱登录"},
-                {10942, "通行证登录"},     {8363, "用户协议"},  {1849, "邮箱错误"},
-                {1850, "发送失败"},         {1851, "邮箱登录成功"}, {1852, "验证码错误"},
+    SetStrings({{1824, "请选择登录方式，"}, {1857, "谷歌登录"},       {1835, "邮箱登录"},
+                {10942, "通行证登录"},      {8363, "用户协议"},       {1849, "邮箱错误"},
+                {1850, "发送失败"},         {1851, "邮箱登录成功"},   {1852, "验证码错误"},
                 {1853, "取消输入邮箱"},     {1854, "取消输入验证码"}, {1858, "谷歌成功"},
-                {1859, "谷歌失败"},         {1860, "谷歌取消"},  {1826, "错误一"},
-                {1831, "错误六"},           {10943, "通行证成功"}, {10944, "通行证返回"},
-                {10945, "通行证失败"},      {8352, "收听"},      {8353, "同意"},
-                {8354, "请阅读协议"},       {8362, "协议列表"},  {8356, "协议一内容"},
+                {1859, "谷歌失败"},         {1860, "谷歌取消"},       {1826, "错误一"},
+                {1831, "错误六"},           {10943, "通行证成功"},    {10944, "通行证返回"},
+                {10945, "通行证失败"},      {8352, "收听"},           {8353, "同意"},
+                {8354, "请阅读协议"},       {8362, "协议列表"},       {8356, "协议一内容"},
                 {8357, "协议二内容"},       {8361, "协议六内容"}});
     WriteLayout("PreloginPanel", PanelLayout("PreloginPanel", {MenuNode(12)}));
     WriteLayout("AgreeMentPanel", PanelLayout("AgreeMentPanel", {MenuNode(12), ListNode(10)}));
@@ -88,8 +89,10 @@ class LoginMethodTest : public PanelTest {
   // Steps the selection to the entry of the given kind and double taps it.
   void Choose(PreloginPanel* p, Entry kind) {
     const auto& entries = p->Entries();
-    for (size_t i = 0; i < entries.size() && entries[p->MenuIndex()] != kind; ++i)
-      Swipe(SwipeDirection::Right);
+    const auto at = std::find(entries.begin(), entries.end(), kind) - entries.begin();
+    while (p->MenuIndex() != at && p->MenuIndex() >= 0 &&
+           p->MenuIndex() < static_cast<int>(entries.size()))
+      Swipe(p->MenuIndex() < at ? SwipeDirection::Right : SwipeDirection::Left);
     ASSERT_EQ(entries[p->MenuIndex()], kind);
     Said();
     DoubleTap();
@@ -112,23 +115,26 @@ class LoginMethodTest : public PanelTest {
   support::FakeHttpServer http;
 };
 
+// On the desktop the selection starts at the mailbox, the first method that works here; Google
+// Sign-In stays in the list before it.
 TEST_F(LoginMethodTest, TheMenuListsTheMethodsWithoutAppleAndWithoutThePermitInReview) {
+  ASSERT_EQ(engine::Device::GetPlatform(), engine::Platform::Desktop);
   PreloginPanel* p = Open();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->Entries(),
-            (std::vector<Entry>{Entry::GoogleSingn, Entry::MailBox, Entry::Permit,
-                                Entry::agreeMent}));
-  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，谷歌登录"}));
-  Swipe(SwipeDirection::Right);
-  EXPECT_EQ(Said(), (Lines{"[speech] 邮箱登录"}));
+  EXPECT_EQ(p->Entries(), (std::vector<Entry>{Entry::GoogleSingn, Entry::MailBox, Entry::Permit,
+                                              Entry::agreeMent}));
+  EXPECT_EQ(p->MenuIndex(), 1);
+  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，邮箱登录"}));
+  Swipe(SwipeDirection::Left);
+  EXPECT_EQ(Said(), (Lines{"[speech] 谷歌登录"}));
   ViewManager::GetInstance().HideView<PreloginPanel>();
 
   PreloginPanel::SetReview(true);
   p = Open();
   EXPECT_EQ(p->Entries(),
             (std::vector<Entry>{Entry::GoogleSingn, Entry::MailBox, Entry::agreeMent}));
-  EXPECT_EQ(p->MenuIndex(), 1);  // the kept selection
-  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，邮箱登录"}));
+  EXPECT_EQ(p->MenuIndex(), 0);  // the player's own choice is kept
+  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，谷歌登录"}));
 }
 
 TEST_F(LoginMethodTest, AMethodHoldsTheMenuUntilItsResultAndAFailureBringsTheMenuBack) {
@@ -162,9 +168,10 @@ TEST_F(LoginMethodTest, AMethodHoldsTheMenuUntilItsResultAndAFailureBringsTheMen
     c.raise();
     Pump(1);
     EXPECT_EQ(Said(), Lines{c.said});
-    FinishSpeech();
     EXPECT_EQ(p->GetStage(), Stage::Menu) << c.said;
-    EXPECT_EQ(Said(), Lines{"[speech] 邮箱登录"}) << c.said;
+    FinishSpeech();
+    // No key was pressed since the menu opened: the prompt still asks for a method first.
+    EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，邮箱登录"}) << c.said;
   }
 
   // The code was sent (0): the panel waits for the code's dialog.
@@ -186,7 +193,38 @@ TEST_F(LoginMethodTest, GoogleHidesTheMenuAndItsRefusalOnThisPlatformIsSpoken) {
   EXPECT_TRUE(p->Owner().Find("m_menus")->ActiveSelf());
 }
 
-TEST_F(LoginMethodTest, AnUnknownWeixinCodeBringsTheMenuBackAtOnceAndTheLastEntryOpensTheAgreements) {
+// Google Sign-In cannot work here: its failure line brings the menu back as it starts, so a
+// key pressed while it is said answers (a swipe moves the menu, a double tap starts the
+// method) and the prompt is not said again after it.
+TEST_F(LoginMethodTest, EveryKeyAnswersWhileTheFailureOfAMethodThatCannotWorkHereIsSaid) {
+  PreloginPanel* p = Open();
+  Choose(p, Entry::GoogleSingn);
+  EXPECT_EQ(Said(), (Lines{"[speech] 谷歌失败"}));
+  EXPECT_EQ(p->GetStage(), Stage::Menu);
+  EXPECT_TRUE(p->Owner().Find("m_menus")->ActiveSelf());
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (Lines{"[speech] 邮箱登录"}));
+  FinishSpeech();
+  FinishSpeech();
+  EXPECT_EQ(Said(), Lines{});
+
+  // Not swiped: the prompt follows the line.
+  Choose(p, Entry::GoogleSingn);
+  EXPECT_EQ(Said(), (Lines{"[speech] 谷歌失败"}));
+  FinishSpeech();
+  EXPECT_EQ(Said(), (Lines{"[speech] 谷歌登录"}));
+
+  // A double tap during the line starts the selected method.
+  Choose(p, Entry::GoogleSingn);
+  Said();
+  Swipe(SwipeDirection::Right);
+  DoubleTap();
+  EXPECT_EQ(p->GetStage(), Stage::MailBoxLogin);
+  EXPECT_TRUE(HostCalled("InputMailBox"));
+}
+
+TEST_F(LoginMethodTest,
+       AnUnknownWeixinCodeBringsTheMenuBackAtOnceAndTheLastEntryOpensTheAgreements) {
   PreloginPanel* p = Open();
   Choose(p, Entry::MailBox);
   Said();
@@ -196,7 +234,7 @@ TEST_F(LoginMethodTest, AnUnknownWeixinCodeBringsTheMenuBackAtOnceAndTheLastEntr
   LoginEvent::OnWXLoginErrCode.Raise(-9);  // no text: the prompt at once
   Pump(1);
   EXPECT_EQ(p->GetStage(), Stage::Menu);
-  EXPECT_EQ(Said(), Lines{"[speech] 邮箱登录"});
+  EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，邮箱登录"});
 
   Choose(p, Entry::agreeMent);
   Pump();
@@ -289,14 +327,13 @@ TEST_F(LoginMethodTest, ThePermitRequestSendsItsHeadersAndHandsThePageToTheHost)
   EXPECT_EQ(requests[0].Header("device"), "device-1");
   EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
 
-  // The host's page was left: the menu returns once that is said.
+  // The host's page was left: the menu is back while that is said, the prompt follows it.
   Said();
   LoginEvent::OnPermitBack.Raise();
   Pump(1);
   EXPECT_EQ(Said(), Lines{"[speech] 通行证返回"});
-  EXPECT_EQ(p->GetStage(), Stage::PermitLogin);
-  FinishSpeech();
   EXPECT_EQ(p->GetStage(), Stage::Menu);
+  FinishSpeech();
   EXPECT_EQ(Said(), Lines{"[speech] 请选择登录方式，通行证登录"});
 }
 
@@ -419,7 +456,7 @@ TEST_F(AgreementTest, TheSamplePackagesLayoutsCarryTheMenuAndTheList) {
   }
   PreloginPanel* p = Open();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，谷歌登录"}));
+  EXPECT_EQ(Said(), (Lines{"[speech] 请选择登录方式，邮箱登录"}));
   Choose(p, Entry::agreeMent);
   Pump();
   AgreeMentPanel* a = ViewManager::GetInstance().GetView<AgreeMentPanel>();
@@ -444,20 +481,34 @@ TEST_F(AgreementTest, TheSamplePackageHasEveryTextBothPanelsSpeak) {
 
   using P = PreloginPanel;
   using A = AgreeMentPanel;
-  std::vector<int> ids = {P::TTS_MENU_APPLE_LOGIN,      P::TTS_SELECT_LOGIN,
-                          P::TTS_NOT_INSTALL_APPLE,     P::TTS_WEIXIN_LOGIN_SUCESS,
-                          P::TTS_MENU_MAILBOX_LOGIN,    P::TTS_SMS_LOGIN_SUCESS,
-                          P::TTS_MAILBOX_ERROR,         P::TTS_MAILBOX_SEND_ERROR,
-                          P::TTS_MAILBOX_LOGIN_SUCCESS, P::TTS_MAILBOX_LOGIN_DEFEAT,
-                          P::TTS_MAILBOX_INPUT_CANCEL,  P::TTS_MAILBOXCAPTCHA_INPUT_CANCEL,
-                          P::TTS_APPLE_LOGIN_SUCCESS,   P::TTS_APPLE_LOGIN_DEFEAT,
-                          P::TTS_GOOGLE_LOGIN,          P::TTS_GOOGLE_LOGIN_SUCCESS,
-                          P::TTS_GOOGLE_LOGIN_DEFEAT,   P::TTS_GOOGLE_LOGIN_CANCEL,
-                          P::TTS_AGREEMENT,             P::TTS_PERMIT_LOGIN,
-                          P::TTS_PERMIT_LOGIN_SUCCESS,  P::TTS_PERMIT_LOGIN_BACK,
-                          P::TTS_PERMIT_LOGIN_FAIL,     A::TTS_AGREEMENT,
-                          A::TTS_LSTEN,                 A::TTS_AGREE,
-                          A::TTS_PLEASE,                A::TTS_AGREEMENTLIST};
+  std::vector<int> ids = {P::TTS_MENU_APPLE_LOGIN,
+                          P::TTS_SELECT_LOGIN,
+                          P::TTS_NOT_INSTALL_APPLE,
+                          P::TTS_WEIXIN_LOGIN_SUCESS,
+                          P::TTS_MENU_MAILBOX_LOGIN,
+                          P::TTS_SMS_LOGIN_SUCESS,
+                          P::TTS_MAILBOX_ERROR,
+                          P::TTS_MAILBOX_SEND_ERROR,
+                          P::TTS_MAILBOX_LOGIN_SUCCESS,
+                          P::TTS_MAILBOX_LOGIN_DEFEAT,
+                          P::TTS_MAILBOX_INPUT_CANCEL,
+                          P::TTS_MAILBOXCAPTCHA_INPUT_CANCEL,
+                          P::TTS_APPLE_LOGIN_SUCCESS,
+                          P::TTS_APPLE_LOGIN_DEFEAT,
+                          P::TTS_GOOGLE_LOGIN,
+                          P::TTS_GOOGLE_LOGIN_SUCCESS,
+                          P::TTS_GOOGLE_LOGIN_DEFEAT,
+                          P::TTS_GOOGLE_LOGIN_CANCEL,
+                          P::TTS_AGREEMENT,
+                          P::TTS_PERMIT_LOGIN,
+                          P::TTS_PERMIT_LOGIN_SUCCESS,
+                          P::TTS_PERMIT_LOGIN_BACK,
+                          P::TTS_PERMIT_LOGIN_FAIL,
+                          A::TTS_AGREEMENT,
+                          A::TTS_LSTEN,
+                          A::TTS_AGREE,
+                          A::TTS_PLEASE,
+                          A::TTS_AGREEMENTLIST};
   for (int code = 0; code < 6; ++code) ids.push_back(P::TTS_WEIXIN_ERR_CODE_1 + code);
   for (int id = A::TTS_ONE; id <= A::TTS_SIX; ++id) ids.push_back(id);
   for (int id : ids) EXPECT_FALSE(Utils::GetString(id).empty()) << "no text " << id;
@@ -467,7 +518,6 @@ TEST_F(AgreementTest, TheSamplePackageHasEveryTextBothPanelsSpeak) {
   for (int id = A::TTS_ONE; id <= A::TTS_SIX; ++id) agreements.insert(Utils::GetString(id));
   EXPECT_EQ(agreements.size(), 6u);
 }
-
 
 // The method menu and the agreements go with the scene (the end of a run) without the view
 // manager's destroy: a later gesture, menu selection or login result reaches neither, and the
@@ -493,8 +543,7 @@ TEST_F(AgreementTest, ThePanelsThatWentWithTheSceneAreReachedByNothing) {
       PreloginPanel* p = Open();
       ASSERT_NE(p, nullptr);
       Choose(p, Entry::Permit);
-      ASSERT_EQ(arrived.get_future().wait_for(std::chrono::seconds(10)),
-                std::future_status::ready);
+      ASSERT_EQ(arrived.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
       panel = p;
     }
     ASSERT_NE(panel, nullptr);

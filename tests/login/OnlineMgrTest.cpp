@@ -463,6 +463,47 @@ TEST_F(OnlineMgrTest, AnAwaitedSendWithoutASessionIsKeptForTheRelogin) {
   EXPECT_EQ(mgr->WaittingMsgIds(), std::set<std::int32_t>{SAccountBind::TYPE});
 }
 
+// A request that carries a secret is never kept for the relogin: it goes, with the request
+// kept before it, the player hears that the connection is lost, and after the relogin nothing
+// is sent again on its own.
+TEST_F(OnlineMgrTest, AnAwaitedSendThatCarriesASecretIsNeverKeptAndNeverSentAgain) {
+  cfg::Strings::Load(tools::TableWriter::Write(
+      std::vector<cfg::Strings>{Text(OnlineMgr::TXT_DISCONNECT_TIP, "text7"),
+                                Text(ReconnectPanel::NEETWORK_UNSTABLE_PLZ_RECONNECT, "text63"),
+                                Text(OnlineMgr::TTS_RELOGIN_SUCCEED, "text64"),
+                                Text(OnlineMgr::TTS_CONNECTION_LOST, "text83")}));
+  LoseTheConnection();
+  // Nobody answers the connect that the requests start: it fails, and no session comes
+  // between them.
+  mgr->SetServer(server.Host(), testsupport::UnusedLoopbackPort());
+  Record::calls.clear();
+  CAccountBind bind;
+  bind.account = "a@b";
+  mgr->Send<SAccountBind>(bind);
+  ASSERT_NE(mgr->LastSendMsg(), nullptr);
+  CPermitRebinding rebind;
+  rebind.token = "token-9";
+  mgr->Send<SPermitRebinding>(rebind);
+  EXPECT_EQ(mgr->LastSendMsg(), nullptr);
+  EXPECT_TRUE(
+      Logged("[OnlineMgr.Send] no connection: online::msg::CPermitRebinding carries a "
+             "secret and is not kept for a resend"));
+  EXPECT_FALSE(Logged("token-9"));
+  ASSERT_TRUE(PumpUntil([&] { return Called("speak text83 most"); }));
+  ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
+
+  // The relogin: the next frame the server reads is the one sent after it, nothing before.
+  mgr->SetServer(server.Host(), server.Port());
+  mgr->DoReconnect();
+  ASSERT_TRUE(server.AcceptClient());
+  ASSERT_TRUE(server.Expect<CLoginNew>());
+  ASSERT_TRUE(server.Send(SReloginFinished()));
+  ASSERT_TRUE(PumpUntil([&] { return mgr->GetOnlineStatus() == Status::Online; }));
+  mgr->Send(CGetAccountBind());
+  EXPECT_TRUE(server.Expect<CGetAccountBind>())
+      << "type " << (server.LastFrame() ? server.LastFrame()->type : 0) << " came first";
+}
+
 TEST_F(OnlineMgrTest, UnknownTypesAreSkippedAndAThrowingHandlerDoesNotStopTheFrame) {
   engine::LogRecorder log;
   LoginToOnline();

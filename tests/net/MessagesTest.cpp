@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Log.h"
 #include "net/DropMsg.h"
 #include "net/GmMsg.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
+#include "net/VrenkinfoMsg.h"
 #include "support/MessageBytes.h"
 
-using testsupport::Bytes;
 using testsupport::Body;
+using testsupport::Bytes;
 
 namespace {
 
@@ -49,6 +52,26 @@ TEST_F(MessagesTest, RegistryHoldsTheNetworkFamiliesInTypeIdOrder) {
   }
   EXPECT_EQ(online::msg::KeepAlive::TYPE, 0x20000a);
   EXPECT_EQ(online::msg::SLogoutAccount::TYPE, 0x200022);
+}
+
+// The requests with a session key, a ticket, a token or an identity number say that they
+// carry a secret (the connection never keeps them for a resend); no other message does.
+TEST_F(MessagesTest, OnlyTheRequestsThatCarryASecretSaySo) {
+  using namespace online::msg;
+  const std::set<std::int32_t> secret = {CLogin::TYPE, CRelogin::TYPE, CLoginNew::TYPE,
+                                         CLoginCheckPermit::TYPE, CPermitRebinding::TYPE};
+  for (const auto& [type, prototype] : online::AllMsgs::All().All())
+    EXPECT_EQ(prototype->carriesSecret(), secret.count(type) == 1) << prototype->className();
+  Net::MessageRegistry vrenkinfo;
+  vrenkinfo::msg::Register(vrenkinfo);
+  for (const auto& [type, prototype] : vrenkinfo.All()) {
+    EXPECT_EQ(prototype->carriesSecret(),
+              type == vrenkinfo::msg::CRealName::TYPE || type == vrenkinfo::msg::CNonageReal::TYPE)
+        << prototype->className();
+  }
+  // A copy says what its class says.
+  EXPECT_TRUE(CLoginNew().clone()->carriesSecret());
+  EXPECT_FALSE(Extra().clone()->carriesSecret());
 }
 
 TEST_F(MessagesTest, DuplicateTypeIdRaisesAndLeavesTheRegistryUnchanged) {

@@ -16,9 +16,8 @@ class PermitRoadScenarioTest : public Scenario {};
 TEST_F(PermitRoadScenarioTest, ThePermitPageAsksForAccountAndTicketAndTheAccountLogsIn) {
   ASSERT_TRUE(Hear("欢迎来到声音的江湖"));
   Keys(key::Skip);
-  ASSERT_TRUE(Hear("请选择登录方式"));
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("邮箱验证码登录"));
+  // The menu starts at the mailbox login; the permit login is the next entry.
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
   Keys(key::Right);
   ASSERT_TRUE(Hear("通行证登录"));
   Keys(key::Enter);

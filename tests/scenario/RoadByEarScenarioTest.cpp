@@ -30,11 +30,11 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   ASSERT_TRUE(Hear("[speech:host] 右方向键、下方向键，下一项"));
   Keys(key::Escape);
   ASSERT_TRUE(Hear("已退出按键说明"));
-  // Tab skips the introduction: the method menu's prompt is heard, with no "not available".
+  // Tab skips the introduction: the method menu's prompt is heard, with no "not available",
+  // at the mailbox login (the first method that works on the desktop).
   Keys(key::Skip);
   ASSERT_TRUE(Hear("[speech] 请选择登录方式"));
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
+  EXPECT_NE(Heard().find("当前：邮箱验证码登录"), std::string::npos) << Heard();
   // Escape in the prompt: the host's line, then the game's own answer.
   ASSERT_TRUE(OpenMailboxPrompt());
   Keys("x\x1b[D");  // a typed character is said back, and Left reads the text so far
@@ -43,19 +43,19 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   ASSERT_TRUE(Hear("删除 x"));
   Keys(key::Escape);
   ASSERT_TRUE(Hear({"[speech:host] 已取消输入", "[speech] 已取消输入邮箱地址"}));
-  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
   // A mailbox without "@": the game's refusal is heard after the host's "confirmed".
   ASSERT_TRUE(OpenMailboxPrompt());
   Keys("bad\r");
   ASSERT_TRUE(Hear({"[speech:host] 已确认", "[speech] 邮箱地址有误，请检查后重新输入"}));
-  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
   // A wrong code: the game says so, and the menu is back.
   ASSERT_TRUE(OpenMailboxPrompt());
   Keys("player@example.com\r");
   ASSERT_TRUE(Hear("请输入邮箱验证码"));
   Keys("999\r");
   ASSERT_TRUE(Hear({"[speech:host] 已确认", "[speech] 验证码错误，登录失败，请重新获取验证码"}));
-  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
   // The right code: the success is heard.
   ASSERT_TRUE(OpenMailboxPrompt());
   Keys("player@example.com\r");
@@ -68,6 +68,22 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   Keys(key::Enter);
   ASSERT_TRUE(GameLog(", no role: code 1"));
   ASSERT_TRUE(Hear("左右滑动选择性别"));
+  ASSERT_TRUE(Quit());
+  EXPECT_TRUE(NothingRefused());
+}
+
+// Google Sign-In cannot work on the desktop: the menu starts past it, and a key pressed while
+// its failure is said moves the menu at once.
+TEST_F(RoadByEarScenarioTest, AKeyDuringTheFailureOfAMethodThatCannotWorkHereMovesTheMenu) {
+  ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
+  Keys(key::Skip);
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech] 谷歌账号登录"));
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 谷歌账号登录失败，请选择其他登录方式"));
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录"));
   ASSERT_TRUE(Quit());
   EXPECT_TRUE(NothingRefused());
 }

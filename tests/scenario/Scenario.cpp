@@ -259,7 +259,7 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
 // --- The client --------------------------------------------------------------------------------
 
 ClientProcess& Scenario::Launch() {
-  return Launch(mSetup.clientArgs);
+  return Launch(mSetup.clientArgs, mSetup.terminal);
 }
 
 ClientProcess& Scenario::Launch(std::vector<std::string> args, bool terminal) {
@@ -315,11 +315,18 @@ void Scenario::Keys(std::string_view keys) {
       if (*s) (*s)->Drain();
     const auto left = std::chrono::duration_cast<Deadline>(end - Clock::now());
     auto line = mClient->WaitForLine(text, std::max(left, Deadline(0)));
-    if (!line)
+    if (!line) {
+      // A client that has ended hears nothing more: the failure says how it ended.
+      const auto exit = mClient->WaitForExit(Deadline(0));
+      const std::string ended =
+          !exit          ? ""
+          : exit->exited ? "; the client ended with exit code " + std::to_string(exit->code)
+                         : "; the client ended by signal " + std::to_string(exit->signal);
       return ::testing::AssertionFailure()
              << "no line with \"" << text << "\" within " << deadline.count() << " ms"
-             << (before.empty() ? "" : " (after " + before + ")") << "\n"
+             << (before.empty() ? "" : " (after " + before + ")") << ended << "\n"
              << Transcripts();
+    }
     mHeard = std::move(*line);
     before += (before.empty() ? "\"" : ", \"") + std::string(text) + "\"";
   }

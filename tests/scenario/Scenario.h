@@ -100,6 +100,9 @@ class Scenario : public ::testing::Test {
     bool services = true;  // the three local services; without them the client runs alone
     Content content = Content::Sample;  // the sample package (skipped when not built), or none
     std::vector<std::string> clientArgs{"--headless"};  // after --package and --data
+    // The client on a pseudo-terminal (the terminal host); with clientArgs that leave out
+    // --headless it takes the player's road: the real clock, the sound and speech devices.
+    bool terminal = false;
     // What the update service serves beside the sample's update folder; empty: the account
     // service's sample server list (every server on the game server's port) and notice.
     std::string serverList{};
@@ -151,8 +154,7 @@ class Scenario : public ::testing::Test {
   ::testing::AssertionResult LoginByMailbox(const std::string& mailbox = "player@example.com",
                                             const std::string& code = "123456") {
     for (auto step : std::initializer_list<std::pair<std::string_view, std::string>>{
-             {"请选择登录方式", key::Right},
-             {"邮箱验证码登录", key::Enter},
+             {"当前：邮箱验证码登录", key::Enter},
              {"请输入邮箱地址", mailbox + "\r"},
              {"请输入邮箱验证码", code + "\r"}}) {
       if (auto heard = Hear(step.first); !heard) return heard;

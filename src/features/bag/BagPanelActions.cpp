@@ -426,6 +426,9 @@ void BagPanel::OnMarketSell(const MarketSellAnswer& answer) {
     return;
   }
   if (answer.result != MarketSellAnswer::Success) {
+    // Any other result is a sale the market refused. It is said and the count dialog given
+    // back: left silent, the player would never hear the refusal and would stay in Selling,
+    // where only a swipe down answers.
     if (mMenu != Menu::Selling) return;
     engine::Log::Error("[BagPanel.OnMarketSell] sale refused, result=" +
                        std::to_string(answer.result));
@@ -514,6 +517,8 @@ void BagPanel::AfterMarketSale() {
 void BagPanel::OnSSellWuxue(int result, int gainitemid, int sellprice) {
   std::string text;
   if (result != ScriptureEvent::Success) {
+    // A refused sale is said (a refusal the player never hears cannot be told from a lost
+    // answer); the list is then reloaded as after a sale.
     engine::Log::Error("[BagPanel.OnSSellWuxue] sale refused, result=" + std::to_string(result));
     text = T(TTS_SELL_FAILED);
   } else if (gainitemid <= 0) {

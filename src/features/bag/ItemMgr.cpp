@@ -77,6 +77,7 @@ void ItemMgr::Shutdown() {
 
 void ItemMgr::ClearRoleState() {
   mDicItemId2Amount.clear();
+  mStoredOrder.clear();
   mFormulaId2MsgFormula.clear();
 }
 
@@ -181,8 +182,8 @@ bool ItemMgr::ifCanCompose(int formulaId) const {
 
 std::vector<int> ItemMgr::HeldIds(const std::function<bool(int id)>& keep) const {
   std::vector<int> ids;
-  for (const auto& [id, num] : mDicItemId2Amount) {
-    if (num > 0 && keep(id)) ids.push_back(id);
+  for (int id : mStoredOrder) {
+    if (GetItemNum(id) > 0 && keep(id)) ids.push_back(id);
   }
   return ids;
 }
@@ -279,13 +280,24 @@ void ItemMgr::UpdateBuddyHint(bool freezeWhenNone) {
 }
 
 void ItemMgr::OnSItems(const SItems& msg) {
-  std::map<int, int> items(msg.items.begin(), msg.items.end());
+  // Stored in the order the message holds them.
+  std::map<int, int> items;
+  std::vector<int> order;
+  order.reserve(msg.items.size());
+  for (const auto& [id, num] : msg.items) {
+    if (items.emplace(id, num).second) order.push_back(id);
+  }
   mDicItemId2Amount.swap(items);
+  mStoredOrder.swap(order);
   UpdateBuddyHint(false);
 }
 
 void ItemMgr::OnSItemChanged(const SItemChanged& msg) {
-  mDicItemId2Amount[msg.itemId] = msg.num;
+  auto [it, added] = mDicItemId2Amount.try_emplace(msg.itemId, msg.num);
+  if (added)
+    mStoredOrder.push_back(msg.itemId);  // after every id stored before
+  else
+    it->second = msg.num;
   ItemEvent::OnItemChangedEvent.Raise(msg.itemId, msg.num);
   UpdateBuddyHint(true);
 }

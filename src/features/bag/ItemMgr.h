@@ -2,7 +2,9 @@
 // ItemMgr: the bag as the server reports it (item config id -> count) and the formulas the role
 // knows, kept to the role's school. Items have no instances: the server sends the whole bag
 // once (SItems) and then absolute counts (SItemChanged); a count of 0 stays in the bag as 0 and
-// every list below skips it. Lists that are not sorted come in ascending item id.
+// every list below skips it. Lists that are not sorted come in the order in which each id was
+// first stored: the whole bag in the order SItems holds it, then each id SItemChanged adds, at
+// the end (an id that drops to 0 and comes back keeps its place).
 //
 // The requests (use an item, compose a formula) are checked here before they are sent; a
 // refusal writes its line to the error log and returns false, and the replies reach the panels
@@ -81,12 +83,14 @@ class ItemMgr {
  private:
   ItemMgr() = default;
 
-  // Held ids (count above 0) that `keep` accepts, in ascending id.
+  // Held ids (count above 0) that `keep` accepts, in the order of first storage.
   std::vector<int> HeldIds(const std::function<bool(int id)>& keep) const;
   // Updates the buddy-upgrade reminder after a count change (freeze: also when none is left).
   static void UpdateBuddyHint(bool freezeWhenNone);
 
   std::map<int, int> mDicItemId2Amount;
+  // The ids of mDicItemId2Amount in the order each was first stored.
+  std::vector<int> mStoredOrder;
   std::map<int, item::msg::MsgFormula> mFormulaId2MsgFormula;
   std::vector<std::function<void()>> mLeave;
 };

@@ -158,8 +158,7 @@ void AchieveMgr::OnSAchieves(const SAchieves& msg) {
 void AchieveMgr::OnSAchieveFinished(const SAchieveFinished& msg) {
   AchieveInfoPtr record = Get(msg.achieveCfgId);
   if (!record) return;
-  // Announced once: a record a progress message already finished was announced then.
-  if (record->finished) return;
+  // Also when a progress message already set the flag: that one announced nothing.
   record->finished = true;
   Sort();
   Announce(msg.achieveCfgId);
@@ -168,13 +167,9 @@ void AchieveMgr::OnSAchieveFinished(const SAchieveFinished& msg) {
 void AchieveMgr::OnSAchieveProgressChanged(const SAchieveProgressChanged& msg) {
   AchieveInfoPtr record = Get(msg.achieveInfo.achieveCfgId);
   if (!record) return;
-  const bool wasFinished = record->finished;
+  // Stored only: the record keeps its place, and the finishing message announces.
   record->progress = msg.achieveInfo.progress;
   record->finished = msg.achieveInfo.finished;
-  if (record->finished == wasFinished) return;
-  // A change of group moves the record; a progress that finishes it is announced as a finish.
-  Sort();
-  if (record->finished) Announce(record->achieveCfgId);
 }
 
 void AchieveMgr::OnSAddAchieve(const SAddAchieve& msg) {

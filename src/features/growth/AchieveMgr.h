@@ -7,8 +7,9 @@
 // record added again or a school change onto an id already held replaces the held one in place
 // and the list is sorted again.
 //
-// A record that becomes finished (by SAchieveFinished or by a progress message that carries the
-// flag) is announced once: the finished pop-up is queued and the achievement hint raised. A
+// Only the server's finishing message (SAchieveFinished) announces: it queues the finished
+// pop-up, raises the achievement hint and sorts the list. A progress message that carries the
+// finished flag stores it and nothing more (no pop-up, no hint, the record keeps its place). A
 // claimed record leaves the list; when nothing is left to claim the hint is frozen.
 //
 // Records are shared (AchieveInfoPtr) between the list, the map and the panel's lists, so a

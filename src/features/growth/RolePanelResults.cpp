@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "app/Utils.h"
-#include "config/Consts.h"
 #include "config/RoleTables.h"
 #include "config/SocialTables.h"
+#include "config/TableQuery.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "features/growth/RolePanel.h"
@@ -84,10 +84,10 @@ void RolePanel::OnSTranMenpai(int menpai) {
 // --- Spouse bonus ----------------------------------------------------------------------------
 
 int RolePanel::SpouseCombat(const cfg::IntimacyCfg& row, const cfg::CombatCfg& weights) {
+  // Both defences weigh as the physical one.
   const float value =
       weights.atkCoef * static_cast<float>(row.addPhysicalAttack + row.addMagicAttack) +
-      weights.pdefCoef * static_cast<float>(row.addPhysicalDefence) +
-      weights.mdefCoef * static_cast<float>(row.addMagicDefence) +
+      weights.pdefCoef * static_cast<float>(row.addPhysicalDefence + row.addMagicDefence) +
       weights.hpCoef * static_cast<float>(row.addHealth);
   return static_cast<int>(std::ceil(value));
 }
@@ -101,11 +101,11 @@ void RolePanel::SpeakSpouseProp() {
     return;
   }
   const cfg::IntimacyCfg& row = *(*rows)[static_cast<std::size_t>(position)];
-  // The role's own combat weights, as its combat power counts them.
-  const cfg::CombatCfg* weights = cfg::CombatCfg::Get(cfg::Consts::COMBAT_CFG_ID);
+  // The spouse bonus is weighed with the combat table's first row, whichever row the role's own
+  // combat power uses.
+  const cfg::CombatCfg* weights = cfg::query::First<cfg::CombatCfg>("RolePanel.SpeakSpouseProp");
   if (weights == nullptr) {
-    engine::Log::Error("[RolePanel.SpeakSpouseProp] no combat row " +
-                       std::to_string(cfg::Consts::COMBAT_CFG_ID));
+    engine::NotAvailable("RolePanel.SpeakSpouseProp", "the combat weights");
     return;
   }
   const int intimacy = social.Intimacy();

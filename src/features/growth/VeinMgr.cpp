@@ -136,8 +136,15 @@ int VeinMgr::GetNextVeinBreakLevel() const {
 
 // --- Handlers ----------------------------------------------------------------------------------
 
+bool VeinMgr::Holds(int proptype, const char* where) const {
+  if (mDicType2level.count(proptype) != 0) return true;
+  engine::Log::Error(std::string("[VeinMgr.") + where + "] vein type " + std::to_string(proptype) +
+                     " is not in the level list, update refused");
+  return false;
+}
+
 void VeinMgr::AddLevel(int proptype, int addlevel) {
-  int& level = mDicType2level[proptype];  // a type not held starts at level 0
+  int& level = mDicType2level.at(proptype);
   level = Clamp32(static_cast<std::int64_t>(level) + addlevel);
 }
 
@@ -147,11 +154,15 @@ void VeinMgr::OnSVeinTypeLevel(const SVeinTypeLevel& msg) {
 }
 
 void VeinMgr::OnSUpLevelVein(const SUpLevelVein& msg) {
+  if (!Holds(msg.proptype, "OnSUpLevelVein")) return;
   AddLevel(msg.proptype, msg.addlevel);
   VeinEvent::OnSUpLevelVein.Raise(msg.proptype, msg.addlevel);
 }
 
 void VeinMgr::OnSAllUpLevelVein(const SAllUpLevelVein& msg) {
+  // Every type is checked first: one the list does not hold refuses the whole answer.
+  for (const auto& entry : msg.maptypeaddlevel)
+    if (!Holds(entry.first, "OnSAllUpLevelVein")) return;
   for (const auto& [proptype, addlevel] : msg.maptypeaddlevel) AddLevel(proptype, addlevel);
   VeinEvent::OnSAllUpLevelVein.Raise(msg);
 }

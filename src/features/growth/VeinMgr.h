@@ -2,7 +2,9 @@
 // VeinMgr: the role's veins as the server sends them, the two upgrade requests and the two
 // bonuses the role's property totals add.
 //   - A vein belongs to one property type (the key of cfg::VeinCfg); each level adds the row's
-//     unitProp of that property. A type the server never listed is at level 0.
+//     unitProp of that property. A type the server never listed reads level 0, and an update
+//     that names such a type is refused before anything changes (logged, no event): the level
+//     list holds every vein the role has.
 //   - The break reached (BreakLevelId, a cfg::VeinBreakCfg id; 0 or below: none) adds its row's
 //     bonus to the seven basic properties.
 // The server decides every upgrade: the requests check nothing (the panel does), and VeinEvent
@@ -63,7 +65,9 @@ class VeinMgr {
 
  private:
   VeinMgr() = default;
-  // Adds levels to the type's level (from 0 for a type not held), kept within int32.
+  // The level list holds the type; else logs "[VeinMgr.<where>] ..." and answers false.
+  bool Holds(int proptype, const char* where) const;
+  // Adds levels to a held type's level, kept within int32.
   void AddLevel(int proptype, int addlevel);
 
   std::map<int, int> mDicType2level;

@@ -469,20 +469,18 @@ engine::Routine NavigationController::checkWhenChangeMap(int mapCfgId, bool from
   const cfg::MapCfg* map = cfg::MapCfg::Get(mapCfgId);
   bool failed = false;
   std::string text;
+  auto refuse = [mapCfgId, &failed](const char* why) {
+    engine::Log::Error(std::string("[NavigationController.checkWhenChangeMap] ") + why +
+                       ", mapCfgId=" + std::to_string(mapCfgId));
+    failed = true;
+  };
   if (map == nullptr) {
-    engine::Log::Error("[NavigationController.checkWhenChangeMap] map is not exist, mapCfgId=" +
-                       std::to_string(mapCfgId));
-    failed = true;
-  } else if (map->type == cfg::MapType::Battle || map->type == cfg::MapType::Plot) {
-    engine::Log::Error(
-        "[NavigationController.checkWhenChangeMap] battle or plot map can not enter, mapCfgId=" +
-        std::to_string(mapCfgId));
-    failed = true;
-  } else if (fromStation && !hub::World().IsStationOpen(mapCfgId)) {
-    engine::Log::Error(
-        "[NavigationController.checkWhenChangeMap] station is not open yet, mapCfgId=" +
-        std::to_string(mapCfgId));
-    failed = true;
+    refuse("map is not exist");
+  } else {
+    // Both tests run and each failure is logged: a map may fail both.
+    if (map->type == cfg::MapType::Battle || map->type == cfg::MapType::Plot)
+      refuse("battle or plot map can not enter");
+    if (fromStation && !hub::World().IsStationOpen(mapCfgId)) refuse("station is not open yet");
   }
   if (!failed) {
     const std::string level = Utils::GetNumberTTSText(std::to_string(map->accessLevel));

@@ -213,7 +213,7 @@ TTSInfoPtr NpcPanel::SayResult(const std::string& text) {
 std::string NpcPanel::pageLeadIn() {
   if (!mPageFirstTime) return {};
   mPageFirstTime = false;
-  return ProjectUtils::GetPageTips(mItemPage) + ",";
+  return ProjectUtils::GetPageTips(mItemPage);
 }
 
 int NpcPanel::fillBars(const std::vector<std::string>& labels, int index,

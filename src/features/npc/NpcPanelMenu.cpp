@@ -152,12 +152,10 @@ std::string NpcPanel::leadIn(int introText, bool hasIntroArg, int pageNum, int p
       if (row != nullptr) name = Utils::GetTTSText(row->name, row->pinyin);
     }
     text = hasIntroArg ? Utils::GetTTSText(introText, {name}) : Utils::GetTTSText(introText);
-    const std::string pages = ProjectUtils::GetPageTips(pageNum, page);
-    if (!pages.empty()) text += "," + pages;
-    text += ",";
+    text += ProjectUtils::GetPageTips(pageNum, page);
   } else if (mPageFirstTime) {
     mPageFirstTime = false;
-    text = ProjectUtils::GetPageTips(page) + ",";
+    text = ProjectUtils::GetPageTips(page);
   }
   return text;
 }

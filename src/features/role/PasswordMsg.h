@@ -66,6 +66,7 @@ struct CPassword : Net::MessageOf<CPassword, 0x5000003> {
   bool isForce = false;
   std::string onePassword;
   std::string twoPassword;
+  static constexpr bool secret = true;  // the new password
   static constexpr auto fields =
       std::tuple{&CPassword::isForce, &CPassword::onePassword, &CPassword::twoPassword};
 };
@@ -86,6 +87,7 @@ struct SPassword : ForgetsPassword<SPassword, 0x5000004> {
 struct CVerifyPassword : Net::MessageOf<CVerifyPassword, 0x5000005> {
   std::string password;
   bool amend = false;
+  static constexpr bool secret = true;  // the password
   static constexpr auto fields = std::tuple{&CVerifyPassword::password, &CVerifyPassword::amend};
 };
 

@@ -9,10 +9,10 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
-#include "hub/IPlot.h"
 #include "features/role/LoginNoticePanel.h"
 #include "features/role/RealNamePanel.h"
 #include "features/role/RoleMgr.h"
+#include "hub/IPlot.h"
 #include "hub/RoleEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -73,10 +73,10 @@ void RealNameMgr::OnSRealName(SRealName& msg) {
 void RealNameMgr::OnSMyRealName(SMyRealName& msg) {
   CanRealName = RealStatus = msg.result;
   Age = msg.age;
-  // The region comes from the server's flag. Taking every account as overseas (whatever the
-  // flag says) would skip the registration notice and the minor's notice at every login, so
-  // the limits the server asks for would never be shown.
-  Overseas = msg.isoverseas;
+  // This client is the overseas one: once the server has told the registration, every login
+  // goes on at once, whatever the message's isoverseas flag says. The play-time limits still
+  // stop play (SRealNameTime).
+  Overseas = true;
 }
 
 void RealNameMgr::OnSRealNameTime(SRealNameTime& msg) {

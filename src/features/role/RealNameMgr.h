@@ -9,8 +9,9 @@
 // RealNamePanel when registration is missing, when a minor logs in, or when the server stops
 // play.
 //
-// SMyRealName's isoverseas flag decides the region: an overseas account goes on at once, any
-// other one by its registration status and age.
+// Every account this client logs in counts as overseas once SMyRealName has arrived (its
+// isoverseas flag is not read): the step then goes on at once. Before that message the step
+// goes by the registration status and age.
 //
 // The real-name step (ProcessSmrz) ends, in every branch that shows no panel, with the login
 // notice at the front of the pop-up queue (ProcessSmrzEnterPlot: with the opening plot

@@ -224,7 +224,9 @@ class RoleMgr {
   std::string GetMapTTSText() const;
   std::string GetMapString() const;
   std::string GetPostfix();
-  void InitForAudioTest();
+  // The role of the audio test scene, which has no server: the first role look, standing on
+  // the scene's map.
+  void InitForAudioTest(int mapCfgId);
   bool checkWhenChangeMap(int mapCfgId, bool fromStation);
   void OnSMove(role::msg::SMove& msg);
   void OnSRolePosInfo(role::msg::SRolePosInfo& msg);
@@ -271,16 +273,18 @@ class RoleMgr {
   // source of hub::PropSources, raised by the worn kongfu souls' ratio for the five main ones.
   int GetProp(int propType) const;
   // The twelve figures, weighted with the row cfg::Consts::COMBAT_CFG_ID of cfg::CombatCfg. A
-  // missing table row, a skill grade without its coefficient or a school without its base entry
-  // is logged "[RoleMgr.GetCombatList] ..." and that part counts 0.
+  // missing table row or record that a figure needs (a skill grade without its coefficient and a
+  // school without its base entry included) ends the computation: it is logged
+  // "[RoleMgr.GetCombatList] ..." and the list is empty (no figure at all, never a figure
+  // without one of its parts). GetProp gives 0 the same way (its school base).
   std::vector<int> GetCombatList() const;
   // The combat value of property type -> value by the new-combat-power table.
   static float GetNewCombatCal(const std::map<int, int>& dicProptype2Prop);
   // The speech of the server's last change of combat power, once: a second call before the
   // next change gives "" (the change is marked spoken by lastCombat taking the new total).
-  // Combat becomes the client's total.
+  // Combat becomes the client's total. Nothing is taken or spoken when the list is not computed.
   std::string GetCombatChangeTTSText();
-  // Combat becomes the client's total.
+  // Combat becomes the client's total (left as it is when the list is not computed).
   void UpdateCombat();
   // The grade of one combat figure (combatType: a position of the combat list) for a role of
   // `level`: the first limit of the grade row the figure reaches, -1 below all of them, and -1
@@ -323,6 +327,9 @@ class RoleMgr {
   TTSController* Tts() const;
   // SDropEnd, and a connection lost inside a drop: the window closes and its pop-up is queued.
   void EndDropWindow();
+  // GetProp and GetCombatList without their guard: a missing row throws.
+  int PropTotal(int propType) const;
+  std::vector<int> CombatList() const;
 
   struct Tokens;
   std::shared_ptr<Tokens> tokens_;

@@ -13,7 +13,6 @@
 #include "config/RoleTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "features/role/RoleMgr.h"
 #include "hub/IBattle.h"
 #include "hub/IGuide.h"
@@ -406,6 +405,7 @@ std::string RoleMgr::GetPostfix() {
   return row->postfix;
 }
 
-void RoleMgr::InitForAudioTest() {
-  engine::NotAvailable("RoleMgr.InitForAudioTest");
+void RoleMgr::InitForAudioTest(int mapCfgId) {
+  RoleCfgId = 1;
+  MapCfgId = mapCfgId;
 }

@@ -3,14 +3,18 @@
 // change. The bonuses and the records of other subsystems come through the hub's registries
 // (hub/PropSources.h); the weights are one row of the combat table.
 //
-// A table row that is missing (the weights, the school base, a gem, a skill or its grade's
-// coefficient, an exercise level, a soul property, a grade row) or a buddy without its record is
-// logged "[RoleMgr.Method] ..." and its part counts 0; the other parts are still summed.
+// The rows and records a figure is made of are required: a missing one (the weights, the school
+// base, a gem, a skill, its record or its grade's coefficient, a fighting buddy's record, an
+// exercise level, a soul property, a grade row) is a configuration error that ends the whole
+// computation, so no figure is ever given without one of its parts. Each operation catches it
+// where it starts, logs "[RoleMgr.Method] ..." and gives no figure (GetProp 0, GetCombatList an
+// empty list, GetEvaluate -1, no combat change spoken or taken); the client goes on.
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +38,25 @@ using hub::PropSource;
 using hub::PropSources;
 using PT = cfg::PropType;
 
-void Missing(const char* where, const std::string& what) {
-  engine::Log::Error(std::string("[RoleMgr.") + where + "] " + what);
+// A required row or record is missing: the computation ends.
+class MissingRow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Missing(const char* where, const std::string& what) {
+  throw MissingRow(std::string("[RoleMgr.") + where + "] " + what);
+}
+
+// Runs one operation; a missing row ends it, is logged, and `none` is the answer.
+template <class R, class F>
+R Guarded(R none, F&& operation) {
+  try {
+    return operation();
+  } catch (const MissingRow& e) {
+    engine::Log::Error(e.what());
+    return none;
+  }
 }
 
 // 32-bit sums wrap as the figures' integers do.
@@ -50,7 +71,7 @@ std::int32_t Trunc(double v) {
   return static_cast<std::int32_t>(v);
 }
 
-// The weights of the combat row; all 0 (and no skill coefficient) without the row.
+// The weights of the combat row.
 struct Weights {
   double hp = 0, atk = 0, pdef = 0, mdef = 0, xuanAtk = 0, xuanDef = 0;
   const std::vector<cfg::QuadraticCoef>* normalSkill = nullptr;
@@ -60,10 +81,8 @@ struct Weights {
 Weights CombatWeights(const char* where) {
   Weights w;
   const cfg::CombatCfg* row = cfg::CombatCfg::Get(cfg::Consts::COMBAT_CFG_ID);
-  if (row == nullptr) {
+  if (row == nullptr)
     Missing(where, "no combat weights, combatCfgId=" + std::to_string(cfg::Consts::COMBAT_CFG_ID));
-    return w;
-  }
   w.hp = row->hpCoef, w.atk = row->atkCoef, w.pdef = row->pdefCoef, w.mdef = row->mdefCoef;
   w.xuanAtk = row->xuanAtkCoef, w.xuanDef = row->xuanDefCoef;
   w.normalSkill = &row->listNormalSkillCoef;
@@ -71,17 +90,13 @@ Weights CombatWeights(const char* where) {
   return w;
 }
 
-// The school base of the role's level and school; all 0 when the table lacks it.
+// The school base of the role's level and school.
 cfg::BaseProp SchoolBase(const RoleMgr& r, const char* where) {
   const cfg::RoleUpgradeCfg* row = cfg::RoleUpgradeCfg::Get(r.Level);
-  if (row == nullptr) {
-    Missing(where, "no base properties, level=" + std::to_string(r.Level));
-    return {};
-  }
+  if (row == nullptr) Missing(where, "no base properties, level=" + std::to_string(r.Level));
   if (r.MenPai < 0 || static_cast<std::size_t>(r.MenPai) >= row->listBasePropInMenPai.size()) {
     Missing(where, "no base properties of the school, level=" + std::to_string(r.Level) +
                        " menPai=" + std::to_string(r.MenPai));
-    return {};
   }
   return row->listBasePropInMenPai[static_cast<std::size_t>(r.MenPai)];
 }
@@ -156,25 +171,21 @@ double GemWeight(int propType, const Weights& w) {
 void AddGems(const std::vector<int>& gemCfgIds, const Weights& w, double& acc) {
   for (int id : gemCfgIds) {
     const cfg::GemCfg* gem = cfg::GemCfg::Get(id);
-    if (gem == nullptr) {
-      Missing("GetCombatList", "no gem row, gemCfgId=" + std::to_string(id));
-      continue;
-    }
+    if (gem == nullptr) Missing("GetCombatList", "no gem row, gemCfgId=" + std::to_string(id));
     const double weight = GemWeight(gem->propType, w);
     if (weight == 0) continue;
     acc += static_cast<double>(gem->propValue) * weight;
   }
 }
 
-// q(coef of the grade, level) + 0.5, truncated; 0 (logged) when the list has no coefficient of
-// the grade (a grade of 0 included).
+// q(coef of the grade, level) + 0.5, truncated; the list must hold a coefficient of the grade
+// (a grade of 0 has none).
 std::int32_t SkillValue(const std::vector<cfg::QuadraticCoef>* coefs, const cfg::SkillCfg& skill,
                         int level) {
   const std::int64_t index = static_cast<std::int64_t>(skill.grade) - 1;
   if (coefs == nullptr || index < 0 || index >= static_cast<std::int64_t>(coefs->size())) {
     Missing("GetCombatList", "no skill coefficient of grade " + std::to_string(skill.grade) +
                                  ", skillCfgId=" + std::to_string(skill.id));
-    return 0;
   }
   return Trunc(Utils::GetQuadraticValueLF((*coefs)[static_cast<std::size_t>(index)], level) + 0.5);
 }
@@ -183,24 +194,17 @@ void SkillParts(const Weights& w, std::int32_t& normal, std::int32_t& advanced) 
   const int s = CombatSources::EquipedSkillCfgId();
   if (s < 1) return;
   const cfg::SkillCfg* row = cfg::SkillCfg::Get(s);
-  if (row == nullptr) {
-    Missing("GetCombatList", "no skill row, skillCfgId=" + std::to_string(s));
-    return;
-  }
+  if (row == nullptr) Missing("GetCombatList", "no skill row, skillCfgId=" + std::to_string(s));
   if (row->ifCalcCombat) {
-    if (std::optional<hub::SkillState> info = CombatSources::SkillInfo(s)) {
-      normal = SkillValue(w.normalSkill, *row, info->level);
-    } else {
+    std::optional<hub::SkillState> info = CombatSources::SkillInfo(s);
+    if (!info)
       Missing("GetCombatList", "the equipped skill is not learnt, skillCfgId=" + std::to_string(s));
-    }
+    normal = SkillValue(w.normalSkill, *row, info->level);
   }
   const int a = row->advancedSkillCfgId;
   if (a < 1) return;
   const cfg::SkillCfg* adv = cfg::SkillCfg::Get(a);
-  if (adv == nullptr) {
-    Missing("GetCombatList", "no skill row, skillCfgId=" + std::to_string(a));
-    return;
-  }
+  if (adv == nullptr) Missing("GetCombatList", "no skill row, skillCfgId=" + std::to_string(a));
   if (!adv->ifCalcCombat) return;
   std::optional<hub::SkillState> info = CombatSources::SkillInfo(a);
   if (!info || !info->unlocked) return;
@@ -210,11 +214,10 @@ void SkillParts(const Weights& w, std::int32_t& normal, std::int32_t& advanced) 
 std::int32_t BuddyPart() {
   double sum = 0;
   for (int id : CombatSources::FightBuddyCfgIds()) {
-    if (std::optional<double> combat = CombatSources::BuddyCombat(id)) {
-      sum += *combat;
-    } else {
+    std::optional<double> combat = CombatSources::BuddyCombat(id);
+    if (!combat)
       Missing("GetCombatList", "no record of the fighting buddy, buddyCfgId=" + std::to_string(id));
-    }
+    sum += *combat;
   }
   return Trunc(sum + 0.5);
 }
@@ -231,7 +234,6 @@ void ExerciseParts(const Weights& w, std::int32_t& buddyExercise, std::int32_t& 
       Missing("GetCombatList",
               "no living upgrade row, livingUpgradeCfgId=" +
                   std::to_string(a == nullptr ? e->upgradeCfgId : e->buddyUpgradeCfgId));
-      continue;
     }
     own += static_cast<double>(a->value) * weight;
     buddy += static_cast<double>(b->value - a->value) * weight;
@@ -250,7 +252,6 @@ std::int32_t KongfuSoulPart() {
       if (row == nullptr) {
         Missing("GetCombatList", "no soul property row, randomPropertyCfgId=" +
                                      std::to_string(entry.randomPropertyCfgId));
-        continue;
       }
       const double score = static_cast<double>(row->onePropertyScore) * entry.property;
       sum = Add(sum, Trunc(score + 0.5));
@@ -267,6 +268,10 @@ void ShowFundHint() {
 }  // namespace
 
 int RoleMgr::GetProp(int propType) const {
+  return Guarded(0, [&] { return PropTotal(propType); });
+}
+
+int RoleMgr::PropTotal(int propType) const {
   const cfg::BaseProp base = SchoolBase(*this, "GetProp");
   std::int32_t sum = 0;
   std::int32_t ratio = 0;
@@ -304,6 +309,10 @@ int RoleMgr::GetProp(int propType) const {
 }
 
 std::vector<int> RoleMgr::GetCombatList() const {
+  return Guarded(std::vector<int>{}, [&] { return CombatList(); });
+}
+
+std::vector<int> RoleMgr::CombatList() const {
   const Weights w = CombatWeights("GetCombatList");
   std::int32_t part[kCombatListSize] = {};
   using C = cfg::CombatType;
@@ -352,6 +361,7 @@ float RoleMgr::GetNewCombatCal(const std::map<int, int>& dicProptype2Prop) {
 
 std::string RoleMgr::GetCombatChangeTTSText() {
   const std::vector<int> list = GetCombatList();
+  if (list.empty()) return {};  // not computed: nothing is taken or spoken
   if (Combat == lastCombat) return {};
   const std::int64_t d = static_cast<std::int64_t>(Combat) - lastCombat;
   Combat = list[0];
@@ -366,20 +376,20 @@ std::string RoleMgr::GetCombatChangeTTSText() {
 }
 
 void RoleMgr::UpdateCombat() {
-  Combat = GetCombatList()[0];
+  const std::vector<int> list = GetCombatList();
+  if (list.empty()) return;
+  Combat = list[0];
   ShowFundHint();
 }
 
 int RoleMgr::GetEvaluate(int combatType, int combat, int level) {
-  const cfg::EvaluateCfg* row = cfg::EvaluateCfg::Get(level);
-  if (row == nullptr) {
-    Missing("GetEvaluate", "no grade row, level=" + std::to_string(level));
-    return -1;
-  }
-  if (combatType < 0 || static_cast<std::size_t>(combatType) >= row->listCombat.size()) {
-    Missing("GetEvaluate", "no grade limits of combat position " + std::to_string(combatType) +
-                               ", level=" + std::to_string(level));
-    return -1;
-  }
-  return cfg::EvaluateCfg::GradeOf(row->listCombat[static_cast<std::size_t>(combatType)], combat);
+  return Guarded(-1, [&] {
+    const cfg::EvaluateCfg* row = cfg::EvaluateCfg::Get(level);
+    if (row == nullptr) Missing("GetEvaluate", "no grade row, level=" + std::to_string(level));
+    if (combatType < 0 || static_cast<std::size_t>(combatType) >= row->listCombat.size()) {
+      Missing("GetEvaluate", "no grade limits of combat position " + std::to_string(combatType) +
+                                 ", level=" + std::to_string(level));
+    }
+    return cfg::EvaluateCfg::GradeOf(row->listCombat[static_cast<std::size_t>(combatType)], combat);
+  });
 }

@@ -236,6 +236,21 @@ bool InGame() {
   return hub::Startup().HasMainRoot();
 }
 
+// The audio test scene runs: the map plays as its tables and its scene describe it, with no
+// server to send the spot and NPC lists.
+bool InAudioTest() {
+  return !hub::Startup().IsGameProper();
+}
+
+// Every spot of the map in the spot table, in file order.
+std::vector<int> TableSpotsOf(int mapCfgId) {
+  std::vector<int> ids;
+  if (const auto* rows = cfg::SpotCfg::GetAllList())
+    for (const auto& row : *rows)
+      if (row->mapCfgId == mapCfgId) ids.push_back(row->id);
+  return ids;
+}
+
 }  // namespace
 
 bool MapMgr::IsReady() const {
@@ -434,7 +449,11 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
     hub::IRole& role = hub::Role();
     const cfg::RoleCfg* look = cfg::RoleCfg::Get(InGame() ? role.RoleCfgId() : 1);
     controller.Init(look != nullptr ? look->height * 0.01f : 0);
-    controller.SetPos(engine::Vector3{role.PosX(), 0, role.PosZ()});
+    // The audio test scene has no role of the server's: it starts at the map's born point.
+    const cfg::MapCfg* row = cfg::MapCfg::Get(mapCfgId);
+    controller.SetPos(InAudioTest() && row != nullptr
+                          ? engine::Vector3{row->bornX, 0, row->bornZ}
+                          : engine::Vector3{role.PosX(), 0, role.PosZ()});
 
     engine::SceneObject* camera = engine::SceneObject::Create("Camera", roleGo);
     camera->SetLocalPosition(engine::Vector3{0, 30, 0});
@@ -464,7 +483,14 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
   NpcEvent::OnGetNpcInfos.Set([] { MapMgr::Instance().OnGetNpcInfos(); });
 
   if (!InGame()) {
-    // A test scene: the map is whole without the server's lists.
+    // A test scene: the map is whole without the server's lists. The audio test scene plays
+    // every spot of the map and every NPC of the scene, none hidden.
+    if (InAudioTest()) {
+      createSpots(TableSpotsOf(mapCfgId));
+      createNpcs();
+      mGetSpots = true;
+      mGetNpcs = true;
+    }
     mInited = true;
     MapEvent::OnEnterMapFinished.Raise(mapCfgId);
     return;
@@ -509,7 +535,8 @@ void MapMgr::completeIfBoth() {
 }
 
 void MapMgr::OnGetSpots() {
-  createSpots();
+  const std::set<int> ids = SpotMgr::Instance().GetSpotCfgIds();
+  createSpots({ids.begin(), ids.end()});
   mGetSpots = true;
   completeIfBoth();
 }
@@ -532,14 +559,14 @@ void MapMgr::destroySpots() {
   mDicSpotObjects.clear();
 }
 
-void MapMgr::createSpots() {
+void MapMgr::createSpots(const std::vector<int>& spotCfgIds) {
   if (!loaded_) return;
   // A second list replaces the first: the earlier spot objects go.
   destroySpots();
   if (engine::SceneObject* old = mSpotRoot.Get()) engine::Destroy(old);
   engine::SceneObject* root = engine::SceneObject::Create("spots");
   mSpotRoot = root;
-  for (int spotCfgId : SpotMgr::Instance().GetSpotCfgIds()) createSpot(spotCfgId, root);
+  for (int spotCfgId : spotCfgIds) createSpot(spotCfgId, root);
 }
 
 void MapMgr::createSpot(int spotCfgId, engine::SceneObject* root) {

@@ -7,7 +7,10 @@
 // (ear marker, capsule, top-down camera, grids, patrols, the current buddy beside the role),
 // reports the map entered and takes the server's spot and NPC lists (the NPC list gives each
 // NPC container of the scene its controller): the map is initialised (OnEnterMapFinished) when both
-// have arrived, in either order, and announces its name through the pop-up queue.
+// have arrived, in either order, and announces its name through the pop-up queue. A test scene
+// (no Main) is initialised at once; the audio test scene puts the role at the map's born point
+// and makes a spot object for every spot row of the map and a controller for every NPC of the
+// scene, none hidden, so that the scene plays them without a server.
 //
 // Install() (the world row's) puts it in place as the hub's world (hub::World(): the entering
 // routines of ProjectUtils and the role's moves ask it), answers the pop-up queue's question
@@ -229,7 +232,8 @@ class MapMgr {
   engine::Routine awaitLists(std::uint64_t generation);
   engine::Routine noticeAfterTeleport(std::uint64_t generation);
   bool buildTemplate(const std::string& text, const std::string& source);
-  void createSpots();
+  // The spot objects of these ids, replacing the ones there were.
+  void createSpots(const std::vector<int>& spotCfgIds);
   void createSpot(int spotCfgId, engine::SceneObject* root);
   void destroySpots();
   void createNpcs();

@@ -99,6 +99,7 @@ void Spot::Init(int spotCfgId) {
     return;
   }
   mSpotCfg = *row;
+  heldSoundsChanged();  // a quiet pass of another row says nothing about this one
   const engine::Vector3 pos{row->x, 0, row->z};
   Owner().SetPosition(pos);
   spotData.pos = pos;
@@ -139,6 +140,7 @@ void Spot::Release() {
   mDicAudio.clear();
   mDicAudio2NextPlayTime.clear();
   mDicAudio2SpotAudio.clear();
+  heldSoundsChanged();
   ShutUp();
   mLastHintTime = FLOAT_MAX;
   mInteract = false;
@@ -225,7 +227,12 @@ void Spot::Tick() {
     const engine::Vector3 pos = listener->Owner().Position();
     if (!SameVector(pos, mLastListenerPos) || mDicAudio.size() != mSpotCfg->listAudio.size()) {
       mLastListenerPos = pos;
-      StartRoutine("updateAudio", updateAudio());
+      // A pass that would change nothing is not started: while the listener moves, one per
+      // frame would otherwise run through the list for nothing.
+      if (soundPassWouldAct()) {
+        ++mSoundPasses;
+        StartRoutine("updateAudio", updateAudio());
+      }
     }
   }
   for (auto& [audio, next] : mDicAudio2NextPlayTime) {
@@ -251,6 +258,7 @@ void Spot::stopStartedLoops() {
     for (auto it = mDicAudio.begin(); it != mDicAudio.end(); ++it) {
       if (it->second == audio) {
         mDicAudio.erase(it);
+        heldSoundsChanged();
         break;
       }
     }
@@ -618,6 +626,7 @@ AudioPtr Spot::createAudio(const cfg::SpotAudio& entry) {
   if (!audio) return nullptr;
   audio->Play();
   mDicAudio[entry.audioCfgId] = audio;
+  heldSoundsChanged();
   return audio;
 }
 
@@ -632,6 +641,7 @@ void Spot::releaseAudio(int audioCfgId) {
   if (it == mDicAudio.end()) return;
   AudioPtr audio = it->second;
   mDicAudio.erase(it);
+  heldSoundsChanged();
   mDicAudio2NextPlayTime.erase(audio);
   mDicAudio2SpotAudio.erase(audio);
   if (AudioController* ac = AudioController::Instance()) ac->Release(audio);
@@ -666,6 +676,38 @@ engine::Routine Spot::playAudios() {
     auto held = mDicAudio.find(entry.audioCfgId);
     if (entry.loop && held != mDicAudio.end() && held->second == audio) schedule(audio, entry);
   }
+}
+
+bool Spot::soundPassWouldAct() {
+  const float unload = cfg::Consts::AUDIO_UNLOAD_RADIUS;
+  if (mQuietPass && SameVector(mQuietPass->spotPos, spotData.pos) &&
+      mQuietPass->unloadRadius == unload) {
+    const float dx = mLastListenerPos.x - mQuietPass->x;
+    const float dz = mLastListenerPos.z - mQuietPass->z;
+    if (dx * dx + dz * dz < mQuietPass->reach * mQuietPass->reach) return false;
+  }
+  mQuietPass.reset();
+  // The same tests as the pass's, at the same place: the first entry the pass would act on.
+  float reach = FLOAT_MAX;
+  for (const cfg::SpotAudio& entry : mSpotCfg->listAudio) {
+    if (entry.audioCfgId < 1) continue;
+    const cfg::AudioCfg* row = cfg::AudioCfg::Get(entry.audioCfgId);
+    const bool held = mDicAudio.count(entry.audioCfgId) > 0;
+    if (row == nullptr || row->spatialBlend < 1) {
+      if (!held) return true;
+      continue;
+    }
+    const float dx = spotData.pos.x + entry.offsetX - mLastListenerPos.x;
+    const float dz = spotData.pos.z + entry.offsetZ - mLastListenerPos.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    const float limit = held ? row->maxDistance + unload : row->maxDistance;
+    if (held ? distance > limit : distance <= limit) return true;
+    reach = std::min(reach, std::fabs(limit - distance));
+  }
+  // A millimetre less, for the rounding of the distances.
+  mQuietPass = QuietPass{mLastListenerPos.x, mLastListenerPos.z, std::max(0.f, reach - 1e-3f),
+                         spotData.pos, unload};
+  return false;
 }
 
 engine::Routine Spot::updateAudio() {

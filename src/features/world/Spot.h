@@ -100,6 +100,8 @@ class Spot : public engine::Component,
   bool Interacting() const { return mInteract; }
   float LastHintTime() const { return mLastHintTime; }
   int WireBatchId() const { return mWireBatchId; }
+  // The sound passes (updateAudio) started so far.
+  int SoundPasses() const { return mSoundPasses; }
 
  protected:
   void OnActivated() override;
@@ -123,6 +125,12 @@ class Spot : public engine::Component,
 
   engine::Routine playAudios();
   engine::Routine updateAudio();
+  // Whether a sound pass started now would create or release a sound; one that would not is
+  // left unstarted. After a check that found nothing the listener's distance to the nearest
+  // threshold is kept, and nothing is looked at again until the listener has gone that far or
+  // the held sounds change.
+  bool soundPassWouldAct();
+  void heldSoundsChanged() { mQuietPass.reset(); }
   engine::Routine onEnter();
   engine::Routine onExit();
   engine::Routine doubleTap();
@@ -144,6 +152,15 @@ class Spot : public engine::Component,
   engine::Vector3 mLastListenerPos{FLOAT_MAX, FLOAT_MAX, FLOAT_MAX};
   bool mInteract = false;
   std::optional<SpotData> mCurSpotData;
+  // Where a sound pass was last found to have nothing to do, and how far the listener may move
+  // on the ground plane before it might (the spot's place and the unload radius as they were).
+  struct QuietPass {
+    float x = 0, z = 0, reach = 0;
+    engine::Vector3 spotPos;
+    float unloadRadius = 0;
+  };
+  std::optional<QuietPass> mQuietPass;
+  int mSoundPasses = 0;
 
   bool released_ = false;
   int doubleTapToken_ = 0;

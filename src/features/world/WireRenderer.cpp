@@ -94,8 +94,35 @@ void WireRenderer::Batch::AddLine(Vector3 vStart, Vector3 vEnd, Color color) {
 
 // --- WireRenderer -----------------------------------------------------------------------------
 
+namespace {
+
+// Every renderer that exists, in the order made.
+std::vector<WireRenderer*>& Made() {
+  static std::vector<WireRenderer*> made;
+  return made;
+}
+
+}  // namespace
+
+WireRenderer::WireRenderer() {
+  Made().push_back(this);
+}
+
+WireRenderer::~WireRenderer() {
+  auto& made = Made();
+  made.erase(std::remove(made.begin(), made.end(), this), made.end());
+}
+
 WireRenderer* WireRenderer::Find() {
-  return engine::Engine::FindComponent<WireRenderer>();
+  WireRenderer* found = nullptr;
+  for (WireRenderer* r : Made()) {
+    if (r->IsDestroyed() || !r->Owner().ActiveInHierarchy() || r->Owner().Root()->IsHidden())
+      continue;
+    // More than one: the first in the scene's tree order, as a search of the scene finds it.
+    if (found != nullptr) return engine::Engine::FindComponent<WireRenderer>();
+    found = r;
+  }
+  return found;
 }
 
 int WireRenderer::CreateBatch() {

@@ -93,8 +93,13 @@ class WireRenderer : public engine::Component {
     Block& GetBlock(const TripleKey& key);
   };
 
-  // The single renderer of the scene, or null when there is none (then callers draw nothing).
+  // The single renderer of the scene (on an active object, not under a hidden root), or null
+  // when there is none (then callers draw nothing). Renderers keep a list of themselves, so
+  // that asking each frame costs nothing beside the scene's size.
   static WireRenderer* Find();
+
+  WireRenderer();
+  ~WireRenderer() override;
 
   int CreateBatch();
   void Clear();

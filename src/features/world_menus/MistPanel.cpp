@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/Utils.h"
 #include "audio/Audio.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
+#include "features/world_menus/FactionFightViewContext.h"
 #include "hub/BattleEvent.h"
 #include "hub/FactionEvents.h"
 #include "hub/GuideEvent.h"
@@ -564,6 +566,13 @@ void MistPanel::OnEnterMapFinished(int mapId) {
   if (homegame && homegame->mapId > 0 && mapId == homegame->mapId) ShowChildView("HomegamePanel");
   const int type = hub::World().MapType(hub::Role().MapCfgId());
   if (type != MapType::grab) HideIfShown("GrabPanel");
+  const int fightMap = hub::Pvp().FactionFightBattleMapCfgId();
+  if (fightMap > 0 && mapId == fightMap) {
+    if (ViewQueue* queue = ViewQueue::Instance())
+      queue->Add(std::make_shared<FactionFightViewContext>());
+    else
+      engine::Log::Error("[MistPanel.OnEnterMapFinished] no pop-up queue for the faction fight");
+  }
   if (type == MapType::Wedding) {
     HideIfShown("TeamChatPanel");
     HideIfShown("TeamPanel");

@@ -13,7 +13,8 @@
 // banquet map's repeating quiz and fight hints (3 x and 4 x SYNTHESIS_DELAY_TIME_VERY_LONG after
 // the last one), the quiz opening and the fight-stage announcements, plays the ridden mount's
 // waiting sound, reopens the panel of the activity whose battle has just ended (once the
-// pop-up queue is empty), and tidies the map-bound panels after a map has been entered.
+// pop-up queue is empty), and tidies the map-bound panels after a map has been entered (on the
+// faction fight's battle map it queues the fight's pop-up, FactionFightViewContext).
 //
 // The mist follows the global mist value (hub::Startup()): the map and battle cameras are on
 // while it is not fully opaque. A hidden code of one-finger swipes (up 1, right 2, down 3,

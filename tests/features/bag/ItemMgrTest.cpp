@@ -153,6 +153,22 @@ TEST_F(ItemMgrTest, TheListsPickTheirItemsAndSortByOrderThenId) {
   EXPECT_FALSE(Errors().empty()) << "the item without a row is logged";
 }
 
+TEST_F(ItemMgrTest, TheUnsortedListsFollowTheOrderInWhichEachIdWasFirstStored) {
+  others->deals = {{cfg::DropType::Item, 1}, {cfg::DropType::Item, 2}, {cfg::DropType::Item, 3}};
+  Bag({{3, 1}, {1, 1}});
+  Changed(2, 4);  // stored after the bag's two
+  EXPECT_EQ(Mgr().GetCanDealItemInBag(), (std::vector<int>{1, 3, 2}));
+  Changed(1, 0);
+  EXPECT_EQ(Mgr().GetCanDealItemInBag(), (std::vector<int>{3, 2}));
+  Changed(1, 5);  // back, in its first place
+  EXPECT_EQ(Mgr().GetCanDealItemInBag(), (std::vector<int>{1, 3, 2}));
+  // A new bag starts the order again; the sorted lists keep their own order.
+  Bag({{2, 1}, {3, 1}});
+  Changed(1, 1);
+  EXPECT_EQ(Mgr().GetCanDealItemInBag(), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(Mgr().GetItemCfgIdList(cfg::ItemType::Sundry), (std::vector<int>{2, 1, 3}));
+}
+
 TEST_F(ItemMgrTest, UseItemChecksInOrderAndLogsTheFirstThatFails) {
   struct Case {
     const char* what;

@@ -1,6 +1,6 @@
 // The achievement manager: the display order (a table of lists), each server message's
-// handler, the announcement of a finish (by its message or by progress), the claim of a reward
-// with the hint and the queued pop-up, the school change, the lists the panel may show, and
+// handler, the announcement of a finish (by its message only, never by progress), the claim of a
+// reward with the hint and the queued pop-up, the school change, the lists the panel may show, and
 // the role's records forgotten with the role.
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_F(AchieveMgrTest, TheLoginListReplacesTheOldOneKeepsTheLaterOfARepeatAndRai
   EXPECT_TRUE(Popups().empty());  // the login list announces nothing
 }
 
-TEST_F(AchieveMgrTest, AFinishIsAnnouncedOnceWhetherByItsMessageOrByProgress) {
+TEST_F(AchieveMgrTest, OnlyTheFinishingMessageAnnouncesAProgressThatFinishesIsStoredOnly) {
   Send({Info(1), Info(2), Info(3)});
   SAchieveFinished finished;
   finished.achieveCfgId = 3;
@@ -82,8 +82,6 @@ TEST_F(AchieveMgrTest, AFinishIsAnnouncedOnceWhetherByItsMessageOrByProgress) {
   EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2}));
   EXPECT_EQ(Popups(), (std::vector<std::int64_t>{3}));
   EXPECT_TRUE(HintPending());
-  Mgr().OnSAchieveFinished(finished);  // already finished: not announced again
-  EXPECT_EQ(Popups().size(), 1u);
 
   hints->FreezeHint(HintController::HintType::Achievement);
   SAchieveProgressChanged progress;
@@ -97,13 +95,17 @@ TEST_F(AchieveMgrTest, AFinishIsAnnouncedOnceWhetherByItsMessageOrByProgress) {
   EXPECT_FALSE(HintPending());
 
   progress.achieveInfo = Info(2, true, false, 10);
-  Mgr().OnSAchieveProgressChanged(progress);  // finished by progress: sorted and announced
+  Mgr().OnSAchieveProgressChanged(progress);  // finished by progress: stored, nothing more
+  EXPECT_TRUE(Mgr().Get(2)->finished);
+  EXPECT_EQ(Mgr().Get(2)->progress, 10);
+  EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(Popups(), (std::vector<std::int64_t>{3}));
+  EXPECT_FALSE(HintPending());
+  finished.achieveCfgId = 2;
+  Mgr().OnSAchieveFinished(finished);  // the server's finish that follows announces it
   EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(Popups(), (std::vector<std::int64_t>{3, 2}));
   EXPECT_TRUE(HintPending());
-  finished.achieveCfgId = 2;
-  Mgr().OnSAchieveFinished(finished);  // the server's finish that follows: once is enough
-  EXPECT_EQ(Popups().size(), 2u);
 
   // Ids not held change nothing and add nothing.
   finished.achieveCfgId = 8;

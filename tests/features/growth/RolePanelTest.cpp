@@ -283,10 +283,13 @@ class RolePanelTest : public PanelTest {
     tiers[1].addPhysicalAttack = 3, tiers[1].addMagicAttack = 2;
     tiers[1].addPhysicalDefence = 4, tiers[1].addMagicDefence = 6;
     cfg::IntimacyCfg::Load(tools::TableWriter::Write(tiers));
+    // The first row in file order has the higher id; the role's own row (kCombatRow) comes
+    // second and weighs everything heavily.
     std::vector<cfg::CombatCfg> weights(2);
-    weights[0].id = 1, weights[0].atkCoef = 100, weights[0].pdefCoef = 100;
-    weights[1].id = kCombatRow, weights[1].atkCoef = 1, weights[1].pdefCoef = 0.5f;
-    weights[1].mdefCoef = 2, weights[1].hpCoef = 0.25f;
+    weights[0].id = 9, weights[0].atkCoef = 1, weights[0].pdefCoef = 0.5f;
+    weights[0].mdefCoef = 2, weights[0].hpCoef = 0.25f;
+    weights[1].id = kCombatRow, weights[1].atkCoef = 100, weights[1].pdefCoef = 100;
+    weights[1].mdefCoef = 100, weights[1].hpCoef = 100;
     cfg::CombatCfg::Load(tools::TableWriter::Write(weights));
 
     world = std::make_shared<World>();
@@ -337,6 +340,15 @@ class RolePanelTest : public PanelTest {
   void DoubleTap() {
     engine::Gestures::Instance().DoubleTap(600, 400);
     Pump(1);
+  }
+  // A double tap as the player's key: how many times a place that is not available answered it.
+  int DoubleTapAnsweredAsNotAvailable() {
+    engine::PlayerAction::Begin();
+    int reached = 0;
+    auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
+    DoubleTap();
+    engine::PlayerAction::OnReachedByPlayer.Remove(token);
+    return reached;
   }
   // Selects the main-menu entry by swiping right from the first one.
   void Select(MenuType type) {
@@ -694,16 +706,17 @@ TEST_F(RolePanelTest, ASexChangeIsConfirmedAndEveryRefusalReturnsToTheMenu) {
   EXPECT_TRUE(Said().empty());
 }
 
-TEST_F(RolePanelTest, TheSpouseBonusCountsTheRoleCombatRowAndMagicDefenceByItsOwnWeight) {
+TEST_F(RolePanelTest, TheSpouseBonusWeighsTheFirstCombatRowAndBothDefencesAsThePhysicalOne) {
   cfg::IntimacyCfg row;
   row.addHealth = 20, row.addPhysicalAttack = 3, row.addMagicAttack = 2;
   row.addPhysicalDefence = 4, row.addMagicDefence = 6;
   cfg::CombatCfg w;
   w.atkCoef = 1, w.pdefCoef = 0.5f, w.mdefCoef = 2, w.hpCoef = 0.25f;
-  // 1 x 5 + 0.5 x 4 + 2 x 6 + 0.25 x 20 = 24; a fraction rounds up.
-  EXPECT_EQ(RolePanel::SpouseCombat(row, w), 24);
+  // 1 x 5 + 0.5 x (4 + 6) + 0.25 x 20 = 15 (the magic defence's own weight is not used); a
+  // fraction rounds up.
+  EXPECT_EQ(RolePanel::SpouseCombat(row, w), 15);
   w.hpCoef = 0.26f;
-  EXPECT_EQ(RolePanel::SpouseCombat(row, w), 25);
+  EXPECT_EQ(RolePanel::SpouseCombat(row, w), 16);
 
   world->intimacy = 120;
   world->intimacyPosition = 1;
@@ -713,9 +726,13 @@ TEST_F(RolePanelTest, TheSpouseBonusCountsTheRoleCombatRowAndMagicDefenceByItsOw
   Swipe(SwipeDirection::Right);
   Swipe(SwipeDirection::Right);
   EXPECT_EQ(Said().back(), S("spouse bonus"));
-  DoubleTap();
-  EXPECT_EQ(Said(), (Lines{S(N(120) + "," + N(24) + "," + N(20) + "," + N(3) + "," + N(2) + "," +
+  DoubleTap();  // weighed with the file's first row, not the role's own combat row
+  EXPECT_EQ(Said(), (Lines{S(N(120) + "," + N(15) + "," + N(20) + "," + N(3) + "," + N(2) + "," +
                              N(4) + "," + N(6) + "," + N(380) + ",")}));
+
+  // Without any combat row the key is still answered.
+  cfg::CombatCfg::Reset();
+  EXPECT_EQ(DoubleTapAnsweredAsNotAvailable(), 1);
 }
 
 TEST_F(RolePanelTest, AProtectedEntryAsksForThePasswordFirst) {
@@ -769,12 +786,7 @@ TEST_F(RolePanelTest, AChildPanelThatIsNotBuiltIsSaidToBeNotAvailable) {
   world->allOpen = true;
   Show();
   Select(MenuType::Mount);
-  engine::PlayerAction::Begin();
-  int reached = 0;
-  auto token = engine::PlayerAction::OnReachedByPlayer.Add([&reached] { ++reached; });
-  DoubleTap();
-  engine::PlayerAction::OnReachedByPlayer.Remove(token);
-  EXPECT_EQ(reached, 1);
+  EXPECT_EQ(DoubleTapAnsweredAsNotAvailable(), 1);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
 }

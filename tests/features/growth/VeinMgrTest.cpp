@@ -1,7 +1,7 @@
 // The vein manager: the handlers' updates (a new level list replaces the old, an update of a
-// held type changes that entry, a type never listed starts at level 0), the events raised after
-// the change, the two bonuses and the next break, the module's bonus sources and the role's
-// clear, and the handler lists Init sets and joins.
+// held type changes that entry, an update naming a type the list does not hold is refused before
+// anything changes), the events raised after the change, the two bonuses and the next break, the
+// module's bonus sources and the role's clear, and the handler lists Init sets and joins.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "common/TableWriter.h"
 #include "config/RoleEnums.h"
 #include "config/RoleTables.h"
+#include "engine/Log.h"
 #include "features/growth/GrowthModule.h"
 #include "features/growth/VeinEvent.h"
 #include "features/growth/VeinMgr.h"
@@ -91,7 +92,7 @@ TEST_F(VeinMgrTest, ASecondLevelListReplacesTheHeldOne) {
 }
 
 TEST_F(VeinMgrTest, OneVeinRaisedChangesItsEntryBeforeTheEventIsRaised) {
-  Push({{P::Health, 3}});
+  Push({{P::Health, 3}, {P::PhysicalAttack, 0}});
   std::vector<std::vector<int>> seen;
   auto t = VeinEvent::OnSUpLevelVein.Add([&](int type, int add) {
     seen.push_back({type, add, Mgr().GetVeinLevel(type)});
@@ -100,12 +101,10 @@ TEST_F(VeinMgrTest, OneVeinRaisedChangesItsEntryBeforeTheEventIsRaised) {
   up.proptype = P::Health;
   up.addlevel = 2;
   Mgr().OnSUpLevelVein(up);
-  EXPECT_EQ(Held(), (Levels{{P::Health, 5}}));  // the held entry changed, not a second one
-  // A type the level list never named starts at level 0.
+  EXPECT_EQ(Held(), (Levels{{P::Health, 5}, {P::PhysicalAttack, 0}}));  // the held entry
   up.proptype = P::PhysicalAttack;
   up.addlevel = 1;
   Mgr().OnSUpLevelVein(up);
-  EXPECT_EQ(Held(), (Levels{{P::Health, 5}, {P::PhysicalAttack, 1}}));
   EXPECT_EQ(seen, (std::vector<std::vector<int>>{{P::Health, 2, 5}, {P::PhysicalAttack, 1, 1}}));
   // A level past int32 stays at its largest value.
   up.addlevel = std::numeric_limits<int>::max();
@@ -114,15 +113,42 @@ TEST_F(VeinMgrTest, OneVeinRaisedChangesItsEntryBeforeTheEventIsRaised) {
   VeinEvent::OnSUpLevelVein.Remove(t);
 }
 
-TEST_F(VeinMgrTest, AllVeinsRaisedAddEachTypeAndRaiseTheEventAlsoWhenNothingWasAdded) {
+TEST_F(VeinMgrTest, AnUpdateNamingATypeTheListDoesNotHoldIsRefusedBeforeAnythingChanges) {
+  engine::LogRecorder log;
   Push({{P::Health, 3}, {P::PhysicalAttack, 1}});
+  int ones = 0, alls = 0;
+  auto t1 = VeinEvent::OnSUpLevelVein.Add([&](int, int) { ++ones; });
+  auto t2 = VeinEvent::OnSAllUpLevelVein.Add([&](const SAllUpLevelVein&) { ++alls; });
+  const Levels before = Held();
+
+  SUpLevelVein up;
+  up.proptype = P::XuanDefence;  // a row of the table, but not in the level list
+  up.addlevel = 2;
+  Mgr().OnSUpLevelVein(up);
+  EXPECT_EQ(Held(), before);
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[VeinMgr.OnSUpLevelVein] vein type 164"));
+
+  // One unknown type refuses the whole answer, also the held types before and after it.
+  SAllUpLevelVein all;
+  all.maptypeaddlevel = {{P::Health, 2}, {P::XuanDefence, 4}, {P::PhysicalAttack, 1}};
+  Mgr().OnSAllUpLevelVein(all);
+  EXPECT_EQ(Held(), before);
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error, "[VeinMgr.OnSAllUpLevelVein] vein type 164"));
+  EXPECT_EQ(ones, 0);
+  EXPECT_EQ(alls, 0);
+  VeinEvent::OnSUpLevelVein.Remove(t1);
+  VeinEvent::OnSAllUpLevelVein.Remove(t2);
+}
+
+TEST_F(VeinMgrTest, AllVeinsRaisedAddEachTypeAndRaiseTheEventAlsoWhenNothingWasAdded) {
+  Push({{P::Health, 3}, {P::PhysicalAttack, 1}, {P::XuanDefence, 0}});
   std::vector<Levels> seen;
   auto t = VeinEvent::OnSAllUpLevelVein.Add([&](const SAllUpLevelVein& m) {
     seen.push_back(Held());
     EXPECT_EQ(m.maptypeaddlevel.size(), seen.size() == 1 ? 2u : 0u);
   });
   SAllUpLevelVein all;
-  all.maptypeaddlevel = {{P::Health, 2}, {P::XuanDefence, 4}};  // XuanDefence not held
+  all.maptypeaddlevel = {{P::Health, 2}, {P::XuanDefence, 4}};
   Mgr().OnSAllUpLevelVein(all);
   SAllUpLevelVein none;
   none.maxlevel = true;

@@ -1,3 +1,4 @@
+#include "config/MapEnums.h"
 #include "features/navigation/NavigationTestEnv.h"
 #include "features/navigation/NavigationWrapper.h"
 #include "hub/INavigation.h"
@@ -213,6 +214,51 @@ TEST_F(NavigationTest, ANewNavigationStopsTheOldOnesWalkAndClosingSpeech) {
   EXPECT_FALSE(Controller().NavigateNpc(kWoodcutter));
   EXPECT_TRUE(hub::Navigation().IsNavigating());
   EXPECT_EQ(Controller().Phases().size(), 1u);
+}
+
+// The map check before a station's map change runs every test: a map that is a battle map and
+// whose station is not open logs both reasons, and the navigation ends at the station.
+TEST_F(NavigationTest, AStationMapChangeLogsEachFailedTestOfTheMapCheck) {
+  struct Case {
+    int map;
+    bool stationOpen;
+    bool battleLogged, stationLogged;
+  };
+  const char* const kBattle =
+      "[NavigationController.checkWhenChangeMap] battle or plot map can not enter, mapCfgId=";
+  const char* const kStation =
+      "[NavigationController.checkWhenChangeMap] station is not open yet, mapCfgId=";
+  std::vector<cfg::MapCfg> maps{roletest::Map(kTown, "town"), roletest::Map(kField, "field", 1)};
+  for (int id : {3, 4, 5}) maps.push_back(roletest::Map(id, "m" + std::to_string(id)));
+  maps[2].type = cfg::MapType::Battle;
+  maps[4].type = cfg::MapType::Plot;
+  for (cfg::MapCfg& m : maps) m.ifMainMap = m.id != kField;
+  cfg::MapCfg::Load(tools::TableWriter::Write(maps));
+  nav->stations[kTown] = kOldZheng;
+  Online();
+  // 3 a battle map, 4 a plain map, 5 a story map.
+  for (const Case& c :
+       {Case{3, true, true, false}, Case{4, false, false, true}, Case{5, false, true, true}}) {
+    SCOPED_TRACE(c.map);
+    nav->stationOpen = c.stationOpen;
+    nav->body = {};
+    nav->routes[{kTown, c.map}] = {kTown, c.map};
+    ASSERT_TRUE(Controller().NavigateAttackMap(c.map, {0, 0, 0}));
+    ASSERT_EQ(Controller().Phases().size(), 3u);
+    EXPECT_EQ(Controller().Phases()[1]->type, Phase::Type::ChangeMap);
+    Frame();
+    nav->body = {9.5f, 0, 0};  // at the station
+    Frame();
+    Frame();
+    AdvanceRealClock(60);  // the station's tip has been spoken
+    Frame();
+    const std::string id = std::to_string(c.map);
+    EXPECT_EQ(log->Contains(kBattle + id), c.battleLogged);
+    EXPECT_EQ(log->Contains(kStation + id), c.stationLogged);
+    EXPECT_FALSE(hub::Navigation().IsNavigating());
+    EXPECT_FALSE(Called("loadMap " + id)) << "the map is never entered";
+    Record::calls.clear();
+  }
 }
 
 TEST_F(NavigationTest, TheWrapperNamesAPositionAndSpeaksARefusal) {

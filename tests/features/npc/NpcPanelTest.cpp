@@ -380,27 +380,43 @@ TEST_F(NpcPanelTest, TheMenuListsTasksByStateThenIdThenServicesOnPagesOfTen) {
   ASSERT_EQ(Panel()->Labels().size(), 10u);
   EXPECT_EQ(Panel()->Labels()[6], "task t5 done");
   EXPECT_EQ(Panel()->Labels()[8], "station");
-  EXPECT_EQ(Heard(), (Rows{"[speech] page 一,task t2"}));
+  EXPECT_EQ(Heard(), (Rows{"[speech] page 一task t2"}));
 
   Swipe(SwipeDirection::Left, 2);
   EXPECT_EQ(Panel()->MenuPage(), 1);
   EXPECT_EQ(Panel()->Labels(), (Rows{"hunt"}));
-  EXPECT_EQ(Heard(), (Rows{"[speech] page 二,hunt"}));
+  EXPECT_EQ(Heard(), (Rows{"[speech] page 二hunt"}));
   Swipe(SwipeDirection::Left, 2);
   EXPECT_EQ(Panel()->MenuPage(), 1);
   EXPECT_EQ(Heard(), (Rows{"[speech] last page"}));
 }
 
-// An idle player hears the introduction, the page and the selection again after the silence.
+// An idle player hears the introduction, the page and the selection again after the silence:
+// the three texts joined as they stand, with no separator of the panel's own.
 TEST_F(NpcPanelTest, TheTipsRepeatWithTheIntroductionAfterTheSilence) {
-  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
-  Services({{S::Station, 0}, {S::Tavern, 0}});
-  Open();
-  EXPECT_EQ(Heard(), (Rows{"[speech] menu zheng", "[speech] station"}));
-  FinishSpeech();
-  Clock().AdvanceReal(5);
-  Frame();
-  EXPECT_EQ(Heard(), (Rows{"[speech] menu zheng,station"}));
+  struct Case {
+    int services;
+    Rows opening, repeated;
+  };
+  for (const Case& c :
+       {Case{2, {"[speech] menu zheng", "[speech] station"}, {"[speech] menu zhengstation"}},
+        Case{11,
+             {"[speech] menu zheng", "[speech] page 一station"},
+             {"[speech] menu zheng二 pages, page 一station"}}}) {
+    SCOPED_TRACE(c.services);
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
+    Services(std::vector<hub::IWorld::NpcService>(static_cast<std::size_t>(c.services),
+                                                  {S::Station, 0}));
+    Open();
+    EXPECT_EQ(Heard(), c.opening);
+    FinishSpeech();
+    Clock().AdvanceReal(5);
+    Frame();
+    EXPECT_EQ(Heard(), c.repeated);
+    ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
+    Frame(2);
+    calls.clear();
+  }
 }
 
 // A slow swipe counts as none; a quick upward one on the menu closes the panels; the downward
@@ -611,7 +627,7 @@ TEST_F(NpcPanelTest, TheStationListsMapsWithTheirLevelAndEntersTheChosenOne) {
   DoubleTap();
   ASSERT_EQ(Panel()->GetStage(), Stage::Map);
   EXPECT_EQ(Panel()->Labels(), (Rows{"town(Lv.1)", "hill(Lv.20)"}));
-  EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue), "[speech] maps,town"}));
+  EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue), "[speech] mapstown"}));
   Swipe(SwipeDirection::Right);
   DoubleTap();
   EXPECT_TRUE(Called("enterMap(2)"));
@@ -743,9 +759,13 @@ TEST_F(NpcPanelTest, ALongRecyclingListIsPagedAndTheSelectionClampedAfterARefill
   Open();
   DoubleTap();
   EXPECT_EQ(Panel()->Labels().size(), 10u);
+  calls.clear();
   Swipe(SwipeDirection::Left, 2);
   EXPECT_EQ(Panel()->ItemPage(), 1);
   EXPECT_EQ(Panel()->Labels().size(), 2u);
+  const Rows turned = Heard();
+  ASSERT_FALSE(turned.empty());
+  EXPECT_EQ(turned.back().rfind("[speech] page 二i10", 0), 0u) << turned.back();
   Swipe(SwipeDirection::Right);  // the page's second entry, i11
   DoubleTap();
   DoubleTap();

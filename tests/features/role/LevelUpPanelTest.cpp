@@ -104,6 +104,14 @@ TEST_F(LevelUpPanelTest, ALevelUpDuringAShowingOneIsShownAfterIt) {
 }
 
 TEST_F(LevelUpPanelTest, BuddiesOnlyAnUnownedBuddyAndTheCombatChange) {
+  // The rows the role's combat list needs (the weights and the school base of its level).
+  cfg::CombatCfg weights;
+  weights.id = cfg::Consts::COMBAT_CFG_ID;
+  cfg::CombatCfg::Load(tools::TableWriter::Write(std::vector<cfg::CombatCfg>{weights}));
+  cfg::RoleUpgradeCfg up;
+  up.level = RoleMgr::Instance().Level;
+  up.listBasePropInMenPai.resize(static_cast<std::size_t>(RoleMgr::Instance().MenPai) + 1);
+  cfg::RoleUpgradeCfg::Load(tools::TableWriter::Write(std::vector<cfg::RoleUpgradeCfg>{up}));
   buddies.value()->levels.erase(9);
   RoleMgr::Instance().lastCombat = 100;
   RoleMgr::Instance().Combat = 130;
@@ -111,6 +119,8 @@ TEST_F(LevelUpPanelTest, BuddiesOnlyAnUnownedBuddyAndTheCombatChange) {
   Pump();
   EXPECT_EQ(Spoken(), (Lines{"[speech] " + Buddy(8, 4) + "t1081 " + N(30)}));
   EXPECT_TRUE(Logged("[LevelUpPanel.Build] the buddy 9 is not owned: left out"));
+  cfg::CombatCfg::Reset();
+  cfg::RoleUpgradeCfg::Reset();
 }
 
 TEST_F(LevelUpPanelTest, ARefusedSpeechOrTheCloseSwipeEndsThePopUpAtOnce) {

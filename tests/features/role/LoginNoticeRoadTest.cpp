@@ -1,7 +1,7 @@
 // The road from a finished login to the login notice with the real role manager, map manager,
 // real-name manager and panels against the scripted game server: what a player hears once the
-// role stands in its map when no real-name step is needed, and the real-name panel in place of
-// the notice when the account is not registered.
+// role stands in its map when no real-name step is needed, also for an account the server calls
+// unregistered (every account counts as overseas once its registration is told).
 
 #include "engine/Zip.h"
 #include "features/role/LoginNoticePanel.h"
@@ -89,18 +89,23 @@ TEST_F(LoginNoticeRoadTest, WithoutARealNameStepTheNoticeNamesTheMap) {
   EXPECT_TRUE(r.IsRoleControllable);
 }
 
-TEST_F(LoginNoticeRoadTest, AnUnregisteredAccountHearsTheRealNamePanelInsteadOfTheNotice) {
+// The server's word on the registration makes the account overseas, whatever its flag: an
+// unregistered account goes on to the notice, and no registration panel comes.
+TEST_F(LoginNoticeRoadTest, AnAccountTheServerCallsUnregisteredGoesOnToTheNotice) {
   vrenkinfo::msg::SMyRealName status;
   status.result = RealNameMgr::kStatusNotRegistered;
   status.age = 30;
+  status.isoverseas = false;
   vrenkinfo::msg::SMyRealName::handler.Raise(status);
   LoginToOnline();
-  ASSERT_TRUE(PumpUntil([] { return RealNameShown(); }));
+  ASSERT_TRUE(PumpUntil([] { return MapMgr::Instance().RoleBody() != nullptr; }));
+  SpotEvent::OnGetSpots.Raise();
+  NpcEvent::OnGetNpcInfos.Raise();
+  ASSERT_TRUE(PumpUntil([] { return NoticeShown(); }));
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_TRUE(Called("speak register please"));
-  EXPECT_FALSE(NoticeShown());
-  EXPECT_FALSE(RoleMgr::Instance().IsShowingLoginNotice);
-  EXPECT_FALSE(RoleMgr::Instance().IsRoleControllable);
+  EXPECT_FALSE(RealNameShown());
+  EXPECT_FALSE(Called("speak register please"));
+  EXPECT_TRUE(RoleMgr::Instance().IsShowingLoginNotice);
 }
 
 }  // namespace

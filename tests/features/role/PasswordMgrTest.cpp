@@ -2,6 +2,9 @@
 // it answers itself (opened by another feature's panel through the hub), the dialogs' answers
 // taken only while asked for, the clearing at logout, and the rename dialog's name check.
 
+#include <chrono>
+#include <thread>
+
 #include "PasswordTestEnv.h"
 #include "audio/Pinyin.h"
 #include "features/role/RealNameProvider.h"
@@ -76,6 +79,42 @@ TEST_F(PasswordMgrTest, WithThePanelClosedTheManagerSpeaksTheChecksOutcome) {
   EXPECT_FALSE(Logged("864209"));
 }
 
+// A password typed while the connection is gone is not kept to be sent after a relogin: the
+// player hears that the connection is lost instead of waiting for an answer.
+TEST_F(PasswordMgrTest, APasswordWithoutAConnectionIsNeverKeptAndThePlayerHearsSo) {
+  server.CloseClient();
+  // The socket thread forgets the session once it reads the end of the stream.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (OnlineMgr::Ins().CurrentSession() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  ASSERT_FALSE(OnlineMgr::Ins().CurrentSession());
+  // The connect that a request may start reaches nobody: no session comes back meanwhile.
+  OnlineMgr::Ins().SetServer(server.Host(), testsupport::UnusedLoopbackPort());
+  ProjectUtils::Init();  // the connection speaks through the client's speech controller
+  Said();
+  auto& host = engine::AndroidHost::Instance();
+  struct Case {
+    const char* name;
+    const char* dialog;
+    const char* answer;
+    void (PasswordMgr::*open)();
+  };
+  for (const Case& c :
+       {Case{"new password", "InputPassword", "a1b2c3~a1b2c3", &PasswordMgr::OpenInputPassword},
+        Case{"check", "VerifyPassword", "864209", &PasswordMgr::OpenVerifyPassword}}) {
+    SCOPED_TRACE(c.name);
+    host.ScriptDialog(c.dialog, Dialog::Enter(c.answer));
+    (Mgr().*c.open)();
+    Pump(2);
+    EXPECT_EQ(OnlineMgr::Ins().LastSendMsg(), nullptr);
+    const Lines said = Said();
+    EXPECT_NE(std::find(said.begin(), said.end(), "[speech:most] 网络连接已断开"), said.end())
+        << testing::PrintToString(said);
+  }
+  EXPECT_FALSE(Logged("a1b2c3"));
+  EXPECT_FALSE(Logged("864209"));
+}
+
 TEST_F(PasswordMgrTest, AnswersNobodyAskedForAreDropped) {
   int cancels = 0, diffs = 0;
   PasswordEvent::OnCancelInputPassword.Add([&] { ++cancels; });
@@ -87,7 +126,7 @@ TEST_F(PasswordMgrTest, AnswersNobodyAskedForAreDropped) {
   host.SendMessage("SdkMessager", "VerifyPasswordInputEnd", "123456");
   host.SendMessage("SdkMessager", "VerifyPasswordInputCanceled");
   Pump(2);
-  EXPECT_FALSE(OnlineMgr::Ins().LastSendMsg());
+  EXPECT_TRUE(NothingSent());
   EXPECT_EQ(cancels + diffs, 0);
   EXPECT_TRUE(Said().empty());
   EXPECT_TRUE(Logged("[SdkMessager.PasswordInputEnd] no new-password dialog is open: dropped"));
@@ -99,7 +138,7 @@ TEST_F(PasswordMgrTest, AnswersNobodyAskedForAreDropped) {
   host.SendMessage("SdkMessager", "VerifyPasswordInputEnd", "123456");
   Pump(3);
   EXPECT_TRUE(Logged("[SdkMessager.VerifyPasswordInputEnd] code length is 0"));
-  EXPECT_FALSE(OnlineMgr::Ins().LastSendMsg());
+  EXPECT_TRUE(NothingSent());
   EXPECT_FALSE(Logged("123456"));
 }
 

@@ -46,6 +46,8 @@ TEST(PasswordMsgTest, TheFamilyHoldsSevenIdsInOrder) {
     auto m = reg.Create(0x5000000 + i);
     ASSERT_TRUE(m) << i;
     EXPECT_EQ(m->className(), std::string("password::msg::") + names[i]);
+    // The two requests that carry a password say so: the connection never keeps them.
+    EXPECT_EQ(m->carriesSecret(), i == 3 || i == 5) << names[i];
   }
   EXPECT_FALSE(reg.Contains(0x5000007));
 }

@@ -2,8 +2,9 @@
 // The fixture of the secondary password: the login panels' fixture (views, the real speech
 // controller on the headless speech engine, the desktop host, every spoken line recorded)
 // with the password panel on a layout of its own, the texts it speaks and the password
-// manager started. Requests are read as the connection keeps its last awaited one (there is
-// no server: nothing leaves); the server's replies are raised on their handler lists.
+// manager started. The connection is open to the scripted game server, which reads the
+// requests as they leave (the login itself is not finished: nothing reads the server's
+// answers); the server's replies are raised on their handler lists.
 
 #include <memory>
 #include <string>
@@ -17,8 +18,12 @@
 #include "features/role/PasswordMsg.h"
 #include "features/role/PasswordPanel.h"
 #include "features/role/RoleModule.h"
+#include "login/AuthMgr.h"
+#include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
+#include "net/OnlineMsg.h"
+#include "support/ScriptedGameServer.h"
 #include "ui/ViewRegistry.h"
 
 namespace passwordtest {
@@ -29,11 +34,12 @@ using namespace password::msg;
 
 inline const std::vector<std::pair<int, std::string>>& Texts() {
   static const std::vector<std::pair<int, std::string>> texts = {
-      {861, "设置"},     {862, "修改"},     {863, "说明"},     {864, "说明详情"},
-      {865, "不可设置"}, {866, "不一致"},   {867, "需六位"},   {868, "已取消"},
-      {869, "设置成功"}, {870, "验证修改"}, {871, "强制重置"}, {872, "取消验证"},
-      {873, "验证成功"}, {874, "密码错误"}, {875, "未到时间"}, {877, "请输新密码"},
-      {878, "不能相同"}};
+      {861, "设置"},       {862, "修改"},     {863, "说明"},
+      {864, "说明详情"},   {865, "不可设置"}, {866, "不一致"},
+      {867, "需六位"},     {868, "已取消"},   {869, "设置成功"},
+      {870, "验证修改"},   {871, "强制重置"}, {872, "取消验证"},
+      {873, "验证成功"},   {874, "密码错误"}, {875, "未到时间"},
+      {877, "请输新密码"}, {878, "不能相同"}, {OnlineMgr::TTS_CONNECTION_LOST, "网络连接已断开"}};
   return texts;
 }
 
@@ -50,6 +56,7 @@ class PasswordTest : public PanelTest {
     ui::ViewRegistry views;
     role::RegisterViews(views);
     PasswordMgr::Instance().Init();
+    Connect();
     Pump(1);
     Said();
   }
@@ -59,7 +66,23 @@ class PasswordTest : public PanelTest {
     PanelTest::TearDown();
     PasswordMgr::Reset();
     PasswordEvent::Reset();
+    AuthMgr::Reset();
+    LoginMgr::Reset();
   }
+
+  // Opens the connection to the scripted server: its login message has arrived, so the
+  // session is the connection's current one.
+  void Connect() {
+    AuthMgr::Reset();
+    LoginMgr::Reset();
+    AuthMgr::Ins().SetAuth("user-1", "session-key");
+    OnlineMgr::Ins().Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+    ASSERT_TRUE(OnlineMgr::Ins().CurrentSession());
+  }
+
+  testsupport::ScriptedGameServer server;
 
   PasswordMgr& Mgr() { return PasswordMgr::Instance(); }
   PasswordPanel* Panel() { return ViewManager::GetInstance().GetView<PasswordPanel>(); }
@@ -82,12 +105,33 @@ class PasswordTest : public PanelTest {
     for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == method;
     return n;
   }
-  // The last request sent awaiting a reply, as M (null when it is another one or none).
+  // The last request of class M that the server read since the last call (null when none).
+  // A keep-alive sent behind the requests marks their end: what was sent before it has
+  // arrived when it does.
   template <class M>
   std::shared_ptr<M> Sent() {
-    return std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
+    OnlineMgr::Ins().Send(online::msg::KeepAlive());
+    std::shared_ptr<M> found;
+    for (;;) {
+      auto frame = server.ReadFrame();
+      if (!frame) {
+        ADD_FAILURE() << "the server read no end mark";
+        return nullptr;
+      }
+      if (frame->type == online::msg::KeepAlive::TYPE) return found;
+      if (frame->type != M::TYPE) continue;
+      found = std::make_shared<M>();
+      Share::Octets body(frame->body, Share::Octets::kDefaultCapacity);
+      found->unmarshal(body);
+    }
   }
-  void ForgetSent() { OnlineMgr::Reset(); }
+  // Nothing was sent since the last read.
+  bool NothingSent() {
+    OnlineMgr::Ins().Send(online::msg::KeepAlive());
+    auto frame = server.ReadFrame();
+    return frame && frame->type == online::msg::KeepAlive::TYPE;
+  }
+  void ForgetSent() { Sent<online::msg::KeepAlive>(); }
 
   // The server's replies.
   void Info(bool isPassword, bool isVerify) {

@@ -21,32 +21,32 @@ using Dialog = engine::AndroidHost::DialogAnswer;
 
 class RealNameStepTest : public RealNameTest {};
 
-// The region is the server's isoverseas flag: only an account it calls overseas skips the
-// registration and the minor's notice.
+// The step by the kept registration: the panel for a missing registration or a minor, the
+// notice in every other branch and for an overseas account.
 TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch) {
   struct Case {
     const char* name;
-    bool told;  // an SMyRealName arrived
     int status;
     int age;
     bool overseas;
     int panelParam;  // 0: no panel
   };
   const Case cases[] = {
-      {"nothing told yet", false, 0, 0, false, 0},
-      {"being verified", true, 1, 30, false, 0},
-      {"not registered", true, 2, 30, false, 1},
-      {"registered minor", true, 3, 17, false, 3},
-      {"registered adult", true, 3, 18, false, 0},
-      {"an unknown status", true, 7, 30, false, 0},
-      {"overseas, not registered", true, 2, 12, true, 0},
-      {"overseas, a registered minor", true, 3, 12, true, 0},
+      {"nothing told yet", 0, 0, false, 0},
+      {"being verified", 1, 30, false, 0},
+      {"not registered", 2, 30, false, 1},
+      {"registered minor", 3, 17, false, 3},
+      {"registered adult", 3, 18, false, 0},
+      {"an unknown status", 7, 30, false, 0},
+      {"overseas, not registered", 2, 12, true, 0},
+      {"overseas, a registered minor", 3, 12, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Mgr().ClearRoleState();
-    if (c.told) MyRealName(c.status, c.age, c.overseas);
-    EXPECT_EQ(Mgr().Overseas, c.overseas);
+    Mgr().RealStatus = c.status;
+    Mgr().Age = c.age;
+    Mgr().Overseas = c.overseas;
     Mgr().ProcessSmrz();
     EXPECT_EQ(QueuedNotices(), c.panelParam == 0 ? 1 : 0);
     EXPECT_EQ(RoleMgr::Instance().IsShowingLoginNotice, c.panelParam == 0);
@@ -61,6 +61,34 @@ TEST_F(RealNameStepTest, TheStepShowsThePanelOrQueuesTheNoticeInEveryOtherBranch
     Pump(1);
   }
   EXPECT_TRUE(Logged("[RealNameMgr.ProcessSmrz] no known registration status (7)"));
+}
+
+// Every account counts as overseas once the server has told its registration, whatever the
+// message's isoverseas flag: the step then goes on to the notice at once, also for an
+// unregistered account or a minor.
+TEST_F(RealNameStepTest, AfterTheRegistrationIsToldEveryLoginGoesOnAsOverseas) {
+  struct Case {
+    int status;
+    int age;
+    bool isoverseas;
+  };
+  for (const Case& c :
+       {Case{2, 30, false}, Case{3, 12, false}, Case{1, 30, false}, Case{2, 30, true}}) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + std::to_string(c.age) + " " +
+                 std::to_string(c.isoverseas));
+    Mgr().ClearRoleState();
+    MyRealName(c.status, c.age, c.isoverseas);
+    EXPECT_EQ(Mgr().RealStatus, c.status);
+    EXPECT_EQ(Mgr().Age, c.age);
+    EXPECT_TRUE(Mgr().Overseas);
+    Mgr().ProcessSmrz();
+    EXPECT_EQ(QueuedNotices(), 1);
+    Pump();
+    EXPECT_FALSE(PanelShown());
+    queue->Clear();
+    RoleMgr::Instance().IsShowingLoginNotice = false;
+    Pump(1);
+  }
 }
 
 TEST_F(RealNameStepTest, OneNoticeWaitsAtTheFrontAndTheOpeningPlotReplacesIt) {
@@ -134,7 +162,6 @@ TEST_F(RealNameStepTest, ResultsAreKeptAndHeardByThePanelsAndTheSettings) {
   MyRealName(2, 14, false);
   EXPECT_EQ(Mgr().RealStatus, 2);
   EXPECT_EQ(Mgr().CanRealName, 2);
-  EXPECT_FALSE(Mgr().Overseas);
 }
 
 // --- Against the game server --------------------------------------------------------------------
@@ -222,7 +249,7 @@ TEST_F(RealNameServerTest, EverythingTheServerSaidIsForgottenAtLogout) {
   SMyRealName status;
   status.result = 3;
   status.age = 16;
-  status.isoverseas = true;
+  status.isoverseas = false;
   SRealNameTime time;
   time.iscanplay = true;
   SNonageReal identity;

@@ -207,13 +207,14 @@ TEST_F(RoleMgrPropsTest, PropertyTotalsSumTheBaseAndEverySourceThenTheSoulRatio)
   }
 }
 
-TEST_F(RoleMgrPropsTest, APropertyWithoutItsBaseRowIsLoggedAndCountsTheSources) {
-  RegisterBonuses({{PropSource::Vein, {{2, 7}}}});
+TEST_F(RoleMgrPropsTest, APropertyWithoutItsBaseRowIsLoggedAndGivesNoTotal) {
+  RegisterBonuses({{PropSource::Vein, {{2, 7}, {163, 7}}}});
   RoleMgr::Instance().MenPai = 2;  // the level has bases of schools 0 and 1 only
-  EXPECT_EQ(RoleMgr::Instance().GetProp(2), 7);
+  EXPECT_EQ(hub::Role().GetProp(2), 0) << "not the sources without their base";
   EXPECT_TRUE(Logged("[RoleMgr.GetProp] no base properties of the school, level=10 menPai=2"));
+  EXPECT_EQ(hub::Role().GetProp(163), 0) << "the base entry is needed for every type";
   RoleMgr::Instance().Level = 99;
-  EXPECT_EQ(RoleMgr::Instance().GetProp(2), 7);
+  EXPECT_EQ(RoleMgr::Instance().GetProp(2), 0);
   EXPECT_TRUE(Logged("[RoleMgr.GetProp] no base properties, level=99"));
 }
 
@@ -348,28 +349,27 @@ TEST_F(RoleMgrPropsTest, CombatFiguresWeighRoundAndOrderEachPart) {
   }
 }
 
-TEST_F(RoleMgrPropsTest, AMissingRowOrIndexIsLoggedAndItsPartCountsZero) {
+TEST_F(RoleMgrPropsTest, AMissingRowOrRecordEndsTheComputationIsLoggedAndGivesNoFigure) {
   CombatSources::Fns& fns = CombatSources::Registered();
   struct Case {
     const char* name;
     std::function<void()> arrange;
-    std::vector<int> expected;
     const char* logged;
   };
   const Case cases[] = {
-      {"no combat weights: every weighted part is 0",
+      {"no combat weights (the buddies need none)",
        [&fns] {
          cfg::Consts::COMBAT_CFG_ID = 99;
          fns.fightBuddyCfgIds = [] { return std::vector<int>{7}; };
          fns.buddyCombat = [](int) { return std::optional<double>(4); };
        },
-       List({{Buddy, 4}}), "[RoleMgr.GetCombatList] no combat weights, combatCfgId=99"},
+       "[RoleMgr.GetCombatList] no combat weights, combatCfgId=99"},
       {"a school without its base entry",
        [] {
          RoleMgr::Instance().MenPai = 4;
          RegisterBonuses({{PropSource::Spouse, {{2, 2}}}});
        },
-       List({{Level, 1}}), "[RoleMgr.GetCombatList] no base properties of the school"},
+       "[RoleMgr.GetCombatList] no base properties of the school"},
       {"an embedded gem without its row",
        [&fns] {
          fns.wornEquip = [](int slot) -> std::optional<hub::WornEquipCombat> {
@@ -377,13 +377,13 @@ TEST_F(RoleMgrPropsTest, AMissingRowOrIndexIsLoggedAndItsPartCountsZero) {
            return std::nullopt;
          };
        },
-       List({{Level, kBase}, {NormalGem, 5}}), "[RoleMgr.GetCombatList] no gem row, gemCfgId=77"},
+       "[RoleMgr.GetCombatList] no gem row, gemCfgId=77"},
       {"a skill of grade 0",
        [&fns] {
          fns.equipedSkillCfgId = [] { return 102; };
          fns.skillInfo = [](int) { return hub::SkillState{3, true}; };
        },
-       List({{Level, kBase}}), "[RoleMgr.GetCombatList] no skill coefficient of grade 0"},
+       "[RoleMgr.GetCombatList] no skill coefficient of grade 0"},
       {"an advanced skill beyond the coefficients' list",
        [&fns] {
          cfg::SkillCfg s, a;
@@ -393,26 +393,29 @@ TEST_F(RoleMgrPropsTest, AMissingRowOrIndexIsLoggedAndItsPartCountsZero) {
          fns.equipedSkillCfgId = [] { return 100; };
          fns.skillInfo = [](int) { return hub::SkillState{2, true}; };
        },
-       List({{Level, kBase}, {NSkill, 1}}),
        "[RoleMgr.GetCombatList] no skill coefficient of grade 2, skillCfgId=200"},
+      {"an equipped skill without its record",
+       [&fns] {
+         fns.equipedSkillCfgId = [] { return 100; };
+         fns.skillInfo = [](int) { return std::optional<hub::SkillState>{}; };
+       },
+       "[RoleMgr.GetCombatList] the equipped skill is not learnt, skillCfgId=100"},
       {"an equipped skill without its row", [&fns] { fns.equipedSkillCfgId = [] { return 555; }; },
-       List({{Level, kBase}}), "[RoleMgr.GetCombatList] no skill row, skillCfgId=555"},
+       "[RoleMgr.GetCombatList] no skill row, skillCfgId=555"},
       {"a fighting buddy without its record",
        [&fns] {
          fns.fightBuddyCfgIds = [] { return std::vector<int>{7, 9}; };
          fns.buddyCombat = [](int id) { return id == 7 ? std::optional<double>(2) : std::nullopt; };
        },
-       List({{Level, kBase}, {Buddy, 2}}),
        "[RoleMgr.GetCombatList] no record of the fighting buddy, buddyCfgId=9"},
       {"an exercise level without its row",
        [&fns] {
          fns.exercise = [](int type) -> std::optional<hub::LivingExercise> {
            if (type == 7) return hub::LivingExercise{1, 40};
-           if (type == 8) return hub::LivingExercise{2, 2};  // 14 x 1.25 = 17.5, rounded to 18
+           if (type == 8) return hub::LivingExercise{2, 2};
            return std::nullopt;
          };
        },
-       List({{Level, kBase}, {Ex, 18}}),
        "[RoleMgr.GetCombatList] no living upgrade row, livingUpgradeCfgId=40"},
       {"a soul property without its row",
        [&fns] {
@@ -421,15 +424,22 @@ TEST_F(RoleMgrPropsTest, AMissingRowOrIndexIsLoggedAndItsPartCountsZero) {
                             : std::vector<hub::KongfuSoulEntry>{};
          };
        },
-       List({{Level, kBase}, {Soul, 3}}),
        "[RoleMgr.GetCombatList] no soul property row, randomPropertyCfgId=9"},
   };
+  RoleMgr& r = RoleMgr::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
     c.arrange();
-    EXPECT_EQ(RoleMgr::Instance().GetCombatList(), c.expected);
+    // No figure at all, never the others without the missing part.
+    EXPECT_TRUE(hub::Role().GetCombatList().empty());
     EXPECT_TRUE(Logged(c.logged));
+    // A change of combat power is then neither taken nor spoken, and the total stays.
+    r.lastCombat = 10, r.Combat = 20;
+    EXPECT_EQ(hub::Role().GetCombatChangeTTSText(), "");
+    hub::Role().UpdateCombat();
+    EXPECT_EQ(r.Combat, 20);
+    EXPECT_EQ(r.lastCombat, 10);
   }
 }
 

@@ -307,6 +307,27 @@ TEST_F(SpotTest, TheZoneIsASphereForShapeZeroAndA5MetreHighBoxForAnyOtherShape) 
   EXPECT_FLOAT_EQ(own.radius, 2.5f);
 }
 
+// Under the mist the map camera, and its renderer, are off: the outline waits for them.
+TEST_F(SpotTest, TheOutlineIsDrawnOnceTheRendererBecomesActive) {
+  engine::SceneObject* camera = engine::SceneObject::Create("Camera");
+  camera->SetActive(false);
+  WireRenderer& wires = camera->AddComponent<WireRenderer>();
+  Spot& gate = Make(kTeleport);  // within one cell: each line filed once
+  Frame(3);
+  EXPECT_EQ(gate.WireBatchId(), 0) << "nothing to draw into";
+  camera->SetActive(true);
+  Frame();
+  ASSERT_NE(gate.WireBatchId(), 0);
+  EXPECT_EQ(LineCount(wires, gate.WireBatchId()), 16);
+  const int batch = gate.WireBatchId();
+  Frame(3);
+  EXPECT_EQ(gate.WireBatchId(), batch) << "drawn once, not again each frame";
+  camera->SetActive(false);
+  camera->SetActive(true);
+  Frame();
+  EXPECT_EQ(gate.WireBatchId(), batch);
+}
+
 TEST_F(SpotTest, WhileNavigatingTheSoundsPlayOnButTheHintWaitsForTheFirstFreeTick) {
   Spot& well = Make(kWell);
   Frame(3);
@@ -378,6 +399,45 @@ TEST_F(SpotTest, AFullyPositionalSoundComesWithinItsDistanceAndGoesBeyondTheUnlo
     ListenAt(s.x, 0);
     EXPECT_EQ(well.Audios().count(kNear), s.held ? 1u : 0u) << "listener at " << s.x;
   }
+}
+
+// The Tick starts a pass while the listener moves or a sound of the list is missing; one that
+// would change nothing is left out, and each crossing of a threshold still gets its pass in
+// the frame it happens.
+TEST_F(SpotTest, ASoundPassStartsOnlyWhenItWouldCreateOrReleaseASound) {
+  Spot& well = Make(kWell);
+  Frame(3);
+  ASSERT_EQ(well.Audios().size(), 2u) << "the positional sound is far away";
+  const int passes = well.SoundPasses();
+  auto walk = [&](float from, float to, float step) {
+    for (float x = from; step > 0 ? x < to : x > to; x += step) {
+      ear->SetPosition({x, 0, 0});
+      Frame();
+    }
+  };
+  Frame(5);  // standing still, one sound short of the list
+  walk(30, 10.05f, -0.5f);
+  EXPECT_EQ(well.SoundPasses(), passes);
+  EXPECT_EQ(well.Audios().count(kNear), 0u);
+  ear->SetPosition({9.9f, 0, 0});
+  Frame();
+  EXPECT_EQ(well.SoundPasses(), passes + 1);
+  EXPECT_EQ(well.Audios().count(kNear), 1u) << "created in the frame the listener came in reach";
+  walk(9.9f, 15, 0.5f);  // within the unload radius the sound stays
+  EXPECT_EQ(well.SoundPasses(), passes + 1);
+  ear->SetPosition({15.2f, 0, 0});
+  Frame();
+  EXPECT_EQ(well.SoundPasses(), passes + 2);
+  EXPECT_EQ(well.Audios().count(kNear), 0u);
+
+  // A panel stops the loop: the next free tick brings it back through a pass.
+  (*role)->controllable = false;
+  Frame();
+  ASSERT_EQ(well.Audios().count(kLoop), 0u);
+  (*role)->controllable = true;
+  Frame(3);
+  EXPECT_EQ(well.SoundPasses(), passes + 3);
+  EXPECT_EQ(well.Audios().count(kLoop), 1u);
 }
 
 TEST_F(SpotTest, ALoopWaitsItsClipAndARandomIntervalBetweenItsBounds) {

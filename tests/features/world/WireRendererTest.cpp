@@ -128,6 +128,41 @@ TEST_F(WireRendererTest, BatchIdsStartAt2016AndAreNeverReused) {
   EXPECT_EQ(WireRenderer::Find(), wire);
 }
 
+// Found as a search of the scene finds it: on an active object only, not under a hidden root,
+// the first in tree order when there are several, and no longer once destroyed.
+TEST_F(WireRendererTest, FindFollowsTheRenderersActivityAndPlace) {
+  camera->SetActive(false);  // the mist covers the map: the camera is off
+  EXPECT_EQ(WireRenderer::Find(), nullptr);
+  camera->SetActive(true);
+  EXPECT_EQ(WireRenderer::Find(), wire);
+
+  // One made later on an object that starts inactive is found once that object is active.
+  auto* later = engine::SceneObject::Create("Later");
+  later->SetActive(false);
+  WireRenderer& second = later->AddComponent<WireRenderer>();
+  camera->SetActive(false);
+  EXPECT_EQ(WireRenderer::Find(), nullptr);
+  later->SetActive(true);
+  EXPECT_EQ(WireRenderer::Find(), &second);
+  // Both active: the first in tree order, not the first made.
+  auto* front = engine::SceneObject::Create("Front");
+  later->SetParent(front);
+  camera->SetParent(later);
+  camera->SetActive(true);
+  EXPECT_EQ(WireRenderer::Find(), &second);
+  camera->SetParent(nullptr);
+  later->SetParent(camera);
+  EXPECT_EQ(WireRenderer::Find(), wire);
+
+  camera->SetHidden(true);
+  EXPECT_EQ(WireRenderer::Find(), nullptr) << "both under a hidden root";
+  camera->SetHidden(false);
+  engine::Destroy(camera);
+  engine::Engine::RunFrame();
+  EXPECT_EQ(WireRenderer::Find(), nullptr);
+  wire = nullptr;
+}
+
 TEST_F(WireRendererTest, LineIsFiledInEveryCellItPassesThroughOnce) {
   const int id = wire->CreateBatch();
   wire->AddLine(id, {1, 0, 1}, {19, 0, 19}, Color::Red());

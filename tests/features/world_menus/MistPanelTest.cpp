@@ -128,6 +128,12 @@ struct Pvp : hub::IPvp {
   bool teams = false;
   bool maxFloor = false;
   int opponent = -1;
+  int fightMap = 0;
+  bool withoutPanel = false;
+  int fightPanelShown = 0;
+  int FactionFightBattleMapCfgId() override { return fightMap; }
+  bool OnFactionFightMapWithoutPanel() override { return withoutPanel; }
+  void ShowFactionFightPanel() override { ++fightPanelShown; }
   bool MyFactionInFight() override { return inFight; }
   bool FactionFightIsPrepare() override { return prepare; }
   bool HasOpponentTeams() override { return teams; }
@@ -620,6 +626,28 @@ TEST_F(MistPanelTest, TheQuizOpeningAndTheFightStagesAreAnnouncedOnTheBanquetMap
   FactionActivityEvents::OnOpenQuestion.Raise();
   Pump();
   EXPECT_TRUE(Said().empty());
+}
+
+// Entering the faction fight's battle map queues the fight's pop-up; when its turn comes it
+// shows the fight's panel while the role is still there without it, and ends at once either way.
+TEST_F(MistPanelTest, EnteringTheFactionFightMapQueuesTheFightsPopUp) {
+  auto* queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
+  pvp->fightMap = 30;
+  MapEvent::OnEnterMapFinished.Raise(31);
+  EXPECT_TRUE(queue->IsEmpty()) << "another map queues nothing";
+  for (bool withoutPanel : {true, false}) {
+    SCOPED_TRACE(withoutPanel);
+    pvp->withoutPanel = withoutPanel;
+    pvp->fightPanelShown = 0;
+    MapEvent::OnEnterMapFinished.Raise(30);
+    ASSERT_EQ(queue->Contexts().size(), 1u);
+    EXPECT_EQ(queue->Contexts()[0]->GetType(), ViewContext::Type::FactionFight);
+    Pump();
+    EXPECT_EQ(pvp->fightPanelShown, withoutPanel ? 1 : 0);
+    EXPECT_TRUE(queue->IsEmpty());
+    EXPECT_FALSE(queue->IsShowing());
+  }
+  EXPECT_FALSE(log->Contains("shows nothing"));
 }
 
 TEST_F(MistPanelTest, ABattleEndReopensThePanelOfItsKind) {
