@@ -200,6 +200,10 @@ class BattleMgr {
   void playTrick(std::shared_ptr<TrickWorkflow> workflow, int finalTargetSeat);
   // The action of a change message outside every workflow, in serial A.
   void standaloneAction(const std::shared_ptr<Net::Message>& m);
+  // Ends what the current battle holds: the speech, the playback, the fighters and trick uses
+  // (release), the choosing turn, the workflows and the pending count, the result, the record
+  // and the go-wild list.
+  void dropBattle();
   // After the line of a battle not shown: the role's map, unless it is still the loaded one.
   static engine::Routine BackToMap(TTSInfoPtr said);
   // Appends a copy of the message to the open record, if any.

@@ -163,8 +163,7 @@ void BattleMgr::Shutdown() {
   mLeave.clear();
 }
 
-void BattleMgr::Reset() {
-  Shutdown();
+void BattleMgr::dropBattle() {
   release();
   if (mSelectTrickTimerId > 0) TimeUtil::CancelCall(mSelectTrickTimerId);
   mSelectTrickTimerId = 0;
@@ -175,8 +174,13 @@ void BattleMgr::Reset() {
   mAfterResultWorkflowNum = 0;
   mBattleResult.reset();
   mCurrentRecord.reset();
-  mSkipSkill = false;
   mListGoWildFighterId.clear();
+}
+
+void BattleMgr::Reset() {
+  Shutdown();
+  dropBattle();
+  mSkipSkill = false;
   mGoWildRound = 0;
   mBattleNotShown = false;
   mActionController = nullptr;
@@ -187,22 +191,12 @@ void BattleMgr::Reset() {
 }
 
 void BattleMgr::OnSBattleInfo(const msg::SBattleInfo& msg) {
-  release();
-  if (hub::INavigation& navigation = hub::Navigation(); navigation.IsNavigating())
-    navigation.Stop();
   // What an earlier battle left open (it ended without its result or a lost connection) must
   // not reach this battle: its record would collect this battle's messages.
-  mCurrentRecord.reset();
-  mTrickWorkflow.reset();
-  mHitBackWorkflow.reset();
-  mBalanceWorkflow.reset();
-  mBattleResult.reset();
-  mListGoWildFighterId.clear();
-  if (mSelectTrickTimerId > 0) TimeUtil::CancelCall(mSelectTrickTimerId);
-  mSelectTrickTimerId = 0;
-  mSelectingTrick = false;
+  dropBattle();
+  if (hub::INavigation& navigation = hub::Navigation(); navigation.IsNavigating())
+    navigation.Stop();
 
-  mAfterResultWorkflowNum = 0;
   InBattle = true;
   IsBattleFinished = false;
   mBattleId = msg.battleId;
@@ -246,15 +240,7 @@ void BattleMgr::EnterFailed(int battleCfgId) {
 void BattleMgr::CannotShow(const std::string& why) {
   engine::Log::Error("[BattleMgr.CannotShow]battle " + std::to_string(mBattleId) +
                      " (battleCfgId=" + std::to_string(BattleCfgId) + ") cannot be shown: " + why);
-  release();
-  if (mSelectTrickTimerId > 0) TimeUtil::CancelCall(mSelectTrickTimerId);
-  mSelectTrickTimerId = 0;
-  mSelectingTrick = false;
-  mTrickWorkflow.reset();
-  mHitBackWorkflow.reset();
-  mBalanceWorkflow.reset();
-  mAfterResultWorkflowNum = 0;
-  mCurrentRecord.reset();
+  dropBattle();
   InBattle = false;
   mBattleNotShown = true;
   // What lets the server close the battle: the client has left it.

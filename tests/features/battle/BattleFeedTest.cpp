@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "features/battle/BattleMsg.h"
+#include "features/battle/BattleTestEnv.h"
 #include "fuzz/BattleFeed.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 namespace bm = battle::msg;
 using Bytes = std::vector<std::uint8_t>;
 using battlefeed::kRoleId;
+using battletest::Fighter;
 
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
@@ -43,16 +45,14 @@ void WriteSeed(const std::string& name, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-bm::FighterInfo Fighter(std::int64_t id, int side, int seat, int type, int cfgId) {
-  bm::FighterInfo f;
-  f.fighterId = id;
-  f.side = side;
-  f.seat = seat;
-  f.type = type;
-  f.cfgId = cfgId;
-  f.name = "fighter";
-  f.hp = f.initHp = 100;
-  return f;
+// A change of `delta` by the caster on the fighter.
+template <class M>
+M Change(std::int64_t caster, std::int64_t fighter, int delta) {
+  M m;
+  m.casterId = caster;
+  m.fighterId = fighter;
+  m.delta = delta;
+  return m;
 }
 
 // A battle of the player and a buddy against a wolf: the player's trick, the wolf's, a balance,
@@ -90,18 +90,12 @@ struct Battle {
     own.trickCfgId = trick;
     own.targetSeat = 1;
     own.targetSide = 1;
-    ownHit.casterId = kRoleId;
-    ownHit.fighterId = kWolfId;
-    ownHit.delta = delta;
+    ownHit = Change<bm::SHpChanged>(kRoleId, kWolfId, delta);
     ownHit.hp = 20;
     ownHit.hit = 1;
-    weaker.casterId = kRoleId;
-    weaker.fighterId = kWolfId;
-    weaker.delta = delta;
-    percent.casterId = kRoleId;
-    percent.fighterId = kWolfId;
+    weaker = Change<bm::SPhysicalAtkChanged>(kRoleId, kWolfId, delta);
+    percent = Change<bm::SPropChanged>(kRoleId, kWolfId, delta);
     percent.propType = 13;
-    percent.delta = delta;
     ownEnd.fighterId = kRoleId;
     ownEnd.targetSeat = 1;
     wolf.fighterId = kWolfId;
