@@ -28,19 +28,24 @@ class BattleScenarioTest : public scenario::Scenario {
     setup.role.z = -6.5f;
     return setup;
   }
+
+  // South from the first map's road into the battle spot; a double tap there starts its battle.
+  ::testing::AssertionResult StartTheBattle() {
+    if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
+    bool spot = false;
+    for (int i = 0; i < 30 && !spot; ++i) {
+      Keys("s");
+      spot = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
+    }
+    if (!spot) return ::testing::AssertionFailure() << "no battle spot\n" << Transcripts();
+    Keys(scenario::key::Enter);
+    if (auto heard = Hear("[speech] 双击迎战山贼"); !heard) return heard;
+    return GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1");
+  }
 };
 
 TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) {
-  ASSERT_TRUE(Hear("你现在位于青石镇"));
-  bool heard = false;
-  for (int i = 0; i < 30 && !heard; ++i) {
-    Keys("s");
-    heard = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(heard) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear("[speech] 双击迎战山贼"));
-  ASSERT_TRUE(GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1"));
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
   // The introduction names both sides; the opening follows.
   ASSERT_TRUE(Hear(
       {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,,敌方：山贼,山贼头目,",
@@ -92,12 +97,10 @@ constexpr std::int32_t kSCastTrickStart = 0xe0000a;  // fighterId (8 bytes), tri
 constexpr std::int32_t kSHpChanged = 0xe0000b;       // casterId, fighterId (8 each), hp, delta
 constexpr std::int32_t kNoSuchRow = 999999;
 
-class HostileBattleScenarioTest : public scenario::Scenario {
+class HostileBattleScenarioTest : public BattleScenarioTest {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.x = 2.5f;
-    setup.role.z = -6.5f;
+    Setup setup = BattleScenarioTest::Scene();
     // The client's servers are all the proxy.
     setup.serverList = std::regex_replace(
         scenario::ReadFile(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
@@ -105,28 +108,19 @@ class HostileBattleScenarioTest : public scenario::Scenario {
     return setup;
   }
 
-  // South from the first map's road into the battle spot and its battle.
-  ::testing::AssertionResult StartTheBattle() {
-    if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
-    bool spot = false;
-    for (int i = 0; i < 30 && !spot; ++i) {
-      Keys("s");
-      spot = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
-    }
-    if (!spot) return ::testing::AssertionFailure() << "no battle spot\n" << Transcripts();
-    Keys(scenario::key::Enter);
-    return GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1");
-  }
-
-  // Each round: the first trick on the first target.
-  ::testing::AssertionResult FightByKeys() {
+  // Each round: the first trick on the first target; then the result and the way back.
+  ::testing::AssertionResult FightToTheEnd() {
     for (int round = 0; round < 3; ++round) {
       if (auto heard = Hear("[speech] 请选择招式：劈砍"); !heard) return heard;
       Keys(scenario::key::Enter);
       if (auto heard = Hear("[speech] 请选择目标："); !heard) return heard;
       Keys(scenario::key::Enter);
     }
-    return GameLog("[BattleModule.Finish] connection 1: battle 1 won in round 3");
+    if (auto won = GameLog("[BattleModule.Finish] connection 1: battle 1 won in round 3"); !won)
+      return won;
+    // The result is played and the battle left on the first map.
+    if (auto heard = Hear("[speech] 战斗胜利。获得"); !heard) return heard;
+    return GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left");
   }
 
   // Back on the first map: the battle is left, and the main menu opens.
@@ -165,10 +159,7 @@ TEST_F(HostileBattleScenarioTest, UnknownTricksAreFoughtToTheResultAndTheMainMen
     if (type == kSCastTrickStart) scenario::FrameProxy::WriteInt(body, 8, kNoSuchRow);
   });
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
-  ASSERT_TRUE(FightByKeys()) << Transcripts();
-  // The blows are still dealt: the player's first one is heard.
-  ASSERT_TRUE(Hear("[speech] 战斗胜利。获得")) << Transcripts();
-  ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
+  ASSERT_TRUE(FightToTheEnd()) << Transcripts();
   EXPECT_GE(proxy.Rewritten(), 3);
   ASSERT_TRUE(MainMenuOpens());
   ASSERT_TRUE(Quit());
@@ -180,9 +171,7 @@ TEST_F(HostileBattleScenarioTest, BlowsOfTheLowestValueAreToldAndSummedAndTheMai
       scenario::FrameProxy::WriteInt(body, 20, std::numeric_limits<std::int32_t>::min());
   });
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
-  ASSERT_TRUE(FightByKeys()) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 战斗胜利。获得")) << Transcripts();
-  ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
+  ASSERT_TRUE(FightToTheEnd()) << Transcripts();
   // The record sums the player's three blows of 2147483648 in 64 bits.
   const std::filesystem::path record = Data() / "BattleRecord" / "BattleRecord_10001" / "1.json";
   ASSERT_TRUE(std::filesystem::exists(record)) << Transcripts();
