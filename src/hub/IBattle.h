@@ -30,6 +30,9 @@ class IBattle {
   virtual void BroadBattleFinished() { engine::NotAvailable("BattleMgr.BroadBattleFinished"); }
   // Builds the battle in the loaded scene and opens its panel.
   virtual void Init(engine::SceneObject* /*fighterGo*/) { engine::NotAvailable("BattleMgr.Init"); }
+  // The battle's scene could not be entered (a missing row, a map or model that did not load):
+  // the battle gives the player the way back.
+  virtual void EnterFailed(int /*battleCfgId*/) { engine::NotAvailable("BattleMgr.EnterFailed"); }
   // The battle field's ear object, or null.
   virtual engine::SceneObject* Ear() { return nullptr; }
   // Switches the battle's camera on or off (acts only during a battle).

@@ -511,18 +511,21 @@ engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
   if (battle == nullptr) {
     engine::Log::Error("[ProjectUtils.EnterBattle] battle is not exist, battleCfgId=" +
                        std::to_string(battleCfgId));
+    hub::Battle().EnterFailed(battleCfgId);
     co_return;
   }
   const int mapCfgId = battle->mapCfgId;
   if (!hub::World().Load(mapCfgId)) {
     engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
                        " could not be loaded");
+    hub::Battle().EnterFailed(battleCfgId);
     co_return;
   }
   co_await hub::World().Wait();
   if (!hub::World().Loaded()) {
     engine::Log::Error("[ProjectUtils.EnterBattle] map " + std::to_string(mapCfgId) +
                        " did not finish loading");
+    hub::Battle().EnterFailed(battleCfgId);
     co_return;
   }
 
@@ -533,6 +536,7 @@ engine::Routine ProjectUtils::EnterBattle(int battleCfgId) {
   if (fighterGo == nullptr) {
     engine::Log::Error("[ProjectUtils.EnterBattle] fighter model " +
                        cfg::Consts::MODEL_PATH_FIGHTER + " is not loaded");
+    hub::Battle().EnterFailed(battleCfgId);
     co_return;
   }
   hub::Battle().Init(fighterGo);

@@ -2,11 +2,20 @@
 // walking south brings it into the battle spot, a double tap starts the battle, the player
 // chooses a trick and a target by keys in each round, hears the blows and the result, and is
 // back on the first map afterwards.
+//
+// The same battle from a broken or hostile server: the local game server behind a proxy that
+// rewrites its battle messages (a battle in no table, tricks unknown to the tables, blows of the
+// lowest 32-bit value). Every case ends with the player back on the first map, where the main
+// menu opens.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "FrameProxy.h"
 #include "Scenario.h"
 
 namespace {
@@ -19,19 +28,24 @@ class BattleScenarioTest : public scenario::Scenario {
     setup.role.z = -6.5f;
     return setup;
   }
+
+  // South from the first map's road into the battle spot; a double tap there starts its battle.
+  ::testing::AssertionResult StartTheBattle() {
+    if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
+    bool spot = false;
+    for (int i = 0; i < 30 && !spot; ++i) {
+      Keys("s");
+      spot = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
+    }
+    if (!spot) return ::testing::AssertionFailure() << "no battle spot\n" << Transcripts();
+    Keys(scenario::key::Enter);
+    if (auto heard = Hear("[speech] 双击迎战山贼"); !heard) return heard;
+    return GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1");
+  }
 };
 
 TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) {
-  ASSERT_TRUE(Hear("你现在位于青石镇"));
-  bool heard = false;
-  for (int i = 0; i < 30 && !heard; ++i) {
-    Keys("s");
-    heard = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(heard) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear("[speech] 双击迎战山贼"));
-  ASSERT_TRUE(GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1"));
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
   // The introduction names both sides; the opening follows.
   ASSERT_TRUE(Hear(
       {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,,敌方：山贼,山贼头目,",
@@ -72,6 +86,98 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   EXPECT_NE(json.find("\"BattleTimesOfPlayLife\":1,"), std::string::npos) << json;
   EXPECT_NE(json.find("\"IsWin\":true"), std::string::npos) << json;
   EXPECT_NE(json.find("\"RoundNumber\":3"), std::string::npos) << json;
+  ASSERT_TRUE(Quit());
+}
+
+// --- A broken or hostile server ------------------------------------------------------------------
+
+// Battle message types (battle.msg, module 0x0e) and where the rewritten fields lie in a body.
+constexpr std::int32_t kSBattleInfo = 0xe00000;      // battleId, battleCfgId, ...
+constexpr std::int32_t kSCastTrickStart = 0xe0000a;  // fighterId (8 bytes), trickCfgId, ...
+constexpr std::int32_t kSHpChanged = 0xe0000b;       // casterId, fighterId (8 each), hp, delta
+constexpr std::int32_t kNoSuchRow = 999999;
+
+class HostileBattleScenarioTest : public BattleScenarioTest {
+ protected:
+  Setup Scene() const override {
+    Setup setup = BattleScenarioTest::Scene();
+    // The client's servers are all the proxy.
+    setup.serverList = std::regex_replace(
+        scenario::ReadFile(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
+        std::regex(R"re(port="\d+")re"), "port=\"" + std::to_string(proxy.Port()) + "\"");
+    return setup;
+  }
+
+  // Each round: the first trick on the first target; then the result and the way back.
+  ::testing::AssertionResult FightToTheEnd() {
+    for (int round = 0; round < 3; ++round) {
+      if (auto heard = Hear("[speech] 请选择招式：劈砍"); !heard) return heard;
+      Keys(scenario::key::Enter);
+      if (auto heard = Hear("[speech] 请选择目标："); !heard) return heard;
+      Keys(scenario::key::Enter);
+    }
+    if (auto won = GameLog("[BattleModule.Finish] connection 1: battle 1 won in round 3"); !won)
+      return won;
+    // The result is played and the battle left on the first map.
+    if (auto heard = Hear("[speech] 战斗胜利。获得"); !heard) return heard;
+    return GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left");
+  }
+
+  // Back on the first map: the battle is left, and the main menu opens.
+  ::testing::AssertionResult MainMenuOpens() {
+    for (int i = 0; i < 30; ++i) {
+      Keys("l");
+      if (Hear("[speech] 主菜单", std::chrono::seconds(2))) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the main menu did not open\n" << Transcripts();
+  }
+
+  // The game server's port is known once the services have started, before the client runs.
+  HostileBattleScenarioTest() {
+    proxy.SetUpstream([this] { return GamePort(); });
+  }
+
+  scenario::FrameProxy proxy;
+};
+
+TEST_F(HostileBattleScenarioTest, ABattleInNoTableIsToldAndLeftAndTheMainMenuOpens) {
+  proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+    if (type == kSBattleInfo) scenario::FrameProxy::WriteInt(body, 4, kNoSuchRow);
+  });
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 这场战斗无法显示")) << Transcripts();
+  // The client told the server that it left the battle.
+  ASSERT_TRUE(GameLog("CBroadBattleFinished")) << Transcripts();
+  EXPECT_EQ(proxy.Rewritten(), 1);
+  ASSERT_TRUE(MainMenuOpens());
+  EXPECT_TRUE(NothingRefused());
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(HostileBattleScenarioTest, UnknownTricksAreFoughtToTheResultAndTheMainMenuOpens) {
+  proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+    if (type == kSCastTrickStart) scenario::FrameProxy::WriteInt(body, 8, kNoSuchRow);
+  });
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
+  ASSERT_TRUE(FightToTheEnd()) << Transcripts();
+  EXPECT_GE(proxy.Rewritten(), 3);
+  ASSERT_TRUE(MainMenuOpens());
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(HostileBattleScenarioTest, BlowsOfTheLowestValueAreToldAndSummedAndTheMainMenuOpens) {
+  proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+    if (type == kSHpChanged)
+      scenario::FrameProxy::WriteInt(body, 20, std::numeric_limits<std::int32_t>::min());
+  });
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
+  ASSERT_TRUE(FightToTheEnd()) << Transcripts();
+  // The record sums the player's three blows of 2147483648 in 64 bits.
+  const std::filesystem::path record = Data() / "BattleRecord" / "BattleRecord_10001" / "1.json";
+  ASSERT_TRUE(std::filesystem::exists(record)) << Transcripts();
+  const std::string json = scenario::ReadFile(record);
+  EXPECT_NE(json.find("造成伤害6442450944"), std::string::npos) << json;
+  ASSERT_TRUE(MainMenuOpens());
   ASSERT_TRUE(Quit());
 }
 

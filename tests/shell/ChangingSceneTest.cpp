@@ -65,8 +65,8 @@ TEST_F(CloseAllPanelTest, IncludingTheAlwaysShownPanelsLeavesTheChatPanelsClosed
 
 TEST_F(CloseAllPanelTest, SpokenCloseWaitsForTheNoticeAndDropsCallsMeanwhile) {
   ProjectUtils::CloseAllPanel(panel, true, false);
-  EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)",
-                                     "[speech] 关闭"}));
+  EXPECT_EQ(calls,
+            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)", "[speech] 关闭"}));
   EXPECT_FALSE(panelGo->ActiveSelf());
   EXPECT_TRUE(ProjectUtils::IsClosingAllPanel());
 
@@ -91,10 +91,9 @@ TEST_F(CloseAllPanelTest, RefusedNoticeClosesAtOnceWithinTheSameCall) {
   calls.clear();
   ProjectUtils::CloseAllPanel(panel, true, false);
   EXPECT_EQ(calls,
-            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)",
-                              "[speech refused] 关闭", "mainPanel.reset", kKeepAll,
-                              "hidden(WaitingPanel)", "team.showIfCan", "spring.showIfCan",
-                              "attack.showIfCan"}));
+            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)", "[speech refused] 关闭",
+                              "mainPanel.reset", kKeepAll, "hidden(WaitingPanel)", "team.showIfCan",
+                              "spring.showIfCan", "attack.showIfCan"}));
   EXPECT_FALSE(Shown("WaitingPanel"));
   EXPECT_TRUE(panelGo->ActiveSelf());
   ExpectKept(false);
@@ -120,8 +119,8 @@ TEST_F(CloseAllPanelTest, DestroyAllPanelKeepsTheMistAndSpeechTipPanels) {
   EXPECT_TRUE(vm.IsCached(ui::ViewTypeOf<shelltest::MistPanel>()));
   EXPECT_TRUE(vm.IsCached(ui::ViewTypeOf<shelltest::TTSTipPanel>()));
   const auto& events = uitest::Hooks::events;
-  for (const char* destroyed : {"ReconnectPanel.destroy", "GuidePanel.destroy", "GrabPanel.destroy",
-                                "PanelA.destroy"})
+  for (const char* destroyed :
+       {"ReconnectPanel.destroy", "GuidePanel.destroy", "GrabPanel.destroy", "PanelA.destroy"})
     EXPECT_NE(std::find(events.begin(), events.end(), destroyed), events.end()) << destroyed;
 }
 
@@ -321,6 +320,38 @@ TEST_F(EnteringTest, FailuresAreLoggedAndReleaseTheFlag) {
   auto h = Utils::StartConroutine(ProjectUtils::EnterMap(6));
   FramesUntil([&] { return h.Done(); });
   EXPECT_TRUE(Has("map.init(role,6)"));
+}
+
+// A battle whose scene cannot be entered tells the battle, which gives the player the way back.
+TEST_F(EnteringTest, ABattleEntryThatFailsTellsTheBattle) {
+  struct Case {
+    const char* what;
+    int battleCfgId;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"no battle row", 77, [] {}},
+      {"no battle map", 3, [this] { world->missing = {30}; }},
+      {"the map does not load", 3, [this] { world->failed = true; }},
+      {"no fighter model", 3,
+       [this] {
+         world->loaded = true;
+         cfg::Consts::MODEL_PATH_FIGHTER = "res/model/none.ab|none";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    calls.clear();
+    world->missing.clear();
+    world->failed = false;
+    world->loaded = false;
+    c.arrange();
+    auto h = Utils::StartConroutine(ProjectUtils::EnterBattle(c.battleCfgId));
+    FramesUntil([&] { return h.Done(); });
+    EXPECT_TRUE(Has("battle.enterFailed(" + std::to_string(c.battleCfgId) + ")"));
+    EXPECT_FALSE(Has("battle.init(fighter)"));
+    EXPECT_FALSE(ProjectUtils::IsChangingMap());
+  }
 }
 
 TEST_F(EnteringTest, AStoppedRoutineDoesNotKeepTheFlag) {

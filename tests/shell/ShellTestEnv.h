@@ -202,6 +202,9 @@ class FakeBattle : public hub::IBattle {
   void Init(engine::SceneObject* fighterGo) override {
     calls.push_back("battle.init(" + std::string(fighterGo ? fighterGo->Name() : "none") + ")");
   }
+  void EnterFailed(int battleCfgId) override {
+    calls.push_back("battle.enterFailed(" + std::to_string(battleCfgId) + ")");
+  }
   engine::SceneObject* Ear() override { return ear; }
   Calls& calls;
   engine::SceneObject* ear = nullptr;

@@ -175,7 +175,11 @@ void ActionTrick::BuildPhases() {
   }
   serial->SetIsFinishFillData(true);
   std::weak_ptr<Oskaro::Action> self = weak_from_this();
-  serial->onFinish = [self] {
+  // The trick counts itself off the battle when its phases end, whether or not a result phase
+  // ran (an unknown trick, a short list that is empty, a row without a result phase): its
+  // gathered effects are applied then, once, and the battle's result can come.
+  serial->onFinish = [self, workflow = mTrickWorkflow] {
+    if (!workflow->ResultsApplied()) workflow->ApplyResults();
     if (auto trick = std::static_pointer_cast<ActionTrick>(self.lock())) trick->Finish();
   };
 }
@@ -235,11 +239,12 @@ bool ActionTrickPhase::HitGuide() const {
          mTrickPhaseCfg->type == cfg::TrickPhaseType::Result && mgr.Round == 2 && CasterIsPlayer();
 }
 
-int ActionTrickPhase::MinLength() const {
+std::int64_t ActionTrickPhase::MinLength() const {
   if (!mTrickPhaseCfg) return 0;
-  int length = HitGuide() ? 4 : 0;
+  // In 64 bits: the server decides how many hits a trick has.
+  std::int64_t length = HitGuide() ? 4 : 0;
   if (mTrickPhaseCfg->type == cfg::TrickPhaseType::Result && mTrickWorkflow != nullptr)
-    length += mTrickWorkflow->GetHitNum() * cfg::Consts::HIT_DURATION;
+    length += static_cast<std::int64_t>(mTrickWorkflow->GetHitNum()) * cfg::Consts::HIT_DURATION;
   const cfg::MaskAudio* entry = MaskEntry();
   length += entry != nullptr ? entry->duration : mTrickPhaseCfg->duration;
   return length;
@@ -253,7 +258,7 @@ void ActionTrickPhase::Play() {
     Finish();
     return;
   }
-  StartRoutine(wait(MinLength() * 0.001));
+  StartRoutine(wait(static_cast<double>(MinLength()) * 0.001));
   StartRoutine(play());
 }
 

@@ -12,6 +12,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +72,7 @@ class ActionTrickPhase : public Oskaro::Action {
   // The hit guide of the tutorial battle's round 2 holds for this phase.
   bool HitGuide() const;
   // The minimum length in milliseconds.
-  int MinLength() const;
+  std::int64_t MinLength() const;
 
   std::shared_ptr<TrickWorkflow> mTrickWorkflow;
   std::optional<cfg::TrickPhaseCfg> mTrickPhaseCfg;

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/TTSInfo.h"
+#include "engine/Routine.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/FighterController.h"
 
@@ -49,6 +51,8 @@ class TrickWorkflow;
 class BattleMgr {
  public:
   static constexpr int TTS_OFFLINE = 5738;
+  // "The battle cannot be shown": a battle the client cannot build.
+  static constexpr int TTS_BATTLE_CANNOT_SHOW = 1489;
 
   static BattleMgr& Instance();
 
@@ -68,6 +72,16 @@ class BattleMgr {
   void initActions();
   // Builds the battle scene once the battle map and the fighter model have loaded.
   void Init(engine::SceneObject* fighterGo);
+  // The battle's scene could not be entered (its map or the fighter model did not load): the
+  // battle is given up as one that cannot be shown.
+  void EnterFailed(int battleCfgId);
+  // The battle the server sent cannot be shown (a missing table row, a scene that did not
+  // load): logged, the player hears so, the server is told the client has left the battle
+  // (CBroadBattleFinished), the battle's later messages are dropped until the next battle
+  // info, and the role's map is entered again when the battle's scene had replaced it.
+  void CannotShow(const std::string& why);
+  // The last battle info's battle could not be shown; its messages are dropped.
+  bool BattleNotShown() const { return mBattleNotShown; }
   // Stops the speech, clears the playback, forgets the fighters and the trick uses.
   void release();
   void OnCloseSession();
@@ -186,6 +200,12 @@ class BattleMgr {
   void playTrick(std::shared_ptr<TrickWorkflow> workflow, int finalTargetSeat);
   // The action of a change message outside every workflow, in serial A.
   void standaloneAction(const std::shared_ptr<Net::Message>& m);
+  // Ends what the current battle holds: the speech, the playback, the fighters and trick uses
+  // (release), the choosing turn, the workflows and the pending count, the result, the record
+  // and the go-wild list.
+  void dropBattle();
+  // After the line of a battle not shown: the role's map, unless it is still the loaded one.
+  static engine::Routine BackToMap(TTSInfoPtr said);
   // Appends a copy of the message to the open record, if any.
   void Record(const Net::Message& m);
   // Closes the open record: appends `last` (when given), writes it and drops it; a fault is
@@ -209,6 +229,7 @@ class BattleMgr {
   int mBattleId = -1;
   std::vector<std::int64_t> mListGoWildFighterId;
   int mGoWildRound = 0;
+  bool mBattleNotShown = false;
   // Leave the lists Init joined.
   std::vector<std::function<void()>> mLeave;
   friend class BattleMgrTestAccess;

@@ -3,7 +3,9 @@
 // workflow (hit back, trick, balance) that is open, so that it is played in its place; the
 // recorded messages are appended to the open record first.
 #include <exception>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/TimeUtil.h"
@@ -20,6 +22,7 @@
 #include "features/battle/ActionController.h"
 #include "features/battle/ActionEnd.h"
 #include "features/battle/ActionIntro.h"
+#include "features/battle/ActionSpeech.h"
 #include "features/battle/ActionTrick.h"
 #include "features/battle/BalanceWorkflow.h"
 #include "features/battle/BattleField.h"
@@ -33,6 +36,7 @@
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/IStartup.h"
+#include "hub/IWorld.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
@@ -44,10 +48,16 @@ namespace {
 
 using Type = Oskaro::Action::Type;
 
-// Joins `handler` to message class M's list; the returned call leaves it again.
+// Joins `handler` to message class M's list; the returned call leaves it again. The messages
+// of a battle that could not be shown are dropped until the next battle info.
 template <class M, class F>
 std::function<void()> Join(F handler) {
-  const auto token = M::handler.Add([handler](M& m) { handler(BattleMgr::Instance(), m); });
+  const auto token = M::handler.Add([handler](M& m) {
+    BattleMgr& mgr = BattleMgr::Instance();
+    if constexpr (!std::is_same_v<M, msg::SBattleInfo>)
+      if (mgr.BattleNotShown()) return;
+    handler(mgr, m);
+  });
   return [token] { M::handler.Remove(token); };
 }
 
@@ -153,8 +163,7 @@ void BattleMgr::Shutdown() {
   mLeave.clear();
 }
 
-void BattleMgr::Reset() {
-  Shutdown();
+void BattleMgr::dropBattle() {
   release();
   if (mSelectTrickTimerId > 0) TimeUtil::CancelCall(mSelectTrickTimerId);
   mSelectTrickTimerId = 0;
@@ -165,9 +174,15 @@ void BattleMgr::Reset() {
   mAfterResultWorkflowNum = 0;
   mBattleResult.reset();
   mCurrentRecord.reset();
-  mSkipSkill = false;
   mListGoWildFighterId.clear();
+}
+
+void BattleMgr::Reset() {
+  Shutdown();
+  dropBattle();
+  mSkipSkill = false;
   mGoWildRound = 0;
+  mBattleNotShown = false;
   mActionController = nullptr;
   mActionRootSerialId = mActionSerialId = mActionSerialId2 = 0;
   SetBattleForTest(-1, 0, 0, 0);
@@ -176,22 +191,12 @@ void BattleMgr::Reset() {
 }
 
 void BattleMgr::OnSBattleInfo(const msg::SBattleInfo& msg) {
-  release();
-  if (hub::INavigation& navigation = hub::Navigation(); navigation.IsNavigating())
-    navigation.Stop();
   // What an earlier battle left open (it ended without its result or a lost connection) must
   // not reach this battle: its record would collect this battle's messages.
-  mCurrentRecord.reset();
-  mTrickWorkflow.reset();
-  mHitBackWorkflow.reset();
-  mBalanceWorkflow.reset();
-  mBattleResult.reset();
-  mListGoWildFighterId.clear();
-  if (mSelectTrickTimerId > 0) TimeUtil::CancelCall(mSelectTrickTimerId);
-  mSelectTrickTimerId = 0;
-  mSelectingTrick = false;
+  dropBattle();
+  if (hub::INavigation& navigation = hub::Navigation(); navigation.IsNavigating())
+    navigation.Stop();
 
-  mAfterResultWorkflowNum = 0;
   InBattle = true;
   IsBattleFinished = false;
   mBattleId = msg.battleId;
@@ -205,16 +210,55 @@ void BattleMgr::OnSBattleInfo(const msg::SBattleInfo& msg) {
   mSkipSkill = msg.skipSkill;
   if (IsGuideBattle()) AutoOpened = true;
 
+  mBattleNotShown = false;
+
   for (const auto& [trick, left] : msg.mapLeftTrickTimes) mDicLeftTrickTimes[trick] = left;
   // The roster names monsters, NPCs and buddies from their tables and sorts the sides.
   Roster().Store(msg.setFighterInfo, hub::Role().RoleId());
 
-  Utils::StartConroutine(ProjectUtils::EnterBattle(BattleCfgId));
   initActions();
   if (getBattleTypeIsRecord(BattleType)) {
     mCurrentRecord = std::make_unique<BattleRecord>();
     mCurrentRecord->Add(msg);
   }
+  // A battle the tables do not hold cannot be built: the player is told and stays on the map.
+  // The scene is entered last, so that a load that fails at once finds the battle laid out.
+  const cfg::BattleCfg* row = cfg::BattleCfg::Get(BattleCfgId);
+  if (row == nullptr) {
+    CannotShow("no battle row");
+    return;
+  }
+  Utils::StartConroutine(ProjectUtils::EnterBattle(BattleCfgId));
+}
+
+void BattleMgr::EnterFailed(int battleCfgId) {
+  // Only the battle being entered; a later battle info has replaced an earlier one.
+  if (!InBattle || mBattleNotShown || battleCfgId != BattleCfgId) return;
+  CannotShow("its scene could not be entered");
+}
+
+void BattleMgr::CannotShow(const std::string& why) {
+  engine::Log::Error("[BattleMgr.CannotShow]battle " + std::to_string(mBattleId) +
+                     " (battleCfgId=" + std::to_string(BattleCfgId) + ") cannot be shown: " + why);
+  dropBattle();
+  InBattle = false;
+  mBattleNotShown = true;
+  // What lets the server close the battle: the client has left it.
+  BroadBattleFinished();
+  mBattleId = -1;
+  ViewManager& views = ViewManager::GetInstance();
+  if (views.IsShow<BattlePanel>()) views.HideView<BattlePanel>();
+  Utils::StartConroutine(BackToMap(SpeakNormal(Utils::GetTTSText(TTS_BATTLE_CANNOT_SHOW))));
+}
+
+engine::Routine BattleMgr::BackToMap(TTSInfoPtr said) {
+  // The line is heard whole before a map's entry speaks over it.
+  co_await UntilSpokenOrRefused(std::move(said));
+  hub::IWorld& world = hub::World();
+  const int map = hub::Role().MapCfgId();
+  // The role's map is still there when the battle's scene was never loaded.
+  if (map > 0 && (world.MapCfgId() != map || !world.IsReady()))
+    co_await ProjectUtils::EnterMap(map);
 }
 
 void BattleMgr::Init(engine::SceneObject* fighterGo) {
@@ -386,7 +430,8 @@ void BattleMgr::OnSCastTrickStart(const msg::SCastTrickStart& m) {
                          std::to_string(m.trickCfgId));
       return;
     }
-    --it->second;
+    // The server's count may be any value; the lowest one is not stepped below.
+    if (it->second > std::numeric_limits<int>::min()) --it->second;
   }
   Record(m);
 }

@@ -225,7 +225,8 @@ void BattleNarration::onRound(const msg::SRound& m) {
 void BattleNarration::onCastTrick(const msg::SCastTrick& m) {
   HasGain = m.hasGain;
   // Ranks 4, 5, 6 are steps 1, 2, 3 up; ranks 3 to 0 are steps 1 to 4 down (no step 0).
-  mVoiceGainFloor = m.gainRank >= 4 ? m.gainRank - 3 : m.gainRank - 4;
+  const std::int64_t rank = m.gainRank;
+  mVoiceGainFloor = rank >= 4 ? rank - 3 : rank - 4;
 }
 
 void BattleNarration::onCastTrickStart(const msg::SCastTrickStart& m) {
@@ -241,7 +242,7 @@ void BattleNarration::onCastTrickStart(const msg::SCastTrickStart& m) {
   if (HasGain && caster.fighterType == msg::FighterInfo::Player && caster.fighterId == mRoleId) {
     const bool up = mVoiceGainFloor >= 1;
     const int word = up ? TTS_INCREASE_FLOOR : TTS_REDUCE_FLOOR;
-    const int step = up ? mVoiceGainFloor : -mVoiceGainFloor;
+    const std::int64_t step = up ? mVoiceGainFloor : -mVoiceGainFloor;
     append(Utils::GetString(TTS_VOICE_GAIN, {Word(word, false) + std::to_string(step)}),
            Utils::GetTTSText(TTS_VOICE_GAIN, {Word(word, true) + Spoken(step)}));
   }
@@ -362,7 +363,8 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
   OneFight target;
   const bool casterOwn = mFighters.getOneFight(m.casterId, caster);
   const bool targetOwn = mFighters.getOneFight(m.fighterId, target);
-  const int d = m.delta;
+  // Widened first: the server's delta may be any 32-bit value, -2147483648 included.
+  const std::int64_t d = m.delta;
   switch (battleStage) {
     case BattleStage::CastTrick:
     case BattleStage::HitBack:
@@ -420,7 +422,7 @@ void BattleNarration::onPropertyChanged(std::int64_t casterId, std::int64_t figh
                                         int reason, int word) {
   if (mRemoveBuff) return;
   const bool down = delta < 1;
-  const int amount = down ? -delta : delta;
+  const std::int64_t amount = down ? -static_cast<std::int64_t>(delta) : delta;
   const int had = down ? TTS_HAD_REDUCE : TTS_HAD_INCREASE;
   if (reason == msg::Reason::AIResetProp) {
     auto text = [&](bool isTTS) {
@@ -464,7 +466,8 @@ void BattleNarration::onPropChanged(const msg::SPropChanged& m) {
   const int word = PercentWord(m.propType);
   if (mRemoveBuff || word == 0) return;
   const bool down = m.delta < 1;
-  const double amount = (down ? -m.delta : m.delta) / 10000.0;
+  const std::int64_t delta = m.delta;
+  const double amount = static_cast<double>(down ? -delta : delta) / 10000.0;
   const int had = down ? TTS_HAD_REDUCE : TTS_HAD_INCREASE;
   if (battleStage == BattleStage::CastTrick || battleStage == BattleStage::HitBack) {
     const int kind = down ? TTS_REDUCE : TTS_INCREASE;

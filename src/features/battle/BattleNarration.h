@@ -158,7 +158,7 @@ class BattleNarration {
   RecordFighters mFighters;
   std::vector<msg::SAddBuff> mSAddBuffList;
   int mSelfSide = 0;
-  int mVoiceGainFloor = 0;
+  std::int64_t mVoiceGainFloor = 0;
   int mATKTypeConst = 0;
   std::string mOneTrickEffect;
   std::string mOneTrickEffectTTS;

@@ -1116,9 +1116,11 @@ engine::Routine BattlePanel::guideGain() {
 }
 
 void BattlePanel::OnGain(int gainRank) {
-  const int d = cfg::Consts::DEFAULT_GAIN_RANK;
-  const bool softer = gainRank < d;
-  const std::string steps = Number(softer ? d - gainRank : gainRank - d + 1);
+  // In 64 bits: the server's rank may be any 32-bit value.
+  const std::int64_t d = cfg::Consts::DEFAULT_GAIN_RANK;
+  const std::int64_t rank = gainRank;
+  const bool softer = rank < d;
+  const std::string steps = Number(softer ? d - rank : rank - d + 1);
   std::string text;
   if (gainRound(1)) {
     text = Utils::GetTTSText(softer ? TTS_GUIDE_GAIN_SUB : TTS_GUIDE_GAIN_ADD, {steps}) +

@@ -51,6 +51,10 @@ void BattleProvider::Init(engine::SceneObject* fighterGo) {
   BattleMgr::Instance().Init(fighterGo);
 }
 
+void BattleProvider::EnterFailed(int battleCfgId) {
+  BattleMgr::Instance().EnterFailed(battleCfgId);
+}
+
 void BattleProvider::EnableCamera(bool enable) {
   BattleMgr::Instance().EnableCamera(enable);
 }

@@ -20,6 +20,7 @@ class BattleProvider : public hub::IBattle {
   // Leaves the battle (CBroadBattleFinished once) and raises BattleEvent::OnBroadBattleFinished.
   void BroadBattleFinished() override;
   void Init(engine::SceneObject* fighterGo) override;
+  void EnterFailed(int battleCfgId) override;
   void EnableCamera(bool enable) override;
   engine::SceneObject* Ear() override;
   // SelfSide (5): the white side's fighter in seat 1; OtherSide (6): the black side's.

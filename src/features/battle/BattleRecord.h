@@ -39,9 +39,10 @@ class RecordFighters {
     std::string name;
     std::string namePinYin;
     int fighterType = 0;  // msg::FighterInfo::Player, Monster, Buddy, Npc, PlayerBot
-    int hurt = 0;         // damage dealt, summed over the battle
-    int hurted = 0;       // damage taken
-    int cure = 0;         // healing given
+    // Summed in 64 bits: the server's figures are any 32-bit values.
+    std::int64_t hurt = 0;    // damage dealt, summed over the battle
+    std::int64_t hurted = 0;  // damage taken
+    std::int64_t cure = 0;    // healing given
   };
   using FightTable = std::map<int, OneFight>;
 

@@ -295,8 +295,9 @@ std::string BattleResultPanel::FighterText() const {
     const int joins = pvp.ContestJoinTimes();
     if (const cfg::TimesReward* next =
             cfg::ContestCfg::NextThreshold(contest->listJoinTimesReward, joins))
-      text +=
-          Utils::GetTTSText(TTS_CONTEST_JOIN, {Number(next->times - joins), Number(next->times)});
+      text += Utils::GetTTSText(
+          TTS_CONTEST_JOIN,
+          {Number(static_cast<std::int64_t>(next->times) - joins), Number(next->times)});
   };
   if (mWin) {
     if (type == msg::BattleType::Bloody) {

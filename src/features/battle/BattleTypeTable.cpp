@@ -98,8 +98,9 @@ BattleKindName BattleTypeTable::KindName(int battleType, int battleCfgId) {
 
 std::string BattleTypeTable::getBattleType(int battleType, int battleCfgId, bool isTTS) {
   const BattleKindName name = KindName(battleType, battleCfgId);
-  // The activities answer only their spoken names; the shown name is the same words.
-  if (name.activity != 0) return hub::Activities().ActivityTTSName(name.activity);
+  if (name.activity != 0)
+    return isTTS ? hub::Activities().ActivityTTSName(name.activity)
+                 : hub::Activities().ActivityName(name.activity);
   if (name.textId != 0)
     return isTTS ? Utils::GetTTSText(name.textId) : Utils::GetString(name.textId);
   return {};

@@ -403,6 +403,44 @@ TEST_F(TrickTest, TwoResultPhasesApplyTheWorkflowOnce) {
   EXPECT_TRUE(log->Contains(engine::LogKind::Warning, "are already applied"));
 }
 
+// A trick whose phases hold no result phase, or an unknown trick (played as one without
+// phases), applies its effects when its phases end and counts itself off once, so that the
+// battle's result can come; nothing it made stays behind.
+TEST_F(TrickTest, ATrickWithoutAResultPhaseAppliesItsEffectsAndCountsItselfOffWhenItsPhasesEnd) {
+  struct Case {
+    const char* what;
+    int trick;
+    bool skip;
+  };
+  const Case cases[] = {
+      {"a row without a result phase", 100, false},
+      {"skip, empty short list", 100, true},
+      {"a row without phases", 101, false},
+      {"an unknown trick", 999, false},
+  };
+  Battle();
+  Rows(std::vector{Phase(1, PT::Sound, 1, 50, 20)});
+  Rows(std::vector{Trick(100, {1}), Trick(101, {})});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hit = Msg<SHpChanged>(kAlly);
+    hit->hp = 40;
+    hit->delta = -60;
+    auto workflow = Cast(kWolf, c.trick, {hit});
+    const int pending = Mgr().PendingWorkflows();
+    const std::size_t actions = ctl->RegisteredCount();
+    auto trick = Start(workflow, true, c.skip);
+    EXPECT_NE(RunUntilFinished(trick), -1);
+    EXPECT_TRUE(workflow->ResultsApplied());
+    EXPECT_EQ(Mgr().PendingWorkflows(), pending - 1);
+    Run(1.5);  // the hit plays
+    EXPECT_EQ(Mgr().GetFighterInfo(kAlly)->hp, 40);
+    EXPECT_EQ(Mgr().PendingWorkflows(), pending - 1) << "once only";
+    EXPECT_EQ(ctl->RegisteredCount(), actions);
+    Mgr().GetFighterInfo(kAlly)->hp = 100;
+  }
+}
+
 TEST_F(TrickTest, APhaseTheTableLacksIsLoggedAndSkipped) {
   Battle();
   Rows(std::vector{Phase(1, PT::Sound, 1, 100, 20), Phase(2, PT::Sound, 3, 100, 21)});

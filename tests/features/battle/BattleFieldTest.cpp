@@ -17,7 +17,9 @@
 #include "features/battle/BattleTypeTable.h"
 #include "features/battle/FighterController.h"
 #include "features/battle/FighterRoster.h"
+#include "hub/IActivities.h"
 #include "hub/IBattle.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -479,6 +481,18 @@ TEST_F(BattleFieldTest, ATaskBattleIsNamedByChapterOnlyWhenItsRowIsAChapter) {
   EXPECT_EQ(T::KindName(2, 99), (battle::BattleKindName{0, T::TTS_BATTLE_TYPE_ZHUXIAN}));
   // Only task battles look at the chapter ranges.
   EXPECT_EQ(T::KindName(6, 11023), (battle::BattleKindName{0, T::TTS_BATTLE_TYPE_MINE}));
+}
+
+TEST(BattleTypeTableTest, AnActivityNamesTheKindShownAndSpokenInItsOwnForms) {
+  struct Names : hub::IActivities {
+    std::string ActivityName(int id) override { return "shown " + std::to_string(id); }
+    std::string ActivityTTSName(int id) override { return "spoken " + std::to_string(id); }
+  };
+  testsupport::FakeProvider<hub::IActivities, Names> names;
+  const std::string activity = std::to_string(cfg::ActivityType::YuZhuLin);
+  EXPECT_EQ(battle::BattleTypeTable::getBattleType(3, 0, false), "shown " + activity);
+  EXPECT_EQ(battle::BattleTypeTable::getBattleType(3, 0, true), "spoken " + activity);
+  EXPECT_EQ(battle::BattleTypeTable::getBattleType(0, 0, false), "");
 }
 
 }  // namespace

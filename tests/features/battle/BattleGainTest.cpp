@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -501,6 +502,11 @@ TEST_F(BattleGainTest, TheRankIsSpokenInStepsFromTheDefault) {
       {kGainBattle, 2, 2, N(1) + " softer"},
       {kGainBattle, 1, 4, "well shouted, " + N(2) + " up.no auto"},
       {kGainBattle, 1, 0, "weak, " + N(3) + " down.no auto"},
+      // The server's rank may be any value: the steps are counted in 64 bits.
+      {kBattle, 3, std::numeric_limits<int>::min(),
+       Utils::GetNumberTTSText("2147483651") + " softer"},
+      {kBattle, 3, std::numeric_limits<int>::max(),
+       Utils::GetNumberTTSText("2147483645") + " louder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);

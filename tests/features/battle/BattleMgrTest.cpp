@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/AudioZone.h"
 #include "common/LayoutSource.h"
+#include "common/TableWriter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -365,6 +367,13 @@ TEST_F(BattleMgrTest, OwnTricksCountDownAndAnUnlistedOneIsLoggedAndNotRecorded) 
   EXPECT_EQ(SerialA(), (Strings{"Trick", "GoWild", "Trick", "GoWild"}));
   EXPECT_EQ(OpenRecord(),
             (Strings{"SBattleInfo", "SCastTrickStart", "SCastTrickEnd", "SCastTrickEnd"}));
+
+  // The server's count may be anything: the lowest one is not stepped below.
+  SBattleInfo info = Info();
+  info.mapLeftTrickTimes = {{7, std::numeric_limits<int>::min()}};
+  Start(info);
+  Deliver(CastStart(kRoleId, 7, 1, 1));
+  EXPECT_EQ(Battle().GetLeftTrickTimes(7), std::numeric_limits<int>::min());
 }
 
 TEST_F(BattleMgrTest, ASummonedFighterIsRegisteredAndPlacedWhenItsActionPlays) {
@@ -503,6 +512,74 @@ TEST_F(BattleMgrTest, LeavingTheBattleSendsItsIdOnceAndRaisesTheEventPerCall) {
   Battle().IntroFinished();
   EXPECT_TRUE(NextSentIs<CIntroFinished>());
   EXPECT_EQ(finished, 3);
+}
+
+TEST_F(BattleMgrTest, ABattleThatCannotBeShownIsLeftWithItsLineAndTheWayBackToTheMap) {
+  engine::LogRecorder log;
+  LoginToOnline();
+  cfg::Strings::Load(tools::TableWriter::Write(
+      std::vector<cfg::Strings>{Text(BattleMgr::TTS_BATTLE_CANNOT_SHOW, "cannot show")}));
+  role->map = 5;
+  struct Case {
+    const char* what;
+    int battleCfgId;
+    std::string why;
+    // The role's map is entered again (the battle's scene had replaced it).
+    std::vector<int> loadsAfter;
+  };
+  const Case cases[] = {
+      {"a battle in no table", 4242, "no battle row", {}},
+      {"a scene that does not load", kBattle, "its scene could not be entered", {5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    onlinetest::Record::calls.clear();
+    world->map = 5;
+    world->loads.clear();
+    world->finished = false;
+    Start(Info(BattleType::Task, c.battleCfgId));
+    if (c.battleCfgId == kBattle) {
+      // The battle's map replaced the role's, and its load fails.
+      ASSERT_TRUE(Battle().InBattle);
+      world->map = 0;
+      world->finished = true;
+      Frame();
+    }
+    EXPECT_FALSE(hub::Battle().InBattle()) << "the main menu opens again";
+    EXPECT_TRUE(Battle().BattleNotShown());
+    EXPECT_EQ(Battle().CurrentRecord(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error,
+                             "[BattleMgr.CannotShow]battle 900 (battleCfgId=" +
+                                 std::to_string(c.battleCfgId) + ") cannot be shown: " + c.why));
+    // What lets the server close the battle: the client has left it.
+    auto left = ExpectWhilePumping<CBroadBattleFinished>();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->battleId, 900);
+    EXPECT_TRUE(Called("speak cannot show"));
+    // The map is entered once the line has been heard.
+    const std::size_t before = world->loads.size();
+    FinishSpeech();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(
+        std::vector<int>(world->loads.begin() + static_cast<long>(before), world->loads.end()),
+        c.loadsAfter);
+
+    // The battle's later messages are dropped; no second farewell is sent.
+    SRound round;
+    round.round = 3;
+    Deliver(round);
+    Deliver(SBattleResult{});
+    EXPECT_EQ(Battle().Round, 0);
+    EXPECT_FALSE(Battle().IsBattleFinished);
+    hub::Battle().BroadBattleFinished();
+    Battle().IntroFinished();
+    EXPECT_TRUE(NextSentIs<CIntroFinished>());
+  }
+  // The next battle is played again.
+  world->finished = false;
+  Start();
+  EXPECT_TRUE(Battle().InBattle);
+  EXPECT_FALSE(Battle().BattleNotShown());
 }
 
 TEST_F(BattleMgrTest, ALostConnectionLeavesTheBattleAndClosesItsRecord) {

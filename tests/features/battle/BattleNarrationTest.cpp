@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -381,6 +382,27 @@ TEST_F(BattleNarrationTest, HealsAndSelfHitsSumTheTotals) {
             "Our 1 Li: 0/30/0,Our 2 Ayu: 0/0/90,Enemy 1 Wolf: 0/0/0,Enemy 2 Bear: 0/0/15,");
   EXPECT_FALSE(r.IsWin);
   EXPECT_EQ(r.RoundListTxt[6], "Our lost,end");
+}
+
+// The server's figures may be any 32-bit value: they are widened before they are negated or
+// summed, so the lowest one reads as the damage it is and two of them add up.
+TEST_F(BattleNarrationTest, ExtremeFiguresAreWidenedBeforeTheyAreNegatedOrSummed) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Stream s;
+  s << Info() << Choice(true, kMin) << TrickStart(kRoleId, kSword) << Hp(kRoleId, kWolf, kMin)
+    << Hp(kRoleId, kWolf, kMin) << Property<msg::SPhysicalAtkChanged>(kRoleId, kWolf, kMin)
+    << TrickEnd(kRoleId) << Hp(kWolf, kRoleId, kMin) << msg::SRoundBalanceStart{}
+    << Hp(kBear, kWolf, kMin) << msg::SRoundBalanceEnd{} << Result(0);
+  const BattleRecordJson r = Narrate(s);
+  ASSERT_EQ(r.RoundListTxt.size(), 7u);
+  EXPECT_EQ(r.RoundListTxt[3],
+            "Li uses Sword,shout softer2147483652,Wolf -2147483648 hp by PAtk,Wolf -2147483648 hp "
+            "by PAtk,Wolf PAtkdown: PAtk fell 2147483648 for 0,");
+  EXPECT_EQ(r.RoundListTxt[4], "Wolf rebounds Li 2147483648");
+  EXPECT_EQ(r.RoundListTxt[5], "Bear on Wolf: Wolf -2147483648,");
+  EXPECT_EQ(r.RoundListTxt[1],
+            "Our 1 Li: 4294967296/2147483648/0,Our 2 Ayu: 0/0/0,Enemy 1 Wolf: "
+            "2147483648/6442450944/0,Enemy 2 Bear: 2147483648/0/0,");
 }
 
 // Buffs: continuous buffs give the rounds left of the trick's property lines; period buffs name

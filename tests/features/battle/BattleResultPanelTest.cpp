@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -387,6 +388,10 @@ TEST_F(BattleResultPanelTest, TheFighterHearsWhatChangedInOrder) {
        "won.wins " + N(2) + " of " + N(3) + ".battles " + N(1) + " of " + N(5) + "."},
       {"contest lost, every join reward reached", kPlain, BattleType::Contest, 1,
        pvpState([](FakePvp& p) { p.joins = 5; }), "lost."},
+      // The joins may be any value: the battles still to go are counted in 64 bits.
+      {"contest lost, joins at the lowest value", kPlain, BattleType::Contest, 1,
+       pvpState([](FakePvp& p) { p.joins = std::numeric_limits<int>::min(); }),
+       "lost.battles " + N(2 + 2147483648LL) + " of " + N(2) + "."},
       {"cannibal contest", kPlain, BattleType::Cannibal, 0, FakePvp{}, "won.ate two"},
       {"guide battle", kGuide, BattleType::Task, 0, FakePvp{}, "won.guide drop.guide done."},
       {"lost with advice", kAdvice, BattleType::Task, 1, FakePvp{},

@@ -35,6 +35,7 @@
 #include "features/battle/FighterController.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "login/LoginTestEnv.h"
 
 namespace battletest {
@@ -60,7 +61,9 @@ constexpr int kAmbience = 72;
 class FixtureRole : public hub::IRole {
  public:
   std::int64_t id = kRoleId;
+  int map = 0;
   std::int64_t RoleId() override { return id; }
+  int MapCfgId() override { return map; }
 };
 
 class FixtureNavigation : public hub::INavigation {
@@ -72,6 +75,27 @@ class FixtureNavigation : public hub::INavigation {
     ++stops;
     navigating = false;
   }
+};
+
+// The battle's map as the scene change sees it: its load starts and runs until the test ends
+// it (`finish`, loaded or not), so that the handlers' tree stays as they built it; a test
+// builds the scene itself (Init). The role's own map stays the one shown.
+class FixtureWorld : public hub::IWorld {
+ public:
+  int map = 0;
+  std::vector<int> loads;
+  bool finished = false;
+  bool loaded = false;
+  bool IsReady() override { return true; }
+  int MapCfgId() override { return map; }
+  bool Load(int mapCfgId) override {
+    loads.push_back(mapCfgId);
+    return true;
+  }
+  engine::Routine Wait() override {
+    while (!finished) co_await engine::NextFrame();
+  }
+  bool Loaded() override { return loaded; }
 };
 
 inline FighterInfo Fighter(std::int64_t id, int side, int seat, int type, int cfgId) {
@@ -151,6 +175,8 @@ class BattleTest : public onlinetest::OnlineTest {
     navigation = std::make_shared<FixtureNavigation>();
     hub::Hub::Install<hub::IRole>(role, "test");
     hub::Hub::Install<hub::INavigation>(navigation, "test");
+    world = std::make_shared<FixtureWorld>();
+    hub::Hub::Install<hub::IWorld>(world, "test");
     battle::BattleProvider::Install();
     controller = ActionController::Instance();
 
@@ -257,6 +283,7 @@ class BattleTest : public onlinetest::OnlineTest {
   ActionController* controller = nullptr;
   std::shared_ptr<FixtureRole> role;
   std::shared_ptr<FixtureNavigation> navigation;
+  std::shared_ptr<FixtureWorld> world;
   engine::Event<const battle::BattleRecord&>::Token closingToken = 0;
 };
 
