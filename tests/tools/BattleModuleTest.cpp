@@ -579,6 +579,25 @@ TEST_F(BattleModuleTest, MessagesOutOfTurnOrWithoutABattleAreLoggedAndIgnored) {
   ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
 }
 
+TEST_F(BattleModuleTest, ABattleTheClientLeavesBeforeItsEndIsForgottenAndTheRoleFightsAgain) {
+  Install(root);
+  // The client that cannot show a battle leaves it while the server waits for the scene.
+  ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
+  const std::int32_t first = core->As<bm::SBattleInfo>(1).battleId;
+  bm::CBroadBattleFinished wrong;
+  wrong.battleId = first + 100;
+  EXPECT_TRUE(Send(wrong).empty());
+  ASSERT_EQ(StartSpot(103), Names{kSpotReply});  // still in the first battle: refused
+  bm::CBroadBattleFinished left;
+  left.battleId = first;
+  EXPECT_TRUE(Send(left).empty());
+  EXPECT_TRUE(core->Logged("battle " + std::to_string(first) + " left before its end"));
+  ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
+  EXPECT_NE(core->As<bm::SBattleInfo>(1).battleId, first);
+  // The new battle runs from its own start.
+  ASSERT_EQ(Send(bm::CEnterBattle{}), Names{"battle::msg::SStartBattle"});
+}
+
 TEST_F(BattleModuleTest, BrokenTablesAndRulesAreLoggedAndStartNoBattle) {
   WriteFile(root / "tables" / "MonsterCfg.json", R"([{"id": "2001"}])");
   WriteFile(root / "battles.json", R"({"battles": {"1001": {"maxRound": "many"}}})");

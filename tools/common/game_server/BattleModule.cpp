@@ -598,16 +598,24 @@ class BattleModule final : public GameModule, public GameBattles {
                  (role == nullptr ? std::string("no role logged in") : why));
   }
 
+  // The client leaves its battle at the end, or at any step when it cannot show the battle
+  // (a row or scene it lacks): either way the battle is over for the role, which may fight again.
   void BroadFinished(GameConnection& c, std::int32_t battleId) {
-    Battle* b = At(c, Step::Over, "CBroadBattleFinished");
-    if (b == nullptr) return;
+    auto it = battles_.find(c.id);
+    if (it == battles_.end()) {
+      core_->Log(Head(c, "BroadFinished") + "CBroadBattleFinished with no battle running; ignored");
+      return;
+    }
+    Battle* b = &it->second;
     if (b->battleId != battleId) {
       core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) +
                  " is not the connection's battle " + std::to_string(b->battleId) + "; ignored");
       return;
     }
-    battles_.erase(c.id);
-    core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) + " left");
+    const bool early = b->step != Step::Over;
+    battles_.erase(it);
+    core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) + " left" +
+               (early ? " before its end" : ""));
   }
 
   GameCore* core_ = nullptr;
