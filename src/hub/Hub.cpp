@@ -1,6 +1,5 @@
 #include "hub/Hub.h"
 
-#include "engine/Resets.h"
 #include "hub/IAccountSafety.h"
 #include "hub/IActivities.h"
 #include "hub/IBag.h"
@@ -34,7 +33,6 @@ namespace hub {
 template <class... P>
 struct AllProviders {
   static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }
-  static void Reset() { (Hub::Clear<P>(), ...); }
 };
 using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
                                ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
@@ -44,12 +42,5 @@ using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlo
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();
 }
-
-void Hub::Reset() {
-  Providers::Reset();
-  PropSources::Reset();
-}
-
-const engine::Resets::Entry kResetEntry("hub::Hub", engine::Resets::kApp, &Hub::Reset);
 
 }  // namespace hub

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resets.h"
+#include "hub/PropSources.h"
+
 namespace hub {
 
 class Hub {
@@ -61,13 +64,27 @@ class Hub {
   };
   static std::vector<Entry> Entries();
 
-  // Every provider back to its defaults (tests; on the reset list).
-  static void Reset();
+  // Every provider back to its defaults and every bonus source unregistered (tests; on the
+  // reset list). It lives here with the slots, not in Hub.cpp: a program that uses only this
+  // header (installs a fake, asks a provider) never links that file, and its providers must
+  // still go back between cases.
+  static void Reset() {
+    for (void (*clear)() : Used()) clear();
+    PropSources::Reset();
+  }
 
  private:
+  // The clears of the slots used so far: a slot enters on its first use, so a reset reaches
+  // every provider the program has touched, whichever files it links.
+  static std::vector<void (*)()>& Used() {
+    static std::vector<void (*)()> used;
+    return used;
+  }
   template <class P>
   static std::shared_ptr<P>& Slot() {
     static std::shared_ptr<P> slot;
+    static const bool entered = (Used().push_back(&Clear<P>), true);
+    (void)entered;
     return slot;
   }
   template <class P>
@@ -87,5 +104,8 @@ class Hub {
   template <class... P>
   friend struct AllProviders;
 };
+
+// From the header that holds the slots (see Reset).
+inline const engine::Resets::Entry kHubResetEntry{"hub::Hub", engine::Resets::kApp, &Hub::Reset};
 
 }  // namespace hub

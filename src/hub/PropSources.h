@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Resets.h"
+
 namespace hub {
 
 enum class PropSource : int {
@@ -59,8 +61,8 @@ class PropSources {
     const Fn& fn = Slots()[Index(source)];
     return fn ? fn(propType) : 0;
   }
-  // Every source unregistered, the combat sources below too (tests; on the reset list with the
-  // hub).
+  // Every source unregistered, the combat sources below too (tests; on the reset list from this
+  // header, and with the hub's reset).
   static void Reset();
 
  private:
@@ -187,5 +189,8 @@ inline void PropSources::Reset() {
   for (Fn& fn : Slots()) fn = nullptr;
   CombatSources::Reset();
 }
+
+inline const engine::Resets::Entry kPropSourcesResetEntry{"hub::PropSources", engine::Resets::kApp,
+                                                          &PropSources::Reset};
 
 }  // namespace hub

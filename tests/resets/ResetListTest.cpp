@@ -7,21 +7,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/Footsteps.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "hub/Hub.h"
+#include "hub/IRole.h"
 #include "hub/MapEvent.h"
+#include "hub/PropSources.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
 #include "login/OnlineEvent.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/ViewQueue.h"
-#include "ui/TTSTipPanel.h"
 #include "ui/GestureMenu.h"
+#include "ui/TTSTipPanel.h"
 #include "ui/View.h"
 #include "ui/ViewManager.h"
 #include "ui/VisibleSyncer.h"
@@ -32,6 +36,11 @@ bool Listed(const std::string& name) {
   const std::vector<std::string> names = engine::Resets::Names();
   return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+// A provider as a test's fake installs it.
+struct LevelTen : hub::IRole {
+  int Level() override { return 10; }
+};
 
 struct Case {
   const char* name;
@@ -88,6 +97,18 @@ TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
        [] { return ui::TTSTipEvent::OnSetTipText.Empty(); }},
       {"Footsteps", [] { Footsteps::MoveStarted.Add([](std::int64_t, int) {}); },
        [] { return Footsteps::MoveStarted.Empty(); }},
+      // Only the hub's header: a fake a case installed must not answer in the next one.
+      {"hub::Hub", [] { hub::Hub::Install<hub::IRole>(std::make_shared<LevelTen>(), "role"); },
+       [] { return !hub::Hub::Installed<hub::IRole>(); }},
+      {"hub::PropSources",
+       [] {
+         hub::PropSources::Register(hub::PropSource::Mask, [](int) { return 5; });
+         hub::CombatSources::Registered().jewelry = [] { return hub::JewelryCombat{1, 2}; };
+       },
+       [] {
+         return !hub::PropSources::Registered(hub::PropSource::Mask) &&
+                !hub::CombatSources::Registered().jewelry;
+       }},
       {"SpokenLines", [&] { engine::SpokenLines::SetSink([&](const std::string&) { ++spoken; }); },
        [&] {
          engine::SpokenLines::Print("line");

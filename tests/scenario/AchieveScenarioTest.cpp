@@ -22,16 +22,6 @@ class AchieveScenarioTest : public Scenario {
     setup.role.level = 30;
     return setup;
   }
-
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
 };
 
 TEST_F(AchieveScenarioTest, TheFinishedAchievementIsDescribedAndItsRewardClaimed) {
@@ -39,16 +29,16 @@ TEST_F(AchieveScenarioTest, TheFinishedAchievementIsDescribedAndItsRewardClaimed
   // The main menu's role category (past the reminders), the role panel.
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
   // Along the role panel's entries (which entries stand before it follows the functions open
   // at the role's level) to the achievements.
-  ASSERT_TRUE(PressUntil(key::Right, "[speech] 成就")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 成就")) << Transcripts();
   Keys(key::Enter);
 
   // The first page: the rewards to claim, then the achievements not finished.
-  ASSERT_TRUE(Hear("[speech] 成就，可领奖的成就", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 成就，可领奖的成就")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 成就列表江湖新篇，可领奖。")) << Transcripts();
   // Its details: the claim first, then the description.
@@ -78,9 +68,9 @@ TEST_F(AchieveScenarioTest, TheFinishedAchievementIsDescribedAndItsRewardClaimed
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 成就，可领奖的成就")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 角色菜单成就", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色菜单成就")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 主菜单", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -21,20 +21,9 @@ class BagScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
 
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
-
   // From the first map: the main menu, past the reminders and the role, the improvement
   // category's bag; its first tip.
   ::testing::AssertionResult OpenTheBag() {
-    using std::chrono::seconds;
     if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
     if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
     const char* steps[][2] = {{key::Right, "[speech] 角色"},
@@ -43,15 +32,14 @@ class BagScenarioTest : public Scenario {
                               {key::Right, "[speech] 背包"}};
     for (const auto& [k, line] : steps) {
       Keys(k);
-      if (auto heard = Hear(line, seconds(10)); !heard) return heard;
+      if (auto heard = Hear(line); !heard) return heard;
     }
     Keys(key::Enter);
-    return Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10));
+    return Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件");
   }
 };
 
 TEST_F(BagScenarioTest, TheBagTellsItsThingsUsesAPillAndPutsOnTheBetterBlade) {
-  using std::chrono::seconds;
   // The category menu: the equipment (two pieces not worn), the gems (one kind, two of them),
   // the upgrade stones, the forging herbs, then the usable items (two kinds, four in all).
   ASSERT_TRUE(OpenTheBag()) << Transcripts();
@@ -75,39 +63,34 @@ TEST_F(BagScenarioTest, TheBagTellsItsThingsUsesAPillAndPutsOnTheBetterBlade) {
   ASSERT_TRUE(Hear("[speech] 操作，左右滑动选择，双击确认，使用")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[ItemsModule.Use]")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 使用了经验丹。", seconds(10))) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有二", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 使用了经验丹。")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有二")) << Transcripts();
 
   // Back to the categories, into the equipment: the better blade is put on at once.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开，装备,二件")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 正在换上更好的装备", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 正在换上更好的装备")) << Transcripts();
   ASSERT_TRUE(GameLog("[ItemsModule.AutoChange]")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 精钢刀,资质:六,换装成功,战力提升三十", seconds(15))) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 装备，左右滑动选择，双击确认，装备列表", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 精钢刀,资质:六,换装成功,战力提升三十")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 装备，左右滑动选择，双击确认，装备列表")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
 TEST_F(BagScenarioTest, TheCompositionCategoryMakesAPillFromTheHerbs) {
-  using std::chrono::seconds;
   ASSERT_TRUE(OpenTheBag()) << Transcripts();
   for (int i = 0; i < 8; ++i) Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 合成,", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 合成,")) << Transcripts();
   Keys(key::Enter);
   // The formula panel: the pill's formula, two herbs needed, four held.
-  ASSERT_TRUE(Hear("[speech] 合成配方，左右滑动选择配方，经验丹配方,", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 合成配方，左右滑动选择配方，经验丹配方,")) << Transcripts();
   EXPECT_NE(Heard().find("草药"), std::string::npos) << Heard();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 当前数量一份", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 当前数量一份")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[ItemsModule.Compose]")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 合成成功，获得", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 合成成功，获得")) << Transcripts();
   EXPECT_NE(Heard().find("经验丹"), std::string::npos) << Heard();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

@@ -23,13 +23,6 @@ using namespace scenario;
 // pressed again.
 class BaseScreenScenario : public Scenario {
  protected:
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
 };
 
 class NewPlayerGuideScenarioTest : public BaseScreenScenario {};

@@ -59,6 +59,12 @@ class ClientProcess {
   // Takes in what output is there without waiting (a server whose log is not awaited still
   // never blocks on a full pipe).
   void Drain() { Pump(Deadline(0)); }
+  // Takes in what output is there and lets the next WaitForLine look only at lines that come
+  // after it.
+  void SkipToEnd() {
+    Drain();
+    mNext = mLines.size();
+  }
 
   // Waits for an output line that contains `text`, after the line the previous wait found
   // (lines are awaited in order); the line, or nothing at the deadline.

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace scenario;
-using std::chrono::seconds;
 
 class MaskScenarioTest : public Scenario {
  protected:
@@ -25,35 +24,25 @@ class MaskScenarioTest : public Scenario {
     return setup;
   }
 
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
-
   // From the first map: the main menu's role category opens the role panel, whose entries
   // are walked to the one named.
   ::testing::AssertionResult OpenRoleEntry(int rights, const char* entry) {
     if (auto here = Hear("你现在位于青石镇"); !here) return here;
     if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
     Keys(key::Right);
-    if (auto role = Hear("[speech] 角色", seconds(10)); !role) return role;
+    if (auto role = Hear("[speech] 角色"); !role) return role;
     Keys(key::Enter);
-    if (auto panel = Hear("[speech] 角色菜单角色属性", seconds(10)); !panel) return panel;
+    if (auto panel = Hear("[speech] 角色菜单角色属性"); !panel) return panel;
     for (int i = 0; i < rights; ++i) Keys(key::Right);
-    return Hear(std::string("[speech] ") + entry, seconds(10));
+    return Hear(std::string("[speech] ") + entry);
   }
 
   // Out of the panel opened from the role panel, and out of the role panel to the main menu.
   ::testing::AssertionResult BackToTheMainMenu() {
     Keys(key::Back);
-    if (auto role = Hear("[speech] 角色菜单角色属性", seconds(10)); !role) return role;
+    if (auto role = Hear("[speech] 角色菜单角色属性"); !role) return role;
     Keys(key::Back);
-    return Hear("[speech] 主菜单", seconds(10));
+    return Hear("[speech] 主菜单");
   }
 };
 
@@ -63,7 +52,7 @@ TEST_F(MaskScenarioTest, TheMaskPanelTellsTheMasksAndWearsTheActivatedOne) {
   Keys(key::Enter);
   // The masks of the table with their states (the sample role has the first activated), then
   // the explanation.
-  ASSERT_TRUE(Hear("[speech] 青铜面具,已激活", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 青铜面具,已激活")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 寻宝面具,未激活")) << Transcripts();
   Keys(key::Right);
@@ -90,7 +79,7 @@ TEST_F(MaskScenarioTest, TheMaskPanelTellsTheMasksAndWearsTheActivatedOne) {
 
   // Back to the list: the mask is worn.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 青铜面具,已佩戴", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 青铜面具,已佩戴")) << Transcripts();
   ASSERT_TRUE(BackToTheMainMenu()) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
@@ -100,35 +89,34 @@ TEST_F(MaskScenarioTest, TheMedalPanelDescribesTheMedalAndExchangesForOne) {
   // The role panel's entries: attributes, level, medals.
   ASSERT_TRUE(OpenRoleEntry(2, "勋章")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 可兑换勋章", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 可兑换勋章")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 江湖勋章", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 江湖勋章")) << Transcripts();
   Keys(key::Enter);
   // The category's one shown medal: its condition finished (as the server told), its bonuses,
   // three exchanges left.
-  ASSERT_TRUE(Hear("[speech] 侠义勋章，可兑换，条件完成十次战斗，进度十，", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 侠义勋章，可兑换，条件完成十次战斗，进度十，")) << Transcripts();
   EXPECT_NE(Heard().find("剩余兑换次数三"), std::string::npos) << Heard();
 
   // The exchange: the server gives one, the panel says so and lists the medal again.
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MaskModule.Exchange] connection 1: medal 1 by role 10001: result 0"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 兑换成功", seconds(10))) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 侠义勋章，可兑换，", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 兑换成功")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 侠义勋章，可兑换，")) << Transcripts();
   EXPECT_NE(Heard().find("剩余兑换次数二"), std::string::npos) << Heard();
 
   // Up to the top menu; the medals held name it.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 江湖勋章", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 江湖勋章")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 可兑换勋章", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 可兑换勋章")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 我的勋章")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 侠义勋章，行侠仗义的证明，数量一", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 侠义勋章，行侠仗义的证明，数量一")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 我的勋章", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 我的勋章")) << Transcripts();
   ASSERT_TRUE(BackToTheMainMenu()) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

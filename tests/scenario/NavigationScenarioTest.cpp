@@ -16,16 +16,6 @@ using namespace scenario;
 class NavigationScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
-
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
 };
 
 TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTheSecondMap) {
@@ -34,20 +24,19 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   // The categories: the reminders (the sample role has a better weapon waiting in its bag), the
   // role, its improvement, the activities; the activities' entries: the tasks, then the seek.
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 提升", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 活动", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 活动")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:任务", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 活动:任务")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 梦境寻访", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 梦境寻访")) << Transcripts();
   Keys(key::Enter);
 
   // The navigation starts and names its target; the role walks to the road and is teleported.
-  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是竹林的樵夫", std::chrono::seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是竹林的樵夫")) << Transcripts();
   ASSERT_TRUE(Hear("[speech:more] 即将传送")) << Transcripts();
   ASSERT_TRUE(GameLog("[WorldModule.Teleport] connection 1: spot 101 takes role 10001 to map 2"))
       << Transcripts();

@@ -17,21 +17,12 @@ class PasswordScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
 
-  // Presses the keys until a line with the text is heard (the role is held, and a key
-  // dropped, while the login notice speaks; a menu moves one entry per press).
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
   // Moves through a menu one entry per press, each entry's line heard before the next press,
   // until the entry with the text is heard.
   ::testing::AssertionResult StepTo(const char* keys, const char* text) {
     for (int i = 0; i < 20; ++i) {
       Keys(keys);
-      if (auto heard = Hear("[speech] ", std::chrono::seconds(10)); !heard) return heard;
+      if (auto heard = Hear("[speech] "); !heard) return heard;
       if (Heard().find(text) != std::string::npos) return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "\"" << text << "\" not reached in 20 entries";
@@ -44,10 +35,10 @@ TEST_F(PasswordScenarioTest, ANewPasswordIsTypedTwiceAndTheServerKeepsIt) {
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(StepTo(key::Right, "[speech] 系统")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] ", std::chrono::seconds(10))) << Transcripts();  // its first entry
+  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();  // its first entry
   ASSERT_TRUE(StepTo(key::Right, "[speech] 二级密码")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 设置二级密码", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 设置二级密码")) << Transcripts();
 
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[PasswordModule.Prepare] connection 1: new password, result 0"))
@@ -56,8 +47,7 @@ TEST_F(PasswordScenarioTest, ANewPasswordIsTypedTwiceAndTheServerKeepsIt) {
   Keys(password + "\r");
   ASSERT_TRUE(Hear("请再次输入新的二级密码")) << Transcripts();
   Keys(password + "\r");
-  ASSERT_TRUE(Hear({"已确认", "[speech] 二级密码设置成功", "[speech] 修改二级密码"},
-                   std::chrono::seconds(20)))
+  ASSERT_TRUE(Hear({"已确认", "[speech] 二级密码设置成功", "[speech] 修改二级密码"}))
       << Transcripts();
   ASSERT_TRUE(GameLog("[PasswordModule.SetPassword] connection 1: result 0, the password is set"))
       << Transcripts();

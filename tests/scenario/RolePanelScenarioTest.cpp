@@ -24,24 +24,14 @@ class RolePanelScenarioTest : public Scenario {
     return setup;
   }
 
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
-
   // From the first map: the main menu's role category, after the reminders (the sample role has
   // a better weapon waiting in its bag), opens the role panel.
   ::testing::AssertionResult OpenRolePanel() {
     if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
     Keys(key::Right);
-    if (auto role = Hear("[speech] 角色", std::chrono::seconds(10)); !role) return role;
+    if (auto role = Hear("[speech] 角色"); !role) return role;
     Keys(key::Enter);
-    return Hear("[speech] 角色菜单角色属性", std::chrono::seconds(10));
+    return Hear("[speech] 角色菜单角色属性");
   }
 
   // The sample battle on the mountain road, by keys, to its victory and the return to the map.
@@ -67,9 +57,9 @@ TEST_F(RolePanelScenarioTest, TheRolePanelSpeaksTheBasicPageAndRefusesTheEmptyDe
   // The attribute menu; its basic page: the header, the role's name, level 1, the combat power
   // the server gave (100), then the property totals from health to the xuan defence.
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 属性菜单基础属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 属性菜单基础属性")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 属性信息,石青,", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 属性信息,石青,")) << Transcripts();
   const std::string page = Heard();
   const std::vector<std::string> parts = {"等级一,",  "战斗力一百,", "门派",     "经验零,",
                                           "生命",     "物理攻击",    "法术攻击", "物理防御",
@@ -82,16 +72,16 @@ TEST_F(RolePanelScenarioTest, TheRolePanelSpeaksTheBasicPageAndRefusesTheEmptyDe
   }
   // Back to the attribute menu; the detailed page has nothing to show for a new role.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 属性菜单基础属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 属性菜单基础属性")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 详细属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 详细属性")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 暂无详细属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 暂无详细属性")) << Transcripts();
   // Up to the role menu, and out of the panel to the main menu.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 主菜单", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
@@ -102,20 +92,19 @@ TEST_F(RolePanelScenarioTest, AfterTheSampleBattleTheReportEntryTellsItsRecord) 
   // With every function closed: attributes, level, property, report.
   for (const char* entry : {"[speech] 等级", "[speech] 财产", "[speech] 战报"}) {
     Keys(key::Right);
-    ASSERT_TRUE(Hear(entry, std::chrono::seconds(10))) << Transcripts();
+    ASSERT_TRUE(Hear(entry)) << Transcripts();
   }
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 玩家对战记录", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 玩家对战记录")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 普通战斗记录", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 普通战斗记录")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 最近的战斗记录", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 最近的战斗记录")) << Transcripts();
   // The list names the record: the main-line battle, won in three rounds against the bandits.
   EXPECT_NE(Heard().find("胜利，三回合，我方石青，对方山贼"), std::string::npos) << Heard();
   Keys(key::Enter);
   // Its narrative, from the first page: the battle's gains.
-  ASSERT_TRUE(Hear("[speech] 战斗详情,第一页,本场战斗获得", std::chrono::seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 战斗详情,第一页,本场战斗获得")) << Transcripts();
   EXPECT_NE(Heard().find("二十五银子六十经验"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 }

@@ -333,6 +333,30 @@ void Scenario::Keys(std::string_view keys) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::PressUntil(std::string_view keys, std::string_view text,
+                                                int presses) {
+  for (int i = 0; i < presses; ++i) {
+    Keys(keys);
+    if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "\"" << text << "\" not heard after " << presses << " presses";
+}
+
+::testing::AssertionResult Scenario::StepUntil(std::string_view keys, std::string_view text,
+                                               int steps) {
+  for (int i = 0; i < steps; ++i) {
+    // The answer is the first line after the press: a line of the panel's own said before it
+    // is not taken for it.
+    if (mClient) mClient->SkipToEnd();
+    Keys(keys);
+    if (auto answer = Hear("[speech] "); !answer) return answer;
+    if (mHeard.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "\"" << text << "\" not heard after " << steps << " steps";
+}
+
 ::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {
   if (!mGame) return ::testing::AssertionFailure() << "the scene has no game server";
   if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();

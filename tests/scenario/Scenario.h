@@ -138,6 +138,18 @@ class Scenario : public ::testing::Test {
   ::testing::AssertionResult Hear(std::string_view text, Deadline deadline = kDeadline) {
     return Hear({text}, deadline);
   }
+  // Presses the key until a line with the text is heard, at most `presses` times, each press
+  // heard for a short while: for a key the game drops without a word while it holds the role
+  // (the login notice speaking) and that changes nothing when pressed again once taken (the
+  // main menu's long tap), so that a press sent while the answer of the one before is still on
+  // its way on a loaded machine does no harm.
+  ::testing::AssertionResult PressUntil(std::string_view keys, std::string_view text,
+                                        int presses = 30);
+  // Presses the key until its answer holds the text, at most `steps` times: for a key that
+  // answers every press with a spoken line (a menu's next entry). Each answer is awaited before
+  // the next press, so no press goes past the entry, however slowly the client runs.
+  ::testing::AssertionResult StepUntil(std::string_view keys, std::string_view text,
+                                       int steps = 30);
   // The whole line the last Hear found (its last text's).
   const std::string& Heard() const { return mHeard; }
   // Waits for a line of the game server's log that contains the text.

@@ -22,34 +22,21 @@ class VeinScenarioTest : public Scenario {
     setup.role.level = 32;
     return setup;
   }
-
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks, and a menu's entries depend on what is open.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text, int times = 30) {
-    for (int i = 0; i < times; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "\"" << text << "\" not heard after " << times << " presses";
-  }
 };
 
 TEST_F(VeinScenarioTest, TheVeinPanelTellsTheVeinsAndRaisesOneForAStone) {
-  using std::chrono::seconds;
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Right, "[speech] 提升", 10)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升", 10)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 提升:综合", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
   // The improvement entries the role has open at its level, up to the veins.
-  ASSERT_TRUE(PressUntil(key::Right, "[speech] 经脉", 10)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 经脉", 10)) << Transcripts();
   Keys(key::Enter);
 
   // The first vein: its level, what each level adds, what it adds now and what a level costs;
   // then the next vein.
-  ASSERT_TRUE(
-      Hear("[speech] 任脉，等级零，每级生命增加二十，当前生命增加零，升级消耗强化石", seconds(10)))
+  ASSERT_TRUE(Hear("[speech] 任脉，等级零，每级生命增加二十，当前生命增加零，升级消耗强化石"))
       << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 督脉，等级零，每级物攻增加四，当前物攻增加零，升级消耗强化石"))
@@ -63,20 +50,18 @@ TEST_F(VeinScenarioTest, TheVeinPanelTellsTheVeinsAndRaisesOneForAStone) {
       << Transcripts();
   ASSERT_TRUE(GameLog("[VeinModule.Up] connection 1: vein 2 by role 10001: level 1, break 0"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 经脉升级成功，生命增加二十", seconds(10))) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 任脉，等级一，每级生命增加二十，当前生命增加二十，升级消耗强化石",
-                   seconds(10)))
+  ASSERT_TRUE(Hear("[speech] 经脉升级成功，生命增加二十")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 任脉，等级一，每级生命增加二十，当前生命增加二十，升级消耗强化石"))
       << Transcripts();
 
   // Past the seven veins and the raise-all entry: the break reward, none yet, the next at
   // vein level ten.
   for (int i = 0; i < 8; ++i) Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 突破奖励，尚未突破，下次突破需要经脉等级十", seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 突破奖励，尚未突破，下次突破需要经脉等级十")) << Transcripts();
 
   // Out of the panel: the main menu at the category's first entry.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 提升:综合", seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

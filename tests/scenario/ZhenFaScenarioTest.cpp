@@ -16,16 +16,6 @@ using namespace scenario;
 class ZhenFaScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
-
-  // Presses the key until a line with the text is heard: the role is held (and the key
-  // dropped) while the login notice speaks.
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses";
-  }
 };
 
 TEST_F(ZhenFaScenarioTest, TheFormationPanelListsTheFormationsAndPutsOneInUse) {
@@ -33,19 +23,18 @@ TEST_F(ZhenFaScenarioTest, TheFormationPanelListsTheFormationsAndPutsOneInUse) {
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   // Past the reminders (the sample role has a better weapon waiting in its bag) and the role.
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
   Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 提升", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
   Keys(key::Enter);
   // The improvement entries the sample role has open: the overview, the bag, the equipment,
   // then the formations.
   for (int i = 0; i < 3; ++i) Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 阵法：未启用阵法", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 阵法：未启用阵法")) << Transcripts();
   Keys(key::Enter);
 
   // The formation list: each formation with its level and description, then how to play.
-  ASSERT_TRUE(Hear("[speech] 天罡阵，等级一，攻守兼备，提升物攻", std::chrono::seconds(10)))
-      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 天罡阵，等级一，攻守兼备，提升物攻")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 八卦阵，等级一，以守为攻，提升防御")) << Transcripts();
   Keys(key::Right);
@@ -67,9 +56,9 @@ TEST_F(ZhenFaScenarioTest, TheFormationPanelListsTheFormationsAndPutsOneInUse) {
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 天罡阵，等级一")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 提升:综合", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
   for (int i = 0; i < 3; ++i) Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 阵法：天罡阵", std::chrono::seconds(10))) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 阵法：天罡阵")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -96,6 +96,9 @@ class BuddyControllerTest : public ShellTest {
         moves.push_back("-" + std::to_string(id));
     });
 
+    // The buddy draws its first wait when it is placed, and the frames until the first case
+    // looks take from it: a fixed seed, so that no wait drawn just above ten is seen below it.
+    Utils::SeedRandom(5);
     MapMgr& mgr = MapMgr::Instance();
     ASSERT_TRUE(mgr.Load(1));
     Frame();
