@@ -146,8 +146,8 @@ TEST_F(HostileBattleScenarioTest, ABattleInNoTableIsToldAndLeftAndTheMainMenuOpe
   });
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 这场战斗无法显示")) << Transcripts();
-  // The client told the server that it left the battle.
-  ASSERT_TRUE(GameLog("CBroadBattleFinished")) << Transcripts();
+  // The client told the server that it left the battle, which the server forgot.
+  ASSERT_TRUE(GameLog("left before its end")) << Transcripts();
   EXPECT_EQ(proxy.Rewritten(), 1);
   ASSERT_TRUE(MainMenuOpens());
   EXPECT_TRUE(NothingRefused());
