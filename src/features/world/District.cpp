@@ -1,6 +1,7 @@
 #include "features/world/District.h"
 
 #include "app/Utils.h"
+#include "audio/EarTrigger.h"
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "features/world/MapMgr.h"
@@ -16,7 +17,11 @@ void District::OnFirstTick() {
     engine::Log::Error("[District.OnFirstTick] collider isTrigger is not checked. name is " + name);
 }
 
-void District::OnZoneEnter(engine::Collider& /*other*/) {
+// The district is the role's: like the NPCs and spots it answers only the body that carries the
+// listener's ear. The map's own solids inside the zone (a well's stones) and other bodies
+// passing through neither speak the name again nor make the role leave the district.
+void District::OnZoneEnter(engine::Collider& other) {
+  if (other.Owner().GetComponent<EarTrigger>() == nullptr) return;
   MapMgr& map = MapMgr::Instance();
   map.TriggerDistrict(this);
   if (map.CurrentTriggeredDistrict() != this) return;
@@ -24,7 +29,8 @@ void District::OnZoneEnter(engine::Collider& /*other*/) {
     tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less);
 }
 
-void District::OnZoneExit(engine::Collider& /*other*/) {
+void District::OnZoneExit(engine::Collider& other) {
+  if (other.Owner().GetComponent<EarTrigger>() == nullptr) return;
   MapMgr::Instance().UntriggerDistrict(this);
 }
 

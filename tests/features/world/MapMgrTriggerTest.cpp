@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/EarTrigger.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/MapTables.h"
@@ -250,16 +251,53 @@ class DistrictTest : public MapMgrTriggerTest {
     }
     return out;
   }
+  // The role's body, with the listener's ear, far outside every district.
+  engine::SceneObject* MakeRole() {
+    auto* role = engine::SceneObject::Create("role");
+    role->SetPosition({50, 0, 0});
+    role->AddComponent<engine::CapsuleCollider>().radius = 0.1f;
+    role->AddComponent<EarTrigger>();
+    return role;
+  }
   engine::SceneObject* body = nullptr;
 };
+
+TEST_F(DistrictTest, OnlyTheRolesBodyEntersAndLeavesADistrict) {
+  ProjectUtils::Init();
+  District& market = MakeDistrict("market", 128, 10);
+  // A stone of the map standing in the district, and another body walking through it.
+  auto* stone = engine::SceneObject::Create("stone");
+  stone->SetPosition({1, 0, 0});
+  stone->AddComponent<engine::BoxCollider>();
+  auto* other = engine::SceneObject::Create("walker");
+  other->SetPosition({50, 0, 0});
+  other->AddComponent<engine::CapsuleCollider>().radius = 0.1f;
+  body = MakeRole();
+  engine::Physics::Step();
+  Frame();
+  Take();
+  MapMgr& map = MapMgr::Instance();
+  EXPECT_EQ(map.CurrentTriggeredDistrict(), nullptr);
+  WalkTo(0);
+  EXPECT_EQ(map.CurrentTriggeredDistrict(), &market);
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech:less] " + Utils::GetTTSText("market", "")});
+  // The walker comes and goes while the role stays: the role is still in the market, unannounced.
+  for (float x : {5.f, 50.f}) {
+    other->SetPosition({x, 0, 0});
+    engine::Physics::Step();
+    Frame();
+    EXPECT_EQ(map.CurrentTriggeredDistrict(), &market) << x;
+  }
+  EXPECT_TRUE(Spoken().empty());
+  WalkTo(50);
+  EXPECT_EQ(map.CurrentTriggeredDistrict(), nullptr);
+}
 
 TEST_F(DistrictTest, TheInnermostDistrictSpeaksAndLeavingItSaysNothing) {
   ProjectUtils::Init();  // the speech controller is reached through the project services
   District& outer = MakeDistrict("outer", 128, 10);
   District& inner = MakeDistrict("inner", 10, 2);
-  body = engine::SceneObject::Create("role");
-  body->SetPosition({50, 0, 0});
-  body->AddComponent<engine::CapsuleCollider>().radius = 0.1f;
+  body = MakeRole();
   Frame();
   Take();
   MapMgr& map = MapMgr::Instance();
