@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The client's version file "res/version.txt" in the package, and the folder the local update
-# service serves for it (<build>/sample_update): the version file, the package table
+# service serves for it (beside the package, its name with "_update": <build>/sample_update for
+# the default package): the version file, the package table
 # "install.txt", the patch 1.0.1 over 1.0.0 and the client package 1.1.0. The served version is
 # the package's own, so a check finds nothing to do; `update_service --announce 1.0.1` offers
 # the patch and `--announce 1.1.0` the new client.
@@ -10,7 +11,9 @@ tool="$build/tools/bundle"
 src="$root/data/sample"
 mkdir -p "$out/res"
 cp "$src/res/version.txt" "$out/res/version.txt"
-served="$build/sample_update"
+# Beside the package, never a fixed folder: a second package (the audit test's) must not replace
+# the served folder that running scenarios copy from.
+served="$(dirname "$out")/$(basename "$out")_update"
 rm -rf "$served"
 mkdir -p "$served/1.0.1"
 cp "$src/update/version.txt" "$served/version.txt"

@@ -7,11 +7,18 @@
 set -euo pipefail
 root="$1"; build="$2"; audit="$3"
 out="$root/$build/audit-sample"
+# The build's own package and the folder the update service serves for it stay as they are:
+# scenarios running beside this test copy from them.
+served="$root/$build/sample_update"
+before="$(stat -c '%i %Z' "$served" 2>/dev/null || true)"
 "$root/scripts/sample.sh" "$build" "$out" > /dev/null
 report="$("$audit" "$out")"
 printf '%s\n' "$report"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+[ "$(stat -c '%i %Z' "$served" 2>/dev/null || true)" = "$before" ] ||
+  fail "making the audit's package replaced $served"
+[ -d "${out}_update" ] || fail "no served folder beside the audit's package"
 for heading in "useless audios : " "useless spot : " "useless spot num : " "pure audio spot : " \
                "pure audio spot num : " "$(printf 'task\t\tguide\t\tdistance:')"; do
   grep -qxF -- "$heading" <<<"$report" || grep -qF -- "$heading" <<<"$report" ||
