@@ -166,14 +166,19 @@ Bounds TriggerBounds(const Collider& trigger) {
   return Grown(b);
 }
 
-// A body counts where its segment and radius reach: every probe of Touches lies on the segment.
-Bounds BodyBounds(const Collider& body) {
+// The box around a collider's segment and radius.
+void SegmentBounds(const Collider& c, Vector3& lo, Vector3& hi) {
   Vector3 a, b;
   float r = 0;
-  body.BodySegment(a, b, r);
+  c.BodySegment(a, b, r);
+  lo = Min(a, b) - Vector3{r, r, r};
+  hi = Max(a, b) + Vector3{r, r, r};
+}
+
+// A body counts where its segment and radius reach: every probe of Touches lies on the segment.
+Bounds BodyBounds(const Collider& body) {
   Bounds out;
-  out.lo = Min(a, b) - Vector3{r, r, r};
-  out.hi = Max(a, b) + Vector3{r, r, r};
+  SegmentBounds(body, out.lo, out.hi);
   out.bounded = Finite(out.lo) && Finite(out.hi);
   return out;
 }
@@ -438,11 +443,7 @@ bool PolygonCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
 }
 
 bool CapsuleCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
-  Vector3 a, b;
-  float r = 0;
-  BodySegment(a, b, r);
-  lo = Min(a, b) - Vector3{r, r, r};
-  hi = Max(a, b) + Vector3{r, r, r};
+  SegmentBounds(*this, lo, hi);
   return true;
 }
 

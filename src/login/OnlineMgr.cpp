@@ -337,6 +337,7 @@ void OnlineMgr::Send(const Net::Message& msg, bool delayWaitting,
       // request is dropped, and so is the one kept before it (which it replaces); the player
       // hears that it was not sent instead of waiting for a reply that cannot come.
       lastSendMsg.reset();
+      waittingMsgIds = std::make_shared<std::set<std::int32_t>>();  // no reply can come
       engine::Log::Error("[OnlineMgr.Send] no connection: " + msg.className() +
                          " carries a secret and is not kept for a resend");
       if (TTSController* tts = ProjectUtils::GetTTSController())

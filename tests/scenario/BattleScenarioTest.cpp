@@ -32,12 +32,7 @@ class BattleScenarioTest : public scenario::Scenario {
   // South from the first map's road into the battle spot; a double tap there starts its battle.
   ::testing::AssertionResult StartTheBattle() {
     if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
-    bool spot = false;
-    for (int i = 0; i < 30 && !spot; ++i) {
-      Keys("s");
-      spot = Hear("[speech] 山路口，有山贼拦路", std::chrono::seconds(2));
-    }
-    if (!spot) return ::testing::AssertionFailure() << "no battle spot\n" << Transcripts();
+    if (auto spot = PressUntil("s", "[speech] 山路口，有山贼拦路"); !spot) return spot;
     Keys(scenario::key::Enter);
     if (auto heard = Hear("[speech] 双击迎战山贼"); !heard) return heard;
     return GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1");
@@ -124,13 +119,7 @@ class HostileBattleScenarioTest : public BattleScenarioTest {
   }
 
   // Back on the first map: the battle is left, and the main menu opens.
-  ::testing::AssertionResult MainMenuOpens() {
-    for (int i = 0; i < 30; ++i) {
-      Keys("l");
-      if (Hear("[speech] 主菜单", std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the main menu did not open\n" << Transcripts();
-  }
+  ::testing::AssertionResult MainMenuOpens() { return PressUntil("l", "[speech] 主菜单"); }
 
   // The game server's port is known once the services have started, before the client runs.
   HostileBattleScenarioTest() {
@@ -149,7 +138,7 @@ TEST_F(HostileBattleScenarioTest, ABattleInNoTableIsToldAndLeftAndTheMainMenuOpe
   // The client told the server that it left the battle, which the server forgot.
   ASSERT_TRUE(GameLog("left before its end")) << Transcripts();
   EXPECT_EQ(proxy.Rewritten(), 1);
-  ASSERT_TRUE(MainMenuOpens());
+  ASSERT_TRUE(MainMenuOpens()) << Transcripts();
   EXPECT_TRUE(NothingRefused());
   ASSERT_TRUE(Quit());
 }
@@ -161,7 +150,7 @@ TEST_F(HostileBattleScenarioTest, UnknownTricksAreFoughtToTheResultAndTheMainMen
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
   ASSERT_TRUE(FightToTheEnd()) << Transcripts();
   EXPECT_GE(proxy.Rewritten(), 3);
-  ASSERT_TRUE(MainMenuOpens());
+  ASSERT_TRUE(MainMenuOpens()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
@@ -177,7 +166,7 @@ TEST_F(HostileBattleScenarioTest, BlowsOfTheLowestValueAreToldAndSummedAndTheMai
   ASSERT_TRUE(std::filesystem::exists(record)) << Transcripts();
   const std::string json = scenario::ReadFile(record);
   EXPECT_NE(json.find("造成伤害6442450944"), std::string::npos) << json;
-  ASSERT_TRUE(MainMenuOpens());
+  ASSERT_TRUE(MainMenuOpens()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -5,7 +5,6 @@
 // teleport to another map) must run there as they do with a sound card, and the client quits
 // cleanly afterwards.
 
-#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -45,17 +44,6 @@ class TerminalAudioScenarioTest : public Scenario {
     return setup;
   }
 
-  // Presses the key until a line with the text is heard (the role is held, and the key
-  // dropped, while the login notice speaks).
-  ::testing::AssertionResult PressUntil(const char* keys, const char* text) {
-    for (int i = 0; i < 30; ++i) {
-      Keys(keys);
-      if (Hear(text, std::chrono::seconds(2))) return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "\"" << text << "\" not heard after 30 presses\n"
-                                         << Transcripts();
-  }
-
   // The quit key asks, a second press quits: the client ends by itself with exit code 0,
   // having played through the loopback device.
   ::testing::AssertionResult QuitByKeys() {
@@ -81,7 +69,7 @@ class TerminalBattleScenarioTest : public TerminalAudioScenarioTest {
 
 TEST_F(TerminalBattleScenarioTest, TheSampleBattleIsFoughtWithItsSoundsAndTheClientQuitsCleanly) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(PressUntil("s", "[speech] 山路口，有山贼拦路"));
+  ASSERT_TRUE(PressUntil("s", "[speech] 山路口，有山贼拦路")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[BattleModule.StartSpotBattle] connection 1: spot 103 starts battle 1"));
   ASSERT_TRUE(Hear("[speech] 战斗开始")) << Transcripts();
@@ -109,7 +97,7 @@ class TerminalTeleportScenarioTest : public TerminalAudioScenarioTest {
 TEST_F(TerminalTeleportScenarioTest,
        TheTeleportToTheGroveKeepsTheSoundsGoingAndTheClientQuitsCleanly) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(PressUntil("d", "[speech] 去竹林的路口"));
+  ASSERT_TRUE(PressUntil("d", "[speech] 去竹林的路口")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[WorldModule.Teleport] connection 1: spot 101 takes role 10001 to map 2"));
   ASSERT_TRUE(Hear("[speech] 来到青石镇竹林。")) << Transcripts();

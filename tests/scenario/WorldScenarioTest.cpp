@@ -34,16 +34,12 @@ TEST_F(WorldWalkScenarioTest, WalkingIntoTheRoadsSpotHearsItsHintAndADoubleTapTe
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   // The role walks once the login notice has been read. Each press walks half a second (1.75
   // units): two presses that walk reach the spot's zone at x 18, a third stays inside it.
-  bool heard = false;
-  for (int i = 0; i < 30 && !heard; ++i) {
-    Keys("d");
-    heard = Hear("[speech] 去竹林的路口", std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(heard) << Transcripts();
+  ASSERT_TRUE(PressUntil("d", "[speech] 去竹林的路口")) << Transcripts();
   Keys(scenario::key::Enter);
   ASSERT_TRUE(Hear("[speech] 双击去竹林"));
   ASSERT_TRUE(GameLog("[WorldModule.Teleport] connection 1: spot 101 takes role 10001 to map 2"));
-  ASSERT_TRUE(Hear("[speech] 来到青石镇竹林。"));  // the map notice, once the teleport gives the role back
+  ASSERT_TRUE(
+      Hear("[speech] 来到青石镇竹林。"));  // the map notice, once the teleport gives the role back
   ASSERT_TRUE(GameLog("map 2 loaded"));
   ASSERT_TRUE(Quit());
 }

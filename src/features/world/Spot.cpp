@@ -678,6 +678,22 @@ engine::Routine Spot::playAudios() {
   }
 }
 
+Spot::SoundStep Spot::soundStep(const cfg::SpotAudio& entry, float* margin) const {
+  if (entry.audioCfgId < 1) return SoundStep::None;
+  const cfg::AudioCfg* row = cfg::AudioCfg::Get(entry.audioCfgId);
+  const bool held = mDicAudio.count(entry.audioCfgId) > 0;
+  if (row == nullptr || row->spatialBlend < 1) return held ? SoundStep::None : SoundStep::Create;
+  // On the ground plane: from the sound's place to the listener at the last update.
+  const float dx = spotData.pos.x + entry.offsetX - mLastListenerPos.x;
+  const float dz = spotData.pos.z + entry.offsetZ - mLastListenerPos.z;
+  const float distance = std::sqrt(dx * dx + dz * dz);
+  const float limit = held ? row->maxDistance + cfg::Consts::AUDIO_UNLOAD_RADIUS : row->maxDistance;
+  if (held && distance > limit) return SoundStep::Release;
+  if (!held && distance <= limit) return SoundStep::Create;
+  if (margin != nullptr) *margin = std::min(*margin, std::fabs(limit - distance));
+  return SoundStep::None;
+}
+
 bool Spot::soundPassWouldAct() {
   const float unload = cfg::Consts::AUDIO_UNLOAD_RADIUS;
   if (mQuietPass && SameVector(mQuietPass->spotPos, spotData.pos) &&
@@ -687,23 +703,10 @@ bool Spot::soundPassWouldAct() {
     if (dx * dx + dz * dz < mQuietPass->reach * mQuietPass->reach) return false;
   }
   mQuietPass.reset();
-  // The same tests as the pass's, at the same place: the first entry the pass would act on.
+  // The pass's own steps, at the same place: the first entry the pass would act on.
   float reach = FLOAT_MAX;
-  for (const cfg::SpotAudio& entry : mSpotCfg->listAudio) {
-    if (entry.audioCfgId < 1) continue;
-    const cfg::AudioCfg* row = cfg::AudioCfg::Get(entry.audioCfgId);
-    const bool held = mDicAudio.count(entry.audioCfgId) > 0;
-    if (row == nullptr || row->spatialBlend < 1) {
-      if (!held) return true;
-      continue;
-    }
-    const float dx = spotData.pos.x + entry.offsetX - mLastListenerPos.x;
-    const float dz = spotData.pos.z + entry.offsetZ - mLastListenerPos.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
-    const float limit = held ? row->maxDistance + unload : row->maxDistance;
-    if (held ? distance > limit : distance <= limit) return true;
-    reach = std::min(reach, std::fabs(limit - distance));
-  }
+  for (const cfg::SpotAudio& entry : mSpotCfg->listAudio)
+    if (soundStep(entry, &reach) != SoundStep::None) return true;
   // A millimetre less, for the rounding of the distances.
   mQuietPass = QuietPass{mLastListenerPos.x, mLastListenerPos.z, std::max(0.f, reach - 1e-3f),
                          spotData.pos, unload};
@@ -714,21 +717,10 @@ engine::Routine Spot::updateAudio() {
   if (!mSpotCfg) co_return;
   const std::vector<cfg::SpotAudio> list = mSpotCfg->listAudio;
   for (const cfg::SpotAudio& entry : list) {
-    if (entry.audioCfgId < 1) continue;
-    const cfg::AudioCfg* row = cfg::AudioCfg::Get(entry.audioCfgId);
-    const bool held = mDicAudio.count(entry.audioCfgId) > 0;
-    if (row != nullptr && row->spatialBlend >= 1) {
-      // On the ground plane: from the sound's place to the listener at the last update.
-      const float dx = spotData.pos.x + entry.offsetX - mLastListenerPos.x;
-      const float dz = spotData.pos.z + entry.offsetZ - mLastListenerPos.z;
-      const float distance = std::sqrt(dx * dx + dz * dz);
-      if (held) {
-        if (distance > row->maxDistance + cfg::Consts::AUDIO_UNLOAD_RADIUS)
-          releaseAudio(entry.audioCfgId);
-        continue;
-      }
-      if (distance > row->maxDistance) continue;
-    } else if (held) {
+    const SoundStep step = soundStep(entry, nullptr);
+    if (step == SoundStep::None) continue;
+    if (step == SoundStep::Release) {
+      releaseAudio(entry.audioCfgId);
       continue;
     }
     AudioPtr audio = createAudio(entry);

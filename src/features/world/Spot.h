@@ -130,6 +130,11 @@ class Spot : public engine::Component,
   // threshold is kept, and nothing is looked at again until the listener has gone that far or
   // the held sounds change.
   bool soundPassWouldAct();
+  // What a sound pass does with one entry of the list as things stand: nothing, create its
+  // sound or release it. With nothing to do, *margin (when given) is lowered to how far the
+  // listener may move before that could change.
+  enum class SoundStep { None, Create, Release };
+  SoundStep soundStep(const cfg::SpotAudio& entry, float* margin) const;
   void heldSoundsChanged() { mQuietPass.reset(); }
   engine::Routine onEnter();
   engine::Routine onExit();
