@@ -213,7 +213,7 @@ const std::vector<Module>& Modules() {
       {"WishingWellMgr"},
       {"ActivityNoticeMgr"},
       {"WisdomMgr"},
-      {"RecycleMgr"},
+      {.name = "RecycleMgr", .Init = &bag::InitRecycle},
       // The role's growth: veins, achievements, the role panel and its pages, the comparison.
       {.name = "VeinMgr",
        .RegisterMessages = &growth::RegisterMessages,

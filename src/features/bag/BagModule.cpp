@@ -3,6 +3,8 @@
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
+#include "features/bag/RecycleMgr.h"
+#include "features/bag/RecycleMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -10,6 +12,7 @@ namespace bag {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
+  recycle::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
@@ -25,8 +28,13 @@ void Init() {
   InitItems();
 }
 
+void InitRecycle() {
+  RecycleMgr::Instance().Init();
+}
+
 void ClearRoleState() {
   ClearItemsRoleState();
+  RecycleMgr::Instance().ClearRoleState();
 }
 
 }  // namespace bag

@@ -18,6 +18,8 @@ void RegisterViews(ui::ViewRegistry& registry);
 void Install();
 // The item and equipment managers' start at the first login (their message handlers).
 void Init();
+// The recycling manager's start (its row of the module table: its place in the manager order).
+void InitRecycle();
 // A role that leaves takes its bag and equipment with it.
 void ClearRoleState();
 

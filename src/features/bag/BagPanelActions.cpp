@@ -9,8 +9,6 @@
 #include <map>
 
 #include "app/Utils.h"
-#include "audio/Audio.h"
-#include "audio/AudioController.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/ItemTables.h"
@@ -22,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "features/bag/BagPanel.h"
+#include "features/bag/EquipAnnouncements.h"
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
@@ -599,36 +598,11 @@ void BagPanel::OnAutoChangeEquipment(const std::vector<int>& ids) {
 }
 
 engine::Routine BagPanel::OnEquipAudioChanged(std::vector<int> ids) {
-  if (AudioController* ac = AudioController::Instance()) {
-    ac->StopSynthesis();
-    AudioPtr sound = ac->Create(cfg::Consts::AUDIO_CHANGE_EQUIPMENT, nullptr, {}, "");
-    if (sound) {
-      co_await sound->WaitLoad();
-      if (!sound->LoadFailed) {
-        SetTipEnd(engine::Clock::RealTime() + sound->GetLength());
-        sound->Play();
-        co_await sound->WaitPlayOnce();
-      }
-      RestartTipCount();
-      // The controller may have gone with its scene meanwhile.
-      if (AudioController* live = AudioController::Instance()) live->Release(sound);
-    }
-  }
-  std::string text;
-  const EquipmentMgr& equipment = EquipmentMgr::Instance();
-  for (int id : ids) {
-    const equipment::msg::EquipmentInfo* info = equipment.GetEquipmentInfo(id);
-    const cfg::EquipmentCfg* row = info ? cfg::EquipmentCfg::Get(info->equipmentCfgId) : nullptr;
-    if (row == nullptr) {
-      engine::Log::Error("[BagPanel.OnEquipAudioChanged] unknown piece, instanceId=" +
-                         std::to_string(id));
-      continue;
-    }
-    text += Utils::GetTTSText(row->name, row->pinyin) + "," + T(TTS_EQUIP_ZIZHI) + ":" +
-            N(info->quality) + ",";
-  }
-  text += T(TTS_TIP_EQUIPMENT_CHANGE_SUCCEED) + "," + hub::Role().GetCombatChangeTTSText();
-  WhenSpoken(SpeakTip(text), [this] { OnEquipChanged(); });
+  co_await PlayAnnouncementCue(cfg::Consts::AUDIO_CHANGE_EQUIPMENT, true,
+                               [this](double end) { SetTipEnd(end); });
+  const EquipAnnouncement a = AutoChangeAnnouncement(
+      ids, {TTS_EQUIP_ZIZHI, TTS_TIP_EQUIPMENT_CHANGE_SUCCEED, "BagPanel.OnEquipAudioChanged"});
+  WhenSpoken(SpeakTip(a.spoken), [this] { OnEquipChanged(); });
 }
 
 void BagPanel::OnEquipChanged() {

@@ -7,6 +7,7 @@
 #include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
+#include "features/bag/RecycleMgr.h"
 #include "hub/Hub.h"
 #include "hub/ISkills.h"
 #include "hub/PropSources.h"
@@ -51,6 +52,25 @@ std::vector<hub::KnownFormula> BagProvider::GetFormulaListWithLocation(int locat
 
 bool BagProvider::Compose(int formulaId, int selectnum) {
   return ItemMgr::Instance().Compose(formulaId, selectnum);
+}
+
+std::vector<int> BagProvider::RecycleItemCfgIds() {
+  return ItemMgr::Instance().GetRecycleItemCfgIdList();
+}
+
+bool BagProvider::RecycleItem(int id, int num) {
+  return RecycleMgr::Instance().RecycleItem(id, num);
+}
+
+std::vector<hub::IBag::RecycleRecord> BagProvider::RecycleRecords() {
+  std::vector<RecycleRecord> out;
+  for (const recycle::msg::RecycleRecord& r : RecycleMgr::Instance().GetRecycleRecords()) {
+    RecycleRecord record{r.recycletime, r.useitem, r.usenum, {}};
+    for (const recycle::msg::ReturnInfo& back : r.returnlist)
+      record.returnlist.emplace_back(back.returnitem, back.returnnum);
+    out.push_back(std::move(record));
+  }
+  return out;
 }
 
 void RegisterItemMessages(Net::MessageRegistry& registry) {

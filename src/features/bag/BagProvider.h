@@ -30,6 +30,9 @@ class BagProvider : public hub::IBag {
   int EquipedEquipmentNum() override;
   std::vector<hub::KnownFormula> GetFormulaListWithLocation(int location) override;
   bool Compose(int formulaId, int selectnum) override;
+  std::vector<int> RecycleItemCfgIds() override;
+  bool RecycleItem(int id, int num) override;
+  std::vector<RecycleRecord> RecycleRecords() override;
 };
 
 // item.msg and equipment.msg.
