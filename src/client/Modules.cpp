@@ -222,7 +222,7 @@ const std::vector<Module>& Modules() {
        .Init = &growth::Init,
        .ClearRoleState = &growth::ClearRoleState},
       {"JewelryMgr"},
-      {"JewelryForgeMgr"},
+      {.name = "JewelryForgeMgr", .Init = &bag::InitJewelryForge},
       {"AttackMgr"},
       // 76. The real-name check: its panel and the login notice (their state is cleared by the
       // role's row).

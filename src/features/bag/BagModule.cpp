@@ -3,6 +3,7 @@
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
+#include "features/bag/JewelryForgeMgr.h"
 #include "features/bag/RecycleMgr.h"
 #include "features/bag/RecycleMsg.h"
 #include "net/MessageRegistry.h"
@@ -30,6 +31,10 @@ void Init() {
 
 void InitRecycle() {
   RecycleMgr::Instance().Init();
+}
+
+void InitJewelryForge() {
+  JewelryForgeMgr::Instance().Init();
 }
 
 void ClearRoleState() {

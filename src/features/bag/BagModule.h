@@ -20,6 +20,8 @@ void Install();
 void Init();
 // The recycling manager's start (its row of the module table: its place in the manager order).
 void InitRecycle();
+// The jewelry forge manager's start (its row, right after the jewelry manager's).
+void InitJewelryForge();
 // A role that leaves takes its bag and equipment with it.
 void ClearRoleState();
 
