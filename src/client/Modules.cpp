@@ -6,8 +6,8 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
-#include "features/battle/BattleModule.h"
 #include "features/bag/BagModule.h"
+#include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
@@ -221,7 +221,7 @@ const std::vector<Module>& Modules() {
        .Install = &growth::Install,
        .Init = &growth::Init,
        .ClearRoleState = &growth::ClearRoleState},
-      {"JewelryMgr"},
+      {.name = "JewelryMgr", .Init = &bag::JewelryMgrInit},
       {"JewelryForgeMgr"},
       {"AttackMgr"},
       // 76. The real-name check: its panel and the login notice (their state is cleared by the

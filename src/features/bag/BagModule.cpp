@@ -3,6 +3,8 @@
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
+#include "features/bag/JewelryMgr.h"
+#include "features/bag/JewelryMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -10,6 +12,7 @@ namespace bag {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
+  jewelry::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
@@ -19,14 +22,20 @@ void RegisterViews(ui::ViewRegistry& registry) {
 
 void Install() {
   InstallItems();
+  InstallJewelry();
 }
 
 void Init() {
   InitItems();
 }
 
+void JewelryMgrInit() {
+  JewelryMgr::Instance().Init();
+}
+
 void ClearRoleState() {
   ClearItemsRoleState();
+  JewelryMgr::Instance().ClearRoleState();
 }
 
 }  // namespace bag
