@@ -3,6 +3,7 @@
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
+#include "features/bag/JewelryIntensityPanel.h"
 #include "features/bag/JewelryMgr.h"
 #include "features/bag/JewelryMsg.h"
 #include "net/MessageRegistry.h"
@@ -18,6 +19,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
+  registry.AddView<JewelryIntensityPanel>();
 }
 
 void Install() {
