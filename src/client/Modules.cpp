@@ -213,7 +213,7 @@ const std::vector<Module>& Modules() {
       {"WishingWellMgr"},
       {"ActivityNoticeMgr"},
       {"WisdomMgr"},
-      {.name = "RecycleMgr", .Init = &bag::InitRecycle},
+      {.name = "RecycleMgr", .Init = &bag::RecycleMgrInit},
       // The role's growth: veins, achievements, the role panel and its pages, the comparison.
       {.name = "VeinMgr",
        .RegisterMessages = &growth::RegisterMessages,
@@ -221,8 +221,8 @@ const std::vector<Module>& Modules() {
        .Install = &growth::Install,
        .Init = &growth::Init,
        .ClearRoleState = &growth::ClearRoleState},
-      {"JewelryMgr"},
-      {.name = "JewelryForgeMgr", .Init = &bag::InitJewelryForge},
+      {.name = "JewelryMgr", .Init = &bag::JewelryMgrInit},
+      {.name = "JewelryForgeMgr", .Init = &bag::JewelryForgeMgrInit},
       {"AttackMgr"},
       // 76. The real-name check: its panel and the login notice (their state is cleared by the
       // role's row).

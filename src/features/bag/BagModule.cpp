@@ -4,6 +4,9 @@
 #include "features/bag/BagProvider.h"
 #include "features/bag/FormulaPanel.h"
 #include "features/bag/JewelryForgeMgr.h"
+#include "features/bag/JewelryIntensityPanel.h"
+#include "features/bag/JewelryMgr.h"
+#include "features/bag/JewelryMsg.h"
 #include "features/bag/RecycleMgr.h"
 #include "features/bag/RecycleMsg.h"
 #include "net/MessageRegistry.h"
@@ -14,32 +17,40 @@ namespace bag {
 void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
   recycle::msg::Register(registry);
+  jewelry::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
+  registry.AddView<JewelryIntensityPanel>();
 }
 
 void Install() {
   InstallItems();
+  InstallJewelry();
 }
 
 void Init() {
   InitItems();
 }
 
-void InitRecycle() {
+void RecycleMgrInit() {
   RecycleMgr::Instance().Init();
 }
 
-void InitJewelryForge() {
+void JewelryForgeMgrInit() {
   JewelryForgeMgr::Instance().Init();
+}
+
+void JewelryMgrInit() {
+  JewelryMgr::Instance().Init();
 }
 
 void ClearRoleState() {
   ClearItemsRoleState();
   RecycleMgr::Instance().ClearRoleState();
+  JewelryMgr::Instance().ClearRoleState();
 }
 
 }  // namespace bag

@@ -1,7 +1,8 @@
 #pragma once
 // The bag: items, equipment, gems and formulas mirrored from the server, valued and used by
-// ear. Its row of the module table registers the item and equipment families, the bag's panels,
-// its answers (hub::IBag) and bonus sources, starts the managers and clears the per-role state.
+// ear. Its row of the module table registers the item, equipment and jewelry families, the bag's
+// panels, its answers (hub::IBag) and bonus sources, starts the managers and clears the per-role
+// state.
 
 namespace Net {
 class MessageRegistry;
@@ -19,10 +20,12 @@ void Install();
 // The item and equipment managers' start at the first login (their message handlers).
 void Init();
 // The recycling manager's start (its row of the module table: its place in the manager order).
-void InitRecycle();
+void RecycleMgrInit();
 // The jewelry forge manager's start (its row, right after the jewelry manager's).
-void InitJewelryForge();
-// A role that leaves takes its bag and equipment with it.
+void JewelryForgeMgrInit();
+// The jewelry manager's start, in its own place of the start-up order (its message handlers).
+void JewelryMgrInit();
+// A role that leaves takes its bag, equipment and jewelry with it.
 void ClearRoleState();
 
 }  // namespace bag

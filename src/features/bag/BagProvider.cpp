@@ -7,6 +7,7 @@
 #include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
+#include "features/bag/JewelryMgr.h"
 #include "features/bag/RecycleMgr.h"
 #include "hub/Hub.h"
 #include "hub/ISkills.h"
@@ -121,6 +122,17 @@ void InstallItems() {
     record.equipUpgradeCombat =
         EquipmentValues::GetEquipUpgradeCombat(worn->equipmentCfgId, worn->quality, worn->star);
     return record;
+  };
+}
+
+void InstallJewelry() {
+  // The worn jewelry's share of the role's property totals and of its combat list.
+  hub::PropSources::Register(hub::PropSource::Jewelry, [](int propType) {
+    return JewelryMgr::Instance().getProp(propType, JewelryMgr::JewelryProperty::AllProperty);
+  });
+  hub::CombatSources::Registered().jewelry = [] {
+    const JewelryMgr& mgr = JewelryMgr::Instance();
+    return hub::JewelryCombat{mgr.GetJewelryCombat(), mgr.GetJewelryUpgradeCombat()};
   };
 }
 

@@ -42,6 +42,8 @@ void RegisterItemMessages(Net::MessageRegistry& registry);
 std::optional<WornSlot> WornSlotOf(int equipmentType);
 // Installs the provider and registers the worn equipment's property sources and combat records.
 void InstallItems();
+// Registers the worn jewelry's property source and combat figures.
+void InstallJewelry();
 // The item manager's Init, then the equipment manager's.
 void InitItems();
 // Forgets the role's bag, formulas and equipment.

@@ -42,7 +42,7 @@ class JewelryForgeMgrTest : public bagtest::BagTest {
       plans.push_back(p);
     }
     cfg::JewelryForgeCfg::Load(tools::TableWriter::Write(plans));
-    bag::InitJewelryForge();
+    bag::JewelryForgeMgrInit();
   }
   void TearDown() override {
     cfg::JewelryForgeCfg::Reset();
@@ -128,7 +128,7 @@ TEST_F(JewelryForgeMgrTest, EnteringAndLeavingPassTheSameGate) {
 TEST_F(JewelryForgeMgrTest, TheAnswersArePassedOnAndTheHandlersReplaceEarlierOnes) {
   int earlier = 0;
   SEnterJewelryForge::handler.Add([&earlier](SEnterJewelryForge&) { ++earlier; });
-  bag::InitJewelryForge();
+  bag::JewelryForgeMgrInit();
 
   std::vector<int> entered;
   int left = 0;

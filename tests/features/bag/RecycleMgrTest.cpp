@@ -97,7 +97,7 @@ class RecycleMgrTest : public bagtest::BagTest {
   void SetUp() override {
     BagTest::SetUp();
     bag::Install();
-    bag::InitRecycle();
+    bag::RecycleMgrInit();
   }
 
   // The history as the NPC panel reads it: (time, item, count) per record.
