@@ -2,6 +2,8 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/ForgeManager.h"
+#include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -10,6 +12,7 @@ namespace bag {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
+  forge::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
@@ -23,6 +26,10 @@ void Install() {
 
 void Init() {
   InitItems();
+}
+
+void ForgeManagerInit() {
+  ForgeManager::Instance().Init();
 }
 
 void ClearRoleState() {

@@ -18,6 +18,8 @@ void RegisterViews(ui::ViewRegistry& registry);
 void Install();
 // The item and equipment managers' start at the first login (their message handlers).
 void Init();
+// The forge manager's start (its message handlers), in its own place of the start-up order.
+void ForgeManagerInit();
 // A role that leaves takes its bag and equipment with it.
 void ClearRoleState();
 
