@@ -2,6 +2,8 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/ForgeManager.h"
+#include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
 #include "features/bag/JewelryForgeMgr.h"
 #include "features/bag/JewelryIntensityPanel.h"
@@ -18,6 +20,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
   recycle::msg::Register(registry);
   jewelry::msg::Register(registry);
+  forge::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
@@ -45,6 +48,10 @@ void JewelryForgeMgrInit() {
 
 void JewelryMgrInit() {
   JewelryMgr::Instance().Init();
+}
+
+void ForgeManagerInit() {
+  ForgeManager::Instance().Init();
 }
 
 void ClearRoleState() {
