@@ -6,6 +6,7 @@
 #include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
 #include "features/bag/JewelryForgeMgr.h"
+#include "features/bag/JewelryForgePanel.h"
 #include "features/bag/JewelryIntensityPanel.h"
 #include "features/bag/JewelryMgr.h"
 #include "features/bag/JewelryMsg.h"
@@ -27,6 +28,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
   registry.AddView<JewelryIntensityPanel>();
+  registry.AddView<JewelryForgePanel>();
 }
 
 void Install() {
