@@ -19,6 +19,7 @@ std::unique_ptr<GameModule> MakeAchieveModule();
 std::unique_ptr<GameModule> MakeMaskModule();
 std::unique_ptr<GameModule> MakeRecycleModule();
 std::unique_ptr<GameModule> MakeForgeModule();
+std::unique_ptr<GameModule> MakeJewelryForgeModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -36,6 +37,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"masks", &MakeMaskModule},         // the masks and medals
       {"recycle", &MakeRecycleModule},    // recycling and the role's records of it
       {"forge", &MakeForgeModule},        // the upgrade and forge maps, upgrades and forging
+      {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
   };
   return rows;
 }
