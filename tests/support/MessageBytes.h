@@ -60,4 +60,11 @@ inline Bytes Ints(std::initializer_list<std::int32_t> values) {
   return out;
 }
 
+// Byte runs one after another.
+inline Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 }  // namespace testsupport

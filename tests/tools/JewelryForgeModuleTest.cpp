@@ -38,25 +38,6 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// The role's bag: item -> count; Take refuses what is not held.
-struct Bag : tools::GameItems {
-  std::map<std::int32_t, std::int32_t> held;
-  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
-            std::string*) override {
-    return false;
-  }
-  bool Take(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
-            std::string* why) override {
-    for (const auto& [id, n] : items)
-      if (held[id] < n) {
-        *why = "too few of " + std::to_string(id);
-        return false;
-      }
-    for (const auto& [id, n] : items) held[id] -= n;
-    return true;
-  }
-};
-
 class JewelryForgeModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,7 +98,7 @@ class JewelryForgeModuleTest : public ::testing::Test {
   }
 
   fs::path root;
-  Bag bag;
+  moduletest::CountingBag bag;
   std::unique_ptr<moduletest::StoredCore> core;
   std::vector<std::unique_ptr<tools::GameModule>> modules;
   GameConnection c;

@@ -136,4 +136,25 @@ class StoredCore final : public tools::GameCore {
   std::map<std::int32_t, Handler> handlers_;
 };
 
+// A role's bag for the modules that take from it: item -> count; Take refuses what is not held
+// and then takes nothing.
+struct CountingBag : tools::GameItems {
+  std::map<std::int32_t, std::int32_t> held;
+  bool Give(tools::GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
+            std::string* why) override {
+    *why = "this bag gives nothing";
+    return false;
+  }
+  bool Take(tools::GameConnection&, tools::GameRole&,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    for (const auto& [id, n] : items)
+      if (held[id] < n) {
+        *why = "too few of " + std::to_string(id);
+        return false;
+      }
+    for (const auto& [id, n] : items) held[id] -= n;
+    return true;
+  }
+};
+
 }  // namespace moduletest

@@ -31,25 +31,6 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// The role's bag: item -> count; Take refuses what is not held.
-struct Bag : tools::GameItems {
-  std::map<std::int32_t, std::int32_t> held;
-  bool Give(tools::GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
-            std::string*) override {
-    return false;
-  }
-  bool Take(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
-    for (const auto& [id, n] : items)
-      if (held[id] < n) {
-        *why = "too few";
-        return false;
-      }
-    for (const auto& [id, n] : items) held[id] -= n;
-    return true;
-  }
-};
-
 class RecycleModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,7 +84,7 @@ class RecycleModuleTest : public ::testing::Test {
   }
 
   fs::path root;
-  Bag bag;
+  moduletest::CountingBag bag;
   std::unique_ptr<moduletest::StoredCore> core;
   std::unique_ptr<tools::GameModule> module;
   tools::GameConnection c;

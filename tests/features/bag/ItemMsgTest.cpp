@@ -17,14 +17,9 @@ namespace {
 
 using testsupport::Body;
 using testsupport::Bytes;
+using testsupport::Cat;
 using testsupport::Decode;
 using testsupport::Ints;
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 // A drop.msg.DropInfo with only its copper set and no things given.
 Bytes Drop(std::int32_t copper) {

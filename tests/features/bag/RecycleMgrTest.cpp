@@ -27,14 +27,9 @@ namespace {
 using namespace recycle::msg;
 using testsupport::Body;
 using testsupport::Bytes;
+using testsupport::Cat;
 using testsupport::Ints;
 using testsupport::Make;
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 RecycleRecord Record(std::int32_t time, std::int32_t item, std::int32_t num,
                      std::vector<ReturnInfo> back = {}) {

@@ -1,5 +1,6 @@
 // RecycleModule: recycling at the recycling NPC (recycle.msg).
-//   the role's login   SRecycleRecord: the role's past recyclings, newest first
+//   the role's login   SRecycleRecord: the role's past recyclings, newest first (none for a
+//                      role that never recycled)
 //   CRecycle           SRecycle: ItemMax when more is asked than tables/RecycleConstantCfg.json's
 //                      first row allows (no row: no limit), ItemLow when the bag holds fewer
 //                      (or the count is below 1), Success otherwise: the items are taken from
@@ -44,6 +45,8 @@ class RecycleModule final : public GameModule {
     state_ = core.Accounts().AddSection<RecycleState>("recycle", [] { return RecycleState{}; });
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      // A role that never recycled has nothing to tell: its history starts empty.
+      if (state_.Of(role).records.empty()) return;
       SRecycleRecord m;
       m.RecycleRecordList = state_.Of(role).records;
       core_->Send(c, m);
