@@ -23,6 +23,7 @@
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "client/Modules.h"
+#include "login/DesktopSmsKit.h"
 #include "login/AuthMgr.h"
 #include "login/LoginMethodPanel.h"
 #include "login/HostCallbacks.h"
@@ -31,6 +32,7 @@
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/ServerMgr.h"
+#include "login/SMSLogin.h"
 #include "shell/DataStatistics.h"
 #include "shell/BackKeyPanel.h"
 #include "shell/ProjectUtils.h"
@@ -157,6 +159,8 @@ engine::Routine Main::StartUp() {
   co_await Prepare();
 
   AuthMgr::Ins().Init(*Config(), mReview);
+  // The SMS login on the desktop's kit, which asks the account service of the configuration.
+  SMSLogin::Install(login::DesktopSmsKit::FromConf(*Config()));
   PreloginPanel::SetReview(mReview);
   MistAlpha = AuthMgr::Ins().MistAlpha();
   PlatformMgr::Instance().initConf(*Config());
