@@ -411,6 +411,8 @@ const PromptText* PromptOf(const std::string& method) {
       {"InputMailBoxCaptcha", {{"请输入邮箱验证码"}}},
       {"InputQoRN", {{"请输入账号"}}},
       {"InputQoRNCaptcha", {{"请输入验证码"}}},
+      {"InputSMSPhone", {{"请输入手机号码"}}},
+      {"InputSMSCode", {{"请输入短信验证码"}}},
       // The permit login page: the ticket is a secret.
       {"PermitLogin", {{"请输入通行证账号", "请输入通行证票据"}, true, 1}},
   };

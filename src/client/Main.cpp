@@ -3,38 +3,40 @@
 #include "app/AndroidSDKInterface.h"
 #include "app/Fps.h"
 #include "app/LoadMgr.h"
-#include "engine/MainThreadChanger.h"
 #include "app/OutputLog.h"
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
-#include "config/CfgManager.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/FileSystem.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/NotAvailable.h"
-#include "engine/Preferences.h"
-#include "engine/Resets.h"
-#include "engine/Zip.h"
-#include "hub/IBattle.h"
-#include "hub/IPlatform.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
 #include "audio/VoiceMessageController.h"
 #include "client/Modules.h"
 #include "client/VoiceKits.h"
+#include "config/CfgManager.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/FileSystem.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/MainThreadChanger.h"
+#include "engine/NotAvailable.h"
+#include "engine/Preferences.h"
+#include "engine/Resets.h"
+#include "engine/Zip.h"
+#include "hub/IBattle.h"
+#include "hub/IPlatform.h"
 #include "login/AuthMgr.h"
-#include "login/LoginMethodPanel.h"
+#include "login/DesktopSmsKit.h"
 #include "login/HostCallbacks.h"
-#include "login/LoginPanel.h"
+#include "login/LoginMethodPanel.h"
 #include "login/LoginMgr.h"
+#include "login/LoginPanel.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/SMSLogin.h"
 #include "login/ServerMgr.h"
-#include "shell/DataStatistics.h"
 #include "shell/BackKeyPanel.h"
+#include "shell/DataStatistics.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
@@ -150,7 +152,7 @@ engine::Routine Main::StartUp() {
     Config() = std::make_unique<Share::Conf>(Share::Conf::FromString(*text));
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[Main.OnFirstTick] res/config.txt: ") + e.what() +
-                  ", start-up stops");
+                       ", start-up stops");
     mStage = "stopped: config";
     co_return;
   }
@@ -159,6 +161,8 @@ engine::Routine Main::StartUp() {
   co_await Prepare();
 
   AuthMgr::Ins().Init(*Config(), mReview);
+  // The SMS login on the desktop's kit, which asks the account service of the configuration.
+  SMSLogin::Install(login::DesktopSmsKit::FromConf(*Config()));
   PreloginPanel::SetReview(mReview);
   MistAlpha = AuthMgr::Ins().MistAlpha();
   PlatformMgr::Instance().initConf(*Config());
@@ -226,9 +230,8 @@ engine::Routine Main::Prepare() {
     StartLoad(*group, "res/cfg/" + entry.name,
               [loader](const std::vector<std::uint8_t>& bytes) { loader(bytes); });
   }
-  StartLoad(*group, "res/other/pinyin.txt", [](const std::vector<std::uint8_t>& bytes) {
-    Pinyin::Instance().Load(bytes);
-  });
+  StartLoad(*group, "res/other/pinyin.txt",
+            [](const std::vector<std::uint8_t>& bytes) { Pinyin::Instance().Load(bytes); });
   group->Start();
   co_await WaitLoad(group->Wait(), "the early tables");
   for (const auto& t : group->mListLoadTask)

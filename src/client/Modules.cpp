@@ -6,8 +6,8 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
-#include "features/battle/BattleModule.h"
 #include "features/bag/BagModule.h"
+#include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
@@ -29,6 +29,7 @@
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/PlatformProvider.h"
+#include "login/QornManager.h"
 #include "login/ServerMgr.h"
 #include "net/MessageRegistry.h"
 #include "shell/DataStatistics.h"
@@ -244,7 +245,11 @@ const std::vector<Module>& Modules() {
       {.name = "PasswordMgr", .Init = &role::PasswordInit},
       {"DreamManager"},
       {"TreasureHuntMgr"},
-      {"QornManager"},
+      // The binding to a Qorn account: its panel, its manager, the role's binding.
+      {.name = "QornManager",
+       .RegisterViews = &login::RegisterQornViews,
+       .Init = &login::QornInit,
+       .ClearRoleState = &login::QornClearRoleState},
       {"VoiceReportMgr"},
       {"MountMgr"},
       {"PermitChangeMgr"},

@@ -44,6 +44,9 @@ const std::vector<AndroidHost::DialogKind>& AndroidHost::DialogKinds() {
       {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled", 1},
       {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled", 1},
       {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled", 1},
+      // The desktop SMS kit's two pages: the phone number, then the code sent to it.
+      {"InputSMSPhone", "SMSPhoneInputEnd", "SMSPhoneInputCanceled", 1},
+      {"InputSMSCode", "SMSCodeInputEnd", "SMSCodeInputCanceled", 1},
       // The account and the ticket.
       {"PermitLogin", "PermitLogin", "PermitLoginBack", 2, true},
   };

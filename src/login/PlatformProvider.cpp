@@ -6,6 +6,8 @@
 #include "login/ConnectionProvider.h"
 #include "login/OnlineEvent.h"
 #include "login/PlatformMgr.h"
+#include "login/SMSLogin.h"
+#include "shell/ProjectUtils.h"
 
 namespace login {
 
@@ -30,6 +32,11 @@ bool PlatformProvider::IsGmAccount() {
 bool PlatformProvider::WXLogin() {
   PlatformMgr::Instance().WXLogin();
   return true;
+}
+bool PlatformProvider::SMSLogin() {
+  ::SMSLogin* sms = ProjectUtils::GetSMSLogin();
+  if (sms == nullptr) return hub::IPlatform::SMSLogin();
+  return sms->Login();
 }
 
 void Install() {

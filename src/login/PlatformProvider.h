@@ -15,6 +15,8 @@ class PlatformProvider : public hub::IPlatform {
   void CheckToken() override;
   bool IsGmAccount() override;
   bool WXLogin() override;
+  // The SMS kit's pages (SMSLogin::Login); without an installed SMS login: "not available".
+  bool SMSLogin() override;
 };
 
 // The login row's Install: puts the login road's answers into the hub (the platform's and the

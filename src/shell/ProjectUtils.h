@@ -103,7 +103,9 @@ class ProjectUtils : public engine::Component {
   // The dialogue trees' controller, added by the tasks feature (hub::Dialogues()).
   static LogicTreeController* GetLogicTreeController();
   static VoiceMessageController* GetVoiceMessageController();
-  static SMSLogin* GetSMSLogin() { return nullptr; }
+  // The SMS login that the login road installed (SMSLogin::Install), null before.
+  static SMSLogin* GetSMSLogin() { return sSMSLogin; }
+  static void SetSMSLogin(SMSLogin* sms) { sSMSLogin = sms; }
   static Recorder* GetRecorder();
   static OutputLog* GetOutputLog();
   // This platform has no Sign in with Apple.
@@ -194,6 +196,7 @@ class ProjectUtils : public engine::Component {
   void Tick() override;
 
  private:
+  static inline SMSLogin* sSMSLogin = nullptr;
   struct CloseContext {
     engine::Handle<engine::SceneObject> viewGo;
     bool includeAlwaysShow = false;

@@ -130,6 +130,8 @@ TEST_F(AndroidHostDialogTest, EveryDialogIsAnActivityMethodWithItsOwnTwoAnswers)
       {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "MailBoxCaptchaCanceled"},
       {"InputQoRN", "QoRNInputEnd", "QoRNInputCanceled"},
       {"InputQoRNCaptcha", "QoRNCaptchaInputEnd", "QoRNCaptchaInputCanceled"},
+      {"InputSMSPhone", "SMSPhoneInputEnd", "SMSPhoneInputCanceled"},
+      {"InputSMSCode", "SMSCodeInputEnd", "SMSCodeInputCanceled"},
       // The permit login page answers with addresses: the one it ends on, or its own.
       {"PermitLogin", "PermitLogin", "PermitLoginBack"},
   };

@@ -93,6 +93,9 @@ class Scenario : public ::testing::Test {
     std::vector<int> finishedGuides{1};
     // Its level; 0: the new role's (the functions open by level, world.json functionLevels).
     int level = 0;
+    // The account's login type as the game server reports it (1 WeChat, 2 phone; 0: none), with
+    // no second login type bound.
+    int loginType = 0;
   };
 
   struct Setup {

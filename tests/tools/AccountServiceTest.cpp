@@ -98,6 +98,35 @@ class AccountServiceTest : public ::testing::Test {
   engine::CurlHttpClient client;
 };
 
+// An SMS code is the service's option; it is used up by its check, and the log names the number
+// it went to, never the code.
+TEST_F(AccountServiceTest, AnSmsCodeIsCheckedOnceAndNeverLogged) {
+  Stop();
+  Launch({"--sms-code", "908172"});
+  struct Case {
+    const char* path;
+    engine::HttpForm form;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"/auth/getSms", {{"zone", "86"}, {"phone", "1380013"}}, "0"},
+      {"/auth/getSms", {{"zone", "86"}, {"phone", "138-0013"}}, "1"},
+      {"/auth/getSms", {{"zone", ""}, {"phone", "1380013"}}, "1"},
+      {"/auth/checkSms", {{"zone", "86"}, {"phone", "1380013"}, {"code", "123456"}}, "2"},
+      {"/auth/checkSms", {{"zone", "1"}, {"phone", "1380013"}, {"code", "908172"}}, "2"},
+      {"/auth/checkSms", {{"zone", "86"}, {"phone", "1380013"}, {"code", "908172"}}, "0"},
+      // Used up.
+      {"/auth/checkSms", {{"zone", "86"}, {"phone", "1380013"}, {"code", "908172"}}, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + std::string(" ") + c.form[1].second);
+    EXPECT_EQ(Json(Post(c.path, c.form))["code"], c.code);
+  }
+  const std::string printed = Stop();
+  EXPECT_NE(printed.find("sent an SMS code to +86 1380013"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("908172"), std::string::npos) << printed;
+}
+
 TEST_F(AccountServiceTest, AMailboxCodeBecomesASessionWhoseTokenPassesTheNextTokenCheck) {
   EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", "nobody"}}))["code"], "1");
   EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", "a@b.c"}}))["code"], "0");

@@ -2,7 +2,7 @@
 // the tests (see common/AccountService.h for what it answers).
 //
 //   account_service [--port N] [--files DIR] [--data DIR] [--mail-code CODE]
-//                   [--test-token TOKEN]
+//                   [--sms-code CODE] [--test-token TOKEN]
 //
 // --data keeps the accounts and their tokens in DIR/accounts.json (in memory only without it).
 // --port 0 lets the system choose; the first line on standard output is
@@ -37,11 +37,13 @@ int main(int argc, char** argv) {
       opt.data = value("--data");
     else if (arg == "--mail-code")
       opt.mailCode = value("--mail-code");
+    else if (arg == "--sms-code")
+      opt.smsCode = value("--sms-code");
     else if (arg == "--test-token")
       opt.testToken = value("--test-token");
     else {
       std::cerr << "usage: account_service [--port N] [--files DIR] [--data DIR] "
-                   "[--mail-code CODE] [--test-token TOKEN]\n";
+                   "[--mail-code CODE] [--sms-code CODE] [--test-token TOKEN]\n";
       return 2;
     }
   }

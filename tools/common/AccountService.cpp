@@ -244,6 +244,7 @@ AccountService::Answer AccountService::Post(const std::string& path, Form& form)
     mAccounts.mailCodes.erase(it);
     return Session(account);
   }
+  if (path == "/auth/getSms" || path == "/auth/checkSms") return Sms(path == "/auth/getSms", form);
   if (path == "/auth/apple" || path == "/auth/google") {
     const std::string& token =
         form[path == "/auth/apple" ? "apple_identity_token" : "google_identity_token"];
@@ -251,6 +252,26 @@ AccountService::Answer AccountService::Post(const std::string& path, Form& form)
     return Session(path.substr(6) + ":" + token.substr(0, 16));
   }
   return NotFound();
+}
+
+// A number is the zone's and the phone's digits: "1" for anything else.
+AccountService::Answer AccountService::Sms(bool send, Form& form) {
+  const std::string& zone = form["zone"];
+  const std::string& phone = form["phone"];
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.size() <= 20 && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(zone) || !digits(phone)) return Reply({{"code", "1"}});
+  const std::string number = zone + "_" + phone;
+  if (send) {
+    mAccounts.smsCodes[number] = mOptions.smsCode;
+    Log("sent an SMS code to +" + zone + " " + phone);
+    return Reply({{"code", "0"}});
+  }
+  auto it = mAccounts.smsCodes.find(number);
+  if (it == mAccounts.smsCodes.end() || it->second != form["code"]) return Reply({{"code", "2"}});
+  mAccounts.smsCodes.erase(it);
+  return Reply({{"code", "0"}});
 }
 
 AccountService::Answer AccountService::CheckToken(Form& form) {

@@ -4,6 +4,7 @@
 //                                                     ignored; also without "/update")
 //   POST /auth/getToken, /auth/checkToken             login tokens
 //   POST /auth/getMail, /auth/checkMail               mailbox verification codes
+//   POST /auth/getSms, /auth/checkSms                 SMS codes (zone, phone; code)
 //   POST /auth/apple, /auth/google                    identity-token checks
 //   GET  /auth/permit                                 the web-permit login: its page's address
 //   GET  /auth/permitPage, /auth/permitDone           the permit page (account and ticket)
@@ -44,6 +45,8 @@ struct AccountServiceOptions {
   std::filesystem::path files;  // the server list and the notice; none when empty
   std::filesystem::path data;   // where the accounts are kept; in memory only when empty
   std::string mailCode = "123456";
+  // The code every "text message" carries; the log says a code went to a number, never which.
+  std::string smsCode = "123456";
   std::string testToken = "oskaro-test-token";
   LocalHttpLimits limits;
   // One line per answered request ("account_service: POST /auth/getMail 200"); no secret.
@@ -80,6 +83,7 @@ class AccountService {
     std::map<std::string, std::string> users;
     std::map<std::string, std::string> tokens;
     std::map<std::string, std::string> mailCodes;
+    std::map<std::string, std::string> smsCodes;  // zone + "_" + phone -> code
   };
   using Form = std::map<std::string, std::string>;
 
@@ -87,6 +91,7 @@ class AccountService {
   Answer File(const std::string& name) const;
   Answer Post(const std::string& path, Form& form);
   Answer CheckToken(Form& form);
+  Answer Sms(bool send, Form& form);
   Answer Session(const std::string& account);
   Answer Permit() const;
   std::string Issue(const std::string& user);

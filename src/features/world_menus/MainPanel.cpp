@@ -80,6 +80,11 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   Join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
   Join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
   Join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });
+  // The player left the SMS kit's pages without a verified number (its failure is spoken by
+  // the SMS login): the system menu comes back rather than a menu without entries.
+  Join(LoginEvent::OnSMSBack, [this] {
+    if (mStage == Stage::Binding) BackToSystemMenu();
+  });
 
   HideBoth();
   if (!childView) mCategoryIdx = 0;

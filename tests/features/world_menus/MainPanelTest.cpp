@@ -19,6 +19,7 @@
 #include "net/RoleMsg.h"
 #include "shell/HintController.h"
 #include "shell/MessageBox.h"
+#include "shell/Settings.h"
 
 using engine::SwipeDirection;
 using Stage = MainPanel::Stage;
@@ -456,6 +457,35 @@ TEST_F(MainPanelTest, BindingStartsTheOtherLoginAndSpeaksTheServersConfirmation)
   Pump(1);
   EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
   EXPECT_EQ(Said(), Lines({"系统:绑定微信"}));
+}
+
+// A WeChat login binds a phone by the SMS kit: its verified number is sent as the binding, and
+// leaving its pages without one brings the system menu back.
+TEST_F(MainPanelTest, ThePhoneBindingWaitsForTheSmsKitAndReturnsWhenItIsLeft) {
+  OnlineMgr::Ins().SetLoginType(1);
+  int sms = 0;
+  std::vector<int> bound;
+  auto& h = answers;
+  h.smsLogin = [&] { return ++sms > 0; };
+  h.bindOtherLoginType = [&](int type, const Share::Octets&) {
+    bound.push_back(type);
+    return true;
+  };
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::System));
+  Select(2);  // setting, mail, binding
+  Said();
+  DoubleTap();
+  EXPECT_EQ(p->CurrentStage(), Stage::Binding);
+  EXPECT_EQ(sms, 1);
+  LoginEvent::OnSMSBack.Raise();
+  Pump(1);
+  EXPECT_EQ(p->CurrentStage(), Stage::MenuSystem);
+  EXPECT_TRUE(bound.empty());
+  DoubleTap();
+  Settings::Instance().SaveSMSUserInfo("86_13800138000");
+  LoginEvent::OnSMSLoginSuccess.Raise();
+  EXPECT_EQ(bound, std::vector<int>{2});
 }
 
 TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {

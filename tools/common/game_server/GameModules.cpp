@@ -20,6 +20,7 @@ std::unique_ptr<GameModule> MakeMaskModule();
 std::unique_ptr<GameModule> MakeRecycleModule();
 std::unique_ptr<GameModule> MakeForgeModule();
 std::unique_ptr<GameModule> MakeJewelryForgeModule();
+std::unique_ptr<GameModule> MakeQornModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -38,6 +39,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"recycle", &MakeRecycleModule},    // recycling and the role's records of it
       {"forge", &MakeForgeModule},        // the upgrade and forge maps, upgrades and forging
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
+      {"qorn", &MakeQornModule},          // the binding to a Qorn account
   };
   return rows;
 }

@@ -13,9 +13,17 @@
 //   CLoginRole                              SLoginRole, the other modules' parts of the login
 //                                           (SRoleInfo, SRolePosInfo), SLoginFinished; a role
 //                                           that is not the login's closes the connection
-// The role itself (id, name, pinyin, look, type) is the accounts store's; this module has no
-// section of its own.
+//   CBindOtherLoginType                     the account's second login type (its data, a phone
+//                                           text or a WeChat profile, is not kept): written,
+//                                           then SBindOtherLoginType; refused (logged, nothing
+//                                           sent) without a role or with one bound already
+// The role itself (id, name, pinyin, look, type) is the accounts store's; this module's section
+// of the stored role is "login": the account's login type (SLogin's loginType: 1 WeChat, 2
+// phone) and the login type bound beside it (0: none; SLogin's haveBind).
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "common/game_server/GameCore.h"
 #include "engine/Text.h"
@@ -27,11 +35,20 @@ namespace {
 
 using namespace online::msg;
 
+struct LoginState {
+  std::int32_t loginType = 0;
+  std::int32_t otherLoginType = 0;
+  static constexpr auto fields = std::tuple{&LoginState::loginType, &LoginState::otherLoginType};
+};
+
 class OnlineModule final : public GameModule {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(online::msg::Register);
+    login_ = core.Accounts().AddSection<LoginState>("login", [] { return LoginState{}; });
+    core.On<CBindOtherLoginType>(
+        [this](GameConnection& c, const CBindOtherLoginType& m) { Bind(c, m); });
     core.On<CLoginNew>([this](GameConnection& c, const CLoginNew& m) { Login(c, m.userId); });
     core.On<CLogin>([this](GameConnection& c, const CLogin& m) { Login(c, m.userId); });
     core.On<CLoginCheckPermit>(
@@ -73,6 +90,9 @@ class OnlineModule final : public GameModule {
       reply.roleId = account.role->roleId;
       reply.roleCfgId = account.role->roleCfgId;
       reply.roleName = account.role->name;
+      const LoginState& login = login_.Of(*account.role);
+      reply.loginType = login.loginType;
+      reply.haveBind = login.otherLoginType != 0;
     } else {
       reply.code = 1;
     }
@@ -141,7 +161,26 @@ class OnlineModule final : public GameModule {
                std::to_string(r.roleId));
   }
 
+  void Bind(GameConnection& c, const CBindOtherLoginType& m) {
+    const std::string head = "[OnlineModule.BindOtherLoginType] connection " + std::to_string(c.id);
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return core_->Log(head + ": no role logged in; ignored");
+    LoginState& login = login_.Of(*role);
+    if (login.otherLoginType != 0)
+      return core_->Log(head + ": login type " + std::to_string(login.otherLoginType) +
+                        " is bound already; ignored");
+    login.otherLoginType = m.otherLoginType;
+    core_->Changed(GameCore::Write::Now);
+    SBindOtherLoginType reply;
+    reply.otherLoginType = m.otherLoginType;
+    core_->Send(c, reply);
+    core_->Log(head + ": role " + std::to_string(role->roleId) + " bound login type " +
+               std::to_string(m.otherLoginType) +
+               (m.otherLoginType == LoginType::Phone ? " (phone)" : ""));
+  }
+
   GameCore* core_ = nullptr;
+  RoleSection<LoginState> login_;
 };
 
 }  // namespace
