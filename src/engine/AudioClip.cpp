@@ -77,11 +77,13 @@ std::vector<std::uint8_t> AudioClip::EncodeWave16(const AudioClip& clip, std::si
   const auto rate = static_cast<std::uint32_t>(std::max(1, clip.sampleRate));
   const std::size_t count = std::min(frames, clip.Frames()) * channels;
   const auto dataBytes = static_cast<std::uint32_t>(count * 2);
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + dataBytes);
-  auto text = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
-  auto le = [&out](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataBytes));
+  std::size_t at = 0;
+  auto text = [&out, &at](const char* four) {
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(four[i]);
+  };
+  auto le = [&out, &at](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
   };
   text("RIFF");
   le(36 + dataBytes, 4);
