@@ -191,22 +191,22 @@ int DesktopVoiceKit::DownloadRecordedFile(const std::string& fileId, const std::
   request.answerTimeoutMs = request.totalTimeoutMs = timeoutMs;
   request.maxBodyBytes = static_cast<std::int64_t>(kMaxClipBytes);
   const std::weak_ptr<bool> alive = mAlive;
-  engine::Http::Client().Send(std::move(request), [this, alive, fileId,
-                                                   path](const engine::HttpResponse& r) {
-    if (alive.expired()) return;
-    Result result = Result::Success;
-    if (!r.Ok()) {
-      result = r.error.empty() ? Result::Failed : ResultOf(r.error);
-      engine::Log::Error("[DesktopVoiceKit.DownloadRecordedFile] download failed: " +
-                         r.FailureText());
-    } else if (!WriteWhole(path, r.body.data(), r.body.size())) {
-      engine::Log::Error("[DesktopVoiceKit.DownloadRecordedFile] cannot write the clip");
-      result = Result::Failed;
-    }
-    Complete([this, result, path, fileId] {
-      if (mHandlers.onDownload) mHandlers.onDownload(result, path, fileId);
-    });
-  });
+  engine::Http::Client().Send(
+      std::move(request), [this, alive, fileId, path](const engine::HttpResponse& r) {
+        if (alive.expired()) return;
+        Result result = Result::Success;
+        if (!r.Ok()) {
+          result = r.error.empty() ? Result::Failed : ResultOf(r.error);
+          engine::Log::Error("[DesktopVoiceKit.DownloadRecordedFile] download failed: " +
+                             r.FailureText());
+        } else if (!WriteWhole(path, r.body.data(), r.body.size())) {
+          engine::Log::Error("[DesktopVoiceKit.DownloadRecordedFile] cannot write the clip");
+          result = Result::Failed;
+        }
+        Complete([this, result, path, fileId] {
+          if (mHandlers.onDownload) mHandlers.onDownload(result, path, fileId);
+        });
+      });
   return kOk;
 }
 

@@ -177,7 +177,8 @@ std::shared_ptr<AudioClip> MicrophoneFile::Start(int lengthSec, int frequency) {
   mWritten = 0;
   mStartTime = Clock::RealTime();
   mRecording = true;
-  if (!mRealTime) FeedUntil(mClip->samples.size());
+  // All at once: the file, not the silence after it.
+  if (!mRealTime) FeedUntil(mMono.size());
   return mClip;
 }
 

@@ -59,8 +59,9 @@ class MicrophoneFake : public Microphone {
 // The capture of a sound file (any format AudioClip::Decode reads): its channels mixed to mono
 // and its rate converted to the capture's. In real time the samples arrive as the real-time
 // clock moves on from Start (Pump moves them, End takes what is due), as a microphone would
-// deliver them; otherwise the whole file is in the clip at Start. A capture longer than the file
-// goes on in silence; a file longer than the clip is cut at the clip's end.
+// deliver them, and a capture longer than the file goes on in silence; otherwise the whole file is
+// in the clip at Start and the capture is the file's length. A file longer than the clip is cut
+// at the clip's end.
 class MicrophoneFile : public Microphone {
  public:
   // `source` null: every capture stays silent.

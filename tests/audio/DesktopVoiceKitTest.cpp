@@ -1,8 +1,6 @@
 // The desktop voice kit against the local voice store on 127.0.0.1: a recording from a file
 // source is written as a wave file, uploaded, downloaded, transcribed and played to its end on
 // a fake sound device with its own clock; refused and failed operations answer as they should.
-#include "audio/DesktopVoiceKit.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/DesktopVoiceKit.h"
 #include "common/VoiceService.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioBackendFake.h"

@@ -111,7 +111,6 @@ std::string UrlDecode(const std::string& s) {
   return out;
 }
 
-
 }  // namespace
 
 std::map<std::string, std::string> ParseForm(const std::string& body) {
@@ -131,7 +130,6 @@ std::map<std::string, std::string> ParseForm(const std::string& body) {
   }
   return form;
 }
-
 
 const std::string& LocalHttpRequest::Header(const std::string& name) const {
   static const std::string kNone;

@@ -11,8 +11,7 @@ namespace tools {
 
 namespace {
 
-constexpr const char kAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool IsStoreId(const std::string& id) {
   if (id.size() != VoiceService::kIdLength) return false;

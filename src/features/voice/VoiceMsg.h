@@ -60,8 +60,8 @@ struct SGetVoiceLog : Net::MessageOf<SGetVoiceLog, 0x160002b> {
   std::int32_t remainderReportNum = 0;
   std::vector<VoiceLog> voiceList;
   std::int32_t totalPage = 0;
-  static constexpr auto fields = std::tuple{
-      &SGetVoiceLog::remainderReportNum, &SGetVoiceLog::voiceList, &SGetVoiceLog::totalPage};
+  static constexpr auto fields = std::tuple{&SGetVoiceLog::remainderReportNum,
+                                            &SGetVoiceLog::voiceList, &SGetVoiceLog::totalPage};
 };
 
 struct CVoiceReport : Net::MessageOf<CVoiceReport, 0x160002c> {

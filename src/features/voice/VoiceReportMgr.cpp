@@ -18,8 +18,7 @@ const engine::Resets::Entry kResetEntry("VoiceReportMgr", engine::Resets::kFeatu
 template <class M>
 std::function<void()> SetHandler(void (VoiceReportMgr::*handler)(const M&)) {
   M::handler.Clear();
-  const auto token =
-      M::handler.Add([handler](M& m) { (VoiceReportMgr::Instance().*handler)(m); });
+  const auto token = M::handler.Add([handler](M& m) { (VoiceReportMgr::Instance().*handler)(m); });
   return [token] { M::handler.Remove(token); };
 }
 
@@ -34,8 +33,8 @@ void VoiceReportMgr::Init() {
   Shutdown();
   mLeave.push_back(SetHandler<SGetVoiceLog>(&VoiceReportMgr::OnSGetVoiceLog));
   mLeave.push_back(SetHandler<SVoiceReport>(&VoiceReportMgr::OnSVoiceReport));
-  const auto token = VoiceEvent::OnSpeechToText.Add(
-      [](const std::string& fileId, const std::string& text) {
+  const auto token =
+      VoiceEvent::OnSpeechToText.Add([](const std::string& fileId, const std::string& text) {
         VoiceReportMgr::Instance().UploadSpeechToText(fileId, text);
       });
   mLeave.push_back([token] { VoiceEvent::OnSpeechToText.Remove(token); });

@@ -90,8 +90,7 @@ void VoiceReportPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(VoiceEvent::OnGetVoiceLog, [this](const VoiceLogPage& page) { OnGetVoiceLog(page); });
   Join(VoiceEvent::OnVoiceReport, [this](int state) { OnVoiceReport(state); });
   engine::Handle<SpokenPanel> self(this);
-  mNextToken =
-      ui::TouchList::OnSwipeLeft2Fingers.Add([this, self] { return self && TurnPage(1); });
+  mNextToken = ui::TouchList::OnSwipeLeft2Fingers.Add([this, self] { return self && TurnPage(1); });
   mPrevToken = ui::TouchList::OnSwipeRight2Fingers.Add(
       [this, self](bool twoFingers) { return self && twoFingers && TurnPage(-1); });
 
@@ -197,8 +196,8 @@ void VoiceReportPanel::tips() {
       StopPlaying();
       const VoiceLogPage::Entry* entry = At(mVoiceLogList, mVoiceIndex);
       if (entry == nullptr) return;
-      std::string text = Utils::GetTTSText(
-          TTS_VOICELOG_NUM, {Utils::GetNumberTTSText(NumberOf(mVoiceIndex))});
+      std::string text =
+          Utils::GetTTSText(TTS_VOICELOG_NUM, {Utils::GetNumberTTSText(NumberOf(mVoiceIndex))});
       if (mFirstInPage) {
         text = ProjectUtils::GetPageTips(mPage) + "," + text;
         mFirstInPage = false;

@@ -26,6 +26,7 @@
 #include "features/voice/VoiceReportPanel.h"
 #include "login/AuthMgr.h"
 #include "login/PanelTestEnv.h"
+#include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/ScriptedGameServer.h"
@@ -89,11 +90,27 @@ class VoiceReportTest : public PanelTest {
                                            dir / "package", &className, &error))
         << error;
     std::vector<std::pair<int, std::string>> texts;
-    for (int id : {P::TTS_SPRING_VOICE, P::TTS_TEAM_VOICE, P::TTS_WORLD_VOICE, P::TTS_ATTACK_VOICE,
-                   P::TTS_BLOODY_VOICE, P::TTS_SPRINGBATTLE_VOICE, P::TTS_EXPLAIN,
-                   P::TTS_EXPLAIN_INFO, P::TTS_REPORT_THIS, 10512, 10513, 10514, 10515, 10516,
-                   P::TTS_NO_VOICELOG, P::TTS_NET_ERROR, P::TTS_DATA_ERROR, P::TTS_REPORT_SUCCESS,
-                   P::TTS_MAX_TIMES, P::TTS_CONFIRM_REPORT, ProjectUtils::TTS_ALREADY_FIRST_PAGE,
+    for (int id : {P::TTS_SPRING_VOICE,
+                   P::TTS_TEAM_VOICE,
+                   P::TTS_WORLD_VOICE,
+                   P::TTS_ATTACK_VOICE,
+                   P::TTS_BLOODY_VOICE,
+                   P::TTS_SPRINGBATTLE_VOICE,
+                   P::TTS_EXPLAIN,
+                   P::TTS_EXPLAIN_INFO,
+                   P::TTS_REPORT_THIS,
+                   10512,
+                   10513,
+                   10514,
+                   10515,
+                   10516,
+                   P::TTS_NO_VOICELOG,
+                   P::TTS_NET_ERROR,
+                   P::TTS_DATA_ERROR,
+                   P::TTS_REPORT_SUCCESS,
+                   P::TTS_MAX_TIMES,
+                   P::TTS_CONFIRM_REPORT,
+                   ProjectUtils::TTS_ALREADY_FIRST_PAGE,
                    ProjectUtils::TTS_ALREADY_LAST_PAGE})
       texts.emplace_back(id, "t" + std::to_string(id));
     texts.emplace_back(P::TTS_VOICELOG_NUM, "t10510 {0}");
@@ -216,16 +233,16 @@ TEST_F(VoiceReportTest, TheGridSpeaksTheChannelsAndAnEmptyLogStaysOnIt) {
   Show();
   EXPECT_EQ(Said(), (Lines{S("t10502")}));
   for (int i = 0; i < 6; ++i) Swipe(SwipeDirection::Right);
-  EXPECT_EQ(Said(), (Lines{S("t10503"), S("t10504"), S("t10505"), S("t10506"), S("t10523"),
-                           S("t10507")}));
+  EXPECT_EQ(Said(),
+            (Lines{S("t10503"), S("t10504"), S("t10505"), S("t10506"), S("t10523"), S("t10507")}));
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("t10508")}));
   EXPECT_TRUE(NothingSent()) << "the explanation asks nothing";
 
   // Each channel asks for its own voice type.
-  const std::int32_t types[] = {VoiceType::SpringTalkVoice,  VoiceType::TeamChatVoice,
+  const std::int32_t types[] = {VoiceType::SpringTalkVoice,    VoiceType::TeamChatVoice,
                                 VoiceType::WorldRoomChatVoice, VoiceType::AttackChatVoice,
-                                VoiceType::BloodyChatVoice, VoiceType::SpringBattleTalkVoice};
+                                VoiceType::BloodyChatVoice,    VoiceType::SpringBattleTalkVoice};
   Swipe(SwipeDirection::Right);  // round to the first entry
   Said();
   for (std::int32_t type : types) {

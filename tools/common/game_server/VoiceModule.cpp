@@ -75,8 +75,7 @@ class VoiceModule final : public GameModule {
     int* left = ReportsLeft(c, "Report");
     if (left == nullptr) return;
     SVoiceReport reply;
-    const bool known =
-        std::find(Clips().begin(), Clips().end(), m.targetVoiceId) != Clips().end();
+    const bool known = std::find(Clips().begin(), Clips().end(), m.targetVoiceId) != Clips().end();
     if (!known) {
       reply.stateCode = SVoiceReport::DataError;
     } else if (*left < 1) {
