@@ -7,6 +7,7 @@
 #include "audio/AudioListener.h"
 #include "audio/Recorder.h"
 #include "audio/TTSController.h"
+#include "audio/VoiceMessageController.h"
 #include "engine/AndroidHost.h"
 #include "engine/AudioBackend.h"
 #include "engine/Engine.h"
@@ -53,6 +54,9 @@ void CreateControllers() {
     go->AddComponent<TTSController>();
     go->AddComponent<Recorder>();
   }
+  // Without a kit (SetKit) it answers "not available".
+  if (!VoiceMessageController::Instance())
+    TTSController::Instance()->Owner().AddComponent<VoiceMessageController>();
 }
 
 void InstallDevices(bool realDevices, const app::SpeechOptions& speech) {

@@ -20,7 +20,8 @@ namespace audio {
 void InstallDevices(bool realDevices, const app::SpeechOptions& speech = {});
 
 // Creates, when missing, the persistent objects "AudioController" (AudioController),
-// "AudioListener" (AudioListener) and "TTSController" (TTSController, Recorder).
+// "AudioListener" (AudioListener) and "TTSController" (TTSController, Recorder,
+// VoiceMessageController; the latter joins the speech controller's object where that exists).
 void CreateControllers();
 
 }  // namespace audio

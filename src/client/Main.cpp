@@ -22,7 +22,9 @@
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
+#include "audio/VoiceMessageController.h"
 #include "client/Modules.h"
+#include "client/VoiceKits.h"
 #include "login/AuthMgr.h"
 #include "login/LoginMethodPanel.h"
 #include "login/HostCallbacks.h"
@@ -177,7 +179,11 @@ engine::Routine Main::StartUp() {
   if (AudioController* ac = AudioController::Instance()) {
     co_await WaitLoad(ac->Wait(), "the mixer");
   }
-  NotAvailable("VoiceMessageController.Init");
+  if (VoiceMessageController* voice = VoiceMessageController::Instance()) {
+    voice->SetSettings(VoiceMessageController::ReadSettings(*Config()));
+    voice->SetKit(client::MakeVoiceKit());
+    voice->Init(engine::Device::UniqueIdentifier());
+  }
   engine::Device::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
   mStage = "done";
 }

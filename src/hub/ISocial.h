@@ -52,6 +52,11 @@ class ISocial {
   // (below 0: none, as without a spouse).
   virtual int Intimacy() { return 0; }
   virtual int IntimacyCfgPosition() { return -1; }
+  // The seconds left of the role's chat ban (0: not banned).
+  virtual int LeftBannedTime() { return 0; }
+  // A voice message may be recorded now; false while the chat's send cool-down runs, in which
+  // case this call has spoken why.
+  virtual bool CanRecord() { return true; }
 };
 
 // The installed provider, or the defaults above.

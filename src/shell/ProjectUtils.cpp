@@ -16,6 +16,7 @@
 #include "audio/AudioListener.h"
 #include "audio/Recorder.h"
 #include "audio/TTSController.h"
+#include "audio/VoiceMessageController.h"
 #include "config/BattleTables.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
@@ -133,6 +134,9 @@ AudioController* ProjectUtils::GetAudioController() {
 }
 TTSController* ProjectUtils::GetTTSController() {
   return sIns ? TTSController::Instance() : nullptr;
+}
+VoiceMessageController* ProjectUtils::GetVoiceMessageController() {
+  return sIns ? VoiceMessageController::Instance() : nullptr;
 }
 ActionController* ProjectUtils::GetActionController() {
   return sIns ? hub::Battle().GetActionController() : nullptr;

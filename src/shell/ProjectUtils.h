@@ -102,7 +102,7 @@ class ProjectUtils : public engine::Component {
   static ActionController* GetActionController();
   // The dialogue trees' controller, added by the tasks feature (hub::Dialogues()).
   static LogicTreeController* GetLogicTreeController();
-  static VoiceMessageController* GetVoiceMessageController() { return nullptr; }
+  static VoiceMessageController* GetVoiceMessageController();
   static SMSLogin* GetSMSLogin() { return nullptr; }
   static Recorder* GetRecorder();
   static OutputLog* GetOutputLog();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "audio/VoiceMessageController.h"
 #include "config/MapTables.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -204,7 +205,12 @@ bool GmConsole::clientCmd(const std::string& cmd) {
   const std::string word = engine::text::ToLower(words[0]);
   const bool hasArg = words.size() > 1;
   if (word == "getvoice") {
-    if (hasArg) engine::NotAvailable("VoiceMessageController.Play");
+    if (hasArg) {
+      if (VoiceMessageController* voice = ProjectUtils::GetVoiceMessageController())
+        voice->Play(words[1]);
+      else
+        engine::NotAvailable("VoiceMessageController.Play");
+    }
   } else if (word == "skipguide") {
     engine::NotAvailable("GuideController.SkipGuide");
   } else if (word == "startguide") {
