@@ -27,6 +27,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
+#include "engine/Microphone.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 #include "engine/SpeechEngine.h"
@@ -185,7 +186,7 @@ class HostLog {
 std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
       "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--audio-test MAP]\n"
-      "              [--fps] [--version] [--help]\n"
+      "              [--fps] [--microphone FILE] [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
       "                 (default $XDG_DATA_HOME/wulin-client, logs in "
@@ -197,6 +198,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "  --audio-test MAP  the audio test scene instead of the game: no login, no network,\n"
       "                 only the sounds of the map MAP (a cfg.MapCfg id)\n"
       "  --fps          print the frame counter (\"FPS: 30.00\") whenever its value changes\n"
+      "  --microphone FILE  the microphone hears the sound file FILE (a wave file), in real\n"
+      "                 time from the start of each recording\n"
       "  --version      the client's name and version\n"
       "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
@@ -260,6 +263,8 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
         return false;
       }
       o.audioTestMap = static_cast<int>(map);
+    } else if (a == "--microphone") {
+      if (!value(o.microphone)) return false;
     } else if (a == "--fps") {
       o.fps = true;
     } else if (auto s = o.speech.Parse(args, i, error); s != app::SpeechOptions::Parsed::NotMine) {
@@ -391,6 +396,15 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     client::HostKeys::Heard(line);
   });
   Wire(!o.headless, o.speech);
+  if (!o.microphone.empty()) {
+    auto mic = engine::MicrophoneFile::Open(o.microphone);
+    if (!mic) {
+      err << "client: cannot read the microphone file " << o.microphone << "\n";
+      restoreSignals();
+      return 2;
+    }
+    engine::Microphone::Install(std::move(mic));
+  }
   client::HostKeys::Start();
   // The spoken history, for the player to read back after the run.
   client::HostKeys::WriteHistoryTo((stateDir / "spoken.txt").string());

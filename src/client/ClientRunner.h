@@ -49,6 +49,7 @@ struct ClientOptions {
   app::SpeechOptions speech;  // --speech, --speech-rate, --voice
   int audioTestMap = -1;      // --audio-test MAP: the audio test scene on that map; -1: none
   bool fps = false;           // --fps: print the frame counter's text whenever it changes
+  std::string microphone;     // --microphone FILE: the microphone hears this sound file
 };
 
 class ClientRunner {

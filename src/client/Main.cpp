@@ -184,8 +184,10 @@ engine::Routine Main::StartUp() {
     co_await WaitLoad(ac->Wait(), "the mixer");
   }
   if (VoiceMessageController* voice = VoiceMessageController::Instance()) {
-    voice->SetSettings(VoiceMessageController::ReadSettings(*Config()));
-    voice->SetKit(client::MakeVoiceKit());
+    const VoiceMessageController::Settings settings =
+        VoiceMessageController::ReadSettings(*Config());
+    voice->SetSettings(settings);
+    voice->SetKit(client::MakeVoiceKit(settings.server));
     voice->Init(engine::Device::UniqueIdentifier());
   }
   engine::Device::SetOrientation(engine::ScreenOrientation::LandscapeLeft);

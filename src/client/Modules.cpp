@@ -20,6 +20,7 @@
 #include "features/role/RoleProvider.h"
 #include "features/role/WorldLevelMgr.h"
 #include "features/tasks/TasksModule.h"
+#include "features/voice/VoiceModule.h"
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
 #include "login/AuthMgr.h"
@@ -250,7 +251,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &login::RegisterQornViews,
        .Init = &login::QornInit,
        .ClearRoleState = &login::QornClearRoleState},
-      {"VoiceReportMgr"},
+      // The voice log and voice reports: their family, manager and panel.
+      {.name = "VoiceReportMgr",
+       .RegisterMessages = &voice::RegisterMessages,
+       .RegisterViews = &voice::RegisterViews,
+       .Init = &voice::Init,
+       .ClearRoleState = &voice::ClearRoleState},
       {"MountMgr"},
       {"PermitChangeMgr"},
       // 87. The usage statistics of the shell.

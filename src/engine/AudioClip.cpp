@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -69,6 +70,40 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::uint8_t>
   clip->samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * clip->channels);
   sf_close(snd);
   return clip;
+}
+
+std::vector<std::uint8_t> AudioClip::EncodeWave16(const AudioClip& clip, std::size_t frames) {
+  const auto channels = static_cast<std::uint32_t>(std::max(1, clip.channels));
+  const auto rate = static_cast<std::uint32_t>(std::max(1, clip.sampleRate));
+  const std::size_t count = std::min(frames, clip.Frames()) * channels;
+  const auto dataBytes = static_cast<std::uint32_t>(count * 2);
+  std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataBytes));
+  std::size_t at = 0;
+  auto text = [&out, &at](const char* four) {
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(four[i]);
+  };
+  auto le = [&out, &at](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  text("RIFF");
+  le(36 + dataBytes, 4);
+  text("WAVE");
+  text("fmt ");
+  le(16, 4);
+  le(1, 2);  // PCM
+  le(channels, 2);
+  le(rate, 4);
+  le(rate * channels * 2, 4);
+  le(channels * 2, 2);
+  le(16, 2);
+  text("data");
+  le(dataBytes, 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float s = std::clamp(clip.samples[i], -1.f, 1.f);
+    const auto v = static_cast<std::int16_t>(std::lround(s * 32767.f));
+    le(static_cast<std::uint16_t>(v), 2);
+  }
+  return out;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int channels,

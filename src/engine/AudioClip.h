@@ -30,6 +30,9 @@ struct AudioClip {
   // file libsndfile can read.
   static std::shared_ptr<const AudioClip> Decode(std::span<const std::uint8_t> bytes,
                                                  const std::string& name);
+  // A 16-bit PCM wave file of the first `frames` frames (all when larger), each sample clamped
+  // to -1..1; the bytes Decode reads back.
+  static std::vector<std::uint8_t> EncodeWave16(const AudioClip& clip, std::size_t frames);
   // A clip made from samples already in memory (synthesised speech, tests).
   static std::shared_ptr<const AudioClip> FromSamples(std::string name, int channels,
                                                       int sampleRate, std::vector<float> samples);

@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 
@@ -55,6 +59,7 @@ class MicrophoneOpenAL final : public Microphone {
   }
 
   bool IsRecording() const override { return mRecording; }
+  std::size_t Captured() const override { return mWritten; }
 
   void Pump() override {
     if (!mDevice || !mClip) return;
@@ -117,6 +122,84 @@ void MicrophoneFake::Feed(const std::vector<float>& samples) {
     if (mWritten >= mClip->samples.size()) break;
     mClip->samples[mWritten++] = s;
   }
+}
+
+// --- MicrophoneFile ----------------------------------------------------------------------
+
+namespace {
+
+// The source's frames mixed to mono and brought to `rate` by linear interpolation.
+std::vector<float> MonoAt(const AudioClip& source, int rate) {
+  const std::size_t frames = source.Frames();
+  const int channels = std::max(1, source.channels);
+  std::vector<float> mono(frames);
+  for (std::size_t f = 0; f < frames; ++f) {
+    float sum = 0;
+    for (int c = 0; c < channels; ++c) sum += source.samples[f * channels + c];
+    mono[f] = sum / static_cast<float>(channels);
+  }
+  if (source.sampleRate == rate || frames == 0) return mono;
+  const double step = static_cast<double>(source.sampleRate) / rate;
+  const auto count = static_cast<std::size_t>(std::floor(static_cast<double>(frames) / step));
+  std::vector<float> out(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double at = static_cast<double>(i) * step;
+    const auto left = static_cast<std::size_t>(at);
+    const std::size_t right = std::min(left + 1, frames - 1);
+    const auto t = static_cast<float>(at - static_cast<double>(left));
+    out[i] = mono[left] * (1 - t) + mono[right] * t;
+  }
+  return out;
+}
+
+}  // namespace
+
+MicrophoneFile::MicrophoneFile(AudioClipPtr source, bool realTime)
+    : mSource(std::move(source)), mRealTime(realTime) {}
+
+std::unique_ptr<MicrophoneFile> MicrophoneFile::Open(const std::string& path, bool realTime) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("[MicrophoneFile.Open] cannot read the microphone file " + path);
+    return nullptr;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  AudioClipPtr clip = AudioClip::Decode(bytes, path);
+  if (!clip) return nullptr;
+  return std::make_unique<MicrophoneFile>(std::move(clip), realTime);
+}
+
+std::shared_ptr<AudioClip> MicrophoneFile::Start(int lengthSec, int frequency) {
+  End();
+  mClip = EmptyClip(lengthSec, frequency);
+  mMono = mSource ? MonoAt(*mSource, mClip->sampleRate) : std::vector<float>();
+  mWritten = 0;
+  mStartTime = Clock::RealTime();
+  mRecording = true;
+  // All at once: the file, not the silence after it.
+  if (!mRealTime) FeedUntil(mMono.size());
+  return mClip;
+}
+
+void MicrophoneFile::End() {
+  if (!mRecording) return;
+  Pump();
+  mRecording = false;
+}
+
+void MicrophoneFile::Pump() {
+  if (!mRecording || !mClip) return;
+  const double elapsed = std::max(0.0, Clock::RealTime() - mStartTime);
+  FeedUntil(static_cast<std::size_t>(elapsed * mClip->sampleRate));
+}
+
+// Moves the file's samples up to sample `count` of the capture into the clip; past the file's
+// end the capture counts silence.
+void MicrophoneFile::FeedUntil(std::size_t count) {
+  count = std::min(count, mClip->samples.size());
+  for (; mWritten < count; ++mWritten)
+    mClip->samples[mWritten] = mWritten < mMono.size() ? mMono[mWritten] : 0.f;
 }
 
 }  // namespace engine

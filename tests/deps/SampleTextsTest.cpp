@@ -44,6 +44,7 @@ const std::map<std::string, int> kRuns = {
     {"TTS_ONE", 6},                       // the agreement sections
     {"TTS_SIX", 1},                       // the last of them, the run's bound
     {"TTS_SERVER_STATUS_0", 4},           // server statuses 0 .. 3
+    {"TTS_POLITICS", 5},                  // the voice report reasons 0 .. 4
 };
 
 // Constants named like text ids that are something else: the grid levels of the settings and

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -144,6 +146,33 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
+// A wave file of a short tone (16-bit mono at 22050 Hz): the sound the voice store's recording
+// hears through its file microphone, standing for a player's voice.
+std::string ToneWave(double seconds) {
+  const int rate = 22050;
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  std::string out;
+  auto le = [&out](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  out += "RIFF";
+  le(36 + frames * 2, 4);
+  out += "WAVEfmt ";
+  le(16, 4);
+  le(1, 2);
+  le(1, 2);
+  le(rate, 4);
+  le(rate * 2, 4);
+  le(2, 2);
+  le(16, 2);
+  out += "data";
+  le(frames * 2, 4);
+  for (std::uint32_t i = 0; i < frames; ++i)
+    le(static_cast<std::uint16_t>(
+           static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate))),
+       2);
+  return out;
+}
 }  // namespace
 
 // --- The scene ---------------------------------------------------------------------------------
@@ -175,7 +204,7 @@ void Scenario::SetUp() {
 
 void Scenario::TearDown() {
   mClient.reset();  // killed when still running
-  for (auto* s : {&mGame, &mAccounts, &mUpdates}) {
+  for (auto* s : {&mGame, &mAccounts, &mUpdates, &mVoices}) {
     if (*s && (*s)->Started()) {
       (*s)->Signal(SIGTERM);
       (*s)->WaitForExit();
@@ -199,8 +228,21 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
     return ::testing::AssertionFailure() << "the local services need the sample package";
   if (mSetup.start == Start::World)
     WriteFile(GameData() / "accounts.json", AccountsFile(mSetup.role));
-  mGame = Service(GAME_SERVER_EXE, {"--port", "0", "--data", GameData().string(), "--world",
-                                    SAMPLE_WORLD_DIR, "--keep-alive", "5"});
+  // The voice store holds one clip, recorded from a file source; the world channel's voice log
+  // names it.
+  WriteFile(mRoot / "tone.wav", ToneWave(0.5));
+  mVoices = Service(VOICE_SERVICE_EXE, {"--root", (mRoot / "voices").string(), "--port", "0",
+                                        "--record", (mRoot / "tone.wav").string()});
+  if (auto seeded = mVoices->WaitForLine("voice_service seeded ")) {
+    std::smatch m;
+    if (std::regex_search(*seeded, m, std::regex(R"(seeded ([A-Za-z0-9]+) )"))) mVoiceClip = m[1];
+  }
+  mVoicePort = ListeningPort(*mVoices);
+  if (mVoiceClip.empty() || mVoicePort <= 0)
+    return ::testing::AssertionFailure() << "the voice service did not start\n" << Transcripts();
+  mGame =
+      Service(GAME_SERVER_EXE, {"--port", "0", "--data", GameData().string(), "--world",
+                                SAMPLE_WORLD_DIR, "--keep-alive", "5", "--voice-clip", mVoiceClip});
   mGamePort = ListeningPort(*mGame);
   mAccounts = Service(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES,
                                             "--data", AccountData().string()});
@@ -232,6 +274,7 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
   std::string conf = ReadFile(mPackage / "res" / "config.txt");
   conf = ReplaceAll(conf, "127.0.0.1:8080", "127.0.0.1:" + std::to_string(mUpdatePort));
   conf = ReplaceAll(conf, "127.0.0.1:8081", "127.0.0.1:" + std::to_string(mAccountPort));
+  conf += "\n[voice]\nserver = http://127.0.0.1:" + std::to_string(mVoicePort) + "\n";
   WriteFile(Data() / "res" / "config.txt", conf);
   if (mSetup.start == Start::World) return SeedReturningPlayer();
   return ::testing::AssertionSuccess();
@@ -300,7 +343,7 @@ void Scenario::Keys(std::string_view keys) {
     ADD_FAILURE() << "keys for a client not launched";
     return;
   }
-  for (auto* s : {&mGame, &mAccounts, &mUpdates})
+  for (auto* s : {&mGame, &mAccounts, &mUpdates, &mVoices})
     if (*s) (*s)->Drain();
   mClient->Send(keys);
 }
@@ -311,7 +354,7 @@ void Scenario::Keys(std::string_view keys) {
   const auto end = Clock::now() + deadline;
   std::string before;
   for (std::string_view text : texts) {
-    for (auto* s : {&mGame, &mAccounts, &mUpdates})
+    for (auto* s : {&mGame, &mAccounts, &mUpdates, &mVoices})
       if (*s) (*s)->Drain();
     const auto left = std::chrono::duration_cast<Deadline>(end - Clock::now());
     auto line = mClient->WaitForLine(text, std::max(left, Deadline(0)));

@@ -191,6 +191,9 @@ class Scenario : public ::testing::Test {
   int UpdatePort() const { return mUpdatePort; }
   int AccountPort() const { return mAccountPort; }
   int GamePort() const { return mGamePort; }
+  int VoicePort() const { return mVoicePort; }
+  // The voice store's id of the clip that the world channel's voice log holds.
+  const std::string& VoiceClip() const { return mVoiceClip; }
 
  private:
   ::testing::AssertionResult StartServices();
@@ -200,8 +203,9 @@ class Scenario : public ::testing::Test {
   Setup mSetup;
   std::string mHeard;
   std::filesystem::path mRoot, mPackage;
-  std::unique_ptr<ClientProcess> mClient, mGame, mAccounts, mUpdates;
-  int mUpdatePort = 0, mAccountPort = 0, mGamePort = 0;
+  std::unique_ptr<ClientProcess> mClient, mGame, mAccounts, mUpdates, mVoices;
+  int mUpdatePort = 0, mAccountPort = 0, mGamePort = 0, mVoicePort = 0;
+  std::string mVoiceClip;
 };
 
 }  // namespace scenario

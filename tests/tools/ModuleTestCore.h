@@ -43,6 +43,7 @@ class StoredCore final : public tools::GameCore {
   void KeepsPlaces(tools::GamePlaces& keeper) override { places_ = &keeper; }
   void KeepsRoleInfos(tools::GameRoleInfos& keeper) override { infos_ = &keeper; }
   const tools::GameServerOptions& ServerOptions() const override { return options_; }
+  tools::GameServerOptions& Options() { return options_; }
   const tools::SampleWorld& World() const override { return world_; }
   tools::GameAccounts& Accounts() override { return accounts_; }
   tools::GameRole* RoleOf(tools::GameConnection& c) override {

@@ -134,6 +134,10 @@ class LocalHttpServer {
   std::vector<std::uint64_t> mFinished;
 };
 
+// The fields of an "application/x-www-form-urlencoded" body, percent-decoded ("+" is a blank);
+// a name given twice keeps its last value.
+std::map<std::string, std::string> ParseForm(const std::string& body);
+
 // The file that `rel` (a relative path of "/"-separated parts, none of them empty, "." or "..")
 // names below `root`, with every link followed; none when it is missing, not a regular file, or
 // lies outside `root` once resolved (a link that points out of the folder). `root` itself may be

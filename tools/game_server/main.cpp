@@ -34,7 +34,8 @@ std::filesystem::path ProgramDir() {
 }
 
 int Usage() {
-  std::cerr << "usage: game_server [--port N] [--data DIR] [--world DIR] [--keep-alive SECONDS]\n";
+  std::cerr << "usage: game_server [--port N] [--data DIR] [--world DIR] [--keep-alive SECONDS]\n"
+               "                   [--voice-clip ID]...\n";
   return 2;
 }
 }  // namespace
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
       opt.dataDir = v;
     } else if (a == "--world") {
       opt.worldDir = v;
+    } else if (a == "--voice-clip") {
+      opt.voiceClips.push_back(v);
     } else if (a == "--keep-alive") {
       char* end = nullptr;
       opt.keepAliveSeconds = std::strtod(v.c_str(), &end);

@@ -67,7 +67,9 @@ struct GameServerOptions {
   int idleKeepAlives = 4;
   std::size_t maxOutputBytes = kMaxOutputBytes;
   std::size_t maxUserIdBytes = kMaxUserIdBytes;
-  int socketSendBuffer = 0;       // the kernel's send buffer per connection (0: its own)
+  int socketSendBuffer = 0;  // the kernel's send buffer per connection (0: its own)
+  // The ids of the clips in the local voice store that the world channel's voice log holds.
+  std::vector<std::string> voiceClips;
   std::function<double()> clock;  // seconds, for keep-alives and idleness; none: steady
   GameFileWriter writeFile;       // writes accounts.json; none: atomically and synced
   GameLog log;                    // every log line; none: standard output

@@ -21,6 +21,7 @@ std::unique_ptr<GameModule> MakeRecycleModule();
 std::unique_ptr<GameModule> MakeForgeModule();
 std::unique_ptr<GameModule> MakeJewelryForgeModule();
 std::unique_ptr<GameModule> MakeQornModule();
+std::unique_ptr<GameModule> MakeVoiceModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -40,6 +41,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"forge", &MakeForgeModule},        // the upgrade and forge maps, upgrades and forging
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
       {"qorn", &MakeQornModule},          // the binding to a Qorn account
+      {"voice", &MakeVoiceModule},        // the voice log and voice reports
   };
   return rows;
 }
