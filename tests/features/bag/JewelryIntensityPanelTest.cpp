@@ -22,6 +22,7 @@
 #include "features/bag/ItemMsg.h"
 #include "features/bag/JewelryIntensityPanel.h"
 #include "features/bag/JewelryMgr.h"
+#include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
 #include "login/PanelTestEnv.h"
@@ -37,16 +38,23 @@ using engine::SwipeDirection;
 using P = JewelryIntensityPanel;
 using Lines = std::vector<std::string>;
 
+constexpr int kUpgradeMap = 40;
+
 const std::filesystem::path kSampleLayouts =
     std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
 
-constexpr int kUpgradeMap = 40;
 constexpr int kStone = 3001, kSure = 3002, kDust = 3003;
 constexpr int kNecklace = 700;
 
 struct FakeTeam : hub::ITeam {
   int state = NoTeam;
   int GetTeamState() override { return state; }
+};
+
+struct FakeRole : hub::IRole {
+  int map = kUpgradeMap;
+  int MapCfgId() override { return map; }
+  void EnableRoleController(bool) override {}
 };
 
 cfg::JewelryUpgradeCfg Row(int id, int stone, int star, int probability, int type) {
@@ -73,6 +81,7 @@ class JewelryIntensityPanelTest : public PanelTest {
     cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_SUCCEED = "win";
     cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_FAIL = "lose";
     team.emplace(testsupport::kUse, std::make_shared<FakeTeam>());
+    role.emplace(testsupport::kUse, std::make_shared<FakeRole>());
     std::string className, error;
     ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "JewelryIntensityPanel.json",
                                            dir / "package", &className, &error))
@@ -125,6 +134,7 @@ class JewelryIntensityPanelTest : public PanelTest {
   }
   void TearDown() override {
     team.reset();
+    role.reset();
     cfg::ItemCfg::Reset();
     cfg::JewelryUpgradeCfg::Reset();
     cfg::JewelryCfg::Reset();
@@ -185,6 +195,7 @@ class JewelryIntensityPanelTest : public PanelTest {
   }
 
   std::optional<testsupport::FakeProvider<hub::ITeam, FakeTeam>> team;
+  std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
 };
 
 TEST_F(JewelryIntensityPanelTest, TheStonesAreListedOnlyOnceTheRoleIsOnTheUpgradeMap) {
@@ -205,9 +216,8 @@ TEST_F(JewelryIntensityPanelTest, TwoTapsSendTheAttemptAndEachResultIsSpokenWith
     int newStar;
     std::string said;
   };
-  for (const Case& c :
-       {Case{6, "win,,t9376[" + N(6) + "]"}, Case{3, "lose,,t9377[" + N(3) + "]"},
-        Case{5, "lose,,t9378[" + N(5) + "]"}}) {
+  for (const Case& c : {Case{6, "win,,t9376[" + N(6) + "]"}, Case{3, "lose,,t9377[" + N(3) + "]"},
+                        Case{5, "lose,,t9378[" + N(5) + "]"}}) {
     SCOPED_TRACE(c.newStar);
     Star(5);
     ShowAndArrive();
@@ -251,6 +261,48 @@ TEST_F(JewelryIntensityPanelTest, AShortSecondItemIsNamedAndTheStoneListComesBac
   EXPECT_EQ(Panel()->CurrentMenu(), P::Menu::Intensity);
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_FALSE(Said().empty());  // the selected stone again
+}
+
+TEST_F(JewelryIntensityPanelTest, LeavingUpHidesThisPanelAndDownClosesEveryPanel) {
+  for (bool up : {true, false}) {
+    SCOPED_TRACE(up);
+    ShowAndArrive();
+    // A slow swipe counts for nothing.
+    OnlineMgr::Reset();
+    engine::Gestures::Instance().Swipe(up ? SwipeDirection::Up : SwipeDirection::Down, 0.9f);
+    Pump(1);
+    EXPECT_EQ(Sent<jewelry::msg::CLeaveIntensityJewelry>(), nullptr);
+    engine::Gestures::Instance().Swipe(up ? SwipeDirection::Up : SwipeDirection::Down, 0.05f);
+    Pump(1);
+    EXPECT_NE(Sent<jewelry::msg::CLeaveIntensityJewelry>(), nullptr);
+    Said();
+    int closes = 0;
+    const auto token = ProjectUtils::OnCloseAllPanelBegin.Add([&] { ++closes; });
+    MapEvent::OnEnterMapFinished.Raise(1);
+    Pump(1);
+    ProjectUtils::OnCloseAllPanelBegin.Remove(token);
+    EXPECT_EQ(closes, up ? 0 : 1);
+    if (up) EXPECT_FALSE(Panel()->IsShow());
+    FinishSpeech();
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+}
+
+TEST_F(JewelryIntensityPanelTest, ASwipeDownInTheConfirmationIsIgnoredAndUpReturns) {
+  ShowAndArrive();
+  DoubleTap();
+  OnlineMgr::Reset();
+  engine::Gestures::Instance().Swipe(SwipeDirection::Down, 0.05f);
+  Pump(1);
+  EXPECT_EQ(Sent<jewelry::msg::CLeaveIntensityJewelry>(), nullptr);
+  EXPECT_EQ(Panel()->CurrentMenu(), P::Menu::ConfirmIntensity);
+  Said();
+  engine::Gestures::Instance().Swipe(SwipeDirection::Up, 0.05f);
+  Pump(1);
+  EXPECT_EQ(Sent<jewelry::msg::CLeaveIntensityJewelry>(), nullptr);
+  EXPECT_EQ(Panel()->CurrentMenu(), P::Menu::Intensity);
+  EXPECT_EQ(Said(), (Lines{S(StoneEntry(3))}));
 }
 
 TEST_F(JewelryIntensityPanelTest, AtTheHighestStarNoConfirmationIsAsked) {
