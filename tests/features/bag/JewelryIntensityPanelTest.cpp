@@ -282,7 +282,9 @@ TEST_F(JewelryIntensityPanelTest, LeavingUpHidesThisPanelAndDownClosesEveryPanel
     Pump(1);
     ProjectUtils::OnCloseAllPanelBegin.Remove(token);
     EXPECT_EQ(closes, up ? 0 : 1);
-    if (up) EXPECT_FALSE(Panel()->IsShow());
+    if (up) {
+      EXPECT_FALSE(Panel()->IsShow());
+    }
     FinishSpeech();
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
