@@ -6,6 +6,7 @@
 #include "features/bag/JewelryIntensityPanel.h"
 #include "features/bag/JewelryMgr.h"
 #include "features/bag/JewelryMsg.h"
+#include "features/bag/JewelryPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -20,6 +21,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
   registry.AddView<JewelryIntensityPanel>();
+  registry.AddView<JewelryPanel>();
 }
 
 void Install() {
