@@ -413,6 +413,21 @@ void JewelryPanel::GoChange() {
   tips();
 }
 
+void JewelryPanel::GoResolveType() {
+  mMenu = M::ResolveJewelryType;
+  mResolveType = 0;
+  ShowGrid();
+  initJewelryResolve();
+  tips();
+}
+
+// Back to a list level with its page and selection as they were.
+void JewelryPanel::BackToList(Menu level) {
+  mMenu = level;
+  ShowBar();
+  tips();
+}
+
 void JewelryPanel::OnTouchSelect(int index) {
   switch (mMenu) {
     case M::Menu:
@@ -621,19 +636,11 @@ void JewelryPanel::OnDoubleTap() {
         mgr.UplevelJewelry(info->instanceId);
         return;
       }
-      SpeakThen(refusal, [this] {
-        ShowBar();
-        mMenu = M::UpgradeJewelry;
-        tips();
-      });
+      SpeakThen(refusal, [this] { BackToList(M::UpgradeJewelry); });
       return;
     }
     case M::ResolveJewelry:
-      ShowGrid();
-      mMenu = M::ResolveJewelryType;
-      mResolveType = 0;
-      initJewelryResolve();
-      tips();
+      GoResolveType();
       return;
     case M::ResolveJewelryType:
       // The high resolve asks the server nothing that it answers: it is not acted on.
@@ -695,21 +702,13 @@ void JewelryPanel::OnSwipeEnd(const engine::Gesture& g) {
       GoChange();
       return;
     case M::ConfirmUplevel:
-      ShowBar();
-      mMenu = M::UpgradeJewelry;
-      tips();
+      BackToList(M::UpgradeJewelry);
       return;
     case M::ResolveJewelryType:
-      ShowBar();
-      mMenu = M::ResolveJewelry;
-      tips();
+      BackToList(M::ResolveJewelry);
       return;
     case M::LowResolveJewelry:
-      ShowGrid();
-      mMenu = M::ResolveJewelryType;
-      mResolveType = 0;
-      initJewelryResolve();
-      tips();
+      GoResolveType();
       return;
   }
 }

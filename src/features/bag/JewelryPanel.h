@@ -121,6 +121,8 @@ class JewelryPanel : public shell::SpokenPanel {
   void GoMenu();
   void GoJewelry();
   void GoChange();
+  void GoResolveType();
+  void BackToList(Menu level);
 
   void OnTouchSelect(int index);
   void OnDoubleTap();
