@@ -2,6 +2,7 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/EquipmentUpgradePanel.h"
 #include "features/bag/ForgeManager.h"
 #include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
@@ -18,6 +19,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
+  registry.AddView<UpgradePanel>();
 }
 
 void Install() {
