@@ -157,7 +157,7 @@ const std::vector<Module>& Modules() {
       {"MailMgr"},
       {"TeamMgr"},
       {"AnswerManager"},
-      {"ForgeManager"},
+      {.name = "ForgeManager", .Init = &bag::ForgeManagerInit},
       {"MarketMgr"},
       {"FactionManager"},
       {"RecallMgr"},

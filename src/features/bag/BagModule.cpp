@@ -2,6 +2,9 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/EquipmentUpgradePanel.h"
+#include "features/bag/ForgeManager.h"
+#include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
 #include "features/bag/JewelryIntensityPanel.h"
 #include "features/bag/JewelryMgr.h"
@@ -15,6 +18,7 @@ namespace bag {
 void RegisterMessages(Net::MessageRegistry& registry) {
   RegisterItemMessages(registry);
   jewelry::msg::Register(registry);
+  forge::msg::Register(registry);
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
@@ -22,6 +26,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BagPanel>();
   registry.AddView<JewelryIntensityPanel>();
   registry.AddView<JewelryPanel>();
+  registry.AddView<UpgradePanel>();
 }
 
 void Install() {
@@ -35,6 +40,10 @@ void Init() {
 
 void JewelryMgrInit() {
   JewelryMgr::Instance().Init();
+}
+
+void ForgeManagerInit() {
+  ForgeManager::Instance().Init();
 }
 
 void ClearRoleState() {

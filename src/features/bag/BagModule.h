@@ -21,6 +21,8 @@ void Install();
 void Init();
 // The jewelry manager's start, in its own place of the start-up order (its message handlers).
 void JewelryMgrInit();
+// The forge manager's start (its message handlers), in its own place of the start-up order.
+void ForgeManagerInit();
 // A role that leaves takes its bag, equipment and jewelry with it.
 void ClearRoleState();
 

@@ -18,8 +18,8 @@
 // It keeps their values too (GameCore::RoleInfos), which the others read.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
-// new-role values at the first map's birth point; a stored role on a map that cannot be entered
-// is put there too.
+// new-role values at the first map's birth point; a stored role on a map that cannot be entered,
+// or on a service map (left only through its panel), is put there too.
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -52,10 +52,12 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
     place_ = accounts.AddSection<RolePlace>(
         "", [this] { return BirthPoint(core_->World().firstMap); },
         [this](const GameRole& role, RolePlace& place) {
-          if (core_->World().CanEnter(place.mapCfgId)) return;
+          const SampleWorld& world = core_->World();
+          if (world.CanEnter(place.mapCfgId) && !world.ServiceMap(place.mapCfgId)) return;
+          // A service map is left only through its panel, which a new login does not open.
           core_->Log("[RoleModule.Settle] role " + std::to_string(role.roleId) + " stands on map " +
                      std::to_string(place.mapCfgId) +
-                     ", which cannot be entered; it goes to the first map");
+                     ", which cannot be entered or is a service map; it goes to the first map");
           place = BirthPoint(core_->World().firstMap);
         });
     info_ = accounts.AddSection<RoleInfo>(

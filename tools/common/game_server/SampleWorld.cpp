@@ -193,10 +193,17 @@ bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
   return it != maps.end() && it->second.type != 1 && it->second.type != 2;
 }
 
+bool SampleWorld::ServiceMap(std::int32_t mapCfgId) const {
+  auto it = maps.find(mapCfgId);
+  return it != maps.end() && (it->second.type == 11 || it->second.type == 12);
+}
+
 std::string SampleWorld::EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const {
   auto it = maps.find(mapCfgId);
   if (it == maps.end()) return "map " + std::to_string(mapCfgId) + " does not exist";
   if (!CanEnter(mapCfgId)) return "map " + std::to_string(mapCfgId) + " is a battle or plot map";
+  if (ServiceMap(mapCfgId))
+    return "map " + std::to_string(mapCfgId) + " is entered through its service only";
   if (level < it->second.accessLevel)
     return "map " + std::to_string(mapCfgId) + " asks for level " +
            std::to_string(it->second.accessLevel) + ", the role has " + std::to_string(level);

@@ -1,0 +1,76 @@
+#include "common/game_server/FeatureMaps.h"
+
+#include "net/RoleMsg.h"
+
+namespace tools {
+
+void FeatureMaps::Install(GameCore& core, const std::string& sectionKey) {
+  core_ = &core;
+  back_ =
+      core.Accounts().AddSection<FeatureMapReturn>(sectionKey, [] { return FeatureMapReturn{}; });
+}
+
+bool FeatureMaps::FunctionOpen(const GameRole& role, std::int32_t functionId) const {
+  const auto& functions = core_->World().functions;
+  auto it = functions.find(functionId);
+  return it != functions.end() && it->second.openLevel <= core_->RoleInfos().InfoOf(role).level;
+}
+
+bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        const Net::Message& answer, std::string* why) {
+  const SampleWorld& world = core_->World();
+  auto map = world.maps.find(mapCfgId);
+  if (map == world.maps.end() || !world.CanEnter(mapCfgId)) {
+    *why = "map " + std::to_string(mapCfgId) + " is no map to stand on";
+    return false;
+  }
+  const GamePlace from = core_->Places().PlaceOf(role);
+  if (from.mapCfgId == mapCfgId) {
+    *why = "the role stands on map " + std::to_string(mapCfgId) + " already";
+    return false;
+  }
+  const GamePlace to{mapCfgId, map->second.bornX, map->second.bornZ};
+  if (!core_->Places().MoveTo(role, to)) {
+    *why = "the role cannot stand on map " + std::to_string(mapCfgId);
+    return false;
+  }
+  back_.Of(role) = FeatureMapReturn{from.mapCfgId, from.x, from.z};
+  core_->Changed(GameCore::Write::Now);
+  core_->Send(c, answer);
+  Tell(c, to);
+  return true;
+}
+
+bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        const Net::Message& answer, std::string* why) {
+  core_->Send(c, answer);
+  if (core_->Places().PlaceOf(role).mapCfgId != mapCfgId) {
+    *why = "the role does not stand on map " + std::to_string(mapCfgId);
+    return false;
+  }
+  const FeatureMapReturn back = back_.Of(role);
+  GamePlace to{back.mapCfgId, back.x, back.z};
+  if (to.mapCfgId == mapCfgId || !core_->Places().MoveTo(role, to)) {
+    const SampleWorld::Map& first = core_->World().maps.at(core_->World().firstMap);
+    to = GamePlace{first.id, first.bornX, first.bornZ};
+    if (!core_->Places().MoveTo(role, to)) {
+      *why = "the role cannot stand on the first map";
+      return false;
+    }
+  }
+  back_.Of(role) = FeatureMapReturn{};
+  core_->Changed(GameCore::Write::Now);
+  Tell(c, to);
+  return true;
+}
+
+void FeatureMaps::Tell(GameConnection& c, const GamePlace& place) {
+  role::msg::SEnterMap moved;
+  moved.result = role::msg::SEnterMap::Success;
+  moved.mapCfgId = place.mapCfgId;
+  moved.x = place.x;
+  moved.z = place.z;
+  core_->Send(c, moved);
+}
+
+}  // namespace tools
