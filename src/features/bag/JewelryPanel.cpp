@@ -506,8 +506,8 @@ void JewelryPanel::OnDoubleTap() {
           Speak(Utils::GetTTSText(TTS_TIP_FORGE_IN_TEAM));
           return;
         }
-        HideBoth();
-        // The jewelry forge panel opens by name (its own row builds it).
+        // The jewelry forge panel opens by name (its own row builds it); the grid stays, so a
+        // panel that is not available leaves the menu in place.
         ShowChildView(std::string("JewelryForgePanel"), -1, std::any(0));
       } else if (type == MenuType::Explain) {
         mJewelryExplainIndex = 0;
