@@ -18,6 +18,7 @@ std::unique_ptr<GameModule> MakeVeinModule();
 std::unique_ptr<GameModule> MakeAchieveModule();
 std::unique_ptr<GameModule> MakeMaskModule();
 std::unique_ptr<GameModule> MakeForgeModule();
+std::unique_ptr<GameModule> MakeJewelryModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -34,6 +35,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"achieve", &MakeAchieveModule},    // the role's achievements and their rewards
       {"masks", &MakeMaskModule},         // the masks and medals
       {"forge", &MakeForgeModule},        // the upgrade and forge maps, upgrades and forging
+      {"jewelry", &MakeJewelryModule},    // the jewelry: wearing, intensifying on the upgrade map
   };
   return rows;
 }
