@@ -51,6 +51,12 @@ std::string GetDesc(int itemId, bool isTTS) {
   return isTTS ? Utils::GetTTSText(row->desc, row->descPinYin) : row->desc;
 }
 
+// A number argument: spelled in a spoken text.
+Utils::TextArg Num(std::int64_t v, bool isTTS) {
+  if (isTTS) return Utils::GetNumberTTSText(v);
+  return v;
+}
+
 // The label part of an entry: up to its first "|".
 std::string Label(const std::string& text) {
   return text.substr(0, text.find('|'));
@@ -177,8 +183,8 @@ std::string UpgradePanel::getUpgradeEquipmentInfo(int type, bool isTTS) const {
   }
   const int s = slot->star;
   std::string text = (isTTS ? "" : typeName + "|") + name + "," +
-                     Text(TTS_TIP_EQUIPMENT_UPGRADE_LEVEL, isTTS) + ":" +
-                     (isTTS ? Utils::GetNumberTTSText(s) : std::to_string(s)) + ",";
+                     Text(TTS_TIP_EQUIPMENT_UPGRADE_LEVEL, isTTS) + ":" + Num(s, isTTS).Text() +
+                     ",";
   if (s >= kTopStar) return text + Text(TTS_TIP_UPGRADE_LEVEL_FULL, isTTS);
   const std::optional<WornSlot> worn = WornSlotOf(type);
   const WornSlot* w = worn ? &*worn : nullptr;
@@ -204,7 +210,8 @@ std::string UpgradePanel::getCurrentSucceedRate(const cfg::EquipmentUpgradeCfg& 
       (isTTS ? "," : "|\n");
   if (r.UpgradeStoneType == kSureSuccess) return text + Text(TTS_TIP_NECESSITY_SUCCEED, isTTS);
   if (r.UpgradeStoneType > kSureSuccess) return text;
-  if (r.minDegradeStar != 0) return text + Text(TTS_TIP_FAIL_LEVEL, isTTS, {FailStar(r)});
+  if (r.minDegradeStar != 0)
+    return text + Text(TTS_TIP_FAIL_LEVEL, isTTS, {Num(FailStar(r), isTTS)});
   if (r.maxDegradeStar == 0) return text + Text(TTS_TIP_FAIL_NOT_LEVEL, isTTS);
   return text;
 }
@@ -237,10 +244,10 @@ void UpgradePanel::enterSecondMenu() {
     }
     const std::int64_t n = ItemMgr::Instance().GetItemNum(k);
     const int ending = n != 0 ? TTS_DOUBLETAP_QIANGHUA : TTS_DOUBLETAP_GET;
-    txt.push_back(ItemName(k, false) + "|\n" + Text(TTS_HAVE_STONE_NUMBER, false, {n}) + "\n" +
-                  getCurrentSucceedRate(*r, false) + "\n" + Text(ending, false));
-    tts.push_back(ItemName(k, true) + "," + Text(TTS_HAVE_STONE_NUMBER, true, {n}) + "," +
-                  getCurrentSucceedRate(*r, true) + "," + Text(ending, true));
+    txt.push_back(ItemName(k, false) + "|\n" + Text(TTS_HAVE_STONE_NUMBER, false, {Num(n, false)}) +
+                  "\n" + getCurrentSucceedRate(*r, false) + "\n" + Text(ending, false));
+    tts.push_back(ItemName(k, true) + "," + Text(TTS_HAVE_STONE_NUMBER, true, {Num(n, true)}) +
+                  "," + getCurrentSucceedRate(*r, true) + "," + Text(ending, true));
     kept.push_back(k);
   }
   if (kept.empty()) {
@@ -358,7 +365,7 @@ void UpgradePanel::OnDoubleTap() {
   if (!hub::Role().MoneyEnough(0, r->price)) {
     Tip(Text(TTS_TIP_TONGBI_BUZU, false, {r->price}),
         cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_SHORT + "," +
-            Text(TTS_TIP_TONGBI_BUZU, true, {r->price}));
+            Text(TTS_TIP_TONGBI_BUZU, true, {Num(r->price, true)}));
     return;
   }
   ProjectUtils::PlayAudioDoubleTap();
@@ -377,14 +384,14 @@ void UpgradePanel::OnUpgradeEquipment(int shiftyStar) {
   if (shiftyStar == 0) {
     shown = Text(TTS_TIP_UPGRADE_FAIL_NO_CHARGE, false, {star});
     spoken = cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_FAIL + ",," +
-             Text(TTS_TIP_UPGRADE_FAIL_NO_CHARGE, true, {star});
+             Text(TTS_TIP_UPGRADE_FAIL_NO_CHARGE, true, {Num(star, true)});
   } else {
     const bool up = shiftyStar > 0;
     const int id = up ? TTS_TIP_UPGRADE_SUCCEED : TTS_TIP_UPGRADE_FAIL;
     shown = Text(id, false, {star});
     spoken = (up ? cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_SUCCEED
                  : cfg::Consts::UPGRADE_EQUIPMENT_AUDIO_FAIL) +
-             ",," + Text(id, true, {star}) + "," + hub::Role().GetCombatChangeTTSText();
+             ",," + Text(id, true, {Num(star, true)}) + "," + hub::Role().GetCombatChangeTTSText();
   }
   SetLabelText(txt_tip, shown);
   WhenSpoken(Say(spoken), [this] {

@@ -267,7 +267,7 @@ TEST_F(UpgradePanelTest, RefusalsSpeakWhyAndAnUpgradeResultReturnsToTheSameSlot)
   Wear(3, {{kStone, 5}});
   others->copper = 5;
   DoubleTap();  // too little copper (the short sound is a marker the speech plays)
-  EXPECT_EQ(Said(), Lines{S(",t4003[10]")});
+  EXPECT_EQ(Said(), Lines{S(",t4003[十]")});
   others->copper = 1000;
   DoubleTap();
   EXPECT_TRUE(Sent<CUpgradeEquipment>());
@@ -277,7 +277,7 @@ TEST_F(UpgradePanelTest, RefusalsSpeakWhyAndAnUpgradeResultReturnsToTheSameSlot)
   answer.star = 4;
   answer.handle();
   Pump(1);
-  EXPECT_EQ(Said(), Lines{S(",,t4010[4],combat up")});
+  EXPECT_EQ(Said(), Lines{S(",,t4010[四],combat up")});
   FinishSpeech();
   EXPECT_EQ(Panel()->Stage(), P::UpgradeMenu::FirstMenu);
   EXPECT_EQ(Panel()->FirstMenuIndex(), 0);
