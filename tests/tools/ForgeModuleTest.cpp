@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,34 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
+// A bag keeper with one worn slot (the weapon, type 1) and the stones held.
+struct FakeItems : tools::GameItems {
+  std::optional<std::int32_t> weaponStar;
+  std::map<std::int32_t, std::int32_t> held;
+  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
+            std::string* why) override {
+    *why = "no gifts here";
+    return false;
+  }
+  bool Take(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+            std::string* why) override {
+    for (const auto& [id, num] : items)
+      if (held[id] < num) {
+        *why = "stone " + std::to_string(id) + " held too few times";
+        return false;
+      }
+    for (const auto& [id, num] : items) held[id] -= num;
+    return true;
+  }
+  std::optional<std::int32_t> SlotStar(const tools::GameRole&, std::int32_t type) override {
+    return type == 1 ? weaponStar : std::nullopt;
+  }
+  bool SetSlotStar(tools::GameRole&, std::int32_t, std::int32_t star, std::string*) override {
+    weaponStar = star;
+    return true;
+  }
+};
+
 // Map 1 is the town, 4 the upgrade map, 5 the forge map. The upgrade (17) opens at level 1, the
 // forge (6) at level 15.
 constexpr const char* kMaps = R"([
@@ -57,6 +87,20 @@ class ForgeModuleTest : public ::testing::Test {
     WriteFile(root / "world" / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
     WriteFile(root / "world" / "tables" / "FunctionCfg.json",
               R"([{"function": 6}, {"function": 17}])");
+    // Stone 300 succeeds (80 %), 301 fails (30 %) losing 1 to 2 stars, 302 costs copper; each
+    // reaches stars 1 to 24 with 2 stones.
+    std::string rows = "[";
+    int id = 1;
+    for (int star = 1; star <= 24; ++star)
+      for (const char* rest : {R"("itemCfgId": 300, "probability": 8000)",
+                               R"("itemCfgId": 301, "probability": 3000, "minDegradeStar": 1,
+                                  "maxDegradeStar": 2)",
+                               R"("itemCfgId": 302, "probability": 8000, "price": 10)"}) {
+        if (id > 1) rows += ",";
+        rows += "{\"id\": " + std::to_string(id++) + ", \"star\": " + std::to_string(star) +
+                ", \"itemNum\": 2, " + rest + "}";
+      }
+    WriteFile(root / "world" / "tables" / "EquipmentUpgradeCfg.json", rows + "]");
     WriteFile(root / "world" / "tables" / "Consts.json",
               R"({"MAP_CFG_ID_EQUIP_UPGRADE": 4, "MAP_CFG_ID_FORGE": 5})");
   }
@@ -71,6 +115,7 @@ class ForgeModuleTest : public ::testing::Test {
     modules.push_back(tools::MakeRoleModule());
     modules.push_back(tools::MakeForgeModule());
     for (auto& m : modules) m->Install(*core);
+    core->KeepsItems(items);
     core->MakeRole();
     c.id = 1;
     c.roleId = 10001;
@@ -98,6 +143,7 @@ class ForgeModuleTest : public ::testing::Test {
   std::unique_ptr<moduletest::StoredCore> core;
   std::vector<std::unique_ptr<tools::GameModule>> modules;
   GameConnection c;
+  FakeItems items;
 };
 
 using V = std::vector<std::string>;
@@ -118,6 +164,51 @@ TEST_F(ForgeModuleTest, TheUpgradeTakesTheRoleIntoItsMapAndBackToWhereItStood) {
   EXPECT_EQ(Ask(equipment::msg::CLeaveUpgradeEquipment{}),
             V{"equipment::msg::SLeaveUpgradeEquipment"});
   EXPECT_EQ(Place().x, -30);
+}
+
+TEST_F(ForgeModuleTest, AnUpgradeGoesByTheLikelierOutcomeOrIsRefusedWithNothingSent) {
+  Install();
+  struct Case {
+    const char* what;
+    std::optional<std::int32_t> star;
+    int stone, held;
+    bool onMap;
+    int after;  // the star the answer tells; -1: refused
+  };
+  const Case cases[] = {
+      {"a likely success", 3, 300, 2, true, 4},
+      {"a likely failure loses maxDegradeStar", 3, 301, 2, true, 1},
+      {"a failure never goes below star 0", 1, 301, 2, true, 0},
+      {"to the top", 23, 300, 2, true, 24},
+      {"at the top", 24, 300, 2, true, -1},
+      {"nothing worn", std::nullopt, 300, 2, true, -1},
+      {"too few stones", 3, 300, 1, true, -1},
+      {"a row with a price", 3, 302, 2, true, -1},
+      {"a stone without rows", 3, 999, 2, true, -1},
+      {"off the upgrade map", 3, 300, 2, false, -1},
+  };
+  for (const Case& k : cases) {
+    items.weaponStar = k.star;
+    items.held = {{k.stone, k.held}};
+    ASSERT_TRUE(core->Places().MoveTo(*core->role, GamePlace{k.onMap ? 4 : 1, 0, 0}));
+    equipment::msg::CUpgradeEquipment m;
+    m.equipmentType = 1;
+    m.itemCfgId = k.stone;
+    core->sent.clear();
+    core->Receive(c, m);
+    if (k.after < 0) {
+      EXPECT_TRUE(core->sent.empty()) << k.what;
+      EXPECT_EQ(items.weaponStar, k.star) << k.what;
+      EXPECT_EQ(items.held[k.stone], k.held) << k.what;
+      continue;
+    }
+    ASSERT_EQ(core->sent.size(), 1u) << k.what;
+    const auto* reply = dynamic_cast<const equipment::msg::SUpgradeEquipment*>(core->sent[0].get());
+    ASSERT_NE(reply, nullptr) << k.what;
+    EXPECT_EQ(reply->star, k.after) << k.what;
+    EXPECT_EQ(items.weaponStar, k.after) << k.what;
+    EXPECT_EQ(items.held[k.stone], 0) << k.what;
+  }
 }
 
 TEST_F(ForgeModuleTest, TheForgeIsEnteredOnlyOnceItsFunctionIsOpen) {

@@ -2,6 +2,7 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/EquipmentUpgradePanel.h"
 #include "features/bag/ForgeManager.h"
 #include "features/bag/ForgeMsg.h"
 #include "features/bag/FormulaPanel.h"
@@ -12,6 +13,7 @@
 #include "features/bag/JewelryMsg.h"
 #include "features/bag/RecycleMgr.h"
 #include "features/bag/RecycleMsg.h"
+#include "features/bag/JewelryPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -29,6 +31,8 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<BagPanel>();
   registry.AddView<JewelryIntensityPanel>();
   registry.AddView<JewelryForgePanel>();
+  registry.AddView<JewelryPanel>();
+  registry.AddView<UpgradePanel>();
 }
 
 void Install() {

@@ -8,18 +8,30 @@
 //                           (for a role that is not on the upgrade map, the answer only)
 //   CEnterForge, CLeaveForge  the same for the forge function and the forge map
 //                           (MAP_CFG_ID_FORGE), with SEnterForge and SLeaveForge
+//   CUpgradeEquipment       SItemChanged for the stones taken, then SUpgradeEquipment with the
+//                           slot's new star; refused (logged, nothing sent) outside the upgrade
+//                           map, for a slot with nothing worn or at star 24, a stone without a
+//                           row for the next star (tables/EquipmentUpgradeCfg.json), a row that
+//                           costs copper, or stones not held
+// The server's own rule for an upgrade's outcome, deterministic for the sample: the likelier
+// outcome happens. A row whose probability is at least half succeeds (one star up); any other
+// fails and the slot falls to the row's lowest star (maxDegradeStar when set, else
+// minDegradeStar, below the star it had). The role's copper is the role module's, which no other
+// module changes, so the sample's rows cost none and a row with a price is refused.
 // The sample world has no teams, so an entry is never refused as InTeam. The maps are read from
 // the world's constants table (tables/Consts.json); a world without them has no service maps and
 // refuses every entry. Its section of the stored role: "forge" (where the role stood before it
 // entered a service map, FeatureMaps.h).
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
-#include "common/game_server/DeclaredJson.h"
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/GameCore.h"
+#include "config/ItemTables.h"
 #include "config/TaskEnums.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/ForgeMsg.h"
@@ -30,6 +42,9 @@ namespace {
 
 using namespace equipment::msg;
 using namespace forge::msg;
+
+constexpr std::int32_t kTopStar = 24;
+constexpr std::int32_t kCertain = 10000;  // a probability of 1, in ten-thousandths
 
 // One service and its map.
 struct Service {
@@ -56,24 +71,61 @@ class ForgeModule final : public GameModule {
         [this](GameConnection& c, const CEnterForge&) { Enter(c, forge_, SEnterForge{}); });
     core.On<CLeaveForge>(
         [this](GameConnection& c, const CLeaveForge&) { Leave(c, forge_, SLeaveForge{}); });
+    core.On<CUpgradeEquipment>([this](GameConnection& c, const CUpgradeEquipment& m) {
+      const std::string why = Upgrade(c, m);
+      if (!why.empty())
+        core_->Log("[ForgeModule.Upgrade] connection " + std::to_string(c.id) +
+                   ": refused: " + why);
+    });
   }
 
  private:
-  // The service maps from the world's constants.
+  // The service maps from the world's constants, the upgrade rows.
   void ReadMaps() {
-    const std::filesystem::path file = core_->ServerOptions().worldDir / "tables" / "Consts.json";
-    std::ifstream in(file);
-    const declared::Json consts = declared::Json::parse(in, nullptr, false);
-    if (!consts.is_object()) {
-      core_->Log("[ForgeModule.ReadMaps] no constants in " + file.string() + "; no service maps");
-      return;
+    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    if (auto consts = content::ReadJson(dir / "Consts.json", "ForgeModule.Load", log);
+        consts && consts->is_object()) {
+      upgrade_.mapCfgId = ConstOf(*consts, "MAP_CFG_ID_EQUIP_UPGRADE");
+      forge_.mapCfgId = ConstOf(*consts, "MAP_CFG_ID_FORGE");
     }
-    upgrade_.mapCfgId = ConstOf(consts, "MAP_CFG_ID_EQUIP_UPGRADE");
-    forge_.mapCfgId = ConstOf(consts, "MAP_CFG_ID_FORGE");
+    for (const auto& [id, row] : content::ReadTable<cfg::EquipmentUpgradeCfg>(
+             dir / "EquipmentUpgradeCfg.json", "ForgeModule.Load", log))
+      upgrades_[{row.itemCfgId, row.star}] = row;
   }
   static std::int32_t ConstOf(const declared::Json& consts, const char* name) {
     auto it = consts.find(name);
     return it != consts.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+  }
+
+  // Upgrades the slot; the reason when it refuses.
+  std::string Upgrade(GameConnection& c, const CUpgradeEquipment& m) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return "no role logged in";
+    if (upgrade_.mapCfgId == 0 || core_->Places().PlaceOf(*role).mapCfgId != upgrade_.mapCfgId)
+      return "the role is not on the upgrade map";
+    const std::optional<std::int32_t> star = core_->SlotStar(*role, m.equipmentType);
+    if (!star) return "nothing is worn in slot " + std::to_string(m.equipmentType);
+    if (*star >= kTopStar) return "the slot is at the top star";
+    auto row = upgrades_.find({m.itemCfgId, *star + 1});
+    if (row == upgrades_.end())
+      return "stone " + std::to_string(m.itemCfgId) + " has no row for star " +
+             std::to_string(*star + 1);
+    const cfg::EquipmentUpgradeCfg& r = row->second;
+    if (r.price != 0) return "the row costs copper, which only the role module may take";
+    std::string why;
+    if (!core_->TakeItems(c, *role, {{r.itemCfgId, r.itemNum}}, &why)) return why;
+    const int loss = r.maxDegradeStar != 0 ? r.maxDegradeStar : r.minDegradeStar;
+    const std::int32_t next = r.probability * 2 >= kCertain ? *star + 1 : std::max(*star - loss, 0);
+    if (!core_->SetSlotStar(*role, m.equipmentType, next, &why)) return why;
+    SUpgradeEquipment reply;
+    reply.equipmentType = m.equipmentType;
+    reply.star = next;
+    core_->Send(c, reply);
+    core_->Log("[ForgeModule.Upgrade] connection " + std::to_string(c.id) + ": slot " +
+               std::to_string(m.equipmentType) + " from star " + std::to_string(*star) + " to " +
+               std::to_string(next));
+    return {};
   }
 
   void Enter(GameConnection& c, const Service& service, const Net::Message& answer) {
@@ -112,6 +164,8 @@ class ForgeModule final : public GameModule {
   FeatureMaps maps_;
   Service upgrade_{"Upgrade", cfg::Function::EquipUpgrade};
   Service forge_{"Forge", cfg::Function::Forge};
+  std::map<std::pair<std::int32_t, std::int32_t>, cfg::EquipmentUpgradeCfg>
+      upgrades_;  // (stone, star)
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,6 +136,14 @@ class GameItems {
     *why = "the bags' keeper takes no items";
     return false;
   }
+  // The star of the role's worn slot of the equipment type; none when nothing is worn there.
+  virtual std::optional<std::int32_t> SlotStar(const GameRole&, std::int32_t) { return {}; }
+  // Sets the star of that slot and has the change written (the caller tells the client); false,
+  // with the reason, when nothing is worn there. A keeper that keeps no slots says so.
+  virtual bool SetSlotStar(GameRole&, std::int32_t, std::int32_t, std::string* why) {
+    *why = "the bags' keeper keeps no worn slots";
+    return false;
+  }
 };
 
 class GameCore {
@@ -209,6 +218,19 @@ class GameCore {
       return false;
     }
     return items_->Take(c, role, items, why);
+  }
+
+  // The star of a worn slot and its change, through the bags' keeper (none without one).
+  std::optional<std::int32_t> SlotStar(const GameRole& role, std::int32_t equipmentType) {
+    return items_ == nullptr ? std::nullopt : items_->SlotStar(role, equipmentType);
+  }
+  bool SetSlotStar(GameRole& role, std::int32_t equipmentType, std::int32_t star,
+                   std::string* why) {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->SetSlotStar(role, equipmentType, star, why);
   }
 
   virtual const GameServerOptions& ServerOptions() const = 0;

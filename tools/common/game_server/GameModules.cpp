@@ -22,6 +22,7 @@ std::unique_ptr<GameModule> MakeForgeModule();
 std::unique_ptr<GameModule> MakeJewelryForgeModule();
 std::unique_ptr<GameModule> MakeQornModule();
 std::unique_ptr<GameModule> MakeVoiceModule();
+std::unique_ptr<GameModule> MakeJewelryModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -42,6 +43,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
       {"qorn", &MakeQornModule},          // the binding to a Qorn account
       {"voice", &MakeVoiceModule},        // the voice log and voice reports
+      {"jewelry", &MakeJewelryModule},    // the jewelry: wearing, intensifying on the upgrade map
   };
   return rows;
 }

@@ -152,6 +152,25 @@ class ItemsModule final : public GameModule, public GameItems {
   }
 
   // GameItems: items another module takes (what an upgrade costs): all of them or none.
+  std::optional<std::int32_t> SlotStar(const GameRole& role, std::int32_t type) override {
+    const ItemsState& s = state_.Of(role);
+    for (const EquipedEquipmentInfo& slot : s.worn)
+      if (const cfg::EquipmentCfg* cfg = CfgOf(s, slot.instanceId); cfg && cfg->type == type)
+        return slot.star;
+    return std::nullopt;
+  }
+  bool SetSlotStar(GameRole& role, std::int32_t type, std::int32_t star,
+                   std::string* why) override {
+    EquipedEquipmentInfo* slot = Worn(state_.Of(role), type);
+    if (slot == nullptr) {
+      *why = "nothing is worn in slot " + std::to_string(type);
+      return false;
+    }
+    slot->star = star;
+    core_->Changed(GameCore::Write::Now);
+    return true;
+  }
+
   bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
             std::string* why) override {
     ItemsState& state = state_.Of(role);
