@@ -337,8 +337,11 @@ void FormulaPanel::OnDoubleTap() {
       mIsChange = false;
       mMenu = Menu::Comppund;
       if (!hub::Bag().Compose(formula->formulaId, mSelectNum)) {
-        // Refused here: nothing was sent and no answer will come, so the list comes back.
-        if (ReloadFormulas()) BackToMenu(false);
+        // Refused here: nothing was sent and no answer will come, so the player hears that it
+        // cannot be done now and the list comes back once that is said.
+        WhenSpoken(Say(Utils::GetTTSText(TTS_CANNOT_DO_NOW)), [this] {
+          if (ReloadFormulas()) BackToMenu(false);
+        });
       }
       return;
     }

@@ -10,8 +10,9 @@
 // The bar list pages by its column count (10): two-finger swipes (and a one-finger swipe past
 // either end) turn the page, and the first tip after a turn starts with the page tip. After a
 // compose answer the panel goes on when that speech ends, also when it was refused. A compose
-// request that the item manager refuses here brings the list back at once, since no answer
-// will come. A place without formulas, or one whose last formula goes, hides the panel.
+// request that the item manager refuses here is said to be impossible now and brings the list
+// back once that is said, since no answer will come. A place without formulas, or one whose last
+// formula goes, hides the panel.
 //
 // Main thread only.
 
@@ -63,6 +64,8 @@ class FormulaPanel : public shell::SpokenPanel {
   static constexpr int TTS_MOST_COMPOUND = 7224;
   static constexpr int TTS_CURNUM_COMPOUND = 7225;
   static constexpr int TTS_NUM_COMPOUND = 7226;
+  // Said when the item manager refuses a compose request here (the bag's text).
+  static constexpr int TTS_CANNOT_DO_NOW = 325;
 
   // A window this long or longer (seconds) is open-ended: only its start is told.
   static constexpr std::int64_t OPEN_ENDED_WINDOW = 0x40000000;

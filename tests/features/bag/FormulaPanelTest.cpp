@@ -2,7 +2,8 @@
 // formulas, the first tip and the tip after a touch selection, the paging of twelve formulas,
 // the time windows with the open-ended one, the missing ingredient, the count choice, the
 // compose answers with their gain sounds, the return after the answer speech (also a refused
-// one, and with the list changed meanwhile), and a compose request refused here.
+// one, and with the list changed meanwhile), and a compose request refused here, said and
+// answered by the list.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,8 +97,8 @@ class FormulaPanelTest : public PanelTest {
     for (int id : {P::TTS_BAG_HEADING, P::TTS_RUN_ACTIVITY_HEADING, P::TTS_BAG_MENU,
                    P::TTS_RUN_ACTIVITY_MENU, P::TTS_HECHENG, P::TTS_DUIHUAN, P::TTS_DOUBLE_HECHENG,
                    P::TTS_DOUBLE_DUIHUAN, P::TTS_HECHENG_OK, P::TTS_DUIHUAN_OK, P::TTS_NOT_IN_TIME,
-                   P::TTS_LEAST_COMPOUND, ProjectUtils::TTS_ALREADY_FIRST_PAGE,
-                   ProjectUtils::TTS_ALREADY_LAST_PAGE})
+                   P::TTS_LEAST_COMPOUND, P::TTS_CANNOT_DO_NOW,
+                   ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE})
       text(id, 0);
     for (int id :
          {P::TTS_NEDD_NUM, P::TTS_HAVE_NUM, P::TTS_HECHENG_KAISHI_TIME, P::TTS_MOST_COMPOUND,
@@ -384,7 +385,7 @@ TEST_F(FormulaPanelTest, AFormulaRemovedDuringTheAnswerReopensTheListAtItsFirst)
   EXPECT_FALSE(Panel()->IsShow());
 }
 
-TEST_F(FormulaPanelTest, AComposeRefusedHereBringsTheListBackAtOnce) {
+TEST_F(FormulaPanelTest, AComposeRefusedHereIsSaidAndBringsTheListBack) {
   (*fake)->counts = {{kIron, 5}, {kWood, 2}};
   (*fake)->accepts = false;
   Show(0);
@@ -392,6 +393,8 @@ TEST_F(FormulaPanelTest, AComposeRefusedHereBringsTheListBackAtOnce) {
   Said();
   DoubleTap();
   EXPECT_EQ((*fake)->composed.size(), 1u);
+  EXPECT_EQ(Said(), Lines{S("t325")});
+  FinishSpeech();
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
   EXPECT_EQ(Said(),
             (Lines{S("t7212blade," + Describe("blade", {{"iron", 2, 5}, {"wood", 1, 2}}))}));
