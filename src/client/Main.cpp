@@ -26,6 +26,7 @@
 #include "login/AuthMgr.h"
 #include "login/LoginMethodPanel.h"
 #include "login/HostCallbacks.h"
+#include "login/IAPBridge.h"
 #include "login/LoginPanel.h"
 #include "login/LoginMgr.h"
 #include "login/OnlineMgr.h"
@@ -126,6 +127,8 @@ engine::Routine Main::StartUp() {
   CopyQuibRes();
   Utils::Init();
   ProjectUtils::Init();
+  // The store's answers go to the receiver that joins them.
+  IAPBridge::InitIAp(PlatformMgr::MessagerName, "");
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();
   ViewManager::GetInstance().Init(root);

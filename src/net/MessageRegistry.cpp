@@ -6,6 +6,7 @@
 #include "net/DropMsg.h"
 #include "net/GmMsg.h"
 #include "net/OnlineMsg.h"
+#include "net/RechargeMsg.h"
 
 namespace Net {
 
@@ -51,6 +52,8 @@ const Net::MessageRegistry& AllMsgs::All() {
     online::msg::Register(*reg);
     gm::msg::Register(*reg);
     drop::msg::Register(*reg);
+    // The payment channels' purchases, which the login road forwards.
+    recharge::msg::Register(*reg);
     for (Family f : st.families) f(*reg);
     st.built = std::move(reg);
   }
