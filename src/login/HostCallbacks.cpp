@@ -192,6 +192,10 @@ std::optional<std::int64_t> ReadHostNumber(std::string_view text, std::int64_t m
   return value;
 }
 
+void RegisterMessages(Net::MessageRegistry& registry) {
+  recharge::msg::Register(registry);
+}
+
 void JoinHostCallbacks() {
   auto& host = engine::AndroidHost::Instance();
   // The dialogs' answers are declared by the host itself; these requests are the login road's.

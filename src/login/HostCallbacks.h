@@ -74,7 +74,15 @@
 
 #include "net/RechargeMsg.h"
 
+namespace Net {
+class MessageRegistry;
+}
+
 namespace login {
+
+// The family the host's answers send to the server (recharge.msg), registered by the login row:
+// the recharge subsystem adds its messages to the same family and leaves this registration.
+void RegisterMessages(Net::MessageRegistry& registry);
 
 // WeChat's error codes: a failure of its own, and the user's cancel.
 inline constexpr int kWXErrComm = -1;

@@ -6,7 +6,6 @@
 #include "net/DropMsg.h"
 #include "net/GmMsg.h"
 #include "net/OnlineMsg.h"
-#include "net/RechargeMsg.h"
 
 namespace Net {
 
@@ -52,8 +51,6 @@ const Net::MessageRegistry& AllMsgs::All() {
     online::msg::Register(*reg);
     gm::msg::Register(*reg);
     drop::msg::Register(*reg);
-    // The payment channels' purchases, which the login road forwards.
-    recharge::msg::Register(*reg);
     for (Family f : st.families) f(*reg);
     st.built = std::move(reg);
   }
