@@ -28,6 +28,7 @@
 #include "login/AuthMgr.h"
 #include "login/DesktopSmsKit.h"
 #include "login/HostCallbacks.h"
+#include "login/IAPBridge.h"
 #include "login/LoginMethodPanel.h"
 #include "login/LoginMgr.h"
 #include "login/LoginPanel.h"
@@ -130,6 +131,8 @@ engine::Routine Main::StartUp() {
   CopyQuibRes();
   Utils::Init();
   ProjectUtils::Init();
+  // The store's answers go to the receiver that joins them.
+  IAPBridge::InitIAp(PlatformMgr::MessagerName, "");
   LoadMgr::Instance().Init();
   PlatformMgr::Instance().Init();
   ViewManager::GetInstance().Init(root);

@@ -24,6 +24,7 @@
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
 #include "login/AuthMgr.h"
+#include "login/HostCallbacks.h"
 #include "login/LoginEvent.h"
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
@@ -89,6 +90,7 @@ const std::vector<Module>& Modules() {
       // 1. The connection and the login road: reconnect, settings, GM console, main menu,
       // hints, the simple reward and general panels.
       {.name = "login",
+       .RegisterMessages = &login::RegisterMessages,
        .RegisterViews = &login::RegisterViews,
        .Install = &login::Install,
        .Init = &OnlineMgrInit},

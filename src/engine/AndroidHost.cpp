@@ -72,6 +72,15 @@ const AndroidHost::DialogKind* AndroidHost::FindDialogKind(const std::string& me
   return nullptr;
 }
 
+AndroidHost::AndroidHost() {
+  for (const DialogKind& kind : DialogKinds()) {
+    std::vector<std::string> answers = {kind.entered, kind.cancelled};
+    // The permit page also ends on the permit account change's own answer.
+    if (kind.permitPage) answers.push_back("PermitVerity");
+    ExpectAnswers(kind.method, answers);
+  }
+}
+
 AndroidHost& AndroidHost::Instance() {
   auto& h = Current();
   if (!h) h = std::make_unique<AndroidHost>();
@@ -112,7 +121,10 @@ HostResult AndroidHost::Call(const std::shared_ptr<HostObject>& object, const st
     Log::Error("[AndroidHost.Call] " + object->ClassName() + " has no method " + method);
     return {};
   }
-  return it->second(args);
+  // Pending before the method runs: a host that answers at once queues an answer to it.
+  if (mPending.count(method) != 0) ++mPending[method];
+  auto fn = it->second;  // the method may redefine itself
+  return fn(args);
 }
 
 int AndroidHost::CallInt(const std::shared_ptr<HostObject>& object, const std::string& method,
@@ -146,6 +158,41 @@ void AndroidHost::UnregisterReceiverMethod(const std::string& receiver, const st
   if (it != mReceivers.end()) it->second.erase(method);
 }
 
+void AndroidHost::ExpectAnswers(const std::string& request,
+                                const std::vector<std::string>& answers) {
+  mPending.emplace(request, 0);
+  for (const std::string& answer : answers) mRequestOf[answer] = request;
+}
+
+std::string AndroidHost::RequestOf(const std::string& answer) const {
+  auto it = mRequestOf.find(answer);
+  return it == mRequestOf.end() ? std::string() : it->second;
+}
+
+int AndroidHost::Pending(const std::string& request) const {
+  auto it = mPending.find(request);
+  return it == mPending.end() ? 0 : it->second;
+}
+
+void AndroidHost::AnswerRequest(const std::string& request, const std::string& answer,
+                                const std::string& arg) {
+  if (mPending.count(request) != 0) ++mPending[request];
+  SendMessage(kReceiver, answer, arg);
+}
+
+bool AndroidHost::TakePending(const std::string& method) {
+  auto request = mRequestOf.find(method);
+  if (request == mRequestOf.end()) return true;
+  int& pending = mPending[request->second];
+  if (pending <= 0) {
+    Log::Warning("[AndroidHost.Pump] " + method + " answers no pending " + request->second +
+                 ": dropped");
+    return false;
+  }
+  --pending;
+  return true;
+}
+
 void AndroidHost::SendMessage(const std::string& receiver, const std::string& method,
                               const std::string& arg) {
   mQueue.push_back({receiver, method, arg});
@@ -155,6 +202,7 @@ void AndroidHost::Pump() {
   auto queue = std::move(mQueue);
   mQueue.clear();
   for (const auto& m : queue) {
+    if (m.receiver == kReceiver && !TakePending(m.method)) continue;
     auto r = mReceivers.find(m.receiver);
     if (r == mReceivers.end()) {
       Log::Warning("[AndroidHost.Pump] no receiver " + m.receiver + " for " + m.method);

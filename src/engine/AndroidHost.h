@@ -26,6 +26,13 @@
 // cancelled, and where nobody answers (with its own log line), "PermitLoginBack" with the
 // page's address. Neither address reaches a log line.
 //
+// Requests and their answers: a request is a host method whose result comes back later as one of
+// its answers (every input dialog and the permit page above; others are declared with
+// ExpectAnswers, such as the store's purchase). Each call of a request marks it pending; its
+// answer is delivered only while one is pending and uses it up. An answer nobody asked for is
+// logged ("[AndroidHost.Pump] <answer> answers no pending <request>: dropped") and dropped, so a
+// stray or repeated answer never reaches the code that waits for a real one.
+//
 // Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result; a call
 // without an object (no activity yet) is logged once per method as a message. A message
 // to a receiver or method nobody registered is logged and dropped. Main thread only.
@@ -103,6 +110,8 @@ class AndroidHost {
   // The kind of `method`, null when it is not an input dialog.
   static const DialogKind* FindDialogKind(const std::string& method);
 
+  AndroidHost();
+
   static AndroidHost& Instance();
   // Back to an empty host: no classes, no activity, no receivers, no records (tests).
   static void Reset();
@@ -131,6 +140,16 @@ class AndroidHost {
   void RegisterReceiverMethod(const std::string& receiver, const std::string& method,
                               ReceiverMethod fn);
   void UnregisterReceiverMethod(const std::string& receiver, const std::string& method);
+  // Calls of `request` are answered later by one of `answers` (kept across receiver changes).
+  void ExpectAnswers(const std::string& request, const std::vector<std::string>& answers);
+  // The request `answer` belongs to; empty when the answer needs no request.
+  std::string RequestOf(const std::string& answer) const;
+  // How many calls of `request` wait for their answer.
+  int Pending(const std::string& request) const;
+  // As a host answers a request the client made: marks `request` pending as its call would, then
+  // queues the answer (tests: an answer without the dialog or purchase that asks for it).
+  void AnswerRequest(const std::string& request, const std::string& answer,
+                     const std::string& arg = {});
   // Queues a call of receiver.method(arg) for the next Pump (the host calls this).
   void SendMessage(const std::string& receiver, const std::string& method,
                    const std::string& arg = {});
@@ -167,6 +186,11 @@ class AndroidHost {
     std::string receiver, method, arg;
   };
   std::vector<Message> mQueue;
+  std::map<std::string, std::string> mRequestOf;  // answer -> request
+  std::map<std::string, int> mPending;            // request -> calls awaiting an answer
+  // False (and the log line) when `method` answers a request that is not pending; else uses the
+  // pending request up.
+  bool TakePending(const std::string& method);
   int mTTSVolume = 100;
   void OnDialog(const DialogKind& kind, const std::vector<HostArg>& args);
   void Answer(const DialogKind& kind, const std::vector<HostArg>& args,

@@ -1,12 +1,32 @@
 #pragma once
-// FactionFightEvents and FactionActivityEvents: the faction fight's and the faction
-// activities' events that other features join. They sit in the hub, below every feature, so
+// FactionEvents, FactionFightEvents and FactionActivityEvents: the answers of the host's
+// faction-rename dialog, the faction fight's and the faction activities' events that other
+// features and the login road raise or join. They sit in the hub, below every feature, so
 // that features meet here without including one another.
 //
 // Main thread only.
 
+#include <string>
+
 #include "engine/Event.h"
 #include "engine/Resets.h"
+
+class FactionEvents {
+ public:
+  // A valid new faction name typed in the host's dialog.
+  static inline engine::Event<const std::string&> OnChangeFactionName2{
+      "FactionEvents.OnChangeFactionName2"};
+  // The typed name failed the name check (its code: 2 a character, 3 the length).
+  static inline engine::Event<int> OnChangeFactionName{"FactionEvents.OnChangeFactionName"};
+  static inline engine::Event<> OnCancelChangeFactionName{
+      "FactionEvents.OnCancelChangeFactionName"};
+
+  static void Reset() {
+    OnChangeFactionName2.Clear();
+    OnChangeFactionName.Clear();
+    OnCancelChangeFactionName.Clear();
+  }
+};
 
 class FactionFightEvents {
  public:
@@ -25,6 +45,8 @@ class FactionActivityEvents {
 };
 
 // The lists live in this header: the entries are here too, so they exist wherever they are used.
+inline const engine::Resets::Entry kFactionEventsResetEntry{"FactionEvents", engine::Resets::kApp,
+                                                            &FactionEvents::Reset};
 inline const engine::Resets::Entry kFactionFightEventsResetEntry{
     "FactionFightEvents", engine::Resets::kApp, &FactionFightEvents::Reset};
 inline const engine::Resets::Entry kFactionActivityEventsResetEntry{

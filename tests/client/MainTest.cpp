@@ -434,3 +434,88 @@ TEST_F(MainTest, MenuCuesPlayThroughTheAudioEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// After start-up and the first login's managers, every answer the host can give has a listener:
+// none is logged as nobody's. The requests are made pending as the client's calls would.
+TEST_F(MainTest, EveryHostAnswerReachesAListenerOnceTheClientHasStarted) {
+  Main& m = Create();
+  RunUntilDone(m);
+  ASSERT_EQ(m.StartupStage(), "done");
+  client::InitManagers();
+  struct Case {
+    const char* request;  // "" when the answer asks for no request
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"", "OnSpeechFinish"},
+      {"", "OnSpeechProgressChanged"},
+      {"", "LogError"},
+      {"", "ErrorText"},
+      {"", "SetIDFA"},
+      {"WXLogin", "GetWXUserInfo"},
+      {"WXLogin", "WXLoginRespErrorCode"},
+      {"WXPay", "WXPayRespErrorCode"},
+      {"AlipaySubmitOrder", "AlipayResult"},
+      {"", "IOSPayFailed"},
+      {"", "IOSPayError"},
+      {"", "IOSPayCanceled"},
+      {"", "CheckReceiptIsValid"},
+      {"RequstProduct", "RecieveProductInfos"},
+      {"RequstProduct", "ProductRequestFail"},
+      {"BuyProduct", "ProductBuyComplete"},
+      {"BuyProduct", "ProductBuyFailed"},
+      {"BuyProduct", "ProductBuyCancled"},
+      {"", "RestoreComplete"},
+      {"", "ProvideContent"},
+      {"InputGiftCode", "GiftCodeInputEnd"},
+      {"InputGiftCode", "InputGiftCodeCanceled"},
+      {"InputVrenk2Info", "VrenkInfoInputEnd"},
+      {"InputVrenk2Info", "InputVrenkInfoCanceled"},
+      {"RealName", "RealNameEnd"},
+      {"RealName", "RealNameCanceled"},
+      {"SearchPlayerByRoleId", "SearchPlayer"},
+      {"SearchPlayerByRoleId", "SearchPlayerCanceled"},
+      {"SetRecommend", "SetRecommend"},
+      {"SetRecommend", "SetRecommendCanceled"},
+      {"ChangePlayerName", "ChangePlayerNameInputEnd"},
+      {"ChangePlayerName", "ChangePlayerNameCanceled"},
+      {"ChangeFactionName", "ChangeFactionNameInputEnd"},
+      {"ChangeFactionName", "ChangeFactionNameCanceled"},
+      {"InputDealPrice", "InputDealPriceEnd"},
+      {"InputDealPrice", "InputDealPriceCanceled"},
+      {"InputDiamondNumber", "InputDiamondNumberEnd"},
+      {"InputDiamondNumber", "InputDiamondNumberCanceled"},
+      {"InputPassword", "PasswordInputEnd"},
+      {"InputPassword", "PasswordInputCanceled"},
+      {"VerifyPassword", "VerifyPasswordInputEnd"},
+      {"VerifyPassword", "VerifyPasswordInputCanceled"},
+      {"InputMailBox", "MailBoxInputEnd"},
+      {"InputMailBox", "MailBoxCanceled"},
+      {"InputMailBoxCaptcha", "MailBoxCaptchaInputEnd"},
+      {"InputMailBoxCaptcha", "MailBoxCaptchaCanceled"},
+      // The Qorn binding's four answers: joined by the account binding (not on this branch yet).
+      {"InputQoRN", "QoRNInputEnd"},
+      {"InputQoRN", "QoRNInputCanceled"},
+      {"InputQoRNCaptcha", "QoRNCaptchaInputEnd"},
+      {"InputQoRNCaptcha", "QoRNCaptchaInputCanceled"},
+      {"PermitLogin", "PermitLogin"},
+      {"PermitLogin", "PermitLoginBack"},
+      // Joined by the permit account change (not on this branch yet).
+      {"PermitLogin", "PermitVerity"},
+  };
+  auto& host = engine::AndroidHost::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const std::string request = host.RequestOf(c.answer);
+    EXPECT_EQ(request, c.request) << "the request the answer belongs to";
+    host.AnswerRequest(request, c.answer, "");
+    host.Pump();
+    EXPECT_EQ(CountLines(std::string("SdkMessager has no method ") + c.answer), 0u);
+    EXPECT_EQ(CountLines(std::string(c.answer) + " answers no pending"), 0u);
+  }
+  EXPECT_EQ(CountLines("[AndroidHost.Pump] no receiver SdkMessager"), 0u);
+}
+
+}  // namespace

@@ -261,3 +261,54 @@ TEST_F(AndroidHostDialogTest, ThePermitPageNobodyAnswersGoesBackWithALogLineThat
 }
 
 }  // namespace
+
+namespace {
+
+// An answer is taken only while a call of its request waits for it; answers that belong to no
+// request always pass.
+TEST_F(AndroidHostTest, AnAnswerIsTakenOnlyWhileItsRequestIsPending) {
+  Host().InstallDesktopHost();
+  Host().ExpectAnswers("BuyProduct", {"ProductBuyComplete", "ProductBuyCancled"});
+  auto store = std::make_shared<engine::HostObject>("Store");
+  store->Define("BuyProduct", [](const std::vector<engine::HostArg>&) { return engine::HostResult{}; });
+  std::vector<std::string> got;
+  for (const char* m : {"ProductBuyComplete", "ProductBuyCancled", "GiftCodeInputEnd", "LogError"})
+    Host().RegisterReceiverMethod("SdkMessager", m, [&got, m](const std::string&) { got.push_back(m); });
+  engine::LogRecorder log;
+
+  // Nobody asked: both dropped with a line; an answer of no request passes.
+  Host().SendMessage("SdkMessager", "ProductBuyComplete", "{}");
+  Host().SendMessage("SdkMessager", "GiftCodeInputEnd", "abc");
+  Host().SendMessage("SdkMessager", "LogError", "x");
+  Host().Pump();
+  EXPECT_EQ(got, (V{"LogError"}));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Warning,
+                           "[AndroidHost.Pump] ProductBuyComplete answers no pending BuyProduct: "
+                           "dropped"));
+  EXPECT_TRUE(log.Contains(engine::LogKind::Warning,
+                           "[AndroidHost.Pump] GiftCodeInputEnd answers no pending InputGiftCode: "
+                           "dropped"));
+  EXPECT_EQ(Host().RequestOf("LogError"), "");
+
+  // Two purchases: two answers taken, a third dropped.
+  got.clear();
+  Host().Call(store, "BuyProduct", {std::string("{}")});
+  Host().Call(store, "BuyProduct", {std::string("{}")});
+  EXPECT_EQ(Host().Pending("BuyProduct"), 2);
+  for (int i = 0; i < 3; ++i) Host().SendMessage("SdkMessager", "ProductBuyCancled", "12");
+  Host().Pump();
+  EXPECT_EQ(got, (V{"ProductBuyCancled", "ProductBuyCancled"}));
+  EXPECT_EQ(Host().Pending("BuyProduct"), 0);
+
+  // A dialog the desktop answers at once (nobody to prompt) is pending when its answer arrives.
+  got.clear();
+  Host().ScriptDialog("InputGiftCode", engine::AndroidHost::DialogAnswer::Enter("abc"));
+  Host().Call(Host().CurrentActivity(), "InputGiftCode");
+  Host().Pump();
+  EXPECT_EQ(got, (V{"GiftCodeInputEnd"}));
+  // A call the object cannot take asks for nothing.
+  Host().Call(Host().CurrentActivity(), "BuyProduct");
+  EXPECT_EQ(Host().Pending("BuyProduct"), 0);
+}
+
+}  // namespace

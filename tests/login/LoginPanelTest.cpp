@@ -418,13 +418,13 @@ TEST_F(LoginPanelTest, TheHostsLoginAnswersReachTheirEventsAndKeepTheirSecretsOu
   std::vector<std::string> log;
   auto token = engine::Log::Subscribe(
       [&](const std::string& m, const std::string&, engine::LogKind) { log.push_back(m); });
-  host.SendMessage("SdkMessager", "MailBoxCanceled");
-  host.SendMessage("SdkMessager", "MailBoxCaptchaCanceled");
-  host.SendMessage("SdkMessager", "PermitLogin", "https://p.example/?account=a&ticket=secret-t");
-  host.SendMessage("SdkMessager", "PermitLoginBack", "x");
+  host.AnswerRequest("InputMailBox", "MailBoxCanceled");
+  host.AnswerRequest("InputMailBoxCaptcha", "MailBoxCaptchaCanceled");
+  host.AnswerRequest("PermitLogin", "PermitLogin", "https://p.example/?account=a&ticket=secret-t");
+  host.AnswerRequest("PermitLogin", "PermitLoginBack", "x");
   host.SendMessage("SdkMessager", "SetIDFA", "idfa-1");
-  host.SendMessage("SdkMessager", "MailBoxInputEnd", "");
-  host.SendMessage("SdkMessager", "MailBoxCaptchaInputEnd", "");
+  host.AnswerRequest("InputMailBox", "MailBoxInputEnd", "");
+  host.AnswerRequest("InputMailBoxCaptcha", "MailBoxCaptchaInputEnd", "");
   host.SendMessage("SdkMessager", "LogError", "boom");
   host.SendMessage("SdkMessager", "ErrorText", "bad");
   Pump(2);

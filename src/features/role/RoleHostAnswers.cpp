@@ -1,8 +1,8 @@
 #include "features/role/RoleHostAnswers.h"
 
-#include "audio/Pinyin.h"
+#include <string>
+
 #include "engine/AndroidHost.h"
-#include "engine/Text.h"
 #include "hub/RoleEvent.h"
 #include "login/PlatformMgr.h"
 
@@ -12,18 +12,6 @@ namespace {
 constexpr const char* kNameEnd = "ChangePlayerNameInputEnd";
 constexpr const char* kNameCanceled = "ChangePlayerNameCanceled";
 }  // namespace
-
-int CheckName(const std::string& name) {
-  const std::u16string units = engine::text::ToUtf16(name);
-  const auto length = units.size();
-  if (length < static_cast<std::size_t>(kNameMinChars) ||
-      length > static_cast<std::size_t>(kNameMaxChars))
-    return kNameBadLength;
-  const Pinyin& pinyin = Pinyin::Instance();
-  for (char16_t c : units)
-    if (!pinyin.txtFileContainHanzi(c)) return kNameBadCharacter;
-  return kNameValid;
-}
 
 void JoinRoleHostAnswers() {
   auto& host = engine::AndroidHost::Instance();

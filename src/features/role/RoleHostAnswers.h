@@ -1,6 +1,6 @@
 #pragma once
 // The host's answers to the role's rename dialog, on the receiver "SdkMessager":
-//   "ChangePlayerNameInputEnd"   the typed name, checked here (CheckName): a valid name raises
+//   "ChangePlayerNameInputEnd"   the typed name, checked by audio::CheckName: a valid name raises
 //                                RoleEvent::OnChangePlayerName2(name), whose listener (the
 //                                rename panel) sends it; otherwise
 //                                RoleEvent::OnChangePlayerName(code) with code 2 or 3
@@ -10,20 +10,15 @@
 //
 // Main thread only.
 
-#include <string>
+#include "audio/NameCheck.h"
 
 namespace role {
 
-// The result of the name check for role and faction names.
-inline constexpr int kNameValid = 0;
-inline constexpr int kNameBadCharacter = 2;  // a character the pinyin table does not list
-inline constexpr int kNameBadLength = 3;     // fewer than 2 or more than 7 characters
-inline constexpr int kNameMinChars = 2;
-inline constexpr int kNameMaxChars = 7;
-
-// The length (in UTF-16 units) is tested first, then every character must be a Chinese
-// character the pinyin table lists.
-int CheckName(const std::string& name);
+// The name check the role shares with the faction names.
+using audio::CheckName;
+using audio::kNameBadCharacter;
+using audio::kNameBadLength;
+using audio::kNameValid;
 
 // Registers the answers on the host (again after the host was reset).
 void JoinRoleHostAnswers();

@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "engine/Resets.h"
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IAccountSafety.h"
 #include "hub/IConnection.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/IWelfare.h"
+#include "hub/RechargeEvents.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
 #include "net/OnlineMsg.h"
@@ -27,11 +27,6 @@
 using engine::SwipeDirection;
 
 using namespace main_panel;
-
-void MainPanel::Reset() {
-  OnGetDoubleGold.Clear();
-}
-const engine::Resets::Entry kResetEntry("MainPanel", engine::Resets::kFeatures, &MainPanel::Reset);
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -76,7 +71,7 @@ void MainPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   Join(RoleEvent::OnInputGiftCode, [this](int r) { HandleInputGiftCode(r); });
   Join(RoleEvent::OnBindOtherLogin,
        [this](const online::msg::SBindOtherLoginType& m) { HandleBindOtherLogin(m); });
-  Join(OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
+  Join(RechargeEvents::OnGetDoubleGold, [this] { HandleGetDoubleGold(); });
   Join(LoginEvent::OnWXLoginErrCode, [this](int c) { HandleWXLoginErrCode(c); });
   Join(LoginEvent::OnWXLoginSuccess, [this] { HandleWXLoginSuccess(); });
   Join(LoginEvent::OnSMSLoginSuccess, [this] { HandleSMSLoginSuccess(); });

@@ -221,12 +221,7 @@ class MainPanel : public shell::SpokenPanel {
   // hub::Role(), hub::Welfare(), ...), whose defaults answer while a subsystem is not built: an
   // action whose subsystem is missing answers "not available" and leaves the menu on its level.
   // The results of the account actions it starts come back as the role's and the login road's
-  // events (RoleEvent, LoginEvent), which the menu joins while it shows.
-
-  // The recharge subsystem raises it when the double gold was granted.
-  static inline engine::Event<> OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
-  // Back to no listeners (tests).
-  static void Reset();
+  // events (RoleEvent, LoginEvent, RechargeEvents), which the menu joins while it shows.
 
   static int getMenuKey(int category, int entry) { return category * 1024 + entry; }
 

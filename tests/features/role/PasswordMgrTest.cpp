@@ -129,12 +129,13 @@ TEST_F(PasswordMgrTest, AnswersNobodyAskedForAreDropped) {
   EXPECT_TRUE(NothingSent());
   EXPECT_EQ(cancels + diffs, 0);
   EXPECT_TRUE(Said().empty());
-  EXPECT_TRUE(Logged("[SdkMessager.PasswordInputEnd] no new-password dialog is open: dropped"));
-  EXPECT_TRUE(Logged("[SdkMessager.VerifyPasswordInputEnd] no password check is open: dropped"));
+  EXPECT_TRUE(Logged("[AndroidHost.Pump] PasswordInputEnd answers no pending InputPassword: dropped"));
+  EXPECT_TRUE(
+      Logged("[AndroidHost.Pump] VerifyPasswordInputEnd answers no pending VerifyPassword: dropped"));
 
   // Asked once, answered once: a second answer is dropped too; an empty check sends nothing.
   Mgr().ExpectVerifyAnswer();
-  host.SendMessage("SdkMessager", "VerifyPasswordInputEnd", "");
+  host.AnswerRequest("VerifyPassword", "VerifyPasswordInputEnd", "");
   host.SendMessage("SdkMessager", "VerifyPasswordInputEnd", "123456");
   Pump(3);
   EXPECT_TRUE(Logged("[SdkMessager.VerifyPasswordInputEnd] code length is 0"));
@@ -164,10 +165,10 @@ TEST_F(PasswordMgrTest, TheRenameDialogsNameIsCheckedBeforeItIsHandedOn) {
   RoleEvent::OnChangePlayerName.Add([&](int code) { heard.push_back(std::to_string(code)); });
   RoleEvent::OnCancelChangePlayerName.Add([&] { heard.push_back("cancel"); });
   auto& host = engine::AndroidHost::Instance();
-  host.SendMessage("SdkMessager", "ChangePlayerNameInputEnd", "李四");
-  host.SendMessage("SdkMessager", "ChangePlayerNameInputEnd", "李x");
-  host.SendMessage("SdkMessager", "ChangePlayerNameInputEnd", "李");
-  host.SendMessage("SdkMessager", "ChangePlayerNameCanceled");
+  host.AnswerRequest("ChangePlayerName", "ChangePlayerNameInputEnd", "李四");
+  host.AnswerRequest("ChangePlayerName", "ChangePlayerNameInputEnd", "李x");
+  host.AnswerRequest("ChangePlayerName", "ChangePlayerNameInputEnd", "李");
+  host.AnswerRequest("ChangePlayerName", "ChangePlayerNameCanceled");
   Pump(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"name 李四", "2", "3", "cancel"}));
   role::LeaveRoleHostAnswers();

@@ -128,7 +128,7 @@ TEST_F(RealNameStepTest, TheDialogsAnswersAreTakenOnlyWhileItIsOpen) {
   Pump(1);
   EXPECT_EQ(cancels, 0);
   EXPECT_FALSE(Mgr().IsAwaitingResult());
-  EXPECT_TRUE(Logged("[SdkMessager.RealNameEnd] no real-name dialog is open: dropped"));
+  EXPECT_TRUE(Logged("[AndroidHost.Pump] RealNameEnd answers no pending RealName: dropped"));
 
   // The separator alone is no entry: the dialog opens again; a cancel is heard by both panels.
   host.ScriptDialog("RealName", Dialog::Enter("~"));

@@ -13,6 +13,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/world_menus/MainPanel.h"
 #include "hub/IGuide.h"
+#include "hub/RechargeEvents.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
 #include "net/OnlineMsg.h"
@@ -46,7 +47,7 @@ class MainPanelTest : public MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
-    MainPanel::Reset();
+    RechargeEvents::Reset();
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
     SetStrings({{145, "主菜单"},
                 {146, "提示"},
@@ -122,7 +123,7 @@ class MainPanelTest : public MenusTest {
     engine::PlayerAction::Reset();
     engine::PlayerAction::OnReachedByPlayer.Clear();
     cfg::TaskBossActivityCfg::Reset();
-    MainPanel::Reset();
+    RechargeEvents::Reset();
     AlertBox::ResetAll();
     MenusTest::TearDown();
   }
@@ -566,7 +567,7 @@ TEST_F(MainPanelTest, TheRebateWaitIgnoresASwipeDownAndEndsWithTheGrant) {
   Swipe(SwipeDirection::Down);
   EXPECT_TRUE(ViewManager::GetInstance().IsShow<MainPanel>());
   // The grant's speech never reports its end: the menu comes back after its estimate.
-  MainPanel::OnGetDoubleGold.Raise();
+  RechargeEvents::OnGetDoubleGold.Raise();
   Clock().AdvanceFrame(60);
   Pump(2);
   EXPECT_EQ(p->CurrentStage(), Stage::RunActivity);

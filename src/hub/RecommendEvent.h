@@ -1,0 +1,24 @@
+#pragma once
+// RecommendEvent: the answer of the host's referral dialog, joined by the referral screen. It
+// sits in the hub: the login road raises it, a feature joins it.
+//
+// Main thread only.
+
+#include <cstdint>
+
+#include "engine/Event.h"
+#include "engine/Resets.h"
+
+class RecommendEvent {
+ public:
+  // The referring role's id typed in the dialog; Canceled when the dialog was cancelled (or its
+  // text was not a role id).
+  static constexpr std::int64_t Canceled = -1;
+  static inline engine::Event<std::int64_t> OnSetRecommendRoleId{
+      "RecommendEvent.OnSetRecommendRoleId"};
+
+  static void Reset() { OnSetRecommendRoleId.Clear(); }
+};
+
+inline const engine::Resets::Entry kRecommendEventResetEntry{"RecommendEvent", engine::Resets::kApp,
+                                                             &RecommendEvent::Reset};
