@@ -17,6 +17,7 @@ std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeVeinModule();
 std::unique_ptr<GameModule> MakeAchieveModule();
 std::unique_ptr<GameModule> MakeMaskModule();
+std::unique_ptr<GameModule> MakePermitModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -32,6 +33,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"vein", &MakeVeinModule},          // the role's veins, paid for from the bag
       {"achieve", &MakeAchieveModule},    // the role's achievements and their rewards
       {"masks", &MakeMaskModule},         // the masks and medals
+      {"permit", &MakePermitModule},      // permit rebinding, the personal information
   };
   return rows;
 }
