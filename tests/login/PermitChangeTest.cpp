@@ -151,14 +151,7 @@ class PermitChangeTest : public PanelTest {
     Pump();
   }
   // A double tap, and the frames for a panel it opens to load.
-  void DoubleTap() {
-    engine::Gestures::Instance().DoubleTap(600, 400);
-    Pump();
-  }
-  void Swipe(SwipeDirection d, float seconds = 0.05f) {
-    engine::Gestures::Instance().Swipe(d, seconds);
-    Pump(1);
-  }
+  void DoubleTap() { PanelTest::DoubleTap(4); }
   // Selects the menu's entry by swiping and double taps it.
   void Choose(PermitChangePanel::MenuType entry) {
     const int at = static_cast<int>(entry);

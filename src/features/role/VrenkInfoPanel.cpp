@@ -40,6 +40,8 @@ void VrenkInfoPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(RoleEvent::OnCancelInputVrenkInfo, [this] { OnCancelInputVrenkInfo(); });
   Join(RoleEvent::OnInputVrenkInfo, [this](int result) { OnInputVrenkInfo(result); });
   mMenuIndex = 0;
+  // A page's first prompt names the page, on every show.
+  mFristTime = true;
   mDicIndex2MenuTypes = {{0, MenuType::reward}, {1, MenuType::info}, {2, MenuType::service}};
   mMenuList = {TTS_REWARD, TTS_INPUTINFO, TTS_SERVICE};
   const int count = static_cast<int>(mMenuList.size());
