@@ -415,6 +415,8 @@ const PromptText* PromptOf(const std::string& method) {
       {"InputSMSCode", {{"请输入短信验证码"}}},
       // The permit login page: the ticket is a secret.
       {"PermitLogin", {{"请输入通行证账号", "请输入通行证票据"}, true, 1}},
+      // The permit verification page: the check token is a secret.
+      {"PermitVerity", {{"请输入目标通行证账号", "请输入校验令牌"}, true, 1}},
   };
   auto it = texts.find(method);
   return it == texts.end() ? nullptr : &it->second;

@@ -29,6 +29,7 @@
 #include "login/LoginViews.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PermitChangeMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/PlatformProvider.h"
 #include "login/QornManager.h"
@@ -260,7 +261,11 @@ const std::vector<Module>& Modules() {
        .Init = &voice::Init,
        .ClearRoleState = &voice::ClearRoleState},
       {"MountMgr"},
-      {"PermitChangeMgr"},
+      // The permit account change: its panels, its manager and the verification it holds.
+      {.name = "PermitChangeMgr",
+       .RegisterViews = &login::RegisterPermitChangeViews,
+       .Init = &login::PermitChangeInit,
+       .ClearRoleState = &login::PermitChangeClearRoleState},
       // 87. The usage statistics of the shell.
       {.name = "DataStatistics", .Init = &DataStatisticsInit},
       {"ActivityAnswerManager"},

@@ -20,6 +20,24 @@ T ArgOr(const std::vector<HostArg>& args, std::size_t i, T fallback) {
   return fallback;
 }
 
+// The permit pages' query keys of their two fields, and the method that opens a page when it
+// is not its own.
+struct PageForm {
+  const char* method;
+  const char* firstKey;
+  const char* secondKey;
+  const char* openedBy;
+};
+constexpr PageForm kPageForms[] = {
+    {"PermitLogin", "account", "ticket", "PermitLogin"},
+    {"PermitVerity", "targetAccount", "checkToken", "PermitLogin"},
+};
+const PageForm* FormOf(const std::string& method) {
+  for (const PageForm& f : kPageForms)
+    if (method == f.method) return &f;
+  return nullptr;
+}
+
 const char kSpeechClass[] = "com.brivant.oskaroquib.QuibTextToSpeak";
 const char kReceiver[] = "SdkMessager";
 }  // namespace
@@ -49,11 +67,15 @@ const std::vector<AndroidHost::DialogKind>& AndroidHost::DialogKinds() {
       {"InputSMSCode", "SMSCodeInputEnd", "SMSCodeInputCanceled", 1},
       // The account and the ticket.
       {"PermitLogin", "PermitLogin", "PermitLoginBack", 2, true},
+      // The target account and its check token.
+      {"PermitVerity", "PermitVerity", "PermitLoginBack", 2, true},
   };
   return kinds;
 }
 
-std::string AndroidHost::PermitPageAnswer(const std::string& page, const std::string& fields) {
+std::string AndroidHost::PermitPageAnswer(const std::string& page, const std::string& fields,
+                                          const std::string& firstKey,
+                                          const std::string& secondKey) {
   const auto tilde = fields.find('~');
   const std::string account = fields.substr(0, tilde);
   const std::string ticket = tilde == std::string::npos ? "" : fields.substr(tilde + 1);
@@ -63,7 +85,22 @@ std::string AndroidHost::PermitPageAnswer(const std::string& page, const std::st
     address += '?';
   else if (query + 1 < address.size() && address.back() != '&')
     address += '&';
-  return address + "account=" + Http::UrlEncode(account) + "&ticket=" + Http::UrlEncode(ticket);
+  return address + firstKey + "=" + Http::UrlEncode(account) + "&" + secondKey + "=" +
+         Http::UrlEncode(ticket);
+}
+
+std::string AndroidHost::OpenedBy(const std::string& method) {
+  const PageForm* form = FormOf(method);
+  return form ? form->openedBy : method;
+}
+
+const AndroidHost::DialogKind& AndroidHost::KindOpened(const DialogKind& kind,
+                                                       const std::vector<HostArg>& args) const {
+  const std::string address = ArgOr<std::string>(args, 0, "");
+  if (mVerityPage.empty() || address.rfind(mVerityPage, 0) != 0) return kind;
+  for (const auto& k : DialogKinds())
+    if (k.method != kind.method && OpenedBy(k.method) == kind.method) return k;
+  return kind;
 }
 
 const AndroidHost::DialogKind* AndroidHost::FindDialogKind(const std::string& method) {
@@ -239,7 +276,10 @@ void AndroidHost::Answer(const DialogKind& kind, const std::vector<HostArg>& arg
   std::string text = answer.entered ? answer.text : std::string();
   if (kind.permitPage) {
     const std::string page = ArgOr<std::string>(args, 0, "");
-    text = answer.entered ? PermitPageAnswer(page, answer.text) : page;
+    const PageForm* form = FormOf(kind.method);
+    text = !answer.entered ? page
+           : form          ? PermitPageAnswer(page, answer.text, form->firstKey, form->secondKey)
+                           : PermitPageAnswer(page, answer.text);
   }
   SendMessage(kReceiver, answer.entered ? kind.entered : kind.cancelled, text);
 }
@@ -271,8 +311,10 @@ void AndroidHost::OnDialog(const DialogKind& kind, const std::vector<HostArg>& a
   }
   if (!mPrompter) {
     if (kind.permitPage)
-      Log::Info("[AndroidHost.PermitLogin] nobody can log in on the permit page on this host, "
-                "answered " + kind.cancelled);
+      Log::Info(
+          "[AndroidHost.PermitLogin] nobody can log in on the permit page on this host, "
+          "answered " +
+          kind.cancelled);
     else
       Log::Info("[AndroidHost.Dialog] " + kind.method +
                 ": nobody answers dialogs on this host, cancelled");
@@ -337,8 +379,9 @@ void AndroidHost::InstallDesktopHost() {
     activity->Define(name, [](const std::vector<HostArg>&) { return HostResult{}; });
   }
   for (const DialogKind& kind : DialogKinds()) {
+    if (OpenedBy(kind.method) != kind.method) continue;
     activity->Define(kind.method, [this, &kind](const std::vector<HostArg>& args) {
-      OnDialog(kind, args);
+      OnDialog(KindOpened(kind, args), args);
       return HostResult{};
     });
   }

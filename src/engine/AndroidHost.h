@@ -33,6 +33,12 @@
 // logged ("[AndroidHost.Pump] <answer> answers no pending <request>: dropped") and dropped, so a
 // stray or repeated answer never reaches the code that waits for a real one.
 //
+// The permit verification page opens through the same method "PermitLogin"; the host tells it
+// by its address, which begins with the verification page's (SetPermitVerityPage). It is
+// answered as a form of the target account and its check token: entered, "PermitVerity" with
+// the page's address carrying them as "targetAccount" and "checkToken"; cancelled, and where
+// nobody answers, "PermitLoginBack" with the page's address.
+//
 // Calling an unknown method logs "[AndroidHost.Call] ..." and returns an empty result; a call
 // without an object (no activity yet) is logged once per method as a message. A message
 // to a receiver or method nobody registered is logged and dropped. Main thread only.
@@ -100,13 +106,19 @@ class AndroidHost {
   };
   using DialogPrompter = std::function<void(const Dialog& dialog)>;
 
-  // Every input dialog of the desktop activity, the permit login page last.
+  // Every input dialog of the desktop activity, the permit pages last.
   static const std::vector<DialogKind>& DialogKinds();
   // The address the permit login page at `page` ends on after a login with the fields
   // "account~ticket" (split at the first "~"; without one, all of it is the account and the
   // ticket is empty): the page's address without its fragment, then "?" (or "&" after a query
-  // of its own) "account=" + the account + "&ticket=" + the ticket, both percent-encoded.
-  static std::string PermitPageAnswer(const std::string& page, const std::string& fields);
+  // of its own) "account=" + the account + "&ticket=" + the ticket, both percent-encoded. The
+  // verification page names its fields with its own keys.
+  static std::string PermitPageAnswer(const std::string& page, const std::string& fields,
+                                      const std::string& firstKey = "account",
+                                      const std::string& secondKey = "ticket");
+  // The activity method that opens the dialog `method`: its own name, except for the
+  // verification page, which opens through "PermitLogin".
+  static std::string OpenedBy(const std::string& method);
   // The kind of `method`, null when it is not an input dialog.
   static const DialogKind* FindDialogKind(const std::string& method);
 
@@ -173,6 +185,9 @@ class AndroidHost {
   bool AnswerDialog(const std::string& text);
   bool CancelDialog();
 
+  // The address the permit verification page begins with (empty: no page is one).
+  void SetPermitVerityPage(std::string prefix) { mVerityPage = std::move(prefix); }
+
   // The speech volume the desktop activity keeps ("GetTTSVolume").
   int DesktopTTSVolume() const { return mTTSVolume; }
 
@@ -192,9 +207,12 @@ class AndroidHost {
   // pending request up.
   bool TakePending(const std::string& method);
   int mTTSVolume = 100;
+  std::string mVerityPage;
+  // The kind that a call of `kind.method` with `args` opens: `kind`, or the kind it opens for
+  // the address (the verification page).
+  const DialogKind& KindOpened(const DialogKind& kind, const std::vector<HostArg>& args) const;
   void OnDialog(const DialogKind& kind, const std::vector<HostArg>& args);
-  void Answer(const DialogKind& kind, const std::vector<HostArg>& args,
-              const DialogAnswer& answer);
+  void Answer(const DialogKind& kind, const std::vector<HostArg>& args, const DialogAnswer& answer);
   std::map<std::string, std::vector<DialogAnswer>> mScripted;
   DialogPrompter mPrompter;
   std::optional<Dialog> mOpenDialog;

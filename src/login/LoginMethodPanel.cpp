@@ -12,41 +12,13 @@
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PageQuery.h"
 #include "login/PlatformMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
-
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
-std::string PreloginPanel::UnescapeUri(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int hi = HexDigit(text[i + 1]);
-      const int lo = HexDigit(text[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 // --- Life cycle ------------------------------------------------------------------------------
 
@@ -352,21 +324,11 @@ void PreloginPanel::OnPermitAnswer(const engine::HttpResponse& r) {
 }
 
 void PreloginPanel::OnPermitLoginSuccess(const std::string& address) {
-  const auto q = address.find('?');
-  if (q == std::string::npos) return;
+  const std::optional<login::QueryPairs> query = login::PageQuery(address);
+  if (!query) return;
   bool hasAccount = false;
   bool hasTicket = false;
-  const std::string query = address.substr(q + 1);
-  size_t start = 0;
-  while (start <= query.size()) {
-    size_t end = query.find('&', start);
-    if (end == std::string::npos) end = query.size();
-    const std::string part = query.substr(start, end - start);
-    start = end + 1;
-    const auto eq = part.find('=');
-    if (eq == std::string::npos || part.find('=', eq + 1) != std::string::npos) continue;
-    const std::string key = UnescapeUri(part.substr(0, eq));
-    const std::string value = UnescapeUri(part.substr(eq + 1));
+  for (const auto& [key, value] : *query) {
     if (key == "account") {
       AuthMgr::Ins().PermitAccount = value;
       hasAccount = true;

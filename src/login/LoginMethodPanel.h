@@ -88,8 +88,6 @@ class PreloginPanel : public shell::SpokenPanel {
   static bool GoogleSupported() { return false; }
   // Whether the entry's method can work on this platform.
   static bool WorksHere(Menu kind);
-  // Percent-decodes a query piece ("+" stays as it is); a bad escape stays as written.
-  static std::string UnescapeUri(const std::string& text);
 
   Stage GetStage() const { return mStage; }
   int MenuIndex() const { return mMenuIndex; }

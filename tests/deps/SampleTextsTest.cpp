@@ -45,6 +45,7 @@ const std::map<std::string, int> kRuns = {
     {"TTS_SIX", 1},                       // the last of them, the run's bound
     {"TTS_SERVER_STATUS_0", 4},           // server statuses 0 .. 3
     {"TTS_POLITICS", 5},                  // the voice report reasons 0 .. 4
+    {"TTS_CHANGE_SUCCESS", 7},            // permit rebinding codes 0 .. 6
 };
 
 // Constants named like text ids that are something else: the grid levels of the settings and

@@ -134,19 +134,25 @@ TEST_F(AndroidHostDialogTest, EveryDialogIsAnActivityMethodWithItsOwnTwoAnswers)
       {"InputSMSCode", "SMSCodeInputEnd", "SMSCodeInputCanceled"},
       // The permit login page answers with addresses: the one it ends on, or its own.
       {"PermitLogin", "PermitLogin", "PermitLoginBack"},
+      // The verification page opens through the login page's method, told by its address.
+      {"PermitVerity", "PermitVerity", "PermitLoginBack"},
   };
   EXPECT_EQ(engine::AndroidHost::DialogKinds().size(), std::size(cases));
   const std::string page = "https://p.example/login";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
-    ASSERT_TRUE(Host().CurrentActivity()->Has(c.method));
+    const std::string opener = engine::AndroidHost::OpenedBy(c.method);
+    const bool verity = opener != c.method;
+    Host().SetPermitVerityPage(verity ? page : "");
+    ASSERT_TRUE(Host().CurrentActivity()->Has(opener));
+    EXPECT_EQ(Host().CurrentActivity()->Has(c.method), !verity);
     Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Enter("x1"));
     Host().ScriptDialog(c.method, engine::AndroidHost::DialogAnswer::Cancel());
-    Open(c.method, {page});
-    Open(c.method, {page});
-    const bool permit = std::string(c.method) == "PermitLogin";
-    EXPECT_EQ(Heard(), (V{std::string(c.entered) + "(" +
-                              (permit ? page + "?account=x1&ticket=" : "x1") + ")",
+    Open(opener, {page});
+    Open(opener, {page});
+    const bool permit = engine::AndroidHost::FindDialogKind(c.method)->permitPage;
+    const std::string query = verity ? "?targetAccount=x1&checkToken=" : "?account=x1&ticket=";
+    EXPECT_EQ(Heard(), (V{std::string(c.entered) + "(" + (permit ? page + query : "x1") + ")",
                           std::string(c.cancelled) + "(" + (permit ? page : "") + ")"}));
   }
   EXPECT_EQ(Host().ScriptedDialogs(), 0u);
@@ -234,6 +240,18 @@ TEST_F(AndroidHostDialogTest, ThePermitPageEndsOnItsAddressWithTheAccountAndTheT
   };
   for (const Case& c : cases)
     EXPECT_EQ(engine::AndroidHost::PermitPageAnswer(c.page, c.fields), c.answer) << c.page;
+}
+
+// With the verification page known, only its own addresses open it; the login page stays.
+TEST_F(AndroidHostDialogTest, OnlyTheVerificationPagesAddressOpensTheVerificationForm) {
+  Host().SetPermitVerityPage("https://v.example/verify?");
+  Host().ScriptDialog("PermitLogin", engine::AndroidHost::DialogAnswer::Enter("acc~t"));
+  Host().ScriptDialog("PermitVerity", engine::AndroidHost::DialogAnswer::Enter("other~c k"));
+  Open("PermitLogin", {std::string("https://v.example/verify?account=me")});
+  Open("PermitLogin", {std::string("https://p.example/login")});
+  EXPECT_EQ(Heard(), (V{"PermitVerity(https://v.example/verify?account=me&targetAccount=other"
+                        "&checkToken=c%20k)",
+                        "PermitLogin(https://p.example/login?account=acc&ticket=t)"}));
 }
 
 TEST_F(AndroidHostDialogTest, ThePermitPageNobodyAnswersGoesBackWithALogLineThatHoldsNoAddress) {

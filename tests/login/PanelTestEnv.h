@@ -16,6 +16,7 @@
 #include "common/TableWriter.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
+#include "engine/Gestures.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
@@ -102,6 +103,22 @@ class PanelTest : public UiTest {
     }
     lines.clear();
     return out;
+  }
+
+  // The player's gestures, each followed by `frames` frames.
+  void DoubleTap(int frames = 1) {
+    engine::Gestures::Instance().DoubleTap(600, 400);
+    Pump(frames);
+  }
+  void Swipe(engine::SwipeDirection d, float seconds = 0.05f) {
+    engine::Gestures::Instance().Swipe(d, seconds);
+    Pump(1);
+  }
+  // How often the host's method was called.
+  int HostCalls(const std::string& method) {
+    int n = 0;
+    for (const auto& c : engine::AndroidHost::Instance().Calls()) n += c.method == method;
+    return n;
   }
 
   // Ends the utterance the speech engine is saying, as the host reports it.

@@ -207,8 +207,10 @@ class RoleMgr {
   // nothing was sent (no log, or a file or archive error, logged).
   bool UploadLog(bool isGm);
   // The log text with the value of every key=value, key: value or "key":"value" whose key names
-  // a secret (token, password, passwd, pwd, secret, session key, ticket, a login key) replaced
-  // by "***"; everything else is kept byte for byte.
+  // a secret (token, password, passwd, pwd, secret, session key, ticket, a login key, a
+  // verification code such as captcha or smscode, an identity card) replaced by "***", and every
+  // identity number (18 digits, 17 digits and X, or 15 digits, not part of a longer number)
+  // replaced by "***" wherever it stands; everything else is kept byte for byte.
   static std::string ScrubLogSecrets(std::string_view text);
 
   // --- Movement, map entry, teleport and role control (RoleMgrMove.cpp) ----------------------

@@ -1,9 +1,10 @@
 // RoleMgr: the upload of the error log to the server.
 //
 // The log should never hold a secret; as a second guard the upload replaces the value of any
-// key=value, key: value or "key":"value" whose key names a secret before the text leaves the
-// device. The upload carries at most the last kMaxUploadLogBytes of the log, fewer when even
-// that would not fit in one frame the server accepts.
+// key=value, key: value or "key":"value" whose key names a secret (a token, password, session
+// key, ticket, verification code or identity card) and every identity number, wherever it
+// stands, before the text leaves the device. The upload carries at most the last kMaxUploadLogBytes
+// of the log, fewer when even that would not fit in one frame the server accepts.
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -41,9 +42,11 @@ bool IsSecretKey(std::string_view key) {
     if (c != '_' && c != '-' && c != '.')
       k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (k.empty()) return false;
-  static const char* const kParts[] = {"token",  "password",   "passwd",   "pwd",     "secret",
-                                       "ticket", "sessionkey", "loginkey", "authkey", "apikey",
-                                       "appkey", "privatekey", "signkey"};
+  static const char* const kParts[] = {
+      "token",      "password", "passwd",  "pwd",        "secret",           "ticket",
+      "sessionkey", "loginkey", "authkey", "apikey",     "appkey",           "privatekey",
+      "signkey",    "captcha",  "smscode", "verifycode", "verificationcode", "checkcode",
+      "authcode",   "idcard",   "idnumber"};
   for (const char* part : kParts)
     if (k.find(part) != std::string::npos) return true;
   // The account service's session member is the session key.
@@ -99,6 +102,41 @@ void ScrubLine(std::string_view line, std::string& out) {
     sep = valueEnd - 1;
   }
   out.append(line.substr(copied));
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsAlnum(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// Replaces every identity number, wherever it stands: a run of exactly 18 or 15 digits, or of
+// 17 digits followed by the check letter X (not followed by another letter or digit).
+std::string ScrubIdentityNumbers(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IsDigit(text[i])) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    std::size_t run = end - i;
+    if (run == 17 && end < text.size() && (text[end] == 'X' || text[end] == 'x') &&
+        (end + 1 == text.size() || !IsAlnum(text[end + 1]))) {
+      ++end;
+      run = 18;
+    }
+    if (run == 15 || run == 18)
+      out.append("***");
+    else
+      out.append(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
 }
 
 // The last `maxBytes` of the file from a line start (the whole file when it is smaller);
@@ -165,7 +203,7 @@ std::string RoleMgr::ScrubLogSecrets(std::string_view text) {
     ScrubLine(text.substr(start, end - start), out);
     start = end;
   }
-  return out;
+  return ScrubIdentityNumbers(out);
 }
 
 bool RoleMgr::UploadLog(bool isGm) {

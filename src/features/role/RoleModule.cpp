@@ -8,6 +8,7 @@
 #include "features/role/RoleHostAnswers.h"
 #include "features/role/RoleMgr.h"
 #include "features/role/SchoolPanels.h"
+#include "features/role/VrenkInfoPanel.h"
 #include "net/DreamMsg.h"
 #include "net/GiftMsg.h"
 #include "net/RoleMsg.h"
@@ -29,6 +30,7 @@ void RegisterViews(ui::ViewRegistry& views) {
   views.AddView<SelectMenpaiPanel>();
   views.AddView<MenPaiLevelPanel>();
   views.AddView<LevelUpPanel>();
+  views.AddView<VrenkInfoPanel>();
 }
 
 void Init() {

@@ -90,6 +90,19 @@ TEST_F(RoleUploadLogTest, SecretValuesAreReplacedAndEverythingElseKept) {
       {"token=&user=u1 token:", "token=&user=u1 token:"},
       {"\"token\": {\"a\": 1}", "\"token\": {\"a\": 1}"},
       {"https://host/a?b=1", "https://host/a?b=1"},
+      // Verification codes and identity cards by their keys; a plain result code stays.
+      {"captcha=493021 smsCode: 1234 verify_code=77", "captcha=*** smsCode: *** verify_code=***"},
+      {"{\"idcard\":\"A123\",\"code\":0}", "{\"idcard\":\"***\",\"code\":0}"},
+      {"[SdkMessager.RealNameEnd] code length is 0", "[SdkMessager.RealNameEnd] code length is 0"},
+      // Identity numbers wherever they stand: 18 digits, 17 and the check letter, 15 digits.
+      {"id 110101199003074519 ok", "id *** ok"},
+      {"name~11010119900307451X~", "name~***~"},
+      {"idno11010119900307451x.", "idno***."},
+      {"old:110101900307451", "old:***"},
+      // Other numbers are kept: longer or shorter runs, a letter after the seventeen digits.
+      {"roleId=1234567 t=1767000000123", "roleId=1234567 t=1767000000123"},
+      {"n=1101011990030745190 m=12345678901234", "n=1101011990030745190 m=12345678901234"},
+      {"v11010119900307451XY", "v11010119900307451XY"},
   };
   for (const Case& c : cases) EXPECT_EQ(RoleMgr::ScrubLogSecrets(c.line), c.scrubbed) << c.line;
   // Line ends and a last line without one are kept.

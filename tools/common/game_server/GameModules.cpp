@@ -23,6 +23,7 @@ std::unique_ptr<GameModule> MakeJewelryForgeModule();
 std::unique_ptr<GameModule> MakeQornModule();
 std::unique_ptr<GameModule> MakeVoiceModule();
 std::unique_ptr<GameModule> MakeJewelryModule();
+std::unique_ptr<GameModule> MakePermitModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -44,6 +45,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"qorn", &MakeQornModule},          // the binding to a Qorn account
       {"voice", &MakeVoiceModule},        // the voice log and voice reports
       {"jewelry", &MakeJewelryModule},    // the jewelry: wearing, intensifying on the upgrade map
+      {"permit", &MakePermitModule},      // permit rebinding, the personal information
   };
   return rows;
 }
