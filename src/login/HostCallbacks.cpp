@@ -18,7 +18,9 @@
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/OnlineMgr.h"
+#include "login/PermitChangeMgr.h"
 #include "login/PlatformMgr.h"
+#include "login/QornManager.h"
 #include "net/GiftMsg.h"
 #include "net/VrenkinfoMsg.h"
 #include "shell/Settings.h"
@@ -203,6 +205,9 @@ void JoinHostCallbacks() {
   const std::string receiver = PlatformMgr::MessagerName;
   for (Answer& a : Answers()) host.RegisterReceiverMethod(receiver, a.method, std::move(a.handler));
   JoinPayCallbacks();
+  // The account kits' own answers, each registered by the code that waits for them.
+  JoinQornHostAnswers();
+  JoinPermitChangeHostAnswers();
 }
 
 void LeaveHostCallbacks() {
