@@ -5,7 +5,8 @@
 // takes it to the upgrade map, where the strengthening stone is chosen and confirmed by a
 // second double tap; the game server takes the stone and raises the star (the likelier
 // outcome), the new star is heard and the stone's entry tells one stone less and the next
-// star's chance. A swipe up leaves the map and gives back the jewelry panel's first menu.
+// star's chance. A swipe up leaves the map and gives back the jewelry panel, where the necklace
+// is listed with its new star and bonus.
 
 #include <string>
 
@@ -76,10 +77,17 @@ TEST_F(JewelryScenarioTest, TheJadeNecklaceIsWornAndIntensifiedByEar) {
       << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
 
-  // Off the map: the jewelry panel's first menu again.
+  // Off the map: the jewelry panel's first menu again; the worn necklace is listed with its new
+  // star and the bonus of that star's row.
   Keys(key::Back);
   ASSERT_TRUE(GameLog("[JewelryModule.LeaveIntensity] connection 1: done")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 更换首饰,")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 强化首饰,", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 项链")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 已穿戴，玉项链，一级，品质五，玄攻二十一，继承玄攻零,强化一星"))
+      << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
