@@ -114,7 +114,8 @@ AndroidHost::AndroidHost() {
     std::vector<std::string> answers = {kind.entered, kind.cancelled};
     // The permit page also ends on the permit account change's own answer.
     if (kind.permitPage) answers.push_back("PermitVerity");
-    ExpectAnswers(kind.method, answers);
+    // A page opened through another page's method is that method's request.
+    ExpectAnswers(OpenedBy(kind.method), answers);
   }
 }
 

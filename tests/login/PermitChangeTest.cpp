@@ -292,8 +292,9 @@ TEST_F(PermitChangeTest, AnAnswerNobodyAskedForIsDroppedAndThePageGoingBackPromp
   Pump(2);
   EXPECT_FALSE(PermitChangeMgr::Ins().VeritySuccess);
   EXPECT_EQ(Said(), Lines{});
-  EXPECT_TRUE(log.Contains(engine::LogKind::Warning,
-                           "[SdkMessager.PermitVerity] no verification page is open: dropped"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogKind::Warning,
+                   "[AndroidHost.Pump] PermitVerity answers no pending PermitLogin: dropped"));
 
   // Nobody answers the page on this host: it goes back, and the menu speaks again.
   Choose(PermitChangePanel::MenuType::VerityPermit);

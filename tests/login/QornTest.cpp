@@ -303,7 +303,7 @@ TEST_F(QornTest, TheHostAnswersAreTakenOnlyWhileTheirDialogIsOpen) {
   Host("QoRNCaptchaInputCanceled");
   EXPECT_EQ(Mgr().InputAccount(), "");
   EXPECT_TRUE(Said().empty());
-  EXPECT_TRUE(Logged("[SdkMessager.QoRNInputEnd] no such dialog is open: dropped"));
+  EXPECT_TRUE(Logged("[AndroidHost.Pump] QoRNInputEnd answers no pending InputQoRN: dropped"));
   EXPECT_TRUE(Sent<CAccountBind>().empty());
 
   struct Case {

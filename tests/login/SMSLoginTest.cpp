@@ -283,7 +283,7 @@ TEST_F(DesktopSmsKitTest, AnswersNoPageAskedForAreDropped) {
   engine::AndroidHost::Instance().SendMessage("SdkMessager", "SMSPhoneInputEnd", "13800138000");
   Pump(2);
   EXPECT_TRUE(http->Requests().empty());
-  EXPECT_TRUE(Logged("[SdkMessager.SMSCodeInputEnd] no code page: dropped"));
+  EXPECT_TRUE(Logged("[AndroidHost.Pump] SMSCodeInputEnd answers no pending InputSMSCode: dropped"));
   EXPECT_FALSE(Logged("123456"));
 }
 
