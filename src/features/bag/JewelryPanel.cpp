@@ -193,8 +193,10 @@ void JewelryPanel::initJewelryChange() {
 }
 
 void JewelryPanel::initJewelryResolve() {
-  mJewelryResolveList = {TTS_LOW_RESOLVE, TTS_HIGH_RESOLVE};
-  FillGrid({Utils::GetString(TTS_LOW_RESOLVE), Utils::GetString(TTS_HIGH_RESOLVE)}, mResolveType);
+  // The high resolve asks the server nothing it answers: it is not offered while it does nothing,
+  // so a player never double-taps an entry that stays silent.
+  mJewelryResolveList = {TTS_LOW_RESOLVE};
+  FillGrid({Utils::GetString(TTS_LOW_RESOLVE)}, mResolveType);
 }
 
 void JewelryPanel::initJewelryExplain() {
@@ -449,7 +451,7 @@ void JewelryPanel::OnTouchSelect(int index) {
       mJewelryExplainIndex = std::clamp(index, 0, static_cast<int>(mJewelryExplainList.size()) - 1);
       break;
     case M::ResolveJewelryType:
-      mResolveType = std::clamp(index, 0, 1);
+      mResolveType = std::clamp(index, 0, static_cast<int>(mJewelryResolveList.size()) - 1);
       break;
     case M::ConfirmUnequip:
     case M::ConfirmUplevel:
@@ -643,8 +645,6 @@ void JewelryPanel::OnDoubleTap() {
       GoResolveType();
       return;
     case M::ResolveJewelryType:
-      // The high resolve asks the server nothing that it answers: it is not acted on.
-      if (mResolveType != 0) return;
       mMenu = M::LowResolveJewelry;
       HideBoth();
       tips();

@@ -277,7 +277,7 @@ TEST_F(JewelryPanelTest, LevelUpChecksTheItemThenTheRolesLevelAgainstThePiecesLe
   }
 }
 
-TEST_F(JewelryPanelTest, TheLowResolveResolvesTheChosenPieceAndTheHighOneDoesNothing) {
+TEST_F(JewelryPanelTest, TheLowResolveIsTheOnlyOneOfferedAndResolvesTheChosenPiece) {
   Show();
   Open(4);  // Resolve, necklace: the unworn pieces
   ASSERT_EQ(Panel()->CurrentMenu(), M::ResolveJewelry);
@@ -285,10 +285,7 @@ TEST_F(JewelryPanelTest, TheLowResolveResolvesTheChosenPieceAndTheHighOneDoesNot
   Swipe(SwipeDirection::Right);  // piece 2
   DoubleTap();
   EXPECT_EQ(Panel()->CurrentMenu(), M::ResolveJewelryType);
-  Swipe(SwipeDirection::Right);  // HighResolve
-  DoubleTap();
-  EXPECT_EQ(Panel()->CurrentMenu(), M::ResolveJewelryType);
-  Swipe(SwipeDirection::Left);
+  Swipe(SwipeDirection::Right);  // no second entry: the selection stays on the low resolve
   DoubleTap();
   EXPECT_EQ(Panel()->CurrentMenu(), M::LowResolveJewelry);
   DoubleTap();
