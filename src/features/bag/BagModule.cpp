@@ -5,6 +5,7 @@
 #include "features/bag/EquipmentUpgradePanel.h"
 #include "features/bag/ForgeManager.h"
 #include "features/bag/ForgeMsg.h"
+#include "features/bag/ForgePanel.h"
 #include "features/bag/FormulaPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -20,6 +21,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FormulaPanel>();
   registry.AddView<BagPanel>();
   registry.AddView<UpgradePanel>();
+  registry.AddView<ForgePanel>();
 }
 
 void Install() {
