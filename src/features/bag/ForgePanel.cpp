@@ -472,7 +472,9 @@ void ForgePanel::OnForgeFinished(const drop::msg::DropInfo& dropInfo) {
     if (e->color == 3) heading = TTS_TIP_GET_BEST;
     if (heading != 0) {
       shown = Text(heading, false) + "\n";
-      spoken = "#" + std::to_string(e->gainAudioCfgId) + "#," + Text(heading, true) + ",";
+      // A piece without a gain sound gets no sound marker.
+      if (e->gainAudioCfgId != 0) spoken = "#" + std::to_string(e->gainAudioCfgId) + "#,";
+      spoken += Text(heading, true) + ",";
     }
     shown += e->name + "," + Text(TTS_ZIZHI, false) + std::to_string(info->quality) + "\n" +
              PropertyPart(*e, false, false);
