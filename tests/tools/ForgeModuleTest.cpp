@@ -1,4 +1,5 @@
-// The local game server's forge module: the upgrade and forge requests take the role into their
+// The local game server's forge module: a forge takes its recipe's cost and names the piece it
+// made; the upgrade and forge requests take the role into their
 // service map and back to where it stood, behind the same function gate both ways; a refused
 // entry sends nothing and moves nothing; a role stored on a service map starts on the first map.
 // The role and forge modules are installed in a core of the test's own over a small world written

@@ -207,8 +207,9 @@ void ForgePanel::enterSecondMenu() {
     } else {
       shown += Text(TTS_TIP_SHENZHUANG, false, {Num(e->maxQuality, false)}) + "\n" +
                PropertyPart(*e, false, true);
-      spoken +=
-          Text(TTS_TIP_SHENZHUANG, true, {Num(e->maxQuality, true)}) + PropertyPart(*e, true, true);
+      // A pause between the quality and the property value, which would run into one number.
+      spoken += Text(TTS_TIP_SHENZHUANG, true, {Num(e->maxQuality, true)}) + "," +
+                PropertyPart(*e, true, true);
     }
     mListMenuTxt.push_back(std::move(shown));
     mListMenuTTS.push_back(std::move(spoken));
