@@ -1,4 +1,5 @@
-// The local game server's forge module: the upgrade and forge requests take the role into their
+// The local game server's forge module: a forge takes its recipe's cost and names the piece it
+// made; the upgrade and forge requests take the role into their
 // service map and back to where it stood, behind the same function gate both ways; a refused
 // entry sends nothing and moves nothing; a role stored on a service map starts on the first map.
 // The role and forge modules are installed in a core of the test's own over a small world written
@@ -64,6 +65,14 @@ struct FakeItems : tools::GameItems {
     weaponStar = star;
     return true;
   }
+  // The pieces made: config id and quality, by instance id from 100.
+  std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> pieces;
+  std::optional<std::int32_t> GiveEquipment(GameConnection&, tools::GameRole&, std::int32_t cfgId,
+                                            std::int32_t quality, std::string*) override {
+    const std::int32_t id = 100 + static_cast<std::int32_t>(pieces.size());
+    pieces[id] = {cfgId, quality};
+    return id;
+  }
 };
 
 // Map 1 is the town, 4 the upgrade map, 5 the forge map. The upgrade (17) opens at level 1, the
@@ -101,6 +110,23 @@ class ForgeModuleTest : public ::testing::Test {
                 ", \"itemNum\": 2, " + rest + "}";
       }
     WriteFile(root / "world" / "tables" / "EquipmentUpgradeCfg.json", rows + "]");
+    // Recipe 1 (every school) makes piece 40301 from drop 80001; recipe 2 is of school 3; recipe
+    // 3's drop gives only an item; recipe 4's drop is not in the table.
+    WriteFile(root / "world" / "tables" / "ForgeCfg.json", R"([
+      {"id": 1, "menpai": 6, "forgeBook": 600, "forgeBookNumber": 1, "auxiliary": 601,
+       "auxiliaryNumber": 2, "forgeGet": 80001},
+      {"id": 2, "menpai": 3, "forgeBook": 600, "forgeBookNumber": 1, "auxiliary": 601,
+       "auxiliaryNumber": 2, "forgeGet": 80001},
+      {"id": 3, "menpai": 6, "forgeBook": 600, "forgeBookNumber": 1, "auxiliary": 601,
+       "auxiliaryNumber": 2, "forgeGet": 80002},
+      {"id": 4, "menpai": 6, "forgeBook": 600, "forgeBookNumber": 1, "auxiliary": 601,
+       "auxiliaryNumber": 2, "forgeGet": 80009}])");
+    WriteFile(root / "world" / "tables" / "DropMainCfg.json", R"([
+      {"id": 80001, "listFixedDrop": [{"dropType": 0, "id": 601, "num": 1},
+                                      {"dropType": 1, "id": 40301, "num": 1}]},
+      {"id": 80002, "listFixedDrop": [{"dropType": 0, "id": 601, "num": 1}]}])");
+    WriteFile(root / "world" / "tables" / "EquipmentCfg.json",
+              R"([{"id": 40301, "type": 1, "color": 3, "maxQuality": 20}])");
     WriteFile(root / "world" / "tables" / "Consts.json",
               R"({"MAP_CFG_ID_EQUIP_UPGRADE": 4, "MAP_CFG_ID_FORGE": 5})");
   }
@@ -208,6 +234,50 @@ TEST_F(ForgeModuleTest, AnUpgradeGoesByTheLikelierOutcomeOrIsRefusedWithNothingS
     EXPECT_EQ(reply->star, k.after) << k.what;
     EXPECT_EQ(items.weaponStar, k.after) << k.what;
     EXPECT_EQ(items.held[k.stone], 0) << k.what;
+  }
+}
+
+TEST_F(ForgeModuleTest, AForgeTakesTheRecipesCostAndNamesThePieceItMadeOrIsRefused) {
+  Install();
+  const struct {
+    const char* what;
+    int recipe, books, iron;
+    bool onMap;
+    bool made;
+  } cases[] = {
+      {"a recipe of every school", 1, 1, 2, true, true},
+      {"too few auxiliary items", 1, 1, 1, true, false},
+      {"too few books", 1, 0, 2, true, false},
+      {"a recipe of another school", 2, 1, 2, true, false},
+      {"a drop without a piece", 3, 1, 2, true, false},
+      {"a drop not in the table", 4, 1, 2, true, false},
+      {"a recipe not in the table", 9, 1, 2, true, false},
+      {"off the forge map", 1, 1, 2, false, false},
+  };
+  for (const auto& k : cases) {
+    items.held = {{600, k.books}, {601, k.iron}};
+    items.pieces.clear();
+    ASSERT_TRUE(core->Places().MoveTo(*core->role, GamePlace{k.onMap ? 5 : 1, 0, 0}));
+    forge::msg::CForge m;
+    m.forgeId = k.recipe;
+    if (!k.made) {
+      EXPECT_EQ(Ask(m), V{}) << k.what;
+      EXPECT_TRUE(items.pieces.empty()) << k.what;
+      EXPECT_EQ(items.held[600], k.books) << k.what;
+      EXPECT_EQ(items.held[601], k.iron) << k.what;
+      continue;
+    }
+    EXPECT_EQ(Ask(m), V{"forge::msg::SForge"}) << k.what;
+    ASSERT_EQ(items.pieces.size(), 1u);
+    EXPECT_EQ(items.pieces.begin()->second, std::make_pair(40301, 20));  // at its top quality
+    EXPECT_EQ(items.held[600], 0);
+    EXPECT_EQ(items.held[601], 0);
+    const auto* reply = dynamic_cast<const forge::msg::SForge*>(core->sent.at(0).get());
+    ASSERT_NE(reply, nullptr);
+    ASSERT_EQ(reply->dropInfo.setDropDetailInfo.size(), 1u);
+    const drop::msg::DropDetailInfo& d = reply->dropInfo.setDropDetailInfo[0];
+    EXPECT_EQ(d.id, 40301);
+    EXPECT_EQ(d.instanceId, items.pieces.begin()->first);
   }
 }
 

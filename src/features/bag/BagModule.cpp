@@ -5,6 +5,7 @@
 #include "features/bag/EquipmentUpgradePanel.h"
 #include "features/bag/ForgeManager.h"
 #include "features/bag/ForgeMsg.h"
+#include "features/bag/ForgePanel.h"
 #include "features/bag/FormulaPanel.h"
 #include "features/bag/JewelryForgeMgr.h"
 #include "features/bag/JewelryForgePanel.h"
@@ -33,6 +34,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<JewelryForgePanel>();
   registry.AddView<JewelryPanel>();
   registry.AddView<UpgradePanel>();
+  registry.AddView<ForgePanel>();
 }
 
 void Install() {

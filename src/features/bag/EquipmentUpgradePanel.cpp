@@ -13,6 +13,7 @@
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
+#include "features/bag/PanelTexts.h"
 #include "hub/EquipmentEvent.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -29,37 +30,16 @@ namespace {
 constexpr int kSlots = 6;
 constexpr int kSureSuccess = 3;  // cfg::UpgradeStoneType::BiCheng
 
-std::string Text(int id, bool isTTS, const Utils::TextArgs& args = {}) {
-  return isTTS ? Utils::GetTTSText(id, args) : Utils::GetString(id, args);
-}
+using texts::Label;
+using texts::Num;
+using texts::Text;
 
 std::string ItemName(int itemId, bool isTTS) {
-  const cfg::ItemCfg* item = cfg::ItemCfg::Get(itemId);
-  if (item == nullptr) {
-    engine::Log::Error("[UpgradePanel.ItemName] no item row, itemId=" + std::to_string(itemId));
-    return {};
-  }
-  return isTTS ? Utils::GetTTSText(item->name, item->namePinyin) : item->name;
+  return texts::ItemName("UpgradePanel", itemId, isTTS);
 }
 
 std::string GetDesc(int itemId, bool isTTS) {
-  const cfg::GetCfg* row = cfg::GetCfg::Get(itemId);
-  if (row == nullptr) {
-    engine::Log::Error("[UpgradePanel.GetDesc] no get row, itemId=" + std::to_string(itemId));
-    return {};
-  }
-  return isTTS ? Utils::GetTTSText(row->desc, row->descPinYin) : row->desc;
-}
-
-// A number argument: spelled in a spoken text.
-Utils::TextArg Num(std::int64_t v, bool isTTS) {
-  if (isTTS) return Utils::GetNumberTTSText(v);
-  return v;
-}
-
-// The label part of an entry: up to its first "|".
-std::string Label(const std::string& text) {
-  return text.substr(0, text.find('|'));
+  return texts::GetDesc("UpgradePanel", itemId, isTTS);
 }
 
 // The star of a slot after `star` + 1 fails with the row's loss: r.star − 1 − d.

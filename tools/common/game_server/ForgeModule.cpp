@@ -13,6 +13,12 @@
 //                           map, for a slot with nothing worn or at star 24, a stone without a
 //                           row for the next star (tables/EquipmentUpgradeCfg.json), a row that
 //                           costs copper, or stones not held
+//   CForge                  SItemChanged for the books and auxiliary items taken, SAddEquipment
+//                           for the new piece (the first equipment of the recipe's fixed drop,
+//                           tables/DropMainCfg.json, at its highest quality), then SForge naming
+//                           it; refused (logged, nothing sent) outside the forge map, for a recipe
+//                           that is not in tables/ForgeCfg.json, of another school, whose drop
+//                           gives no piece, or whose books or auxiliary items are not held
 // The server's own rule for an upgrade's outcome, deterministic for the sample: the likelier
 // outcome happens. A row whose probability is at least half succeeds (one star up); any other
 // fails and the slot falls to the row's lowest star (maxDegradeStar when set, else
@@ -31,6 +37,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/GameCore.h"
+#include "config/ItemEnums.h"
 #include "config/ItemTables.h"
 #include "config/TaskEnums.h"
 #include "features/bag/EquipmentMsg.h"
@@ -45,6 +52,7 @@ using namespace forge::msg;
 
 constexpr std::int32_t kTopStar = 24;
 constexpr std::int32_t kCertain = 10000;  // a probability of 1, in ten-thousandths
+constexpr std::int32_t kAnySchool = 6;    // cfg::MenPai Whichever: a recipe of every school
 
 // One service and its map.
 struct Service {
@@ -71,6 +79,11 @@ class ForgeModule final : public GameModule {
         [this](GameConnection& c, const CEnterForge&) { Enter(c, forge_, SEnterForge{}); });
     core.On<CLeaveForge>(
         [this](GameConnection& c, const CLeaveForge&) { Leave(c, forge_, SLeaveForge{}); });
+    core.On<CForge>([this](GameConnection& c, const CForge& m) {
+      const std::string why = Forge(c, m);
+      if (!why.empty())
+        core_->Log("[ForgeModule.Forge] connection " + std::to_string(c.id) + ": refused: " + why);
+    });
     core.On<CUpgradeEquipment>([this](GameConnection& c, const CUpgradeEquipment& m) {
       const std::string why = Upgrade(c, m);
       if (!why.empty())
@@ -92,6 +105,11 @@ class ForgeModule final : public GameModule {
     for (const auto& [id, row] : content::ReadTable<cfg::EquipmentUpgradeCfg>(
              dir / "EquipmentUpgradeCfg.json", "ForgeModule.Load", log))
       upgrades_[{row.itemCfgId, row.star}] = row;
+    forges_ = content::ReadTable<cfg::ForgeCfg>(dir / "ForgeCfg.json", "ForgeModule.Load", log);
+    drops_ =
+        content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", "ForgeModule.Load", log);
+    pieces_ =
+        content::ReadTable<cfg::EquipmentCfg>(dir / "EquipmentCfg.json", "ForgeModule.Load", log);
   }
   static std::int32_t ConstOf(const declared::Json& consts, const char* name) {
     auto it = consts.find(name);
@@ -126,6 +144,50 @@ class ForgeModule final : public GameModule {
                std::to_string(m.equipmentType) + " from star " + std::to_string(*star) + " to " +
                std::to_string(next));
     return {};
+  }
+
+  // Forges by the recipe; the reason when it refuses.
+  std::string Forge(GameConnection& c, const CForge& m) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return "no role logged in";
+    if (forge_.mapCfgId == 0 || core_->Places().PlaceOf(*role).mapCfgId != forge_.mapCfgId)
+      return "the role is not on the forge map";
+    auto recipe = forges_.find(m.forgeId);
+    if (recipe == forges_.end()) return "recipe " + std::to_string(m.forgeId) + " is not known";
+    const cfg::ForgeCfg& r = recipe->second;
+    const std::int32_t school = core_->RoleInfos().InfoOf(*role).menPai;
+    if (r.menpai != kAnySchool && (school == 0 || r.menpai != school))
+      return "recipe " + std::to_string(r.id) + " is of school " + std::to_string(r.menpai);
+    const cfg::EquipmentCfg* piece = PieceOf(r.forgeGet);
+    if (piece == nullptr) return "drop " + std::to_string(r.forgeGet) + " gives no known piece";
+    std::map<std::int32_t, std::int32_t> cost{{r.forgeBook, r.forgeBookNumber}};
+    cost[r.auxiliary] += r.auxiliaryNumber;
+    std::string why;
+    if (!core_->TakeItems(c, *role, cost, &why)) return why;
+    const std::optional<std::int32_t> instanceId =
+        core_->GiveEquipment(c, *role, piece->id, piece->maxQuality, &why);
+    if (!instanceId) {
+      std::string back;
+      core_->GiveItems(c, *role, cost, &back);  // nothing was made: the cost is returned
+      return why;
+    }
+    SForge reply;
+    reply.dropInfo.setDropDetailInfo.push_back(
+        drop::msg::DropDetailInfo{cfg::DropType::Equipment, piece->id, *instanceId, 1});
+    core_->Send(c, reply);
+    core_->Log("[ForgeModule.Forge] connection " + std::to_string(c.id) + ": recipe " +
+               std::to_string(r.id) + " made piece " + std::to_string(*instanceId));
+    return {};
+  }
+  // The first piece of equipment among the drop's fixed things that the tables know.
+  const cfg::EquipmentCfg* PieceOf(std::int32_t dropMainCfgId) const {
+    auto drop = drops_.find(dropMainCfgId);
+    if (drop == drops_.end()) return nullptr;
+    for (const cfg::OneDrop& d : drop->second.listFixedDrop) {
+      if (d.dropType != cfg::DropType::Equipment) continue;
+      if (auto piece = pieces_.find(d.id); piece != pieces_.end()) return &piece->second;
+    }
+    return nullptr;
   }
 
   void Enter(GameConnection& c, const Service& service, const Net::Message& answer) {
@@ -166,6 +228,9 @@ class ForgeModule final : public GameModule {
   Service forge_{"Forge", cfg::Function::Forge};
   std::map<std::pair<std::int32_t, std::int32_t>, cfg::EquipmentUpgradeCfg>
       upgrades_;  // (stone, star)
+  std::map<std::int32_t, cfg::ForgeCfg> forges_;
+  std::map<std::int32_t, cfg::DropMainCfg> drops_;
+  std::map<std::int32_t, cfg::EquipmentCfg> pieces_;
 };
 
 }  // namespace

@@ -136,6 +136,15 @@ class GameItems {
     *why = "the bags' keeper takes no items";
     return false;
   }
+  // Adds a new piece of equipment (a cfg::EquipmentCfg id at the quality) to the role's bag, has
+  // the change written and tells the connection (SAddEquipment); the new instance id, or none,
+  // with the reason, when nothing is added (a piece the tables do not have). A keeper that keeps
+  // no pieces says so.
+  virtual std::optional<std::int32_t> GiveEquipment(GameConnection&, GameRole&, std::int32_t,
+                                                    std::int32_t, std::string* why) {
+    *why = "the bags' keeper keeps no pieces";
+    return std::nullopt;
+  }
   // The star of the role's worn slot of the equipment type; none when nothing is worn there.
   virtual std::optional<std::int32_t> SlotStar(const GameRole&, std::int32_t) { return {}; }
   // Sets the star of that slot and has the change written (the caller tells the client); false,
@@ -221,6 +230,15 @@ class GameCore {
   }
 
   // The star of a worn slot and its change, through the bags' keeper (none without one).
+  std::optional<std::int32_t> GiveEquipment(GameConnection& c, GameRole& role,
+                                            std::int32_t equipmentCfgId, std::int32_t quality,
+                                            std::string* why) {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return std::nullopt;
+    }
+    return items_->GiveEquipment(c, role, equipmentCfgId, quality, why);
+  }
   std::optional<std::int32_t> SlotStar(const GameRole& role, std::int32_t equipmentType) {
     return items_ == nullptr ? std::nullopt : items_->SlotStar(role, equipmentType);
   }

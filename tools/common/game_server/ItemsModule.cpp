@@ -151,6 +151,34 @@ class ItemsModule final : public GameModule, public GameItems {
     return true;
   }
 
+  // GameItems: a piece another module makes (a forge); its instance id follows the highest held.
+  std::optional<std::int32_t> GiveEquipment(GameConnection& c, GameRole& role,
+                                            std::int32_t equipmentCfgId, std::int32_t quality,
+                                            std::string* why) override {
+    if (equipmentCfgs_.count(equipmentCfgId) == 0) {
+      *why = "piece " + std::to_string(equipmentCfgId) + " is not in the table";
+      return std::nullopt;
+    }
+    ItemsState& state = state_.Of(role);
+    if (!state.equipments.empty() &&
+        state.equipments.rbegin()->first == std::numeric_limits<std::int32_t>::max()) {
+      *why = "no instance id is left";
+      return std::nullopt;
+    }
+    const std::int32_t instanceId =
+        state.equipments.empty() ? 1 : state.equipments.rbegin()->first + 1;
+    EquipmentInfo piece{instanceId, equipmentCfgId, quality};
+    state.equipments[instanceId] = piece;
+    core_->Changed(GameCore::Write::Now);
+    equipment::msg::SAddEquipment added;
+    added.equipmentInfo = piece;
+    core_->Send(c, added);
+    core_->Log(Head(c, "GiveEquipment") + "role " + std::to_string(role.roleId) +
+               " is given piece " + std::to_string(instanceId) + " of " +
+               std::to_string(equipmentCfgId));
+    return instanceId;
+  }
+
   // GameItems: items another module takes (what an upgrade costs): all of them or none.
   std::optional<std::int32_t> SlotStar(const GameRole& role, std::int32_t type) override {
     const ItemsState& s = state_.Of(role);
