@@ -64,9 +64,9 @@ TEST_F(ForgingScenarioTest, ANewPieceIsForgedByEarInTheForge) {
   ASSERT_TRUE(Hear("[speech] 锻造")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[ForgeModule.Forge] connection 1: the role enters map 5")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 请选择要打造的装备类型,")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请选择要打造的类型,")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 请选择要打造的装备等级,一级,神装资质最高二十,二百二十外功攻击"))
+  ASSERT_TRUE(Hear("[speech] 请选择要打造的等级,一级,最高资质二十,二百二十外功攻击"))
       << Transcripts();
   Keys(key::Enter);
   // The recipe: one book needed and held, two iron needed and held, ready to forge.
@@ -79,9 +79,9 @@ TEST_F(ForgingScenarioTest, ANewPieceIsForgedByEarInTheForge) {
   // Once that is said the detail is back, with the book and iron spent.
   ASSERT_TRUE(Hear("当前拥有:零张")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 请选择要打造的装备等级,一级")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请选择要打造的等级,一级")) << Transcripts();
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 请选择要打造的装备类型,")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请选择要打造的类型,")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(GameLog("[ForgeModule.Forge] connection 1: the role leaves map 5")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 这里有铁匠，双击屏幕与其交谈")) << Transcripts();
