@@ -87,7 +87,9 @@ TEST_F(VoiceModuleTest, TheWorldChannelPagesItsClipsByTen) {
     const SGetVoiceLog* log = Page(k.type, k.page);
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->voiceList.size(), k.count);
-    if (k.count > 0) EXPECT_EQ(log->voiceList[0].voiceId, k.first);
+    if (k.count > 0) {
+      EXPECT_EQ(log->voiceList[0].voiceId, k.first);
+    }
     EXPECT_EQ(log->totalPage, k.totalPage);
     EXPECT_EQ(log->remainderReportNum, 3);
   }
