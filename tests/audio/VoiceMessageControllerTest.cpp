@@ -44,9 +44,12 @@ TEST_F(VoiceMessageControllerTest, InitStartsTheServiceOnceWithTheSettingsAndEmp
 
   Tick();
   EXPECT_EQ(kit->Count("Poll"), 1);
+  // The controller's destruction takes the kit with it: what the kit was told is kept outside.
+  bool unsubscribed = false;
+  kit->onSetHandlers = [&unsubscribed](bool has) { unsubscribed = !has; };
   vmc->Owner().Destroy();
   Tick();
-  EXPECT_FALSE(kit->hasHandlers);
+  EXPECT_TRUE(unsubscribed);
 }
 
 TEST_F(VoiceMessageControllerTest, RefusedStepsAreLoggedByLabelAndOnlyAFailedStartStopsIt) {

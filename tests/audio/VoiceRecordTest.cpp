@@ -108,7 +108,9 @@ TEST_F(VoiceRecordTest, AReleaseSendsOnlyAfterTheMinimumAndTheIdGoesToThisContro
     EXPECT_EQ(kit->Count("UploadRecordedFile") - uploads, c.sent ? 1 : 0);
     const auto lines = Spoken();
     EXPECT_EQ(lines.size() - spoken, c.tooShort ? 1u : 0u);
-    if (c.tooShort) EXPECT_EQ(lines.back(), "too short");
+    if (c.tooShort) {
+      EXPECT_EQ(lines.back(), "too short");
+    }
     EXPECT_EQ(ac->MinorVolume(), 0.f);
     AfterReal(10);  // the released press never records or sends later
     EXPECT_EQ(kit->Count("StartRecording") - starts, c.recorded ? 1 : 0);

@@ -335,7 +335,9 @@ TEST_F(QornTest, TheHostAnswersAreTakenOnlyWhileTheirDialogIsOpen) {
       Mgr().OpenInputQoRNCaptcha();
     Pump(2);
     EXPECT_EQ(Said(), c.spoken);
-    if (c.logged) EXPECT_TRUE(Logged(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(Logged(c.logged));
+    }
     EXPECT_EQ(Mgr().InputAccount(), "");
   }
   EXPECT_TRUE(Sent<CAccountBind>().empty());

@@ -182,6 +182,7 @@ int FakeVoiceKit::Resume() {
 void FakeVoiceKit::SetHandlers(Handlers handlers) {
   handlers_ = std::move(handlers);
   hasHandlers = static_cast<bool>(handlers_.onUpload);
+  if (onSetHandlers) onSetHandlers(hasHandlers);
 }
 
 }  // namespace testsupport

@@ -32,6 +32,8 @@ class FakeVoiceKit : public audio::VoiceKit {
   std::map<std::string, std::string> store;  // file id -> bytes
   std::string appId, appKey, userId, server;
   bool hasHandlers = false;
+  // Told of every change of the handlers; it outlives the kit's destruction with its owner.
+  std::function<void(bool hasHandlers)> onSetHandlers;
 
   // The calls of one operation, in order, and their arguments.
   int Count(const std::string& op) const;
