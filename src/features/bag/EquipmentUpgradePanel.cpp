@@ -14,6 +14,7 @@
 #include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/PanelTexts.h"
+#include "features/bag/ServiceMapExit.h"
 #include "hub/EquipmentEvent.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -103,10 +104,8 @@ void UpgradePanel::onEnter(int result) {
 void UpgradePanel::OnEnterMapFinished(int mapId) {
   if (mapId == cfg::Consts::MAP_CFG_ID_EQUIP_UPGRADE) {
     initialize();
-  } else if (mUpOrDown) {
-    Hide();
   } else {
-    ProjectUtils::CloseAllPanel(this, true, false);
+    EndServiceMapVisit(*this, mUpOrDown);
   }
 }
 
@@ -401,10 +400,7 @@ void UpgradePanel::leave(bool up) {
   HideBoth();
   if (hub::Role().MapCfgId() != cfg::Consts::MAP_CFG_ID_EQUIP_UPGRADE) {
     // Not on the upgrade map (it was never reached): nothing to leave.
-    if (up)
-      Hide();
-    else
-      ProjectUtils::CloseAllPanel(this, true, false);
+    EndServiceMapVisit(*this, up);
     return;
   }
   if (!EquipmentMgr::Instance().leaveUpgrade()) {

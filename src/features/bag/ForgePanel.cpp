@@ -14,6 +14,7 @@
 #include "features/bag/ForgeMsg.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/PanelTexts.h"
+#include "features/bag/ServiceMapExit.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -116,10 +117,8 @@ void ForgePanel::onEnter(int result) {
 void ForgePanel::OnEnterMapFinished(int mapId) {
   if (mapId == cfg::Consts::MAP_CFG_ID_FORGE) {
     initialize();
-  } else if (mUpOrDown) {
-    Hide();
   } else {
-    ProjectUtils::CloseAllPanel(this, true, false);
+    EndServiceMapVisit(*this, mUpOrDown);
   }
 }
 
@@ -511,10 +510,7 @@ void ForgePanel::leave(bool up) {
   HideBoth();
   if (hub::Role().MapCfgId() != cfg::Consts::MAP_CFG_ID_FORGE) {
     // Not on the forge map (it was never reached): nothing to leave.
-    if (up)
-      Hide();
-    else
-      ProjectUtils::CloseAllPanel(this, true, false);
+    EndServiceMapVisit(*this, up);
     return;
   }
   if (!ForgeManager::Instance().leave())

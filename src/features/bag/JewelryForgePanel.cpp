@@ -10,6 +10,7 @@
 #include "features/bag/ItemMgr.h"
 #include "features/bag/JewelryMgr.h"
 #include "features/bag/JewelryMsg.h"
+#include "features/bag/ServiceMapExit.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/MapEvent.h"
@@ -112,17 +113,18 @@ void JewelryForgePanel::OnEnterMapFinished(int mapId) {
     initialize();
     return;
   }
-  if (mUpOrDown)
-    Hide();
-  else
-    ProjectUtils::CloseAllPanel(this, true, false);
+  EndServiceMapVisit(*this, mUpOrDown);
 }
 
 void JewelryForgePanel::Leave(bool upOrDown) {
   mUpOrDown = upOrDown;
   mCanDouble = false;
   HideBoth();
-  if (hub::Role().MapCfgId() != cfg::Consts::MAP_CFG_ID_FORGE) return;
+  if (hub::Role().MapCfgId() != cfg::Consts::MAP_CFG_ID_FORGE) {
+    // Not on the forge map (it was never reached): nothing to leave.
+    EndServiceMapVisit(*this, upOrDown);
+    return;
+  }
   const Check left = JewelryForgeMgr::Instance().leave();
   if (left == Check::Sent) return;
   // Still on the forge map: the menu comes back.

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/JewelryMgr.h"
+#include "features/bag/ServiceMapExit.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITrade.h"
@@ -275,13 +276,13 @@ void JewelryIntensityPanel::OnSwipeEnd(const engine::Gesture& g) {
     }
     mUpOrDown = true;
     ShowMenuAndList(false, false);
-    if (onPlace) JewelryMgr::Instance().leaveIntensity();
+    LeavePlace(onPlace);
   } else if (g.swipe == engine::SwipeDirection::Down) {
     if (mMenu == Menu::ConfirmIntensity) return;
     resetLabel();
     mUpOrDown = false;
     ShowMenuAndList(false, false);
-    if (onPlace) JewelryMgr::Instance().leaveIntensity();
+    LeavePlace(onPlace);
   }
 }
 
@@ -311,6 +312,15 @@ void JewelryIntensityPanel::SpeakInTeamAndHide() {
   WhenSpoken(SpeakTip(Utils::GetTTSText(TTS_TIP_IN_TEAM)), [this] { Hide(); });
 }
 
+// Leaves the upgrade map; when the role never reached it, there is nothing to leave and the
+// panel ends at once.
+void JewelryIntensityPanel::LeavePlace(bool onPlace) {
+  if (onPlace)
+    JewelryMgr::Instance().leaveIntensity();
+  else
+    EndServiceMapVisit(*this, mUpOrDown);
+}
+
 void JewelryIntensityPanel::OnEnterMapFinished(int mapId) {
   if (mapId == cfg::Consts::MAP_CFG_ID_EQUIP_UPGRADE) {
     mMenuIndex = 0;
@@ -318,10 +328,7 @@ void JewelryIntensityPanel::OnEnterMapFinished(int mapId) {
     return;
   }
   mBuilt = false;
-  if (mUpOrDown)
-    Hide();
-  else
-    ProjectUtils::CloseAllPanel(this, true, false);
+  EndServiceMapVisit(*this, mUpOrDown);
 }
 
 }  // namespace bag

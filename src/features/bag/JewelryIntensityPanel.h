@@ -92,6 +92,7 @@ class JewelryIntensityPanel : public shell::SpokenPanel {
   void OnIntensityJewelry(int diffstar);
   void OnEnterIntensityJewelry(int result);
   void OnEnterMapFinished(int mapId);
+  void LeavePlace(bool onPlace);
   void SpeakInTeamAndHide();
 
   engine::SceneObject* m_info = nullptr;

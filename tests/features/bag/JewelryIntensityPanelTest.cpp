@@ -291,6 +291,32 @@ TEST_F(JewelryIntensityPanelTest, LeavingUpHidesThisPanelAndDownClosesEveryPanel
   }
 }
 
+// The role never reached the upgrade map: a swipe still ends the panel, up by hiding it, down
+// by closing every panel, and asks the server nothing.
+TEST_F(JewelryIntensityPanelTest, ASwipeBeforeTheArrivalEndsThePanelWithoutALeaveRequest) {
+  role.value()->map = 1;
+  for (bool up : {true, false}) {
+    SCOPED_TRACE(up);
+    ViewManager::GetInstance().ShowView(P::kName, -1,
+                                        std::any(bag::ShowIntensityJewelryParam{7, 1}));
+    Pump();
+    OnlineMgr::Reset();
+    int closes = 0;
+    const auto token = ProjectUtils::OnCloseAllPanelBegin.Add([&] { ++closes; });
+    engine::Gestures::Instance().Swipe(up ? SwipeDirection::Up : SwipeDirection::Down, 0.05f);
+    Pump(1);
+    ProjectUtils::OnCloseAllPanelBegin.Remove(token);
+    EXPECT_EQ(Sent<jewelry::msg::CLeaveIntensityJewelry>(), nullptr);
+    EXPECT_EQ(closes, up ? 0 : 1);
+    if (up) {
+      EXPECT_FALSE(Panel()->IsShow());
+    }
+    FinishSpeech();
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+}
+
 TEST_F(JewelryIntensityPanelTest, ASwipeDownInTheConfirmationIsIgnoredAndUpReturns) {
   ShowAndArrive();
   DoubleTap();
