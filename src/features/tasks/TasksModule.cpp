@@ -1,10 +1,10 @@
 #include "features/tasks/TasksModule.h"
 
-#include "engine/NotAvailable.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuidePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
 #include "ui/ViewRegistry.h"
 
@@ -34,13 +34,22 @@ void RegisterTaskMessages(Net::MessageRegistry& registry) {
   task::msg::Register(registry);
 }
 
-void InstallTaskMgr() {
-  LogicTreeProvider::Install();
+// One line per panel of the task row.
+void RegisterTaskViews(ui::ViewRegistry& registry) {
+  (void)registry;
 }
 
-// The task model itself is not built yet.
+void InstallTaskMgr() {
+  LogicTreeProvider::Install();
+  TaskMgr::Install();
+}
+
 void TaskMgrInit() {
-  engine::NotAvailable("TaskMgr.Init");
+  TaskMgr::Instance().Init();
+}
+
+void ClearTaskState() {
+  TaskMgr::Instance().ClearRoleState();
 }
 
 }  // namespace tasks

@@ -21,9 +21,13 @@ void InstallGuide();
 void GuideMgrInit();
 void ClearGuideState();
 
-// The task manager's row (TaskMgr): the task.msg family and the dialogue trees' controller.
+// The task manager's row (TaskMgr): the task.msg family, the task panels and the dialogue
+// panels, the task model and the dialogue trees' controller in the hub, the model's handlers and
+// the clearing of the tasks of the role that just left.
 void RegisterTaskMessages(Net::MessageRegistry& registry);
+void RegisterTaskViews(ui::ViewRegistry& registry);
 void InstallTaskMgr();
 void TaskMgrInit();
+void ClearTaskState();
 
 }  // namespace tasks
