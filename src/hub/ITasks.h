@@ -46,11 +46,25 @@ class ITasks {
     engine::NotAvailable("TaskMgr.GetNpcTaskLogicTree");
     return 0;
   }
-  // Sends the accept and the hand-in of a task (TaskEvent answers).
-  virtual void AcceptTask(int /*taskCfgId*/) { engine::NotAvailable("TaskMgr.AcceptTask"); }
-  virtual void SubmitTask(int /*taskCfgId*/, int /*logicTreeCfgId*/) {
-    engine::NotAvailable("TaskMgr.SubmitTask");
+  // Sends the accept and the hand-in of a task (TaskEvent answers); false when a local check
+  // refused it (logged) and nothing was sent.
+  virtual bool AcceptTask(int /*taskCfgId*/) {
+    engine::NotAvailable("TaskMgr.AcceptTask");
+    return false;
   }
+  virtual bool SubmitTask(int /*taskCfgId*/, int /*logicTreeCfgId*/) {
+    engine::NotAvailable("TaskMgr.SubmitTask");
+    return false;
+  }
+  // The task book's lists (task cfg ids, in the book's order): main tasks, daily tasks (the
+  // shortcut menu's activity tasks too) and holiday tasks.
+  virtual std::vector<int> GetMainTaskCfgIdList() { return {}; }
+  virtual std::vector<int> GetDailyTaskCfgIdList() { return {}; }
+  virtual std::vector<int> GetHolidayTaskCfgIdList() { return {}; }
+  // The automatic task pop-up starts a task dialogue, and has hidden (the server is told
+  // outside a team).
+  virtual void InTask() {}
+  virtual void OutTask() {}
   // Starts the task loop of an NPC service type.
   virtual void StartTaskLoop(int /*serviceType*/) { engine::NotAvailable("TaskMgr.StartTaskLoop"); }
   // Refreshes the task dialogues that the tasks offer at every NPC (before an NPC's menu opens).

@@ -107,9 +107,13 @@ struct Tasks : hub::ITasks {
     calls.push_back("task.play(" + std::to_string(task) + ")");
     return task * 100;
   }
-  void AcceptTask(int id) override { calls.push_back("accept(" + std::to_string(id) + ")"); }
-  void SubmitTask(int id, int node) override {
+  bool AcceptTask(int id) override {
+    calls.push_back("accept(" + std::to_string(id) + ")");
+    return true;
+  }
+  bool SubmitTask(int id, int node) override {
     calls.push_back("submit(" + std::to_string(id) + "," + std::to_string(node) + ")");
+    return true;
   }
   Calls& calls;
   std::map<int, int> states;
