@@ -309,24 +309,32 @@ void TaskMgr::store(const TaskInfo& info) {
 
 // --- Requests ----------------------------------------------------------------------------------
 
-bool TaskMgr::AcceptTask(int taskCfgId) {
+const cfg::TaskCfg* TaskMgr::checkRequest(int taskCfgId, const char* method, const char* verb,
+                                          std::initializer_list<int> states) const {
+  const std::string prefix = std::string("[TaskMgr.") + method + "] ";
   const TaskInfo* info = GetTaskInfo(taskCfgId);
   if (info == nullptr) {
-    engine::Log::Error("[TaskMgr.AcceptTask] do not have task " + Id(taskCfgId));
-    return false;
+    engine::Log::Error(prefix + "do not have task " + Id(taskCfgId));
+    return nullptr;
   }
-  if (info->state != TaskInfo::CanGet && info->state != TaskInfo::CanAccept) {
-    engine::Log::Error("[TaskMgr.AcceptTask] can not accept task " + Id(taskCfgId) +
-                       " with state is " + Id(info->state));
-    return false;
+  if (std::find(states.begin(), states.end(), info->state) == states.end()) {
+    engine::Log::Error(prefix + "can not " + verb + " task " + Id(taskCfgId) + " with state is " +
+                       Id(info->state));
+    return nullptr;
   }
-  const cfg::TaskCfg* row = TaskRow(taskCfgId, "AcceptTask");
-  if (row == nullptr) return false;
+  const cfg::TaskCfg* row = TaskRow(taskCfgId, method);
+  if (row == nullptr) return nullptr;
   if (!row->allowTeam && inTeam()) {
-    engine::Log::Error("[TaskMgr.AcceptTask] can not accept task when in team, taskCfgId=" +
-                       Id(taskCfgId));
-    return false;
+    engine::Log::Error(prefix + "can not " + verb +
+                       " task when in team, taskCfgId=" + Id(taskCfgId));
+    return nullptr;
   }
+  return row;
+}
+
+bool TaskMgr::AcceptTask(int taskCfgId) {
+  if (!checkRequest(taskCfgId, "AcceptTask", "accept", {TaskInfo::CanGet, TaskInfo::CanAccept}))
+    return false;
   ProjectUtils::EditorLog("ask for accept " + Id(taskCfgId));
   task::msg::CAcceptTask msg;
   msg.taskCfgId = taskCfgId;
@@ -335,23 +343,10 @@ bool TaskMgr::AcceptTask(int taskCfgId) {
 }
 
 bool TaskMgr::SubmitTask(int taskCfgId, int logicTreeCfgId) {
-  const TaskInfo* info = GetTaskInfo(taskCfgId);
-  if (info == nullptr) {
-    engine::Log::Error("[TaskMgr.SubmitTask] do not have task " + Id(taskCfgId));
-    return false;
-  }
-  if (info->state != TaskInfo::FinishedNoAward) {
-    engine::Log::Error("[TaskMgr.SubmitTask] can not submit task " + Id(taskCfgId) +
-                       " with state is " + Id(info->state));
-    return false;
-  }
-  const cfg::TaskCfg* row = TaskRow(taskCfgId, "SubmitTask");
+  const cfg::TaskCfg* row =
+      checkRequest(taskCfgId, "SubmitTask", "submit", {TaskInfo::FinishedNoAward});
   if (row == nullptr) return false;
-  if (!row->allowTeam && inTeam()) {
-    engine::Log::Error("[TaskMgr.SubmitTask] can not submit task when in team, taskCfgId=" +
-                       Id(taskCfgId));
-    return false;
-  }
+  const TaskInfo* info = GetTaskInfo(taskCfgId);
   if (row->allowTeam && isTeamMember()) {
     engine::Log::Error(
         "[TaskMgr.SubmitTask] when in team, can not submit task if not leader, taskCfgId=" +

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@
 
 #include "features/tasks/LogicTree.h"
 #include "features/tasks/TaskMsg.h"
+
+namespace cfg {
+struct TaskCfg;
+}
 
 class TaskMgr {
  public:
@@ -147,6 +152,10 @@ class TaskMgr {
   // The player is a plain team member (TeamMgr.NeedSkipTask) / in a team at all.
   static bool isTeamMember();
   static bool inTeam();
+  // The checks an accept and a hand-in share, in order: held, in one of `states`, a known task,
+  // not in a team unless the task allows it. The task's row, or null (logged).
+  const cfg::TaskCfg* checkRequest(int taskCfgId, const char* method, const char* verb,
+                                   std::initializer_list<int> states) const;
 
   std::map<int, task::msg::TaskInfo> mDicTaskCfgId2TaskInfo;
   bool mInTask = false;

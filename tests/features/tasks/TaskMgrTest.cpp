@@ -21,6 +21,7 @@
 #include "config/TaskTables.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "features/tasks/LogicTreeController.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
 #include "features/tasks/TaskViewContexts.h"
@@ -776,6 +777,27 @@ TEST_F(TaskMgrTest, RemovedTasksLeaveTheNpcsAndAreAnnounced) {
   Removed({102});
   EXPECT_EQ(Mgr().GetNpcTaskLogicTree(7), nullptr);
   EXPECT_EQ(hub::Tasks().PlayNpcTaskLogicTree(7, 102), 0);
+}
+
+TEST_F(TaskMgrTest, AnNpcsTaskTreePlaysWithACopyOfTheTaskAsItsContext) {
+  Rows({Row(102)});
+  Clock().SetReal(1);
+  List({Info(102, TaskInfo::CanGet, 0, 5000)});
+  // Without the dialogue player nothing plays.
+  EXPECT_EQ(hub::Tasks().PlayNpcTaskLogicTree(7, 102), 0);
+  auto* controller =
+      &engine::SceneObject::Create("controllers")->AddComponent<LogicTreeController>();
+  EXPECT_EQ(hub::Tasks().PlayNpcTaskLogicTree(8, 102), 0) << "not offered at that NPC";
+  EXPECT_EQ(hub::Tasks().PlayNpcTaskLogicTree(7, 102), 1021);
+  std::shared_ptr<LogicTree> tree = controller->GetLogicTree(1021);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->type, LogicTree::Type::BeginTask);
+  const auto* context = std::any_cast<TaskInfo>(&tree->context);
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->taskCfgId, 102);
+  EXPECT_EQ(context->leftTime, 0);
+  // The model's own tree is not the one played.
+  EXPECT_EQ(std::any_cast<int>(Mgr().GetNpcTaskLogicTree(7)->at(102).context), 102);
 }
 
 TEST_F(TaskMgrTest, TheTaskBookListsEachKindInItsOrder) {
