@@ -32,11 +32,14 @@
 #include "hub/ITeam.h"
 #include "hub/RoleEvent.h"
 #include "hub/TaskEvent.h"
+#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
+#include "net/OnlineMsg.h"
 #include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
+#include "support/ScriptedGameServer.h"
 
 namespace {
 
@@ -875,6 +878,55 @@ TEST_F(TaskMgrTest, ANewRoleInheritsNothing) {
   EXPECT_EQ(Mgr().GetNpcTaskLogicTree(7), nullptr);
   EXPECT_FALSE(Mgr().TaskTeleporting());
   EXPECT_TRUE(RoleEvent::OnTaskTeleportEnterMap.Empty());
+}
+
+// The notices of the automatic pop-up, read from the frames a scripted game server receives.
+class TaskNoticeTest : public TaskMgrTest {
+ protected:
+  void Connect() {
+    AuthMgr::Ins().SetAuth("user-1", "secret-key");
+    OnlineMgr& mgr = OnlineMgr::Ins();
+    mgr.SetDebug(false);
+    mgr.Init();
+    mgr.Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+  }
+  // The task requests the server received, in order, up to a fence request.
+  std::vector<std::int32_t> Received() {
+    CStartTaskLoop fence;
+    fence.taskLoopCfgId = -1;
+    OnlineMgr::Ins().Send(fence);
+    std::vector<std::int32_t> types;
+    for (int i = 0; i < 32; ++i) {
+      auto frame = server.ReadFrame();
+      if (!frame) {
+        ADD_FAILURE() << "the fence never came";
+        break;
+      }
+      if (frame->type == CStartTaskLoop::TYPE) break;
+      if ((frame->type >> 20) == 0x0a) types.push_back(frame->type);
+    }
+    return types;
+  }
+
+  testsupport::ScriptedGameServer server;
+};
+
+TEST_F(TaskNoticeTest, TheInTaskNoticesGoOutsideATeamAndOneOutFollowsEachIn) {
+  Connect();
+  world->team = Leader;
+  Mgr().InTask();
+  Mgr().OutTask();
+  world->team = NoTeam;
+  Mgr().OutTask();  // nothing stands to withdraw
+  Mgr().InTask();
+  Mgr().OutTask();
+  Mgr().OutTask();
+  Mgr().InTask();
+  world->team = Member;
+  Mgr().OutTask();
+  EXPECT_EQ(Received(), (std::vector<std::int32_t>{CInTask::TYPE, COutTask::TYPE, CInTask::TYPE}));
 }
 
 }  // namespace
