@@ -49,10 +49,10 @@ class TaskLoopRewardPanelTest : public ShellTest {
     cfg::AudioCfg::Load(
         tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(kLoopSound)}));
     std::vector<cfg::Strings> texts;
-    for (auto [id, text] : std::vector<std::pair<int, std::string>>{
-             {Utils::TTS_DROP_HUODE, "got"},
-             {Utils::TTS_DROP_GOLD, " gold"},
-             {Utils::TTS_DROP_SILVER, " silver"}}) {
+    for (auto [id, text] :
+         std::vector<std::pair<int, std::string>>{{Utils::TTS_DROP_HUODE, "got"},
+                                                  {Utils::TTS_DROP_GOLD, " gold"},
+                                                  {Utils::TTS_DROP_SILVER, " silver"}}) {
       cfg::Strings s;
       s.id = id;
       s.content = text;
@@ -71,8 +71,8 @@ class TaskLoopRewardPanelTest : public ShellTest {
   }
 
   static std::shared_ptr<TaskLoopRewardViewContext> Reward(const std::string& title,
-                                                            const std::string& tts, int gold,
-                                                            int silver) {
+                                                           const std::string& tts, int gold,
+                                                           int silver) {
     auto c = std::make_shared<TaskLoopRewardViewContext>();
     c->rewardContext->title = title;
     c->rewardContext->tts = tts;
