@@ -241,15 +241,13 @@ void AutoTaskPanel::OnDoubleTap() {
 void AutoTaskPanel::finishLogicTree() {
   mStage = Stage::None;
   StopTips();
-  const std::string reason =
-      Utils::GetTTSText(TTS_TASK_DIALOGUE_ENDED_WITHOUT_TASK, {taskName(mTaskInfo.taskCfgId)});
   LogicTreeController* trees = Trees();
   std::shared_ptr<LogicTree> tree = mLogicTree;
   if (trees == nullptr || !tree || trees->GetLogicTree(mRootLogicTreeCfgId) != tree) {
     engine::Log::Error("[AutoTaskPanel.finishLogicTree] the tree is no longer registered, root = " +
                        Id(mRootLogicTreeCfgId));
     mReleased = true;
-    leaveWith(reason);
+    leaveWith(noRequestReason());
     return;
   }
   // Read before the release: an unfinished leaf goes back to its root when the tree ends.
@@ -270,7 +268,7 @@ void AutoTaskPanel::finishLogicTree() {
     StartRoutine(kCommitRoutine, submitTask(task != nullptr ? *task : 0, node->id));
     return;
   }
-  leaveWith(reason);
+  leaveWith(noRequestReason());
 }
 
 void AutoTaskPanel::OnLogicTreeFinish(int rootLogicTreeCfgId) {
@@ -286,21 +284,13 @@ void AutoTaskPanel::OnLogicTreeFinish(int rootLogicTreeCfgId) {
     HideSelf();
     return;
   }
-  leaveWith(
-      Utils::GetTTSText(TTS_TASK_DIALOGUE_ENDED_WITHOUT_TASK, {taskName(mTaskInfo.taskCfgId)}));
+  leaveWith(noRequestReason());
 }
 
 // --- Accept and hand-in ------------------------------------------------------------------------
 
 engine::Routine AutoTaskPanel::acceptTask(int taskCfgId) {
-  if (mCommit) co_return;
-  if (taskCfgId != mTaskInfo.taskCfgId) {
-    engine::Log::Error("[AutoTaskPanel.acceptTask] the dialogue leads to task " + Id(taskCfgId) +
-                       ", mTaskCfgId = " + Id(mTaskInfo.taskCfgId));
-    leaveWith(
-        Utils::GetTTSText(TTS_TASK_DIALOGUE_ENDED_WITHOUT_TASK, {taskName(mTaskInfo.taskCfgId)}));
-    co_return;
-  }
+  if (mCommit || leadsElsewhere(taskCfgId, "acceptTask")) co_return;
   const cfg::TaskCfg* row = cfg::TaskCfg::Get(taskCfgId);
   const bool allowTeam = row != nullptr && row->allowTeam;
   const bool skipTips = row != nullptr && row->skipAcceptTips;
@@ -323,14 +313,7 @@ engine::Routine AutoTaskPanel::acceptTask(int taskCfgId) {
 }
 
 engine::Routine AutoTaskPanel::submitTask(int taskCfgId, int logicTreeCfgId) {
-  if (mCommit) co_return;
-  if (taskCfgId != mTaskInfo.taskCfgId) {
-    engine::Log::Error("[AutoTaskPanel.submitTask] the dialogue hands in task " + Id(taskCfgId) +
-                       ", mTaskCfgId = " + Id(mTaskInfo.taskCfgId));
-    leaveWith(
-        Utils::GetTTSText(TTS_TASK_DIALOGUE_ENDED_WITHOUT_TASK, {taskName(mTaskInfo.taskCfgId)}));
-    co_return;
-  }
+  if (mCommit || leadsElsewhere(taskCfgId, "submitTask")) co_return;
   const cfg::TaskCfg* row = cfg::TaskCfg::Get(taskCfgId);
   const bool allowTeam = row != nullptr && row->allowTeam;
   const std::string name = taskName(taskCfgId);
@@ -386,6 +369,18 @@ void AutoTaskPanel::OnSubmitTask(int taskCfgId) {
 }
 
 // --- Helpers -----------------------------------------------------------------------------------
+
+bool AutoTaskPanel::leadsElsewhere(int taskCfgId, const char* method) {
+  if (taskCfgId == mTaskInfo.taskCfgId) return false;
+  engine::Log::Error(std::string("[AutoTaskPanel.") + method + "] the dialogue ends on task " +
+                     Id(taskCfgId) + ", mTaskCfgId = " + Id(mTaskInfo.taskCfgId));
+  leaveWith(noRequestReason());
+  return true;
+}
+
+std::string AutoTaskPanel::noRequestReason() const {
+  return Utils::GetTTSText(TTS_TASK_DIALOGUE_ENDED_WITHOUT_TASK, {taskName(mTaskInfo.taskCfgId)});
+}
 
 std::string AutoTaskPanel::taskName(int taskCfgId) const {
   const cfg::TaskCfg* row = cfg::TaskCfg::Get(taskCfgId);

@@ -97,6 +97,11 @@ class AutoTaskPanel : public shell::SpokenPanel {
   // spoken (at once when it is refused or empty).
   void leaveWith(const std::string& text);
   void HideSelf();
+  // The dialogue ended on another task than the panel's (logged under `method`): the showing
+  // ends with the reason. False for the panel's own task.
+  bool leadsElsewhere(int taskCfgId, const char* method);
+  // What is said when a dialogue ends with nothing sent.
+  std::string noRequestReason() const;
 
   std::string taskName(int taskCfgId) const;
   bool inTeam() const;
