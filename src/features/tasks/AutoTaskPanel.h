@@ -22,7 +22,8 @@
 // confirmation that has not come after kReplySeconds each speak why, then hide the pop-up and
 // give the role back. Every wait for a speech goes on when the speech is refused or empty. A
 // tree still playing when the panel hides is stopped, so that no dialogue waits for a panel
-// that is gone. Each showing starts afresh (stage, line and commit).
+// that is gone. Each showing starts afresh (stage, line and commit). Only the panel's own tree
+// counts: the ends of trees that play alongside (an NPC's chatter) are their owners'.
 //
 // While it shows the role stands still; a double tap before the last node skips the dialogue
 // when the player leads a team on a chapter map. The task model is reached through hub::Tasks(),
