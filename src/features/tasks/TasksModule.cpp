@@ -4,7 +4,10 @@
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuidePanel.h"
+#include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/SimpleLogicTreePanel.h"
+#include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
 #include "ui/ViewRegistry.h"
@@ -38,6 +41,9 @@ void RegisterTaskMessages(Net::MessageRegistry& registry) {
 // One line per panel of the task row.
 void RegisterTaskViews(ui::ViewRegistry& registry) {
   registry.AddView<AutoTaskPanel>();
+  registry.AddView<LogicTreePanel>();
+  registry.AddView<SimpleLogicTreePanel>();
+  registry.AddView<TaskLoopRewardPanel>();
 }
 
 void InstallTaskMgr() {
