@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/LoadTask.h"
+#include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "common/TableWriter.h"
@@ -25,9 +26,11 @@
 #include "engine/AudioBackend.h"
 #include "engine/AudioBackendFake.h"
 #include "engine/AudioClip.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "features/tasks/AutoTaskPanel.h"
 #include "features/tasks/LogicTreeController.h"
+#include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/TaskMsg.h"
 #include "features/tasks/TaskViewContexts.h"
 #include "hub/IFaction.h"
@@ -172,6 +175,8 @@ class AutoTaskPanelTest : public PanelTest {
     controllers = engine::SceneObject::CreateHiddenPersistent("LogicTreeController");
     trees = &controllers->AddComponent<LogicTreeController>();
     queue = &engine::SceneObject::Create("queue")->AddComponent<ViewQueue>();
+    // The client drains the main-thread queue every frame (a stopped tree finishes there).
+    engine::Engine::AddFrameService([] { Utils::Update(); });
     SetStrings(
         {{AutoTaskPanel::TTS_CANNOT_ACCEPT_IN_TEAM, "in a team you cannot accept {0}"},
          {AutoTaskPanel::TTS_CANNOT_SUBMIT_IN_TEAM, "in a team you cannot hand in {0}"},
@@ -282,6 +287,30 @@ class AutoTaskPanelTest : public PanelTest {
     chapter.id = kChapterMap;
     chapter.type = cfg::MapType::Chapter;
     cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{normal, chapter}));
+  }
+
+  // The dialogue panel too, which reads the nodes' texts.
+  void WithDialoguePanel() {
+    using namespace uitest;
+    auto bubble = [](const std::string& name) {
+      return Node(name, Json::Value::array(),
+                  {Node("txt_info", {Label()}), Node("txt_name", {Label("?")})});
+    };
+    Json::Value cell = Node("m_cell", {{{"type", "UISprite"}, {"width", 300}, {"height", 40}}},
+                            {bubble("m_dialog_other"), bubble("m_dialog_self")});
+    Json::Value list = Node("scp_dialog_list",
+                            {{{"type", "UIScrollPanel2"}, {"gap", 0}, {"clip", {0, 0, 300, 400}}}},
+                            {Node("panel", {{{"type", "UIScrollView"}}}, {cell})});
+    WriteLayout(
+        LogicTreePanel::kName,
+        PanelLayout(
+            LogicTreePanel::kName,
+            {MenuNode(12),
+             Node("m_content", Json::Value::array(),
+                  {Node("content", Json::Value::array(), {Node("txt_content", {Label()})})}),
+             Node("m_dialogs", Json::Value::array(), {list})}));
+    ui::ViewRegistry views;
+    views.AddView<LogicTreePanel>();
   }
 
   // The record comes as a pop-up of the queue, which shows the panel once the player is free.
@@ -675,6 +704,25 @@ TEST_F(AutoTaskPanelTest, AShowingClosedAtItsLastNodeLeavesNothingToTheNext) {
   EXPECT_FALSE(Sent());
   EXPECT_TRUE(Shown());
   EXPECT_NE(trees->GetLogicTree(900), nullptr);
+}
+
+TEST_F(AutoTaskPanelTest, WithTheDialoguePanelTheTreeIsReadBeforeTheAcceptLine) {
+  WithDialoguePanel();
+  Clock().SetFrameStep(0.1);  // the pause after a read text
+  Show(Info(kChat, State::CanGet));
+  Pump(4);
+  EXPECT_EQ(Said(), (Lines{"[speech] a long talk"}));
+  EXPECT_EQ(Panel()->CurStage(), Stage::None);
+  FinishSpeech();
+  Pump(6);
+  EXPECT_EQ(Said(), (Lines{"[speech] accept: chat"}));
+  DoubleTap(2);
+  FinishSpeech();
+  EXPECT_EQ(env->calls, (Lines{"in", "accept 9"}));
+  TaskEvent::OnAcceptTask.Raise(kChat);
+  Pump(2);
+  ExpectEnded();
+  EXPECT_FALSE(ViewManager::GetInstance().IsShow<LogicTreePanel>());
 }
 
 }  // namespace
