@@ -268,7 +268,9 @@ TEST_F(TaskMgrTest, AnAcceptIsCheckedInOrderAndSentOnlyWhenAllHold) {
     auto msg = Sent<CAcceptTask>();
     EXPECT_EQ(sent, c.line.empty());
     EXPECT_EQ(msg != nullptr, c.line.empty());
-    if (msg) EXPECT_EQ(msg->taskCfgId, c.task);
+    if (msg) {
+      EXPECT_EQ(msg->taskCfgId, c.task);
+    }
     EXPECT_EQ(Errors(), c.line.empty() ? Lines{} : Lines{c.line});
   }
 }
