@@ -1,8 +1,12 @@
 #include "features/world_menus/WorldMenusModule.h"
 
+#include "features/world_menus/ChapterMgr.h"
+#include "features/world_menus/ChapterMsg.h"
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
 #include "features/world_menus/MainPanel.h"
+#include "features/world_menus/MineMgr.h"
+#include "features/world_menus/MineMsg.h"
 #include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
 #include "ui/ViewRegistry.h"
@@ -15,6 +19,38 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<GeneralPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MistPanel>();
+}
+
+void RegisterChapterMessages(Net::MessageRegistry& registry) {
+  chapter::msg::Register(registry);
+}
+
+void InstallChapterMgr() {
+  ChapterMgr::Install();
+}
+
+void ChapterMgrInit() {
+  ChapterMgr::Instance().Init();
+}
+
+void ClearChapterState() {
+  ChapterMgr::Instance().ClearRoleState();
+}
+
+void RegisterMineMessages(Net::MessageRegistry& registry) {
+  mine::msg::Register(registry);
+}
+
+void InstallMineMgr() {
+  MineMgr::Install();
+}
+
+void MineMgrInit() {
+  MineMgr::Instance().Init();
+}
+
+void ClearMineState() {
+  MineMgr::Instance().ClearRoleState();
 }
 
 }  // namespace world_menus
