@@ -1,7 +1,9 @@
 #include "features/world_menus/WorldMenusModule.h"
 
+#include "features/world_menus/ChapterFinishPanel.h"
 #include "features/world_menus/ChapterMgr.h"
 #include "features/world_menus/ChapterMsg.h"
+#include "features/world_menus/ChapterPanel.h"
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
 #include "features/world_menus/MainPanel.h"
@@ -9,6 +11,7 @@
 #include "features/world_menus/MineMsg.h"
 #include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
+#include "features/world_menus/TrainPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace world_menus {
@@ -19,6 +22,9 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<GeneralPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MistPanel>();
+  registry.AddView<ChapterPanel>();
+  registry.AddView<ChapterFinishPanel>();
+  registry.AddView<TrainPanel>();
 }
 
 void RegisterChapterMessages(Net::MessageRegistry& registry) {

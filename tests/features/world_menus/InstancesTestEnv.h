@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/TimeUtil.h"
 #include "app/Utils.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
@@ -96,6 +97,8 @@ class InstancesTest : public PanelTest {
     cfg::Consts::TOUCH_MIN_TIME = 500;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     slots.emplace(*this);
+    // The client's main loop runs the timers each frame (the panels' waits for answers).
+    engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
     world_menus::ChapterMgr::Instance().Reset();
     world_menus::MineMgr::Instance().Reset();
