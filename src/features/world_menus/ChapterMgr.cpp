@@ -10,6 +10,7 @@
 #include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "features/world_menus/ChapterFinishViewContext.h"
+#include "features/world_menus/HandlerJoin.h"
 #include "hub/IActivities.h"
 #include "hub/IChapters.h"
 #include "hub/IGuide.h"
@@ -30,13 +31,6 @@ void ResetChapters() {
 
 const engine::Resets::Entry kResetEntry("ChapterMgr", engine::Resets::kFeatures + 1,
                                         &ResetChapters);
-
-// Joins `handler` to message class M's list; the returned call leaves it again.
-template <class M>
-std::function<void()> Join(void (ChapterMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (ChapterMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 // The six known chapters in table order (the order of the look-ups from a chapter to its
 // activity). The ids are read when asked: they are game constants loaded with the content.
@@ -131,9 +125,10 @@ void ChapterMgr::Install() {
 
 void ChapterMgr::Init() {
   Shutdown();
-  mLeave = {Join(&ChapterMgr::OnSChapter), Join(&ChapterMgr::OnSStartChapter),
-            Join(&ChapterMgr::OnSLeaveChapter), Join(&ChapterMgr::OnSChapterTimesChanged),
-            Join(&ChapterMgr::OnSChapterFinished)};
+  mLeave = {JoinHandler(&ChapterMgr::OnSChapter), JoinHandler(&ChapterMgr::OnSStartChapter),
+            JoinHandler(&ChapterMgr::OnSLeaveChapter),
+            JoinHandler(&ChapterMgr::OnSChapterTimesChanged),
+            JoinHandler(&ChapterMgr::OnSChapterFinished)};
 }
 
 void ChapterMgr::Shutdown() {

@@ -10,6 +10,7 @@
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Log.h"
+#include "features/world_menus/HandlerJoin.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -28,13 +29,6 @@ void ResetTraining() {
 }
 
 const engine::Resets::Entry kResetEntry("MineMgr", engine::Resets::kFeatures + 1, &ResetTraining);
-
-// Joins `handler` to message class M's list; the returned call leaves it again.
-template <class M>
-std::function<void()> Join(void (MineMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (MineMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 class TrainingProvider : public hub::ITraining {
  public:
@@ -69,9 +63,9 @@ const cfg::TrainConstantCfg* MineMgr::TrainConstant() {
 
 void MineMgr::Init() {
   Shutdown();
-  mLeave = {Join(&MineMgr::OnSTrain),        Join(&MineMgr::OnSTrainGoOut),
-            Join(&MineMgr::OnSTrainKickOut), Join(&MineMgr::OnSTrainTimeOut),
-            Join(&MineMgr::OnSBuyTrainTime), Join(&MineMgr::OnSStartTrain)};
+  mLeave = {JoinHandler(&MineMgr::OnSTrain),        JoinHandler(&MineMgr::OnSTrainGoOut),
+            JoinHandler(&MineMgr::OnSTrainKickOut), JoinHandler(&MineMgr::OnSTrainTimeOut),
+            JoinHandler(&MineMgr::OnSBuyTrainTime), JoinHandler(&MineMgr::OnSStartTrain)};
 }
 
 void MineMgr::Shutdown() {

@@ -28,17 +28,6 @@ using R = ChapterMgr::StartRefusal;
 
 constexpr int kFree = 7;  // a chapter without a gate
 
-cfg::ChapterCfg Chapter(int id, std::vector<int> limits) {
-  cfg::ChapterCfg row;
-  row.id = id;
-  for (int limit : limits) {
-    cfg::ChapterLevel level;
-    level.levelLimit = limit;
-    row.listChapterLevel.push_back(level);
-  }
-  return row;
-}
-
 class ChapterMgrTest : public InstancesTest {
  protected:
   void SetUp() override {

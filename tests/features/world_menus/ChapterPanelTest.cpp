@@ -33,17 +33,6 @@ using State = ChapterPanel::ChapterState;
 
 constexpr int kMenpai = 102;  // CHAPTER_CFG_ID_SET_UP_MENPAI, activity 10
 
-cfg::ChapterCfg Chapter(int id, std::vector<int> limits) {
-  cfg::ChapterCfg row;
-  row.id = id;
-  for (int limit : limits) {
-    cfg::ChapterLevel level;
-    level.levelLimit = limit;
-    row.listChapterLevel.push_back(level);
-  }
-  return row;
-}
-
 class ChapterPanelTest : public InstancesTest {
  protected:
   void SetUp() override {
@@ -95,6 +84,16 @@ class ChapterPanelTest : public InstancesTest {
     Counts({{kMenpai, 3}});
     Show(kMenpai, 1);
     Said();
+  }
+  // A double tap on enter speaks `said`, sends nothing and leaves the menu usable.
+  void ExpectRefused(int chapter, int index, const std::string& said) {
+    Show(chapter, index);
+    Said();
+    DoubleTap();
+    EXPECT_EQ(Said(), (Lines{S(said)}));
+    EXPECT_TRUE(GridShown());
+    EXPECT_FALSE(Panel()->WaitingForStart());
+    Swipe(SwipeDirection::Up);
   }
   SStartChapter Answer(std::set<std::int64_t> notOpen = {}, std::set<std::int64_t> noTimes = {},
                        int result = SStartChapter::Normal) {
@@ -154,13 +153,7 @@ TEST_F(ChapterPanelTest, EnterSpeaksTheFirstFailingCheckAndSendsNothing) {
     LeadTeam(std::vector<int>(static_cast<std::size_t>(c.members), 30));
     team->state = c.teamState;
     social->spouse = c.spouse;
-    Show(c.chapter);
-    Said();
-    DoubleTap();
-    EXPECT_EQ(Said(), (Lines{S(c.said)}));
-    EXPECT_TRUE(GridShown());
-    EXPECT_FALSE(Panel()->WaitingForStart());
-    Swipe(SwipeDirection::Up);
+    ExpectRefused(c.chapter, 0, c.said);
   }
   EXPECT_EQ(Sent(), std::vector<std::int32_t>{});
 }
@@ -244,13 +237,7 @@ TEST_F(ChapterPanelTest, AModelRefusalIsSpokenAndTheMenuComesBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LeadTeam(c.members);
-    Show(kMenpai, c.index);
-    Said();
-    DoubleTap();
-    EXPECT_EQ(Said(), (Lines{S(c.said)}));
-    EXPECT_TRUE(GridShown());
-    EXPECT_FALSE(Panel()->WaitingForStart());
-    Swipe(SwipeDirection::Up);
+    ExpectRefused(kMenpai, c.index, c.said);
   }
   EXPECT_EQ(Sent(), std::vector<std::int32_t>{});
 }
@@ -270,17 +257,7 @@ TEST_F(ChapterPanelTest, AStartWithoutAnswerGivesTheMenuBackAfterTheWait) {
 }
 
 TEST_F(ChapterPanelTest, SwipesHideOrCloseAndASlowOneDoesNothing) {
-  Show(kMenpai);
-  Said();
-  Swipe(SwipeDirection::Up, 0.6f);
-  Swipe(SwipeDirection::Down, 0.6f);
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(Said().empty());
-  Swipe(SwipeDirection::Down);
-  EXPECT_EQ(Said(), (Lines{S("t73")}));
-  FinishSpeech();
-  EXPECT_FALSE(Shown());
-  EXPECT_EQ(role->controller.back(), true);
+  ExpectSwipesHideAndClose([this] { Show(kMenpai); }, [this] { return Shown(); });
 }
 
 TEST_F(ChapterPanelTest, EnteringAChapterMapShowsTheTeamChat) {

@@ -3,11 +3,11 @@
 // engine, every spoken line recorded) with the world menus' views registered, the chapter and
 // training models started, the client connected to the scripted game server, fake role, team,
 // guide, marriage and activity providers, a pop-up queue, each spoken text written as its text
-// id ("t3202 ..."), and helpers for gestures, server messages and the frames the client sent.
+// id ("t3202 ...", ServerPanelTest) and helpers for teams, server messages and the frames sent.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,8 +17,8 @@
 
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
-#include "common/LayoutSource.h"
 #include "config/Consts.h"
+#include "config/MapTables.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -30,13 +30,11 @@
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
-#include "login/AuthMgr.h"
-#include "login/PanelTestEnv.h"
+#include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
-#include "support/ScriptedGameServer.h"
 #include "ui/ViewRegistry.h"
 
 namespace instancestest {
@@ -88,10 +86,22 @@ inline hub::ITeam::Member Member(std::int64_t roleId, int level) {
   return m;
 }
 
-class InstancesTest : public PanelTest {
+// A chapter row with one level per limit.
+inline cfg::ChapterCfg Chapter(int id, std::vector<int> levelLimits) {
+  cfg::ChapterCfg row;
+  row.id = id;
+  for (int limit : levelLimits) {
+    cfg::ChapterLevel level;
+    level.levelLimit = limit;
+    row.listChapterLevel.push_back(level);
+  }
+  return row;
+}
+
+class InstancesTest : public ServerPanelTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
+    ServerPanelTest::SetUp();
     ui::ViewRegistry views;
     world_menus::RegisterViews(views);
     cfg::Consts::TOUCH_MIN_TIME = 500;
@@ -122,37 +132,7 @@ class InstancesTest : public PanelTest {
     world_menus::MineMgr::Instance().Reset();
     slots.reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
-    PanelTest::TearDown();
-  }
-
-  void Connect() {
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server.Host(), server.Port());
-    ASSERT_TRUE(server.AcceptClient());
-    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
-  }
-
-  void BuildLayout(const char* name) {
-    const auto sources =
-        std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
-    std::string className, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(sources / (std::string(name) + ".json"), dir / "package",
-                                           &className, &error))
-        << error;
-  }
-
-  // Each id's text is "t<id>" then " {0}" .. " {args-1}".
-  void Texts(const std::vector<std::pair<int, int>>& idsWithArgs) {
-    std::vector<std::pair<int, std::string>> texts;
-    for (const auto& [id, args] : idsWithArgs) {
-      std::string t = "t" + std::to_string(id);
-      for (int i = 0; i < args; ++i) t += " {" + std::to_string(i) + "}";
-      texts.emplace_back(id, t);
-    }
-    SetStrings(texts);
+    ServerPanelTest::TearDown();
   }
 
   // The role leads a team of itself (id 1, the fake role's level) and members of these levels
@@ -164,47 +144,29 @@ class InstancesTest : public PanelTest {
     for (int level : memberLevels) team->members.push_back(Member(id++, level));
   }
 
-  void Swipe(engine::SwipeDirection d, float seconds = 0.05f, int fingers = 1) {
-    engine::Gestures::Instance().Swipe(d, seconds, fingers);
-    Pump(1);
-  }
-  void DoubleTap() {
-    engine::Gestures::Instance().DoubleTap(600, 400);
-    Pump(1);
-  }
-  // Delivers a server message to its handlers, as the connection's drain does.
-  template <class M>
-  void Deliver(const M& m) {
-    auto copy = std::make_shared<M>(m);
-    copy->handle();
-    Pump(1);
-  }
-  // Holds the voice with a more urgent line, so that the next Normal speech is refused.
-  void HoldVoice() {
-    TTSController::Instance()->Synthesis("urgent", engine::SpeechPriority::Most);
-    Pump(1);
-  }
-
-  // The frames the client sent since the last check (type ids in order), up to a fence.
-  std::vector<std::int32_t> Sent() {
-    OnlineMgr::Ins().Send(mine::msg::CTrainPause{});
-    std::vector<std::int32_t> types;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == mine::msg::CTrainPause::TYPE) break;
-      types.push_back(frame->type);
-    }
-    return types;
+  // A slow swipe does nothing; a swipe down closes every panel with the spoken closing (text
+  // 73 as "t73"), a swipe up hides the panel. `show` shows it, `shown` says whether it shows.
+  void ExpectSwipesHideAndClose(const std::function<void()>& show,
+                                const std::function<bool()>& shown) {
+    show();
+    Said();
+    Swipe(engine::SwipeDirection::Up, 0.6f);
+    Swipe(engine::SwipeDirection::Down, 0.6f);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(Said().empty());
+    Swipe(engine::SwipeDirection::Down);
+    EXPECT_EQ(Said(), (Lines{S("t73")}));
+    FinishSpeech();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(role->controller.back(), true);
+    show();
+    Swipe(engine::SwipeDirection::Up);
+    EXPECT_FALSE(shown());
   }
 
-  static std::string N(long long v) { return Utils::GetNumberTTSText(std::to_string(v)); }
-  static std::string S(const std::string& s) { return "[speech] " + s; }
+  // The frames the client sent since the last check, up to a fence it never sends itself.
+  std::vector<std::int32_t> Sent() { return ServerPanelTest::Sent<mine::msg::CTrainPause>(); }
 
-  testsupport::ScriptedGameServer server;
   ViewQueue* queue = nullptr;
   std::shared_ptr<FakeRole> role = std::make_shared<FakeRole>();
   std::shared_ptr<FakeTeam> team = std::make_shared<FakeTeam>();

@@ -238,19 +238,7 @@ TEST_F(TrainPanelTest, AStartWithoutAnswerGivesTheListBackAfterTheWait) {
 }
 
 TEST_F(TrainPanelTest, SwipesHideOrCloseAndASlowOneDoesNothing) {
-  Show();
-  Said();
-  Swipe(SwipeDirection::Up, 0.6f);
-  Swipe(SwipeDirection::Down, 0.6f);
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(Said().empty());
-  Swipe(SwipeDirection::Down);
-  EXPECT_EQ(Said(), (Lines{S("t73")}));
-  FinishSpeech();
-  EXPECT_FALSE(Shown());
-  Show();
-  Swipe(SwipeDirection::Up);
-  EXPECT_FALSE(Shown());
+  ExpectSwipesHideAndClose([this] { Show(); }, [this] { return Shown(); });
 }
 
 TEST_F(TrainPanelTest, ARoleBelowEveryPlaceHearsThatThereIsNone) {
