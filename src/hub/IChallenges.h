@@ -3,7 +3,6 @@
 // on a map: the world boss fight, the cannibal contest's pick-up, the spot grabbing and the
 // dream floors; and what a battle's result tells of the cannibal contest and the dream mode.
 
-#include <optional>
 #include <string>
 
 #include "engine/NotAvailable.h"
@@ -18,11 +17,6 @@ class IChallenges {
   static constexpr const char* kAnsweredBy = "challenges";
   virtual ~IChallenges() = default;
 
-  // The entries left today into a chapter; none while the chapters are not known.
-  virtual std::optional<int> ChapterLeftTimes(int /*chapterCfgId*/) {
-    engine::NotAvailable("ChapterMgr.GetChapterLeftTimes");
-    return std::nullopt;
-  }
   // Starts a dream play (DreamEvent::OnStartDream answers; a role in a team hears why not).
   virtual void StartDream(int /*dreamPlayId*/) { engine::NotAvailable("DreamManager.StartDream"); }
 

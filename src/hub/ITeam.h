@@ -1,6 +1,7 @@
 #pragma once
 // ITeam: what the team answers: the role's place in a team and its members.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class ITeam {
     std::string namePinyin;
     int level = 0;
     int factionId = 0;
+    std::int64_t roleId = 0;
   };
   virtual ~ITeam() = default;
 
