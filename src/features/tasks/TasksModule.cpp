@@ -6,6 +6,7 @@
 #include "features/tasks/LogicTreeProvider.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
+#include "features/tasks/TaskPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace tasks {
@@ -36,7 +37,7 @@ void RegisterTaskMessages(Net::MessageRegistry& registry) {
 
 // One line per panel of the task row.
 void RegisterTaskViews(ui::ViewRegistry& registry) {
-  (void)registry;
+  registry.AddView<TaskPanel>();
 }
 
 void InstallTaskMgr() {
