@@ -370,8 +370,10 @@ void TaskPanel::hideBoxes() {
 
 // --- Speech ------------------------------------------------------------------------------
 
+// The repeat speaks the prompt with the stage's opening, as after entering it.
 void TaskPanel::RepeatTip() {
   if (checkTasks() == Held::Gone) return;
+  mFirstTime = true;
   tips();
 }
 
