@@ -30,5 +30,5 @@ class CannibalEvent {
   }
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kCannibalEventResetEntry{
-    "CannibalEvent", engine::Resets::kApp, &CannibalEvent::Reset};
+inline const engine::Resets::Entry kCannibalEventResetEntry{"CannibalEvent", engine::Resets::kApp,
+                                                            &CannibalEvent::Reset};

@@ -80,9 +80,7 @@ class IChallenges {
   virtual int CurGrabCfgId() { return 0; }
   // The grab place (cfg::GrabPlaceCfg id) of each spot of a grab; none when the grab is not
   // known.
-  virtual std::optional<std::vector<int>> GrabSpotPlaces(int /*grabCfgId*/) {
-    return std::nullopt;
-  }
+  virtual std::optional<std::vector<int>> GrabSpotPlaces(int /*grabCfgId*/) { return std::nullopt; }
   // The rewarded grab fights of a day and those already rewarded.
   virtual int GrabTotalRewardTimes() { return 0; }
   virtual int GrabRewardTimes() { return 0; }

@@ -2,6 +2,7 @@
 
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
+#include "features/world_menus/InsMainPanel.h"
 #include "features/world_menus/MainPanel.h"
 #include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
@@ -15,6 +16,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<GeneralPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MistPanel>();
+  registry.AddView<InsMainPanel>();
 }
 
 }  // namespace world_menus
