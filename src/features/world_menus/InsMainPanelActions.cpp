@@ -593,6 +593,8 @@ bool InsMainPanel::OnSwipeLeft2Fingers() {
     return false;
   }
   ++mPage;
+  // The count opens the list only: after a page change its tip comes first.
+  mFirstTime = false;
   mFirstInPage = true;
   Refill();
   tips();
@@ -607,6 +609,7 @@ bool InsMainPanel::OnSwipeRight2Fingers(bool twoFingers) {
     return false;
   }
   --mPage;
+  mFirstTime = false;
   mFirstInPage = true;
   Refill();
   if (twoFingers) tips();
