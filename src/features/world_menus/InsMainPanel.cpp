@@ -4,6 +4,7 @@
 #include "features/world_menus/InsMainPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "app/Utils.h"
@@ -86,59 +87,42 @@ bool IsPrepareStage(int stage) {
   return stage == 2 || stage == 5 || stage == 8 || stage == 11;
 }
 
+// The label of each entry, in the order of InsMainPanel::Menu (the grab entries take theirs
+// from the grab map they stand for).
 int LabelOf(InsMainPanel::Menu m, const InsMainPanel::MenuState& s) {
-  using M = InsMainPanel::Menu;
   using P = InsMainPanel;
-  switch (m) {
-    case M::Team:
-      return P::TTS_MENU_TEAM;
-    case M::Task:
-      return P::TTS_MENU_TASK;
-    case M::Exit:
-      return P::TTS_MENU_EXIT;
-    case M::Info:
-      return P::TTS_MONSTER_INFO;
-    case M::FactionAnswer:
-      return s.quizOpen ? P::TTS_FACTION_ANSWER : P::TTS_FACTION_CHAT;
-    case M::FightInfo:
-      return P::TTS_FACTION_FIGHT_INFO;
-    case M::RoleList:
-      return P::TTS_ROLE_LIST;
-    case M::NowResult:
-      return P::TTS_NOW_RESULT;
-    case M::Sky:
-      return P::TTS_SKY;
-    case M::Allpollute:
-      return P::TTS_ALLPOLLUTE;
-    case M::Milk:
-      return P::TTS_MILK;
-    case M::BattleRecord:
-      return P::TTS_BATTLE_RECORD;
-    case M::InterRecord:
-      return P::TTS_INTER_RECORD;
-    case M::LeaveSpring:
-      return P::TTS_LEAVE_SPRING;
-    case M::Time:
-      return P::TTS_TIME;
-    case M::MyTeam:
-      return P::TTS_MY_TEAM;
-    case M::ZhenFa:
-      return P::TTS_ZHENFA;
-    case M::TeamList:
-      return P::TTS_TEAM_LIST;
-    case M::LeaveShiRenGu:
-      return P::TTS_LEAVE_SHIRENGU;
-    case M::ResidueTime:
-      return P::TTS_RESIDUE_TIME;
-    case M::FactionZhunbeiTime:
-      return P::TTS_FACTION_FIGHT_TIME;
-    case M::BannedChat:
-      return P::TTS_MENU_CHATBANNED;
-    case M::SpringNowTime:
-      return P::TTS_SPRING_NOW_TIME;
-    default:
-      return 0;
-  }
+  static constexpr int kLabels[] = {P::TTS_MENU_TEAM,
+                                    P::TTS_MENU_TASK,
+                                    P::TTS_MENU_EXIT,
+                                    P::TTS_MONSTER_INFO,
+                                    P::TTS_FACTION_CHAT,
+                                    P::TTS_FACTION_FIGHT_INFO,
+                                    P::TTS_ROLE_LIST,
+                                    P::TTS_NOW_RESULT,
+                                    P::TTS_SKY,
+                                    P::TTS_ALLPOLLUTE,
+                                    P::TTS_MILK,
+                                    P::TTS_BATTLE_RECORD,
+                                    P::TTS_INTER_RECORD,
+                                    P::TTS_LEAVE_SPRING,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    P::TTS_TIME,
+                                    P::TTS_MY_TEAM,
+                                    P::TTS_ZHENFA,
+                                    P::TTS_TEAM_LIST,
+                                    P::TTS_LEAVE_SHIRENGU,
+                                    P::TTS_RESIDUE_TIME,
+                                    P::TTS_FACTION_FIGHT_TIME,
+                                    P::TTS_MENU_CHATBANNED,
+                                    P::TTS_SPRING_NOW_TIME};
+  static_assert(std::size(kLabels) ==
+                static_cast<std::size_t>(InsMainPanel::Menu::SpringNowTime) + 1);
+  if (m == InsMainPanel::Menu::FactionAnswer && s.quizOpen) return P::TTS_FACTION_ANSWER;
+  return kLabels[static_cast<std::size_t>(m)];
 }
 
 // Whole seconds of real time since start-up (the clock of the contest's deadlines).

@@ -28,6 +28,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
+#include "hub/MapEvent.h"
 #include "hub/SpringEvent.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
@@ -125,6 +126,9 @@ struct Battle : hub::IBattle {
 struct GrabPanel : RecordingView {
   static constexpr const char* kName = "GrabPanel";
 };
+struct TeamPanel : RecordingView {
+  static constexpr const char* kName = "TeamPanel";
+};
 
 // Every text the panel speaks, as "t<id>" then its arguments.
 const std::vector<std::pair<int, int>> kTexts = {{P::TTS_MENU_TASK, 0},
@@ -182,6 +186,8 @@ const std::vector<std::pair<int, int>> kTexts = {{P::TTS_MENU_TASK, 0},
                                                  {P::TTS_ZONG_JIFEN, 1},
                                                  {P::TTS_IN_BATTLE_CANNIBAL, 0},
                                                  {P::TTS_NO_REPLY, 0},
+                                                 {P::TTS_IN_BATTLE, 0},
+                                                 {P::TTS_CLOSED, 0},
                                                  {P::TTS_USE_FAILED, 0},
                                                  {P::TTS_EXIT, 0},
                                                  {ProjectUtils::TTS_PAGE, 1},
@@ -462,17 +468,89 @@ TEST_F(InsMainPanelTest, StageAndGestureGiveTheNextStage) {
   }
 }
 
-TEST_F(InsMainPanelTest, SwipeUpInTheMenuHidesOnlyThisPanelWhileTheGrabPanelShows) {
+TEST_F(InsMainPanelTest, SwipeUpInTheMenuClosesEveryPanelUnlessTheGrabPanelShows) {
   ui::ViewRegistry views;
   views.AddView<GrabPanel>();
+  views.AddView<TeamPanel>();
   WriteLayout("GrabPanel", PanelLayout("GrabPanel"));
+  WriteLayout("TeamPanel", PanelLayout("TeamPanel"));
+  auto shown = [](const char* name) {
+    return ViewManager::GetInstance().IsShow(ViewManager::Name2Type(name));
+  };
+  ViewManager::GetInstance().ShowView("TeamPanel");
+  Pump();
+  Open(104);
+  Swipe(SwipeDirection::Up);
+  Pump();
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(shown("TeamPanel"));
+
   ViewManager::GetInstance().ShowView("GrabPanel");
   Pump();
   Open(104);
   Swipe(SwipeDirection::Up);
   Pump();
   EXPECT_FALSE(Shown());
-  EXPECT_TRUE(ViewManager::GetInstance().IsShow(ViewManager::Name2Type("GrabPanel")));
+  EXPECT_TRUE(shown("GrabPanel"));
+}
+
+// --- The hot spring's leave and the grab information ----------------------------------------
+
+TEST_F(InsMainPanelTest, ARefusedSpringLeaveReturnsToTheMenuAndAMapChangeClosesAll) {
+  Open(17);
+  Select(M::LeaveSpring);
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurrentStage(), S::LeaveMap);
+  Said();
+  SpringEvent::OnLeaveSpring.Raise(1, 0);
+  Pump(1);
+  EXPECT_EQ(Panel()->CurrentStage(), S::Menu);
+  EXPECT_EQ(Speech(), (Lines{"t5915"}));
+  // Asked again; the hot spring is left for map 3.
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurrentStage(), S::LeaveMap);
+  MapEvent::OnEnterMapFinished.Raise(17);  // still a hot spring: waits on
+  Pump(1);
+  EXPECT_TRUE(Shown());
+  MapEvent::OnEnterMapFinished.Raise(3);
+  Pump();
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(InsMainPanelTest, TheGrabInformationCountsSpotsByStarAndTheFightsLeft) {
+  struct Grab : Challenges {
+    std::optional<std::vector<int>> spots;
+    int CurGrabCfgId() override { return 201; }
+    std::optional<std::vector<int>> GrabSpotPlaces(int) override { return spots; }
+    int GrabTotalRewardTimes() override { return 5; }
+    int GrabRewardTimes() override { return 2; }
+  };
+  auto grab = std::make_shared<Grab>();
+  testsupport::FakeProvider<hub::IChallenges, Grab> fake(testsupport::kUse, grab);
+  cfg::GrabPlaceCfg two, one;
+  two.id = 1, two.name = "二星", two.star = 2;
+  one.id = 2, one.name = "一星", one.star = 1;
+  cfg::GrabPlaceCfg::Load(tools::TableWriter::Write(std::vector<cfg::GrabPlaceCfg>{two, one}));
+  SetStrings({{P::TTS_MONSTER_INFO, "t151"},
+              {P::TTS_GRAB_NO_MONSTER, "t3823"},
+              {P::TTS_GRAB_ONE_STAR_MONSTER, "t3812 {0}"},
+              {P::TTS_GRAB_RESIDUE_TIMES, "t3816"},
+              {P::TTS_GRAB_TWO_STAR_MONSTER, "t3813 {0}"}});
+  const std::vector<std::pair<std::optional<std::vector<int>>, std::string>> cases = {
+      {std::nullopt, "t151,t3823"},
+      {std::vector<int>{}, "t151,t3823"},
+      {std::vector<int>{1, 2, 1},
+       "t151,一星t3812 " + N(1) + "二星t3812 " + N(2) + "t3816t3813 " + N(3)},
+  };
+  for (const auto& [spots, said] : cases) {
+    grab->spots = spots;
+    Open(101);
+    Select(M::Info);
+    EXPECT_EQ(Speech().back(), said);
+    ViewManager::GetInstance().HideView<InsMainPanel>();
+    Pump();
+  }
+  cfg::GrabPlaceCfg::Reset();
 }
 
 // --- Lists -----------------------------------------------------------------------------------
