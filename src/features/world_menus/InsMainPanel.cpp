@@ -362,7 +362,8 @@ void InsMainPanel::tips() {
 
 std::string InsMainPanel::MenuPrompt() {
   std::string text;
-  if (mFirstTime) text = Utils::GetTTSText(TTS_INS);
+  // A map type the table does not serve has no entries: the introduction alone.
+  if (mFirstTime || mListMenu.empty()) text = Utils::GetTTSText(TTS_INS);
   if (mMenuIndex < 0 || mMenuIndex >= static_cast<int>(mListMenu.size())) return text;
   const auto i = static_cast<std::size_t>(mMenuIndex);
   text += Utils::GetTTSText(mListMenuTTS[i]) + ",";

@@ -468,6 +468,21 @@ TEST_F(InsMainPanelTest, StageAndGestureGiveTheNextStage) {
   }
 }
 
+TEST_F(InsMainPanelTest, AMapWithoutTheMenuHidesItAndAnUnservedTypeSpeaksTheIntroduction) {
+  world->types[5] = MapType::Normal;
+  world->types[20] = MapType::MainRoom;
+  Open(5);
+  EXPECT_FALSE(Shown());
+  Open(20);
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(Panel()->Entries().empty());
+  EXPECT_EQ(Speech(), (Lines{"t150"}));
+  DoubleTap();
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Speech(), (Lines{"t150"}));
+  EXPECT_EQ(Panel()->CurrentStage(), S::Menu);
+}
+
 TEST_F(InsMainPanelTest, SwipeUpInTheMenuClosesEveryPanelUnlessTheGrabPanelShows) {
   ui::ViewRegistry views;
   views.AddView<GrabPanel>();
