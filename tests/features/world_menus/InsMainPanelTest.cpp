@@ -721,6 +721,50 @@ TEST_F(InsMainPanelTest, TheTeamListShowsTheContestOrderAndItsFightChecks) {
   cfg::CannibalCfg::Reset();
 }
 
+TEST_F(InsMainPanelTest, ABattleStartRelabelsTheBarsOfItsTeamsOnThePage) {
+  cfg::CannibalCfg row;
+  row.id = 1;
+  row.listItemScore = {{900, 0, false}};
+  cfg::CannibalCfg::Load(tools::TableWriter::Write(std::vector<cfg::CannibalCfg>{row}));
+  // Twelve equal teams: in the list by id, 1..10 on the first page.
+  for (std::int64_t id = 1; id <= 12; ++id) {
+    challenges->teams[id] = {id, "L" + std::to_string(id), "", 2, {}, 10, false};
+    challenges->order.push_back(id);
+  }
+  // Team 3 holds an item without a score entry: the battle form tells it, the page form not.
+  challenges->teams[3].mapItemScore = {{900, 1}, {902, 1}};
+  Open(19);
+  Select(M::TeamList);
+  DoubleTap();
+  auto bar = [this](int i) {
+    engine::SceneObject* o =
+        Panel()->Owner().Find("m_list/m_list/m_bar_" + std::to_string(i) + "/txt_name");
+    return o ? ui::View::GetLabelText(o) : std::string("<none>");
+  };
+  auto count = [](const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(bar(2), "t6906"), 1);
+  std::vector<std::string> before;
+  for (int i = 0; i < 10; ++i) before.push_back(bar(i));
+  challenges->teams[3].inBattle = challenges->teams[6].inBattle = true;
+  CannibalEvent::OnEnterBattle.Raise(3, 6);
+  CannibalEvent::OnLeaveBattle.Raise(11);  // on the second page: no bar changes
+  Pump(1);
+  for (int i = 0; i < 10; ++i) {
+    if (i == 2 || i == 5) {
+      EXPECT_EQ(count(bar(i), "t6942"), 1) << i;
+    } else {
+      EXPECT_EQ(bar(i), before[static_cast<std::size_t>(i)]) << i;
+    }
+  }
+  EXPECT_EQ(count(bar(2), "t6906"), 2);
+  EXPECT_NE(bar(5).find("L6"), std::string::npos);
+  cfg::CannibalCfg::Reset();
+}
+
 // --- Leaving a training map ------------------------------------------------------------------
 
 TEST_F(InsMainPanelTest, ExitOnATrainingMapConfirmsThenSendsTheLeaveAndHides) {
