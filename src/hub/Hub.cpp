@@ -6,6 +6,7 @@
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
 #include "hub/IChallenges.h"
+#include "hub/IChapters.h"
 #include "hub/IConnection.h"
 #include "hub/IDialogues.h"
 #include "hub/IFaction.h"
@@ -22,6 +23,7 @@
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
 #include "hub/ITrade.h"
+#include "hub/ITraining.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "hub/IWorldLevel.h"
@@ -34,10 +36,11 @@ template <class... P>
 struct AllProviders {
   static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }
 };
-using Providers = AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam,
-                               ISocial, IBag, IBuddies, ISkills, IMounts, IWorldLevel,
-                               IAccountSafety, IPlatform, IStartup, IWelfare, IPvp, IConnection,
-                               ITrade, IDialogues, IFaction, IChallenges, IActivities>;
+using Providers =
+    AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
+                 IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
+                 IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IChallenges,
+                 IActivities, IChapters, ITraining>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

@@ -2,8 +2,8 @@
 // IChallenges: what the challenges, world events and dream mode answer for the spots they place
 // on a map: the world boss fight, the cannibal contest's pick-up, the spot grabbing and the
 // dream floors; what a battle's result tells of the cannibal contest and the dream mode; and
-// what the instance-map menu reads and asks of the chapters, the training, the spot grabbing
-// and the cannibal contest (their replies are CannibalEvent's).
+// what the instance-map menu reads and asks of the spot grabbing and the cannibal contest
+// (their replies are CannibalEvent's).
 
 #include <cstdint>
 #include <optional>
@@ -23,11 +23,6 @@ class IChallenges {
   static constexpr const char* kAnsweredBy = "challenges";
   virtual ~IChallenges() = default;
 
-  // The entries left today into a chapter; none while the chapters are not known.
-  virtual std::optional<int> ChapterLeftTimes(int /*chapterCfgId*/) {
-    engine::NotAvailable("ChapterMgr.GetChapterLeftTimes");
-    return std::nullopt;
-  }
   // Starts a dream play (DreamEvent::OnStartDream answers; a role in a team hears why not).
   virtual void StartDream(int /*dreamPlayId*/) { engine::NotAvailable("DreamManager.StartDream"); }
 
@@ -65,15 +60,6 @@ class IChallenges {
   }
   // The dream play is at a skill level (DreamEvent.OnShowDreamLevel carries it).
   virtual bool DreamIsSkillLevel() { return false; }
-
-  // --- Chapters and training ---------------------------------------------------------------
-  // The chapter the role's team has started (0: none) and the training place the role is in
-  // (0: none).
-  virtual int StartedChapterCfgId() { return 0; }
-  virtual int TrainCfgId() { return 0; }
-  // The leave requests; false when nothing was asked.
-  virtual bool LeaveChapter() { return Missing("ChapterMgr.LeaveChapter"); }
-  virtual bool TrainGoOut() { return Missing("MineMgr.TrainGoOut"); }
 
   // --- The spot grabbing -------------------------------------------------------------------
   // The grab the role is in (cfg::GrabCfg id; 0: none).

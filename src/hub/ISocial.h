@@ -34,6 +34,8 @@ class ISocial {
   // The wedding's couple: its silent time runs; the role is one of the couple.
   virtual bool MarrySilentTime() { return false; }
   virtual bool MarryIsSelf() { return false; }
+  // The role id of the role's spouse (MarryMgr.spouseId); 0 without one.
+  virtual std::int64_t SpouseId() { return 0; }
   // The sound of a spouse interaction (0 flowers, 1 hug, 2 kiss; below 1: none).
   virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
   // Shows or hides the jail chat overlay as the brig map allows.

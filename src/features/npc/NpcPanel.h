@@ -43,6 +43,7 @@
 #include "engine/Gestures.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "hub/IChapters.h"
 #include "shell/SpokenPanel.h"
 
 namespace ui {
@@ -160,10 +161,8 @@ class NpcPanel : public shell::SpokenPanel {
   struct ShowShopParam {
     int NpcShopNpcId = 0;
   };
-  struct ShowChapterParam {
-    int chapterCfgId = 0;
-    int chapterLevelIndex = 0;
-  };
+  // The chapter screen's is the hub's: the chapters' feature reads it.
+  using ShowChapterParam = hub::ShowChapterParam;
 
   // One bar of the main menu.
   struct NpcMenu {

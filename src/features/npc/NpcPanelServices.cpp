@@ -10,7 +10,7 @@
 #include "features/npc/NpcPanel.h"
 #include "hub/IAccountSafety.h"
 #include "hub/IActivities.h"
-#include "hub/IChallenges.h"
+#include "hub/IChapters.h"
 #include "hub/IDialogues.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
@@ -256,7 +256,7 @@ void NpcPanel::OnServiceDoubleTap(const NpcMenu& menu) {
 }
 
 void NpcPanel::IsStartChapterPanel(int chapterCfgId, int index) {
-  const std::optional<int> left = hub::Challenges().ChapterLeftTimes(chapterCfgId);
+  const std::optional<int> left = hub::Chapters().ChapterLeftTimes(chapterCfgId);
   if (!left) return;  // the chapters are not known yet (said as not available)
   if (*left < 1) {
     SayResult(Utils::GetTTSText(TTS_CHAPTER_NO_LEFTTIMES));

@@ -24,12 +24,14 @@
 #include "hub/FactionEvents.h"
 #include "hub/IActivities.h"
 #include "hub/IChallenges.h"
+#include "hub/IChapters.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
+#include "hub/ITraining.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/SpringEvent.h"
@@ -420,14 +422,14 @@ std::string InsMainPanel::EntryAddition(Menu entry) {
 std::string InsMainPanel::getExitTTSTips() {
   switch (mCurMapType) {
     case MapType::Train: {
-      const cfg::TrainCfg* row = cfg::TrainCfg::Get(hub::Challenges().TrainCfgId());
+      const cfg::TrainCfg* row = cfg::TrainCfg::Get(hub::Training().TrainCfgId());
       return Utils::GetTTSText(TTS_TIP_CONFIRM_QUIT,
                                {row ? Utils::GetTTSText(row->name, row->pinyin) : std::string()});
     }
     case MapType::Chapter: {
       using C = cfg::Consts;
       using A = cfg::ActivityType;
-      const int id = hub::Challenges().StartedChapterCfgId();
+      const int id = hub::Chapters().StartedChapterCfgId();
       const std::pair<int, int> chapters[] = {
           {C::CHAPTER_CFG_ID_KING_HOUSE, A::JinFuDaZhan},
           {C::CHAPTER_CFG_ID_SET_UP_MENPAI, A::KaiZongDaDian},

@@ -21,10 +21,12 @@
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IChallenges.h"
+#include "hub/IChapters.h"
 #include "hub/IFaction.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
+#include "hub/ITraining.h"
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
@@ -678,10 +680,10 @@ void InsMainPanel::exit() {
   bool sent = true;
   switch (mCurMapType) {
     case MapType::Train:
-      sent = hub::Challenges().TrainGoOut();
+      sent = hub::Training().TrainGoOut();
       break;
     case MapType::Chapter:
-      sent = hub::Challenges().LeaveChapter();
+      sent = hub::Chapters().LeaveChapter();
       break;
     case MapType::Faction:
       sent = hub::Faction().QuitStation();

@@ -27,7 +27,7 @@
 #include "hub/DreamEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IBag.h"
-#include "hub/IChallenges.h"
+#include "hub/IChapters.h"
 #include "hub/IDialogues.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
@@ -185,7 +185,7 @@ struct Bag : hub::IBag {
   std::vector<int> items, designs;
 };
 
-struct Challenges : hub::IChallenges {
+struct Chapters : hub::IChapters {
   std::optional<int> left = 1;
   std::optional<int> ChapterLeftTimes(int) override { return left; }
 };
@@ -216,7 +216,7 @@ class NpcPanelTest : public ShellTest {
     role.emplace(calls);
     bag.emplace(calls);
     team.emplace();
-    challenges.emplace();
+    chapters.emplace();
     activities.emplace();
 
     using C = cfg::Consts;
@@ -355,7 +355,7 @@ class NpcPanelTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IRole, Role>> role;
   std::optional<testsupport::FakeProvider<hub::IBag, Bag>> bag;
   std::optional<testsupport::FakeProvider<hub::ITeam, Team>> team;
-  std::optional<testsupport::FakeProvider<hub::IChallenges, Challenges>> challenges;
+  std::optional<testsupport::FakeProvider<hub::IChapters, Chapters>> chapters;
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activities;
 };
 
@@ -664,7 +664,7 @@ TEST_F(NpcPanelTest, AChapterEntrySpeaksItsLevelAndChecksTheTeamInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heard);
-    (*challenges)->left = c.left;
+    (*chapters)->left = c.left;
     (*team)->state = c.state;
     (*team)->members = c.members;
     DoubleTap();

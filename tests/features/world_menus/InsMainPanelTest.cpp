@@ -27,6 +27,7 @@
 #include "hub/IChallenges.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ITraining.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/SpringEvent.h"
@@ -69,20 +70,23 @@ struct Team : hub::ITeam {
   std::int64_t TeamId() override { return teamId; }
   std::int64_t LeaderRoleId() override { return leader; }
 };
-struct Challenges : hub::IChallenges {
+struct Training : hub::ITraining {
   int train = 0;
   bool send = true;
   int trainGoOut = 0;
-  std::vector<int> entered;
-  std::vector<std::int64_t> fought;
-  int status = CannibalContest;
-  std::map<std::int64_t, CannibalTeam> teams;
-  std::vector<std::int64_t> order;  // the contest model's order of ids
   int TrainCfgId() override { return train; }
   bool TrainGoOut() override {
     ++trainGoOut;
     return send;
   }
+};
+struct Challenges : hub::IChallenges {
+  bool send = true;
+  std::vector<int> entered;
+  std::vector<std::int64_t> fought;
+  int status = CannibalContest;
+  std::map<std::int64_t, CannibalTeam> teams;
+  std::vector<std::int64_t> order;  // the contest model's order of ids
   bool EnterGrabMap(int id) override {
     entered.push_back(id);
     return send;
@@ -208,6 +212,7 @@ class InsMainPanelTest : public MenusTest {
     roleFake.emplace(testsupport::kUse, role);
     teamFake.emplace(testsupport::kUse, team);
     challengesFake.emplace(testsupport::kUse, challenges);
+    trainingFake.emplace(testsupport::kUse, training);
     activitiesFake.emplace(testsupport::kUse, activities);
     bagFake.emplace(testsupport::kUse, bag);
     battleFake.emplace(testsupport::kUse, battle);
@@ -293,6 +298,7 @@ class InsMainPanelTest : public MenusTest {
   std::shared_ptr<Role> role = std::make_shared<Role>();
   std::shared_ptr<Team> team = std::make_shared<Team>();
   std::shared_ptr<Challenges> challenges = std::make_shared<Challenges>();
+  std::shared_ptr<Training> training = std::make_shared<Training>();
   std::shared_ptr<Activities> activities = std::make_shared<Activities>();
   std::shared_ptr<Bag> bag = std::make_shared<Bag>();
   std::shared_ptr<Battle> battle = std::make_shared<Battle>();
@@ -300,6 +306,7 @@ class InsMainPanelTest : public MenusTest {
   std::optional<testsupport::FakeProvider<hub::IRole, Role>> roleFake;
   std::optional<testsupport::FakeProvider<hub::ITeam, Team>> teamFake;
   std::optional<testsupport::FakeProvider<hub::IChallenges, Challenges>> challengesFake;
+  std::optional<testsupport::FakeProvider<hub::ITraining, Training>> trainingFake;
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activitiesFake;
   std::optional<testsupport::FakeProvider<hub::IBag, Bag>> bagFake;
   std::optional<testsupport::FakeProvider<hub::IBattle, Battle>> battleFake;
@@ -772,22 +779,22 @@ TEST_F(InsMainPanelTest, ExitOnATrainingMapConfirmsThenSendsTheLeaveAndHides) {
   place.id = 4;
   place.name = "后山";
   cfg::TrainCfg::Load(tools::TableWriter::Write(std::vector<cfg::TrainCfg>{place}));
-  challenges->train = 4;
+  training->train = 4;
   Open(3);
   EXPECT_EQ(Speech(), (Lines{"t150t149,t3020 后山"}));
   DoubleTap();
   EXPECT_EQ(Panel()->CurrentStage(), S::ExitIng);
   EXPECT_EQ(Speech(), (Lines{"t7007"}));
-  EXPECT_EQ(challenges->trainGoOut, 0);
+  EXPECT_EQ(training->trainGoOut, 0);
   DoubleTap();
   Pump();
-  EXPECT_EQ(challenges->trainGoOut, 1);
+  EXPECT_EQ(training->trainGoOut, 1);
   EXPECT_FALSE(Shown());
   cfg::TrainCfg::Reset();
 }
 
 TEST_F(InsMainPanelTest, AnExitNotSentIsSpokenAndTheMenuComesBack) {
-  challenges->send = false;
+  training->send = false;
   Open(3);
   DoubleTap();
   Said();
