@@ -44,7 +44,6 @@ void ChapterPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
   Join(ChapterEvent::OnChapterStarted, [this](const SStartChapter& msg) { OnChapterStarted(msg); });
-  Join(ChapterEvent::OnChapterLeftTimesChanged, [](int, int) {});
   Join(ChapterEvent::OnLeaveChapter, [this] { Hide(); });
   Join(MapEvent::OnEnterMapFinished, [this](int mapCfgId) { OnEnterMapFinished(mapCfgId); });
 
