@@ -1,6 +1,7 @@
 // TasksModule: the role's tasks and task loops (task.msg).
 //   the role's login   STasks: every task the role holds and every loop of the rules (a loop
-//                      the role has not started yet with its size and started false)
+//                      the role has not started yet with its size and started false); nothing
+//                      when there are neither (a world without tasks)
 //   CAcceptTask        SAcceptTask with the task as it now stands: in progress, or finished at
 //                      once when its end condition is met already (a loop task without one, a
 //                      timed task whose only condition is its time). Refused (logged, nothing
@@ -280,6 +281,8 @@ class TasksModule final : public GameModule {
     for (const auto& [id, t] : state.tasks) all.setTaskInfo.push_back(InfoOf(id, t));
     for (const auto& [id, loop] : rules_.loops)
       all.setTaskLoopInfo.push_back(LoopInfoOf(id, state));
+    // A world without tasks says nothing: the client starts every role with no tasks.
+    if (all.setTaskInfo.empty() && all.setTaskLoopInfo.empty()) return;
     core_->Send(c, all);
     core_->Log(Head(c, "LoginRole") + "role " + std::to_string(role.roleId) + " holds " +
                std::to_string(all.setTaskInfo.size()) + " tasks and " +
