@@ -11,7 +11,8 @@
 // and prompts a player who walks too long while a main task with navigation guidance is current.
 //
 // Time: the model's "now" is the real time since start-up in whole milliseconds (seconds x 1000
-// + 0.5 in single precision, truncated). A task's `leftTime` (milliseconds left, from the
+// + 0.5, truncated; in double precision, which keeps whole milliseconds however long the client
+// runs). A task's `leftTime` (milliseconds left, from the
 // server) becomes the local deadline `leftTime + now` on every arrival; later tests compare with
 // the same clock.
 //
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +28,10 @@
 
 #include "features/tasks/LogicTree.h"
 #include "features/tasks/TaskMsg.h"
+
+namespace cfg {
+struct TaskCfg;
+}
 
 class TaskMgr {
  public:
@@ -40,6 +46,21 @@ class TaskMgr {
     float startPauseTime = 0;
     bool paused = false;
   };
+
+  // The texts the model speaks or shows (strings table ids).
+  static constexpr int TTS_WRONG_MENPAI_TASK_LOOP = 227;
+  static constexpr int TTS_TASK_LOOP_STARTED = 246;
+  static constexpr int TTS_TASK_LOOP_FINISHED_NUM = 247;
+  static constexpr int TTS_TASK_LOOP_ENDED = 248;
+  static constexpr int TTS_WANCHENG = 249;
+  static constexpr int TTS_TASK_FINISHED = 1310;
+  static constexpr int TXT_TASK_FINISHED_TITLE = 1322;
+  static constexpr int TXT_TASK_FINISHEDEXTRA_TITLE = 1324;
+  static constexpr int TXT_TASK_FINISHEDSWORN_TITLE = 1346;
+  static constexpr int TTS_CANNOT_START_MENPAI_LOOP_WHEN_IN_TEAM = 3643;
+  static constexpr int TTS_CANNOT_START_FACTION_LOOP_WHEN_IN_TEAM = 3644;
+  static constexpr int TTS_CANNOT_SUBMIT_TASK_WHEN_IN_TEAM = 3645;
+  static constexpr int TTS_CANNOT_SUBMIT_FACTION_LOOP_TASK_WHEN_NOT_IN_FACTION = 3646;
 
   static TaskMgr& Instance();
   // The task row's Install: puts TasksProvider in the hub.
@@ -123,12 +144,26 @@ class TaskMgr {
   // The guidance registrations dropped when a task changes state or leaves the store.
   void dropGuidance(int taskCfgId);
   void removeHandlers();
+  // Stores an arriving record with its leftTime turned into a deadline.
+  void store(const task::msg::TaskInfo& info);
+  // The loop cfg id of the role's school loop (0 without a school row).
+  static int menPaiTaskLoopCfgId();
+  static bool isFactionLoopTask(const task::msg::TaskInfo& info);
+  // The player is a plain team member (TeamMgr.NeedSkipTask) / in a team at all.
+  static bool isTeamMember();
+  static bool inTeam();
+  // The checks an accept and a hand-in share, in order: held, in one of `states`, a known task,
+  // not in a team unless the task allows it. The task's row, or null (logged).
+  const cfg::TaskCfg* checkRequest(int taskCfgId, const char* method, const char* verb,
+                                   std::initializer_list<int> states) const;
 
   std::map<int, task::msg::TaskInfo> mDicTaskCfgId2TaskInfo;
   bool mInTask = false;
   std::map<int, task::msg::TaskLoopInfo> mDicTaskLoopInfo;
   std::map<int, std::map<int, LogicTree>> mDicNpc2TaskLogicTree;
   bool mTaskTeleporting = false;
+  // The join of RoleEvent.OnTaskTeleportEnterMap while a finish teleport is pending (0: none).
+  std::uint64_t mTeleportToken = 0;
   // Guidance state.
   std::map<int, int> mDicSpot2CanGetLowerLevelTask;
   std::map<int, int> mDicSpot2InProgressTask;
