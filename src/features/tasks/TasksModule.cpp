@@ -3,7 +3,10 @@
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuidePanel.h"
+#include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/SimpleLogicTreePanel.h"
+#include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
 #include "ui/ViewRegistry.h"
@@ -36,7 +39,9 @@ void RegisterTaskMessages(Net::MessageRegistry& registry) {
 
 // One line per panel of the task row.
 void RegisterTaskViews(ui::ViewRegistry& registry) {
-  (void)registry;
+  registry.AddView<LogicTreePanel>();
+  registry.AddView<SimpleLogicTreePanel>();
+  registry.AddView<TaskLoopRewardPanel>();
 }
 
 void InstallTaskMgr() {

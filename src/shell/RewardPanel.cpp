@@ -1,11 +1,15 @@
-#include "shell/SimpleRewardPanel.h"
+#include "shell/RewardPanel.h"
 
 #include "app/Utils.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
-void SimpleRewardPanel::OnCreated() {
+namespace shell {
+
+void RewardPanel::OnCreated() {
   View::OnCreated();
   engine::SceneObject& root = Owner();
   txt_title = root.Find("txt_title");
@@ -14,21 +18,21 @@ void SimpleRewardPanel::OnCreated() {
   ViewManager::GetInstance().addView(this);
 }
 
-void SimpleRewardPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
+void RewardPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   const auto* record = std::any_cast<std::shared_ptr<RewardContext>>(&param);
   if (record == nullptr || !*record) {
-    engine::Log::Warning("[SimpleRewardPanel.onShow] shown without a reward: hidden");
+    engine::Log::Warning("[" + Owner().Name() + ".onShow] shown without a reward: hidden");
     Hide();
     return;
   }
   HoldRoleControl();
   mRewardContext = *record;
   fill();
-  tips();
+  Present();
   ProjectUtils::PlayAudioUIOpen();
 }
 
-void SimpleRewardPanel::fill() {
+void RewardPanel::fill() {
   SetLabelText(txt_title, mRewardContext->title);
   SetLabelText(txt_info, mRewardContext->info);
   std::string shown = Utils::GetDropInfo(mRewardContext->dropInfo, false, true, false);
@@ -37,7 +41,8 @@ void SimpleRewardPanel::fill() {
   SetLabelText(txt_drop, shown);
 }
 
-void SimpleRewardPanel::tips() {
+void RewardPanel::SpeakReward() {
+  if (!mRewardContext) return;
   const std::string text =
       mRewardContext->tts + Utils::GetDropInfo(mRewardContext->dropInfo, true, true, false);
   TTSInfoPtr info = Say(text);
@@ -49,7 +54,7 @@ void SimpleRewardPanel::tips() {
   AfterSpeech("tips", std::move(info), [this] { Hide(); });
 }
 
-void SimpleRewardPanel::onHide(ui::ViewType) {
+void RewardPanel::onHide(ui::ViewType) {
   StopAllRoutines();
   mRewardContext.reset();
   // Given back before the queue moves on, so the next pop-up holds it anew.
@@ -57,3 +62,5 @@ void SimpleRewardPanel::onHide(ui::ViewType) {
   if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
   ProjectUtils::PlayAudioUIClose();
 }
+
+}  // namespace shell
