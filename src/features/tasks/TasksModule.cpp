@@ -1,5 +1,6 @@
 #include "features/tasks/TasksModule.h"
 
+#include "features/tasks/AutoTaskPanel.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuidePanel.h"
@@ -39,6 +40,7 @@ void RegisterTaskMessages(Net::MessageRegistry& registry) {
 
 // One line per panel of the task row.
 void RegisterTaskViews(ui::ViewRegistry& registry) {
+  registry.AddView<AutoTaskPanel>();
   registry.AddView<LogicTreePanel>();
   registry.AddView<SimpleLogicTreePanel>();
   registry.AddView<TaskLoopRewardPanel>();
