@@ -2,10 +2,10 @@
 // Zheng, whose menu offers his task first; its dialogue asks, the player hears both answers and
 // takes the task, whose acceptance is spoken. The task book tells the main task and what it is.
 // Old Zheng's sparring match is the task's battle: its win finishes the task, which his menu
-// then names as finished; its end dialogue hands it in, and the reward is spoken. His school
-// errands start the school's loop: its opening dialogue plays, then each of its three tasks comes
-// as a pop-up that is accepted and handed in by double taps, each reward spoken, and the loop's
-// own reward at the end.
+// then names as finished; its end dialogue hands it in, and the reward is spoken. Apart from
+// that, his school errands start the school's loop: its opening dialogue plays, then each of its
+// three tasks comes as a pop-up that is accepted and handed in by double taps, each reward
+// spoken, and the loop's own reward at the end.
 
 #include <string>
 
@@ -26,7 +26,7 @@ class TaskScenarioTest : public Scenario {
   }
 };
 
-TEST_F(TaskScenarioTest, AMainTaskAndTheSchoolLoopAreTakenAndHandedInByEar) {
+TEST_F(TaskScenarioTest, AMainTaskIsTakenFoughtForAndHandedInByEar) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
   Keys(key::Enter);
@@ -78,9 +78,19 @@ TEST_F(TaskScenarioTest, AMainTaskAndTheSchoolLoopAreTakenAndHandedInByEar) {
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("task 101 handed in by role 10001")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 任务山贼之患完成，获得,五十银子,一颗经验丹。")) << Transcripts();
+  // The task the first one opens (a timed one) is his first entry now.
   ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与老郑交谈中")) << Transcripts();
-  // The task the first one opens (a timed one) comes first now; the school errands are last.
   ASSERT_TRUE(Hear("[speech] 任务：守夜")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(TaskScenarioTest, TheSchoolLoopsThreePopUpsAreTakenAndHandedInAndItsRewardIsHeard) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
+  Keys(key::Enter);
+  // His task comes first, the school errands last.
+  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 师门任务")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("loop 10 started by role 10001")) << Transcripts();
