@@ -29,6 +29,11 @@ class IBag {
     engine::NotAvailable("ItemMgr.GetItemNum");
     return 0;
   }
+  // How many gems of that cfg::GemCfg id the role holds (EquipmentMgr.GetGemNum).
+  virtual std::int64_t GetGemNum(int /*gemCfgId*/) {
+    engine::NotAvailable("EquipmentMgr.GetGemNum");
+    return 0;
+  }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.

@@ -32,6 +32,12 @@ class ISkills {
   // The role holds that skill (a cfg.SkillCfg id) unlocked. Until the skills subsystem is built
   // every skill counts as unlocked, so that nothing is hidden for want of it.
   virtual bool IsSkillUnlocked(int /*skillCfgId*/) { return true; }
+  // The level of a skill the role holds (a cfg.SkillCfg id); none when it does not hold it
+  // (SkillMgr.GetSkillInfo).
+  virtual std::optional<int> GetSkillLevel(int /*skillCfgId*/) {
+    engine::NotAvailable("SkillMgr.GetSkillInfo");
+    return std::nullopt;
+  }
   // What the equipped kongfu souls give of one property (a cfg::PropType code).
   virtual int GetEquipKongfuSoulProperty(int /*propType*/) { return 0; }
   // The kongfu soul equipped for an equipment type (1 to 6): its property of one kind (a

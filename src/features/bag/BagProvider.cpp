@@ -20,6 +20,10 @@ std::int64_t BagProvider::GetItemNum(int itemCfgId) {
   return ItemMgr::Instance().GetItemNum(itemCfgId);
 }
 
+std::int64_t BagProvider::GetGemNum(int gemCfgId) {
+  return EquipmentMgr::Instance().GetGemNum(gemCfgId);
+}
+
 bool BagProvider::HasBetterEquipmentInBag() {
   return !EquipmentMgr::Instance().GetBetterEquipmentInsIdListInBag().empty();
 }

@@ -116,6 +116,21 @@ class TaskMgr {
   void OnSResetTaskLoops(task::msg::SResetTaskLoops& msg);
 
   // --- Guidance (TaskMgrGuidance.cpp) ---
+  // The spoken texts of the guidance (strings table ids).
+  static constexpr int TTS_TASK_NAV_GUIDE = 84;
+  static constexpr int TTS_CAN_GET_LOWER_LEVEL_TASK_HINT = 231;
+  static constexpr int TTS_TASK_END_COND_TIP = 232;
+  static constexpr int TTS_TASK_END_COND_LEVEL = 233;
+  static constexpr int TTS_TASK_END_COND_KILL = 234;
+  static constexpr int TTS_TASK_END_COND_BATTLE = 235;
+  static constexpr int TTS_TASK_END_COND_COLLECT = 236;
+  static constexpr int TTS_TASK_END_COND_BUDDY = 237;
+  static constexpr int TTS_TASK_END_COND_SKILL_NOT_OWN = 238;
+  static constexpr int TTS_TASK_END_COND_SKILL_OWN = 239;
+  static constexpr int TTS_TASK_END_COND_OWN_ITEM = 240;
+  static constexpr int TTS_TASK_LEFT_TIME = 250;
+  static constexpr int TTS_GEM_UNIT = 1516;
+
   // Registers the task's spot tips and navigation guidance after a stored change.
   void processTask(int taskCfgId);
   void OnEnterSpot(int spotCfgId);
