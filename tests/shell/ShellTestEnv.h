@@ -15,10 +15,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LoadMgr.h"
@@ -30,6 +32,7 @@
 #include "audio/AudioEvent.h"
 #include "audio/TTSController.h"
 #include "audio/TTSInfo.h"
+#include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/TextEnums.h"
 #include "config/TextTables.h"
@@ -345,6 +348,32 @@ class ShellTest : public UiTest {
     engine::Preferences::Reset();
     engine::SecretStore::Reset();
     Settings::Reset();
+  }
+
+  // The lines of the record that start with one of `kinds` ("[speech", "cue(", "role(", ...),
+  // in order, each spoken one without the note of what it cut off; the record is emptied.
+  std::vector<std::string> Take(std::initializer_list<const char*> kinds) {
+    std::vector<std::string> out;
+    for (std::string c : calls) {
+      bool wanted = false;
+      for (const char* k : kinds) wanted = wanted || c.rfind(k, 0) == 0;
+      if (!wanted) continue;
+      if (auto cut = c.find(" (interrupts: "); cut != std::string::npos) c.erase(cut);
+      out.push_back(c);
+    }
+    calls.clear();
+    return out;
+  }
+  // The strings table with just these texts.
+  static void SetStrings(const std::vector<std::pair<int, std::string>>& texts) {
+    std::vector<cfg::Strings> rows;
+    for (const auto& [id, content] : texts) {
+      cfg::Strings row;
+      row.id = id;
+      row.content = content;
+      rows.push_back(row);
+    }
+    cfg::Strings::Load(tools::TableWriter::Write(rows));
   }
 
   std::string FileText(const std::filesystem::path& file) const {

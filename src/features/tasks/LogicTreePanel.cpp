@@ -159,7 +159,6 @@ void LogicTreePanel::OnReadContent(int rootLogicTreeCfgId, int curLogicTreeCfgId
     ReadContentFinished(rootLogicTreeCfgId);
     return;
   }
-  mContentTTSId = info->id;
   mReading.insert(rootLogicTreeCfgId);
   AfterSpeech(ReadingRoutine(rootLogicTreeCfgId), std::move(info),
               [this, rootLogicTreeCfgId] { ReadContentFinished(rootLogicTreeCfgId); });

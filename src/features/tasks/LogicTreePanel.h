@@ -98,7 +98,6 @@ class LogicTreePanel : public shell::SpokenPanel {
   bool mFirstTime = true;
   // The choice of the offered node has been handed to the tree.
   bool mOptionTaken = false;
-  std::string mContentTTSId;
   int mRootLogicTreeCfgId = 0;
   // The trees whose node text is being read (their reading ends with the panel).
   std::set<int> mReading;

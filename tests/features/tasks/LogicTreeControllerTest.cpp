@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "LogicTreeRows.h"
 #include "app/AppTestEnv.h"
 #include "app/Utils.h"
 #include "common/TableWriter.h"
@@ -36,6 +37,8 @@
 
 namespace {
 
+using logictreetest::Node;
+using logictreetest::Texted;
 using ST = cfg::LogicTreeSpeakerType;
 using Type = LogicTree::Type;
 constexpr double kStep = 0.125;
@@ -123,25 +126,6 @@ class RecordingController : public LogicTreeController {
       sent.push_back(msg.className());
   }
 };
-
-cfg::LogicTreeCfg Node(int id, std::vector<int> options = {}, bool finished = false) {
-  cfg::LogicTreeCfg row;
-  row.id = id;
-  for (int to : options) {
-    cfg::LogicTreeOption o;
-    o.id = to;
-    o.content = "to " + std::to_string(to);
-    row.listOptions.push_back(o);
-  }
-  row.finished = finished;
-  return row;
-}
-
-cfg::LogicTreeCfg Texted(cfg::LogicTreeCfg row, std::string male, std::string female) {
-  row.maleText = std::move(male);
-  row.femaleText = std::move(female);
-  return row;
-}
 
 cfg::LogicTreeCfg Voiced(cfg::LogicTreeCfg row, int speakerType, int who, int audio, int stay) {
   row.speakerType = speakerType;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LogicTreeRows.h"
 #include "common/TableWriter.h"
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
@@ -31,6 +32,9 @@
 
 namespace {
 
+using logictreetest::Row;
+using logictreetest::Spoken;
+using logictreetest::Texted;
 using ST = cfg::LogicTreeSpeakerType;
 using Stage = LogicTreePanel::Stage;
 using D = engine::SwipeDirection;
@@ -55,30 +59,6 @@ struct Team : hub::ITeam {
   int state = NoTeam;
   int GetTeamState() override { return state; }
 };
-
-cfg::LogicTreeCfg Row(int id, std::vector<std::pair<int, std::string>> options = {},
-                      bool finished = false) {
-  cfg::LogicTreeCfg row;
-  row.id = id;
-  for (auto& [to, content] : options) {
-    cfg::LogicTreeOption o;
-    o.id = to;
-    o.content = content;
-    row.listOptions.push_back(o);
-  }
-  row.finished = finished;
-  return row;
-}
-cfg::LogicTreeCfg Texted(cfg::LogicTreeCfg row, std::string male, std::string female) {
-  row.maleText = std::move(male);
-  row.femaleText = std::move(female);
-  return row;
-}
-cfg::LogicTreeCfg Spoken(cfg::LogicTreeCfg row, int speakerType, int who = 0) {
-  row.speakerType = speakerType;
-  row.npcCfgId = row.spotCfgId = row.buddyCfgId = who;
-  return row;
-}
 
 // 1001 the player says "hello ..." -> 1002 NPC 5 asks: yes -> 1003 "accepted", finished;
 //                                                     no -> 1004, an unfinished leaf.
@@ -131,10 +111,7 @@ class LogicTreePanelTest : public ShellTest {
     C::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{
         shelltest::CueRow(kErrorCue), shelltest::CueRow(kDoubleTapCue)}));
-    cfg::Strings opt;
-    opt.id = LogicTreePanel::TTS_STAGE_OPT;
-    opt.content = "choose,";
-    cfg::Strings::Load(tools::TableWriter::Write(std::vector<cfg::Strings>{opt}));
+    SetStrings({{LogicTreePanel::TTS_STAGE_OPT, "choose,"}});
     cfg::NpcCfg npc;
     npc.id = 5;
     npc.name = "Old Wang";
@@ -190,17 +167,7 @@ class LogicTreePanelTest : public ShellTest {
     Frame();
   }
   // The spoken lines, cues and role holds since the last call.
-  Rows Heard() {
-    Rows out;
-    for (std::string c : calls) {
-      if (c.rfind("[speech", 0) != 0 && c.rfind("cue(", 0) != 0 && c.rfind("role(", 0) != 0)
-        continue;
-      if (auto cut = c.find(" (interrupts: "); cut != std::string::npos) c.erase(cut);
-      out.push_back(c);
-    }
-    calls.clear();
-    return out;
-  }
+  Rows Heard() { return Take({"[speech", "cue(", "role("}); }
   LogicTreePanel* Panel() { return ViewManager::GetInstance().GetView<LogicTreePanel>(); }
   bool Active(const std::string& path) {
     engine::SceneObject* o = Panel()->Owner().Find(path);

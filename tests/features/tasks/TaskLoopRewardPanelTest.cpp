@@ -48,17 +48,9 @@ class TaskLoopRewardPanelTest : public ShellTest {
     cfg::Consts::AUDIO_CFG_ID_TASK_LOOP = kLoopSound;
     cfg::AudioCfg::Load(
         tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(kLoopSound)}));
-    std::vector<cfg::Strings> texts;
-    for (auto [id, text] :
-         std::vector<std::pair<int, std::string>>{{Utils::TTS_DROP_HUODE, "got"},
-                                                  {Utils::TTS_DROP_GOLD, " gold"},
-                                                  {Utils::TTS_DROP_SILVER, " silver"}}) {
-      cfg::Strings s;
-      s.id = id;
-      s.content = text;
-      texts.push_back(s);
-    }
-    cfg::Strings::Load(tools::TableWriter::Write(texts));
+    SetStrings({{Utils::TTS_DROP_HUODE, "got"},
+                {Utils::TTS_DROP_GOLD, " gold"},
+                {Utils::TTS_DROP_SILVER, " silver"}});
     role.emplace(calls);
     world.emplace();
     queue = ProjectUtils::GetViewQueue();
@@ -88,18 +80,7 @@ class TaskLoopRewardPanelTest : public ShellTest {
     }
   }
   // The panel shows and sounds, cues and spoken lines in order; the queue's own lines left out.
-  Rows Heard() {
-    Rows out;
-    for (std::string c : calls) {
-      if (c.rfind("[speech", 0) != 0 && c.rfind("cue(", 0) != 0 && c.rfind("role(", 0) != 0 &&
-          c.rfind("shown(", 0) != 0 && c.rfind("hidden(", 0) != 0)
-        continue;
-      if (auto cut = c.find(" (interrupts: "); cut != std::string::npos) c.erase(cut);
-      out.push_back(c);
-    }
-    calls.clear();
-    return out;
-  }
+  Rows Heard() { return Take({"[speech", "cue(", "role(", "shown(", "hidden("}); }
   bool PanelShown() { return ViewManager::GetInstance().IsShow<TaskLoopRewardPanel>(); }
   TaskLoopRewardPanel* Panel() { return ViewManager::GetInstance().GetView<TaskLoopRewardPanel>(); }
 
@@ -165,8 +146,10 @@ TEST_F(TaskLoopRewardPanelTest, ARefusedOrEmptySpeechHidesRightAfterTheWait) {
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(queue->IsEmpty());
     const Rows heard = Heard();
+    ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "hidden(TaskLoopRewardPanel)");
-    if (c.urgentSpeech) EXPECT_EQ(heard.front().rfind("[speech refused] well done,", 0), 0u);
+    EXPECT_EQ(heard.front().rfind("[speech refused] well done,", 0) == 0, c.urgentSpeech)
+        << heard.front();
     FinishSpeech();
   }
 }
