@@ -1,8 +1,9 @@
 // The automatic task pop-up, shown by the real pop-up queue and playing through the real
-// dialogue-tree player: which record leads to which request, the line at the last node with its
-// repeat and the double tap, the team and faction refusals, the confirmations, the chapter skip,
-// and the showings that end with nothing to confirm (a tree without a request, a local refusal,
-// a tree stopped from outside, no confirmation in time) so that the pop-up never stays open.
+// dialogue-tree player and dialogue panel: which record leads to which request, the line at the
+// last node with its repeat and the double tap, the team and faction refusals, the confirmations,
+// the chapter skip, and the showings that end with nothing to confirm (a tree without a request, a
+// local refusal, a tree stopped from outside, no confirmation in time) so that the pop-up never
+// stays open.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ constexpr int kNormalMap = 1, kChapterMap = 2;
 constexpr int kDoubleTapCue = 91, kAcceptCue = 92, kSubmitCue = 93;
 
 // The tasks and their trees: a tree r is r -> r+1, its last node (finished or not, leading to a
-// task or not); tree 900 waits at its first node, whose text nobody reads, until it is skipped.
+// task or not); tree 900 waits at its first node while its text is read.
 enum Task {
   kSeek = 1,       // begin 100, leads to itself
   kIdle = 2,       // begin tree 0
@@ -163,9 +164,9 @@ class AutoTaskPanelTest : public PanelTest {
     cfg::Consts::AUDIO_CFG_ID_SUBMIT_TASK = kSubmitCue;
     Cues();
     WriteLayout(AutoTaskPanel::kName, uitest::PanelLayout(AutoTaskPanel::kName));
-    // Only this panel: the dialogue panel is not under test, and the trees play unshown.
     ui::ViewRegistry views;
     views.AddView<AutoTaskPanel>();
+    WithDialoguePanel();
     env = std::make_shared<Env>();
     tasks.emplace(testsupport::kUse, env);
     team.emplace(testsupport::kUse, env);
@@ -289,7 +290,8 @@ class AutoTaskPanelTest : public PanelTest {
     cfg::MapCfg::Load(tools::TableWriter::Write(std::vector<cfg::MapCfg>{normal, chapter}));
   }
 
-  // The dialogue panel too, which reads the nodes' texts.
+  // The dialogue panel that every shown tree opens: it reads the nodes' texts (the tree waits
+  // until a text has been spoken to its end).
   void WithDialoguePanel() {
     using namespace uitest;
     auto bubble = [](const std::string& name) {
@@ -318,7 +320,7 @@ class AutoTaskPanelTest : public PanelTest {
     env->calls.clear();
     heardCues.clear();
     queue->Add(std::make_shared<TaskViewContext>(info));
-    Pump(4);
+    Pump(8);  // the pop-up, then the dialogue panel its tree waits for
   }
   AutoTaskPanel* Panel() { return ViewManager::GetInstance().GetView<AutoTaskPanel>(); }
   bool Shown() { return Panel() != nullptr && Panel()->IsShow(); }
@@ -554,7 +556,7 @@ TEST_F(AutoTaskPanelTest, OnlyALeaderOnAChapterMapSkipsTheDialogueByADoubleTap) 
     env->mapCfgId = c.map;
     env->teamState = c.team;
     Show(Info(kChat, State::CanGet));
-    ASSERT_EQ(Panel()->CurStage(), Stage::None) << "the text waits for a reader";
+    ASSERT_EQ(Panel()->CurStage(), Stage::None) << "the text is still read";
     DoubleTap(3);
     EXPECT_EQ(Panel()->CurStage(), c.skips ? Stage::ReadingFinishContent : Stage::None);
     EXPECT_FALSE(Sent());
@@ -668,6 +670,7 @@ TEST_F(AutoTaskPanelTest, NoConfirmationWithinTheReplyTimeEndsThePopUp) {
 TEST_F(AutoTaskPanelTest, ATreeStoppedFromOutsideEndsThePopUp) {
   Show(Info(kChat, State::CanGet));
   ASSERT_TRUE(Shown());
+  EXPECT_EQ(Said(), (Lines{"[speech] a long talk"})) << "read by the dialogue panel";
   trees->StopAllExcept(0);  // the leader went offline, say
   EXPECT_EQ(Said(), (Lines{"[speech] dialogue over, chat untouched"}));
   FinishSpeech();
@@ -677,6 +680,7 @@ TEST_F(AutoTaskPanelTest, ATreeStoppedFromOutsideEndsThePopUp) {
 
 TEST_F(AutoTaskPanelTest, AnotherTreesEndIsNotThePopUps) {
   Show(Info(kChat, State::CanGet));
+  Said();
   LogicTreeEvent::OnReadFinishContent.Raise(4242, 101);
   LogicTreeEvent::OnLogicTreeFinish.Raise(4242);
   EXPECT_EQ(Panel()->CurStage(), Stage::None);
@@ -706,8 +710,7 @@ TEST_F(AutoTaskPanelTest, AShowingClosedAtItsLastNodeLeavesNothingToTheNext) {
   EXPECT_NE(trees->GetLogicTree(900), nullptr);
 }
 
-TEST_F(AutoTaskPanelTest, WithTheDialoguePanelTheTreeIsReadBeforeTheAcceptLine) {
-  WithDialoguePanel();
+TEST_F(AutoTaskPanelTest, TheDialoguePanelReadsTheTreeBeforeTheAcceptLine) {
   Clock().SetFrameStep(0.1);  // the pause after a read text
   Show(Info(kChat, State::CanGet));
   Pump(4);
