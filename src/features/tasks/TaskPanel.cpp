@@ -121,13 +121,8 @@ void TaskPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   Join(MapEvent::OnNavigationCancelEnd, [this] { OnNavigationCancelEnd(); });
   JoinMenu([this](int idx) { OnTouchSelect(idx); });
   JoinList([this](int idx) { OnTouchSelect(idx); });
-  leavePaging();
-  engine::Handle<SpokenPanel> self(this);
-  mNextPageToken = ui::TouchList::OnSwipeLeft2Fingers.Add(
-      [self, this] { return self ? OnListSwipeLeft2Fingers() : false; });
-  mPrevPageToken = ui::TouchList::OnSwipeRight2Fingers.Add([self, this](bool twoFingers) {
-    return self ? OnListSwipeRight2Fingers(twoFingers) : false;
-  });
+  JoinListPages([this] { return OnListSwipeLeft2Fingers(); },
+                [this](bool twoFingers) { return OnListSwipeRight2Fingers(twoFingers); });
 
   HoldRoleControl();
   StopTips();
@@ -158,22 +153,9 @@ void TaskPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
 }
 
 void TaskPanel::onHide(ui::ViewType) {
-  leavePaging();
   // Left before the stop: a stop ends the navigation, which must not close the panels now.
   LeaveAll();
   if (hub::Navigation().IsNavigating()) hub::Navigation().Stop();
-}
-
-void TaskPanel::OnDestroyed() {
-  leavePaging();
-  SpokenPanel::OnDestroyed();
-}
-
-void TaskPanel::leavePaging() {
-  if (mNextPageToken != 0) ui::TouchList::OnSwipeLeft2Fingers.Remove(mNextPageToken);
-  if (mPrevPageToken != 0) ui::TouchList::OnSwipeRight2Fingers.Remove(mPrevPageToken);
-  mNextPageToken = 0;
-  mPrevPageToken = 0;
 }
 
 // --- The lists ---------------------------------------------------------------------------

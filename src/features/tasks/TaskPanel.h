@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
 #include "shell/SpokenPanel.h"
 
 class TaskPanel : public shell::SpokenPanel {
@@ -79,7 +78,6 @@ class TaskPanel : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void OnDestroyed() override;
   void RepeatTip() override;
   bool TipRepeats() const override { return mStage != Stage::Navigation; }
 
@@ -111,7 +109,6 @@ class TaskPanel : public shell::SpokenPanel {
   void initOperations();
   void startNavigation();
   void hideBoxes();
-  void leavePaging();
 
   // Drops the tasks that left the store and keeps the selection inside the list. Gone: the
   // selected task itself went; the list (or, when it became empty, the menu) has been shown
@@ -141,6 +138,4 @@ class TaskPanel : public shell::SpokenPanel {
   engine::SceneObject* txt_task_desc = nullptr;
   engine::SceneObject* m_task_reward = nullptr;
   engine::SceneObject* txt_task_reward = nullptr;
-  engine::EventList<bool()>::Token mNextPageToken = 0;
-  engine::EventList<bool(bool)>::Token mPrevPageToken = 0;
 };
