@@ -1,7 +1,7 @@
 // An NPC's menu by ear: the role stands beside old Zheng in the town; his hint says a double
-// tap talks with him; the double tap opens his menu, which names him and offers a sparring
-// match and the tavern; the player moves along the entries, chooses the sparring match, whose
-// dialogue leads to a battle, and the battle starts.
+// tap talks with him; the double tap opens his menu, which names him and offers his task, a
+// sparring match and the tavern (and last the school errands); the player moves along the
+// entries, chooses the sparring match, whose dialogue leads to a battle, and the battle starts.
 
 #include <string>
 
@@ -21,11 +21,14 @@ class NpcPanelScenarioTest : public scenario::Scenario {
 
 TEST_F(NpcPanelScenarioTest, AnNpcsMenuIsHeardAndItsBattleDialogueStartsTheBattle) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(GameLog("[NpcModule.SendServices] connection 1: npc 1001 offers 2 services"));
+  ASSERT_TRUE(GameLog("[NpcModule.SendServices] connection 1: npc 1001 offers 3 services"));
   ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
   Keys(scenario::key::Enter);
-  // The menu names the NPC, then its first entry; the entries follow the server's order.
-  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 切磋"})) << Transcripts();
+  // The menu names the NPC, then its first entry, the task he offers; his services follow in
+  // the server's order.
+  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
+  Keys(scenario::key::Right);
+  ASSERT_TRUE(Hear("[speech] 切磋")) << Transcripts();
   Keys(scenario::key::Right);
   ASSERT_TRUE(Hear("[speech] 酒馆")) << Transcripts();
   Keys(scenario::key::Left);

@@ -76,15 +76,21 @@ std::string NewRoleValues() {
   return "{}";
 }
 
-// The new role's values with the level replaced, when one is given.
-std::string RoleValues(const Scenario::Role& r) {
-  std::string values = NewRoleValues();
-  if (r.level <= 0) return values;
-  const std::size_t at = values.find("\"level\"");
+// The new role's values with one of them replaced.
+std::string Replaced(std::string values, const std::string& name, int value) {
+  const std::size_t at = values.find("\"" + name + "\"");
   if (at == std::string::npos) return values;
   const std::size_t colon = values.find(':', at);
   const std::size_t end = values.find_first_of(",}", colon);
-  return values.substr(0, colon + 1) + " " + std::to_string(r.level) + values.substr(end);
+  return values.substr(0, colon + 1) + " " + std::to_string(value) + values.substr(end);
+}
+
+// The new role's values with the level and the school replaced, when they are given.
+std::string RoleValues(const Scenario::Role& r) {
+  std::string values = NewRoleValues();
+  if (r.level > 0) values = Replaced(values, "level", r.level);
+  if (r.menPai > 0) values = Replaced(values, "menPai", r.menPai);
+  return values;
 }
 
 // The game server's accounts file with the one account and its role.

@@ -93,6 +93,8 @@ class Scenario : public ::testing::Test {
     std::vector<int> finishedGuides{1};
     // Its level; 0: the new role's (the functions open by level, world.json functionLevels).
     int level = 0;
+    // Its school (cfg.MenPaiCfg key); 0: the new role's, which has none.
+    int menPai = 0;
     // The account's login type as the game server reports it (1 WeChat, 2 phone; 0: none), with
     // no second login type bound.
     int loginType = 0;

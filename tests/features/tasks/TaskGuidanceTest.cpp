@@ -30,6 +30,9 @@
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/IWorld.h"
+#include "hub/RoleEvent.h"
+#include "hub/SpotEvent.h"
+#include "hub/TaskEvent.h"
 #include "login/PanelTestEnv.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
@@ -267,13 +270,41 @@ TEST_F(LowerLevelTipTest, OnlyATaskOfferedAtTheSpotIsRegistered) {
   EXPECT_THAT(Tips(), IsEmpty());
 }
 
-TEST_F(LowerLevelTipTest, ARemovedTaskSpeaksNoMore) {
+TEST_F(LowerLevelTipTest, ATaskThatLeftTheStoreSpeaksNoMore) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const std::vector<Case> cases = {
+      {"removed by the server",
+       [] {
+         task::msg::SRemoveTasks removed;
+         removed.setTaskCfgId = {101};
+         TaskMgr::Instance().OnSRemoveTasks(removed);
+       }},
+      // The registration stays under the old id: passed over on entering.
+      {"moved to another school's task", [] { TaskMgr::Instance().TranMenpai(101, 103); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store({Info(101, TaskInfo::CanGet)});
+    c.leave();
+    Mgr().OnExitSpot(kSpot);
+    Mgr().OnEnterSpot(kSpot);
+    EXPECT_THAT(Tips(), IsEmpty());
+  }
+}
+
+TEST_F(LowerLevelTipTest, TheWorldsEventsReachTheGuidance) {
+  Mgr().Init();
   Store({Info(101, TaskInfo::CanGet)});
-  task::msg::SRemoveTasks removed;
-  removed.setTaskCfgId = {101};
-  Mgr().OnSRemoveTasks(removed);
-  Mgr().OnEnterSpot(kSpot);
-  EXPECT_THAT(Tips(), IsEmpty());
+  SpotEvent::OnEnterSpot.Raise(kSpot);
+  EXPECT_THAT(Tips(), ElementsAre(tip));
+  TaskEvent::OnSpotTaskTipsFinish.Raise(kSpot);
+  SpotEvent::OnEnterSpot.Raise(kSpot);
+  EXPECT_THAT(Tips(), ElementsAre(tip));
+  SpotEvent::OnExitSpot.Raise(kSpot);
+  EXPECT_EQ(Mgr().CurSpotCfgId(), 0);
 }
 
 // --- What a task lacks -------------------------------------------------------------------------

@@ -21,6 +21,8 @@
 // The module also keeps the core's battles (GameBattles): another module starts a battle by its
 // BattleCfg id (an NPC's battle dialogue), with the same rules and the same steps from
 // SBattleInfo on.
+// A won battle is told to the other modules after its SBattleResult (GameCore::BattleWon, with
+// the monsters that fell: a task that counts kills hears them there).
 // Each step answers only in its place: a message that comes out of turn, or with no battle
 // running on the connection, is logged and ignored, and so is a CPlayFinished for a round that
 // is not the one played.
@@ -596,6 +598,13 @@ class BattleModule final : public GameModule, public GameBattles {
         (role == nullptr || !core_->GiveItems(c, *role, b.rewardItems, &why)))
       core_->Log(Head(c, "Finish") + "the reward's items are not given: " +
                  (role == nullptr ? std::string("no role logged in") : why));
+    // The other modules hear of the win (a task's kills) after the result.
+    if (won && role != nullptr) {
+      std::map<std::int32_t, std::int32_t> fallen;
+      for (std::size_t i = 1; i < b.fighters.size(); ++i)
+        if (b.fighters[i].dead) ++fallen[b.fighters[i].cfgId];
+      core_->BattleWon(c, *role, b.battleCfgId, fallen);
+    }
   }
 
   // The client leaves its battle at the end, or at any step when it cannot show the battle

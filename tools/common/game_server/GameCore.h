@@ -19,7 +19,9 @@
 //     the keeper of the places (KeepsPlaces) and of the values (KeepsRoleInfos), which the others
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
-//     through GiveItems and taken from through TakeItems).
+//     through GiveItems and taken from through TakeItems),
+//   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
+//     raises (BattleWon) once the result is sent.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
 // sections of the same role), the role-login and map-entry parts, the places and the values.
@@ -197,7 +199,20 @@ class GameCore {
     items_ = &keeper;
   }
 
+  // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
+  // giving each monster cfg id of the battle and how many of them fell.
+  using BattleWonPart = std::function<void(GameConnection&, GameRole&, std::int32_t,
+                                           const std::map<std::int32_t, std::int32_t>&)>;
+  void OnBattleWon(BattleWonPart part) { battleWon_.push_back(std::move(part)); }
+
   // --- Services, from handlers ------------------------------------------------------------------
+
+  // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
+  // after the battle's result has gone out.
+  void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
+                 const std::map<std::int32_t, std::int32_t>& fallen) {
+    for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
+  }
 
   // Starts a battle through its keeper; without one none starts.
   bool StartBattle(GameConnection& c, const GameRole& role, std::int32_t battleCfgId,
@@ -282,11 +297,13 @@ class GameCore {
   void ForgetKeepers() {
     battles_ = nullptr;
     items_ = nullptr;
+    battleWon_.clear();
   }
 
  private:
   GameBattles* battles_ = nullptr;
   GameItems* items_ = nullptr;
+  std::vector<BattleWonPart> battleWon_;
 };
 
 class GameModule {
