@@ -29,12 +29,16 @@ void NpcPanel::OnTaskDoubleTap(const NpcMenu& menu) {
   if (!state) return;
   const cfg::TaskCfg* row = cfg::TaskCfg::Get(task);
   if (row != nullptr && row->costTime > 0 && *state == TaskState::FinishedNoAward) {
-    const std::int64_t nowMs = static_cast<std::int64_t>(engine::Clock::RealTime() * 1000.0);
-    // A deadline already passed is spoken as no time left, never as a negative time.
-    const std::int64_t seconds =
-        std::max<std::int64_t>(0, (hub::Tasks().TaskLeftTime(task) - nowMs) / 1000);
-    SayResult(Utils::GetTTSText(TTS_TASK_LEFT_TIME, {Utils::SecondToTime(seconds, true, false)}));
-    return;
+    // The task model's clock: whole milliseconds, rounded.
+    const std::int64_t nowMs = static_cast<std::int64_t>(engine::Clock::RealTime() * 1000.0 + 0.5);
+    const std::int64_t leftMs = hub::Tasks().TaskLeftTime(task) - nowMs;
+    // While its time runs the task cannot be handed in: the time left is spoken instead. Once
+    // the time is up its end dialogue plays, so the task can be handed in here.
+    if (leftMs >= 1) {
+      SayResult(
+          Utils::GetTTSText(TTS_TASK_LEFT_TIME, {Utils::SecondToTime(leftMs / 1000, true, false)}));
+      return;
+    }
   }
   if ((row != nullptr && row->allowTeam) || !inTeam()) {
     if (*state == TaskState::InProgress && hub::Tasks().IsNpcCannotSubmitTask(task, mNpcCfgId)) {

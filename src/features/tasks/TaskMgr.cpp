@@ -396,6 +396,8 @@ void TaskMgr::StartTaskLoop(int npcServiceType) {
     const TaskLoopInfo* loop = row ? GetTaskLoopInfo(row->taskLoopCfgId) : nullptr;
     if (loop == nullptr) {
       engine::Log::Error("[TaskMgr.StartTaskLoop] no school loop for school " + Id(menPai));
+      // A role outside this school (one without a school too) hears why nothing starts.
+      if (school != menPai) Speak(Utils::GetTTSText(TTS_WRONG_MENPAI_TASK_LOOP), "StartTaskLoop");
       return;
     }
     if (loop->started) {

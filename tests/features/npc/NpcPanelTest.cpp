@@ -559,24 +559,31 @@ TEST_F(NpcPanelTest, AFinishedTasksDialogueEndHandsTheTaskIn) {
   EXPECT_EQ(Panel(), nullptr);
 }
 
-// A timed finished task speaks the time left instead of its dialogue, never a negative time;
-// a finished task that forbids teams is refused in a team and plays nothing.
+// A timed finished task speaks the time left instead of its dialogue while its time runs, and
+// plays its end dialogue once the time is up; a finished task that forbids teams is refused in
+// a team and plays nothing.
 TEST_F(NpcPanelTest, TimedAndTeamRefusedTasksSpeakInsteadOfPlaying) {
   (*tasks)->atNpc = {9, 11};
   (*tasks)->states = {{9, T::FinishedNoAward}, {11, T::FinishedNoAward}};
   struct Case {
     double deadline;  // seconds on the real-time clock
     std::int64_t seconds;
+    bool plays;
   };
-  for (const Case& c : {Case{130, 30}, Case{40, 0}}) {
-    SCOPED_TRACE(c.seconds);
-    (*tasks)->deadlineMs = static_cast<std::int64_t>(c.deadline * 1000);
+  for (const Case& c :
+       {Case{130, 30, false}, Case{100.001, 0, false}, Case{100, 0, true}, Case{40, 0, true}}) {
+    SCOPED_TRACE(c.deadline);
+    (*tasks)->deadlineMs = static_cast<std::int64_t>(c.deadline * 1000 + 0.5);
     Open();
     calls.clear();
     DoubleTap();
-    EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue),
-                             "[speech] left " + Utils::SecondToTime(c.seconds, true, false)}));
-    EXPECT_FALSE(Called("task.play(9)"));
+    if (c.plays) {
+      EXPECT_TRUE(Called("task.play(9)"));
+    } else {
+      EXPECT_EQ(Heard(), (Rows{Cue(kDoubleTapCue),
+                               "[speech] left " + Utils::SecondToTime(c.seconds, true, false)}));
+      EXPECT_FALSE(Called("task.play(9)"));
+    }
     ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
     Frame();
   }
