@@ -6,6 +6,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Event.h"
@@ -18,6 +19,9 @@ class FactionEvents {
       "FactionEvents.OnChangeFactionName2"};
   // The typed name failed the name check (its code: 2 a character, 3 the length).
   static inline engine::Event<int> OnChangeFactionName{"FactionEvents.OnChangeFactionName"};
+  // A member's post in the role's faction changed (the member's role id).
+  static inline engine::Event<std::int64_t> OnFactionMemberJobChange{
+      "FactionEvents.OnFactionMemberJobChange"};
   static inline engine::Event<> OnCancelChangeFactionName{
       "FactionEvents.OnCancelChangeFactionName"};
 
@@ -25,6 +29,7 @@ class FactionEvents {
     OnChangeFactionName2.Clear();
     OnChangeFactionName.Clear();
     OnCancelChangeFactionName.Clear();
+    OnFactionMemberJobChange.Clear();
   }
 };
 
@@ -40,8 +45,13 @@ class FactionActivityEvents {
  public:
   // The banquet quiz has opened.
   static inline engine::Event<> OnOpenQuestion{"FactionActivityEvents.OnOpenQuestion"};
+  // The banquet quiz has closed.
+  static inline engine::Event<> OnCloseQuestion{"FactionActivityEvents.OnCloseQuestion"};
 
-  static void Reset() { OnOpenQuestion.Clear(); }
+  static void Reset() {
+    OnOpenQuestion.Clear();
+    OnCloseQuestion.Clear();
+  }
 };
 
 // The lists live in this header: the entries are here too, so they exist wherever they are used.

@@ -1,9 +1,13 @@
 #pragma once
-// IActivities: what the activities subsystem answers: the spoken names of its activities and
-// the hot-spring chat overlay.
+// IActivities: what the activities subsystem answers: the spoken names of its activities, the
+// hot-spring chat overlay, and the hot spring's state, records and requests that the
+// instance-map menu reads and sends (their replies are SpringEvent's).
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
 namespace hub {
@@ -25,6 +29,49 @@ class IActivities {
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
+
+  // --- The hot spring --------------------------------------------------------------------
+  // A challenge of the role in the hot spring (spring.msg.SpringRecordRoleInfo).
+  struct SpringRecord {
+    std::string roleName;  // the other role
+    std::string roleNamePinYin;
+    bool ifChallengeRole = false;  // the player challenged
+    bool won = false;              // the player won
+  };
+  // An interaction in the hot spring (spring.msg.SpringInterRecordRoleInfo).
+  struct SpringInterRecord {
+    std::int64_t roleId = 0;  // below 1 when no other role took part
+    std::string roleName;
+    std::string roleNamePinYin;
+    bool ifUse = false;  // the player used the item
+    int itemCfgId = 0;
+    int timestamp = 0;  // Unix seconds
+    int springCfgId = 0;
+  };
+  // The role's spring and pit (mRoleSpring).
+  virtual int SpringCfgId() { return 0; }
+  virtual int SpringPitIndex() { return 0; }
+  // The seconds spent in the spring and the seconds taken off by items.
+  virtual int SpringAllTime() { return 0; }
+  virtual int SpringReduceTime() { return 0; }
+  // The role's challenges in the spring, oldest first.
+  virtual std::vector<SpringRecord> SpringRecords() { return {}; }
+  // The requests; each answers false when nothing was asked.
+  virtual bool GetSpringCurReward() { return Missing("SpringMgr.GetSpringCurReward"); }
+  virtual bool SpringInterRecords() { return Missing("SpringMgr.SpirngInterRecord"); }
+  virtual bool LeaveSpring() { return Missing("SpringMgr.LeaveSpring"); }
+  virtual bool SpringAllPit(int /*springCfgId*/, int /*itemCfgId*/) {
+    return Missing("SpringMgr.SpringAllPit");
+  }
+  virtual bool SpringPit(int /*springCfgId*/, int /*pit*/, int /*itemCfgId*/) {
+    return Missing("SpringMgr.SpringPit");
+  }
+
+ private:
+  static bool Missing(const char* what) {
+    engine::NotAvailable(what);
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -1,9 +1,15 @@
 #pragma once
 // IChallenges: what the challenges, world events and dream mode answer for the spots they place
 // on a map: the world boss fight, the cannibal contest's pick-up, the spot grabbing and the
-// dream floors; and what a battle's result tells of the cannibal contest and the dream mode.
+// dream floors; what a battle's result tells of the cannibal contest and the dream mode; and
+// what the instance-map menu reads and asks of the spot grabbing and the cannibal contest
+// (their replies are CannibalEvent's).
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "engine/Routine.h"
@@ -54,6 +60,52 @@ class IChallenges {
   }
   // The dream play is at a skill level (DreamEvent.OnShowDreamLevel carries it).
   virtual bool DreamIsSkillLevel() { return false; }
+
+  // --- The spot grabbing -------------------------------------------------------------------
+  // The grab the role is in (cfg::GrabCfg id; 0: none).
+  virtual int CurGrabCfgId() { return 0; }
+  // The grab place (cfg::GrabPlaceCfg id) of each spot of a grab; none when the grab is not
+  // known.
+  virtual std::optional<std::vector<int>> GrabSpotPlaces(int /*grabCfgId*/) { return std::nullopt; }
+  // The rewarded grab fights of a day and those already rewarded.
+  virtual int GrabTotalRewardTimes() { return 0; }
+  virtual int GrabRewardTimes() { return 0; }
+  virtual bool EnterGrabMap(int /*grabCfgId*/) { return Missing("GrabMgr.EnterGrabMap"); }
+  virtual bool LeaveGrabMap() { return Missing("GrabMgr.LeaveGrabMap"); }
+
+  // --- The cannibal contest ----------------------------------------------------------------
+  // CannibalMgr's status: the preparation and the fighting phase.
+  static constexpr int CannibalPrepare = 3;
+  static constexpr int CannibalContest = 4;
+  // A contest team (cannibal.msg.CannibalTeamInfo).
+  struct CannibalTeam {
+    std::int64_t teamId = 0;
+    std::string leaderName;
+    std::string leaderNamePinyin;
+    int memberNum = 0;
+    std::vector<std::pair<int, int>> mapItemScore;  // item id and count, in the map's order
+    int combat = 0;
+    bool inBattle = false;
+  };
+  virtual int CannibalStatus() { return 0; }
+  // The contest's deadlines in whole seconds of real time since start-up: the preparation's
+  // end and the contest's end.
+  virtual std::int64_t CannibalPrepareLeftTime() { return 0; }
+  virtual std::int64_t CannibalContestLeftTime() { return 0; }
+  // The ids of the contest's teams, and one team by its id (none when unknown).
+  virtual std::vector<std::int64_t> CannibalTeamIds() { return {}; }
+  virtual std::optional<CannibalTeam> CannibalTeamInfo(std::int64_t /*teamId*/) {
+    return std::nullopt;
+  }
+  virtual bool CannibalFight(std::int64_t /*teamId*/) { return Missing("CannibalMgr.Fight"); }
+  virtual bool CannibalLeavePrepare() { return Missing("CannibalMgr.LeavePrepare"); }
+  virtual bool CannibalLeaveContest() { return Missing("CannibalMgr.LeaveContest"); }
+
+ private:
+  static bool Missing(const char* what) {
+    engine::NotAvailable(what);
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -25,6 +25,14 @@ class IFaction {
   virtual int MeritCurrent() { return 0; }
   // Takes the role into its faction's station.
   virtual void EnterStation() { engine::NotAvailable("FactionActivityManager.enterStation"); }
+  // Takes the role out of the faction station; false when nothing was asked.
+  virtual bool QuitStation() {
+    engine::NotAvailable("FactionActivityManager.quitStation");
+    return false;
+  }
+  // The role's post in its faction (cfg::FactionJob: 0 the leader .. 4 a plain member); a plain
+  // member's post until the faction answers.
+  virtual int Job() { return 4; }
 };
 
 // The installed provider, or the defaults above.

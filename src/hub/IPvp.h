@@ -48,6 +48,11 @@ class IPvp {
   virtual int FactionFightBattleMapCfgId() { return 0; }
   virtual bool MyFactionInFight() { return false; }
   virtual bool FactionFightIsPrepare() { return false; }
+  // The faction fight's stage (cfg::FactionFightStage; 0 before the fight), whether it is a
+  // battle stage, and the seconds left of the present preparation.
+  virtual int FactionFightStage() { return 0; }
+  virtual bool FactionFightIsInBattle() { return false; }
+  virtual int FactionFightPrepareSurplusTime() { return 0; }
   // The opponent faction of this stage: its id (0: none in this stage, below 0: unknown) and
   // its spoken name.
   virtual int OpponentFactionId() { return -1; }

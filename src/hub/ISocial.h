@@ -59,6 +59,13 @@ class ISocial {
   // A voice message may be recorded now; false while the chat's send cool-down runs, in which
   // case this call has spoken why.
   virtual bool CanRecord() { return true; }
+  // The faction room's members may not speak (its ban is on); and the switch of that ban
+  // (ChatEvents::OnChangeFactionChatBannedStage answers), false when nothing was asked.
+  virtual bool FactionRoom2BannedChat() { return false; }
+  virtual bool ChangeFactionChatBannedStage() {
+    engine::NotAvailable("ChatManager.ChangeFactionChatBannedStage");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

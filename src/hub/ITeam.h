@@ -23,6 +23,8 @@ class ITeam {
     int level = 0;
     int factionId = 0;
     std::int64_t roleId = 0;
+    int menpai = 0;  // the school
+    int combat = 0;
   };
   virtual ~ITeam() = default;
 
@@ -33,6 +35,9 @@ class ITeam {
   virtual std::vector<Member> Members() { return {}; }
   // How many the role's team holds, the role included (0 without a team).
   virtual int GetTeamMemberNum() { return static_cast<int>(Members().size()); }
+  // The role's team and its leader (0 without a team).
+  virtual std::int64_t TeamId() { return 0; }
+  virtual std::int64_t LeaderRoleId() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -6,6 +6,7 @@
 #include "features/world_menus/ChapterPanel.h"
 #include "features/world_menus/GeneralPanel.h"
 #include "features/world_menus/GmConsole.h"
+#include "features/world_menus/InsMainPanel.h"
 #include "features/world_menus/MainPanel.h"
 #include "features/world_menus/MineMgr.h"
 #include "features/world_menus/MineMsg.h"
@@ -22,6 +23,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<GeneralPanel>();
   registry.AddView<GmConsole>();
   registry.AddView<MistPanel>();
+  registry.AddView<InsMainPanel>();
   registry.AddView<ChapterPanel>();
   registry.AddView<ChapterFinishPanel>();
   registry.AddView<TrainPanel>();

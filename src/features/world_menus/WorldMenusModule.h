@@ -1,9 +1,10 @@
 #pragma once
 // The world menus' module row: the main menu of the normal maps, the settings panel, the
-// combat-power overview, the GM console, the chapter screen and its finish pop-up and the
-// training panel, registered by class name in the view registry so that other subsystems open
-// them by name (ViewManager::ShowView("MainPanel"), ShowView("SettingPanel"),
-// ShowView("GmConsole"), ShowView("ChapterPanel"), ShowView("TrainPanel")).
+// combat-power overview, the GM console, the base screen, the instance-map menu, the chapter
+// screen and its finish pop-up and the training panel, registered by class name in the view
+// registry so that other subsystems open them by name (ViewManager::ShowView("MainPanel"),
+// ShowView("SettingPanel"), ShowView("GmConsole"), ShowView("InsMainPanel"),
+// ShowView("ChapterPanel"), ShowView("TrainPanel")).
 
 namespace Net {
 class MessageRegistry;
