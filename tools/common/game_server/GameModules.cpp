@@ -24,6 +24,7 @@ std::unique_ptr<GameModule> MakeQornModule();
 std::unique_ptr<GameModule> MakeVoiceModule();
 std::unique_ptr<GameModule> MakeJewelryModule();
 std::unique_ptr<GameModule> MakePermitModule();
+std::unique_ptr<GameModule> MakeInstancesModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -42,10 +43,11 @@ const std::vector<GameModuleRow>& GameModules() {
       {"recycle", &MakeRecycleModule},    // recycling and the role's records of it
       {"forge", &MakeForgeModule},        // the upgrade and forge maps, upgrades and forging
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
-      {"qorn", &MakeQornModule},          // the binding to a Qorn account
-      {"voice", &MakeVoiceModule},        // the voice log and voice reports
-      {"jewelry", &MakeJewelryModule},    // the jewelry: wearing, intensifying on the upgrade map
-      {"permit", &MakePermitModule},      // permit rebinding, the personal information
+      {"qorn", &MakeQornModule},                  // the binding to a Qorn account
+      {"voice", &MakeVoiceModule},                // the voice log and voice reports
+      {"jewelry", &MakeJewelryModule},      // the jewelry: wearing, intensifying on the upgrade map
+      {"permit", &MakePermitModule},        // permit rebinding, the personal information
+      {"instances", &MakeInstancesModule},  // the chapters' entries, offline training
   };
   return rows;
 }
