@@ -132,6 +132,8 @@ class InstancesModule final : public GameModule {
     STrain train;
     train.leftTime = training_.Of(role).leftTime;
     core_->Send(c, train);
+    core_->Log(Head(c, "Login") + std::to_string(chapters.mapLeftTimes.size()) + " chapters, " +
+               std::to_string(train.leftTime) + " s of training left");
   }
 
   // --- Chapters ------------------------------------------------------------------------------
