@@ -1,7 +1,8 @@
 // InstancesModule: the chapters (chapter.msg) and offline training (mine.msg) of the sample world.
 //   the role's login   SChapter with every chapter of tables/ChapterCfg.json at its dailyTimes
 //                      entries left and no chapter started, then STrain with no place and the
-//                      role's training time left
+//                      role's training time left (neither in a world without chapters and
+//                      training places)
 //   CStartChapter      SStartChapter naming the role in setNotOpenRoleId (a chapter or level the
 //                      table does not have, or a level whose levelLimit the role has not reached)
 //                      or in setNoTimesRoleId (no entries left); otherwise result NeedMoreMember
@@ -14,11 +15,12 @@
 //                      function is not open to the role, for a place the table does not have or
 //                      whose levelLimit the role has not reached, with no more time left than the
 //                      settings' minEnterTime, or while the role trains already
-//   CTrainGoOut        STrainGoOut with the time left after the time trained is taken, then
-//                      SEnterMap back to where the role stood (outside training, the answer only)
+//   CTrainGoOut        STrainGoOut with the time left after the time trained is taken (0 once it
+//                      has run out: the role asked to leave and is answered so), then SEnterMap
+//                      back to where the role stood (outside training, the answer only)
 //   time-out           once the time trained reaches the time left: STrainTimeOut, then SEnterMap
 //                      back. Modules have no clock tick, so the time is looked at when the client
-//                      next speaks to the module or reports a loaded map.
+//                      next asks to start or reports a loaded map.
 // The training settings are the tables/TrainConstantCfg.json row named by the constant
 // TRAIN_CONSTANT_CFG_ID (tables/Consts.json), else its first row: a new role has dailyDuration
 // seconds; the sample world's day never turns, so the time is not given again. The time runs on
@@ -125,7 +127,9 @@ class InstancesModule final : public GameModule {
         .count();
   }
 
+  // A world without chapters or training places tells nothing of them.
   void Login(GameConnection& c, const GameRole& role) {
+    if (chapters_.empty() && places_.empty()) return;
     SChapter chapters;
     for (const auto& [id, row] : chapters_) chapters.mapLeftTimes[id] = row.dailyTimes;
     core_->Send(c, chapters);
@@ -223,7 +227,6 @@ class InstancesModule final : public GameModule {
   }
 
   void GoOut(GameConnection& c) {
-    if (CheckTime(c)) return;  // the time ran out first: the time-out took the role back
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Send(c, STrainGoOut{});
