@@ -157,6 +157,17 @@ void SpokenPanel::JoinList(std::function<void(int)> onSelect) {
   Join(ui::TouchList::OnTouchSelect, std::move(onSelect));
 }
 
+void SpokenPanel::JoinListPages(std::function<bool()> next, std::function<bool(bool)> prev) {
+  engine::Handle<SpokenPanel> self(this);
+  auto& nextEv = ui::TouchList::OnSwipeLeft2Fingers;
+  auto& prevEv = ui::TouchList::OnSwipeRight2Fingers;
+  const auto nextToken = nextEv.Add([self, next = std::move(next)] { return self && next(); });
+  const auto prevToken = prevEv.Add(
+      [self, prev = std::move(prev)](bool twoFingers) { return self && prev(twoFingers); });
+  mLeave.push_back([&nextEv, nextToken] { nextEv.Remove(nextToken); });
+  mLeave.push_back([&prevEv, prevToken] { prevEv.Remove(prevToken); });
+}
+
 void SpokenPanel::LeaveAll() {
   // A leave may run code that joins again: the list is taken first.
   std::vector<std::function<void()>> leave;

@@ -144,6 +144,10 @@ class SpokenPanel : public ui::View {
   void JoinMenu(std::function<void(int)> onSelect);
   // The bar list's (ui::TouchList) swipes left and right and its touch select.
   void JoinList(std::function<void(int)> onSelect);
+  // The bar list's page requests: `next` for the next page (a two-finger swipe left, or a swipe
+  // past the last bar), `prev` for the previous one (with true when two fingers asked); each
+  // answers whether it turned the page.
+  void JoinListPages(std::function<bool()> next, std::function<bool(bool)> prev);
   // Leaves everything joined through the base.
   void LeaveAll();
 

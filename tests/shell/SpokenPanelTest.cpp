@@ -15,6 +15,7 @@
 #include "engine/Gestures.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/SpokenPanel.h"
+#include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
 namespace {
@@ -54,6 +55,15 @@ class TipPanel : public shell::SpokenPanel {
       JoinSwipe([this](const engine::Gesture&) { Note("swipe"); });
       JoinMenu([this](int i) { Note("menu " + std::to_string(i)); });
       Join(OnPoke, [this](int n) { Note("poke " + std::to_string(n)); });
+      JoinListPages(
+          [this] {
+            Note("next");
+            return true;
+          },
+          [this](bool twoFingers) {
+            Note(twoFingers ? "prev 2" : "prev 1");
+            return true;
+          });
       HoldRoleControl();
     }
     SpeakTip("tip");
@@ -187,7 +197,9 @@ TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) 
   engine::Gestures::Instance().DoubleTap(10, 10);
   OnPoke.Raise(1);
   ui::TouchMenu::OnTouchSelect.Raise(2);
-  EXPECT_EQ(ran, (std::vector<std::string>{"doubleTap", "poke 1", "menu 2"}));
+  EXPECT_TRUE(ui::TouchList::OnSwipeLeft2Fingers.Raise());
+  EXPECT_TRUE(ui::TouchList::OnSwipeRight2Fingers.Raise(true));
+  EXPECT_EQ(ran, (std::vector<std::string>{"doubleTap", "poke 1", "menu 2", "next", "prev 2"}));
 
   ViewManager::GetInstance().HideView<TipPanel>();
   Frame();
@@ -199,6 +211,8 @@ TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) 
   engine::Gestures::Instance().DoubleTap(10, 10);
   OnPoke.Raise(2);
   ui::TouchMenu::OnSwipeLeft.Raise(0);
+  EXPECT_FALSE(ui::TouchList::OnSwipeLeft2Fingers.Raise());
+  EXPECT_FALSE(ui::TouchList::OnSwipeRight2Fingers.Raise(false));
   EXPECT_TRUE(ran.empty());
   AdvanceReal(60);
   EXPECT_EQ(Heard("[speech] tip"), 1) << "a hidden panel does not repeat its tip";

@@ -10,6 +10,7 @@
 #include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
+#include "features/tasks/TaskPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace tasks {
@@ -44,6 +45,7 @@ void RegisterTaskViews(ui::ViewRegistry& registry) {
   registry.AddView<LogicTreePanel>();
   registry.AddView<SimpleLogicTreePanel>();
   registry.AddView<TaskLoopRewardPanel>();
+  registry.AddView<TaskPanel>();
 }
 
 void InstallTaskMgr() {
