@@ -25,6 +25,7 @@ std::unique_ptr<GameModule> MakeVoiceModule();
 std::unique_ptr<GameModule> MakeJewelryModule();
 std::unique_ptr<GameModule> MakePermitModule();
 std::unique_ptr<GameModule> MakeTasksModule();
+std::unique_ptr<GameModule> MakeInstancesModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -45,9 +46,10 @@ const std::vector<GameModuleRow>& GameModules() {
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
       {"qorn", &MakeQornModule},                  // the binding to a Qorn account
       {"voice", &MakeVoiceModule},                // the voice log and voice reports
-      {"jewelry", &MakeJewelryModule},  // the jewelry: wearing, intensifying on the upgrade map
-      {"permit", &MakePermitModule},    // permit rebinding, the personal information
-      {"tasks", &MakeTasksModule},      // the tasks and task loops, their rewards
+      {"jewelry", &MakeJewelryModule},      // the jewelry: wearing, intensifying on the upgrade map
+      {"permit", &MakePermitModule},        // permit rebinding, the personal information
+      {"tasks", &MakeTasksModule},          // the tasks and task loops, their rewards
+      {"instances", &MakeInstancesModule},  // the chapters' entries, offline training
   };
   return rows;
 }
