@@ -102,8 +102,9 @@ class AuthMgrTest : public onlinetest::OnlineTest {
     auto requests = http.Requests();
     return i < requests.size() ? requests[i].body : std::string();
   }
+  // The captcha is a word no port number or count of the log can contain by chance.
   bool NoSecretLogged() const {
-    for (const char* secret : {"sess-secret", "tok-secret", "4711", "id-token-secret"})
+    for (const char* secret : {"sess-secret", "tok-secret", "c4p7x1", "id-token-secret"})
       if (log->Contains(secret)) return false;
     return true;
   }
@@ -255,10 +256,10 @@ TEST_F(AuthMgrTest, MailboxCodeRequestAndCheck) {
   EXPECT_EQ(Body(0), "mailbox=a%40b.c");
 
   http.Set("/auth/checkMail", Json(kSession));
-  AuthMgr::Ins().CheckMailBoxCaptcha("4711", "a@b.c");
+  AuthMgr::Ins().CheckMailBoxCaptcha("c4p7x1", "a@b.c");
   EXPECT_TRUE(WaitingShown());
   UntilIdle();
-  EXPECT_EQ(Body(1), "mailbox=a%40b.c&captcha=4711&channel=sample&deviceUID=device-1");
+  EXPECT_EQ(Body(1), "mailbox=a%40b.c&captcha=c4p7x1&channel=sample&deviceUID=device-1");
   EXPECT_TRUE(Called("OnEndInputMailBoxCaptcha 0"));
   EXPECT_LT(IndexOf("OnAuthSuccess"), IndexOf("OnEndInputMailBoxCaptcha 0"));
   EXPECT_FALSE(WaitingShown());
@@ -286,7 +287,7 @@ TEST_F(AuthMgrTest, ARedirectIsAFailedReplyAndTheFormIsNeverSentOn) {
     moved.status = 307;
     moved.headers = {{"Location", target}};
     http.Set("/auth/checkMail", moved);
-    AuthMgr::Ins().CheckMailBoxCaptcha("4711", "a@b.c");
+    AuthMgr::Ins().CheckMailBoxCaptcha("c4p7x1", "a@b.c");
     UntilIdle();
     EXPECT_TRUE(Called("OnEndInputMailBoxCaptcha -1"));
     EXPECT_FALSE(Called("OnAuthSuccess"));
@@ -321,7 +322,7 @@ TEST_F(AuthMgrTest, EverySignInCheckEndsInItsEvent) {
     Record::calls.clear();
     http.Set(c.path, c.reply);
     if (c.path == "/auth/checkMail")
-      AuthMgr::Ins().CheckMailBoxCaptcha("4711", "a@b.c");
+      AuthMgr::Ins().CheckMailBoxCaptcha("c4p7x1", "a@b.c");
     else if (c.path == "/auth/apple")
       AuthMgr::Ins().CheckRequestApple("id-token-secret");
     else
