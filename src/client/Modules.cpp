@@ -201,7 +201,11 @@ const std::vector<Module>& Modules() {
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
       {"BossMgr"},
-      {"TaskBossMgr"},
+      // The task bosses: the taskboss.msg family, the task-boss panel and the model's handlers.
+      {.name = "TaskBossMgr",
+       .RegisterMessages = &tasks::RegisterTaskBossMessages,
+       .RegisterViews = &tasks::RegisterTaskBossViews,
+       .Init = &tasks::TaskBossMgrInit},
       {"MonthCardManager"},
       {"RecommendMgr"},
       // The server-wide world level's mirror.

@@ -151,6 +151,10 @@ class IWorld {
   virtual void TranMenpaiSpot(int /*src*/, int /*dst*/) {
     engine::NotAvailable("SpotMgr.TranMenpai");
   }
+  // Makes a spot known to the spot manager (decoration id -1: none; a known spot stays as it is)
+  // and forgets one again; used for spots that a feature's own messages announce.
+  virtual void AddSpot(int /*spotCfgId*/, int /*id*/) { engine::NotAvailable("SpotMgr.AddSpot"); }
+  virtual void RemoveSpot(int /*spotCfgId*/) { engine::NotAvailable("SpotMgr.RemoveSpot"); }
   // Queues a spot's task tip (the text the tasks prepared) as a pop-up of the pop-up queue;
   // its end comes back through TaskEvent::OnSpotTaskTipsFinish with the spot's id.
   virtual void QueueSpotTaskTips(int /*spotCfgId*/, const std::string& /*tts*/) {

@@ -1,7 +1,10 @@
 #pragma once
-// TaskBossEvent: the server's answer to a spot's task boss fight request (the result code, whatever
-// it is). The spot that asked joins it for that one answer; it sits in the hub so that the
-// world and the feature that sends the request meet here without including one another.
+// TaskBossEvent: the task-boss model's events. The server's answer to a spot's task boss fight
+// request (the result code, whatever it is): the spot that asked joins it for that one answer.
+// The answer to a kill cool-down purchase (the boss cfg id and the result code), heard by the
+// cool-down panel. The finish counts of an activity's tasks have arrived and are stored, heard
+// by the task-boss panel. It sits in the hub so that the world, the panels and the feature that
+// sends the requests meet here without including one another.
 //
 // Main thread only.
 
@@ -11,8 +14,14 @@
 class TaskBossEvent {
  public:
   static inline engine::Event<int> OnFightTaskBoss{"TaskBossEvent.OnFightTaskBoss"};
+  static inline engine::Event<int, int> OnKillTime{"TaskBossEvent.OnKillTime"};
+  static inline engine::Event<> OnTaskBossFinishTimes{"TaskBossEvent.OnTaskBossFinishTimes"};
 
-  static void Reset() { OnFightTaskBoss.Clear(); }
+  static void Reset() {
+    OnFightTaskBoss.Clear();
+    OnKillTime.Clear();
+    OnTaskBossFinishTimes.Clear();
+  }
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
 inline const engine::Resets::Entry kTaskBossEventResetEntry{"TaskBossEvent", engine::Resets::kApp,

@@ -7,6 +7,9 @@
 #include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
 #include "features/tasks/SimpleLogicTreePanel.h"
+#include "features/tasks/TaskBossMgr.h"
+#include "features/tasks/TaskBossMsg.h"
+#include "features/tasks/TaskBossPanel.h"
 #include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
@@ -59,6 +62,18 @@ void TaskMgrInit() {
 
 void ClearTaskState() {
   TaskMgr::Instance().ClearRoleState();
+}
+
+void RegisterTaskBossMessages(Net::MessageRegistry& registry) {
+  taskboss::msg::Register(registry);
+}
+
+void RegisterTaskBossViews(ui::ViewRegistry& registry) {
+  registry.AddView<TaskBossPanel>();
+}
+
+void TaskBossMgrInit() {
+  TaskBossMgr::Instance().Init();
 }
 
 }  // namespace tasks

@@ -30,4 +30,10 @@ void InstallTaskMgr();
 void TaskMgrInit();
 void ClearTaskState();
 
+// The task bosses' row (TaskBossMgr): the taskboss.msg family, the task-boss panel and the
+// model's handlers (the tasks' provider, installed by the task row, answers for the model).
+void RegisterTaskBossMessages(Net::MessageRegistry& registry);
+void RegisterTaskBossViews(ui::ViewRegistry& registry);
+void TaskBossMgrInit();
+
 }  // namespace tasks

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "features/tasks/LogicTreeController.h"
+#include "features/tasks/TaskBossMgr.h"
 #include "features/tasks/TaskMgr.h"
 
 namespace {
@@ -135,4 +136,12 @@ void TasksProvider::UpdateTaskNavGuide() {
 
 void TasksProvider::Install() {
   hub::Hub::Install<hub::ITasks>(std::make_shared<TasksProvider>(), hub::ITasks::kAnsweredBy);
+}
+
+std::vector<int> TasksProvider::TaskBossActivityIds() {
+  return TaskBossMgr::Instance().GetActivityList();
+}
+
+bool TasksProvider::FightTaskBoss(int spotCfgId) {
+  return TaskBossMgr::Instance().FightTaskBoss(spotCfgId);
 }

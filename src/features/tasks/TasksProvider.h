@@ -3,7 +3,8 @@
 // and deadline, the task dialogues each NPC offers and playing one, the accept, hand-in and
 // loop-start requests, the task book's lists, the automatic pop-up's in-task notices, the
 // teleport flag, school transfers and random tasks, all from TaskMgr; what a task still lacks
-// and the navigation reminder from its guidance half. The task bosses are not answered here.
+// and the navigation reminder from its guidance half; the open boss activities and the fight
+// request of a task-boss spot from TaskBossMgr.
 //
 // Main thread only.
 
@@ -37,6 +38,8 @@ class TasksProvider : public hub::ITasks {
   void TranMenpai(int src, int dst) override;
   bool HaveSameRandomTask(int randomTaskCfgId) override;
   void UpdateTaskNavGuide() override;
+  std::vector<int> TaskBossActivityIds() override;
+  bool FightTaskBoss(int spotCfgId) override;
 
   // Installs it as the hub's tasks, by the TaskMgr row.
   static void Install();

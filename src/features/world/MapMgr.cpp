@@ -170,6 +170,8 @@ class WorldProvider : public hub::IWorld {
     return spots ? std::vector<int>(spots->begin(), spots->end()) : std::vector<int>{};
   }
   void TranMenpaiSpot(int src, int dst) override { SpotMgr::Instance().TranMenpai(src, dst); }
+  void AddSpot(int spotCfgId, int id) override { SpotMgr::Instance().AddSpot(spotCfgId, id); }
+  void RemoveSpot(int spotCfgId) override { SpotMgr::Instance().RemoveSpot(spotCfgId); }
   void QueueSpotTaskTips(int spotCfgId, const std::string& tts) override {
     ViewQueue* queue = ViewQueue::Instance();
     if (queue == nullptr) {

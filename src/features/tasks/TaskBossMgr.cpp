@@ -1,0 +1,349 @@
+#include "features/tasks/TaskBossMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "config/MapEnums.h"
+#include "config/MapTables.h"
+#include "config/TaskTables.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "hub/BossCDParam.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
+#include "hub/MapEvent.h"
+#include "hub/TaskBossEvent.h"
+#include "login/OnlineMgr.h"
+#include "ui/ViewManager.h"
+
+using namespace taskboss::msg;
+
+namespace {
+
+// Adds `handler` to message class M's handler list; the returned call leaves it again.
+template <class M>
+std::function<void()> AddHandler(void (TaskBossMgr::*handler)(M&)) {
+  const auto token = M::handler.Add([handler](M& msg) { (TaskBossMgr::Instance().*handler)(msg); });
+  return [token] { M::handler.Remove(token); };
+}
+
+void Error(const std::string& line, int id) {
+  engine::Log::Error(line + std::to_string(id));
+}
+
+void Speak(const std::string& text, const char* method) {
+  TTSController* tts = TTSController::Instance();
+  if (tts == nullptr) {
+    engine::Log::Error(std::string("[TaskBossMgr.") + method +
+                       "] there is no speech, not spoken: " + text);
+    return;
+  }
+  tts->Synthesis(text, TTSController::Normal);
+}
+
+// Whole seconds left until `end` (rounded half up, truncated toward zero).
+int SecondsLeft(double end) {
+  return static_cast<int>(std::trunc(end - TaskBossMgr::Now() + 0.5));
+}
+
+}  // namespace
+
+TaskBossMgr& TaskBossMgr::Instance() {
+  static TaskBossMgr instance;
+  return instance;
+}
+
+double TaskBossMgr::Now() {
+  return engine::Clock::RealTime();
+}
+
+void TaskBossMgr::Init() {
+  removeHandlers();
+  leaveHandlers_ = {
+      AddHandler(&TaskBossMgr::OnSTaskBoss),
+      AddHandler(&TaskBossMgr::OnSTaskBossShow),
+      AddHandler(&TaskBossMgr::OnSTaskBossDie),
+      AddHandler(&TaskBossMgr::OnSFightTaskBoss),
+      AddHandler(&TaskBossMgr::OnSTaskBossKillCDTime),
+      AddHandler(&TaskBossMgr::OnSTaskBossLeftCDTime),
+      AddHandler(&TaskBossMgr::OnSTaskBossActivity),
+      AddHandler(&TaskBossMgr::OnSTaskBossActivityOpen),
+      AddHandler(&TaskBossMgr::OnSTaskBossActivityClose),
+      AddHandler(&TaskBossMgr::OnSTaskBossFinishTimes),
+  };
+  const auto token =
+      MapEvent::OnEnterMapFinished.Add([](int map) { Instance().OnEnterMapFinished(map); });
+  leaveHandlers_.push_back([token] { MapEvent::OnEnterMapFinished.Remove(token); });
+}
+
+void TaskBossMgr::removeHandlers() {
+  for (auto& leave : leaveHandlers_) leave();
+  leaveHandlers_.clear();
+}
+
+void TaskBossMgr::Reset() {
+  TaskBossMgr& ins = Instance();
+  ins.removeHandlers();
+  ins = TaskBossMgr();
+}
+
+// --- Queries -----------------------------------------------------------------------------------
+
+double TaskBossMgr::GetBossCdTime(int bossCfgId) const {
+  auto it = mDicTaskBossCfgId2LeftCDTime.find(bossCfgId);
+  return it == mDicTaskBossCfgId2LeftCDTime.end() ? 0 : it->second;
+}
+
+int TaskBossMgr::GetTaskFinishTimes(int taskCfgId) const {
+  auto it = mDicTaskFinishTimes.find(taskCfgId);
+  return it == mDicTaskFinishTimes.end() ? 0 : it->second;
+}
+
+const TaskBossInfo* TaskBossMgr::GetTaskBossInfo(int bossCfgId) const {
+  auto it = mDicTaskBossInfo.find(bossCfgId);
+  return it == mDicTaskBossInfo.end() ? nullptr : &it->second;
+}
+
+int TaskBossMgr::BossAtSpot(int spotCfgId) const {
+  auto it = mDicSpotCfgId2BossCfgId.find(spotCfgId);
+  return it == mDicSpotCfgId2BossCfgId.end() ? 0 : it->second;
+}
+
+bool TaskBossMgr::TaskBossGroupCfgIdComparer(int a, int b) {
+  const cfg::TaskBossGroupCfg* ra = cfg::TaskBossGroupCfg::Get(a);
+  const cfg::TaskBossGroupCfg* rb = cfg::TaskBossGroupCfg::Get(b);
+  if ((ra == nullptr) != (rb == nullptr)) return rb == nullptr;
+  if (ra != nullptr && ra->finishTaskTimes != rb->finishTaskTimes)
+    return ra->finishTaskTimes < rb->finishTaskTimes;
+  return a < b;
+}
+
+int TaskBossMgr::GetNextTaskBossGroupCfgId(int taskCfgId) const {
+  std::vector<int> ids;
+  if (const auto* rows = cfg::TaskBossGroupCfg::GetAllList())
+    for (const auto& row : *rows)
+      if (row->taskCfgId == taskCfgId) ids.push_back(row->id);
+  if (ids.empty()) return -1;
+  std::sort(ids.begin(), ids.end(), &TaskBossMgr::TaskBossGroupCfgIdComparer);
+  const int done = GetTaskFinishTimes(taskCfgId);
+  for (int id : ids) {
+    const cfg::TaskBossGroupCfg* row = cfg::TaskBossGroupCfg::Get(id);
+    if (row != nullptr && row->finishTaskTimes > done) return id;
+  }
+  return -1;
+}
+
+int TaskBossMgr::NeedFinishTimesToGetNext(int taskCfgId) const {
+  const int next = GetNextTaskBossGroupCfgId(taskCfgId);
+  if (next < 1) return -1;
+  const cfg::TaskBossGroupCfg* row = cfg::TaskBossGroupCfg::Get(next);
+  if (row == nullptr) return -1;
+  return row->finishTaskTimes - GetTaskFinishTimes(taskCfgId);
+}
+
+// --- Requests ----------------------------------------------------------------------------------
+
+bool TaskBossMgr::FightTaskBoss(int spotCfgId) {
+  const cfg::SpotCfg* spot = cfg::SpotCfg::Get(spotCfgId);
+  if (spot == nullptr) {
+    Error("[TaskBossMgr.FightTaskBoss]spot is not exist, spotCfgId=", spotCfgId);
+    return false;
+  }
+  if (spot->type != cfg::SpotType::TaskBoss) {
+    Error("[TaskBossMgr.FightTaskBoss]spot type is not TaskBoss, spotCfgId=", spotCfgId);
+    return false;
+  }
+  const auto mapped = mDicSpotCfgId2BossCfgId.find(spotCfgId);
+  if (mapped == mDicSpotCfgId2BossCfgId.end()) {
+    Speak(Utils::GetTTSText(TTS_NOT_IN_SPOT), "FightTaskBoss");
+    return false;
+  }
+  const int bossCfgId = mapped->second;
+  if (cfg::TaskBossCfg::Get(bossCfgId) == nullptr) {
+    Error("[TaskBossMgr.FightTaskBoss]task boss cfg is not exist, taskBossCfgId=", bossCfgId);
+    return false;
+  }
+  if (GetTaskBossInfo(bossCfgId) == nullptr) {
+    Error("[TaskBossMgr.FightTaskBoss]task boss is not exist, bossCfgId=", bossCfgId);
+    return false;
+  }
+  const int left = SecondsLeft(GetBossCdTime(bossCfgId));
+  if (left < 1) {
+    CFightTaskBoss req;
+    req.spotCfgId = spotCfgId;
+    OnlineMgr::Ins().Send<SFightTaskBoss>(req);
+    return true;
+  }
+  BossCDParam param;
+  param.bossType = BossCDParam::TaskBoss;
+  param.bossCfgID = bossCfgId;
+  param.leftTime = left;
+  ViewManager::GetInstance().ShowView("BossCDPanel", -1, param, false, true);
+  return false;
+}
+
+bool TaskBossMgr::BossKillCDTime(int bossCfgId) {
+  const cfg::TaskBossCfg* row = cfg::TaskBossCfg::Get(bossCfgId);
+  if (row == nullptr) {
+    Error("[TaskBossMgr.BossKillCDTime]boss cfg is not exist, bossCfgId=", bossCfgId);
+    return false;
+  }
+  if (GetTaskBossInfo(bossCfgId) == nullptr) {
+    Error("[TaskBossMgr.BossKillCDTime]boss is not exist, bossCfgId=", bossCfgId);
+    return false;
+  }
+  if (GetBossCdTime(bossCfgId) - Now() <= 0) {
+    Error("[TaskBossMgr.BossKillCDTime]cd time is up, bossCfgId=", bossCfgId);
+    return false;
+  }
+  if (hub::Role().Gold() < row->killCDCost) {
+    Error("[TaskBossMgr.BossKillCDTime]do not have enough gold, bossCfgId=", bossCfgId);
+    return false;
+  }
+  CTaskBossKillCDTime req;
+  req.taskBossCfgId = bossCfgId;
+  OnlineMgr::Ins().Send<STaskBossKillCDTime>(req);
+  return true;
+}
+
+bool TaskBossMgr::TaskBossFinishTimes(int taskBossActivityCfgId) {
+  if (cfg::TaskBossActivityCfg::Get(taskBossActivityCfgId) == nullptr) {
+    Error("[TaskBossManager.TaskBossFinishTimes] not exist, taskBossActivityCfgId=",
+          taskBossActivityCfgId);
+    return false;
+  }
+  if (std::find(mListActivity.begin(), mListActivity.end(), taskBossActivityCfgId) ==
+      mListActivity.end()) {
+    Error("[TaskBossManager.TaskBossFinishTimes] not open, taskBossActivityCfgId=",
+          taskBossActivityCfgId);
+    return false;
+  }
+  CTaskBossFinishTimes req;
+  req.taskBossActivityCfgId = taskBossActivityCfgId;
+  OnlineMgr::Ins().Send<STaskBossFinishTimes>(req);
+  return true;
+}
+
+// --- Server messages ---------------------------------------------------------------------------
+
+void TaskBossMgr::store(const TaskBossInfo& info, bool addSpot) {
+  const int id = info.taskBossCfgId;
+  mDicTaskBossInfo[id] = info;
+  mDicTaskBossCfgId2LeftCDTime[id] = Now() + info.leftCDTime;
+  const cfg::TaskBossCfg* row = cfg::TaskBossCfg::Get(id);
+  if (row == nullptr) {
+    Error("[TaskBossMgr.store] task boss cfg is not exist, taskBossCfgId=", id);
+    return;
+  }
+  mDicSpotCfgId2BossCfgId[row->spotCfgId] = id;
+  if (addSpot) hub::World().AddSpot(row->spotCfgId, -1);
+}
+
+void TaskBossMgr::OnSTaskBoss(STaskBoss& msg) {
+  for (const TaskBossInfo& info : msg.setTaskBossInfo)
+    store(info, info.state == TaskBossInfo::NotDead);
+}
+
+void TaskBossMgr::OnSTaskBossShow(STaskBossShow& msg) {
+  store(msg.taskBossInfo, true);
+}
+
+void TaskBossMgr::OnSTaskBossDie(STaskBossDie& msg) {
+  const int id = msg.taskBossCfgId;
+  if (mDicTaskBossInfo.erase(id) == 0) {
+    Error("[TaskBossMgr.OnSTaskBossDie]boss is not exist, bossCfgId=", id);
+    return;
+  }
+  for (auto it = mDicSpotCfgId2BossCfgId.begin(); it != mDicSpotCfgId2BossCfgId.end();) {
+    if (it->second == id) {
+      hub::World().RemoveSpot(it->first);
+      it = mDicSpotCfgId2BossCfgId.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TaskBossMgr::OnEnterMapFinished(int mapCfgId) {
+  for (const auto& [spot, boss] : mDicSpotCfgId2BossCfgId) {
+    const cfg::SpotCfg* row = cfg::SpotCfg::Get(spot);
+    if (row != nullptr && row->mapCfgId == mapCfgId) hub::World().AddSpot(spot, -1);
+  }
+}
+
+void TaskBossMgr::OnSFightTaskBoss(SFightTaskBoss& msg) {
+  auto mapped = mDicSpotCfgId2BossCfgId.find(msg.spotCfgId);
+  const bool known = mapped != mDicSpotCfgId2BossCfgId.end();
+  switch (msg.result) {
+    case SFightTaskBoss::AlreadyDead:
+      Speak(Utils::GetTTSText(TTS_ALREADY_DEAD), "OnSFightTaskBoss");
+      break;
+    case SFightTaskBoss::InTeam:
+      Speak(Utils::GetTTSText(TTS_IN_TEAM), "OnSFightTaskBoss");
+      break;
+    case SFightTaskBoss::HaveCD:
+      engine::Log::Error("left cd " + std::to_string(msg.leftCDTime));
+      if (known) mDicTaskBossCfgId2LeftCDTime[mapped->second] = Now() + msg.leftCDTime;
+      break;
+    case SFightTaskBoss::NotFinishTask: {
+      if (!known) break;
+      const cfg::TaskBossCfg* boss = cfg::TaskBossCfg::Get(mapped->second);
+      const cfg::TaskBossGroupCfg* group =
+          boss ? cfg::TaskBossGroupCfg::Get(boss->taskBossGroupCfgId) : nullptr;
+      const cfg::TaskCfg* task = group ? cfg::TaskCfg::Get(group->taskCfgId) : nullptr;
+      if (task == nullptr) {
+        Error("[TaskBossMgr.OnSFightTaskBoss] the boss's task is not exist, bossCfgId=",
+              mapped->second);
+        break;
+      }
+      Speak(Utils::GetTTSText(TTS_NOT_FINISH_TASK, {Utils::GetTTSText(task->name, task->pinyin),
+                                                    Utils::GetTTSText(boss->name, boss->pinyin)}),
+            "OnSFightTaskBoss");
+      break;
+    }
+    default:
+      break;
+  }
+  TaskBossEvent::OnFightTaskBoss.Raise(msg.result);
+}
+
+void TaskBossMgr::OnSTaskBossKillCDTime(STaskBossKillCDTime& msg) {
+  mDicTaskBossCfgId2LeftCDTime[msg.taskBossCfgId] = 0;
+  TaskBossEvent::OnKillTime.Raise(msg.taskBossCfgId, msg.result);
+}
+
+void TaskBossMgr::OnSTaskBossLeftCDTime(STaskBossLeftCDTime& msg) {
+  mDicTaskBossCfgId2LeftCDTime[msg.taskBossCfgId] = Now() + msg.leftCDTime;
+}
+
+void TaskBossMgr::OnSTaskBossActivity(STaskBossActivity& msg) {
+  // A set: ascending and without repeats already.
+  mListActivity.assign(msg.setTaskBossActivityCfgId.begin(), msg.setTaskBossActivityCfgId.end());
+  mIsUpdate = true;
+}
+
+void TaskBossMgr::OnSTaskBossActivityOpen(STaskBossActivityOpen& msg) {
+  // An activity opened twice is one open activity: the main menu lists it once, and one close
+  // closes it.
+  const int id = msg.taskBossActivityCfgId;
+  if (std::find(mListActivity.begin(), mListActivity.end(), id) == mListActivity.end()) {
+    mListActivity.push_back(id);
+    std::sort(mListActivity.begin(), mListActivity.end());
+  }
+  mIsUpdate = true;
+}
+
+void TaskBossMgr::OnSTaskBossActivityClose(STaskBossActivityClose& msg) {
+  auto it = std::find(mListActivity.begin(), mListActivity.end(), msg.taskBossActivityCfgId);
+  if (it != mListActivity.end()) mListActivity.erase(it);
+  mIsUpdate = true;
+}
+
+void TaskBossMgr::OnSTaskBossFinishTimes(STaskBossFinishTimes& msg) {
+  mDicTaskFinishTimes = msg.taskFinishTimes;
+  TaskBossEvent::OnTaskBossFinishTimes.Raise();
+}
