@@ -291,11 +291,15 @@ TEST_F(TaskBossMgrTest, AFightIsCheckedInOrderAndNamesTheSpot) {
     EXPECT_EQ(Errors(), c.line.empty() ? Lines{} : Lines{c.line});
     const Lines said = Spoken();
     EXPECT_EQ(said.size(), c.spoken.empty() ? 0u : 1u);
-    if (!c.spoken.empty() && !said.empty()) EXPECT_NE(said[0].find(c.spoken), std::string::npos);
+    if (!c.spoken.empty() && !said.empty()) {
+      EXPECT_NE(said[0].find(c.spoken), std::string::npos);
+    }
     auto req = Sent<CFightTaskBoss>();
     EXPECT_EQ(sent, req != nullptr);
     EXPECT_EQ(sent, c.spot == kSpot);
-    if (req) EXPECT_EQ(req->spotCfgId, kSpot);
+    if (req) {
+      EXPECT_EQ(req->spotCfgId, kSpot);
+    }
   }
   // Through the hub, as a spot asks.
   EXPECT_TRUE(hub::Tasks().FightTaskBoss(kSpot));
@@ -356,7 +360,9 @@ TEST_F(TaskBossMgrTest, EveryFightReplyIsRaisedAndTheRefusalsAreSpoken) {
     Fought(c.spot, c.result);
     const Lines said = Spoken();
     ASSERT_EQ(said.size(), c.spoken.empty() ? 0u : 1u);
-    if (!said.empty()) EXPECT_NE(said[0].find(c.spoken), std::string::npos) << said[0];
+    if (!said.empty()) {
+      EXPECT_NE(said[0].find(c.spoken), std::string::npos) << said[0];
+    }
     EXPECT_EQ(fights, (std::vector<int>{c.result}));
   }
 }
@@ -402,7 +408,9 @@ TEST_F(TaskBossMgrTest, ABuyOffIsCheckedAndExactlyTheCostIsEnough) {
     auto req = Sent<CTaskBossKillCDTime>();
     EXPECT_EQ(sent, c.line.empty());
     EXPECT_EQ(req != nullptr, sent);
-    if (req) EXPECT_EQ(req->taskBossCfgId, kBoss);
+    if (req) {
+      EXPECT_EQ(req->taskBossCfgId, kBoss);
+    }
   }
   // The reply ends the cool-down whatever its result and is handed on.
   std::vector<std::pair<int, int>> heard;
