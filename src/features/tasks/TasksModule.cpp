@@ -6,6 +6,8 @@
 #include "features/tasks/GuidePanel.h"
 #include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/PlotMgr.h"
+#include "features/tasks/PlotMsg.h"
 #include "features/tasks/SimpleLogicTreePanel.h"
 #include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskMgr.h"
@@ -59,6 +61,22 @@ void TaskMgrInit() {
 
 void ClearTaskState() {
   TaskMgr::Instance().ClearRoleState();
+}
+
+void RegisterPlotMessages(Net::MessageRegistry& registry) {
+  plot::msg::Register(registry);
+}
+
+void InstallPlot() {
+  PlotMgr::Install();
+}
+
+void PlotMgrInit() {
+  PlotMgr::Instance().Init();
+}
+
+void ClearPlotState() {
+  PlotMgr::Instance().ClearRoleState();
 }
 
 }  // namespace tasks
