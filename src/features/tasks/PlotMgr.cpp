@@ -8,6 +8,7 @@
 #include "config/TaskTables.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "features/tasks/HandlerJoin.h"
 #include "features/tasks/PlotController.h"
 #include "features/tasks/PlotMsg.h"
 #include "features/tasks/PlotProvider.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-// Joins `handler` to message class M's list; the returned call leaves it again.
-template <class M>
-std::function<void()> Join(void (PlotMgr::*handler)(M&)) {
-  const auto token = M::handler.Add([handler](M& msg) { (PlotMgr::Instance().*handler)(msg); });
-  return [token] { M::handler.Remove(token); };
-}
+using tasks::JoinHandler;
 
 // Appends the plot to the pop-up queue; without a queue (no scene yet) it is logged and lost.
 void QueuePlot(int plotCfgId, const char* method) {
@@ -51,8 +47,8 @@ void PlotMgr::Install() {
 
 void PlotMgr::Init() {
   removeHandlers();
-  leaveHandlers_ = {Join(&PlotMgr::OnSPlots), Join(&PlotMgr::OnSStartPlot),
-                    Join(&PlotMgr::OnSPlotFinished)};
+  leaveHandlers_ = {JoinHandler(&PlotMgr::OnSPlots), JoinHandler(&PlotMgr::OnSStartPlot),
+                    JoinHandler(&PlotMgr::OnSPlotFinished)};
 }
 
 void PlotMgr::removeHandlers() {
