@@ -57,6 +57,8 @@ void PlotMgr::removeHandlers() {
 }
 
 void PlotMgr::ClearRoleState() {
+  // A plot never survives the role that heard it (logout, another role).
+  if (PlotController* plot = PlotController::Instance()) plot->Stop();
   mCurPlotCfgId = 0;
   mJustAfterPlot = false;
 }

@@ -8,7 +8,8 @@
 // into a map of its own.
 //
 // The opening plot is left to the login sequence when SPlots names it; SStartPlot always
-// queues. ClearRoleState forgets the current plot and the flag, and the plots still queued.
+// queues. ClearRoleState (logout, a change of role) stops the plot that plays and forgets the
+// current plot and the flag.
 //
 // Main thread only.
 

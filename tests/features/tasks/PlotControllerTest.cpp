@@ -305,6 +305,14 @@ TEST_F(PlotControllerTest, StopLeavesNothingBehindAndSkipReportsOnce) {
   EXPECT_EQ(events, (std::vector<std::string>{"start 1", "start 1", "finished 1"}));
   RunFor(9);
   EXPECT_EQ(events.size(), 3u);
+
+  // A role that leaves takes its plot with it, unreported.
+  plot->Play(1);
+  Frames(2);
+  PlotMgr::Instance().ClearRoleState();
+  EXPECT_FALSE(plot->IsPlaying());
+  EXPECT_TRUE(LiveIds().empty());
+  EXPECT_EQ(events.size(), 4u);
 }
 
 }  // namespace
