@@ -13,6 +13,7 @@
 #include "config/RoleTables.h"
 #include "config/TaskEnums.h"
 #include "config/TaskTables.h"
+#include "engine/Bezier.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -317,10 +318,24 @@ void PlotController::MoveTrail(int trailCfgId, engine::Vector3 pos) {
 }
 
 std::vector<PlotController::KeyData> PlotController::KeyPoints(const cfg::TrailCfg& trail) {
-  // Curved trails are walked through their nodes as straight legs.
   std::vector<KeyData> keys;
-  for (const cfg::TrailNode& n : trail.listNodes)
-    keys.push_back({{n.x, n.y, n.z}, n.speed, n.stayTime * 0.001f});
+  if (trail.trailMode != cfg::TrailMode::Bezier || trail.listNodes.size() <= 2) {
+    for (const cfg::TrailNode& n : trail.listNodes)
+      keys.push_back({{n.x, n.y, n.z}, n.speed, n.stayTime * 0.001f});
+    return keys;
+  }
+  // A curve through the nodes; its walker gives the sampled points with the nodes' own speeds
+  // and stays, and speeds interpolated along the arc between them.
+  Bezier curve;
+  for (const cfg::TrailNode& n : trail.listNodes) {
+    Bezier::Point& p = curve.AddPoint({n.x, n.y, n.z});
+    p.keyData().fSpeed = n.speed;
+    p.keyData().fStayTime = n.stayTime * 0.001f;
+  }
+  Bezier::Walker walker;
+  if (!walker.BindBezier(&curve, 0, false, false, false)) return keys;
+  for (const Bezier::KeyData& k : walker.Points()) keys.push_back({k.vPos, k.fSpeed, k.fStayTime});
+  if (keys.size() < 2) keys.clear();
   return keys;
 }
 
@@ -338,6 +353,10 @@ engine::Routine PlotController::trail(int trailCfgId) {
     co_return;
   }
   std::vector<KeyData> keys = KeyPoints(*row);
+  if (keys.empty()) {
+    engine::Log::Error("[PlotController.trail] trail " + Id(trailCfgId) + " gives no walk");
+    co_return;
+  }
   // Until its walk begins, the trail stands at its first key point.
   mDicTrailCfgId2CurPos[trailCfgId] = keys.front().vPos;
   std::vector<KeyData> reversed(keys.rbegin(), keys.rend());

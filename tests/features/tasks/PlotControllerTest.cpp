@@ -202,6 +202,38 @@ TEST_F(PlotControllerTest, ALegChangesItsSpeedEvenlyAndStaysAtItsNodes) {
   EXPECT_LT(TrailX(7), 8);
 }
 
+// Straight trails and two-node curves walk their nodes; a longer curve walks its sampled points,
+// with the nodes' own speeds and stays at the nodes and speeds between them elsewhere.
+TEST_F(PlotControllerTest, KeyPointsFollowTheTrailsMode) {
+  cfg::TrailNode bend = Node(5, 3, 400);
+  bend.z = 5;
+  cfg::TrailCfg line = Trail(7, {Node(0, 1), bend, Node(10, 1)});
+  EXPECT_EQ(PlotController::KeyPoints(line).size(), 3u);
+  cfg::TrailCfg two = Trail(7, {Node(0, 1), Node(10, 1)});
+  two.trailMode = cfg::TrailMode::Bezier;
+  EXPECT_EQ(PlotController::KeyPoints(two).size(), 2u);
+
+  cfg::TrailCfg curve = line;
+  curve.trailMode = cfg::TrailMode::Bezier;
+  const std::vector<Key> keys = PlotController::KeyPoints(curve);
+  ASSERT_GT(keys.size(), 3u);
+  EXPECT_FLOAT_EQ(keys.front().vPos.x, 0);
+  EXPECT_FLOAT_EQ(keys.back().vPos.x, 10);
+  int atBend = 0;
+  for (const Key& k : keys) {
+    if ((k.vPos - engine::Vector3{5, 0, 5}).Magnitude() < 1e-4f) {
+      ++atBend;
+      EXPECT_FLOAT_EQ(k.fSpeed, 3);
+      EXPECT_FLOAT_EQ(k.fStayTime, 0.4f);
+    } else {
+      EXPECT_GE(k.fSpeed, 1);
+      EXPECT_LE(k.fSpeed, 3);
+      EXPECT_FLOAT_EQ(k.fStayTime, 0);
+    }
+  }
+  EXPECT_EQ(atBend, 1);
+}
+
 // The walks a trail makes, read frame by frame: "+" forward, "-" backward, "j" a jump back to
 // the start before the next walk.
 TEST_F(PlotControllerTest, TrailsWalkAsOftenAndInTheDirectionsTheirTypeSays) {
