@@ -188,7 +188,9 @@ void PlotController::SkipPlot() {
 
 void PlotController::Tick() {
   if (!mPlaying || !mPlotCfg) return;
-  if (mSetStoppedPhaseCfgId.size() < mPlotCfg->listPhases.size() || !mIsPlotAudioFinished) return;
+  // A phase named twice ends once.
+  const std::set<int> phases(mPlotCfg->listPhases.begin(), mPlotCfg->listPhases.end());
+  if (mSetStoppedPhaseCfgId.size() < phases.size() || !mIsPlotAudioFinished) return;
   const int id = mPlotCfg->id;
   mPlaying = false;
   PlotEvent::OnPlotFinished.Raise(id);

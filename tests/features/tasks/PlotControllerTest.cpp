@@ -14,6 +14,7 @@
 #include "features/tasks/PlotController.h"
 #include "features/tasks/PlotEvent.h"
 #include "features/tasks/PlotMgr.h"
+#include "features/tasks/PlotViewContext.h"
 
 namespace {
 
@@ -294,7 +295,8 @@ TEST_F(PlotControllerTest, ASourceOrTheEarJoiningATrailTakesItsPosition) {
 // No dead ends: a phase sound the audio table lacks ends its phase at its time, a leg without
 // speed ends its walk where it begins, and trails without nodes give no position.
 TEST_F(PlotControllerTest, MissingSoundsAndUnwalkableTrailsNeverHoldThePlot) {
-  Tables({Plot(1, 999, {11, 12})}, {Phase(11, 998, 0, 1000, 7), Phase(12, 20, 0, 2000, 9)},
+  // Phase 11 is named twice: it ends once, and the plot with it.
+  Tables({Plot(1, 999, {11, 12, 11})}, {Phase(11, 998, 0, 1000, 7), Phase(12, 20, 0, 2000, 9)},
          {Trail(7, {Node(0, 0), Node(4, 0)}), Trail(9, {})});
   plot->Play(1);
   const double took = RunUntilFinished(10);
@@ -315,8 +317,13 @@ TEST_F(PlotControllerTest, StopLeavesNothingBehindAndSkipReportsOnce) {
   const std::size_t idle = engine::Routines::CountOn(*plot);
   plot->SkipPlot();
   EXPECT_TRUE(events.empty());
+  // The plot's pop-up holds the queue while the plot plays, and no longer.
+  const PlotViewContext context(1);
+  const double limit = context.MaxShowSeconds();
   plot->Play(1);
   Frames(2);
+  EXPECT_EQ(context.MaxShowSeconds(), PlotViewContext::kPlayingSeconds);
+  EXPECT_LT(limit, PlotViewContext::kPlayingSeconds);
   EXPECT_EQ(LiveIds().size(), 3u);
   plot->Stop();
   EXPECT_FALSE(plot->IsPlaying());
