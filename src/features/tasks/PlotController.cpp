@@ -243,7 +243,7 @@ engine::Routine PlotController::startPhase(int plotPhaseCfgId) {
     if (audio) {
       mDicPlotAudios[plotPhaseCfgId] = audio;
       audio->Play();
-      if (phase->fadeinTime > 0) StartRoutine(fadein(audio, phase->fadeinTime));
+      if (phase->fadeinTime > 0) StartRoutine(fade(audio, phase->fadeinTime, true));
     } else {
       engine::Log::Error("[PlotController.startPhase] the sound " + Id(phase->audioCfgId) +
                          " of phase " + Id(plotPhaseCfgId) + " is not made");
@@ -272,7 +272,7 @@ engine::Routine PlotController::endPhase(int plotPhaseCfgId) {
   if (phase->audioCfgId > 0 && it != mDicPlotAudios.end()) {
     AudioPtr audio = it->second;
     if (phase->fadeoutTime > 0) {
-      StartRoutine(fadeout(audio, phase->fadeoutTime));
+      StartRoutine(fade(audio, phase->fadeoutTime, false));
       co_await engine::Seconds(phase->fadeoutTime * 0.001);
       audio->Stop();
     } else {
@@ -283,26 +283,18 @@ engine::Routine PlotController::endPhase(int plotPhaseCfgId) {
   mSetStoppedPhaseCfgId.insert(plotPhaseCfgId);
 }
 
-engine::Routine PlotController::fadein(AudioPtr audio, int time) {
+// The volume goes evenly from 0 to 1 (in) or from 1 to 0 (out) over `time` milliseconds of the
+// real-time clock; the first step is at once.
+engine::Routine PlotController::fade(AudioPtr audio, int time, bool in) {
   const double start = Now();
   for (;;) {
     const double e = Now() - start;
     if (e >= time * 0.001) break;
-    audio->SetVolume(static_cast<float>(e * 1000 / time));
+    const float f = static_cast<float>(e * 1000 / time);
+    audio->SetVolume(in ? f : 1 - f);
     co_await engine::EndOfFrame();
   }
-  audio->SetVolume(1);
-}
-
-engine::Routine PlotController::fadeout(AudioPtr audio, int time) {
-  const double start = Now();
-  for (;;) {
-    const double e = Now() - start;
-    if (e >= time * 0.001) break;
-    audio->SetVolume(static_cast<float>(1 - e * 1000 / time));
-    co_await engine::EndOfFrame();
-  }
-  audio->SetVolume(0);
+  audio->SetVolume(in ? 1.f : 0.f);
 }
 
 // --- Trails

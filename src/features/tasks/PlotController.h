@@ -99,8 +99,7 @@ class PlotController : public engine::Component {
   engine::Routine playAudioPlot(int audioCfgId);
   engine::Routine startPhase(int plotPhaseCfgId);
   engine::Routine endPhase(int plotPhaseCfgId);
-  engine::Routine fadein(AudioPtr audio, int time);
-  engine::Routine fadeout(AudioPtr audio, int time);
+  engine::Routine fade(AudioPtr audio, int time, bool in);
   engine::Routine trail(int trailCfgId);
   engine::Routine cruise(int trailCfgId, std::vector<KeyData> listKeyData);
 
