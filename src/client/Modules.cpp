@@ -152,7 +152,12 @@ const std::vector<Module>& Modules() {
        .Install = &battle::Install,
        .Init = &battle::BattleMgrInit,
        .ClearRoleState = &battle::ClearRoleState},
-      {"PlotMgr"},
+      // The plots: their protocol family, the plot state, the plot player in the hub.
+      {.name = "PlotMgr",
+       .RegisterMessages = &tasks::RegisterPlotMessages,
+       .Install = &tasks::InstallPlot,
+       .Init = &tasks::PlotMgrInit,
+       .ClearRoleState = &tasks::ClearPlotState},
       {"ShopManager"},
       {"RechargeManager"},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},

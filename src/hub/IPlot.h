@@ -1,5 +1,6 @@
 #pragma once
-// IPlot: what the plots answer: playing one, and which one plays.
+// IPlot: what the plots answer: playing, stopping (the map's release, reconnecting, logout) and
+// skipping one, and which one plays.
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -13,6 +14,10 @@ class IPlot {
   virtual ~IPlot() = default;
 
   virtual void PlayPlot(int /*plotCfgId*/) { engine::NotAvailable("PlotController.Play"); }
+  // Back to idle without reporting the plot's end.
+  virtual void Stop() {}
+  // Ends the plot that plays and reports it as finished.
+  virtual void SkipPlot() { engine::NotAvailable("PlotController.SkipPlot"); }
   virtual bool IsPlaying() { return false; }
   // A story scene has just ended (the next map entry is not announced).
   virtual bool JustAfterPlot() { return false; }

@@ -14,6 +14,7 @@
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuideProvider.h"
 #include "features/tasks/GuideViewContext.h"
+#include "features/tasks/HandlerJoin.h"
 #include "features/tasks/OpenFunctionViewContext.h"
 #include "hub/IRole.h"
 #include "login/OnlineMgr.h"
@@ -22,13 +23,7 @@
 namespace {
 
 using F = cfg::Function;
-
-// Joins `handler` to message class M's list; the returned call leaves it again.
-template <class M>
-std::function<void()> Join(void (GuideMgr::*handler)(M&)) {
-  const auto token = M::handler.Add([handler](M& msg) { (GuideMgr::Instance().*handler)(msg); });
-  return [token] { M::handler.Remove(token); };
-}
+using tasks::JoinHandler;
 
 // Appends a pop-up to the queue; without a queue (no scene yet) the pop-up is logged and lost.
 void Queue(ViewContextPtr context, const char* method) {
@@ -59,10 +54,11 @@ void GuideMgr::Install() {
 
 void GuideMgr::Init() {
   removeHandlers();
-  leaveHandlers_ = {Join(&GuideMgr::OnSGuides),       Join(&GuideMgr::OnSStartGuide),
-                    Join(&GuideMgr::OnSFinishGuide),  Join(&GuideMgr::OnSFunctions),
-                    Join(&GuideMgr::OnSOpenFunction), Join(&GuideMgr::OnSCloseFunction),
-                    Join(&GuideMgr::OnSMenPaiLevel),  Join(&GuideMgr::OnSMyMenPaiLevel)};
+  leaveHandlers_ = {
+      JoinHandler(&GuideMgr::OnSGuides),       JoinHandler(&GuideMgr::OnSStartGuide),
+      JoinHandler(&GuideMgr::OnSFinishGuide),  JoinHandler(&GuideMgr::OnSFunctions),
+      JoinHandler(&GuideMgr::OnSOpenFunction), JoinHandler(&GuideMgr::OnSCloseFunction),
+      JoinHandler(&GuideMgr::OnSMenPaiLevel),  JoinHandler(&GuideMgr::OnSMyMenPaiLevel)};
 }
 
 void GuideMgr::removeHandlers() {

@@ -6,6 +6,8 @@
 #include "features/tasks/GuidePanel.h"
 #include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/PlotMgr.h"
+#include "features/tasks/PlotMsg.h"
 #include "features/tasks/SimpleLogicTreePanel.h"
 #include "features/tasks/TaskBossMgr.h"
 #include "features/tasks/TaskBossMsg.h"
@@ -74,6 +76,22 @@ void RegisterTaskBossViews(ui::ViewRegistry& registry) {
 
 void TaskBossMgrInit() {
   TaskBossMgr::Instance().Init();
+}
+
+void RegisterPlotMessages(Net::MessageRegistry& registry) {
+  plot::msg::Register(registry);
+}
+
+void InstallPlot() {
+  PlotMgr::Install();
+}
+
+void PlotMgrInit() {
+  PlotMgr::Instance().Init();
+}
+
+void ClearPlotState() {
+  PlotMgr::Instance().ClearRoleState();
 }
 
 }  // namespace tasks

@@ -36,4 +36,11 @@ void RegisterTaskBossMessages(Net::MessageRegistry& registry);
 void RegisterTaskBossViews(ui::ViewRegistry& registry);
 void TaskBossMgrInit();
 
+// The plots' row (PlotMgr): the plot.msg family, the plot provider and player in the hub, the
+// manager's handlers and the clearing of the plot state of the role that just left.
+void RegisterPlotMessages(Net::MessageRegistry& registry);
+void InstallPlot();
+void PlotMgrInit();
+void ClearPlotState();
+
 }  // namespace tasks

@@ -780,6 +780,8 @@ engine::Routine MapMgr::loadBuddy(std::uint64_t generation) {
 
 void MapMgr::Release() {
   ProjectUtils::SetAudioListenerParentGo(nullptr);
+  // A plot plays in the scene that goes now.
+  hub::Plot().Stop();
   leaveEvents();
   SpotEvent::OnGetSpots.Clear();
   NpcEvent::OnGetNpcInfos.Clear();

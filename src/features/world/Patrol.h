@@ -16,7 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "features/world/Bezier.h"
+#include "engine/Bezier.h"
 
 namespace engine {
 class SceneObject;

@@ -15,6 +15,7 @@
 #include "features/world_menus/MistPanel.h"
 #include "hub/IConnection.h"
 #include "hub/IPlatform.h"
+#include "hub/IPlot.h"
 #include "hub/IRole.h"
 #include "net/GmMsg.h"
 #include "shell/ProjectUtils.h"
@@ -216,7 +217,7 @@ bool GmConsole::clientCmd(const std::string& cmd) {
   } else if (word == "startguide") {
     if (hasArg && Decimal(words[1])) engine::NotAvailable("GuideController.Play");
   } else if (word == "skipplot") {
-    engine::NotAvailable("PlotController.SkipPlot");
+    hub::Plot().SkipPlot();
   } else if (word == "skiptree") {
     engine::NotAvailable("LogicTreeController.SkipTree");
   } else if (word == "testtree") {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "features/world/Bezier.h"
+#include "engine/Bezier.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "features/role/RoleTestEnv.h"
 #include "features/world/MapMgr.h"
 #include "features/world/NpcMgr.h"
+#include "hub/IPlot.h"
 #include "hub/IStartup.h"
 #include "hub/IWorld.h"
 #include "hub/SpotEvent.h"
@@ -110,6 +111,19 @@ TEST_F(MapMgrTest, EnteringAMapMakesItCurrentAndSaysWhereThePlayerStands) {
   EXPECT_FALSE(map.IsReady());
   EXPECT_EQ(map.RoleBody(), nullptr);
   EXPECT_EQ(map.LastMapCfgId, 12);
+}
+
+// A plot plays in the scene of the map: releasing the map stops it, without reporting its end.
+TEST_F(MapMgrTest, ReleasingTheMapStopsThePlot) {
+  struct Plot : hub::IPlot {
+    int stops = 0, skips = 0;
+    void Stop() override { ++stops; }
+    void SkipPlot() override { ++skips; }
+  };
+  testsupport::FakeProvider<hub::IPlot, Plot> plot;
+  MapMgr::Instance().Release();
+  EXPECT_EQ(plot->stops, 1);
+  EXPECT_EQ(plot->skips, 0);
 }
 
 TEST_F(MapMgrTest, AMapWithoutARowIsRefusedAndBlocksNoLaterEntry) {

@@ -1,4 +1,4 @@
-#include "features/world/Bezier.h"
+#include "engine/Bezier.h"
 
 #include <algorithm>
 #include <cmath>
