@@ -14,16 +14,16 @@
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuideProvider.h"
 #include "features/tasks/GuideViewContext.h"
-#include "features/tasks/HandlerJoin.h"
 #include "features/tasks/OpenFunctionViewContext.h"
 #include "hub/IRole.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/ViewQueue.h"
 
 namespace {
 
 using F = cfg::Function;
-using tasks::JoinHandler;
+using Net::JoinHandler;
 
 // Appends a pop-up to the queue; without a queue (no scene yet) the pop-up is logged and lost.
 void Queue(ViewContextPtr context, const char* method) {

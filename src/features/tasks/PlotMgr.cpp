@@ -8,19 +8,19 @@
 #include "config/TaskTables.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
-#include "features/tasks/HandlerJoin.h"
 #include "features/tasks/PlotController.h"
 #include "features/tasks/PlotMsg.h"
 #include "features/tasks/PlotProvider.h"
 #include "features/tasks/PlotViewContext.h"
 #include "hub/IRole.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
 namespace {
 
-using tasks::JoinHandler;
+using Net::JoinHandler;
 
 // Appends the plot to the pop-up queue; without a queue (no scene yet) it is logged and lost.
 void QueuePlot(int plotCfgId, const char* method) {

@@ -10,18 +10,19 @@
 #include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "features/world_menus/ChapterFinishViewContext.h"
-#include "features/world_menus/HandlerJoin.h"
 #include "hub/IActivities.h"
 #include "hub/IChapters.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/ViewQueue.h"
 
 namespace world_menus {
 
 using namespace chapter::msg;
+using Net::JoinHandler;
 
 namespace {
 

@@ -10,17 +10,18 @@
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Log.h"
-#include "features/world_menus/HandlerJoin.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/ITraining.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace world_menus {
 
 using namespace mine::msg;
+using Net::JoinHandler;
 
 namespace {
 
