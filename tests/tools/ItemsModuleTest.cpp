@@ -131,6 +131,11 @@ class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
       for (int id : x->setInstanceId) s += " " + n(id);
       return s;
     }
+    if (auto* x = dynamic_cast<const em::SEmbedGem*>(&m)) {
+      std::string s = "embed " + n(x->gemCfgId) + (x->isEmbededInEmptySlot ? " free:" : " raise:");
+      for (int id : x->listGemCfgId) s += " " + n(id);
+      return s;
+    }
     if (auto* x = dynamic_cast<const em::SSellEquipment*>(&m))
       return "sold " + n(x->instanceId) + " copper " + n(x->dropInfo.copper);
     if (auto* x = dynamic_cast<const em::SSellAllEquipmentInBag*>(&m)) {
@@ -154,8 +159,11 @@ class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
 };
 
 // Items: a pill (usable from level 1, gives 100 exp), a chest usable from level 9, a stone (not
-// usable), a herb. Pieces: two weapons and a helmet of any school, a weapon of school 2 and one
-// of level 20. Formulas: 2 herbs make a pill; a stone and a herb make a gem; one of school 2.
+// usable), a herb. Pieces: two weapons (two normal gem places, one advanced) and a helmet (no
+// place) of any school, a weapon of school 2 and one of level 20. Formulas: 2 herbs make a pill;
+// a stone and a herb make a gem; one of school 2. Gems: weapon gems 71 / 72 / 73 (levels 1 to 3;
+// one 71 raises a 71, three a 72) and the advanced 81 (level 1 and the highest), a helmet gem 91,
+// an armour gem 95.
 constexpr const char* kTables[][2] = {
     {"ItemCfg", R"([
       {"id": 1, "name": "丹", "type": 7, "ifCanUse": true, "useLevel": 1},
@@ -163,7 +171,7 @@ constexpr const char* kTables[][2] = {
       {"id": 3, "name": "石", "type": 2},
       {"id": 4, "name": "草", "type": 3}])"},
     {"EquipmentCfg", R"([
-      {"id": 101, "type": 1, "belong2MenPai": 6, "level": 1},
+      {"id": 101, "type": 1, "belong2MenPai": 6, "level": 1, "embedNum": 2, "advancedEmbedNum": 1},
       {"id": 102, "type": 1, "belong2MenPai": 2, "level": 1},
       {"id": 103, "type": 1, "belong2MenPai": 1, "level": 20},
       {"id": 201, "type": 2, "belong2MenPai": 1, "level": 1}])"},
@@ -172,6 +180,13 @@ constexpr const char* kTables[][2] = {
       {"id": 62, "specificMempai": 1, "targetGemId": 71,
        "listItemCfgIdNum": [{"id": 3, "num": 1}, {"id": 4, "num": 1}]},
       {"id": 63, "specificMempai": 2, "targetItemId": 1, "listItemCfgIdNum": []}])"},
+    {"GemCfg", R"([
+      {"id": 71, "type": 0, "level": 1, "upgradeNeedNum": 1, "embedEquipmentType": 1},
+      {"id": 72, "type": 0, "level": 2, "upgradeNeedNum": 3, "embedEquipmentType": 1},
+      {"id": 73, "type": 0, "level": 3, "upgradeNeedNum": -1, "embedEquipmentType": 1},
+      {"id": 81, "type": 1, "level": 1, "upgradeNeedNum": -1, "embedEquipmentType": 1},
+      {"id": 91, "type": 0, "level": 1, "upgradeNeedNum": 1, "embedEquipmentType": 2},
+      {"id": 95, "type": 0, "level": 1, "upgradeNeedNum": 1, "embedEquipmentType": 3}])"},
 };
 // Worn: weapon 1 (quality 3, star 2, a gem) and helmet 5 (quality 4). In the bag: weapons 2
 // (quality 6) and 3 (quality 9, of school 2), 4 (quality 8, level 20), 7 (quality 5), helmets 6
@@ -190,10 +205,11 @@ constexpr const char* kRules = R"({
     {"instanceId": 8, "equipmentCfgId": 201, "quality": 4},
     {"instanceId": 9, "equipmentCfgId": 999, "quality": 1}],
   "worn": [{"instanceId": 1, "star": 2, "listNormalGemCfgId": [71]}, {"instanceId": 5}],
-  "gems": {"71": 2},
+  "gems": {"71": 2, "72": 1, "81": 2, "91": 1, "95": 1},
   "uses": {"1": {"exp": 100}, "2": {"copper": 7}},
   "sellCopper": {"base": 20, "perQuality": 10},
-  "combatPerQuality": 10})";
+  "combatPerQuality": 10,
+  "combatPerGemLevel": 5})";
 
 class ItemsModuleTest : public ::testing::Test {
  protected:
@@ -265,7 +281,8 @@ TEST_F(ItemsModuleTest, TheLoginTellsTheBagTheFormulasTheEquipmentAndTheGems) {
   EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].instanceId, 1);
   EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].star, 2);
   EXPECT_EQ(equipment.setEquipedEquipmentInfos[0].listNormalGemCfgId, std::vector<int>{71});
-  EXPECT_EQ(core->As<em::SGems>(3).gems, (std::map<std::int32_t, std::int32_t>{{71, 2}}));
+  EXPECT_EQ(core->As<em::SGems>(3).gems,
+            (std::map<std::int32_t, std::int32_t>{{71, 2}, {72, 1}, {81, 2}, {91, 1}, {95, 1}}));
 }
 
 TEST_F(ItemsModuleTest, AUseIsCheckedTakesTheCountAndTellsWhatItGave) {
@@ -350,6 +367,66 @@ TEST_F(ItemsModuleTest, TheChangeToBetterEquipmentWearsTheBestPieceOfEachSlotFor
       EXPECT_TRUE(core->Logged(k.why));
     }
   }
+}
+
+TEST_F(ItemsModuleTest, AGemFillsAFreePlaceOfItsKindElseRaisesTheLowestGem) {
+  Install(root / "world");
+  // The worn weapon holds a 71 in its two normal places. Each gem level adds 5 to the combat
+  // power beyond the new role's.
+  struct Case {
+    int gemCfgId;
+    Lines answer;  // empty: refused
+    const char* why;
+  };
+  const Case cases[] = {
+      {71, {"gem 71=1", "combat 5", "embed 71 free: 71 71"}, nullptr},
+      // Full: the first of the two lowest rises to 72 for one 71.
+      {71, {"gem 71=0", "combat 10", "embed 71 raise: 72 71"}, nullptr},
+      {71, {}, "the role holds none"},
+      // The advanced place is filled; the normal list is not told.
+      {81, {"gem 81=1", "combat 15", "embed 81 free: 81"}, nullptr},
+      {81, {}, "every place is taken and its lowest gem 81 is at its highest level"},
+      {72, {}, "the gem is of level 2"},
+      {91, {}, "the worn piece has no place of the gem's kind"},
+      {95, {}, "nothing is worn in slot 3"},
+      {99, {}, "the gem is not in the table"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.gemCfgId);
+    em::CEmbedGem m;
+    m.gemCfgId = k.gemCfgId;
+    EXPECT_EQ(Send(m), k.answer);
+    if (k.why != nullptr) {
+      EXPECT_TRUE(core->Logged(std::string("embedding of gem ") + std::to_string(k.gemCfgId) +
+                               " refused: " + k.why));
+    }
+  }
+  EXPECT_EQ(core->changes, 3);
+  // The slot and the counts are stored; the gems stay with the slot through a change.
+  EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "combat 45", "changed 2"}));
+  const Lines login = Login();
+  EXPECT_EQ(login.back(), "combat 45");
+  const auto& weapon = core->As<em::SEquipments>(2).setEquipedEquipmentInfos.at(0);
+  EXPECT_EQ(weapon.instanceId, 2);
+  EXPECT_EQ(weapon.listNormalGemCfgId, (std::vector<int>{72, 71}));
+  EXPECT_EQ(weapon.listAdvancedGemCfgId, std::vector<int>{81});
+  EXPECT_EQ(core->As<em::SGems>(3).gems.at(71), 0);
+  EXPECT_EQ(core->As<em::SGems>(3).gems.at(81), 1);
+}
+
+TEST_F(ItemsModuleTest, AGemRaisesTheLowestLevelAndNeedsItsCount) {
+  // The weapon's places hold a 72 and a 71 and the role three 71: the 71 rises first (for one),
+  // then the two 72 are the lowest and the first rises for three, of which two are left.
+  WriteFile(root / "world" / "items.json", R"({
+    "equipments": [{"instanceId": 1, "equipmentCfgId": 101, "quality": 1}],
+    "worn": [{"instanceId": 1, "listNormalGemCfgId": [72, 71]}],
+    "gems": {"71": 3}})");
+  Install(root / "world");
+  em::CEmbedGem m;
+  m.gemCfgId = 71;
+  EXPECT_EQ(Send(m), (Lines{"gem 71=2", "combat 0", "embed 71 raise: 72 72"}));
+  EXPECT_TRUE(Send(m).empty());
+  EXPECT_TRUE(core->Logged("the role holds 2 of the 3 that raise gem 72"));
 }
 
 TEST_F(ItemsModuleTest, SalesRemoveThePiecesAndPayByQuality) {
@@ -445,7 +522,8 @@ TEST_F(ItemsModuleTest, AWorldWithoutItemsTellsNothing) {
 }
 
 #ifdef SAMPLE_WORLD_DIR
-// The sample role: its better weapon is put on by the change, and its worse helmet is sold.
+// The sample role: its better weapon is put on by the change, a gem goes into it, and its worse
+// helmet is sold.
 TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHelmet) {
   Install(SAMPLE_WORLD_DIR);
   core->info.level = 1;
@@ -455,6 +533,10 @@ TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHel
   EXPECT_EQ(start.setEquipedEquipmentInfos.size(), 2u);
   // The blade of quality 6 for the one of 3: 30 more.
   EXPECT_EQ(Send(em::CAutoChangeEquipment{}), (Lines{"wear 2", "combat 130", "changed 2"}));
+  // A gem of the worn blade's slot goes into a free place of it.
+  em::CEmbedGem gem;
+  gem.gemCfgId = 50001;
+  EXPECT_EQ(Send(gem), (Lines{"gem 50001=1", "combat 150", "embed 50001 free: 50001"}));
   EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all 1:50 4:40"});
   im::CUseItem pill;
   pill.itemId = 30001;

@@ -16,6 +16,15 @@
 //                            for a piece not held or worn
 //   CSellAllEquipmentInBag   SSellAllEquipmentInBag: every unworn piece whose slot holds a worn
 //                            piece of at least its quality, one drop each
+//   CEmbedGem                a level-1 gem into the worn piece of the gem's slot: into a free
+//                            place of the gem's kind (normal or advanced, as many as the piece's
+//                            embedNum / advancedEmbedNum), else as the upgradeNeedNum gems that
+//                            raise the lowest gem of that kind to the next level of the same
+//                            kind and slot: SGemChanged (the count left), SUpdateCombat, then
+//                            SEmbedGem with the kind's whole new list; refused for a gem the
+//                            table lacks or not of level 1, not held (or too few to raise),
+//                            nothing worn in its slot, no place of its kind, or a lowest gem at
+//                            its highest level
 //   CCompose                 SItemChanged for each ingredient taken and for the product, then
 //                            SCompose Success; refused for a formula the role does not know, of
 //                            another school, or whose ingredients for selectnum compositions are
@@ -24,11 +33,15 @@
 // battle's reward) or takes them (what a vein's level costs), which sends SItemChanged for each.
 //
 // What things are comes from the client's tables (tables/ItemCfg.json, EquipmentCfg.json,
-// FormulaCfg.json); the server's own rules, which no client table carries, are "items.json"
-// beside world.json: a new role's bag, formulas, pieces (instance ids, config ids, qualities),
-// worn slots and gems, what one use of each usable item gives (copper and experience), and the
-// copper a piece sells for (base + perQuality x its quality). Copper and experience are told in
-// the drops only: the role's stored values are the role module's, and no module may change them.
+// FormulaCfg.json, GemCfg.json); the server's own rules, which no client table carries, are
+// "items.json" beside world.json: a new role's bag, formulas, pieces (instance ids, config ids,
+// qualities), worn slots and gems, what one use of each usable item gives (copper and
+// experience), the copper a piece sells for (base + perQuality x its quality), and what the worn
+// slots add to the combat power (combatPerQuality x each worn piece's quality, combatPerGemLevel
+// x each embedded gem's level). The combat power told (SUpdateCombat, after a wear, a change or
+// an embedding, and at a login whose slots differ from a new role's) is the role module's value
+// plus what the slots add beyond a new role's. Copper and experience are told in the drops only:
+// the role's stored values are the role module's, and no module may change them.
 // A refused request is logged and answered by nothing (the client checks the same rules before it
 // sends). Its section of the stored role: "items".
 #include <algorithm>
@@ -40,6 +53,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
@@ -84,13 +98,20 @@ struct ItemRules {
   std::map<std::int32_t, std::int32_t> gems;   // gem config id -> count
   std::map<std::int32_t, RuleUse> uses;        // item config id -> what one use gives
   RuleSellCopper sellCopper;
-  // The combat power a worn piece adds per point of its quality; the role's combat power is the
-  // role module's value plus what the worn pieces add beyond a new role's.
+  // The combat power a worn piece adds per point of its quality, and an embedded gem per level
+  // of it; the role's combat power is the role module's value plus what the worn slots add
+  // beyond a new role's.
   std::int32_t combatPerQuality = 0;
-  static constexpr auto fields = std::tuple{&ItemRules::items,      &ItemRules::formulas,
-                                            &ItemRules::equipments, &ItemRules::worn,
-                                            &ItemRules::gems,       &ItemRules::uses,
-                                            &ItemRules::sellCopper, &ItemRules::combatPerQuality};
+  std::int32_t combatPerGemLevel = 0;
+  static constexpr auto fields = std::tuple{&ItemRules::items,
+                                            &ItemRules::formulas,
+                                            &ItemRules::equipments,
+                                            &ItemRules::worn,
+                                            &ItemRules::gems,
+                                            &ItemRules::uses,
+                                            &ItemRules::sellCopper,
+                                            &ItemRules::combatPerQuality,
+                                            &ItemRules::combatPerGemLevel};
 };
 
 // The role's section.
@@ -131,6 +152,8 @@ class ItemsModule final : public GameModule, public GameItems {
         });
     core.On<equipment::msg::CSellAllEquipmentInBag>(
         [this](GameConnection& c, const equipment::msg::CSellAllEquipmentInBag&) { SellAll(c); });
+    core.On<equipment::msg::CEmbedGem>(
+        [this](GameConnection& c, const equipment::msg::CEmbedGem& m) { Embed(c, m.gemCfgId); });
   }
 
   // GameItems: items another module gives (a battle's reward).
@@ -227,6 +250,8 @@ class ItemsModule final : public GameModule, public GameItems {
                                                            "ItemsModule.Load", log);
     formulaCfgs_ = content::ReadTable<cfg::FormulaCfg>(dir / "tables" / "FormulaCfg.json",
                                                        "ItemsModule.Load", log);
+    gemCfgs_ =
+        content::ReadTable<cfg::GemCfg>(dir / "tables" / "GemCfg.json", "ItemsModule.Load", log);
     if (auto json = content::ReadJson(dir / "items.json", "ItemsModule.Load", log)) {
       try {
         declared::ReadFields(*json, rules_, "items.json");
@@ -428,13 +453,23 @@ class ItemsModule final : public GameModule, public GameItems {
       return slot.instanceId == instanceId;
     });
   }
-  // What the worn pieces add to the combat power (combatPerQuality x their qualities).
+  // A gem's level; 0 for one the table lacks.
+  std::int32_t GemLevel(std::int32_t gemCfgId) const {
+    auto row = gemCfgs_.find(gemCfgId);
+    return row == gemCfgs_.end() ? 0 : row->second.level;
+  }
+  // What the worn slots add to the combat power: combatPerQuality x the qualities of their
+  // pieces, combatPerGemLevel x the levels of their gems.
   std::int64_t WornCombat(const std::vector<EquipedEquipmentInfo>& worn,
                           const std::map<std::int32_t, std::int32_t>& qualities) const {
     std::int64_t sum = 0;
     for (const EquipedEquipmentInfo& slot : worn) {
       auto it = qualities.find(slot.instanceId);
-      if (it != qualities.end()) sum += std::int64_t{rules_.combatPerQuality} * it->second;
+      if (it == qualities.end()) continue;
+      sum += std::int64_t{rules_.combatPerQuality} * it->second;
+      for (const auto* list : {&slot.listNormalGemCfgId, &slot.listAdvancedGemCfgId})
+        for (std::int32_t gem : *list)
+          sum += std::int64_t{rules_.combatPerGemLevel} * GemLevel(gem);
     }
     return sum;
   }
@@ -591,12 +626,97 @@ class ItemsModule final : public GameModule, public GameItems {
     core_->Log(Head(c, "SellAll") + "sold " + std::to_string(reply.soldIds.size()) + " pieces");
   }
 
+  // --- Gems --------------------------------------------------------------------------------------
+
+  // The gem one level above, of the same kind and slot (the lowest id of several); none at the
+  // highest level.
+  const cfg::GemCfg* NextLevel(const cfg::GemCfg& gem) const {
+    if (!cfg::GemCfg::CanRaise(gem)) return nullptr;
+    for (const auto& [id, row] : gemCfgs_)
+      if (row.type == gem.type && row.embedEquipmentType == gem.embedEquipmentType &&
+          row.level == gem.level + 1)
+        return &row;
+    return nullptr;
+  }
+
+  // The place of the lowest gem of a full list (the lower id of two of a level, the first place
+  // of two equal ones), as the client chooses it; the list is not empty.
+  std::size_t LowestPlace(const std::vector<std::int32_t>& list) const {
+    std::size_t lowest = 0;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const auto key = [this](std::int32_t id) { return std::pair{GemLevel(id), id}; };
+      if (key(list[i]) < key(list[lowest])) lowest = i;
+    }
+    return lowest;
+  }
+
+  void Embed(GameConnection& c, std::int32_t gemCfgId) {
+    const std::string what = "embedding of gem " + std::to_string(gemCfgId);
+    GameRole* role = nullptr;
+    ItemsState* s = StateOf(c, "Embed", what, &role);
+    if (s == nullptr) return;
+    auto refuse = [&](const std::string& why) {
+      core_->Log(Head(c, "Embed") + what + " refused: " + why);
+    };
+    auto gemRow = gemCfgs_.find(gemCfgId);
+    if (gemRow == gemCfgs_.end()) return refuse("the gem is not in the table");
+    const cfg::GemCfg& gem = gemRow->second;
+    const std::int32_t held = s->gems.count(gemCfgId) != 0 ? s->gems[gemCfgId] : 0;
+    if (gem.level != 1) return refuse("the gem is of level " + std::to_string(gem.level));
+    if (held < 1) return refuse("the role holds none");
+    EquipedEquipmentInfo* slot = Worn(*s, gem.embedEquipmentType);
+    if (slot == nullptr)
+      return refuse("nothing is worn in slot " + std::to_string(gem.embedEquipmentType));
+    const bool normal = gem.type == 0;
+    const cfg::EquipmentCfg& piece = *CfgOf(*s, slot->instanceId);
+    const std::int32_t places = normal ? piece.embedNum : piece.advancedEmbedNum;
+    std::vector<std::int32_t>& list =
+        normal ? slot->listNormalGemCfgId : slot->listAdvancedGemCfgId;
+    if (places < 1) return refuse("the worn piece has no place of the gem's kind");
+
+    const bool intoEmpty = static_cast<std::int32_t>(list.size()) < places;
+    std::int32_t spent = 1;
+    if (intoEmpty) {
+      list.push_back(gemCfgId);
+    } else {
+      const std::size_t lowest = LowestPlace(list);
+      auto lowestRow = gemCfgs_.find(list[lowest]);
+      if (lowestRow == gemCfgs_.end())
+        return refuse("every place is taken and its lowest gem " + std::to_string(list[lowest]) +
+                      " is not in the table");
+      const cfg::GemCfg* next = NextLevel(lowestRow->second);
+      if (next == nullptr || lowestRow->second.upgradeNeedNum < 1)
+        return refuse("every place is taken and its lowest gem " + std::to_string(list[lowest]) +
+                      " is at its highest level");
+      spent = lowestRow->second.upgradeNeedNum;
+      if (held < spent)
+        return refuse("the role holds " + std::to_string(held) + " of the " +
+                      std::to_string(spent) + " that raise gem " + std::to_string(list[lowest]));
+      list[lowest] = next->id;
+    }
+    s->gems[gemCfgId] = held - spent;
+    core_->Changed(GameCore::Write::Now);
+    equipment::msg::SGemChanged changed;
+    changed.gemId = gemCfgId;
+    changed.num = s->gems[gemCfgId];
+    core_->Send(c, changed);
+    SendCombat(c, *role, *s);
+    equipment::msg::SEmbedGem reply;
+    reply.gemCfgId = gemCfgId;
+    reply.isEmbededInEmptySlot = intoEmpty;
+    reply.listGemCfgId = list;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Embed") + what + (intoEmpty ? ": into a free place" : ": raised a gem") +
+               ", " + std::to_string(changed.num) + " left");
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<ItemsState> state_;
   ItemRules rules_;
   std::map<std::int32_t, cfg::ItemCfg> itemCfgs_;
   std::map<std::int32_t, cfg::EquipmentCfg> equipmentCfgs_;
   std::map<std::int32_t, cfg::FormulaCfg> formulaCfgs_;
+  std::map<std::int32_t, cfg::GemCfg> gemCfgs_;
 };
 
 }  // namespace
