@@ -415,6 +415,8 @@ TEST_F(EquipmentMgrTest, EmbeddingSendsOnlyWhatCanGoAndTheReplyFillsTheSlotsList
   std::vector<int> embedded;
   EquipmentEvent::OnEmbedGem.Add([&embedded](int id) { embedded.push_back(id); });
   GemChanged(901, 0);
+  ASSERT_EQ(Mgr().Gems().count(901), 1u) << "a count of 0 keeps the gem among the counts";
+  EXPECT_EQ(Mgr().Gems().at(901), 0);
   SEmbedGem e;
   e.gemCfgId = 901;
   e.isEmbededInEmptySlot = true;
@@ -431,6 +433,9 @@ TEST_F(EquipmentMgrTest, EmbeddingSendsOnlyWhatCanGoAndTheReplyFillsTheSlotsList
   e.listGemCfgId = {904};
   Deliver(e);
   EXPECT_EQ(Mgr().GetEquipedEquipmentInfo(4)->listAdvancedGemCfgId, std::vector<std::int32_t>{904});
+  EXPECT_EQ(Mgr().GetEquipedEquipmentInfo(4)->listNormalGemCfgId,
+            (std::vector<std::int32_t>{901, 901}))
+      << "the other kind's list is untouched";
   EXPECT_FALSE(Mgr().IsEmbededInEmptySlot());
 }
 
@@ -519,6 +524,12 @@ TEST_F(EquipmentMgrTest, AFullRefreshDropsASlotWhosePieceItDoesNotList) {
   Equipments({{3, 510, 1}});
   EXPECT_EQ(Mgr().EquipedEquipmentNum(), 0);
   EXPECT_EQ(Mgr().GetEquipmentInsIdListInBag(), std::vector<int>{3});
+  // Both sets empty: no pieces and nothing worn.
+  Equipments({{1, 500, 1}}, {{1, 0, {}, {}}});
+  Equipments({});
+  EXPECT_EQ(Mgr().EquipedEquipmentNum(), 0);
+  EXPECT_EQ(Mgr().GetEquipmentInfo(1), nullptr);
+  EXPECT_TRUE(Mgr().GetEquipmentInsIdListInBag().empty());
 }
 
 }  // namespace

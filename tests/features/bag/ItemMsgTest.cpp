@@ -110,6 +110,14 @@ TEST(ItemMsgTest, EveryEquipmentMessageHasItsIdAndLayoutAndTripsBack) {
          m.setEquipedEquipmentInfos = {{11, 3, {901, 902}, {}}};
        }),
        0x800000, Ints({2, 11, 500, 70, 12, 501, 80, 1, 11, 3, 2, 901, 902, 0})},
+      // Both sets empty; and a slot whose advanced list is filled, told twice (a set on the
+      // wire keeps equal records as two entries).
+      {Make<SEquipments>([](SEquipments&) {}), 0x800000, Ints({0, 0})},
+      {Make<SEquipments>([](SEquipments& m) {
+         m.setEquipedEquipmentInfos = {{11, 0, {}, {904, 905}}, {11, 0, {}, {904, 905}}};
+       }),
+       0x800000, Ints({0, 2, 11, 0, 0, 2, 904, 905, 11, 0, 0, 2, 904, 905})},
+      {Make<SGems>([](SGems&) {}), 0x800001, Ints({0})},
       {Make<SGems>([](SGems& m) {
          m.gems = {{901, 4}};
        }),
@@ -155,10 +163,18 @@ TEST(ItemMsgTest, EveryEquipmentMessageHasItsIdAndLayoutAndTripsBack) {
          m.listGemCfgId = {901, 903};
        }),
        0x80000d, Cat({Ints({901}), {1}, Ints({2, 901, 903})})},
+      {Make<SEmbedGem>([](SEmbedGem& m) {
+         m.gemCfgId = 904;
+         m.listGemCfgId = {905};
+       }),
+       0x80000d, Cat({Ints({904}), {0}, Ints({1, 905})})},
       {Make<CEnterUpgradeEquipment>([](CEnterUpgradeEquipment&) {}), 0x80000e, Bytes{}},
       {Make<SEnterUpgradeEquipment>(
            [](SEnterUpgradeEquipment& m) { m.result = SEnterUpgradeEquipment::InTeam; }),
        0x80000f, Ints({1})},
+      {Make<SEnterUpgradeEquipment>(
+           [](SEnterUpgradeEquipment& m) { m.result = SEnterUpgradeEquipment::Success; }),
+       0x80000f, Ints({0})},
       {Make<CLeaveUpgradeEquipment>([](CLeaveUpgradeEquipment&) {}), 0x800010, Bytes{}},
       {Make<SLeaveUpgradeEquipment>([](SLeaveUpgradeEquipment&) {}), 0x800011, Bytes{}},
       {Make<CAutoChangeEquipment>([](CAutoChangeEquipment&) {}), 0x800012, Bytes{}},
@@ -166,7 +182,14 @@ TEST(ItemMsgTest, EveryEquipmentMessageHasItsIdAndLayoutAndTripsBack) {
          m.setInstanceId = {14, 12};
        }),
        0x800013, Ints({2, 14, 12})},
+      {Make<SAutoChangeEquipment>([](SAutoChangeEquipment&) {}), 0x800013, Ints({0})},
   });
+  // The records alone: their fields inline, in order.
+  Share::Octets piece, slot;
+  Share::marshal(piece, EquipmentInfo{5, 40101, 9});
+  EXPECT_EQ(piece.toVector(), Ints({5, 40101, 9}));
+  Share::marshal(slot, EquipedEquipmentInfo{5, 2, {901}, {904, 905}});
+  EXPECT_EQ(slot.toVector(), Ints({5, 2, 1, 901, 2, 904, 905}));
 }
 
 TEST(ItemMsgTest, TheTwoFamiliesRegisterTheirTwentyEightMessages) {

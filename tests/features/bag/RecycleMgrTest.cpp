@@ -1,6 +1,7 @@
-// Recycling: the recycle.msg family's ids and layouts, the request sent as chosen, the answer
-// passed on with its goods as spoken text, and the history (newest first, replaced by the
-// server's list, capped) as the NPC panel reads it through the bag's answers.
+// Recycling: the recycle.msg family's ids and layouts, the lists the manager joins, the request
+// sent as chosen, the answer passed on with its goods as spoken text, and the history (newest
+// first, replaced by the server's list, capped) as the NPC panel reads it through the bag's
+// answers.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,12 @@ TEST(RecycleMsgTest, EveryMessageHasItsIdAndLayoutAndTripsBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(Body(*back), c.body);
   }
+  EXPECT_EQ(reg.Count(), 4u);
+  for (std::int32_t t = 0x4900000; t <= 0x4900003; ++t) EXPECT_TRUE(reg.Contains(t)) << t;
+  // The result codes are the server's.
+  EXPECT_EQ((std::vector<int>{SRecycle::MaxTimes, SRecycle::ItemMax, SRecycle::ItemLow,
+                              SRecycle::Success}),
+            (std::vector<int>{0, 1, 2, 3}));
 }
 
 class RecycleMgrTest : public bagtest::BagTest {
@@ -113,6 +120,23 @@ class RecycleMgrTest : public bagtest::BagTest {
     Deliver(m);
   }
 };
+
+TEST_F(RecycleMgrTest, InitJoinsTheThreeListsBesideEarlierListeners) {
+  int others = 0;
+  auto count = [&others](auto&) { ++others; };
+  const auto tokens = std::tuple{SRecycle::handler.Add(count), SRecycleRecord::handler.Add(count),
+                                 SAddRecycleRecord::handler.Add(count)};
+  bag::RecycleMgrInit();
+  EXPECT_EQ(SRecycle::handler.Count(), 2u);
+  EXPECT_EQ(SRecycleRecord::handler.Count(), 2u);
+  EXPECT_EQ(SAddRecycleRecord::handler.Count(), 2u);
+  Add(Record(1, 301, 1));
+  EXPECT_EQ(others, 1);
+  EXPECT_EQ(History().size(), 1u);
+  SRecycle::handler.Remove(std::get<0>(tokens));
+  SRecycleRecord::handler.Remove(std::get<1>(tokens));
+  SAddRecycleRecord::handler.Remove(std::get<2>(tokens));
+}
 
 TEST_F(RecycleMgrTest, TheRequestIsSentAsChosenEvenBeyondWhatTheBagHolds) {
   EXPECT_EQ(hub::Bag().GetItemNum(301), 0);
@@ -145,8 +169,11 @@ TEST_F(RecycleMgrTest, TheAnswerReachesTheListenerWithItsCodeAndTheGoodsInOrder)
   SRecycle refused;
   refused.result = SRecycle::MaxTimes;
   Deliver(refused);
+  SRecycle nothingBack;
+  nothingBack.result = SRecycle::Success;
+  Deliver(nothingBack);
 
-  ASSERT_EQ(heard.size(), 2u);
+  ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[0].first, RecycleEvent::Success);
   EXPECT_EQ(heard[0].second, Utils::GetDropInfo(copper, true, false, false) +
                                  Utils::GetDropInfo(silver, true, false, false));
@@ -155,6 +182,8 @@ TEST_F(RecycleMgrTest, TheAnswerReachesTheListenerWithItsCodeAndTheGoodsInOrder)
   ASSERT_NE(silverAt, std::string::npos);
   EXPECT_LT(copperAt, silverAt);
   EXPECT_EQ(heard[1], std::make_pair(RecycleEvent::MaxTimes, std::string()));
+  EXPECT_EQ(heard[2], std::make_pair(RecycleEvent::Success, std::string()))
+      << "a success with no rewards has nothing to tell";
 }
 
 TEST_F(RecycleMgrTest, TheHistoryKeepsTheNewestFirstAndTheServersListReplacesIt) {
