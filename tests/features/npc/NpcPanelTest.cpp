@@ -180,9 +180,11 @@ struct Bag : hub::IBag {
     calls.push_back("recycle(" + std::to_string(id) + "," + std::to_string(num) + ")");
     return true;
   }
+  std::vector<RecycleRecord> RecycleRecords() override { return records; }
   Calls& calls;
   std::map<int, std::int64_t> owned;
   std::vector<int> items, designs;
+  std::vector<RecycleRecord> records;
 };
 
 struct Chapters : hub::IChapters {
@@ -253,6 +255,9 @@ class NpcPanelTest : public ShellTest {
              {NpcPanel::TTS_CONFIRM_RECYCLE, "confirm {0} {1}"},
              {NpcPanel::TTS_RECYCLE_SUCCESS, "recycled"},
              {NpcPanel::TTS_RECYCLE_SUCCESS_RETURN, "recycled for"},
+             {NpcPanel::TTS_RECYCLE_RETURN, "{1} {2} for {3}"},
+             {NpcPanel::TTS_RECYCLE_NO_RETURN, "{1} {2} for nothing"},
+             {NpcPanel::TTS_GE, "{0} {1}"},
              {NpcPanel::TTS_CANNOT_RADING, "cannot raid"},
              {NpcPanel::TTS_RAIDING_CONSUME, " costs "},
              {NpcPanel::TTS_NUMBER_ITEM, "{0} {1} "},
@@ -793,6 +798,36 @@ TEST_F(NpcPanelTest, ALongRecyclingListIsPagedAndTheSelectionClampedAfterARefill
   DoubleTap();
   DoubleTap();
   EXPECT_TRUE(Called("recycle(110,1)"));
+}
+
+// The recycling history names a record's thing as a room design up to id 60 and as an item
+// from 61 on, and tells a record that gave nothing back as such.
+TEST_F(NpcPanelTest, TheRecyclingHistoryNamesDesignsUpTo60AndItemsFrom61) {
+  std::vector<cfg::ItemCfg> items(2);
+  items[0].id = 60;
+  items[0].name = "item60";
+  items[1].id = 61;
+  items[1].name = "item61";
+  LoadRows(items);
+  std::vector<cfg::RoomDesignCfg> designs(2);
+  designs[0].id = 60;
+  designs[0].name = "design60";
+  designs[1].id = 61;
+  designs[1].name = "design61";
+  LoadRows(designs);
+  cfg::NpcTypeCfg type;
+  type.id = 1;
+  type.type = S::RecycleRcord;
+  type.str_table_id = 106;
+  type.activity_table_type = -1;
+  type.relevancy_str_id = -1;
+  LoadRows(std::vector<cfg::NpcTypeCfg>{type});
+  (*bag)->records = {{1700000000, 60, 1, {}}, {1700000000, 61, 2, {{61, 3}}}};
+  Services({{S::RecycleRcord, 0}});
+  Open();
+  DoubleTap();
+  ASSERT_EQ(Panel()->GetStage(), Stage::RecycleRecord);
+  EXPECT_EQ(Panel()->Labels(), (Rows{"1 design60 for nothing", "2 item61 for 3 item61"}));
 }
 
 // The quiz service stands for one entry per quiz activity open at this NPC, named after it;
