@@ -18,13 +18,13 @@
 //                            piece of at least its quality, one drop each
 //   CEmbedGem                a level-1 gem into the worn piece of the gem's slot: into a free
 //                            place of the gem's kind (normal or advanced, as many as the piece's
-//                            embedNum / advancedEmbedNum), else as the upgradeNeedNum gems that
-//                            raise the lowest gem of that kind to the next level of the same
-//                            kind and slot: SGemChanged (the count left), SUpdateCombat, then
-//                            SEmbedGem with the kind's whole new list; refused for a gem the
-//                            table lacks or not of level 1, not held (or too few to raise),
-//                            nothing worn in its slot, no place of its kind, or a lowest gem at
-//                            its highest level
+//                            embedNum / advancedEmbedNum), else, for the lowest gem of that
+//                            kind's upgradeNeedNum of them, raising that gem to the next level
+//                            of the same kind and slot: SGemChanged (the count left),
+//                            SUpdateCombat, then SEmbedGem with the kind's whole new list; refused
+//                            for a gem the table lacks or not of level 1, not held (or too few to
+//                            raise), nothing worn in its slot, no place of its kind, or a lowest
+//                            gem at its highest level
 //   CCompose                 SItemChanged for each ingredient taken and for the product, then
 //                            SCompose Success; refused for a formula the role does not know, of
 //                            another school, or whose ingredients for selectnum compositions are
