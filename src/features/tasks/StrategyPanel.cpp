@@ -200,18 +200,18 @@ bool StrategyPanel::turnPage(int step) {
   return true;
 }
 
+bool StrategyPanel::inList() const {
+  return mMenu == Menu::Strategy || mMenu == Menu::NoSubCategory || mMenu == Menu::HaveSubStrategy;
+}
+
 bool StrategyPanel::OnSwipeLeft2Fingers() {
-  const bool list =
-      mMenu == Menu::Strategy || mMenu == Menu::NoSubCategory || mMenu == Menu::HaveSubStrategy;
-  if (list && !turnPage(1)) return false;
+  if (inList() && !turnPage(1)) return false;
   tips();
   return true;
 }
 
 bool StrategyPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  const bool list =
-      mMenu == Menu::Strategy || mMenu == Menu::NoSubCategory || mMenu == Menu::HaveSubStrategy;
-  if (list && !turnPage(-1)) return false;
+  if (inList() && !turnPage(-1)) return false;
   tips();
   // Two fingers: the page is spoken again at once (the first speech is replaced, its page tip
   // already used). One finger: the list selects the new page's last bar and reports it as a

@@ -87,6 +87,8 @@ class StrategyPanel : public shell::SpokenPanel {
   void fillCategories();
   void fillArticles();
   void buildArticleLists();
+  // The current menu is one of the three lists (not a grid).
+  bool inList() const;
   // Turns the current list's page by `step`; false (nothing changed) past either end.
   bool turnPage(int step);
 
