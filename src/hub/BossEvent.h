@@ -1,7 +1,9 @@
 #pragma once
 // BossEvent: the server's answer to a spot's world boss fight request (the result code, whatever
-// it is). The spot that asked joins it for that one answer; it sits in the hub so that the
-// world and the feature that sends the request meet here without including one another.
+// it is): the spot that asked joins it for that one answer. The answer to a kill cool-down
+// purchase (the boss cfg id and the result code), heard by the cool-down panel. It sits in the
+// hub so that the world, the panel and the feature that sends the requests meet here without
+// including one another.
 //
 // Main thread only.
 
@@ -11,8 +13,12 @@
 class BossEvent {
  public:
   static inline engine::Event<int> OnFightBoss{"BossEvent.OnFightBoss"};
+  static inline engine::Event<int, int> OnKillTime{"BossEvent.OnKillTime"};
 
-  static void Reset() { OnFightBoss.Clear(); }
+  static void Reset() {
+    OnFightBoss.Clear();
+    OnKillTime.Clear();
+  }
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
 inline const engine::Resets::Entry kBossEventResetEntry{"BossEvent", engine::Resets::kApp,

@@ -1,9 +1,9 @@
 #pragma once
 // IChallenges: what the challenges, world events and dream mode answer for the spots they place
 // on a map: the world boss fight, the cannibal contest's pick-up, the spot grabbing and the
-// dream floors; what a battle's result tells of the cannibal contest and the dream mode; and
-// what the instance-map menu reads and asks of the spot grabbing and the cannibal contest
-// (their replies are CannibalEvent's).
+// dream floors; what the boss cool-down panel reads and asks of a world boss; what a battle's
+// result tells of the cannibal contest and the dream mode; and what the instance-map menu reads
+// and asks of the spot grabbing and the cannibal contest (their replies are CannibalEvent's).
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +36,12 @@ class IChallenges {
     engine::NotAvailable("BossMgr.FightBoss");
     return false;
   }
+  // The end of a world boss's kill cool-down as BossMgr keeps it (real seconds since
+  // start-up; 0 once bought off, and for a boss it does not know).
+  virtual double BossCdTime(int /*bossCfgId*/) { return 0; }
+  // Asks to buy off a world boss's kill cool-down; false when nothing was asked (the answer,
+  // BossEvent.OnKillTime, will not come then).
+  virtual bool BossKillCDTime(int /*bossCfgId*/) { return Missing("BossMgr.BossKillCDTime"); }
   // Picks up the contest item of a spot; false when nothing was asked.
   virtual bool CannibalPickUpSpot(int /*spotCfgId*/) {
     engine::NotAvailable("CannibalMgr.PickUpSpot");

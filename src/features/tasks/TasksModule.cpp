@@ -1,6 +1,7 @@
 #include "features/tasks/TasksModule.h"
 
 #include "features/tasks/AutoTaskPanel.h"
+#include "features/tasks/BossCDPanel.h"
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/GuidePanel.h"
@@ -9,6 +10,7 @@
 #include "features/tasks/PlotMgr.h"
 #include "features/tasks/PlotMsg.h"
 #include "features/tasks/SimpleLogicTreePanel.h"
+#include "features/tasks/StrategyPanel.h"
 #include "features/tasks/TaskBossMgr.h"
 #include "features/tasks/TaskBossMsg.h"
 #include "features/tasks/TaskBossPanel.h"
@@ -49,6 +51,7 @@ void RegisterTaskViews(ui::ViewRegistry& registry) {
   registry.AddView<AutoTaskPanel>();
   registry.AddView<LogicTreePanel>();
   registry.AddView<SimpleLogicTreePanel>();
+  registry.AddView<StrategyPanel>();
   registry.AddView<TaskLoopRewardPanel>();
   registry.AddView<TaskPanel>();
 }
@@ -71,6 +74,7 @@ void RegisterTaskBossMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterTaskBossViews(ui::ViewRegistry& registry) {
+  registry.AddView<BossCDPanel>();
   registry.AddView<TaskBossPanel>();
 }
 

@@ -21,17 +21,18 @@ void InstallGuide();
 void GuideMgrInit();
 void ClearGuideState();
 
-// The task manager's row (TaskMgr): the task.msg family, the task panels and the dialogue
-// panels, the task model and the dialogue trees' controller in the hub, the model's handlers and
-// the clearing of the tasks of the role that just left.
+// The task manager's row (TaskMgr): the task.msg family, the task panels, the strategy panel and
+// the dialogue panels, the task model and the dialogue trees' controller in the hub, the model's
+// handlers and the clearing of the tasks of the role that just left.
 void RegisterTaskMessages(Net::MessageRegistry& registry);
 void RegisterTaskViews(ui::ViewRegistry& registry);
 void InstallTaskMgr();
 void TaskMgrInit();
 void ClearTaskState();
 
-// The task bosses' row (TaskBossMgr): the taskboss.msg family, the task-boss panel and the
-// model's handlers (the tasks' provider, installed by the task row, answers for the model).
+// The task bosses' row (TaskBossMgr): the taskboss.msg family, the task-boss panel and the boss
+// cool-down panel (the world bosses reach it too, through the view registry), and the model's
+// handlers (the tasks' provider, installed by the task row, answers for the model).
 void RegisterTaskBossMessages(Net::MessageRegistry& registry);
 void RegisterTaskBossViews(ui::ViewRegistry& registry);
 void TaskBossMgrInit();
