@@ -1,6 +1,14 @@
 #include "features/skills/SkillsModule.h"
 
+#include <vector>
+
+#include "features/skills/KongfuSoulManager.h"
+#include "features/skills/KongfuSoulMsg.h"
+#include "features/skills/ScriptureMgr.h"
+#include "features/skills/ScriptureMsg.h"
 #include "features/skills/SkillsProvider.h"
+#include "hub/PropSources.h"
+#include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace skills {
@@ -25,20 +33,62 @@ void LivingMgrInit() {}
 
 void ClearLivingState() {}
 
-void RegisterKongfuSoulMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterKongfuSoulMessages(Net::MessageRegistry& registry) {
+  kongfusoul::msg::Register(registry);
+}
 
 void RegisterKongfuSoulViews(ui::ViewRegistry& /*registry*/) {}
 
-void KongfuSoulManagerInit() {}
+// The worn souls' share of the role's totals (the ratio types 8 to 12 too) and their rolls for
+// its combat power: fixed ones, then random ones.
+void InstallKongfuSouls() {
+  hub::PropSources::Register(hub::PropSource::KongfuSoulEquip, [](int propType) {
+    return KongfuSoulManager::Instance().GetEquipKongfuSoulProperty(propType);
+  });
+  hub::CombatSources::Registered().kongfuSoul = [](int slot) {
+    std::vector<hub::KongfuSoulEntry> entries;
+    if (auto soul = KongfuSoulManager::Instance().GetEquipKongfuSoul(slot)) {
+      for (const auto* list : {&soul->fixedSoul, &soul->randomSoul}) {
+        for (const auto& rp : *list) entries.push_back({rp.randomPropertyCfgId, rp.property});
+      }
+    }
+    return entries;
+  };
+}
 
-void ClearKongfuSoulState() {}
+void KongfuSoulManagerInit() {
+  KongfuSoulManager::Instance().Init();
+}
 
-void RegisterScriptureMessages(Net::MessageRegistry& /*registry*/) {}
+void ClearKongfuSoulState() {
+  KongfuSoulManager::Instance().ClearRoleState();
+}
+
+void RegisterScriptureMessages(Net::MessageRegistry& registry) {
+  scripture::msg::Register(registry);
+}
 
 void RegisterScriptureViews(ui::ViewRegistry& /*registry*/) {}
 
-void ScriptureMgrInit() {}
+// The scriptures' three shares of the role's totals.
+void InstallScriptures() {
+  hub::PropSources::Register(hub::PropSource::ScriptureCanJuan, [](int propType) {
+    return ScriptureMgr::Instance().GetCanJuanProp(propType);
+  });
+  hub::PropSources::Register(hub::PropSource::ScriptureSuit, [](int propType) {
+    return ScriptureMgr::Instance().GetSuitProp(propType);
+  });
+  hub::PropSources::Register(hub::PropSource::ScriptureActiveWuxue, [](int propType) {
+    return ScriptureMgr::Instance().GetActiveWuxueProp(propType);
+  });
+}
 
-void ClearScriptureState() {}
+void ScriptureMgrInit() {
+  ScriptureMgr::Instance().Init();
+}
+
+void ClearScriptureState() {
+  ScriptureMgr::Instance().ClearRoleState();
+}
 
 }  // namespace skills

@@ -26,15 +26,17 @@ void RegisterLivingViews(ui::ViewRegistry& registry);
 void LivingMgrInit();
 void ClearLivingState();
 
-// Kongfu souls: kongfusoul.msg and the kongfu soul panel.
+// Kongfu souls: kongfusoul.msg, the kongfu soul panel, the worn souls' bonus sources.
 void RegisterKongfuSoulMessages(Net::MessageRegistry& registry);
 void RegisterKongfuSoulViews(ui::ViewRegistry& registry);
+void InstallKongfuSouls();
 void KongfuSoulManagerInit();
 void ClearKongfuSoulState();
 
-// Martial scriptures: scripture.msg and the scripture panels.
+// Martial scriptures: scripture.msg, the scripture panels, the scriptures' bonus sources.
 void RegisterScriptureMessages(Net::MessageRegistry& registry);
 void RegisterScriptureViews(ui::ViewRegistry& registry);
+void InstallScriptures();
 void ScriptureMgrInit();
 void ClearScriptureState();
 

@@ -11,6 +11,16 @@ class SkillsProvider : public hub::ISkills {
  public:
   // Installs it as the hub's skills, by the SkillMgr row.
   static void Install();
+
+  // --- Kongfu souls and scriptures (SkillsProviderSouls.cpp) --------------------------------
+  int GetEquipKongfuSoulProperty(int propType) override;
+  int GetEquipKongfuSoulPropertyOfSlot(int kind, int equipmentType) override;
+  std::vector<std::pair<int, int>> GetEquipDetailProperty() override;
+  std::string GetKongfuSoulQuality(int quality, bool isTTS) override;
+  std::optional<std::pair<int, int>> GetScriptureSkillPropValue() override;
+  int IsCanSell(int itemCfgId) override;
+  int GetWuxueSellCfgid(int itemCfgId) override;
+  bool SellWuxue(int itemCfgId, int sellnum, int sellprice) override;
 };
 
 }  // namespace skills
