@@ -79,10 +79,10 @@ long long WaitScore(const KongfuSoul& soul) {
 }
 
 // Whether a current roll (fixed or random) has that property type.
-bool HasType(const KongfuSoul& soul, int type) {
+bool HasType(const KongfuSoul& soul, int type, const char* where) {
   for (const auto* list : {&soul.fixedSoul, &soul.randomSoul}) {
     for (const KongfuSoulRP& rp : *list) {
-      const auto* row = PropertyRow(rp, "HasType");
+      const auto* row = PropertyRow(rp, where);
       if (row != nullptr && row->propertyType == type) return true;
     }
   }
@@ -332,11 +332,11 @@ int KongfuSoulManager::GetSavePropertyCombatChange(const KongfuSoul& one) {
 }
 
 bool KongfuSoulManager::CanWash(const KongfuSoul& one) {
-  return !HasType(one, kNoWashType);
+  return !HasType(one, kNoWashType, "CanWash");
 }
 
 bool KongfuSoulManager::HaveNoDealProperty(const KongfuSoul& one) {
-  return HasType(one, kNoDealType);
+  return HasType(one, kNoDealType, "HaveNoDealProperty");
 }
 
 std::vector<KongfuSoulManager::SoulPtr> KongfuSoulManager::GetCanDealKongfuSoulInBag() const {
