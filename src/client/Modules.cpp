@@ -19,6 +19,7 @@
 #include "features/role/RoleModule.h"
 #include "features/role/RoleProvider.h"
 #include "features/role/WorldLevelMgr.h"
+#include "features/skills/SkillsModule.h"
 #include "features/tasks/TasksModule.h"
 #include "features/voice/VoiceModule.h"
 #include "features/world/WorldModule.h"
@@ -135,7 +136,12 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &bag::ClearRoleState},
       {"FriendManager"},
       {"EquipmentMgr"},
-      {"SkillMgr"},
+      {.name = "SkillMgr",
+       .RegisterMessages = &skills::RegisterSkillMessages,
+       .RegisterViews = &skills::RegisterSkillViews,
+       .Install = &skills::InstallSkills,
+       .Init = &skills::SkillMgrInit,
+       .ClearRoleState = &skills::ClearSkillState},
       {.name = "TaskMgr",
        .RegisterMessages = &tasks::RegisterTaskMessages,
        .RegisterViews = &tasks::RegisterTaskViews,
@@ -186,7 +192,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &world_menus::ClearChapterState},
       {"ContestMgr"},
       {"FactionActivityManager"},
-      {"LivingMgr"},
+      {.name = "LivingMgr",
+       .RegisterMessages = &skills::RegisterLivingMessages,
+       .RegisterViews = &skills::RegisterLivingViews,
+       .Init = &skills::LivingMgrInit,
+       .ClearRoleState = &skills::ClearLivingState},
       // The guide: the opened functions that gate the menus, the guides due, the school level.
       {.name = "GuideMgr",
        .RegisterMessages = &tasks::RegisterGuideMessages,
@@ -220,7 +230,12 @@ const std::vector<Module>& Modules() {
       {"SpringMgr"},
       {"ElectionMgr"},
       {"AccCostManager"},
-      {"KongfuSoulManager"},
+      {.name = "KongfuSoulManager",
+       .RegisterMessages = &skills::RegisterKongfuSoulMessages,
+       .RegisterViews = &skills::RegisterKongfuSoulViews,
+       .Install = &skills::InstallKongfuSouls,
+       .Init = &skills::KongfuSoulManagerInit,
+       .ClearRoleState = &skills::ClearKongfuSoulState},
       {"DealManager"},
       {"CannibalMgr"},
       {"FactionFightManager"},
@@ -232,7 +247,12 @@ const std::vector<Module>& Modules() {
       {"MarryMgr"},
       {"AllServerFightMgr"},
       {"SpouseManager"},
-      {"ScriptureMgr"},
+      {.name = "ScriptureMgr",
+       .RegisterMessages = &skills::RegisterScriptureMessages,
+       .RegisterViews = &skills::RegisterScriptureViews,
+       .Install = &skills::InstallScriptures,
+       .Init = &skills::ScriptureMgrInit,
+       .ClearRoleState = &skills::ClearScriptureState},
       {"BuddyTowerMgr"},
       {"SpouseFightMgr"},
       {"ZhenFaMgr"},

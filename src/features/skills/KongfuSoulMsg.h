@@ -1,0 +1,156 @@
+// kongfusoul.msg (module 0x36): the kongfu souls. The server sends the worn souls and the souls
+// in the bag (SKongfuSoul), pushes a gained soul and one that left the bag for the trading
+// house, and answers the five requests on one soul: wear, resolve into wash stones, wash (a
+// pending result), keep the pending result, and level up into the next soul.
+//
+// KongfuSoul also travels inside the trading house's deal messages, field for field.
+//
+// `C` messages go from the client to the server, `S` messages the other way. The type ids are
+// the server's: 0x3600000 plus the message's place in the family.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "net/Message.h"
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace kongfusoul::msg {
+
+// The result codes of the replies; the record itself carries nothing on the wire.
+struct KongfuSoulResult {
+  static constexpr std::int32_t Success = 0;
+  static constexpr std::int32_t NotWashItem = 1;  // too few wash stones
+  static constexpr std::int32_t LessLevel = 2;    // the role's level is below the soul's
+  static constexpr std::int32_t OnEquip = 3;      // the soul is worn
+  static constexpr std::int32_t NoWash = 4;       // the soul cannot be washed
+  static constexpr std::int32_t NoWaitProperty = 5;
+  static constexpr std::tuple<> fields{};
+};
+
+// One property roll: a cfg::KongfuSoulRandomPropertyCfg row and its value (a percentage type
+// in ten-thousandths).
+struct KongfuSoulRP {
+  std::int32_t randomPropertyCfgId = 0;
+  std::int32_t property = 0;
+  static constexpr auto fields =
+      std::tuple{&KongfuSoulRP::randomPropertyCfgId, &KongfuSoulRP::property};
+};
+
+// One soul: its instance id, its cfg::KongfuSoulCfg row, its current rolls and the pending
+// ("wait") rolls of its last wash, not yet kept.
+struct KongfuSoul {
+  std::int64_t kongfuSoulId = 0;
+  std::int32_t kongfuSoulCfgId = 0;
+  std::vector<KongfuSoulRP> fixedSoul;
+  std::vector<KongfuSoulRP> randomSoul;
+  std::vector<KongfuSoulRP> waitFixedSoul;
+  std::vector<KongfuSoulRP> waitRandomSoul;
+  std::int32_t washScore = 0;
+  static constexpr auto fields = std::tuple{
+      &KongfuSoul::kongfuSoulId, &KongfuSoul::kongfuSoulCfgId, &KongfuSoul::fixedSoul,
+      &KongfuSoul::randomSoul,   &KongfuSoul::waitFixedSoul,   &KongfuSoul::waitRandomSoul,
+      &KongfuSoul::washScore};
+};
+
+// Every soul of the player: the worn ones by equipment type (1 to 6) and the set in the bag.
+struct SKongfuSoul : Net::MessageOf<SKongfuSoul, 0x3600000> {
+  std::map<std::int32_t, KongfuSoul> equipKongfuSoul;
+  std::vector<KongfuSoul> kongfuSoulInBag;
+  static constexpr auto fields =
+      std::tuple{&SKongfuSoul::equipKongfuSoul, &SKongfuSoul::kongfuSoulInBag};
+};
+
+struct SAddKongfuSoulInBag : Net::MessageOf<SAddKongfuSoulInBag, 0x3600001> {
+  KongfuSoul newKongfuSoul;
+  static constexpr auto fields = std::tuple{&SAddKongfuSoulInBag::newKongfuSoul};
+};
+
+struct CEquipKongfuSoul : Net::MessageOf<CEquipKongfuSoul, 0x3600002> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&CEquipKongfuSoul::kongfuSoulId};
+};
+
+struct SEquipKongfuSoul : Net::MessageOf<SEquipKongfuSoul, 0x3600003> {
+  std::int32_t equipResult = 0;
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields =
+      std::tuple{&SEquipKongfuSoul::equipResult, &SEquipKongfuSoul::kongfuSoulId};
+};
+
+struct CResolveKongfuSoul : Net::MessageOf<CResolveKongfuSoul, 0x3600004> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&CResolveKongfuSoul::kongfuSoulId};
+};
+
+// soulStoneNumber: the wash stones gained.
+struct SResolveKongfuSoul : Net::MessageOf<SResolveKongfuSoul, 0x3600005> {
+  std::int32_t resolveResult = 0;
+  std::int64_t kongfuSoulId = 0;
+  std::int32_t soulStoneNumber = 0;
+  static constexpr auto fields =
+      std::tuple{&SResolveKongfuSoul::resolveResult, &SResolveKongfuSoul::kongfuSoulId,
+                 &SResolveKongfuSoul::soulStoneNumber};
+};
+
+struct CWashKongfuSoul : Net::MessageOf<CWashKongfuSoul, 0x3600006> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&CWashKongfuSoul::kongfuSoulId};
+};
+
+struct SWashKongfuSoul : Net::MessageOf<SWashKongfuSoul, 0x3600007> {
+  std::int32_t washResult = 0;
+  std::int64_t kongfuSoulId = 0;
+  std::int32_t washScore = 0;
+  std::vector<KongfuSoulRP> waitFixedSoul;
+  std::vector<KongfuSoulRP> waitRandomSoul;
+  static constexpr auto fields = std::tuple{
+      &SWashKongfuSoul::washResult, &SWashKongfuSoul::kongfuSoulId, &SWashKongfuSoul::washScore,
+      &SWashKongfuSoul::waitFixedSoul, &SWashKongfuSoul::waitRandomSoul};
+};
+
+struct CSaveKongfuSoul : Net::MessageOf<CSaveKongfuSoul, 0x3600008> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&CSaveKongfuSoul::kongfuSoulId};
+};
+
+struct SSaveKongfuSoul : Net::MessageOf<SSaveKongfuSoul, 0x3600009> {
+  std::int32_t saveResult = 0;
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields =
+      std::tuple{&SSaveKongfuSoul::saveResult, &SSaveKongfuSoul::kongfuSoulId};
+};
+
+// A soul that left the bag for the trading house.
+struct SPutawayKongfuSoul : Net::MessageOf<SPutawayKongfuSoul, 0x360000a> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&SPutawayKongfuSoul::kongfuSoulId};
+};
+
+struct CUplevelKongfuSoul : Net::MessageOf<CUplevelKongfuSoul, 0x360000b> {
+  std::int64_t kongfuSoulId = 0;
+  static constexpr auto fields = std::tuple{&CUplevelKongfuSoul::kongfuSoulId};
+};
+
+// The old soul is replaced by newKongfuSoul; the client reads neither isEquiped nor
+// diffcombat.
+struct SUplevelKongfuSoul : Net::MessageOf<SUplevelKongfuSoul, 0x360000c> {
+  std::int32_t uplevelResult = 0;
+  std::int64_t oldKongfuSoulId = 0;
+  KongfuSoul newKongfuSoul;
+  bool isEquiped = false;
+  std::int32_t diffcombat = 0;
+  static constexpr auto fields =
+      std::tuple{&SUplevelKongfuSoul::uplevelResult, &SUplevelKongfuSoul::oldKongfuSoulId,
+                 &SUplevelKongfuSoul::newKongfuSoul, &SUplevelKongfuSoul::isEquiped,
+                 &SUplevelKongfuSoul::diffcombat};
+};
+
+void Register(Net::MessageRegistry& registry);
+
+}  // namespace kongfusoul::msg

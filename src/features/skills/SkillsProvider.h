@@ -1,0 +1,26 @@
+#pragma once
+// SkillsProvider: the skills' answers in the hub (hub::ISkills). Each manager of the folder
+// answers its own questions: combat skills and living skills here, kongfu souls and
+// scriptures in SkillsProviderSouls.cpp.
+
+#include "hub/ISkills.h"
+
+namespace skills {
+
+class SkillsProvider : public hub::ISkills {
+ public:
+  // Installs it as the hub's skills, by the SkillMgr row.
+  static void Install();
+
+  // --- Kongfu souls and scriptures (SkillsProviderSouls.cpp) --------------------------------
+  int GetEquipKongfuSoulProperty(int propType) override;
+  int GetEquipKongfuSoulPropertyOfSlot(int kind, int equipmentType) override;
+  std::vector<std::pair<int, int>> GetEquipDetailProperty() override;
+  std::string GetKongfuSoulQuality(int quality, bool isTTS) override;
+  std::optional<std::pair<int, int>> GetScriptureSkillPropValue() override;
+  int IsCanSell(int itemCfgId) override;
+  int GetWuxueSellCfgid(int itemCfgId) override;
+  bool SellWuxue(int itemCfgId, int sellnum, int sellprice) override;
+};
+
+}  // namespace skills
