@@ -2,6 +2,8 @@
 // IGuide: what the guide and the opened functions answer: whether a function is open, whether a
 // guide runs and in which phase, and the guide's own requests.
 
+#include <string>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -33,6 +35,9 @@ class IGuide {
     return false;
   }
   virtual void Continue() { engine::NotAvailable("GuideController.Continue"); }
+  // The spoken explanation of a topic (a cfg::FunctionExplainType value); "" when there is
+  // none.
+  virtual std::string GetIntro(int /*functionExplainType*/) { return {}; }
   // The role's school title (a cfg::MenPaiLevelCfg row; 0: none).
   virtual int MenPaiLevelCfgId() { return 0; }
 };

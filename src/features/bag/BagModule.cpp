@@ -2,6 +2,7 @@
 
 #include "features/bag/BagPanel.h"
 #include "features/bag/BagProvider.h"
+#include "features/bag/EquipPanel.h"
 #include "features/bag/EquipmentUpgradePanel.h"
 #include "features/bag/ForgeManager.h"
 #include "features/bag/ForgeMsg.h"
@@ -35,6 +36,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<JewelryPanel>();
   registry.AddView<UpgradePanel>();
   registry.AddView<ForgePanel>();
+  registry.AddView<EquipPanel>();
 }
 
 void Install() {

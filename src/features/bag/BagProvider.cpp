@@ -84,20 +84,7 @@ void RegisterItemMessages(Net::MessageRegistry& registry) {
 }
 
 std::optional<WornSlot> WornSlotOf(int equipmentType) {
-  const EquipmentMgr& mgr = EquipmentMgr::Instance();
-  const equipment::msg::EquipedEquipmentInfo* worn = mgr.GetEquipedEquipmentInfo(equipmentType);
-  if (worn == nullptr) return std::nullopt;
-  WornSlot slot;
-  // A slot whose instance the mirror does not hold keeps config 0: the values log the missing
-  // row and count it as nothing.
-  if (const equipment::msg::EquipmentInfo* piece = mgr.GetEquipmentInfo(worn->instanceId)) {
-    slot.equipmentCfgId = piece->equipmentCfgId;
-    slot.quality = piece->quality;
-  }
-  slot.star = worn->star;
-  slot.normalGems.assign(worn->listNormalGemCfgId.begin(), worn->listNormalGemCfgId.end());
-  slot.advancedGems.assign(worn->listAdvancedGemCfgId.begin(), worn->listAdvancedGemCfgId.end());
-  return slot;
+  return EquipmentMgr::Instance().GetWornSlot(equipmentType);
 }
 
 void InstallItems() {

@@ -252,14 +252,15 @@ bool EquipmentMgr::CanEmbed(int gemCfgId, bool logError) {
                          N(gem->embedEquipmentType));
     return false;
   }
-  EquipedEquipmentInfo& slot = slotIt->second;
+  const EquipedEquipmentInfo& slot = slotIt->second;
   const EquipmentInfo* worn = GetEquipmentInfo(slot.instanceId);
   if (worn == nullptr) return false;
   const cfg::EquipmentCfg* row = CfgOf(*worn, "CanEmbed");
   if (row == nullptr) return false;
   const bool normal = gem->type == 0;
   const int places = normal ? row->embedNum : row->advancedEmbedNum;
-  std::vector<std::int32_t>& list = normal ? slot.listNormalGemCfgId : slot.listAdvancedGemCfgId;
+  const std::vector<std::int32_t>& list =
+      normal ? slot.listNormalGemCfgId : slot.listAdvancedGemCfgId;
   if (places == 0) {
     if (logError)
       engine::Log::Error(
@@ -271,10 +272,11 @@ bool EquipmentMgr::CanEmbed(int gemCfgId, bool logError) {
   if (static_cast<int>(list.size()) < places) return true;
   if (list.empty()) return false;
   // Full: the lowest embedded gem of this kind would rise a level with enough level-1 gems.
-  std::sort(list.begin(), list.end(), GemLevelComparor{});
-  const cfg::GemCfg* lowest = cfg::GemCfg::Get(list.front());
+  // Found without sorting: a check never reorders the slot's stored gems.
+  const int lowestId = *std::min_element(list.begin(), list.end(), GemLevelComparor{});
+  const cfg::GemCfg* lowest = cfg::GemCfg::Get(lowestId);
   if (lowest == nullptr) {
-    engine::Log::Error("[EquipmentMgr.CanEmbed]no gem row, gemCfgId=" + N(list.front()));
+    engine::Log::Error("[EquipmentMgr.CanEmbed]no gem row, gemCfgId=" + N(lowestId));
     return false;
   }
   if (lowest->upgradeNeedNum > 0 && held >= lowest->upgradeNeedNum) return true;
@@ -284,6 +286,38 @@ bool EquipmentMgr::CanEmbed(int gemCfgId, bool logError) {
         "gemCfgId=" +
         N(gemCfgId));
   return false;
+}
+
+std::optional<WornSlot> EquipmentMgr::GetWornSlot(int equipmentType) const {
+  const EquipedEquipmentInfo* worn = GetEquipedEquipmentInfo(equipmentType);
+  if (worn == nullptr) return std::nullopt;
+  WornSlot slot;
+  // A slot whose instance the mirror does not hold keeps config 0: the values log the missing
+  // row and count it as nothing.
+  if (const EquipmentInfo* piece = GetEquipmentInfo(worn->instanceId)) {
+    slot.equipmentCfgId = piece->equipmentCfgId;
+    slot.quality = piece->quality;
+  }
+  slot.star = worn->star;
+  slot.normalGems.assign(worn->listNormalGemCfgId.begin(), worn->listNormalGemCfgId.end());
+  slot.advancedGems.assign(worn->listAdvancedGemCfgId.begin(), worn->listAdvancedGemCfgId.end());
+  return slot;
+}
+
+int EquipmentMgr::GetEquipEquipmentProperty(int equipmentType, EquipmentProperty part) const {
+  const std::optional<WornSlot> slot = GetWornSlot(equipmentType);
+  return EquipmentValues::GetEquipEquipmentProperty(slot ? &*slot : nullptr, part);
+}
+
+std::string EquipmentMgr::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state) const {
+  const cfg::GemCfg* gem = cfg::GemCfg::Get(gemCfgId);
+  const std::optional<WornSlot> slot =
+      gem != nullptr ? GetWornSlot(gem->embedEquipmentType) : std::nullopt;
+  auto slotOf = [&slot](int) -> std::optional<EmbedSlot> {
+    if (!slot) return std::nullopt;
+    return EmbedSlot{slot->equipmentCfgId, &slot->normalGems, &slot->advancedGems};
+  };
+  return EquipmentValues::GetCanEmbedTip(gemCfgId, isTTS, state, slotOf, GetGemNum(gemCfgId));
 }
 
 bool EquipmentMgr::haveCanEmbededGem() {

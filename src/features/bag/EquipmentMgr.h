@@ -17,9 +17,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "features/bag/EquipmentMsg.h"
+#include "features/bag/EquipmentValues.h"
 
 namespace bag {
 
@@ -71,9 +73,17 @@ class EquipmentMgr {
   int GetUpgradeCfgId(int itemCfgId, int star) const;
   // The quality row of a type and star; 0 when there is none.
   int GetQualityCfgId(int equipmentType, int star) const;
-  // Embedding that gem now would do something. On a full slot its gem list is sorted in place
-  // by level (the stored slot keeps the new order).
+  // Embedding that gem now would do something. Only reads: a full slot's gems keep the order
+  // the server sent.
   bool CanEmbed(int gemCfgId, bool logError);
+  // The gem menu's offer for a level-1 gem with the worn slots and the gems held
+  // (EquipmentValues::GetCanEmbedTip); only reads.
+  std::string GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state) const;
+  // The worn slot of an equipment type as the equipment values read it (the worn piece's config
+  // and quality, the slot's star and gems); none when nothing is worn there.
+  std::optional<WornSlot> GetWornSlot(int equipmentType) const;
+  // One part of the value of the piece worn in a slot (0 when nothing is worn there).
+  int GetEquipEquipmentProperty(int equipmentType, EquipmentProperty part) const;
   bool haveCanEmbededGem();
   int GetGemNum(int gemCfgId) const;
   std::vector<int> GetGemCfgIdListInBag() const;

@@ -63,6 +63,10 @@ void GuideProvider::Continue() {
   if (GuideController* guide = GuideController::Instance()) guide->Continue();
 }
 
+std::string GuideProvider::GetIntro(int functionExplainType) {
+  return GuideMgr::Instance().GetIntro(functionExplainType);
+}
+
 void GuideProvider::Install() {
   hub::Hub::Install<hub::IGuide>(std::make_shared<GuideProvider>(), hub::IGuide::kAnsweredBy);
 }
