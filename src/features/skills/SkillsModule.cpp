@@ -1,11 +1,18 @@
 #include "features/skills/SkillsModule.h"
 
+#include "features/skills/LivingMgr.h"
+#include "features/skills/LivingMsg.h"
+#include "features/skills/SkillMgr.h"
+#include "features/skills/SkillMsg.h"
 #include "features/skills/SkillsProvider.h"
+#include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
 namespace skills {
 
-void RegisterSkillMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterSkillMessages(Net::MessageRegistry& registry) {
+  skill::msg::Register(registry);
+}
 
 void RegisterSkillViews(ui::ViewRegistry& /*registry*/) {}
 
@@ -13,17 +20,27 @@ void InstallSkills() {
   SkillsProvider::Install();
 }
 
-void SkillMgrInit() {}
+void SkillMgrInit() {
+  SkillMgr::Instance().Init();
+}
 
-void ClearSkillState() {}
+void ClearSkillState() {
+  SkillMgr::Instance().ClearRoleState();
+}
 
-void RegisterLivingMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterLivingMessages(Net::MessageRegistry& registry) {
+  living::msg::Register(registry);
+}
 
 void RegisterLivingViews(ui::ViewRegistry& /*registry*/) {}
 
-void LivingMgrInit() {}
+void LivingMgrInit() {
+  LivingMgr::Instance().Init();
+}
 
-void ClearLivingState() {}
+void ClearLivingState() {
+  LivingMgr::Instance().ClearRoleState();
+}
 
 void RegisterKongfuSoulMessages(Net::MessageRegistry& /*registry*/) {}
 
