@@ -15,7 +15,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/AppTestEnv.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/KongfuEnums.h"
@@ -26,6 +25,7 @@
 #include "features/skills/LivingMsg.h"
 #include "features/skills/SkillsModule.h"
 #include "features/skills/SkillsProvider.h"
+#include "features/skills/SkillsTestEnv.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -39,7 +39,6 @@ namespace {
 using namespace living::msg;
 using skills::LivingEvent;
 using skills::LivingMgr;
-using Lines = std::vector<std::string>;
 using T = cfg::LivingType;
 
 // Living skills: 1 Smith (work), 2 Trade (money), 5 Hp, 6 Atk, 7 PhysicalDef (exercises; no
@@ -96,10 +95,10 @@ void Changed(int id, int value) {
 
 }  // namespace
 
-class LivingMgrTest : public AppTest {
+class LivingMgrTest : public SkillsTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    SkillsTest::SetUp();
     world = std::make_shared<World>();
     guide.emplace(testsupport::kUse, world);
     role.emplace(testsupport::kUse, world);
@@ -139,32 +138,14 @@ class LivingMgrTest : public AppTest {
 
   void TearDown() override {
     LivingMgr::Instance().Reset();
-    OnlineMgr::Reset();
     cfg::Consts::MERIT_COPPER_RATIO = 0;
     faction.reset();
     role.reset();
     guide.reset();
-    AppTest::TearDown();
+    SkillsTest::TearDown();
   }
 
   static LivingMgr& Mgr() { return LivingMgr::Instance(); }
-  template <class M>
-  static std::shared_ptr<M> Sent() {
-    auto sent = std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
-    OnlineMgr::Reset();
-    return sent;
-  }
-  static bool NothingSent() {
-    const bool none = OnlineMgr::Ins().LastSendMsg() == nullptr;
-    OnlineMgr::Reset();
-    return none;
-  }
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
   static std::vector<int> Products(int id) {
     const std::vector<int>* list = Mgr().GetProduceCfgIdList(id);
     return list ? *list : std::vector<int>{-1};
@@ -212,7 +193,7 @@ TEST_F(LivingMgrTest, AnUpgradePaysTheMeritShortfallInCopper) {
     EXPECT_EQ(Mgr().CanUpgrade(kHp, false), c.can);
     EXPECT_EQ(Mgr().UpgradeLiving(kHp), c.can);
     if (c.can) {
-      auto sent = Sent<CUpgradeLiving>();
+      auto sent = SentMsg<CUpgradeLiving>();
       ASSERT_TRUE(sent);
       EXPECT_EQ(sent->livingCfgId, kHp);
       EXPECT_TRUE(Errors().empty());
@@ -293,7 +274,7 @@ TEST_F(LivingMgrTest, ProductionChecksTheTimesThenTheFunctionThenTheVigour) {
       EXPECT_TRUE(NothingSent());
     } else if (c.line == nullptr) {
       EXPECT_TRUE(sent);
-      auto req = Sent<CLivingProduce>();
+      auto req = SentMsg<CLivingProduce>();
       ASSERT_TRUE(req);
       EXPECT_EQ(std::tie(req->produceCfgId, req->times), std::tie(c.product, c.times));
     } else {
@@ -310,7 +291,7 @@ TEST_F(LivingMgrTest, ProductionChecksTheTimesThenTheFunctionThenTheVigour) {
                              "[LivingMgr.UpgradeLiving] function is not open yet"}));
   world->closed = {};
   EXPECT_TRUE(Mgr().LearnLiving(kSmith));
-  ASSERT_TRUE(Sent<CLearnLiving>());
+  ASSERT_TRUE(SentMsg<CLearnLiving>());
 }
 
 TEST_F(LivingMgrTest, AWorkSkillsProductsFollowItsTotalLevel) {

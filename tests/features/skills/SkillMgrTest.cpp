@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppTestEnv.h"
 #include "app/TimeUtil.h"
 #include "common/TableWriter.h"
 #include "config/MinigameEnums.h"
@@ -29,6 +28,7 @@
 #include "features/skills/SkillMsg.h"
 #include "features/skills/SkillsModule.h"
 #include "features/skills/SkillsProvider.h"
+#include "features/skills/SkillsTestEnv.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -43,7 +43,6 @@ namespace {
 
 using namespace skill::msg;
 using skills::SkillMgr;
-using Lines = std::vector<std::string>;
 
 // Skills: 101 normal (advanced 201, 3600 an hour), 102 normal (1800), 103 normal (0), 104
 // normal with requirements, 105 normal with 100 levels, 201 advanced (10 / 3 scrolls).
@@ -133,10 +132,10 @@ void Updated(const SkillInfo& info) {
 
 }  // namespace
 
-class SkillMgrTest : public AppTest {
+class SkillMgrTest : public SkillsTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    SkillsTest::SetUp();
     world = std::make_shared<World>();
     guide.emplace(testsupport::kUse, world);
     role.emplace(testsupport::kUse, world);
@@ -168,12 +167,11 @@ class SkillMgrTest : public AppTest {
 
   void TearDown() override {
     SkillMgr::Instance().Reset();
-    OnlineMgr::Reset();
     wisdom.reset();
     bag.reset();
     role.reset();
     guide.reset();
-    AppTest::TearDown();
+    SkillsTest::TearDown();
   }
 
   static SkillMgr& Mgr() { return SkillMgr::Instance(); }
@@ -186,20 +184,8 @@ class SkillMgrTest : public AppTest {
   // The skill named by the request kept since the last call; 0 when none of class M was sent.
   template <class M>
   static int Sent() {
-    auto sent = std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
-    OnlineMgr::Reset();
+    auto sent = SentMsg<M>();
     return sent ? sent->skillCfgId : 0;
-  }
-  static bool NothingSent() {
-    const bool none = OnlineMgr::Ins().LastSendMsg() == nullptr;
-    OnlineMgr::Reset();
-    return none;
-  }
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
   }
   static std::pair<int, int> LevelExp(int id) {
     const SkillInfo* info = Mgr().GetSkillInfo(id);
