@@ -48,6 +48,12 @@ void LivingEvent::Reset() {
 const engine::Resets::Entry kLivingEventReset("skills::LivingEvent", engine::Resets::kFeatures,
                                               &LivingEvent::Reset);
 
+namespace {
+// Between test cases: no handlers, no records, no timer.
+const engine::Resets::Entry kResetEntry("LivingMgr", engine::Resets::kFeatures + 1,
+                                        [] { LivingMgr::Instance().Reset(); });
+}  // namespace
+
 LivingMgr& LivingMgr::Instance() {
   static LivingMgr instance;
   return instance;

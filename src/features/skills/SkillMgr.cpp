@@ -74,6 +74,12 @@ void SkillEvent::Reset() {
 const engine::Resets::Entry kSkillEventReset("skills::SkillEvent", engine::Resets::kFeatures,
                                              &SkillEvent::Reset);
 
+namespace {
+// Between test cases: no handlers, no records, no timer.
+const engine::Resets::Entry kResetEntry("SkillMgr", engine::Resets::kFeatures + 1,
+                                        [] { SkillMgr::Instance().Reset(); });
+}  // namespace
+
 SkillMgr& SkillMgr::Instance() {
   static SkillMgr instance;
   return instance;
