@@ -25,6 +25,7 @@
 #include "hub/ITrade.h"
 #include "hub/ITraining.h"
 #include "hub/IWelfare.h"
+#include "hub/IWisdom.h"
 #include "hub/IWorld.h"
 #include "hub/IWorldLevel.h"
 #include "hub/PropSources.h"
@@ -40,7 +41,7 @@ using Providers =
     AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
                  IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
                  IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IChallenges,
-                 IActivities, IChapters, ITraining>;
+                 IActivities, IChapters, ITraining, IWisdom>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

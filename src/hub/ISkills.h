@@ -38,6 +38,9 @@ class ISkills {
     engine::NotAvailable("SkillMgr.GetSkillInfo");
     return std::nullopt;
   }
+  // The cfg::SkillUpgradeCfg row of a skill at a level; 0 when there is none
+  // (SkillMgr.GetUpgradeCfgId).
+  virtual int GetUpgradeCfgId(int /*skillCfgId*/, int /*level*/) { return 0; }
   // What the equipped kongfu souls give of one property (a cfg::PropType code).
   virtual int GetEquipKongfuSoulProperty(int /*propType*/) { return 0; }
   // The kongfu soul equipped for an equipment type (1 to 6): its property of one kind (a

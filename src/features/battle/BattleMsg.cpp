@@ -1,7 +1,6 @@
 #include "features/battle/BattleMsg.h"
 
 #include "features/battle/BloodyMsg.h"
-
 #include "net/MessageRegistry.h"
 
 namespace Net {
@@ -43,8 +42,6 @@ template class MessageOf<battle::msg::CResetBattleAFK, battle::msg::CResetBattle
 template class MessageOf<battle::msg::SResetBattleAFK, battle::msg::SResetBattleAFK::TYPE>;
 template class MessageOf<battle::msg::CSurrender, battle::msg::CSurrender::TYPE>;
 template class MessageOf<battle::msg::SSurrender, battle::msg::SSurrender::TYPE>;
-template class MessageOf<battle::msg::CSetBattleSkipSkill, battle::msg::CSetBattleSkipSkill::TYPE>;
-template class MessageOf<battle::msg::SSetBattleSkipSkill, battle::msg::SSetBattleSkipSkill::TYPE>;
 template class MessageOf<battle::msg::SHitBackStart, battle::msg::SHitBackStart::TYPE>;
 template class MessageOf<battle::msg::SHitBackEnd, battle::msg::SHitBackEnd::TYPE>;
 template class MessageOf<battle::msg::SGoWild, battle::msg::SGoWild::TYPE>;

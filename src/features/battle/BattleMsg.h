@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "net/BattleSkipSkillMsg.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -399,17 +400,8 @@ struct SResetBattleAFK : Net::MessageOf<SResetBattleAFK, 0xe00022> {};
 struct CSurrender : Net::MessageOf<CSurrender, 0xe00023> {};
 struct SSurrender : Net::MessageOf<SSurrender, 0xe00024> {};
 
-// Skip skill animations in battles or not (the skill manager's setting); answered by
-// SSetBattleSkipSkill with the setting in force.
-struct CSetBattleSkipSkill : Net::MessageOf<CSetBattleSkipSkill, 0xe00025> {
-  bool skipSkill = false;
-  static constexpr auto fields = std::tuple{&CSetBattleSkipSkill::skipSkill};
-};
-
-struct SSetBattleSkipSkill : Net::MessageOf<SSetBattleSkipSkill, 0xe00026> {
-  bool skipSkill = false;
-  static constexpr auto fields = std::tuple{&SSetBattleSkipSkill::skipSkill};
-};
+// CSetBattleSkipSkill (0xe00025) and SSetBattleSkipSkill (0xe00026) are declared in
+// net/BattleSkipSkillMsg.h: the skill manager owns that setting.
 
 // A fighter begins a counter-attack with that trick against the seat; the effects up to
 // SHitBackEnd belong to it.
@@ -529,10 +521,6 @@ extern template class MessageOf<battle::msg::CResetBattleAFK, battle::msg::CRese
 extern template class MessageOf<battle::msg::SResetBattleAFK, battle::msg::SResetBattleAFK::TYPE>;
 extern template class MessageOf<battle::msg::CSurrender, battle::msg::CSurrender::TYPE>;
 extern template class MessageOf<battle::msg::SSurrender, battle::msg::SSurrender::TYPE>;
-extern template class MessageOf<battle::msg::CSetBattleSkipSkill,
-                                battle::msg::CSetBattleSkipSkill::TYPE>;
-extern template class MessageOf<battle::msg::SSetBattleSkipSkill,
-                                battle::msg::SSetBattleSkipSkill::TYPE>;
 extern template class MessageOf<battle::msg::SHitBackStart, battle::msg::SHitBackStart::TYPE>;
 extern template class MessageOf<battle::msg::SHitBackEnd, battle::msg::SHitBackEnd::TYPE>;
 extern template class MessageOf<battle::msg::SGoWild, battle::msg::SGoWild::TYPE>;

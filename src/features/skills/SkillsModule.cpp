@@ -4,8 +4,12 @@
 
 #include "features/skills/KongfuSoulManager.h"
 #include "features/skills/KongfuSoulMsg.h"
+#include "features/skills/LivingMgr.h"
+#include "features/skills/LivingMsg.h"
 #include "features/skills/ScriptureMgr.h"
 #include "features/skills/ScriptureMsg.h"
+#include "features/skills/SkillMgr.h"
+#include "features/skills/SkillMsg.h"
 #include "features/skills/SkillsProvider.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
@@ -13,7 +17,9 @@
 
 namespace skills {
 
-void RegisterSkillMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterSkillMessages(Net::MessageRegistry& registry) {
+  skill::msg::Register(registry);
+}
 
 void RegisterSkillViews(ui::ViewRegistry& /*registry*/) {}
 
@@ -21,17 +27,27 @@ void InstallSkills() {
   SkillsProvider::Install();
 }
 
-void SkillMgrInit() {}
+void SkillMgrInit() {
+  SkillMgr::Instance().Init();
+}
 
-void ClearSkillState() {}
+void ClearSkillState() {
+  SkillMgr::Instance().ClearRoleState();
+}
 
-void RegisterLivingMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterLivingMessages(Net::MessageRegistry& registry) {
+  living::msg::Register(registry);
+}
 
 void RegisterLivingViews(ui::ViewRegistry& /*registry*/) {}
 
-void LivingMgrInit() {}
+void LivingMgrInit() {
+  LivingMgr::Instance().Init();
+}
 
-void ClearLivingState() {}
+void ClearLivingState() {
+  LivingMgr::Instance().ClearRoleState();
+}
 
 void RegisterKongfuSoulMessages(Net::MessageRegistry& registry) {
   kongfusoul::msg::Register(registry);

@@ -9,8 +9,18 @@ namespace skills {
 
 class SkillsProvider : public hub::ISkills {
  public:
-  // Installs it as the hub's skills, by the SkillMgr row.
+  // Installs it as the hub's skills, by the SkillMgr row, with the combat and living skills'
+  // bonus and combat sources.
   static void Install();
+
+  // Combat skills (SkillMgr) and living skills (LivingMgr).
+  bool SkipSkill() override;
+  bool SetBattleSkipSkill(bool skip) override;
+  bool CanUpgradeAnyExercise() override;
+  void TranMenpai(int src, int dst) override;
+  bool IsSkillUnlocked(int skillCfgId) override;
+  std::optional<int> GetSkillLevel(int skillCfgId) override;
+  int GetUpgradeCfgId(int skillCfgId, int level) override;
 
   // --- Kongfu souls and scriptures (SkillsProviderSouls.cpp) --------------------------------
   int GetEquipKongfuSoulProperty(int propType) override;

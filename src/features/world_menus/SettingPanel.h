@@ -44,6 +44,7 @@
 #include "engine/Gestures.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "hub/SkillEvent.h"
 #include "shell/SpokenPanel.h"
 
 class SettingPanel : public shell::SpokenPanel {
@@ -116,8 +117,8 @@ class SettingPanel : public shell::SpokenPanel {
   static constexpr double kReplyWaitSeconds = 10;
 
   // The skills subsystem raises it when the server answered the battle-audio request, with the
-  // new skip-skill flag.
-  static inline engine::Event<bool> OnOpenBattleAudio{"SkillEvent.OnOpenBattleAudio"};
+  // new skip-skill flag (the hub's SkillEvent list).
+  static inline engine::Event<bool>& OnOpenBattleAudio = SkillEvent::OnOpenBattleAudio;
   // The real-name results are the role's own events (RoleEvent::OnRealName and
   // OnCancelRealName), which the panel joins while it shows.
   // Back to no listeners (tests).

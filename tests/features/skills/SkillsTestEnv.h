@@ -1,0 +1,41 @@
+#pragma once
+// The skills managers' common fixture: the shell's fresh engine and log, and the request the
+// connection kept (without a session it keeps the last one sent), read once and forgotten.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppTestEnv.h"
+#include "engine/Log.h"
+#include "login/OnlineMgr.h"
+
+class SkillsTest : public AppTest {
+ protected:
+  using Lines = std::vector<std::string>;
+
+  void TearDown() override {
+    OnlineMgr::Reset();
+    AppTest::TearDown();
+  }
+
+  // The kept request if it is of class M (null otherwise); forgotten either way.
+  template <class M>
+  static std::shared_ptr<M> SentMsg() {
+    auto sent = std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
+    OnlineMgr::Reset();
+    return sent;
+  }
+  static bool NothingSent() {
+    const bool none = OnlineMgr::Ins().LastSendMsg() == nullptr;
+    OnlineMgr::Reset();
+    return none;
+  }
+  // The error lines logged since the last call.
+  Lines Errors() {
+    Lines out;
+    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
+    log->Clear();
+    return out;
+  }
+};
