@@ -34,6 +34,8 @@ TEST_F(TaskBossScenarioTest, ATaskBossIsFoughtAtItsSpotAndItsCoolDownIsHeardTher
     Keys(key::Enter);
   }
   ASSERT_TRUE(Hear("[speech] 战斗胜利。获得")) << Transcripts();
+  // The first win over the boss opens the boss function, whose opening the client announces.
+  ASSERT_TRUE(GameLog("battle 1101 opens function 41 to role 10001")) << Transcripts();
   ASSERT_TRUE(GameLog("boss 1 beaten by role 10001, 600 s of cool-down")) << Transcripts();
   ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
   // Back at the spot the cool-down runs: the double tap asks for no fight but for the cool-down
