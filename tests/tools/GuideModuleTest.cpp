@@ -5,10 +5,8 @@
 // own over a small world written by the test.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,19 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace gm = guide::msg;
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using moduletest::WriteFile;
 
 class GuideModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("guide_module_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = moduletest::TestFolder("guide_module_test_");
     fs::create_directories(root / "data");
     const fs::path world = root / "world";
     // Function 41 waits for battle 900; 42 for it too, at level 5; 43 for battle 901.

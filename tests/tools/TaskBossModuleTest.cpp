@@ -7,10 +7,8 @@
 // small world written by the test; the sample world's boss is checked at the end.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,14 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tb = taskboss::msg;
+using moduletest::WriteFile;
 using tools::GameConnection;
 using tools::GamePlace;
 using V = std::vector<std::string>;
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 // Battles that start whatever they are asked for and keep the ids.
 struct RecordingBattles : tools::GameBattles {
@@ -52,10 +46,7 @@ struct RecordingBattles : tools::GameBattles {
 class TaskBossModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("taskboss_module_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = moduletest::TestFolder("taskboss_module_test_");
     fs::create_directories(root / "data");
     const fs::path world = root / "world";
     const fs::path tables = world / "tables";

@@ -40,7 +40,6 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
-#include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
@@ -100,14 +99,8 @@ class TaskBossModule final : public GameModule {
     activities_ = content::ReadTable<cfg::TaskBossActivityCfg>(
         dir / "tables" / "TaskBossActivityCfg.json", where, log);
     spots_ = content::ReadTable<cfg::SpotCfg>(dir / "tables" / "SpotCfg.json", where, log);
-    if (auto json = content::ReadJson(dir / "taskbosses.json", where, log)) {
-      try {
-        declared::ReadFields(*json, rules_, "taskbosses.json");
-      } catch (const std::exception& e) {
-        rules_ = {};
-        log(std::string("[TaskBossModule.Load] ") + e.what() + "; no activity is open");
-      }
-    }
+    rules_ = content::ReadRules<TaskBossRules>(dir / "taskbosses.json", where, log,
+                                               "no activity is open");
     std::sort(rules_.openActivities.begin(), rules_.openActivities.end());
     rules_.openActivities.erase(
         std::unique(rules_.openActivities.begin(), rules_.openActivities.end()),
@@ -181,13 +174,17 @@ class TaskBossModule final : public GameModule {
     return 0;
   }
 
-  void Fight(GameConnection& c, const CFightTaskBoss& m) {
+  // The role logged in on the connection; none, with the request's refusal logged.
+  GameRole* LoggedInRole(GameConnection& c, const char* method, const std::string& what) {
     GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) core_->Log(Head(c, method) + what + " refused: no role logged in");
+    return role;
+  }
+
+  void Fight(GameConnection& c, const CFightTaskBoss& m) {
     const std::string spot = "spot " + std::to_string(m.spotCfgId);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Fight") + spot + " refused: no role logged in");
-      return;
-    }
+    GameRole* role = LoggedInRole(c, "Fight", spot);
+    if (role == nullptr) return;
     SFightTaskBoss reply;
     reply.spotCfgId = m.spotCfgId;
     reply.result = SFightTaskBoss::AlreadyDead;
@@ -248,12 +245,9 @@ class TaskBossModule final : public GameModule {
   }
 
   void BuyOff(GameConnection& c, std::int32_t bossCfgId) {
-    GameRole* role = core_->RoleOf(c);
     const std::string boss = "boss " + std::to_string(bossCfgId);
-    if (role == nullptr) {
-      core_->Log(Head(c, "BuyOff") + boss + " refused: no role logged in");
-      return;
-    }
+    GameRole* role = LoggedInRole(c, "BuyOff", boss);
+    if (role == nullptr) return;
     STaskBossKillCDTime reply;
     reply.taskBossCfgId = bossCfgId;
     reply.result = STaskBossKillCDTime::TimeIsUp;
@@ -290,12 +284,9 @@ class TaskBossModule final : public GameModule {
   }
 
   void FinishTimes(GameConnection& c, std::int32_t activityCfgId) {
-    GameRole* role = core_->RoleOf(c);
     const std::string activity = "activity " + std::to_string(activityCfgId);
-    if (role == nullptr) {
-      core_->Log(Head(c, "FinishTimes") + activity + " refused: no role logged in");
-      return;
-    }
+    GameRole* role = LoggedInRole(c, "FinishTimes", activity);
+    if (role == nullptr) return;
     STaskBossFinishTimes reply;
     const bool open = std::binary_search(rules_.openActivities.begin(), rules_.openActivities.end(),
                                          activityCfgId);
