@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,24 @@
 #include "common/game_server/GameCore.h"
 
 namespace moduletest {
+
+// Writes the whole file, making its folder first.
+inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A new empty folder of the running test: the prefix, the process and the test's name below the
+// system's temporary folder.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      (prefix + std::to_string(::getpid()) + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  return root;
+}
 
 class StoredCore final : public tools::GameCore {
  public:

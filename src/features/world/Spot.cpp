@@ -18,6 +18,7 @@
 #include "config/TextTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "features/world/NpcMgr.h"
@@ -390,6 +391,10 @@ engine::Routine Spot::doubleTap() {
     mInteract = false;
     hub::Role().EnableRoleController(true);
   }
+  // The action still answers the player's double tap, whose frame is long past once the
+  // interaction line has been spoken: a panel it opens that this client does not have says so
+  // instead of leaving the tap unanswered.
+  engine::PlayerAction::Begin();
   runAction(teamState);
 }
 

@@ -15,6 +15,7 @@
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "engine/Gestures.h"
+#include "engine/NotAvailable.h"
 #include "engine/Physics.h"
 #include "features/world/MapMgr.h"
 #include "features/world/Spot.h"
@@ -48,8 +49,11 @@ struct Role : hub::IRole {
   void EnteredMap(int) override {}
   bool Teleport(int spotCfgId) override {
     calls.push_back("teleport(" + std::to_string(spotCfgId) + ")");
+    // Whether a place this client lacks would still answer the player's key here.
+    actionAnswerable = engine::PlayerAction::Take();
     return teleportAnswer;
   }
+  bool actionAnswerable = false;
   shelltest::Calls& calls;
 };
 struct Team : hub::ITeam {
@@ -644,6 +648,24 @@ TEST_F(SpotTest, APickUpHoldsTheSpotUntilItsAnswerOrUntilItsWaitEnds) {
   EXPECT_TRUE(contest.Interacting());
   for (int i = 0; i < 4; ++i) Frame();
   EXPECT_FALSE(contest.Interacting());
+}
+
+// The action follows the interaction line, frames after the key: a panel it opens that the client
+// lacks still answers the key with "not available", and a second place does not answer it again.
+TEST_F(SpotTest, TheActionAfterTheInteractionLineStillAnswersTheDoubleTap) {
+  Spot& gate = Make(kTeleport);
+  Enter(gate);
+  engine::PlayerAction::Begin();
+  DoubleTap();
+  Frame(3);
+  EXPECT_FALSE(engine::PlayerAction::Take()) << "the key's own frames are past";
+  FinishSpeech();
+  Frame();
+  EXPECT_EQ(Said(), (shelltest::Calls{"control off", "[speech] the gate opens", "control on",
+                                      "teleport(101)"}));
+  EXPECT_TRUE((*role)->actionAnswerable);
+  EXPECT_FALSE(engine::PlayerAction::Take());
+  engine::PlayerAction::Reset();
 }
 
 }  // namespace

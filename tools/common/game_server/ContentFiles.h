@@ -65,4 +65,22 @@ std::map<std::int32_t, Row> ReadTable(const std::filesystem::path& file, const s
   return rows;
 }
 
+// A module's own rules, a declared record read by its field names; a missing, broken or
+// ill-formed file gives the record's defaults, with a line that says what then follows
+// (`without`, e.g. "no activity is open").
+template <class Rules>
+Rules ReadRules(const std::filesystem::path& file, const std::string& where, const Log& log,
+                const std::string& without) {
+  Rules rules{};
+  auto json = ReadJson(file, where, log);
+  if (!json) return rules;
+  try {
+    declared::ReadFields(*json, rules, file.filename().string());
+  } catch (const std::exception& e) {
+    log("[" + where + "] " + e.what() + "; " + without);
+    return Rules{};
+  }
+  return rules;
+}
+
 }  // namespace tools::content

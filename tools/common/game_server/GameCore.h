@@ -19,7 +19,8 @@
 //     the keeper of the places (KeepsPlaces) and of the values (KeepsRoleInfos), which the others
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
-//     through GiveItems and taken from through TakeItems),
+//     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
+//     from through TakeGold),
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
@@ -157,6 +158,15 @@ class GameItems {
   }
 };
 
+// The roles' gold, kept by one module (the role module) and paid from by others (a buy-off).
+class GamePurses {
+ public:
+  virtual ~GamePurses() = default;
+  // Takes the gold from the role, has the change written and tells the connection the gold
+  // left; false, with the reason, when nothing is taken (an amount below 0, less gold held).
+  virtual bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -197,6 +207,13 @@ class GameCore {
     if (items_ != nullptr && items_ != &keeper)
       throw std::logic_error("[GameCore.KeepsItems] the bags have a keeper already");
     items_ = &keeper;
+  }
+
+  // The keeper of the purses; a second keeper raises std::logic_error.
+  void KeepsPurses(GamePurses& keeper) {
+    if (purses_ != nullptr && purses_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsPurses] the purses have a keeper already");
+    purses_ = &keeper;
   }
 
   // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
@@ -242,6 +259,15 @@ class GameCore {
       return false;
     }
     return items_->Take(c, role, items, why);
+  }
+
+  // Takes gold from the role through the purses' keeper; without one nothing is taken.
+  bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) {
+    if (purses_ == nullptr) {
+      *why = "no module keeps the purses";
+      return false;
+    }
+    return purses_->TakeGold(c, role, gold, why);
   }
 
   // The star of a worn slot and its change, through the bags' keeper (none without one).
@@ -297,12 +323,14 @@ class GameCore {
   void ForgetKeepers() {
     battles_ = nullptr;
     items_ = nullptr;
+    purses_ = nullptr;
     battleWon_.clear();
   }
 
  private:
   GameBattles* battles_ = nullptr;
   GameItems* items_ = nullptr;
+  GamePurses* purses_ = nullptr;
   std::vector<BattleWonPart> battleWon_;
 };
 

@@ -1,7 +1,8 @@
 // GuideModule: the game functions open to a role and the beginner guides it is to play
 // (guide.msg).
 //   the role's login   SFunctions: every function of the world's function table that opens at
-//                      the role's level or below (the whole set, also when it is empty, so the
+//                      the role's level or below and, for one that waits for a battle, whose
+//                      battle the role has won (the whole set, also when it is empty, so the
 //                      client drops what an earlier role had open); then, when there are any,
 //                      SGuides: the forced guides of those functions (by the role's sex, in
 //                      function order, each once) that the role has not finished. A new role has
@@ -9,9 +10,14 @@
 //   CFinishGuide       nothing; the guide is stored as finished (written at once), so no later
 //                      login sends it again. A guide that is no forced guide of the world, or a
 //                      report without a role logged in, is logged and ignored.
+//   a won battle       SOpenFunction for each function that waits for that battle, opens at the
+//                      role's level or below and is not open to the role yet (GameCore::
+//                      BattleWon); it stays open (written at once), and the client announces it
+//                      and queues its forced guides itself.
 // The role's level is the role module's, read through the core (GameCore::RoleInfos); the
 // functions come from the world's optional function table (SampleWorld.h). Its section of the
-// stored role: "guide", the finished guides.
+// stored role: "guide", the finished guides and the functions battles have opened.
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -32,7 +38,9 @@ constexpr std::int32_t kMale = 1;
 
 struct GuideState {
   std::set<std::int32_t> finishedGuides;
-  static constexpr auto fields = std::tuple{&GuideState::finishedGuides};
+  std::set<std::int32_t> battleFunctions;  // opened by a won battle
+  static constexpr auto fields =
+      std::tuple{&GuideState::finishedGuides, &GuideState::battleFunctions};
 };
 
 class GuideModule final : public GameModule {
@@ -44,6 +52,9 @@ class GuideModule final : public GameModule {
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CFinishGuide>(
         [this](GameConnection& c, const CFinishGuide& m) { FinishGuide(c, m.guideCfgId); });
+    core.OnBattleWon(
+        [this](GameConnection& c, GameRole& role, std::int32_t battleCfgId,
+               const std::map<std::int32_t, std::int32_t>&) { BattleWon(c, role, battleCfgId); });
   }
 
  private:
@@ -54,6 +65,12 @@ class GuideModule final : public GameModule {
     return male ? function.forcedGuidesMale : function.forcedGuidesFemale;
   }
 
+  // Whether the function is open to the role: at its level, and after its battle's win.
+  bool IsOpen(const SampleWorld::Function& function, const GameRole& role) const {
+    if (function.openLevel > core_->RoleInfos().InfoOf(role).level) return false;
+    return function.openBattleCfgId == 0 || state_.Of(role).battleFunctions.count(function.id) != 0;
+  }
+
   void LoginRole(GameConnection& c, const GameRole& role) {
     const std::int32_t level = core_->RoleInfos().InfoOf(role).level;
     const GuideState& state = state_.Of(role);
@@ -61,7 +78,7 @@ class GuideModule final : public GameModule {
     SGuides guides;
     std::set<std::int32_t> queued;
     for (const auto& [id, function] : core_->World().functions) {
-      if (function.openLevel > level) continue;
+      if (!IsOpen(function, role)) continue;
       functions.setFunction.insert(id);
       for (std::int32_t guide : ForcedGuides(function, role))
         if (state.finishedGuides.count(guide) == 0 && queued.insert(guide).second)
@@ -100,6 +117,22 @@ class GuideModule final : public GameModule {
     if (state_.Of(*role).finishedGuides.insert(guideCfgId).second)
       core_->Changed(GameCore::Write::Now);
     core_->Log(head + " finished by role " + std::to_string(role->roleId));
+  }
+
+  void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    for (const auto& [id, function] : core_->World().functions) {
+      if (function.openBattleCfgId != battleCfgId || IsOpen(function, role) ||
+          function.openLevel > core_->RoleInfos().InfoOf(role).level)
+        continue;
+      state_.Of(role).battleFunctions.insert(id);
+      core_->Changed(GameCore::Write::Now);
+      SOpenFunction open;
+      open.function = id;
+      core_->Send(c, open);
+      core_->Log("[GuideModule.BattleWon] connection " + std::to_string(c.id) + ": battle " +
+                 std::to_string(battleCfgId) + " opens function " + std::to_string(id) +
+                 " to role " + std::to_string(role.roleId));
+    }
   }
 
   GameCore* core_ = nullptr;

@@ -15,7 +15,9 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read.
+// It keeps their values too (GameCore::RoleInfos), which the others read, and their gold
+// (GameCore::TakeGold), which another module's price takes from: written at once, the gold
+// left told by SUpdateGold.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
@@ -43,7 +45,10 @@ struct RolePlace {
   static constexpr auto fields = std::tuple{&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z};
 };
 
-class RoleModule final : public GameModule, private GamePlaces, private GameRoleInfos {
+class RoleModule final : public GameModule,
+                         private GamePlaces,
+                         private GameRoleInfos,
+                         private GamePurses {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -65,6 +70,7 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
         [](const GameRole& role, RoleInfo& info) { info.roleCfgId = role.roleCfgId; });
     core.KeepsPlaces(*this);
     core.KeepsRoleInfos(*this);
+    core.KeepsPurses(*this);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
@@ -96,6 +102,26 @@ class RoleModule final : public GameModule, private GamePlaces, private GameRole
     RoleInfo info = info_.Of(role);
     info.roleCfgId = role.roleCfgId;
     return info;
+  }
+
+  // GamePurses
+  bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) override {
+    RoleInfo& info = info_.Of(role);
+    if (gold < 0) {
+      *why = "a price of " + std::to_string(gold) + " gold";
+      return false;
+    }
+    if (info.gold < gold) {
+      *why = "the role holds " + std::to_string(info.gold) + " gold, " + std::to_string(gold) +
+             " asked";
+      return false;
+    }
+    info.gold -= gold;
+    core_->Changed(GameCore::Write::Now);
+    SUpdateGold update;
+    update.gold = info.gold;
+    core_->Send(c, update);
+    return true;
   }
 
   void EnteredMap(GameConnection& c, const CEnteredMap& m) {

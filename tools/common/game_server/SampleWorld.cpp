@@ -177,9 +177,14 @@ bool SampleWorld::Load(const fs::path& dir, std::string* error,
     std::map<std::int32_t, std::int32_t> levels;
     if (world.contains("functionLevels"))
       declared::FromJson(world["functionLevels"], levels, "functionLevels");
+    std::map<std::int32_t, std::int32_t> battles;
+    if (world.contains("functionBattles"))
+      declared::FromJson(world["functionBattles"], battles, "functionBattles");
     for (auto& [id, function] : functions) {
       auto level = levels.find(id);
       if (level != levels.end()) function.openLevel = level->second;
+      auto battle = battles.find(id);
+      if (battle != battles.end()) function.openBattleCfgId = battle->second;
     }
     return true;
   } catch (const std::exception& e) {

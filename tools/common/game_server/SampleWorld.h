@@ -8,8 +8,10 @@
 // the NPCs with their maps; the game functions that open in the course of play, with the guides
 // that follow each opening by the role's sex). The level at which a function opens is the
 // server's own rule, which the client's table does not carry: world.json's "functionLevels" maps
-// a function id to it, and a function it does not name opens at level 1. Nothing else of the
-// content is read: the server answers what the sample world needs.
+// a function id to it, and a function it does not name opens at level 1. A function may also
+// wait for a battle: "functionBattles" maps a function id to the cfg.BattleCfg id whose first
+// win opens it (at its level or above). Nothing else of the content is read: the server answers
+// what the sample world needs.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,7 @@ struct SampleWorld {
     std::int32_t openLevel = 1;
     std::vector<std::int32_t> forcedGuidesMale;  // cfg.GuideCfg keys, in playing order
     std::vector<std::int32_t> forcedGuidesFemale;
+    std::int32_t openBattleCfgId = 0;  // the battle whose first win opens it; 0: none
   };
 
   std::int32_t serverId = 1;
