@@ -555,4 +555,21 @@ TEST_F(KongfuSoulPanelTest, TheListScoreTruncatesOnceAndPropertiesShowPercentage
   EXPECT_EQ(P::PropertyEntry({99, 1}, false), "");
 }
 
+TEST_F(KongfuSoulPanelTest, ASoulThatLeftMeanwhileIsLoggedAndTheListOpensAgain) {
+  SKongfuSoul m;
+  m.kongfuSoulInBag = {Soul(11, 40, {{2, 8}}), Soul(12, 40, {{2, 4}})};
+  Deliver(m);
+  ToSoul(1, 1);
+  m.kongfuSoulInBag = {Soul(11, 40, {{2, 8}})};
+  Deliver(m);
+  Errors();
+  DoubleTap();
+  EXPECT_EQ(Errors(), Lines{"[KongfuSoulPanel.OnDoubleTap] the chosen soul is no longer held, "
+                            "kongfuSoulId=12"});
+  EXPECT_EQ(Panel()->Stage(), Menu::SecondMenu);
+  EXPECT_EQ(Panel()->SpokenEntries().size(), 1u);
+  EXPECT_TRUE(Panel()->CanDouble());
+  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+}
+
 }  // namespace
