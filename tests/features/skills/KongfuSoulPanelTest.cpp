@@ -237,6 +237,7 @@ class KongfuSoulPanelTest : public soulstest::SoulsTest {
   // The panel's own request frames since the last check.
   std::vector<std::int32_t> Requests() { return Sent(); }
   static std::string Tip(int id) { return "t" + std::to_string(id); }
+  static KongfuSoulManager& Mgr() { return KongfuSoulManager::Instance(); }
 
   std::shared_ptr<Others> others;
   std::optional<testsupport::FakeProvider<hub::IRole, Others>> myRole;
@@ -570,6 +571,53 @@ TEST_F(KongfuSoulPanelTest, ASoulThatLeftMeanwhileIsLoggedAndTheListOpensAgain) 
   EXPECT_EQ(Panel()->SpokenEntries().size(), 1u);
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+}
+
+TEST_F(KongfuSoulPanelTest, ALevelUpConfirmsNamesItsCostAndOpensTheListWithTheNewSoul) {
+  constexpr int kUplevel = 0x360000b;
+  SKongfuSoul m;
+  m.kongfuSoulInBag = {Soul(11, 40, {{2, 8}}), Soul(12, 41, {{2, 4}})};
+  Deliver(m);
+  struct Case {
+    int bar;
+    int result;
+    Lines said;  // after the confirming double tap's answer
+    Menu after;
+  };
+  // Row 41 (bar 0, the higher level) has no next soul; row 40 (bar 1) levels up into 41.
+  ToSoul(1, 0);
+  Select(static_cast<int>(P::KongfuSoulThirdMenu::Uplevel));
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), Lines{S(Tip(P::TTS_KONGFUSOUL_NOT_UPLEVEL))});
+  EXPECT_FALSE(Panel()->TwoConfirm());
+  const Case cases[] = {
+      {1, 1, {S("t6256 pill")}, Menu::ThirdMenu},
+      {1, 0, {S("t6254 soul41")}, Menu::SecondMenu},
+  };
+  for (const Case& k : cases) {
+    Panel()->Hide();
+    Pump(1);
+    ToSoul(1, k.bar);
+    Select(static_cast<int>(P::KongfuSoulThirdMenu::Uplevel));
+    Said();
+    Requests();
+    DoubleTap();
+    EXPECT_EQ(Said(), Lines{S("t6253 pill")}) << k.result;
+    EXPECT_EQ(Requests(), std::vector<std::int32_t>{}) << k.result;
+    DoubleTap();
+    EXPECT_EQ(Requests(), std::vector<std::int32_t>{kUplevel}) << k.result;
+    SUplevelKongfuSoul answer;
+    answer.uplevelResult = k.result;
+    answer.oldKongfuSoulId = 11;
+    answer.newKongfuSoul = Soul(13, 41, {{2, 8}});
+    Deliver(answer);
+    EXPECT_EQ(Said(), k.said) << k.result;
+    FinishSpeech();
+    EXPECT_EQ(Panel()->Stage(), k.after) << k.result;
+    EXPECT_TRUE(Panel()->CanDouble()) << k.result;
+  }
+  EXPECT_NE(Mgr().GetKongfuSoulInBag(13), nullptr);
 }
 
 }  // namespace
