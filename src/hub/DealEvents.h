@@ -17,12 +17,16 @@ class DealEvents {
   // The typed number of diamonds (0 or more).
   static inline engine::Event<int> OnInputDiamondNumberEnd{"DealEvents.OnInputDiamondNumberEnd"};
   static inline engine::Event<> OnCancelInputDiamondNumber{"DealEvents.OnCancelInputDiamondNumber"};
+  // The trading house's answer to a put-away (deal.msg.SPutaway result: 0 done, 3 too many on
+  // sale, 6 too little silver, 7 not traded).
+  static inline engine::Event<int> OnPutaway{"DealEvents.OnPutaway"};
 
   static void Reset() {
     OnInputDealPriceEnd.Clear();
     OnCancelInputDealPrice.Clear();
     OnInputDiamondNumberEnd.Clear();
     OnCancelInputDiamondNumber.Clear();
+    OnPutaway.Clear();
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // ITrade: what the trade subsystem (the market) answers for the menus that lead to it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,14 @@ class ITrade {
   // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 5 room designs,
   // 6 room decorations) and its config id. Nothing is dealt while the trade is not built.
   virtual bool CanDeal(int /*dealType*/, int /*id*/) { return false; }
+  // Puts `number` of a thing up for sale at `sellPrice` diamonds a unit under its cfg::DealCfg
+  // row (a kongfu soul by its instance id); DealEvents::OnPutaway answers. False when refused
+  // here (nothing sent, so no answer will come).
+  virtual bool Putaway(int /*dealCfgId*/, std::int64_t /*instanceId*/, int /*number*/,
+                       int /*sellPrice*/) {
+    engine::NotAvailable("DealManager.Putaway");
+    return false;
+  }
 
   // One commodity of the market (market.msg.MarketInfo): what the market pays per unit now,
   // whether it trades now, and when it opens (Unix seconds).

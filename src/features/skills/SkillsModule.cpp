@@ -4,6 +4,7 @@
 
 #include "features/skills/KongfuSoulManager.h"
 #include "features/skills/KongfuSoulMsg.h"
+#include "features/skills/KongfuSoulPanel.h"
 #include "features/skills/LivingMgr.h"
 #include "features/skills/LivingMsg.h"
 #include "features/skills/ScriptureMgr.h"
@@ -53,7 +54,9 @@ void RegisterKongfuSoulMessages(Net::MessageRegistry& registry) {
   kongfusoul::msg::Register(registry);
 }
 
-void RegisterKongfuSoulViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterKongfuSoulViews(ui::ViewRegistry& registry) {
+  registry.AddView<KongfuSoulPanel>();
+}
 
 // The worn souls' share of the role's totals (the ratio types 8 to 12 too) and their rolls for
 // its combat power: fixed ones, then random ones.
