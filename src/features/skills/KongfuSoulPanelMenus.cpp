@@ -8,6 +8,7 @@
 #include "config/TradeTables.h"
 #include "engine/Log.h"
 #include "features/skills/KongfuSoulPanel.h"
+#include "hub/IGuide.h"
 #include "hub/ITrade.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
@@ -34,15 +35,9 @@ bool UplevelOpen() {
   return consts != nullptr && consts->isOpenUplevel;
 }
 
+// The function explanation of kongfu souls, the guide's to give.
 std::string ExplainText() {
-  const cfg::FunctionExplainCfg* row =
-      cfg::FunctionExplainCfg::Get(KongfuSoulPanel::kExplainFunction);
-  if (row == nullptr) {
-    engine::Log::Error("[KongfuSoulPanel.tips] no function explanation, type=" +
-                       std::to_string(KongfuSoulPanel::kExplainFunction));
-    return {};
-  }
-  return Utils::GetTTSText(row->desc, row->descPinYin);
+  return hub::Guide().GetIntro(KongfuSoulPanel::kExplainFunction);
 }
 
 void AddPart(std::string& text, const std::string& part) {
