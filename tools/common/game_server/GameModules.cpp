@@ -26,6 +26,7 @@ std::unique_ptr<GameModule> MakeJewelryModule();
 std::unique_ptr<GameModule> MakePermitModule();
 std::unique_ptr<GameModule> MakeTasksModule();
 std::unique_ptr<GameModule> MakeInstancesModule();
+std::unique_ptr<GameModule> MakePlotsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -50,6 +51,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"permit", &MakePermitModule},        // permit rebinding, the personal information
       {"tasks", &MakeTasksModule},          // the tasks and task loops, their rewards
       {"instances", &MakeInstancesModule},  // the chapters' entries, offline training
+      {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
   };
   return rows;
 }
