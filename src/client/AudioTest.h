@@ -1,59 +1,39 @@
 #pragma once
 // AudioTest: the reduced root component of the audio test scene.
 //
-// It brings up only what walking a map and hearing it needs: the shared services, the common
-// atlas, the mist panel, twelve tables (texts, sounds, notifications, constants, reverbs, maps,
-// terrain surfaces, NPCs, roles, spots, play lists, sound types), the audio engine and the user
-// settings; then it sets the role up (the first role look on the map mapCfgId), enters the map
-// and gives the player the role's control. The map puts the role at its born point and plays
-// every spot of the map's table and every NPC of its scene. No login, no network, no
-// speech-engine data, no configuration text. Code that needs the root's flags (PreloadReady,
-// MistAlpha) reads this one when AudioTest::Ins() exists. The client executable runs it instead of
-// Main with
-// --audio-test MAP.
+// It brings up only what walking a map and hearing it needs (TestScene: the shared services,
+// the common atlas, the mist panel, the audio engine and the user settings) with twelve tables
+// (texts, sounds, notifications, constants, reverbs, maps, terrain surfaces, NPCs, roles,
+// spots, play lists, sound types); then it sets the role up (the first role look on the map
+// mapCfgId), enters the map and gives the player the role's control. The map puts the role at
+// its born point and plays every spot of the map's table and every NPC of its scene. The
+// client executable runs it instead of Main with --audio-test MAP.
 //
-// Its tick serves only the timers and the loader. When the map cannot be entered (the world
-// is not built yet, or there is no such map) the player is told that it is not available.
+// When the map cannot be entered (the world is not built yet, or there is no such map) the
+// player is told that it is not available.
 //
 // Main thread only.
 
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "client/TestScene.h"
 
-class AudioTest : public engine::Component {
+class AudioTest : public TestScene {
  public:
   // The tables the test scene loads, in order.
   static const std::vector<std::string>& TableFiles();
 
-  AudioTest();
-  ~AudioTest() override;
-
-  // The instance; set by the start routine.
+  // The running audio test scene, or null.
   static AudioTest* Ins();
   static void Reset();
 
-  engine::SceneObject* root = nullptr;
-  std::vector<std::string> preloadList;
   // The map the scene enters; the scene (here the command line) sets it.
   int mapCfgId = 0;
-  float MistAlpha = 0.5f;
 
-  bool PreloadReady() const { return mPreloadReady; }
-  // The step start-up has reached ("done" at its end); for diagnostics and tests.
-  const std::string& StartupStage() const { return mStage; }
+  const char* SceneName() const override { return "audio test"; }
 
  protected:
-  void OnFirstTick() override;
-  void Tick() override;
-  void OnAppQuit() override;
-  void OnDestroyed() override;
-
- private:
-  engine::Routine StartUp();
-
-  bool mPreloadReady = false;
-  std::string mStage;
+  const std::vector<std::string>& Tables() const override { return TableFiles(); }
+  engine::Routine RunScene() override;
 };

@@ -22,6 +22,7 @@
 #include "client/KeyMap.h"
 #include "client/Main.h"
 #include "client/Modules.h"
+#include "client/PlotTest.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
@@ -186,7 +187,8 @@ class HostLog {
 std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
       "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--audio-test MAP]\n"
-      "              [--fps] [--microphone FILE] [--version] [--help]\n"
+      "              [--plot-test PLOT [--plot-role ROLE]] [--fps] [--microphone FILE]\n"
+      "              [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
       "                 (default $XDG_DATA_HOME/wulin-client, logs in "
@@ -197,6 +199,10 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "  --frames N     quit with exit code 0 after N frames (headless: as fast as they go)\n"
       "  --audio-test MAP  the audio test scene instead of the game: no login, no network,\n"
       "                 only the sounds of the map MAP (a cfg.MapCfg id)\n"
+      "  --plot-test PLOT  the plot test scene instead of the game: no login, no network,\n"
+      "                 plays the plot PLOT (a cfg.PlotCfg id) and says \"Plot finished\"\n"
+      "  --plot-role ROLE  the role config (a cfg.RoleCfg id) whose voice the plot test plays\n"
+      "                 with (default 1)\n"
       "  --fps          print the frame counter (\"FPS: 30.00\") whenever its value changes\n"
       "  --microphone FILE  the microphone hears the sound file FILE (a wave file), in real\n"
       "                 time from the start of each recording\n"
@@ -237,6 +243,18 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
       dst = args[++i];
       return true;
     };
+    // A table id: a count that fits an int.
+    auto id = [&](const char* what, int& dst) {
+      std::string n;
+      if (!value(n)) return false;
+      long long v = 0;
+      if (!ParseCount(n, v) || v > 0x7fffffff) {
+        if (error) *error = a + " needs " + what + ", got \"" + n + "\"";
+        return false;
+      }
+      dst = static_cast<int>(v);
+      return true;
+    };
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version" || a == "-V") {
@@ -255,14 +273,11 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
         return false;
       }
     } else if (a == "--audio-test") {
-      std::string n;
-      if (!value(n)) return false;
-      long long map = 0;
-      if (!ParseCount(n, map) || map > 0x7fffffff) {
-        if (error) *error = "--audio-test needs a map id, got \"" + n + "\"";
-        return false;
-      }
-      o.audioTestMap = static_cast<int>(map);
+      if (!id("a map id", o.audioTestMap)) return false;
+    } else if (a == "--plot-test") {
+      if (!id("a plot id", o.plotTestPlot)) return false;
+    } else if (a == "--plot-role") {
+      if (!id("a role config id", o.plotTestRole)) return false;
     } else if (a == "--microphone") {
       if (!value(o.microphone)) return false;
     } else if (a == "--fps") {
@@ -273,6 +288,14 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
       if (error) *error = "unknown option " + a;
       return false;
     }
+  }
+  if (o.plotTestRole >= 0 && o.plotTestPlot < 0) {
+    if (error) *error = "--plot-role needs --plot-test";
+    return false;
+  }
+  if (o.plotTestPlot >= 0 && o.audioTestMap >= 0) {
+    if (error) *error = "--audio-test and --plot-test are two scenes; name one";
+    return false;
   }
   return true;
 }
@@ -425,6 +448,12 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     engine::SceneObject* go = engine::SceneObject::Create("AudioTest");
     go->SetPersistent(true);  // the start-up component outlives every scene
     go->AddComponent<AudioTest>().mapCfgId = o.audioTestMap;
+  } else if (o.plotTestPlot >= 0) {
+    engine::SceneObject* go = engine::SceneObject::Create("PlotTest");
+    go->SetPersistent(true);
+    PlotTest& t = go->AddComponent<PlotTest>();
+    t.plotCfgId = o.plotTestPlot;
+    if (o.plotTestRole >= 0) t.roleCfgId = o.plotTestRole;
   } else {
     engine::SceneObject* go = engine::SceneObject::Create("Main");
     go->SetPersistent(true);  // the start-up component outlives every scene
@@ -461,8 +490,9 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   client::HostKeys::Stop();
   client::HostKeys::WriteHistoryTo("");
   gLastFrames = frames;
-  if (AudioTest* t = AudioTest::Ins())
-    out << "client: " << frames << " frames, audio test at \"" << t->StartupStage() << "\"\n";
+  if (TestScene* t = TestScene::Current())
+    out << "client: " << frames << " frames, " << t->SceneName() << " at \"" << t->StartupStage()
+        << "\"\n";
   else if (Main* m = Main::Ins())
     out << "client: " << frames << " frames, start-up at \"" << m->StartupStage() << "\"\n";
   else

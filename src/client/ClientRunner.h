@@ -2,10 +2,12 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --version,
-// --help, --audio-test MAP, --fps, and the speech options), sets the package and data folders,
+// --help, --audio-test MAP, --plot-test PLOT with --plot-role ROLE, --fps, and the speech
+// options), sets the package and data folders,
 // wires every subsystem (the module table, the audio and speech devices, the connection manager's
 // hooks), starts the host keys, lets the caller add its own (the terminal), creates the first
-// scene's root object with Main (or, with --audio-test, with the audio test root), runs the frame
+// scene's root object with Main (or, with --audio-test or --plot-test, with that test scene's
+// root), runs the frame
 // loop and quits cleanly (OnAppQuit to every component, then the engine is torn down).
 //
 // Folders: without --data the player's data (settings, saved state, the error log) lives in
@@ -48,6 +50,8 @@ struct ClientOptions {
   bool version = false;
   app::SpeechOptions speech;  // --speech, --speech-rate, --voice
   int audioTestMap = -1;      // --audio-test MAP: the audio test scene on that map; -1: none
+  int plotTestPlot = -1;      // --plot-test PLOT: the plot test scene playing that plot; -1: none
+  int plotTestRole = -1;      // --plot-role ROLE: the plot test's role config; -1: the default
   bool fps = false;           // --fps: print the frame counter's text whenever it changes
   std::string microphone;     // --microphone FILE: the microphone hears this sound file
 };

@@ -197,15 +197,19 @@ engine::Routine Main::StartUp() {
   mStage = "done";
 }
 
-engine::Routine Main::preloadCommonResources() {
-  auto group = LoadMgr::Instance().CreateGroupLoad();
-  for (const std::string& path : preloadList) {
+void Main::AddPreloads(GroupLoad& groupLoad, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
     auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
     task->cache = true;
     task->lruType = LoadTask::LRUType::Permanent;
     task->percent = 10;
-    group->Add(task);
+    groupLoad.Add(task);
   }
+}
+
+engine::Routine Main::preloadCommonResources() {
+  auto group = LoadMgr::Instance().CreateGroupLoad();
+  AddPreloads(*group, preloadList);
   group->Start();
   co_await WaitLoad(group->Wait(), "the common resources");
 }

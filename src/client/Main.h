@@ -70,6 +70,9 @@ class Main : public engine::Component {
   using OnLoaded = std::function<void(const std::vector<std::uint8_t>&)>;
   static std::shared_ptr<LoadTask> StartLoad(GroupLoad& groupLoad, const std::string& path,
                                              OnLoaded onLoaded);
+  // Queues the loads of the resources kept for the whole run (the preload list): resource
+  // bundles, cached for good, weight 10 each.
+  static void AddPreloads(GroupLoad& groupLoad, const std::vector<std::string>& paths);
 
   // True when the folder is missing or holds no entry at all.
   static bool IsDirectoryEmpty(const std::string& path);

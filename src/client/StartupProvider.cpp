@@ -2,15 +2,16 @@
 
 #include <memory>
 
-#include "client/AudioTest.h"
 #include "client/Main.h"
+#include "client/PlotTest.h"
+#include "client/TestScene.h"
 #include "login/OnlineMgr.h"
 
 namespace client {
 
 // Before a start-up component exists nothing waits for its preload.
 bool StartupProvider::PreloadReady() {
-  if (AudioTest* t = AudioTest::Ins()) return t->PreloadReady();
+  if (TestScene* t = TestScene::Current()) return t->PreloadReady();
   Main* m = Main::Ins();
   return m == nullptr || m->PreloadReady();
 }
@@ -23,25 +24,34 @@ void StartupProvider::StartLogin() {
     OnlineMgr::Ins().DoLogin();
 }
 
-// The audio test scene stands in for the game without its managers or a server.
+// A test scene stands in for the game without its managers or a server.
 bool StartupProvider::IsGameProper() {
-  return AudioTest::Ins() == nullptr;
+  return TestScene::Current() == nullptr;
+}
+
+bool StartupProvider::IsPlotTest() {
+  return PlotTest::Ins() != nullptr;
+}
+
+int StartupProvider::TestRoleCfgId() {
+  PlotTest* t = PlotTest::Ins();
+  return t ? t->roleCfgId : 0;
 }
 
 bool StartupProvider::HasMainRoot() {
   return Main::Ins() != nullptr;
 }
 
-// The audio test root's value wins when that root exists.
+// A test scene's value wins when that root exists.
 float StartupProvider::MistAlpha() {
-  if (AudioTest* t = AudioTest::Ins()) return t->MistAlpha;
+  if (TestScene* t = TestScene::Current()) return t->MistAlpha;
   if (Main* m = Main::Ins()) return m->MistAlpha;
   return 1;
 }
 
 void StartupProvider::SetMistAlpha(float alpha) {
   if (Main* m = Main::Ins()) m->MistAlpha = alpha;
-  if (AudioTest* t = AudioTest::Ins()) t->MistAlpha = alpha;
+  if (TestScene* t = TestScene::Current()) t->MistAlpha = alpha;
 }
 
 void InstallStartup() {

@@ -1,6 +1,6 @@
 #pragma once
 // StartupProvider: the composition root's answers to the hub's start-up questions, from the
-// running start-up component (Main, or the audio test scene in its place) at each call.
+// running start-up component (Main, or a test scene in its place) at each call.
 
 #include "hub/IStartup.h"
 
@@ -14,6 +14,8 @@ class StartupProvider : public hub::IStartup {
   bool HasMainRoot() override;
   float MistAlpha() override;
   void SetMistAlpha(float alpha) override;
+  bool IsPlotTest() override;
+  int TestRoleCfgId() override;
 };
 
 // The client row's Install: puts the root's answers into the hub.

@@ -31,6 +31,8 @@ class IRole {
   virtual bool IsMale() { return true; }
   // The role's body (its cfg::RoleCfg row; 0: none yet).
   virtual int RoleCfgId() { return 0; }
+  // The voice variant of the role's sounds (its role config's postfix; empty: none).
+  virtual std::string GetPostfix() { return {}; }
   // The role's school (1 to 4; 0 while it has none).
   virtual int MenPai() { return 0; }
   // The name of a school (1 to 4; 0 is "no school", 6 "every school"), spoken when isTTS;

@@ -1,4 +1,5 @@
-// The audio test root: its start-up against the real subsystems with headless devices, and
+// The test scene roots (the audio test, the plot test): their start-up against the real
+// subsystems with headless devices, and
 // the client executable's options that reach it and the frame counter.
 
 #include <climits>
@@ -15,19 +16,24 @@
 #include "client/ClientRunner.h"
 #include "client/Main.h"
 #include "client/Modules.h"
+#include "client/PlotTest.h"
 #include "common/TableWriter.h"
 #include "config/CfgManager.h"
 #include "config/Consts.h"
 #include "config/MapTables.h"
 #include "config/RoleTables.h"
+#include "config/TaskTables.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/SecretStore.h"
 #include "engine/SpokenLines.h"
 #include "engine/Zip.h"
 #include "features/world/MapMgr.h"
+#include "features/world/SceneFile.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
+#include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "support/FakeProvider.h"
@@ -194,6 +200,51 @@ TEST_F(AudioTestSceneTest, TheMapPlaysItsSpotsAndNpcsWithTheRoleAtItsBornPoint) 
     EXPECT_EQ(line.find(client::kNotAvailableText), std::string::npos) << line;
 }
 
+// The plot test scene: its thirteen tables, a plot without a map played in the empty scene with
+// the voice of the role config it is given, and its end announced, not reported.
+TEST_F(AudioTestSceneTest, ThePlotTestPlaysAPlotInTheEmptySceneAndAnnouncesItsEnd) {
+  auto writeTable = [this](const char* name, const cfg::Bytes& bytes) {
+    WriteFile(Package() / "res/cfg" / name, std::string(bytes.begin(), bytes.end()));
+  };
+  for (const auto& name : PlotTest::TableFiles()) WriteFile(Package() / "res/cfg" / name, "");
+  cfg::PlotCfg plot;
+  plot.id = 3, plot.audioCfgId = 99, plot.listPhases = {31};  // its sound is not in the table
+  writeTable("cfg.PlotCfg.oc", tools::TableWriter::Write(std::vector<cfg::PlotCfg>{plot}));
+  cfg::PlotPhaseCfg phase;
+  phase.id = 31, phase.endTime = 500, phase.text = "horses";
+  writeTable("cfg.PlotPhaseCfg.oc",
+             tools::TableWriter::Write(std::vector<cfg::PlotPhaseCfg>{phase}));
+  std::vector<cfg::RoleCfg> looks(2);
+  looks[0].id = 1, looks[0].postfix = "_m";
+  looks[1].id = 2, looks[1].postfix = "_f";
+  writeTable("cfg.RoleCfg.oc", tools::TableWriter::Write(looks));
+  cfg::Consts::EMPTY_SCENE_NAME = "Empty";
+  writeTable("cfg.Consts.oc", tools::TableWriter::WriteConsts());
+  WriteFile(Package() / "res/scene/Empty.json", R"({"version": 1, "children": []})");
+  engine::Engine::SetSceneLoader(&SceneFile::LoadNamedScene);
+
+  auto* go = engine::SceneObject::Create("PlotTest");
+  go->SetPersistent(true);
+  PlotTest& t = go->AddComponent<PlotTest>();
+  t.plotCfgId = 3;
+  t.roleCfgId = 2;
+  for (int i = 0; i < 600 && t.StartupStage() != "done"; ++i) engine::Engine::RunFrame();
+  ASSERT_EQ(t.StartupStage(), "done");
+  EXPECT_EQ(PlotTest::Ins(), &t);
+  EXPECT_EQ(AudioTest::Ins(), nullptr);
+  for (const auto& name : PlotTest::TableFiles())
+    EXPECT_EQ(cfg::CfgManager::StateOf(name), cfg::CfgManager::FileState::Loaded) << name;
+  EXPECT_EQ(hub::Role().RoleCfgId(), 2) << "the test's role config gave the voice";
+  EXPECT_TRUE(log->Contains("[PlotMgr.PlotFinished] plot 3 ended in the test scene"));
+  EXPECT_EQ(OnlineMgr::Ins().LastSendMsg(), nullptr) << "nothing kept for a server";
+  // The phase's line, then the alert (which the package's alert layout would speak: the
+  // scenario hears it).
+  bool horses = false;
+  for (const std::string& line : said) horses |= line.find("horses") != std::string::npos;
+  EXPECT_TRUE(horses);
+  EXPECT_EQ(AlertBox::recentTip, "Plot finished");
+}
+
 TEST_F(AudioTestSceneTest, TheClientRunsTheSceneAndPrintsTheFrameCounterByOption) {
   engine::SpokenLines::SetSink(nullptr);
   std::ostringstream out, err;
@@ -214,18 +265,32 @@ TEST_F(AudioTestSceneTest, TheClientRunsTheSceneAndPrintsTheFrameCounterByOption
   EXPECT_EQ(text.find("FPS: .00\n", zero + 1), std::string::npos) << "printed again unchanged";
 }
 
-TEST_F(AudioTestSceneTest, TheAudioTestOptionNeedsAMapId) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--audio-test"}, {"--audio-test", "x"}, {"--audio-test", "-3"}}) {
+TEST_F(AudioTestSceneTest, TheTestSceneOptionsNeedTheirIds) {
+  struct Bad {
+    std::vector<std::string> args;
+    const char* named;  // in the error
+  };
+  for (const Bad& c :
+       {Bad{{"--audio-test"}, "--audio-test"}, Bad{{"--audio-test", "x"}, "--audio-test"},
+        Bad{{"--audio-test", "-3"}, "--audio-test"}, Bad{{"--plot-test"}, "--plot-test"},
+        Bad{{"--plot-test", "1x"}, "--plot-test"},
+        Bad{{"--plot-test", "1", "--plot-role", "-1"}, "--plot-role"},
+        Bad{{"--plot-role", "2"}, "--plot-role needs --plot-test"},
+        Bad{{"--plot-test", "1", "--audio-test", "1"}, "name one"}}) {
     ClientOptions o;
     std::string error;
-    EXPECT_FALSE(ClientRunner::ParseArgs(args, o, &error)) << args.back();
-    EXPECT_NE(error.find("--audio-test"), std::string::npos) << error;
+    EXPECT_FALSE(ClientRunner::ParseArgs(c.args, o, &error)) << c.args.back();
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
   }
   ClientOptions o;
   ASSERT_TRUE(ClientRunner::ParseArgs({"--audio-test", "12", "--fps"}, o, nullptr));
   EXPECT_EQ(o.audioTestMap, 12);
   EXPECT_TRUE(o.fps);
+  ClientOptions p;
+  ASSERT_TRUE(ClientRunner::ParseArgs({"--plot-role", "2", "--plot-test", "5"}, p, nullptr));
+  EXPECT_EQ(p.plotTestPlot, 5);
+  EXPECT_EQ(p.plotTestRole, 2);
+  EXPECT_EQ(p.audioTestMap, -1);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ std::string AccountsFile(const Scenario::Role& r) {
          ", \"roleType\": 0, \"mapCfgId\": " + std::to_string(r.mapCfgId) +
          ", \"x\": " + std::to_string(r.x) + ", \"z\": " + std::to_string(r.z) +
          ", \"info\": " + RoleValues(r) + ", \"guide\": {\"finishedGuides\": [" + guides +
-         "]}, \"login\": {\"loginType\": " + std::to_string(r.loginType) + "}}}]\n}\n";
+         "]}, \"login\": {\"loginType\": " + std::to_string(r.loginType) + "}" + r.sections +
+         "}}]\n}\n";
 }
 
 // A form POST to a local service; the reply's body, or nothing when no whole reply came

@@ -98,6 +98,9 @@ class Scenario : public ::testing::Test {
     // The account's login type as the game server reports it (1 WeChat, 2 phone; 0: none), with
     // no second login type bound.
     int loginType = 0;
+    // More sections of the stored role, as JSON members each led by a comma (e.g.
+    // `, "tasks": {...}`), for a role that has come some way already; empty: none.
+    std::string sections{};
   };
 
   struct Setup {

@@ -209,6 +209,10 @@ TEST_F(TasksModuleTest, TheFirstTaskIsOfferedCountsItsKillsAndItsHandInOpensTheN
   EXPECT_TRUE(core->Logged("loop 30 has no tasks or an unknown one; left out"));
   EXPECT_EQ(Ask(nullptr), V{"STasks 1:0 loop 10 0/2 loop 20 0/1"});
   EXPECT_EQ(Ask(Accept(1)), V{"SAcceptTask 1:1"});
+  std::vector<std::int32_t> handedIn;  // the other modules' part of a hand-in
+  core->OnTaskSubmitted([&handedIn](tools::GameConnection&, tools::GameRole&, std::int32_t id) {
+    handedIn.push_back(id);
+  });
   // A win counts only the condition's monsters, never beyond what is needed; one that moves
   // nothing sends nothing.
   EXPECT_EQ(Won(7, {{2002, 1}, {2003, 4}}), V{"SUpdateTask 1:1 kill 2002x1"});
@@ -219,6 +223,7 @@ TEST_F(TasksModuleTest, TheFirstTaskIsOfferedCountsItsKillsAndItsHandInOpensTheN
   EXPECT_EQ(Ask(Submit(1)), (V{"SSubmitTask 1 result 0 part 1 silver 50 item 500x2",
                                "SAddCanGetTask 2:0", "SAddCanGetTask 4:0"}));
   EXPECT_EQ(bag.given, (std::map<std::int32_t, std::int32_t>{{500, 2}}));
+  EXPECT_EQ(handedIn, std::vector<std::int32_t>{1});
   // The stored role holds what it was offered; the next login lists it.
   EXPECT_NE(core->Stored().find("\"tasks\""), std::string::npos);
   EXPECT_EQ(Ask(nullptr), V{"STasks 2:0 4:0 loop 10 0/2 loop 20 0/1"});
@@ -230,6 +235,10 @@ TEST_F(TasksModuleTest, RefusedRequestsChangeNothingAndAHandInIsAnsweredWithANoS
   Won(7, {{2001, 1}, {2002, 2}});
   Ask(Submit(1));
   core->lines.clear();
+  std::vector<std::int32_t> handedIn;  // the other modules' part of a hand-in: none refused
+  core->OnTaskSubmitted([&handedIn](tools::GameConnection&, tools::GameRole&, std::int32_t id) {
+    handedIn.push_back(id);
+  });
   struct Case {
     const char* what;
     Net::Message* request;
@@ -256,6 +265,7 @@ TEST_F(TasksModuleTest, RefusedRequestsChangeNothingAndAHandInIsAnsweredWithANoS
   now += 30;
   bag.refuse = true;
   EXPECT_EQ(Ask(Submit(2)), V{"SSubmitTask 2 result 0 part 1 silver 5"});
+  EXPECT_EQ(handedIn, std::vector<std::int32_t>{2});
   // Without a role every request is refused.
   c.roleId = 0;
   EXPECT_EQ(Ask(Submit(4)), V{"SSubmitTask 4 result 3"});

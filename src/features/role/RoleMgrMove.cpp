@@ -18,6 +18,7 @@
 #include "hub/IGuide.h"
 #include "hub/INavigation.h"
 #include "hub/IPvp.h"
+#include "hub/IStartup.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "hub/RoleEvent.h"
@@ -395,7 +396,9 @@ std::string RoleMgr::GetMapString() const {
 }
 
 std::string RoleMgr::GetPostfix() {
-  // The plot test scene, which would set the config id first, is not part of this client.
+  // The plot test scene plays with the voice of the role config it is given, which becomes the
+  // role's.
+  if (const int testRole = hub::Startup().TestRoleCfgId(); testRole > 0) RoleCfgId = testRole;
   const cfg::RoleCfg* row = cfg::RoleCfg::Get(RoleCfgId);
   if (row == nullptr) {
     engine::Log::Error("[RoleMgr.GetPostfix] role is not exist, roleCfgId=" +

@@ -23,6 +23,9 @@ bool RoleProvider::IsMale() {
 int RoleProvider::RoleCfgId() {
   return RoleMgr::Instance().RoleCfgId;
 }
+std::string RoleProvider::GetPostfix() {
+  return RoleMgr::Instance().GetPostfix();
+}
 int RoleProvider::MapCfgId() {
   return RoleMgr::Instance().MapCfgId;
 }

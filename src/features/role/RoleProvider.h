@@ -13,6 +13,7 @@ class RoleProvider : public hub::IRole {
   int Level() override;
   bool IsMale() override;
   int RoleCfgId() override;
+  std::string GetPostfix() override;
   int MapCfgId() override;
   float PosX() override;
   float PosZ() override;

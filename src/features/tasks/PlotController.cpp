@@ -23,17 +23,18 @@
 #include "features/tasks/PlotEvent.h"
 #include "features/tasks/PlotMgr.h"
 #include "hub/IRole.h"
+#include "hub/IStartup.h"
 #include "hub/RoleEvent.h"
+#include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
 
 namespace {
 
 PlotController* sInstance = nullptr;
 
-// The voice variant of the role's sounds.
+// The voice variant of the role's sounds (in the plot test scene, the test's role config's).
 std::string RolePostfix() {
-  const cfg::RoleCfg* role = cfg::RoleCfg::Get(hub::Role().RoleCfgId());
-  return role ? role->postfix : std::string();
+  return hub::Role().GetPostfix();
 }
 
 double Now() {
@@ -195,6 +196,7 @@ void PlotController::Tick() {
   mPlaying = false;
   PlotEvent::OnPlotFinished.Raise(id);
   PlotMgr::Instance().PlotFinished(id);
+  if (hub::Startup().IsPlotTest()) AlertBox::Show(kPlotFinishedText);
   mSetStoppedPhaseCfgId.clear();
   for (auto& [phaseId, audio] : mDicPlotAudios) mEndedAudios.push_back(audio);
   mDicPlotAudios.clear();

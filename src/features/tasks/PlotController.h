@@ -8,7 +8,8 @@
 // rides on a trail (cfg::TrailCfg), and a phase may put the listener (the ear) on a trail from
 // then on. Every trail in use starts walking at once, whether or not a phase rides on it yet.
 // When every phase has ended and the main sound has played through, the end is reported to the
-// server (PlotMgr::PlotFinished) and PlotEvent::OnPlotFinished is raised.
+// server (PlotMgr::PlotFinished) and PlotEvent::OnPlotFinished is raised; in the plot test
+// scene the alert "Plot finished" is shown (and spoken) then.
 //
 // A walk along a trail goes from key point to key point; each leg's speed changes evenly from
 // the speed at its start to the speed at its end, and a key point may hold the walker for its
@@ -46,6 +47,9 @@ class Audio;
 
 class PlotController : public engine::Component {
  public:
+  // The alert of the plot test scene when a plot has played through.
+  static constexpr const char* kPlotFinishedText = "Plot finished";
+
   // One point of a walk: position, speed there (units per second), stay (seconds).
   struct KeyData {
     engine::Vector3 vPos;

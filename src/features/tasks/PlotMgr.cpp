@@ -13,6 +13,7 @@
 #include "features/tasks/PlotProvider.h"
 #include "features/tasks/PlotViewContext.h"
 #include "hub/IRole.h"
+#include "hub/IStartup.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
@@ -64,6 +65,12 @@ void PlotMgr::ClearRoleState() {
 }
 
 void PlotMgr::PlotFinished(int plotCfgId) {
+  // The plot test scene has no server: a report would only start connecting to one.
+  if (hub::Startup().IsPlotTest()) {
+    engine::Log::Info("[PlotMgr.PlotFinished] plot " + std::to_string(plotCfgId) +
+                      " ended in the test scene, not reported");
+    return;
+  }
   plot::msg::CPlotFinished msg;
   msg.plotCfgId = plotCfgId;
   OnlineMgr::Ins().Send<plot::msg::SPlotFinished>(msg);

@@ -37,7 +37,8 @@ class PlotMgr {
   bool JustAfterPlot() const { return mJustAfterPlot; }
   void JustAfterPlot(bool value) { mJustAfterPlot = value; }
 
-  // Reports the end of a plot with CPlotFinished, awaiting SPlotFinished.
+  // Reports the end of a plot with CPlotFinished, awaiting SPlotFinished (not in the plot test
+  // scene, which has no server).
   void PlotFinished(int plotCfgId);
 
   void OnSPlots(plot::msg::SPlots& msg);

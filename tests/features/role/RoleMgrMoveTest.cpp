@@ -1,9 +1,10 @@
-#include "features/role/RoleTestEnv.h"
-
 #include "app/Utils.h"
 #include "config/TextTables.h"
 #include "engine/AudioClip.h"
+#include "features/role/RoleTestEnv.h"
+#include "hub/IStartup.h"
 #include "shell/ShellTestEnv.h"
+#include "support/FakeProvider.h"
 
 namespace roletest {
 namespace {
@@ -37,9 +38,12 @@ class RoleMoveTest : public RoleTest {
     msg->unmarshal(in);
     if (auto* m = dynamic_cast<CMove*>(msg.get()))
       return "CMove " + std::to_string(m->mapCfgId) + " " + RecordingWorld::Pos({m->x, 0, m->z});
-    if (auto* m = dynamic_cast<CEnterMap*>(msg.get())) return "CEnterMap " + std::to_string(m->mapCfgId);
-    if (auto* m = dynamic_cast<CEnteredMap*>(msg.get())) return "CEnteredMap " + std::to_string(m->mapCfgId);
-    if (auto* m = dynamic_cast<CTeleport*>(msg.get())) return "CTeleport " + std::to_string(m->spotCfgId);
+    if (auto* m = dynamic_cast<CEnterMap*>(msg.get()))
+      return "CEnterMap " + std::to_string(m->mapCfgId);
+    if (auto* m = dynamic_cast<CEnteredMap*>(msg.get()))
+      return "CEnteredMap " + std::to_string(m->mapCfgId);
+    if (auto* m = dynamic_cast<CTeleport*>(msg.get()))
+      return "CTeleport " + std::to_string(m->spotCfgId);
     return msg->className();
   }
 
@@ -142,7 +146,8 @@ TEST_F(RoleMoveTest, MapRulesSpeakThePlayersReasonsAndLogTheData) {
   const std::vector<Case> cases = {
       {"battle map", 30, false, 99, 0, false, "", "battle or plot map can not enter, mapCfgId=30"},
       {"plot map", 31, false, 99, 0, false, "", "battle or plot map can not enter, mapCfgId=31"},
-      {"unknown map", 77, false, 99, 0, false, "", "[RoleMgr.checkWhenChangeMap] map is not exist, mapCfgId=77"},
+      {"unknown map", 77, false, 99, 0, false, "",
+       "[RoleMgr.checkWhenChangeMap] map is not exist, mapCfgId=77"},
       {"closed station", 2, true, 99, 0, false, "", "station is not open yet, mapCfgId=2"},
       {"level 30 at 30", 40, false, 30, 0, true, "", ""},
       {"level 29 at 30", 40, false, 29, 0, false, "level " + thirty + " for peak", ""},
@@ -160,8 +165,11 @@ TEST_F(RoleMoveTest, MapRulesSpeakThePlayersReasonsAndLogTheData) {
     team->state = c.team;
     EXPECT_EQ(r.checkWhenChangeMap(c.map, c.fromStation), c.allowed);
     Frame();
-    EXPECT_EQ(Speech(), c.spoken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.spoken});
-    if (!c.logged.empty()) { EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged)); }
+    EXPECT_EQ(Speech(),
+              c.spoken.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.spoken});
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged));
+    }
     FinishSpeech();
   }
 }
@@ -170,7 +178,8 @@ TEST_F(RoleMoveTest, EnteringAMapAsksTheServerAndFollowsItsReply) {
   RoleMgr& r = Online();
   team->state = hub::ITeam::TeamMember;
   r.EnterMap(2);
-  EXPECT_TRUE(log->Contains(engine::LogKind::Error, "[RoleMgr.EnterMap] only team leader or not in team can enter map."));
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error,
+                            "[RoleMgr.EnterMap] only team leader or not in team can enter map."));
   team->state = hub::ITeam::NoTeam;
   r.EnterMap(2);
   EXPECT_EQ(NextRequest(), "CEnterMap 2");
@@ -202,7 +211,8 @@ TEST_F(RoleMoveTest, EnteringAMapAsksTheServerAndFollowsItsReply) {
   EnterReply(2, 1, 1, SEnterMap::Success);
   Frame();
   EXPECT_EQ(r.MapCfgId, 2);
-  EXPECT_EQ(Record::calls, (std::vector<std::string>{"pos", "taskTeleportEnterMap"})) << "nothing loads in a battle";
+  EXPECT_EQ(Record::calls, (std::vector<std::string>{"pos", "taskTeleportEnterMap"}))
+      << "nothing loads in a battle";
   battle->inBattle = false;
   Record::calls.clear();
   EnterReply(1, 1, 1, SEnterMap::Success);
@@ -233,12 +243,15 @@ TEST_F(RoleMoveTest, TeleportRequestsAreCheckedBeforeTheyAreSent) {
     int spot;
     bool sent;
   };
-  for (const Case& c : {Case{"not a teleporter", 100, false}, Case{"map level too high", 101, false},
-                        Case{"unknown spot", 999, false}, Case{"unknown target spot", 106, false},
-                        Case{"other type, no checks", 104, true}, Case{"to a spot", 102, true}}) {
+  for (const Case& c :
+       {Case{"not a teleporter", 100, false}, Case{"map level too high", 101, false},
+        Case{"unknown spot", 999, false}, Case{"unknown target spot", 106, false},
+        Case{"other type, no checks", 104, true}, Case{"to a spot", 102, true}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(r.Teleport(c.spot), c.sent);
-    if (c.sent) { EXPECT_EQ(NextRequest(), "CTeleport " + std::to_string(c.spot)); }
+    if (c.sent) {
+      EXPECT_EQ(NextRequest(), "CTeleport " + std::to_string(c.spot));
+    }
   }
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] spot is not exist, spotCfgId=999"));
   EXPECT_TRUE(log->Contains("[RoleMgr.Teleport] target spot is not exist, spotCfgId=999"));
@@ -259,8 +272,9 @@ TEST_F(RoleMoveTest, ATeleportWithoutSoundMovesAtOnceAndReportsThePosition) {
   r.IsRoleControllable = true;
   TeleportReply(107);  // to spot 108 on the same map
   Frame();
-  EXPECT_EQ(Record::calls, (std::vector<std::string>{"pause spot 107", "pos", "jump 3,0,4",
-                                                     "resume spot 107", "teleported 107 0", "pos"}));
+  EXPECT_EQ(Record::calls,
+            (std::vector<std::string>{"pause spot 107", "pos", "jump 3,0,4", "resume spot 107",
+                                      "teleported 107 0", "pos"}));
   EXPECT_TRUE(r.IsRoleControllable);
   EXPECT_FALSE(r.mIsTeleporting);
   EXPECT_EQ(NextRequest(), "CMove 1 3,0,4");
@@ -304,7 +318,8 @@ TEST_F(RoleMoveTest, ATeleportWhoseMapNeverGetsReadyEndsAtItsDeadline) {
   Frame();
   EXPECT_FALSE(r.mIsTeleporting);
   EXPECT_FALSE(r.IsRoleControllable);
-  EXPECT_TRUE(log->Contains(engine::LogKind::Warning, "[RoleMgr.TeleportRoutine] map 2 was not ready in time"));
+  EXPECT_TRUE(log->Contains(engine::LogKind::Warning,
+                            "[RoleMgr.TeleportRoutine] map 2 was not ready in time"));
 }
 
 TEST_F(RoleMoveTest, ALogoutEndsARunningTeleport) {
@@ -330,23 +345,33 @@ TEST_F(RoleMoveTest, MapNamesNameTheTopAncestorAndSurviveBrokenLinks) {
     std::string name;
     std::string logged;
   };
-  for (const Case& c : {Case{1, "town", ""}, Case{11, "regioncity", ""}, Case{12, "regionstreet", ""},
-                        Case{20, "loopA", "the parent maps of map 20 form a cycle"},
-                        Case{22, "self", "the parent maps of map 22 form a cycle"},
-                        Case{42, "orphan", "map is not exist, mapCfgId=99"},
-                        Case{77, "", "map is not exist, mapCfgId=77"}}) {
+  for (const Case& c :
+       {Case{1, "town", ""}, Case{11, "regioncity", ""}, Case{12, "regionstreet", ""},
+        Case{20, "loopA", "the parent maps of map 20 form a cycle"},
+        Case{22, "self", "the parent maps of map 22 form a cycle"},
+        Case{42, "orphan", "map is not exist, mapCfgId=99"},
+        Case{77, "", "map is not exist, mapCfgId=77"}}) {
     SCOPED_TRACE(c.map);
     log->Clear();
     r.MapCfgId = c.map;
     EXPECT_EQ(r.GetMapTTSText(), c.name);
     EXPECT_EQ(r.GetMapString(), c.name);
-    if (!c.logged.empty()) { EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged)); }
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logged));
+    }
   }
   r.RoleCfgId = 2;
   EXPECT_EQ(r.GetPostfix(), "_f");
   r.RoleCfgId = 7;
   EXPECT_EQ(r.GetPostfix(), "");
   EXPECT_TRUE(log->Contains("[RoleMgr.GetPostfix] role is not exist, roleCfgId=7"));
+  // The plot test scene's role config is the voice, and becomes the role's.
+  struct PlotTestStartup : hub::IStartup {
+    int TestRoleCfgId() override { return 2; }
+  };
+  testsupport::FakeProvider<hub::IStartup, PlotTestStartup> plotTest;
+  EXPECT_EQ(r.GetPostfix(), "_f");
+  EXPECT_EQ(r.RoleCfgId, 2);
 }
 
 TEST_F(RoleMoveTest, RoleControlStopsTheBodyAndMutesTheScene) {
@@ -357,7 +382,8 @@ TEST_F(RoleMoveTest, RoleControlStopsTheBodyAndMutesTheScene) {
   EXPECT_FLOAT_EQ(r.LastOperationTime, static_cast<float>(engine::Clock::RealTime()));
   r.EnableRoleController(true);
   EXPECT_TRUE(r.IsRoleControllable);
-  EXPECT_EQ(Record::calls, (std::vector<std::string>{"controller stop", "mute", "controller stop", "unmute"}));
+  EXPECT_EQ(Record::calls,
+            (std::vector<std::string>{"controller stop", "mute", "controller stop", "unmute"}));
 }
 
 // The teleport sound plays behind the waiting panel; the move waits until it has played once.
@@ -375,7 +401,8 @@ class RoleTeleportSoundTest : public RoleMoveTest {
       task->finished = true;
       return task;
     };
-    cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(500)}));
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(500)}));
     audio::CreateControllers();
   }
   shelltest::Calls sounds;

@@ -22,7 +22,8 @@
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
 //     from through TakeGold),
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
-//     raises (BattleWon) once the result is sent.
+//     raises (BattleWon) once the result is sent, and of every task a role hands in
+//     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
 // sections of the same role), the role-login and map-entry parts, the places and the values.
@@ -222,6 +223,10 @@ class GameCore {
                                            const std::map<std::int32_t, std::int32_t>&)>;
   void OnBattleWon(BattleWonPart part) { battleWon_.push_back(std::move(part)); }
 
+  // A part of every task a role hands in: part(connection, role, taskCfgId).
+  using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
+  void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
+
   // --- Services, from handlers ------------------------------------------------------------------
 
   // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
@@ -229,6 +234,12 @@ class GameCore {
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                  const std::map<std::int32_t, std::int32_t>& fallen) {
     for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
+  }
+
+  // Runs the parts of a handed-in task, in the order they were added: raised by the tasks'
+  // module after the task's reward has gone out.
+  void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
+    for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
   }
 
   // Starts a battle through its keeper; without one none starts.
@@ -325,6 +336,7 @@ class GameCore {
     items_ = nullptr;
     purses_ = nullptr;
     battleWon_.clear();
+    taskSubmitted_.clear();
   }
 
  private:
@@ -332,6 +344,7 @@ class GameCore {
   GameItems* items_ = nullptr;
   GamePurses* purses_ = nullptr;
   std::vector<BattleWonPart> battleWon_;
+  std::vector<TaskSubmittedPart> taskSubmitted_;
 };
 
 class GameModule {

@@ -27,6 +27,7 @@ std::unique_ptr<GameModule> MakePermitModule();
 std::unique_ptr<GameModule> MakeTasksModule();
 std::unique_ptr<GameModule> MakeInstancesModule();
 std::unique_ptr<GameModule> MakeTaskBossModule();
+std::unique_ptr<GameModule> MakePlotsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -52,6 +53,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"tasks", &MakeTasksModule},          // the tasks and task loops, their rewards
       {"instances", &MakeInstancesModule},  // the chapters' entries, offline training
       {"taskboss", &MakeTaskBossModule},    // the task bosses, their cool-downs and activities
+      {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
   };
   return rows;
 }

@@ -12,8 +12,10 @@
 //                      through the core's bags); then the tasks that follow it (tasks.json
 //                      "nextTasks") offered by SAddCanGetTask, or, for a loop task, the loop's
 //                      next task (state CanAccept), or at the loop's last task SEndTaskLoop with
-//                      the loop's reward. Refused with result kRefused (logged, nothing changes)
-//                      for a task not held, not finished, or timed and handed in before its time
+//                      the loop's reward; then the other modules' parts of a handed-in task
+//                      (GameCore::TaskSubmitted). Refused with result kRefused (logged,
+//                      nothing changes) for a task not held, not finished, or timed and handed
+//                      in before its time
 //   CStartTaskLoop     SStartTaskLoop result 0 with the loop started, then SAddCanGetTask of its
 //                      first task (state CanAccept); refused with result kRefused and the loop as
 //                      stored for a loop the rules do not have, one started already, or the
@@ -358,6 +360,7 @@ class TasksModule final : public GameModule {
     else
       OpenNext(c, *role, m.taskCfgId);
     core_->Changed(GameCore::Write::Now);
+    core_->TaskSubmitted(c, *role, m.taskCfgId);
   }
 
   // The tasks a handed-in task opens, each offered once.
