@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -29,6 +30,9 @@ class ITrade {
   // 6 room decorations) and its config id. Nothing is dealt while the trade is not built.
   virtual bool CanDeal(int /*dealType*/, int /*id*/) { return false; }
 
+  // The goods the shops offer (cfg::ShopCfg ids, ShopManager.GetGoodIdList); none until the
+  // shops answer.
+  virtual std::vector<int> GetGoodIdList() { return {}; }
   // One commodity of the market (market.msg.MarketInfo): what the market pays per unit now,
   // whether it trades now, and when it opens (Unix seconds).
   struct MarketInfo {
