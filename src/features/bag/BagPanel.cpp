@@ -151,7 +151,7 @@ void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   ShowBagParam fromHub;
   if (const auto* other = std::any_cast<::ShowBagParam>(&param); start == nullptr && other) {
     if (other->menu >= static_cast<int>(Menu::Menu) &&
-        other->menu <= static_cast<int>(Menu::Comppund))
+        other->menu <= static_cast<int>(Menu::ScriptureCanjuan))
       fromHub.menu = static_cast<Menu>(other->menu);
     else
       engine::Log::Error("[BagPanel.onShow] unknown menu " + std::to_string(other->menu) +

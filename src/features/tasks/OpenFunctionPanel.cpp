@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
 void OpenFunctionPanel::OnCreated() {
@@ -43,20 +42,10 @@ engine::Routine OpenFunctionPanel::announce() {
   const cfg::FunctionCfg* row = cfg::FunctionCfg::Get(mFunction);
   const std::string text = Utils::GetTTSText(TTS_OPEN_FUNCTION) +
                            (row ? Utils::GetTTSText(row->content, row->contentPinyin) : "");
-  TTSInfoPtr info = Say(text);
-  if (!info || (info->finished && !info->succeed)) {
-    // Refused or empty: its end is never reported, and the queue must go on.
-    Hide();
-    co_return;
-  }
-  AfterSpeech("announced", std::move(info), [this] { Hide(); });
+  HideWhenSpoken("announced", Say(text));
 }
 
 void OpenFunctionPanel::onHide(ui::ViewType) {
-  StopAllRoutines();
   mFunction = 0;
-  // Given back before the queue moves on, so the next pop-up holds it anew.
-  ReleaseRoleControl();
-  if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
-  ProjectUtils::PlayAudioUIClose();
+  EndQueuedPopUp();
 }

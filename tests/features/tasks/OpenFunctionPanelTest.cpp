@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PopUpTestEnv.h"
 #include "common/TableWriter.h"
 #include "config/TaskTables.h"
 #include "config/TextTables.h"
@@ -19,24 +20,11 @@
 #include "features/tasks/GuideMsg.h"
 #include "features/tasks/OpenFunctionPanel.h"
 #include "features/tasks/TasksModule.h"
-#include "shell/ShellTestEnv.h"
-#include "shell/ViewQueue.h"
 
 namespace {
 
-using Rows = std::vector<std::string>;
 using P = OpenFunctionPanel;
 constexpr int kOpenSound = 902;
-
-struct Role : hub::IRole {
-  explicit Role(shelltest::Calls& c) : calls(c) {}
-  bool IsRoleControllable() override { return true; }
-  void EnableRoleController(bool on) override { calls.push_back(on ? "role(on)" : "role(off)"); }
-  shelltest::Calls& calls;
-};
-struct World : hub::IWorld {
-  bool IsReady() override { return true; }
-};
 
 cfg::FunctionCfg Function(int id, bool announced, const std::string& content) {
   cfg::FunctionCfg row;
@@ -46,35 +34,27 @@ cfg::FunctionCfg Function(int id, bool announced, const std::string& content) {
   return row;
 }
 
-class OpenFunctionPanelTest : public ShellTest {
+class OpenFunctionPanelTest : public PopUpTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    ProjectUtils::Init();
-    Clock().SetFrameStep(0);
+    PopUpTest::SetUp();
     ui::ViewRegistry views;
     tasks::RegisterGuideViews(views);
     using namespace uitest;
     WriteLayout("OpenFunctionPanel",
                 PanelLayout("OpenFunctionPanel", {Node("txt_content", {Label()})}));
     cfg::Consts::AUDIO_CFG_ID_OPEN_FUNCTION = kOpenSound;
-    cfg::AudioCfg::Load(
-        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(kOpenSound)}));
     SetStrings({{P::TTS_OPEN_FUNCTION, "opened: "}});
     cfg::FunctionCfg::Load(tools::TableWriter::Write(std::vector<cfg::FunctionCfg>{
         Function(33, true, "the shop"), Function(29, true, "the market"),
         Function(35, false, "the bag"), Function(40, true, "")}));
-    role.emplace(calls);
-    worldReady.emplace();
-    queue = ProjectUtils::GetViewQueue();
-    Frame();
-    calls.clear();
+    Ready(kOpenSound);
   }
   void TearDown() override {
     cfg::Consts::AUDIO_CFG_ID_OPEN_FUNCTION = 0;
     cfg::FunctionCfg::Reset();
     GuideMgr::Reset();
-    ShellTest::TearDown();
+    PopUpTest::TearDown();
   }
 
   static void OpenFunction(int function) {
@@ -82,20 +62,8 @@ class OpenFunctionPanelTest : public ShellTest {
     msg.function = function;
     GuideMgr::Instance().OnSOpenFunction(msg);
   }
-  // Frames of 0.1 s of the frame clock.
-  void Step(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-      Clock().Advance(0.1);
-      Frame();
-    }
-  }
-  Rows Heard() { return Take({"[speech", "cue(", "role(", "shown(", "hidden("}); }
   bool PanelShown() { return ViewManager::GetInstance().IsShow<P>(); }
   P* Panel() { return ViewManager::GetInstance().GetView<P>(); }
-
-  std::optional<testsupport::FakeProvider<hub::IRole, Role>> role;
-  std::optional<testsupport::FakeProvider<hub::IWorld, World>> worldReady;
-  ViewQueue* queue = nullptr;
 };
 
 TEST_F(OpenFunctionPanelTest, EachAnnouncedFunctionSoundsThenSpeaksAndHidesWhenSpoken) {
