@@ -23,6 +23,9 @@
 #include "config/TaskEnums.h"
 #include "config/TradeTables.h"
 #include "engine/Gestures.h"
+#include "features/tasks/GuideMgr.h"
+#include "features/tasks/GuideMsg.h"
+#include "features/tasks/GuideProvider.h"
 #include "features/tasks/TasksModule.h"
 #include "features/tasks/WantPanel.h"
 #include "hub/IActivities.h"
@@ -488,6 +491,27 @@ TEST_F(WantPanelTest, TheKindsAndTheirWaysFollowWhatIsOpen) {
     for (const auto& [kind, ways] : c.offer) kinds.push_back(kind);
     EXPECT_EQ(Panel()->MenuTypes(), kinds) << "the panel's first menu is the same";
   }
+}
+
+// The guide model's own answers: a function (and with it an activity) the server opens twice
+// is one open function, and every kind and way is listed once.
+TEST_F(WantPanelTest, AFunctionOpenedTwiceIsListedOnce) {
+  guide.reset();
+  GuideProvider::Install();
+  guide::msg::SOpenFunction msg;
+  for (int function : {F::Trade, F::Grab, F::Trade, F::Grab}) {
+    msg.function = function;
+    GuideMgr::Instance().OnSOpenFunction(msg);
+  }
+  (*challenges)->total = 1;
+  EXPECT_EQ(GuideMgr::Instance().Functions().size(), 2u);
+  EXPECT_EQ(P::OpenWays(Kind::Facture), (std::vector<Way>{Way::Market, Way::YuZhuLin}));
+  EXPECT_EQ(P::OpenWays(Kind::Exp), (std::vector<Way>{Way::Activity, Way::Market}));
+  Show();
+  const std::vector<Kind> kinds = Panel()->MenuTypes();
+  EXPECT_EQ(std::set<Kind>(kinds.begin(), kinds.end()).size(), kinds.size());
+  EXPECT_EQ(kinds.size(), 10u);
+  GuideMgr::Reset();
 }
 
 TEST_F(WantPanelTest, TheMenusSpeakTheTitleTheKindsAndTheWays) {
