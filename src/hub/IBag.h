@@ -29,6 +29,10 @@ class IBag {
     engine::NotAvailable("ItemMgr.GetItemNum");
     return 0;
   }
+  // The items held (count above 0) of a cfg::ItemType, in the bag's order, and the gems held
+  // in the bag (cfg::GemCfg ids); none until the bag answers.
+  virtual std::vector<int> GetItemCfgIdList(int /*itemType*/) { return {}; }
+  virtual std::vector<int> GetGemCfgIdListInBag() { return {}; }
   // How many gems of that cfg::GemCfg id the role holds (EquipmentMgr.GetGemNum).
   virtual std::int64_t GetGemNum(int /*gemCfgId*/) {
     engine::NotAvailable("EquipmentMgr.GetGemNum");

@@ -18,6 +18,10 @@ class IFaction {
   virtual int FactionId() { return 0; }
   // The faction banquet's map (0: unknown).
   virtual int BanquetMapCfgId() { return 0; }
+  // The faction banquet's state (FactionActivityManager.DrinkState); finished until the faction
+  // answers.
+  enum DrinkState : int { DrinkNotBegin = 0, DrinkPlaying = 1, DrinkFinished = 2 };
+  virtual int BanquetDrinkState() { return DrinkFinished; }
   // The banquet quiz is open, and the role has answered all its questions.
   virtual bool QuestionOpen() { return false; }
   virtual bool HadAnswerAllQuestion() { return false; }

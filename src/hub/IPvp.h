@@ -61,6 +61,12 @@ class IPvp {
   virtual std::string FightLevelAndStageSpoken() { return {}; }
   // The opponent team list of the faction fight is not empty.
   virtual bool HasOpponentTeams() { return false; }
+  // The team contest is open today, and today's contest has finished (ContestMgr.IsOpen and
+  // IsFinished); closed until the contest answers.
+  virtual bool ContestIsOpen() { return false; }
+  virtual bool ContestIsFinished() { return false; }
+  // The ladder fights left today (LadderManager.Times); none until the ladder answers.
+  virtual int LadderTimes() { return 0; }
   // The role has passed the last floor of the new tower.
   virtual bool IsNewTowerMaxFloor() { return false; }
 

@@ -65,6 +65,9 @@ class ITasks {
   // outside a team).
   virtual void InTask() {}
   virtual void OutTask() {}
+  // The task loop (a cfg::TaskLoopCfg id) has tasks left today: it is not started, or its
+  // current task is not its last. Nothing left until the tasks answer.
+  virtual bool TaskLoopHasTasksLeft(int /*taskLoopCfgId*/) { return false; }
   // Starts the task loop of an NPC service type.
   virtual void StartTaskLoop(int /*serviceType*/) { engine::NotAvailable("TaskMgr.StartTaskLoop"); }
   // Refreshes the task dialogues that the tasks offer at every NPC (before an NPC's menu opens).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -38,6 +39,9 @@ class ITrade {
     return false;
   }
 
+  // The goods the shops offer (cfg::ShopCfg ids, ShopManager.GetGoodIdList); none until the
+  // shops answer.
+  virtual std::vector<int> GetGoodIdList() { return {}; }
   // One commodity of the market (market.msg.MarketInfo): what the market pays per unit now,
   // whether it trades now, and when it opens (Unix seconds).
   struct MarketInfo {

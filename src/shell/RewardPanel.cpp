@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
 namespace shell {
@@ -45,22 +44,12 @@ void RewardPanel::SpeakReward() {
   if (!mRewardContext) return;
   const std::string text =
       mRewardContext->tts + Utils::GetDropInfo(mRewardContext->dropInfo, true, true, false);
-  TTSInfoPtr info = Say(text);
-  if (!info || (info->finished && !info->succeed)) {
-    // Refused or empty: the queue must not wait for a speech that never comes.
-    Hide();
-    return;
-  }
-  AfterSpeech("tips", std::move(info), [this] { Hide(); });
+  HideWhenSpoken("tips", Say(text));
 }
 
 void RewardPanel::onHide(ui::ViewType) {
-  StopAllRoutines();
   mRewardContext.reset();
-  // Given back before the queue moves on, so the next pop-up holds it anew.
-  ReleaseRoleControl();
-  if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
-  ProjectUtils::PlayAudioUIClose();
+  EndQueuedPopUp();
 }
 
 }  // namespace shell

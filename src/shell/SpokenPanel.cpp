@@ -12,6 +12,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
@@ -128,6 +129,21 @@ void SpokenPanel::AfterSpeech(const std::string& name, TTSInfoPtr info,
                               std::function<void()> then) {
   StopRoutine(name);
   StartRoutine(name, AfterSpoken(std::move(info), std::move(then), Owner().Name() + "." + name));
+}
+
+void SpokenPanel::HideWhenSpoken(const std::string& name, TTSInfoPtr info) {
+  if (!info || (info->finished && !info->succeed)) {
+    Hide();
+    return;
+  }
+  AfterSpeech(name, std::move(info), [this] { Hide(); });
+}
+
+void SpokenPanel::EndQueuedPopUp() {
+  StopAllRoutines();
+  ReleaseRoleControl();
+  if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
+  ProjectUtils::PlayAudioUIClose();
 }
 
 void SpokenPanel::JoinGesture(engine::GestureKind kind,

@@ -129,6 +129,14 @@ class SpokenPanel : public ui::View {
   // Runs `then` in a routine of the panel named `name` (replacing one of that name) once the
   // speech has finished, or after its estimate plus the grace when it never reports its end.
   void AfterSpeech(const std::string& name, TTSInfoPtr info, std::function<void()> then);
+  // Hides the panel once the speech has ended (AfterSpeech, routine `name`): at once when the
+  // speech was refused or is empty, as its end would never come. A queued pop-up that says one
+  // line ends with it, so the queue never waits for a speech that does not come.
+  void HideWhenSpoken(const std::string& name, TTSInfoPtr info);
+  // What a queued pop-up does when it hides: its routines stop, the role's control is given back
+  // before the queue moves on (so the next pop-up holds it anew), the queue's showing pop-up
+  // ends (ViewQueue::HideView) and the close cue plays.
+  void EndQueuedPopUp();
 
   // --- Subscriptions left on hide and on destroy -------------------------------------------
   template <class... Args, class F>

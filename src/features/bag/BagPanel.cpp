@@ -1,6 +1,7 @@
 #include "features/bag/BagPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -18,6 +19,7 @@
 #include "hub/ItemEvent.h"
 #include "hub/MarketEvent.h"
 #include "hub/ScriptureEvent.h"
+#include "hub/ShopParams.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/GFeatureBindings.h"
@@ -145,6 +147,17 @@ void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   mFirstInPage = false;
 
   const ShowBagParam* start = std::any_cast<ShowBagParam>(&param);
+  // Other features open it with the hub's parameter, which carries the menu's code.
+  ShowBagParam fromHub;
+  if (const auto* other = std::any_cast<::ShowBagParam>(&param); start == nullptr && other) {
+    if (other->menu >= static_cast<int>(Menu::Menu) &&
+        other->menu <= static_cast<int>(Menu::ScriptureCanjuan))
+      fromHub.menu = static_cast<Menu>(other->menu);
+    else
+      engine::Log::Error("[BagPanel.onShow] unknown menu " + std::to_string(other->menu) +
+                         ": the category menu opens");
+    start = &fromHub;
+  }
   if (start == nullptr || start->menu == Menu::Menu) {
     mMenu = Menu::Menu;
     mMenuIndex = 0;

@@ -24,6 +24,14 @@ std::int64_t BagProvider::GetGemNum(int gemCfgId) {
   return EquipmentMgr::Instance().GetGemNum(gemCfgId);
 }
 
+std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
+  return ItemMgr::Instance().GetItemCfgIdList(itemType);
+}
+
+std::vector<int> BagProvider::GetGemCfgIdListInBag() {
+  return EquipmentMgr::Instance().GetGemCfgIdListInBag();
+}
+
 bool BagProvider::HasBetterEquipmentInBag() {
   return !EquipmentMgr::Instance().GetBetterEquipmentInsIdListInBag().empty();
 }

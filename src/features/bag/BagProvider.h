@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "features/bag/EquipmentValues.h"
 #include "hub/IBag.h"
@@ -23,6 +24,8 @@ class BagProvider : public hub::IBag {
  public:
   std::int64_t GetItemNum(int itemCfgId) override;
   std::int64_t GetGemNum(int gemCfgId) override;
+  std::vector<int> GetItemCfgIdList(int itemType) override;
+  std::vector<int> GetGemCfgIdListInBag() override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;
   void BeginTranMenpai() override;

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
 namespace growth {
@@ -48,21 +47,12 @@ engine::Routine AchieveFinishedPanel::Announce(int achieveCfgId) {
   TTSInfoPtr info = row ? Say(Utils::GetTTSText(TTS_ACHIEVE_FINISHED,
                                                 {Utils::GetTTSText(row->name, row->namePinyin)}))
                         : nullptr;
-  if (!info || (info->finished && !info->succeed)) {
-    // Refused: the queue must not wait for a speech that never comes.
-    Hide();
-    co_return;
-  }
-  AfterSpeech("speech", std::move(info), [this] { Hide(); });
+  HideWhenSpoken("speech", std::move(info));
 }
 
 void AchieveFinishedPanel::onHide(ui::ViewType) {
-  StopAllRoutines();
   mAchieveCfgId = 0;
-  // Given back before the queue moves on, so the next pop-up holds it anew.
-  ReleaseRoleControl();
-  if (ViewQueue* q = ViewQueue::Instance()) q->HideView();
-  ProjectUtils::PlayAudioUIClose();
+  EndQueuedPopUp();
 }
 
 }  // namespace growth

@@ -7,6 +7,7 @@
 #include "features/tasks/GuidePanel.h"
 #include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
+#include "features/tasks/OpenFunctionPanel.h"
 #include "features/tasks/PlotMgr.h"
 #include "features/tasks/PlotMsg.h"
 #include "features/tasks/SimpleLogicTreePanel.h"
@@ -18,6 +19,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskMsg.h"
 #include "features/tasks/TaskPanel.h"
+#include "features/tasks/WantPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace tasks {
@@ -28,6 +30,8 @@ void RegisterGuideMessages(Net::MessageRegistry& registry) {
 
 void RegisterGuideViews(ui::ViewRegistry& registry) {
   registry.AddView<GuidePanel>();
+  registry.AddView<OpenFunctionPanel>();
+  registry.AddView<WantPanel>();
 }
 
 void InstallGuide() {

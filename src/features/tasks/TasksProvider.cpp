@@ -130,6 +130,13 @@ bool TasksProvider::HaveSameRandomTask(int randomTaskCfgId) {
   return Mgr().HaveSameRandomTask(randomTaskCfgId);
 }
 
+bool TasksProvider::TaskLoopHasTasksLeft(int taskLoopCfgId) {
+  const task::msg::TaskLoopInfo* loop = Mgr().GetTaskLoopInfo(taskLoopCfgId);
+  // No record yet: the loop has not been started today.
+  if (loop == nullptr || !loop->started) return true;
+  return loop->taskIndex < loop->taskNum - 1;
+}
+
 void TasksProvider::UpdateTaskNavGuide() {
   Mgr().UpdateTaskNavGuide();
 }

@@ -2,8 +2,8 @@
 // TasksProvider: the task model's answers in the provider hub (hub::ITasks): a task's state
 // and deadline, the task dialogues each NPC offers and playing one, the accept, hand-in and
 // loop-start requests, the task book's lists, the automatic pop-up's in-task notices, the
-// teleport flag, school transfers and random tasks, all from TaskMgr; what a task still lacks
-// and the navigation reminder from its guidance half; the open boss activities and the fight
+// teleport flag, school transfers, random tasks and whether a task loop has tasks left, all
+// from TaskMgr; what a task still lacks and the navigation reminder from its guidance half; the open boss activities and the fight
 // request of a task-boss spot from TaskBossMgr.
 //
 // Main thread only.
@@ -37,6 +37,7 @@ class TasksProvider : public hub::ITasks {
   bool TaskTeleporting() override;
   void TranMenpai(int src, int dst) override;
   bool HaveSameRandomTask(int randomTaskCfgId) override;
+  bool TaskLoopHasTasksLeft(int taskLoopCfgId) override;
   void UpdateTaskNavGuide() override;
   std::vector<int> TaskBossActivityIds() override;
   bool FightTaskBoss(int spotCfgId) override;

@@ -18,6 +18,7 @@
 #include "features/bag/BagPanelTestEnv.h"
 #include "features/bag/FormulaPanel.h"
 #include "hub/IBag.h"
+#include "hub/ShopParams.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
@@ -676,6 +677,17 @@ TEST_F(BagPanelNavTest, TheBagOpenedAtAMenuStartsThereOrClosesWhenItsListIsEmpty
   EXPECT_EQ(Bars(), (std::vector<std::string>{"i701", "i702"}));
   Swipe(SwipeDirection::Up);
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
+  HidePanel();
+  Said();
+  // Other features open it with the hub's parameter: the same menu by its code; an unknown
+  // code opens the category menu.
+  Show(::ShowBagParam{::ShowBagParam::CanUse});
+  EXPECT_EQ(Panel()->CurrentMenu(), Menu::CanUse);
+  EXPECT_EQ(Panel()->ListItemCfgIds(), (std::vector<int>{kUsable, kUsable + 1}));
+  HidePanel();
+  Show(::ShowBagParam{99});
+  EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
+  EXPECT_TRUE(Logged("[BagPanel.onShow] unknown menu 99: the category menu opens"));
 }
 
 TEST_F(BagPanelNavTest, TheCompoundCellOpensTheFormulasOfTheBag) {

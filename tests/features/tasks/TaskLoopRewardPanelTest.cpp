@@ -10,34 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "PopUpTestEnv.h"
 #include "common/TableWriter.h"
 #include "config/TextTables.h"
 #include "features/tasks/TaskLoopRewardPanel.h"
 #include "features/tasks/TaskViewContexts.h"
 #include "features/tasks/TasksModule.h"
-#include "shell/ShellTestEnv.h"
 
 namespace {
 
-using Rows = std::vector<std::string>;
 constexpr int kLoopSound = 901;
 
-struct Role : hub::IRole {
-  explicit Role(shelltest::Calls& c) : calls(c) {}
-  bool IsRoleControllable() override { return true; }
-  void EnableRoleController(bool on) override { calls.push_back(on ? "role(on)" : "role(off)"); }
-  shelltest::Calls& calls;
-};
-struct World : hub::IWorld {
-  bool IsReady() override { return true; }
-};
-
-class TaskLoopRewardPanelTest : public ShellTest {
+class TaskLoopRewardPanelTest : public PopUpTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    ProjectUtils::Init();
-    Clock().SetFrameStep(0);
+    PopUpTest::SetUp();
     ui::ViewRegistry views;
     tasks::RegisterTaskViews(views);
     using namespace uitest;
@@ -46,20 +33,14 @@ class TaskLoopRewardPanelTest : public ShellTest {
                             {Node("txt_title", {Label()}), Node("txt_info", {Label()}),
                              Node("txt_drop", {Label()})}));
     cfg::Consts::AUDIO_CFG_ID_TASK_LOOP = kLoopSound;
-    cfg::AudioCfg::Load(
-        tools::TableWriter::Write(std::vector<cfg::AudioCfg>{shelltest::CueRow(kLoopSound)}));
     SetStrings({{Utils::TTS_DROP_HUODE, "got"},
                 {Utils::TTS_DROP_GOLD, " gold"},
                 {Utils::TTS_DROP_SILVER, " silver"}});
-    role.emplace(calls);
-    world.emplace();
-    queue = ProjectUtils::GetViewQueue();
-    Frame();
-    calls.clear();
+    Ready(kLoopSound);
   }
   void TearDown() override {
     cfg::Consts::AUDIO_CFG_ID_TASK_LOOP = 0;
-    ShellTest::TearDown();
+    PopUpTest::TearDown();
   }
 
   static std::shared_ptr<TaskLoopRewardViewContext> Reward(const std::string& title,
@@ -72,21 +53,8 @@ class TaskLoopRewardPanelTest : public ShellTest {
     c->rewardContext->dropInfo.silver = silver;
     return c;
   }
-  // Frames of 0.1 s of the frame clock.
-  void Step(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-      Clock().Advance(0.1);
-      Frame();
-    }
-  }
-  // The panel shows and sounds, cues and spoken lines in order; the queue's own lines left out.
-  Rows Heard() { return Take({"[speech", "cue(", "role(", "shown(", "hidden("}); }
   bool PanelShown() { return ViewManager::GetInstance().IsShow<TaskLoopRewardPanel>(); }
   TaskLoopRewardPanel* Panel() { return ViewManager::GetInstance().GetView<TaskLoopRewardPanel>(); }
-
-  std::optional<testsupport::FakeProvider<hub::IRole, Role>> role;
-  std::optional<testsupport::FakeProvider<hub::IWorld, World>> world;
-  ViewQueue* queue = nullptr;
 };
 
 TEST_F(TaskLoopRewardPanelTest, TheTwoRewardsOfALoopEachSoundThenSpeakAndHideWhenSpoken) {
