@@ -64,7 +64,9 @@ TEST_F(EquipScenarioTest, TheBetterBladeIsPutOnAndTwoGemsAreEmbeddedByEar) {
       "[speech] 镶嵌红玛瑙，外功攻击增加十五,内功攻击增加十五，需要一颗，数量足够,双击镶嵌";
   ASSERT_TRUE(Hear(offer)) << Transcripts();
 
-  // Two embeddings, each into a free place; the offer comes back after each.
+  // Two embeddings, each into a free place; the offer comes back after each. The rise heard is
+  // the game server's total less the client's own sum of the role's values, which the sample
+  // server's simple combat rule does not match, so its figure is not checked here.
   for (const char* left : {"1 left", "0 left"}) {
     Keys(key::Enter);
     ASSERT_TRUE(GameLog(std::string("[ItemsModule.Embed] connection 1: embedding of gem 50001: "
