@@ -29,6 +29,8 @@ class IBag {
     engine::NotAvailable("ItemMgr.GetItemNum");
     return 0;
   }
+  // The held item ids of one cfg::ItemType, in the bag's order (ItemMgr.GetItemCfgIdList).
+  virtual std::vector<int> GetItemCfgIdList(int /*type*/) { return {}; }
   // How many gems of that cfg::GemCfg id the role holds (EquipmentMgr.GetGemNum).
   virtual std::int64_t GetGemNum(int /*gemCfgId*/) {
     engine::NotAvailable("EquipmentMgr.GetGemNum");

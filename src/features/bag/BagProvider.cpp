@@ -20,6 +20,10 @@ std::int64_t BagProvider::GetItemNum(int itemCfgId) {
   return ItemMgr::Instance().GetItemNum(itemCfgId);
 }
 
+std::vector<int> BagProvider::GetItemCfgIdList(int type) {
+  return ItemMgr::Instance().GetItemCfgIdList(type);
+}
+
 std::int64_t BagProvider::GetGemNum(int gemCfgId) {
   return EquipmentMgr::Instance().GetGemNum(gemCfgId);
 }

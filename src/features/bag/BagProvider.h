@@ -22,6 +22,7 @@ namespace bag {
 class BagProvider : public hub::IBag {
  public:
   std::int64_t GetItemNum(int itemCfgId) override;
+  std::vector<int> GetItemCfgIdList(int type) override;
   std::int64_t GetGemNum(int gemCfgId) override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;

@@ -6,6 +6,7 @@
 #include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/ScriptureMgr.h"
 #include "features/skills/ScriptureMsg.h"
+#include "features/skills/ScripturePanel.h"
 #include "features/skills/SkillsProvider.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
@@ -68,7 +69,9 @@ void RegisterScriptureMessages(Net::MessageRegistry& registry) {
   scripture::msg::Register(registry);
 }
 
-void RegisterScriptureViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterScriptureViews(ui::ViewRegistry& registry) {
+  registry.AddView<ScripturePanel>();
+}
 
 // The scriptures' three shares of the role's totals.
 void InstallScriptures() {
