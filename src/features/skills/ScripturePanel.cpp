@@ -62,6 +62,15 @@ void ScripturePanel::JoinReplies() {
   Join(ScriptureEvent::OnSCheckWuxue, [this](const SCheckWuxue& m) { OnSCheckWuxue(m); });
   Join(ScriptureEvent::OnSUpgradeCorresponding,
        [this](const SUpgradeCorresponding& m) { OnSUpgradeCorresponding(m); });
+  Join(ScriptureEvent::OnSCheckTrial, [this](const SCheckTrial& m) { OnSCheckTrial(m); });
+  Join(ScriptureEvent::OnSTrial, [this](int result) { OnSTrial(result); });
+  Join(ScriptureEvent::OnSCheckSuit, [this](const SCheckSuit& m) { OnSCheckSuit(m); });
+  Join(ScriptureEvent::OnSEquipSuit, [this](int result) { OnSEquipSuit(result); });
+  Join(ScriptureEvent::OnSCanJuanChouQu, [this](const SCanJuanChouQu& m) { OnSCanJuanChouQu(m); });
+  Join(ScriptureEvent::OnSCheckPassivitySkill,
+       [this](const SCheckPassivitySkill& m) { OnSCheckPassivitySkill(m); });
+  Join(ScriptureEvent::OnSUpPassivityLevel,
+       [this](const SUpPassivityLevel& m) { OnSUpPassivityLevel(m); });
 }
 
 // --- Speech ------------------------------------------------------------------------------
@@ -108,6 +117,23 @@ std::string ScripturePanel::StageText() {
     case Menu::Corresponding:
       return PagePrefix(mWuxueJuanPage) +
              At(mWuxuejuan.tts, mWuxuejuanIndex + mWuxueJuanPage * col);
+    case Menu::CanjuanChouqu:
+      return At(mSimpool.tts, mSimpoolIndex);
+    case Menu::SameJiacheng:
+      return PagePrefix(mPage) + At(mSuit.tts, mSuitIndex + mPage * col);
+    case Menu::Trial:
+      return PagePrefix(mPage) + At(mTrial.tts, mTrialIndex + mPage * col);
+    case Menu::PrepareChouQu:
+      return At(mSimpoolProp.tts, mSimpoolPropIndex);
+    case Menu::Gold:
+      return {};
+    case Menu::Reward:
+      return (mFirstTime ? Utils::GetTTSText(TTS_GOXI_REWARD) : std::string()) +
+             At(mReward.tts, mRewardIndex);
+    case Menu::Suit:
+      return SuitCellText();
+    case Menu::UpPassivitySkill:
+      return At(mPassivitySkillProp.tts, mPassivitySkillPropIndex);
   }
   return {};
 }
@@ -133,6 +159,8 @@ std::vector<std::string> ScripturePanel::Entries() const {
       return labels(mMenuTypeList);
     case Menu::Knowledge:
       return labels(mKnowledgeTypeList);
+    case Menu::Suit:
+      return labels(mSuitTypeList);
     case Menu::Learning:
       return mLearningWuxue.txt;
     case Menu::Unopen:
@@ -142,6 +170,19 @@ std::vector<std::string> ScripturePanel::Entries() const {
     case Menu::KnowledgeBook:
     case Menu::Use:
       return mKnowlegeBookTts;
+    case Menu::CanjuanChouqu:
+      return mSimpool.txt;
+    case Menu::PrepareChouQu:
+    case Menu::Gold:
+      return mSimpoolProp.txt;
+    case Menu::Reward:
+      return mReward.txt;
+    case Menu::SameJiacheng:
+      return mSuit.txt;
+    case Menu::UpPassivitySkill:
+      return mPassivitySkillProp.txt;
+    case Menu::Trial:
+      return mTrial.txt;
   }
   return {};
 }
@@ -201,6 +242,14 @@ bool ScripturePanel::TurnPage(int step) {
       mKnowledgeBookIndex = 0;
       fillInitKnowledgeBook(0);
       break;
+    case Menu::SameJiacheng:
+      mSuitIndex = 0;
+      fillSuitList(0);
+      break;
+    case Menu::Trial:
+      mTrialIndex = 0;
+      fillTrialList(0);
+      break;
     default:
       break;
   }
@@ -237,6 +286,20 @@ int* ScripturePanel::SelectionField() {
       return &mKnowledgeBookIndex;
     case Menu::Corresponding:
       return &mWuxuejuanIndex;
+    case Menu::CanjuanChouqu:
+      return &mSimpoolIndex;
+    case Menu::SameJiacheng:
+      return &mSuitIndex;
+    case Menu::Trial:
+      return &mTrialIndex;
+    case Menu::PrepareChouQu:
+      return &mSimpoolPropIndex;
+    case Menu::Reward:
+      return &mRewardIndex;
+    case Menu::Suit:
+      return &mSuitTypeIndex;
+    case Menu::UpPassivitySkill:
+      return &mPassivitySkillPropIndex;
     case Menu::Use:
     case Menu::Gold:
       return nullptr;
@@ -272,6 +335,15 @@ void ScripturePanel::OnDoubleTap() {
           if (!Sent(ScriptureMgr::Instance().UnopenWuxue(), "OnDoubleTap", [] {})) return;
           mMenu = Menu::Unopen;
           mUnopenWuxueIndex = 0;
+          return;
+        case MenuType::CanjuanChouqu:
+          OpenDraws();
+          return;
+        case MenuType::SameJiacheng:
+          OpenSuits();
+          return;
+        case MenuType::Trial:
+          OpenTrials();
           return;
         case MenuType::Knowledge:
           mMenu = Menu::Knowledge;
@@ -324,6 +396,27 @@ void ScripturePanel::OnDoubleTap() {
       Sent(ScriptureMgr::Instance().UpgradeCorresponding(volume), "OnDoubleTap", [] {});
       return;
     }
+    case Menu::CanjuanChouqu:
+      DoubleTapPool();
+      return;
+    case Menu::PrepareChouQu:
+      DoubleTapPayment();
+      return;
+    case Menu::Gold:
+      ConfirmGold();
+      return;
+    case Menu::SameJiacheng:
+      DoubleTapSuit();
+      return;
+    case Menu::Suit:
+      DoubleTapSuitCell();
+      return;
+    case Menu::UpPassivitySkill:
+      UpgradePassiveSkill();
+      return;
+    case Menu::Trial:
+      DoubleTapTrial();
+      return;
     case Menu::Unopen:
     case Menu::Reward:
       return;
@@ -366,6 +459,9 @@ void ScripturePanel::SwipeUp() {
       return;
     case Menu::Learning:
     case Menu::Unopen:
+    case Menu::CanjuanChouqu:
+    case Menu::SameJiacheng:
+    case Menu::Trial:
     case Menu::Knowledge:
       ToTopGrid();
       break;
@@ -387,6 +483,32 @@ void ScripturePanel::SwipeUp() {
       mMenu = Menu::Learning;
       fillLearingWuxueList(mLearningWuxueIndex);
       break;
+    case Menu::PrepareChouQu:
+      ShowBar();
+      mMenu = Menu::CanjuanChouqu;
+      mSimpoolIndex = 0;
+      fillSimpoolList();
+      break;
+    case Menu::Gold:
+    case Menu::Reward:
+      ShowBar();
+      mMenu = Menu::PrepareChouQu;
+      mSimpoolPropIndex = 0;
+      fillSimpoolProp();
+      break;
+    case Menu::Suit:
+      ShowBar();
+      mMenu = Menu::SameJiacheng;
+      if (!Sent(ScriptureMgr::Instance().CheckSuit(), "SwipeUp",
+                [this] { fillSuitList(mSuitIndex); }))
+        return;
+      break;
+    case Menu::UpPassivitySkill:
+      ShowGrid();
+      mMenu = Menu::Suit;
+      mPassivitySkillPropIndex = 0;
+      fillSuitMenu();
+      break;
   }
   tips();
 }
@@ -402,12 +524,17 @@ void ScripturePanel::initMenu() {
     mDicIndex2MenuTypes[i] = static_cast<MenuType>(i);
 }
 
-void ScripturePanel::fillMenu() {
-  const int n = static_cast<int>(mMenuTypeList.size());
-  mMenuTypeIndex = std::clamp(mMenuTypeIndex, 0, std::max(0, n - 1));
+void ScripturePanel::FillGrid(const std::vector<int>& ids, int& index, int level) {
+  const int n = static_cast<int>(ids.size());
+  // A selection kept from a longer grid stays inside this one.
+  index = std::clamp(index, 0, std::max(0, n - 1));
   if (mTouchMenu == nullptr) return;
-  mTouchMenu->Init(n, mMenuTypeIndex, kTopLevel);
-  for (int i = 0; i < n; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mMenuTypeList[i]));
+  mTouchMenu->Init(n, index, level);
+  for (int i = 0; i < n; ++i) mTouchMenu->SetLabel(i, Utils::GetString(ids[i]));
+}
+
+void ScripturePanel::fillMenu() {
+  FillGrid(mMenuTypeList, mMenuTypeIndex, kTopLevel);
 }
 
 void ScripturePanel::OnSLearningWuxue(const SLearningWuxue& msg) {
@@ -638,11 +765,7 @@ void ScripturePanel::initKnowledgeMenu() {
 }
 
 void ScripturePanel::fillKnowledgeMenu() {
-  const int n = static_cast<int>(mKnowledgeTypeList.size());
-  mKnowledgeTypeIndex = std::clamp(mKnowledgeTypeIndex, 0, std::max(0, n - 1));
-  if (mTouchMenu == nullptr) return;
-  mTouchMenu->Init(n, mKnowledgeTypeIndex, kKnowledgeLevel);
-  for (int i = 0; i < n; ++i) mTouchMenu->SetLabel(i, Utils::GetString(mKnowledgeTypeList[i]));
+  FillGrid(mKnowledgeTypeList, mKnowledgeTypeIndex, kKnowledgeLevel);
 }
 
 void ScripturePanel::OnSKnowledgeLevel(const SKnowledgeLevel& msg) {

@@ -219,6 +219,9 @@ class ScripturePanel : public shell::SpokenPanel {
   // Fills the bar list's page `page` of `texts` (n entries, 10 a page) with the selection
   // `index` (brought inside the page) and stores the page count in `pageNum`.
   void FillPage(const std::vector<std::string>& texts, int page, int& index, int& pageNum);
+  // Fills the grid with the labels of `ids` and the selection `index` (brought inside it);
+  // `level` is the grid level its show event reports.
+  void FillGrid(const std::vector<int>& ids, int& index, int level);
   // Speaks the selection of the present stage, after `before`.
   void tips(const std::string& before = {});
   std::string StageText();

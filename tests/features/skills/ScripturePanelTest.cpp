@@ -109,6 +109,22 @@ TEST_F(ScripturePanelFrameTest, EmptyAndRepeatedListRepliesAndAMissingRow) {
   EXPECT_EQ(Said(), (Lines{S(T(8625))}));
 }
 
+TEST_F(ScripturePanelFrameTest, AKeptSelectionIsBroughtInsideAShorterList) {
+  Scriptures(3);
+  Open(1);
+  SUnopenWuxue three;
+  three.unopen = {1, 2, 3};
+  Deliver(three);
+  Steps(2);
+  ASSERT_EQ(Panel()->Selection(), 2);
+  Said();
+  SUnopenWuxue one;
+  one.unopen = {2};
+  Deliver(one);
+  EXPECT_EQ(Panel()->Selection(), 0);
+  EXPECT_EQ(Said(), (Lines{S("w2," + T(8611, {"F"}) + T(8613, {N(2)}) + ",")}));
+}
+
 // Volumes: 301 has levels 5 and 6 but its row after level 5 belongs to volume 302 (level 1);
 // 302 has levels 1, 2, 3, 9 and 10; 303 has levels 2 and 3.
 class ScriptureVolumesTest : public ScripturePanelFrameTest {
