@@ -328,11 +328,16 @@ void ScripturePanel::OnDoubleTap() {
       switch (it->second) {
         case MenuType::Learning:
           if (!Sent(ScriptureMgr::Instance().LearningWuxue(), "OnDoubleTap", [] {})) return;
+          // The list of an earlier showing names nothing until the reply brings the new one.
+          mLearingWuxueList.clear();
+          mLearningWuxue.Clear();
           mMenu = Menu::Learning;
           mLearningWuxueIndex = 0;
           return;
         case MenuType::Unopen:
           if (!Sent(ScriptureMgr::Instance().UnopenWuxue(), "OnDoubleTap", [] {})) return;
+          mUnopenWuxueList.clear();
+          mUnopenWuxue.Clear();
           mMenu = Menu::Unopen;
           mUnopenWuxueIndex = 0;
           return;

@@ -192,6 +192,8 @@ void ScripturePanel::fillRewardList() {
 
 void ScripturePanel::OpenTrials() {
   if (!Sent(ScriptureMgr::Instance().CheckTrial(), "OpenTrials", [] {})) return;
+  mTrialList.clear();
+  mTrial.Clear();
   mMenu = Menu::Trial;
   mTrialIndex = 0;
 }

@@ -33,6 +33,8 @@ int SkillPropId() {
 
 void ScripturePanel::OpenSuits() {
   if (!Sent(ScriptureMgr::Instance().CheckSuit(), "OpenSuits", [] {})) return;
+  mSuitList.clear();
+  mSuit.Clear();
   mMenu = Menu::SameJiacheng;
   mSuitIndex = 0;
 }

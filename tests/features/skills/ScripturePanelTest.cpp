@@ -78,6 +78,12 @@ TEST_F(ScripturePanelFrameTest, TwentyThreeLearnedScripturesMakeThreePages) {
   EXPECT_EQ(Panel()->Selection(), 0);
   EXPECT_EQ(Panel()->Page(), 0);
   EXPECT_EQ(Said(), (Lines{S(T(8602) + ",")}));
+  // Asked again: until the reply the old list names nothing.
+  DoubleTap();
+  DoubleTap();
+  EXPECT_EQ(Panel()->Stage(), Stage::Learning);
+  EXPECT_EQ(Said(), Lines{});
+  EXPECT_EQ(Requests(), (std::vector<std::int32_t>{CLearningWuxue::TYPE}));
 }
 
 TEST_F(ScripturePanelFrameTest, EmptyAndRepeatedListRepliesAndAMissingRow) {
