@@ -74,7 +74,9 @@ TEST_F(EquipScenarioTest, TheBetterBladeIsPutOnAndTwoGemsAreEmbeddedByEar) {
                         left))
         << Transcripts();
     ASSERT_TRUE(Hear("[speech] 红玛瑙镶嵌成功,战力提升")) << Transcripts();
-    if (std::string(left) == "1 left") ASSERT_TRUE(Hear(offer)) << Transcripts();
+    if (std::string(left) == "1 left") {
+      ASSERT_TRUE(Hear(offer)) << Transcripts();
+    }
   }
   ASSERT_TRUE(
       Hear("[speech] 红玛瑙升到二级，外功攻击增加二十,内功攻击增加二十，"

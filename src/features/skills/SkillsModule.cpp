@@ -9,6 +9,7 @@
 #include "features/skills/LivingMsg.h"
 #include "features/skills/ScriptureMgr.h"
 #include "features/skills/ScriptureMsg.h"
+#include "features/skills/ScripturePanel.h"
 #include "features/skills/SkillMgr.h"
 #include "features/skills/SkillMsg.h"
 #include "features/skills/SkillsProvider.h"
@@ -87,7 +88,9 @@ void RegisterScriptureMessages(Net::MessageRegistry& registry) {
   scripture::msg::Register(registry);
 }
 
-void RegisterScriptureViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterScriptureViews(ui::ViewRegistry& registry) {
+  registry.AddView<ScripturePanel>();
+}
 
 // The scriptures' three shares of the role's totals.
 void InstallScriptures() {
