@@ -114,6 +114,9 @@ class TaskBossModuleTest : public ::testing::Test {
       else if (const auto* k = dynamic_cast<const tb::STaskBossKillCDTime*>(m.get()))
         out.push_back("STaskBossKillCDTime " + std::to_string(k->taskBossCfgId) + " " +
                       std::to_string(k->result));
+      else if (const auto* b = dynamic_cast<const tb::STaskBossShow*>(m.get()))
+        out.push_back("STaskBossShow " + std::to_string(b->taskBossInfo.taskBossCfgId) + " " +
+                      std::to_string(b->taskBossInfo.state));
       else if (const auto* g = dynamic_cast<const role::msg::SUpdateGold*>(m.get()))
         out.push_back("SUpdateGold " + std::to_string(g->gold));
       else
@@ -134,6 +137,11 @@ class TaskBossModuleTest : public ::testing::Test {
   V Win(std::int32_t battleCfgId) {
     core->sent.clear();
     core->BattleWon(c, *core->role, battleCfgId, {});
+    return Sent();
+  }
+  V Submit(std::int32_t taskCfgId) {
+    core->sent.clear();
+    core->TaskSubmitted(c, *core->role, taskCfgId);
     return Sent();
   }
   // The bosses a login reports: boss id -> "state left".
@@ -265,6 +273,22 @@ TEST_F(TaskBossModuleTest, TheFinishCountsOfAnOpenActivityAreAnswered) {
         << k.activity;
   }
   EXPECT_TRUE(core->Logged("activity 2 is not open; no counts"));
+}
+
+// Boss 2's group opens at the second hand-in of task 101: that hand-in shows the boss, the
+// counts are answered, and a later login reports the boss open.
+TEST_F(TaskBossModuleTest, HandInsCountTowardsAGroupAndTheOneThatOpensItShowsItsBoss) {
+  Install();
+  EXPECT_EQ(Submit(102), V{});
+  EXPECT_EQ(Submit(101), V{});
+  EXPECT_EQ(Submit(101), V{"STaskBossShow 2 1"});
+  EXPECT_EQ(Submit(101), V{});  // open already
+  tb::CTaskBossFinishTimes m;
+  m.taskBossActivityCfgId = 1;
+  ASSERT_EQ(Ask(m), V{"taskboss::msg::STaskBossFinishTimes"});
+  EXPECT_EQ(static_cast<const tb::STaskBossFinishTimes&>(*core->sent[0]).taskFinishTimes,
+            (std::map<std::int32_t, std::int32_t>{{101, 3}, {102, 1}}));
+  EXPECT_EQ(LoginBosses()[2], "1 0");
 }
 
 #ifdef SAMPLE_WORLD_DIR

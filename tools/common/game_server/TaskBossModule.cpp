@@ -18,20 +18,24 @@
 //                         cool-down on every answer, and the push gives it back
 //   CTaskBossFinishTimes  STaskBossFinishTimes: the role's finish count of every task of the
 //                         activity (none for an activity that is not open, logged)
+//   a task handed in      (GameCore::TaskSubmitted) the role's finish count of the task rises by
+//                         one; each boss whose group that opens is told by STaskBossShow
 // A boss group opens to a role once the role has finished the group's task finishTaskTimes
-// times (tables/TaskBossGroupCfg.json). The counts are the tasks handed in, which the tasks
-// module keeps and tells no other module of: here every count is 0, so the groups that ask for
-// no finish are open and the others are not. Which activities are open is the server's own rule,
-// which no client table carries: "taskbosses.json" beside world.json ("openActivities", cfg
-// TaskBossActivityCfg ids; an id the table does not have is left out). The sample world's day
-// never turns and a boss never dies: every role fights every open boss, each once per kill
-// cool-down of its own. A cool-down runs on the server's clock (GameServerOptions::clock, else
-// the system's) and is stored, so it outlasts a restart. The fight is alone and needs no team;
-// where the role stands within the map is the client's to judge (it asks only from the spot).
-// Its section of the stored role: "taskBoss", the cool-downs' ends.
+// times (tables/TaskBossGroupCfg.json). The counts are the hand-ins this module has heard of
+// since the role was made (stored with the role), so the groups that ask for no finish are open
+// at once and the others once their task is handed in often enough. Which activities are open is
+// the server's own rule, which no client table carries: "taskbosses.json" beside world.json
+// ("openActivities", cfg TaskBossActivityCfg ids; an id the table does not have is left out). The
+// sample world's day never turns and a boss never dies: every role fights every open boss, each
+// once per kill cool-down of its own. A cool-down runs on the server's clock
+// (GameServerOptions::clock, else the system's) and is stored, so it outlasts a restart. The fight
+// is alone and needs no team; where the role stands within the map is the client's to judge (it
+// asks only from the spot). Its section of the stored role: "taskBoss", the cool-downs' ends and
+// the finish counts.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -60,7 +64,9 @@ struct TaskBossRules {
 
 struct TaskBossState {
   std::map<std::int32_t, double> coolDownEnds;  // boss cfg id -> seconds on the module's clock
-  static constexpr auto fields = std::tuple{&TaskBossState::coolDownEnds};
+  std::map<std::int32_t, std::int32_t> finishCounts;  // task cfg id -> times handed in
+  static constexpr auto fields =
+      std::tuple{&TaskBossState::coolDownEnds, &TaskBossState::finishCounts};
 };
 
 class TaskBossModule final : public GameModule {
@@ -82,6 +88,9 @@ class TaskBossModule final : public GameModule {
         [this](GameConnection& c, const CTaskBossKillCDTime& m) { BuyOff(c, m.taskBossCfgId); });
     core.On<CTaskBossFinishTimes>([this](GameConnection& c, const CTaskBossFinishTimes& m) {
       FinishTimes(c, m.taskBossActivityCfgId);
+    });
+    core.OnTaskSubmitted([this](GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
+      TaskSubmitted(c, role, taskCfgId);
     });
     core.OnBattleWon(
         [this](GameConnection& c, GameRole& role, std::int32_t battleCfgId,
@@ -140,8 +149,30 @@ class TaskBossModule final : public GameModule {
     return left > 0 ? static_cast<std::int32_t>(std::ceil(left)) : 0;
   }
 
-  // The times the role has finished the task (see the head: none is heard of here).
-  std::int32_t FinishCount(const GameRole&, std::int32_t) const { return 0; }
+  // The times the role has handed the task in.
+  std::int32_t FinishCount(const GameRole& role, std::int32_t taskCfgId) const {
+    const auto& counts = state_.Of(role).finishCounts;
+    auto count = counts.find(taskCfgId);
+    return count == counts.end() ? 0 : count->second;
+  }
+
+  // One more hand-in of the task: the bosses whose groups it opens are shown to the role.
+  void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
+    std::vector<std::int32_t> closed;
+    for (const auto& [id, boss] : bosses_)
+      if (!GroupOpen(role, boss)) closed.push_back(id);
+    std::int32_t& count = state_.Of(role).finishCounts[taskCfgId];
+    if (count < INT32_MAX) ++count;
+    core_->Changed(GameCore::Write::Now);
+    for (std::int32_t id : closed) {
+      if (!GroupOpen(role, bosses_.at(id))) continue;
+      STaskBossShow show;
+      show.taskBossInfo = TaskBossInfo{id, TaskBossInfo::NotDead, LeftSeconds(role, id)};
+      core_->Send(c, show);
+      core_->Log(Head(c, "TaskSubmitted") + "task " + std::to_string(taskCfgId) + " handed in " +
+                 std::to_string(count) + " times: boss " + std::to_string(id) + " is shown");
+    }
+  }
 
   // Whether the boss's group is open to the role: a boss of no group row never is.
   bool GroupOpen(const GameRole& role, const cfg::TaskBossCfg& boss) const {
