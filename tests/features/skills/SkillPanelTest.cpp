@@ -218,6 +218,14 @@ class SkillPanelTest : public ServerPanelTest {
     log->Clear();
     return out;
   }
+  std::string Label(const char* path) {
+    engine::SceneObject* o = Panel()->Owner().Find(path);
+    return o ? ui::View::GetLabelText(o) : "<none>";
+  }
+  bool GridShown() {
+    engine::SceneObject* o = Panel()->Owner().Find("m_menus");
+    return o != nullptr && o->ActiveSelf();
+  }
   static std::string T(int id) { return "t" + std::to_string(id); }
   static std::string Lv(int level) { return N(level) + T(P::TTS_LEVEL); }
   void Close() {
@@ -384,6 +392,38 @@ TEST_F(SkillPanelTest, TheStudyListPutsTheStudiedSkillFirstWithItsTimeAndRisingT
             "skill102\n1" + T(1011) + "\n" + T(628));
   EXPECT_EQ(Panel()->SpokenEntries()[1],
             "skill101," + Lv(1) + ",t1562 " + N(2) + T(624) + ":t631 trick1 " + N(2) + ",");
+}
+
+TEST_F(SkillPanelTest, TheStudyProgressIsShownOnlyInTheStudyBranch) {
+  Held({Skill(101, 1, 1), Skill(102, 3)}, 0, 101);
+  Show();
+  const SkillInfo atCap = Skill(101, 3);
+  skills::SkillEvent::OnSUpdateStudyingSkill.Raise(atCap);
+  EXPECT_EQ(Label("m_tip/tip_info/txt_info"), "");
+  // Entering the study branch shows the studied skill's record.
+  Go({1});
+  EXPECT_EQ(Label("m_tip/tip_info/txt_info"),
+            "t630\nskill101\n1" + T(1011) + "\n" + T(649) + "1/2\n");
+  skills::SkillEvent::OnSUpdateStudyingSkill.Raise(atCap);
+  EXPECT_EQ(Label("m_tip/tip_info/txt_info"), "t630\nskill101\n3" + T(1011) + "\n" + T(629));
+  Up();
+  Go({0});
+  skills::SkillEvent::OnUpdateStudyingSkill.Raise(atCap);
+  EXPECT_EQ(Label("m_tip/tip_info/txt_info"), "");
+}
+
+TEST_F(SkillPanelTest, TheGridShowsTheLabelsAndHidesForTheExplanation) {
+  Held({Skill(101, 1)});
+  Show();
+  EXPECT_TRUE(GridShown());
+  Go({3});
+  EXPECT_FALSE(GridShown());
+  Up();
+  EXPECT_TRUE(GridShown());
+  Go({1, 0});
+  // Third-menu labels end at the detail.
+  EXPECT_EQ(Panel()->ShownEntries()[0].substr(0, Panel()->ShownEntries()[0].find('|')),
+            "skill101\n1" + T(1011));
 }
 
 TEST_F(SkillPanelTest, TheTrickListSkipsAMissingTrickAndMarksTheLockedAdvancedOnes) {
