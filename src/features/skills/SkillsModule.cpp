@@ -12,6 +12,7 @@
 #include "features/skills/ScripturePanel.h"
 #include "features/skills/SkillMgr.h"
 #include "features/skills/SkillMsg.h"
+#include "features/skills/SkillPanel.h"
 #include "features/skills/SkillsProvider.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
@@ -23,7 +24,9 @@ void RegisterSkillMessages(Net::MessageRegistry& registry) {
   skill::msg::Register(registry);
 }
 
-void RegisterSkillViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterSkillViews(ui::ViewRegistry& registry) {
+  registry.AddView<SkillPanel>();
+}
 
 void InstallSkills() {
   SkillsProvider::Install();

@@ -73,7 +73,7 @@ void MainPanel::ImprovementDoubleTap() {
       OpenChild("ZhenFaPanel");
       return;
     case MI::Skill:
-      OpenChild("SkillPanel");
+      OpenChild("SkillPanel", 0);  // the first menu
       return;
     case MI::Living:
       OpenChild("LivingSkillPanel");
