@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -296,14 +297,35 @@ TEST_F(LivingPanelTest, GesturesMoveBetweenTheStages) {
       {"producing", [&] { ToCount(), DoubleTap(); }, Menu::UseSkillResult, SwipeDirection::Up,
        Menu::UseSkill},
       {"count left", [&] { ToCount(); }, Menu::UseSkill, SwipeDirection::Left, Menu::UseSkill},
+      // SwipeDirection::None: a double tap.
+      {"kind menu", [&] { Show(); }, Menu::Menu, SwipeDirection::None, Menu::Work},
+      {"explanation", [&] { Show(), Select(3); }, Menu::Menu, SwipeDirection::None, Menu::Menu},
+      {"skill", [&] { Show(), DoubleTap(); }, Menu::Work, SwipeDirection::None, Menu::CaoZuo},
+      {"study entry", [&] { To(0, 0); }, Menu::CaoZuo, SwipeDirection::None, Menu::UpSkill},
+      {"merit short", [&] { To(0, 0, up); }, Menu::UpSkill, SwipeDirection::None,
+       Menu::NotHaveBangGong},
+      {"copper short", [&] { To(0, 0, up), DoubleTap(); }, Menu::NotHaveBangGong,
+       SwipeDirection::None, Menu::UpSkill},
+      {"use entry", [&] { To(0, 0), Select(use); }, Menu::CaoZuo, SwipeDirection::None,
+       Menu::SelectNum},
+      {"product", [&] { To(0, 0, use); }, Menu::SelectNum, SwipeDirection::None, Menu::UseSkill},
+      {"start", [&] { ToCount(); }, Menu::UseSkill, SwipeDirection::None, Menu::UseSkillResult},
   };
   for (const Case& k : cases) {
     k.reach();
     EXPECT_EQ(Panel()->Stage(), k.before) << k.what;
-    Swipe(k.swipe);
+    if (k.swipe == SwipeDirection::None)
+      DoubleTap();
+    else
+      Swipe(k.swipe);
     EXPECT_EQ(Panel()->Stage(), k.after) << k.what;
     Close();
   }
+  // A swipe down closes the panel from any stage.
+  ToCount();
+  Swipe(SwipeDirection::Down);
+  FinishSpeech();
+  EXPECT_FALSE(Panel()->IsShow());
   // Cancelling a production sends nothing; at the kind menu a swipe up hides the panel, a long
   // swipe is not a swipe.
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
