@@ -411,12 +411,17 @@ void LivingSkillPanel::tips() {
 }
 
 void LivingSkillPanel::RepeatTip() {
+  // The copper confirmation has no tip of its own: its question is asked again.
+  if (mMenu == Menu::NotHaveBangGong) {
+    SpeakTip(mConfirmText);
+    return;
+  }
   mFirstTimeInLivingSkill = true;
   tips();
 }
 
 bool LivingSkillPanel::TipRepeats() const {
-  return mMenu != Menu::NotHaveBangGong && mMenu != Menu::UpSkilling;
+  return mMenu != Menu::UpSkilling;
 }
 
 void LivingSkillPanel::OnSelect(int index) {
@@ -663,7 +668,8 @@ void LivingSkillPanel::StudyOrUpgrade(bool payWithCopper) {
   if (!payWithCopper && copper > 0) {
     const std::int64_t shortfall = std::int64_t{next->needMerit} - merit;
     mMenu = Menu::NotHaveBangGong;
-    SpeakTip(Utils::GetTTSText(TTS_MENU_SKILL_STUDY_NO_HAVE_MERIT, {N(shortfall), N(copper)}));
+    mConfirmText = Utils::GetTTSText(TTS_MENU_SKILL_STUDY_NO_HAVE_MERIT, {N(shortfall), N(copper)});
+    SpeakTip(mConfirmText);
     return;
   }
   if (copper > hub::Role().Copper()) {
@@ -781,8 +787,15 @@ void LivingSkillPanel::OnLearnLiving(int livingCfgId) {
     text += hub::Role().GetCombatChangeTTSText();
   SpeakThen(text, [this, livingCfgId] {
     hub::Guide().Continue();
-    if (livingCfgId == ChosenSkill()) EnterUpSkill(false);
+    AfterStudied(livingCfgId);
   });
+}
+
+void LivingSkillPanel::AfterStudied(int livingCfgId) {
+  if (livingCfgId == ChosenSkill())
+    EnterUpSkill(false);
+  else if (mMenu == Menu::UpSkilling)
+    mMenu = Menu::UpSkill;  // another skill's answer: the wait is not left hanging
 }
 
 void LivingSkillPanel::OnUpgradeLiving(int livingCfgId) {
@@ -792,23 +805,28 @@ void LivingSkillPanel::OnUpgradeLiving(int livingCfgId) {
 
 engine::Routine LivingSkillPanel::upLevel(int livingCfgId) {
   if (AudioController* ac = AudioController::Instance()) {
-    AudioPtr sound = ac->Create(cfg::Consts::AUDIO_LIVING_SKILL_UP_LEVEL, nullptr, {}, "");
-    if (sound) {
-      co_await sound->WaitLoad();
-      if (!sound->LoadFailed) {
-        SetTipEnd(engine::Clock::RealTime() + sound->GetLength());
-        sound->Play();
-        co_await sound->WaitPlayOnce();
+    // Released also when the routine is stopped while the sound plays.
+    struct Held {
+      AudioPtr sound;
+      ~Held() {
+        if (!sound) return;
+        sound->Stop();
+        if (AudioController* live = AudioController::Instance()) live->Release(sound);
       }
-      if (AudioController* live = AudioController::Instance()) live->Release(sound);
+    } held{ac->Create(cfg::Consts::AUDIO_LIVING_SKILL_UP_LEVEL, nullptr, {}, "")};
+    if (held.sound) {
+      co_await held.sound->WaitLoad();
+      if (!held.sound->LoadFailed) {
+        SetTipEnd(engine::Clock::RealTime() + held.sound->GetLength());
+        held.sound->Play();
+        co_await held.sound->WaitPlayOnce();
+      }
     }
   }
   AfterSpeech(
       "upLevelSpeech",
       SpeakTip(Utils::GetTTSText(TTS_MENU_UPGRADE_SKILL_OK) + hub::Role().GetCombatChangeTTSText()),
-      [this, livingCfgId] {
-        if (livingCfgId == ChosenSkill()) EnterUpSkill(false);
-      });
+      [this, livingCfgId] { AfterStudied(livingCfgId); });
 }
 
 }  // namespace skills

@@ -198,6 +198,8 @@ class LivingSkillPanel : public shell::SpokenPanel {
   void OnLearnLiving(int livingCfgId);
   void OnLivingProduce(int produceCfgId, int times, int num);
   void OnUpgradeLiving(int livingCfgId);
+  // After a learn or upgrade answer: the study text of the chosen skill again.
+  void AfterStudied(int livingCfgId);
 
   Menu mMenu = Menu::Menu;
   Menu mKind = Menu::Work;  // the kind whose skill list was opened
@@ -212,6 +214,8 @@ class LivingSkillPanel : public shell::SpokenPanel {
   bool mFirstTimeInLivingSkill = true;
   bool mFirstInPage = false;
   std::string mStudyShown, mAttributeShown;
+  // The copper confirmation's question, repeated while it waits.
+  std::string mConfirmText;
   engine::SceneObject* m_production = nullptr;
   engine::SceneObject* m_production_label = nullptr;
   engine::SceneObject* m_study = nullptr;

@@ -152,6 +152,7 @@ class LivingPanelTest : public ServerPanelTest {
     cfg::FactionCfg::Reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::Consts::MERIT_COPPER_RATIO = 0;
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     bag.reset();
     faction.reset();
     role.reset();
@@ -627,6 +628,20 @@ TEST_F(LivingPanelTest, AFactionSkillWaitsForTheFactionLevelAndAMissingRowIsLogg
   EXPECT_EQ(Said(), Lines{S("t3565")});
   EXPECT_EQ(Errors(), Lines{"[LivingSkillPanel.NextRow] no upgrade row, livingCfgId=2 level=14"});
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+}
+
+TEST_F(LivingPanelTest, TheCopperConfirmationRepeatsItsQuestionWhenIdle) {
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
+  Report({Info(kSmith, 1)});
+  world->merit = 150;
+  To(0, 0, static_cast<int>(P::CaoZuoType::UpSkill));
+  DoubleTap();
+  ASSERT_EQ(Panel()->Stage(), Menu::NotHaveBangGong);
+  FinishSpeech();
+  Said();
+  Clock().AdvanceReal(60);
+  Pump(2);
+  EXPECT_EQ(Said(), Lines{S("t3518 " + N(50) + " " + N(50000))});
 }
 
 }  // namespace
