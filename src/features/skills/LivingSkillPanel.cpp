@@ -47,10 +47,6 @@ bool IsWork(int type) {
   return type == T::Smith || type == T::Leather || type == T::Cloth;
 }
 
-void AddPart(std::string& text, const std::string& part) {
-  text += part;
-}
-
 // The next row of a skill: own level + 1 with a record, level 1 without one; null (logged).
 const cfg::LivingUpgradeCfg* NextRow(int livingCfgId) {
   const auto* info = Mgr().GetLivingInfo(livingCfgId);
@@ -330,8 +326,7 @@ std::string LivingSkillPanel::TipText() {
       static constexpr int kEntries[] = {TTS_WORK, TTS_MONEY, TTS_FITNESS, TTS_EXPLAIN};
       const int i = std::clamp(mLivingSkillTypeIndex, 0, 3);
       text = introOf(TTS_MENU) + Utils::GetTTSText(kEntries[i]);
-      if (static_cast<Kind>(i) == Kind::Explain)
-        AddPart(text, hub::Guide().GetIntro(kExplainFunction));
+      if (static_cast<Kind>(i) == Kind::Explain) text += hub::Guide().GetIntro(kExplainFunction);
       return text;
     }
     case Menu::Work:
