@@ -27,6 +27,9 @@ class IFaction {
   virtual bool HadAnswerAllQuestion() { return false; }
   // The role's current faction merit (0 without a faction).
   virtual int MeritCurrent() { return 0; }
+  // Whether the role's faction has reached a level that offers this living type
+  // (cfg::FactionCfg LivingSkill). Open until the faction answers: the server decides.
+  virtual bool IsLivingSkillOpen(int /*livingType*/) { return true; }
   // Takes the role into its faction's station.
   virtual void EnterStation() { engine::NotAvailable("FactionActivityManager.enterStation"); }
   // Takes the role out of the faction station; false when nothing was asked.

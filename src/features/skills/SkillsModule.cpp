@@ -7,6 +7,7 @@
 #include "features/skills/KongfuSoulPanel.h"
 #include "features/skills/LivingMgr.h"
 #include "features/skills/LivingMsg.h"
+#include "features/skills/LivingSkillPanel.h"
 #include "features/skills/ScriptureMgr.h"
 #include "features/skills/ScriptureMsg.h"
 #include "features/skills/ScripturePanel.h"
@@ -44,7 +45,9 @@ void RegisterLivingMessages(Net::MessageRegistry& registry) {
   living::msg::Register(registry);
 }
 
-void RegisterLivingViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterLivingViews(ui::ViewRegistry& registry) {
+  registry.AddView<LivingSkillPanel>();
+}
 
 void LivingMgrInit() {
   LivingMgr::Instance().Init();
