@@ -285,7 +285,9 @@ TEST_F(SkillPanelTest, GesturesMoveBetweenTheLevels) {
     }
     EXPECT_EQ(Panel()->Stage(), c.after);
     EXPECT_EQ(Panel()->IsShow(), c.shows);
-    if (c.shows && c.gesture == G::Up) EXPECT_EQ(Panel()->Index(), 0);
+    if (c.shows && c.gesture == G::Up) {
+      EXPECT_EQ(Panel()->Index(), 0);
+    }
     Close();
   }
 }
