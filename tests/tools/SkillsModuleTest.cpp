@@ -1,0 +1,325 @@
+// The local game server's skills module: a login reports the skills and living skills held;
+// a skill of the role's school is learned, equipped, self-studied on the server's clock (the
+// client's count is never taken, a level needs more than the row's experience, the cap ends the
+// study and keeps the experience), raised by a scroll and its advanced skill unlocked for the
+// scrolls its experience asks; a living skill is learned, raised to its highest level and its
+// product made into the bag; every refusal is logged and answered by nothing. The role and
+// skills modules are installed in a core of the test's own, with a bag that counts, over a small
+// world written by the test; the sample world's skills are checked at the end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/skills/LivingMsg.h"
+#include "features/skills/SkillMsg.h"
+#include "net/RoleMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeSkillsModule();
+}  // namespace tools
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sm = skill::msg;
+namespace lm = living::msg;
+using moduletest::WriteFile;
+using tools::GameConnection;
+using V = std::vector<std::string>;
+
+// A bag that counts what it is given as well as what is taken.
+struct Bag : moduletest::CountingBag {
+  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+            std::string*) override {
+    for (const auto& [id, n] : items) held[id] += n;
+    return true;
+  }
+};
+
+constexpr std::int32_t kScroll = 900;
+
+class SkillsModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("skills_module_test_");
+    fs::create_directories(root / "data");
+    const fs::path world = root / "world";
+    const fs::path tables = world / "tables";
+    WriteFile(world / "world.json",
+              R"({"firstMap": 1, "newRole": {"level": 1, "menPai": 1, "combat": 100}})");
+    WriteFile(tables / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+    WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    // 1 (counts for combat, leads to 11) and 2 (after 1 at level 2) are taught by school 1;
+    // 3 is taught by school 2 only, 4 needs a property, 11 is 1's advanced skill (10 / 3: four
+    // scrolls), 12 an advanced skill no normal skill leads to.
+    WriteFile(tables / "SkillCfg.json", R"([
+      {"id": 1, "type": 0, "advancedSkillCfgId": 11, "ifCalcCombat": true, "canJuanItemId": 900,
+       "canJuanExp": 15, "ziXiuExpPerHour": 1800},
+      {"id": 2, "type": 0, "listPreviousSkillCfgIdLevels": [{"id": 1, "level": 2}],
+       "canJuanItemId": 900, "canJuanExp": 15, "ziXiuExpPerHour": 1800},
+      {"id": 3, "type": 0},
+      {"id": 4, "type": 0, "needHealth": 10},
+      {"id": 11, "type": 1, "ifCalcCombat": true, "unlockExp": 10, "canJuanItemId": 900,
+       "canJuanExp": 3},
+      {"id": 12, "type": 1, "unlockExp": 9, "canJuanItemId": 900, "canJuanExp": 3}])");
+    WriteFile(tables / "SkillUpgradeCfg.json", R"([
+      {"id": 1, "skillCfgId": 1, "level": 1, "needExp": 10},
+      {"id": 2, "skillCfgId": 1, "level": 2, "needExp": 20},
+      {"id": 3, "skillCfgId": 1, "level": 3, "needExp": 30},
+      {"id": 4, "skillCfgId": 2, "level": 1, "needExp": 10},
+      {"id": 5, "skillCfgId": 11, "level": 1, "needExp": 10}])");
+    // Living 1 is a smith (type 0) whose level 1 opens product 1 and level 2 product 2 (which
+    // costs vigour); living 2 (hp) has a level that needs merit.
+    WriteFile(tables / "LivingCfg.json", R"([
+      {"id": 1, "type": 0, "maxUpgradeLevel": 2},
+      {"id": 2, "type": 5, "maxUpgradeLevel": 5}])");
+    WriteFile(tables / "LivingUpgradeCfg.json", R"([
+      {"id": 1, "livingCfgId": 1, "level": 1, "livingProduceCfgId": 1},
+      {"id": 2, "livingCfgId": 1, "level": 2, "livingProduceCfgId": 2},
+      {"id": 3, "livingCfgId": 1, "level": 3},
+      {"id": 4, "livingCfgId": 2, "level": 1},
+      {"id": 5, "livingCfgId": 2, "level": 2, "needMerit": 5}])");
+    WriteFile(tables / "LivingProduceCfg.json", R"([
+      {"id": 1, "costTime": 3, "itemCfgId": 700},
+      {"id": 2, "costVigour": 4, "itemCfgId": 701},
+      {"id": 3, "itemCfgId": 702}])");
+    WriteFile(world / "skills.json",
+              R"({"schoolSkills": {"1": [1, 2, 4], "2": [3]}, "combatPerLevel": 5,
+                  "maxProduceTimes": 10})");
+  }
+  void TearDown() override {
+    modules.clear();
+    core.reset();
+    fs::remove_all(root);
+  }
+  void Install(const fs::path& world) {
+    core = std::make_unique<moduletest::StoredCore>(world, root / "data");
+    core->Options().clock = [this] { return now; };
+    core->LoadWorld();
+    core->KeepsItems(bag);
+    modules.push_back(tools::MakeRoleModule());
+    modules.push_back(tools::MakeSkillsModule());
+    for (auto& m : modules) m->Install(*core);
+    core->MakeRole();
+    c.id = 1;
+    c.roleId = 10001;
+  }
+  void Install() { Install(root / "world"); }
+
+  // What a request sends, one line a message: "skill id level exp unlocked" for the skill
+  // answers (with their class's short name first), "combat n", others by class name.
+  V Ask(const Net::Message& request) {
+    core->sent.clear();
+    core->Receive(c, request);
+    return Sent();
+  }
+  V Sent() const {
+    auto n = [](auto v) { return std::to_string(v); };
+    auto info = [&](const sm::SkillInfo& i) {
+      return n(i.skillCfgId) + " " + n(i.level) + " " + n(i.exp) + (i.unlocked ? " unlocked" : "");
+    };
+    V out;
+    for (const auto& m : core->sent) {
+      if (auto* x = dynamic_cast<const sm::SLearnSkill*>(m.get()))
+        out.push_back("learn " + info(x->skillInfo));
+      else if (auto* x = dynamic_cast<const sm::SUpdateSkill*>(m.get()))
+        out.push_back("update " + info(x->skillInfo));
+      else if (auto* x = dynamic_cast<const sm::SUseCanJuan*>(m.get()))
+        out.push_back("scroll " + info(x->skillInfo));
+      else if (auto* x = dynamic_cast<const sm::SEquipSkill*>(m.get()))
+        out.push_back("equip " + n(x->skillCfgId));
+      else if (auto* x = dynamic_cast<const sm::SStudySkill*>(m.get()))
+        out.push_back("study " + n(x->skillCfgId));
+      else if (auto* x = dynamic_cast<const sm::SUnlockSkill*>(m.get()))
+        out.push_back("unlock " + n(x->skillCfgId));
+      else if (auto* x = dynamic_cast<const role::msg::SUpdateCombat*>(m.get()))
+        out.push_back("combat " + n(x->combat));
+      else if (auto* x = dynamic_cast<const lm::SLearnLiving*>(m.get()))
+        out.push_back("living " + n(x->livingInfo.livingCfgId) + " " + n(x->livingInfo.level));
+      else if (auto* x = dynamic_cast<const lm::SUpgradeLiving*>(m.get()))
+        out.push_back("raised " + n(x->livingCfgId));
+      else if (auto* x = dynamic_cast<const lm::SLivingProduce*>(m.get()))
+        out.push_back("made " + n(x->produceCfgId) + " x" + n(x->times) + " = " + n(x->num));
+      else
+        out.push_back(m->className());
+    }
+    return out;
+  }
+  template <class M>
+  V Skill(std::int32_t id) {
+    M m;
+    m.skillCfgId = id;
+    return Ask(m);
+  }
+  template <class M>
+  V Living(std::int32_t id) {
+    M m;
+    m.livingCfgId = id;
+    return Ask(m);
+  }
+  V Produce(std::int32_t id, std::int32_t times) {
+    lm::CLivingProduce m;
+    m.produceCfgId = id;
+    m.times = times;
+    return Ask(m);
+  }
+  // The messages of a login of the role.
+  V Login() {
+    core->sent.clear();
+    core->RoleLoggedIn(c, *core->role);
+    return Sent();
+  }
+  template <class M>
+  const M* LoginMessage() {
+    Login();
+    for (const auto& m : core->sent)
+      if (auto* x = dynamic_cast<const M*>(m.get())) return x;
+    return nullptr;
+  }
+
+  fs::path root;
+  double now = 1000;
+  Bag bag;
+  std::unique_ptr<moduletest::StoredCore> core;
+  std::vector<std::unique_ptr<tools::GameModule>> modules;
+  GameConnection c;
+};
+
+TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReportsThem) {
+  Install();
+  EXPECT_EQ(LoginMessage<sm::SSkills>(), nullptr);
+  EXPECT_EQ(LoginMessage<lm::SLiving>(), nullptr);
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1), (V{"learn 1 1 0", "combat 105"}));
+  EXPECT_EQ(Skill<sm::CEquipSkill>(1), V{"equip 1"});
+  // Refused, each logged: held, earlier skill too low, another school's, a property asked, not
+  // in the table, advanced; equipped already, not held.
+  for (std::int32_t id : {1, 2, 3, 4, 99, 11})
+    EXPECT_TRUE(Skill<sm::CLearnSkill>(id).empty()) << id;
+  EXPECT_TRUE(core->Logged("skill 2 refused: skill 1 is not held at level 2"));
+  EXPECT_TRUE(core->Logged("skill 3 refused: school 1 does not teach it"));
+  EXPECT_TRUE(core->Logged("skill 4 refused: it needs properties"));
+  EXPECT_TRUE(Skill<sm::CEquipSkill>(1).empty());
+  EXPECT_TRUE(Skill<sm::CEquipSkill>(2).empty());
+  const sm::SSkills* all = LoginMessage<sm::SSkills>();
+  ASSERT_NE(all, nullptr);
+  ASSERT_EQ(all->setSkillInfo.size(), 1u);
+  EXPECT_EQ(all->setSkillInfo[0].skillCfgId, 1);
+  EXPECT_EQ(all->equipedSkillCfgId, 1);
+  EXPECT_EQ(all->studySkillCfgId, 0);
+  // Stored: a restarted server reports the same.
+  EXPECT_NE(core->Stored().find("\"skills\""), std::string::npos);
+}
+
+TEST_F(SkillsModuleTest, SelfStudyCountsOnTheServersClockAndEndsAtTheCapKeepingTheExperience) {
+  Install();
+  Skill<sm::CLearnSkill>(1);
+  EXPECT_EQ(Skill<sm::CStudySkill>(1), V{"study 1"});
+  // 1800 an hour: one point every 2 s, the odd second carried. 20 s give 10, which equals the
+  // row's 10 and does not level; 3 s more give the eleventh point (the carried second counts).
+  now += 20;
+  EXPECT_EQ(Skill<sm::CUpdateStudyingSkill>(1), V{"update 1 1 10"});
+  now += 3;
+  EXPECT_EQ(Skill<sm::CUpdateStudyingSkill>(1), (V{"update 1 2 1", "combat 110"}));
+  now += 1;
+  EXPECT_EQ(Skill<sm::CUpdateStudyingSkill>(1), V{"update 1 2 2"});
+  // Far past the table's end: level 3 is the cap, the experience beyond is kept, the study ends.
+  now += 3600;
+  EXPECT_EQ(Skill<sm::CUpdateStudyingSkill>(1), (V{"update 1 3 1782", "combat 115"}));
+  EXPECT_TRUE(Skill<sm::CUpdateStudyingSkill>(1).empty());
+  EXPECT_TRUE(core->Logged("skill 1 refused: it does not self-study"));
+  EXPECT_TRUE(Skill<sm::CStudySkill>(1).empty());
+  EXPECT_TRUE(core->Logged("skill 1 refused: at its level cap"));
+  EXPECT_EQ(LoginMessage<sm::SSkills>()->studySkillCfgId, 0);
+}
+
+TEST_F(SkillsModuleTest, ScrollsRaiseASkillAndUnlockItsAdvancedSkill) {
+  Install();
+  Skill<sm::CLearnSkill>(1);
+  // No scroll held: refused, nothing taken.
+  EXPECT_TRUE(Skill<sm::CUseCanJuan>(1).empty());
+  bag.held[kScroll] = 5;
+  EXPECT_EQ(Skill<sm::CUseCanJuan>(1), (V{"scroll 1 2 5", "combat 110"}));
+  EXPECT_EQ(bag.held[kScroll], 4);
+  // 10 / 3: four scrolls; 12 comes from no held skill, 11 once unlocked stays so.
+  EXPECT_TRUE(Skill<sm::CUnlockSkill>(12).empty());
+  EXPECT_TRUE(core->Logged("skill 12 refused: no held skill leads to it"));
+  EXPECT_EQ(Skill<sm::CUnlockSkill>(11), (V{"unlock 11", "combat 115"}));
+  EXPECT_EQ(bag.held[kScroll], 0);
+  EXPECT_TRUE(Skill<sm::CUnlockSkill>(11).empty());
+  EXPECT_TRUE(Skill<sm::CUnlockSkill>(1).empty());
+  EXPECT_TRUE(core->Logged("skill 1 refused: not an advanced skill"));
+  // A skill at its cap takes no scroll.
+  bag.held[kScroll] = 9;
+  Skill<sm::CUseCanJuan>(1);
+  Skill<sm::CUseCanJuan>(1);
+  EXPECT_TRUE(Skill<sm::CUseCanJuan>(1).empty());
+  EXPECT_EQ(bag.held[kScroll], 7);
+  const sm::SSkills* all = LoginMessage<sm::SSkills>();
+  ASSERT_EQ(all->setSkillInfo.size(), 2u);
+  EXPECT_TRUE(all->setSkillInfo[1].unlocked);
+}
+
+TEST_F(SkillsModuleTest, ALivingSkillIsRaisedToItsHighestLevelAndMakesWhatItsLevelsOpen) {
+  Install();
+  EXPECT_TRUE(Produce(1, 1).empty());
+  EXPECT_TRUE(core->Logged("product 1 refused: no learned work skill opens it"));
+  EXPECT_EQ(Living<lm::CLearnLiving>(1), V{"living 1 1"});
+  EXPECT_TRUE(Living<lm::CLearnLiving>(1).empty());
+  EXPECT_EQ(Produce(1, 3), V{"made 1 x3 = 3"});
+  EXPECT_EQ(bag.held[700], 3);
+  // Counts outside 1..10, a product no level opens, one that costs vigour.
+  for (std::int32_t times : {0, -1, 11}) EXPECT_TRUE(Produce(1, times).empty()) << times;
+  EXPECT_TRUE(Produce(3, 1).empty());
+  EXPECT_EQ(Living<lm::CUpgradeLiving>(1), V{"raised 1"});
+  EXPECT_TRUE(Produce(2, 1).empty());
+  EXPECT_TRUE(core->Logged("product 2 refused: it costs vigour"));
+  // Level 2 is the highest, though a row of level 3 exists.
+  EXPECT_TRUE(Living<lm::CUpgradeLiving>(1).empty());
+  EXPECT_TRUE(core->Logged("living skill 1 refused: at its highest level"));
+  // A level that needs merit is refused; an unknown skill is never learned.
+  Living<lm::CLearnLiving>(2);
+  EXPECT_TRUE(Living<lm::CUpgradeLiving>(2).empty());
+  EXPECT_TRUE(core->Logged("living skill 2 refused: the level needs merit"));
+  EXPECT_TRUE(Living<lm::CLearnLiving>(9).empty());
+  const lm::SLiving* all = LoginMessage<lm::SLiving>();
+  ASSERT_NE(all, nullptr);
+  ASSERT_EQ(all->setLivingInfo.size(), 2u);
+  EXPECT_EQ(all->setLivingInfo[0].level, 2);
+}
+
+TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
+  Install();
+  c.roleId = 0;
+  EXPECT_TRUE(Skill<sm::CLearnSkill>(1).empty());
+  EXPECT_TRUE(Living<lm::CLearnLiving>(1).empty());
+  EXPECT_TRUE(core->Logged("skill 1 refused: no role logged in"));
+}
+
+#ifdef SAMPLE_WORLD_DIR
+// The sample role learns its school's blade, raises it with a scroll and unlocks its advanced
+// skill, then learns smithing and makes its product.
+TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) {
+  Install(SAMPLE_WORLD_DIR);
+  bag.held[30401] = 6;
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1001), (V{"learn 1001 1 0", "combat 105"}));
+  EXPECT_EQ(Skill<sm::CUseCanJuan>(1001), (V{"scroll 1001 2 5", "combat 110"}));
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1002), (V{"learn 1002 1 0", "combat 115"}));
+  EXPECT_EQ(Skill<sm::CUnlockSkill>(1011), (V{"unlock 1011", "combat 120"}));
+  EXPECT_EQ(bag.held[30401], 1);
+  EXPECT_EQ(Skill<sm::CStudySkill>(1002), V{"study 1002"});
+  EXPECT_EQ(Living<lm::CLearnLiving>(1), V{"living 1 1"});
+  EXPECT_EQ(Produce(1, 2), V{"made 1 x2 = 2"});
+  EXPECT_FALSE(core->Logged("SkillsModule.Load"));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,490 @@
+// SkillsModule: the role's combat skills of its school (skill.msg) and its living skills
+// (living.msg).
+//   the role's login      SSkills: the skills held, the equipped and the self-studied skill;
+//                         SLiving: the living skills learned (neither for a role that holds none)
+//   CLearnSkill           SLearnSkill, the skill at level 1, then SUpdateCombat; refused (logged,
+//                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
+//                         advanced one, one the role's school does not teach, one whose earlier
+//                         skills are not held at their levels, or one that needs properties
+//   CEquipSkill           SEquipSkill; refused for a skill not held, not normal or equipped already
+//   CStudySkill           SStudySkill: the skill self-studies from now; refused for a skill not
+//                         held or at its level cap
+//   CUpdateStudyingSkill  SUpdateSkill with what the server's clock gave since the study began
+//                         (ziXiuExpPerHour per hour, whole points, the rest carried), and
+//                         SUpdateCombat after a level; the client's own count is never taken.
+//                         Refused for a skill that does not self-study
+//   CUseCanJuan           one study scroll (the row's canJuanItemId) taken from the bag, its
+//                         canJuanExp added: SUseCanJuan, SUpdateCombat after a level; refused at
+//                         the level cap, for a skill not held or scrolls not held
+//   CUnlockSkill          the scrolls ceil(unlockExp / canJuanExp) taken: SUnlockSkill, the
+//                         advanced skill at level 1, then SUpdateCombat; refused for a skill not
+//                         advanced, unlocked already, whose normal skill is not held, or scrolls
+//                         not held
+//   CLearnLiving          SLearnLiving at level 1; refused for a living skill learned already or
+//                         not in tables/LivingCfg.json
+//   CUpgradeLiving        SUpgradeLiving; refused at maxUpgradeLevel, without the next level's
+//                         row, or for a row that needs merit (see below)
+//   CLivingProduce        the product's item, times of it, into the bag: SLivingProduce; refused
+//                         for a count below 1 or above maxProduceTimes, a product no row of a
+//                         learned work skill's level up to its own opens, or one that costs vigour
+// Experience counts within a level: a level is gained when the experience passes the level's
+// needExp (equal is not enough), at most to the cap: the table's highest level, no more than
+// 80 (the wisdom books that raise it are not kept here). At the cap the experience is kept and
+// a self-study ends. The table rows of a skill are found by (skill, level) in
+// tables/SkillUpgradeCfg.json; living levels by (living skill, level) in LivingUpgradeCfg.json.
+// A living level's merit and a product's vigour are the role module's values, which no other
+// module changes (and the merit short would be paid in copper, also the role module's): the
+// sample's rows need neither, and a row that does is refused. A learned skill's properties are
+// the client's sums, which the server does not keep: a skill that needs any is refused.
+// The server's own rules, which no client table carries, are "skills.json" beside world.json:
+// the normal skills each school teaches (schoolSkills: menPai -> skill ids), the combat power a
+// level of a skill that counts for combat (ifCalcCombat) adds (combatPerLevel), and the largest
+// production count (maxProduceTimes). The combat power told is the role module's value plus
+// combatPerLevel x the levels of the skills that count. The self-study clock is the server's
+// (GameServerOptions::clock, else the system's) and is stored, so it outlasts a restart.
+// Its section of the stored role: "skills".
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/game_server/ContentFiles.h"
+#include "common/game_server/GameCore.h"
+#include "config/KongfuEnums.h"
+#include "config/KongfuTables.h"
+#include "config/SkillEnums.h"
+#include "config/SkillTables.h"
+#include "features/skills/LivingMsg.h"
+#include "features/skills/SkillMsg.h"
+#include "net/RoleMsg.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using living::msg::LivingInfo;
+using skill::msg::SkillInfo;
+
+// The level cap without the wisdom books that raise it.
+constexpr std::int32_t kBaseMaxLevel = 80;
+
+struct SkillRules {
+  std::map<std::int32_t, std::vector<std::int32_t>> schoolSkills;  // menPai -> normal skill ids
+  std::int32_t combatPerLevel = 0;
+  std::int32_t maxProduceTimes = 99;
+  static constexpr auto fields = std::tuple{&SkillRules::schoolSkills, &SkillRules::combatPerLevel,
+                                            &SkillRules::maxProduceTimes};
+};
+
+struct SkillsState {
+  std::vector<SkillInfo> skills;
+  std::int32_t equipped = 0;
+  std::int32_t studied = 0;
+  double studyFrom = 0;  // the server's clock when the uncounted self-study time began
+  std::vector<LivingInfo> livings;
+  static constexpr auto fields =
+      std::tuple{&SkillsState::skills, &SkillsState::equipped, &SkillsState::studied,
+                 &SkillsState::studyFrom, &SkillsState::livings};
+};
+
+class SkillsModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(skill::msg::Register);
+    core.Speaks(living::msg::Register);
+    Load();
+    state_ = core.Accounts().AddSection<SkillsState>(
+        "skills", [] { return SkillsState{}; },
+        [this](const GameRole&, SkillsState& s) { Settle(s); });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
+    using namespace skill::msg;
+    using namespace living::msg;
+    core.On<CLearnSkill>([this](GameConnection& c, const CLearnSkill& m) {
+      Answer(c, "LearnSkill", "skill", m.skillCfgId, &SkillsModule::LearnSkill);
+    });
+    core.On<CEquipSkill>([this](GameConnection& c, const CEquipSkill& m) {
+      Answer(c, "EquipSkill", "skill", m.skillCfgId, &SkillsModule::EquipSkill);
+    });
+    core.On<CStudySkill>([this](GameConnection& c, const CStudySkill& m) {
+      Answer(c, "StudySkill", "skill", m.skillCfgId, &SkillsModule::StudySkill);
+    });
+    core.On<CUpdateStudyingSkill>([this](GameConnection& c, const CUpdateStudyingSkill& m) {
+      Answer(c, "UpdateStudy", "skill", m.skillCfgId, &SkillsModule::UpdateStudy);
+    });
+    core.On<CUseCanJuan>([this](GameConnection& c, const CUseCanJuan& m) {
+      Answer(c, "UseCanJuan", "skill", m.skillCfgId, &SkillsModule::UseCanJuan);
+    });
+    core.On<CUnlockSkill>([this](GameConnection& c, const CUnlockSkill& m) {
+      Answer(c, "UnlockSkill", "skill", m.skillCfgId, &SkillsModule::UnlockSkill);
+    });
+    core.On<CLearnLiving>([this](GameConnection& c, const CLearnLiving& m) {
+      Answer(c, "LearnLiving", "living skill", m.livingCfgId, &SkillsModule::LearnLiving);
+    });
+    core.On<CUpgradeLiving>([this](GameConnection& c, const CUpgradeLiving& m) {
+      Answer(c, "UpgradeLiving", "living skill", m.livingCfgId, &SkillsModule::UpgradeLiving);
+    });
+    core.On<CLivingProduce>([this](GameConnection& c, const CLivingProduce& m) {
+      times_ = m.times;
+      Answer(c, "Produce", "product", m.produceCfgId, &SkillsModule::Produce);
+    });
+  }
+
+ private:
+  using Step = std::string (SkillsModule::*)(GameConnection&, GameRole&, std::int32_t);
+
+  void Load() {
+    const fs::path dir = core_->ServerOptions().worldDir;
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const char* where = "SkillsModule.Load";
+    skills_ = content::ReadTable<cfg::SkillCfg>(dir / "tables" / "SkillCfg.json", where, log);
+    for (const auto& [id, row] : content::ReadTable<cfg::SkillUpgradeCfg>(
+             dir / "tables" / "SkillUpgradeCfg.json", where, log))
+      upgrades_[{row.skillCfgId, row.level}] = row;
+    livings_ = content::ReadTable<cfg::LivingCfg>(dir / "tables" / "LivingCfg.json", where, log);
+    for (const auto& [id, row] : content::ReadTable<cfg::LivingUpgradeCfg>(
+             dir / "tables" / "LivingUpgradeCfg.json", where, log))
+      livingLevels_[{row.livingCfgId, row.level}] = row;
+    products_ = content::ReadTable<cfg::LivingProduceCfg>(dir / "tables" / "LivingProduceCfg.json",
+                                                          where, log);
+    rules_ = content::ReadRules<SkillRules>(dir / "skills.json", where, log,
+                                            "no school teaches a skill");
+  }
+
+  // A stored skill or living skill the tables no longer have is forgotten.
+  void Settle(SkillsState& s) const {
+    std::erase_if(s.skills,
+                  [this](const SkillInfo& i) { return skills_.count(i.skillCfgId) == 0; });
+    std::erase_if(s.livings,
+                  [this](const LivingInfo& i) { return livings_.count(i.livingCfgId) == 0; });
+    if (Held(s, s.equipped) == nullptr) s.equipped = 0;
+    if (Held(s, s.studied) == nullptr) s.studied = 0;
+  }
+
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[SkillsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  double Now() const {
+    if (const auto& clock = core_->ServerOptions().clock) return clock();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
+
+  // Runs a request's step for the logged-in role; a refusal (the step's reason) is logged and
+  // answered by nothing: the client checks the same rules before it sends.
+  void Answer(GameConnection& c, const char* method, const char* kind, std::int32_t id, Step step) {
+    const std::string what = std::string(kind) + " " + std::to_string(id);
+    GameRole* role = core_->RoleOf(c);
+    const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, id);
+    if (!why.empty()) core_->Log(Head(c, method) + what + " refused: " + why);
+  }
+
+  static SkillInfo* Held(SkillsState& s, std::int32_t id) {
+    for (SkillInfo& info : s.skills)
+      if (info.skillCfgId == id) return &info;
+    return nullptr;
+  }
+  static const SkillInfo* Held(const SkillsState& s, std::int32_t id) {
+    return Held(const_cast<SkillsState&>(s), id);
+  }
+  static LivingInfo* Learned(SkillsState& s, std::int32_t id) {
+    for (LivingInfo& info : s.livings)
+      if (info.livingCfgId == id) return &info;
+    return nullptr;
+  }
+
+  // The highest level of the skill's rows, no more than the base cap.
+  std::int32_t Cap(std::int32_t skillCfgId) const {
+    std::int32_t top = 0;
+    for (auto it = upgrades_.lower_bound({skillCfgId, std::numeric_limits<std::int32_t>::min()});
+         it != upgrades_.end() && it->first.first == skillCfgId; ++it)
+      top = std::max(top, it->first.second);
+    return std::min(top, kBaseMaxLevel);
+  }
+
+  // Adds experience and gains the levels it passes, up to the cap; true when a level is gained.
+  bool Gain(SkillInfo& info, std::int64_t exp) const {
+    std::int64_t total = std::int64_t{info.exp} + exp;
+    const std::int32_t cap = Cap(info.skillCfgId);
+    const std::int32_t start = info.level;
+    for (auto row = upgrades_.find({info.skillCfgId, info.level});
+         row != upgrades_.end() && info.level < cap && total > row->second.needExp;
+         row = upgrades_.find({info.skillCfgId, info.level})) {
+      total -= row->second.needExp;
+      ++info.level;
+    }
+    info.exp = static_cast<std::int32_t>(
+        std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    return info.level > start;
+  }
+
+  // Tells the role's combat power: the role module's value and what the skills add.
+  void SendCombat(GameConnection& c, const GameRole& role) {
+    std::int64_t combat = core_->RoleInfos().InfoOf(role).combat;
+    for (const SkillInfo& info : state_.Of(role).skills) {
+      auto row = skills_.find(info.skillCfgId);
+      if (row != skills_.end() && row->second.ifCalcCombat)
+        combat += std::int64_t{rules_.combatPerLevel} * info.level;
+    }
+    role::msg::SUpdateCombat update;
+    update.combat = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(combat, 0, std::numeric_limits<std::int32_t>::max()));
+    core_->Send(c, update);
+  }
+
+  void LoginRole(GameConnection& c, const GameRole& role) {
+    const SkillsState& s = state_.Of(role);
+    if (!s.skills.empty()) {
+      skill::msg::SSkills all;
+      all.setSkillInfo = s.skills;
+      all.equipedSkillCfgId = s.equipped;
+      all.studySkillCfgId = s.studied;
+      core_->Send(c, all);
+    }
+    if (!s.livings.empty()) {
+      living::msg::SLiving all;
+      all.setLivingInfo = s.livings;
+      core_->Send(c, all);
+    }
+    core_->Log(Head(c, "LoginRole") + std::to_string(s.skills.size()) + " skills, " +
+               std::to_string(s.livings.size()) + " living skills");
+  }
+
+  // --- Combat skills ---------------------------------------------------------------------------
+
+  std::string LearnSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    auto row = skills_.find(id);
+    if (row == skills_.end()) return "not in SkillCfg.json";
+    const cfg::SkillCfg& r = row->second;
+    if (Held(s, id) != nullptr) return "held already";
+    if (r.type != cfg::SkillType::Normal) return "an advanced skill is unlocked, not learned";
+    const std::int32_t school = core_->RoleInfos().InfoOf(role).menPai;
+    auto taught = rules_.schoolSkills.find(school);
+    if (taught == rules_.schoolSkills.end() ||
+        std::find(taught->second.begin(), taught->second.end(), id) == taught->second.end())
+      return "school " + std::to_string(school) + " does not teach it";
+    if (r.needPhysicalAttack > 0 || r.needMagicAttack > 0 || r.needPhysicalDefence > 0 ||
+        r.needMagicDefence > 0 || r.needHealth > 0)
+      return "it needs properties, which the server does not sum";
+    for (const cfg::SkillCfgIdLevel& previous : r.listPreviousSkillCfgIdLevels) {
+      const SkillInfo* held = Held(s, previous.id);
+      if (held == nullptr || held->level < previous.level)
+        return "skill " + std::to_string(previous.id) + " is not held at level " +
+               std::to_string(previous.level);
+    }
+    s.skills.push_back(SkillInfo{id, 1, 0, false});
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SLearnSkill reply;
+    reply.skillInfo = s.skills.back();
+    core_->Send(c, reply);
+    SendCombat(c, role);
+    core_->Log(Head(c, "LearnSkill") + "skill " + std::to_string(id) + " learned by role " +
+               std::to_string(role.roleId));
+    return {};
+  }
+
+  std::string EquipSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    if (Held(s, id) == nullptr) return "not held";
+    if (skills_.at(id).type != cfg::SkillType::Normal) return "not a normal skill";
+    if (s.equipped == id) return "equipped already";
+    s.equipped = id;
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SEquipSkill reply;
+    reply.skillCfgId = id;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "EquipSkill") + "skill " + std::to_string(id) + " equipped");
+    return {};
+  }
+
+  std::string StudySkill(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    const SkillInfo* held = Held(s, id);
+    if (held == nullptr) return "not held";
+    if (held->level >= Cap(id)) return "at its level cap";
+    if (skills_.at(id).ziXiuExpPerHour <= 0) return "it gains nothing by self-study";
+    s.studied = id;
+    s.studyFrom = Now();
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SStudySkill reply;
+    reply.skillCfgId = id;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "StudySkill") + "skill " + std::to_string(id) + " self-studies");
+    return {};
+  }
+
+  std::string UpdateStudy(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    if (id == 0 || s.studied != id) return "it does not self-study";
+    SkillInfo& info = *Held(s, id);
+    const std::int32_t rate = skills_.at(id).ziXiuExpPerHour;
+    const double now = Now();
+    const double hours = std::max(now - s.studyFrom, 0.0) / 3600.0;
+    const auto whole = static_cast<std::int64_t>(std::floor(hours * rate));
+    // The time the whole points took is counted; the rest carries to the next report.
+    s.studyFrom = std::min(now, s.studyFrom + static_cast<double>(whole) * 3600.0 / rate);
+    const bool levelled = Gain(info, whole);
+    if (info.level >= Cap(id)) s.studied = 0;
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SUpdateSkill reply;
+    reply.skillInfo = info;
+    core_->Send(c, reply);
+    if (levelled) SendCombat(c, role);
+    core_->Log(Head(c, "UpdateStudy") + "skill " + std::to_string(id) + " gained " +
+               std::to_string(whole) + ": level " + std::to_string(info.level) + ", exp " +
+               std::to_string(info.exp) + (s.studied == 0 ? "; the study ends at the cap" : ""));
+    return {};
+  }
+
+  std::string UseCanJuan(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    SkillInfo* info = Held(s, id);
+    if (info == nullptr) return "not held";
+    const cfg::SkillCfg& r = skills_.at(id);
+    if (info->level >= Cap(id)) return "at its level cap";
+    std::string why;
+    if (!core_->TakeItems(c, role, {{r.canJuanItemId, 1}}, &why)) return why;
+    const bool levelled = Gain(*info, std::max(r.canJuanExp, 0));
+    if (s.studied == id && info->level >= Cap(id)) s.studied = 0;
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SUseCanJuan reply;
+    reply.skillInfo = *info;
+    core_->Send(c, reply);
+    if (levelled) SendCombat(c, role);
+    core_->Log(Head(c, "UseCanJuan") + "skill " + std::to_string(id) + ": level " +
+               std::to_string(info->level) + ", exp " + std::to_string(info->exp));
+    return {};
+  }
+
+  // Study scrolls to unlock an advanced skill: unlockExp / canJuanExp rounded up; one when a
+  // scroll gives nothing and some experience is asked.
+  static std::int32_t ScrollsToUnlock(std::int32_t unlockExp, std::int32_t canJuanExp) {
+    if (unlockExp <= 0) return 0;
+    if (canJuanExp <= 0) return 1;
+    return unlockExp / canJuanExp + (unlockExp % canJuanExp != 0 ? 1 : 0);
+  }
+
+  std::string UnlockSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    auto row = skills_.find(id);
+    if (row == skills_.end()) return "not in SkillCfg.json";
+    const cfg::SkillCfg& r = row->second;
+    if (r.type != cfg::SkillType::Advanced) return "not an advanced skill";
+    if (Held(s, id) != nullptr) return "unlocked already";
+    const bool fromHeld = std::any_of(s.skills.begin(), s.skills.end(), [&](const SkillInfo& i) {
+      auto normal = skills_.find(i.skillCfgId);
+      return normal != skills_.end() && normal->second.advancedSkillCfgId == id;
+    });
+    if (!fromHeld) return "no held skill leads to it";
+    const std::int32_t scrolls = ScrollsToUnlock(r.unlockExp, r.canJuanExp);
+    std::string why;
+    if (scrolls > 0 && !core_->TakeItems(c, role, {{r.canJuanItemId, scrolls}}, &why)) return why;
+    s.skills.push_back(SkillInfo{id, 1, 0, true});
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SUnlockSkill reply;
+    reply.skillCfgId = id;
+    core_->Send(c, reply);
+    SendCombat(c, role);
+    core_->Log(Head(c, "UnlockSkill") + "skill " + std::to_string(id) + " unlocked for " +
+               std::to_string(scrolls) + " scrolls");
+    return {};
+  }
+
+  // --- Living skills ---------------------------------------------------------------------------
+
+  std::string LearnLiving(GameConnection& c, GameRole& role, std::int32_t id) {
+    SkillsState& s = state_.Of(role);
+    if (livings_.count(id) == 0) return "not in LivingCfg.json";
+    if (Learned(s, id) != nullptr) return "learned already";
+    s.livings.push_back(LivingInfo{id, 1, 0, 0});
+    core_->Changed(GameCore::Write::Now);
+    living::msg::SLearnLiving reply;
+    reply.livingInfo = s.livings.back();
+    core_->Send(c, reply);
+    core_->Log(Head(c, "LearnLiving") + "living skill " + std::to_string(id) + " learned");
+    return {};
+  }
+
+  std::string UpgradeLiving(GameConnection& c, GameRole& role, std::int32_t id) {
+    LivingInfo* info = Learned(state_.Of(role), id);
+    if (info == nullptr) return "not learned";
+    if (info->level >= livings_.at(id).maxUpgradeLevel) return "at its highest level";
+    auto next = livingLevels_.find({id, info->level + 1});
+    if (next == livingLevels_.end()) return "no row of the next level";
+    if (next->second.needMerit > 0)
+      return "the level needs merit, which only the role module keeps";
+    ++info->level;
+    core_->Changed(GameCore::Write::Now);
+    living::msg::SUpgradeLiving reply;
+    reply.livingCfgId = id;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "UpgradeLiving") + "living skill " + std::to_string(id) + " at level " +
+               std::to_string(info->level));
+    return {};
+  }
+
+  // Whether a learned work skill's levels up to its own open the product.
+  bool ProductOpen(const SkillsState& s, std::int32_t produceCfgId) const {
+    for (const LivingInfo& info : s.livings) {
+      const std::int32_t type = livings_.at(info.livingCfgId).type;
+      if (type != cfg::LivingType::Smith && type != cfg::LivingType::Leather &&
+          type != cfg::LivingType::Cloth)
+        continue;
+      for (std::int32_t level = 1; level <= info.level; ++level) {
+        auto row = livingLevels_.find({info.livingCfgId, level});
+        if (row != livingLevels_.end() && row->second.livingProduceCfgId == produceCfgId)
+          return true;
+      }
+    }
+    return false;
+  }
+
+  std::string Produce(GameConnection& c, GameRole& role, std::int32_t id) {
+    const std::int32_t times = times_;
+    auto row = products_.find(id);
+    if (row == products_.end()) return "not in LivingProduceCfg.json";
+    if (times < 1 || times > rules_.maxProduceTimes)
+      return "a count of " + std::to_string(times) + " is outside 1 to " +
+             std::to_string(rules_.maxProduceTimes);
+    if (!ProductOpen(state_.Of(role), id)) return "no learned work skill opens it";
+    if (row->second.costVigour > 0) return "it costs vigour, which only the role module keeps";
+    std::string why;
+    if (!core_->GiveItems(c, role, {{row->second.itemCfgId, times}}, &why)) return why;
+    living::msg::SLivingProduce reply;
+    reply.produceCfgId = id;
+    reply.times = times;
+    reply.num = times;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Produce") + "product " + std::to_string(id) + " made " +
+               std::to_string(times) + " times");
+    return {};
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<SkillsState> state_;
+  SkillRules rules_;
+  std::map<std::int32_t, cfg::SkillCfg> skills_;
+  std::map<std::pair<std::int32_t, std::int32_t>, cfg::SkillUpgradeCfg> upgrades_;
+  std::map<std::int32_t, cfg::LivingCfg> livings_;
+  std::map<std::pair<std::int32_t, std::int32_t>, cfg::LivingUpgradeCfg> livingLevels_;
+  std::map<std::int32_t, cfg::LivingProduceCfg> products_;
+  std::int32_t times_ = 0;  // the production count of the request being answered
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeSkillsModule() {
+  return std::make_unique<SkillsModule>();
+}
+
+}  // namespace tools
