@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/LivingMsg.h"
 #include "features/skills/SkillMsg.h"
 #include "net/RoleMsg.h"
@@ -31,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace sm = skill::msg;
 namespace lm = living::msg;
+namespace km = kongfusoul::msg;
 using moduletest::WriteFile;
 using tools::GameConnection;
 using V = std::vector<std::string>;
@@ -92,9 +94,31 @@ class SkillsModuleTest : public ::testing::Test {
       {"id": 1, "costTime": 3, "itemCfgId": 700},
       {"id": 2, "costVigour": 4, "itemCfgId": 701},
       {"id": 3, "itemCfgId": 702}])");
+    // Soul 1 (slot 1, raised to 2) and soul 3 (slot 2, level 9); rolls of property 1 score
+    // 1.5 a point, of 2 a quarter (the likeliest range tops at 5), 3 is of the type that blocks
+    // washing. The stones are item 800, a wash takes two, a level-up one.
+    WriteFile(tables / "KongfuSoulCfg.json", R"([
+      {"id": 1, "equipmentType": 1, "level": 1, "washNumber": 2, "upLevelKongfuSoulCfgId": 2},
+      {"id": 2, "equipmentType": 1, "level": 1, "washNumber": 2},
+      {"id": 3, "equipmentType": 2, "level": 9, "washNumber": 2}])");
+    WriteFile(tables / "KongfuSoulRandomPropertyCfg.json", R"([
+      {"id": 1, "propertyType": 3, "onePropertyScore": 1.5},
+      {"id": 2, "propertyType": 2, "onePropertyScore": 0.25, "randomPossibility": [
+        {"rangeUp": 9, "rangeDown": 6, "rangePossible": 30},
+        {"rangeUp": 5, "rangeDown": 3, "rangePossible": 70}]},
+      {"id": 3, "propertyType": 88, "onePropertyScore": 1}])");
+    WriteFile(tables / "KongfuSoulConstCfg.json", R"([
+      {"id": 1, "itemId": 800, "washStoneToScoreRatio": 3, "costItem": 800, "isOpenUplevel": true},
+      {"id": 2, "itemId": 801}])");
     WriteFile(world / "skills.json",
               R"({"schoolSkills": {"1": [1, 2, 4], "2": [3]}, "combatPerLevel": 5,
-                  "maxProduceTimes": 10})");
+                  "maxProduceTimes": 10, "combatPerSoulScore": 2, "souls": [
+                  {"kongfuSoulId": 7, "kongfuSoulCfgId": 1,
+                   "fixedSoul": [{"randomPropertyCfgId": 1, "property": 3}],
+                   "randomSoul": [{"randomPropertyCfgId": 2, "property": 3}]},
+                  {"kongfuSoulId": 8, "kongfuSoulCfgId": 3,
+                   "randomSoul": [{"randomPropertyCfgId": 3, "property": 1}]},
+                  {"kongfuSoulId": 9, "kongfuSoulCfgId": 99}]})");
   }
   void TearDown() override {
     modules.clear();
@@ -143,6 +167,16 @@ class SkillsModuleTest : public ::testing::Test {
         out.push_back("unlock " + n(x->skillCfgId));
       else if (auto* x = dynamic_cast<const role::msg::SUpdateCombat*>(m.get()))
         out.push_back("combat " + n(x->combat));
+      else if (auto* x = dynamic_cast<const km::SEquipKongfuSoul*>(m.get()))
+        out.push_back("wear " + n(x->kongfuSoulId) + " " + n(x->equipResult));
+      else if (auto* x = dynamic_cast<const km::SWashKongfuSoul*>(m.get()))
+        out.push_back("wash " + n(x->kongfuSoulId) + " " + n(x->washResult) + " score " +
+                      n(x->washScore) + Rolls(x->waitRandomSoul));
+      else if (auto* x = dynamic_cast<const km::SSaveKongfuSoul*>(m.get()))
+        out.push_back("save " + n(x->kongfuSoulId) + " " + n(x->saveResult));
+      else if (auto* x = dynamic_cast<const km::SUplevelKongfuSoul*>(m.get()))
+        out.push_back("raise " + n(x->oldKongfuSoulId) + " " + n(x->uplevelResult) + " to " +
+                      n(x->newKongfuSoul.kongfuSoulCfgId) + (x->isEquiped ? " worn" : ""));
       else if (auto* x = dynamic_cast<const lm::SLearnLiving*>(m.get()))
         out.push_back("living " + n(x->livingInfo.livingCfgId) + " " + n(x->livingInfo.level));
       else if (auto* x = dynamic_cast<const lm::SUpgradeLiving*>(m.get()))
@@ -153,6 +187,18 @@ class SkillsModuleTest : public ::testing::Test {
         out.push_back(m->className());
     }
     return out;
+  }
+  static std::string Rolls(const std::vector<km::KongfuSoulRP>& rolls) {
+    std::string out;
+    for (const auto& rp : rolls)
+      out += " " + std::to_string(rp.randomPropertyCfgId) + "=" + std::to_string(rp.property);
+    return out;
+  }
+  template <class M>
+  V Soul(std::int64_t id) {
+    M m;
+    m.kongfuSoulId = id;
+    return Ask(m);
   }
   template <class M>
   V Skill(std::int32_t id) {
@@ -296,6 +342,39 @@ TEST_F(SkillsModuleTest, ALivingSkillIsRaisedToItsHighestLevelAndMakesWhatItsLev
   EXPECT_EQ(all->setLivingInfo[0].level, 2);
 }
 
+TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpeaks) {
+  Install();
+  EXPECT_TRUE(core->Logged("new role's soul 9 is not in KongfuSoulCfg.json"));
+  const km::SKongfuSoul* all = LoginMessage<km::SKongfuSoul>();
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->equipKongfuSoul.empty());
+  ASSERT_EQ(all->kongfuSoulInBag.size(), 2u);
+  // The score 1.5 x 3 -> 5 and 0.25 x 3 -> 1, two combat a point.
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), (V{"wear 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), V{"wear 7 3"});
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(8), V{"wear 8 2"});
+  EXPECT_TRUE(Soul<km::CEquipKongfuSoul>(99).empty());
+  // Washing: too few stones, a roll that blocks it, then the likeliest range's top (5).
+  EXPECT_EQ(Soul<km::CWashKongfuSoul>(7), V{"wash 7 1 score 0"});
+  bag.held[800] = 3;
+  EXPECT_EQ(Soul<km::CWashKongfuSoul>(8), V{"wash 8 4 score 0"});
+  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), V{"save 7 5"});
+  EXPECT_EQ(Soul<km::CWashKongfuSoul>(7), V{"wash 7 0 score 6 2=5"});
+  EXPECT_EQ(bag.held[800], 1);
+  // 0.25 x 5 -> 1: kept, the combat is told again.
+  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), (V{"save 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), V{"save 7 5"});
+  // The level-up spends the last stone; the soul stays worn; soul 2 has no next soul.
+  EXPECT_EQ(Soul<km::CUplevelKongfuSoul>(7), (V{"raise 7 0 to 2 worn", "combat 112"}));
+  EXPECT_EQ(bag.held[800], 0);
+  EXPECT_TRUE(Soul<km::CUplevelKongfuSoul>(7).empty());
+  EXPECT_TRUE(core->Logged("soul 7 refused: it has no next soul"));
+  all = LoginMessage<km::SKongfuSoul>();
+  ASSERT_EQ(all->equipKongfuSoul.count(1), 1u);
+  EXPECT_EQ(all->equipKongfuSoul.at(1).kongfuSoulCfgId, 2);
+  EXPECT_EQ(all->equipKongfuSoul.at(1).randomSoul.at(0).property, 5);
+}
+
 TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
   Install();
   c.roleId = 0;
@@ -306,7 +385,7 @@ TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
 
 #ifdef SAMPLE_WORLD_DIR
 // The sample role learns its school's blade, raises it with a scroll and unlocks its advanced
-// skill, then learns smithing and makes its product.
+// skill, learns smithing and makes its product, then wears and washes its souls.
 TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) {
   Install(SAMPLE_WORLD_DIR);
   bag.held[30401] = 6;
@@ -318,6 +397,11 @@ TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) 
   EXPECT_EQ(Skill<sm::CStudySkill>(1002), V{"study 1002"});
   EXPECT_EQ(Living<lm::CLearnLiving>(1), V{"living 1 1"});
   EXPECT_EQ(Produce(1, 2), V{"made 1 x2 = 2"});
+  // Its first soul (1.5 x 3 -> 5, 0.25 x 3 -> 1: two combat a point) is worn and washed.
+  bag.held[30402] = 6;
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"wear 1 0", "combat 132"}));
+  EXPECT_EQ(Soul<km::CWashKongfuSoul>(1), V{"wash 1 0 score 2 2=5"});
+  EXPECT_EQ(Soul<km::CWashKongfuSoul>(2), V{"wash 2 4 score 0"});
   EXPECT_FALSE(core->Logged("SkillsModule.Load"));
 }
 #endif

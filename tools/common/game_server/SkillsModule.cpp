@@ -1,7 +1,8 @@
-// SkillsModule: the role's combat skills of its school (skill.msg) and its living skills
-// (living.msg).
+// SkillsModule: the role's combat skills of its school (skill.msg), its living skills
+// (living.msg) and its kongfu souls (kongfusoul.msg).
 //   the role's login      SSkills: the skills held, the equipped and the self-studied skill;
-//                         SLiving: the living skills learned (neither for a role that holds none)
+//                         SLiving: the living skills learned; SKongfuSoul: the souls worn and in
+//                         the bag (none of them for a role that holds none)
 //   CLearnSkill           SLearnSkill, the skill at level 1, then SUpdateCombat; refused (logged,
 //                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
 //                         advanced one, one the role's school does not teach, one whose earlier
@@ -27,6 +28,25 @@
 //   CLivingProduce        the product's item, times of it, into the bag: SLivingProduce; refused
 //                         for a count below 1 or above maxProduceTimes, a product no row of a
 //                         learned work skill's level up to its own opens, or one that costs vigour
+//   CEquipKongfuSoul      SEquipKongfuSoul Success: the soul goes into its slot (the one worn
+//                         there goes back to the bag), then SUpdateCombat; OnEquip for a soul
+//                         worn already, LessLevel below the soul's level; refused (logged only)
+//                         for a soul not held or of no slot
+//   CWashKongfuSoul       the row's washNumber wash stones (the settings' itemId) taken:
+//                         SWashKongfuSoul Success with the pending rolls; NoWash for a soul
+//                         without random rolls or with one of type 88, NotWashItem without the
+//                         stones. A washed random roll takes the top of its property's likeliest
+//                         range (the sample's washes are foreseeable), the fixed rolls stay; the
+//                         wash score grows by the stones x washStoneToScoreRatio
+//   CSaveKongfuSoul       SSaveKongfuSoul Success: the pending rolls become the soul's (and
+//                         SUpdateCombat for a worn one); NoWaitProperty when none wait
+//   CUplevelKongfuSoul    one of the settings' costItem taken: SUplevelKongfuSoul Success, the
+//                         soul (same id, rolls kept, still worn) of the row's next soul;
+//                         LessLevel below the next soul's level, NotWashItem without the item;
+//                         refused (logged only) while level-ups are not open or for a soul
+//                         without a next soul of the same slot
+// The settings are the first row of tables/KongfuSoulConstCfg.json. A roll's score is the
+// property's onePropertyScore x its value, rounded on its own in single precision.
 // Experience counts within a level: a level is gained when the experience passes the level's
 // needExp (equal is not enough), at most to the cap: the table's highest level, no more than
 // 80 (the wisdom books that raise it are not kept here). At the cap the experience is kept and
@@ -38,9 +58,11 @@
 // the client's sums, which the server does not keep: a skill that needs any is refused.
 // The server's own rules, which no client table carries, are "skills.json" beside world.json:
 // the normal skills each school teaches (schoolSkills: menPai -> skill ids), the combat power a
-// level of a skill that counts for combat (ifCalcCombat) adds (combatPerLevel), and the largest
-// production count (maxProduceTimes). The combat power told is the role module's value plus
-// combatPerLevel x the levels of the skills that count. The self-study clock is the server's
+// level of a skill that counts for combat (ifCalcCombat) adds (combatPerLevel), the largest
+// production count (maxProduceTimes), a new role's souls (souls) and the combat power a point of
+// a worn soul's score adds (combatPerSoulScore). The combat power told is the role module's
+// value plus combatPerLevel x the levels of the skills that count plus combatPerSoulScore x the
+// worn souls' scores. The self-study clock is the server's
 // (GameServerOptions::clock, else the system's) and is stored, so it outlasts a restart.
 // Its section of the stored role: "skills".
 #include <algorithm>
@@ -61,6 +83,7 @@
 #include "config/KongfuTables.h"
 #include "config/SkillEnums.h"
 #include "config/SkillTables.h"
+#include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/LivingMsg.h"
 #include "features/skills/SkillMsg.h"
 #include "net/RoleMsg.h"
@@ -80,8 +103,11 @@ struct SkillRules {
   std::map<std::int32_t, std::vector<std::int32_t>> schoolSkills;  // menPai -> normal skill ids
   std::int32_t combatPerLevel = 0;
   std::int32_t maxProduceTimes = 99;
-  static constexpr auto fields = std::tuple{&SkillRules::schoolSkills, &SkillRules::combatPerLevel,
-                                            &SkillRules::maxProduceTimes};
+  std::vector<kongfusoul::msg::KongfuSoul> souls;  // a new role's souls, in its bag
+  std::int32_t combatPerSoulScore = 0;
+  static constexpr auto fields =
+      std::tuple{&SkillRules::schoolSkills, &SkillRules::combatPerLevel,
+                 &SkillRules::maxProduceTimes, &SkillRules::souls, &SkillRules::combatPerSoulScore};
 };
 
 struct SkillsState {
@@ -90,9 +116,11 @@ struct SkillsState {
   std::int32_t studied = 0;
   double studyFrom = 0;  // the server's clock when the uncounted self-study time began
   std::vector<LivingInfo> livings;
-  static constexpr auto fields =
-      std::tuple{&SkillsState::skills, &SkillsState::equipped, &SkillsState::studied,
-                 &SkillsState::studyFrom, &SkillsState::livings};
+  std::vector<kongfusoul::msg::KongfuSoul> souls;  // worn or in the bag
+  std::map<std::int32_t, std::int64_t> worn;       // equipment type -> soul id
+  static constexpr auto fields = std::tuple{
+      &SkillsState::skills,  &SkillsState::equipped, &SkillsState::studied, &SkillsState::studyFrom,
+      &SkillsState::livings, &SkillsState::souls,    &SkillsState::worn};
 };
 
 class SkillsModule final : public GameModule {
@@ -101,9 +129,10 @@ class SkillsModule final : public GameModule {
     core_ = &core;
     core.Speaks(skill::msg::Register);
     core.Speaks(living::msg::Register);
+    core.Speaks(kongfusoul::msg::Register);
     Load();
     state_ = core.Accounts().AddSection<SkillsState>(
-        "skills", [] { return SkillsState{}; },
+        "skills", [this] { return NewRole(); },
         [this](const GameRole&, SkillsState& s) { Settle(s); });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     using namespace skill::msg;
@@ -132,6 +161,19 @@ class SkillsModule final : public GameModule {
     core.On<CUpgradeLiving>([this](GameConnection& c, const CUpgradeLiving& m) {
       Answer(c, "UpgradeLiving", "living skill", m.livingCfgId, &SkillsModule::UpgradeLiving);
     });
+    using namespace kongfusoul::msg;
+    core.On<CEquipKongfuSoul>([this](GameConnection& c, const CEquipKongfuSoul& m) {
+      Answer(c, "WearSoul", "soul", m.kongfuSoulId, &SkillsModule::WearSoul);
+    });
+    core.On<CWashKongfuSoul>([this](GameConnection& c, const CWashKongfuSoul& m) {
+      Answer(c, "WashSoul", "soul", m.kongfuSoulId, &SkillsModule::WashSoul);
+    });
+    core.On<CSaveKongfuSoul>([this](GameConnection& c, const CSaveKongfuSoul& m) {
+      Answer(c, "SaveSoul", "soul", m.kongfuSoulId, &SkillsModule::SaveSoul);
+    });
+    core.On<CUplevelKongfuSoul>([this](GameConnection& c, const CUplevelKongfuSoul& m) {
+      Answer(c, "RaiseSoul", "soul", m.kongfuSoulId, &SkillsModule::RaiseSoul);
+    });
     core.On<CLivingProduce>([this](GameConnection& c, const CLivingProduce& m) {
       times_ = m.times;
       Answer(c, "Produce", "product", m.produceCfgId, &SkillsModule::Produce);
@@ -139,7 +181,7 @@ class SkillsModule final : public GameModule {
   }
 
  private:
-  using Step = std::string (SkillsModule::*)(GameConnection&, GameRole&, std::int32_t);
+  using Step = std::string (SkillsModule::*)(GameConnection&, GameRole&, std::int64_t);
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
@@ -155,8 +197,40 @@ class SkillsModule final : public GameModule {
       livingLevels_[{row.livingCfgId, row.level}] = row;
     products_ = content::ReadTable<cfg::LivingProduceCfg>(dir / "tables" / "LivingProduceCfg.json",
                                                           where, log);
+    soulRows_ =
+        content::ReadTable<cfg::KongfuSoulCfg>(dir / "tables" / "KongfuSoulCfg.json", where, log);
+    soulProperties_ = content::ReadTable<cfg::KongfuSoulRandomPropertyCfg>(
+        dir / "tables" / "KongfuSoulRandomPropertyCfg.json", where, log);
+    // The settings are the first row in file order: the table's first.
+    const auto consts = content::ReadJson(dir / "tables" / "KongfuSoulConstCfg.json", where, log);
+    if (consts && consts->is_array() && !consts->empty()) {
+      try {
+        declared::ReadFields((*consts)[0], soulConsts_, "KongfuSoulConstCfg.json[0]");
+      } catch (const std::exception& e) {
+        log("[" + std::string(where) + "] " + e.what() + "; no soul is washed or raised");
+        soulConsts_ = {};
+      }
+    }
     rules_ = content::ReadRules<SkillRules>(dir / "skills.json", where, log,
                                             "no school teaches a skill");
+    // A new role's soul the tables do not have is left out, as is a second soul of one id.
+    std::erase_if(rules_.souls, [&](const kongfusoul::msg::KongfuSoul& soul) {
+      const bool known =
+          soulRows_.count(soul.kongfuSoulCfgId) != 0 &&
+          std::count_if(rules_.souls.begin(), rules_.souls.end(), [&](const auto& other) {
+            return other.kongfuSoulId == soul.kongfuSoulId;
+          }) == 1;
+      if (!known)
+        log("[SkillsModule.Load] new role's soul " + std::to_string(soul.kongfuSoulId) +
+            " is not in KongfuSoulCfg.json or is named twice; left out");
+      return !known;
+    });
+  }
+
+  SkillsState NewRole() const {
+    SkillsState s;
+    s.souls = rules_.souls;
+    return s;
   }
 
   // A stored skill or living skill the tables no longer have is forgotten.
@@ -167,6 +241,13 @@ class SkillsModule final : public GameModule {
                   [this](const LivingInfo& i) { return livings_.count(i.livingCfgId) == 0; });
     if (Held(s, s.equipped) == nullptr) s.equipped = 0;
     if (Held(s, s.studied) == nullptr) s.studied = 0;
+    std::erase_if(s.souls, [this](const kongfusoul::msg::KongfuSoul& soul) {
+      return soulRows_.count(soul.kongfuSoulCfgId) == 0;
+    });
+    std::erase_if(s.worn, [&](const auto& slot) {
+      const kongfusoul::msg::KongfuSoul* soul = SoulOf(s, slot.second);
+      return soul == nullptr || soulRows_.at(soul->kongfuSoulCfgId).equipmentType != slot.first;
+    });
   }
 
   std::string Head(const GameConnection& c, const char* method) const {
@@ -181,7 +262,7 @@ class SkillsModule final : public GameModule {
 
   // Runs a request's step for the logged-in role; a refusal (the step's reason) is logged and
   // answered by nothing: the client checks the same rules before it sends.
-  void Answer(GameConnection& c, const char* method, const char* kind, std::int32_t id, Step step) {
+  void Answer(GameConnection& c, const char* method, const char* kind, std::int64_t id, Step step) {
     const std::string what = std::string(kind) + " " + std::to_string(id);
     GameRole* role = core_->RoleOf(c);
     const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, id);
@@ -235,6 +316,10 @@ class SkillsModule final : public GameModule {
       if (row != skills_.end() && row->second.ifCalcCombat)
         combat += std::int64_t{rules_.combatPerLevel} * info.level;
     }
+    for (const auto& [type, id] : state_.Of(role).worn)
+      if (const kongfusoul::msg::KongfuSoul* soul = SoulOf(state_.Of(role), id))
+        combat += std::int64_t{rules_.combatPerSoulScore} *
+                  (SoulScore(soul->fixedSoul) + SoulScore(soul->randomSoul));
     role::msg::SUpdateCombat update;
     update.combat = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(combat, 0, std::numeric_limits<std::int32_t>::max()));
@@ -255,13 +340,26 @@ class SkillsModule final : public GameModule {
       all.setLivingInfo = s.livings;
       core_->Send(c, all);
     }
+    if (!s.souls.empty()) {
+      kongfusoul::msg::SKongfuSoul all;
+      for (const kongfusoul::msg::KongfuSoul& soul : s.souls) {
+        const std::int32_t type = WornType(s, soul.kongfuSoulId);
+        if (type != 0)
+          all.equipKongfuSoul[type] = soul;
+        else
+          all.kongfuSoulInBag.push_back(soul);
+      }
+      core_->Send(c, all);
+    }
     core_->Log(Head(c, "LoginRole") + std::to_string(s.skills.size()) + " skills, " +
-               std::to_string(s.livings.size()) + " living skills");
+               std::to_string(s.livings.size()) + " living skills, " +
+               std::to_string(s.souls.size()) + " souls");
   }
 
   // --- Combat skills ---------------------------------------------------------------------------
 
-  std::string LearnSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string LearnSkill(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     auto row = skills_.find(id);
     if (row == skills_.end()) return "not in SkillCfg.json";
@@ -293,7 +391,8 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  std::string EquipSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string EquipSkill(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     if (Held(s, id) == nullptr) return "not held";
     if (skills_.at(id).type != cfg::SkillType::Normal) return "not a normal skill";
@@ -307,7 +406,8 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  std::string StudySkill(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string StudySkill(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     const SkillInfo* held = Held(s, id);
     if (held == nullptr) return "not held";
@@ -323,7 +423,8 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  std::string UpdateStudy(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string UpdateStudy(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     if (id == 0 || s.studied != id) return "it does not self-study";
     SkillInfo& info = *Held(s, id);
@@ -346,7 +447,8 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  std::string UseCanJuan(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string UseCanJuan(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     SkillInfo* info = Held(s, id);
     if (info == nullptr) return "not held";
@@ -374,7 +476,8 @@ class SkillsModule final : public GameModule {
     return unlockExp / canJuanExp + (unlockExp % canJuanExp != 0 ? 1 : 0);
   }
 
-  std::string UnlockSkill(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string UnlockSkill(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     auto row = skills_.find(id);
     if (row == skills_.end()) return "not in SkillCfg.json";
@@ -402,7 +505,8 @@ class SkillsModule final : public GameModule {
 
   // --- Living skills ---------------------------------------------------------------------------
 
-  std::string LearnLiving(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string LearnLiving(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     SkillsState& s = state_.Of(role);
     if (livings_.count(id) == 0) return "not in LivingCfg.json";
     if (Learned(s, id) != nullptr) return "learned already";
@@ -415,7 +519,8 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  std::string UpgradeLiving(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string UpgradeLiving(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     LivingInfo* info = Learned(state_.Of(role), id);
     if (info == nullptr) return "not learned";
     if (info->level >= livings_.at(id).maxUpgradeLevel) return "at its highest level";
@@ -449,7 +554,8 @@ class SkillsModule final : public GameModule {
     return false;
   }
 
-  std::string Produce(GameConnection& c, GameRole& role, std::int32_t id) {
+  std::string Produce(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto id = static_cast<std::int32_t>(wide);
     const std::int32_t times = times_;
     auto row = products_.find(id);
     if (row == products_.end()) return "not in LivingProduceCfg.json";
@@ -470,6 +576,188 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
+  // --- Kongfu souls ----------------------------------------------------------------------------
+
+  using KongfuSoul = kongfusoul::msg::KongfuSoul;
+  using KongfuSoulRP = kongfusoul::msg::KongfuSoulRP;
+  using KongfuSoulResult = kongfusoul::msg::KongfuSoulResult;
+  // The random-roll property type that keeps a soul from being washed.
+  static constexpr std::int32_t kNoWashType = 88;
+
+  static KongfuSoul* SoulOf(SkillsState& s, std::int64_t id) {
+    for (KongfuSoul& soul : s.souls)
+      if (soul.kongfuSoulId == id) return &soul;
+    return nullptr;
+  }
+  static const KongfuSoul* SoulOf(const SkillsState& s, std::int64_t id) {
+    return SoulOf(const_cast<SkillsState&>(s), id);
+  }
+  // The equipment type the soul is worn in; 0 in the bag.
+  static std::int32_t WornType(const SkillsState& s, std::int64_t id) {
+    for (const auto& [type, worn] : s.worn)
+      if (worn == id) return type;
+    return 0;
+  }
+
+  // The score of rolls: each roll's score x value, rounded on its own in single precision.
+  std::int64_t SoulScore(const std::vector<KongfuSoulRP>& rolls) const {
+    std::int64_t sum = 0;
+    for (const KongfuSoulRP& rp : rolls) {
+      auto row = soulProperties_.find(rp.randomPropertyCfgId);
+      if (row != soulProperties_.end())
+        sum += static_cast<std::int64_t>(
+            std::floor(row->second.onePropertyScore * static_cast<float>(rp.property) + 0.5f));
+    }
+    return sum;
+  }
+
+  std::string WearSoul(GameConnection& c, GameRole& role, std::int64_t id) {
+    SkillsState& s = state_.Of(role);
+    KongfuSoul* soul = SoulOf(s, id);
+    if (soul == nullptr) return "not held";
+    kongfusoul::msg::SEquipKongfuSoul reply;
+    reply.kongfuSoulId = id;
+    const cfg::KongfuSoulCfg& row = soulRows_.at(soul->kongfuSoulCfgId);
+    std::string why;
+    if (WornType(s, id) != 0) {
+      reply.equipResult = KongfuSoulResult::OnEquip;
+      why = "worn already";
+    } else if (row.equipmentType < 1 || row.equipmentType > 6) {
+      return "its equipment type " + std::to_string(row.equipmentType) + " is no slot";
+    } else if (core_->RoleInfos().InfoOf(role).level < row.level) {
+      reply.equipResult = KongfuSoulResult::LessLevel;
+      why = "the role's level is below " + std::to_string(row.level);
+    }
+    core_->Send(c, reply);
+    if (!why.empty()) return why;
+    s.worn[row.equipmentType] = id;
+    core_->Changed(GameCore::Write::Now);
+    SendCombat(c, role);
+    core_->Log(Head(c, "WearSoul") + "soul " + std::to_string(id) + " worn in slot " +
+               std::to_string(row.equipmentType));
+    return {};
+  }
+
+  // The value a wash gives a roll: the top of the property's likeliest range (the first of
+  // equals), so that the sample's washes are foreseeable; the value it had without a range.
+  std::int32_t WashedValue(const KongfuSoulRP& rp) const {
+    auto row = soulProperties_.find(rp.randomPropertyCfgId);
+    if (row == soulProperties_.end() || row->second.randomPossibility.empty()) return rp.property;
+    const auto& ranges = row->second.randomPossibility;
+    auto likeliest = std::max_element(
+        ranges.begin(), ranges.end(),
+        [](const auto& a, const auto& b) { return a.rangePossible < b.rangePossible; });
+    return std::max(likeliest->rangeUp, likeliest->rangeDown);
+  }
+
+  std::string WashSoul(GameConnection& c, GameRole& role, std::int64_t id) {
+    SkillsState& s = state_.Of(role);
+    KongfuSoul* soul = SoulOf(s, id);
+    if (soul == nullptr) return "not held";
+    kongfusoul::msg::SWashKongfuSoul reply;
+    reply.kongfuSoulId = id;
+    const cfg::KongfuSoulCfg& row = soulRows_.at(soul->kongfuSoulCfgId);
+    const bool blocked = std::any_of(
+        soul->randomSoul.begin(), soul->randomSoul.end(), [this](const KongfuSoulRP& rp) {
+          auto p = soulProperties_.find(rp.randomPropertyCfgId);
+          return p != soulProperties_.end() && p->second.propertyType == kNoWashType;
+        });
+    std::string why;
+    if (blocked || soul->randomSoul.empty()) {
+      reply.washResult = KongfuSoulResult::NoWash;
+      why = "it has no roll to wash";
+    } else if (soulConsts_.itemId <= 0) {
+      reply.washResult = KongfuSoulResult::NoWash;
+      why = "no wash stone is set";
+    } else if (row.washNumber > 0 &&
+               !core_->TakeItems(c, role, {{soulConsts_.itemId, row.washNumber}}, &why)) {
+      reply.washResult = KongfuSoulResult::NotWashItem;
+    }
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      return why;
+    }
+    soul->waitFixedSoul = soul->fixedSoul;
+    soul->waitRandomSoul = soul->randomSoul;
+    for (KongfuSoulRP& rp : soul->waitRandomSoul) rp.property = WashedValue(rp);
+    soul->washScore = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{soul->washScore} +
+            std::int64_t{std::max(row.washNumber, 0)} * soulConsts_.washStoneToScoreRatio,
+        0, std::numeric_limits<std::int32_t>::max()));
+    core_->Changed(GameCore::Write::Now);
+    reply.washResult = KongfuSoulResult::Success;
+    reply.washScore = soul->washScore;
+    reply.waitFixedSoul = soul->waitFixedSoul;
+    reply.waitRandomSoul = soul->waitRandomSoul;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "WashSoul") + "soul " + std::to_string(id) + " washed for " +
+               std::to_string(row.washNumber) + " stones");
+    return {};
+  }
+
+  std::string SaveSoul(GameConnection& c, GameRole& role, std::int64_t id) {
+    SkillsState& s = state_.Of(role);
+    KongfuSoul* soul = SoulOf(s, id);
+    if (soul == nullptr) return "not held";
+    kongfusoul::msg::SSaveKongfuSoul reply;
+    reply.kongfuSoulId = id;
+    if (soul->waitFixedSoul.empty() && soul->waitRandomSoul.empty()) {
+      reply.saveResult = KongfuSoulResult::NoWaitProperty;
+      core_->Send(c, reply);
+      return "no washed rolls wait";
+    }
+    soul->fixedSoul = std::move(soul->waitFixedSoul);
+    soul->randomSoul = std::move(soul->waitRandomSoul);
+    soul->waitFixedSoul.clear();
+    soul->waitRandomSoul.clear();
+    core_->Changed(GameCore::Write::Now);
+    core_->Send(c, reply);
+    if (WornType(s, id) != 0) SendCombat(c, role);
+    core_->Log(Head(c, "SaveSoul") + "soul " + std::to_string(id) + " keeps its washed rolls");
+    return {};
+  }
+
+  // A level-up spends one of the settings' cost item and makes the soul the row's next soul,
+  // its rolls kept; the worn soul stays worn.
+  std::string RaiseSoul(GameConnection& c, GameRole& role, std::int64_t id) {
+    SkillsState& s = state_.Of(role);
+    KongfuSoul* soul = SoulOf(s, id);
+    if (soul == nullptr) return "not held";
+    const cfg::KongfuSoulCfg& row = soulRows_.at(soul->kongfuSoulCfgId);
+    if (!soulConsts_.isOpenUplevel) return "level-ups are not open";
+    if (!cfg::KongfuSoulCfg::CanRaise(row)) return "it has no next soul";
+    auto next = soulRows_.find(row.upLevelKongfuSoulCfgId);
+    if (next == soulRows_.end())
+      return "its next soul " + std::to_string(row.upLevelKongfuSoulCfgId) +
+             " is not in KongfuSoulCfg.json";
+    if (next->second.equipmentType != row.equipmentType) return "its next soul is for another slot";
+    kongfusoul::msg::SUplevelKongfuSoul reply;
+    reply.oldKongfuSoulId = id;
+    std::string why;
+    if (core_->RoleInfos().InfoOf(role).level < next->second.level) {
+      reply.uplevelResult = KongfuSoulResult::LessLevel;
+      why = "the role's level is below " + std::to_string(next->second.level);
+    } else if (soulConsts_.costItem > 0 &&
+               !core_->TakeItems(c, role, {{soulConsts_.costItem, 1}}, &why)) {
+      reply.uplevelResult = KongfuSoulResult::NotWashItem;
+    }
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      return why;
+    }
+    soul->kongfuSoulCfgId = next->first;
+    soul->waitFixedSoul.clear();
+    soul->waitRandomSoul.clear();
+    core_->Changed(GameCore::Write::Now);
+    reply.newKongfuSoul = *soul;
+    reply.isEquiped = WornType(s, id) != 0;
+    core_->Send(c, reply);
+    if (reply.isEquiped) SendCombat(c, role);
+    core_->Log(Head(c, "RaiseSoul") + "soul " + std::to_string(id) + " is now " +
+               std::to_string(next->first));
+    return {};
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<SkillsState> state_;
   SkillRules rules_;
@@ -478,6 +766,9 @@ class SkillsModule final : public GameModule {
   std::map<std::int32_t, cfg::LivingCfg> livings_;
   std::map<std::pair<std::int32_t, std::int32_t>, cfg::LivingUpgradeCfg> livingLevels_;
   std::map<std::int32_t, cfg::LivingProduceCfg> products_;
+  std::map<std::int32_t, cfg::KongfuSoulCfg> soulRows_;
+  std::map<std::int32_t, cfg::KongfuSoulRandomPropertyCfg> soulProperties_;
+  cfg::KongfuSoulConstCfg soulConsts_;
   std::int32_t times_ = 0;  // the production count of the request being answered
 };
 
