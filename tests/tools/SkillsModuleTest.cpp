@@ -18,6 +18,7 @@
 #include "common/game_server/GameCore.h"
 #include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/LivingMsg.h"
+#include "features/skills/ScriptureMsg.h"
 #include "features/skills/SkillMsg.h"
 #include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 namespace sm = skill::msg;
 namespace lm = living::msg;
 namespace km = kongfusoul::msg;
+namespace xm = scripture::msg;
 using moduletest::WriteFile;
 using tools::GameConnection;
 using V = std::vector<std::string>;
@@ -55,8 +57,9 @@ class SkillsModuleTest : public ::testing::Test {
     fs::create_directories(root / "data");
     const fs::path world = root / "world";
     const fs::path tables = world / "tables";
-    WriteFile(world / "world.json",
-              R"({"firstMap": 1, "newRole": {"level": 1, "menPai": 1, "combat": 100}})");
+    WriteFile(
+        world / "world.json",
+        R"({"firstMap": 1, "newRole": {"level": 1, "menPai": 1, "combat": 100, "gold": 50}})");
     WriteFile(tables / "MapCfg.json", R"([
       {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
     WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
@@ -110,6 +113,25 @@ class SkillsModuleTest : public ::testing::Test {
     WriteFile(tables / "KongfuSoulConstCfg.json", R"([
       {"id": 1, "itemId": 800, "washStoneToScoreRatio": 3, "costItem": 800, "isOpenUplevel": true},
       {"id": 2, "itemId": 801}])");
+    // Scripture 1 has volumes 21 (levels 1 and 2, a fragment 600 each; level 2 fails) and 22
+    // (level 1, two fragments); scripture 2 volume 23 costs currency. Suit 5 asks scripture 1 at
+    // level 1; suit 6 a scripture never learned. Pool 3 gives rows 31, 32, 31, ...
+    WriteFile(tables / "UpgradeWuXueCfg.json", R"([
+      {"id": 1, "wuxuejuanid": 21, "wuxueid": 1, "level": 1, "propid": 600, "propcount": 1,
+       "successrate": 10000, "addCombat": 7},
+      {"id": 2, "wuxuejuanid": 21, "wuxueid": 1, "level": 2, "propid": 600, "propcount": 1,
+       "successrate": 4999},
+      {"id": 3, "wuxuejuanid": 22, "wuxueid": 1, "level": 1, "propid": 600, "propcount": 2,
+       "successrate": 5000},
+      {"id": 4, "wuxuejuanid": 23, "wuxueid": 2, "level": 1, "currencytype": 1,
+       "currencycount": 5, "successrate": 10000}])");
+    WriteFile(tables / "WuXueSuitCfg.json", R"([
+      {"id": 1, "suitid": 5, "wuxueidlist": [1], "level": 1, "skillCfgid": 40},
+      {"id": 2, "suitid": 6, "wuxueidlist": [1, 2], "level": 1, "skillCfgid": 41}])");
+    WriteFile(tables / "DrawCardCfg.json", R"([
+      {"id": 31, "simpool": 3, "propid": 600}, {"id": 32, "simpool": 3, "propid": 601}])");
+    WriteFile(tables / "ScriptureConstant.json", R"([
+      {"id": 1, "gold_one": 5, "gold_ten": 45, "prop_one": 1, "prop_ten": 9, "propid": 602}])");
     WriteFile(world / "skills.json",
               R"({"schoolSkills": {"1": [1, 2, 4], "2": [3]}, "combatPerLevel": 5,
                   "maxProduceTimes": 10, "combatPerSoulScore": 2, "souls": [
@@ -177,6 +199,21 @@ class SkillsModuleTest : public ::testing::Test {
       else if (auto* x = dynamic_cast<const km::SUplevelKongfuSoul*>(m.get()))
         out.push_back("raise " + n(x->oldKongfuSoulId) + " " + n(x->uplevelResult) + " to " +
                       n(x->newKongfuSoul.kongfuSoulCfgId) + (x->isEquiped ? " worn" : ""));
+      else if (auto* x = dynamic_cast<const xm::SUpgradeCorresponding*>(m.get()))
+        out.push_back("volume " + n(x->result) + " need " + n(x->propid) + "x" + n(x->neednum));
+      else if (auto* x = dynamic_cast<const xm::SCorrespondingLevelChanged*>(m.get()))
+        out.push_back("volume " + n(x->wuxuejuanid) + " at " + n(x->level));
+      else if (auto* x = dynamic_cast<const xm::SCanJuanChouQu*>(m.get())) {
+        std::string drawn = "drawn " + n(x->result) + ":";
+        for (std::int32_t id : x->rewardlist) drawn += " " + n(id);
+        out.push_back(drawn);
+      } else if (auto* x = dynamic_cast<const xm::SEquipSuit*>(m.get()))
+        out.push_back("suit " + n(x->result));
+      else if (auto* x = dynamic_cast<const xm::SActiveSkill*>(m.get()))
+        out.push_back("active " + n(x->scriptureskillcfgid) + " " + n(x->skillstage) + " " +
+                      n(x->skilllevel));
+      else if (auto* x = dynamic_cast<const role::msg::SUpdateGold*>(m.get()))
+        out.push_back("gold " + n(x->gold));
       else if (auto* x = dynamic_cast<const lm::SLearnLiving*>(m.get()))
         out.push_back("living " + n(x->livingInfo.livingCfgId) + " " + n(x->livingInfo.level));
       else if (auto* x = dynamic_cast<const lm::SUpgradeLiving*>(m.get()))
@@ -210,6 +247,23 @@ class SkillsModuleTest : public ::testing::Test {
   V Living(std::int32_t id) {
     M m;
     m.livingCfgId = id;
+    return Ask(m);
+  }
+  V Volume(std::int32_t id) {
+    xm::CUpgradeCorresponding m;
+    m.wuxuejuaninsid = id;
+    return Ask(m);
+  }
+  V Draw(std::int32_t pool, std::int32_t pay, std::int32_t count) {
+    xm::CCanJuanChouQu m;
+    m.simpoolid = pool;
+    m.proptype = pay;
+    m.count = count;
+    return Ask(m);
+  }
+  V EquipSuit(std::int32_t id) {
+    xm::CEquipSuit m;
+    m.suitcfgid = id;
     return Ask(m);
   }
   V Produce(std::int32_t id, std::int32_t times) {
@@ -375,6 +429,55 @@ TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpe
   EXPECT_EQ(all->equipKongfuSoul.at(1).randomSoul.at(0).property, 5);
 }
 
+TEST_F(SkillsModuleTest, FragmentsAreDrawnAndLearnVolumesWhoseScriptureActivatesItsSuit) {
+  Install();
+  // At login: nothing learned, both scriptures unopened, both suits not activated.
+  Login();
+  ASSERT_EQ(LoginMessage<xm::SUnopenWuxue>()->unopen, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(LoginMessage<xm::SLearningWuxue>()->learning.empty());
+  const auto* suits = LoginMessage<xm::SCheckSuit>();
+  ASSERT_EQ(suits->suitlist.size(), 2u);
+  EXPECT_EQ(suits->suitlist[0].skillstage, 0);
+  // Draws: gold (the purses tell what is left, 50 - 5 - 45), silver used up, the draw item
+  // short (no reward), a count that is neither 1 nor 10, an unknown pool.
+  EXPECT_EQ(Draw(3, 1, 1), (V{"gold 45", "drawn 0: 31"}));
+  EXPECT_EQ(Draw(3, 1, 10), (V{"gold 0", "drawn 0: 32 31 32 31 32 31 32 31 32 31"}));
+  EXPECT_EQ(Draw(3, 1, 1), V{"drawn 0:"});
+  EXPECT_EQ(Draw(3, 0, 10), V{"drawn 10:"});
+  EXPECT_EQ(Draw(3, 2, 1), V{"drawn 0:"});
+  bag.held[602] = 1;
+  EXPECT_EQ(Draw(3, 2, 1), V{"drawn 0: 32"});
+  EXPECT_EQ(Draw(3, 2, 5), V{"drawn 0:"});
+  EXPECT_EQ(Draw(9, 1, 1), V{"drawn 0:"});
+  EXPECT_EQ(bag.held[600], 6);
+  // Volumes: a suit is not activated before its scripture's every volume is learned.
+  EXPECT_EQ(EquipSuit(5), V{"suit 2"});
+  EXPECT_EQ(Volume(21), (V{"volume 0 need 600x1", "volume 21 at 1", "combat 107"}));
+  EXPECT_EQ(Volume(21), V{"volume 1 need 600x1"});
+  EXPECT_EQ(Volume(22), (V{"volume 0 need 600x2", "volume 22 at 1", "combat 107"}));
+  EXPECT_EQ(Volume(22), V{"volume 3 need 0x0"});
+  EXPECT_TRUE(Volume(23).empty());
+  EXPECT_TRUE(core->Logged("volume 23 refused: the level costs currency"));
+  EXPECT_EQ(bag.held[600], 2);
+  bag.held[600] = 0;
+  EXPECT_EQ(Volume(21), V{"volume 2 need 600x1"});
+  // The suit: activated now, equipped once; an unknown one and one not activated.
+  EXPECT_EQ(EquipSuit(5), (V{"suit 0", "active 40 1 1"}));
+  EXPECT_EQ(EquipSuit(5), V{"suit 3"});
+  EXPECT_EQ(EquipSuit(6), V{"suit 2"});
+  EXPECT_EQ(EquipSuit(8), V{"suit 1"});
+  // A login reports it all again, the passive skill of the suit too.
+  const auto* records = LoginMessage<xm::SWuxues>();
+  ASSERT_EQ(records->wuxueinfo.count(1), 1u);
+  EXPECT_EQ(records->wuxueinfo.at(1).wuxuelevel, 1);
+  EXPECT_EQ(records->wuxueinfo.at(1).corresponding.at(21).level, 1);
+  suits = LoginMessage<xm::SCheckSuit>();
+  EXPECT_EQ(suits->suitlist[0].stage, 1);
+  EXPECT_EQ(suits->suitlist[0].skillstage, 1);
+  ASSERT_NE(LoginMessage<xm::SActiveSkill>(), nullptr);
+  EXPECT_EQ(LoginMessage<xm::SLearningWuxue>()->learning, std::vector<std::int32_t>{1});
+}
+
 TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
   Install();
   c.roleId = 0;
@@ -385,7 +488,8 @@ TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
 
 #ifdef SAMPLE_WORLD_DIR
 // The sample role learns its school's blade, raises it with a scroll and unlocks its advanced
-// skill, learns smithing and makes its product, then wears and washes its souls.
+// skill, learns smithing and makes its product, wears and washes its souls, and draws the
+// fragments of its scripture's volumes, which activate the scripture's suit.
 TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) {
   Install(SAMPLE_WORLD_DIR);
   bag.held[30401] = 6;
@@ -402,6 +506,12 @@ TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) 
   EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"wear 1 0", "combat 132"}));
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(1), V{"wash 1 0 score 2 2=5"});
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(2), V{"wash 2 4 score 0"});
+  // Its gold draws fragments, which learn both volumes of its scripture and activate the suit.
+  EXPECT_EQ(Draw(1, 1, 10), (V{"gold 5", "drawn 0: 1 1 1 1 1 1 1 1 1 1"}));
+  EXPECT_EQ(Volume(11), (V{"volume 0 need 30403x1", "volume 11 at 1", "combat 142"}));
+  EXPECT_EQ(Volume(12), (V{"volume 0 need 30403x1", "volume 12 at 1", "combat 152"}));
+  EXPECT_EQ(EquipSuit(1), (V{"suit 0", "active 1 1 1"}));
+  EXPECT_EQ(bag.held[30403], 8);
   EXPECT_FALSE(core->Logged("SkillsModule.Load"));
 }
 #endif

@@ -1,8 +1,10 @@
 // SkillsModule: the role's combat skills of its school (skill.msg), its living skills
-// (living.msg) and its kongfu souls (kongfusoul.msg).
+// (living.msg), its kongfu souls (kongfusoul.msg) and its martial scriptures (scripture.msg).
 //   the role's login      SSkills: the skills held, the equipped and the self-studied skill;
 //                         SLiving: the living skills learned; SKongfuSoul: the souls worn and in
-//                         the bag (none of them for a role that holds none)
+//                         the bag (none of them for a role that holds none); in a world with
+//                         scriptures SLearningWuxue, SUnopenWuxue, SCheckSuit, SWuxues and, with
+//                         a suit equipped, SActiveSkill
 //   CLearnSkill           SLearnSkill, the skill at level 1, then SUpdateCombat; refused (logged,
 //                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
 //                         advanced one, one the role's school does not teach, one whose earlier
@@ -45,8 +47,28 @@
 //                         LessLevel below the next soul's level, NotWashItem without the item;
 //                         refused (logged only) while level-ups are not open or for a soul
 //                         without a next soul of the same slot
+//   CLearningWuxue, CUponenWuxue, CCheckSuit, CCheckWuxue  the list or record of the login
+//   CUpgradeCorresponding the volume's next level (tables/UpgradeWuXueCfg.json, by (volume,
+//                         level + 1)) for its fragments (propid x propcount) from the bag:
+//                         SUpgradeCorresponding Success, SCorrespondingLevelChanged, then
+//                         SUpdateCombat; Canjuanislow without the fragments (the count held is
+//                         the bag's and told as 0), MaxLevel without a next row, Defeat (the
+//                         fragments spent) for a row that succeeds less than half of the time;
+//                         refused (logged only) for a volume of no row or a row that costs
+//                         currency. A scripture's level is the lowest of its volumes' levels
+//   CCanJuanChouQu        1 or 10 fragments of the pool (tables/DrawCardCfg.json), paid in gold
+//                         (the core's purses) or in the draw item (the bag) at the prices of
+//                         tables/ScriptureConstant.json: SCanJuanChouQu with the rows drawn, each
+//                         giving one of its item; SilverOneMax / SilverTenMax for silver, and no
+//                         rows for want of gold or items, another count or an unknown pool
+//   CEquipSuit            SEquipSuit 0, then SActiveSkill with the suit's passive skill at level
+//                         1; 1 for a suit of no row, 2 for one not activated (a scripture of it
+//                         not learned at the suit's level), 3 for the one equipped already
 // The settings are the first row of tables/KongfuSoulConstCfg.json. A roll's score is the
 // property's onePropertyScore x its value, rounded on its own in single precision.
+// A draw goes on through the pool's rows in their order where the role's last draw ended, so
+// that the sample's draws are foreseeable; a silver draw, whose silver is the role module's, is
+// answered as used up.
 // Experience counts within a level: a level is gained when the experience passes the level's
 // needExp (equal is not enough), at most to the cap: the table's highest level, no more than
 // 80 (the wisdom books that raise it are not kept here). At the cap the experience is kept and
@@ -62,9 +84,9 @@
 // production count (maxProduceTimes), a new role's souls (souls) and the combat power a point of
 // a worn soul's score adds (combatPerSoulScore). The combat power told is the role module's
 // value plus combatPerLevel x the levels of the skills that count plus combatPerSoulScore x the
-// worn souls' scores. The self-study clock is the server's
-// (GameServerOptions::clock, else the system's) and is stored, so it outlasts a restart.
-// Its section of the stored role: "skills".
+// worn souls' scores plus the addCombat of each learned volume's level row. The self-study clock is
+// the server's (GameServerOptions::clock, else the system's) and is stored, so it outlasts a
+// restart. Its section of the stored role: "skills".
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -73,6 +95,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,6 +108,7 @@
 #include "config/SkillTables.h"
 #include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/LivingMsg.h"
+#include "features/skills/ScriptureMsg.h"
 #include "features/skills/SkillMsg.h"
 #include "net/RoleMsg.h"
 
@@ -98,6 +122,8 @@ using skill::msg::SkillInfo;
 
 // The level cap without the wisdom books that raise it.
 constexpr std::int32_t kBaseMaxLevel = 80;
+// A success rate that is certain.
+constexpr std::int32_t kCertain = 10000;
 
 struct SkillRules {
   std::map<std::int32_t, std::vector<std::int32_t>> schoolSkills;  // menPai -> normal skill ids
@@ -116,8 +142,11 @@ struct SkillsState {
   std::int32_t studied = 0;
   double studyFrom = 0;  // the server's clock when the uncounted self-study time began
   std::vector<LivingInfo> livings;
-  std::vector<kongfusoul::msg::KongfuSoul> souls;  // worn or in the bag
-  std::map<std::int32_t, std::int64_t> worn;       // equipment type -> soul id
+  std::vector<kongfusoul::msg::KongfuSoul> souls;           // worn or in the bag
+  std::map<std::int32_t, std::int64_t> worn;                // equipment type -> soul id
+  std::map<std::int32_t, scripture::msg::Learning> wuxues;  // scripture id -> its volumes
+  std::int32_t suit = 0;                                    // the equipped suit (0: none)
+  std::int32_t draws = 0;  // the fragments drawn so far, where the next draw goes on in a pool
   static constexpr auto fields = std::tuple{
       &SkillsState::skills,  &SkillsState::equipped, &SkillsState::studied, &SkillsState::studyFrom,
       &SkillsState::livings, &SkillsState::souls,    &SkillsState::worn};
@@ -130,6 +159,7 @@ class SkillsModule final : public GameModule {
     core.Speaks(skill::msg::Register);
     core.Speaks(living::msg::Register);
     core.Speaks(kongfusoul::msg::Register);
+    core.Speaks(scripture::msg::Register);
     Load();
     state_ = core.Accounts().AddSection<SkillsState>(
         "skills", [this] { return NewRole(); },
@@ -174,6 +204,29 @@ class SkillsModule final : public GameModule {
     core.On<CUplevelKongfuSoul>([this](GameConnection& c, const CUplevelKongfuSoul& m) {
       Answer(c, "RaiseSoul", "soul", m.kongfuSoulId, &SkillsModule::RaiseSoul);
     });
+    using namespace scripture::msg;
+    core.On<CLearningWuxue>([this](GameConnection& c, const CLearningWuxue&) {
+      Answer(c, "Lists", "scripture list", 0, &SkillsModule::SendLearned);
+    });
+    core.On<CUponenWuxue>([this](GameConnection& c, const CUponenWuxue&) {
+      Answer(c, "Lists", "unopened list", 0, &SkillsModule::SendUnopened);
+    });
+    core.On<CCheckSuit>([this](GameConnection& c, const CCheckSuit&) {
+      Answer(c, "Lists", "suit list", 0, &SkillsModule::SendSuits);
+    });
+    core.On<CCheckWuxue>([this](GameConnection& c, const CCheckWuxue& m) {
+      Answer(c, "CheckWuxue", "scripture", m.wuxueid, &SkillsModule::CheckWuxue);
+    });
+    core.On<CUpgradeCorresponding>([this](GameConnection& c, const CUpgradeCorresponding& m) {
+      Answer(c, "LearnVolume", "volume", m.wuxuejuaninsid, &SkillsModule::LearnVolume);
+    });
+    core.On<CCanJuanChouQu>([this](GameConnection& c, const CCanJuanChouQu& m) {
+      draw_ = m;
+      Answer(c, "Draw", "pool", m.simpoolid, &SkillsModule::Draw);
+    });
+    core.On<CEquipSuit>([this](GameConnection& c, const CEquipSuit& m) {
+      Answer(c, "EquipSuit", "suit", m.suitcfgid, &SkillsModule::EquipSuit);
+    });
     core.On<CLivingProduce>([this](GameConnection& c, const CLivingProduce& m) {
       times_ = m.times;
       Answer(c, "Produce", "product", m.produceCfgId, &SkillsModule::Produce);
@@ -201,16 +254,21 @@ class SkillsModule final : public GameModule {
         content::ReadTable<cfg::KongfuSoulCfg>(dir / "tables" / "KongfuSoulCfg.json", where, log);
     soulProperties_ = content::ReadTable<cfg::KongfuSoulRandomPropertyCfg>(
         dir / "tables" / "KongfuSoulRandomPropertyCfg.json", where, log);
-    // The settings are the first row in file order: the table's first.
-    const auto consts = content::ReadJson(dir / "tables" / "KongfuSoulConstCfg.json", where, log);
-    if (consts && consts->is_array() && !consts->empty()) {
-      try {
-        declared::ReadFields((*consts)[0], soulConsts_, "KongfuSoulConstCfg.json[0]");
-      } catch (const std::exception& e) {
-        log("[" + std::string(where) + "] " + e.what() + "; no soul is washed or raised");
-        soulConsts_ = {};
-      }
+    soulConsts_ = FirstRow<cfg::KongfuSoulConstCfg>(dir / "tables" / "KongfuSoulConstCfg.json",
+                                                    "no soul is washed or raised");
+    for (const auto& [id, row] : content::ReadTable<cfg::UpgradeWuXueCfg>(
+             dir / "tables" / "UpgradeWuXueCfg.json", where, log)) {
+      volumeLevels_.emplace(std::pair{row.wuxuejuanid, row.level}, row);
+      volumes_[row.wuxueid].insert(row.wuxuejuanid);
     }
+    for (const auto& [id, row] :
+         content::ReadTable<cfg::WuXueSuitCfg>(dir / "tables" / "WuXueSuitCfg.json", where, log))
+      suits_.emplace(std::pair{row.suitid, row.level}, row);
+    for (const auto& [id, row] :
+         content::ReadTable<cfg::DrawCardCfg>(dir / "tables" / "DrawCardCfg.json", where, log))
+      pools_[row.simpool].push_back(row);
+    scriptureConsts_ = FirstRow<cfg::ScriptureConstant>(dir / "tables" / "ScriptureConstant.json",
+                                                        "no fragment is drawn");
     rules_ = content::ReadRules<SkillRules>(dir / "skills.json", where, log,
                                             "no school teaches a skill");
     // A new role's soul the tables do not have is left out, as is a second soul of one id.
@@ -225,6 +283,23 @@ class SkillsModule final : public GameModule {
             " is not in KongfuSoulCfg.json or is named twice; left out");
       return !known;
     });
+  }
+
+  // A settings table: its first row in file order; a missing or broken one gives the defaults.
+  template <class Row>
+  Row FirstRow(const fs::path& file, const std::string& without) const {
+    const char* where = "SkillsModule.Load";
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    Row row{};
+    const auto json = content::ReadJson(file, where, log);
+    if (!json || !json->is_array() || json->empty()) return row;
+    try {
+      declared::ReadFields((*json)[0], row, file.filename().string() + "[0]");
+    } catch (const std::exception& e) {
+      log(std::string("[") + where + "] " + e.what() + "; " + without);
+      return Row{};
+    }
+    return row;
   }
 
   SkillsState NewRole() const {
@@ -320,6 +395,11 @@ class SkillsModule final : public GameModule {
       if (const kongfusoul::msg::KongfuSoul* soul = SoulOf(state_.Of(role), id))
         combat += std::int64_t{rules_.combatPerSoulScore} *
                   (SoulScore(soul->fixedSoul) + SoulScore(soul->randomSoul));
+    for (const auto& [id, learning] : state_.Of(role).wuxues)
+      for (const auto& [volume, held] : learning.corresponding) {
+        auto row = volumeLevels_.find({volume, held.level});
+        if (row != volumeLevels_.end()) combat += row->second.addCombat;
+      }
     role::msg::SUpdateCombat update;
     update.combat = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(combat, 0, std::numeric_limits<std::int32_t>::max()));
@@ -350,6 +430,16 @@ class SkillsModule final : public GameModule {
           all.kongfuSoulInBag.push_back(soul);
       }
       core_->Send(c, all);
+    }
+    if (!volumes_.empty()) {
+      GameRole& r = const_cast<GameRole&>(role);
+      SendLearned(c, r, 0);
+      SendUnopened(c, r, 0);
+      SendSuits(c, r, 0);
+      scripture::msg::SWuxues records;
+      records.wuxueinfo = s.wuxues;
+      core_->Send(c, records);
+      if (s.suit != 0) SendActiveSkill(c, s);
     }
     core_->Log(Head(c, "LoginRole") + std::to_string(s.skills.size()) + " skills, " +
                std::to_string(s.livings.size()) + " living skills, " +
@@ -758,6 +848,227 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
+  // --- Scriptures ------------------------------------------------------------------------------
+
+  using Learning = scripture::msg::Learning;
+
+  std::string SendLearned(GameConnection& c, GameRole& role, std::int64_t) {
+    scripture::msg::SLearningWuxue list;
+    for (const auto& [id, learning] : state_.Of(role).wuxues) list.learning.push_back(id);
+    core_->Send(c, list);
+    return {};
+  }
+  std::string SendUnopened(GameConnection& c, GameRole& role, std::int64_t) {
+    scripture::msg::SUnopenWuxue list;
+    for (const auto& [id, volumes] : volumes_)
+      if (state_.Of(role).wuxues.count(id) == 0) list.unopen.push_back(id);
+    core_->Send(c, list);
+    return {};
+  }
+  std::string CheckWuxue(GameConnection& c, GameRole& role, std::int64_t id) {
+    scripture::msg::SCheckWuxue reply;
+    const auto& wuxues = state_.Of(role).wuxues;
+    auto learning = wuxues.find(static_cast<std::int32_t>(id));
+    if (learning != wuxues.end()) reply.wuxueinfo = learning->second;
+    core_->Send(c, reply);
+    return learning == wuxues.end() ? "not learned; an empty record sent" : "";
+  }
+
+  // The scripture's level: the lowest of its volumes' levels (0 until every volume is learned).
+  std::int32_t ScriptureLevel(std::int32_t wuxueid, const Learning& learning) const {
+    std::int32_t level = std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t volume : volumes_.at(wuxueid)) {
+      auto held = learning.corresponding.find(volume);
+      level = std::min(level, held == learning.corresponding.end() ? 0 : held->second.level);
+    }
+    return level == std::numeric_limits<std::int32_t>::max() ? 0 : level;
+  }
+
+  // Whether every scripture of the suit row is learned at the row's level.
+  bool SuitActive(const SkillsState& s, const cfg::WuXueSuitCfg& row) const {
+    return std::all_of(row.wuxueidlist.begin(), row.wuxueidlist.end(), [&](std::int32_t id) {
+      auto learning = s.wuxues.find(id);
+      return learning != s.wuxues.end() && learning->second.wuxuelevel >= row.level;
+    });
+  }
+
+  // The row of the suit the role has: its highest level that is active, else its first.
+  const cfg::WuXueSuitCfg* SuitRow(const SkillsState& s, std::int32_t suitid) const {
+    const cfg::WuXueSuitCfg* found = nullptr;
+    for (auto it = suits_.lower_bound({suitid, std::numeric_limits<std::int32_t>::min()});
+         it != suits_.end() && it->first.first == suitid; ++it)
+      if (found == nullptr || SuitActive(s, it->second)) found = &it->second;
+    return found;
+  }
+
+  std::string SendSuits(GameConnection& c, GameRole& role, std::int64_t) {
+    const SkillsState& s = state_.Of(role);
+    scripture::msg::SCheckSuit list;
+    std::int32_t last = 0;
+    for (const auto& [key, row] : suits_) {
+      if (key.first == last) continue;
+      last = key.first;
+      const cfg::WuXueSuitCfg& r = *SuitRow(s, key.first);
+      scripture::msg::Suitinfo info;
+      info.suitcfgid = r.suitid;
+      info.name = r.suitname;
+      info.levle = r.level;
+      info.wuxuelist = r.wuxueidlist;
+      info.skillcfgid = r.skillCfgid;
+      const bool active = SuitActive(s, r);
+      info.stage = s.suit == r.suitid && active ? 1 : 0;
+      info.skillstage = active ? 1 : 0;
+      info.skilllevel = active ? 1 : 0;
+      info.skillactivelevel = r.level;
+      list.suitlist.push_back(info);
+    }
+    core_->Send(c, list);
+    return {};
+  }
+
+  void SendActiveSkill(GameConnection& c, const SkillsState& s) {
+    const cfg::WuXueSuitCfg* row = SuitRow(s, s.suit);
+    if (row == nullptr) return;
+    scripture::msg::SActiveSkill active;
+    active.scriptureskillcfgid = row->skillCfgid;
+    active.skillstage = scripture::msg::SActiveSkill::Active;
+    active.skilllevel = 1;
+    core_->Send(c, active);
+  }
+
+  // One more level of a volume: its next row's fragments (propid x propcount) taken; the row's
+  // currency is the role module's, so a row that costs any is refused. A row that succeeds less
+  // than half of the time (successrate of 10000) fails, the fragments spent, so that the
+  // sample's outcome is foreseeable.
+  std::string LearnVolume(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto volume = static_cast<std::int32_t>(wide);
+    SkillsState& s = state_.Of(role);
+    auto first = volumeLevels_.lower_bound({volume, std::numeric_limits<std::int32_t>::min()});
+    if (first == volumeLevels_.end() || first->first.first != volume)
+      return "not in UpgradeWuXueCfg.json";
+    const std::int32_t wuxueid = first->second.wuxueid;
+    auto held = s.wuxues.find(wuxueid);
+    std::int32_t level = 0;
+    if (held != s.wuxues.end()) {
+      auto v = held->second.corresponding.find(volume);
+      if (v != held->second.corresponding.end()) level = v->second.level;
+    }
+    scripture::msg::SUpgradeCorresponding reply;
+    auto next = volumeLevels_.find({volume, level + 1});
+    std::string why;
+    if (next == volumeLevels_.end()) {
+      reply.result = scripture::msg::SUpgradeCorresponding::MaxLevel;
+      why = "at its highest level";
+    } else if (next->second.currencycount > 0) {
+      return "the level costs currency, which only the role module keeps";
+    } else {
+      const cfg::UpgradeWuXueCfg& r = next->second;
+      reply.propid = r.propid;
+      reply.neednum = r.propcount;
+      if (r.propcount > 0 && !core_->TakeItems(c, role, {{r.propid, r.propcount}}, &why))
+        reply.result = scripture::msg::SUpgradeCorresponding::Canjuanislow;
+      else if (r.successrate * 2 < kCertain) {
+        reply.result = scripture::msg::SUpgradeCorresponding::Defeat;
+        why = "the level failed";
+      }
+    }
+    core_->Send(c, reply);
+    if (!why.empty()) return why;
+    Learning& learning = s.wuxues[wuxueid];
+    learning.corresponding[volume].level = level + 1;
+    learning.wuxuelevel = ScriptureLevel(wuxueid, learning);
+    core_->Changed(GameCore::Write::Now);
+    scripture::msg::SCorrespondingLevelChanged changed;
+    changed.wuxuejuanid = volume;
+    changed.level = level + 1;
+    core_->Send(c, changed);
+    SendCombat(c, role);
+    core_->Log(Head(c, "LearnVolume") + "volume " + std::to_string(volume) + " at level " +
+               std::to_string(level + 1));
+    return {};
+  }
+
+  // Draws 1 or 10 fragments of the pool, paid as the request asks, from the pool's rows in
+  // their order, going on where the role's last draw ended (the sample's draws are foreseeable);
+  // each gives one of its item. Silver is the role module's: the silver draws are answered as
+  // used up. Gold goes through the purses, the draw item through the bag; for want of either
+  // the answer has no reward, which the client speaks as too few.
+  std::string Draw(GameConnection& c, GameRole& role, std::int64_t) {
+    const scripture::msg::CCanJuanChouQu m = draw_;
+    using Reply = scripture::msg::SCanJuanChouQu;
+    Reply reply;
+    const bool ten = m.count == 10;
+    auto pool = pools_.find(m.simpoolid);
+    std::string why;
+    if (m.count != 1 && !ten) {
+      why = "a count of " + std::to_string(m.count) + " is neither 1 nor 10";
+    } else if (pool == pools_.end()) {
+      why = "no row of DrawCardCfg.json is of the pool";
+    } else if (m.proptype == 0) {
+      reply.result = ten ? Reply::SilverTenMax : Reply::SilverOneMax;
+      why = "silver is the role module's";
+    } else if (m.proptype == 1) {
+      const std::int32_t price = ten ? scriptureConsts_.gold_ten : scriptureConsts_.gold_one;
+      if (price <= 0)
+        why = "gold draws have no price";
+      else
+        core_->TakeGold(c, role, price, &why);
+    } else if (m.proptype == 2) {
+      const std::int32_t count = ten ? scriptureConsts_.prop_ten : scriptureConsts_.prop_one;
+      if (scriptureConsts_.propid <= 0 || count <= 0)
+        why = "item draws have no price";
+      else
+        core_->TakeItems(c, role, {{scriptureConsts_.propid, count}}, &why);
+    } else {
+      why = "no way of paying " + std::to_string(m.proptype);
+    }
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      return why;
+    }
+    SkillsState& s = state_.Of(role);
+    std::map<std::int32_t, std::int32_t> items;
+    for (std::int32_t i = 0; i < m.count; ++i) {
+      const cfg::DrawCardCfg& row =
+          pool->second[static_cast<std::size_t>(s.draws) % pool->second.size()];
+      s.draws = s.draws == std::numeric_limits<std::int32_t>::max() ? 0 : s.draws + 1;
+      reply.rewardlist.push_back(row.id);
+      ++items[row.propid];
+    }
+    core_->Changed(GameCore::Write::Now);
+    if (!core_->GiveItems(c, role, items, &why))
+      core_->Log(Head(c, "Draw") + "the fragments drawn reach no bag: " + why);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Draw") + std::to_string(m.count) + " drawn from pool " +
+               std::to_string(m.simpoolid));
+    return {};
+  }
+
+  std::string EquipSuit(GameConnection& c, GameRole& role, std::int64_t wide) {
+    const auto suitid = static_cast<std::int32_t>(wide);
+    SkillsState& s = state_.Of(role);
+    const cfg::WuXueSuitCfg* row = SuitRow(s, suitid);
+    scripture::msg::SEquipSuit reply;
+    std::string why;
+    if (row == nullptr) {
+      reply.result = 1;
+      why = "not in WuXueSuitCfg.json";
+    } else if (!SuitActive(s, *row)) {
+      reply.result = 2;
+      why = "not activated";
+    } else if (s.suit == suitid) {
+      reply.result = 3;
+      why = "equipped already";
+    }
+    core_->Send(c, reply);
+    if (!why.empty()) return why;
+    s.suit = suitid;
+    core_->Changed(GameCore::Write::Now);
+    SendActiveSkill(c, s);
+    core_->Log(Head(c, "EquipSuit") + "suit " + std::to_string(suitid) + " equipped");
+    return {};
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<SkillsState> state_;
   SkillRules rules_;
@@ -769,7 +1080,13 @@ class SkillsModule final : public GameModule {
   std::map<std::int32_t, cfg::KongfuSoulCfg> soulRows_;
   std::map<std::int32_t, cfg::KongfuSoulRandomPropertyCfg> soulProperties_;
   cfg::KongfuSoulConstCfg soulConsts_;
-  std::int32_t times_ = 0;  // the production count of the request being answered
+  std::map<std::int32_t, std::set<std::int32_t>> volumes_;  // scripture -> volumes
+  std::map<std::pair<std::int32_t, std::int32_t>, cfg::UpgradeWuXueCfg> volumeLevels_;
+  std::map<std::pair<std::int32_t, std::int32_t>, cfg::WuXueSuitCfg> suits_;
+  std::map<std::int32_t, std::vector<cfg::DrawCardCfg>> pools_;  // pool -> rows in id order
+  cfg::ScriptureConstant scriptureConsts_;
+  scripture::msg::CCanJuanChouQu draw_;  // the draw being answered
+  std::int32_t times_ = 0;               // the production count of the request being answered
 };
 
 }  // namespace
