@@ -84,9 +84,9 @@
 // production count (maxProduceTimes), a new role's souls (souls) and the combat power a point of
 // a worn soul's score adds (combatPerSoulScore). The combat power told is the role module's
 // value plus combatPerLevel x the levels of the skills that count plus combatPerSoulScore x the
-// worn souls' scores plus the addCombat of each learned volume's level row. The self-study clock is
-// the server's (GameServerOptions::clock, else the system's) and is stored, so it outlasts a
-// restart. Its section of the stored role: "skills".
+// worn souls' scores plus the addCombat of each learned volume's level row. The self-study
+// clock is the server's (GameServerOptions::clock, else the system's) and is stored, so it
+// outlasts a restart. Its section of the stored role: "skills".
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -319,6 +319,8 @@ class SkillsModule final : public GameModule {
     std::erase_if(s.souls, [this](const kongfusoul::msg::KongfuSoul& soul) {
       return soulRows_.count(soul.kongfuSoulCfgId) == 0;
     });
+    std::erase_if(s.wuxues, [this](const auto& w) { return volumes_.count(w.first) == 0; });
+    if (s.suit != 0 && SuitRow(s, s.suit) == nullptr) s.suit = 0;
     std::erase_if(s.worn, [&](const auto& slot) {
       const kongfusoul::msg::KongfuSoul* soul = SoulOf(s, slot.second);
       return soul == nullptr || soulRows_.at(soul->kongfuSoulCfgId).equipmentType != slot.first;
@@ -519,6 +521,12 @@ class SkillsModule final : public GameModule {
     if (id == 0 || s.studied != id) return "it does not self-study";
     SkillInfo& info = *Held(s, id);
     const std::int32_t rate = skills_.at(id).ziXiuExpPerHour;
+    if (rate <= 0) {
+      // The row changed since the study began: nothing can be counted, and the study ends.
+      s.studied = 0;
+      core_->Changed(GameCore::Write::Now);
+      return "it gains nothing by self-study; the study ends";
+    }
     const double now = Now();
     const double hours = std::max(now - s.studyFrom, 0.0) / 3600.0;
     const auto whole = static_cast<std::int64_t>(std::floor(hours * rate));
