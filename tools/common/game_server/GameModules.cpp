@@ -28,6 +28,7 @@ std::unique_ptr<GameModule> MakeTasksModule();
 std::unique_ptr<GameModule> MakeInstancesModule();
 std::unique_ptr<GameModule> MakeTaskBossModule();
 std::unique_ptr<GameModule> MakePlotsModule();
+std::unique_ptr<GameModule> MakeSkillsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -54,6 +55,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"instances", &MakeInstancesModule},  // the chapters' entries, offline training
       {"taskboss", &MakeTaskBossModule},    // the task bosses, their cool-downs and activities
       {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
+      {"skills", &MakeSkillsModule},        // combat and living skills, self-study, production
   };
   return rows;
 }
