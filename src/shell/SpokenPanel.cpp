@@ -24,6 +24,8 @@ constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
 
 SpokenPanel::~SpokenPanel() {
   LeaveAll();
+  // Gone without its destroy hook: its hold no longer counts (the hub may be gone already).
+  if (mHoldsRole) --sRoleHolds;
 }
 
 TTSController* SpokenPanel::Speech() {
@@ -230,6 +232,7 @@ int SpokenPanel::ListCol() const {
 }
 
 void SpokenPanel::HoldRoleControl() {
+  if (!mHoldsRole) ++sRoleHolds;
   mHoldsRole = true;
   hub::Role().EnableRoleController(false);
 }
@@ -237,6 +240,9 @@ void SpokenPanel::HoldRoleControl() {
 void SpokenPanel::ReleaseRoleControl() {
   if (!mHoldsRole) return;
   mHoldsRole = false;
+  // Another panel that still holds the role keeps it still.
+  if (--sRoleHolds > 0) return;
+  sRoleHolds = 0;
   hub::Role().EnableRoleController(true);
 }
 

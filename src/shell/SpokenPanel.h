@@ -182,8 +182,10 @@ class SpokenPanel : public ui::View {
 
   // --- The role's control ------------------------------------------------------------------
   // Holds the role still (hub::Role()) until ReleaseRoleControl, the hide or the destroy.
+  // Holds are counted over the panels: while two panels show (a queued pop-up over a panel
+  // that holds the role), the one that hides first leaves the role still.
   void HoldRoleControl();
-  // Gives the control back when this panel holds it.
+  // Gives the control back when this panel holds it and no other panel still does.
   void ReleaseRoleControl();
 
   void Tick() override;
@@ -200,6 +202,8 @@ class SpokenPanel : public ui::View {
   std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
   bool mHoldsRole = false;
+  // The panels holding the role now.
+  static inline int sRoleHolds = 0;
   std::vector<std::function<void()>> mLeave;
   std::vector<int> mDelays;
 };

@@ -78,6 +78,8 @@ struct Answers {
   std::function<bool()> plotPlaying;
   std::function<int()> teamState;
   std::function<std::vector<int>()> taskBossActivityIds;
+  std::function<std::vector<int>()> mainTaskCfgIds;
+  std::function<std::vector<int>()> dailyTaskCfgIds;
   std::function<bool()> hasExpiryFormula;
   // The welfare activities.
   std::function<bool()> rechargeEnabled;
@@ -99,6 +101,7 @@ struct Answers {
   // The trade, the navigation and the world.
   std::function<bool()> canEnterMarketMap;
   std::function<hub::NavData(int npc)> navigateActivityNpc;
+  std::function<hub::NavData(int taskCfgId)> navigateTask;
   // The account's safety and the skills.
   std::function<bool()> passwordPending;
   std::function<void(bool)> setPasswordAmend;
@@ -221,6 +224,12 @@ class Tasks : public hub::ITasks {
   std::vector<int> TaskBossActivityIds() override {
     HUBTEST_ASK(taskBossActivityIds, ITasks::TaskBossActivityIds);
   }
+  std::vector<int> GetMainTaskCfgIdList() override {
+    HUBTEST_ASK(mainTaskCfgIds, ITasks::GetMainTaskCfgIdList);
+  }
+  std::vector<int> GetDailyTaskCfgIdList() override {
+    HUBTEST_ASK(dailyTaskCfgIds, ITasks::GetDailyTaskCfgIdList);
+  }
 
  private:
   Answers& a_;
@@ -278,6 +287,9 @@ class Navigation : public hub::INavigation {
   explicit Navigation(Answers& a) : a_(a) {}
   hub::NavData NavigateActivityNpc(int npc) override {
     HUBTEST_ASK(navigateActivityNpc, INavigation::NavigateActivityNpc, npc);
+  }
+  hub::NavData NavigateTask(int task) override {
+    HUBTEST_ASK(navigateTask, INavigation::NavigateTask, task);
   }
 
  private:

@@ -1,7 +1,9 @@
 // A task boss by ear: a new role stands a few steps north of the mountain temple on the first
 // map, where the task boss waits; walking south brings it into the boss's spot, a double tap
-// fights the boss, and the battle is played by keys to its win. Back at the spot the boss's kill
-// cool-down runs: a double tap there fights no more but asks for the cool-down panel.
+// fights the boss, and the battle is played by keys to its win, which opens the boss function
+// with its spoken announcement. Back at the spot the boss's kill cool-down runs: a double tap
+// there opens the cool-down panel, whose double tap buys the cool-down off, and the next double
+// tap at the spot fights the boss again.
 
 #include <string>
 
@@ -34,19 +36,29 @@ TEST_F(TaskBossScenarioTest, ATaskBossIsFoughtAtItsSpotAndItsCoolDownIsHeardTher
     Keys(key::Enter);
   }
   ASSERT_TRUE(Hear("[speech] 战斗胜利。获得")) << Transcripts();
-  // The first win over the boss opens the boss function, whose opening the client announces.
+  // The first win over the boss opens the boss function, whose opening the client announces:
+  // text 4601 and the content of the function's row.
   ASSERT_TRUE(GameLog("battle 1101 opens function 41 to role 10001")) << Transcripts();
   ASSERT_TRUE(GameLog("boss 1 beaten by role 10001, 600 s of cool-down")) << Transcripts();
   ASSERT_TRUE(GameLog("[BattleModule.BroadFinished] connection 1: battle 1 left")) << Transcripts();
-  // Back at the spot the cool-down runs: the double tap asks for no fight but for the cool-down
-  // panel, which this client does not have yet and says so. The panel, once there, speaks the
-  // seconds left and the gold price instead (text 5431: ten minutes less the time since the
-  // win, 50 gold), and its double tap buys the cool-down off with the new role's 50 gold.
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击挑战黑风寨主")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech:host] 此功能尚未开放")) << Transcripts();
+  ASSERT_TRUE(
+      Hear("[speech] 新功能开启：首领挑战功能开启了，可以在江湖首领活动里查看各个任务的首领"))
+      << Transcripts();
+  // Back at the spot the cool-down runs: the double tap asks for no fight but opens the
+  // cool-down panel, which speaks the seconds left (ten minutes less the time since the win)
+  // and the price, 50 gold. The announcement holds the role until it has been spoken, so the
+  // presses before its end are dropped.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 首领冷却中，还需")) << Transcripts();
+  ASSERT_NE(Heard().find("秒，花费五十元宝可以立即挑战"), std::string::npos) << Heard();
+  // Its double tap buys the cool-down off with the new role's 50 gold.
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("the cool-down of boss 1 bought off by role 10001")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 冷却已解除，现在可以挑战首领了")) << Transcripts();
+  // The panel closes with that line; a double tap at the spot fights the boss again.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 黑风寨主从山神庙里走了出来")) << Transcripts();
+  ASSERT_TRUE(GameLog("[TaskBossModule.Fight] connection 1: role 10001 fights boss 1 at spot 104"))
+      << Transcripts();
   ASSERT_TRUE(Quit());
-  const std::string log = ReadFile(Data() / "client.log");
-  EXPECT_NE(log.find("[ViewManager.ShowView] BossCDPanel not available"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -73,6 +73,21 @@ class TipPanel : public shell::SpokenPanel {
   int TipDelayMs() const override { return delayMs; }
 };
 
+// A second panel that holds the role while it shows (a queued pop-up over TipPanel).
+class HoldPanel : public shell::SpokenPanel {
+ public:
+  static constexpr const char* kName = "HoldPanel";
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+  void onShow(const std::any&, ui::ViewType, ui::ViewType) override { HoldRoleControl(); }
+};
+
 // The role's answers of the shell fixture, recording the holds of its control.
 class HoldingRole : public shelltest::FakeRole {
  public:
@@ -94,7 +109,9 @@ class SpokenPanelTest : public ShellTest {
     TipPanel::ran = &ran;
     ui::ViewRegistry views;
     views.AddView<TipPanel>();
+    views.AddView<HoldPanel>();
     WriteLayout("TipPanel", uitest::PanelLayout("TipPanel"));
+    WriteLayout("HoldPanel", uitest::PanelLayout("HoldPanel"));
     role.emplace(world, calls);
   }
   void TearDown() override {
@@ -221,6 +238,27 @@ TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) 
   ShowPanel();
   OnPoke.Raise(3);
   EXPECT_EQ(ran, (std::vector<std::string>{"poke 3"}));
+}
+
+TEST_F(SpokenPanelTest, TheRoleIsGivenBackOnlyWhenTheLastPanelHoldingItHides) {
+  TipPanel::joinOnShow = true;
+  ShowPanel();
+  ViewManager::GetInstance().ShowView(std::string("HoldPanel"));
+  Frame(4);
+  EXPECT_EQ(Heard("role.hold"), 2);
+  // Either order: the first to hide leaves the role still, the last gives it back.
+  ViewManager::GetInstance().HideView<TipPanel>();
+  Frame();
+  EXPECT_EQ(Heard("role.free"), 0);
+  ViewManager::GetInstance().HideView<HoldPanel>();
+  Frame();
+  EXPECT_EQ(Heard("role.free"), 1);
+  // A hold given back twice counts once.
+  ShowPanel();
+  ViewManager::GetInstance().HideView<TipPanel>();
+  ViewManager::GetInstance().HideView<TipPanel>();
+  Frame();
+  EXPECT_EQ(Heard("role.free"), 2);
 }
 
 TEST_F(SpokenPanelTest, APanelDestroyedWhileSomethingIsPendingIsNeverReachedAgain) {

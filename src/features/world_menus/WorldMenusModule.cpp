@@ -12,6 +12,7 @@
 #include "features/world_menus/MineMsg.h"
 #include "features/world_menus/MistPanel.h"
 #include "features/world_menus/SettingPanel.h"
+#include "features/world_menus/ShortcutPanel.h"
 #include "features/world_menus/TrainPanel.h"
 #include "ui/ViewRegistry.h"
 
@@ -27,6 +28,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<ChapterPanel>();
   registry.AddView<ChapterFinishPanel>();
   registry.AddView<TrainPanel>();
+  registry.AddView<ShortcutPanel>();
 }
 
 void RegisterChapterMessages(Net::MessageRegistry& registry) {
