@@ -37,8 +37,8 @@ TEST_F(EquipDescriptionsTest, AnEmptySlotIsTheNothingTextAndTheSlotNameForEveryV
 }
 
 TEST_F(EquipDescriptionsTest, TheValuePartsNameTheirWayAndTheWeaponIsToldWithBothAttacks) {
-  // Star 2 converts by 1.5: the whole value 55.5 rounds up to 56 and the upgrade part 18.5 to
-  // 19; the base stays 37.
+  // Star 2 converts by 1.5: the whole value 55.5 rounds up to 56 and the value the star adds, 18.5,
+  // to 19; the base stays 37.
   Wear({{1, 1, kSword, 3, 2, {kGem1, kGem2}, {kJade1}},
         {2, 2, kHelm, 4, 2, {}, {}},
         {6, 3, kBracers, 5, 0, {}, {}}});
