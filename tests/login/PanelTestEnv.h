@@ -30,6 +30,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
+#include "shell/SpokenPanel.h"
 #include "ui/UiTestEnv.h"
 
 class PanelTest : public UiTest {
@@ -68,6 +69,13 @@ class PanelTest : public UiTest {
     engine::SpeechEngine::Reset();
     AudioEvent::Reset();
     TTSController::ResetSavedVoice();
+  }
+
+  // Lets the real clock stand the given seconds past the end of the panel's last tip and the
+  // frames see it (a tip repeats after quiet).
+  void QuietAfterTip(const shell::SpokenPanel& panel, double seconds, int frames = 2) {
+    Clock().SetReal(panel.LastTipsTime() + seconds);
+    Pump(frames);
   }
 
   static void ResetPanels() {

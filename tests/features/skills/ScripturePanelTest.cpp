@@ -385,11 +385,9 @@ TEST_F(ScripturePanelFrameTest, TheSelectionRepeatsAfterSilence) {
   Show();
   Swipe(D::Right);
   Said();
-  Clock().SetReal(Panel()->LastTipsTime() + 3.1);
-  Pump(2);
+  QuietAfterTip(*Panel(), 3.1);
   EXPECT_EQ(Said(), (Lines{S(T(8603) + ",")}));
-  Clock().SetReal(Panel()->LastTipsTime() + 2.9);
-  Pump(2);
+  QuietAfterTip(*Panel(), 2.9);
   EXPECT_EQ(Said(), Lines{});
 }
 

@@ -309,8 +309,7 @@ TEST_F(BossCDPanelTest, OnlyAQuickSwipeUpLeavesAndTheOfferRepeatsAsOpened) {
   Swipe(D::Up, 0.6f);
   EXPECT_TRUE(Shown());
   // The offer repeats after quiet with the seconds of the opening, not counted down.
-  Clock().SetReal(Panel()->LastTipsTime() + 3.1);
-  Pump(2);
+  QuietAfterTip(*Panel(), 3.1);
   EXPECT_EQ(Said(), (Lines{Offer(30, kTaskCost)}));
   Swipe(D::Up);
   EXPECT_FALSE(Shown());

@@ -297,16 +297,12 @@ TEST_F(StrategyPanelTest, AfterQuietTheTipRepeatsWithItsIntroductionButNotDuring
   OpenCategories();
   Swipe(D::Right);
   Said();
-  auto quietFor = [this](double seconds) {
-    Clock().SetReal(Panel()->LastTipsTime() + seconds);
-    Pump(2);
-  };
   (*guide)->guiding = true;
-  quietFor(3.1);
+  QuietAfterTip(*Panel(), 3.1);
   EXPECT_EQ(Said(), Lines{});
   (*guide)->guiding = false;
   Pump(2);
   EXPECT_EQ(Said(), (Lines{S("cats:c2")}));
-  quietFor(2.9);
+  QuietAfterTip(*Panel(), 2.9);
   EXPECT_EQ(Said(), Lines{});
 }

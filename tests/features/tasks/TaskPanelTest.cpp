@@ -518,17 +518,13 @@ TEST_F(TaskPanelTest, ThePromptRepeatsWithItsIntroductionButNotDuringAGuide) {
   MainTasks(2);
   cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 3000;
   OpenMainAt(1);
-  auto quietFor = [this](double seconds) {
-    Clock().SetReal(Panel()->LastTipsTime() + seconds);
-    Pump(2);
-  };
   (*guide)->guiding = true;
-  quietFor(3.1);
+  QuietAfterTip(*Panel(), 3.1);
   EXPECT_EQ(Said(), Lines{});
   (*guide)->guiding = false;
   Pump(2);
   EXPECT_EQ(Said(), (Lines{S("t223task2")}));
-  quietFor(2.9);
+  QuietAfterTip(*Panel(), 2.9);
   EXPECT_EQ(Said(), Lines{});
 }
 
