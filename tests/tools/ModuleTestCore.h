@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -175,6 +176,44 @@ struct CountingBag : tools::GameItems {
     for (const auto& [id, n] : items) held[id] -= n;
     return true;
   }
+};
+
+// The fixture of a module test on the core above: a test folder (its world written by the test),
+// the modules installed in order over it on the test's clock, the first role made, and that
+// role's connection. Ask sends one request and gives back what was sent in reply.
+class ModuleFixture : public ::testing::Test {
+ protected:
+  using Maker = std::unique_ptr<tools::GameModule> (*)();
+
+  void TearDown() override {
+    modules.clear();
+    core.reset();
+    std::filesystem::remove_all(root);
+  }
+  // keep gives the core its keepers (battles, bag) before the modules install.
+  void InstallModules(const std::filesystem::path& world, std::initializer_list<Maker> makers,
+                      const std::function<void(StoredCore&)>& keep = {}) {
+    core = std::make_unique<StoredCore>(world, root / "data");
+    core->Options().clock = [this] { return now; };
+    core->LoadWorld();
+    if (keep) keep(*core);
+    for (Maker make : makers) modules.push_back(make());
+    for (auto& m : modules) m->Install(*core);
+    core->MakeRole();
+    c.id = 1;
+    c.roleId = 10001;
+  }
+  const std::vector<std::shared_ptr<Net::Message>>& Ask(const Net::Message& request) {
+    core->sent.clear();
+    core->Receive(c, request);
+    return core->sent;
+  }
+
+  std::filesystem::path root;
+  double now = 1000;
+  std::unique_ptr<StoredCore> core;
+  std::vector<std::unique_ptr<tools::GameModule>> modules;
+  tools::GameConnection c;
 };
 
 }  // namespace moduletest

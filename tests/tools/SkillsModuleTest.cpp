@@ -50,7 +50,7 @@ struct Bag : moduletest::CountingBag {
 
 constexpr std::int32_t kScroll = 900;
 
-class SkillsModuleTest : public ::testing::Test {
+class SkillsModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
     root = moduletest::TestFolder("skills_module_test_");
@@ -142,30 +142,16 @@ class SkillsModuleTest : public ::testing::Test {
                    "randomSoul": [{"randomPropertyCfgId": 3, "property": 1}]},
                   {"kongfuSoulId": 9, "kongfuSoulCfgId": 99}]})");
   }
-  void TearDown() override {
-    modules.clear();
-    core.reset();
-    fs::remove_all(root);
-  }
   void Install(const fs::path& world) {
-    core = std::make_unique<moduletest::StoredCore>(world, root / "data");
-    core->Options().clock = [this] { return now; };
-    core->LoadWorld();
-    core->KeepsItems(bag);
-    modules.push_back(tools::MakeRoleModule());
-    modules.push_back(tools::MakeSkillsModule());
-    for (auto& m : modules) m->Install(*core);
-    core->MakeRole();
-    c.id = 1;
-    c.roleId = 10001;
+    InstallModules(world, {&tools::MakeRoleModule, &tools::MakeSkillsModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsItems(bag); });
   }
   void Install() { Install(root / "world"); }
 
   // What a request sends, one line a message: "skill id level exp unlocked" for the skill
   // answers (with their class's short name first), "combat n", others by class name.
   V Ask(const Net::Message& request) {
-    core->sent.clear();
-    core->Receive(c, request);
+    ModuleFixture::Ask(request);
     return Sent();
   }
   V Sent() const {
@@ -286,12 +272,7 @@ class SkillsModuleTest : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path root;
-  double now = 1000;
   Bag bag;
-  std::unique_ptr<moduletest::StoredCore> core;
-  std::vector<std::unique_ptr<tools::GameModule>> modules;
-  GameConnection c;
 };
 
 TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReportsThem) {

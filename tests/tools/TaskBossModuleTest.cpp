@@ -43,7 +43,7 @@ struct RecordingBattles : tools::GameBattles {
   }
 };
 
-class TaskBossModuleTest : public ::testing::Test {
+class TaskBossModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
     root = moduletest::TestFolder("taskboss_module_test_");
@@ -76,30 +76,16 @@ class TaskBossModuleTest : public ::testing::Test {
     // Activity 9 is in no table.
     WriteFile(world / "taskbosses.json", R"({"openActivities": [1, 9, 1]})");
   }
-  void TearDown() override {
-    modules.clear();
-    core.reset();
-    fs::remove_all(root);
-  }
   void Install(const fs::path& world) {
-    core = std::make_unique<moduletest::StoredCore>(world, root / "data");
-    core->Options().clock = [this] { return now; };
-    core->LoadWorld();
-    core->KeepsBattles(battles);
-    modules.push_back(tools::MakeRoleModule());
-    modules.push_back(tools::MakeTaskBossModule());
-    for (auto& m : modules) m->Install(*core);
-    core->MakeRole();
-    c.id = 1;
-    c.roleId = 10001;
+    InstallModules(world, {&tools::MakeRoleModule, &tools::MakeTaskBossModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsBattles(battles); });
   }
   void Install() { Install(root / "world"); }
 
   // What a request sends: "SFightTaskBoss spot result left", "STaskBossLeftCDTime boss left",
   // "STaskBossKillCDTime boss result", "SUpdateGold gold", others by class name.
   V Ask(const Net::Message& request) {
-    core->sent.clear();
-    core->Receive(c, request);
+    ModuleFixture::Ask(request);
     return Sent();
   }
   V Sent() const {
@@ -156,12 +142,7 @@ class TaskBossModuleTest : public ::testing::Test {
     return out;
   }
 
-  fs::path root;
-  double now = 1000;
   RecordingBattles battles;
-  std::unique_ptr<moduletest::StoredCore> core;
-  std::vector<std::unique_ptr<tools::GameModule>> modules;
-  GameConnection c;
 };
 
 constexpr std::int32_t kSuccess = tb::SFightTaskBoss::Success;
