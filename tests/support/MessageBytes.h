@@ -2,10 +2,13 @@
 // The bytes of a message body and a message decoded from bytes, for the tests of the protocol
 // families: round trips and exact layouts.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Octets.h"
@@ -39,6 +42,25 @@ inline Net::MessageRegistry Registry(void (*registers)(Net::MessageRegistry&)) {
   Net::MessageRegistry reg;
   registers(reg);
   return reg;
+}
+
+// The registry holds exactly the named messages, one for each type id from `first` on, in order;
+// `prefix` is their namespace ("task::msg::").
+inline ::testing::AssertionResult HoldsFamilyInOrder(const Net::MessageRegistry& reg,
+                                                     std::int32_t first, const std::string& prefix,
+                                                     const std::vector<std::string>& names) {
+  if (reg.Count() != names.size())
+    return ::testing::AssertionFailure()
+           << reg.Count() << " messages registered, " << names.size() << " named";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::int32_t type = first + static_cast<std::int32_t>(i);
+    auto msg = reg.Create(type);
+    if (!msg) return ::testing::AssertionFailure() << "no message of type " << type;
+    if (msg->className() != prefix + names[i])
+      return ::testing::AssertionFailure()
+             << "type " << type << " is " << msg->className() << ", not " << prefix + names[i];
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // A message of class M filled by `fill`.

@@ -37,8 +37,6 @@ LivingInfo Living(int id, int level, int buddy, int soul) {
 }  // namespace
 
 TEST(LivingMsgTest, TheFamilyHoldsIdsZeroToEightInOrder) {
-  Net::MessageRegistry reg = Families();
-  EXPECT_EQ(reg.Count(), 9u);
   const std::vector<std::string> names = {"SLiving",
                                           "CLearnLiving",
                                           "SLearnLiving",
@@ -48,11 +46,7 @@ TEST(LivingMsgTest, TheFamilyHoldsIdsZeroToEightInOrder) {
                                           "SLivingProduce",
                                           "SLivingBuddyLevelChanged",
                                           "SLivingSoulLevelChanged"};
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    auto msg = reg.Create(0x2300000 + static_cast<std::int32_t>(i));
-    ASSERT_TRUE(msg) << i;
-    EXPECT_EQ(msg->className(), "living::msg::" + names[i]);
-  }
+  EXPECT_TRUE(testsupport::HoldsFamilyInOrder(Families(), 0x2300000, "living::msg::", names));
 }
 
 TEST(LivingMsgTest, EveryBodyIsWrittenAndReadInItsFieldOrder) {

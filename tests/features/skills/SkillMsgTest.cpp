@@ -52,17 +52,11 @@ std::shared_ptr<Net::Message> Naming(int id) {
 }  // namespace
 
 TEST(SkillMsgTest, TheFamilyHoldsIdsZeroToThirteenInOrder) {
-  Net::MessageRegistry reg = Families();
-  EXPECT_EQ(reg.Count(), 14u);
   const std::vector<std::string> names = {
       "SSkills",     "CLearnSkill",  "SLearnSkill",  "SUpdateSkill", "CUpdateStudyingSkill",
       "CStudySkill", "SStudySkill",  "CUseCanJuan",  "SUseCanJuan",  "CEquipSkill",
       "SEquipSkill", "SForgetSkill", "CUnlockSkill", "SUnlockSkill"};
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    auto msg = reg.Create(0x900000 + static_cast<std::int32_t>(i));
-    ASSERT_TRUE(msg) << i;
-    EXPECT_EQ(msg->className(), "skill::msg::" + names[i]);
-  }
+  EXPECT_TRUE(testsupport::HoldsFamilyInOrder(Families(), 0x900000, "skill::msg::", names));
   EXPECT_EQ(battle::msg::CSetBattleSkipSkill::TYPE, 0xe00025);
   EXPECT_EQ(battle::msg::SSetBattleSkipSkill::TYPE, 0xe00026);
 }

@@ -54,8 +54,6 @@ TaskBossInfo Boss(int id, int state, int cd) {
 }  // namespace
 
 TEST(TaskBossMsgTest, TheFamilyHoldsIdsZeroToTwelveInOrder) {
-  Net::MessageRegistry reg = Families();
-  EXPECT_EQ(reg.Count(), 13u);
   const std::vector<std::string> names = {"STaskBoss",
                                           "STaskBossShow",
                                           "STaskBossDie",
@@ -69,11 +67,7 @@ TEST(TaskBossMsgTest, TheFamilyHoldsIdsZeroToTwelveInOrder) {
                                           "STaskBossActivityClose",
                                           "CTaskBossFinishTimes",
                                           "STaskBossFinishTimes"};
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    auto msg = reg.Create(0x3300000 + static_cast<std::int32_t>(i));
-    ASSERT_TRUE(msg) << i;
-    EXPECT_EQ(msg->className(), "taskboss::msg::" + names[i]);
-  }
+  EXPECT_TRUE(testsupport::HoldsFamilyInOrder(Families(), 0x3300000, "taskboss::msg::", names));
 }
 
 TEST(TaskBossMsgTest, EveryBodyIsWrittenAndReadInItsFieldOrder) {
