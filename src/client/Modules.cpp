@@ -7,6 +7,7 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
+#include "features/buddies/BuddiesModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
@@ -149,8 +150,17 @@ const std::vector<Module>& Modules() {
        .Init = &tasks::TaskMgrInit,
        .ClearRoleState = &tasks::ClearTaskState},
       {.name = "NpcMgr", .Init = &world::NpcMgrInit},
-      {"BuddyMgr"},
-      {"TavernManager"},
+      // The buddies: the owned buddies, the buddy panel and the acupoint game; then the tavern.
+      {.name = "BuddyMgr",
+       .RegisterMessages = &buddies::RegisterBuddyMessages,
+       .RegisterViews = &buddies::RegisterBuddyViews,
+       .Install = &buddies::InstallBuddies,
+       .Init = &buddies::BuddyMgrInit,
+       .ClearRoleState = &buddies::ClearBuddyState},
+      {.name = "TavernManager",
+       .RegisterViews = &buddies::RegisterTavernViews,
+       .Init = &buddies::TavernManagerInit,
+       .ClearRoleState = &buddies::ClearTavernState},
       // The battle: its protocol family, its panels, its manager.
       {.name = "BattleMgr",
        .RegisterMessages = &battle::RegisterMessages,
@@ -253,7 +263,11 @@ const std::vector<Module>& Modules() {
        .Install = &skills::InstallScriptures,
        .Init = &skills::ScriptureMgrInit,
        .ClearRoleState = &skills::ClearScriptureState},
-      {"BuddyTowerMgr"},
+      {.name = "BuddyTowerMgr",
+       .RegisterMessages = &buddies::RegisterBuddyTowerMessages,
+       .RegisterViews = &buddies::RegisterBuddyTowerViews,
+       .Init = &buddies::BuddyTowerMgrInit,
+       .ClearRoleState = &buddies::ClearBuddyTowerState},
       {"SpouseFightMgr"},
       {"ZhenFaMgr"},
       {"WishingWellMgr"},

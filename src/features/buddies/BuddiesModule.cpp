@@ -1,0 +1,44 @@
+#include "features/buddies/BuddiesModule.h"
+
+#include "features/buddies/BuddyMsg.h"
+#include "features/buddies/BuddyTowerMsg.h"
+#include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
+
+namespace buddies {
+
+// --- Buddies ---------------------------------------------------------------------------------
+
+void RegisterBuddyMessages(Net::MessageRegistry& registry) {
+  buddy::msg::Register(registry);
+}
+
+void RegisterBuddyViews(ui::ViewRegistry& /*registry*/) {}
+
+void InstallBuddies() {}
+
+void BuddyMgrInit() {}
+
+void ClearBuddyState() {}
+
+// --- The tavern ------------------------------------------------------------------------------
+
+void RegisterTavernViews(ui::ViewRegistry& /*registry*/) {}
+
+void TavernManagerInit() {}
+
+void ClearTavernState() {}
+
+// --- The buddy tower -------------------------------------------------------------------------
+
+void RegisterBuddyTowerMessages(Net::MessageRegistry& registry) {
+  buddytower::msg::Register(registry);
+}
+
+void RegisterBuddyTowerViews(ui::ViewRegistry& /*registry*/) {}
+
+void BuddyTowerMgrInit() {}
+
+void ClearBuddyTowerState() {}
+
+}  // namespace buddies
