@@ -183,8 +183,20 @@ void MarketMgr::Reset() {
   mDicGemId2MarketCfgId.clear();
 }
 
+namespace {
+
+// The server whose rows count: the one the game server says the session is on, else the one
+// chosen in the server list. They are the same server, except where several entries of a list
+// lead to one game server (the local one), whose own id is then the one its market uses.
+int SessionServerId() {
+  const int session = OnlineMgr::Ins().ServerId();
+  return session != 0 ? session : ServerMgr::Instance().CurrentServerId();
+}
+
+}  // namespace
+
 void MarketMgr::ensureLookups() {
-  const int serverId = ServerMgr::Instance().CurrentServerId();
+  const int serverId = SessionServerId();
   if (mLookupServerId == serverId) return;
   mLookupServerId = serverId;
   mDicItemId2MarketCfgId.clear();
@@ -256,9 +268,10 @@ int MarketMgr::GetSubCategoryOpenTime(int category, int subCategory) const {
 
 bool MarketMgr::IsSubCategoryFunctionOpen(int category, int subCategoryIdx) const {
   const cfg::MarketCategoryCfg* row = cfg::MarketCategoryCfg::Get(category);
-  if (row == nullptr || subCategoryIdx < 0 ||
-      subCategoryIdx >= static_cast<int>(row->listSubCategory.size()))
-    return false;
+  if (row == nullptr) return false;
+  // The commodities without a sub-category (a negative index) are gated by none.
+  if (subCategoryIdx < 0) return true;
+  if (subCategoryIdx >= static_cast<int>(row->listSubCategory.size())) return false;
   const int function = row->listSubCategory[static_cast<std::size_t>(subCategoryIdx)].function;
   return function == 0 || hub::Guide().IsFunctionOpen(function);
 }

@@ -93,7 +93,8 @@ class MarketMgr {
   const std::vector<int>* GetMarketCfgIdListInCategory(int category, int subCategory);
   // The sub-category's opening time from the last SEnterMarket; 0 when none was sent.
   int GetSubCategoryOpenTime(int category, int subCategory) const;
-  // The sub-category's function is 0 or open; false for a missing category or index.
+  // The sub-category's function is 0 or open; true for a negative index (the rows without a
+  // sub-category), false for a missing category or an index past its list.
   bool IsSubCategoryFunctionOpen(int category, int subCategoryIdx) const;
   // A category without sub-categories, or with at least one open; false for a missing row.
   bool IsCategoryFunctionOpen(int category) const;

@@ -442,14 +442,16 @@ TEST_F(MarketMgrTest, CategoriesOpenByTheirSubCategoriesFunctions) {
   guide->closed = {51};
   EXPECT_TRUE(hub::Trade().IsSubCategoryFunctionOpen(2, 1));
   EXPECT_TRUE(Mgr().IsCategoryFunctionOpen(3));
-  // Outside the tables: closed.
+  // The rows without a sub-category are gated by none; outside the tables: closed.
+  EXPECT_TRUE(hub::Trade().IsSubCategoryFunctionOpen(1, -1));
+  EXPECT_TRUE(Mgr().IsSubCategoryFunctionOpen(3, -1));
   EXPECT_FALSE(Mgr().IsSubCategoryFunctionOpen(2, 2));
-  EXPECT_FALSE(Mgr().IsSubCategoryFunctionOpen(2, -1));
   EXPECT_FALSE(Mgr().IsSubCategoryFunctionOpen(9, 0));
+  EXPECT_FALSE(Mgr().IsSubCategoryFunctionOpen(9, -1));
   EXPECT_FALSE(Mgr().IsCategoryFunctionOpen(9));
 }
 
-TEST_F(MarketMgrTest, AClosedSessionForgetsTheMarketAndTheNextServersRowsAreUsed) {
+TEST_F(MarketMgrTest, AClosedSessionForgetsTheMarketAndTheNextGameServersRowsAreUsed) {
   Entered({State(11, 90, 5, 100, 5), State(16, 5, 4, 5, 4), State(21, 5, 4, 5, 4)}, {{2, 0, 9}},
           {Record(1, 11)});
   trade::ClearMarketState();
@@ -458,8 +460,9 @@ TEST_F(MarketMgrTest, AClosedSessionForgetsTheMarketAndTheNextServersRowsAreUsed
   EXPECT_EQ(Mgr().GetSubCategoryOpenTime(2, 0), 0);
   EXPECT_TRUE(Mgr().GetMarketRecordRoleInfos().empty());
 
-  // The next login is on server 2: item 105 is its commodity, item 101 none.
-  ServerMgr::Instance().SetCurrentServerId(2);
+  // The next login is on the game server 2 (whatever entry of the list led there): item 105 is
+  // its commodity, item 101 none.
+  OnlineMgr::Ins().SetServerId(2);
   Entered({State(16, 5, 4, 5, 4), State(21, 5, 4, 5, 4)});
   EXPECT_EQ(Mgr().GetMarketInfoForItemCfgId(101), nullptr);
   ASSERT_NE(Mgr().GetMarketInfoForItemCfgId(105), nullptr);

@@ -38,6 +38,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/MarketEvent.h"
+#include "login/OnlineMgr.h"
 #include "login/ServerMgr.h"
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
