@@ -1,5 +1,7 @@
 #include "features/trade/TradeModule.h"
 
+#include "features/trade/MarketMgr.h"
+#include "features/trade/MarketMsg.h"
 #include "features/trade/TradeProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -22,12 +24,18 @@ void ClearShopState() {}
 
 // --- The commodity market --------------------------------------------------------------------
 
-void RegisterMarketMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterMarketMessages(Net::MessageRegistry& registry) {
+  market::msg::Register(registry);
+}
 
 void RegisterMarketViews(ui::ViewRegistry& /*registry*/) {}
 
-void MarketMgrInit() {}
+void MarketMgrInit() {
+  MarketMgr::Instance().Init();
+}
 
-void ClearMarketState() {}
+void ClearMarketState() {
+  MarketMgr::Instance().ClearRoleState();
+}
 
 }  // namespace trade
