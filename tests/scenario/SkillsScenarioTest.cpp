@@ -1,8 +1,9 @@
-// The combat skills by ear: a role holding two skills of the blade school opens the main menu's
+// The skills by ear: a role holding two skills of the blade school opens the main menu's
 // improvement category and its skill panel. The second skill is equipped: the game server
-// records it, the change is said to have succeeded and the list names it as equipped. The first
-// skill then starts self-study: the server starts its clock, the panel tells the twenty seconds
-// to the next level and the list says the skill self-studies.
+// records it, the change is said to have succeeded with the rise of the combat power and the
+// list names it as equipped. The first skill then starts self-study: the server starts its
+// clock, the panel tells the twenty seconds to the next level and the list says the skill
+// self-studies. The second skill, which studies fast, self-studies to its next level.
 #include <string>
 
 #include "Scenario.h"
@@ -51,9 +52,12 @@ TEST_F(SkillsScenarioTest, ASkillIsEquippedAndAnotherSelfStudiesByEar) {
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[SkillsModule.EquipSkill] connection 1: skill 1002 equipped"))
       << Transcripts();
-  // Equipping changes no level, so the sample server tells no new combat power: the line says
-  // the change succeeded and the list comes back with the equipped skill first.
-  ASSERT_TRUE(Hear({"[speech] 武学更换成功", "[speech] 武学列表,"})) << Transcripts();
+  // The equipped skill's level counts for combat: the server tells the new combat power before
+  // the answer, and the line says the change succeeded and the rise. The list comes back with
+  // the equipped skill first and the selection in its place, the second, where the skill
+  // equipped before now stands.
+  ASSERT_TRUE(Hear("[speech] 武学更换成功,战力提升五")) << Transcripts();
+  EXPECT_EQ(Heard().find("战力提升五,"), std::string::npos) << Heard();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 断岳刀法,一级,装备中", 3)) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 武学菜单,更换武学")) << Transcripts();
@@ -63,9 +67,12 @@ TEST_F(SkillsScenarioTest, ASkillIsEquippedAndAnotherSelfStudiesByEar) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 请选择武学类型,普通武学")) << Transcripts();
   Keys(key::Enter);
+  // The entry ends on its time: no trick rises, so no ":" follows.
   ASSERT_TRUE(Hear("[speech] 武学列表,破风刀法,一级,二十秒后升级")) << Transcripts();
+  EXPECT_EQ(Heard().find("升级:"), std::string::npos) << Heard();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 请选择修炼方式,开始修炼")) << Transcripts();
+  EXPECT_EQ(Heard().find("开始修炼,"), std::string::npos) << Heard();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[SkillsModule.StudySkill] connection 1: skill 1001 self-studies"))
       << Transcripts();
@@ -75,6 +82,40 @@ TEST_F(SkillsScenarioTest, ASkillIsEquippedAndAnotherSelfStudiesByEar) {
   ASSERT_TRUE(PressUntil(key::Back, "[speech] 武学列表,破风刀法,一级,")) << Transcripts();
   EXPECT_NE(Heard().find("秒后升级"), std::string::npos) << Heard();
   EXPECT_NE(Heard().find("修炼中"), std::string::npos) << Heard();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// Self-study to the next level: the second skill gains 18000 points an hour (5 a second), so the
+// eleven points that pass its level's ten come in three of the client's seconds. The client's own
+// count passes the level and tells the server, which counts on its clock, reaches the table's top
+// (level 2) and ends the study there; the list then names the skill at level 2 and full.
+TEST_F(SkillsScenarioTest, ASelfStudyReachesTheNextLevelAndTheListSaysSo) {
+  ASSERT_TRUE(OpenImprovement("[speech] 技能")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 武学菜单,更换武学")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 修炼武学", 5)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择武学类型,普通武学")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 武学列表,破风刀法,一级,")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 断岳刀法,一级,二秒后升级", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择修炼方式,开始修炼")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.StudySkill] connection 1: skill 1002 self-studies"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 开始修炼,还需二秒升到二级")) << Transcripts();
+  // The client raised its record before it told the server: the list says level 2 from then.
+  ASSERT_TRUE(GameLog("[SkillsModule.UpdateStudy] connection 1: skill 1002 gained"))
+      << Transcripts();
+  // The list puts a skill still studied first; once the server's answer has ended the study,
+  // the first skill comes first again.
+  ASSERT_TRUE(PressUntil(key::Back, "[speech] 武学列表,")) << Transcripts();
+  if (Heard().find("断岳刀法") == std::string::npos) {
+    ASSERT_TRUE(StepUntil(key::Right, "[speech] 断岳刀法,", 3)) << Transcripts();
+  }
+  EXPECT_NE(Heard().find("断岳刀法,二级,这门武学已经满级"), std::string::npos) << Heard();
+  EXPECT_EQ(Heard().find("满级,"), std::string::npos) << Heard();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

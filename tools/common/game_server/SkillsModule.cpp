@@ -9,7 +9,8 @@
 //                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
 //                         advanced one, one the role's school does not teach, one whose earlier
 //                         skills are not held at their levels, or one that needs properties
-//   CEquipSkill           SEquipSkill; refused for a skill not held, not normal or equipped already
+//   CEquipSkill           SUpdateCombat, then SEquipSkill; refused for a skill not held, not
+//                         normal or equipped already
 //   CStudySkill           SStudySkill: the skill self-studies from now; refused for a skill not
 //                         held or at its level cap
 //   CUpdateStudyingSkill  SUpdateSkill with what the server's clock gave since the study began
@@ -83,8 +84,9 @@
 // level of a skill that counts for combat (ifCalcCombat) adds (combatPerLevel), the largest
 // production count (maxProduceTimes), a new role's souls (souls) and the combat power a point of
 // a worn soul's score adds (combatPerSoulScore). The combat power told is the role module's
-// value plus combatPerLevel x the levels of the skills that count plus combatPerSoulScore x the
-// worn souls' scores plus the addCombat of each learned volume's level row. The self-study
+// value plus combatPerLevel x the levels of the equipped skill and of its unlocked advanced
+// skill (those that count; the client sums the same two) plus combatPerSoulScore x the worn
+// souls' scores plus the addCombat of each learned volume's level row. The self-study
 // clock is the server's (GameServerOptions::clock, else the system's) and is stored, so it
 // outlasts a restart. Its section of the stored role: "skills".
 #include <algorithm>
@@ -388,10 +390,19 @@ class SkillsModule final : public GameModule {
   // Tells the role's combat power: the role module's value and what the skills add.
   void SendCombat(GameConnection& c, const GameRole& role) {
     std::int64_t combat = core_->RoleInfos().InfoOf(role).combat;
-    for (const SkillInfo& info : state_.Of(role).skills) {
-      auto row = skills_.find(info.skillCfgId);
-      if (row != skills_.end() && row->second.ifCalcCombat)
-        combat += std::int64_t{rules_.combatPerLevel} * info.level;
+    const SkillsState& s = state_.Of(role);
+    // The equipped skill counts, and its advanced skill once unlocked, as the client sums them.
+    if (const SkillInfo* equipped = Held(s, s.equipped)) {
+      auto row = skills_.find(equipped->skillCfgId);
+      if (row != skills_.end()) {
+        if (row->second.ifCalcCombat)
+          combat += std::int64_t{rules_.combatPerLevel} * equipped->level;
+        const SkillInfo* advanced = Held(s, row->second.advancedSkillCfgId);
+        auto advancedRow = skills_.find(row->second.advancedSkillCfgId);
+        if (advanced != nullptr && advanced->unlocked && advancedRow != skills_.end() &&
+            advancedRow->second.ifCalcCombat)
+          combat += std::int64_t{rules_.combatPerLevel} * advanced->level;
+      }
     }
     for (const auto& [type, id] : state_.Of(role).worn)
       if (const kongfusoul::msg::KongfuSoul* soul = SoulOf(state_.Of(role), id))
@@ -491,6 +502,8 @@ class SkillsModule final : public GameModule {
     if (s.equipped == id) return "equipped already";
     s.equipped = id;
     core_->Changed(GameCore::Write::Now);
+    // The new combat power first: the client speaks its change with the equip's answer.
+    SendCombat(c, role);
     skill::msg::SEquipSkill reply;
     reply.skillCfgId = id;
     core_->Send(c, reply);
