@@ -120,4 +120,46 @@ TEST_F(SkillsScenarioTest, ASelfStudyReachesTheNextLevelAndTheListSaysSo) {
   ASSERT_TRUE(Quit());
 }
 
+// The kongfu souls (open from level 15 in the sample world): the role's soul of the weapon slot
+// is worn, which the server answers with the new combat power (its score of six, two combat a
+// point), then washed for two stones (the life roll takes its likeliest range's top, five) and
+// the new rolls are saved.
+TEST_F(SkillsScenarioTest, ASoulIsWornWashedAndItsNewRollsSavedByEar) {
+  ASSERT_TRUE(OpenImprovement("[speech] 武魂")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请选择装备类型，左右滑动选择，双击进入，上滑返回,武器"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("一级青锋魂，甲品质，评分五，可装备，洗练积分零")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择操作，左右滑动选择，双击确认，上滑返回,属性,共二条属性"))
+      << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 装备,可装备,装备后战斗力提升六")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.WearSoul] connection 1: soul 1 worn in slot 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 装备成功战力提升十二")) << Transcripts();
+  // Once spoken, the soul list comes back with the soul worn.
+  ASSERT_TRUE(Hear("一级青锋魂，甲品质，评分五，已装备，洗练积分零")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择操作，")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 洗练", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 洗练属性")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.WashSoul] connection 1: soul 1 washed for 2 stones"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 洗练成功，保存后战斗力")) << Transcripts();
+  // The current rolls hold a remarkable one: the keep waits for a second double tap.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 保存属性", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 当前属性十分难得，再次双击确认保存，上滑取消")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.SaveSoul] connection 1: soul 1 keeps its washed rolls"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 保存成功，战斗力")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace

@@ -388,7 +388,7 @@ TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpe
   EXPECT_TRUE(all->equipKongfuSoul.empty());
   ASSERT_EQ(all->kongfuSoulInBag.size(), 2u);
   // The score 1.5 x 3 -> 5 and 0.25 x 3 -> 1, two combat a point.
-  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), (V{"wear 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), (V{"combat 112", "wear 7 0"}));
   EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), V{"wear 7 3"});
   EXPECT_EQ(Soul<km::CEquipKongfuSoul>(8), V{"wear 8 2"});
   EXPECT_TRUE(Soul<km::CEquipKongfuSoul>(99).empty());
@@ -400,10 +400,10 @@ TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpe
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(7), V{"wash 7 0 score 6 2=5"});
   EXPECT_EQ(bag.held[800], 1);
   // 0.25 x 5 -> 1: kept, the combat is told again.
-  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), (V{"save 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), (V{"combat 112", "save 7 0"}));
   EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), V{"save 7 5"});
   // The level-up spends the last stone; the soul stays worn; soul 2 has no next soul.
-  EXPECT_EQ(Soul<km::CUplevelKongfuSoul>(7), (V{"raise 7 0 to 2 worn", "combat 112"}));
+  EXPECT_EQ(Soul<km::CUplevelKongfuSoul>(7), (V{"combat 112", "raise 7 0 to 2 worn"}));
   EXPECT_EQ(bag.held[800], 0);
   EXPECT_TRUE(Soul<km::CUplevelKongfuSoul>(7).empty());
   EXPECT_TRUE(core->Logged("soul 7 refused: it has no next soul"));
@@ -490,7 +490,7 @@ TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) 
   EXPECT_EQ(Produce(1, 2), V{"made 1 x2 = 2"});
   // Its first soul (1.5 x 3 -> 5, 0.25 x 3 -> 1: two combat a point) is worn and washed.
   bag.held[30402] = 6;
-  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"wear 1 0", "combat 127"}));
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"combat 127", "wear 1 0"}));
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(1), V{"wash 1 0 score 2 2=5"});
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(2), V{"wash 2 4 score 0"});
   // Its gold draws fragments, which learn both volumes of its scripture and activate the suit.

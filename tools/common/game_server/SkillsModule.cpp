@@ -31,8 +31,8 @@
 //   CLivingProduce        the product's item, times of it, into the bag: SLivingProduce; refused
 //                         for a count below 1 or above maxProduceTimes, a product no row of a
 //                         learned work skill's level up to its own opens, or one that costs vigour
-//   CEquipKongfuSoul      SEquipKongfuSoul Success: the soul goes into its slot (the one worn
-//                         there goes back to the bag), then SUpdateCombat; OnEquip for a soul
+//   CEquipKongfuSoul      SUpdateCombat, then SEquipKongfuSoul Success: the soul goes into its
+//                         slot (the one worn there goes back to the bag); OnEquip for a soul
 //                         worn already, LessLevel below the soul's level; refused (logged only)
 //                         for a soul not held or of no slot
 //   CWashKongfuSoul       the row's washNumber wash stones (the settings' itemId) taken:
@@ -41,10 +41,11 @@
 //                         stones. A washed random roll takes the top of its property's likeliest
 //                         range (the sample's washes are foreseeable), the fixed rolls stay; the
 //                         wash score grows by the stones x washStoneToScoreRatio
-//   CSaveKongfuSoul       SSaveKongfuSoul Success: the pending rolls become the soul's (and
-//                         SUpdateCombat for a worn one); NoWaitProperty when none wait
-//   CUplevelKongfuSoul    one of the settings' costItem taken: SUplevelKongfuSoul Success, the
-//                         soul (same id, rolls kept, still worn) of the row's next soul;
+//   CSaveKongfuSoul       SSaveKongfuSoul Success: the pending rolls become the soul's (a worn
+//                         one's new combat power told first); NoWaitProperty when none wait
+//   CUplevelKongfuSoul    one of the settings' costItem taken: SUplevelKongfuSoul Success (a
+//                         worn one's new combat power told first), the soul (same id, rolls
+//                         kept, still worn) of the row's next soul;
 //                         LessLevel below the next soul's level, NotWashItem without the item;
 //                         refused (logged only) while level-ups are not open or for a soul
 //                         without a next soul of the same slot
@@ -739,11 +740,15 @@ class SkillsModule final : public GameModule {
       reply.equipResult = KongfuSoulResult::LessLevel;
       why = "the role's level is below " + std::to_string(row.level);
     }
-    core_->Send(c, reply);
-    if (!why.empty()) return why;
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      return why;
+    }
     s.worn[row.equipmentType] = id;
     core_->Changed(GameCore::Write::Now);
+    // The new combat power first: the client speaks its change with the answer.
     SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "WearSoul") + "soul " + std::to_string(id) + " worn in slot " +
                std::to_string(row.equipmentType));
     return {};
@@ -822,8 +827,8 @@ class SkillsModule final : public GameModule {
     soul->waitFixedSoul.clear();
     soul->waitRandomSoul.clear();
     core_->Changed(GameCore::Write::Now);
-    core_->Send(c, reply);
     if (WornType(s, id) != 0) SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "SaveSoul") + "soul " + std::to_string(id) + " keeps its washed rolls");
     return {};
   }
@@ -862,8 +867,8 @@ class SkillsModule final : public GameModule {
     core_->Changed(GameCore::Write::Now);
     reply.newKongfuSoul = *soul;
     reply.isEquiped = WornType(s, id) != 0;
-    core_->Send(c, reply);
     if (reply.isEquiped) SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "RaiseSoul") + "soul " + std::to_string(id) + " is now " +
                std::to_string(next->first));
     return {};
