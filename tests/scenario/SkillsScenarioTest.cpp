@@ -162,4 +162,40 @@ TEST_F(SkillsScenarioTest, ASoulIsWornWashedAndItsNewRollsSavedByEar) {
   ASSERT_TRUE(Quit());
 }
 
+// A living skill: smithing is learned, then used. A double tap on the product chooses it and
+// opens the count, which says that a double tap starts; two are made after the product's wait,
+// and the result tells what was gained and what the bag holds.
+TEST_F(SkillsScenarioTest, ASmithIsLearnedAndMakesTwoPiecesByEar) {
+  ASSERT_TRUE(OpenImprovement("[speech] 生活技能")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请选择工作技能")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择锻造")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择操作学习")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 技能学习当前等级零级")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.LearnLiving] connection 1: living skill 1 learned"))
+      << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 学习成功", "[speech] 总等级一级"})) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 请选择操作升级")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 使用", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择要生产的物品生产:玄铁。需要活力零。双击选择数量。"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请左右滑动选择数量，双击开始生产，生产一次，消耗活力零，现有活力一百"))
+      << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 生产二次，消耗活力零，现有活力一百")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.Produce] connection 1: product 1 made 2 times"))
+      << Transcripts();
+  // The role held two pieces of black iron already.
+  ASSERT_TRUE(Hear("[speech] 获得二块玄铁现有四块剩余活力一百")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace
