@@ -3,7 +3,9 @@
 // records it, the change is said to have succeeded with the rise of the combat power and the
 // list names it as equipped. The first skill then starts self-study: the server starts its
 // clock, the panel tells the twenty seconds to the next level and the list says the skill
-// self-studies. The second skill, which studies fast, self-studies to its next level.
+// self-studies. The second skill, which studies fast, self-studies to its next level. The same
+// role wears, washes and keeps a kongfu soul, learns smithing and makes its product, and draws
+// a scripture fragment for gold.
 #include <string>
 
 #include "Scenario.h"
@@ -194,6 +196,31 @@ TEST_F(SkillsScenarioTest, ASmithIsLearnedAndMakesTwoPiecesByEar) {
       << Transcripts();
   // The role held two pieces of black iron already.
   ASSERT_TRUE(Hear("[speech] 获得二块玄铁现有四块剩余活力一百")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The scriptures (open from level 15 in the sample world): the main menu's scripture category,
+// its fragment draws, the sample's one pool and a draw for gold, which asks once more; the
+// server takes five of the role's fifty gold and the fragment drawn is named.
+TEST_F(SkillsScenarioTest, AFragmentIsDrawnForGoldFromTheScripturePanel) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 经书", 8)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 已学经书")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 残卷抽取", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 武学卷池,抽取武学残页,双击抽取")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 银两抽一次")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 金币抽一次，五金币", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 将花费五金币，再次双击确认，上滑取消")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[SkillsModule.Draw] connection 1: 1 drawn from pool 1")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 恭喜获得，武学残页")) << Transcripts();
+  EXPECT_EQ(Heard().find("残页,"), std::string::npos) << Heard();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
