@@ -57,7 +57,7 @@ TEST_F(SkillsScenarioTest, ASkillIsEquippedAndAnotherSelfStudiesByEar) {
   // The equipped skill's level counts for combat: the server tells the new combat power before
   // the answer, and the line says the change succeeded and the rise. The list comes back with
   // the equipped skill first and the selection in its place, the second, where the skill
-  // equipped before now stands.
+  // equipped before now stands (a swipe made while the line is spoken is not taken).
   ASSERT_TRUE(Hear("[speech] 武学更换成功,战力提升五")) << Transcripts();
   EXPECT_EQ(Heard().find("战力提升五,"), std::string::npos) << Heard();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 断岳刀法,一级,装备中", 3)) << Transcripts();
