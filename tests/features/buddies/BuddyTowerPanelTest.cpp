@@ -165,6 +165,42 @@ TEST_F(BuddyTowerPanelTest, OpensAtTheMainMenuWithAParameterOrAfterTheShopElseAt
   EXPECT_EQ(State(), Stage::Menu) << "back from the shop";
 }
 
+TEST_F(BuddyTowerPanelTest, TheMainMenuTellsTheFloorBeforeTheBattleMenuAndExplains) {
+  Tower({}, {}, 2);
+  Show(std::any(true));
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S(T(8705, {N(2)}))}));
+  DoubleTap();
+  EXPECT_EQ(Said(), Lines{}) << "the floor is being told";
+  EXPECT_EQ(State(), Stage::Menu);
+  FinishSpeech();
+  EXPECT_EQ(State(), Stage::Start);
+  EXPECT_EQ(Said(), (Lines{S(T(8706, {N(2)}) + ",")}));
+
+  Swipe(D::Up);
+  Steps(2);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S(T(8704) + ",")})) << "no explanation: the entry, not silence";
+  fakes->intro = "how the tower works";
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("how the tower works")}));
+  EXPECT_EQ(State(), Stage::Menu);
+}
+
+TEST_F(BuddyTowerPanelTest, AnUnknownPreEntryAnswerKeepsTheBattleMenu) {
+  ReadyTower();
+  Battle(0);
+  Requests();
+  Errors();
+  PreEntry(7);
+  EXPECT_EQ(State(), Stage::Start);
+  EXPECT_TRUE(GridShown());
+  EXPECT_EQ(Said(), (Lines{S(T(8706, {N(1)}) + ",")}));
+  EXPECT_EQ(Errors(), (Lines{"[BuddyTowerPanel.OnSPreEnterBuddyTowerBattle] unknown result 7"}));
+}
+
 TEST_F(BuddyTowerPanelTest, StageAndGestureLeadToTheTableStage) {
   struct Case {
     const char* name;
