@@ -187,6 +187,16 @@ TEST_F(BuddyTowerPanelTest, TheMainMenuTellsTheFloorBeforeTheBattleMenuAndExplai
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("how the tower works")}));
   EXPECT_EQ(State(), Stage::Menu);
+
+  // Closed while the floor is told: nothing more is said.
+  Steps(2, D::Left);
+  DoubleTap();
+  Said();
+  Swipe(D::Down);
+  EXPECT_EQ(Said(), (Lines{S(T(ProjectUtils::TTS_CLOSE_PANEL))}));
+  FinishSpeech();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(Said(), Lines{});
 }
 
 TEST_F(BuddyTowerPanelTest, AnUnknownPreEntryAnswerKeepsTheBattleMenu) {
