@@ -10,6 +10,7 @@
 #include "config/RoleTables.h"
 #include "engine/Log.h"
 #include "features/buddies/BuddyMgr.h"
+#include "hub/IHome.h"
 #include "login/OnlineMgr.h"
 
 namespace buddies {
@@ -248,13 +249,18 @@ double BuddyTowerMgr::GetBuddyTowerCombat(int buddyCfgId, int star, int level,
   // each weighted property on top.
   const cfg::BuddyStarCfg::Props p =
       cfg::BuddyStarCfg::PropertiesAt(buddyCfgId, star, steplevel, level);
-  auto share = [](long long add, double property, float coef) {
-    return add / 10000.0 * property * static_cast<double>(coef);
+  hub::IHome& home = hub::Home();
+  // One property's share: its buff of the property with the home's gain, weighed.
+  auto share = [&](long long add, double property, int propType, float coef) {
+    const double gained = property + home.GetBuddyGainProp(buddyCfgId, propType);
+    return add / 10000.0 * gained * static_cast<double>(coef);
   };
-  const double extra =
-      (share(b.hp, p.health, c->hpCoef) + share(b.atk, p.physicalAttack, c->atkCoef) +
-       share(b.pdef, p.physicalDefence, c->pdefCoef) + share(b.mdef, p.magicDefence, c->mdefCoef)) *
-      static_cast<double>(c->fightBuddyCoef);
+  using P = cfg::PropType;
+  const double extra = (share(b.hp, p.health, P::Health, c->hpCoef) +
+                        share(b.atk, p.physicalAttack, P::BothAttack, c->atkCoef) +
+                        share(b.pdef, p.physicalDefence, P::PhysicalDefence, c->pdefCoef) +
+                        share(b.mdef, p.magicDefence, P::MagicDefence, c->mdefCoef)) *
+                       static_cast<double>(c->fightBuddyCoef);
   return combat + extra;
 }
 
