@@ -297,14 +297,23 @@ TEST_F(BuddyTowerCombatTest, BuffsOfEveryFloorRaiseTheirPropertyByTheirShare) {
   EXPECT_EQ(Errors(), (Lines{"[BuddyTowerMgr.GetBuddyTowerCombat] no BuddyTowerBuffCfg row 99"}));
 }
 
-TEST_F(BuddyTowerCombatTest, AHealthBuffRaisesTheHomesHealthGainToo) {
+TEST_F(BuddyTowerCombatTest, AHealthBuffRaisesTheWishStepAndTheHomesGainToo) {
   struct Home : hub::IHome {
     int GetBuddyGainProp(int buddy, int type) override { return buddy == 1 && type == 2 ? 50 : 0; }
   };
   testsupport::FakeProvider<hub::IHome, Home> home;
-  ASSERT_DOUBLE_EQ(Buddy(), (200 * 2 + 20 * 3) * 0.5);
+  cfg::BuddyWishCfg wish;
+  wish.id = 21;
+  wish.buddycfgid = 1;
+  wish.level = 1;
+  wish.healthCoef.coef0 = 30;
+  cfg::BuddyWishCfg::Load(tools::TableWriter::Write(std::vector<cfg::BuddyWishCfg>{wish}));
+  auto buddy = [] { return buddies::BuddyMgr::Instance().GetBuddyCombat(1, 1, 5, 1); };
+  ASSERT_DOUBLE_EQ(buddy(), (230 * 2 + 20 * 3) * 0.5);
   Chosen({{1, 1}});
-  EXPECT_NEAR(InTower(), (200 * 1.1 * 2 + 20 * 3) * 0.5, 1e-9);
+  EXPECT_NEAR(Mgr().GetBuddyTowerCombat(1, 1, 5, 1), (230 * 1.1 * 2 + 20 * 3) * 0.5, 1e-9);
+  EXPECT_NEAR(InTower(), (200 * 1.1 * 2 + 20 * 3) * 0.5, 1e-9) << "no wish row for step 0";
+  cfg::BuddyWishCfg::Reset();
 }
 
 TEST_F(BuddyTowerCombatTest, OtherBuddiesAreTheOwnedOnesOutsideTheLineUpInTheBuddiesOrder) {
