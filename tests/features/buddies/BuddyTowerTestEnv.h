@@ -80,6 +80,10 @@ class TowerTest : public ServerPanelTest {
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
     Connect();
+    // The connection's waiting panel has no layout here: its load's complaint is not the
+    // tower's.
+    Pump(2);
+    log->Clear();
     // Two floors; buffs: health 10 % and 2.5 %, attack 5 %, both defences 3 %, and a speed
     // buff that the tower does not count.
     std::vector<cfg::BuddyTowerCfg> floors(2);
