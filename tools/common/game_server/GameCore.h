@@ -166,6 +166,15 @@ class GamePurses {
   // Takes the gold from the role, has the change written and tells the connection the gold
   // left; false, with the reason, when nothing is taken (an amount below 0, less gold held).
   virtual bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) = 0;
+  // The same for any money the role holds, by cfg::Currency code (0 copper, 1 silver, 2 gold,
+  // 3 glory, 4 diamonds); a keeper that keeps only gold takes nothing else.
+  virtual bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency,
+                         std::int64_t amount, std::string* why) {
+    if (currency == 2 && amount >= 0 && amount <= INT32_MAX)
+      return TakeGold(c, role, static_cast<std::int32_t>(amount), why);
+    *why = "the purses' keeper takes only gold";
+    return false;
+  }
 };
 
 class GameCore {
@@ -270,6 +279,17 @@ class GameCore {
       return false;
     }
     return items_->Take(c, role, items, why);
+  }
+
+  // Takes money of a currency from the role through the purses' keeper; without one nothing is
+  // taken.
+  bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) {
+    if (purses_ == nullptr) {
+      *why = "no module keeps the purses";
+      return false;
+    }
+    return purses_->TakeMoney(c, role, currency, amount, why);
   }
 
   // Takes gold from the role through the purses' keeper; without one nothing is taken.

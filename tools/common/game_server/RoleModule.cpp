@@ -15,9 +15,9 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read, and their gold
-// (GameCore::TakeGold), which another module's price takes from: written at once, the gold
-// left told by SUpdateGold.
+// It keeps their values too (GameCore::RoleInfos), which the others read, and their money
+// (GameCore::TakeGold, GameCore::TakeMoney: copper, silver, gold, glory, diamonds), which another
+// module's price takes from: written at once, the amount left told by its SUpdate message.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
@@ -106,20 +106,47 @@ class RoleModule final : public GameModule,
 
   // GamePurses
   bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) override {
+    return TakeMoney(c, role, 2, gold, why);
+  }
+
+  bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) override {
     RoleInfo& info = info_.Of(role);
-    if (gold < 0) {
-      *why = "a price of " + std::to_string(gold) + " gold";
+    switch (currency) {
+      case 0:
+        return Take<SUpdateCopper>(c, info.copper, &SUpdateCopper::copper, "copper", amount, why);
+      case 1:
+        return Take<SUpdateSilver>(c, info.silver, &SUpdateSilver::silver, "silver", amount, why);
+      case 2:
+        return Take<SUpdateGold>(c, info.gold, &SUpdateGold::gold, "gold", amount, why);
+      case 3:
+        return Take<SUpdateGlory>(c, info.glory, &SUpdateGlory::glory, "glory", amount, why);
+      case 4:
+        return Take<SUpdateGoldLeaf>(c, info.goldLeaf, &SUpdateGoldLeaf::goldLeaf, "diamonds",
+                                     amount, why);
+      default:
+        *why = "currency " + std::to_string(currency) + " is not kept";
+        return false;
+    }
+  }
+
+  // Takes `amount` from one money field, has it written at once and tells the amount left.
+  template <class Update, class T>
+  bool Take(GameConnection& c, T& held, T Update::*told, const char* name, std::int64_t amount,
+            std::string* why) {
+    if (amount < 0) {
+      *why = "a price of " + std::to_string(amount) + " " + name;
       return false;
     }
-    if (info.gold < gold) {
-      *why = "the role holds " + std::to_string(info.gold) + " gold, " + std::to_string(gold) +
+    if (static_cast<std::int64_t>(held) < amount) {
+      *why = "the role holds " + std::to_string(held) + " " + name + ", " + std::to_string(amount) +
              " asked";
       return false;
     }
-    info.gold -= gold;
+    held = static_cast<T>(held - amount);
     core_->Changed(GameCore::Write::Now);
-    SUpdateGold update;
-    update.gold = info.gold;
+    Update update;
+    update.*told = held;
     core_->Send(c, update);
     return true;
   }
