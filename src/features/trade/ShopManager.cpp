@@ -7,7 +7,6 @@
 
 #include "app/Utils.h"
 #include "config/Consts.h"
-#include "config/ItemEnums.h"
 #include "config/TaskEnums.h"
 #include "config/TradeEnums.h"
 #include "config/TradeTables.h"
@@ -52,7 +51,11 @@ double SecondsOf(engine::Device::TimePoint t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
-std::string Name(int id, bool isTTS) {
+// The text of `code` in a table of text ids by code; empty, without a lookup, outside it.
+template <std::size_t N>
+std::string Name(const int (&texts)[N], int code, bool isTTS) {
+  if (code < 0 || code >= static_cast<int>(N)) return {};
+  const int id = texts[code];
   return isTTS ? Utils::GetTTSText(id) : Utils::GetString(id);
 }
 
@@ -128,53 +131,19 @@ ShopManager::BuyResult ShopManager::Buy(int id, int number) {
 // --- Names and queries -------------------------------------------------------------------------
 
 std::string ShopManager::GetCurrencyType(int CurrencyType, bool isTTS) {
-  using C = cfg::Currency;
-  switch (CurrencyType) {
-    case C::Copper:
-      return Name(TTS_PROPERTY_COPPER, isTTS);
-    case C::Silver:
-      return Name(TTS_PROPERTY_SILVER, isTTS);
-    case C::Gold:
-      return Name(TTS_PROPERTY_GOLD, isTTS);
-    case C::Glory:
-      return Name(TTS_PROPERTY_GLORY, isTTS);
-    case C::diamond:
-      return Name(TTS_PROPERTY_YEZI, isTTS);
-    case C::Bully:
-      return Name(TTS_PROPERTY_BULLY, isTTS);
-    case C::Brotherhood:
-      return Name(TTS_PROPERTY_BROTHERHOOD, isTTS);
-    case C::Kind:
-      return Name(TTS_PROPERTY_KIND, isTTS);
-    case C::DreamPoint:
-      return Name(TTS_PROPERTY_DREAMPOINT, isTTS);
-    case C::DreamCoin:
-      return Name(TTS_PROPERTY_DREAMCOIN, isTTS);
-    default:
-      return {};
-  }
+  // By cfg::Currency code 0 .. 9.
+  static constexpr int kTexts[] = {
+      TTS_PROPERTY_COPPER,     TTS_PROPERTY_SILVER,   TTS_PROPERTY_GOLD,        TTS_PROPERTY_GLORY,
+      TTS_PROPERTY_YEZI,       TTS_PROPERTY_BULLY,    TTS_PROPERTY_BROTHERHOOD, TTS_PROPERTY_KIND,
+      TTS_PROPERTY_DREAMPOINT, TTS_PROPERTY_DREAMCOIN};
+  return Name(kTexts, CurrencyType, isTTS);
 }
 
 std::string ShopManager::GetShopName(int shopType, bool isTTS) {
-  using T = cfg::ShopTypeCfg;
-  switch (shopType) {
-    case T::HotShop:
-      return Name(TTS_HOT_SHOP, isTTS);
-    case T::ActivityShop:
-      return Name(TTS_ACTIVITY_SHOP, isTTS);
-    case T::OnceShop:
-      return Name(TTS_ONCE_SHOP, isTTS);
-    case T::GoodShop:
-      return Name(TTS_GOOD_SHOP, isTTS);
-    case T::NpcShop:
-      return Name(TTS_NPC_SHOP, isTTS);
-    case T::GloryShop:
-      return Name(TTS_GLORY_SHOP, isTTS);
-    case T::BetterShop:
-      return Name(TTS_BETTER_SHOP, isTTS);
-    default:
-      return {};
-  }
+  // By cfg::ShopTypeCfg code 0 .. 6; the diamond and weekly kinds have no name here.
+  static constexpr int kTexts[] = {TTS_HOT_SHOP, TTS_ACTIVITY_SHOP, TTS_ONCE_SHOP,  TTS_GOOD_SHOP,
+                                   TTS_NPC_SHOP, TTS_GLORY_SHOP,    TTS_BETTER_SHOP};
+  return Name(kTexts, shopType, isTTS);
 }
 
 std::vector<ShopRecordRoleInfo> ShopManager::GetShopRecordRoleInfos(int currency) const {

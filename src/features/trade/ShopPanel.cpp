@@ -228,21 +228,8 @@ void ShopPanel::npcInitialize(int npcId) {
 
 void ShopPanel::selectInitialize(int startSelectId) {
   mCurrentShopCfgIdList = goodsOfKind(shopFirstMenu);
-  if (mCurrentShopCfgIdList.empty()) {
-    // Nothing of that kind on offer: the shops that do have goods are offered instead.
-    switch (shopFirstMenu) {
-      case K::Npc:
-        return shopIsNull(TTS_TIP_NPCSHOP_IS_NULL);
-      case K::Glory:
-        return shopIsNull(TTS_TIP_GLORYSHOP_IS_NULL);
-      default:
-        if (IsDiamond(shopFirstMenu))
-          diamondInitialize();
-        else
-          initialize();
-        return;
-    }
-  }
+  // Nothing of that kind on offer: the shops that do have goods are offered instead.
+  if (mCurrentShopCfgIdList.empty()) return kindIsEmpty();
   countIndexAndPage(startSelectId);
   directEnterSecondMenu();
 }
@@ -256,6 +243,20 @@ void ShopPanel::gloryInitialize(int GloryStartSelectId) {
   std::sort(mCurrentShopCfgIdList.begin(), mCurrentShopCfgIdList.end(), ShopComparer{});
   countIndexAndPage(GloryStartSelectId);
   directEnterSecondMenu();
+}
+
+void ShopPanel::kindIsEmpty() {
+  switch (shopFirstMenu) {
+    case K::Npc:
+      return shopIsNull(TTS_TIP_NPCSHOP_IS_NULL);
+    case K::Glory:
+      return shopIsNull(TTS_TIP_GLORYSHOP_IS_NULL);
+    default:
+      if (IsDiamond(shopFirstMenu))
+        diamondInitialize();
+      else
+        initialize();
+  }
 }
 
 void ShopPanel::shopIsNull(int textId) {
@@ -539,20 +540,7 @@ void ShopPanel::OnRemoveGoods(int shopId) {
   stopTextAndAudio();
   resetLabel();
   mCurrentShopCfgIdList.erase(it);
-  if (mCurrentShopCfgIdList.empty()) {
-    switch (shopFirstMenu) {
-      case K::Npc:
-        return shopIsNull(TTS_TIP_NPCSHOP_IS_NULL);
-      case K::Glory:
-        return shopIsNull(TTS_TIP_GLORYSHOP_IS_NULL);
-      default:
-        if (IsDiamond(shopFirstMenu))
-          diamondInitialize();
-        else
-          onBackFirstMenu();
-        return;
-    }
-  }
+  if (mCurrentShopCfgIdList.empty()) return kindIsEmpty();
   if (mCurrentPageShopCfgIdList.size() == 1 && mCurrentPage > 0) --mCurrentPage;
   mCurrentPage = std::min(mCurrentPage, std::max(0, getCurrentMaxPage() - 1));
   if (choosing && chosen != shopId) {

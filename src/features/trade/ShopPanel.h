@@ -167,6 +167,9 @@ class ShopPanel : public shell::SpokenPanel {
   void selectInitialize(int startSelectId);
   void gloryInitialize(int GloryStartSelectId);
   void shopIsNull(int textId);
+  // The kind browsed has no goods (left): an NPC's or the glory shop is told empty and closes,
+  // the other kinds give their family's first menu.
+  void kindIsEmpty();
   // The goods ids on offer whose row has that kind (and that NPC for the NPC shop).
   static std::vector<int> goodsOfKind(ShopFirstMenu kind, int npcId = 0);
   void countIndexAndPage(int startId);
