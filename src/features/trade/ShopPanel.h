@@ -116,6 +116,9 @@ class ShopPanel : public shell::SpokenPanel {
   static constexpr int TTS_TIP_NEWBUYNUMBER = 1519;
   // The shop function is closed (a purchase the manager refused).
   static constexpr int TTS_CURRENT_NOT_OPEN = 168;
+  // A purchase sent got no answer in time.
+  static constexpr int TTS_CANNOT_DO_NOW = 325;
+  static constexpr double kAnswerWaitSeconds = 10;
 
   // The grid's menu level; the amount ceiling without a smaller stock.
   static constexpr int menulevel = 2;
@@ -204,6 +207,8 @@ class ShopPanel : public shell::SpokenPanel {
   // --- Buying (ShopPanelBuying.cpp) ----------------------------------------------------------
   void OnDoubleTap();
   void buy(int id, int number);
+  // Gives the list back when a purchase sent is not answered within kAnswerWaitSeconds.
+  engine::Routine awaitBuy(int id);
   void notEnough(int currency);
   void onBuySuccess(int id, int number);
   void SayAdd();

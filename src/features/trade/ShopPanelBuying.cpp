@@ -104,7 +104,10 @@ void ShopPanel::buy(int id, int number) {
   HideBoth();
   mBuyPending = true;
   const ShopManager::BuyResult result = ShopManager::Instance().Buy(id, number);
-  if (result == ShopManager::BuyResult::Sent) return;
+  if (result == ShopManager::BuyResult::Sent) {
+    StartRoutine("awaitBuy", awaitBuy(id));
+    return;
+  }
   // Refused here, nothing sent: the list comes back and the player hears why.
   mBuyPending = false;
   mCanDouble = true;
@@ -122,6 +125,16 @@ void ShopPanel::buy(int id, int number) {
   }
   OnBackSecondMenu(spoken + ",");
   SetLabelText(txt_tip, shown);
+}
+
+engine::Routine ShopPanel::awaitBuy(int id) {
+  co_await engine::UntilOr([this] { return !mBuyPending; }, kAnswerWaitSeconds);
+  if (!mBuyPending) co_return;
+  engine::Log::Error("[ShopPanel.awaitBuy] no answer came, id=" + std::to_string(id));
+  mBuyPending = false;
+  mCanDouble = true;
+  OnBackSecondMenu(Utils::GetTTSText(TTS_CANNOT_DO_NOW) + ",");
+  SetLabelText(txt_tip, Utils::GetString(TTS_CANNOT_DO_NOW));
 }
 
 void ShopPanel::notEnough(int currency) {

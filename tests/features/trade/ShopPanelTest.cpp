@@ -115,6 +115,7 @@ class ShopPanelTest : public ShopTest {
                 {P::TTS_RECORD_INFO, "{1} x{2} for {3}"},
                 {P::TTS_RECORD_INFO_DIAMOND, "{1} x{2} for {3} diamonds"},
                 {P::TTS_CURRENT_NOT_OPEN, "not open"},
+                {P::TTS_CANNOT_DO_NOW, "cannot now"},
                 {ShopManager::TTS_PROPERTY_SILVER, "silver"},
                 {ShopManager::TTS_PROPERTY_GOLD, "gold"},
                 {ShopManager::TTS_PROPERTY_GLORY, "glory"},
@@ -580,6 +581,28 @@ TEST_F(ShopPanelTest, RecordsOfGoldPurchasesAreListedNewestFirst) {
   Swipe(D::Up);
   EXPECT_FALSE(Shown());
   EXPECT_EQ((*role)->control, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ShopPanelTest, APurchaseWithoutAnswerGivesTheListBackAfterTheWait) {
+  OfferAll({1});
+  OpenHot();
+  Choose();
+  DoubleTap();
+  ASSERT_NE(SentBuy(), std::nullopt);
+  Said();
+  Clock().AdvanceFrame(P::kAnswerWaitSeconds - 1);
+  Pump(2);
+  EXPECT_FALSE(Panel()->CanDouble());
+  EXPECT_EQ(Said(), Lines{});
+  Clock().AdvanceFrame(1.5);
+  Pump(2);
+  EXPECT_TRUE(Panel()->CanDouble());
+  EXPECT_EQ(Panel()->Level(), Level::SecondMenu);
+  EXPECT_EQ(Said(), (Lines{S("cannot now,goods,herb,price:" + N(5) + "silver,herb desc")}));
+  // An answer after the wait is kept by the manager and not told as the panel's purchase.
+  Bought(1, 1);
+  Pump(1);
+  EXPECT_EQ(Said(), Lines{});
 }
 
 TEST_F(ShopPanelTest, SwipeDownClosesEverythingEvenWhileAPurchaseIsAwaited) {
