@@ -3,6 +3,7 @@
 // notices that other menus repeat, and the recycling of items and room designs.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,19 @@ class IBag {
   virtual void EndTranMenpai() {}
   // How many pieces of equipment the role wears.
   virtual int EquipedEquipmentNum() { return 0; }
+  // The equipment's names (EquipmentMgr): of an equipment type 1 to 6, of the property an
+  // equipment type gives (weapon and bracers: the physical or the magic attack), of a property
+  // type (7, both attacks, names one of them); empty until the bag answers.
+  virtual std::string GetEquipmentType(int /*type*/, bool /*isTTS*/) { return {}; }
+  virtual std::string GetEquipmentPropertyType(int /*equipmentType*/, bool /*isTTS*/,
+                                               bool /*ATKIsPhysics*/) {
+    return {};
+  }
+  virtual std::string GetGemType(int /*type*/, bool /*isTTS*/, bool /*ATKIsPhysics*/) { return {}; }
+  // The base property of a cfg::EquipmentCfg row at its best quality and `star`, and that of
+  // the piece worn in an equipment type's slot (0 when none); 0 until the bag answers.
+  virtual int GetEquipmentBaseProperty(int /*equipmentCfgId*/, int /*star*/) { return 0; }
+  virtual int GetWornBaseProperty(int /*equipmentType*/) { return 0; }
   // The known formulas offered at a place (a cfg::FormulaAppearLocation code), ascending by id.
   virtual std::vector<KnownFormula> GetFormulaListWithLocation(int /*location*/) { return {}; }
   // Asks the server to compose a formula `selectnum` times; false when refused here (nothing

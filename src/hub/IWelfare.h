@@ -19,13 +19,17 @@ class IWelfare {
     bool open = false;       // the manager's open flag, where the entry tests one
     std::int64_t begin = 0;  // times as the time texts take them
     std::int64_t end = 0;
-    int type = -1;           // the single-rank type (-1: none today)
+    int type = -1;  // the single-rank type (-1: none today)
   };
   // The recharge activities.
   enum class Recharge { Permanent = 0, Everyday = 1, Stage = 2 };
   virtual ~IWelfare() = default;
 
   virtual bool RechargeEnabled() { return false; }
+  // The recharge activities' switches of the good shop and the better shop
+  // (RechargeActivityManager openGoodShop, openBetterShop); both shut until they answer.
+  virtual bool OpenGoodShop() { return false; }
+  virtual bool OpenBetterShop() { return false; }
   virtual bool IsShowFirst() { return false; }
   virtual int RebateRMB() { return 0; }
   virtual void GetRebate() { engine::NotAvailable("RechargeManager.GetRebate"); }

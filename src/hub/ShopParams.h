@@ -5,9 +5,16 @@
 
 #include <cstdint>
 
-// The shop screen: the good (a cfg::ShopCfg id) it starts on; 0 for its first.
+// The shop screen. The first non-zero field, in this order, says where it opens: the shop of
+// an NPC (its cfg::NpcCfg id), the shop kind that holds a goods (a cfg::ShopCfg id, selected),
+// the glory shop (at a goods, or at its start with -1), the diamond shops (any non-zero value).
+// Without a parameter it opens the ordinary shops. Fill it by name:
+// ShowShopParam{.StartShopId = id}.
 struct ShowShopParam {
+  std::int32_t NpcShopNpcId = 0;
   std::int32_t StartShopId = 0;
+  std::int32_t GloryShopId = 0;
+  std::int32_t DiamondShopId = 0;
 };
 
 // The commodity market screen: the menu it starts in, the commodity (cfg::MarketCfg id) that

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "config/ItemTables.h"
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/EquipmentValues.h"
@@ -54,6 +55,29 @@ void BagProvider::EndTranMenpai() {
 
 int BagProvider::EquipedEquipmentNum() {
   return EquipmentMgr::Instance().EquipedEquipmentNum();
+}
+
+std::string BagProvider::GetEquipmentType(int type, bool isTTS) {
+  return EquipmentValues::GetEquipmentType(type, isTTS);
+}
+
+std::string BagProvider::GetEquipmentPropertyType(int equipmentType, bool isTTS,
+                                                  bool ATKIsPhysics) {
+  return EquipmentValues::GetEquipmentPropertyType(equipmentType, isTTS, ATKIsPhysics);
+}
+
+std::string BagProvider::GetGemType(int type, bool isTTS, bool ATKIsPhysics) {
+  return EquipmentValues::GetGemType(type, isTTS, ATKIsPhysics);
+}
+
+int BagProvider::GetEquipmentBaseProperty(int equipmentCfgId, int star) {
+  const cfg::EquipmentCfg* row = cfg::EquipmentCfg::Get(equipmentCfgId);
+  return row == nullptr ? 0 : EquipmentValues::GetEquipmentBaseProperty(*row, star);
+}
+
+int BagProvider::GetWornBaseProperty(int equipmentType) {
+  return EquipmentMgr::Instance().GetEquipEquipmentProperty(equipmentType,
+                                                            EquipmentProperty::BaseProperty);
 }
 
 std::vector<hub::KnownFormula> BagProvider::GetFormulaListWithLocation(int location) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "features/bag/EquipmentValues.h"
@@ -32,6 +33,11 @@ class BagProvider : public hub::IBag {
   void TranMenpai(int src, int dst) override;
   void EndTranMenpai() override;
   int EquipedEquipmentNum() override;
+  std::string GetEquipmentType(int type, bool isTTS) override;
+  std::string GetEquipmentPropertyType(int equipmentType, bool isTTS, bool ATKIsPhysics) override;
+  std::string GetGemType(int type, bool isTTS, bool ATKIsPhysics) override;
+  int GetEquipmentBaseProperty(int equipmentCfgId, int star) override;
+  int GetWornBaseProperty(int equipmentType) override;
   std::vector<hub::KnownFormula> GetFormulaListWithLocation(int location) override;
   bool Compose(int formulaId, int selectnum) override;
   std::vector<int> RecycleItemCfgIds() override;

@@ -44,6 +44,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "hub/IChapters.h"
+#include "hub/ShopParams.h"
 #include "shell/SpokenPanel.h"
 
 namespace ui {
@@ -157,11 +158,9 @@ class NpcPanel : public shell::SpokenPanel {
     DreamTowerRaiding = 13
   };
 
-  // The parameters of the shop and chapter panels opened from the menu.
-  struct ShowShopParam {
-    int NpcShopNpcId = 0;
-  };
-  // The chapter screen's is the hub's: the chapters' feature reads it.
+  // The parameters of the shop and chapter panels opened from the menu are the hub's: the
+  // trade's and the chapters' features read them.
+  using ShowShopParam = ::ShowShopParam;
   using ShowChapterParam = hub::ShowChapterParam;
 
   // One bar of the main menu.

@@ -184,7 +184,7 @@ void NpcPanel::OnServiceDoubleTap(const NpcMenu& menu) {
       return;
     case Service::NpcShop:
       if (passwordCheck()) return;
-      openPanel("ShopPanel", ShowShopParam{mNpcCfgId});
+      openPanel("ShopPanel", ShowShopParam{.NpcShopNpcId = mNpcCfgId});
       return;
     case Service::Faction: {
       const int faction = hub::Faction().FactionId();

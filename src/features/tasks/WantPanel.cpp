@@ -551,7 +551,7 @@ void WantPanel::act() {
         default:
           return;
       }
-      openChild("ShopPanel", ShowShopParam{good});
+      openChild("ShopPanel", ShowShopParam{.StartShopId = good});
       return;
     }
     case MenuPath::Market:

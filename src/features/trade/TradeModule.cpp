@@ -2,6 +2,9 @@
 
 #include "features/trade/MarketMgr.h"
 #include "features/trade/MarketMsg.h"
+#include "features/trade/ShopManager.h"
+#include "features/trade/ShopMsg.h"
+#include "features/trade/ShopPanel.h"
 #include "features/trade/TradeProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -10,17 +13,25 @@ namespace trade {
 
 // --- The shops -------------------------------------------------------------------------------
 
-void RegisterShopMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterShopMessages(Net::MessageRegistry& registry) {
+  shop::msg::Register(registry);
+}
 
-void RegisterShopViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterShopViews(ui::ViewRegistry& registry) {
+  registry.AddView<ShopPanel>();
+}
 
 void InstallTrade() {
   TradeProvider::Install();
 }
 
-void ShopManagerInit() {}
+void ShopManagerInit() {
+  ShopManager::Instance().Init();
+}
 
-void ClearShopState() {}
+void ClearShopState() {
+  ShopManager::Instance().ClearRoleState();
+}
 
 // --- The commodity market --------------------------------------------------------------------
 

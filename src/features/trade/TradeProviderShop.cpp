@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "features/trade/ShopManager.h"
 #include "features/trade/TradeProvider.h"
 
 namespace trade {
@@ -8,13 +9,12 @@ void TradeProvider::Install() {
   hub::Hub::Install<hub::ITrade>(std::make_shared<TradeProvider>(), hub::ITrade::kAnsweredBy);
 }
 
-// Placeholder answers: the shop manager is being written.
 std::string TradeProvider::GetCurrencyType(int currency, bool tts) {
-  return hub::ITrade::GetCurrencyType(currency, tts);
+  return ShopManager::GetCurrencyType(currency, tts);
 }
 
 std::vector<int> TradeProvider::GetGoodIdList() {
-  return {};
+  return ShopManager::Instance().GetGoodIdList();
 }
 
 }  // namespace trade

@@ -43,6 +43,7 @@
 #include "engine/Routine.h"
 #include "hub/IGuide.h"
 #include "hub/IWelfare.h"
+#include "hub/ShopParams.h"
 #include "shell/SpokenPanel.h"
 
 namespace online::msg {
@@ -209,10 +210,9 @@ class MainPanel : public shell::SpokenPanel {
   static constexpr int TTS_ZHENFA_NONE = 8936;
   static constexpr int TTS_ZHENFA_NONE_SPOKEN = 8963;
 
-  // The shop panel's parameter: it starts in the diamond shop when DiamondShopId is 1.
-  struct ShowShopParam {
-    int DiamondShopId = 0;
-  };
+  // The shop panel's parameter (the hub's): it starts in the diamond shop when DiamondShopId
+  // is 1.
+  using ShowShopParam = ::ShowShopParam;
 
   // One timed activity as its manager knows it (the welfare provider's record).
   using Period = hub::IWelfare::Period;

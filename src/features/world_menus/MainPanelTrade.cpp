@@ -67,7 +67,7 @@ void MainPanel::TradeDoubleTap() {
       OpenChild("ShopPanel");
       return;
     case MenuTrade::Diamond:
-      OpenChild("ShopPanel", ShowShopParam{1});
+      OpenChild("ShopPanel", ShowShopParam{.DiamondShopId = 1});
       return;
     case MenuTrade::Market:
       // The market speaks its own refusal.

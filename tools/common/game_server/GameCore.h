@@ -20,7 +20,7 @@
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
-//     from through TakeGold, and through AddSilver both ways),
+//     from through TakeGold and TakeMoney and paid into through GiveMoney),
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every task a role hands in
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
@@ -166,11 +166,21 @@ class GamePurses {
   // Takes the gold from the role, has the change written and tells the connection the gold
   // left; false, with the reason, when nothing is taken (an amount below 0, less gold held).
   virtual bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) = 0;
-  // Adds silver to the role (a negative amount takes it), has the change written and tells the
-  // connection the silver held; false, with the reason, when nothing changes (more taken than
-  // held). A keeper that keeps no silver says so.
-  virtual bool AddSilver(GameConnection&, GameRole&, std::int64_t, std::string* why) {
-    *why = "the purses' keeper keeps no silver";
+  // The same for any money the role holds, by cfg::Currency code (0 copper, 1 silver, 2 gold,
+  // 3 glory, 4 diamonds); a keeper that keeps only gold takes nothing else.
+  virtual bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency,
+                         std::int64_t amount, std::string* why) {
+    if (currency == 2 && amount >= 0 && amount <= INT32_MAX)
+      return TakeGold(c, role, static_cast<std::int32_t>(amount), why);
+    *why = "the purses' keeper takes only gold";
+    return false;
+  }
+  // Gives money of a currency to the role (a sale's pay), has the change written and tells the
+  // connection the amount held; false, with the reason, when nothing changes (an amount below
+  // 0, more than the purse holds). A keeper that keeps no such purse says so.
+  virtual bool GiveMoney(GameConnection&, GameRole&, std::int32_t /*currency*/,
+                         std::int64_t /*amount*/, std::string* why) {
+    *why = "the purses' keeper gives no money";
     return false;
   }
 };
@@ -279,6 +289,17 @@ class GameCore {
     return items_->Take(c, role, items, why);
   }
 
+  // Takes money of a currency from the role through the purses' keeper; without one nothing is
+  // taken.
+  bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) {
+    if (purses_ == nullptr) {
+      *why = "no module keeps the purses";
+      return false;
+    }
+    return purses_->TakeMoney(c, role, currency, amount, why);
+  }
+
   // Takes gold from the role through the purses' keeper; without one nothing is taken.
   bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) {
     if (purses_ == nullptr) {
@@ -288,13 +309,15 @@ class GameCore {
     return purses_->TakeGold(c, role, gold, why);
   }
 
-  // Adds (or, negative, takes) silver through the purses' keeper; without one nothing changes.
-  bool AddSilver(GameConnection& c, GameRole& role, std::int64_t silver, std::string* why) {
+  // Gives money of a currency to the role through the purses' keeper; without one nothing
+  // changes.
+  bool GiveMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) {
     if (purses_ == nullptr) {
       *why = "no module keeps the purses";
       return false;
     }
-    return purses_->AddSilver(c, role, silver, why);
+    return purses_->GiveMoney(c, role, currency, amount, why);
   }
 
   // The star of a worn slot and its change, through the bags' keeper (none without one).

@@ -30,6 +30,7 @@ std::unique_ptr<GameModule> MakeTaskBossModule();
 std::unique_ptr<GameModule> MakePlotsModule();
 std::unique_ptr<GameModule> MakeSkillsModule();
 std::unique_ptr<GameModule> MakeMarketModule();
+std::unique_ptr<GameModule> MakeShopModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -58,6 +59,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
       {"skills", &MakeSkillsModule},        // combat and living skills, self-study, production
       {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
+      {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
   };
   return rows;
 }

@@ -312,10 +312,10 @@ class MarketModule final : public GameModule {
       if (m.price != info.buyPrice) {
         why = "the client holds the price " + std::to_string(m.price) + ", the price is " +
               std::to_string(info.buyPrice);
-      } else if (!core_->AddSilver(c, *role, -cost, &why)) {
+      } else if (!core_->TakeMoney(c, *role, 1, cost, &why)) {
         reply.result = SMarketBuy::NotEnoughMoney;
       } else if (!core_->GiveItems(c, *role, {{k->row.itemCfgId, m.amount}}, &why)) {
-        core_->AddSilver(c, *role, cost, &back);  // nothing was bought: the silver goes back
+        core_->GiveMoney(c, *role, 1, cost, &back);  // nothing was bought: the silver goes back
       } else {
         reply.result = SMarketBuy::Success;
         reply.MarketRecordRoleInfo = {Clamp32(now), m.amount, m.marketCfgId, Clamp32(cost), true};
@@ -347,7 +347,7 @@ class MarketModule final : public GameModule {
         why = "the client holds the price " + std::to_string(m.price) + ", the price is " +
               std::to_string(info.sellPrice);
       } else if (core_->TakeItems(c, *role, {{k->row.itemCfgId, m.amount}}, &why) &&
-                 !core_->AddSilver(c, *role, pay, &why)) {
+                 !core_->GiveMoney(c, *role, 1, pay, &why)) {
         core_->GiveItems(c, *role, {{k->row.itemCfgId, m.amount}}, &back);  // nothing was sold
       } else if (why.empty()) {
         reply.result = SMarketSell::Success;

@@ -15,15 +15,16 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read, their gold
-// (GameCore::TakeGold), which another module's price takes from, and their silver
-// (GameCore::AddSilver), which another module's trade pays or takes: written at once, what is
-// left told by SUpdateGold or SUpdateSilver.
+// It keeps their values too (GameCore::RoleInfos), which the others read, and their money
+// (GameCore::TakeGold, TakeMoney and GiveMoney: copper, silver, gold, glory, diamonds), which
+// another module's price takes from or its trade pays into: written at once, the amount held
+// told by its SUpdate message.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
 // or on a service map (left only through its panel), is put there too.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -107,36 +108,68 @@ class RoleModule final : public GameModule,
 
   // GamePurses
   bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) override {
-    RoleInfo& info = info_.Of(role);
-    if (gold < 0) {
-      *why = "a price of " + std::to_string(gold) + " gold";
+    return TakeMoney(c, role, 2, gold, why);
+  }
+
+  bool TakeMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) override {
+    if (amount < 0) {
+      *why = "a price of " + std::to_string(amount);
       return false;
     }
-    if (info.gold < gold) {
-      *why = "the role holds " + std::to_string(info.gold) + " gold, " + std::to_string(gold) +
+    return ChangeMoney(c, role, currency, -amount, why);
+  }
+
+  bool GiveMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t amount,
+                 std::string* why) override {
+    if (amount < 0) {
+      *why = "a payment of " + std::to_string(amount);
+      return false;
+    }
+    return ChangeMoney(c, role, currency, amount, why);
+  }
+
+  // Adds `delta` (negative: takes) to one purse of the role.
+  bool ChangeMoney(GameConnection& c, GameRole& role, std::int32_t currency, std::int64_t delta,
+                   std::string* why) {
+    RoleInfo& info = info_.Of(role);
+    switch (currency) {
+      case 0:
+        return Change<SUpdateCopper>(c, info.copper, &SUpdateCopper::copper, "copper", delta, why);
+      case 1:
+        return Change<SUpdateSilver>(c, info.silver, &SUpdateSilver::silver, "silver", delta, why);
+      case 2:
+        return Change<SUpdateGold>(c, info.gold, &SUpdateGold::gold, "gold", delta, why);
+      case 3:
+        return Change<SUpdateGlory>(c, info.glory, &SUpdateGlory::glory, "glory", delta, why);
+      case 4:
+        return Change<SUpdateGoldLeaf>(c, info.goldLeaf, &SUpdateGoldLeaf::goldLeaf, "diamonds",
+                                       delta, why);
+      default:
+        *why = "currency " + std::to_string(currency) + " is not kept";
+        return false;
+    }
+  }
+
+  // Changes one money field by `delta`, has it written at once and tells the amount held; the
+  // field never goes below 0 nor past what it can hold.
+  template <class Update, class T>
+  bool Change(GameConnection& c, T& held, T Update::*told, const char* name, std::int64_t delta,
+              std::string* why) {
+    const std::int64_t before = static_cast<std::int64_t>(held);
+    if (delta < 0 && before < -delta) {
+      *why = "the role holds " + std::to_string(held) + " " + name + ", " + std::to_string(-delta) +
              " asked";
       return false;
     }
-    info.gold -= gold;
-    core_->Changed(GameCore::Write::Now);
-    SUpdateGold update;
-    update.gold = info.gold;
-    core_->Send(c, update);
-    return true;
-  }
-
-  bool AddSilver(GameConnection& c, GameRole& role, std::int64_t silver,
-                 std::string* why) override {
-    RoleInfo& info = info_.Of(role);
-    if (silver < 0 && info.silver < -silver) {
-      *why = "the role holds " + std::to_string(info.silver) + " silver, " +
-             std::to_string(-silver) + " asked";
+    if (delta > 0 && static_cast<std::int64_t>(std::numeric_limits<T>::max()) - before < delta) {
+      *why = "the role's " + std::string(name) + " cannot hold " + std::to_string(delta) + " more";
       return false;
     }
-    info.silver += silver;
+    held = static_cast<T>(before + delta);
     core_->Changed(GameCore::Write::Now);
-    SUpdateSilver update;
-    update.silver = info.silver;
+    Update update;
+    update.*told = held;
     core_->Send(c, update);
     return true;
   }
