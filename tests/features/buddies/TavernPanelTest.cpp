@@ -43,11 +43,11 @@ class TavernPanelTest : public BuddyPanelTest {
     BuddyPanelTest::SetUp();
     BuildLayout(P::kName);
     std::vector<std::pair<int, int>> texts;
-    for (int id : {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250,
-                   1251})
+    for (int id :
+         {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250, 1251})
       texts.emplace_back(id, 0);
-    for (auto [id, args] : {std::pair{1208, 1}, {1209, 1}, {1210, 2}, {1211, 1}, {1508, 1},
-                            {1547, 1}})
+    for (auto [id, args] :
+         {std::pair{1208, 1}, {1209, 1}, {1210, 2}, {1211, 1}, {1508, 1}, {1547, 1}})
       texts.emplace_back(id, args);
     TextsOf(texts);
   }
@@ -75,12 +75,6 @@ class TavernPanelTest : public BuddyPanelTest {
     SoundEnds();
     Spoken();
   }
-  int LiveSounds() {
-    int n = 0;
-    if (AudioController* ac = AudioController::Instance())
-      for (const auto& a : ac->Sounds2D()) n += a->audioCfg != nullptr;
-    return n;
-  }
 };
 
 TEST_F(TavernPanelTest, TheBanquetsAreListedWithTheirTextsAndCosts) {
@@ -92,16 +86,17 @@ TEST_F(TavernPanelTest, TheBanquetsAreListedWithTheirTextsAndCosts) {
   DoubleTap();
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{}) << "gestures wait for the menu";
   Arrive(kTavernMap);
-  EXPECT_EQ(Panel()->EntriesShown(),
-            (Lines{"banquet1|t1216t1205,t1208 2,t1209 1", "banquet2|t1216t1206,t1208 4,t1210 5000 Cur0",
-                   "banquet3|t1216t1207,t1204,t1208 6,t1210 300 Cur2"}));
+  EXPECT_EQ(Panel()->EntriesShown(), (Lines{"banquet1|t1216t1205,t1208 2,t1209 1",
+                                            "banquet2|t1216t1206,t1208 4,t1210 5000 Cur0",
+                                            "banquet3|t1216t1207,t1204,t1208 6,t1210 300 Cur2"}));
   EXPECT_EQ(Said(), Lines{S("t1202,banquet1,t1216t1205,t1208 " + N(2) + ",t1209 " + N(1))});
   EXPECT_EQ(Panel()->InfoText(), "banquet1|t1216t1205,t1208 2,t1209 1");
   EXPECT_EQ(Panel()->FreeTimeText(), "1");
   EXPECT_TRUE(Panel()->FreeTimeShown());
   // A banquet without free times hides the free-times box; only the first tip has the title.
   Select(2);
-  EXPECT_EQ(Said(), Lines{S("banquet3,t1216t1207,t1204,t1208 " + N(6) + ",t1210 " + N(300) + " cur2")});
+  EXPECT_EQ(Said(),
+            Lines{S("banquet3,t1216t1207,t1204,t1208 " + N(6) + ",t1210 " + N(300) + " cur2")});
   EXPECT_FALSE(Panel()->FreeTimeShown());
   Select(0);
   EXPECT_TRUE(Panel()->FreeTimeShown());
@@ -118,16 +113,20 @@ TEST_F(TavernPanelTest, ABanquetIsFreePaidOrConfirmedInGold) {
     int index;
     std::vector<std::pair<int, int>> left;
     bool money;
-    bool sent;      // CParty on the first double tap
-    Lines said;     // after it
+    bool sent;   // CParty on the first double tap
+    Lines said;  // after it
     Stage stage;
   };
   const Case cases[] = {
       {"a free time, no money", 0, {{1, 1}}, false, true, {}, Stage::FirstMenu},
       {"no free time left, copper", 0, {{1, 0}}, true, true, {}, Stage::FirstMenu},
-      {"no free time, money short", 0, {{1, 0}}, false, false, {S("t1508 cur0")},
-       Stage::FirstMenu},
-      {"a banquet without free times is paid", 1, {{2, 3}}, false, false, {S("t1508 cur0")},
+      {"no free time, money short", 0, {{1, 0}}, false, false, {S("t1508 cur0")}, Stage::FirstMenu},
+      {"a banquet without free times is paid",
+       1,
+       {{2, 3}},
+       false,
+       false,
+       {S("t1508 cur0")},
        Stage::FirstMenu},
       {"paid in copper", 1, {{2, 3}}, true, true, {}, Stage::FirstMenu},
       {"gold is confirmed first", 2, {}, true, false, {S("t1547 " + N(300))}, Stage::ConfirmGold},
@@ -189,9 +188,8 @@ TEST_F(TavernPanelTest, TheRewardPlaysTheBestBuddyAndListsEveryEntry) {
   ASSERT_EQ(Panel()->Stage(), Stage::SecondMenu);
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(world->continued, 1);
-  EXPECT_EQ(Panel()->EntriesShown(),
-            (Lines{"q1t1212 buddy1|", "q3t1212 buddy2|", "q3t1212 buddy3|",
-                   "t1201|banquet1,t1205,t1208 2,t1209 2"}));
+  EXPECT_EQ(Panel()->EntriesShown(), (Lines{"q1t1212 buddy1|", "q3t1212 buddy2|", "q3t1212 buddy3|",
+                                            "t1201|banquet1,t1205,t1208 2,t1209 2"}));
   // The first reward entry is spoken, then its buddy answers.
   EXPECT_EQ(Said(), Lines{S("q1t1212,buddy1,")});
   EXPECT_EQ(Panel()->InfoText(), "");
@@ -222,17 +220,32 @@ TEST_F(TavernPanelTest, SwipesLeaveTheTavernOrGoBack) {
     SwipeDirection swipe;
     float seconds;
     std::vector<std::int32_t> sent;
-    Stage stage;    // right after the swipe
+    Stage stage;     // right after the swipe
     bool canDouble;  // right after the swipe
   };
   const Case cases[] = {
-      {"up from the banquets", false, SwipeDirection::Up, 0.05f, {kCLeave}, Stage::FirstMenu,
+      {"up from the banquets",
+       false,
+       SwipeDirection::Up,
+       0.05f,
+       {kCLeave},
+       Stage::FirstMenu,
        false},
-      {"down from the banquets", false, SwipeDirection::Down, 0.05f, {kCLeave}, Stage::FirstMenu,
+      {"down from the banquets",
+       false,
+       SwipeDirection::Down,
+       0.05f,
+       {kCLeave},
+       Stage::FirstMenu,
        false},
       {"a slow swipe", false, SwipeDirection::Up, 0.9f, {}, Stage::FirstMenu, true},
       {"up from the reward", true, SwipeDirection::Up, 0.05f, {}, Stage::FirstMenu, true},
-      {"down from the reward", true, SwipeDirection::Down, 0.05f, {kCLeave}, Stage::SecondMenu,
+      {"down from the reward",
+       true,
+       SwipeDirection::Down,
+       0.05f,
+       {kCLeave},
+       Stage::SecondMenu,
        false},
   };
   FreeTimes({{1, 5}});
@@ -313,7 +326,8 @@ TEST_F(TavernPanelTest, RefusalsAreSpokenAndGiveTheMenuBack) {
   DoubleTap();
   Errors();
   Party({Drop(cfg::DropType::Equipment, 4)});
-  EXPECT_EQ(Errors(), Lines{"[TavernPanel.OnParty] the reward holds no buddy and no token; skipped"});
+  EXPECT_EQ(Errors(),
+            Lines{"[TavernPanel.OnParty] the reward holds no buddy and no token; skipped"});
   EXPECT_EQ(Panel()->Stage(), Stage::FirstMenu);
   EXPECT_TRUE(Panel()->CanDouble());
 }

@@ -2,8 +2,8 @@
 // The fixture of the tavern and acupoint panels: the panel fixture with the client connected to
 // the scripted game server and the buddy family registered, the tavern manager's handlers, three
 // buddies of qualities 1 to 3 with their sounds, the three banquets (a free copper one, a copper
-// one and a gold one), the role, guide, trade and team as fakes in the hub, and the sound device
-// noting every sound it starts (each clip lasts one second of real time).
+// one and a gold one), the role, guide, trade and team as fakes in the hub, and the sounds heard
+// on the recording device (each clip lasts one second of real time).
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/LoadMgr.h"
-#include "audio/AudioController.h"
-#include "audio/AudioDevices.h"
 #include "common/TableWriter.h"
 #include "config/BuddyTables.h"
 #include "config/Consts.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
-#include "config/TextEnums.h"
-#include "config/TextTables.h"
-#include "engine/AudioBackend.h"
-#include "engine/AudioBackendFake.h"
-#include "engine/AudioClip.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "features/buddies/BuddiesModule.h"
@@ -40,6 +32,7 @@
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
+#include "support/RecordedSounds.h"
 #include "ui/ViewRegistry.h"
 
 namespace buddiestest {
@@ -51,21 +44,6 @@ constexpr int kTavernMap = 40, kAcupointMap = 41, kTownMap = 1;
 constexpr int kGain = 100, kCorrect = 200, kGreeting = 300, kRight = 400, kWrong = 500,
               kHappy = 600, kPartSound = 700;
 constexpr int kStrokeCue = 801, kLevelUpCue = 802;
-
-// The sound device, noting the clip of every sound it starts.
-class RecordingBackend : public engine::AudioBackendFake {
- public:
-  explicit RecordingBackend(std::vector<int>& played)
-      : AudioBackendFake([] { return engine::Clock::RealTime(); }), played_(played) {}
-  void Play(engine::AudioBackend::SourceId id) override {
-    AudioBackendFake::Play(id);
-    const Source* s = Find(id);
-    if (s && s->clip) played_.push_back(std::stoi(s->clip->name));
-  }
-
- private:
-  std::vector<int>& played_;
-};
 
 struct World : hub::IGuide, hub::IRole, hub::ITeam, hub::ITrade {
   int mapCfgId = kTownMap;
@@ -104,7 +82,7 @@ class BuddyPanelTest : public ServerPanelTest {
     cfg::Consts::MAP_CFG_ID_ACUPOINT = kAcupointMap;
     cfg::Consts::AUDIO_BUDDY_ACUPOINT_HUA_DONG = kStrokeCue;
     cfg::Consts::AUDIO_BUDDY_ACUPOINT_LEVEL_UP = kLevelUpCue;
-    Sounds();
+    sounds.Install(SoundIds());
     Tables();
     online::AllMsgs::AddFamily(&buddies::RegisterBuddyMessages);
     online::AllMsgs::Reset();
@@ -116,9 +94,9 @@ class BuddyPanelTest : public ServerPanelTest {
   }
 
   void TearDown() override {
-    AudioController::ClipLoader = nullptr;
-    for (auto reset : {&cfg::AudioCfg::Reset, &cfg::BuddyCfg::Reset,
-                       &cfg::BuddyQualityCfg::Reset, &cfg::TavernCfg::Reset, &cfg::ItemCfg::Reset})
+    testsupport::RecordedSounds::Uninstall();
+    for (auto reset : {&cfg::BuddyCfg::Reset, &cfg::BuddyQualityCfg::Reset, &cfg::TavernCfg::Reset,
+                       &cfg::ItemCfg::Reset})
       reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::Consts::MAP_CFG_ID_TAVERN = 0;
@@ -140,34 +118,6 @@ class BuddyPanelTest : public ServerPanelTest {
       for (int b = 1; b <= 3; ++b) ids.push_back(kind + b);
     for (int group : {0, 14, 15, 16, 17}) ids.push_back(kPartSound + group);
     return ids;
-  }
-
-  void Sounds() {
-    engine::AudioBackend::Install(std::make_unique<RecordingBackend>(played));
-    AudioController::ClipLoader = [](const std::string& path) {
-      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
-      const std::string asset = path.substr(path.find('|') + 1);
-      task->data = engine::AudioClip::FromSamples(asset.substr(0, asset.rfind('.')), 1, 1000,
-                                                  std::vector<float>(1000, 0.25f));
-      task->progress = 1;
-      task->finished = true;
-      return task;
-    };
-    std::vector<cfg::AudioCfg> rows;
-    for (int id : SoundIds()) {
-      cfg::AudioCfg cue;
-      cue.id = id;
-      cue.resource =
-          "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) + ".wav";
-      cue.type = cfg::AudioType::MajorUI;
-      cue.minDistance = 1;
-      cue.maxDistance = 20;
-      cue.volume = 1;
-      cue.pitch = 1;
-      rows.push_back(cue);
-    }
-    cfg::AudioCfg::Load(tools::TableWriter::Write(rows));
-    audio::CreateControllers();
   }
 
   static cfg::BuddyCfg Buddy(int id, int quality) {
@@ -251,11 +201,8 @@ class BuddyPanelTest : public ServerPanelTest {
     FinishSpeech();
     Pump(2);
   }
-  std::vector<int> Played() {
-    auto out = played;
-    played.clear();
-    return out;
-  }
+  std::vector<int> Played() { return sounds.Played(); }
+  static int LiveSounds() { return testsupport::RecordedSounds::Live(); }
   Lines Errors() {
     Lines out;
     for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
@@ -274,7 +221,7 @@ class BuddyPanelTest : public ServerPanelTest {
     Texts(texts);
   }
 
-  std::vector<int> played;
+  testsupport::RecordedSounds sounds;
   std::shared_ptr<World> world;
   std::optional<testsupport::FakeProvider<hub::IGuide, World>> guide;
   std::optional<testsupport::FakeProvider<hub::IRole, World>> role;
