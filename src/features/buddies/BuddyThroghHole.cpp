@@ -219,7 +219,7 @@ void BuddyThroghHole::RepeatTip() {
 }
 
 bool BuddyThroghHole::TipRepeats() const {
-  return mMenu == Menu::Menu;
+  return mMenu == Menu::Menu || mMenu == Menu::GameOver;
 }
 
 void BuddyThroghHole::Tick() {

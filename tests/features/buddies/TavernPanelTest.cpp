@@ -101,6 +101,13 @@ TEST_F(TavernPanelTest, TheBanquetsAreListedWithTheirTextsAndCosts) {
   Select(0);
   EXPECT_TRUE(Panel()->FreeTimeShown());
   Said();
+  // After a quiet the tip repeats with the title.
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
+  QuietAfterTip(*Panel(), 4);
+  EXPECT_EQ(Said(), Lines{});
+  QuietAfterTip(*Panel(), 6);
+  EXPECT_EQ(Said(), Lines{S("t1202,banquet1,t1216t1205,t1208 " + N(2) + ",t1209 " + N(1))});
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
   // The free times change the label, not the entries.
   FreeTimes({{1, 0}});
   EXPECT_EQ(Panel()->FreeTimeText(), "0");
