@@ -688,7 +688,11 @@ void BuddyThroghHole::levelUpReport() {
 
 void BuddyThroghHole::afterResult() {
   hub::Guide().Continue();
-  if (!OnAcupointMap()) return;
+  // Off the acupoint map no map change will come to end the game: the buddy panel comes back.
+  if (!OnAcupointMap()) {
+    Hide();
+    return;
+  }
   mMenu = Menu::UpLeaveing;
   if (Mgr().LeaveAcupoint()) return;
   // Still on the map and no way off: say why and give the buddy panel back.
