@@ -27,6 +27,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/HintController.h"
 #include "support/FakeProvider.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -89,19 +90,11 @@ class TavernManagerTest : public AppTest {
     AppTest::TearDown();
   }
 
-  // The request kept by the connection (the last sent) if it is of class M; forgotten.
   template <class M>
   static std::shared_ptr<M> SentMsg() {
-    auto sent = std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
-    OnlineMgr::Reset();
-    return sent;
+    return testsupport::TakeSent<M>();
   }
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Errors() { return testsupport::TakeErrors(*log); }
   static void Buddies(std::vector<std::pair<int, int>> left) {
     SBuddies m;
     m.leftTimes = Entries(std::move(left));

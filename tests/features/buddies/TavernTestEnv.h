@@ -35,6 +35,7 @@
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/RecordedSounds.h"
+#include "support/SentRequests.h"
 #include "ui/ViewRegistry.h"
 
 namespace buddiestest {
@@ -209,12 +210,7 @@ class BuddyPanelTest : public ServerPanelTest {
   }
   std::vector<int> Played() { return sounds.Played(); }
   static int LiveSounds() { return testsupport::RecordedSounds::Live(); }
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Errors() { return testsupport::TakeErrors(*log); }
   // The frames the client sent since the last check (a buddy message the client never sends
   // ends them).
   std::vector<std::int32_t> Requests() { return Sent<buddy::msg::CAddBuddy>(); }
