@@ -15,9 +15,9 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read, and their gold
-// (GameCore::TakeGold), which another module's price takes from: written at once, the gold
-// left told by SUpdateGold.
+// It keeps their values too (GameCore::RoleInfos), which the others read, and their gold and
+// copper (GameCore::TakeGold, TakeCopper), which another module's price takes from: written at
+// once, what is left told by SUpdateGold or SUpdateCopper.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
@@ -120,6 +120,26 @@ class RoleModule final : public GameModule,
     core_->Changed(GameCore::Write::Now);
     SUpdateGold update;
     update.gold = info.gold;
+    core_->Send(c, update);
+    return true;
+  }
+
+  bool TakeCopper(GameConnection& c, GameRole& role, std::int64_t copper,
+                  std::string* why) override {
+    RoleInfo& info = info_.Of(role);
+    if (copper < 0) {
+      *why = "a price of " + std::to_string(copper) + " copper";
+      return false;
+    }
+    if (info.copper < copper) {
+      *why = "the role holds " + std::to_string(info.copper) + " copper, " +
+             std::to_string(copper) + " asked";
+      return false;
+    }
+    info.copper -= copper;
+    core_->Changed(GameCore::Write::Now);
+    SUpdateCopper update;
+    update.copper = info.copper;
     core_->Send(c, update);
     return true;
   }
