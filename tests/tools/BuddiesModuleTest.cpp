@@ -38,24 +38,6 @@ using moduletest::WriteFile;
 using tools::GameConnection;
 using V = std::vector<std::string>;
 
-// A bag that takes what it holds and gives anything.
-struct Bag : moduletest::CountingBag {
-  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
-            std::string*) override {
-    for (const auto& [id, n] : items) held[id] += n;
-    return true;
-  }
-};
-
-struct RecordingBattles : tools::GameBattles {
-  std::vector<std::int32_t> started;
-  bool Start(GameConnection&, const tools::GameRole&, std::int32_t battleCfgId,
-             std::string*) override {
-    started.push_back(battleCfgId);
-    return true;
-  }
-};
-
 class BuddiesModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
@@ -248,8 +230,8 @@ class BuddiesModuleTest : public moduletest::ModuleFixture {
   bool Refused(const std::string& why) const { return core->Logged("refused: " + why); }
 
   fs::path world;
-  Bag bag;
-  RecordingBattles battles;
+  moduletest::GivingBag bag;
+  moduletest::RecordingBattles battles;
 };
 
 TEST_F(BuddiesModuleTest, ANewRoleLogsInWithItsBuddyPlaysWishesAndTower) {

@@ -594,25 +594,26 @@ class BuddiesModule final : public GameModule {
     return why;
   }
 
+  // Leaves a buddy service map: the answer, then the way back.
+  std::string LeaveMap(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                       const Net::Message& answer) {
+    std::string why;
+    maps_.Leave(c, role, mapCfgId, answer, &why);
+    return why;
+  }
+
+  // The entries answer Success (0) and the leaves nothing of their own.
   std::string EnterTavern(GameConnection& c, GameRole& role, const CEnterTavern&) {
-    SEnterTavern answer;
-    answer.result = SEnterTavern::Success;
-    return EnterMap(c, role, consts_.tavernMap, answer);
+    return EnterMap(c, role, consts_.tavernMap, SEnterTavern{});
   }
   std::string LeaveTavern(GameConnection& c, GameRole& role, const CLeaveTavern&) {
-    std::string why;
-    maps_.Leave(c, role, consts_.tavernMap, SLeaveTavern{}, &why);
-    return why;
+    return LeaveMap(c, role, consts_.tavernMap, SLeaveTavern{});
   }
   std::string EnterAcupoint(GameConnection& c, GameRole& role, const CEnterAcupoint&) {
-    SEnterAcupoint answer;
-    answer.result = SEnterAcupoint::Success;
-    return EnterMap(c, role, consts_.acupointMap, answer);
+    return EnterMap(c, role, consts_.acupointMap, SEnterAcupoint{});
   }
   std::string LeaveAcupoint(GameConnection& c, GameRole& role, const CLeaveAcupoint&) {
-    std::string why;
-    maps_.Leave(c, role, consts_.acupointMap, SLeaveAcupoint{}, &why);
-    return why;
+    return LeaveMap(c, role, consts_.acupointMap, SLeaveAcupoint{});
   }
 
   bool On(const GameRole& role, std::int32_t mapCfgId) {
