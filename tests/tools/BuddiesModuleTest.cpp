@@ -300,6 +300,21 @@ TEST_F(BuddiesModuleTest, TheTavernsBanquetsAreHeldFreeThenPaidInCopperAndGold) 
   EXPECT_EQ(Login()[0], "SBuddies 101:0:1:0 102:0:1:0 103:0:1:0 cur 0 fight free 1:0");
 }
 
+// A role that logged off in the tavern or the acupoint room has no panel to leave it by: it
+// starts on the first map.
+TEST_F(BuddiesModuleTest, ARoleStoredOnABuddyMapStartsOnTheFirstMap) {
+  WriteFile(root / "data" / "accounts.json", R"({"accounts": [
+    {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 7}},
+    {"userId": "b", "role": {"roleId": 10009, "name": "乙", "roleCfgId": 1, "mapCfgId": 8}}],
+    "nextRoleId": 10010})");
+  Install();
+  for (const char* user : {"a", "b"}) {
+    tools::GameAccount* account = core->Accounts().Find(user);
+    ASSERT_TRUE(account != nullptr && account->role) << user;
+    EXPECT_EQ(core->Places().PlaceOf(*account->role).mapCfgId, 1) << user;
+  }
+}
+
 TEST_F(BuddiesModuleTest, StrokesAreCountedUpToTheBuddysCapIntoLevels) {
   Install();
   EXPECT_EQ(Stroke(101, 5), V{});
