@@ -1,7 +1,10 @@
 #include "features/buddies/BuddiesModule.h"
 
 #include "features/buddies/BuddyMsg.h"
+#include "features/buddies/BuddyThroghHole.h"
 #include "features/buddies/BuddyTowerMsg.h"
+#include "features/buddies/TavernManager.h"
+#include "features/buddies/TavernPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -23,11 +26,18 @@ void ClearBuddyState() {}
 
 // --- The tavern ------------------------------------------------------------------------------
 
-void RegisterTavernViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterTavernViews(ui::ViewRegistry& registry) {
+  registry.AddView<TavernPanel>();
+  registry.AddView<BuddyThroghHole>();
+}
 
-void TavernManagerInit() {}
+void TavernManagerInit() {
+  TavernManager::Instance().Init();
+}
 
-void ClearTavernState() {}
+void ClearTavernState() {
+  TavernManager::Instance().ClearRoleState();
+}
 
 // --- The buddy tower -------------------------------------------------------------------------
 
