@@ -1,6 +1,7 @@
 #include "features/buddies/BuddiesModule.h"
 
 #include "features/buddies/BuddyMsg.h"
+#include "features/buddies/BuddyPanel.h"
 #include "features/buddies/BuddyTowerMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -13,7 +14,9 @@ void RegisterBuddyMessages(Net::MessageRegistry& registry) {
   buddy::msg::Register(registry);
 }
 
-void RegisterBuddyViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterBuddyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BuddyPanel>();
+}
 
 void InstallBuddies() {}
 
