@@ -185,7 +185,13 @@ class BuddyPanel : public shell::SpokenPanel {
   int Page() const { return mPage; }
   int PageNum() const { return mPageNum; }
   const std::vector<int>& BuddyList() const { return mBuddyCfgIdList; }
+  // The text ids of the grid's cells (the main menu, or the explanations in BuddyExplain).
+  const std::vector<int>& Cells() const {
+    return mMenu == Menu::BuddyExplain ? mExplainTypeList : mMenuTypeList;
+  }
   const std::vector<int>& FightList() const { return mSetFightList; }
+  // The panel holds a sound (playing or loading).
+  bool HoldsSound() const { return mAudio != nullptr; }
   int FreeTimes() const { return mFreetimes; }
   int CostTimes() const { return mCosttimes; }
   // The information box: its headline and body, whether it shows and stands on the right.
