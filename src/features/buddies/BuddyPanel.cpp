@@ -464,7 +464,7 @@ void BuddyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
       return;
     case engine::SwipeDirection::Left:
     case engine::SwipeDirection::Right:
-      if (mMenu == M::SelectWishNum && gesture.touchCount <= 1)
+      if (mMenu == M::SelectWishNum)
         SwipeWishNum(gesture, gesture.swipe == engine::SwipeDirection::Right);
       return;
     default:

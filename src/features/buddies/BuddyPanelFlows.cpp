@@ -264,7 +264,9 @@ engine::Routine BuddyPanel::playBuddyAudio() {
   }
   if (stage != M::changeFightOK && stage != M::changeFightOk2) co_return;
   RestartTipCount();
-  // The confirmation with the change of the role's combat power, then the buddy's voice.
+  // The confirmation with the change of the role's combat power (the new line-up counted in
+  // it first), then the buddy's voice.
+  hub::Role().UpdateCombat();
   const std::string text = Utils::GetTTSText(TTS_FIGHT_OK) + hub::Role().GetCombatChangeTTSText();
   TTSInfoPtr info = SpeakTip(text);
   if (info && !(info->finished && !info->succeed)) co_await UntilSpoken(info);

@@ -231,8 +231,9 @@ std::string BuddyPanel::StageTip() {
       return t;
     }
     case M::BuddyExplain: {
-      static constexpr int kTopics[] = {cfg::FunctionExplainType::BuddyPlay,
-                                        cfg::FunctionExplainType::huobanshengxing, 26, 41};
+      static constexpr int kTopics[] = {
+          cfg::FunctionExplainType::BuddyPlay, cfg::FunctionExplainType::huobanshengxing,
+          cfg::FunctionExplainType::huobanshuangxiu, cfg::FunctionExplainType::BuddyWish};
       const int i = std::clamp(mExplainTypeIndex, 0, 3);
       return Utils::GetTTSText(
                  mExplainTypeList.empty() ? 0 : mExplainTypeList[static_cast<std::size_t>(i)]) +
@@ -487,10 +488,13 @@ std::string BuddyPanel::UpStarOk(int buddy, bool tts) const {
   if (!f) return {};
   Parts p{tts, {}};
   p.Add(f->row->name, ",").Add(Num(TTS_STEPLEVEL, f->step, tts), ",");
-  if (tts)
+  if (tts) {
+    // The raised star counts in the role's combat power before its change is told.
+    hub::Role().UpdateCombat();
     p.Add(Num(TTS_UP_START, f->star, true), ",")
         .Add(hub::Role().GetCombatChangeTTSText())
         .Add(Utils::GetTTSText(TTS_NOW));
+  }
   p.Add(Num(TTS_LEVEL, f->level, tts), ",").Add(Num(TTS_ZHANLI, f->combat, tts), ",");
   Properties(p, *f);
   p.Add(DefendText(*f->row, tts), ",");
