@@ -1,6 +1,7 @@
 #include "features/buddies/BuddiesModule.h"
 
 #include "features/buddies/BuddyMsg.h"
+#include "features/buddies/BuddyPanel.h"
 #include "features/buddies/BuddyThroghHole.h"
 #include "features/buddies/BuddyTowerMsg.h"
 #include "features/buddies/TavernManager.h"
@@ -16,7 +17,9 @@ void RegisterBuddyMessages(Net::MessageRegistry& registry) {
   buddy::msg::Register(registry);
 }
 
-void RegisterBuddyViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterBuddyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BuddyPanel>();
+}
 
 void InstallBuddies() {}
 
