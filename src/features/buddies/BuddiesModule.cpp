@@ -3,7 +3,9 @@
 #include "features/buddies/BuddyMsg.h"
 #include "features/buddies/BuddyPanel.h"
 #include "features/buddies/BuddyThroghHole.h"
+#include "features/buddies/BuddyTowerMgr.h"
 #include "features/buddies/BuddyTowerMsg.h"
+#include "features/buddies/BuddyTowerPanel.h"
 #include "features/buddies/TavernManager.h"
 #include "features/buddies/TavernPanel.h"
 #include "net/MessageRegistry.h"
@@ -48,10 +50,16 @@ void RegisterBuddyTowerMessages(Net::MessageRegistry& registry) {
   buddytower::msg::Register(registry);
 }
 
-void RegisterBuddyTowerViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterBuddyTowerViews(ui::ViewRegistry& registry) {
+  registry.AddView<BuddyTowerPanel>();
+}
 
-void BuddyTowerMgrInit() {}
+void BuddyTowerMgrInit() {
+  BuddyTowerMgr::Instance().Init();
+}
 
-void ClearBuddyTowerState() {}
+void ClearBuddyTowerState() {
+  BuddyTowerMgr::Instance().ClearRoleState();
+}
 
 }  // namespace buddies
