@@ -7,7 +7,8 @@
 //   to Utils::GetString / GetTTSText) that some code uses; a constant declared and never used
 //   is not spoken and needs no text;
 // - a first id that the code counts on from (TTS_GIFTCODE_SUCCEED + result): each such constant
-//   must have its run in kRuns, which gives how many ids follow it;
+//   must have its run in kRuns, which gives how many ids follow it (in the class that counts on
+//   it; a constant of the same name in another class is one id);
 // - the literal ids of the few text tables written as numbers (kLiteralTables).
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ const std::map<std::string, int> kRuns = {
     {"TTS_SERVER_STATUS_0", 4},           // server statuses 0 .. 3
     {"TTS_POLITICS", 5},                  // the voice report reasons 0 .. 4
     {"TTS_CHANGE_SUCCESS", 7},            // permit rebinding codes 0 .. 6
+    {"TTS_TIP_NORMAL_BANQUET", 3},        // the tavern's banquets 0 .. 2
+    {"TTS_TIP_ONE_BANQUET", 3},           // the tavern's banquets held 0 .. 2
 };
 
 // Constants named like text ids that are something else: the grid levels of the settings and
@@ -235,8 +238,13 @@ TEST_F(SampleTextsTest, EveryTextIdTheSourcesUseHasASampleText) {
   for (const Constant& c : constants) {
     defined.insert(c.name);
     if (!IsUsed(c, sources)) continue;
+    // A run is the class's that counts on it: another class's constant of the same name is
+    // one id.
     auto run = kRuns.find(c.name);
-    const int count = run == kRuns.end() ? 1 : run->second;
+    bool countsOn = false;
+    for (const Source& s : sources)
+      countsOn = countsOn || (s.stem.rfind(c.source->stem, 0) == 0 && s.countedOn.count(c.name));
+    const int count = run == kRuns.end() || !countsOn ? 1 : run->second;
     for (int i = 0; i < count; ++i)
       wanted.emplace(c.id + i,
                      c.source->file + " " + c.name + (i ? " + " + std::to_string(i) : ""));

@@ -280,7 +280,7 @@ TEST_F(BuddiesModuleTest, TheTavernsBanquetsAreHeldFreeThenPaidInCopperAndGold) 
   Install();
   EXPECT_EQ(Party(1), V{});
   EXPECT_TRUE(Refused("the role is not in the tavern"));
-  EXPECT_EQ(Ask(bd::CEnterTavern{}), (V{"SEnterTavern 0", "SEnterMap 7"}));
+  EXPECT_EQ(Ask(bd::CEnterTavern{}), (V{"SEnterTavern 0", "SEnterMap 8"}));
   EXPECT_EQ(Ask(bd::CEnterAcupoint{}), V{});
   EXPECT_TRUE(Refused("the role is not on a normal map"));
   // The free banquet recruits 102 and brings 101's tokens.
@@ -304,8 +304,8 @@ TEST_F(BuddiesModuleTest, TheTavernsBanquetsAreHeldFreeThenPaidInCopperAndGold) 
 // starts on the first map.
 TEST_F(BuddiesModuleTest, ARoleStoredOnABuddyMapStartsOnTheFirstMap) {
   WriteFile(root / "data" / "accounts.json", R"({"accounts": [
-    {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 7}},
-    {"userId": "b", "role": {"roleId": 10009, "name": "乙", "roleCfgId": 1, "mapCfgId": 8}}],
+    {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 8}},
+    {"userId": "b", "role": {"roleId": 10009, "name": "乙", "roleCfgId": 1, "mapCfgId": 9}}],
     "nextRoleId": 10010})");
   Install();
   for (const char* user : {"a", "b"}) {
@@ -319,7 +319,7 @@ TEST_F(BuddiesModuleTest, StrokesAreCountedUpToTheBuddysCapIntoLevels) {
   Install();
   EXPECT_EQ(Stroke(101, 5), V{});
   EXPECT_TRUE(Refused("the role is not on the acupoint map"));
-  EXPECT_EQ(Ask(bd::CEnterAcupoint{}), (V{"SEnterAcupoint 0", "SEnterMap 8"}));
+  EXPECT_EQ(Ask(bd::CEnterAcupoint{}), (V{"SEnterAcupoint 0", "SEnterMap 9"}));
   // 50 strokes count as 30: 300 experience, level 2 at 80 and 220 towards 320.
   EXPECT_EQ(Stroke(101, 50), (V{"SAcupointTimesChanged 2", "SUpdateBuddyLevelExp 101 2 220",
                                 "SAcupoint 101 30 300"}));

@@ -10,6 +10,7 @@
 #include "config/RoleTables.h"
 #include "engine/Log.h"
 #include "features/buddies/BuddyMgr.h"
+#include "hub/IHome.h"
 #include "login/OnlineMgr.h"
 
 namespace buddies {
@@ -243,17 +244,32 @@ double BuddyTowerMgr::GetBuddyTowerCombat(int buddyCfgId, int star, int level,
     Log("GetBuddyTowerCombat", "no CombatCfg row " + std::to_string(cfg::Consts::COMBAT_CFG_ID));
     return combat;
   }
-  // The buddy combat weighs each base property (star and wish curves, home gains) by its
-  // coefficient; a buff raises that property by its share, so the tower adds the share of
-  // each weighted property on top.
-  const cfg::BuddyStarCfg::Props p =
-      cfg::BuddyStarCfg::PropertiesAt(buddyCfgId, star, steplevel, level);
-  auto share = [](long long add, double property, float coef) {
+  // The buddy combat weighs each base property (the star's and the wish step's curves and the
+  // home's gain) by its coefficient; a buff raises that property by its share, so the tower
+  // adds the share of each weighted property on top. The rows are the buddy manager's own.
+  const BuddyMgr& buddies = BuddyMgr::Instance();
+  const cfg::BuddyStarCfg* s = cfg::BuddyStarCfg::Get(buddies.GetBuddyStarCfgId(buddyCfgId, star));
+  if (s == nullptr) return combat;  // the buddy combat has logged it
+  const cfg::BuddyWishCfg* w =
+      cfg::BuddyWishCfg::Get(buddies.GetBuddyWishCfgId(buddyCfgId, steplevel));
+  hub::IHome& home = hub::Home();
+  // One property's share: its buff of the curves and the home's gain, weighed.
+  auto share = [&](long long add, cfg::QuadraticCoef cfg::BuddyStarCfg::*starCurve,
+                   cfg::QuadraticCoef cfg::BuddyWishCfg::*wishCurve, int propType, float coef) {
+    double property = Utils::GetQuadraticValueLF(s->*starCurve, level) +
+                      home.GetBuddyGainProp(buddyCfgId, propType);
+    if (w != nullptr) property += Utils::GetQuadraticValueLF(w->*wishCurve, level);
     return add / 10000.0 * property * static_cast<double>(coef);
   };
+  using P = cfg::PropType;
+  using S = cfg::BuddyStarCfg;
+  using W = cfg::BuddyWishCfg;
   const double extra =
-      (share(b.hp, p.health, c->hpCoef) + share(b.atk, p.physicalAttack, c->atkCoef) +
-       share(b.pdef, p.physicalDefence, c->pdefCoef) + share(b.mdef, p.magicDefence, c->mdefCoef)) *
+      (share(b.hp, &S::healthCoef, &W::healthCoef, P::Health, c->hpCoef) +
+       share(b.atk, &S::physicalAttackCoef, &W::physicalAttackCoef, P::BothAttack, c->atkCoef) +
+       share(b.pdef, &S::physicalDefenceCoef, &W::physicalDefenceCoef, P::PhysicalDefence,
+             c->pdefCoef) +
+       share(b.mdef, &S::magicDefenceCoef, &W::magicDefenceCoef, P::MagicDefence, c->mdefCoef)) *
       static_cast<double>(c->fightBuddyCoef);
   return combat + extra;
 }

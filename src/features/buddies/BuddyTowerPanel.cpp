@@ -314,8 +314,8 @@ void BuddyTowerPanel::SpeakThen(const std::string& text, std::function<void()> t
   mWaiting = true;
   const Menu level = mMenu;
   WhenSpoken(SpeakTip(text), [this, level, then = std::move(then)] {
-    // A swipe has led elsewhere meanwhile: that level stays.
-    if (mMenu != level) return;
+    // The panel has gone, or a swipe has led elsewhere meanwhile: that stays.
+    if (!IsShow() || mMenu != level) return;
     mWaiting = false;
     then();
   });

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuddyTowerTestEnv.h"
+#include "features/buddies/BuddyMsg.h"
+#include "hub/IHome.h"
 #include "support/MessageBytes.h"
 
 namespace {
@@ -221,6 +224,104 @@ TEST_F(BuddyTowerMgrTest, LogoutForgetsTheTower) {
   EXPECT_EQ(Mgr().curFloor(), 0);
   EXPECT_FALSE(Mgr().hpreset());
   EXPECT_FALSE(Mgr().RealEnterArmed());
+}
+
+// Buddies 1..3 owned (qualities 3, 1, 3: the order is 1, 3, 2); buddy 1 at star 1 has health
+// 100 + 10 x level and attack 20; the combat row weighs health 2, attack 3, the defences 0 and
+// a fighting buddy 0.5.
+class BuddyTowerCombatTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    std::vector<cfg::BuddyCfg> buddies;
+    for (auto [id, quality] : {std::pair{1, 3}, std::pair{2, 1}, std::pair{3, 3}}) {
+      cfg::BuddyCfg b;
+      b.id = id;
+      b.quality = quality;
+      buddies.push_back(b);
+    }
+    cfg::BuddyCfg::Load(tools::TableWriter::Write(buddies));
+    cfg::BuddyStarCfg star;
+    star.id = 11;
+    star.buddyCfgId = 1;
+    star.star = 1;
+    star.healthCoef.coef0 = 100;
+    star.healthCoef.coef1 = 10;
+    star.physicalAttackCoef.coef0 = 20;
+    cfg::BuddyStarCfg::Load(tools::TableWriter::Write(std::vector<cfg::BuddyStarCfg>{star}));
+    cfg::CombatCfg combat;
+    combat.id = 1;
+    combat.hpCoef = 2;
+    combat.atkCoef = 3;
+    combat.fightBuddyCoef = 0.5f;
+    cfg::CombatCfg::Load(tools::TableWriter::Write(std::vector<cfg::CombatCfg>{combat}));
+    cfg::Consts::COMBAT_CFG_ID = 1;
+    buddies::BuddyMgrInit();
+    buddy::msg::SBuddies owned;
+    owned.buddies = {{1, 1, 5, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, {3, 1, 1, 0, 0, 0}};
+    Deliver(owned);
+  }
+  void TearDown() override {
+    cfg::BuddyCfg::Reset();
+    cfg::BuddyStarCfg::Reset();
+    cfg::CombatCfg::Reset();
+    cfg::Consts::COMBAT_CFG_ID = 0;
+    TowerTest::TearDown();
+  }
+  static double Buddy() { return buddies::BuddyMgr::Instance().GetBuddyCombat(1, 1, 5, 0); }
+  static double InTower() { return Mgr().GetBuddyTowerCombat(1, 1, 5, 0); }
+};
+
+TEST_F(BuddyTowerCombatTest, WithoutBuffsTheTowerCombatIsTheBuddyCombat) {
+  ASSERT_DOUBLE_EQ(Buddy(), (150 * 2 + 20 * 3) * 0.5);
+  EXPECT_EQ(InTower(), Buddy());
+  Chosen({{1, 6}});  // a speed buff counts for nothing
+  EXPECT_EQ(InTower(), Buddy());
+}
+
+TEST_F(BuddyTowerCombatTest, BuffsOfEveryFloorRaiseTheirPropertyByTheirShare) {
+  struct Case {
+    std::vector<std::pair<int, int>> floors;
+    double expected;
+  } const cases[] = {
+      {{{1, 1}}, (150 * 1.1 * 2 + 20 * 3) * 0.5},                 // health 10 %
+      {{{1, 1}, {2, 3}}, (150 * 1.1 * 2 + 20 * 1.05 * 3) * 0.5},  // and attack 5 %
+      {{{1, 1}, {2, 2}}, (150 * 1.125 * 2 + 20 * 3) * 0.5},       // two health buffs
+      {{{1, 4}, {2, 5}}, (150 * 2 + 20 * 3) * 0.5},               // defences weigh 0 here
+      {{{1, 99}}, (150 * 2 + 20 * 3) * 0.5},                      // no row: logged, no buff
+  };
+  for (const Case& c : cases) {
+    Chosen(c.floors);
+    EXPECT_NEAR(InTower(), c.expected, 1e-9);
+  }
+  EXPECT_EQ(Errors(), (Lines{"[BuddyTowerMgr.GetBuddyTowerCombat] no BuddyTowerBuffCfg row 99"}));
+}
+
+TEST_F(BuddyTowerCombatTest, AHealthBuffRaisesTheWishStepAndTheHomesGainToo) {
+  struct Home : hub::IHome {
+    int GetBuddyGainProp(int buddy, int type) override { return buddy == 1 && type == 2 ? 50 : 0; }
+  };
+  testsupport::FakeProvider<hub::IHome, Home> home;
+  cfg::BuddyWishCfg wish;
+  wish.id = 21;
+  wish.buddycfgid = 1;
+  wish.level = 1;
+  wish.healthCoef.coef0 = 30;
+  cfg::BuddyWishCfg::Load(tools::TableWriter::Write(std::vector<cfg::BuddyWishCfg>{wish}));
+  auto buddy = [] { return buddies::BuddyMgr::Instance().GetBuddyCombat(1, 1, 5, 1); };
+  ASSERT_DOUBLE_EQ(buddy(), (230 * 2 + 20 * 3) * 0.5);
+  Chosen({{1, 1}});
+  EXPECT_NEAR(Mgr().GetBuddyTowerCombat(1, 1, 5, 1), (230 * 1.1 * 2 + 20 * 3) * 0.5, 1e-9);
+  EXPECT_NEAR(InTower(), (200 * 1.1 * 2 + 20 * 3) * 0.5, 1e-9) << "no wish row for step 0";
+  cfg::BuddyWishCfg::Reset();
+}
+
+TEST_F(BuddyTowerCombatTest, OtherBuddiesAreTheOwnedOnesOutsideTheLineUpInTheBuddiesOrder) {
+  EXPECT_EQ(Mgr().GetOtherBuddyTowerCfgIdList(), (std::vector<int>{1, 3, 2}));
+  Tower({Record(3, 5, 1)}, {3}, 1);
+  EXPECT_EQ(Mgr().GetOtherBuddyTowerCfgIdList(), (std::vector<int>{1, 2}));
+  Tower({}, {2, 3, 1}, 1);
+  EXPECT_EQ(Mgr().GetOtherBuddyTowerCfgIdList(), std::vector<int>{});
 }
 
 }  // namespace

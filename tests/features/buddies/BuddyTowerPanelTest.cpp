@@ -15,6 +15,7 @@
 #include "BuddyTowerTestEnv.h"
 #include "config/ItemTables.h"
 #include "engine/Gestures.h"
+#include "features/buddies/BuddyMsg.h"
 #include "features/buddies/BuddyTowerPanel.h"
 #include "shell/ProjectUtils.h"
 #include "support/MessageBytes.h"
@@ -187,6 +188,16 @@ TEST_F(BuddyTowerPanelTest, TheMainMenuTellsTheFloorBeforeTheBattleMenuAndExplai
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("how the tower works")}));
   EXPECT_EQ(State(), Stage::Menu);
+
+  // Closed while the floor is told: nothing more is said.
+  Steps(2, D::Left);
+  DoubleTap();
+  Said();
+  Swipe(D::Down);
+  EXPECT_EQ(Said(), (Lines{S(T(ProjectUtils::TTS_CLOSE_PANEL))}));
+  FinishSpeech();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(Said(), Lines{});
 }
 
 TEST_F(BuddyTowerPanelTest, AnUnknownPreEntryAnswerKeepsTheBattleMenu) {
@@ -469,6 +480,82 @@ TEST_F(BuddyTowerPanelTest, ThePositionsTellWhoStandsThereAndWhetherItHasFallen)
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S(T(8718))})) << "no owned buddy outside the line-up";
   EXPECT_EQ(State(), Stage::SelectBuddy);
+}
+
+TEST_F(BuddyTowerPanelTest, TheBuddyListPagesByTenAndPlacesALivingBuddy) {
+  // 23 owned buddies of one quality and no combat: in id order. Buddy 12 has fallen.
+  std::vector<cfg::BuddyCfg> rows;
+  buddy::msg::SBuddies owned;
+  std::vector<BuddyTowerInfo> records;
+  for (int id = 1; id <= 23; ++id) {
+    cfg::BuddyCfg b;
+    b.id = id;
+    b.name = "B" + std::to_string(id);
+    rows.push_back(b);
+    owned.buddies.push_back({id, 1, id, 0, 0, 0});
+    records.push_back(Record(id, id == 12 ? 0 : 10 * id, 0));
+  }
+  cfg::BuddyCfg::Load(tools::TableWriter::Write(rows));
+  buddies::BuddyMgrInit();
+  Deliver(owned);
+  Tower(records, {}, 1);
+  Battle(1);
+  Steps(1);  // position 2
+  Said();
+  DoubleTap();
+  EXPECT_EQ(State(), Stage::RealSelectBuddy);
+  EXPECT_EQ(Panel()->PageNum(), 3);
+  EXPECT_EQ(Panel()->Entries().size(), 10u);
+  EXPECT_EQ(Said(), (Lines{S(T(79, {N(1)}) + T(8719, {"B1", N(1), N(10), N(0)}) + ",")}));
+  Swipe(D::Up);
+  EXPECT_EQ(State(), Stage::SelectBuddy);
+  EXPECT_EQ(Said(), (Lines{S(T(8717, {N(2)}) + ",")})) << "the same position";
+  DoubleTap();
+  Said();
+
+  Swipe(D::Left, 0.05f, 2);
+  EXPECT_EQ(Panel()->Page(), 1);
+  EXPECT_EQ(Said(), (Lines{S(T(79, {N(2)}) + T(8719, {"B11", N(11), N(110), N(0)}) + ",")}));
+  Swipe(D::Left, 0.05f, 2);
+  EXPECT_EQ(Panel()->Entries().size(), 3u);
+  Said();
+  Swipe(D::Left, 0.05f, 2);
+  EXPECT_EQ(Said(), (Lines{S(T(61))}));
+  EXPECT_EQ(Panel()->Page(), 2);
+  Swipe(D::Right, 0.05f, 2);
+  EXPECT_EQ(Panel()->Page(), 1);
+  EXPECT_EQ(Said(), (Lines{S(T(79, {N(2)}) + T(8719, {"B11", N(11), N(110), N(0)}) + ",")}))
+      << "two fingers back: the page is spoken too";
+
+  Steps(1);  // buddy 12, fallen
+  EXPECT_EQ(Said(), (Lines{S(T(8720, {"B12", N(12), N(0)}) + ",")}));
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S(T(8721))}));
+  EXPECT_EQ(Requests(), Types{});
+  Steps(1);  // the third bar of the second page: buddy 13
+  Said();
+  DoubleTap();
+  auto frame = server.ReadFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->type, CAddBattleBuddy::TYPE);
+  EXPECT_EQ(frame->body, testsupport::Ints({13, 2}));
+  DoubleTap();
+  EXPECT_EQ(Requests(), Types{}) << "placed once";
+
+  SAddBattleBuddy answer;
+  answer.result = SAddBattleBuddy::Defeat;
+  Deliver(answer);
+  EXPECT_EQ(Said(), (Lines{S(T(8723))}));
+  records[12] = Record(13, 130, 2);
+  Tower(records, {13}, 1);
+  answer.result = SAddBattleBuddy::Success;
+  Deliver(answer);
+  EXPECT_EQ(Said(), (Lines{S(T(8722))}));
+  FinishSpeech();
+  EXPECT_EQ(State(), Stage::SelectBuddy);
+  EXPECT_EQ(Said(), (Lines{S(T(8715, {N(2), "B13", N(130), N(0)}) + ",")}));
+  Swipe(D::Up);
+  EXPECT_EQ(State(), Stage::Start);
 }
 
 }  // namespace

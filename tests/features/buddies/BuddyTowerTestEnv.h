@@ -28,6 +28,7 @@
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
 #include "support/FakeProvider.h"
+#include "support/SentRequests.h"
 
 namespace towertest {
 
@@ -79,6 +80,10 @@ class TowerTest : public ServerPanelTest {
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
     Connect();
+    // The connection's waiting panel has no layout here: its load's complaint is not the
+    // tower's.
+    Pump(2);
+    log->Clear();
     // Two floors; buffs: health 10 % and 2.5 %, attack 5 %, both defences 3 %, and a speed
     // buff that the tower does not count.
     std::vector<cfg::BuddyTowerCfg> floors(2);
@@ -109,12 +114,7 @@ class TowerTest : public ServerPanelTest {
   // The frames the client sent since the last check, up to a fence it never sends itself.
   std::vector<std::int32_t> Requests() { return Sent<SBuddyTowers>(); }
   // The error lines logged since the last check.
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Errors() { return testsupport::TakeErrors(*log); }
 
   // The tower as the server reports it: `records` with the line-up `lineup` at `floor`.
   void Tower(const std::vector<BuddyTowerInfo>& records, const std::vector<int>& lineup, int floor,

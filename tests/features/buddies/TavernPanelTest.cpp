@@ -216,8 +216,10 @@ TEST_F(TavernPanelTest, TheRewardPlaysTheBestBuddyAndListsEveryEntry) {
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{kCParty});
   // Token items name their count and their buddy.
   Party({Drop(cfg::DropType::Item, 92, 5)});
+  EXPECT_EQ(Panel()->Rewards().front().buddyCfgId, 2);
   PlayBack();
-  Said();
+  EXPECT_EQ(Panel()->EntriesShown().front(), "5t1215q3t1212token2|");
+  EXPECT_EQ(Said().back(), S(N(5) + "t1215,q3t1212,token2,"));
 }
 
 TEST_F(TavernPanelTest, SwipesLeaveTheTavernOrGoBack) {

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/TimeUtil.h"
 #include "common/TableWriter.h"
 #include "config/BuddyTables.h"
 #include "config/Consts.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "features/buddies/BuddiesModule.h"
 #include "features/buddies/BuddyMsg.h"
@@ -44,6 +46,8 @@ constexpr int kTavernMap = 40, kAcupointMap = 41, kTownMap = 1;
 constexpr int kGain = 100, kCorrect = 200, kGreeting = 300, kRight = 400, kWrong = 500,
               kHappy = 600, kPartSound = 700;
 constexpr int kStrokeCue = 801, kLevelUpCue = 802;
+// The buddy rows a test may add (their sounds exist).
+constexpr int kBuddyRows = 30;
 
 struct World : hub::IGuide, hub::IRole, hub::ITeam, hub::ITrade {
   int mapCfgId = kTownMap;
@@ -83,11 +87,13 @@ class BuddyPanelTest : public ServerPanelTest {
     cfg::Consts::AUDIO_BUDDY_ACUPOINT_HUA_DONG = kStrokeCue;
     cfg::Consts::AUDIO_BUDDY_ACUPOINT_LEVEL_UP = kLevelUpCue;
     sounds.Install(SoundIds());
+    engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     Tables();
     online::AllMsgs::AddFamily(&buddies::RegisterBuddyMessages);
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
     Connect();
+    buddies::BuddyMgrInit();
     buddies::TavernManagerInit();
     ui::ViewRegistry views;
     buddies::RegisterTavernViews(views);
@@ -115,7 +121,7 @@ class BuddyPanelTest : public ServerPanelTest {
   static std::vector<int> SoundIds() {
     std::vector<int> ids = {kStrokeCue, kLevelUpCue};
     for (int kind : {kGain, kCorrect, kGreeting, kRight, kWrong, kHappy})
-      for (int b = 1; b <= 3; ++b) ids.push_back(kind + b);
+      for (int b = 1; b <= kBuddyRows; ++b) ids.push_back(kind + b);
     for (int group : {0, 14, 15, 16, 17}) ids.push_back(kPartSound + group);
     return ids;
   }
