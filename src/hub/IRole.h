@@ -154,6 +154,14 @@ class IRole {
     engine::NotAvailable("RoleMgr.MoneyEnough");
     return false;
   }
+
+  // The level-up summary that the level-up pop-up shows (the role's and the buddies' rises).
+  // Within a batch of rewards the summary grows until the batch ends and then shows once.
+  virtual bool IsDroping() { return false; }
+  virtual void AddLevelUpBuddy(int /*buddyCfgId*/) {}
+  virtual void ClearLevelUpSum() {}
+  // Queues the level-up pop-up with the summary as it stands.
+  virtual void AddLevelUpPanelToViewQueue() {}
 };
 
 // The installed provider, or the defaults above.

@@ -1,5 +1,7 @@
 #include "features/buddies/BuddiesModule.h"
 
+#include "features/buddies/BuddiesProvider.h"
+#include "features/buddies/BuddyMgr.h"
 #include "features/buddies/BuddyMsg.h"
 #include "features/buddies/BuddyPanel.h"
 #include "features/buddies/BuddyTowerMsg.h"
@@ -18,11 +20,17 @@ void RegisterBuddyViews(ui::ViewRegistry& registry) {
   registry.AddView<BuddyPanel>();
 }
 
-void InstallBuddies() {}
+void InstallBuddies() {
+  BuddiesProvider::Install();
+}
 
-void BuddyMgrInit() {}
+void BuddyMgrInit() {
+  BuddyMgr::Instance().Init();
+}
 
-void ClearBuddyState() {}
+void ClearBuddyState() {
+  BuddyMgr::Instance().ClearRoleState();
+}
 
 // --- The tavern ------------------------------------------------------------------------------
 

@@ -52,7 +52,9 @@ class BuddyMgr {
   // The owned buddies' ids in the buddies' order (higher quality, then higher combat, then
   // lower id).
   std::vector<int> GetBuddiesCfgIdList() const;
-  // The order itself: negative when x comes first.
+  // The order itself: negative when x comes first. Within a quality the owned buddies come
+  // first (higher combat, then lower id), then the others by id: a strict weak order over
+  // any set of ids.
   int CompareBuddies(int x, int y) const;
   bool isBuddyFight(int buddyCfgId) const;
   // The cfg::BuddyStarCfg id of that buddy and star; -1 when none.
@@ -74,8 +76,11 @@ class BuddyMgr {
   // The name of a fortune 0..5 (empty for any other code).
   std::string GetLotsTTS(int lot, bool istts) const;
   // A fortune drawn for position 1, 2 or 3; 0 for any other position or when the weights sum
-  // to 0.
+  // to 0. The draw takes 1..sum of the position's weights, each with the same chance.
   int GetGuaXiang(int position) const;
+  // The fortune that the draw `b` (1..sum) gives at a position: the first row whose running
+  // total of weights reaches b; 0 when none does.
+  int GuaXiangOfDraw(int position, int b) const;
 
   int CurrentBuddyCfgId() const { return mCurrentBuddyCfgId; }
   const std::vector<int>& FightBuddyCfgIdList() const { return mFightBuddyCfgIdList; }
@@ -104,6 +109,13 @@ class BuddyMgr {
 
  private:
   BuddyMgr() = default;
+  void buildLookups();
+  // The buddy a request names is owned; otherwise the refusal is logged under `method`.
+  bool ownedFor(int buddyCfgId, const char* method) const;
+  // The stored record a message names, or nullptr (logged under `method`).
+  BuddyInfo* recordOf(int buddyCfgId, const char* method);
+  // Raises the line-up reminder while one fighter or none stands and more buddies are owned.
+  void remindLineUp() const;
 
   std::map<int, BuddyInfo> mDicBuddies;
   int mCurrentBuddyCfgId = 0;

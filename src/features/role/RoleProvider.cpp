@@ -123,6 +123,22 @@ bool RoleProvider::MoneyEnough(int currency, std::int64_t count) {
   return RoleMgr::Instance().MoneyEnough(currency, count);
 }
 
+bool RoleProvider::IsDroping() {
+  return RoleMgr::Instance().IsDroping;
+}
+
+void RoleProvider::AddLevelUpBuddy(int buddyCfgId) {
+  RoleMgr::Instance().AddLevelUpBuddy(buddyCfgId);
+}
+
+void RoleProvider::ClearLevelUpSum() {
+  RoleMgr::Instance().ClearLevelUpSum();
+}
+
+void RoleProvider::AddLevelUpPanelToViewQueue() {
+  RoleMgr::Instance().AddLevelUpPanelToViewQueue();
+}
+
 // --- What the role panel reads and asks ----------------------------------------------------------
 
 std::string RoleProvider::NamePinyin() {

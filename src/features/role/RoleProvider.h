@@ -44,6 +44,10 @@ class RoleProvider : public hub::IRole {
   bool BindOtherLoginType(int type, const Share::Octets& data) override;
   bool GetRoleCombatInfo(std::int64_t targetRoleId) override;
   bool MoneyEnough(int currency, std::int64_t count) override;
+  bool IsDroping() override;
+  void AddLevelUpBuddy(int buddyCfgId) override;
+  void ClearLevelUpSum() override;
+  void AddLevelUpPanelToViewQueue() override;
   // What the role panel reads and asks.
   std::string NamePinyin() override;
   int MaxLevel() override;

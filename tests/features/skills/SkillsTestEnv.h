@@ -9,6 +9,7 @@
 #include "app/AppTestEnv.h"
 #include "engine/Log.h"
 #include "login/OnlineMgr.h"
+#include "support/SentRequests.h"
 
 class SkillsTest : public AppTest {
  protected:
@@ -22,20 +23,9 @@ class SkillsTest : public AppTest {
   // The kept request if it is of class M (null otherwise); forgotten either way.
   template <class M>
   static std::shared_ptr<M> SentMsg() {
-    auto sent = std::dynamic_pointer_cast<M>(OnlineMgr::Ins().LastSendMsg());
-    OnlineMgr::Reset();
-    return sent;
+    return testsupport::TakeSent<M>();
   }
-  static bool NothingSent() {
-    const bool none = OnlineMgr::Ins().LastSendMsg() == nullptr;
-    OnlineMgr::Reset();
-    return none;
-  }
+  static bool NothingSent() { return testsupport::NothingSent(); }
   // The error lines logged since the last call.
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Errors() { return testsupport::TakeErrors(*log); }
 };
