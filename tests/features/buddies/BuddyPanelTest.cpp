@@ -21,6 +21,7 @@
 #include "engine/AudioBackendFake.h"
 #include "engine/AudioClip.h"
 #include "engine/Clock.h"
+#include "support/OneSecondSounds.h"
 #include "ui/UiTestEnv.h"
 
 namespace {
@@ -320,24 +321,9 @@ class BuddyPanelSoundTest : public BuddyPanelTest {
     // Every clip is one second long.
     engine::AudioBackend::Install(
         std::make_unique<engine::AudioBackendFake>([] { return engine::Clock::RealTime(); }));
-    AudioController::ClipLoader = [](const std::string& path) {
-      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
-      const std::string asset = path.substr(path.find('|') + 1);
-      task->data = engine::AudioClip::FromSamples(asset.substr(0, asset.rfind('.')), 1, 1000,
-                                                  std::vector<float>(1000, 0.25f));
-      task->progress = 1;
-      task->finished = true;
-      return task;
-    };
-    cfg::AudioCfg cue;
-    cue.id = kUpStarSound;
-    cue.resource = "res/platform/audio/sound/70.ab|70.wav";
-    cue.type = cfg::AudioType::MajorUI;
-    cue.minDistance = 1;
-    cue.maxDistance = 20;
-    cue.volume = 1;
-    cue.pitch = 1;
-    cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{cue}));
+    testsupport::LoadEveryClipAsOneSecond();
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector{testsupport::UiSoundRow(kUpStarSound)}));
     audio::CreateControllers();
     cfg::Consts::AUDIO_BUDDY_UP_STAR = kUpStarSound;
   }
