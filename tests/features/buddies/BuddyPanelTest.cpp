@@ -22,6 +22,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Clock.h"
 #include "support/OneSecondSounds.h"
+#include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
 namespace {
@@ -277,18 +278,7 @@ using namespace buddypaneltest;
 
 // The tavern as the panel sees it: a panel of that name opened as its child.
 constexpr char kTavern[] = "TavernPanel";
-class TavernStandIn : public ui::View {
- public:
-  static constexpr const char* kName = kTavern;
-
- protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
-};
+using TavernStandIn = uitest::NamedPanel<kTavern>;
 
 TEST_F(BuddyPanelTest, BackFromTheTavernTheMenuIsSpokenAgain) {
   ui::ViewRegistry views;
