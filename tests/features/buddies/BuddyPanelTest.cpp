@@ -281,6 +281,12 @@ constexpr char kTavern[] = "TavernPanel";
 using TavernStandIn = uitest::NamedPanel<kTavern>;
 
 TEST_F(BuddyPanelTest, BackFromTheTavernTheMenuIsSpokenAgain) {
+  // The stand-in answers the name for this test only (the real tavern may be registered too).
+  const ui::ViewType tavern = ui::FindViewType(kTavern);
+  struct PutBack {
+    ui::ViewType type;
+    ~PutBack() { ui::detail::UseViewClass(type); }
+  } putBack{tavern};
   ui::ViewRegistry views;
   views.AddView<TavernStandIn>();
   ui::detail::UseViewClass(ui::ViewTypeOf<TavernStandIn>());
