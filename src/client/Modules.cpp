@@ -22,6 +22,7 @@
 #include "features/role/WorldLevelMgr.h"
 #include "features/skills/SkillsModule.h"
 #include "features/tasks/TasksModule.h"
+#include "features/trade/TradeModule.h"
 #include "features/voice/VoiceModule.h"
 #include "features/world/WorldModule.h"
 #include "features/world_menus/WorldMenusModule.h"
@@ -174,7 +175,13 @@ const std::vector<Module>& Modules() {
        .Install = &tasks::InstallPlot,
        .Init = &tasks::PlotMgrInit,
        .ClearRoleState = &tasks::ClearPlotState},
-      {"ShopManager"},
+      // Trade: the shops (and the trade's answers in the hub), later the commodity market.
+      {.name = "ShopManager",
+       .RegisterMessages = &trade::RegisterShopMessages,
+       .RegisterViews = &trade::RegisterShopViews,
+       .Install = &trade::InstallTrade,
+       .Init = &trade::ShopManagerInit,
+       .ClearRoleState = &trade::ClearShopState},
       {"RechargeManager"},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       {"RankManager"},
@@ -191,7 +198,11 @@ const std::vector<Module>& Modules() {
       {"TeamMgr"},
       {"AnswerManager"},
       {.name = "ForgeManager", .Init = &bag::ForgeManagerInit},
-      {"MarketMgr"},
+      {.name = "MarketMgr",
+       .RegisterMessages = &trade::RegisterMarketMessages,
+       .RegisterViews = &trade::RegisterMarketViews,
+       .Init = &trade::MarketMgrInit,
+       .ClearRoleState = &trade::ClearMarketState},
       {"FactionManager"},
       {"RecallMgr"},
       // The chapters: their protocol family, their model and the hub's chapter answers.

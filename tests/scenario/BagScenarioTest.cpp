@@ -96,4 +96,34 @@ TEST_F(BagScenarioTest, TheCompositionCategoryMakesAPillFromTheHerbs) {
   ASSERT_TRUE(Quit());
 }
 
+// A returning player of the market's level: the bag enters the market, tells the herb's price
+// (the sample's herb has a fixed price, so the line is the same at every hour) and sells one
+// for silver to the game server, which takes the herb and pays.
+class BagMarketScenarioTest : public BagScenarioTest {
+ protected:
+  Setup Scene() const override {
+    Setup setup = BagScenarioTest::Scene();
+    setup.role.level = 30;
+    return setup;
+  }
+};
+
+TEST_F(BagMarketScenarioTest, AHerbIsSoldAtTheMarketForSilver) {
+  ASSERT_TRUE(OpenTheBag()) << Transcripts();
+  ASSERT_TRUE(GameLog("[MarketModule.Enter]")) << Transcripts();
+  for (int i = 0; i < 3; ++i) Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 锻造材料,共一种，四株")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 锻造材料，左右滑动选择，草药。拥有四。售价八十银两")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 出售，草药,数量一,售价八十银两,左右滑动加减数量，双击确认"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[MarketModule.Sell] connection 1: commodity 1 x 1: sold")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 出售成功，获得八十银两")) << Transcripts();
+  ASSERT_TRUE(Hear("草药。拥有三。")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace

@@ -279,8 +279,9 @@ TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReport
   Install();
   EXPECT_EQ(LoginMessage<sm::SSkills>(), nullptr);
   EXPECT_EQ(LoginMessage<lm::SLiving>(), nullptr);
-  EXPECT_EQ(Skill<sm::CLearnSkill>(1), (V{"learn 1 1 0", "combat 105"}));
-  EXPECT_EQ(Skill<sm::CEquipSkill>(1), V{"equip 1"});
+  // A learned skill counts for combat once equipped: the new combat is told before the equip.
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1), (V{"learn 1 1 0", "combat 100"}));
+  EXPECT_EQ(Skill<sm::CEquipSkill>(1), (V{"combat 105", "equip 1"}));
   // Refused, each logged: held, earlier skill too low, another school's, a property asked, not
   // in the table, advanced; equipped already, not held.
   for (std::int32_t id : {1, 2, 3, 4, 99, 11})
@@ -303,6 +304,7 @@ TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReport
 TEST_F(SkillsModuleTest, SelfStudyCountsOnTheServersClockAndEndsAtTheCapKeepingTheExperience) {
   Install();
   Skill<sm::CLearnSkill>(1);
+  Skill<sm::CEquipSkill>(1);
   EXPECT_EQ(Skill<sm::CStudySkill>(1), V{"study 1"});
   // 1800 an hour: one point every 2 s, the odd second carried. 20 s give 10, which equals the
   // row's 10 and does not level; 3 s more give the eleventh point (the carried second counts).
@@ -325,6 +327,7 @@ TEST_F(SkillsModuleTest, SelfStudyCountsOnTheServersClockAndEndsAtTheCapKeepingT
 TEST_F(SkillsModuleTest, ScrollsRaiseASkillAndUnlockItsAdvancedSkill) {
   Install();
   Skill<sm::CLearnSkill>(1);
+  Skill<sm::CEquipSkill>(1);
   // No scroll held: refused, nothing taken.
   EXPECT_TRUE(Skill<sm::CUseCanJuan>(1).empty());
   bag.held[kScroll] = 5;
@@ -385,7 +388,7 @@ TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpe
   EXPECT_TRUE(all->equipKongfuSoul.empty());
   ASSERT_EQ(all->kongfuSoulInBag.size(), 2u);
   // The score 1.5 x 3 -> 5 and 0.25 x 3 -> 1, two combat a point.
-  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), (V{"wear 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), (V{"combat 112", "wear 7 0"}));
   EXPECT_EQ(Soul<km::CEquipKongfuSoul>(7), V{"wear 7 3"});
   EXPECT_EQ(Soul<km::CEquipKongfuSoul>(8), V{"wear 8 2"});
   EXPECT_TRUE(Soul<km::CEquipKongfuSoul>(99).empty());
@@ -397,10 +400,10 @@ TEST_F(SkillsModuleTest, SoulsAreWornWashedKeptAndRaisedWithTheCodesTheClientSpe
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(7), V{"wash 7 0 score 6 2=5"});
   EXPECT_EQ(bag.held[800], 1);
   // 0.25 x 5 -> 1: kept, the combat is told again.
-  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), (V{"save 7 0", "combat 112"}));
+  EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), (V{"combat 112", "save 7 0"}));
   EXPECT_EQ(Soul<km::CSaveKongfuSoul>(7), V{"save 7 5"});
   // The level-up spends the last stone; the soul stays worn; soul 2 has no next soul.
-  EXPECT_EQ(Soul<km::CUplevelKongfuSoul>(7), (V{"raise 7 0 to 2 worn", "combat 112"}));
+  EXPECT_EQ(Soul<km::CUplevelKongfuSoul>(7), (V{"combat 112", "raise 7 0 to 2 worn"}));
   EXPECT_EQ(bag.held[800], 0);
   EXPECT_TRUE(Soul<km::CUplevelKongfuSoul>(7).empty());
   EXPECT_TRUE(core->Logged("soul 7 refused: it has no next soul"));
@@ -474,23 +477,26 @@ TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {
 TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) {
   Install(SAMPLE_WORLD_DIR);
   bag.held[30401] = 6;
-  EXPECT_EQ(Skill<sm::CLearnSkill>(1001), (V{"learn 1001 1 0", "combat 105"}));
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1001), (V{"learn 1001 1 0", "combat 100"}));
+  EXPECT_EQ(Skill<sm::CEquipSkill>(1001), (V{"combat 105", "equip 1001"}));
   EXPECT_EQ(Skill<sm::CUseCanJuan>(1001), (V{"scroll 1001 2 5", "combat 110"}));
-  EXPECT_EQ(Skill<sm::CLearnSkill>(1002), (V{"learn 1002 1 0", "combat 115"}));
-  EXPECT_EQ(Skill<sm::CUnlockSkill>(1011), (V{"unlock 1011", "combat 120"}));
+  // The skill learned next is not equipped and adds nothing; the advanced skill of the
+  // equipped one does once unlocked.
+  EXPECT_EQ(Skill<sm::CLearnSkill>(1002), (V{"learn 1002 1 0", "combat 110"}));
+  EXPECT_EQ(Skill<sm::CUnlockSkill>(1011), (V{"unlock 1011", "combat 115"}));
   EXPECT_EQ(bag.held[30401], 1);
   EXPECT_EQ(Skill<sm::CStudySkill>(1002), V{"study 1002"});
   EXPECT_EQ(Living<lm::CLearnLiving>(1), V{"living 1 1"});
   EXPECT_EQ(Produce(1, 2), V{"made 1 x2 = 2"});
   // Its first soul (1.5 x 3 -> 5, 0.25 x 3 -> 1: two combat a point) is worn and washed.
   bag.held[30402] = 6;
-  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"wear 1 0", "combat 132"}));
+  EXPECT_EQ(Soul<km::CEquipKongfuSoul>(1), (V{"combat 127", "wear 1 0"}));
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(1), V{"wash 1 0 score 2 2=5"});
   EXPECT_EQ(Soul<km::CWashKongfuSoul>(2), V{"wash 2 4 score 0"});
   // Its gold draws fragments, which learn both volumes of its scripture and activate the suit.
   EXPECT_EQ(Draw(1, 1, 10), (V{"gold 5", "drawn 0: 1 1 1 1 1 1 1 1 1 1"}));
-  EXPECT_EQ(Volume(11), (V{"volume 0 need 30403x1", "volume 11 at 1", "combat 142"}));
-  EXPECT_EQ(Volume(12), (V{"volume 0 need 30403x1", "volume 12 at 1", "combat 152"}));
+  EXPECT_EQ(Volume(11), (V{"volume 0 need 30403x1", "volume 11 at 1", "combat 137"}));
+  EXPECT_EQ(Volume(12), (V{"volume 0 need 30403x1", "volume 12 at 1", "combat 147"}));
   EXPECT_EQ(EquipSuit(1), (V{"suit 0", "active 1 1 1"}));
   EXPECT_EQ(bag.held[30403], 8);
   EXPECT_FALSE(core->Logged("SkillsModule.Load"));

@@ -4,7 +4,9 @@
 #include "features/buddies/BuddyMgr.h"
 #include "features/buddies/BuddyMsg.h"
 #include "features/buddies/BuddyPanel.h"
+#include "features/buddies/BuddyTowerMgr.h"
 #include "features/buddies/BuddyTowerMsg.h"
+#include "features/buddies/BuddyTowerPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -46,10 +48,16 @@ void RegisterBuddyTowerMessages(Net::MessageRegistry& registry) {
   buddytower::msg::Register(registry);
 }
 
-void RegisterBuddyTowerViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterBuddyTowerViews(ui::ViewRegistry& registry) {
+  registry.AddView<BuddyTowerPanel>();
+}
 
-void BuddyTowerMgrInit() {}
+void BuddyTowerMgrInit() {
+  BuddyTowerMgr::Instance().Init();
+}
 
-void ClearBuddyTowerState() {}
+void ClearBuddyTowerState() {
+  BuddyTowerMgr::Instance().ClearRoleState();
+}
 
 }  // namespace buddies

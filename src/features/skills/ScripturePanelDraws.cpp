@@ -158,9 +158,13 @@ void ScripturePanel::OnSCanJuanChouQu(const SCanJuanChouQu& msg) {
         continue;
       }
       mRewardList.push_back(id);
-      mReward.Add(item->name + "," + item->desc,
-                  Utils::GetTTSText(item->name, item->namePinyin) + "," +
-                      Utils::GetTTSText(item->desc, item->descPinyin));
+      // An item without a description is named alone, with no separator after it.
+      const std::string name = Utils::GetTTSText(item->name, item->namePinyin);
+      if (item->desc.empty())
+        mReward.Add(item->name, name);
+      else
+        mReward.Add(item->name + "," + item->desc,
+                    name + "," + Utils::GetTTSText(item->desc, item->descPinyin));
     }
     // A new draw is greeted until its first selection.
     mFirstTime = true;

@@ -252,13 +252,13 @@ void SkillPanel::OnFourthMenu() {
       return;
     }
     const std::int64_t missing = needed - held;
-    Speak(Utils::GetString(TTS_TIP_GET_CANJUAN, {ItemName(item, false)}) + "," +
-              Utils::GetString(TTS_TIP_CURRENT_NUMBER, {needed, missing}) + "," +
-              WayToGet(item, false),
-          Utils::GetTTSText(TTS_TIP_GET_CANJUAN, {ItemName(item, true)}) + "," +
-              Utils::GetTTSText(TTS_TIP_CURRENT_NUMBER, {Utils::GetNumberTTSText(needed),
-                                                         Utils::GetNumberTTSText(missing)}) +
-              "," + WayToGet(item, true));
+    Speak(Joined({Utils::GetString(TTS_TIP_GET_CANJUAN, {ItemName(item, false)}),
+                  Utils::GetString(TTS_TIP_CURRENT_NUMBER, {needed, missing}),
+                  WayToGet(item, false)}),
+          Joined({Utils::GetTTSText(TTS_TIP_GET_CANJUAN, {ItemName(item, true)}),
+                  Utils::GetTTSText(TTS_TIP_CURRENT_NUMBER, {Utils::GetNumberTTSText(needed),
+                                                             Utils::GetNumberTTSText(missing)}),
+                  WayToGet(item, true)}));
     return;
   }
   if (mCurrentSkillInfo.level >= Mgr().GetSkillMaxLevel(id)) {
@@ -267,10 +267,10 @@ void SkillPanel::OnFourthMenu() {
   }
   if (static_cast<Fourth>(mFourthMenuIndex) == Fourth::UseCanJuan) {
     if (held < 1) {
-      Speak(Utils::GetString(TTS_TIP_GET_CANJUAN, {ItemName(item, false)}) + "," +
-                WayToGet(item, false),
-            Utils::GetTTSText(TTS_TIP_GET_CANJUAN, {ItemName(item, true)}) + "," +
-                WayToGet(item, true));
+      Speak(Joined({Utils::GetString(TTS_TIP_GET_CANJUAN, {ItemName(item, false)}),
+                    WayToGet(item, false)}),
+            Joined({Utils::GetTTSText(TTS_TIP_GET_CANJUAN, {ItemName(item, true)}),
+                    WayToGet(item, true)}));
       return;
     }
     HideBoth();
@@ -292,10 +292,10 @@ void SkillPanel::OnFourthMenu() {
 void SkillPanel::OnEquipped() {
   if (mWaiting != Waiting::Equip) return;
   mWaiting = Waiting::None;
-  Speak(
-      "",
-      Utils::GetTTSText(TTS_TIP_WUXUE_CHANGE_SUCCEED) + "," + hub::Role().GetCombatChangeTTSText(),
-      [this] { GiveBack(); });
+  Speak("",
+        Joined({Utils::GetTTSText(TTS_TIP_WUXUE_CHANGE_SUCCEED),
+                hub::Role().GetCombatChangeTTSText()}),
+        [this] { GiveBack(); });
   // The equipped skill moves to the front at once; the selection stays within the list.
   if (menuStage != Stage::SecondMenu || static_cast<First>(mFirstMenuIndex) != First::ChangeEquip)
     return;
@@ -338,28 +338,32 @@ void SkillPanel::OnUseCanJuan(const SkillInfo& received) {
   const SkillInfo record = received;
   const cfg::SkillCfg* row = Row(mCurrentSkillCfgId, "OnUseCanJuan");
   if (row != nullptr) ProjectUtils::PlayAudioUseCanJuan(row->canJuanItemId);
-  std::string shown = Utils::GetString(TTS_TIP_USE_CANJUAN_SUCCEED) + ",";
-  std::string spoken = "..," + Utils::GetTTSText(TTS_TIP_USE_CANJUAN_SUCCEED) + ",";
+  std::string shownLevel, spokenLevel, spokenCombat;
   if (record.level != mCurrentSkillInfo.level) {
-    shown += Utils::GetString(TTS_TIP_SKILL_UPGRADE, {record.level}) + ",";
-    spoken += Utils::GetTTSText(TTS_TIP_SKILL_UPGRADE, {Utils::GetNumberTTSText(record.level)}) +
-              "," + hub::Role().GetCombatChangeTTSText() + ",";
+    shownLevel = Utils::GetString(TTS_TIP_SKILL_UPGRADE, {record.level});
+    spokenLevel = Utils::GetTTSText(TTS_TIP_SKILL_UPGRADE, {Utils::GetNumberTTSText(record.level)});
+    spokenCombat = hub::Role().GetCombatChangeTTSText();
   }
+  std::string shownNext, spokenNext;
   if (record.level >= Mgr().GetSkillMaxLevel(record.skillCfgId)) {
-    shown += Utils::GetString(TTS_TIP_WUXUE_FULL);
-    spoken += Utils::GetTTSText(TTS_TIP_WUXUE_FULL);
+    shownNext = Utils::GetString(TTS_TIP_WUXUE_FULL);
+    spokenNext = Utils::GetTTSText(TTS_TIP_WUXUE_FULL);
   } else {
     const cfg::SkillUpgradeCfg* upgrade = Upgrade(record.skillCfgId, record.level, "OnUseCanJuan");
     const std::int64_t seconds =
         upgrade == nullptr || row == nullptr
             ? 0
             : StudySeconds(upgrade->needExp, record.exp, row->ziXiuExpPerHour);
-    shown += Utils::GetString(TTS_TIP_RESIDUE_UPGRADE_TIME,
-                              {Utils::SecondToTime(seconds, false, false), record.level + 1});
-    spoken += Utils::GetTTSText(
+    shownNext = Utils::GetString(TTS_TIP_RESIDUE_UPGRADE_TIME,
+                                 {Utils::SecondToTime(seconds, false, false), record.level + 1});
+    spokenNext = Utils::GetTTSText(
         TTS_TIP_RESIDUE_UPGRADE_TIME,
         {Utils::SecondToTime(seconds, true, false), Utils::GetNumberTTSText(record.level + 1)});
   }
+  const std::string shown =
+      Joined({Utils::GetString(TTS_TIP_USE_CANJUAN_SUCCEED), shownLevel, shownNext});
+  const std::string spoken = "..," + Joined({Utils::GetTTSText(TTS_TIP_USE_CANJUAN_SUCCEED),
+                                             spokenLevel, spokenCombat, spokenNext});
   mCurrentSkillInfo = record;
   Speak(shown, spoken);
   GiveBack();

@@ -18,6 +18,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ class SkillPanel : public shell::SpokenPanel {
   void Add(const std::string& shown, const std::string& spoken, int skillCfgId = 0);
 
   // --- Texts (SkillPanelTexts.cpp) -------------------------------------------------------
+  // The parts that are not empty, with "," between them: an empty part (a combat change that
+  // did not happen, a detail without tricks) leaves no separator leading, doubled or trailing.
+  static std::string Joined(std::initializer_list<std::string> parts);
   // A skill's row, or null (logged under `where`).
   static const cfg::SkillCfg* Row(int skillCfgId, const char* where);
   static std::string Name(const cfg::SkillCfg& row, bool tts);

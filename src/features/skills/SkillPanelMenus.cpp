@@ -210,11 +210,9 @@ void SkillPanel::BuildStudyList(bool advanced) {
     const std::string d = Detail(info, false, false), spokenD = Detail(info, false, true);
     if (id == studied && info.level < Mgr().GetSkillMaxLevel(id)) {
       Add(name + "\n" + level + "\n" + Utils::GetString(TTS_XIULIANZHONG) + "|" + d,
-          spokenName + "," + spokenLevel + "," + spokenD + "," +
-              Utils::GetTTSText(TTS_XIULIANZHONG),
-          id);
+          Joined({spokenName, spokenLevel, spokenD, Utils::GetTTSText(TTS_XIULIANZHONG)}), id);
     } else {
-      Add(name + "\n" + level + "|" + d, spokenName + "," + spokenLevel + "," + spokenD, id);
+      Add(name + "\n" + level + "|" + d, Joined({spokenName, spokenLevel, spokenD}), id);
     }
   }
 }
@@ -291,7 +289,7 @@ std::string SkillPanel::TipOfLevel() {
     case Stage::ThirdMenu:
       return first == First::Look ? entry : intro(TTS_TIP_WUXUE_LIST) + entry;
     case Stage::FourthMenu: {
-      std::string text = intro(TTS_TIP_SELECT_STUDY_TYPE) + entry + ",";
+      std::string saving;
       const cfg::SkillCfg* row = cfg::SkillCfg::Get(mCurrentSkillCfgId);
       if (row != nullptr && !IsLocked(*row, mCurrentSkillInfo) &&
           mCurrentSkillInfo.level < Mgr().GetSkillMaxLevel(mCurrentSkillCfgId) &&
@@ -300,9 +298,10 @@ std::string SkillPanel::TipOfLevel() {
             row->ziXiuExpPerHour == 0
                 ? 0
                 : static_cast<std::int64_t>(row->canJuanExp) * 3600 / row->ziXiuExpPerHour;
-        text += Utils::GetTTSText(TTS_TIP_CANJUAN_REDUCE) + Utils::SecondToTime(saved, true, false);
+        saving =
+            Utils::GetTTSText(TTS_TIP_CANJUAN_REDUCE) + Utils::SecondToTime(saved, true, false);
       }
-      return text;
+      return intro(TTS_TIP_SELECT_STUDY_TYPE) + Joined({entry, saving});
     }
   }
   return entry;

@@ -21,6 +21,16 @@ std::string Id(int id) {
 
 }  // namespace
 
+std::string SkillPanel::Joined(std::initializer_list<std::string> parts) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!out.empty()) out += ",";
+    out += part;
+  }
+  return out;
+}
+
 const cfg::SkillCfg* SkillPanel::Row(int skillCfgId, const char* where) {
   const cfg::SkillCfg* row = cfg::SkillCfg::Get(skillCfgId);
   if (row == nullptr)
@@ -110,36 +120,38 @@ std::string SkillPanel::Detail(const SkillInfo& info, bool locked, bool tts) con
   auto text = [tts](int id, const Utils::TextArgs& args = {}) {
     return tts ? Utils::GetTTSText(id, args) : Utils::GetString(id, args);
   };
-  if (info.level >= Mgr().GetSkillMaxLevel(info.skillCfgId))
-    return text(TTS_TIP_WUXUE_LEVEL_FULL) + ",";
+  if (info.level >= Mgr().GetSkillMaxLevel(info.skillCfgId)) return text(TTS_TIP_WUXUE_LEVEL_FULL);
   const cfg::SkillCfg* row = Row(info.skillCfgId, "Detail");
   const cfg::SkillUpgradeCfg* current = Upgrade(info.skillCfgId, info.level, "Detail");
   if (row == nullptr || current == nullptr) return {};
   engine::Log::Info("UpgradeCfg.needExp:" + Id(current->needExp) + ",info.exp:" + Id(info.exp));
   const std::int64_t seconds = StudySeconds(current->needExp, info.exp, row->ziXiuExpPerHour);
-  std::string out =
-      Utils::SecondToTime(seconds, tts, false) + text(TTS_TIP_SOMETIME_TO_UPGRADE) + ":";
-  auto trickLevel = [&](const cfg::TrickCfg& t, int level) {
+  const std::string head =
+      Utils::SecondToTime(seconds, tts, false) + text(TTS_TIP_SOMETIME_TO_UPGRADE);
+  // The tricks follow the head after a ":", one from the next with ","; none: the head alone.
+  std::string tricks;
+  auto addTrick = [&](const cfg::TrickCfg& t, int level) {
     const Utils::TextArg lv =
         tts ? Utils::TextArg(Utils::GetNumberTTSText(level)) : Utils::TextArg(level);
-    return text(TTS_TRICK_LEVEL, {TrickName(t, tts), lv}) + ",";
+    tricks = Joined({tricks, text(TTS_TRICK_LEVEL, {TrickName(t, tts), lv})});
   };
+  auto withTricks = [&] { return tricks.empty() ? head : head + ":" + tricks; };
   if (locked) {
-    for (const auto& [trick, level] : Tricks(*current, "Detail")) out += trickLevel(*trick, level);
-    return out;
+    for (const auto& [trick, level] : Tricks(*current, "Detail")) addTrick(*trick, level);
+    return withTricks();
   }
   const cfg::SkillUpgradeCfg* next = Upgrade(info.skillCfgId, info.level + 1, "Detail");
-  if (next == nullptr) return out;
+  if (next == nullptr) return head;
   const auto& now = current->listTrickCfgIdLevels;
   const auto& then = next->listTrickCfgIdLevels;
   for (std::size_t i = 0; i < now.size() && i < then.size(); ++i) {
     if (then[i].level <= now[i].level) continue;
     if (const cfg::TrickCfg* trick = cfg::TrickCfg::Get(then[i].id))
-      out += trickLevel(*trick, then[i].level);
+      addTrick(*trick, then[i].level);
     else
       engine::Log::Error("[SkillPanel.Detail] no trick row, trickCfgId=" + Id(then[i].id));
   }
-  return out;
+  return withTricks();
 }
 
 void SkillPanel::ShowProgress(const SkillInfo* given) {

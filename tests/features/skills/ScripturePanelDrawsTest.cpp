@@ -40,6 +40,7 @@ class ScriptureDrawsTest : public ScripturePanelTest {
       cards.push_back(c);
       items.push_back(Item(900 + i, "r" + std::to_string(i)));
     }
+    items.back().desc.clear();  // the tenth has no description
     cfg::DrawCardCfg::Load(tools::TableWriter::Write(cards));
     cfg::ItemCfg::Load(tools::TableWriter::Write(items));
     SKnowledgeLevel k;
@@ -128,6 +129,8 @@ TEST_F(ScriptureDrawsTest, TheWaysToPaySendAtOnceOrAskForGoldFirst) {
   EXPECT_EQ(Said(), (Lines{S(T(8665) + "r1,r1d")}));
   Swipe(D::Right);
   EXPECT_EQ(Said(), (Lines{S("r2,r2d")}));
+  Steps(8);
+  EXPECT_EQ(Said().back(), S("r10"));
   DoubleTap();
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
   Swipe(D::Up);

@@ -55,12 +55,13 @@ struct World : hub::IGuide, hub::IRole, hub::IBag {
   std::map<int, std::int64_t> items;
   bool guiding = false;
   int continued = 0;
+  std::string combat = "+combat";  // the spoken change of combat power; empty: none
   bool IsFunctionOpen(int f) override { return closed.count(f) == 0; }
   bool IsGuiding() override { return guiding; }
   void Continue() override { ++continued; }
   std::string GetIntro(int type) override { return "intro" + std::to_string(type); }
   void EnableRoleController(bool) override {}
-  std::string GetCombatChangeTTSText() override { return "+combat"; }
+  std::string GetCombatChangeTTSText() override { return combat; }
   std::int64_t GetItemNum(int id) override { return items.count(id) ? items[id] : 0; }
 };
 
@@ -356,9 +357,18 @@ TEST_F(SkillPanelTest, EquippingSendsOnceSpeaksTheChangeAndMovesTheSkillFirst) {
   Deliver(answer);
   EXPECT_EQ(Said(), Lines{S(T(633) + ",+combat")});
   EXPECT_EQ(Panel()->SkillIds(), (std::vector<int>{101, 102}));
+  // The selection keeps its place, where the skill equipped before now stands.
+  EXPECT_EQ(Panel()->Index(), 1);
   EXPECT_FALSE(Panel()->CanDouble());
   FinishSpeech();
   EXPECT_TRUE(Panel()->CanDouble());
+  // No change of combat power: the confirmation alone, no separator after it.
+  world->combat.clear();
+  DoubleTap();
+  Said();
+  answer.skillCfgId = 102;
+  Deliver(answer);
+  EXPECT_EQ(Said(), Lines{S(T(633))});
 }
 
 TEST_F(SkillPanelTest, ASelectionIsKeptWithinAListThatBecameShorter) {
@@ -389,11 +399,11 @@ TEST_F(SkillPanelTest, TheStudyListPutsTheStudiedSkillFirstWithItsTimeAndRisingT
   // 102: 1 of 2 at 1800 an hour: 2 s to the next level, trick 2 rises to 2; trick 99 is not.
   const std::string time = "t1562 " + N(2);
   EXPECT_EQ(Panel()->SpokenEntries()[0],
-            "skill102," + Lv(1) + "," + time + T(624) + ":t631 trick2 " + N(2) + ",," + T(628));
+            "skill102," + Lv(1) + "," + time + T(624) + ":t631 trick2 " + N(2) + "," + T(628));
   EXPECT_EQ(Panel()->ShownEntries()[0].substr(0, Panel()->ShownEntries()[0].find('|')),
             "skill102\n1" + T(1011) + "\n" + T(628));
   EXPECT_EQ(Panel()->SpokenEntries()[1],
-            "skill101," + Lv(1) + ",t1562 " + N(2) + T(624) + ":t631 trick1 " + N(2) + ",");
+            "skill101," + Lv(1) + ",t1562 " + N(2) + T(624) + ":t631 trick1 " + N(2));
 }
 
 TEST_F(SkillPanelTest, TheStudyProgressIsShownOnlyInTheStudyBranch) {
@@ -536,6 +546,8 @@ TEST_F(SkillPanelTest, StudyAndScrollAnswersSpeakTheTimeToTheNextLevel) {
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(world->continued, 1);
   Select(0);
+  // Starting the study saves no time: the entry alone, no separator after it.
+  EXPECT_EQ(Said(), Lines{S(T(615))});
   DoubleTap();
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{kStudy});
   Said();

@@ -20,7 +20,7 @@
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
-//     from through TakeGold),
+//     from through TakeGold, and through AddSilver both ways),
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every task a role hands in
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
@@ -166,6 +166,13 @@ class GamePurses {
   // Takes the gold from the role, has the change written and tells the connection the gold
   // left; false, with the reason, when nothing is taken (an amount below 0, less gold held).
   virtual bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) = 0;
+  // Adds silver to the role (a negative amount takes it), has the change written and tells the
+  // connection the silver held; false, with the reason, when nothing changes (more taken than
+  // held). A keeper that keeps no silver says so.
+  virtual bool AddSilver(GameConnection&, GameRole&, std::int64_t, std::string* why) {
+    *why = "the purses' keeper keeps no silver";
+    return false;
+  }
 };
 
 class GameCore {
@@ -279,6 +286,15 @@ class GameCore {
       return false;
     }
     return purses_->TakeGold(c, role, gold, why);
+  }
+
+  // Adds (or, negative, takes) silver through the purses' keeper; without one nothing changes.
+  bool AddSilver(GameConnection& c, GameRole& role, std::int64_t silver, std::string* why) {
+    if (purses_ == nullptr) {
+      *why = "no module keeps the purses";
+      return false;
+    }
+    return purses_->AddSilver(c, role, silver, why);
   }
 
   // The star of a worn slot and its change, through the bags' keeper (none without one).

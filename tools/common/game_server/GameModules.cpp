@@ -29,6 +29,7 @@ std::unique_ptr<GameModule> MakeInstancesModule();
 std::unique_ptr<GameModule> MakeTaskBossModule();
 std::unique_ptr<GameModule> MakePlotsModule();
 std::unique_ptr<GameModule> MakeSkillsModule();
+std::unique_ptr<GameModule> MakeMarketModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -56,6 +57,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"taskboss", &MakeTaskBossModule},    // the task bosses, their cool-downs and activities
       {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
       {"skills", &MakeSkillsModule},        // combat and living skills, self-study, production
+      {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
   };
   return rows;
 }

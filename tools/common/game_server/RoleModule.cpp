@@ -15,9 +15,10 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read, and their gold
-// (GameCore::TakeGold), which another module's price takes from: written at once, the gold
-// left told by SUpdateGold.
+// It keeps their values too (GameCore::RoleInfos), which the others read, their gold
+// (GameCore::TakeGold), which another module's price takes from, and their silver
+// (GameCore::AddSilver), which another module's trade pays or takes: written at once, what is
+// left told by SUpdateGold or SUpdateSilver.
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
@@ -120,6 +121,22 @@ class RoleModule final : public GameModule,
     core_->Changed(GameCore::Write::Now);
     SUpdateGold update;
     update.gold = info.gold;
+    core_->Send(c, update);
+    return true;
+  }
+
+  bool AddSilver(GameConnection& c, GameRole& role, std::int64_t silver,
+                 std::string* why) override {
+    RoleInfo& info = info_.Of(role);
+    if (silver < 0 && info.silver < -silver) {
+      *why = "the role holds " + std::to_string(info.silver) + " silver, " +
+             std::to_string(-silver) + " asked";
+      return false;
+    }
+    info.silver += silver;
+    core_->Changed(GameCore::Write::Now);
+    SUpdateSilver update;
+    update.silver = info.silver;
     core_->Send(c, update);
     return true;
   }

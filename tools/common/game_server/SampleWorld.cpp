@@ -200,8 +200,8 @@ bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
 
 bool SampleWorld::ServiceMap(std::int32_t mapCfgId) const {
   auto it = maps.find(mapCfgId);
-  return it != maps.end() &&
-         (it->second.type == 3 || it->second.type == 11 || it->second.type == 12);
+  return it != maps.end() && (it->second.type == 3 || it->second.type == 11 ||
+                              it->second.type == 12 || it->second.type == 15);
 }
 
 std::string SampleWorld::EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const {

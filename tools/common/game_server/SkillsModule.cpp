@@ -9,7 +9,8 @@
 //                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
 //                         advanced one, one the role's school does not teach, one whose earlier
 //                         skills are not held at their levels, or one that needs properties
-//   CEquipSkill           SEquipSkill; refused for a skill not held, not normal or equipped already
+//   CEquipSkill           SUpdateCombat, then SEquipSkill; refused for a skill not held, not
+//                         normal or equipped already
 //   CStudySkill           SStudySkill: the skill self-studies from now; refused for a skill not
 //                         held or at its level cap
 //   CUpdateStudyingSkill  SUpdateSkill with what the server's clock gave since the study began
@@ -30,8 +31,8 @@
 //   CLivingProduce        the product's item, times of it, into the bag: SLivingProduce; refused
 //                         for a count below 1 or above maxProduceTimes, a product no row of a
 //                         learned work skill's level up to its own opens, or one that costs vigour
-//   CEquipKongfuSoul      SEquipKongfuSoul Success: the soul goes into its slot (the one worn
-//                         there goes back to the bag), then SUpdateCombat; OnEquip for a soul
+//   CEquipKongfuSoul      SUpdateCombat, then SEquipKongfuSoul Success: the soul goes into its
+//                         slot (the one worn there goes back to the bag); OnEquip for a soul
 //                         worn already, LessLevel below the soul's level; refused (logged only)
 //                         for a soul not held or of no slot
 //   CWashKongfuSoul       the row's washNumber wash stones (the settings' itemId) taken:
@@ -40,10 +41,11 @@
 //                         stones. A washed random roll takes the top of its property's likeliest
 //                         range (the sample's washes are foreseeable), the fixed rolls stay; the
 //                         wash score grows by the stones x washStoneToScoreRatio
-//   CSaveKongfuSoul       SSaveKongfuSoul Success: the pending rolls become the soul's (and
-//                         SUpdateCombat for a worn one); NoWaitProperty when none wait
-//   CUplevelKongfuSoul    one of the settings' costItem taken: SUplevelKongfuSoul Success, the
-//                         soul (same id, rolls kept, still worn) of the row's next soul;
+//   CSaveKongfuSoul       SSaveKongfuSoul Success: the pending rolls become the soul's (a worn
+//                         one's new combat power told first); NoWaitProperty when none wait
+//   CUplevelKongfuSoul    one of the settings' costItem taken: SUplevelKongfuSoul Success (a
+//                         worn one's new combat power told first), the soul (same id, rolls
+//                         kept, still worn) of the row's next soul;
 //                         LessLevel below the next soul's level, NotWashItem without the item;
 //                         refused (logged only) while level-ups are not open or for a soul
 //                         without a next soul of the same slot
@@ -83,8 +85,9 @@
 // level of a skill that counts for combat (ifCalcCombat) adds (combatPerLevel), the largest
 // production count (maxProduceTimes), a new role's souls (souls) and the combat power a point of
 // a worn soul's score adds (combatPerSoulScore). The combat power told is the role module's
-// value plus combatPerLevel x the levels of the skills that count plus combatPerSoulScore x the
-// worn souls' scores plus the addCombat of each learned volume's level row. The self-study
+// value plus combatPerLevel x the levels of the equipped skill and of its unlocked advanced
+// skill (those that count; the client sums the same two) plus combatPerSoulScore x the worn
+// souls' scores plus the addCombat of each learned volume's level row. The self-study
 // clock is the server's (GameServerOptions::clock, else the system's) and is stored, so it
 // outlasts a restart. Its section of the stored role: "skills".
 #include <algorithm>
@@ -388,10 +391,19 @@ class SkillsModule final : public GameModule {
   // Tells the role's combat power: the role module's value and what the skills add.
   void SendCombat(GameConnection& c, const GameRole& role) {
     std::int64_t combat = core_->RoleInfos().InfoOf(role).combat;
-    for (const SkillInfo& info : state_.Of(role).skills) {
-      auto row = skills_.find(info.skillCfgId);
-      if (row != skills_.end() && row->second.ifCalcCombat)
-        combat += std::int64_t{rules_.combatPerLevel} * info.level;
+    const SkillsState& s = state_.Of(role);
+    // The equipped skill counts, and its advanced skill once unlocked, as the client sums them.
+    if (const SkillInfo* equipped = Held(s, s.equipped)) {
+      auto row = skills_.find(equipped->skillCfgId);
+      if (row != skills_.end()) {
+        if (row->second.ifCalcCombat)
+          combat += std::int64_t{rules_.combatPerLevel} * equipped->level;
+        const SkillInfo* advanced = Held(s, row->second.advancedSkillCfgId);
+        auto advancedRow = skills_.find(row->second.advancedSkillCfgId);
+        if (advanced != nullptr && advanced->unlocked && advancedRow != skills_.end() &&
+            advancedRow->second.ifCalcCombat)
+          combat += std::int64_t{rules_.combatPerLevel} * advanced->level;
+      }
     }
     for (const auto& [type, id] : state_.Of(role).worn)
       if (const kongfusoul::msg::KongfuSoul* soul = SoulOf(state_.Of(role), id))
@@ -491,6 +503,8 @@ class SkillsModule final : public GameModule {
     if (s.equipped == id) return "equipped already";
     s.equipped = id;
     core_->Changed(GameCore::Write::Now);
+    // The new combat power first: the client speaks its change with the equip's answer.
+    SendCombat(c, role);
     skill::msg::SEquipSkill reply;
     reply.skillCfgId = id;
     core_->Send(c, reply);
@@ -726,11 +740,15 @@ class SkillsModule final : public GameModule {
       reply.equipResult = KongfuSoulResult::LessLevel;
       why = "the role's level is below " + std::to_string(row.level);
     }
-    core_->Send(c, reply);
-    if (!why.empty()) return why;
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      return why;
+    }
     s.worn[row.equipmentType] = id;
     core_->Changed(GameCore::Write::Now);
+    // The new combat power first: the client speaks its change with the answer.
     SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "WearSoul") + "soul " + std::to_string(id) + " worn in slot " +
                std::to_string(row.equipmentType));
     return {};
@@ -809,8 +827,8 @@ class SkillsModule final : public GameModule {
     soul->waitFixedSoul.clear();
     soul->waitRandomSoul.clear();
     core_->Changed(GameCore::Write::Now);
-    core_->Send(c, reply);
     if (WornType(s, id) != 0) SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "SaveSoul") + "soul " + std::to_string(id) + " keeps its washed rolls");
     return {};
   }
@@ -849,8 +867,8 @@ class SkillsModule final : public GameModule {
     core_->Changed(GameCore::Write::Now);
     reply.newKongfuSoul = *soul;
     reply.isEquiped = WornType(s, id) != 0;
-    core_->Send(c, reply);
     if (reply.isEquiped) SendCombat(c, role);
+    core_->Send(c, reply);
     core_->Log(Head(c, "RaiseSoul") + "soul " + std::to_string(id) + " is now " +
                std::to_string(next->first));
     return {};

@@ -1,0 +1,31 @@
+#pragma once
+// TradeProvider: the trade's answers in the hub (hub::ITrade). Each manager of the folder
+// answers its own questions: the shops in TradeProviderShop.cpp, the market in
+// TradeProviderMarket.cpp. The trading house's questions keep their neutral defaults until it
+// is built.
+
+#include "hub/ITrade.h"
+
+namespace trade {
+
+class TradeProvider : public hub::ITrade {
+ public:
+  // Installs it as the hub's trade, by the ShopManager row.
+  static void Install();
+
+  // --- The shops (TradeProviderShop.cpp) -----------------------------------------------------
+  std::string GetCurrencyType(int currency, bool tts) override;
+  std::vector<int> GetGoodIdList() override;
+
+  // --- The market (TradeProviderMarket.cpp) --------------------------------------------------
+  bool CanEnterMarketMap() override;
+  std::optional<MarketInfo> GetMarketInfoForItemCfgId(int itemCfgId) override;
+  std::optional<MarketInfo> GetMarketInfoForGemCfgId(int gemCfgId) override;
+  std::optional<MarketInfo> GetMarketInfo(int marketCfgId) override;
+  bool IsSubCategoryFunctionOpen(int category, int subCategoryIdx) override;
+  void EnterMarket() override;
+  void LeaveMarket() override;
+  bool MarketSell(int marketCfgId, int amount, int price) override;
+};
+
+}  // namespace trade
