@@ -21,6 +21,7 @@
 #include "engine/AudioBackendFake.h"
 #include "engine/AudioClip.h"
 #include "engine/Clock.h"
+#include "features/buddies/BuddiesProvider.h"
 #include "support/OneSecondSounds.h"
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
@@ -350,6 +351,21 @@ TEST_F(BuddyPanelSoundTest, TheStarSoundIsGivenBackAfterItsPlayAndWhenThePanelHi
   Swipe(D::Up);
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(Panel()->HoldsSound());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace buddypaneltest;
+
+TEST_F(BuddyPanelTest, TheBuddiesNameTheDefendKindsByTheirTexts) {
+  SetStrings({{7798, "fire"}, {7799, "ice"}, {7800, "wood"}});
+  buddies::BuddiesProvider provider;
+  EXPECT_EQ(provider.DefendTypeName(0, true), "fire");
+  EXPECT_EQ(provider.DefendTypeName(2, false), "wood");
+  EXPECT_EQ(provider.DefendTypeName(3, true), "");
+  EXPECT_EQ(provider.DefendTypeName(-1, false), "");
 }
 
 }  // namespace
