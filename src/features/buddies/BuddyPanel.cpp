@@ -147,13 +147,13 @@ void BuddyPanel::StartAt(M stage) {
       return;
     }
     case M::BuddyRecruit:
-      OpenRecruit();
+      OpenChildOrRefuse(RecruitRefusal(), kTavernPanel, true);
       return;
     case M::BuddyQunXia:
       OpenCatalogue();
       return;
     case M::BuddyAcupoint:
-      OpenAcupoint();
+      OpenChildOrRefuse(AcupointRefusal(), kAcupointPanel, true);
       return;
     case M::PreBuddyWish:
       // The wish list is the owned list, built anew (the panel may hold none, or another list).
@@ -201,32 +201,27 @@ void BuddyPanel::OpenCatalogue() {
   EnterList(M::BuddyQunXia, AllBuddies());
 }
 
-void BuddyPanel::OpenChild(const char* panel) {
-  ShowChildView(panel, -1, {}, false);
+int BuddyPanel::RecruitRefusal() const {
+  return InTeam() ? TTS_IN_TEAM : 0;
 }
 
-void BuddyPanel::OpenRecruit() {
-  if (InTeam()) {
-    Refuse(TTS_IN_TEAM);
-    return;
-  }
-  OpenChild(kTavernPanel);
+int BuddyPanel::AcupointRefusal() const {
+  if (Mgr().Times() < 1) return TTS_NUM_NOT;
+  if (Mgr().GetBuddiesCfgIdList().empty()) return TTS_NOT_BUDDY_SHUANGXIU;
+  if (InTeam()) return TTS_IN_TEAM;
+  return 0;
 }
 
-void BuddyPanel::OpenAcupoint() {
-  if (Mgr().Times() < 1) {
-    Refuse(TTS_NUM_NOT);
+void BuddyPanel::OpenChildOrRefuse(int refusal, const char* panel, bool fromStart) {
+  if (refusal == 0) {
+    ShowChildView(panel, -1, {}, false);
     return;
   }
-  if (Mgr().GetBuddiesCfgIdList().empty()) {
-    Refuse(TTS_NOT_BUDDY_SHUANGXIU);
-    return;
-  }
-  if (InTeam()) {
-    Refuse(TTS_IN_TEAM);
-    return;
-  }
-  OpenChild(kAcupointPanel);
+  // A start stage that only opens the child has nothing else to offer: the main menu follows.
+  if (fromStart)
+    BackToMenu(true, Utils::GetTTSText(refusal) + ",");
+  else
+    Refuse(refusal);
 }
 
 void BuddyPanel::Refuse(int textId) {
@@ -582,13 +577,13 @@ void BuddyPanel::OnMenuDoubleTap() {
       return;
     }
     case MenuType::BuddyRecruit:
-      OpenRecruit();
+      OpenChildOrRefuse(RecruitRefusal(), kTavernPanel, false);
       return;
     case MenuType::BuddyQunXia:
       OpenCatalogue();
       return;
     case MenuType::BuddyAcupoint:
-      OpenAcupoint();
+      OpenChildOrRefuse(AcupointRefusal(), kAcupointPanel, false);
       return;
     case MenuType::BuddyWish:
       OpenWishes();

@@ -230,9 +230,11 @@ class BuddyPanel : public shell::SpokenPanel {
   // Back to the main menu with its introduction; the kept cell unless `firstCell`.
   void BackToMenu(bool firstCell, const std::string& before = {});
   void OpenCatalogue();
-  void OpenChild(const char* panel);
-  void OpenRecruit();
-  void OpenAcupoint();
+  // Why the tavern or the acupoint game cannot open now (a text id), 0 when it can.
+  int RecruitRefusal() const;
+  int AcupointRefusal() const;
+  // Opens the child panel, or speaks the refusal (from a start stage, with the main menu).
+  void OpenChildOrRefuse(int refusal, const char* panel, bool fromStart);
   // Speaks a refusal (a text id) at Normal priority; the stage does not change.
   void Refuse(int textId);
   void initMenus();
