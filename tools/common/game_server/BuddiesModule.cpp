@@ -342,38 +342,6 @@ class BuddiesModule final : public GameModule {
 
   // --- Combat ------------------------------------------------------------------------------
 
-  // The weight of a home decoration's property in a buddy's combat (0 for any other property).
-  static double DecorationWeight(const cfg::CombatCfg& c, std::int32_t property) {
-    switch (property) {
-      case 13:
-        return c.homeDecoPdampCombatCoef;
-      case 14:
-        return c.homeDecoPredpCombatCoef;
-      case 15:
-        return c.homeDecoMdampCombatCoef;
-      case 16:
-        return c.homeDecoMredpCombatCoef;
-      case 17:
-        return c.homeDecoMdamCombatCoef;
-      case 18:
-        return c.homeDecoMredCombatCoef;
-      case 19:
-        return c.homeDecoPdamCombatCoef;
-      case 20:
-        return c.homeDecoPredCombatCoef;
-      case 21:
-        return c.homeDecoSdamCombatCoef;
-      case 22:
-        return c.homeDecoSredCombatCoef;
-      case 23:
-        return c.homeDecoGdamCombatCoef;
-      case 24:
-        return c.homeDecoGredCombatCoef;
-      default:
-        return 0;
-    }
-  }
-
   std::int32_t HomeGain(std::int32_t buddyCfgId, std::int32_t property) const {
     auto gains = rules_.homeGains.find(buddyCfgId);
     if (gains == rules_.homeGains.end()) return 0;
@@ -410,7 +378,7 @@ class BuddiesModule final : public GameModule {
     double extra = 0;
     if (auto gains = rules_.homeGains.find(id); gains != rules_.homeGains.end())
       for (const auto& [property, value] : gains->second)
-        extra += DecorationWeight(c, property) * value;
+        extra += cfg::CombatCfg::HomeDecorationWeight(c, property) * value;
     return base + extra;
   }
 

@@ -107,40 +107,31 @@ class RoleModule final : public GameModule,
 
   // GamePurses
   bool TakeGold(GameConnection& c, GameRole& role, std::int32_t gold, std::string* why) override {
-    RoleInfo& info = info_.Of(role);
-    if (gold < 0) {
-      *why = "a price of " + std::to_string(gold) + " gold";
-      return false;
-    }
-    if (info.gold < gold) {
-      *why = "the role holds " + std::to_string(info.gold) + " gold, " + std::to_string(gold) +
-             " asked";
-      return false;
-    }
-    info.gold -= gold;
-    core_->Changed(GameCore::Write::Now);
-    SUpdateGold update;
-    update.gold = info.gold;
-    core_->Send(c, update);
-    return true;
+    return Take(c, role, &RoleInfo::gold, &SUpdateGold::gold, gold, "gold", why);
   }
-
   bool TakeCopper(GameConnection& c, GameRole& role, std::int64_t copper,
                   std::string* why) override {
+    return Take(c, role, &RoleInfo::copper, &SUpdateCopper::copper, copper, "copper", why);
+  }
+
+  // Takes the amount of one of the role's currencies and tells what is left by the update.
+  template <class Update, class Held>
+  bool Take(GameConnection& c, GameRole& role, Held RoleInfo::*held, Held Update::*told,
+            std::int64_t amount, const char* what, std::string* why) {
     RoleInfo& info = info_.Of(role);
-    if (copper < 0) {
-      *why = "a price of " + std::to_string(copper) + " copper";
+    if (amount < 0) {
+      *why = "a price of " + std::to_string(amount) + " " + what;
       return false;
     }
-    if (info.copper < copper) {
-      *why = "the role holds " + std::to_string(info.copper) + " copper, " +
-             std::to_string(copper) + " asked";
+    if (info.*held < amount) {
+      *why = "the role holds " + std::to_string(info.*held) + " " + what + ", " +
+             std::to_string(amount) + " asked";
       return false;
     }
-    info.copper -= copper;
+    info.*held -= static_cast<Held>(amount);
     core_->Changed(GameCore::Write::Now);
-    SUpdateCopper update;
-    update.copper = info.copper;
+    Update update;
+    update.*told = info.*held;
     core_->Send(c, update);
     return true;
   }
