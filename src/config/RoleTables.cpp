@@ -138,6 +138,37 @@ int64_t WorldLevelCfg::SilverWorth(const WorldLevelCfg& row, int64_t storedExp) 
   return std::min<int64_t>(worth, row.maxSilver);
 }
 
+double CombatCfg::HomeDecorationWeight(const CombatCfg& c, int32_t propType) {
+  switch (propType) {
+    case 13:
+      return c.homeDecoPdampCombatCoef;
+    case 14:
+      return c.homeDecoPredpCombatCoef;
+    case 15:
+      return c.homeDecoMdampCombatCoef;
+    case 16:
+      return c.homeDecoMredpCombatCoef;
+    case 17:
+      return c.homeDecoMdamCombatCoef;
+    case 18:
+      return c.homeDecoMredCombatCoef;
+    case 19:
+      return c.homeDecoPdamCombatCoef;
+    case 20:
+      return c.homeDecoPredCombatCoef;
+    case 21:
+      return c.homeDecoSdamCombatCoef;
+    case 22:
+      return c.homeDecoSredCombatCoef;
+    case 23:
+      return c.homeDecoGdamCombatCoef;
+    case 24:
+      return c.homeDecoGredCombatCoef;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace cfg
 
 // --- loaders of this group ---

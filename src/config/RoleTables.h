@@ -435,6 +435,11 @@ struct CombatCfg : Table<CombatCfg> {
   float homeDecoGredCombatCoef = 0;
   float xuanAtkCoef = 0;
   float xuanDefCoef = 0;
+  // The weight of a home decoration's property (codes 13..24) in a buddy's combat; 0 for any
+  // other property. The final-harm codes pair crosswise: 17 and 18 take the magic weights, 19 and
+  // 20 the physical ones.
+  static double HomeDecorationWeight(const CombatCfg& c, int32_t propType);
+
   static constexpr const char* Path = "cfg.CombatCfg.oc";
   static constexpr auto fields = std::tuple{&CombatCfg::id,
                                             &CombatCfg::atkCoef,

@@ -639,6 +639,24 @@ TEST_F(BattleModuleTest, TheSampleWorldsBattleSpotIsWonByCutting) {
   EXPECT_EQ(core->given, (std::vector<std::map<std::int32_t, std::int32_t>>{{{30201, 2}}}));
   EXPECT_EQ(round, 3) << "the sample battle takes three rounds";
 }
+
+// A battle's kind comes from its rule: the sample's spot battle is a task's, its tower floors'
+// are the buddy tower's, which the client tells apart by it.
+TEST_F(BattleModuleTest, TheSampleTellsEachBattleItsKind) {
+  Install(SAMPLE_WORLD_DIR);
+  const struct {
+    std::int32_t battleCfgId;
+    std::int32_t type;
+  } cases[] = {{1001, bm::BattleType::Task}, {1201, bm::BattleType::BuddyTower}};
+  for (const auto& k : cases) {
+    std::string why;
+    GameConnection own{20 + k.battleCfgId, "u", 10001};
+    core->RoleLoggedIn(own, core->role);
+    ASSERT_TRUE(core->StartBattle(own, core->role, k.battleCfgId, &why)) << why;
+    ASSERT_EQ(core->Take(), Names{kInfo});
+    EXPECT_EQ(core->As<bm::SBattleInfo>(0).battleType, k.type) << k.battleCfgId;
+  }
+}
 #endif
 
 }  // namespace

@@ -178,6 +178,25 @@ struct CountingBag : tools::GameItems {
   }
 };
 
+// A bag that takes what it holds (as CountingBag) and gives anything asked.
+struct GivingBag : CountingBag {
+  bool Give(tools::GameConnection&, tools::GameRole&,
+            const std::map<std::int32_t, std::int32_t>& items, std::string*) override {
+    for (const auto& [id, n] : items) held[id] += n;
+    return true;
+  }
+};
+
+// Battles that start whatever they are asked for and keep the ids.
+struct RecordingBattles : tools::GameBattles {
+  std::vector<std::int32_t> started;
+  bool Start(tools::GameConnection&, const tools::GameRole&, std::int32_t battleCfgId,
+             std::string*) override {
+    started.push_back(battleCfgId);
+    return true;
+  }
+};
+
 // The fixture of a module test on the core above: a test folder (its world written by the test),
 // the modules installed in order over it on the test's clock, the first role made, and that
 // role's connection. Ask sends one request and gives back what was sent in reply.

@@ -33,16 +33,6 @@ using tools::GameConnection;
 using tools::GamePlace;
 using V = std::vector<std::string>;
 
-// Battles that start whatever they are asked for and keep the ids.
-struct RecordingBattles : tools::GameBattles {
-  std::vector<std::int32_t> started;
-  bool Start(GameConnection&, const tools::GameRole&, std::int32_t battleCfgId,
-             std::string*) override {
-    started.push_back(battleCfgId);
-    return true;
-  }
-};
-
 class TaskBossModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
@@ -142,7 +132,7 @@ class TaskBossModuleTest : public moduletest::ModuleFixture {
     return out;
   }
 
-  RecordingBattles battles;
+  moduletest::RecordingBattles battles;
 };
 
 constexpr std::int32_t kSuccess = tb::SFightTaskBoss::Success;

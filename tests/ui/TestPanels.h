@@ -103,4 +103,20 @@ class MenuPanel : public ui::View {
   void onDestroy() override {}
 };
 
+// A panel of that name that does nothing but show and hide: the stand-in for a panel that
+// another subsystem builds, opened by name (declare the name as `constexpr char k[] = "..."`).
+template <const char* Name>
+class NamedPanel : public ui::View {
+ public:
+  static constexpr const char* kName = Name;
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+};
+
 }  // namespace uitest

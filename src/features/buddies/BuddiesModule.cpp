@@ -3,6 +3,7 @@
 #include "features/buddies/BuddiesProvider.h"
 #include "features/buddies/BuddyMgr.h"
 #include "features/buddies/BuddyMsg.h"
+#include "features/buddies/BuddyPanel.h"
 #include "features/buddies/BuddyThroghHole.h"
 #include "features/buddies/BuddyTowerMgr.h"
 #include "features/buddies/BuddyTowerMsg.h"
@@ -20,7 +21,9 @@ void RegisterBuddyMessages(Net::MessageRegistry& registry) {
   buddy::msg::Register(registry);
 }
 
-void RegisterBuddyViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterBuddyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BuddyPanel>();
+}
 
 void InstallBuddies() {
   BuddiesProvider::Install();

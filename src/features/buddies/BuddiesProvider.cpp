@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Utils.h"
 #include "features/buddies/BuddyMgr.h"
 #include "hub/PropSources.h"
 
@@ -59,6 +60,13 @@ double BuddiesProvider::GetBuddyCombat(int buddyCfgId, int star, int level, int 
 
 bool BuddiesProvider::HaveCanUpgradeBuddy() {
   return Mgr().HaveCanUpgradeBuddy();
+}
+
+std::string BuddiesProvider::DefendTypeName(int homeDefendType, bool tts) {
+  static constexpr int kTexts[] = {TTS_DEFEND_FIRE, TTS_DEFEND_ICE, TTS_DEFEND_WOOD};
+  if (homeDefendType < 0 || homeDefendType > 2) return {};
+  const int id = kTexts[homeDefendType];
+  return tts ? Utils::GetTTSText(id) : Utils::GetString(id);
 }
 
 }  // namespace buddies

@@ -126,40 +126,6 @@ bool GuaXiangColumns(int position, GuaXiangColumn& weight, GuaXiangColumn& fortu
   }
 }
 
-// The weight of a home decoration's property in the buddy's combat, by property code. The
-// final-harm codes pair as the server pairs them: 17 and 18 with the magic weights, 19 and 20
-// with the physical ones.
-double DecorationWeight(const cfg::CombatCfg& c, int propType) {
-  switch (propType) {
-    case 13:
-      return c.homeDecoPdampCombatCoef;
-    case 14:
-      return c.homeDecoPredpCombatCoef;
-    case 15:
-      return c.homeDecoMdampCombatCoef;
-    case 16:
-      return c.homeDecoMredpCombatCoef;
-    case 17:
-      return c.homeDecoMdamCombatCoef;
-    case 18:
-      return c.homeDecoMredCombatCoef;
-    case 19:
-      return c.homeDecoPdamCombatCoef;
-    case 20:
-      return c.homeDecoPredCombatCoef;
-    case 21:
-      return c.homeDecoSdamCombatCoef;
-    case 22:
-      return c.homeDecoSredCombatCoef;
-    case 23:
-      return c.homeDecoGdamCombatCoef;
-    case 24:
-      return c.homeDecoGredCombatCoef;
-    default:
-      return 0;
-  }
-}
-
 // Between test cases: no handlers, no records, no lookups.
 const engine::Resets::Entry kResetEntry("BuddyMgr", engine::Resets::kFeatures + 1,
                                         [] { BuddyMgr::Instance().Reset(); });
@@ -324,7 +290,7 @@ double BuddyMgr::GetBuddyCombat(int buddyCfgId, int star, int level, int steplev
                       double{c->fightBuddyCoef};
   double extra = 0;
   for (const auto& [prop, value] : home.GetBuddyGainAllProp(buddyCfgId))
-    extra += DecorationWeight(*c, prop) * value;
+    extra += cfg::CombatCfg::HomeDecorationWeight(*c, prop) * value;
   return base + extra;
 }
 

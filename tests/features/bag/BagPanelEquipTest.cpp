@@ -16,6 +16,7 @@
 #include "engine/AudioClip.h"
 #include "features/bag/BagPanelTestEnv.h"
 #include "net/DropMsg.h"
+#include "support/OneSecondSounds.h"
 
 namespace {
 using namespace bagpaneltest;
@@ -59,24 +60,9 @@ class BagEquipTest : public BagPanelTest {
     // The change sound is heard through the real audio controller on the recording backend;
     // every clip is one second long.
     engine::AudioBackend::Install(std::make_unique<RecordingBackend>(sounds));
-    AudioController::ClipLoader = [](const std::string& path) {
-      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
-      const std::string asset = path.substr(path.find('|') + 1);
-      task->data = engine::AudioClip::FromSamples(asset.substr(0, asset.rfind('.')), 1, 1000,
-                                                  std::vector<float>(1000, 0.25f));
-      task->progress = 1;
-      task->finished = true;
-      return task;
-    };
-    cfg::AudioCfg cue;
-    cue.id = kChangeSound;
-    cue.resource = "res/platform/audio/sound/88.ab|88.wav";
-    cue.type = cfg::AudioType::MajorUI;
-    cue.minDistance = 1;
-    cue.maxDistance = 20;
-    cue.volume = 1;
-    cue.pitch = 1;
-    cfg::AudioCfg::Load(tools::TableWriter::Write(std::vector<cfg::AudioCfg>{cue}));
+    testsupport::LoadEveryClipAsOneSecond();
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector{testsupport::UiSoundRow(kChangeSound)}));
     audio::CreateControllers();
     cfg::Consts::AUDIO_CHANGE_EQUIPMENT = kChangeSound;
 

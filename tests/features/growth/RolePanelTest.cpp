@@ -44,6 +44,7 @@
 #include "hub/RoleEvent.h"
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
+#include "ui/TestPanels.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -60,23 +61,10 @@ const std::filesystem::path kSampleLayouts =
     std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
 
 // The panels the role panel opens, as later subsystems build them.
-template <const char* Name>
-class ChildPanel : public ui::View {
- public:
-  static constexpr const char* kName = Name;
-
- protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
-};
 constexpr char kAchieve[] = "AchievePanel";
 constexpr char kRecords[] = "BattleRecordPanel";
-using AchievePanel = ChildPanel<kAchieve>;
-using RecordPanel = ChildPanel<kRecords>;
+using AchievePanel = uitest::NamedPanel<kAchieve>;
+using RecordPanel = uitest::NamedPanel<kRecords>;
 
 constexpr int kRenameItem = 700, kSexItem = 701, kCombatRow = 3;
 

@@ -44,6 +44,7 @@
 #include "login/PanelTestEnv.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
+#include "support/OneSecondSounds.h"
 #include "ui/ViewRegistry.h"
 
 namespace {
@@ -218,28 +219,10 @@ class AutoTaskPanelTest : public PanelTest {
   // The three cues through the real audio controller on the recording device.
   void Cues() {
     engine::AudioBackend::Install(std::make_unique<RecordingBackend>(heardCues));
-    AudioController::ClipLoader = [](const std::string& path) {
-      auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
-      const std::string asset = path.substr(path.find('|') + 1);
-      task->data = engine::AudioClip::FromSamples(asset.substr(0, asset.rfind('.')), 1, 1000,
-                                                  std::vector<float>(1000, 0.25f));
-      task->progress = 1;
-      task->finished = true;
-      return task;
-    };
+    testsupport::LoadEveryClipAsOneSecond();
     std::vector<cfg::AudioCfg> rows;
-    for (int id : {kDoubleTapCue, kAcceptCue, kSubmitCue}) {
-      cfg::AudioCfg cue;
-      cue.id = id;
-      cue.resource =
-          "res/platform/audio/sound/" + std::to_string(id) + ".ab|" + std::to_string(id) + ".wav";
-      cue.type = cfg::AudioType::MajorUI;
-      cue.minDistance = 1;
-      cue.maxDistance = 20;
-      cue.volume = 1;
-      cue.pitch = 1;
-      rows.push_back(cue);
-    }
+    for (int id : {kDoubleTapCue, kAcceptCue, kSubmitCue})
+      rows.push_back(testsupport::UiSoundRow(id));
     cfg::AudioCfg::Load(tools::TableWriter::Write(rows));
     audio::CreateControllers();
   }

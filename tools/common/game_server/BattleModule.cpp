@@ -33,7 +33,8 @@
 // monster's level), the tricks' attack kinds and use counts. And the server's own rules, which no
 // client table carries ("battles.json" beside world.json): the role's figures in battle, the tricks
 // of each school (school 0: every school without a list of its own), and per battle its monsters
-// with their levels and tricks, its round limit and the experience and silver it rewards.
+// with their levels and tricks, its round limit, the experience and silver it rewards and the
+// kind of battle the client is told (battleType, a battle.msg BattleType; a task's when unset).
 // A trick of limited use (canUseTimes above 0) is cast that many times; a cast of one the role has
 // used up (the client offers it all the same) is made with its first trick instead; a cast at a
 // black seat whose monster has fallen strikes the first standing one. A blow takes the attacker's
@@ -108,9 +109,10 @@ struct RuleBattle {
   std::int32_t exp = 0;
   std::int32_t silver = 0;
   std::map<std::int32_t, std::int32_t> items;  // item config id -> count
+  std::int32_t battleType = BattleType::Task;  // what SBattleInfo tells the client it is
   static constexpr auto fields =
       std::tuple{&RuleBattle::monsters, &RuleBattle::maxRound, &RuleBattle::exp,
-                 &RuleBattle::silver, &RuleBattle::items};
+                 &RuleBattle::silver,   &RuleBattle::items,    &RuleBattle::battleType};
 };
 
 struct RuleFigures {
@@ -170,6 +172,7 @@ const char* StepName(Step s) {
 struct Battle {
   std::int32_t battleId = 0;
   std::int32_t battleCfgId = 0;
+  std::int32_t battleType = BattleType::Task;
   std::int32_t round = 0;
   std::int32_t maxRound = 1;
   Step step = Step::Entering;
@@ -339,7 +342,7 @@ class BattleModule final : public GameModule, public GameBattles {
     SBattleInfo info;
     info.battleId = battle.battleId;
     info.battleCfgId = battle.battleCfgId;
-    info.battleType = BattleType::Task;
+    info.battleType = battle.battleType;
     info.setFighterInfo = battle.fighters;
     for (std::int32_t trick : battle.Role().listTrickCfgId) {
       const std::int32_t uses = std::max(tricks_.at(trick).canUseTimes, 0);
@@ -374,6 +377,7 @@ class BattleModule final : public GameModule, public GameBattles {
     Battle b;
     b.battleId = nextBattleId_;
     b.battleCfgId = battleCfgId;
+    b.battleType = rule->second.battleType;
     b.maxRound = std::max(rule->second.maxRound, 1);
     b.reward.exp = std::max(rule->second.exp, 0);
     b.reward.silver = std::max(rule->second.silver, 0);

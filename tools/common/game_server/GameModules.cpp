@@ -29,6 +29,7 @@ std::unique_ptr<GameModule> MakeInstancesModule();
 std::unique_ptr<GameModule> MakeTaskBossModule();
 std::unique_ptr<GameModule> MakePlotsModule();
 std::unique_ptr<GameModule> MakeSkillsModule();
+std::unique_ptr<GameModule> MakeBuddiesModule();
 std::unique_ptr<GameModule> MakeMarketModule();
 std::unique_ptr<GameModule> MakeShopModule();
 
@@ -58,6 +59,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"taskboss", &MakeTaskBossModule},    // the task bosses, their cool-downs and activities
       {"plots", &MakePlotsModule},          // the plots asked for after tasks, heard to the end
       {"skills", &MakeSkillsModule},        // combat and living skills, self-study, production
+      {"buddies", &MakeBuddiesModule},      // the buddies, the tavern, the acupoint and the tower
       {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
       {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
   };
