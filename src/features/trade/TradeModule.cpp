@@ -2,6 +2,7 @@
 
 #include "features/trade/MarketMgr.h"
 #include "features/trade/MarketMsg.h"
+#include "features/trade/MarketPanel.h"
 #include "features/trade/ShopManager.h"
 #include "features/trade/ShopMsg.h"
 #include "features/trade/ShopPanel.h"
@@ -39,7 +40,9 @@ void RegisterMarketMessages(Net::MessageRegistry& registry) {
   market::msg::Register(registry);
 }
 
-void RegisterMarketViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterMarketViews(ui::ViewRegistry& registry) {
+  registry.AddView<MarketPanel>();
+}
 
 void MarketMgrInit() {
   MarketMgr::Instance().Init();

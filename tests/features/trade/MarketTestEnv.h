@@ -25,6 +25,7 @@
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/ItemEnums.h"
+#include "config/ItemTables.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TradeTables.h"
@@ -83,6 +84,21 @@ struct FakeBag : hub::IBag {
   std::map<int, std::int64_t> items, gems;
   std::int64_t GetItemNum(int id) override { return items.count(id) ? items[id] : 0; }
   std::int64_t GetGemNum(int id) override { return gems.count(id) ? gems[id] : 0; }
+  // The held items of a cfg::ItemType (by their table row), in id order; the held gems.
+  std::vector<int> GetItemCfgIdList(int itemType) override {
+    std::vector<int> out;
+    for (const auto& [id, n] : items) {
+      const cfg::ItemCfg* row = cfg::ItemCfg::Get(id);
+      if (n > 0 && row != nullptr && row->type == itemType) out.push_back(id);
+    }
+    return out;
+  }
+  std::vector<int> GetGemCfgIdListInBag() override {
+    std::vector<int> out;
+    for (const auto& [id, n] : gems)
+      if (n > 0) out.push_back(id);
+    return out;
+  }
 };
 
 inline cfg::MarketCfg Commodity(int id, int item, int gem, int currency, int category,
