@@ -21,6 +21,7 @@
 #include "features/role/RoleProvider.h"
 #include "features/role/WorldLevelMgr.h"
 #include "features/skills/SkillsModule.h"
+#include "features/social/SocialModule.h"
 #include "features/tasks/TasksModule.h"
 #include "features/trade/TradeModule.h"
 #include "features/voice/VoiceModule.h"
@@ -195,7 +196,13 @@ const std::vector<Module>& Modules() {
       {"GrabMgr"},
       {"LadderManager"},
       {"MailMgr"},
-      {"TeamMgr"},
+      // The team: membership, its panel, the invitation pop-up and the team voice chat.
+      {.name = "TeamMgr",
+       .RegisterMessages = &social::RegisterTeamMessages,
+       .RegisterViews = &social::RegisterTeamViews,
+       .Install = &social::InstallTeam,
+       .Init = &social::TeamMgrInit,
+       .ClearRoleState = &social::ClearTeamState},
       {"AnswerManager"},
       {.name = "ForgeManager", .Init = &bag::ForgeManagerInit},
       {.name = "MarketMgr",

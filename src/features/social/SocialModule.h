@@ -1,0 +1,23 @@
+#pragma once
+// The rows of the module table for the social side: the team manager (TeamMgr). Each row
+// registers its family and panels, starts its manager's handlers and clears the state of the
+// role that just left; the team row also puts the team's answers into the hub.
+
+namespace Net {
+class MessageRegistry;
+}
+namespace ui {
+class ViewRegistry;
+}
+
+namespace social {
+
+// The team: team.msg, the team panel, the invitation pop-up and the team voice chat, the team's
+// provider in the hub.
+void RegisterTeamMessages(Net::MessageRegistry& registry);
+void RegisterTeamViews(ui::ViewRegistry& registry);
+void InstallTeam();
+void TeamMgrInit();
+void ClearTeamState();
+
+}  // namespace social
