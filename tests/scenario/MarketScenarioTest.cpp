@@ -27,6 +27,9 @@ TEST_F(MarketScenarioTest, AReturningPlayerBuysOreAndSellsAHerb) {
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 交易")) << Transcripts();
   Keys(key::Enter);
+  // The trade level's first entry is heard before the steps, or each step would take the line
+  // of the one before and the double tap would land past the market.
+  ASSERT_TRUE(Hear("[speech] 交易:充值")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 市场")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MarketModule.Enter]")) << Transcripts() << ReadFile(Data() / "log.txt");
