@@ -264,6 +264,68 @@ TEST_F(MarketPanelTest, TheServersInTeamAnswerIsSpokenAndClosesThePanel) {
 
 // --- Levels ----------------------------------------------------------------------------------
 
+TEST_F(MarketPanelTest, AnEmptyChoiceIsSpokenAndTheLevelStays) {
+  struct Case {
+    const char* name;
+    const char* gestures;
+    std::string said;
+    L level;
+  };
+  // Every price steady: no rank list holds a good. The second sub-category of category 2 holds
+  // only 12, which the market did not send.
+  const std::vector<Case> cases = {
+      {"nothing to sell", "rrD", "t2735", L::Menu},
+      {"no records", "rrrD", "t2770", L::Menu},
+      {"no risers today", "DD", "t2743", L::Contrast},
+      {"no fallers today", "DrD", "t2743", L::Contrast},
+      {"a sub-category without goods", "rDrDrD", "t2728", L::HaveSubCategory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    role->map = kNormalMap;
+    Show();
+    std::vector<MarketInfo> infos;
+    for (int id : {kHerb, kGem, kLone, 30, 31}) infos.push_back(State(id, 100, 80, 100, 80));
+    Entered(infos);
+    Arrive();
+    Do(c.gestures);
+    EXPECT_EQ(Panel()->Level(), c.level);
+    EXPECT_EQ(Last(), S(c.said));
+    Panel()->Hide();
+    Pump(1);
+  }
+}
+
+TEST_F(MarketPanelTest, SlowAndDiagonalSwipesChangeNothing) {
+  struct Case {
+    const char* name;
+    D direction;
+    float seconds;
+  };
+  const std::vector<Case> cases = {
+      {"slow up", D::Up, 0.6f},
+      {"slow left", D::Left, 0.6f},
+      {"up-left", D::UpLeft, 0.05f},
+      {"down-right", D::DownRight, 0.05f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    role->map = kNormalMap;
+    Open();
+    Do("rDrDDDr");  // the buy details of 11, amount 2
+    ASSERT_EQ(Panel()->Level(), L::BuyInfo);
+    ASSERT_EQ(Panel()->DealNum(), 2);
+    Said();
+    Swipe(c.direction, c.seconds);
+    EXPECT_EQ(Panel()->Level(), L::BuyInfo);
+    EXPECT_EQ(Panel()->DealNum(), 2);
+    EXPECT_TRUE(Said().empty());
+    EXPECT_TRUE(Sent().empty());
+    Panel()->Hide();
+    Pump(1);
+  }
+}
+
 TEST_F(MarketPanelTest, GesturesWalkTheMenuTree) {
   bag->items[101] = 5;
   struct Case {
