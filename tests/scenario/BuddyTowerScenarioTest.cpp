@@ -28,7 +28,8 @@ class BuddyTowerScenarioTest : public Scenario {
 };
 
 TEST_F(BuddyTowerScenarioTest, TheTowerPanelOpenedByNameClimbsOneFloor) {
-  ASSERT_TRUE(Hear("[speech] 进入第一层战斗,")) << Transcripts();
+  // The panel opens once the welcome on the map has been said, as a player would open it.
+  ASSERT_TRUE(Hear({"你现在位于青石镇", "[speech] 进入第一层战斗,"})) << Transcripts();
   // The top menu: the challenge tells the floor, and the battle menu is back.
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 开始挑战,")) << Transcripts();
@@ -104,7 +105,7 @@ class UnknownPanelScenarioTest : public Scenario {
 };
 
 TEST_F(UnknownPanelScenarioTest, ANameThatIsNoPanelIsSaidAndTheGameGoesOn) {
-  ASSERT_TRUE(Hear("没有这个面板：NoSuchPanel")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech:host] 没有这个面板：NoSuchPanel")) << Transcripts();
   // The world is played as before: the main menu opens.
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
