@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/Fps.h"
 #include "app/LoadMgr.h"
@@ -17,6 +20,7 @@
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
+#include "audio/TTSController.h"
 #include "client/AudioTest.h"
 #include "client/HostKeys.h"
 #include "client/KeyMap.h"
@@ -35,9 +39,13 @@
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIRoot.h"
 #include "features/world/SceneFile.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
+#include "shell/ViewQueue.h"
+#include "ui/ViewManager.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +119,46 @@ const char* SignalName(int sig) {
       return "a signal";
   }
 }
+
+// --open-panel: the named panel is shown once, through the view manager as the panels open one
+// another, when the base screen is up in the world, the role's map is ready and the player is
+// free as a player opening it would be: the pop-ups of the entry (the login notice first) have
+// been shown and the game's speech has ended, since a panel's first line would be refused over
+// it. What does not end within kWaitFrames is not waited for. A name that no panel of this
+// client has is logged and said, and the run goes on.
+class PanelAtEntry {
+ public:
+  static constexpr int kWaitFrames = 900;  // 30 s at 30 frames a second
+
+  explicit PanelAtEntry(std::string name) : mName(std::move(name)) {}
+  void Step() {
+    if (mDone) return;
+    ViewManager& views = ViewManager::GetInstance();
+    const ui::ViewType base = ViewManager::Name2Type("MistPanel");
+    if (base == nullptr || !views.IsShow(base) || !hub::World().IsReady()) return;
+    const ViewQueue* queue = ViewQueue::Instance();
+    const TTSController* tts = TTSController::Instance();
+    const bool busy = (queue != nullptr && (!queue->IsEmpty() || queue->IsShowing())) ||
+                      hub::Role().IsShowingLoginNotice() ||
+                      (tts != nullptr && tts->IsSpeaking() && !tts->HostSpeaking());
+    if (busy && ++mWaited < kWaitFrames) return;
+    mDone = true;
+    if (busy) engine::Log::Info("[ClientRunner.OpenPanel] the entry is still busy; opening");
+    const ui::ViewType type = ViewManager::Name2Type(mName);
+    if (type == nullptr) {
+      engine::Log::Error("[ClientRunner.OpenPanel] no panel is named \"" + mName + "\"");
+      client::Say(ClientRunner::kUnknownPanelText + mName);
+      return;
+    }
+    engine::Log::Info("[ClientRunner.OpenPanel] " + mName + " opens");
+    views.ShowView(type);
+  }
+
+ private:
+  std::string mName;
+  int mWaited = 0;
+  bool mDone = false;
+};
 
 // The host log: every engine log message, whatever its kind, appended to one file in the
 // state folder (started afresh, keeping the last one as ".1", when it has grown past 1 MiB).
@@ -188,7 +236,7 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
       "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--audio-test MAP]\n"
       "              [--plot-test PLOT [--plot-role ROLE]] [--fps] [--microphone FILE]\n"
-      "              [--version] [--help]\n"
+      "              [--open-panel NAME] [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
       "                 (default $XDG_DATA_HOME/wulin-client, logs in "
@@ -206,6 +254,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "  --fps          print the frame counter (\"FPS: 30.00\") whenever its value changes\n"
       "  --microphone FILE  the microphone hears the sound file FILE (a wave file), in real\n"
       "                 time from the start of each recording\n"
+      "  --open-panel NAME  shows the panel NAME (its class name) once the role has entered\n"
+      "                 the world, for a panel whose way in is not built yet\n"
       "  --version      the client's name and version\n"
       "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
@@ -280,6 +330,12 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
       if (!id("a role config id", o.plotTestRole)) return false;
     } else if (a == "--microphone") {
       if (!value(o.microphone)) return false;
+    } else if (a == "--open-panel") {
+      if (!value(o.openPanel)) return false;
+      if (o.openPanel.empty()) {
+        if (error) *error = "--open-panel needs a panel name";
+        return false;
+      }
     } else if (a == "--fps") {
       o.fps = true;
     } else if (auto s = o.speech.Parse(args, i, error); s != app::SpeechOptions::Parsed::NotMine) {
@@ -295,6 +351,10 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
   }
   if (o.plotTestPlot >= 0 && o.audioTestMap >= 0) {
     if (error) *error = "--audio-test and --plot-test are two scenes; name one";
+    return false;
+  }
+  if (!o.openPanel.empty() && (o.audioTestMap >= 0 || o.plotTestPlot >= 0)) {
+    if (error) *error = "--open-panel needs the game's world; the test scenes have none";
     return false;
   }
   return true;
@@ -465,8 +525,12 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     go->AddComponent<Main>();
   }
 
+  std::optional<PanelAtEntry> panelAtEntry;
+  if (!o.openPanel.empty() && o.audioTestMap < 0 && o.plotTestPlot < 0)
+    panelAtEntry.emplace(o.openPanel);
   long long frames = 0;
-  auto token = engine::Engine::AddFrameService([&frames, &o] {
+  auto token = engine::Engine::AddFrameService([&frames, &o, &panelAtEntry] {
+    if (panelAtEntry) panelAtEntry->Step();
     if (gQuitSignal) {
       engine::Log::Info(std::string("[ClientRunner.Run] ") + SignalName(gQuitSignal) +
                         ": quitting");

@@ -54,6 +54,9 @@ struct ClientOptions {
   int plotTestRole = -1;      // --plot-role ROLE: the plot test's role config; -1: the default
   bool fps = false;           // --fps: print the frame counter's text whenever it changes
   std::string microphone;     // --microphone FILE: the microphone hears this sound file
+  // --open-panel NAME: the panel of that class shown once when the role has entered the world
+  // (for panels whose own way in is not built yet); empty: none.
+  std::string openPanel;
 };
 
 class ClientRunner {
@@ -62,6 +65,8 @@ class ClientRunner {
   static constexpr const char* kVersion = "0.1.0";
   // The exit code of a run ended by SIGINT (128 + the signal's number, as shells report it).
   static constexpr int kInterruptedCode = 130;
+  // Spoken, followed by the name, when --open-panel names no panel of this client.
+  static constexpr const char* kUnknownPanelText = "没有这个面板：";
 
   // Parses args (without the program name). False, with the reason in *error, on a bad line.
   static bool ParseArgs(const std::vector<std::string>& args, ClientOptions& options,

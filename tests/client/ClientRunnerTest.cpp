@@ -208,6 +208,7 @@ TEST_F(ClientRunnerTest, VersionAndHelp) {
   EXPECT_EQ(ClientRunner::Run({"--help", "--data", Data().string()}, out, err), 0);
   std::string help = out.str();
   EXPECT_NE(help.find("--version"), std::string::npos);
+  EXPECT_NE(help.find("  --open-panel NAME  shows the panel NAME"), std::string::npos) << help;
   EXPECT_NE(help.find("keys (from " + (Data() / "keymap.json").string()), std::string::npos)
       << help;
   EXPECT_NE(help.find("  j                       next entry (swipe right)\n"), std::string::npos)

@@ -418,6 +418,33 @@ TEST_F(MainTest, ClientCommandLine) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 7);
+  EXPECT_TRUE(o.openPanel.empty());
+}
+
+// --open-panel names a panel of the game; whether the name is one is known only once the
+// panels are registered, so any name parses.
+TEST_F(MainTest, TheOpenPanelOptionNamesAPanelOfTheGame) {
+  struct Bad {
+    std::vector<std::string> args;
+    const char* named;
+  } bad[] = {{{"--open-panel"}, "--open-panel needs a value"},
+             {{"--open-panel", ""}, "--open-panel needs a panel name"},
+             {{"--open-panel", "BuddyTowerPanel", "--audio-test", "1"}, "the test scenes"},
+             {{"--plot-test", "1", "--open-panel", "BuddyTowerPanel"}, "the test scenes"}};
+  for (const Bad& c : bad) {
+    ClientOptions o;
+    std::string error;
+    EXPECT_FALSE(ClientRunner::ParseArgs(c.args, o, &error)) << c.args.back();
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(ClientRunner::Run(c.args, out, err), 2) << c.args.back();
+  }
+  for (const char* name : {"BuddyTowerPanel", "NoSuchPanel"}) {
+    ClientOptions o;
+    ASSERT_TRUE(ClientRunner::ParseArgs({"--headless", "--open-panel", name}, o, nullptr));
+    EXPECT_EQ(o.openPanel, name);
+    EXPECT_TRUE(o.headless);
+  }
 }
 }  // namespace
 
