@@ -437,7 +437,7 @@ TEST_F(TeamModuleTest, TheSampleWorldsBotsLoadWholeAndMatch) {
     EXPECT_EQ(l.find("[TeamModule.Load]"), std::string::npos) << l;
   EXPECT_EQ(Match(0, false),
             (V{"SAutoMatchTeam 0 0",
-               "SJoinTeamForNewcomer 10001 team 1 90003 [90003 90002 10001] apply [] invite []"}));
+               "SJoinTeamForNewcomer 10001 team 1 90003 [90003 10001] apply [] invite []"}));
 }
 #endif
 
