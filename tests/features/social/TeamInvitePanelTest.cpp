@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/SceneObject.h"
 #include "features/social/TeamPopTestEnv.h"
+#include "login/AuthMgr.h"
+#include "net/OnlineMsg.h"
+#include "support/MessageBytes.h"
+#include "support/ScriptedGameServer.h"
 #include "ui/View.h"
 
 namespace {
@@ -253,6 +259,74 @@ TEST_F(TeamInvitePanelTest, APopUpShownWithoutAnInvitationEndsAtOnce) {
       std::make_shared<const team::msg::SBeInvitedToTeam>(Invitation(80, "Wang")));
   EXPECT_EQ(context.Key(), 80);
   EXPECT_EQ(context.GetType(), ViewContext::Type::TeamInvite);
+}
+
+// The same road through a real connection: the scripted game server's invitation reaches the
+// manager, the player's double tap reaches the server as its frame, and the server's answer is
+// spoken.
+class TeamInviteFramesTest : public TeamPopTest {
+ protected:
+  void SetUp() override {
+    TeamPopTest::SetUp();
+    // The connection manager reads the message list when it is made: made again with the
+    // team's family in it.
+    online::AllMsgs::AddFamily(&social::RegisterTeamMessages);
+    online::AllMsgs::Reset();
+    OnlineMgr::Reset();
+    AuthMgr::Ins().SetAuth("user-1", "secret-key");
+    OnlineMgr& mgr = OnlineMgr::Ins();
+    mgr.SetDebug(false);
+    mgr.Init();
+    mgr.Connect(server.Host(), server.Port());
+    ASSERT_TRUE(server.AcceptClient());
+    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+  }
+
+  // Runs frames with the connection's drain until `pred` holds, 5 s at most.
+  template <class Pred>
+  bool PumpUntil(Pred pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      OnlineMgr::Ins().Update();
+      Pump(1);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
+  }
+
+  // The next frame of type M that the client sent, skipping others (the keep-alive).
+  template <class M>
+  std::shared_ptr<M> Next() {
+    for (int i = 0; i < 16; ++i) {
+      auto frame = server.ReadFrame();
+      if (!frame) return nullptr;
+      if (frame->type != M::TYPE) continue;
+      return std::static_pointer_cast<M>(testsupport::Decode(
+          testsupport::Registry(&social::RegisterTeamMessages), M::TYPE, frame->body));
+    }
+    return nullptr;
+  }
+
+  testsupport::ScriptedGameServer server;
+};
+
+TEST_F(TeamInviteFramesTest, AnInvitationFromTheServerIsAcceptedByADoubleTapAndItsAnswerSpoken) {
+  ASSERT_TRUE(server.Send(Invitation(60, "Wang")));
+  ASSERT_TRUE(PumpUntil([this] { return PopupShown(); }));
+  Pump(2);
+  EXPECT_EQ(Said(), (Lines{Prompt("Wang")}));
+  DoubleTap();
+  auto accept = Next<team::msg::CAcceptInvitationToTeam>();
+  ASSERT_NE(accept, nullptr);
+  EXPECT_EQ(accept->teamId, 60);
+  team::msg::SAcceptInvitationToTeam answer;
+  answer.teamId = 60;
+  answer.result = team::msg::SAcceptInvitationToTeam::Full;
+  ASSERT_TRUE(server.Send(answer));
+  ASSERT_TRUE(PumpUntil([this] { return !PopupShown(); }));
+  EXPECT_EQ(Said(), (Lines{S(T(P::TTS_MENU_INVITE_FULL))}));
+  EXPECT_FALSE(queue->IsShowing());
 }
 
 }  // namespace
