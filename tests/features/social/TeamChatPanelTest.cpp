@@ -10,25 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/LoadMgr.h"
-#include "app/LoadTask.h"
-#include "audio/AudioController.h"
-#include "audio/AudioDevices.h"
 #include "audio/VoiceEvent.h"
 #include "audio/VoiceMessageController.h"
 #include "audio/VoiceRecord.h"
 #include "common/TableWriter.h"
 #include "config/RankTables.h"
-#include "config/TextEnums.h"
-#include "config/TextTables.h"
-#include "engine/AudioBackend.h"
-#include "engine/AudioBackendFake.h"
-#include "engine/AudioClip.h"
 #include "engine/Engine.h"
 #include "features/social/TeamPopTestEnv.h"
 #include "hub/AllServerFightEvent.h"
 #include "hub/SpouseFightEvent.h"
 #include "support/FakeVoiceKit.h"
+#include "support/RecordedSounds.h"
 
 namespace {
 
@@ -181,31 +173,8 @@ TEST_F(TeamChatPanelTest, WithTheFactionFightPanelUpItStaysHiddenAndJoinsNothing
 }
 
 TEST_F(TeamChatPanelTest, TheTournamentCuesPlayTheFirstRowsSoundForOneOnly) {
-  engine::AudioBackend::Install(
-      std::make_unique<engine::AudioBackendFake>([] { return engine::Clock::RealTime(); }));
-  auto* backend = static_cast<engine::AudioBackendFake*>(&engine::AudioBackend::Get());
-  AudioController::ClipLoader = [](const std::string& path) {
-    auto task = LoadTask::Make(path, LoadTask::ResType::AssetBundle);
-    const std::string name = path.substr(path.rfind('|') + 1);
-    task->data = engine::AudioClip::FromSamples(name, 1, 1000, std::vector<float>(100, 0.25f));
-    task->progress = 1;
-    task->finished = true;
-    return task;
-  };
-  std::vector<cfg::AudioCfg> sounds;
-  for (int id : {81, 82, 91, 92}) {
-    cfg::AudioCfg a;
-    a.id = id;
-    a.resource =
-        "res/platform/audio/sound/" + std::to_string(id) + ".ab|cue" + std::to_string(id) + ".wav";
-    a.type = cfg::AudioType::MajorUI;
-    a.minDistance = 1;
-    a.maxDistance = 20;
-    a.volume = 1;
-    a.pitch = 1;
-    sounds.push_back(a);
-  }
-  cfg::AudioCfg::Load(tools::TableWriter::Write(sounds));
+  testsupport::RecordedSounds sounds;
+  sounds.Install({81, 82, 91, 92});
   cfg::AllServerFightCfg all1, all2;
   all1.id = 1, all1.audioid = 81;
   all2.id = 2, all2.audioid = 82;
@@ -216,29 +185,28 @@ TEST_F(TeamChatPanelTest, TheTournamentCuesPlayTheFirstRowsSoundForOneOnly) {
   spouse2.id = 2, spouse2.audioid = 92;
   cfg::SpouseFightCfg::Load(
       tools::TableWriter::Write(std::vector<cfg::SpouseFightCfg>{spouse1, spouse2}));
-  audio::CreateControllers();
   ShowInTeam();
-  backend->ClearCalls();
+  sounds.Played();
 
   struct Case {
     bool spouse;
     int play;
-    std::vector<std::string> calls;
+    std::vector<int> played;
   };
-  for (const Case& c : {Case{false, 0, {}}, Case{false, 2, {}}, Case{false, 1, {"Play cue81.wav"}},
-                        Case{true, 0, {}}, Case{true, 1, {"Play cue91.wav"}}}) {
-    SCOPED_TRACE(std::to_string(c.spouse) + " " + std::to_string(c.play));
+  for (const Case& c : {Case{false, 0, {}}, Case{false, 2, {}}, Case{false, 1, {81}},
+                        Case{true, 0, {}}, Case{true, -1, {}}, Case{true, 1, {91}}}) {
+    SCOPED_TRACE(std::string(c.spouse ? "couples " : "all-server ") + std::to_string(c.play));
     if (c.spouse)
       SpouseFightEvent::OnSpousePlayAudio.Raise(c.play);
     else
       AllServerFightEvent::OnPlayAudio.Raise(c.play);
     Pump(4);
-    std::vector<std::string> plays;
-    for (const std::string& call : backend->Calls())
-      if (call.rfind("Play ", 0) == 0) plays.push_back(call);
-    EXPECT_EQ(plays, c.calls);
-    backend->ClearCalls();
+    EXPECT_EQ(sounds.Played(), c.played);
   }
+  // The cue is let go once it has played.
+  Clock().AdvanceReal(2);
+  Pump(4);
+  EXPECT_EQ(testsupport::RecordedSounds::Live(), 0);
 
   // An empty table plays nothing; a hidden overlay hears no cue.
   cfg::AllServerFightCfg::Reset();
@@ -248,8 +216,9 @@ TEST_F(TeamChatPanelTest, TheTournamentCuesPlayTheFirstRowsSoundForOneOnly) {
   Pump(2);
   SpouseFightEvent::OnSpousePlayAudio.Raise(1);
   Pump(4);
-  for (const std::string& call : backend->Calls()) EXPECT_NE(call.rfind("Play ", 0), 0u) << call;
-  AudioController::ClipLoader = nullptr;
+  EXPECT_TRUE(sounds.Played().empty());
+  testsupport::RecordedSounds::Uninstall();
+  cfg::SpouseFightCfg::Reset();
 }
 
 }  // namespace
