@@ -1,6 +1,8 @@
 #include "features/social/SocialModule.h"
 
 #include "engine/Event.h"
+#include "features/social/team/TeamChatPanel.h"
+#include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
 #include "features/social/team/TeamMsg.h"
 #include "features/social/team/TeamProvider.h"
@@ -16,7 +18,10 @@ void RegisterTeamMessages(Net::MessageRegistry& registry) {
   team::msg::Register(registry);
 }
 
-void RegisterTeamViews(ui::ViewRegistry&) {}
+void RegisterTeamViews(ui::ViewRegistry& registry) {
+  registry.AddView<TeamInvitePanel>();
+  registry.AddView<TeamChatPanel>();
+}
 
 void InstallTeam() {
   TeamProvider::Install();
