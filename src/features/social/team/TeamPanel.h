@@ -455,6 +455,15 @@ class TeamPanel : public shell::SpokenPanel {
   // The number of level entries of an activity type's level list.
   static int LevelCount(int activityType);
 
+  // --- Read-outs of matching and recruiting (tests) ------------------------------------------
+  const std::vector<AutoJoinType>& Scopes() const { return mListScope; }
+  const std::vector<std::string>& LevelEntries() const { return mAutoListTTS; }
+  const Audio* MatchingSound() const { return mAudioMatching.get(); }
+  // The role ids of the list the stage shows (applicants, friends or mates) in list order, and
+  // its page (both empty / 0 in other stages).
+  std::vector<std::int64_t> ListedRoles() const;
+  int ListPage() const;
+
   // The order of the mate list by each role's state in TeamMgr's last status answer: free (0),
   // then 2, 1, 7, 5, 4, then the rest (also a role without a state), each group by ascending
   // role id (the groups are TeamMgr::InviteStateRank). Compare answers -2 / +2 across groups and

@@ -49,7 +49,7 @@ struct ScopeInfo {
   const int* chapter;
 };
 
-const ScopeInfo* Info(Scope scope) {
+const ScopeInfo* InfoOf(Scope scope) {
   using A = cfg::ActivityType;
   using F = cfg::Function;
   using C = cfg::Consts;
@@ -71,7 +71,7 @@ const ScopeInfo* Info(Scope scope) {
 }
 
 bool HasLevelList(Scope scope) {
-  const ScopeInfo* s = Info(scope);
+  const ScopeInfo* s = InfoOf(scope);
   return s != nullptr && s->chapter != nullptr;
 }
 
@@ -175,7 +175,7 @@ void TeamPanel::initScopes() {
   const cfg::MapCfg* map = cfg::MapCfg::Get(hub::World().MapCfgId());
   const bool cannibalPrepare = map != nullptr && map->type == cfg::MapType::CannibalPrepare;
   auto add = [this](Scope scope) {
-    const ScopeInfo* s = Info(scope);
+    const ScopeInfo* s = InfoOf(scope);
     if (s->shownBy != 0 && !hub::Guide().IsFunctionOpen(s->shownBy)) return;
     mListScope.push_back(scope);
     mListScopeTXT.push_back(hub::Activities().ActivityName(s->activityType));
@@ -232,7 +232,7 @@ void TeamPanel::DoubleTapScope() {
     ProjectUtils::PlayAudioDoubleTap();
     mStage = recruit ? Stage::AutoRecruitType : Stage::AutoJoinType;
     mAutoJoinIndex = 0;
-    initAutoJoinType(Info(scope)->activityType);
+    initAutoJoinType(InfoOf(scope)->activityType);
     fillAutoJoinType();
     tips();
     return;
@@ -249,7 +249,7 @@ void TeamPanel::DoubleTapAutoType() {
   auto entry = mDicIndex2AutoType.find(mAutoJoinIndex);
   if (entry == mDicIndex2AutoType.end()) return;
   const Scope scope = mListScope[static_cast<std::size_t>(mScopeIndex)];
-  const ScopeInfo* s = Info(scope);
+  const ScopeInfo* s = InfoOf(scope);
   const int k = static_cast<int>(entry->second);
   const int value = ScopeValue(scope, k);
   if (value < 0 || s->chapter == nullptr) return;

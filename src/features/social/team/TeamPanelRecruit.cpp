@@ -126,6 +126,37 @@ int TeamPanel::MateListComparer::Compare(std::int64_t x, std::int64_t y) {
   return TeamMgr::Instance().CompareInviteState(x, y);
 }
 
+std::vector<std::int64_t> TeamPanel::ListedRoles() const {
+  std::vector<std::int64_t> out;
+  switch (mStage) {
+    case Stage::Applicant:
+      for (const auto& a : mListApplicant) out.push_back(a.roleId);
+      break;
+    case Stage::InviteFriend:
+      for (const auto& f : mListFriends) out.push_back(f.roleId);
+      break;
+    case Stage::InviteMate:
+      out = mListFactionMembers;
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+int TeamPanel::ListPage() const {
+  switch (mStage) {
+    case Stage::Applicant:
+      return mApplicantPage;
+    case Stage::InviteFriend:
+      return mFriendPage;
+    case Stage::InviteMate:
+      return mMatePage;
+    default:
+      return 0;
+  }
+}
+
 // --- The recruit menu --------------------------------------------------------------------------
 
 void TeamPanel::OnMenuRecruit() {
