@@ -455,16 +455,24 @@ class TeamPanel : public shell::SpokenPanel {
   // The number of level entries of an activity type's level list.
   static int LevelCount(int activityType);
 
+  // --- Read-outs of matching and recruiting (tests) ------------------------------------------
+  const std::vector<AutoJoinType>& Scopes() const { return mListScope; }
+  const std::vector<std::string>& LevelEntries() const { return mAutoListTTS; }
+  const Audio* MatchingSound() const { return mAudioMatching.get(); }
+  // The role ids of the list the stage shows (applicants, friends or mates) in list order, and
+  // its page (both empty / 0 in other stages).
+  std::vector<std::int64_t> ListedRoles() const;
+  int ListPage() const;
+
   // The order of the mate list by each role's state in TeamMgr's last status answer: free (0),
   // then 2, 1, 7, 5, 4, then the rest (also a role without a state), each group by ascending
-  // role id. Compare answers -2 / +2 across groups and the sign of the role ids within one; the
-  // call operator is the strict weak order a sort takes.
+  // role id (the groups are TeamMgr::InviteStateRank). Compare answers -2 / +2 across groups and
+  // the sign of the role ids within one; the call operator is the strict weak order a sort
+  // takes.
   class MateListComparer {
    public:
     static int Compare(std::int64_t x, std::int64_t y);
     bool operator()(std::int64_t x, std::int64_t y) const { return Compare(x, y) < 0; }
-    // The group of a state (0 first .. 6 the rest).
-    static int Group(std::optional<int> state);
   };
 
  protected:
@@ -484,6 +492,8 @@ class TeamPanel : public shell::SpokenPanel {
   void EndMatchingWithNotice();
   // The down swipe while matching: cancel at once (all panels close after it).
   void CancelMatchingAtOnce();
+  // TeamMgr refused a matching request without sending it: said so, the list stays.
+  void MatchRefused();
   void OnStartAutoMatch();
   void OnCancelAutoMatch();
   // Stops the matching sound (it stays held for the next matching of this show).
@@ -513,6 +523,13 @@ class TeamPanel : public shell::SpokenPanel {
   void OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg);
   void OnMembersChange();
   std::optional<std::string> RecruitTip();
+  // Whether a server answer (a status answer, the end of an approval notice) may move the panel
+  // to a list: not while it waits, matches or shows another panel.
+  bool CanMoveOnByAnswer() const;
+  // A listed mate has no record any more: the states of the mates left are asked again (at most
+  // once a second when `retry`, as a tip may ask every frame), or, with no mate left, that is
+  // said and the recruit menu returns.
+  void AskMatesAgainOrLeave(bool retry);
 
   // Automatic joining and recruiting state.
   std::vector<AutoJoinType> mListScope;
@@ -524,6 +541,9 @@ class TeamPanel : public shell::SpokenPanel {
   std::map<int, AutoType> mDicIndex2AutoType;
   int mAutoJoinIndex = 0;
   std::shared_ptr<Audio> mAudioMatching;
+  // Whether the last matching request sent looked for members (a leader) or for a team; the
+  // server's acceptance enters the matching stage of that direction.
+  std::optional<bool> mMatchAsLeader;
 
   // Recruit menu, applicants and invitation lists state.
   std::vector<int> mListMenuRecruit;
@@ -542,9 +562,6 @@ class TeamPanel : public shell::SpokenPanel {
   int mMatePageNum = 0;
   std::map<std::int64_t, int> mDicRoleId2State;
   bool mFactionLogin = false;
-  // Real time of the last status request for a mate without a record (asked at most once a
-  // second; below 0: never).
-  double mLastMateStatusAsk = -1;
   // ===== end of the automatic joining and recruiting block =====================================
 };
 
