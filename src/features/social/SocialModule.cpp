@@ -5,6 +5,7 @@
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
 #include "features/social/team/TeamMsg.h"
+#include "features/social/team/TeamPanel.h"
 #include "features/social/team/TeamProvider.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
@@ -19,6 +20,7 @@ void RegisterTeamMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterTeamViews(ui::ViewRegistry& registry) {
+  registry.AddView<TeamPanel>();
   registry.AddView<TeamInvitePanel>();
   registry.AddView<TeamChatPanel>();
 }
