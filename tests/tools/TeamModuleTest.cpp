@@ -351,6 +351,26 @@ TEST_F(TeamModuleTest, AWaitingInvitationComesWithTheMapAndOnlyTheInvitedJoins) 
   EXPECT_TRUE(Refused("the role is in a team"));
 }
 
+// The invited role that makes a team of its own leaves the inviting bot alone: its team ends
+// and the bot can be invited.
+TEST_F(TeamModuleTest, AnInvitationPassedOverEndsTheTeamThatWaitedForIt) {
+  WriteFile(root / "data" / "accounts.json", R"({"accounts": [
+    {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 1,
+     "team": {"invitedBy": [90002]}}}], "nextRoleId": 10009})");
+  Install();
+  tools::GameRole* invited = core->StoredRole("a");
+  ASSERT_NE(invited, nullptr);
+  GameConnection a{3, "a", 10008};
+  core->sent.clear();
+  core->MapEntered(a, *invited, 1);
+  EXPECT_EQ(Sent(), (V{"SBeInvitedToTeam team 1 90002 [90002] apply [] invite [10008] by 90002"}));
+  EXPECT_EQ(States({kBot}), (V{"SGetRoleIdSetStatus 90002:5"}));
+  EXPECT_EQ(Create(&a), (V{"SCreateTeam 0 team 2 10008 [10008] apply [] invite []",
+                           "SAddApplicantToTeam 90003"}));
+  EXPECT_EQ(States({kBot}), (V{"SGetRoleIdSetStatus 90002:0"}));
+  EXPECT_EQ(Invite(kBot, &a), (V{"SInviteToTeam 90002 0", "SJoinTeamForOld 90002 柳烟"}));
+}
+
 TEST_F(TeamModuleTest, ApplicationsAreAnsweredByTheTeamsState) {
   Install();
   MakeOther();

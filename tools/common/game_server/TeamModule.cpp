@@ -38,6 +38,8 @@
 //   CGetRoleIdSetStatus     SGetRoleIdSetStatus: per role, 4 in the asker's team, 5 in another,
 //                           6 offline (a bot marked so, a real role without a team: the module
 //                           sees no other connection), else 0
+// A role that comes into a team waits on no other: its applications and invitations elsewhere
+// go, and a team of bots left with no invitation ends.
 // A request the client itself refuses to send and that has no code of its own (joining a match,
 // applying or dismissing in the wrong state, approving as a member) is logged and answered with
 // nothing, as any request without a role logged in.
@@ -287,7 +289,21 @@ class TeamModule final : public GameModule {
     t.id = id;
     t.members.push_back(leader);
     teamOf_[leader] = id;
+    Settle(leader, id);
     return t;
+  }
+
+  // The role has a team now: its applications and invitations elsewhere are gone, and a team of
+  // bots left with no invitation ends (its bots are free again).
+  void Settle(std::int64_t id, std::int64_t teamId) {
+    std::vector<std::int64_t> ended;
+    for (auto& [otherId, other] : teams_) {
+      if (otherId == teamId) continue;
+      Drop(other.applicants, id);
+      Drop(other.invited, id);
+      if (!HasRealRole(other) && other.invited.empty()) ended.push_back(otherId);
+    }
+    for (std::int64_t otherId : ended) End(teams_.at(otherId));
   }
 
   void AddMember(Team& t, std::int64_t id) {
@@ -298,12 +314,7 @@ class TeamModule final : public GameModule {
     // A role in a team is matched no more; a full team recruits no more.
     matching_.erase(id);
     if (Full(t)) matching_.erase(t.Leader());
-    // Its applications and invitations elsewhere are gone.
-    for (auto& [teamId, other] : teams_)
-      if (teamId != t.id) {
-        Drop(other.applicants, id);
-        Drop(other.invited, id);
-      }
+    Settle(id, t.id);
   }
 
   // Takes the role out of its team: the next member leads a team whose leader went, and a team
