@@ -280,11 +280,11 @@ void TeamMgr::OnSDismissTeam(SDismissTeam& msg) {
 
 void TeamMgr::OnSInviteToTeam(SInviteToTeam& msg) {
   static constexpr int kTexts[] = {
-      TTS_MENU_INVITE_NORMAL,     TTS_MENU_INVITE_INBATTLE,    TTS_MENU_INVITE_INACTIVITY,
-      TTS_MENU_INVITE_FULL,       TTS_MENU_INVITE_INSELFTEAM,  TTS_MENU_INVITE_INOTHERTEAM,
-      TTS_MENU_INVITE_OFFLINE,    TTS_MENU_INVITE_IN_TASK,     TTS_MENU_INVITE_FORBID_MAP,
-      TTS_MENU_GRAB_NO_OPEN,      TTS_MENU_MAP_ON_OPEN,        TTS_NOT_OPEN_TEAM,
-      TTS_CANNIBAL_NOT_OPEN,      TTS_OTHER_IN_FACTION_FIGHT,  TTS_IN_CANNIBAL};
+      TTS_MENU_INVITE_NORMAL,  TTS_MENU_INVITE_INBATTLE,   TTS_MENU_INVITE_INACTIVITY,
+      TTS_MENU_INVITE_FULL,    TTS_MENU_INVITE_INSELFTEAM, TTS_MENU_INVITE_INOTHERTEAM,
+      TTS_MENU_INVITE_OFFLINE, TTS_MENU_INVITE_IN_TASK,    TTS_MENU_INVITE_FORBID_MAP,
+      TTS_MENU_GRAB_NO_OPEN,   TTS_MENU_MAP_ON_OPEN,       TTS_NOT_OPEN_TEAM,
+      TTS_CANNIBAL_NOT_OPEN,   TTS_OTHER_IN_FACTION_FIGHT, TTS_IN_CANNIBAL};
   Speak(TextOfCode(kTexts, msg.result));
 }
 
@@ -296,6 +296,16 @@ void TeamMgr::OnSBeInvitedToTeam(SBeInvitedToTeam& msg) {
     return;
   }
   if (!queue->IsTeamInvite(msg.teamInfo.teamId)) return;
+  const auto& waiting = queue->Contexts();
+  const auto invitations = std::count_if(waiting.begin(), waiting.end(), [](const auto& c) {
+    return c && c->GetType() == ViewContext::Type::TeamInvite;
+  });
+  if (static_cast<std::size_t>(invitations) >= kMaxQueuedInvitations) {
+    engine::Log::Warning("[TeamMgr.OnSBeInvitedToTeam] " + std::to_string(invitations) +
+                         " invitations wait already, team " + std::to_string(msg.teamInfo.teamId) +
+                         " dropped");
+    return;
+  }
   queue->Add(std::make_shared<TeamInviteViewContext>(std::make_shared<SBeInvitedToTeam>(msg)));
 }
 
