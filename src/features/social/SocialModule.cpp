@@ -20,12 +20,17 @@ void RegisterTeamViews(ui::ViewRegistry&) {}
 
 void InstallTeam() {
   TeamProvider::Install();
-  // Closing all panels hides the team voice chat with the rest; it comes back while the player
-  // is in a team.
+  // Closing all panels hides the team voice chat with the rest; a close that keeps the
+  // always-shown panels brings it back while the player is in a team.
+  static engine::Event<>::Token closing = 0;
   static engine::Event<bool>::Token closed = 0;
+  ProjectUtils::OnCloseAllPanelBegin.Remove(closing);
   ProjectUtils::OnPanelsClosed.Remove(closed);
-  closed = ProjectUtils::OnPanelsClosed.Add(
-      [](bool) { TeamMgr::Instance().ShowTeamChatPanelIfCan(); });
+  closing = ProjectUtils::OnCloseAllPanelBegin.Add(
+      [] { TeamMgr::Instance().HideTeamChatPanel(); });
+  closed = ProjectUtils::OnPanelsClosed.Add([](bool includeAlwaysShow) {
+    if (!includeAlwaysShow) TeamMgr::Instance().ShowTeamChatPanelIfCan();
+  });
 }
 
 void TeamMgrInit() {

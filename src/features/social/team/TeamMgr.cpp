@@ -431,7 +431,11 @@ void TeamMgr::ShowTeamChatPanelIfCan() {
   bool can = GetTeamState() != NotInTeam;
   if (can) {
     const int map = hub::Role().MapCfgId();
-    const cfg::DrinkCfg* banquet = cfg::DrinkCfg::First();
+    // The banquet map is the first row's in file order; an empty table has none (no warning:
+    // this runs at every team change and map entry).
+    const auto* drinks = cfg::DrinkCfg::GetAllList();
+    const cfg::DrinkCfg* banquet =
+        drinks != nullptr && !drinks->empty() ? drinks->front().get() : nullptr;
     const cfg::MarryCfg* wedding = cfg::MarryCfg::Get(1);
     if ((banquet != nullptr && banquet->mapCfgId == map) ||
         (wedding != nullptr && wedding->mapId == map))

@@ -57,6 +57,11 @@ void SpeakThenClose(const std::string& text) {
   };
 }
 
+// A cue of the constants table, once, at full volume and centred; an unset cue plays nothing.
+void PlayCue(int audioCfgId) {
+  if (audioCfgId > 0) ProjectUtils::PlayAudio(audioCfgId, 1, 0);
+}
+
 std::int64_t Me() {
   return hub::Role().RoleId();
 }
@@ -380,19 +385,17 @@ void TeamMgr::OnSTeamMemberOnlineStateChanged(STeamMemberOnlineStateChanged& msg
   switch (GetTeamMemberIndex(msg.roleId)) {
     case 0:
       if (msg.online) {
-        ProjectUtils::PlayAudio(C::AUDIO_CFG_ID_LEADER_ONLINE, 1, 0);
+        PlayCue(C::AUDIO_CFG_ID_LEADER_ONLINE);
       } else {
-        ProjectUtils::PlayAudio(C::AUDIO_CFG_ID_LEADER_OFFLINE, 1, 0);
+        PlayCue(C::AUDIO_CFG_ID_LEADER_OFFLINE);
         hub::Dialogues().StopAllExcept(0);
       }
       break;
     case 1:
-      ProjectUtils::PlayAudio(
-          msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE : C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE, 1, 0);
+      PlayCue(msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE : C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE);
       break;
     case 2:
-      ProjectUtils::PlayAudio(
-          msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO : C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO, 1, 0);
+      PlayCue(msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO : C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO);
       break;
     default:
       break;
