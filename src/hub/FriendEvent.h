@@ -1,6 +1,7 @@
 #pragma once
 // FriendEvent: the answers of the host's player-search dialog, joined by the friend screen while
-// it waits for them, and the friend manager's answers that other features' panels hear. They sit in the hub: the login road raises them, a feature joins them.
+// it waits for them, and the friend manager's answers that other features' panels hear. They
+// sit in the hub: the login road and the friends raise them, a feature joins them.
 //
 // Main thread only.
 

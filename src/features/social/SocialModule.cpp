@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "features/social/team/TeamMgr.h"
 #include "features/social/team/TeamMsg.h"
+#include "features/social/team/TeamPanel.h"
 #include "features/social/team/TeamProvider.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
@@ -16,7 +17,9 @@ void RegisterTeamMessages(Net::MessageRegistry& registry) {
   team::msg::Register(registry);
 }
 
-void RegisterTeamViews(ui::ViewRegistry&) {}
+void RegisterTeamViews(ui::ViewRegistry& registry) {
+  registry.AddView<TeamPanel>();
+}
 
 void InstallTeam() {
   TeamProvider::Install();

@@ -215,6 +215,11 @@ class TeamPanel : public shell::SpokenPanel {
   bool FirstTime() const { return mFirstTime; }
   // The top-menu entry selected in the current state, as its text id (0 when none).
   int SelectedTopText() const;
+  // What shows: the grid, the bar list, the member card, the matching mark.
+  bool GridShown() const { return m_menus != nullptr && m_menus->ActiveSelf(); }
+  bool ListShown() const { return m_list != nullptr && m_list->ActiveSelf(); }
+  bool CardShown() const { return m_member != nullptr && m_member->ActiveSelf(); }
+  bool MatchingShown() const { return m_matching != nullptr && m_matching->ActiveSelf(); }
 
  protected:
   void OnCreated() override;
@@ -228,7 +233,7 @@ class TeamPanel : public shell::SpokenPanel {
   // --- Frame (TeamPanel.cpp) -----------------------------------------------------------------
   void OnSwipeEnd(const engine::Gesture& gesture);
   void OnSwipeUp();
-  void OnDoubleTap(const engine::Gesture& gesture);
+  void OnDoubleTap();
   void OnTopMenuDoubleTap();
   void OnTouchSelect(int index);
   void updateState();
@@ -250,6 +255,16 @@ class TeamPanel : public shell::SpokenPanel {
   // True when the started chapter is one of the six that leave the recruit entry out.
   static bool InSixChapters();
 
+  // The team as TeamMgr holds it (null without one), its member count, the member at a position
+  // of its member list (the leader at 0), a member by role id, and the player's role id.
+  static const team::msg::TeamInfo* Info();
+  static int MemberCount();
+  static const team::msg::TeamMemberInfo* MemberAt(int position);
+  static const team::msg::TeamMemberInfo* Member(std::int64_t roleId);
+  static std::int64_t MyRoleId();
+  // The team holds TEAM_MAX_MEMBER members or more.
+  static bool IsFull();
+
   // Speech helpers. Notice speaks a line and sets the repeat deadline from it; Then runs `then`
   // when that line has ended (at once, or on the next frame, when it was refused or is empty).
   TTSInfoPtr Notice(const std::string& text);
@@ -267,6 +282,8 @@ class TeamPanel : public shell::SpokenPanel {
   // The answer code is not one the panel knows: said so, the menu of the state comes back.
   void UnknownAnswer();
   void OnReplyTimeout();
+  // Ends a wait: the grid and the top menu of the state now, `textId` said, then its tip.
+  void GiveMenuBack(int textId);
 
   // --- Member lists and member operations (TeamPanelMembers.cpp) ------------------------------
   void OnMenuTeamInfo();
@@ -276,6 +293,9 @@ class TeamPanel : public shell::SpokenPanel {
   void updateMemberListOther();
   void fillMembersAll();
   void fillMembersOther();
+  void fillMembers(const std::vector<std::int64_t>& ids);
+  // Opens the list of the other members in `stage` (kick or appoint); false for a team of one.
+  bool OpenOtherMembers(Stage stage);
   void fillTeamMember(ui::GTeamMember* gTeamMember, std::int64_t roleId);
   void initCaoZuoMenus();
   void fillCaoZuoMenus();
