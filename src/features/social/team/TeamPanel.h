@@ -535,6 +535,9 @@ class TeamPanel : public shell::SpokenPanel {
   void fillMates();
   bool OnListSwipeLeft2Fingers();
   bool OnListSwipeRight2Fingers(bool twoFingers);
+  // Turns the page of the stage's list by `step` (+1 next, -1 previous) and refills it at bar 0;
+  // false, with the first- or last-page notice, when there is no such page or no list.
+  bool TurnListPage(int step);
   void DoubleTapRecruit();
   void DoubleTapApplicant();
   void DoubleTapInvite();

@@ -321,8 +321,7 @@ void TeamPanel::OnAddApplicantToTeam(const team::msg::TeamMemberInfo& info) {
 
 void TeamPanel::OnMenuInviteFriend() {
   mListFriends = hub::Social().ListFriend();
-  std::erase_if(mListFriends,
-                [](const hub::ISocial::Friend& f) { return IsTeamMember(f.roleId); });
+  std::erase_if(mListFriends, [](const hub::ISocial::Friend& f) { return IsTeamMember(f.roleId); });
   if (mListFriends.empty()) {
     Notice(T(TTS_MENU_NOT_HAVE_FRIEND));
     return;
@@ -460,7 +459,8 @@ static std::string StateTip(std::optional<int> state) {
   const int label = TextsOfState(state).label;
   if (label == 0) return {};
   std::string text = Utils::GetTTSText(label);
-  if (state && *state == SInviteToTeam::Normal) text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
+  if (state && *state == SInviteToTeam::Normal)
+    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
   return text;
 }
 
@@ -493,9 +493,9 @@ std::optional<std::string> TeamPanel::RecruitTip() {
       return text;
     }
     case Stage::InviteMate: {
-      std::string text = mFirstTime ? T(TTS_INVITE_MATES) +
-                                          ProjectUtils::GetPageTips(mMatePageNum, mMatePage)
-                                    : std::string();
+      std::string text =
+          mFirstTime ? T(TTS_INVITE_MATES) + ProjectUtils::GetPageTips(mMatePageNum, mMatePage)
+                     : std::string();
       const int index = mMatePage * kPageSize + mMateIndex;
       if (index < 0 || index >= static_cast<int>(mListFactionMembers.size())) return text;
       const std::int64_t roleId = mListFactionMembers[static_cast<std::size_t>(index)];
@@ -571,7 +571,7 @@ void TeamPanel::DoubleTapInvite() {
 
 // --- Pages -------------------------------------------------------------------------------------
 
-bool TeamPanel::OnListSwipeLeft2Fingers() {
+bool TeamPanel::TurnListPage(int step) {
   int* page = nullptr;
   int* pageNum = nullptr;
   int* bar = nullptr;
@@ -588,12 +588,16 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
     default:
       return false;
   }
-  if (*page + 1 >= *pageNum) {
+  if (step > 0 && *page + 1 >= *pageNum) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
+  if (step < 0 && *page == 0) {
+    ProjectUtils::AlreadyFirstPage();
+    return false;
+  }
   *bar = 0;
-  ++*page;
+  *page += step;
   mFirstTime = true;
   if (mStage == Stage::Applicant)
     fillApplicants();
@@ -601,41 +605,19 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
     fillFriends();
   else
     fillMates();
+  return true;
+}
+
+bool TeamPanel::OnListSwipeLeft2Fingers() {
+  if (!TurnListPage(1)) return false;
   tips();
   return true;
 }
 
 bool TeamPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  int* page = nullptr;
-  int* bar = nullptr;
-  switch (mStage) {
-    case Stage::Applicant:
-      page = &mApplicantPage, bar = &mApplicantIndex;
-      break;
-    case Stage::InviteFriend:
-      page = &mFriendPage, bar = &mFriendIndex;
-      break;
-    case Stage::InviteMate:
-      page = &mMatePage, bar = &mMateIndex;
-      break;
-    default:
-      break;
-  }
-  if (page != nullptr) {
-    if (*page == 0) {
-      ProjectUtils::AlreadyFirstPage();
-      return false;
-    }
-    *bar = 0;
-    --*page;
-    mFirstTime = true;
-    if (mStage == Stage::Applicant)
-      fillApplicants();
-    else if (mStage == Stage::InviteFriend)
-      fillFriends();
-    else
-      fillMates();
-  }
+  const bool list = mStage == Stage::Applicant || mStage == Stage::InviteFriend ||
+                    mStage == Stage::InviteMate;
+  if (list && !TurnListPage(-1)) return false;
   // After a one-finger swipe the list selects its last bar and reports it, which speaks.
   if (twoFingers) tips();
   return true;
