@@ -29,8 +29,7 @@ void InstallTeam() {
   static engine::Event<bool>::Token closed = 0;
   ProjectUtils::OnCloseAllPanelBegin.Remove(closing);
   ProjectUtils::OnPanelsClosed.Remove(closed);
-  closing = ProjectUtils::OnCloseAllPanelBegin.Add(
-      [] { TeamMgr::Instance().HideTeamChatPanel(); });
+  closing = ProjectUtils::OnCloseAllPanelBegin.Add([] { TeamMgr::Instance().HideTeamChatPanel(); });
   closed = ProjectUtils::OnPanelsClosed.Add([](bool includeAlwaysShow) {
     if (!includeAlwaysShow) TeamMgr::Instance().ShowTeamChatPanelIfCan();
   });

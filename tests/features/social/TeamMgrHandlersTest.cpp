@@ -16,13 +16,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "TeamTestEnv.h"
 #include "features/social/team/TeamEvent.h"
 #include "features/social/team/TeamInviteViewContext.h"
 #include "features/social/team/TeamMgr.h"
 #include "features/social/team/TeamMsg.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
-#include "TeamTestEnv.h"
 
 namespace {
 
@@ -49,20 +49,18 @@ class TeamMgrHandlersTest : public TeamTest {
     tokens.push_back(Join(TE::OnAppointTeamLeader, [this](std::int64_t id, int r) {
       Rec("appoint(" + std::to_string(id) + "," + std::to_string(r) + ")");
     }));
-    tokens.push_back(Join(TE::OnTeamLeaderChangedForNewLeader,
-                          [this](std::int64_t o, std::int64_t n) {
-                            Rec("forNewLeader(" + std::to_string(o) + "," + std::to_string(n) + ")");
-                          }));
-    tokens.push_back(Join(TE::OnTeamLeaderChangedForMember,
-                          [this](const std::string& name, const std::string& py, std::int64_t o,
-                                 std::int64_t n) {
-                            Rec("forMember(" + name + "," + py + "," + std::to_string(o) + "," +
-                                std::to_string(n) + ")");
-                          }));
     tokens.push_back(
-        Join(TE::OnApproveApplicationToTeam, [this](int r) { Rec("approve", r); }));
-    tokens.push_back(Join(TE::OnTeamMemberOnlineStateChanged,
-                          [this](std::int64_t id) { Rec("online", id); }));
+        Join(TE::OnTeamLeaderChangedForNewLeader, [this](std::int64_t o, std::int64_t n) {
+          Rec("forNewLeader(" + std::to_string(o) + "," + std::to_string(n) + ")");
+        }));
+    tokens.push_back(Join(TE::OnTeamLeaderChangedForMember, [this](const std::string& name,
+                                                                   const std::string& py,
+                                                                   std::int64_t o, std::int64_t n) {
+      Rec("forMember(" + name + "," + py + "," + std::to_string(o) + "," + std::to_string(n) + ")");
+    }));
+    tokens.push_back(Join(TE::OnApproveApplicationToTeam, [this](int r) { Rec("approve", r); }));
+    tokens.push_back(
+        Join(TE::OnTeamMemberOnlineStateChanged, [this](std::int64_t id) { Rec("online", id); }));
     tokens.push_back(Join(TE::OnTeamMerberChange, [this] { ++rebuilds; }));
     tokens.push_back(Join(TE::OnLeaveTeam, [this](const SLeaveTeam& m, const TeamMemberInfo& i) {
       Rec("leave(" + std::to_string(m.result) + "," + i.name + ")");
@@ -71,18 +69,17 @@ class TeamMgrHandlersTest : public TeamTest {
         Join(TE::OnKickMember, [this](const SKickTeamMember& m, const TeamMemberInfo& i) {
           Rec("kick(" + std::to_string(m.result) + "," + i.name + ")");
         }));
-    tokens.push_back(Join(TE::OnDismissTeam,
-                          [this](const SDismissTeam& m) { Rec("dismiss", m.result); }));
-    tokens.push_back(Join(TE::OnApplyTeam, [this](const Net::Message& m) {
-      Rec("apply(" + m.className() + ")");
-    }));
+    tokens.push_back(
+        Join(TE::OnDismissTeam, [this](const SDismissTeam& m) { Rec("dismiss", m.result); }));
+    tokens.push_back(Join(TE::OnApplyTeam,
+                          [this](const Net::Message& m) { Rec("apply(" + m.className() + ")"); }));
     tokens.push_back(Join(TE::OnAddApplicantToTeam,
                           [this](const TeamMemberInfo& i) { Rec("applicant(" + i.name + ")"); }));
     tokens.push_back(Join(TE::OnSGetRoleIdSetStatus, [this](const SGetRoleIdSetStatus& m) {
       Rec("states(" + std::to_string(m.mapRoleId2State.size()) + ")");
     }));
-    tokens.push_back(Join(TE::OnTakeLeader,
-                          [this](const STeamTakeOver& m) { Rec("takeLeader", m.result); }));
+    tokens.push_back(
+        Join(TE::OnTakeLeader, [this](const STeamTakeOver& m) { Rec("takeLeader", m.result); }));
   }
   void TearDown() override {
     for (auto& leave : tokens) leave();
@@ -217,14 +214,22 @@ TEST_F(TeamMgrHandlersTest, ALeaderChangeIsSpokenOrRaisedByWhoTheNewLeaderIsAndW
       {"another leads now", nullptr, 2002, true, {"[speech] t2446Laot2468Xin"}},
       {"the old leader left", nullptr, 2002, false, {"[speech] t2446t2468Xin"}},
       {"the player leads, panel", "TeamPanel", kMe, true, {"event.forNewLeader(2001,1001)"}},
-      {"another leads, panel", "TeamPanel", 2002, true,
-       {"event.forMember(Lao,Lao-py,2001,2002)"}},
+      {"another leads, panel", "TeamPanel", 2002, true, {"event.forMember(Lao,Lao-py,2001,2002)"}},
       {"the old leader left, panel", "TeamPanel", 2002, false, {"event.forMember(,,2001,2002)"}},
-      {"the faction fight shows", "FactionFightPanel", 2002, true,
+      {"the faction fight shows",
+       "FactionFightPanel",
+       2002,
+       true,
        {"event.forMember(Lao,Lao-py,2001,2002)"}},
-      {"the all-server team panel shows", "AllServerFightFOPPanel", kMe, true,
+      {"the all-server team panel shows",
+       "AllServerFightFOPPanel",
+       kMe,
+       true,
        {"event.forNewLeader(2001,1001)"}},
-      {"the couples team panel shows", "SpouseFightFOPPanel", kMe, true,
+      {"the couples team panel shows",
+       "SpouseFightFOPPanel",
+       kMe,
+       true,
        {"event.forNewLeader(2001,1001)"}},
   };
   for (const Case& c : cases) {
@@ -273,20 +278,36 @@ TEST_F(TeamMgrHandlersTest, ALeaveChangesTheTeamAndSpeaksByWhoLeftTheResultAndWh
   };
   const std::vector<Case> cases = {
       {"a stranger", false, 4242, 0, 3, {}},
-      {"another, timed out", false, 2002, SLeaveTeam::OfflineOvertime, 2,
+      {"another, timed out",
+       false,
+       2002,
+       SLeaveTeam::OfflineOvertime,
+       2,
        {"[speech] t2446m2t2497"}},
       {"another, left", false, 2002, SLeaveTeam::Success, 2, {"[speech] t2446m2t2449"}},
       // Removed whatever the result; nothing is heard.
       {"another, other result", false, 2002, SLeaveTeam::NotExist, 2, {}},
       {"the player, left", false, kMe, SLeaveTeam::Success, -1, {}},
-      {"the player, in the faction fight", false, kMe, SLeaveTeam::InFactionFight, 3,
+      {"the player, in the faction fight",
+       false,
+       kMe,
+       SLeaveTeam::InFactionFight,
+       3,
        {"[speech] t3694"}},
-      {"the player, in the cannibal contest", false, kMe, SLeaveTeam::InCannibalContest, 3,
+      {"the player, in the cannibal contest",
+       false,
+       kMe,
+       SLeaveTeam::InCannibalContest,
+       3,
        {"[speech] t3695"}},
       {"the player, not in the team", false, kMe, SLeaveTeam::NotInTeam, 3, {}},
       {"another, panel", true, 2002, SLeaveTeam::OfflineOvertime, 2, {"event.leave(3,m2)"}},
       {"the player, panel", true, kMe, SLeaveTeam::Success, -1, {"event.leave(0,me)"}},
-      {"the player refused, panel", true, kMe, SLeaveTeam::InFactionFight, 3,
+      {"the player refused, panel",
+       true,
+       kMe,
+       SLeaveTeam::InFactionFight,
+       3,
        {"event.leave(4,me)"}},
   };
   for (const Case& c : cases) {
@@ -335,10 +356,13 @@ TEST_F(TeamMgrHandlersTest, AKickChangesTheTeamAndSpeaksByWhoWasKickedTheResultA
       {"a stranger", false, 4242, 0, 3, {}},
       {"another", false, 2002, SKickTeamMember::Success, 2, {"[speech] t2446m2t3657"}},
       {"the player", false, kMe, SKickTeamMember::Success, -1, {"[speech] t2447"}},
-      {"in the cannibal contest", false, 2002, SKickTeamMember::InCannibalContest, 3,
+      {"in the cannibal contest",
+       false,
+       2002,
+       SKickTeamMember::InCannibalContest,
+       3,
        {"[speech] t7104"}},
-      {"in the faction fight", false, 2002, SKickTeamMember::InFactionFight, 3,
-       {"[speech] t7103"}},
+      {"in the faction fight", false, 2002, SKickTeamMember::InFactionFight, 3, {"[speech] t7103"}},
       {"not in a team", false, 2002, SKickTeamMember::NotInTeam, 3, {}},
       {"another, panel", true, 2002, SKickTeamMember::Success, 2, {"event.kick(0,m2)"}},
       {"the player, panel", true, kMe, SKickTeamMember::Success, -1, {"event.kick(0,me)"}},
@@ -373,7 +397,11 @@ TEST_F(TeamMgrHandlersTest, ADismissalOfThePlayersTeamIsSpokenAndClosesThePanels
       {"another team", 99, SDismissTeam::Success, false, {}, false},
       {"dismissed", 7, SDismissTeam::Success, true, {"[speech] t2450"}, true},
       {"in a faction fight", 7, SDismissTeam::FactionPK, false, {"[speech] t3694"}, true},
-      {"in the cannibal contest", 7, SDismissTeam::InCannibalContest, false, {"[speech] t3695"},
+      {"in the cannibal contest",
+       7,
+       SDismissTeam::InCannibalContest,
+       false,
+       {"[speech] t3695"},
        true},
       // An unknown code is not heard, and so closes nothing.
       {"an unknown code", 7, 9, false, {}, false},
@@ -427,8 +455,7 @@ TEST_F(TeamMgrHandlersTest, TheInvitationAnswerIsSpokenByItsCode) {
       m.result = code;
     });
     Frame();
-    const Lines expected =
-        code < 15 ? Lines{"[speech] t" + std::to_string(texts[code])} : Lines{};
+    const Lines expected = code < 15 ? Lines{"[speech] t" + std::to_string(texts[code])} : Lines{};
     EXPECT_EQ(Take({"[speech]"}), expected);
   }
   EXPECT_EQ(Mgr().mTeamInfo, nullptr);
@@ -595,7 +622,9 @@ TEST_F(TeamMgrHandlersTest, LevelsOfMembersAndTheAskedStatesAreStored) {
   EXPECT_EQ(Mgr().GetTeamMemberInfo(2001)->level, 77);
   EXPECT_EQ(Mgr().GetTeamMemberInfo(4242), nullptr);
   Mgr().mDicRoleId2RoleState = {{1, 0}, {2, 0}, {3, 0}};
-  Deliver<SGetRoleIdSetStatus>([](SGetRoleIdSetStatus& m) { m.mapRoleId2State = {{9, 6}, {8, 0}}; });
+  Deliver<SGetRoleIdSetStatus>([](SGetRoleIdSetStatus& m) {
+    m.mapRoleId2State = {{9, 6}, {8, 0}};
+  });
   EXPECT_EQ(Mgr().mDicRoleId2RoleState, (std::map<std::int64_t, std::int32_t>{{8, 0}, {9, 6}}));
   EXPECT_EQ(Heard(), (Lines{"event.states(2)"}));
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "TeamTestEnv.h"
 #include "common/TableWriter.h"
 #include "config/MapTables.h"
 #include "features/social/team/TeamMgr.h"
@@ -23,7 +24,6 @@
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
 #include "support/MessageBytes.h"
-#include "TeamTestEnv.h"
 
 namespace {
 
@@ -136,8 +136,8 @@ TEST_F(TeamMgrTest, EachRequestChecksInOrderAndSendsOrLogs) {
       {"leave without a team", none, [&] { return m.LeaveTeam(); }, "",
        "[TeamMgr.LeaveTeam]Not in a team."},
       // The team's id 7 is not what travels: the field is never filled.
-      {"dismiss", led, [&] { return m.DismissTeam(); },
-       "team::msg::CDismissTeam 0 0 0 0 0 0 0 0", ""},
+      {"dismiss", led, [&] { return m.DismissTeam(); }, "team::msg::CDismissTeam 0 0 0 0 0 0 0 0",
+       ""},
       {"dismiss without a team", none, [&] { return m.DismissTeam(); }, "",
        "[TeamMgr.DismissTeam]Not in a team."},
       {"dismiss as a member", joined, [&] { return m.DismissTeam(); }, "",
@@ -204,7 +204,8 @@ TEST_F(TeamMgrTest, EachRequestChecksInOrderAndSendsOrLogs) {
     EXPECT_EQ(sent, !c.sent.empty());
     EXPECT_EQ(Sent(), c.sent);
     const std::vector<std::string> errors = Errors();
-    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+    EXPECT_EQ(errors,
+              c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
     // Nothing of the manager's state changes before the answer.
     EXPECT_EQ(Mgr().GetTeamMemberNum(), before);
   }
@@ -217,8 +218,8 @@ TEST_F(TeamMgrTest, AStatusRetryIsSentAtMostOnceASecond) {
     bool sent;
   };
   // 100 sends; 100.5 and 100.99 are too soon; 101 sends again; 101.2 is too soon.
-  const std::vector<Step> steps = {{100, true}, {100.5, false}, {100.99, false}, {101, true},
-                                   {101.2, false}};
+  const std::vector<Step> steps = {
+      {100, true}, {100.5, false}, {100.99, false}, {101, true}, {101.2, false}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);
     clock.SetReal(s.at);
@@ -233,9 +234,8 @@ TEST_F(TeamMgrTest, AStatusRetryIsSentAtMostOnceASecond) {
 
 TEST_F(TeamMgrTest, TheWalkToAMapsRootIsBounded) {
   std::vector<cfg::MapCfg> rows = {
-      MapRow(1, 0, "town"),  MapRow(2, 1, "gate"),   MapRow(3, 2, "cave"),
-      MapRow(6, 7, "loopA"), MapRow(7, 6, "loopB"),  MapRow(8, 99, "lost"),
-      MapRow(9, 9, "self"),  MapRow(50, -1, "alone")};
+      MapRow(1, 0, "town"),  MapRow(2, 1, "gate"),  MapRow(3, 2, "cave"), MapRow(6, 7, "loopA"),
+      MapRow(7, 6, "loopB"), MapRow(8, 99, "lost"), MapRow(9, 9, "self"), MapRow(50, -1, "alone")};
   // A straight chain 100 -> 101 -> ... -> 200, longer than the walk allows.
   for (int id = 100; id < 200; ++id) rows.push_back(MapRow(id, id + 1, "long"));
   rows.push_back(MapRow(200, 0, "far"));
@@ -246,8 +246,8 @@ TEST_F(TeamMgrTest, TheWalkToAMapsRootIsBounded) {
     bool logged;
   };
   const std::vector<Case> cases = {
-      {3, "town", false}, {2, "town", false}, {1, nullptr, false}, {50, nullptr, false},
-      {404, nullptr, false}, {6, nullptr, true}, {9, nullptr, true}, {8, nullptr, true},
+      {3, "town", false},    {2, "town", false},  {1, nullptr, false}, {50, nullptr, false},
+      {404, nullptr, false}, {6, nullptr, true},  {9, nullptr, true},  {8, nullptr, true},
       {100, nullptr, true},  {190, "far", false},
   };
   for (const Case& c : cases) {
@@ -261,8 +261,8 @@ TEST_F(TeamMgrTest, TheWalkToAMapsRootIsBounded) {
 
 TEST_F(TeamMgrTest, TheInvitableOrderIsAStrictWeakOrderWithMissingStatesLast) {
   // State per role; 90 and 91 were never asked.
-  Mgr().mDicRoleId2RoleState = {{10, 6}, {11, 2}, {12, 0}, {13, 7}, {14, 1}, {15, 5},
-                                {16, 4}, {17, 13}, {18, 0}, {19, 14}};
+  Mgr().mDicRoleId2RoleState = {{10, 6}, {11, 2}, {12, 0},  {13, 7}, {14, 1},
+                                {15, 5}, {16, 4}, {17, 13}, {18, 0}, {19, 14}};
   std::vector<std::int64_t> ids = {91, 19, 10, 11, 12, 13, 14, 15, 16, 17, 18, 90};
   std::sort(ids.begin(), ids.end(),
             [](std::int64_t a, std::int64_t b) { return Mgr().CompareInviteState(a, b) < 0; });
@@ -274,7 +274,7 @@ TEST_F(TeamMgrTest, TheInvitableOrderIsAStrictWeakOrderWithMissingStatesLast) {
     EXPECT_EQ(Mgr().CompareInviteState(a, a), 0);
     for (std::int64_t b : ids) {
       const int ab = Mgr().CompareInviteState(a, b);
-      EXPECT_EQ(ab < 0, Mgr().CompareInviteState(b, a) > 0) << a << "," << b;
+      EXPECT_EQ(ab<0, Mgr().CompareInviteState(b, a)> 0) << a << "," << b;
       for (std::int64_t c : ids)
         if (ab < 0 && Mgr().CompareInviteState(b, c) < 0) {
           EXPECT_LT(Mgr().CompareInviteState(a, c), 0) << a << "," << b << "," << c;

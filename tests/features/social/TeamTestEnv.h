@@ -58,7 +58,9 @@ struct Others : hub::IRole, hub::IDialogues {
   explicit Others(Lines& c) : calls(c) {}
   std::int64_t RoleId() override { return roleId; }
   int MapCfgId() override { return map; }
-  void StopAllExcept(int id) override { calls.push_back("trees.stopAllExcept(" + std::to_string(id) + ")"); }
+  void StopAllExcept(int id) override {
+    calls.push_back("trees.stopAllExcept(" + std::to_string(id) + ")");
+  }
   Lines& calls;
   std::int64_t roleId = kMe;
   int map = kNormalMap;
@@ -163,9 +165,9 @@ class TeamTest : public ShellTest {
     cfg::MarryCfg::Load(tools::TableWriter::Write(std::vector<cfg::MarryCfg>{wedding}));
 
     std::vector<std::pair<int, std::string>> texts;
-    for (int id : {2442, 2443, 2444, 2445, 2446, 2447, 2449, 2450, 2453, 2454, 2455, 2456, 2457,
-                   2458, 2459, 2467, 2468, 2478, 2482, 2497, 2498, 3621, 3622, 3628, 3657, 3672,
-                   3692, 3694, 3695, 3698, 7101, 7102, 7103, 7104})
+    for (int id : {2442, 2443, 2444, 2445, 2446, 2447, 2449, 2450, 2453, 2454, 2455, 2456,
+                   2457, 2458, 2459, 2467, 2468, 2478, 2482, 2497, 2498, 3621, 3622, 3628,
+                   3657, 3672, 3692, 3694, 3695, 3698, 7101, 7102, 7103, 7104})
       texts.emplace_back(id, "t" + std::to_string(id));
     SetStrings(texts);
 

@@ -351,9 +351,10 @@ bool TeamMgr::AppointTeamLeader(std::int64_t newLeaderRoleId) {
 
 bool TeamMgr::TeamTakeOver() {
   const TeamState state = GetTeamState();
-  if (Refuse(state != TeamMember,
-             std::string("[TeamMgr.TeamTakeOver] only team member can take over team, cur state is ") +
-                 StateName(state)))
+  if (Refuse(
+          state != TeamMember,
+          std::string("[TeamMgr.TeamTakeOver] only team member can take over team, cur state is ") +
+              StateName(state)))
     return false;
   // A member state implies a team; an empty member list has no leader online.
   const bool leaderOnline = !mTeamInfo->listMember.empty() && mTeamInfo->listMember.front().online;

@@ -39,12 +39,11 @@ struct TeamMemberInfo {
   std::int32_t factionId = 0;
   std::string factionName;
   std::string factionNamePinyin;
-  static constexpr auto fields =
-      std::tuple{&TeamMemberInfo::roleId,      &TeamMemberInfo::name,
-                 &TeamMemberInfo::namePinyin,  &TeamMemberInfo::menpai,
-                 &TeamMemberInfo::level,       &TeamMemberInfo::combat,
-                 &TeamMemberInfo::online,      &TeamMemberInfo::factionId,
-                 &TeamMemberInfo::factionName, &TeamMemberInfo::factionNamePinyin};
+  static constexpr auto fields = std::tuple{
+      &TeamMemberInfo::roleId,           &TeamMemberInfo::name,      &TeamMemberInfo::namePinyin,
+      &TeamMemberInfo::menpai,           &TeamMemberInfo::level,     &TeamMemberInfo::combat,
+      &TeamMemberInfo::online,           &TeamMemberInfo::factionId, &TeamMemberInfo::factionName,
+      &TeamMemberInfo::factionNamePinyin};
 };
 
 // The team's mount: while the player is a plain member the mounts use it in place of the
