@@ -203,6 +203,8 @@ void TeamPanel::DoubleTapRecruit() {
 void TeamPanel::OnMenuApplicant() {
   const TeamMgr::TeamInfo* info = TeamMgr::Instance().GetTeamInfo();
   if (info == nullptr || info->setApplicant.empty()) {
+    // In the list itself (a join notice asks again) the list left is stale: the top menu comes.
+    if (mStage == Stage::Applicant) return NoApplicantLeft();
     Notice(T(TTS_MENU_NOT_HAVE_APPLY));
     return;
   }
@@ -303,13 +305,17 @@ void TeamPanel::OnApproveApplicationToTeam(int result) {
       tips();
       return;
     }
-    mListApplicant.clear();
-    NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
-      if (!CanMoveOnByAnswer()) return;
-      ShowGrid();
-      ShowCard(false);
-      BackToTopMenu();
-    });
+    NoApplicantLeft();
+  });
+}
+
+void TeamPanel::NoApplicantLeft() {
+  mListApplicant.clear();
+  NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
+    if (!CanMoveOnByAnswer()) return;
+    ShowGrid();
+    ShowCard(false);
+    BackToTopMenu();
   });
 }
 
@@ -615,8 +621,8 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
 }
 
 bool TeamPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  const bool list = mStage == Stage::Applicant || mStage == Stage::InviteFriend ||
-                    mStage == Stage::InviteMate;
+  const bool list =
+      mStage == Stage::Applicant || mStage == Stage::InviteFriend || mStage == Stage::InviteMate;
   if (list && !TurnListPage(-1)) return false;
   // After a one-finger swipe the list selects its last bar and reports it, which speaks.
   if (twoFingers) tips();
