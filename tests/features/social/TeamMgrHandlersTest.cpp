@@ -99,6 +99,15 @@ class TeamMgrHandlersTest : public TeamTest {
 
   // What was heard, raised and played since the last call (speech, events, cues, the trees).
   Lines Heard() { return Take({"[speech", "event.", "cue(", "trees."}); }
+  // A case of a table starts with no team, no panel but the always-shown ones, the team panel
+  // when asked for, and then the team held.
+  void StartCase(bool teamPanel, const TeamInfo& team) {
+    Mgr().ClearRoleState();
+    ProjectUtils::CloseAllPanel(nullptr, false, true);
+    Frame(2);
+    if (teamPanel) ShowPanel("TeamPanel");
+    Hold(team);
+  }
   // Ends the speech and lets its finish run.
   void EndSpeech() {
     FinishSpeech();
@@ -282,11 +291,7 @@ TEST_F(TeamMgrHandlersTest, ALeaveChangesTheTeamAndSpeaksByWhoLeftTheResultAndWh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Mgr().ClearRoleState();
-    ProjectUtils::CloseAllPanel(nullptr, false, true);
-    Frame(2);
-    if (c.panel) ShowPanel("TeamPanel");
-    Hold(JoinedTeam(3));
+    StartCase(c.panel, JoinedTeam(3));
     Deliver<SLeaveTeam>([&](SLeaveTeam& m) {
       m.leaveRoleId = c.leaver;
       m.result = c.result;
@@ -341,11 +346,7 @@ TEST_F(TeamMgrHandlersTest, AKickChangesTheTeamAndSpeaksByWhoWasKickedTheResultA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Mgr().ClearRoleState();
-    ProjectUtils::CloseAllPanel(nullptr, false, true);
-    Frame(2);
-    if (c.panel) ShowPanel("TeamPanel");
-    Hold(JoinedTeam(3));
+    StartCase(c.panel, JoinedTeam(3));
     Deliver<SKickTeamMember>([&](SKickTeamMember& m) {
       m.teamMemberRoleId = c.kicked;
       m.result = c.result;

@@ -80,14 +80,13 @@ void TeamMgr::Shutdown() {
 }
 
 void TeamMgr::ClearRoleState() {
-  const bool hadTeam = HasTeam();
   mTeamInfo.reset();
   mDicTeamMemberInfo.clear();
   mDicTeamMemberIndex.clear();
   GetInviteTime2RoleId.clear();
   mDicRoleId2RoleState.clear();
   mLastStatusRetry = -1;
-  if (hadTeam) HideTeamChatPanel();
+  HideTeamChatPanel();
 }
 
 void TeamMgr::Reset() {
@@ -240,182 +239,139 @@ int TeamMgr::CompareInviteState(std::int64_t x, std::int64_t y) const {
 
 // --- Requests ----------------------------------------------------------------------------------
 
-bool TeamMgr::CreateTeam() {
-  if (HasTeam()) {
-    Error("[TeamMgr.CreateTeam]Already in a team.");
-    return false;
-  }
-  OnlineMgr::Ins().Send<SCreateTeam>(CCreateTeam{});
+namespace {
+
+// Logs the refusal's line when `refused`; answers whether it did.
+bool Refuse(bool refused, const std::string& line) {
+  if (refused) Error(line);
+  return refused;
+}
+
+// Sends a checked request awaiting its reply; answers true (it went).
+template <class Reply, class Request>
+bool SendAwaiting(const Request& req) {
+  OnlineMgr::Ins().Send<Reply>(req);
   return true;
+}
+
+}  // namespace
+
+bool TeamMgr::CreateTeam() {
+  if (Refuse(HasTeam(), "[TeamMgr.CreateTeam]Already in a team.")) return false;
+  return SendAwaiting<SCreateTeam>(CCreateTeam{});
 }
 
 bool TeamMgr::ApplyTeam(std::int64_t teamId) {
-  if (HasTeam()) {
-    Error("[TeamMgr.ApplyTeam]Already in a team.");
-    return false;
-  }
+  if (Refuse(HasTeam(), "[TeamMgr.ApplyTeam]Already in a team.")) return false;
   CApplyTeam req;
   req.teamId = teamId;
-  OnlineMgr::Ins().Send<SApplyTeam>(req);
-  return true;
+  return SendAwaiting<SApplyTeam>(req);
 }
 
 bool TeamMgr::ApplyTeamFromRole(std::int64_t fromRoleId) {
-  if (HasTeam()) {
-    Error("[TeamMgr.ApplyTeamFromRole]Already in a team.");
-    return false;
-  }
+  if (Refuse(HasTeam(), "[TeamMgr.ApplyTeamFromRole]Already in a team.")) return false;
   CApplyTeamFromRole req;
   req.fromRoleId = fromRoleId;
-  OnlineMgr::Ins().Send<SApplyTeamFromRole>(req);
-  return true;
+  return SendAwaiting<SApplyTeamFromRole>(req);
 }
 
 bool TeamMgr::AcceptInvitationToTeam(std::int64_t teamId) {
-  if (HasTeam()) {
-    Error("[TeamMgr.AcceptInvitationToTeam]Already in a team.");
-    return false;
-  }
+  if (Refuse(HasTeam(), "[TeamMgr.AcceptInvitationToTeam]Already in a team.")) return false;
   CAcceptInvitationToTeam req;
   req.teamId = teamId;
-  OnlineMgr::Ins().Send<SAcceptInvitationToTeam>(req);
-  return true;
+  return SendAwaiting<SAcceptInvitationToTeam>(req);
 }
 
 bool TeamMgr::LeaveTeam() {
-  if (!HasTeam()) {
-    Error("[TeamMgr.LeaveTeam]Not in a team.");
-    return false;
-  }
-  OnlineMgr::Ins().Send<SLeaveTeam>(CLeaveTeam{});
-  return true;
+  if (Refuse(!HasTeam(), "[TeamMgr.LeaveTeam]Not in a team.")) return false;
+  return SendAwaiting<SLeaveTeam>(CLeaveTeam{});
 }
 
 bool TeamMgr::DismissTeam() {
-  if (!HasTeam()) {
-    Error("[TeamMgr.DismissTeam]Not in a team.");
+  if (Refuse(!HasTeam(), "[TeamMgr.DismissTeam]Not in a team.") ||
+      Refuse(!IsLeader(), "[TeamMgr.DismissTeam]Only leader can dismiss team."))
     return false;
-  }
-  if (!IsLeader()) {
-    Error("[TeamMgr.DismissTeam]Only leader can dismiss team.");
-    return false;
-  }
-  OnlineMgr::Ins().Send<SDismissTeam>(CDismissTeam{});
-  return true;
+  return SendAwaiting<SDismissTeam>(CDismissTeam{});
 }
 
 bool TeamMgr::InviteToTeam(std::int64_t inviteRoleId) {
-  if (HasTeam() && IsTeamFull()) {
-    Error("[TeamMgr.InviteToTeam]team is already full.");
+  if (Refuse(HasTeam() && IsTeamFull(), "[TeamMgr.InviteToTeam]team is already full."))
     return false;
-  }
   CInviteToTeam req;
   req.inviteRoleId = inviteRoleId;
-  OnlineMgr::Ins().Send<SInviteToTeam>(req);
-  return true;
+  return SendAwaiting<SInviteToTeam>(req);
 }
 
 bool TeamMgr::ApproveApplicationToTeam(std::int64_t applicantRoleId) {
-  // Without a team there is nothing to approve into; the caller hears the refusal it gets.
+  // Without a team there is nothing to approve into: nothing is sent or logged, and the caller
+  // hears the refusal in the answer.
   if (!HasTeam()) return false;
-  if (IsTeamFull()) {
-    Error("TeamMgr.ApproveApplicationToTeam:TeamInfo.count is full");
-    return false;
-  }
+  if (Refuse(IsTeamFull(), "TeamMgr.ApproveApplicationToTeam:TeamInfo.count is full")) return false;
   CApproveApplicationToTeam req;
   req.applicantRoleId = applicantRoleId;
-  OnlineMgr::Ins().Send<SApproveApplicationToTeam>(req);
-  return true;
+  return SendAwaiting<SApproveApplicationToTeam>(req);
 }
 
 bool TeamMgr::AutoMatchTeam(int scope, bool isLeader) {
   if (isLeader) {
-    if (!HasTeam()) {
-      Error("[TeamMgr.AutoMatchTeam]Not in a team.");
+    if (Refuse(!HasTeam(), "[TeamMgr.AutoMatchTeam]Not in a team.") ||
+        Refuse(!IsLeader(), "[TeamMgr.AutoMatchTeam]Not a leader.") ||
+        Refuse(IsTeamFull(), "[TeamMgr.AutoMatchTeam]Team is already full."))
       return false;
-    }
-    if (!IsLeader()) {
-      Error("[TeamMgr.AutoMatchTeam]Not a leader.");
-      return false;
-    }
-    if (IsTeamFull()) {
-      Error("[TeamMgr.AutoMatchTeam]Team is already full.");
-      return false;
-    }
-  } else if (HasTeam()) {
-    Error("[TeamMgr.AutoMatchTeam]Already in a team.");
+  } else if (Refuse(HasTeam(), "[TeamMgr.AutoMatchTeam]Already in a team.")) {
     return false;
   }
   CAutoMatchTeam req;
   req.scope = scope;
   req.isLeader = isLeader;
-  OnlineMgr::Ins().Send<SAutoMatchTeam>(req);
-  return true;
+  return SendAwaiting<SAutoMatchTeam>(req);
 }
 
 bool TeamMgr::CancelAutoMatchTeam() {
-  OnlineMgr::Ins().Send<SCancelAutoMatchTeam>(CCancelAutoMatchTeam{});
-  return true;
+  return SendAwaiting<SCancelAutoMatchTeam>(CCancelAutoMatchTeam{});
 }
 
 bool TeamMgr::KickTeamMember(std::int64_t teamMemberRoleId) {
-  if (!HasTeam()) {
-    Error("[TeamMgr.KickTeamMember]Not in a team.");
+  if (Refuse(!HasTeam(), "[TeamMgr.KickTeamMember]Not in a team.") ||
+      Refuse(!IsLeader(), "[TeamMgr.KickTeamMember]Only leader can kick team member."))
     return false;
-  }
-  if (!IsLeader()) {
-    Error("[TeamMgr.KickTeamMember]Only leader can kick team member.");
-    return false;
-  }
   CKickTeamMember req;
   req.teamMemberRoleId = teamMemberRoleId;
-  OnlineMgr::Ins().Send<SKickTeamMember>(req);
-  return true;
+  return SendAwaiting<SKickTeamMember>(req);
 }
 
 bool TeamMgr::AppointTeamLeader(std::int64_t newLeaderRoleId) {
-  if (GetTeamState() != TeamLeader) {
-    Error("[TeamMgr.AppointTeamLeader]Only team leader can appoint team leader");
+  if (Refuse(GetTeamState() != TeamLeader,
+             "[TeamMgr.AppointTeamLeader]Only team leader can appoint team leader"))
     return false;
-  }
   CAppointTeamLeader req;
   req.newLeaderRoleId = newLeaderRoleId;
-  OnlineMgr::Ins().Send<SAppointTeamLeader>(req);
-  return true;
+  return SendAwaiting<SAppointTeamLeader>(req);
 }
 
 bool TeamMgr::TeamTakeOver() {
   const TeamState state = GetTeamState();
-  if (state != TeamMember) {
-    Error(std::string("[TeamMgr.TeamTakeOver] only team member can take over team, cur state is ") +
-          StateName(state));
+  if (Refuse(state != TeamMember,
+             std::string("[TeamMgr.TeamTakeOver] only team member can take over team, cur state is ") +
+                 StateName(state)))
     return false;
-  }
   // A member state implies a team; an empty member list has no leader online.
-  if (!mTeamInfo->listMember.empty() && mTeamInfo->listMember.front().online) {
-    Error("[TeamMgr.TeamTakeOver] team leader is online");
-    return false;
-  }
-  OnlineMgr::Ins().Send<STeamTakeOver>(CTeamTakeOver{});
-  return true;
+  const bool leaderOnline = !mTeamInfo->listMember.empty() && mTeamInfo->listMember.front().online;
+  if (Refuse(leaderOnline, "[TeamMgr.TeamTakeOver] team leader is online")) return false;
+  return SendAwaiting<STeamTakeOver>(CTeamTakeOver{});
 }
 
 bool TeamMgr::TeamChat(const std::string& chatUrl) {
-  if (!HasTeam()) {
-    Error("[TeamMgr.TeamChat]Not in a team.");
-    return false;
-  }
+  if (Refuse(!HasTeam(), "[TeamMgr.TeamChat]Not in a team.")) return false;
   CTeamChat req;
   req.chatUrl = chatUrl;
-  OnlineMgr::Ins().Send<STeamChat>(req);
-  return true;
+  return SendAwaiting<STeamChat>(req);
 }
 
 bool TeamMgr::SetInviteRoleIdList(const std::set<std::int64_t>& setRoleHashSet) {
   CGetRoleIdSetStatus req;
   req.setRoleId = setRoleHashSet;
-  OnlineMgr::Ins().Send<SGetRoleIdSetStatus>(req);
-  return true;
+  return SendAwaiting<SGetRoleIdSetStatus>(req);
 }
 
 bool TeamMgr::AskRoleIdSetStatusAgain(const std::set<std::int64_t>& setRoleHashSet) {
