@@ -120,6 +120,28 @@ std::optional<int> StateOf(const std::map<std::int64_t, int>& states, std::int64
   return it->second;
 }
 
+// Fills the page of a bar list: `label(i)` for each entry on the page.
+template <class Label>
+void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
+  pageNum = TeamPanel::PageCount(count);
+  page = std::clamp(page, 0, std::max(0, pageNum - 1));
+  const int entries = TeamPanel::PageEntries(count, page);
+  index = std::clamp(index, 0, std::max(0, entries - 1));
+  if (list == nullptr) return;
+  list->Init(entries, index, true, true);
+  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
+}
+
+// The state part of a tip: the state's text, and for a free role the word to invite.
+std::string StateTip(std::optional<int> state) {
+  const int label = TextsOfState(state).label;
+  if (label == 0) return {};
+  std::string text = Utils::GetTTSText(label);
+  if (state && *state == SInviteToTeam::Normal)
+    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
+  return text;
+}
+
 }  // namespace
 
 int TeamPanel::MateListComparer::Compare(std::int64_t x, std::int64_t y) {
@@ -406,22 +428,6 @@ void TeamPanel::OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg)
   tips();
 }
 
-namespace {
-
-// Fills the page of a bar list: `label(i)` for each entry on the page.
-template <class Label>
-void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
-  pageNum = TeamPanel::PageCount(count);
-  page = std::clamp(page, 0, std::max(0, pageNum - 1));
-  const int entries = TeamPanel::PageEntries(count, page);
-  index = std::clamp(index, 0, std::max(0, entries - 1));
-  if (list == nullptr) return;
-  list->Init(entries, index, true, true);
-  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
-}
-
-}  // namespace
-
 void TeamPanel::fillFriends() {
   FillPage(mTouchList, static_cast<int>(mListFriends.size()), mFriendPage, mFriendPageNum,
            mFriendIndex, [this](int i) {
@@ -458,16 +464,6 @@ void TeamPanel::AskMatesAgainOrLeave(bool retry) {
     ShowMenuAndList(true, false);
     OnMenuRecruit();
   });
-}
-
-// The state part of a tip: the state's text, and for a free role the word to invite.
-static std::string StateTip(std::optional<int> state) {
-  const int label = TextsOfState(state).label;
-  if (label == 0) return {};
-  std::string text = Utils::GetTTSText(label);
-  if (state && *state == SInviteToTeam::Normal)
-    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
-  return text;
 }
 
 std::optional<std::string> TeamPanel::RecruitTip() {
