@@ -542,6 +542,8 @@ class TeamPanel : public shell::SpokenPanel {
   void DoubleTapApplicant();
   void DoubleTapInvite();
   void OnApproveApplicationToTeam(int result);
+  // No applicant is left while the list shows: said, then the top menu of the state.
+  void NoApplicantLeft();
   void OnAddApplicantToTeam(const team::msg::TeamMemberInfo& info);
   void OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg);
   void OnMembersChange();

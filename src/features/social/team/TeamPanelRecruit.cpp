@@ -120,6 +120,28 @@ std::optional<int> StateOf(const std::map<std::int64_t, int>& states, std::int64
   return it->second;
 }
 
+// Fills the page of a bar list: `label(i)` for each entry on the page.
+template <class Label>
+void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
+  pageNum = TeamPanel::PageCount(count);
+  page = std::clamp(page, 0, std::max(0, pageNum - 1));
+  const int entries = TeamPanel::PageEntries(count, page);
+  index = std::clamp(index, 0, std::max(0, entries - 1));
+  if (list == nullptr) return;
+  list->Init(entries, index, true, true);
+  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
+}
+
+// The state part of a tip: the state's text, and for a free role the word to invite.
+std::string StateTip(std::optional<int> state) {
+  const int label = TextsOfState(state).label;
+  if (label == 0) return {};
+  std::string text = Utils::GetTTSText(label);
+  if (state && *state == SInviteToTeam::Normal)
+    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
+  return text;
+}
+
 }  // namespace
 
 int TeamPanel::MateListComparer::Compare(std::int64_t x, std::int64_t y) {
@@ -203,6 +225,8 @@ void TeamPanel::DoubleTapRecruit() {
 void TeamPanel::OnMenuApplicant() {
   const TeamMgr::TeamInfo* info = TeamMgr::Instance().GetTeamInfo();
   if (info == nullptr || info->setApplicant.empty()) {
+    // In the list itself (a join notice asks again) the list left is stale: the top menu comes.
+    if (mStage == Stage::Applicant) return NoApplicantLeft();
     Notice(T(TTS_MENU_NOT_HAVE_APPLY));
     return;
   }
@@ -303,13 +327,17 @@ void TeamPanel::OnApproveApplicationToTeam(int result) {
       tips();
       return;
     }
-    mListApplicant.clear();
-    NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
-      if (!CanMoveOnByAnswer()) return;
-      ShowGrid();
-      ShowCard(false);
-      BackToTopMenu();
-    });
+    NoApplicantLeft();
+  });
+}
+
+void TeamPanel::NoApplicantLeft() {
+  mListApplicant.clear();
+  NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
+    if (!CanMoveOnByAnswer()) return;
+    ShowGrid();
+    ShowCard(false);
+    BackToTopMenu();
   });
 }
 
@@ -400,22 +428,6 @@ void TeamPanel::OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg)
   tips();
 }
 
-namespace {
-
-// Fills the page of a bar list: `label(i)` for each entry on the page.
-template <class Label>
-void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
-  pageNum = TeamPanel::PageCount(count);
-  page = std::clamp(page, 0, std::max(0, pageNum - 1));
-  const int entries = TeamPanel::PageEntries(count, page);
-  index = std::clamp(index, 0, std::max(0, entries - 1));
-  if (list == nullptr) return;
-  list->Init(entries, index, true, true);
-  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
-}
-
-}  // namespace
-
 void TeamPanel::fillFriends() {
   FillPage(mTouchList, static_cast<int>(mListFriends.size()), mFriendPage, mFriendPageNum,
            mFriendIndex, [this](int i) {
@@ -452,16 +464,6 @@ void TeamPanel::AskMatesAgainOrLeave(bool retry) {
     ShowMenuAndList(true, false);
     OnMenuRecruit();
   });
-}
-
-// The state part of a tip: the state's text, and for a free role the word to invite.
-static std::string StateTip(std::optional<int> state) {
-  const int label = TextsOfState(state).label;
-  if (label == 0) return {};
-  std::string text = Utils::GetTTSText(label);
-  if (state && *state == SInviteToTeam::Normal)
-    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
-  return text;
 }
 
 std::optional<std::string> TeamPanel::RecruitTip() {
@@ -615,8 +617,8 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
 }
 
 bool TeamPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  const bool list = mStage == Stage::Applicant || mStage == Stage::InviteFriend ||
-                    mStage == Stage::InviteMate;
+  const bool list =
+      mStage == Stage::Applicant || mStage == Stage::InviteFriend || mStage == Stage::InviteMate;
   if (list && !TurnListPage(-1)) return false;
   // After a one-finger swipe the list selects its last bar and reports it, which speaks.
   if (twoFingers) tips();

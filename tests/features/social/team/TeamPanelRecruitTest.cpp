@@ -147,6 +147,22 @@ TEST_F(TeamPanelRecruitTest, TheLastApprovalReturnsToTheTopMenu) {
   EXPECT_EQ(StageNow(), Stage::MenuLeaderNotFull);
 }
 
+TEST_F(TeamPanelRecruitTest, AJoinWithNoApplicantLeftLeavesTheStaleList) {
+  OpenApplicants(1);
+  Heard();
+  msg::SRemoveTeamApplicant gone;
+  gone.roleId = 501;
+  gone.handle();
+  msg::SJoinTeamForOld join;
+  join.roleId = 301;
+  join.teamMemberInfo = Role(301);
+  join.handle();
+  EXPECT_EQ(Heard(), Lines{S(Id(2443) + "r301" + Id(2442))});
+  EXPECT_EQ(Heard(), Lines{S(Id(2430))});
+  EXPECT_EQ(StageNow(), Stage::MenuLeaderNotFull);
+  EXPECT_EQ(Panel()->ListedRoles(), std::vector<std::int64_t>{});
+}
+
 TEST_F(TeamPanelRecruitTest, ApprovalByMapAndFaction) {
   struct Case {
     const char* name;

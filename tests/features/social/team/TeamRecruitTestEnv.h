@@ -44,6 +44,7 @@
 #include "support/SentRequests.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
+#include "ui/ViewType.h"
 
 namespace teamrecruittest {
 
@@ -174,6 +175,8 @@ class TeamRecruitTest : public PanelTest {
     TeamMgr::Instance().Init();
     ui::ViewRegistry views;
     social::RegisterTeamViews(views);
+    // The name opens the real panel again (an earlier test may have put a stand-in under it).
+    ui::detail::UseViewClass(ui::ViewTypeOf<P>());
     std::string className, error;
     ASSERT_TRUE(tools::LayoutSource::Build(kLayouts / "TeamPanel.json", dir / "package", &className,
                                            &error))
@@ -266,7 +269,8 @@ class TeamRecruitTest : public PanelTest {
       Pump();
     }
     ViewManager::GetInstance().ShowView(P::kName, -1, {});
-    Pump();
+    // The layout loads through the loader's queue: a few frames at most.
+    for (int frame = 0; frame < 10 && !Shown(); ++frame) Pump();
     ASSERT_TRUE(Shown()) << ::testing::PrintToString(testsupport::TakeErrors(*log));
   }
   P* Panel() { return ViewManager::GetInstance().GetView<P>(); }
