@@ -4,6 +4,8 @@
 // shows, the operation menu (the combat panel, the friend request and its answers).
 
 #include "features/social/TeamPanelTestEnv.h"
+#include "support/RecordedSounds.h"
+#include "ui/GFeatureBindings.h"
 
 namespace teampaneltest {
 namespace {
@@ -308,6 +310,104 @@ TEST_F(TeamPanelTest, TheCombatEntryOpensTheMembersCombatPanel) {
   ASSERT_EQ(Panel()->CurStage(), Stage::CaoZuoMenu);
   DoubleTap();
   EXPECT_EQ(Panel()->CurStage(), Stage::ShowCombat);
+}
+
+// The combat comparison as the team panel sees it: a panel of that name that opens and closes.
+class FakeCombatPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "OtherRoleCombatPanel";
+  std::any param;
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+  void onShow(const std::any& p, ui::ViewType, ui::ViewType) override { param = p; }
+};
+
+TEST_F(TeamPanelTest, BackFromTheCombatPanelLandsInTheSameMembersOperations) {
+  ui::ViewRegistry views;
+  views.AddView<FakeCombatPanel>();
+  std::string className, error;
+  ASSERT_TRUE(
+      tools::LayoutSource::Build(std::filesystem::path(__FILE__).parent_path() /
+                                     "../../../data/sample/layouts/OtherRoleCombatPanel.json",
+                                 dir / "package", &className, &error))
+      << error;
+  Have(MyTeam());
+  Show();
+  DoubleTap();
+  Steps(2);
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurStage(), Stage::CaoZuoMenu);
+  DoubleTap();
+  Pump(2);
+  auto* combat = ViewManager::GetInstance().GetView<FakeCombatPanel>();
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(combat->IsShow());
+  const auto* param = std::any_cast<OtherRoleCombatParam>(&combat->param);
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->type, OtherRoleCombatParam::Role);
+  EXPECT_EQ(param->roleId, kBo);
+  Said();
+  combat->Hide();
+  Pump(2);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Panel()->CurStage(), Stage::CaoZuoMenu);
+  EXPECT_EQ(Panel()->MemberIndex(), 2);
+  EXPECT_EQ(Said(), Lines{S("operations,combat panel")});
+}
+
+TEST_F(TeamPanelTest, OnlineCuesByPositionAndTheListFollows) {
+  using C = cfg::Consts;
+  C::AUDIO_CFG_ID_LEADER_ONLINE = 501;
+  C::AUDIO_CFG_ID_LEADER_OFFLINE = 502;
+  C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE = 503;
+  C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE = 504;
+  C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO = 505;
+  C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO = 506;
+  testsupport::RecordedSounds sounds;
+  sounds.Install({501, 502, 503, 504, 505, 506});
+  Have(Team({Mate(kAnn, "Ann"), Mate(kBo, "Bo"), Mate(kMe, "Me"), Mate(kCy, "Cy")}));
+  Show();
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurStage(), Stage::TeamInfo);
+  auto* card = Panel()->Owner().Find("m_member")->GetComponent<ui::GTeamMember>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->m_state->ActiveSelf());
+  struct Case {
+    std::int64_t roleId;
+    bool online;
+    std::vector<int> played;
+  };
+  const std::vector<Case> cases = {{kAnn, false, {502}}, {kAnn, true, {501}}, {kBo, false, {504}},
+                                   {kBo, true, {503}},   {kMe, false, {506}}, {kCy, false, {}},
+                                   {kCy, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roleId);
+    team::msg::STeamMemberOnlineStateChanged m;
+    m.roleId = c.roleId;
+    m.online = c.online;
+    m.handle();
+    Pump(3);
+    EXPECT_EQ(sounds.Played(), c.played);
+  }
+  // The card of the member shown follows the flag.
+  team::msg::STeamMemberOnlineStateChanged m;
+  m.roleId = kAnn;
+  m.online = false;
+  m.handle();
+  Pump(3);
+  EXPECT_EQ(Panel()->MemberIndex(), 0);
+  EXPECT_TRUE(card->m_state->ActiveSelf());
+  EXPECT_TRUE(card->m_leader->ActiveSelf());
+  testsupport::RecordedSounds::Uninstall();
+  C::AUDIO_CFG_ID_LEADER_ONLINE = C::AUDIO_CFG_ID_LEADER_OFFLINE = 0;
+  C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE = C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE = 0;
+  C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO = C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO = 0;
 }
 
 }  // namespace

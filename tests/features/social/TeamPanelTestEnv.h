@@ -33,6 +33,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
+#include "hub/OtherRoleCombatParam.h"
 #include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"

@@ -535,10 +535,15 @@ class TeamPanel : public shell::SpokenPanel {
   void fillMates();
   bool OnListSwipeLeft2Fingers();
   bool OnListSwipeRight2Fingers(bool twoFingers);
+  // Turns the page of the stage's list by `step` (+1 next, -1 previous) and refills it at bar 0;
+  // false, with the first- or last-page notice, when there is no such page or no list.
+  bool TurnListPage(int step);
   void DoubleTapRecruit();
   void DoubleTapApplicant();
   void DoubleTapInvite();
   void OnApproveApplicationToTeam(int result);
+  // No applicant is left while the list shows: said, then the top menu of the state.
+  void NoApplicantLeft();
   void OnAddApplicantToTeam(const team::msg::TeamMemberInfo& info);
   void OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg);
   void OnMembersChange();

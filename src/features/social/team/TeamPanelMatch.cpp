@@ -76,8 +76,7 @@ bool HasLevelList(Scope scope) {
 }
 
 // The texts of the level entries, level 1 to 11.
-constexpr std::array<int, 11> kLevelTexts = {527, 528, 529, 541, 542, 544,
-                                             545, 546, 547, 548, 549};
+constexpr std::array<int, 11> kLevelTexts = {527, 528, 529, 541, 542, 544, 545, 546, 547, 548, 549};
 
 }  // namespace
 
@@ -86,11 +85,11 @@ constexpr std::array<int, 11> kLevelTexts = {527, 528, 529, 541, 542, 544,
 int TeamPanel::ScopeValue(AutoJoinType scope, int k) {
   using S = TeamScope;
   static constexpr std::array<int, 11> kSetUpMenPai = {
-      S::SetUpMenPai1, S::SetUpMenPai2, S::SetUpMenPai3, S::SetUpMenPai4,
-      S::SetUpMenPai5, S::SetUpMenPai6, S::SetUpMenPai7, S::SetUpMenPai8,
+      S::SetUpMenPai1, S::SetUpMenPai2,  S::SetUpMenPai3, S::SetUpMenPai4,
+      S::SetUpMenPai5, S::SetUpMenPai6,  S::SetUpMenPai7, S::SetUpMenPai8,
       S::SetUpMenPai9, S::SetUpMenPai10, S::SetUpMenPai11};
   static constexpr std::array<int, 11> kWolfCave = {
-      S::WolfCave1, S::WolfCave2, S::WolfCave3, S::WolfCave4,  S::WolfCave5,  S::WolfCave6,
+      S::WolfCave1, S::WolfCave2, S::WolfCave3, S::WolfCave4,  S::WolfCave5, S::WolfCave6,
       S::WolfCave7, S::WolfCave8, S::WolfCave9, S::WolfCave10, S::WolfCave11};
   static constexpr std::array<int, 10> kKingHouse = {
       S::KingHouse1, S::KingHouse2, S::KingHouse3, S::KingHouse4, S::KingHouse5,
@@ -99,9 +98,8 @@ int TeamPanel::ScopeValue(AutoJoinType scope, int k) {
       S::ShaMoLvZhou1, S::ShaMoLvZhou2, S::ShaMoLvZhou3, S::ShaMoLvZhou4,
       S::ShaMoLvZhou5, S::ShaMoLvZhou6, S::ShaMoLvZhou7, S::ShaMoLvZhou8};
   static constexpr std::array<int, 7> kJingZhongHuanJing = {
-      S::JingZhongHuanJing1, S::JingZhongHuanJing2, S::JingZhongHuanJing3,
-      S::JingZhongHuanJing4, S::JingZhongHuanJing5, S::JingZhongHuanJing6,
-      S::JingZhongHuanJing7};
+      S::JingZhongHuanJing1, S::JingZhongHuanJing2, S::JingZhongHuanJing3, S::JingZhongHuanJing4,
+      S::JingZhongHuanJing5, S::JingZhongHuanJing6, S::JingZhongHuanJing7};
   static constexpr std::array<int, 6> kFuQiFuBen = {S::FuQiFuBen1, S::FuQiFuBen2, S::FuQiFuBen3,
                                                     S::FuQiFuBen4, S::FuQiFuBen5, S::FuQiFuBen6};
   auto at = [k](const auto& row) {
@@ -182,9 +180,9 @@ void TeamPanel::initScopes() {
     mListScopeTTS.push_back(hub::Activities().ActivityTTSName(s->activityType));
   };
   if (!cannibalPrepare) {
-    for (Scope scope : {Scope::SetUpMenPai, Scope::WolfCave, Scope::ShaMoLvZhou,
-                        Scope::JingZhongHuanJing, Scope::FuQiFuBen, Scope::BambooGrove,
-                        Scope::Contest, Scope::KingHouse})
+    for (Scope scope :
+         {Scope::SetUpMenPai, Scope::WolfCave, Scope::ShaMoLvZhou, Scope::JingZhongHuanJing,
+          Scope::FuQiFuBen, Scope::BambooGrove, Scope::Contest, Scope::KingHouse})
       add(scope);
   }
   add(Scope::ShiRenGu);

@@ -120,6 +120,28 @@ std::optional<int> StateOf(const std::map<std::int64_t, int>& states, std::int64
   return it->second;
 }
 
+// Fills the page of a bar list: `label(i)` for each entry on the page.
+template <class Label>
+void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
+  pageNum = TeamPanel::PageCount(count);
+  page = std::clamp(page, 0, std::max(0, pageNum - 1));
+  const int entries = TeamPanel::PageEntries(count, page);
+  index = std::clamp(index, 0, std::max(0, entries - 1));
+  if (list == nullptr) return;
+  list->Init(entries, index, true, true);
+  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
+}
+
+// The state part of a tip: the state's text, and for a free role the word to invite.
+std::string StateTip(std::optional<int> state) {
+  const int label = TextsOfState(state).label;
+  if (label == 0) return {};
+  std::string text = Utils::GetTTSText(label);
+  if (state && *state == SInviteToTeam::Normal)
+    text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
+  return text;
+}
+
 }  // namespace
 
 int TeamPanel::MateListComparer::Compare(std::int64_t x, std::int64_t y) {
@@ -203,6 +225,8 @@ void TeamPanel::DoubleTapRecruit() {
 void TeamPanel::OnMenuApplicant() {
   const TeamMgr::TeamInfo* info = TeamMgr::Instance().GetTeamInfo();
   if (info == nullptr || info->setApplicant.empty()) {
+    // In the list itself (a join notice asks again) the list left is stale: the top menu comes.
+    if (mStage == Stage::Applicant) return NoApplicantLeft();
     Notice(T(TTS_MENU_NOT_HAVE_APPLY));
     return;
   }
@@ -303,13 +327,17 @@ void TeamPanel::OnApproveApplicationToTeam(int result) {
       tips();
       return;
     }
-    mListApplicant.clear();
-    NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
-      if (!CanMoveOnByAnswer()) return;
-      ShowGrid();
-      ShowCard(false);
-      BackToTopMenu();
-    });
+    NoApplicantLeft();
+  });
+}
+
+void TeamPanel::NoApplicantLeft() {
+  mListApplicant.clear();
+  NoticeThen(T(TTS_MENU_NOT_HAVE_APPLY), [this] {
+    if (!CanMoveOnByAnswer()) return;
+    ShowGrid();
+    ShowCard(false);
+    BackToTopMenu();
   });
 }
 
@@ -321,8 +349,7 @@ void TeamPanel::OnAddApplicantToTeam(const team::msg::TeamMemberInfo& info) {
 
 void TeamPanel::OnMenuInviteFriend() {
   mListFriends = hub::Social().ListFriend();
-  std::erase_if(mListFriends,
-                [](const hub::ISocial::Friend& f) { return IsTeamMember(f.roleId); });
+  std::erase_if(mListFriends, [](const hub::ISocial::Friend& f) { return IsTeamMember(f.roleId); });
   if (mListFriends.empty()) {
     Notice(T(TTS_MENU_NOT_HAVE_FRIEND));
     return;
@@ -401,22 +428,6 @@ void TeamPanel::OnSGetRoleIdSetStatus(const team::msg::SGetRoleIdSetStatus& msg)
   tips();
 }
 
-namespace {
-
-// Fills the page of a bar list: `label(i)` for each entry on the page.
-template <class Label>
-void FillPage(ui::TouchList* list, int count, int& page, int& pageNum, int& index, Label label) {
-  pageNum = TeamPanel::PageCount(count);
-  page = std::clamp(page, 0, std::max(0, pageNum - 1));
-  const int entries = TeamPanel::PageEntries(count, page);
-  index = std::clamp(index, 0, std::max(0, entries - 1));
-  if (list == nullptr) return;
-  list->Init(entries, index, true, true);
-  for (int i = 0; i < entries; ++i) list->SetLabel(i, label(page * TeamPanel::kPageSize + i));
-}
-
-}  // namespace
-
 void TeamPanel::fillFriends() {
   FillPage(mTouchList, static_cast<int>(mListFriends.size()), mFriendPage, mFriendPageNum,
            mFriendIndex, [this](int i) {
@@ -455,15 +466,6 @@ void TeamPanel::AskMatesAgainOrLeave(bool retry) {
   });
 }
 
-// The state part of a tip: the state's text, and for a free role the word to invite.
-static std::string StateTip(std::optional<int> state) {
-  const int label = TextsOfState(state).label;
-  if (label == 0) return {};
-  std::string text = Utils::GetTTSText(label);
-  if (state && *state == SInviteToTeam::Normal) text += "," + Utils::GetTTSText(TeamPanel::TTS_MENU_YAOQING);
-  return text;
-}
-
 std::optional<std::string> TeamPanel::RecruitTip() {
   switch (mStage) {
     case Stage::Recruit: {
@@ -493,9 +495,9 @@ std::optional<std::string> TeamPanel::RecruitTip() {
       return text;
     }
     case Stage::InviteMate: {
-      std::string text = mFirstTime ? T(TTS_INVITE_MATES) +
-                                          ProjectUtils::GetPageTips(mMatePageNum, mMatePage)
-                                    : std::string();
+      std::string text =
+          mFirstTime ? T(TTS_INVITE_MATES) + ProjectUtils::GetPageTips(mMatePageNum, mMatePage)
+                     : std::string();
       const int index = mMatePage * kPageSize + mMateIndex;
       if (index < 0 || index >= static_cast<int>(mListFactionMembers.size())) return text;
       const std::int64_t roleId = mListFactionMembers[static_cast<std::size_t>(index)];
@@ -571,7 +573,7 @@ void TeamPanel::DoubleTapInvite() {
 
 // --- Pages -------------------------------------------------------------------------------------
 
-bool TeamPanel::OnListSwipeLeft2Fingers() {
+bool TeamPanel::TurnListPage(int step) {
   int* page = nullptr;
   int* pageNum = nullptr;
   int* bar = nullptr;
@@ -588,12 +590,16 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
     default:
       return false;
   }
-  if (*page + 1 >= *pageNum) {
+  if (step > 0 && *page + 1 >= *pageNum) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
+  if (step < 0 && *page == 0) {
+    ProjectUtils::AlreadyFirstPage();
+    return false;
+  }
   *bar = 0;
-  ++*page;
+  *page += step;
   mFirstTime = true;
   if (mStage == Stage::Applicant)
     fillApplicants();
@@ -601,41 +607,19 @@ bool TeamPanel::OnListSwipeLeft2Fingers() {
     fillFriends();
   else
     fillMates();
+  return true;
+}
+
+bool TeamPanel::OnListSwipeLeft2Fingers() {
+  if (!TurnListPage(1)) return false;
   tips();
   return true;
 }
 
 bool TeamPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  int* page = nullptr;
-  int* bar = nullptr;
-  switch (mStage) {
-    case Stage::Applicant:
-      page = &mApplicantPage, bar = &mApplicantIndex;
-      break;
-    case Stage::InviteFriend:
-      page = &mFriendPage, bar = &mFriendIndex;
-      break;
-    case Stage::InviteMate:
-      page = &mMatePage, bar = &mMateIndex;
-      break;
-    default:
-      break;
-  }
-  if (page != nullptr) {
-    if (*page == 0) {
-      ProjectUtils::AlreadyFirstPage();
-      return false;
-    }
-    *bar = 0;
-    --*page;
-    mFirstTime = true;
-    if (mStage == Stage::Applicant)
-      fillApplicants();
-    else if (mStage == Stage::InviteFriend)
-      fillFriends();
-    else
-      fillMates();
-  }
+  const bool list =
+      mStage == Stage::Applicant || mStage == Stage::InviteFriend || mStage == Stage::InviteMate;
+  if (list && !TurnListPage(-1)) return false;
   // After a one-finger swipe the list selects its last bar and reports it, which speaks.
   if (twoFingers) tips();
   return true;
