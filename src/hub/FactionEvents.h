@@ -24,12 +24,15 @@ class FactionEvents {
       "FactionEvents.OnFactionMemberJobChange"};
   static inline engine::Event<> OnCancelChangeFactionName{
       "FactionEvents.OnCancelChangeFactionName"};
+  // The faction's member list arrived (hub::IFaction FactionMembers).
+  static inline engine::Event<> OnGetFactionMember{"FactionEvents.OnGetFactionMember"};
 
   static void Reset() {
     OnChangeFactionName2.Clear();
     OnChangeFactionName.Clear();
     OnCancelChangeFactionName.Clear();
     OnFactionMemberJobChange.Clear();
+    OnGetFactionMember.Clear();
   }
 };
 

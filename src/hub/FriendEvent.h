@@ -1,6 +1,7 @@
 #pragma once
 // FriendEvent: the answers of the host's player-search dialog, joined by the friend screen while
-// it waits for them. They sit in the hub: the login road raises them, a feature joins them.
+// it waits for them, and the friend manager's answers that other features' panels hear. They
+// sit in the hub: the login road and the friends raise them, a feature joins them.
 //
 // Main thread only.
 
@@ -15,10 +16,14 @@ class FriendEvent {
   static inline engine::Event<std::int64_t> OnStartSearch{"FriendEvent.OnStartSearch"};
   // The dialog was cancelled (or its text was not a role id).
   static inline engine::Event<> OnCancelSearch{"FriendEvent.OnCancelSearch"};
+  // The answer to a friend invitation (friend.msg.FriendResult: 0 success, 1 own list full,
+  // 2 the other's list full, 3 already a friend, 4 the other's applications full).
+  static inline engine::Event<int> OnInviteResult{"FriendEvent.OnInviteResult"};
 
   static void Reset() {
     OnStartSearch.Clear();
     OnCancelSearch.Clear();
+    OnInviteResult.Clear();
   }
 };
 

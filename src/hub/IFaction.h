@@ -1,6 +1,11 @@
 #pragma once
 // IFaction: what the faction answers: the faction the role belongs to.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
@@ -10,7 +15,21 @@ class IFaction {
  public:
   static constexpr const char* kProvider = "Faction";
   static constexpr const char* kAnsweredBy = "faction";
+  // One member of the role's faction (FactionMemberInfoTo's roleInfo).
+  struct Member {
+    std::int64_t roleId = 0;
+    std::string name;
+    int level = 0;
+  };
   virtual ~IFaction() = default;
+
+  // Asks the server for the faction's member list (FactionManager.getFactionMembers); its
+  // arrival raises FactionEvents::OnGetFactionMember.
+  virtual void GetFactionMembers() {}
+  // The role ids of the faction's members (FactionManager.Members), and one member's record
+  // (RoleId2MembersInfo); none until the list has arrived.
+  virtual std::vector<std::int64_t> FactionMembers() { return {}; }
+  virtual std::optional<Member> FactionMember(std::int64_t /*roleId*/) { return std::nullopt; }
 
   // The role's faction id; below 1 when the role has none. Until the faction feature answers,
   // the role has none: a plain state question, asked while routes are planned, that must not

@@ -23,7 +23,32 @@ class ISocial {
     std::int64_t time = 0;
     std::int64_t addintimacy = 0;
   };
+  // A friend as the friend list holds him.
+  struct Friend {
+    std::int64_t roleId = 0;
+    std::string name;
+    std::string namePinyin;
+    int level = 0;
+    int menpai = 0;  // the school
+    int factionId = 0;
+    bool online = false;
+  };
   virtual ~ISocial() = default;
+
+  // --- Friends (FriendManager) ---
+  // The role is on the friend list.
+  virtual bool IsFriend(std::int64_t /*roleId*/) { return false; }
+  // The friend list (FriendManager.ListFriend) and one friend of it.
+  virtual std::vector<Friend> ListFriend() { return {}; }
+  virtual std::optional<Friend> GetFriend(std::int64_t /*roleId*/) { return std::nullopt; }
+  // The friend list's order (FriendComparer): true when x comes first; a strict weak order.
+  virtual bool FriendBefore(const Friend& x, const Friend& y) { return x.roleId < y.roleId; }
+  // Asks the role to be a friend; the answer is FriendEvent::OnInviteResult. False when nothing
+  // was asked (no answer will come).
+  virtual bool InviteFriend(std::int64_t /*roleId*/) {
+    engine::NotAvailable("FriendManager.InviteFriend");
+    return false;
+  }
 
   // The mail's unread list is not empty.
   virtual bool MailUnread() { return false; }

@@ -121,6 +121,18 @@ class StoredCore final : public tools::GameCore {
     if (role == nullptr) role = roles_.back();
     return roles_.back();
   }
+  // The stored role of the user's account, read from the data folder, as a role a connection
+  // may log in (the accounts are loaded before the first); none when the account has none.
+  tools::GameRole* StoredRole(const std::string& userId) {
+    if (!loaded_) {
+      EXPECT_TRUE(accounts_.Load());
+      loaded_ = true;
+    }
+    tools::GameAccount* account = accounts_.Find(userId);
+    if (account == nullptr || !account->role) return nullptr;
+    roles_.push_back(&*account->role);
+    return roles_.back();
+  }
   // The accounts file as the store writes it now.
   std::string Stored() {
     accounts_.Save();

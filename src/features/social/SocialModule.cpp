@@ -1,20 +1,50 @@
 #include "features/social/SocialModule.h"
 
+#include "engine/Event.h"
+#include "features/social/team/TeamChatPanel.h"
+#include "features/social/team/TeamInvitePanel.h"
+#include "features/social/team/TeamMgr.h"
+#include "features/social/team/TeamMsg.h"
+#include "features/social/team/TeamPanel.h"
+#include "features/social/team/TeamProvider.h"
 #include "net/MessageRegistry.h"
+#include "shell/ProjectUtils.h"
 #include "ui/ViewRegistry.h"
 
 namespace social {
 
 // --- The team --------------------------------------------------------------------------------
 
-void RegisterTeamMessages(Net::MessageRegistry&) {}
+void RegisterTeamMessages(Net::MessageRegistry& registry) {
+  team::msg::Register(registry);
+}
 
-void RegisterTeamViews(ui::ViewRegistry&) {}
+void RegisterTeamViews(ui::ViewRegistry& registry) {
+  registry.AddView<TeamPanel>();
+  registry.AddView<TeamInvitePanel>();
+  registry.AddView<TeamChatPanel>();
+}
 
-void InstallTeam() {}
+void InstallTeam() {
+  TeamProvider::Install();
+  // Closing all panels hides the team voice chat with the rest; a close that keeps the
+  // always-shown panels brings it back while the player is in a team.
+  static engine::Event<>::Token closing = 0;
+  static engine::Event<bool>::Token closed = 0;
+  ProjectUtils::OnCloseAllPanelBegin.Remove(closing);
+  ProjectUtils::OnPanelsClosed.Remove(closed);
+  closing = ProjectUtils::OnCloseAllPanelBegin.Add([] { TeamMgr::Instance().HideTeamChatPanel(); });
+  closed = ProjectUtils::OnPanelsClosed.Add([](bool includeAlwaysShow) {
+    if (!includeAlwaysShow) TeamMgr::Instance().ShowTeamChatPanelIfCan();
+  });
+}
 
-void TeamMgrInit() {}
+void TeamMgrInit() {
+  TeamMgr::Instance().Init();
+}
 
-void ClearTeamState() {}
+void ClearTeamState() {
+  TeamMgr::Instance().ClearRoleState();
+}
 
 }  // namespace social

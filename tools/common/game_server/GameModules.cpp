@@ -32,6 +32,7 @@ std::unique_ptr<GameModule> MakeSkillsModule();
 std::unique_ptr<GameModule> MakeBuddiesModule();
 std::unique_ptr<GameModule> MakeMarketModule();
 std::unique_ptr<GameModule> MakeShopModule();
+std::unique_ptr<GameModule> MakeTeamModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -62,6 +63,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"buddies", &MakeBuddiesModule},      // the buddies, the tavern, the acupoint and the tower
       {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
       {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
+      {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
   };
   return rows;
 }
