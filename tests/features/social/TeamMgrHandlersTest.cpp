@@ -482,6 +482,9 @@ TEST_F(TeamMgrHandlersTest, OneInvitationPerTeamWaitsInThePopUpQueue) {
   EXPECT_EQ(first->msg->inviterRoleId, 2001);
   auto param = std::any_cast<std::shared_ptr<const SBeInvitedToTeam>>(first->Param());
   EXPECT_EQ(param->teamInfo.listMember.at(0).roleId, 2001);
+  // Invitations from ever more teams do not pile up without end.
+  for (std::int64_t team = 100; team < 130; ++team) invite(team, 3000 + team);
+  EXPECT_EQ(queue->Contexts().size(), TeamMgr::kMaxQueuedInvitations);
 }
 
 TEST_F(TeamMgrHandlersTest, AnswersToApplicationsAndAcceptancesAreRaisedAsTheyCome) {

@@ -92,6 +92,8 @@ class TeamMgr {
   static constexpr double kStatusRetrySeconds = 1.0;
   // The most applicants held; the oldest goes when a new one would pass it.
   static constexpr std::size_t kMaxApplicants = 100;
+  // The most invitations waiting in the pop-up queue at once; a further one is dropped.
+  static constexpr std::size_t kMaxQueuedInvitations = 10;
 
   static TeamMgr& Instance();
 

@@ -296,6 +296,16 @@ void TeamMgr::OnSBeInvitedToTeam(SBeInvitedToTeam& msg) {
     return;
   }
   if (!queue->IsTeamInvite(msg.teamInfo.teamId)) return;
+  const auto& waiting = queue->Contexts();
+  const auto invitations = std::count_if(waiting.begin(), waiting.end(), [](const auto& c) {
+    return c && c->GetType() == ViewContext::Type::TeamInvite;
+  });
+  if (static_cast<std::size_t>(invitations) >= kMaxQueuedInvitations) {
+    engine::Log::Warning("[TeamMgr.OnSBeInvitedToTeam] " + std::to_string(invitations) +
+                         " invitations wait already, team " + std::to_string(msg.teamInfo.teamId) +
+                         " dropped");
+    return;
+  }
   queue->Add(std::make_shared<TeamInviteViewContext>(std::make_shared<SBeInvitedToTeam>(msg)));
 }
 
