@@ -146,6 +146,9 @@ class TeamMgr {
   // no predecessor, and, with a log line, when the chain runs into a missing row, loops, or is
   // longer than kMaxMapChain.
   static const cfg::MapCfg* GetRootMap(int mapCfgId);
+  // The sound of a member going online or offline by its position in the member list (0 for
+  // the positions that have none: only the first three have cues).
+  static int OnlineCue(int position, bool online);
 
   // The place of a role in the list of roles to invite, by its last asked state: 0 free (0),
   // 1 in an activity (2), 2 in battle (1), 3 in a task (7), 4 in another team (5), 5 in the

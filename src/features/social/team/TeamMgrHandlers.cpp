@@ -391,24 +391,23 @@ void TeamMgr::OnSTeamMemberOnlineStateChanged(STeamMemberOnlineStateChanged& msg
     TeamEvent::OnTeamMemberOnlineStateChanged.Raise(msg.roleId);
     return;
   }
+  const int position = GetTeamMemberIndex(msg.roleId);
+  const int cue = OnlineCue(position, msg.online);
+  if (cue != 0) PlayCue(cue);
+  if (position == 0 && !msg.online) hub::Dialogues().StopAllExcept(0);
+}
+
+int TeamMgr::OnlineCue(int position, bool online) {
   using C = cfg::Consts;
-  switch (GetTeamMemberIndex(msg.roleId)) {
+  switch (position) {
     case 0:
-      if (msg.online) {
-        PlayCue(C::AUDIO_CFG_ID_LEADER_ONLINE);
-      } else {
-        PlayCue(C::AUDIO_CFG_ID_LEADER_OFFLINE);
-        hub::Dialogues().StopAllExcept(0);
-      }
-      break;
+      return online ? C::AUDIO_CFG_ID_LEADER_ONLINE : C::AUDIO_CFG_ID_LEADER_OFFLINE;
     case 1:
-      PlayCue(msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE : C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE);
-      break;
+      return online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE : C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE;
     case 2:
-      PlayCue(msg.online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO : C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO);
-      break;
+      return online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO : C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO;
     default:
-      break;
+      return 0;
   }
 }
 

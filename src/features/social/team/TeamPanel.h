@@ -314,9 +314,6 @@ class TeamPanel : public shell::SpokenPanel {
   void OnTeamMerberChange();
   void OnTeamMemberOnlineStateChanged(std::int64_t roleId);
   void OnInviteResult(int result);
-  // The sound of a member going online or offline by its position in the member list (0 for
-  // the positions that have none).
-  static int OnlineAudio(int position, bool online);
   // The text of a friend invitation's answer (0 for a result without one).
   static int InviteResultText(int result);
 

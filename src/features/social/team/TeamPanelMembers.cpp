@@ -47,20 +47,6 @@ std::string TeamPanel::KickSentence(const team::msg::TeamMemberInfo& info) {
          Utils::GetNumberTTSText(info.level) + Utils::GetNumberTTSText(info.combat);
 }
 
-int TeamPanel::OnlineAudio(int position, bool online) {
-  using C = cfg::Consts;
-  switch (position) {
-    case 0:
-      return online ? C::AUDIO_CFG_ID_LEADER_ONLINE : C::AUDIO_CFG_ID_LEADER_OFFLINE;
-    case 1:
-      return online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_ONE : C::AUDIO_CEF_ID_MEMBER_OFFLINE_ONE;
-    case 2:
-      return online ? C::AUDIO_CEF_ID_MEMBER_ONLINE_TWO : C::AUDIO_CEF_ID_MEMBER_OFFLINE_TWO;
-    default:
-      return 0;
-  }
-}
-
 int TeamPanel::InviteResultText(int result) {
   switch (result) {
     case 0:
@@ -397,7 +383,7 @@ void TeamPanel::OnTeamMemberOnlineStateChanged(std::int64_t roleId) {
       break;
     }
   }
-  const int audio = OnlineAudio(position, m->online);
+  const int audio = TeamMgr::OnlineCue(position, m->online);
   if (audio != 0) ProjectUtils::PlayAudio(audio, 1, 0, "");
   if (mStage == Stage::TeamInfo) fillMembersAll();
 }
