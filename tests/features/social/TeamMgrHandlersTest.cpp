@@ -544,10 +544,10 @@ TEST_F(TeamMgrHandlersTest, AMatchingAnswerStartsTheMatchOrSpeaksWhyNot) {
     Lines heard;
   };
   const std::vector<Case> cases = {{SAutoMatchTeam::Success, {"event.startAutoMatch"}},
-                                   {SAutoMatchTeam::Full, {}},
+                                   {SAutoMatchTeam::Full, {"[speech] t3706"}},
                                    {SAutoMatchTeam::InFactionFight, {"[speech] t7101"}},
                                    {SAutoMatchTeam::InCannibalContest, {"[speech] t7102"}},
-                                   {7, {}}};
+                                   {7, {"[speech] t3704"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     Deliver<SAutoMatchTeam>([&](SAutoMatchTeam& m) { m.result = c.result; });

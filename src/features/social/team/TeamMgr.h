@@ -56,6 +56,10 @@ class TeamMgr {
   static constexpr int TTS_MENU_OFFLINE_OVER_TIME = 2497;
   static constexpr int TTS_IN_FACTION_ON_AUTO = 7101;
   static constexpr int TTS_IN_CANNIBAL_ON_AUTO = 7102;
+  // A matching refused for a full team, or for a reason this client does not know: said, never
+  // left unheard.
+  static constexpr int TTS_FULL_ON_AUTO = 3706;
+  static constexpr int TTS_AUTO_REFUSED = 3704;
   static constexpr int TTS_KICK_FACTION = 7103;
   static constexpr int TTS_KICK_CANNIBAL = 7104;
   static constexpr int TTS_IN_CANNIBAL = 3698;

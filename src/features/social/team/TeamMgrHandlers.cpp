@@ -363,7 +363,12 @@ void TeamMgr::OnSAutoMatchTeam(SAutoMatchTeam& msg) {
     case SAutoMatchTeam::InCannibalContest:
       Speak(Tts(TTS_IN_CANNIBAL_ON_AUTO));
       break;
+    case SAutoMatchTeam::Full:
+      Speak(Tts(TTS_FULL_ON_AUTO));
+      break;
     default:
+      engine::Log::Error("[TeamMgr.OnSAutoMatchTeam] unknown result " + std::to_string(msg.result));
+      Speak(Tts(TTS_AUTO_REFUSED));
       break;
   }
 }
