@@ -129,6 +129,8 @@ class TeamPanelTest : public PanelTest {
     social.emplace();
     ui::ViewRegistry views;
     social::RegisterTeamViews(views);
+    // The name opens the real panel again (an earlier test may have put a stand-in under it).
+    ui::detail::UseViewClass(ui::ViewTypeOf<P>());
     const std::filesystem::path layouts =
         std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
     std::string className, error;

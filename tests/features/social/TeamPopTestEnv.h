@@ -111,6 +111,9 @@ class TeamPopTest : public PanelTest {
     guide.emplace(testsupport::kUse, world);
     ui::ViewRegistry views;
     social::RegisterTeamViews(views);
+    // The names open the real panels again (an earlier test may have put stand-ins under them).
+    ui::detail::UseViewClass(ui::ViewTypeOf<social::TeamChatPanel>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<social::TeamInvitePanel>());
     for (const char* layout : {"TeamInvitePanel.json", "TeamChatPanel.json"}) {
       std::string className, error;
       ASSERT_TRUE(
