@@ -526,7 +526,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
 
   std::optional<PanelAtEntry> panelAtEntry;
-  if (!o.openPanel.empty() && o.audioTestMap < 0 && o.plotTestPlot < 0)
+  if (!o.openPanel.empty())
     panelAtEntry.emplace(o.openPanel);
   long long frames = 0;
   auto token = engine::Engine::AddFrameService([&frames, &o, &panelAtEntry] {
