@@ -137,7 +137,8 @@ const std::vector<Module>& Modules() {
        .Install = &bag::Install,
        .Init = &bag::Init,
        .ClearRoleState = &bag::ClearRoleState},
-      {"FriendManager"},
+      // The friends: the friend lists, the friend panel and the duel invitation pop-up.
+      {.name = "FriendManager", .RegisterMessages = &social::RegisterFriendMessages},
       {"EquipmentMgr"},
       {.name = "SkillMgr",
        .RegisterMessages = &skills::RegisterSkillMessages,

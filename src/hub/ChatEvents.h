@@ -5,8 +5,11 @@
 //
 // Main thread only.
 
+#include <cstdint>
+
 #include "engine/Event.h"
 #include "engine/Resets.h"
+#include "hub/ISocial.h"
 
 class ChatEvents {
  public:
@@ -14,7 +17,21 @@ class ChatEvents {
   static inline engine::Event<int> OnChangeFactionChatBannedStage{
       "ChatEvents.OnChangeFactionChatBannedStage"};
 
-  static void Reset() { OnChangeFactionChatBannedStage.Clear(); }
+  // A private message from a friend arrived (the chat manager holds it now).
+  static inline engine::Event<const hub::ISocial::PrivateChat&> OnPrivateChatChanged{
+      "ChatEvents.OnPrivateChatChanged"};
+  // The answer to sending a private message (chat.msg.ChatResult: 0 success, 7 the friend holds
+  // the most messages allowed).
+  static inline engine::Event<int> OnPrivateChatResult{"ChatEvents.OnPrivateChatResult"};
+  // The server removed every message of a friend (the sender's role id).
+  static inline engine::Event<std::int64_t> OnRemoveFriendChat{"ChatEvents.OnRemoveFriendChat"};
+
+  static void Reset() {
+    OnChangeFactionChatBannedStage.Clear();
+    OnPrivateChatChanged.Clear();
+    OnPrivateChatResult.Clear();
+    OnRemoveFriendChat.Clear();
+  }
 };
 // The list lives in this header: the entry is here too, so it exists wherever it is used.
 inline const engine::Resets::Entry kChatEventsResetEntry{"ChatEvents", engine::Resets::kApp,

@@ -50,6 +50,31 @@ class ISocial {
     return false;
   }
 
+  // --- Private chats with friends (ChatManager) ---
+  // One private voice message from a friend.
+  struct PrivateChat {
+    std::int64_t senderRoleId = 0;
+    std::string url;        // the voice service's file id of the clip
+    std::int32_t time = 0;  // Unix seconds
+  };
+  // The private messages from that role, in the chat's order (empty when none).
+  virtual std::vector<PrivateChat> GetOneFriendChat(std::int64_t /*roleId*/) { return {}; }
+  // The role has sent messages the player has not heard (ChatManager.mHadMessageFriendSet), and
+  // forgetting that.
+  virtual bool HadMessageFrom(std::int64_t /*roleId*/) { return false; }
+  virtual void ForgetHadMessage(std::int64_t /*roleId*/) {}
+  // Freezes the message reminder when no friend has unheard messages left.
+  virtual void HintPanelIsHide() {}
+  // Drops the message of that role sent at `time` and tells the server it was heard.
+  virtual void ReadPrivateChat(std::int64_t /*roleId*/, std::int32_t /*time*/) {}
+  // Sends a voice message (the clip's file id) to a friend; the answer is
+  // ChatEvents::OnPrivateChatResult. False when nothing was sent (no answer will come).
+  virtual bool SendPrivateChat(std::int64_t /*roleId*/, const std::string& /*text*/,
+                               const std::string& /*url*/) {
+    engine::NotAvailable("ChatManager.SendPrivateChat");
+    return false;
+  }
+
   // The mail's unread list is not empty.
   virtual bool MailUnread() { return false; }
   // The spouse has interactions the role has not heard yet; their first, and forgetting them.

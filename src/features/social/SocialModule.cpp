@@ -1,6 +1,7 @@
 #include "features/social/SocialModule.h"
 
 #include "engine/Event.h"
+#include "features/social/friends/FriendMsg.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -12,6 +13,12 @@
 #include "ui/ViewRegistry.h"
 
 namespace social {
+
+// --- The friends -----------------------------------------------------------------------------
+
+void RegisterFriendMessages(Net::MessageRegistry& registry) {
+  friend_::msg::Register(registry);
+}
 
 // --- The team --------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
-// The rows of the module table for the social side: the team manager (TeamMgr). Each row
+// The rows of the module table for the social side: the friend manager (FriendManager) and the
+// team manager (TeamMgr). Each row
 // registers its family and panels, starts its manager's handlers and clears the state of the
 // role that just left; the team row also puts the team's answers into the hub.
 
@@ -19,5 +20,9 @@ void RegisterTeamViews(ui::ViewRegistry& registry);
 void InstallTeam();
 void TeamMgrInit();
 void ClearTeamState();
+
+// The friends: friend.msg, the friend panel and the duel invitation pop-up, the friends' answers
+// in the hub.
+void RegisterFriendMessages(Net::MessageRegistry& registry);
 
 }  // namespace social

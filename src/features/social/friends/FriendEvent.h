@@ -1,0 +1,75 @@
+#pragma once
+// social::FriendEvent: every event of the friends. It extends the hub's ::FriendEvent (the host's
+// search dialog answers and the invitation result, which panels outside the friends join) with
+// the friend manager's other answers, which only the social panels join. Inside the social
+// feature `FriendEvent::X` names either kind.
+//
+// Each list is raised by FriendManager after it has applied the server message. Payloads are the
+// manager's or the message's own objects, valid for the call only: a listener that keeps one
+// copies it.
+//
+// Main thread only.
+
+#include <cstdint>
+
+#include "engine/Event.h"
+#include "engine/Resets.h"
+#include "features/social/friends/FriendMsg.h"
+#include "hub/FriendEvent.h"
+
+namespace social {
+
+class FriendEvent : public ::FriendEvent {
+ public:
+  // A friend was added, logged in or off (the friend list changed).
+  static inline engine::Event<> OnFriendListChanged{"FriendEvent.OnFriendListChanged"};
+  static inline engine::Event<> OnApplicationListChanged{"FriendEvent.OnApplicationListChanged"};
+  static inline engine::Event<> OnRecommendListChanged{"FriendEvent.OnRecommendListChanged"};
+  // The answer to a name search (whether a role was found).
+  static inline engine::Event<bool> OnSearchFriend{"FriendEvent.OnSearchFriend"};
+  // The answer to accepting an application: 0 success, 1 own list full, 2 the applicant's list
+  // full, 3 already friends.
+  static inline engine::Event<int> OnAcceptResult{"FriendEvent.OnAcceptResult"};
+  // A held application was refused.
+  static inline engine::Event<> OnRefuseResult{"FriendEvent.OnRefuseResult"};
+  // A friend ended the friendship / the player removed a friend (the role id).
+  static inline engine::Event<std::int64_t> OnOtherRemoveResult{"FriendEvent.OnOtherRemoveResult"};
+  static inline engine::Event<std::int64_t> OnYouRemoveResult{"FriendEvent.OnYouRemoveResult"};
+  // A role was black-listed / left the black list (the role id).
+  static inline engine::Event<std::int64_t> OnAddBlack{"FriendEvent.OnAddBlack"};
+  static inline engine::Event<std::int64_t> OnRemoveBlack{"FriendEvent.OnRemoveBlack"};
+  // The answers to challenging a friend and to accepting a challenge (FriendResult codes).
+  static inline engine::Event<int> OnSFriendPk{"FriendEvent.OnSFriendPk"};
+  static inline engine::Event<int> OnSAgreePkFriend{"FriendEvent.OnSAgreePkFriend"};
+  // A challenge was queued (the challenger's role id).
+  static inline engine::Event<std::int64_t> OnSReciveFriendPk{"FriendEvent.OnSReciveFriendPk"};
+  // The role matched by shaking (roleId 0: nobody).
+  static inline engine::Event<const friend_::msg::Friend&> OnSShakeFriend{
+      "FriendEvent.OnSShakeFriend"};
+  // The answer to a search by role id.
+  static inline engine::Event<const friend_::msg::SSearchFriendId&> OnSearchFriendId{
+      "FriendEvent.OnSearchFriendId"};
+
+  static void Reset() {
+    OnFriendListChanged.Clear();
+    OnApplicationListChanged.Clear();
+    OnRecommendListChanged.Clear();
+    OnSearchFriend.Clear();
+    OnAcceptResult.Clear();
+    OnRefuseResult.Clear();
+    OnOtherRemoveResult.Clear();
+    OnYouRemoveResult.Clear();
+    OnAddBlack.Clear();
+    OnRemoveBlack.Clear();
+    OnSFriendPk.Clear();
+    OnSAgreePkFriend.Clear();
+    OnSReciveFriendPk.Clear();
+    OnSShakeFriend.Clear();
+    OnSearchFriendId.Clear();
+  }
+};
+
+inline const engine::Resets::Entry kSocialFriendEventResetEntry{
+    "social::FriendEvent", engine::Resets::kApp, &FriendEvent::Reset};
+
+}  // namespace social
