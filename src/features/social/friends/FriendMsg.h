@@ -43,12 +43,19 @@ struct Friend {
   std::string factionName;
   std::string factionNamePinyin;
   std::int32_t secondsFromLastLogin = 0;
-  static constexpr auto fields =
-      std::tuple{&Friend::roleId,     &Friend::name,        &Friend::namePinYin,
-                 &Friend::level,      &Friend::online,      &Friend::vipLevel,
-                 &Friend::portraitId, &Friend::menpai,      &Friend::factionId,
-                 &Friend::sex,        &Friend::factionName, &Friend::factionNamePinyin,
-                 &Friend::secondsFromLastLogin};
+  static constexpr auto fields = std::tuple{&Friend::roleId,
+                                            &Friend::name,
+                                            &Friend::namePinYin,
+                                            &Friend::level,
+                                            &Friend::online,
+                                            &Friend::vipLevel,
+                                            &Friend::portraitId,
+                                            &Friend::menpai,
+                                            &Friend::factionId,
+                                            &Friend::sex,
+                                            &Friend::factionName,
+                                            &Friend::factionNamePinyin,
+                                            &Friend::secondsFromLastLogin};
 };
 
 // Declared by the family; nothing carries it.

@@ -222,8 +222,7 @@ class FriendPanel : public shell::SpokenPanel {
   TTSInfoPtr Notice(int textId);
   TTSInfoPtr Notice(const std::string& shown, const std::string& spoken);
   void NoticeThen(int textId, std::function<void()> then);
-  void NoticeThen(const std::string& shown, const std::string& spoken,
-                  std::function<void()> then);
+  void NoticeThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
   // A name chosen by another player, spoken with its pinyin and made safe for speech.
   static std::string SpokenName(const std::string& name, const std::string& pinyin);
 
