@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -87,6 +88,7 @@ struct Wire {
   Bytes b;
   Wire& i32(std::int32_t v) { return raw(static_cast<std::uint32_t>(v), 4); }
   Wire& i64(std::int64_t v) { return raw(static_cast<std::uint64_t>(v), 8); }
+  Wire& f32(float v) { return raw(std::bit_cast<std::uint32_t>(v), 4); }
   Wire& flag(bool v) {
     b.push_back(v ? 1 : 0);
     return *this;

@@ -21,9 +21,7 @@
 #include "audio/VoiceMessageController.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/SceneObject.h"
 #include "features/social/SocialModule.h"
 #include "features/social/friends/FriendEvent.h"
 #include "features/social/friends/FriendFightViewContext.h"
@@ -33,9 +31,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
-#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
-#include "net/OnlineMsg.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellTestEnv.h"
@@ -45,6 +41,8 @@
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
+#include "support/VoiceOnFakeKit.h"
 
 namespace {
 
@@ -80,12 +78,7 @@ Friend Rec(std::int64_t id, const std::string& name, bool online = true, int lev
   return f;
 }
 
-template <class M, class Fill>
-void Deliver(Fill fill) {
-  M m;
-  fill(m);
-  m.handle();
-}
+using testsupport::Deliver;
 
 void Friends(std::vector<Friend> records) {
   Deliver<SFriends>([&](SFriends& m) { m.friends = std::move(records); });
@@ -716,16 +709,10 @@ class FriendDuelClipTest : public FriendManagerTest {
  protected:
   void SetUp() override {
     FriendManagerTest::SetUp();
-    auto* go = engine::SceneObject::CreateHiddenPersistent("Voice");
-    voice = &go->AddComponent<VoiceMessageController>();
-    auto k = std::make_unique<testsupport::FakeVoiceKit>();
-    kit = k.get();
-    voice->SetKit(std::move(k));
-    voice->SetSettings({"123456789", "0123456789abcdef0123456789abcdef", "udp://voice.test:8700"});
-    engine::Engine::SetFocus(true);
-    voice->Init("device-1");
+    const auto started = testsupport::StartVoiceOnFakeKit();
+    voice = started.voice;
+    kit = started.kit;
     ASSERT_TRUE(voice->IsAvailable());
-    kit->FinishKey(audio::VoiceKit::Result::Success);
     Frame(2);
     kit->calls.clear();
   }
@@ -820,13 +807,7 @@ class FriendFramesTest : public FriendManagerTest {
  protected:
   void SetUp() override {
     FriendManagerTest::SetUp();
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server.Host(), server.Port());
-    ASSERT_TRUE(server.AcceptClient());
-    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+    ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server));
   }
   // The friend requests the server received, in order, up to a fence request.
   std::vector<testsupport::Frame> Received() {
