@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "features/social/friends/FriendMsg.h"
+#include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -18,6 +19,10 @@ namespace social {
 
 void RegisterFriendMessages(Net::MessageRegistry& registry) {
   friend_::msg::Register(registry);
+}
+
+void RegisterFriendViews(ui::ViewRegistry& registry) {
+  registry.AddView<FriendPanel>();
 }
 
 // --- The team --------------------------------------------------------------------------------
