@@ -1,6 +1,8 @@
 #include "features/social/SocialModule.h"
 
 #include "engine/Event.h"
+#include "features/social/SocialProvider.h"
+#include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
 #include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamChatPanel.h"
@@ -23,6 +25,18 @@ void RegisterFriendMessages(Net::MessageRegistry& registry) {
 
 void RegisterFriendViews(ui::ViewRegistry& registry) {
   registry.AddView<FriendPanel>();
+}
+
+void InstallFriends() {
+  SocialProvider::Install();
+}
+
+void FriendManagerInit() {
+  FriendManager::Instance().Init();
+}
+
+void ClearFriendState() {
+  FriendManager::Instance().ClearRoleState();
 }
 
 // --- The team --------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "app/Utils.h"
 #include "config/Consts.h"
+#include "features/social/friends/FriendListOrders.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendPanel.h"
 #include "hub/IRole.h"
@@ -91,10 +92,9 @@ void FriendPanel::resetAllFriendList() {
   mAllListFriend.clear();
   for (const auto& f : FriendManager::Instance().ListFriend())
     if (f) mAllListFriend.push_back(*f);
+  // Sorted once, when taken: a friend who comes online meanwhile keeps his place.
   if (mAllListFriend.size() > 1)
-    std::stable_sort(
-        mAllListFriend.begin(), mAllListFriend.end(),
-        [](const Friend& x, const Friend& y) { return FriendManager::Compare(x, y) < 0; });
+    std::sort(mAllListFriend.begin(), mAllListFriend.end(), FriendComparer());
   mFriendListPageMax = PageCount(static_cast<int>(mAllListFriend.size()));
 }
 
