@@ -304,11 +304,14 @@ void FriendPanel::enterSecondMenu(bool isBack) {
         mCurrentPage = 0;
         resetAllFriendList();
       }
+      // Entering a list starts with its page position, as a page turn and the repeat do.
+      mFirstTime2 = true;
       getPlayerInfo(ListType::Friend);
       ShowBar();
       showPlayerInfo();
       break;
     case First::BlackList:
+      mFirstTime2 = true;
       getPlayerInfo(ListType::Black);
       ShowBar();
       showPlayerInfo();
@@ -346,6 +349,7 @@ void FriendPanel::enterThirdMenu(bool isBack) {
     case First::AddFriend:
       switch (static_cast<Add>(mSecondMenuIndex)) {
         case Add::SyetemRecommend:
+          mFirstTime2 = true;
           getPlayerInfo(ListType::Recommend);
           showPlayerInfo();
           ShowBar();
@@ -358,6 +362,7 @@ void FriendPanel::enterThirdMenu(bool isBack) {
           AddSearchEntry();
           break;
         case Add::ApplyList:
+          mFirstTime2 = true;
           getPlayerInfo(ListType::Apply);
           showPlayerInfo();
           ShowBar();

@@ -407,6 +407,12 @@ class FriendPanelTest : public PanelTest {
         engine::Gesture{engine::GestureKind::SwipeEnd, 0, 1, 0, 0, seconds, d});
     Pump(1);
   }
+  // A two-finger swipe (left: the next page, right: the previous one).
+  void TwoFingers(D d) {
+    engine::Gestures::Instance().Raise(
+        engine::Gesture{engine::GestureKind::TwoFingerSwipeEnd, 0, 2, 0, 0, 0.05f, d});
+    Pump(1);
+  }
   // Moves the selection right (the next entry or bar) n times.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) Swipe(D::Right);
