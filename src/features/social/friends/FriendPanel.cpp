@@ -561,12 +561,16 @@ TTSInfoPtr FriendPanel::Notice(const std::string& shown, const std::string& spok
 }
 
 void FriendPanel::NoticeThen(int textId, std::function<void()> then) {
-  WhenSpoken(Notice(textId), std::move(then));
+  NoticeThen(Utils::GetString(textId), T(textId), std::move(then));
 }
 
 void FriendPanel::NoticeThen(const std::string& shown, const std::string& spoken,
                              std::function<void()> then) {
-  WhenSpoken(Notice(shown, spoken), std::move(then));
+  // A notice cut short by closing the panel builds nothing behind it (the next showing opens
+  // afresh).
+  WhenSpoken(Notice(shown, spoken), [this, then = std::move(then)] {
+    if (IsShow()) then();
+  });
 }
 
 // --- Gestures ---------------------------------------------------------------------------------
