@@ -140,6 +140,7 @@ const std::vector<Module>& Modules() {
       // The friends: the friend lists, the friend panel and the duel invitation pop-up.
       {.name = "FriendManager",
        .RegisterMessages = &social::RegisterFriendMessages,
+       .RegisterViews = &social::RegisterFriendViews,
        .Install = &social::InstallFriends,
        .Init = &social::FriendManagerInit,
        .ClearRoleState = &social::ClearFriendState},

@@ -4,6 +4,7 @@
 #include "features/social/SocialProvider.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
+#include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -20,6 +21,10 @@ namespace social {
 
 void RegisterFriendMessages(Net::MessageRegistry& registry) {
   friend_::msg::Register(registry);
+}
+
+void RegisterFriendViews(ui::ViewRegistry& registry) {
+  registry.AddView<FriendPanel>();
 }
 
 void InstallFriends() {
