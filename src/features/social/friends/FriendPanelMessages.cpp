@@ -29,10 +29,10 @@ namespace social {
 
 namespace {
 
-// The kit can play the clip now; otherwise the playback would never report an end.
-bool CanPlay(const std::string& fileId) {
-  VoiceMessageController* voice = VoiceMessageController::Instance();
-  return voice != nullptr && voice->IsAvailable() && engine::Engine::HasFocus() &&
+// The controller takes the clip to play now (what Play checks); otherwise the playback would
+// never report an end.
+bool CanPlay(const VoiceMessageController& voice, const std::string& fileId) {
+  return voice.IsAvailable() && engine::Engine::HasFocus() &&
          audio::VoiceKit::IsServiceFileId(fileId);
 }
 
@@ -49,13 +49,7 @@ double FriendPanel::PlayWaitSeconds() {
 }
 
 bool FriendPanel::AtMessageLevel() const {
-  if (menuStage != FriendMenu::FourthMenu ||
-      mFirstMenuIndex != static_cast<int>(FriendFirstMenu::FriendList))
-    return false;
-  if (mThirdMenuIndex < 0 || mThirdMenuIndex >= static_cast<int>(mFriendOperationList.size()))
-    return false;
-  return mFriendOperationList[static_cast<std::size_t>(mThirdMenuIndex)] ==
-         FriendOperationMenu::Message;
+  return menuStage == FriendMenu::FourthMenu && ChosenOperation() == FriendOperationMenu::Message;
 }
 
 void FriendPanel::ShowChatArea(bool shown) {
@@ -81,8 +75,7 @@ void FriendPanel::enterMessageLevel() {
 
 void FriendPanel::RebuildMessages() {
   mFourthMenuIndex = 0;
-  mListMenuTxt.clear();
-  mListMenuTTS.clear();
+  ClearEntries();
   mFriendChats = hub::Social().GetOneFriendChat(mCurrentFriendId);
   mCurrentPage = 0;
   if (!mFriendChats.empty()) {
@@ -91,13 +84,11 @@ void FriendPanel::RebuildMessages() {
     return;
   }
   mMessageListPageMax = 1;
-  mListMenuTxt.push_back(Utils::GetString(TTS_NO_MESSAGE) + "|");
-  mListMenuTTS.push_back(Utils::GetTTSText(TTS_NO_MESSAGE));
+  AddEntry(Utils::GetString(TTS_NO_MESSAGE) + "|", Utils::GetTTSText(TTS_NO_MESSAGE));
 }
 
 void FriendPanel::getMessageInfo() {
-  mListMenuTxt.clear();
-  mListMenuTTS.clear();
+  ClearEntries();
   const int count = static_cast<int>(mFriendChats.size());
   const int first = std::max(0, mCurrentPage) * kPageSize;
   const bool lastPage = mCurrentPage + 1 == mMessageListPageMax;
@@ -106,40 +97,37 @@ void FriendPanel::getMessageInfo() {
   const std::string spokenSuffix = Utils::GetTTSText(TTS_MESSAGE_SUFFIX);
   for (int i = first; i < end; ++i) {
     const std::int64_t time = mFriendChats[static_cast<std::size_t>(i)].time;
-    mListMenuTxt.push_back(Utils::GetOneTime(time, false, true) + (lastPage ? "" : ",") +
-                           shownSuffix + "|");
-    mListMenuTTS.push_back(Utils::GetOneTime(time, true, true) + "," + spokenSuffix);
+    AddEntry(Utils::GetOneTime(time, false, true) + (lastPage ? "" : ",") + shownSuffix + "|",
+             Utils::GetOneTime(time, true, true) + "," + spokenSuffix);
   }
 }
 
 void FriendPanel::playMessageContent() {
-  if (mFriendChats.empty()) {
-    tips();
-    return;
-  }
   const int index = mCurrentPage * kPageSize + mFourthMenuIndex;
   if (index < 0 || index >= static_cast<int>(mFriendChats.size())) {
     engine::Log::Error("[FriendPanel.playMessageContent] no message at " + std::to_string(index));
-    tips();
+    ShowMessageList();
     return;
   }
-  HideBoth();
-  mCanDouble = false;
-  ShowChatArea(false);
   mListenOver = false;
   if (TTSController* speech = Speech()) speech->StopSynthesis();
   mCurrentChat = mFriendChats[static_cast<std::size_t>(index)];
   CancelDelay(mPlayWait);
-  if (!CanPlay(mCurrentChat->url)) {
-    // Play would do nothing and report no end: said as a failed playback at once.
-    if (VoiceMessageController* voice = VoiceMessageController::Instance())
-      voice->Play(mCurrentChat->url);  // says why (not available, not a clip id) in the log
-    else
-      engine::Log::Error("[FriendPanel.playMessageContent] no voice-message controller");
+  VoiceMessageController* voice = VoiceMessageController::Instance();
+  if (voice == nullptr) {
+    engine::Log::Error("[FriendPanel.playMessageContent] no voice-message controller");
     PlaybackFailed();
     return;
   }
-  VoiceMessageController::Instance()->Play(mCurrentChat->url);
+  // Play logs a missing kit and an id that is not the voice service's.
+  voice->Play(mCurrentChat->url);
+  if (!CanPlay(*voice, mCurrentChat->url)) {
+    // Nothing was queued, so no end will be reported: said as a failed playback at once.
+    if (!engine::Engine::HasFocus())
+      engine::Log::Error("[FriendPanel.playMessageContent] the game has no focus, nothing plays");
+    PlaybackFailed();
+    return;
+  }
   mPlayWait = DelayCall(static_cast<float>(PlayWaitSeconds()), [this] {
     mPlayWait = 0;
     if (!PlayingHere()) return;

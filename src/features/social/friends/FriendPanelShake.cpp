@@ -63,14 +63,13 @@ bool FriendPanel::AtShakeLevel() const {
 }
 
 void FriendPanel::SetShakeEntry(int textId) {
-  mListMenuTxt.assign(1, Utils::GetString(textId));
-  mListMenuTTS.assign(1, Utils::GetTTSText(textId));
+  ClearEntries();
+  AddEntry(textId);
 }
 
 void FriendPanel::enterShakeLevel() {
   if (m_menus != nullptr) m_menus->SetActive(false);
-  mListMenuTxt.clear();
-  mListMenuTTS.clear();
+  ClearEntries();
   if (mMatchType == MatchType::Succeed && mShakeFriend) {
     SetSucceedEntry(true);
     if (m_menus != nullptr) m_menus->SetActive(true);
@@ -109,8 +108,8 @@ void FriendPanel::SetSucceedEntry(bool withLevel) {
   if (withLevel)
     spoken += "," + Utils::GetNumberTTSText(found.level) + Utils::GetTTSText(TTS_LEVEL);
   spoken += "," + Utils::GetTTSText(TTS_TIP_NEXT_MATCH);
-  mListMenuTxt.assign(1, shown);
-  mListMenuTTS.assign(1, spoken);
+  ClearEntries();
+  AddEntry(shown, spoken);
 }
 
 void FriendPanel::OnShake() {
