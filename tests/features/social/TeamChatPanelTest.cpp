@@ -44,16 +44,8 @@ class TeamChatPanelTest : public TeamPopTest {
  protected:
   void SetUp() override {
     TeamPopTest::SetUp();
-    auto* go = engine::SceneObject::CreateHiddenPersistent("Voice");
-    voice = &go->AddComponent<VoiceMessageController>();
-    auto k = std::make_unique<testsupport::FakeVoiceKit>();
-    kit = k.get();
-    voice->SetKit(std::move(k));
-    voice->SetSettings({"123456789", "0123456789abcdef0123456789abcdef", "udp://voice.test:8700"});
-    engine::Engine::SetFocus(true);
-    voice->Init("device-1");
-    ASSERT_TRUE(voice->IsAvailable());
-    kit->FinishKey(audio::VoiceKit::Result::Success);
+    kit = testsupport::StartVoiceController(voice);
+    ASSERT_NE(kit, nullptr);
     Pump(2);
     kit->calls.clear();
   }

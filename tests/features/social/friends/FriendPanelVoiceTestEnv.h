@@ -158,16 +158,8 @@ class FriendVoiceTest : public PanelTest {
     SetStrings(Texts());
     engine::Engine::AddFrameService([] { TimeUtil::Update(); });
 
-    auto* go = engine::SceneObject::CreateHiddenPersistent("Voice");
-    voice = &go->AddComponent<VoiceMessageController>();
-    auto k = std::make_unique<testsupport::FakeVoiceKit>();
-    kit = k.get();
-    voice->SetKit(std::move(k));
-    voice->SetSettings({"123456789", "0123456789abcdef0123456789abcdef", "udp://voice.test:8700"});
-    engine::Engine::SetFocus(true);
-    voice->Init("device-1");
-    ASSERT_TRUE(voice->IsAvailable());
-    kit->FinishKey(Result::Success);
+    kit = testsupport::StartVoiceController(voice);
+    ASSERT_NE(kit, nullptr);
 
     social::FriendManager::Instance().Reset();
     social::FriendManager::Instance().Init();
