@@ -14,6 +14,8 @@
 #include "config/SocialTables.h"
 #include "engine/SceneObject.h"
 #include "features/social/friends/FriendPanelVoiceTestEnv.h"
+#include "features/social/team/TeamChatPanel.h"
+#include "features/social/team/TeamMsg.h"
 #include "shell/ProjectUtils.h"
 
 namespace {
@@ -404,6 +406,39 @@ TEST_F(FriendMessagesTest, MessagesRemovedDuringAPlaybackStopItAndEndTheLock) {
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{"no message"}));
   ExpectListing();
   EXPECT_TRUE(Inbox().Calls().empty());
+}
+
+TEST_F(FriendMessagesTest, InATeamTheTeamsVoiceOverlayGivesWayToTheMessageLevelAndComesBackAbove) {
+  ui::ViewRegistry views;
+  social::RegisterTeamViews(views);
+  // The name opens the real overlay (an earlier test may have put a stand-in under it).
+  ui::detail::UseViewClass(ui::ViewTypeOf<social::TeamChatPanel>());
+  std::string className, error;
+  ASSERT_TRUE(tools::LayoutSource::Build(std::filesystem::path(__FILE__).parent_path() /
+                                             "../../../../data/sample/layouts/TeamChatPanel.json",
+                                         dir / "package", &className, &error))
+      << error;
+  social::TeamMgrInit();
+  team::msg::STeam team;
+  team.teamInfo.teamId = 7;
+  team.teamInfo.leaderRoleId = kMe;
+  for (std::int64_t id : {kMe, kBo}) {
+    team::msg::TeamMemberInfo member;
+    member.roleId = id;
+    member.online = true;
+    team.teamInfo.listMember.push_back(member);
+  }
+  team.handle();
+  Pump();
+  auto overlayShown = [] {
+    return ViewManager::GetInstance().IsShow(ui::ViewTypeOf<social::TeamChatPanel>());
+  };
+  AtMessages(1);
+  EXPECT_FALSE(overlayShown());
+  Swipe(D::Up);
+  Pump();
+  EXPECT_EQ(Panel()->Level(), P::FriendMenu::ThirdMenu);
+  EXPECT_TRUE(overlayShown());
 }
 
 }  // namespace
