@@ -21,7 +21,6 @@
 #include "hub/SpouseFightEvent.h"
 #include "support/FakeVoiceKit.h"
 #include "support/RecordedSounds.h"
-#include "support/VoiceOnFakeKit.h"
 
 namespace {
 
@@ -45,10 +44,8 @@ class TeamChatPanelTest : public TeamPopTest {
  protected:
   void SetUp() override {
     TeamPopTest::SetUp();
-    const auto started = testsupport::StartVoiceOnFakeKit();
-    voice = started.voice;
-    kit = started.kit;
-    ASSERT_TRUE(voice->IsAvailable());
+    kit = testsupport::StartVoiceController(voice);
+    ASSERT_NE(kit, nullptr);
     Pump(2);
     kit->calls.clear();
   }

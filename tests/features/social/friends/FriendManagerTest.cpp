@@ -42,7 +42,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
-#include "support/VoiceOnFakeKit.h"
+#include "support/FakeVoiceKit.h"
 
 namespace {
 
@@ -709,10 +709,8 @@ class FriendDuelClipTest : public FriendManagerTest {
  protected:
   void SetUp() override {
     FriendManagerTest::SetUp();
-    const auto started = testsupport::StartVoiceOnFakeKit();
-    voice = started.voice;
-    kit = started.kit;
-    ASSERT_TRUE(voice->IsAvailable());
+    kit = testsupport::StartVoiceController(voice);
+    ASSERT_NE(kit, nullptr);
     Frame(2);
     kit->calls.clear();
   }
