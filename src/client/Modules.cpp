@@ -138,7 +138,9 @@ const std::vector<Module>& Modules() {
        .Init = &bag::Init,
        .ClearRoleState = &bag::ClearRoleState},
       // The friends: the friend lists, the friend panel and the duel invitation pop-up.
-      {.name = "FriendManager", .RegisterMessages = &social::RegisterFriendMessages},
+      {.name = "FriendManager",
+       .RegisterMessages = &social::RegisterFriendMessages,
+       .RegisterViews = &social::RegisterFriendViews},
       {"EquipmentMgr"},
       {.name = "SkillMgr",
        .RegisterMessages = &skills::RegisterSkillMessages,

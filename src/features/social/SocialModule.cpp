@@ -1,6 +1,7 @@
 #include "features/social/SocialModule.h"
 
 #include "engine/Event.h"
+#include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendMsg.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
@@ -18,6 +19,10 @@ namespace social {
 
 void RegisterFriendMessages(Net::MessageRegistry& registry) {
   friend_::msg::Register(registry);
+}
+
+void RegisterFriendViews(ui::ViewRegistry& registry) {
+  registry.AddView<FriendFightInvitePanel>();
 }
 
 // --- The team --------------------------------------------------------------------------------

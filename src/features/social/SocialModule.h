@@ -24,5 +24,6 @@ void ClearTeamState();
 // The friends: friend.msg, the friend panel and the duel invitation pop-up, the friends' answers
 // in the hub.
 void RegisterFriendMessages(Net::MessageRegistry& registry);
+void RegisterFriendViews(ui::ViewRegistry& registry);
 
 }  // namespace social
