@@ -7,8 +7,8 @@
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
-#include "features/buddies/BuddiesModule.h"
 #include "features/battle/BattleModule.h"
+#include "features/buddies/BuddiesModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
@@ -140,7 +140,10 @@ const std::vector<Module>& Modules() {
       // The friends: the friend lists, the friend panel and the duel invitation pop-up.
       {.name = "FriendManager",
        .RegisterMessages = &social::RegisterFriendMessages,
-       .RegisterViews = &social::RegisterFriendViews},
+       .RegisterViews = &social::RegisterFriendViews,
+       .Install = &social::InstallFriends,
+       .Init = &social::FriendManagerInit,
+       .ClearRoleState = &social::ClearFriendState},
       {"EquipmentMgr"},
       {.name = "SkillMgr",
        .RegisterMessages = &skills::RegisterSkillMessages,

@@ -1,7 +1,9 @@
 #include "features/social/SocialModule.h"
 
 #include "engine/Event.h"
+#include "features/social/SocialProvider.h"
 #include "features/social/friends/FriendFightInvitePanel.h"
+#include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
@@ -19,6 +21,18 @@ namespace social {
 
 void RegisterFriendMessages(Net::MessageRegistry& registry) {
   friend_::msg::Register(registry);
+}
+
+void InstallFriends() {
+  SocialProvider::Install();
+}
+
+void FriendManagerInit() {
+  FriendManager::Instance().Init();
+}
+
+void ClearFriendState() {
+  FriendManager::Instance().ClearRoleState();
 }
 
 void RegisterFriendViews(ui::ViewRegistry& registry) {

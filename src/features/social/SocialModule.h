@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the module table for the social side: the friend manager (FriendManager) and the
 // team manager (TeamMgr). Each row
-// registers its family and panels, starts its manager's handlers and clears the state of the
-// role that just left; the team row also puts the team's answers into the hub.
+// registers its family and panels, puts its answers into the hub, starts its manager's handlers
+// and clears the state of the role that just left.
 
 namespace Net {
 class MessageRegistry;
@@ -25,5 +25,8 @@ void ClearTeamState();
 // in the hub.
 void RegisterFriendMessages(Net::MessageRegistry& registry);
 void RegisterFriendViews(ui::ViewRegistry& registry);
+void InstallFriends();
+void FriendManagerInit();
+void ClearFriendState();
 
 }  // namespace social

@@ -126,15 +126,35 @@ class FriendManager {
   float lastShakeTime = 0;
 
  private:
+  using FriendMap = std::map<std::int64_t, FriendPtr>;
+
   FriendManager() = default;
 
+  // Sorts a list by Compare, equal keys by the smaller role id (a total order: the lists are
+  // spoken in order, so the same records always sound in the same order).
+  static void SortList(std::vector<FriendPtr>& list);
+  // Builds a list and its map from a snapshot's records (each a copy, its last login converted
+  // when `convert`), sorts it and swaps it in. A repeated role id is logged and its later record
+  // kept; records past kMaxListRecords are logged and dropped.
+  static void TakeList(const std::vector<Friend>& records, bool convert, const char* method,
+                       std::vector<FriendPtr>& list, FriendMap& map);
+  // Removes the record held for the role from the map and that very record from the list; the
+  // record, or null when none was held.
+  static FriendPtr RemoveHeld(std::int64_t roleId, std::vector<FriendPtr>& list, FriendMap& map);
+  // Enters a record (replacing the one held for its role) and sorts the list; false, with a log
+  // line, when the list is full.
+  static bool AddHeld(FriendPtr record, const char* method, std::vector<FriendPtr>& list,
+                      FriendMap& map);
+  // Removes the role from the recommendations and raises OnRecommendListChanged when it was one.
+  void RemoveRecommend(std::int64_t roleId);
+
   std::vector<FriendPtr> mListFriend;
-  std::map<std::int64_t, FriendPtr> mDicRoleId2Friend;
+  FriendMap mDicRoleId2Friend;
   std::vector<FriendPtr> mListApplication;
-  std::map<std::int64_t, FriendPtr> mDicRoleId2Application;
+  FriendMap mDicRoleId2Application;
   std::vector<FriendPtr> mListRecommend;
-  std::map<std::int64_t, FriendPtr> mDicRoleId2Recommend;
-  std::map<std::int64_t, FriendPtr> roleid2Black;
+  FriendMap mDicRoleId2Recommend;
+  FriendMap roleid2Black;
   std::vector<std::function<void()>> leaveHandlers_;
 };
 

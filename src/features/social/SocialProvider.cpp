@@ -1,0 +1,69 @@
+#include "features/social/SocialProvider.h"
+
+#include <memory>
+
+#include "features/social/friends/FriendListOrders.h"
+#include "features/social/friends/FriendManager.h"
+
+namespace social {
+
+namespace {
+
+FriendManager& Mgr() {
+  return FriendManager::Instance();
+}
+
+hub::ISocial::Friend ToHub(const friend_::msg::Friend& f) {
+  hub::ISocial::Friend out;
+  out.roleId = f.roleId;
+  out.name = f.name;
+  out.namePinyin = f.namePinYin;
+  out.level = f.level;
+  out.menpai = f.menpai;
+  out.factionId = f.factionId;
+  out.online = f.online;
+  return out;
+}
+
+// The manager's record of the role, or one made of the fields the caller holds.
+friend_::msg::Friend Record(const hub::ISocial::Friend& f) {
+  if (const friend_::msg::Friend* held = Mgr().GetFriend(f.roleId)) return *held;
+  friend_::msg::Friend out;
+  out.roleId = f.roleId;
+  out.level = f.level;
+  out.online = f.online;
+  return out;
+}
+
+}  // namespace
+
+void SocialProvider::Install() {
+  hub::Hub::Install<hub::ISocial>(std::make_shared<SocialProvider>(), hub::ISocial::kAnsweredBy);
+}
+
+bool SocialProvider::IsFriend(std::int64_t roleId) {
+  return Mgr().IsFriend(roleId);
+}
+
+std::vector<hub::ISocial::Friend> SocialProvider::ListFriend() {
+  std::vector<Friend> out;
+  out.reserve(Mgr().ListFriend().size());
+  for (const auto& f : Mgr().ListFriend()) out.push_back(ToHub(*f));
+  return out;
+}
+
+std::optional<hub::ISocial::Friend> SocialProvider::GetFriend(std::int64_t roleId) {
+  const friend_::msg::Friend* f = Mgr().GetFriend(roleId);
+  if (f == nullptr) return std::nullopt;
+  return ToHub(*f);
+}
+
+bool SocialProvider::FriendBefore(const Friend& x, const Friend& y) {
+  return FriendComparer{}(Record(x), Record(y));
+}
+
+bool SocialProvider::InviteFriend(std::int64_t roleId) {
+  return Mgr().InviteFriend(roleId);
+}
+
+}  // namespace social

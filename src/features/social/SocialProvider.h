@@ -1,0 +1,30 @@
+#pragma once
+// SocialProvider: the social side's answers in the hub (hub::ISocial): the friend questions, read
+// from FriendManager at each call, so the team panel and other features can ask about friends
+// without including the friends. The private-chat questions and the rest keep the hub's neutral
+// defaults until their managers answer them.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "hub/ISocial.h"
+
+namespace social {
+
+class SocialProvider : public hub::ISocial {
+ public:
+  // Installs it as the hub's social provider, by the FriendManager row.
+  static void Install();
+
+  bool IsFriend(std::int64_t roleId) override;
+  // The friend list in the manager's order.
+  std::vector<Friend> ListFriend() override;
+  std::optional<Friend> GetFriend(std::int64_t roleId) override;
+  // FriendComparer over the manager's records of the two roles (a role the manager does not
+  // hold is compared by the fields given, as one who never logged in); ties by role id.
+  bool FriendBefore(const Friend& x, const Friend& y) override;
+  bool InviteFriend(std::int64_t roleId) override;
+};
+
+}  // namespace social
