@@ -166,7 +166,8 @@ TEST_F(FriendsModuleTest, BrokenRolesAreLeftOutAtLoadAndALoginTellsTheStoredList
         "[FriendsModule.Load] role 0 has no id of its own; left out",
         "[FriendsModule.Load] acceptsDuels names role 12345 that is no sample role; left out"})
     EXPECT_TRUE(core->Logged(line)) << line;
-  EXPECT_EQ(Login(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]", "SBlackList []"}));
+  // An empty list is not sent.
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]"}));
   // The first row of a role stands.
   EXPECT_EQ(AskWith<CSearchFriendId>(kDuellist), (V{"SSearchFriendId 1 90002 柳烟"}));
 }
@@ -211,8 +212,7 @@ TEST_F(FriendsModuleTest, AnApplicationIsAnsweredAndARoleThatAcceptsBecomesAFrie
   }
   EXPECT_EQ(AskWith<CInviteFriend>(kPlayer), V{});
   EXPECT_TRUE(Refused("the role applies to itself"));
-  EXPECT_EQ(Login(),
-            (V{"SFriends [90002 90004 90003]", "SFriendApplications [90005]", "SBlackList []"}));
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90004 90003]", "SFriendApplications [90005]"}));
   EXPECT_NE(core->Stored().find("\"friends\""), std::string::npos);
 }
 
@@ -234,10 +234,9 @@ TEST_F(FriendsModuleTest, ApplicationsAreAcceptedOrRefusedAndFriendsRemovedAndBl
   EXPECT_EQ(AskWith<CAddBlack>(777), (V{"SAddBlack 777 "}));
   EXPECT_EQ(AskWith<CAddBlack>(kPlayer), V{});
   EXPECT_TRUE(Refused("the role blocks itself"));
-  EXPECT_EQ(Login(),
-            (V{"SFriends [90002 90005]", "SFriendApplications []", "SBlackList [90004 777]"}));
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SBlackList [90004 777]"}));
   EXPECT_EQ(AskWith<CRemoveBlack>(777), (V{"SRemoveBlack 777"}));
-  EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SFriendApplications []", "SBlackList [90004]"}));
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SBlackList [90004]"}));
 }
 
 TEST_F(FriendsModuleTest, AWaitingChallengeComesOnceTheMapHasLoadedAndItsAcceptanceStartsTheDuel) {

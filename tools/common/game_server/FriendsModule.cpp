@@ -2,7 +2,8 @@
 // plays itself ("friends.json" beside world.json): their records as the client hears them,
 // which of them accept an application at once, which take up a duel, and the battle a duel is.
 //   the role's login        SFriends (the stored friends), SFriendApplications (the stored
-//                           applicants), SBlackList (the stored black list)
+//                           applicants), SBlackList (the stored black list), each only when
+//                           it is not empty
 //   the map's entry         the challenges that wait for the role (its stored section's
 //                           challengedBy): each from a sample role that is its friend,
 //                           SReciveFriendPk; sent once
@@ -220,16 +221,23 @@ class FriendsModule final : public GameModule {
   // --- Login and the map's entry ---------------------------------------------------------------
 
   void LoginRole(GameConnection& c, const GameRole& role) {
+    // An empty list is what the client holds for a role that logs in: nothing is sent for it.
     const FriendsSection& s = section_.Of(role);
-    SFriends friends;
-    friends.friends = Records(s.friends);
-    core_->Send(c, friends);
-    SFriendApplications applications;
-    applications.friendApplications = Records(s.applicants);
-    core_->Send(c, applications);
-    SBlackList blacks;
-    blacks.blacks = Records(s.blacks);
-    core_->Send(c, blacks);
+    if (!s.friends.empty()) {
+      SFriends friends;
+      friends.friends = Records(s.friends);
+      core_->Send(c, friends);
+    }
+    if (!s.applicants.empty()) {
+      SFriendApplications applications;
+      applications.friendApplications = Records(s.applicants);
+      core_->Send(c, applications);
+    }
+    if (!s.blacks.empty()) {
+      SBlackList blacks;
+      blacks.blacks = Records(s.blacks);
+      core_->Send(c, blacks);
+    }
     // A challenge heard before this login waits no more.
     waitingDuels_.erase(role.roleId);
   }
