@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -81,6 +82,31 @@ inline Bytes Ints(std::initializer_list<std::int32_t> values) {
   }
   return out;
 }
+
+// An expected body written by hand, field by field, little-endian as the codec writes it.
+struct Wire {
+  Bytes b;
+  Wire& i32(std::int32_t v) { return raw(static_cast<std::uint32_t>(v), 4); }
+  Wire& i64(std::int64_t v) { return raw(static_cast<std::uint64_t>(v), 8); }
+  Wire& f32(float v) { return raw(std::bit_cast<std::uint32_t>(v), 4); }
+  Wire& flag(bool v) {
+    b.push_back(v ? 1 : 0);
+    return *this;
+  }
+  Wire& str(const std::string& s) {
+    i32(static_cast<std::int32_t>(s.size()));
+    b.insert(b.end(), s.begin(), s.end());
+    return *this;
+  }
+  Wire& bytes(const Bytes& more) {
+    b.insert(b.end(), more.begin(), more.end());
+    return *this;
+  }
+  Wire& raw(std::uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return *this;
+  }
+};
 
 // Byte runs one after another.
 inline Bytes Cat(std::initializer_list<Bytes> parts) {

@@ -21,6 +21,7 @@
 #include "hub/SpouseFightEvent.h"
 #include "support/FakeVoiceKit.h"
 #include "support/RecordedSounds.h"
+#include "support/VoiceOnFakeKit.h"
 
 namespace {
 
@@ -44,16 +45,10 @@ class TeamChatPanelTest : public TeamPopTest {
  protected:
   void SetUp() override {
     TeamPopTest::SetUp();
-    auto* go = engine::SceneObject::CreateHiddenPersistent("Voice");
-    voice = &go->AddComponent<VoiceMessageController>();
-    auto k = std::make_unique<testsupport::FakeVoiceKit>();
-    kit = k.get();
-    voice->SetKit(std::move(k));
-    voice->SetSettings({"123456789", "0123456789abcdef0123456789abcdef", "udp://voice.test:8700"});
-    engine::Engine::SetFocus(true);
-    voice->Init("device-1");
+    const auto started = testsupport::StartVoiceOnFakeKit();
+    voice = started.voice;
+    kit = started.kit;
     ASSERT_TRUE(voice->IsAvailable());
-    kit->FinishKey(audio::VoiceKit::Result::Success);
     Pump(2);
     kit->calls.clear();
   }

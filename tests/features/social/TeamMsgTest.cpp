@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,40 +22,12 @@ using testsupport::Body;
 using testsupport::Bytes;
 using testsupport::Decode;
 using testsupport::Make;
+using testsupport::Wire;
 
 const Net::MessageRegistry& Reg() {
   static const Net::MessageRegistry reg = testsupport::Registry(&team::msg::Register);
   return reg;
 }
-
-// Little-endian wire bytes written by hand, field by field.
-struct Wire {
-  Bytes b;
-  Wire& i32(std::int32_t v) { return raw(static_cast<std::uint32_t>(v), 4); }
-  Wire& i64(std::int64_t v) { return raw(static_cast<std::uint64_t>(v), 8); }
-  Wire& flag(bool v) {
-    b.push_back(v ? 1 : 0);
-    return *this;
-  }
-  Wire& f32(float v) {
-    std::uint32_t u = 0;
-    std::memcpy(&u, &v, 4);
-    return raw(u, 4);
-  }
-  Wire& str(const std::string& s) {
-    i32(static_cast<std::int32_t>(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
-    return *this;
-  }
-  Wire& bytes(const Bytes& more) {
-    b.insert(b.end(), more.begin(), more.end());
-    return *this;
-  }
-  Wire& raw(std::uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    return *this;
-  }
-};
 
 TeamMemberInfo Member(std::int64_t id, const std::string& name, bool online = true) {
   TeamMemberInfo m;

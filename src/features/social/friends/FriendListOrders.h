@@ -21,26 +21,29 @@
 
 namespace social {
 
-class FriendComparer {
+// The predicates std::sort takes, over records and over shared records, from Order::Compare.
+template <class Order>
+class FriendOrder {
  public:
   using Friend = friend_::msg::Friend;
 
-  int Compare(const Friend& x, const Friend& y) const;
-  bool operator()(const Friend& x, const Friend& y) const { return Compare(x, y) < 0; }
+  bool operator()(const Friend& x, const Friend& y) const { return Self().Compare(x, y) < 0; }
   bool operator()(const std::shared_ptr<Friend>& x, const std::shared_ptr<Friend>& y) const {
-    return Compare(*x, *y) < 0;
+    return Self().Compare(*x, *y) < 0;
   }
+
+ private:
+  const Order& Self() const { return static_cast<const Order&>(*this); }
 };
 
-class FriendListComparer {
+class FriendComparer : public FriendOrder<FriendComparer> {
  public:
-  using Friend = friend_::msg::Friend;
-
   int Compare(const Friend& x, const Friend& y) const;
-  bool operator()(const Friend& x, const Friend& y) const { return Compare(x, y) < 0; }
-  bool operator()(const std::shared_ptr<Friend>& x, const std::shared_ptr<Friend>& y) const {
-    return Compare(*x, *y) < 0;
-  }
+};
+
+class FriendListComparer : public FriendOrder<FriendListComparer> {
+ public:
+  int Compare(const Friend& x, const Friend& y) const;
 };
 
 }  // namespace social

@@ -6,16 +6,19 @@
 // "[FriendManager.method]..." line to the error log, sends nothing and answers false) and the
 // only receiver of its server messages (FriendManagerHandlers.cpp); it never speaks.
 //
-// Each list is kept sorted by FriendComparer below, and its map holds the very records of the
-// list by role id. Records enter with their last-login seconds turned into the stored form
-// (the seconds minus the whole seconds since start-up), so records received at different times
-// compare correctly. The lists are handed out live: a caller that walks one while handlers may
-// run takes a copy.
+// Each list is kept sorted by Compare below (records equal in its keys by role id), and its map
+// holds the very records of the list by role id: one record per role (a snapshot that repeats a
+// role keeps its later record, a push for a held role replaces its record). Records enter with
+// their last-login seconds turned into the stored form (the seconds minus the whole seconds since
+// start-up), so records received at different times compare correctly. The lists are handed out
+// live: a caller that walks one while handlers may run takes a copy.
 //
 // Inviting and accepting also refuse the player's own id and a role on the black list, so no
 // request befriends oneself or a blocked role. All lists, the black list included, are cleared
 // at logout and on a change of role (ClearRoleState): a new role never reads the previous one's
 // friends. The shake's rate limit (lastShakeTime) is the device's and stays for the process.
+// A whole black list replaces the held one. A duel clip from the server plays only during the
+// friend duel's own battle (kBattleTypeCompete).
 //
 // Main thread only.
 
