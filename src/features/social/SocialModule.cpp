@@ -5,6 +5,7 @@
 #include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
+#include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -23,6 +24,11 @@ void RegisterFriendMessages(Net::MessageRegistry& registry) {
   friend_::msg::Register(registry);
 }
 
+void RegisterFriendViews(ui::ViewRegistry& registry) {
+  registry.AddView<FriendPanel>();
+  registry.AddView<FriendFightInvitePanel>();
+}
+
 void InstallFriends() {
   SocialProvider::Install();
 }
@@ -33,10 +39,6 @@ void FriendManagerInit() {
 
 void ClearFriendState() {
   FriendManager::Instance().ClearRoleState();
-}
-
-void RegisterFriendViews(ui::ViewRegistry& registry) {
-  registry.AddView<FriendFightInvitePanel>();
 }
 
 // --- The team --------------------------------------------------------------------------------

@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
+#include "audio/VoiceRecord.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "features/social/friends/FriendMsg.h"
 #include "hub/ISocial.h"
@@ -216,6 +218,17 @@ class FriendPanel : public shell::SpokenPanel {
   void StopMatch();
   // The selected entry's index at the current level.
   int SelectedIndex() const;
+  // The action of the chosen friend's menu entry selected at level 3 (none off that menu).
+  std::optional<FriendOperationMenu> ChosenOperation() const;
+  // Appends one entry (shown and spoken text) to the current level; a text id gives both.
+  void AddEntry(int textId);
+  void AddEntry(const std::string& shown, const std::string& spoken);
+  void ClearEntries();
+  // Joins and leaves the uploads of the record button's own control (its clips go to this
+  // panel alone).
+  void JoinUploads();
+  void LeaveUploads();
+  void OnDestroyed() override;
 
   // Speech helpers. Notice puts the shown text into txt_tip, speaks the spoken one and counts the
   // idle repeat from it; NoticeThen runs `then` when that speech has ended (also when refused).
@@ -237,6 +250,8 @@ class FriendPanel : public shell::SpokenPanel {
   void OnOtherRemoveResult(std::int64_t friendId);
   // The list read at the current level and branch, its page count, and null/0 elsewhere.
   int CurrentListPageMax() const;
+  // After a page turn: the page of the bar list shown rebuilt, its level's index zeroed.
+  void RebuildPage();
 
   // --- Actions and answers (FriendPanelActions.cpp) -----------------------------------------
   void OnDoubleTap();
@@ -270,6 +285,12 @@ class FriendPanel : public shell::SpokenPanel {
   // The text of an answer code of a duel request (0: none).
   static int PkResultText(int result);
   static int InviteResultText(int result);
+  // The current level shows its entries on the grid (where an unlock shows it again).
+  bool GridLevel() const;
+  // An answer code the panel does not know, while it waits: said, and the lock ends.
+  void UnknownAnswer();
+  // The search dialog's end without a found player: the ways of adding friends again.
+  void EndSearch();
 
   // --- Private voice messages (FriendPanelMessages.cpp) -------------------------------------
   // The message level (enterFourthMenu for the action Message).
@@ -336,6 +357,9 @@ class FriendPanel : public shell::SpokenPanel {
   float mMatchTime = 3.4028235e38f;
   // The pending reply wait (DelayCall id, 0 when none).
   int mReplyWait = 0;
+  // The record button's control and the panel's subscription to its uploads.
+  engine::Handle<VoiceRecord> mRecord;
+  std::uint64_t mUploadToken = 0;
 
   engine::SceneObject* m_info = nullptr;
   engine::SceneObject* txt_info = nullptr;
