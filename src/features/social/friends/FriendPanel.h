@@ -306,6 +306,21 @@ class FriendPanel : public shell::SpokenPanel {
   void OnPrivateChatResult(int result);
   void OnPrivateChatChanged(const hub::ISocial::PrivateChat& chat);
   void OnRemoveFriendChat(std::int64_t sendId);
+  // A message of this level is playing now.
+  bool PlayingHere() const;
+  void ShowChatArea(bool shown);
+  // The listing again after a playback: rebuilt, record area and bar list shown, unlocked, said.
+  void ShowMessageList();
+  // A playback that failed or never started: said (TTS_PLAY_FAIL), then the list comes back.
+  void PlaybackFailed();
+  // The chosen friend is gone: back to the friend list (level 1 without friends), unlocked.
+  void LeaveForLostFriend();
+  // How long a playback may take before it counts as failed: the download's limit, the longest
+  // recording and a grace.
+  static double PlayWaitSeconds();
+  static constexpr double kPlayGraceSeconds = 5;
+  // The pending playback wait (DelayCall id, 0 when none).
+  int mPlayWait = 0;
 
   // --- The shake match (FriendPanelShake.cpp) -----------------------------------------------
   // The shake level (enterThirdMenu for Shake).
@@ -319,6 +334,20 @@ class FriendPanel : public shell::SpokenPanel {
   std::string WaitNotice() const;
   // The success entry's texts (withLevel: the rebuilt form that speaks the level).
   void SetSucceedEntry(bool withLevel);
+  bool AtShakeLevel() const;
+  // The level's one entry of that text.
+  void SetShakeEntry(int textId);
+  // The matching sound, made anew when the audio engine has taken the kept one back.
+  Audio* MatchingSound();
+  // A match that got no answer: the matching sound stops, the entry and state change, the notice
+  // is said and the guided shake's lock ends.
+  void EndShakeMatch(MatchType state, int entryId, int noticeId);
+  void EndShakeLock();
+  // The matching sound kept alive (mMatchingAudio is its pointer), the pending reply wait
+  // (DelayCall id, 0 when none), and whether the running match locked the panel (a guided shake).
+  std::shared_ptr<Audio> mMatchingAudioHold;
+  int mShakeReplyWait = 0;
+  bool mShakeLocked = false;
 
   // --- State ---------------------------------------------------------------------------------
   std::vector<std::string> mListMenuTxt;
