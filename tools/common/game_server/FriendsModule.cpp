@@ -177,12 +177,8 @@ class FriendsModule final : public GameModule {
     duels_ = known(rules.acceptsDuels, "acceptsDuels");
     newRole_ = rules.newRole;
     duelBattle_ = rules.duelBattle;
-    maxFriends_ = 0;
-    if (auto consts = content::ReadJson(dir / "tables" / "Consts.json", where, log);
-        consts && consts->is_object()) {
-      auto it = consts->find("MAX_FRIEND_NUM");
-      if (it != consts->end() && it->is_number_integer()) maxFriends_ = it->get<std::int32_t>();
-    }
+    maxFriends_ =
+        content::ReadIntConst(dir / "tables" / "Consts.json", "MAX_FRIEND_NUM", where, log);
     if (maxFriends_ < 1) {
       log("[FriendsModule.Load] Consts.json has no MAX_FRIEND_NUM; a role has no friend");
       maxFriends_ = 0;

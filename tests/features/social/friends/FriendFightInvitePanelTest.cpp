@@ -54,10 +54,12 @@ friend_::msg::Friend Friend(std::int64_t roleId, const std::string& name,
   return f;
 }
 
-class FriendFightInvitePanelTest : public PanelTest {
+// The team pop-up's fixture (the queue, the role, the world and the guide that let it show its
+// pop-ups) with the friends' texts, manager and pop-up in place of the team's.
+class FriendFightInvitePanelTest : public teampoptest::TeamPopTest {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
+    TeamPopTest::SetUp();
     std::vector<std::pair<int, std::string>> texts{
         {P::TTS_FRIEND_FIGHT, Invitation("{0}")},
         {ProjectUtils::TTS_CLOSE_PANEL, T(ProjectUtils::TTS_CLOSE_PANEL)}};
@@ -65,10 +67,6 @@ class FriendFightInvitePanelTest : public PanelTest {
       if (const int id = P::AnswerTextId(code); id != 0) texts.push_back({id, T(id)});
     SetStrings(texts);
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 5000;
-    world = std::make_shared<teampoptest::World>();
-    role.emplace(testsupport::kUse, world);
-    worldProvider.emplace(testsupport::kUse, world);
-    guide.emplace(testsupport::kUse, world);
     ui::ViewRegistry views;
     social::RegisterFriendViews(views);
     ui::detail::UseViewClass(ui::ViewTypeOf<P>());
@@ -76,35 +74,21 @@ class FriendFightInvitePanelTest : public PanelTest {
     ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "FriendFightInvitePanel.json",
                                            dir / "package", &className, &error))
         << error;
-    queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
-    Mgr().Reset();
-    Mgr().Init();
+    Friends().Reset();
+    Friends().Init();
     OnlineMgr::Reset();
-    Friends({Friend(7, "Wang", "wang2"), Friend(8, "Li")});
+    FriendList({Friend(7, "Wang", "wang2"), Friend(8, "Li")});
   }
 
   void TearDown() override {
-    Mgr().Reset();
+    Friends().Reset();
     social::FriendEvent::Reset();
-    ViewQueue::Reset();
-    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
-    guide.reset();
-    worldProvider.reset();
-    role.reset();
-    PanelTest::TearDown();
+    TeamPopTest::TearDown();
   }
 
-  static social::FriendManager& Mgr() { return social::FriendManager::Instance(); }
-  static ViewManager& Views() { return ViewManager::GetInstance(); }
+  static social::FriendManager& Friends() { return social::FriendManager::Instance(); }
 
-  // A server message through its handler list, as the connection delivers it, then frames.
-  template <class M>
-  void Deliver(const M& m, int frames = 4) {
-    auto copy = std::make_shared<M>(m);
-    copy->handle();
-    Pump(frames);
-  }
-  void Friends(std::vector<friend_::msg::Friend> list) {
+  void FriendList(std::vector<friend_::msg::Friend> list) {
     friend_::msg::SFriends m;
     m.friends = std::move(list);
     Deliver(m);
@@ -127,12 +111,6 @@ class FriendFightInvitePanelTest : public PanelTest {
     engine::SceneObject* label = Popup()->Owner().Find("m_menu/m_invite");
     return label ? ui::View::GetLabelText(label) : "<no label>";
   }
-
-  std::shared_ptr<teampoptest::World> world;
-  std::optional<testsupport::FakeProvider<hub::IRole, teampoptest::World>> role;
-  std::optional<testsupport::FakeProvider<hub::IWorld, teampoptest::World>> worldProvider;
-  std::optional<testsupport::FakeProvider<hub::IGuide, teampoptest::World>> guide;
-  ViewQueue* queue = nullptr;
 };
 
 TEST_F(FriendFightInvitePanelTest, AChallengeNamesTheFriendAndRepeatsAfterTheQuietButNotInAGuide) {
@@ -173,7 +151,7 @@ TEST_F(FriendFightInvitePanelTest, TheChallengerIsTheFriendsNameOrHisRoleIdWhenN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Friends(c.friends);
+    FriendList(c.friends);
     Challenge(c.challenger);
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(Label(), Invitation(c.shown));
@@ -271,7 +249,7 @@ TEST_F(FriendFightInvitePanelTest, TheSwipesDeclineCloseAllOrDoNothingAndSendNot
 }
 
 TEST_F(FriendFightInvitePanelTest, AcceptingOneWhoIsNoFriendSaysSoAndThePopUpEnds) {
-  Friends({Friend(8, "Li")});
+  FriendList({Friend(8, "Li")});
   Challenge(7);
   ASSERT_TRUE(PopupShown());
   Said();
