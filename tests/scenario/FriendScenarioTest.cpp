@@ -4,7 +4,7 @@
 // sex, level, school and faction; applies to a recommended role that accepts at once (the
 // recommendations then hold only the other stranger, and the friend list has him first); looks
 // a role up by its id through the host's prompt and hears it found; removes the new friend and
-// hears the list without him.
+// hears the list without him. And the shake match: the host's shake key matches a stranger.
 
 #include <string>
 
@@ -87,6 +87,31 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
       << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 好友已删除", "[speech] 你的好友列表,|柳烟,女,十二级,剑侠,无帮派"}))
       << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(FriendScenarioTest, TheShakeKeyShakesThePhoneAndAStrangerIsMatched) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 添加好友", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 推荐好友")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 摇一摇", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("请摇动手机")) << Transcripts();
+  // The host's shake key (k) moves the phone for one frame. The device allows one shake in its
+  // waiting window from the start, so the key is pressed again until a shake is taken.
+  ASSERT_TRUE(PressUntil("k", "[speech] 开始匹配,")) << Transcripts();
+  ASSERT_TRUE(GameLog("[FriendsModule.ShakeFriend] connection 1: role 90003 is matched"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 匹配成功:秦岳,双击查看，再摇一摇继续匹配")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
