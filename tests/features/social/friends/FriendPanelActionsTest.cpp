@@ -95,7 +95,10 @@ TEST_F(FriendPanelActionsTest, AnApplicationsAnswerIsSpokenAndTheRecommendations
     EXPECT_FALSE(Panel()->GridShown());
     InviteAnswer(4001, c.result);
     ExpectNotice(c.notice);
-    // Locked until the notice has been heard.
+    // Locked until the notice has been heard, however long it takes: the answer came.
+    Clock().Advance(P::kReplyWaitSeconds + 1);
+    Pump(2);
+    EXPECT_TRUE(Said().empty());
     EXPECT_FALSE(Panel()->CanDouble());
     Heard();
     EXPECT_TRUE(Panel()->CanDouble());
@@ -364,6 +367,21 @@ TEST_F(FriendPanelActionsTest, TheLockEndsOnARefusalAnUnknownCodeAndTheReplyTime
     Heard();
     EXPECT_EQ(Said(), Lines{S("apply")});
   }
+}
+
+TEST_F(FriendPanelActionsTest, ClosingDuringANoticeBuildsNothingBehindIt) {
+  HaveBlacks({Player(4000, "Rec")});
+  HaveRecommends({Player(4000, "Rec")});
+  ToRecommendedPlayer();
+  Said();
+  DoubleTap();
+  ExpectNotice("not sent");
+  Swipe(D::Down);
+  Pump(3);
+  EXPECT_FALSE(Shown());
+  Heard();
+  Heard();
+  EXPECT_EQ(Said(), Lines{S("closed all")});
 }
 
 TEST_F(FriendPanelActionsTest, DeletingAFriendReturnsToTheListOrToTheFirstLevel) {
