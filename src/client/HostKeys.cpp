@@ -25,6 +25,7 @@
 #include "engine/SpeechEngine.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
+#include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
 
@@ -57,6 +58,9 @@ struct State {
   bool ended = false;
   std::function<void()> drained;
   bool askingQuit = false;
+  // A shake holds the device's acceleration for the frame of its key; `rest` is what it was.
+  bool shaking = false;
+  engine::Vector3 rest{};
   engine::Engine::ServiceToken token = 0;
   // The open prompt: the fields entered so far and the one being typed.
   std::vector<std::string> entered;
@@ -170,6 +174,30 @@ void WalkFrame() {
     return;
   }
   engine::Gestures::Instance().TouchDown(w.x, w.y, Now() - w.startTime);
+}
+
+// --- Shaking -------------------------------------------------------------------------------------
+
+// The shake key: for this frame the device moves hard enough for the shake detector
+// (ProjectUtils::Tick, which reads the acceleration after the frame services), then rests again.
+void Shake(std::string_view) {
+  State& s = S();
+  if (!s.shaking) s.rest = engine::Input::Acceleration();
+  s.shaking = true;
+  engine::Input::SetAcceleration({0, HostKeys::kShakeAcceleration, 0});
+  if (!ProjectUtils::OnShake.Empty()) return;
+  static bool told = false;
+  if (!told) engine::Log::Info("[HostKeys.Press] nothing listens to a shake yet");
+  told = true;
+  if (engine::PlayerAction::Take()) Say(kNotAvailableText);
+}
+
+// Once per frame, before the frame's key: a shake of the frame before comes to rest.
+void ShakeFrame() {
+  State& s = S();
+  if (!s.shaking) return;
+  s.shaking = false;
+  engine::Input::SetAcceleration(s.rest);
 }
 
 // --- The command table ---------------------------------------------------------------------------
@@ -320,6 +348,8 @@ constexpr HostKeys::CommandInfo kCommands[] = {
     {Command::KeyMap, "key-map",
      "the key help, entry by entry (Up and Down walk it, Escape leaves it)", "朗读按键说明",
      &SayKeyMap},
+    {Command::Shake, "shake", "shake the phone (the friends' shake match)", "代替摇一摇手机",
+     &Shake},
     {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
      &Skip},
     {Command::Repeat, "repeat", "say the game's last line again", "重复上一句", &Repeat},
@@ -502,6 +532,7 @@ std::string NextKey(bool final) {
 void Step() {
   State& s = S();
   WalkFrame();
+  ShakeFrame();
   // Bytes that waited a whole frame without more arriving are all there is of their key.
   const bool final = s.ended || !s.fedSinceStep;
   s.fedSinceStep = false;
@@ -559,6 +590,7 @@ void HostKeys::Stop() {
   State& s = S();
   if (s.token == 0) return;
   StopWalking();
+  ShakeFrame();
   engine::Engine::RemoveFrameService(s.token);
   s.token = 0;
 }

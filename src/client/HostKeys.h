@@ -30,6 +30,9 @@
 //      tap as a whole held touch (touch start, long tap and touch up after 1 s);
 //    - the back key goes to engine::Input as Escape, which Main turns into the back-key panel;
 //    - a walking command holds a touch that drags from the screen centre (below);
+//    - the shake command stands for shaking the phone: for the frame of its key the device's
+//      acceleration (engine::Input::SetAcceleration) is kShakeAcceleration, then it is back at
+//      rest (what it was before);
 //    - the key-map command opens the key help: its entries (KeyMap::SpokenEntries, each
 //      naming the gesture its key stands for) are read one at a time (client::Say);
 //    - the repeat command says the game's last line again; stop-speech silences the voice;
@@ -104,6 +107,9 @@ class HostKeys {
   // Seconds one press of a walking key holds the touch; how far the touch rests from its start.
   static constexpr float kWalkStepSeconds = 0.5f;
   static constexpr float kWalkDragPixels = 120.0f;
+  // The acceleration (in g, on the device's y axis) of the shake key's one frame: well above
+  // the shake detector's threshold (ProjectUtils::SHAKE_ACC_THRESHHOLD).
+  static constexpr float kShakeAcceleration = 2.5f;
 
   // Loads the key map and starts reading keys once per frame (a frame service; stopped with
   // the engine's Reset or by Stop). Forgets earlier input and a pending quit question.

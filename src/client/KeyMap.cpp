@@ -59,6 +59,7 @@ KeyMap KeyMap::BuiltIn() {
       {"F8", Command::VolumeUp},
       {"F9", Command::HistoryOlder},
       {"F10", Command::HistoryNewer},
+      {"k", Command::Shake},
       {"Tab", Command::Skip},
       {"q", Command::Quit},
   };

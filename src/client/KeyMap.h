@@ -62,7 +62,8 @@ class KeyMap {
     VolumeUp,
     HistoryOlder,  // walks the spoken history
     HistoryNewer,
-    Skip,  // the last value: a test walks every value up to it
+    Shake,  // shakes the phone for one frame
+    Skip,   // the last value: a test walks every value up to it
   };
   static constexpr const char* kFileName = "keymap.json";
 
@@ -74,8 +75,8 @@ class KeyMap {
 
   // Arrows, Enter, Escape and the page keys for menus (Shift+Right the next page); w a s d for
   // walking; F1 or ? for the key help; F2 repeats, F3 stops the speech, F5/F6 the rate, F7/F8
-  // the volume, F9/F10 walk the spoken history; Tab to skip the start-up introduction; q to
-  // quit.
+  // the volume, F9/F10 walk the spoken history; k shakes the phone; Tab to skip the start-up
+  // introduction; q to quit.
   static KeyMap BuiltIn();
   // The map of a file's text; nothing, with the reason in *error, when it is broken.
   static std::optional<KeyMap> FromJson(std::string_view text, std::string* error);

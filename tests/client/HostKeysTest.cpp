@@ -16,6 +16,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
+#include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -265,6 +266,45 @@ TEST_F(HostKeysTest, TheKeyHelpIsReadEntryByEntryAndEscapeLeavesIt) {
     for (const std::string& e : entries) found = found || e.find(part) != std::string::npos;
     EXPECT_TRUE(found) << part;
   }
+}
+
+TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {
+  // What the shake detector (which reads after the frame services) sees in each frame.
+  std::vector<engine::Vector3> seenAcc;
+  const auto token =
+      engine::Engine::AddFrameService([&] { seenAcc.push_back(engine::Input::Acceleration()); });
+  const engine::Vector3 rest{0, 0, -1};
+  engine::Input::SetAcceleration(rest);
+  const auto listening = ProjectUtils::OnShake.Add([] {});
+  HostKeys::Feed("k");
+  for (int i = 0; i < 3; ++i) Frame();
+  // Two presses in a row: two frames of shaking, then rest.
+  HostKeys::Feed("k");
+  Frame();
+  HostKeys::Feed("k");
+  for (int i = 0; i < 2; ++i) Frame();
+  engine::Engine::RemoveFrameService(token);
+  ASSERT_EQ(seenAcc.size(), 6u);
+  const std::vector<bool> shaking{true, false, false, true, true, false};
+  for (size_t i = 0; i < seenAcc.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Vector3& a = seenAcc[i];
+    if (shaking[i]) {
+      EXPECT_GT(a.y, ProjectUtils::SHAKE_ACC_THRESHHOLD);
+    } else {
+      EXPECT_EQ(a.x, rest.x);
+      EXPECT_EQ(a.y, rest.y);
+      EXPECT_EQ(a.z, rest.z);
+    }
+  }
+  // With a shake listener there is nothing to say; without one the key says so.
+  EXPECT_TRUE(TakeSaid().empty());
+  ProjectUtils::OnShake.Remove(listening);
+  HostKeys::Press("k");
+  EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
+  // Stopping the host leaves the device at rest.
+  HostKeys::Stop();
+  EXPECT_EQ(engine::Input::Acceleration().y, rest.y);
 }
 
 TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {

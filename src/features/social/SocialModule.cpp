@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "features/social/SocialProvider.h"
+#include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
 #include "features/social/friends/FriendPanel.h"
@@ -25,6 +26,7 @@ void RegisterFriendMessages(Net::MessageRegistry& registry) {
 
 void RegisterFriendViews(ui::ViewRegistry& registry) {
   registry.AddView<FriendPanel>();
+  registry.AddView<FriendFightInvitePanel>();
 }
 
 void InstallFriends() {

@@ -39,6 +39,16 @@ inline std::optional<declared::Json> ReadJson(const std::filesystem::path& file,
   return json;
 }
 
+// The integer constant `name` of a constants file (tables/Consts.json); 0 when the file cannot be
+// read (logged as by ReadJson) or holds no integer of that name.
+inline std::int32_t ReadIntConst(const std::filesystem::path& file, const std::string& name,
+                                 const std::string& where, const Log& log) {
+  auto consts = ReadJson(file, where, log);
+  if (!consts || !consts->is_object()) return 0;
+  auto it = consts->find(name);
+  return it != consts->end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+}
+
 // The rows of a client table by key (its first field), read by their field names; a broken
 // file gives none, a broken row is left out.
 template <class Row>

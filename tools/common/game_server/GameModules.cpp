@@ -33,6 +33,7 @@ std::unique_ptr<GameModule> MakeBuddiesModule();
 std::unique_ptr<GameModule> MakeMarketModule();
 std::unique_ptr<GameModule> MakeShopModule();
 std::unique_ptr<GameModule> MakeTeamModule();
+std::unique_ptr<GameModule> MakeFriendsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -64,6 +65,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
       {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
       {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
+      {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
   };
   return rows;
 }

@@ -103,12 +103,8 @@ class InstancesModule final : public GameModule {
     places_ = content::ReadTable<cfg::TrainCfg>(dir / "TrainCfg.json", where, log);
     const auto settings =
         content::ReadTable<cfg::TrainConstantCfg>(dir / "TrainConstantCfg.json", where, log);
-    std::int32_t settingsId = 0;
-    if (auto consts = content::ReadJson(dir / "Consts.json", where, log);
-        consts && consts->is_object()) {
-      auto it = consts->find("TRAIN_CONSTANT_CFG_ID");
-      if (it != consts->end() && it->is_number_integer()) settingsId = it->get<std::int32_t>();
-    }
+    const std::int32_t settingsId =
+        content::ReadIntConst(dir / "Consts.json", "TRAIN_CONSTANT_CFG_ID", where, log);
     if (auto it = settings.find(settingsId); it != settings.end())
       settings_ = it->second;
     else if (!settings.empty())

@@ -198,12 +198,8 @@ class TeamModule final : public GameModule {
         }
         matches_[scope].push_back(id);
       }
-    maxMembers_ = 0;
-    if (auto consts = content::ReadJson(dir / "tables" / "Consts.json", where, log);
-        consts && consts->is_object()) {
-      auto it = consts->find("TEAM_MAX_MEMBER");
-      if (it != consts->end() && it->is_number_integer()) maxMembers_ = it->get<std::int32_t>();
-    }
+    maxMembers_ =
+        content::ReadIntConst(dir / "tables" / "Consts.json", "TEAM_MAX_MEMBER", where, log);
     if (maxMembers_ < 1) {
       log("[TeamModule.Load] Consts.json has no TEAM_MAX_MEMBER; a team holds its leader alone");
       maxMembers_ = 1;
