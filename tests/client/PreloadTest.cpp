@@ -245,11 +245,12 @@ TEST_F(PreloadTest, TheManagerListIsTheFixedOrder) {
   const auto list = Positions();
   ASSERT_EQ(list.size(), kManagers);
   for (size_t i = 0; i < kManagers; ++i) EXPECT_STREQ(list[i]->name, kManagerOrder[i]) << i + 1;
-  // Some built ones: the connection first, the role second, the items third, the real-name
-  // check at 76 and the usage statistics at 87; a position not built is only its name.
-  for (size_t i : {0, 1, 2, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
-  EXPECT_STREQ(list[3]->name, "FriendManager");
-  EXPECT_EQ(list[3]->Init, nullptr);
+  // Some built ones: the connection first, the role second, the items third, the friends
+  // fourth, the real-name check at 76 and the usage statistics at 87; a position not built is
+  // only its name.
+  for (size_t i : {0, 1, 2, 3, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
+  EXPECT_STREQ(list[17]->name, "ChatManager");
+  EXPECT_EQ(list[17]->Init, nullptr);
 }
 
 TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThenConnects) {
@@ -324,15 +325,16 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
 // built ones start.
 TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
-  EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[ChatManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[login.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[role.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[views.Init] not available"), 0u) << "a row with no manager";
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
-  EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[ChatManager.Init] not available"), 1u);
 }
 
 #ifdef CLIENT_SAMPLE_PACKAGE
