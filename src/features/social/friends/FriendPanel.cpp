@@ -171,11 +171,14 @@ void FriendPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType child
   }
 }
 
-void FriendPanel::onHide(ui::ViewType) {
+void FriendPanel::onHide(ui::ViewType childView) {
   CancelDelay(mReplyWait);
   LeaveUploads();
-  // A match does not go on behind a hidden panel: its speech, routine and sounds end.
-  if (mMatchType != MatchType::Other || mMatchingAudio != nullptr) StopMatch();
+  // A match does not go on behind a panel hidden for good: its routine and sounds end (what
+  // is being said is left alone: it may be the line of whoever closed the panel). Hidden for
+  // the matched player's details, the match's result stays for the way back.
+  const std::string child = childView != nullptr ? childView->name : std::string();
+  if (child != kCombatPanel && child != kSpousePanel) EndMatch();
   LeaveAll();
 }
 
@@ -304,11 +307,14 @@ void FriendPanel::enterSecondMenu(bool isBack) {
         mCurrentPage = 0;
         resetAllFriendList();
       }
+      // Entering a list starts with its page position, as a page turn and the repeat do.
+      mFirstTime2 = true;
       getPlayerInfo(ListType::Friend);
       ShowBar();
       showPlayerInfo();
       break;
     case First::BlackList:
+      mFirstTime2 = true;
       getPlayerInfo(ListType::Black);
       ShowBar();
       showPlayerInfo();
@@ -346,6 +352,7 @@ void FriendPanel::enterThirdMenu(bool isBack) {
     case First::AddFriend:
       switch (static_cast<Add>(mSecondMenuIndex)) {
         case Add::SyetemRecommend:
+          mFirstTime2 = true;
           getPlayerInfo(ListType::Recommend);
           showPlayerInfo();
           ShowBar();
@@ -358,6 +365,7 @@ void FriendPanel::enterThirdMenu(bool isBack) {
           AddSearchEntry();
           break;
         case Add::ApplyList:
+          mFirstTime2 = true;
           getPlayerInfo(ListType::Apply);
           showPlayerInfo();
           ShowBar();
@@ -556,12 +564,16 @@ TTSInfoPtr FriendPanel::Notice(const std::string& shown, const std::string& spok
 }
 
 void FriendPanel::NoticeThen(int textId, std::function<void()> then) {
-  WhenSpoken(Notice(textId), std::move(then));
+  NoticeThen(Utils::GetString(textId), T(textId), std::move(then));
 }
 
 void FriendPanel::NoticeThen(const std::string& shown, const std::string& spoken,
                              std::function<void()> then) {
-  WhenSpoken(Notice(shown, spoken), std::move(then));
+  // A notice cut short by closing the panel builds nothing behind it (the next showing opens
+  // afresh).
+  WhenSpoken(Notice(shown, spoken), [this, then = std::move(then)] {
+    if (IsShow()) then();
+  });
 }
 
 // --- Gestures ---------------------------------------------------------------------------------
@@ -592,10 +604,16 @@ void FriendPanel::OnSelect(int index) {
 }
 
 void FriendPanel::StopMatch() {
+  const bool running = mMatchType != MatchType::Other;
+  EndMatch();
+  if (!running) return;
+  if (TTSController* tts = Speech()) tts->StopSynthesis();
+}
+
+void FriendPanel::EndMatch() {
   if (mMatchType != MatchType::Other) {
     mMatchType = MatchType::Other;
     mShakeFriend.reset();
-    if (TTSController* tts = Speech()) tts->StopSynthesis();
     StopRoutine(kMatchRoutine);
   }
   if (mMatchingAudio != nullptr) mMatchingAudio->Stop();

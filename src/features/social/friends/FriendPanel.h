@@ -216,6 +216,8 @@ class FriendPanel : public shell::SpokenPanel {
   // Ends a running shake match: mMatchType Other, mShakeFriend forgotten, the speech and the
   // routine stopped, the matching sound stopped.
   void StopMatch();
+  // The same without stopping the speech (a hide: the line said may be another panel's).
+  void EndMatch();
   // The selected entry's index at the current level.
   int SelectedIndex() const;
   // The action of the chosen friend's menu entry selected at level 3 (none off that menu).

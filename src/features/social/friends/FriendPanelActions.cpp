@@ -397,6 +397,7 @@ void FriendPanel::OnDoubleTap() {
 // --- Answers ------------------------------------------------------------------------------------
 
 void FriendPanel::OnInviteResult(int result) {
+  CancelDelay(mReplyWait);
   const int text = InviteResultText(result);
   if (text == 0) {
     UnknownAnswer();
@@ -426,6 +427,7 @@ void FriendPanel::OnInviteTTSFinish() {
 }
 
 void FriendPanel::OnAcceptResult(int result) {
+  CancelDelay(mReplyWait);
   int text = 0;
   switch (result) {
     case 0: {
@@ -453,6 +455,7 @@ void FriendPanel::OnAcceptResult(int result) {
 }
 
 void FriendPanel::OnRefuseResult() {
+  CancelDelay(mReplyWait);
   const std::string name = mFriend ? mFriend->name : std::string();
   const std::string spoken = mFriend ? SpokenName(mFriend->name, mFriend->namePinYin) : name;
   NoticeThen(Utils::GetString(TTS_TIP_REFUSE_SUCCEED, {name}),
@@ -475,6 +478,7 @@ void FriendPanel::OnAcceptAndRefuseTTSFinish() {
 }
 
 void FriendPanel::OnYouRemoveResult(std::int64_t) {
+  CancelDelay(mReplyWait);
   NoticeThen(TTS_TIP_REMOVE_SUCCEED, [this] { OnRemoveTTSFinish(); });
 }
 
@@ -493,6 +497,7 @@ void FriendPanel::OnRemoveBlack(std::int64_t) {
   if (menuStage != Level::ThirdMenu || static_cast<First>(mFirstMenuIndex) != First::BlackList ||
       static_cast<PlayerMenu>(mThirdMenuIndex) != PlayerMenu::ApplyOrCancel)
     return;
+  CancelDelay(mReplyWait);
   NoticeThen(TTS_TIP_REMOVE_BLACK_SUCCEED, [this] {
     if (!Mgr().GetBlackList().empty())
       enterSecondMenu(false);
@@ -503,6 +508,7 @@ void FriendPanel::OnRemoveBlack(std::int64_t) {
 }
 
 void FriendPanel::OnSFriendPk(int result) {
+  CancelDelay(mReplyWait);
   const int text = PkResultText(result);
   if (text == 0) {
     UnknownAnswer();
