@@ -1,8 +1,15 @@
 #include "support/FakeVoiceKit.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+
+#include "audio/VoiceMessageController.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
 
 namespace testsupport {
 
@@ -183,6 +190,24 @@ void FakeVoiceKit::SetHandlers(Handlers handlers) {
   handlers_ = std::move(handlers);
   hasHandlers = static_cast<bool>(handlers_.onUpload);
   if (onSetHandlers) onSetHandlers(hasHandlers);
+}
+
+FakeVoiceKit* StartVoiceController(VoiceMessageController*& controller) {
+  auto* go = engine::SceneObject::CreateHiddenPersistent("Voice");
+  controller = &go->AddComponent<VoiceMessageController>();
+  auto owned = std::make_unique<FakeVoiceKit>();
+  FakeVoiceKit* kit = owned.get();
+  controller->SetKit(std::move(owned));
+  controller->SetSettings(
+      {"123456789", "0123456789abcdef0123456789abcdef", "udp://voice.test:8700"});
+  engine::Engine::SetFocus(true);
+  controller->Init("device-1");
+  if (!controller->IsAvailable()) {
+    ADD_FAILURE() << "the voice-message controller did not start";
+    return nullptr;
+  }
+  kit->FinishKey(audio::VoiceKit::Result::Success);
+  return kit;
 }
 
 }  // namespace testsupport

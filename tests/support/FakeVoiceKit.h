@@ -16,6 +16,8 @@
 
 #include "audio/VoiceKit.h"
 
+class VoiceMessageController;
+
 namespace testsupport {
 
 class FakeVoiceKit : public audio::VoiceKit {
@@ -83,5 +85,11 @@ class FakeVoiceKit : public audio::VoiceKit {
   std::string recordingPath_;
   int nextId_ = 0;
 };
+
+// A voice-message controller on a new hidden persistent object "Voice" with a fake kit (which
+// it owns) and the tests' settings, the game focused, started and its message key given (the
+// answer arrives at the next frame). Sets `controller` and answers the kit; null, with a
+// failure, when the controller did not start.
+FakeVoiceKit* StartVoiceController(VoiceMessageController*& controller);
 
 }  // namespace testsupport

@@ -4,8 +4,9 @@
 //
 // A playback locks the panel until its end. The lock also ends when the playback can never
 // start (no voice-message controller, no kit, no focus, not a clip id of the voice service) and
-// when no end comes within kPlayWaitSeconds (a failed download reports nothing): both are said
-// as a failed playback, and the list comes back unchanged.
+// when no end comes within PlayWaitSeconds() (a failed download reports nothing): both are said
+// as a failed playback, and the list comes back unchanged. A playback's end counts only while
+// one of this level's messages plays, so another panel's clip never marks a message heard.
 
 #include <algorithm>
 #include <cstddef>
