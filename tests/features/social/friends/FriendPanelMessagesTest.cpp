@@ -14,8 +14,6 @@
 #include "config/SocialTables.h"
 #include "engine/SceneObject.h"
 #include "features/social/friends/FriendPanelVoiceTestEnv.h"
-#include "features/social/team/TeamChatPanel.h"
-#include "features/social/team/TeamMsg.h"
 #include "shell/ProjectUtils.h"
 
 namespace {
@@ -29,12 +27,6 @@ class FriendMessagesTest : public FriendVoiceTest {
  protected:
   void SetUp() override {
     FriendVoiceTest::SetUp();
-    SetStrings([] {
-      auto texts = Texts();
-      texts.emplace_back(ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page");
-      texts.emplace_back(ProjectUtils::TTS_PAGE_TIPS, "page {0}");
-      return texts;
-    }());
     cfg::ChatCfg limits;
     limits.id = 1;
     limits.privateChatMaxNum = 30;
@@ -56,16 +48,16 @@ class FriendMessagesTest : public FriendVoiceTest {
   void AtMessages(int count, bool alone = false) {
     Inbox().chats[kAnn] = Messages(count);
     if (alone)
-      Friends({Player(kAnn, "Ann")});
+      HaveFriends({Player(kAnn, "Ann")});
     else
-      Friends({Player(kAnn, "Ann"), Player(kBo, "Bo", 20)});
+      HaveFriends({Player(kAnn, "Ann"), Player(kBo, "Bo", 20)});
     Show();
     DoubleTap();  // the friend list (Ann first: the higher level)
     DoubleTap();  // Ann's menu, Message first
     DoubleTap();  // her messages
     ASSERT_EQ(Panel()->Level(), P::FriendMenu::FourthMenu);
     Said();
-    Inbox().Calls();
+    ChatCalls();
   }
   // The download of the message asked for ends, and then its playback.
   void Played(Result download, Result play = Result::PlayFinished) {
@@ -102,15 +94,13 @@ TEST_F(FriendMessagesTest, EntriesAreTenAPageWithTheCommaShownOnEveryPageButTheL
   ASSERT_EQ(Panel()->MenuTexts().size(), 10u);
   EXPECT_EQ(Panel()->MenuTexts()[0], Utils::GetOneTime(kT0 + 3600, false, true) + ",message|");
   EXPECT_EQ(Panel()->MenuTTS()[9], Spoken(10));
-  engine::Gestures::Instance().Swipe(D::Left, 0.05f, 2);
-  Pump(1);
+  TwoFingers(D::Left);
   EXPECT_EQ(Panel()->CurrentPage(), 1);
   EXPECT_EQ(Panel()->MenuTexts(),
             (Lines{Utils::GetOneTime(kT0 + 11 * 3600, false, true) + "message|"}));
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{Spoken(11)}));
   Said();
-  engine::Gestures::Instance().Swipe(D::Left, 0.05f, 2);
-  Pump(1);
+  TwoFingers(D::Left);
   EXPECT_EQ(Said(), (Lines{S("last page")}));
   EXPECT_EQ(Panel()->CurrentPage(), 1);
 }
@@ -123,8 +113,7 @@ TEST_F(FriendMessagesTest, AFriendWithoutMessagesHasOneEntryThatADoubleTapOnlySp
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("no message")}));
   EXPECT_TRUE(Downloads().empty());
-  engine::Gestures::Instance().Swipe(D::Left, 0.05f, 2);
-  Pump(1);
+  TwoFingers(D::Left);
   EXPECT_EQ(Said(), (Lines{S("last page")}));
 }
 
@@ -143,15 +132,15 @@ TEST_F(FriendMessagesTest, EnteringTheLevelForgetsTheFriendsUnheardMarkAndAsksTo
     SCOPED_TRACE(std::to_string(c.messages) + (c.unheard ? " unheard" : ""));
     Inbox().chats[kAnn] = Messages(c.messages);
     if (c.unheard) Inbox().unheard.insert(kAnn);
-    Friends({Player(kAnn, "Ann")});
+    HaveFriends({Player(kAnn, "Ann")});
     Show();
     DoubleTap();
     DoubleTap();
-    Inbox().Calls();
+    ChatCalls();
     Said();
     DoubleTap();
-    EXPECT_EQ(Inbox().Calls(), c.calls);
-    EXPECT_EQ(Said().front(), S("messages of the friend," + Panel()->MenuTTS()[0]));
+    EXPECT_EQ(ChatCalls(), c.calls);
+    EXPECT_EQ(Said().front(), S("hold to record," + Panel()->MenuTTS()[0]));
     Panel()->Hide();
     Pump();
   }
@@ -159,8 +148,7 @@ TEST_F(FriendMessagesTest, EnteringTheLevelForgetsTheFriendsUnheardMarkAndAsksTo
 
 TEST_F(FriendMessagesTest, AMessageThatPlayedToItsEndIsMarkedHeardAndTheListStartsAgainAtPageOne) {
   AtMessages(11);
-  engine::Gestures::Instance().Swipe(D::Left, 0.05f, 2);
-  Pump(1);
+  TwoFingers(D::Left);
   Said();
   DoubleTap();  // the 11th, alone on the second page
   EXPECT_FALSE(Panel()->CanDouble());
@@ -172,7 +160,7 @@ TEST_F(FriendMessagesTest, AMessageThatPlayedToItsEndIsMarkedHeardAndTheListStar
   EXPECT_EQ(Panel()->Level(), P::FriendMenu::FourthMenu);
 
   Played(Result::Success);
-  EXPECT_EQ(Inbox().Calls(), (Lines{"read(201," + std::to_string(kT0 + 11 * 3600) + ")"}));
+  EXPECT_EQ(ChatCalls(), (Lines{"read(201," + std::to_string(kT0 + 11 * 3600) + ")"}));
   EXPECT_EQ(Panel()->CurrentPage(), 0);
   EXPECT_EQ(Panel()->FourthIndex(), 0);
   EXPECT_EQ(Panel()->MenuTTS().size(), 10u);
@@ -190,7 +178,7 @@ TEST_F(FriendMessagesTest, AFailedPlaybackIsSaidAndTheMessageStaysUnheard) {
   // The list comes back when the notice has been said.
   EXPECT_FALSE(Panel()->CanDouble());
   Heard();
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{Spoken(1), Spoken(2)}));
   EXPECT_EQ(Said(), (Lines{S(Spoken(1))}));
   ExpectListing();
@@ -231,12 +219,12 @@ TEST_F(FriendMessagesTest, APlaybackThatCannotStartIsSaidAsFailedAndGivesTheList
     DoubleTap();
     DoubleTap();
     Said();
-    Inbox().Calls();
+    ChatCalls();
     DoubleTap();
     EXPECT_EQ(Said(), (Lines{S("play failed")}));
     if (kit != nullptr) EXPECT_TRUE(Downloads().empty());
     Heard();
-    EXPECT_TRUE(Inbox().Calls().empty());
+    EXPECT_TRUE(ChatCalls().empty());
     EXPECT_EQ(Panel()->MenuTTS().size(), 2u);
     ExpectListing();
     engine::Engine::SetFocus(true);
@@ -260,7 +248,7 @@ TEST_F(FriendMessagesTest, APlaybackThatNeverEndsGivesUpAfterTheDownloadLimitAnd
   Pump(2);
   EXPECT_EQ(Said(), (Lines{S("play failed")}));
   Heard();
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
   ExpectListing();
   const Lines errors = Errors();
   EXPECT_NE(std::find(errors.begin(), errors.end(),
@@ -291,7 +279,7 @@ TEST_F(FriendMessagesTest, AFriendLostDuringAPlaybackTakesThePanelBackAtItsEndWi
     Played(Result::Success, c.play);
     EXPECT_EQ(Panel()->Level(), c.level);
     EXPECT_TRUE(Panel()->CanDouble());
-    EXPECT_TRUE(Inbox().Calls().empty());
+    EXPECT_TRUE(ChatCalls().empty());
     Panel()->Hide();
     Pump();
     Errors();
@@ -302,13 +290,13 @@ TEST_F(FriendMessagesTest, ThePlaybackEndOfAnotherClipIsLeftAlone) {
   AtMessages(2);
   DoubleTap();
   Played(Result::Success);  // the first message has been heard
-  Inbox().Calls();
+  ChatCalls();
   Said();
   // Another panel's clip ends while the list shows.
   VoiceEvent::OnPlaySucceed.Raise("elsewhere.dat");
   VoiceEvent::OnPlayFail.Raise("elsewhere.dat");
   Pump(2);
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
   EXPECT_TRUE(Said().empty());
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{Spoken(2)}));
 }
@@ -317,16 +305,16 @@ TEST_F(FriendMessagesTest, OnlyTheRecordButtonsClipsAtTheMessageLevelGoToTheFrie
   AtMessages(1);
   ASSERT_NE(Record(), nullptr);
   Record()->OnUploadedFile.Raise("voice-9");
-  EXPECT_EQ(Inbox().Calls(), (Lines{"send(201,,voice-9)"}));
+  EXPECT_EQ(ChatCalls(), (Lines{"send(201,,voice-9)"}));
   // An upload no control asked for is not this panel's.
   VoiceEvent::OnUpload.Raise("voice-8");
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
   // An upload that ends after the player went up to the friend's menu is not sent.
   Swipe(D::Up);
   ASSERT_EQ(Panel()->Level(), P::FriendMenu::ThirdMenu);
   EXPECT_FALSE(Panel()->ChatAreaShown());
   Record()->OnUploadedFile.Raise("voice-7");
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
 }
 
 TEST_F(FriendMessagesTest, TheAnswerToASendIsSaidWithTheMostMessagesAFriendHolds) {
@@ -337,8 +325,8 @@ TEST_F(FriendMessagesTest, TheAnswerToASendIsSaidWithTheMostMessagesAFriendHolds
   };
   const std::vector<Case> cases = {
       {0, "sent", {S("sent")}},
-      {7, "full at 30", {S("full at " + N(30))}},
-      {5, "full at 30", {}},  // any other answer: nothing said, the tip left as it was
+      {7, "messages full 30", {S("messages full " + N(30))}},
+      {5, "messages full 30", {}},  // any other answer: nothing said, the tip left as it was
   };
   AtMessages(1);
   for (const Case& c : cases) {
@@ -357,19 +345,19 @@ TEST_F(FriendMessagesTest, AMessageFromTheFriendRebuildsTheListAtOnceButNotDurin
   ChatEvents::OnPrivateChatChanged.Raise(Inbox().chats[kAnn].back());
   Pump(1);
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{Spoken(1), Spoken(2)}));
-  EXPECT_EQ(Inbox().Calls(), (Lines{"forget(201)", "hintIsHide"}));
+  EXPECT_EQ(ChatCalls(), (Lines{"forget(201)", "hintIsHide"}));
   EXPECT_EQ(Said(), (Lines{S(Spoken(1))}));
   // Another friend's message changes nothing here.
   ChatEvents::OnPrivateChatChanged.Raise(Chat{kBo, "clip-b", kT0});
   Pump(1);
   EXPECT_TRUE(Said().empty());
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
 
   DoubleTap();
   Inbox().chats[kAnn].push_back(Chat{kAnn, "clip-3", kT0 + 3 * 3600});
   ChatEvents::OnPrivateChatChanged.Raise(Inbox().chats[kAnn].back());
   Pump(1);
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
   EXPECT_FALSE(Panel()->ListShown());
   // The playback's end rebuilds the list with it.
   Played(Result::Success);
@@ -405,33 +393,13 @@ TEST_F(FriendMessagesTest, MessagesRemovedDuringAPlaybackStopItAndEndTheLock) {
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{"no message"}));
   ExpectListing();
-  EXPECT_TRUE(Inbox().Calls().empty());
+  EXPECT_TRUE(ChatCalls().empty());
 }
 
 TEST_F(FriendMessagesTest, InATeamTheTeamsVoiceOverlayGivesWayToTheMessageLevelAndComesBackAbove) {
-  ui::ViewRegistry views;
-  social::RegisterTeamViews(views);
-  // The name opens the real overlay (an earlier test may have put a stand-in under it).
-  ui::detail::UseViewClass(ui::ViewTypeOf<social::TeamChatPanel>());
-  std::string className, error;
-  ASSERT_TRUE(tools::LayoutSource::Build(std::filesystem::path(__FILE__).parent_path() /
-                                             "../../../../data/sample/layouts/TeamChatPanel.json",
-                                         dir / "package", &className, &error))
-      << error;
-  social::TeamMgrInit();
-  team::msg::STeam team;
-  team.teamInfo.teamId = 7;
-  team.teamInfo.leaderRoleId = kMe;
-  for (std::int64_t id : {kMe, kBo}) {
-    team::msg::TeamMemberInfo member;
-    member.roleId = id;
-    member.online = true;
-    team.teamInfo.listMember.push_back(member);
-  }
-  team.handle();
-  Pump();
+  HaveTeam({kBo});
   auto overlayShown = [] {
-    return ViewManager::GetInstance().IsShow(ui::ViewTypeOf<social::TeamChatPanel>());
+    return ViewManager::GetInstance().IsShow(ui::ViewTypeOf<FakeTeamChatPanel>());
   };
   AtMessages(1);
   EXPECT_FALSE(overlayShown());

@@ -102,8 +102,8 @@ TEST_F(FriendShakeTest, AFoundPlayerIsSaidWithoutHisLevelAndWithItWhenThePlayerC
   Answer(Player(kBo, "Bo", 20));
   EXPECT_FALSE(Playing(kMatchingSound));
   EXPECT_EQ(Panel()->Match(), P::MatchType::Succeed);
-  EXPECT_EQ(Said(), (Lines{S("found:Bo,shake again")}));
-  EXPECT_EQ(Panel()->TipText(), "found:Bo,20 level,shake again");
+  EXPECT_EQ(Said(), (Lines{S("matched:Bo,shake again")}));
+  EXPECT_EQ(Panel()->TipText(), "matched:Bo,20lv,shake again");
   EXPECT_TRUE(Panel()->GridShown());
   DoubleTap();  // the found player's entries
   EXPECT_EQ(Panel()->Level(), P::FriendMenu::FourthMenu);
@@ -111,8 +111,8 @@ TEST_F(FriendShakeTest, AFoundPlayerIsSaidWithoutHisLevelAndWithItWhenThePlayerC
   Said();
   Swipe(D::Up);
   EXPECT_EQ(Panel()->Level(), P::FriendMenu::ThirdMenu);
-  EXPECT_EQ(Panel()->MenuTTS(), (Lines{"found:Bo," + N(20) + " level,shake again"}));
-  EXPECT_EQ(Panel()->MenuTexts(), (Lines{"found:Bo,20 level,shake again"}));
+  EXPECT_EQ(Panel()->MenuTTS(), (Lines{"matched:Bo," + N(20) + "lv,shake again"}));
+  EXPECT_EQ(Panel()->MenuTexts(), (Lines{"matched:Bo,20lv,shake again"}));
   EXPECT_TRUE(Panel()->GridShown());
 }
 
@@ -142,9 +142,9 @@ TEST_F(FriendShakeTest, InsideTheWaitingWindowAShakeSaysTheWholeSecondsLeft) {
   };
   // A window of 10 s and one more: the seconds left are cut toward zero.
   const std::vector<Case> cases = {
-      {3.5, "wait " + N(7) + " seconds"},
-      {0.2, "wait " + N(10) + " seconds"},
-      {10.5, "wait " + N(0) + " seconds"},
+      {3.5, "wait " + N(7)},
+      {0.2, "wait " + N(10)},
+      {10.5, "wait " + N(0)},
       {11.0, ""},  // closed: a new match
   };
   for (const Case& c : cases) {
@@ -185,10 +185,10 @@ TEST_F(FriendShakeTest, TheWaitingWindowOutlivesTheLevel) {
   Said();
   DoubleTap();
   EXPECT_EQ(Panel()->Level(), P::FriendMenu::ThirdMenu);
-  EXPECT_EQ(Said(), (Lines{S("wait " + N(7) + " seconds")}));
+  EXPECT_EQ(Said(), (Lines{S("wait " + N(7))}));
   Shake();
   EXPECT_EQ(Panel()->Match(), P::MatchType::Wait);
-  EXPECT_EQ(Said(), (Lines{S("wait " + N(7) + " seconds")}));
+  EXPECT_EQ(Said(), (Lines{S("wait " + N(7))}));
 }
 
 TEST_F(FriendShakeTest, GoingUpDuringEitherSoundEndsTheMatchAndStopsItsSound) {
@@ -220,7 +220,9 @@ TEST_F(FriendShakeTest, GoingUpDuringEitherSoundEndsTheMatchAndStopsItsSound) {
 
 TEST_F(FriendShakeTest, ARefusedRequestIsSaidAndShakingIsAskedForAgain) {
   AtShake();
-  Guide().open = false;  // the friend function closed: the manager sends nothing
+  // The manager's own limit: a shake was sent a moment ago (by its clock), so it sends nothing.
+  social::FriendManager::Instance().lastShakeTime = static_cast<float>(engine::Clock::RealTime());
+  ShakeSent();
   Shake();
   EXPECT_EQ(sounds.Played(), (std::vector<int>{kShakeSound}));
   ToRequest();
@@ -230,7 +232,7 @@ TEST_F(FriendShakeTest, ARefusedRequestIsSaidAndShakingIsAskedForAgain) {
   EXPECT_EQ(Panel()->MenuTTS(), (Lines{"please shake"}));
   EXPECT_TRUE(sounds.Played().empty());
   EXPECT_FALSE(Playing(kMatchingSound));
-  EXPECT_EQ(Errors(), (Lines{"[FriendManager.shakeFriend]  function Friend not open"}));
+  EXPECT_EQ(Errors(), (Lines{"[FriendManager.shakeFriend]  too often"}));
 }
 
 TEST_F(FriendShakeTest, AnAnswerThatNeverComesEndsTheMatchAfterTheReplyWait) {
