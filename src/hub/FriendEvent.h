@@ -20,6 +20,25 @@ class FriendEvent {
   // 2 the other's list full, 3 already a friend, 4 the other's applications full).
   static inline engine::Event<int> OnInviteResult{"FriendEvent.OnInviteResult"};
 
+  // The text that tells an invitation's answer (0: a code without one). Every panel that offers
+  // to add a friend speaks it.
+  static int InviteResultText(int result) {
+    switch (result) {
+      case 0:
+        return 1944;  // the application has gone out
+      case 1:
+        return 1915;  // the player's friend list is full
+      case 2:
+        return 1923;  // the other's friend list is full
+      case 3:
+        return 1936;  // already friends
+      case 4:
+        return 1952;  // the other's applications are full
+      default:
+        return 0;
+    }
+  }
+
   static void Reset() {
     OnStartSearch.Clear();
     OnCancelSearch.Clear();

@@ -286,7 +286,6 @@ class FriendPanel : public shell::SpokenPanel {
   void AddSearchEntry();
   // The text of an answer code of a duel request (0: none).
   static int PkResultText(int result);
-  static int InviteResultText(int result);
   // The current level shows its entries on the grid (where an unlock shows it again).
   bool GridLevel() const;
   // An answer code the panel does not know, while it waits: said, and the lock ends.

@@ -13,6 +13,7 @@
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamMgr.h"
+#include "hub/FriendEvent.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/OtherRoleCombatParam.h"
@@ -51,23 +52,6 @@ bool FriendListFull() {
 }  // namespace
 
 // --- Answer codes -------------------------------------------------------------------------------
-
-int FriendPanel::InviteResultText(int result) {
-  switch (result) {
-    case 0:
-      return TTS_TIP_APPLY_SUCCEED;
-    case 1:
-      return TTS_MY_FULL;
-    case 2:
-      return TTS_OTHER_FULL;
-    case 3:
-      return TTS_ALREADY_FRIEND;
-    case 4:
-      return TTS_OTHER_APPLY_FULL;
-    default:
-      return 0;
-  }
-}
 
 int FriendPanel::PkResultText(int result) {
   switch (result) {
@@ -398,7 +382,7 @@ void FriendPanel::OnDoubleTap() {
 
 void FriendPanel::OnInviteResult(int result) {
   CancelDelay(mReplyWait);
-  const int text = InviteResultText(result);
+  const int text = ::FriendEvent::InviteResultText(result);
   if (text == 0) {
     UnknownAnswer();
     return;

@@ -314,8 +314,6 @@ class TeamPanel : public shell::SpokenPanel {
   void OnTeamMerberChange();
   void OnTeamMemberOnlineStateChanged(std::int64_t roleId);
   void OnInviteResult(int result);
-  // The text of a friend invitation's answer (0 for a result without one).
-  static int InviteResultText(int result);
 
   // --- Team actions and notices (TeamPanelActions.cpp) --------------------------------------
   void OnMenuCreateTeam();

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/social/team/TeamMgr.h"
 #include "features/social/team/TeamPanel.h"
+#include "hub/FriendEvent.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
@@ -45,23 +46,6 @@ std::string TeamPanel::MemberSentence(const team::msg::TeamMemberInfo& info) {
 std::string TeamPanel::KickSentence(const team::msg::TeamMemberInfo& info) {
   return SpokenName(info.name) + hub::Role().GetMenPai(info.menpai, false) +
          Utils::GetNumberTTSText(info.level) + Utils::GetNumberTTSText(info.combat);
-}
-
-int TeamPanel::InviteResultText(int result) {
-  switch (result) {
-    case 0:
-      return TTS_TIP_APPLY_SUCCEED;
-    case 1:
-      return TTS_MY_FULL;
-    case 2:
-      return TTS_OTHER_FULL;
-    case 3:
-      return TTS_ALREADY_FRIEND;
-    case 4:
-      return TTS_OTHER_APPLY_FULL;
-    default:
-      return 0;
-  }
 }
 
 // --- Lists and the card --------------------------------------------------------------------------
@@ -389,7 +373,7 @@ void TeamPanel::OnTeamMemberOnlineStateChanged(std::int64_t roleId) {
 }
 
 void TeamPanel::OnInviteResult(int result) {
-  const int text = InviteResultText(result);
+  const int text = ::FriendEvent::InviteResultText(result);
   if (text != 0) Notice(T(text));
 }
 

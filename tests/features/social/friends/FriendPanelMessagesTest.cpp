@@ -222,7 +222,9 @@ TEST_F(FriendMessagesTest, APlaybackThatCannotStartIsSaidAsFailedAndGivesTheList
     ChatCalls();
     DoubleTap();
     EXPECT_EQ(Said(), (Lines{S("play failed")}));
-    if (kit != nullptr) EXPECT_TRUE(Downloads().empty());
+    if (kit != nullptr) {
+      EXPECT_TRUE(Downloads().empty());
+    }
     Heard();
     EXPECT_TRUE(ChatCalls().empty());
     EXPECT_EQ(Panel()->MenuTTS().size(), 2u);
