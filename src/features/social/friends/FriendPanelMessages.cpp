@@ -202,7 +202,9 @@ void FriendPanel::OnPlayFailTTSFinish() {
 void FriendPanel::OnUpload(const std::string& url) {
   if (!IsShow() || !AtMessageLevel()) return;
   if (!FriendManager::Instance().IsFriend(mCurrentFriendId)) return;
-  hub::Social().SendPrivateChat(mCurrentFriendId, std::string(), url);
+  // A message the chat refused to send gets no answer: said here, never left unheard.
+  if (!hub::Social().SendPrivateChat(mCurrentFriendId, std::string(), url))
+    Notice(TTS_FRIEND_REQUEST_NOT_SENT);
 }
 
 void FriendPanel::OnPrivateChatResult(int result) {

@@ -319,6 +319,15 @@ TEST_F(FriendMessagesTest, OnlyTheRecordButtonsClipsAtTheMessageLevelGoToTheFrie
   EXPECT_TRUE(ChatCalls().empty());
 }
 
+TEST_F(FriendMessagesTest, AMessageTheChatRefusesToSendIsSaid) {
+  AtMessages(1);
+  Said();
+  Inbox().sends = false;
+  Record()->OnUploadedFile.Raise("voice-9");
+  EXPECT_EQ(ChatCalls(), (Lines{"send(201,,voice-9)"}));
+  EXPECT_EQ(Said(), (Lines{S("not sent")}));
+}
+
 TEST_F(FriendMessagesTest, TheAnswerToASendIsSaidWithTheMostMessagesAFriendHolds) {
   struct Case {
     int result;
