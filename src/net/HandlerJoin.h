@@ -27,4 +27,10 @@ std::function<void()> SetHandler(void (Mgr::*handler)(M&)) {
   return [token] { M::handler.Remove(token); };
 }
 
+template <class Mgr, class M>
+std::function<void()> SetHandler(void (Mgr::*handler)(const M&)) {
+  const auto token = M::handler.Set([handler](M& m) { (Mgr::Instance().*handler)(m); });
+  return [token] { M::handler.Remove(token); };
+}
+
 }  // namespace Net

@@ -15,6 +15,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/HintController.h"
 
 namespace bag {
@@ -30,18 +31,6 @@ void ResetEquipment() {
 
 const engine::Resets::Entry kResetEntry("EquipmentMgr", engine::Resets::kFeatures + 1,
                                         &ResetEquipment);
-
-template <class M>
-std::function<void()> SetHandler(void (EquipmentMgr::*handler)(const M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (EquipmentMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
-
-template <class M>
-std::function<void()> AddHandler(void (EquipmentMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (EquipmentMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 std::string N(long long v) {
   return std::to_string(v);
@@ -98,18 +87,18 @@ EquipmentMgr& EquipmentMgr::Instance() {
 
 void EquipmentMgr::Init() {
   Shutdown();
-  mLeave = {SetHandler<SEquipments>(&EquipmentMgr::OnSEquipments),
-            SetHandler<SAddEquipment>(&EquipmentMgr::OnSAddEquipment),
-            SetHandler<SWearEquipment>(&EquipmentMgr::OnSWearEquipment),
-            SetHandler<SSellEquipment>(&EquipmentMgr::OnSSellEquipment),
-            SetHandler<SSellAllEquipmentInBag>(&EquipmentMgr::OnSSellAllEquipmentInBag),
-            SetHandler<SUpgradeEquipment>(&EquipmentMgr::OnSUpgradeEquipment),
-            SetHandler<SEmbedGem>(&EquipmentMgr::OnSEmbedGem),
-            AddHandler<SGems>(&EquipmentMgr::OnSGems),
-            AddHandler<SGemChanged>(&EquipmentMgr::OnSGemChanged),
-            SetHandler<SEnterUpgradeEquipment>(&EquipmentMgr::onSEnterUpgradeEquipment),
-            SetHandler<SLeaveUpgradeEquipment>(&EquipmentMgr::onSLeaveUpgradeEquipment),
-            SetHandler<SAutoChangeEquipment>(&EquipmentMgr::OnSAutoChangeEquipment)};
+  mLeave = {Net::SetHandler(&EquipmentMgr::OnSEquipments),
+            Net::SetHandler(&EquipmentMgr::OnSAddEquipment),
+            Net::SetHandler(&EquipmentMgr::OnSWearEquipment),
+            Net::SetHandler(&EquipmentMgr::OnSSellEquipment),
+            Net::SetHandler(&EquipmentMgr::OnSSellAllEquipmentInBag),
+            Net::SetHandler(&EquipmentMgr::OnSUpgradeEquipment),
+            Net::SetHandler(&EquipmentMgr::OnSEmbedGem),
+            Net::JoinHandler(&EquipmentMgr::OnSGems),
+            Net::JoinHandler(&EquipmentMgr::OnSGemChanged),
+            Net::SetHandler(&EquipmentMgr::onSEnterUpgradeEquipment),
+            Net::SetHandler(&EquipmentMgr::onSLeaveUpgradeEquipment),
+            Net::SetHandler(&EquipmentMgr::OnSAutoChangeEquipment)};
   mIndexedUpgrade = mIndexedQuality = nullptr;
   EnsureIndexes();
 }

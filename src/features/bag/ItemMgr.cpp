@@ -16,6 +16,7 @@
 #include "hub/ITrade.h"
 #include "hub/ItemEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/HintController.h"
 
 namespace bag {
@@ -29,13 +30,6 @@ void ResetItems() {
 }
 
 const engine::Resets::Entry kResetEntry("ItemMgr", engine::Resets::kFeatures + 1, &ResetItems);
-
-// Adds `handler` to M's handler list; the returned call leaves it.
-template <class M>
-std::function<void()> AddHandler(void (ItemMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (ItemMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 // The formula may be kept by this role: its school, or any school.
 bool OfRoleSchool(const cfg::FormulaCfg& row) {
@@ -62,12 +56,10 @@ ItemMgr& ItemMgr::Instance() {
 
 void ItemMgr::Init() {
   Shutdown();
-  mLeave = {AddHandler<SItems>(&ItemMgr::OnSItems),
-            AddHandler<SItemChanged>(&ItemMgr::OnSItemChanged),
-            AddHandler<SCompose>(&ItemMgr::OnSCompose),
-            AddHandler<SUseItem>(&ItemMgr::OnSUseItem),
-            AddHandler<SFormula>(&ItemMgr::OnSFormula),
-            AddHandler<SFormulaAddOrDelete>(&ItemMgr::OnSFormulaAddOrDelete)};
+  mLeave = {
+      Net::JoinHandler(&ItemMgr::OnSItems),   Net::JoinHandler(&ItemMgr::OnSItemChanged),
+      Net::JoinHandler(&ItemMgr::OnSCompose), Net::JoinHandler(&ItemMgr::OnSUseItem),
+      Net::JoinHandler(&ItemMgr::OnSFormula), Net::JoinHandler(&ItemMgr::OnSFormulaAddOrDelete)};
 }
 
 void ItemMgr::Shutdown() {

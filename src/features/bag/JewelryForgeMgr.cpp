@@ -11,6 +11,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace bag {
 
@@ -25,12 +26,6 @@ void ResetJewelryForge() {
 
 const engine::Resets::Entry kResetEntry("JewelryForgeMgr", engine::Resets::kFeatures + 1,
                                         &ResetJewelryForge);
-
-template <class M>
-std::function<void()> SetHandler(void (JewelryForgeMgr::*handler)(const M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (JewelryForgeMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 // The school a plan is matched against: a role without one counts as any school's (6).
 constexpr int kWhichever = 6;
@@ -49,9 +44,9 @@ JewelryForgeMgr& JewelryForgeMgr::Instance() {
 
 void JewelryForgeMgr::Init() {
   Shutdown();
-  mLeave = {SetHandler<SJewelryForge>(&JewelryForgeMgr::onSJewelryForge),
-            SetHandler<SEnterJewelryForge>(&JewelryForgeMgr::onSEnterJewelryForge),
-            SetHandler<SLeaveJewelryForge>(&JewelryForgeMgr::onSLeaveJewelryForge)};
+  mLeave = {Net::SetHandler(&JewelryForgeMgr::onSJewelryForge),
+            Net::SetHandler(&JewelryForgeMgr::onSEnterJewelryForge),
+            Net::SetHandler(&JewelryForgeMgr::onSLeaveJewelryForge)};
 }
 
 void JewelryForgeMgr::Shutdown() {

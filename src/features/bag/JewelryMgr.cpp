@@ -14,6 +14,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace bag {
 
@@ -27,12 +28,6 @@ void ResetJewelry() {
 }
 
 const engine::Resets::Entry kResetEntry("JewelryMgr", engine::Resets::kFeatures + 1, &ResetJewelry);
-
-template <class M>
-std::function<void()> SetHandler(void (JewelryMgr::*handler)(const M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (JewelryMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 std::string N(long long v) {
   return std::to_string(v);
@@ -90,19 +85,19 @@ JewelryMgr& JewelryMgr::Instance() {
 
 void JewelryMgr::Init() {
   Shutdown();
-  mLeave = {SetHandler<SJewelryTaskFinish>(&JewelryMgr::OnSJewelryTaskFinish),
-            SetHandler<SJewelrys>(&JewelryMgr::OnSJewelrys),
-            SetHandler<SAddJewelry>(&JewelryMgr::OnSAddJewelry),
-            SetHandler<SReduceJewelry>(&JewelryMgr::OnSReduceJewlry),
-            SetHandler<SChangeEquipedJewelry>(&JewelryMgr::OnSChangeEquipedJewelry),
-            SetHandler<SOneWear>(&JewelryMgr::OnSOneWear),
-            SetHandler<SChangeJewelry>(&JewelryMgr::OnSChangeJewelry),
-            SetHandler<SUpLevelJewelry>(&JewelryMgr::OnSUplevelJewelry),
-            SetHandler<SUnequipJewelry>(&JewelryMgr::OnSUnequipJewelry),
-            SetHandler<SResolveJewelry>(&JewelryMgr::OnSResolveJewelry),
-            SetHandler<SEnterIntensityJewelry>(&JewelryMgr::onSEnterIntensityJewelry),
-            SetHandler<SLeaveIntensityJewelry>(&JewelryMgr::onSLeaveIntensityJewelry),
-            SetHandler<SIntensifyJewelry>(&JewelryMgr::onSIntensityJewelry)};
+  mLeave = {Net::SetHandler(&JewelryMgr::OnSJewelryTaskFinish),
+            Net::SetHandler(&JewelryMgr::OnSJewelrys),
+            Net::SetHandler(&JewelryMgr::OnSAddJewelry),
+            Net::SetHandler(&JewelryMgr::OnSReduceJewlry),
+            Net::SetHandler(&JewelryMgr::OnSChangeEquipedJewelry),
+            Net::SetHandler(&JewelryMgr::OnSOneWear),
+            Net::SetHandler(&JewelryMgr::OnSChangeJewelry),
+            Net::SetHandler(&JewelryMgr::OnSUplevelJewelry),
+            Net::SetHandler(&JewelryMgr::OnSUnequipJewelry),
+            Net::SetHandler(&JewelryMgr::OnSResolveJewelry),
+            Net::SetHandler(&JewelryMgr::onSEnterIntensityJewelry),
+            Net::SetHandler(&JewelryMgr::onSLeaveIntensityJewelry),
+            Net::SetHandler(&JewelryMgr::onSIntensityJewelry)};
 }
 
 void JewelryMgr::Shutdown() {

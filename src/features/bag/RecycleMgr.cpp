@@ -6,6 +6,7 @@
 #include "engine/Resets.h"
 #include "hub/RecycleEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace bag {
 
@@ -18,12 +19,6 @@ void ResetRecycle() {
 }
 
 const engine::Resets::Entry kResetEntry("RecycleMgr", engine::Resets::kFeatures + 1, &ResetRecycle);
-
-template <class M>
-std::function<void()> AddHandler(void (RecycleMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (RecycleMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
 
 void Cap(std::vector<RecycleRecord>& records) {
   if (records.size() > RecycleMgr::kMaxRecords) records.resize(RecycleMgr::kMaxRecords);
@@ -38,9 +33,9 @@ RecycleMgr& RecycleMgr::Instance() {
 
 void RecycleMgr::Init() {
   Shutdown();
-  mLeave = {AddHandler<SRecycle>(&RecycleMgr::OnSRecycle),
-            AddHandler<SRecycleRecord>(&RecycleMgr::OnSRecycleRecord),
-            AddHandler<SAddRecycleRecord>(&RecycleMgr::OnSAddRecycleRecord)};
+  mLeave = {Net::JoinHandler(&RecycleMgr::OnSRecycle),
+            Net::JoinHandler(&RecycleMgr::OnSRecycleRecord),
+            Net::JoinHandler(&RecycleMgr::OnSAddRecycleRecord)};
 }
 
 void RecycleMgr::Shutdown() {

@@ -12,6 +12,7 @@
 #include "features/buddies/BuddyMgr.h"
 #include "hub/IHome.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace buddies {
 
@@ -28,13 +29,6 @@ const engine::Resets::Entry kResetEntry("BuddyTowerMgr", engine::Resets::kFeatur
 
 void Log(const char* method, const std::string& message) {
   engine::Log::Error(std::string("[BuddyTowerMgr.") + method + "] " + message);
-}
-
-// Adds `handler` to M's handler list; the returned call leaves it.
-template <class M>
-std::function<void()> AddHandler(void (BuddyTowerMgr::*handler)(M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (BuddyTowerMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
 }
 
 // Each id once, in the order of its first occurrence.
@@ -62,19 +56,19 @@ BuddyTowerMgr& BuddyTowerMgr::Instance() {
 void BuddyTowerMgr::Init() {
   Shutdown();
   using B = BuddyTowerMgr;
-  mLeave = {AddHandler<SBuddyTowers>(&B::OnSBuddyTowers),
-            AddHandler<SCheckPropAdd>(&B::OnSCheckPropAdd),
-            AddHandler<SPreEnterBuddyTowerBattle>(&B::OnSPreEnterBuddyTowerBattle),
-            AddHandler<SAddBattleBuddy>(&B::OnSAddBattleBuddy),
-            AddHandler<SReFreshPropAdd>(&B::OnSReFreshPropAdd),
-            AddHandler<SAgainReFreshPropAdd>(&B::OnSAgainReFreshPropAdd),
-            AddHandler<SSelectPropAdd>(&B::OnSelectPropAdd),
-            AddHandler<SBuddyHpReset>(&B::OnSBuddyHpReset),
-            AddHandler<SBuddyTowerFloor>(&B::OnSBuddyTowerFloor),
-            AddHandler<SAddBuddyTower>(&B::OnSAddBuddyTower),
-            AddHandler<SUpdateBuddyTower>(&B::OnSUpdateBuddyTower),
-            AddHandler<SBuffids>(&B::OnSBuffids),
-            AddHandler<SHpReset>(&B::OnSHpReSet)};
+  mLeave = {Net::JoinHandler(&B::OnSBuddyTowers),
+            Net::JoinHandler(&B::OnSCheckPropAdd),
+            Net::JoinHandler(&B::OnSPreEnterBuddyTowerBattle),
+            Net::JoinHandler(&B::OnSAddBattleBuddy),
+            Net::JoinHandler(&B::OnSReFreshPropAdd),
+            Net::JoinHandler(&B::OnSAgainReFreshPropAdd),
+            Net::JoinHandler(&B::OnSelectPropAdd),
+            Net::JoinHandler(&B::OnSBuddyHpReset),
+            Net::JoinHandler(&B::OnSBuddyTowerFloor),
+            Net::JoinHandler(&B::OnSAddBuddyTower),
+            Net::JoinHandler(&B::OnSUpdateBuddyTower),
+            Net::JoinHandler(&B::OnSBuffids),
+            Net::JoinHandler(&B::OnSHpReSet)};
 }
 
 void BuddyTowerMgr::Shutdown() {

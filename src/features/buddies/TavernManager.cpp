@@ -33,13 +33,6 @@ bool FunctionOpen(const char* method) {
   return false;
 }
 
-// Sets M's handler list to the manager's handler alone; the returned call leaves it.
-template <class M>
-std::function<void()> SetHandler(void (TavernManager::*handler)(M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (TavernManager::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
-
 }  // namespace
 
 TavernManager& TavernManager::Instance() {
@@ -49,11 +42,10 @@ TavernManager& TavernManager::Instance() {
 
 void TavernManager::Init() {
   Shutdown();
-  mLeave = {Net::JoinHandler(&TavernManager::OnSBuddies),
-            SetHandler<SParty>(&TavernManager::onSParty),
-            SetHandler<SChangeFreeTimes>(&TavernManager::onChangeFreeTimes),
-            SetHandler<SEnterTavern>(&TavernManager::onSEnterTavern),
-            SetHandler<SLeaveTavern>(&TavernManager::onSLeaveTavern)};
+  mLeave = {Net::JoinHandler(&TavernManager::OnSBuddies), Net::SetHandler(&TavernManager::onSParty),
+            Net::SetHandler(&TavernManager::onChangeFreeTimes),
+            Net::SetHandler(&TavernManager::onSEnterTavern),
+            Net::SetHandler(&TavernManager::onSLeaveTavern)};
 }
 
 void TavernManager::Shutdown() {

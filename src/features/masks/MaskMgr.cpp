@@ -11,6 +11,7 @@
 #include "engine/Resets.h"
 #include "hub/IGuide.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace masks {
 
@@ -46,13 +47,6 @@ int Bonus(const cfg::MaskTypeCfg& row, int proptype) {
   }
 }
 
-// Sets M's handler list to `handler` alone; the returned call leaves it.
-template <class M>
-std::function<void()> SetHandler(void (MaskMgr::*handler)(const M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (MaskMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
-
 }  // namespace
 
 void MaskEvent::Reset() {
@@ -70,13 +64,11 @@ MaskMgr& MaskMgr::Instance() {
 
 void MaskMgr::Init() {
   Shutdown();
-  mLeave = {SetHandler<SMaskInfos>(&MaskMgr::OnSMaskInfos),
-            SetHandler<SMaskInfo>(&MaskMgr::OnSMaskInfo),
-            SetHandler<SActivateOrAdd>(&MaskMgr::OnSActivateOrAdd),
-            SetHandler<SEquipMask>(&MaskMgr::OnSEquipMask),
-            SetHandler<SRealquipMask>(&MaskMgr::OnSRealquipMask),
-            SetHandler<SUnEquipMask>(&MaskMgr::OnSUnEquipMask),
-            SetHandler<SCheckMaskLeftTime>(&MaskMgr::OnSCheckMaskLeftTime)};
+  mLeave = {
+      Net::SetHandler(&MaskMgr::OnSMaskInfos),        Net::SetHandler(&MaskMgr::OnSMaskInfo),
+      Net::SetHandler(&MaskMgr::OnSActivateOrAdd),    Net::SetHandler(&MaskMgr::OnSEquipMask),
+      Net::SetHandler(&MaskMgr::OnSRealquipMask),     Net::SetHandler(&MaskMgr::OnSUnEquipMask),
+      Net::SetHandler(&MaskMgr::OnSCheckMaskLeftTime)};
 }
 
 void MaskMgr::Shutdown() {

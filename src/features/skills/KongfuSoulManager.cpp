@@ -13,6 +13,7 @@
 #include "hub/IRole.h"
 #include "hub/ITrade.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace skills {
 
@@ -33,14 +34,6 @@ void Log(const char* method, const std::string& message) {
 
 int Clamp(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-// Sets M's handler list to `handler` alone; the returned call leaves it.
-template <class M>
-std::function<void()> SetHandler(void (KongfuSoulManager::*handler)(const M&)) {
-  const auto token =
-      M::handler.Set([handler](M& m) { (KongfuSoulManager::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
 }
 
 const cfg::KongfuSoulRandomPropertyCfg* PropertyRow(const KongfuSoulRP& rp, const char* where) {
@@ -134,14 +127,14 @@ KongfuSoulManager& KongfuSoulManager::Instance() {
 
 void KongfuSoulManager::Init() {
   Shutdown();
-  mLeave = {SetHandler<SKongfuSoul>(&KongfuSoulManager::OnSKongfuSoul),
-            SetHandler<SAddKongfuSoulInBag>(&KongfuSoulManager::OnSAddKongfuSoulInBag),
-            SetHandler<SEquipKongfuSoul>(&KongfuSoulManager::OnSEquipKongfuSoul),
-            SetHandler<SResolveKongfuSoul>(&KongfuSoulManager::OnSResolveKongfuSoul),
-            SetHandler<SWashKongfuSoul>(&KongfuSoulManager::OnSWashKongfuSoul),
-            SetHandler<SSaveKongfuSoul>(&KongfuSoulManager::OnSSaveKongfuSoul),
-            SetHandler<SPutawayKongfuSoul>(&KongfuSoulManager::OnSPutawayKongfuSoul),
-            SetHandler<SUplevelKongfuSoul>(&KongfuSoulManager::OnSUplevelKongfuSoul)};
+  mLeave = {Net::SetHandler(&KongfuSoulManager::OnSKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSAddKongfuSoulInBag),
+            Net::SetHandler(&KongfuSoulManager::OnSEquipKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSResolveKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSWashKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSSaveKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSPutawayKongfuSoul),
+            Net::SetHandler(&KongfuSoulManager::OnSUplevelKongfuSoul)};
   // The first four rows are the qualities' roll counts; from the fifth on, the appearance
   // limits of the random properties (-1: none).
   mPropertyId2LimitNumber.clear();

@@ -11,6 +11,7 @@
 #include "hub/IRole.h"
 #include "hub/ScriptureEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace skills {
 
@@ -31,13 +32,6 @@ void Log(const char* method, const std::string& message) {
 
 int Clamp(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-// Adds `handler` to M's handler list; the returned call leaves it.
-template <class M>
-std::function<void()> AddHandler(void (ScriptureMgr::*handler)(const M&)) {
-  const auto token = M::handler.Add([handler](M& m) { (ScriptureMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
 }
 
 // Sends a request awaiting its reply.
@@ -108,23 +102,23 @@ ScriptureMgr& ScriptureMgr::Instance() {
 void ScriptureMgr::Init() {
   Shutdown();
   using S = ScriptureMgr;
-  mLeave = {AddHandler<SLearningWuxue>(&S::OnSLearningWuxue),
-            AddHandler<SUnopenWuxue>(&S::OnSUnopenWuxue),
-            AddHandler<SUpgradeCorresponding>(&S::OnSUpgradeCorresponding),
-            AddHandler<SCheckTrial>(&S::OnSCheckTrial),
-            AddHandler<SKnowledgeLevel>(&S::OnSKnowledgeLevel),
-            AddHandler<SPromoteKnowledgeExp>(&S::OnSPromoteKnowledgeExp),
-            AddHandler<STrial>(&S::OnSTrial),
-            AddHandler<SCheckSuit>(&S::OnSCheckSuit),
-            AddHandler<SEquipSuit>(&S::OnSEquipSuit),
-            AddHandler<SCheckWuxue>(&S::OnSCheckWuxue),
-            AddHandler<SCanJuanChouQu>(&S::OnSCanJuanChouQu),
-            AddHandler<SCorrespondingLevelChanged>(&S::OnSCorrespondingLevelChanged),
-            AddHandler<SWuxues>(&S::OnSWuxues),
-            AddHandler<SCheckPassivitySkill>(&S::OnSCheckPassivitySkill),
-            AddHandler<SUpPassivityLevel>(&S::OnSUpPassivityLevel),
-            AddHandler<SActiveSkill>(&S::OnSActiveSkill),
-            AddHandler<SSellWuxue>(&S::OnSSellWuxue)};
+  mLeave = {Net::JoinHandler(&S::OnSLearningWuxue),
+            Net::JoinHandler(&S::OnSUnopenWuxue),
+            Net::JoinHandler(&S::OnSUpgradeCorresponding),
+            Net::JoinHandler(&S::OnSCheckTrial),
+            Net::JoinHandler(&S::OnSKnowledgeLevel),
+            Net::JoinHandler(&S::OnSPromoteKnowledgeExp),
+            Net::JoinHandler(&S::OnSTrial),
+            Net::JoinHandler(&S::OnSCheckSuit),
+            Net::JoinHandler(&S::OnSEquipSuit),
+            Net::JoinHandler(&S::OnSCheckWuxue),
+            Net::JoinHandler(&S::OnSCanJuanChouQu),
+            Net::JoinHandler(&S::OnSCorrespondingLevelChanged),
+            Net::JoinHandler(&S::OnSWuxues),
+            Net::JoinHandler(&S::OnSCheckPassivitySkill),
+            Net::JoinHandler(&S::OnSUpPassivityLevel),
+            Net::JoinHandler(&S::OnSActiveSkill),
+            Net::JoinHandler(&S::OnSSellWuxue)};
 }
 
 void ScriptureMgr::Shutdown() {

@@ -29,14 +29,6 @@ namespace skills {
 
 namespace {
 
-// Sets message class M's handler list to the manager's handler alone; the returned call leaves
-// it again.
-template <class M>
-std::function<void()> SetHandler(void (SkillMgr::*handler)(M&)) {
-  const auto token = M::handler.Set([handler](M& m) { (SkillMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
-
 void Error(const std::string& line) {
   engine::Log::Error(line);
 }
@@ -90,14 +82,14 @@ SkillMgr& SkillMgr::Instance() {
 void SkillMgr::Init() {
   Shutdown();
   leaveHandlers_ = {
-      SetHandler(&SkillMgr::OnSSkills),
-      SetHandler(&SkillMgr::OnSLearnSkill),
-      SetHandler(&SkillMgr::OnSStudySkill),
-      SetHandler(&SkillMgr::OnSUpdateSkill),
-      SetHandler(&SkillMgr::OnSUseCanJuan),
-      SetHandler(&SkillMgr::OnSEquipSkill),
-      SetHandler(&SkillMgr::OnSForgetSkill),
-      SetHandler(&SkillMgr::OnSUnlockSkill),
+      Net::SetHandler(&SkillMgr::OnSSkills),
+      Net::SetHandler(&SkillMgr::OnSLearnSkill),
+      Net::SetHandler(&SkillMgr::OnSStudySkill),
+      Net::SetHandler(&SkillMgr::OnSUpdateSkill),
+      Net::SetHandler(&SkillMgr::OnSUseCanJuan),
+      Net::SetHandler(&SkillMgr::OnSEquipSkill),
+      Net::SetHandler(&SkillMgr::OnSForgetSkill),
+      Net::SetHandler(&SkillMgr::OnSUnlockSkill),
       Net::JoinHandler(&SkillMgr::OnSSetBattleSkipSkill),
   };
   processUpgradeCfgs();

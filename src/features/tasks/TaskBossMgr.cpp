@@ -18,18 +18,12 @@
 #include "hub/MapEvent.h"
 #include "hub/TaskBossEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "ui/ViewManager.h"
 
 using namespace taskboss::msg;
 
 namespace {
-
-// Adds `handler` to message class M's handler list; the returned call leaves it again.
-template <class M>
-std::function<void()> AddHandler(void (TaskBossMgr::*handler)(M&)) {
-  const auto token = M::handler.Add([handler](M& msg) { (TaskBossMgr::Instance().*handler)(msg); });
-  return [token] { M::handler.Remove(token); };
-}
 
 void Error(const std::string& line, int id) {
   engine::Log::Error(line + std::to_string(id));
@@ -64,16 +58,16 @@ double TaskBossMgr::Now() {
 void TaskBossMgr::Init() {
   removeHandlers();
   leaveHandlers_ = {
-      AddHandler(&TaskBossMgr::OnSTaskBoss),
-      AddHandler(&TaskBossMgr::OnSTaskBossShow),
-      AddHandler(&TaskBossMgr::OnSTaskBossDie),
-      AddHandler(&TaskBossMgr::OnSFightTaskBoss),
-      AddHandler(&TaskBossMgr::OnSTaskBossKillCDTime),
-      AddHandler(&TaskBossMgr::OnSTaskBossLeftCDTime),
-      AddHandler(&TaskBossMgr::OnSTaskBossActivity),
-      AddHandler(&TaskBossMgr::OnSTaskBossActivityOpen),
-      AddHandler(&TaskBossMgr::OnSTaskBossActivityClose),
-      AddHandler(&TaskBossMgr::OnSTaskBossFinishTimes),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBoss),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossShow),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossDie),
+      Net::JoinHandler(&TaskBossMgr::OnSFightTaskBoss),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossKillCDTime),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossLeftCDTime),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossActivity),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossActivityOpen),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossActivityClose),
+      Net::JoinHandler(&TaskBossMgr::OnSTaskBossFinishTimes),
   };
   const auto token =
       MapEvent::OnEnterMapFinished.Add([](int map) { Instance().OnEnterMapFinished(map); });

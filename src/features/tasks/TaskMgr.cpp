@@ -29,6 +29,7 @@
 #include "hub/SpotEvent.h"
 #include "hub/TaskEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
 #include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"
@@ -40,13 +41,6 @@ namespace {
 
 using AT = cfg::ActivityType;
 using ST = cfg::NpcServiceType;
-
-// Sets `handler` as message class M's only handler; the returned call leaves it again.
-template <class M>
-std::function<void()> SetHandler(void (TaskMgr::*handler)(M&)) {
-  const auto token = M::handler.Set([handler](M& msg) { (TaskMgr::Instance().*handler)(msg); });
-  return [token] { M::handler.Remove(token); };
-}
 
 template <class E, class F>
 std::function<void()> Join(E& event, F listener) {
@@ -134,15 +128,15 @@ void TaskMgr::Install() {
 void TaskMgr::Init() {
   removeHandlers();
   leaveHandlers_ = {
-      SetHandler(&TaskMgr::OnSTasks),
-      SetHandler(&TaskMgr::OnSAddCanGetTask),
-      SetHandler(&TaskMgr::OnSUpdateTask),
-      SetHandler(&TaskMgr::OnSAcceptTask),
-      SetHandler(&TaskMgr::OnSSubmitTask),
-      SetHandler(&TaskMgr::OnSRemoveTasks),
-      SetHandler(&TaskMgr::OnSStartTaskLoop),
-      SetHandler(&TaskMgr::OnSEndTaskLoop),
-      SetHandler(&TaskMgr::OnSResetTaskLoops),
+      Net::SetHandler(&TaskMgr::OnSTasks),
+      Net::SetHandler(&TaskMgr::OnSAddCanGetTask),
+      Net::SetHandler(&TaskMgr::OnSUpdateTask),
+      Net::SetHandler(&TaskMgr::OnSAcceptTask),
+      Net::SetHandler(&TaskMgr::OnSSubmitTask),
+      Net::SetHandler(&TaskMgr::OnSRemoveTasks),
+      Net::SetHandler(&TaskMgr::OnSStartTaskLoop),
+      Net::SetHandler(&TaskMgr::OnSEndTaskLoop),
+      Net::SetHandler(&TaskMgr::OnSResetTaskLoops),
       Join(SpotEvent::OnEnterSpot, [](int spot) { Instance().OnEnterSpot(spot); }),
       Join(SpotEvent::OnExitSpot, [](int spot) { Instance().OnExitSpot(spot); }),
       Join(RoleEvent::OnMoveStart,

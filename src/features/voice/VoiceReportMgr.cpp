@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
 
 namespace voice {
 
@@ -15,13 +16,6 @@ namespace {
 const engine::Resets::Entry kResetEntry("VoiceReportMgr", engine::Resets::kFeatures + 1,
                                         [] { VoiceReportMgr::Instance().Reset(); });
 
-template <class M>
-std::function<void()> SetHandler(void (VoiceReportMgr::*handler)(const M&)) {
-  M::handler.Clear();
-  const auto token = M::handler.Add([handler](M& m) { (VoiceReportMgr::Instance().*handler)(m); });
-  return [token] { M::handler.Remove(token); };
-}
-
 }  // namespace
 
 VoiceReportMgr& VoiceReportMgr::Instance() {
@@ -31,8 +25,8 @@ VoiceReportMgr& VoiceReportMgr::Instance() {
 
 void VoiceReportMgr::Init() {
   Shutdown();
-  mLeave.push_back(SetHandler<SGetVoiceLog>(&VoiceReportMgr::OnSGetVoiceLog));
-  mLeave.push_back(SetHandler<SVoiceReport>(&VoiceReportMgr::OnSVoiceReport));
+  mLeave.push_back(Net::SetHandler(&VoiceReportMgr::OnSGetVoiceLog));
+  mLeave.push_back(Net::SetHandler(&VoiceReportMgr::OnSVoiceReport));
   const auto token =
       VoiceEvent::OnSpeechToText.Add([](const std::string& fileId, const std::string& text) {
         VoiceReportMgr::Instance().UploadSpeechToText(fileId, text);
