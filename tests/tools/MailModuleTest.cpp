@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/bag/ItemMsg.h"
 #include "features/social/mail/MailMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
+std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeMailModule();
 }  // namespace tools
 
@@ -63,13 +65,15 @@ class MailModuleTest : public moduletest::ModuleFixture {
                      k.Options().voiceClips = clips;
                    });
   }
-  // The box a login tells.
+  // The box a login tells (the one SMails among what the modules send).
   std::vector<MailInfo> Login() {
     core->sent.clear();
     core->RoleLoggedIn(c, *core->role);
-    EXPECT_EQ(core->sent.size(), 1u);
-    auto* box = core->sent.empty() ? nullptr : dynamic_cast<const SMails*>(core->sent[0].get());
-    return box == nullptr ? std::vector<MailInfo>{} : box->setMailInfo;
+    std::vector<const SMails*> boxes;
+    for (const auto& m : core->sent)
+      if (auto* box = dynamic_cast<const SMails*>(m.get())) boxes.push_back(box);
+    EXPECT_EQ(boxes.size(), 1u);
+    return boxes.empty() ? std::vector<MailInfo>{} : boxes[0]->setMailInfo;
   }
   static std::string Ids(const std::vector<MailInfo>& box) {
     std::string out;
@@ -208,3 +212,28 @@ TEST_F(MailModuleTest, AStoredBoxIsToldAsStoredAndAnExpiredMailLeavesIt) {
   std::erase_if(file, [](char ch) { return ch == ' ' || ch == '\n'; });
   EXPECT_NE(file.find("\"mail\":{\"box\":[{\"mailId\":13,"), std::string::npos) << file;
 }
+
+#ifdef SAMPLE_WORLD_DIR
+// The sample's mails: a read notice, a gift of an item the sample's tables have, which the
+// items module puts into the bag, and a voice mail carrying the server's first voice clip.
+TEST_F(MailModuleTest, TheSampleMailsReachANewRoleAndTheGiftReachesItsBag) {
+  InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeItemsModule, &tools::MakeMailModule},
+                 [](moduletest::StoredCore& k) { k.Options().voiceClips = {"SeedClip"}; });
+  for (const std::string& line : core->lines)
+    EXPECT_EQ(line.find("[MailModule.Load]"), std::string::npos) << line;
+  const std::vector<MailInfo> box = Login();
+  ASSERT_EQ(Ids(box), "1001r 1002u 1003u");
+  EXPECT_EQ(box[2].voiceUrl, "SeedClip");
+  CReadMail read;
+  read.mailId = 1002;
+  V answers;
+  for (const auto& s : Ask(read)) {
+    if (auto* x = dynamic_cast<const item::msg::SItemChanged*>(s.get()))
+      answers.push_back("SItemChanged " + std::to_string(x->itemId) + " " + std::to_string(x->num));
+    if (auto* x = dynamic_cast<const SReadMail*>(s.get()))
+      answers.push_back("SReadMail " + std::to_string(x->mailId) + (x->reward ? " reward" : ""));
+  }
+  // A new role holds three of item 30001; the gift adds two.
+  EXPECT_EQ(answers, (V{"SItemChanged 30001 5", "SReadMail 1002 reward"}));
+}
+#endif
