@@ -49,6 +49,10 @@ void Sort(std::vector<MailMgr::MailPtr>& list) {
   std::sort(list.begin(), list.end(), MailComparer{});
 }
 
+void EraseFrom(std::vector<MailMgr::MailPtr>& list, const MailMgr::MailPtr& mail) {
+  list.erase(std::remove(list.begin(), list.end(), mail), list.end());
+}
+
 }  // namespace
 
 int MailComparer::Compare(const MailInfo& x, const MailInfo& y) {
@@ -125,8 +129,8 @@ bool MailMgr::ReadMail(std::int64_t mailId) {
 // --- Server messages ---------------------------------------------------------------------------
 
 void MailMgr::Unlist(const MailPtr& mail) {
-  for (auto* list : {&mListUnreadMail, &mListReadedMail})
-    list->erase(std::remove(list->begin(), list->end(), mail), list->end());
+  EraseFrom(mListUnreadMail, mail);
+  EraseFrom(mListReadedMail, mail);
 }
 
 void MailMgr::OnSMails(SMails& msg) {
@@ -144,8 +148,7 @@ void MailMgr::OnSMails(SMails& msg) {
     if (held != map.end()) {
       engine::Log::Warning("[MailMgr.OnSMails] repeated mail " + std::to_string(record.mailId) +
                            ", the later one kept");
-      for (auto* list : {&unread, &readed})
-        list->erase(std::remove(list->begin(), list->end(), held->second), list->end());
+      EraseFrom(held->second->read ? readed : unread, held->second);
       held->second = mail;
     } else {
       map.emplace(record.mailId, mail);
@@ -206,8 +209,7 @@ void MailMgr::OnSReadMail(SReadMail& msg) {
   if (!mail->read) {
     // A second confirmation of the same read moves nothing: the mail is listed once.
     mail->read = true;
-    mListUnreadMail.erase(std::remove(mListUnreadMail.begin(), mListUnreadMail.end(), mail),
-                          mListUnreadMail.end());
+    EraseFrom(mListUnreadMail, mail);
     mListReadedMail.push_back(mail);
     Sort(mListReadedMail);
   }
