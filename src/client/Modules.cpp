@@ -201,7 +201,11 @@ const std::vector<Module>& Modules() {
       {"ChatManager"},
       {"GrabMgr"},
       {"LadderManager"},
-      {"MailMgr"},
+      // The mail: the mail box and its hint.
+      {.name = "MailMgr",
+       .RegisterMessages = &social::RegisterMailMessages,
+       .Init = &social::MailMgrInit,
+       .ClearRoleState = &social::ClearMailState},
       // The team: membership, its panel, the invitation pop-up and the team voice chat.
       {.name = "TeamMgr",
        .RegisterMessages = &social::RegisterTeamMessages,

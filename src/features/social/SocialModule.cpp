@@ -6,6 +6,8 @@
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
 #include "features/social/friends/FriendPanel.h"
+#include "features/social/mail/MailMgr.h"
+#include "features/social/mail/MailMsg.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -39,6 +41,20 @@ void FriendManagerInit() {
 
 void ClearFriendState() {
   FriendManager::Instance().ClearRoleState();
+}
+
+// --- The mail --------------------------------------------------------------------------------
+
+void RegisterMailMessages(Net::MessageRegistry& registry) {
+  mail::msg::Register(registry);
+}
+
+void MailMgrInit() {
+  MailMgr::Instance().Init();
+}
+
+void ClearMailState() {
+  MailMgr::Instance().ClearRoleState();
 }
 
 // --- The team --------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
-// The rows of the module table for the social side: the friend manager (FriendManager) and the
-// team manager (TeamMgr). Each row
+// The rows of the module table for the social side: the friend manager (FriendManager), the
+// team manager (TeamMgr) and the mail manager (MailMgr). Each row
 // registers its family and panels, puts its answers into the hub, starts its manager's handlers
 // and clears the state of the role that just left.
 
@@ -28,5 +28,10 @@ void RegisterFriendViews(ui::ViewRegistry& registry);
 void InstallFriends();
 void FriendManagerInit();
 void ClearFriendState();
+
+// The mail: mail.msg and the mail manager (its hub answer is the friends' provider's).
+void RegisterMailMessages(Net::MessageRegistry& registry);
+void MailMgrInit();
+void ClearMailState();
 
 }  // namespace social

@@ -4,6 +4,7 @@
 
 #include "features/social/friends/FriendListOrders.h"
 #include "features/social/friends/FriendManager.h"
+#include "features/social/mail/MailMgr.h"
 
 namespace social {
 
@@ -64,6 +65,10 @@ bool SocialProvider::FriendBefore(const Friend& x, const Friend& y) {
 
 bool SocialProvider::InviteFriend(std::int64_t roleId) {
   return Mgr().InviteFriend(roleId);
+}
+
+bool SocialProvider::MailUnread() {
+  return !MailMgr::Instance().GetUnreadMailList().empty();
 }
 
 }  // namespace social

@@ -34,6 +34,7 @@ std::unique_ptr<GameModule> MakeMarketModule();
 std::unique_ptr<GameModule> MakeShopModule();
 std::unique_ptr<GameModule> MakeTeamModule();
 std::unique_ptr<GameModule> MakeFriendsModule();
+std::unique_ptr<GameModule> MakeMailModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -66,6 +67,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
       {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
       {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
+      {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
   };
   return rows;
 }
