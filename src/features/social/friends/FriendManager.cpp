@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "features/social/StartupSeconds.h"
 #include "features/social/friends/FriendEvent.h"
 #include "hub/IBattle.h"
 #include "hub/IGuide.h"
@@ -62,11 +63,6 @@ bool SendAwaiting(const Request& req) {
 bool SendAlone(const Net::Message& req) {
   OnlineMgr::Ins().Send(req);
   return true;
-}
-
-// The whole seconds of the start-up clock, truncated toward zero.
-std::int64_t WholeSecondsNow() {
-  return static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime()));
 }
 
 int Sign(std::int64_t v) {
@@ -142,10 +138,8 @@ int FriendManager::Compare(const Friend& x, const Friend& y) {
 }
 
 std::int32_t FriendManager::StoredLastLogin(std::int32_t secondsFromLastLogin) {
-  // In 64 bits, then held to the field's range: a wild value from the wire cannot overflow.
   const std::int64_t stored = static_cast<std::int64_t>(secondsFromLastLogin) - WholeSecondsNow();
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      stored, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return Int32Field(stored);
 }
 
 void FriendManager::SortList(std::vector<FriendPtr>& list) {

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "features/social/StartupSeconds.h"
 #include "features/social/mail/MailEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
@@ -23,11 +24,6 @@ namespace {
 // Between test cases: no handlers, no mail.
 const engine::Resets::Entry kResetEntry("MailMgr", engine::Resets::kFeatures + 1,
                                         [] { MailMgr::Instance().Reset(); });
-
-// The whole seconds of the start-up clock, truncated toward zero.
-std::int64_t WholeSecondsNow() {
-  return static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime()));
-}
 
 void MailHint(bool on) {
   HintController* hints = HintController::Instance();
@@ -98,10 +94,8 @@ void MailMgr::Reset() {
 // --- Times -------------------------------------------------------------------------------------
 
 std::int32_t MailMgr::ExpiryMoment(std::int32_t leftTime) {
-  // In 64 bits, then held to the field's range: a wild value from the wire cannot overflow.
   const std::int64_t moment = static_cast<std::int64_t>(leftTime) + WholeSecondsNow();
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      moment, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return Int32Field(moment);
 }
 
 std::int64_t MailMgr::LeftSeconds(const MailInfo& mail) {
