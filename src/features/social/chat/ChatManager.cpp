@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "features/social/SocialRequests.h"
 #include "features/social/friends/FriendMsg.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
@@ -25,17 +26,15 @@ using namespace chat::msg;
 
 namespace social {
 
+using requests::Refuse;
+using requests::SendAlone;
+using requests::SendAwaiting;
+
 namespace {
 
 // Between test cases: no handlers, nothing held.
 const engine::Resets::Entry kResetEntry("ChatManager", engine::Resets::kFeatures + 1,
                                         [] { ChatManager::Instance().Reset(); });
-
-// Logs the refusal's line when `refused`; answers whether it did.
-bool Refuse(bool refused, const std::string& line) {
-  if (refused) engine::Log::Error(line);
-  return refused;
-}
 
 bool Open(int function) {
   return hub::Guide().IsFunctionOpen(function);
@@ -48,19 +47,6 @@ bool RefuseClosed(int function, const std::string& line) {
 
 bool ChannelsOpen() {
   return Open(ChatManager::kFunctionFriendChannel) || Open(ChatManager::kFunctionTeamChannel);
-}
-
-// Sends a checked request awaiting its reply; answers true (it went).
-template <class Reply, class Request>
-bool SendAwaiting(const Request& req) {
-  OnlineMgr::Ins().Send<Reply>(req);
-  return true;
-}
-
-// Sends a checked request that no reply answers; answers true (it went).
-bool SendAlone(const Net::Message& req) {
-  OnlineMgr::Ins().Send(req);
-  return true;
 }
 
 // The milliseconds of the start-up clock, truncated.

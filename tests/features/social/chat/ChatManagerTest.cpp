@@ -37,6 +37,7 @@
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellTestEnv.h"
+#include "support/EventRecorder.h"
 #include "support/FakeProvider.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
@@ -117,7 +118,7 @@ std::string Urls(const List& list) {
 
 }  // namespace
 
-class ChatManagerTest : public ShellTest {
+class ChatManagerTest : public ShellTest, public testsupport::EventRecorder {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -183,7 +184,7 @@ class ChatManagerTest : public ShellTest {
   }
 
   void TearDown() override {
-    for (auto& leave : leaves) leave();
+    LeaveAll();
     faction.reset();
     guide.reset();
     role.reset();
@@ -201,28 +202,8 @@ class ChatManagerTest : public ShellTest {
     });
   }
 
-  template <class E, class F>
-  void Join(E& event, F f) {
-    auto token = event.Add(f);
-    leaves.push_back([&event, token] { event.Remove(token); });
-  }
-  void Say(const std::string& what) { events.push_back(what); }
-  void Say(const std::string& what, std::int64_t v) {
-    events.push_back(what + "(" + std::to_string(v) + ")");
-  }
-  Lines Events() {
-    Lines out;
-    out.swap(events);
-    return out;
-  }
   Lines Errors() { return testsupport::TakeErrors(*log); }
-  Lines Warnings() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Warning))
-      out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Warnings() { return testsupport::TakeWarnings(*log); }
   // What was spoken since the last call.
   Lines Heard() {
     Frame();
@@ -245,8 +226,6 @@ class ChatManagerTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IRole, Others>> role;
   std::optional<testsupport::FakeProvider<hub::IGuide, Others>> guide;
   std::optional<testsupport::FakeProvider<hub::IFaction, Others>> faction;
-  std::vector<std::function<void()>> leaves;
-  Lines events;
 };
 
 // --- Requests ----------------------------------------------------------------------------------
