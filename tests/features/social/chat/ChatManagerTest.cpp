@@ -340,14 +340,7 @@ TEST_F(ChatManagerTest, EachRequestRunsItsChecksInOrderAndSendsOnlyWhenAllPass) 
     const bool sent = c.request();
     EXPECT_EQ(sent, c.expected != nullptr);
     EXPECT_EQ(Errors(), c.error.empty() ? Lines{} : Lines{c.error});
-    auto kept = OnlineMgr::Ins().LastSendMsg();
-    if (c.expected == nullptr) {
-      EXPECT_EQ(kept, nullptr);
-    } else {
-      ASSERT_NE(kept, nullptr);
-      EXPECT_EQ(kept->className(), c.expected->className());
-      EXPECT_EQ(testsupport::Body(*kept), testsupport::Body(*c.expected));
-    }
+    EXPECT_TRUE(testsupport::KeptIs(c.expected));
   }
 }
 
