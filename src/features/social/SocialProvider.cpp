@@ -75,7 +75,8 @@ bool SocialProvider::InviteFriend(std::int64_t roleId) {
 
 std::vector<hub::ISocial::PrivateChat> SocialProvider::GetOneFriendChat(std::int64_t roleId) {
   std::vector<PrivateChat> out;
-  for (const auto& c : Chat().GetOneFriendChat(roleId)) out.push_back({c.senderRoleId, c.url, c.time});
+  for (const auto& c : Chat().GetOneFriendChat(roleId))
+    out.push_back({c.senderRoleId, c.url, c.time});
   return out;
 }
 
