@@ -198,7 +198,11 @@ const std::vector<Module>& Modules() {
        .Install = &world_menus::InstallMineMgr,
        .Init = &world_menus::MineMgrInit,
        .ClearRoleState = &world_menus::ClearMineState},
-      {"ChatManager"},
+      // The chat: rooms, channels, private messages and the faction room's mute.
+      {.name = "ChatManager",
+       .RegisterMessages = &social::RegisterChatMessages,
+       .Init = &social::ChatManagerInit,
+       .ClearRoleState = &social::ClearChatState},
       {"GrabMgr"},
       {"LadderManager"},
       // The mail: the mail box and its hint.

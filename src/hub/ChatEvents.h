@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Event.h"
 #include "engine/Resets.h"
@@ -26,7 +27,16 @@ class ChatEvents {
   // The server removed every message of a friend (the sender's role id).
   static inline engine::Event<std::int64_t> OnRemoveFriendChat{"ChatEvents.OnRemoveFriendChat"};
 
+  // A clip posted to the chat room the player is in: the poster's name (chosen by him: speak it
+  // neutralised), the clip's file id and his faction post (carried, not read).
+  static inline engine::Event<const std::string&, const std::string&, int> OnReceiveRoomChat{
+      "ChatEvents.OnReceiveRoomChat"};
+  // The answer to a post to a faction room (0 posted, 8 the room is muted).
+  static inline engine::Event<int> OnSendFactionRoomChat{"ChatEvents.OnSendFactionRoomChat"};
+
   static void Reset() {
+    OnReceiveRoomChat.Clear();
+    OnSendFactionRoomChat.Clear();
     OnChangeFactionChatBannedStage.Clear();
     OnPrivateChatChanged.Clear();
     OnPrivateChatResult.Clear();

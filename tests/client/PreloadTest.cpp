@@ -249,8 +249,8 @@ TEST_F(PreloadTest, TheManagerListIsTheFixedOrder) {
   // fourth, the real-name check at 76 and the usage statistics at 87; a position not built is
   // only its name.
   for (size_t i : {0, 1, 2, 3, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
-  EXPECT_STREQ(list[17]->name, "ChatManager");
-  EXPECT_EQ(list[17]->Init, nullptr);
+  EXPECT_STREQ(list[18]->name, "GrabMgr");
+  EXPECT_EQ(list[18]->Init, nullptr);
 }
 
 TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThenConnects) {
@@ -325,7 +325,7 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
 // built ones start.
 TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
-  EXPECT_EQ(CountLines("[ChatManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[GrabMgr.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[login.Init] not available"), 0u);
@@ -334,7 +334,7 @@ TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
-  EXPECT_EQ(CountLines("[ChatManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[GrabMgr.Init] not available"), 1u);
 }
 
 #ifdef CLIENT_SAMPLE_PACKAGE

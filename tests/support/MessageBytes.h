@@ -38,6 +38,17 @@ inline std::shared_ptr<Net::Message> Decode(const Net::MessageRegistry& reg, std
   return msg;
 }
 
+// `msg` writes exactly `body`, and `body` read back into a fresh message of its type writes it
+// again.
+inline ::testing::AssertionResult RoundTrips(const Net::MessageRegistry& reg,
+                                             const Net::Message& msg, const Bytes& body) {
+  if (Body(msg) != body) return ::testing::AssertionFailure() << "another body written";
+  auto back = Decode(reg, msg.getType(), body);
+  if (!back) return ::testing::AssertionFailure() << "no message of type " << msg.getType();
+  if (Body(*back) != body) return ::testing::AssertionFailure() << "another body read back";
+  return ::testing::AssertionSuccess();
+}
+
 // A registry holding the families that `registers` registers (a family's Register).
 inline Net::MessageRegistry Registry(void (*registers)(Net::MessageRegistry&)) {
   Net::MessageRegistry reg;

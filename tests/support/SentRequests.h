@@ -3,12 +3,16 @@
 // (without a session it keeps the last one sent) and the error lines logged. Each is read once
 // and forgotten, so the next case starts clean.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "login/OnlineMgr.h"
+#include "net/Message.h"
+#include "support/MessageBytes.h"
 
 namespace testsupport {
 
@@ -25,6 +29,21 @@ inline bool NothingSent() {
   const bool none = OnlineMgr::Ins().LastSendMsg() == nullptr;
   OnlineMgr::Reset();
   return none;
+}
+
+// The kept request is `expected` (its class and body), or none when `expected` is null.
+inline ::testing::AssertionResult KeptIs(const std::shared_ptr<Net::Message>& expected) {
+  auto kept = OnlineMgr::Ins().LastSendMsg();
+  if (expected == nullptr) {
+    if (kept == nullptr) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << kept->className() << " was sent";
+  }
+  if (kept == nullptr) return ::testing::AssertionFailure() << "nothing was sent";
+  if (kept->className() != expected->className())
+    return ::testing::AssertionFailure() << kept->className() << " was sent";
+  if (Body(*kept) != Body(*expected))
+    return ::testing::AssertionFailure() << kept->className() << " has another body";
+  return ::testing::AssertionSuccess();
 }
 
 // The error lines recorded since the last call.

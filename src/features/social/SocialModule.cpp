@@ -2,6 +2,8 @@
 
 #include "engine/Event.h"
 #include "features/social/SocialProvider.h"
+#include "features/social/chat/ChatManager.h"
+#include "features/social/chat/ChatMsg.h"
 #include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
@@ -55,6 +57,20 @@ void MailMgrInit() {
 
 void ClearMailState() {
   MailMgr::Instance().ClearRoleState();
+}
+
+// --- The chat --------------------------------------------------------------------------------
+
+void RegisterChatMessages(Net::MessageRegistry& registry) {
+  chat::msg::RegisterChat(registry);
+}
+
+void ChatManagerInit() {
+  ChatManager::Instance().Init();
+}
+
+void ClearChatState() {
+  ChatManager::Instance().ClearRoleState();
 }
 
 // --- The team --------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
-// The rows of the module table for the social side: the friend manager (FriendManager), the
-// team manager (TeamMgr) and the mail manager (MailMgr). Each row
+// The rows of the module table for the social side: the friend manager (FriendManager), the chat
+// manager (ChatManager), the mail manager (MailMgr) and the team manager (TeamMgr). Each row
 // registers its family and panels, puts its answers into the hub, starts its manager's handlers
 // and clears the state of the role that just left.
 
@@ -33,5 +33,11 @@ void ClearFriendState();
 void RegisterMailMessages(Net::MessageRegistry& registry);
 void MailMgrInit();
 void ClearMailState();
+
+// The chat: chat.msg and the chat manager (its answers in the hub are the friends' provider's).
+// Its start follows the friend manager's: both hear the black-listing, the friends first.
+void RegisterChatMessages(Net::MessageRegistry& registry);
+void ChatManagerInit();
+void ClearChatState();
 
 }  // namespace social

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/social/chat/ChatManager.h"
 #include "features/social/friends/FriendListOrders.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/mail/MailMgr.h"
@@ -34,6 +35,10 @@ friend_::msg::Friend Record(const hub::ISocial::Friend& f) {
   out.level = f.level;
   out.online = f.online;
   return out;
+}
+
+ChatManager& Chat() {
+  return ChatManager::Instance();
 }
 
 }  // namespace
@@ -69,6 +74,52 @@ bool SocialProvider::InviteFriend(std::int64_t roleId) {
 
 bool SocialProvider::MailUnread() {
   return !MailMgr::Instance().GetUnreadMailList().empty();
+}
+
+// --- The chat ----------------------------------------------------------------------------------
+
+std::vector<hub::ISocial::PrivateChat> SocialProvider::GetOneFriendChat(std::int64_t roleId) {
+  std::vector<PrivateChat> out;
+  for (const auto& c : Chat().GetOneFriendChat(roleId))
+    out.push_back({c.senderRoleId, c.url, c.time});
+  return out;
+}
+
+bool SocialProvider::HadMessageFrom(std::int64_t roleId) {
+  return Chat().mHadMessageFriendSet.count(roleId) != 0;
+}
+
+void SocialProvider::ForgetHadMessage(std::int64_t roleId) {
+  Chat().mHadMessageFriendSet.erase(roleId);
+}
+
+void SocialProvider::HintPanelIsHide() {
+  Chat().HintPanelIsHide();
+}
+
+void SocialProvider::ReadPrivateChat(std::int64_t roleId, std::int32_t time) {
+  Chat().ReadPrivateChat(roleId, time);
+}
+
+bool SocialProvider::SendPrivateChat(std::int64_t roleId, const std::string& text,
+                                     const std::string& url) {
+  return Chat().SendPrivateChat(roleId, text, url);
+}
+
+int SocialProvider::LeftBannedTime() {
+  return Chat().leftBannedTime;
+}
+
+bool SocialProvider::CanRecord() {
+  return Chat().canRecord();
+}
+
+bool SocialProvider::FactionRoom2BannedChat() {
+  return Chat().FactionRoom2BannedChat();
+}
+
+bool SocialProvider::ChangeFactionChatBannedStage() {
+  return Chat().ChangeFactionChatBannedStage();
 }
 
 }  // namespace social

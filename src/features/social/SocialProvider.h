@@ -1,11 +1,12 @@
 #pragma once
 // SocialProvider: the social side's answers in the hub (hub::ISocial): the friend questions, read
 // from FriendManager at each call, so the team panel and other features can ask about friends
-// without including the friends. The private-chat questions and the rest keep the hub's neutral
-// defaults until their managers answer them.
+// without including the friends, and the chat questions, read from ChatManager. The rest keep the
+// hub's neutral defaults until their managers answer them.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hub/ISocial.h"
@@ -28,6 +29,19 @@ class SocialProvider : public hub::ISocial {
 
   // MailMgr's unread list is not empty.
   bool MailUnread() override;
+
+  // The chat's private conversations, cool-down, ban and faction room mute.
+  std::vector<PrivateChat> GetOneFriendChat(std::int64_t roleId) override;
+  bool HadMessageFrom(std::int64_t roleId) override;
+  void ForgetHadMessage(std::int64_t roleId) override;
+  void HintPanelIsHide() override;
+  void ReadPrivateChat(std::int64_t roleId, std::int32_t time) override;
+  bool SendPrivateChat(std::int64_t roleId, const std::string& text,
+                       const std::string& url) override;
+  int LeftBannedTime() override;
+  bool CanRecord() override;
+  bool FactionRoom2BannedChat() override;
+  bool ChangeFactionChatBannedStage() override;
 };
 
 }  // namespace social

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "engine/Text.h"
+#include "features/social/SocialRequests.h"
 #include "features/social/StartupSeconds.h"
 #include "features/social/friends/FriendEvent.h"
 #include "hub/IBattle.h"
@@ -23,6 +24,10 @@ using namespace friend_::msg;
 
 namespace social {
 
+using requests::Refuse;
+using requests::SendAlone;
+using requests::SendAwaiting;
+
 namespace {
 
 // Between test cases: no handlers, no lists, no shake.
@@ -31,12 +36,6 @@ const engine::Resets::Entry kResetEntry("FriendManager", engine::Resets::kFeatur
 
 void Error(const std::string& line) {
   engine::Log::Error(line);
-}
-
-// Logs the refusal's line when `refused`; answers whether it did.
-bool Refuse(bool refused, const std::string& line) {
-  if (refused) Error(line);
-  return refused;
 }
 
 bool FunctionOpen() {
@@ -50,19 +49,6 @@ bool RefuseClosed(const std::string& line) {
 
 std::int64_t Me() {
   return hub::Role().RoleId();
-}
-
-// Sends a checked request awaiting its reply; answers true (it went).
-template <class Reply, class Request>
-bool SendAwaiting(const Request& req) {
-  OnlineMgr::Ins().Send<Reply>(req);
-  return true;
-}
-
-// Sends a checked request that no reply answers; answers true (it went).
-bool SendAlone(const Net::Message& req) {
-  OnlineMgr::Ins().Send(req);
-  return true;
 }
 
 int Sign(std::int64_t v) {

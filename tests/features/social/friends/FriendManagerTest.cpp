@@ -36,13 +36,13 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/ViewQueue.h"
+#include "support/EventRecorder.h"
 #include "support/FakeProvider.h"
 #include "support/FakeVoiceKit.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
-#include "support/FakeVoiceKit.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ std::string Names(const std::vector<Mgr::FriendPtr>& list) {
 
 }  // namespace
 
-class FriendManagerTest : public ShellTest {
+class FriendManagerTest : public ShellTest, public testsupport::EventRecorder {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -143,7 +143,7 @@ class FriendManagerTest : public ShellTest {
   }
 
   void TearDown() override {
-    for (auto& leave : leaves) leave();
+    LeaveAll();
     battleFake.reset();
     guide.reset();
     role.reset();
@@ -151,29 +151,8 @@ class FriendManagerTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  template <class E, class F>
-  void Join(E& event, F f) {
-    auto token = event.Add(f);
-    leaves.push_back([&event, token] { event.Remove(token); });
-  }
-  void Say(const std::string& what) { events.push_back(what); }
-  void Say(const std::string& what, std::int64_t v) {
-    events.push_back(what + "(" + std::to_string(v) + ")");
-  }
-  // The events raised since the last call.
-  Lines Events() {
-    Lines out;
-    out.swap(events);
-    return out;
-  }
   Lines Errors() { return testsupport::TakeErrors(*log); }
-  Lines Warnings() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Warning))
-      out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Warnings() { return testsupport::TakeWarnings(*log); }
 
   static Mgr& M() { return Mgr::Instance(); }
   bool Hint() const { return hints->HasSpecificHintRaw(HT::FriendApply); }
@@ -185,8 +164,6 @@ class FriendManagerTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IRole, Others>> role;
   std::optional<testsupport::FakeProvider<hub::IGuide, Others>> guide;
   std::optional<testsupport::FakeProvider<hub::IBattle, Others>> battleFake;
-  std::vector<std::function<void()>> leaves;
-  Lines events;
 };
 
 // --- Requests ----------------------------------------------------------------------------------
@@ -297,14 +274,7 @@ TEST_F(FriendManagerTest, EachRequestRunsItsChecksInOrderAndSendsOnlyWhenAllPass
     const bool sent = c.request();
     EXPECT_EQ(sent, c.expected != nullptr);
     EXPECT_EQ(Errors(), c.error.empty() ? Lines{} : Lines{c.error});
-    auto kept = OnlineMgr::Ins().LastSendMsg();
-    if (c.expected == nullptr) {
-      EXPECT_EQ(kept, nullptr);
-    } else {
-      ASSERT_NE(kept, nullptr);
-      EXPECT_EQ(kept->className(), c.expected->className());
-      EXPECT_EQ(testsupport::Body(*kept), testsupport::Body(*c.expected));
-    }
+    EXPECT_TRUE(testsupport::KeptIs(c.expected));
   }
 }
 

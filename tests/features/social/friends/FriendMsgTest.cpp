@@ -172,10 +172,7 @@ TEST(FriendMsgTest, BodiesTravelInFieldOrderAndReadBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.msg->className());
-    EXPECT_EQ(Body(*c.msg), c.body);
-    auto back = Decode(Reg(), c.msg->getType(), c.body);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Body(*back), c.body);
+    EXPECT_TRUE(testsupport::RoundTrips(Reg(), *c.msg, c.body));
   }
 }
 
