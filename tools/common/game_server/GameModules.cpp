@@ -35,6 +35,7 @@ std::unique_ptr<GameModule> MakeShopModule();
 std::unique_ptr<GameModule> MakeTeamModule();
 std::unique_ptr<GameModule> MakeFriendsModule();
 std::unique_ptr<GameModule> MakeMailModule();
+std::unique_ptr<GameModule> MakeChatModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -68,6 +69,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
       {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
+      {"chat", &MakeChatModule},            // a private voice message acknowledged
   };
   return rows;
 }
