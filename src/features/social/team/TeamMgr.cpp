@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "features/social/SocialRequests.h"
 #include "features/social/team/TeamEvent.h"
 #include "hub/IRole.h"
 #include "login/OnlineMgr.h"
@@ -239,22 +240,8 @@ int TeamMgr::CompareInviteState(std::int64_t x, std::int64_t y) const {
 
 // --- Requests ----------------------------------------------------------------------------------
 
-namespace {
-
-// Logs the refusal's line when `refused`; answers whether it did.
-bool Refuse(bool refused, const std::string& line) {
-  if (refused) Error(line);
-  return refused;
-}
-
-// Sends a checked request awaiting its reply; answers true (it went).
-template <class Reply, class Request>
-bool SendAwaiting(const Request& req) {
-  OnlineMgr::Ins().Send<Reply>(req);
-  return true;
-}
-
-}  // namespace
+using requests::Refuse;
+using requests::SendAwaiting;
 
 bool TeamMgr::CreateTeam() {
   if (Refuse(HasTeam(), "[TeamMgr.CreateTeam]Already in a team.")) return false;
