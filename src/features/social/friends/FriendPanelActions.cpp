@@ -10,6 +10,7 @@
 #include "config/Consts.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -54,32 +55,10 @@ bool FriendListFull() {
 // --- Answer codes -------------------------------------------------------------------------------
 
 int FriendPanel::PkResultText(int result) {
-  switch (result) {
-    case 0:
-      return TTS_TIP_FIGHT_APPLY_SEND;
-    case 5:
-      return TTS_TIP_NOT_ONLINE;
-    case 6:
-      return TTS_TIP_INTEAM;
-    case 7:
-      return TTS_TIP_NOT_FRIEND;
-    case 8:
-      return TTS_TIP_INTASK;
-    case 9:
-      return TTS_TIP_INACTIVITY;
-    case 10:
-      return TTS_TIP_INBATTLE;
-    case 12:
-      return TTS_SELF_IN_TEAM;
-    case 13:
-      return TTS_SELF_IN_TASK;
-    case 14:
-      return TTS_SELF_IN_ACTIVITY;
-    case 15:
-      return TTS_SELF_IN_BATTLE;
-    default:
-      return 0;
-  }
+  // A refusal reads as the pop-up's answer to an acceptance; a challenge sent has its own line.
+  return result == friend_::msg::FriendResult::Success
+             ? TTS_TIP_FIGHT_APPLY_SEND
+             : FriendFightInvitePanel::AnswerTextId(result);
 }
 
 // --- The lock -----------------------------------------------------------------------------------
