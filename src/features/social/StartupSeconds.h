@@ -20,6 +20,11 @@ inline std::int64_t WholeSecondsNow() {
   return static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime()));
 }
 
+// The whole milliseconds of the start-up clock, truncated toward zero.
+inline std::int64_t WholeMillisecondsNow() {
+  return static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime() * 1000.0));
+}
+
 // `value` held to the range of an int32 field.
 inline std::int32_t Int32Field(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(

@@ -13,6 +13,7 @@
 #include "engine/Resets.h"
 #include "engine/Text.h"
 #include "features/social/SocialRequests.h"
+#include "features/social/StartupSeconds.h"
 #include "features/social/friends/FriendMsg.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
@@ -47,11 +48,6 @@ bool RefuseClosed(int function, const std::string& line) {
 
 bool ChannelsOpen() {
   return Open(ChatManager::kFunctionFriendChannel) || Open(ChatManager::kFunctionTeamChannel);
-}
-
-// The milliseconds of the start-up clock, truncated.
-std::int64_t NowMilliseconds() {
-  return static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime() * 1000.0));
 }
 
 // A text fit to send: trimmed, not empty together with the url, at most CHAT_MAX_LENGTH UTF-16
@@ -304,7 +300,7 @@ int ChatManager::SendTextChat(const std::string& text, const std::string& url, i
   if (!Open(function)) return ChatResult::TooQuick;
   const std::optional<std::string> sendable = Sendable(text, url);
   if (!sendable) return ChatResult::OverLength;
-  if (NowMilliseconds() - lastSent < static_cast<std::int64_t>(intervalSeconds) * 1000)
+  if (WholeMillisecondsNow() - lastSent < static_cast<std::int64_t>(intervalSeconds) * 1000)
     return ChatResult::TooQuick;
   if (hub::Role().Level() < levelLimit) return ChatResult::LowLevel;
   Request req;

@@ -211,7 +211,7 @@ void ChatManager::KeepOwnTextChat(std::vector<Chat>& list, const std::string& te
   own.url = url;
   list.push_back(own);
   CapTextList(list);
-  lastSent = static_cast<std::int64_t>(std::trunc(engine::Clock::RealTime() * 1000.0));
+  lastSent = WholeMillisecondsNow();
   OtherRoleInfo info;
   info.roleId = own.senderRoleId;
   info.roleName = role.Name();
