@@ -8,6 +8,7 @@
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
+#include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
@@ -201,6 +202,7 @@ const std::vector<Module>& Modules() {
       // The chat: rooms, channels, private messages and the faction room's mute.
       {.name = "ChatManager",
        .RegisterMessages = &social::RegisterChatMessages,
+       .RegisterViews = &social::RegisterChatViews,
        .Init = &social::ChatManagerInit,
        .ClearRoleState = &social::ClearChatState},
       {"GrabMgr"},
@@ -208,6 +210,7 @@ const std::vector<Module>& Modules() {
       // The mail: the mail box and its hint.
       {.name = "MailMgr",
        .RegisterMessages = &social::RegisterMailMessages,
+       .RegisterViews = &social::RegisterMailViews,
        .Init = &social::MailMgrInit,
        .ClearRoleState = &social::ClearMailState},
       // The team: membership, its panel, the invitation pop-up and the team voice chat.
@@ -224,7 +227,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &trade::RegisterMarketViews,
        .Init = &trade::MarketMgrInit,
        .ClearRoleState = &trade::ClearMarketState},
-      {"FactionManager"},
+      {.name = "FactionManager",
+       .RegisterMessages = &faction::RegisterFactionMessages,
+       .RegisterViews = &faction::RegisterFactionViews,
+       .Install = &faction::InstallFaction,
+       .Init = &faction::FactionManagerInit,
+       .ClearRoleState = &faction::ClearFactionState},
       {"RecallMgr"},
       // The chapters: their protocol family, their model and the hub's chapter answers.
       {.name = "ChapterMgr",
@@ -233,7 +241,11 @@ const std::vector<Module>& Modules() {
        .Init = &world_menus::ChapterMgrInit,
        .ClearRoleState = &world_menus::ClearChapterState},
       {"ContestMgr"},
-      {"FactionActivityManager"},
+      {.name = "FactionActivityManager",
+       .RegisterMessages = &faction::RegisterFactionActivityMessages,
+       .RegisterViews = &faction::RegisterFactionActivityViews,
+       .Init = &faction::FactionActivityManagerInit,
+       .ClearRoleState = &faction::ClearFactionActivityState},
       {.name = "LivingMgr",
        .RegisterMessages = &skills::RegisterLivingMessages,
        .RegisterViews = &skills::RegisterLivingViews,

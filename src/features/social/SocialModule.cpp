@@ -51,6 +51,8 @@ void RegisterMailMessages(Net::MessageRegistry& registry) {
   mail::msg::Register(registry);
 }
 
+void RegisterMailViews(ui::ViewRegistry& /*registry*/) {}
+
 void MailMgrInit() {
   MailMgr::Instance().Init();
 }
@@ -64,6 +66,8 @@ void ClearMailState() {
 void RegisterChatMessages(Net::MessageRegistry& registry) {
   chat::msg::RegisterChat(registry);
 }
+
+void RegisterChatViews(ui::ViewRegistry& /*registry*/) {}
 
 void ChatManagerInit() {
   ChatManager::Instance().Init();

@@ -31,12 +31,14 @@ void ClearFriendState();
 
 // The mail: mail.msg and the mail manager (its hub answer is the friends' provider's).
 void RegisterMailMessages(Net::MessageRegistry& registry);
+void RegisterMailViews(ui::ViewRegistry& registry);
 void MailMgrInit();
 void ClearMailState();
 
 // The chat: chat.msg and the chat manager (its answers in the hub are the friends' provider's).
 // Its start follows the friend manager's: both hear the black-listing, the friends first.
 void RegisterChatMessages(Net::MessageRegistry& registry);
+void RegisterChatViews(ui::ViewRegistry& registry);
 void ChatManagerInit();
 void ClearChatState();
 
