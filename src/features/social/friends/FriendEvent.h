@@ -28,7 +28,8 @@ class FriendEvent : public ::FriendEvent {
   // The answer to a name search (whether a role was found).
   static inline engine::Event<bool> OnSearchFriend{"FriendEvent.OnSearchFriend"};
   // The answer to accepting an application: 0 success, 1 own list full, 2 the applicant's list
-  // full, 3 already friends.
+  // full, 3 already friends, -1 refused without a reason (the panel says the request failed
+  // rather than waiting for an answer that has come).
   static inline engine::Event<int> OnAcceptResult{"FriendEvent.OnAcceptResult"};
   // A held application was refused.
   static inline engine::Event<> OnRefuseResult{"FriendEvent.OnRefuseResult"};

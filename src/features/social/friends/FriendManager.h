@@ -43,6 +43,8 @@ class FriendManager {
   static constexpr int kFunctionFriend = 14;
   // The battle type of a friend duel (cfg BattleType Compete): the only battle whose clips play.
   static constexpr int kBattleTypeCompete = 10;
+  // The accepting answer of a refusal whose flags name no reason (FriendEvent::OnAcceptResult).
+  static constexpr int kAcceptRefused = -1;
   // The most records a list keeps from one message or push; what passes it is logged and dropped.
   static constexpr std::size_t kMaxListRecords = 1000;
 

@@ -94,6 +94,8 @@ void FriendManager::OnSAcceptFriendApplication(SAcceptFriendApplication& msg) {
       FriendEvent::OnAcceptResult.Raise(FriendResult::OtherFriendsFull);
     else if (msg.selfFull)
       FriendEvent::OnAcceptResult.Raise(FriendResult::FriendsFull);
+    else
+      FriendEvent::OnAcceptResult.Raise(kAcceptRefused);
     return;
   }
   if (msg.hasAdd) {

@@ -408,7 +408,7 @@ TEST_F(FriendManagerTest, TheAcceptingAnswerChangesTheListsAsItsFlagsSay) {
   const std::vector<Case> cases = {
       {"the applicant's list full", false, true, true, false, true, {"accept(2)"}, "", false},
       {"own list full", false, false, true, false, true, {"accept(1)"}, "", false},
-      {"refused without a reason", false, false, false, false, true, {}, "", false},
+      {"refused without a reason", false, false, false, false, true, {"accept(-1)"}, "", false},
       {"friends already", true, false, false, true, true, {"accept(3)"}, "", false},
       {"accepted",
        true,
