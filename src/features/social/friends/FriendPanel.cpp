@@ -436,9 +436,10 @@ void FriendPanel::AddFriendOperations() {
     // A map with a predecessor gathers its teams on the first map of its chain.
     const cfg::MapCfg* root = TeamMgr::GetRootMap(hub::Role().MapCfgId());
     std::string invite = T(TTS_INVATE_TEAM);
+    // The gathering text opens with its own pause (the team panel appends it as it stands).
     if (root != nullptr && TeamMgr::Instance().GetTeamInfo() == nullptr)
-      invite += "," + Utils::GetTTSText(TTS_TIP_INVITE_TEAM,
-                                        {Utils::GetTTSText(root->name, root->pinyin)});
+      invite +=
+          Utils::GetTTSText(TTS_TIP_INVITE_TEAM, {Utils::GetTTSText(root->name, root->pinyin)});
     add(Op::InviteTeam, TTS_INVATE_TEAM, invite);
     std::string apply = T(TTS_APPLY_TEAM);
     if (root != nullptr) apply += "," + T(TTS_TIP_APPLY_TEAM);

@@ -264,7 +264,7 @@ class FriendPanelTest : public PanelTest {
             {P::TTS_SHAKE, "shake"},
             {P::TTS_WANT_TO_FRIEND_LIST, "they want you"},
             {P::TTS_TIP_NULL_FACTION, "no faction"},
-            {P::TTS_TIP_INVITE_TEAM, "gather at {0}"},
+            {P::TTS_TIP_INVITE_TEAM, ",gather at {0}"},
             {P::TTS_TIP_APPLY_TEAM, "join?"},
             {P::TTS_INTERACTION, "couple"},
             {P::TTS_MY_FULL, "my list full"},
