@@ -923,10 +923,10 @@ TEST_F(FactionManagerTest, ALivingSkillIsOpenWhenALevelUpToTheFactionsOffersIt) 
     bool open;
   };
   const std::vector<Case> cases = {
-      {"outside a faction", 0, 3, 7, false},       {"before the record", 5, std::nullopt, 7, false},
-      {"a lower level's skill", 5, 2, 7, true},    {"the level's own skill", 5, 2, 8, true},
-      {"a higher level's skill", 5, 2, 9, false},  {"the top level, keyed apart", 5, 3, 9, true},
-      {"a skill no level offers", 5, 3, 4, false},
+      {"outside a faction", 0, 3, 7, false},  // The level is not known yet: the server decides.
+      {"before the record", 5, std::nullopt, 4, true}, {"a lower level's skill", 5, 2, 7, true},
+      {"the level's own skill", 5, 2, 8, true},        {"a higher level's skill", 5, 2, 9, false},
+      {"the top level, keyed apart", 5, 3, 9, true},   {"a skill no level offers", 5, 3, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
