@@ -59,6 +59,11 @@ class IFaction {
   // The role's post in its faction (cfg::FactionJob: 0 the leader .. 4 a plain member); a plain
   // member's post until the faction answers.
   virtual int Job() { return 4; }
+  // How a faction's last faction-fight result reads (its league and place, as a faction record
+  // carries them; FactionManager.GetLastFactionFightRank); empty until the faction answers.
+  virtual std::string LastFactionFightRank(int /*fightLevel*/, int /*fightRank*/, bool /*tts*/) {
+    return {};
+  }
 };
 
 // The installed provider, or the defaults above.

@@ -1,5 +1,8 @@
 #include "features/faction/FactionModule.h"
 
+#include "features/faction/FactionManager.h"
+#include "features/faction/FactionMsg.h"
+#include "features/faction/FactionProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -7,15 +10,23 @@ namespace faction {
 
 // --- The faction -----------------------------------------------------------------------------
 
-void RegisterFactionMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterFactionMessages(Net::MessageRegistry& registry) {
+  faction::msg::Register(registry);
+}
 
 void RegisterFactionViews(ui::ViewRegistry& /*registry*/) {}
 
-void InstallFaction() {}
+void InstallFaction() {
+  FactionProvider::Install();
+}
 
-void FactionManagerInit() {}
+void FactionManagerInit() {
+  FactionManager::Instance().Init();
+}
 
-void ClearFactionState() {}
+void ClearFactionState() {
+  FactionManager::Instance().ClearRoleState();
+}
 
 // --- The station's activities ----------------------------------------------------------------
 
