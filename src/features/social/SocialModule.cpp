@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "features/social/SocialProvider.h"
+#include "features/social/chat/ChatChannelPanel.h"
 #include "features/social/chat/ChatManager.h"
 #include "features/social/chat/ChatMsg.h"
 #include "features/social/friends/FriendFightInvitePanel.h"
@@ -67,7 +68,9 @@ void RegisterChatMessages(Net::MessageRegistry& registry) {
   chat::msg::RegisterChat(registry);
 }
 
-void RegisterChatViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterChatViews(ui::ViewRegistry& registry) {
+  registry.AddView<ChatChannelPanel>();
+}
 
 void ChatManagerInit() {
   ChatManager::Instance().Init();
