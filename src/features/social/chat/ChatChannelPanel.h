@@ -9,10 +9,12 @@
 // control speaks the cool-down's warning on its press). The clips, the channel and the
 // cool-downs are ChatManager's; the panel reads them and sends through the managers.
 //
-// The actions act on the clip they were offered for (a copy kept when the grid opens), so a clip
-// that arrives or a black-listing that removes clips while the grid shows never turns an action
-// onto another speaker. A refill keeps the page and the bar where they still exist and pulls
-// them back to the last ones otherwise.
+// A request a manager refuses without sending is said (text 1984), a friend request with the
+// friend list full says so (1915) and an invitation with the team full too (2043): a refused
+// action is never met with silence. The actions act on the clip they were offered for (a copy
+// kept when the grid opens), so a clip that arrives while the grid shows, pushing the oldest out
+// of a full list, never turns an action onto another speaker. A refill keeps the page and the
+// bar where they still exist and pulls them back to the last ones otherwise.
 //
 // Each show starts on the clip list at page 0, bar 0; leaving by a swipe up or down also leaves
 // the channel on the server. Main thread only.
@@ -69,6 +71,9 @@ class ChatChannelPanel : public shell::SpokenPanel {
   static constexpr int TTS_TEAM_FULL = 2049;
   static constexpr int TTS_TEAM_EXIST = 2050;
   static constexpr int TEAM_FULL = 2043;
+  static constexpr int TTS_MY_FULL = 1915;
+  // A request a manager refused without sending it (the manager logged why).
+  static constexpr int TTS_REQUEST_NOT_SENT = 1984;
 
   // Bars on one page of the clip list.
   static constexpr int CHAT_PER_PAGE = 8;
@@ -130,6 +135,8 @@ class ChatChannelPanel : public shell::SpokenPanel {
 
   // --- Actions (ChatChannelPanelActions.cpp) --------------------------------------------------
   void DoOperation(OperationType type, const ChannelChat& chat);
+  // Says that the request did not go when a manager refused it.
+  void Sent(bool sent);
   void listenChat(const ChannelChat& chat);
   void addFriend(const ChannelChat& chat);
   void showRoleInfo(const ChannelChat& chat);

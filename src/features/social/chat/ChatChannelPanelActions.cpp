@@ -75,10 +75,17 @@ void ChatChannelPanel::listenChat(const ChannelChat& chat) {
   voice->Play(chat.url);
 }
 
+void ChatChannelPanel::Sent(bool sent) {
+  if (!sent) SpeakTip(Utils::GetTTSText(TTS_REQUEST_NOT_SENT));
+}
+
 void ChatChannelPanel::addFriend(const ChannelChat& chat) {
   FriendManager& friends = FriendManager::Instance();
-  if (friends.IsFriendListFull()) return;
-  friends.InviteFriend(chat.roleId);
+  if (friends.IsFriendListFull()) {
+    SpeakTip(Utils::GetTTSText(TTS_MY_FULL));
+    return;
+  }
+  Sent(friends.InviteFriend(chat.roleId));
 }
 
 void ChatChannelPanel::showRoleInfo(const ChannelChat& chat) {
@@ -89,21 +96,25 @@ void ChatChannelPanel::showRoleInfo(const ChannelChat& chat) {
 }
 
 void ChatChannelPanel::addBlack(const ChannelChat& chat) {
-  ChatManager::Instance().addMask(chat.roleId);
+  Sent(ChatManager::Instance().addMask(chat.roleId));
 }
 
 void ChatChannelPanel::applyTeam(const ChannelChat& chat) {
-  TeamMgr::Instance().ApplyTeam(chat.teamId);
+  Sent(TeamMgr::Instance().ApplyTeam(chat.teamId));
 }
 
 void ChatChannelPanel::inviteTeam(const ChannelChat& chat) {
   TeamMgr& team = TeamMgr::Instance();
-  if (team.GetTeamInfo() == nullptr) return;
+  // The team may be gone since the action was offered.
+  if (team.GetTeamInfo() == nullptr) {
+    Sent(false);
+    return;
+  }
   if (team.IsTeamFull()) {
     SpeakTip(Utils::GetTTSText(TEAM_FULL));
     return;
   }
-  team.InviteToTeam(chat.roleId);
+  Sent(team.InviteToTeam(chat.roleId));
 }
 
 }  // namespace social

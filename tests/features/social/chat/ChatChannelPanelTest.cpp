@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -335,13 +336,6 @@ TEST_F(ChatChannelPanelTest, EachActionSendsItsRequestOrSpeaks) {
   EXPECT_EQ(invite->friendRoleId, 200);
   EXPECT_EQ(Channel()->CurrentStage(), CP::Stage::Operation);
 
-  // A full friend list sends nothing.
-  HaveFriends(Players(cfg::Consts::MAX_FRIEND_NUM, 5000));
-  Swipe(D::Up);
-  OpenActions(0);
-  DoAction(Op::addfriend);
-  EXPECT_TRUE(testsupport::NothingSent());
-
   Swipe(D::Up);
   OpenActions(0);
   DoAction(Op::showinfo);
@@ -370,7 +364,7 @@ TEST_F(ChatChannelPanelTest, EachActionSendsItsRequestOrSpeaks) {
   EXPECT_EQ(black->blackRoleId, 201);
 }
 
-TEST_F(ChatChannelPanelTest, AnInvitationGoesOnlyFromATeamWithRoom) {
+TEST_F(ChatChannelPanelTest, AnInvitationGoesFromATeamWithRoom) {
   Enter(kTeamChannel);
   Post(kTeamChannel, Clip(200));
   HaveTeam({});
@@ -381,22 +375,53 @@ TEST_F(ChatChannelPanelTest, AnInvitationGoesOnlyFromATeamWithRoom) {
   ASSERT_TRUE(invite);
   EXPECT_EQ(invite->inviteRoleId, 200);
   EXPECT_TRUE(Said().empty());
+}
 
-  // A full team: said, nothing sent.
-  HaveTeam({301, 302});
-  Pump(1);
-  Said();
-  OnlineMgr::Reset();
-  DoubleTap();
-  EXPECT_EQ(Said(), Lines{S("my team full")});
-  EXPECT_TRUE(testsupport::NothingSent());
-
-  // The team gone while the grid shows: nothing at all.
-  TeamMgr::Instance().mTeamInfo.reset();
-  Said();
-  DoubleTap();
-  EXPECT_TRUE(Said().empty());
-  EXPECT_TRUE(testsupport::NothingSent());
+TEST_F(ChatChannelPanelTest, AnActionThatCannotGoIsSaidAndSendsNothing) {
+  constexpr std::int64_t kSpeaker = 200;
+  struct Case {
+    const char* what;
+    std::int64_t speakerTeam;
+    bool inTeam;
+    std::function<void()> afterOpening;
+    Op op;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"friend list full", 0, false,
+       [] { HaveFriends(Players(cfg::Consts::MAX_FRIEND_NUM, 5000)); }, Op::addfriend,
+       "my list full"},
+      {"a friend since the grid opened", 0, false, [] { HaveFriends({Player(kSpeaker, "r")}); },
+       Op::addfriend, "not sent"},
+      {"in a team since the grid opened", 7, false, [] { HaveTeam({}); }, Op::applayteam,
+       "not sent"},
+      {"the team gone since the grid opened", 0, true,
+       [] { TeamMgr::Instance().mTeamInfo.reset(); }, Op::inviteteam, "not sent"},
+      {"the team full", 0, true,
+       [] {
+         HaveTeam({301, 302});
+       },
+       Op::inviteteam, "my team full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChatManager::Instance().ClearRoleState();
+    TeamMgr::Instance().Reset();
+    social::TeamMgrInit();
+    HaveFriends({});
+    if (c.inTeam) HaveTeam({});
+    Enter(kTeamChannel);
+    Post(kTeamChannel, Clip(kSpeaker, c.speakerTeam));
+    ShowChannel();
+    OpenActions(0);
+    c.afterOpening();
+    Pump(1);
+    DoAction(c.op);
+    EXPECT_EQ(Said(), Lines{S(c.line)});
+    EXPECT_TRUE(testsupport::NothingSent());
+    EXPECT_EQ(Channel()->CurrentStage(), CP::Stage::Operation);
+    Errors();
+  }
 }
 
 TEST_F(ChatChannelPanelTest, TheAnswersAreSpoken) {
