@@ -175,11 +175,11 @@ void ChatChannelPanel::showMenu() {
 void ChatChannelPanel::showList() {
   ShowBar();
   SetActive(m_chat, true);
-  const int last = getTotalPageIndex();
-  if (last < 0 || mTouchList == nullptr) return;
+  if (mTouchList == nullptr) return;
+  // Outside a channel the list is empty: no bar of an earlier channel stays.
   const auto& list = getChatList();
   const int n = static_cast<int>(list.size());
-  mPageIndex = std::clamp(mPageIndex, 0, last);
+  mPageIndex = std::clamp(mPageIndex, 0, std::max(0, getTotalPageIndex()));
   const int first = mPageIndex * CHAT_PER_PAGE;
   const int count = std::clamp(n - first, 0, CHAT_PER_PAGE);
   // The bar stays where the page still has one; a shorter page pulls it back to its last.

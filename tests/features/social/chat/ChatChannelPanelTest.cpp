@@ -170,13 +170,15 @@ class ChatChannelPanelTest : public FriendVoiceTest {
 };
 
 TEST_F(ChatChannelPanelTest, TheShowNamesTheChannelAndStartsOnTheClipList) {
+  Posts(kFriendChannel, 3);
   struct Case {
     int chatType;
     std::string line;
+    int bars;
   };
-  for (const Case& c : std::vector<Case>{{kTeamChannel, "enter team channel"},
-                                         {kFriendChannel, "enter friend channel"},
-                                         {0, "enter"}}) {
+  for (const Case& c : std::vector<Case>{{kTeamChannel, "enter team channel", 0},
+                                         {kFriendChannel, "enter friend channel", 3},
+                                         {0, "enter", 0}}) {
     SCOPED_TRACE(c.chatType);
     ChatManager::Instance().chatType = c.chatType;
     ShowChannel();
@@ -185,6 +187,7 @@ TEST_F(ChatChannelPanelTest, TheShowNamesTheChannelAndStartsOnTheClipList) {
     EXPECT_TRUE(Channel()->ListShown());
     EXPECT_TRUE(Channel()->RecordAreaShown());
     EXPECT_FALSE(Channel()->GridShown());
+    EXPECT_EQ(List()->mCount, c.bars);
     EXPECT_EQ((*role)->control.back(), false);
   }
   // Outside a channel there is nothing to choose.
@@ -320,6 +323,7 @@ TEST_F(ChatChannelPanelTest, EachActionSendsItsRequestOrSpeaks) {
   Enter(kTeamChannel);
   Post(kTeamChannel, Clip(200, 0, "voice-abc"));
   Post(kTeamChannel, Clip(201, 7));
+  Post(kTeamChannel, Clip(202, 0, "../../secret"));
   ShowChannel();
 
   // Listening stops the speech and plays the clip's file id.
@@ -356,12 +360,21 @@ TEST_F(ChatChannelPanelTest, EachActionSendsItsRequestOrSpeaks) {
   ASSERT_TRUE(apply);
   EXPECT_EQ(apply->teamId, 7);
 
-  Swipe(D::Up);
-  OpenActions(1);
+  Swipe(D::Up);  // back on bar 1
+  OpenActions(0);
   DoAction(Op::addblack);
   auto black = testsupport::TakeSent<friend_::msg::CAddBlack>();
   ASSERT_TRUE(black);
   EXPECT_EQ(black->blackRoleId, 201);
+
+  // An address that is not the voice service's fetches nothing.
+  Swipe(D::Up);
+  OpenActions(1);
+  kit->calls.clear();
+  DoAction(Op::listen);
+  Pump(2);
+  EXPECT_TRUE(kit->Args("DownloadRecordedFile").empty());
+  Errors();
 }
 
 TEST_F(ChatChannelPanelTest, AnInvitationGoesFromATeamWithRoom) {
