@@ -24,7 +24,6 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ServerMessages.h"
 #include "ui/TouchList.h"
-#include "ui/TouchMenu.h"
 
 namespace {
 
