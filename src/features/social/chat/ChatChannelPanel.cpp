@@ -54,44 +54,27 @@ bool ChatChannelPanel::ListShown() const {
 }
 
 bool ChatChannelPanel::RecordAreaShown() const {
-  return Active(m_chat);
+  return Active(mButton.Area());
 }
 
 // --- Life cycle -------------------------------------------------------------------------------
 
 void ChatChannelPanel::OnCreated() {
   View::OnCreated();
-  m_chat = Owner().Find("m_chat");
-  btn_chat = Owner().Find("m_chat/btn_chat");
   BindMenuAndList(kName);
-  if (btn_chat != nullptr)
-    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_chat));
-  else
-    engine::Log::Error("[ChatChannelPanel.OnCreated] the layout lacks m_chat/btn_chat");
+  mButton.Bind(Owner(), kName);
   ViewManager::GetInstance().addView(this);
 }
 
 void ChatChannelPanel::onInit() {
   InitMenuAndList();
   ShowBar();
-  SetActive(m_chat, true);
+  SetActive(mButton.Area(), true);
 }
 
 void ChatChannelPanel::OnDestroyed() {
-  LeaveUploads();
+  mButton.LeaveUploads();
   SpokenPanel::OnDestroyed();
-}
-
-void ChatChannelPanel::JoinUploads() {
-  LeaveUploads();
-  if (VoiceRecord* record = mRecord.Get())
-    mUploadToken = record->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
-}
-
-void ChatChannelPanel::LeaveUploads() {
-  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
 }
 
 void ChatChannelPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
@@ -104,7 +87,8 @@ void ChatChannelPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
                 [this](bool twoFingers) { return OnSwipeRight2FingersList(twoFingers); });
   Join(ChatEvents::OnReceiveChannelChat,
        [this](const ChannelChat& chat) { OnReceiveChannelChat(chat); });
-  JoinUploads();
+  mButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   Join(FriendEvent::OnInviteResult, [this](int result) { OnInviteResult(result); });
   Join(ChatEvents::OnMaskAdd, [this] { OnMaskAdd(); });
   Join(TeamEvent::OnApplyTeam, [this](const Net::Message& msg) { OnApplyTeam(msg); });
@@ -123,7 +107,7 @@ void ChatChannelPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 }
 
 void ChatChannelPanel::onHide(ui::ViewType) {
-  LeaveUploads();
+  mButton.LeaveUploads();
 }
 
 bool ChatChannelPanel::TipRepeats() const {
@@ -163,7 +147,7 @@ void ChatChannelPanel::fill() {
 
 void ChatChannelPanel::showMenu() {
   ShowGrid();
-  SetActive(m_chat, false);
+  SetActive(mButton.Area(), false);
   mMenuIndex = 0;
   if (mTouchMenu == nullptr) return;
   const int n = static_cast<int>(mMenuList.size());
@@ -174,7 +158,7 @@ void ChatChannelPanel::showMenu() {
 
 void ChatChannelPanel::showList() {
   ShowBar();
-  SetActive(m_chat, true);
+  SetActive(mButton.Area(), true);
   if (mTouchList == nullptr) return;
   // Outside a channel the list is empty: no bar of an earlier channel stays.
   const auto& list = getChatList();

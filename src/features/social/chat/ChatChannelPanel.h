@@ -27,6 +27,7 @@
 
 #include "audio/VoiceRecord.h"
 #include "engine/Handle.h"
+#include "features/social/RecordButton.h"
 #include "features/social/chat/ChatMsg.h"
 #include "shell/SpokenPanel.h"
 
@@ -89,7 +90,7 @@ class ChatChannelPanel : public shell::SpokenPanel {
   bool ListShown() const;
   bool RecordAreaShown() const;
   // The press-to-talk control on the record button.
-  VoiceRecord* Record() const { return mRecord.Get(); }
+  VoiceRecord* Record() const { return mButton.Record(); }
   // The last page of the current list ((n - 1) / 8; -1 outside a channel).
   int getTotalPageIndex() const;
 
@@ -130,8 +131,6 @@ class ChatChannelPanel : public shell::SpokenPanel {
   void OnApplyTeam(const Net::Message& msg);
   void OnInviteResult(int result);
   void OnUpload(const std::string& url);
-  void JoinUploads();
-  void LeaveUploads();
 
   // --- Actions (ChatChannelPanelActions.cpp) --------------------------------------------------
   void DoOperation(OperationType type, const ChannelChat& chat);
@@ -155,10 +154,8 @@ class ChatChannelPanel : public shell::SpokenPanel {
   // The clip whose actions the grid offers.
   std::optional<ChannelChat> mChosen;
 
-  engine::SceneObject* m_chat = nullptr;
-  engine::SceneObject* btn_chat = nullptr;
-  engine::Handle<VoiceRecord> mRecord;
-  std::uint64_t mUploadToken = 0;
+  // The record area and its press-to-talk button.
+  RecordButton mButton;
 };
 
 }  // namespace social

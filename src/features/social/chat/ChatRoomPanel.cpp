@@ -56,21 +56,15 @@ void ChatRoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
                                                               : std::string();
   Say(Utils::GetTTSText(TTS_ENTER_CHAT, {room}));
   HoldRoleControl();
-  isPressed = false;
-  mButton.JoinTouches(Owner(), WhileAlive<bool>([this](bool pressed) { OnPressRecord(pressed); }),
-                      WhileAlive<>([this] { OnDragOut(); }));
 }
 
 void ChatRoomPanel::onHide(ui::ViewType) {
   mButton.LeaveUploads();
-  mButton.LeaveTouches();
   TeamEvent::OnTeamChat.Clear();
-  isPressed = false;
 }
 
 void ChatRoomPanel::OnDestroyed() {
   mButton.LeaveUploads();
-  mButton.LeaveTouches();
   SpokenPanel::OnDestroyed();
 }
 
@@ -95,20 +89,6 @@ void ChatRoomPanel::OnReceiveRoomChat(const std::string& url) {
 
 void ChatRoomPanel::OnTeamChat(const std::string& url) {
   OnReceiveRoomChat(url);
-}
-
-void ChatRoomPanel::OnPressRecord(bool pressed) {
-  if (!pressed) {
-    isPressed = false;
-    return;
-  }
-  if (isPressed) return;
-  Mgr().inTime();
-  isPressed = true;
-}
-
-void ChatRoomPanel::OnDragOut() {
-  isPressed = false;
 }
 
 void ChatRoomPanel::OnSwipeEnd(const engine::Gesture& gesture) {

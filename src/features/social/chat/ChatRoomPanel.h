@@ -11,8 +11,9 @@
 // the elders' posts hears that the room is muted and nothing is sent.
 //
 // The team's clip list holds one listener: showing sets it to this panel alone and hiding
-// empties it, whoever set it last. The press of the record button also reaches the button's
-// recorder: the panel adds its own step in front of it while it shows.
+// empties it, whoever set it last. The record button's control asks the chat manager before it
+// records and says the cool-down's warning itself, so a press within the room's cool-down is
+// warned once (the panel adds no warning of its own, which would say it twice).
 //
 // Main thread only.
 
@@ -38,7 +39,6 @@ class ChatRoomPanel : public shell::SpokenPanel {
   static constexpr int TTS_TIP_IN_BANNEDING = 3391;
   // The press-to-talk control on the button (tests).
   VoiceRecord* Record() const { return mButton.Record(); }
-  bool IsPressed() const { return isPressed; }
 
  protected:
   void OnCreated() override;
@@ -53,13 +53,10 @@ class ChatRoomPanel : public shell::SpokenPanel {
   void OnUpload(const std::string& url);
   void OnReceiveRoomChat(const std::string& url);
   void OnTeamChat(const std::string& url);
-  void OnPressRecord(bool pressed);
-  void OnDragOut();
   void OnSwipeEnd(const engine::Gesture& gesture);
 
   // The layout's "m_chat" and its record button "m_chat/btn_chat".
   RecordButton mButton;
-  bool isPressed = false;
 };
 
 }  // namespace social

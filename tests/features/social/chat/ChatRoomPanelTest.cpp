@@ -16,8 +16,10 @@
 #include "audio/VoiceRecord.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIEventListener.h"
+#include "features/social/SocialProvider.h"
 #include "features/social/chat/ChatPanelTestEnv.h"
 #include "features/social/friends/FriendMsg.h"
+#include "hub/ISocial.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 
@@ -115,41 +117,27 @@ TEST_F(ChatRoomPanelTest, ARoomClipCutsTheSpeechAndIsQueuedForPlayback) {
   EXPECT_TRUE(Fetched().empty());
 }
 
-TEST_F(ChatRoomPanelTest, TheFirstPressWarnsWhileTheCoolDownRunsAndStillReachesTheRecorder) {
+TEST_F(ChatRoomPanelTest, APressWithinTheCoolDownIsWarnedOnceAndRecordsNothing) {
+  // The button's control asks the chat manager, as the social side answers it in the game.
+  testsupport::FakeProvider<hub::ISocial, social::SocialProvider> chatAnswers;
   ShowRoom(CT::WorldRoom, 1);
   ASSERT_TRUE(Mgr().chat2Room("voice-1"));  // the room's cool-down starts now
   Said();
   Press(true);
-  EXPECT_TRUE(Room()->IsPressed());
-  EXPECT_TRUE(Room()->Record()->isRecording());
-  Press(true);  // a second press without a release
   EXPECT_EQ(Warnings(), 1);
+  EXPECT_FALSE(Room()->Record()->isRecording());
   Press(false);
-  EXPECT_FALSE(Room()->IsPressed());
-  Press(true);
-  EXPECT_EQ(Warnings(), 1);
-  // Sliding off and pressing again warns again.
+  // Sliding off and pressing again warns again, once.
   DragOut();
-  EXPECT_FALSE(Room()->IsPressed());
   Press(true);
   EXPECT_EQ(Warnings(), 1);
   Press(false);
-  // Once the cool-down has passed a press says nothing.
+  // Once the cool-down has passed a press records and says nothing.
   Clock().AdvanceReal(11);
   Pump(2);
   Said();
   Press(true);
   EXPECT_EQ(Warnings(), 0);
-  Press(false);
-  // Shown again, the panel's step is in front of the recorder once, not twice.
-  Views().HideView<R>();
-  Pump();
-  Views().ShowView<R>();
-  Pump();
-  ASSERT_TRUE(Mgr().chat2Room("voice-2"));
-  Said();
-  Press(true);
-  EXPECT_EQ(Warnings(), 1);
   EXPECT_TRUE(Room()->Record()->isRecording());
 }
 
