@@ -27,6 +27,7 @@
 #include "login/PanelTestEnv.h"
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SentRequests.h"
 
 class ServerPanelTest : public PanelTest {
  protected:
@@ -95,18 +96,7 @@ class ServerPanelTest : public PanelTest {
   // message of class Fence that the client itself never sends.
   template <class Fence>
   std::vector<std::int32_t> Sent() {
-    OnlineMgr::Ins().Send(Fence{});
-    std::vector<std::int32_t> types;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == Fence::TYPE) break;
-      types.push_back(frame->type);
-    }
-    return types;
+    return testsupport::TypesOf(testsupport::FramesBefore(server, Fence{}));
   }
 
   static std::string N(long long v) { return Utils::GetNumberTTSText(std::to_string(v)); }

@@ -1,6 +1,7 @@
 #include "ScriptedGameServer.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -75,6 +76,19 @@ bool ScriptedGameServer::ReadExact(std::uint8_t* out, std::size_t n,
     got += static_cast<std::size_t>(k);
   }
   return true;
+}
+
+std::vector<Frame> ScriptedGameServer::ReadUpToFence(std::int32_t fenceType,
+                                                     const std::vector<std::uint8_t>* fenceBody) {
+  std::vector<Frame> out;
+  for (int i = 0; i <= kMaxBeforeFence; ++i) {
+    auto frame = ReadFrame();
+    if (!frame) break;
+    if (frame->type == fenceType && (fenceBody == nullptr || frame->body == *fenceBody)) return out;
+    out.push_back(std::move(*frame));
+  }
+  ADD_FAILURE() << "the fence never came";
+  return out;
 }
 
 std::optional<Frame> ScriptedGameServer::ReadFrame(Ms wait) {

@@ -57,6 +57,13 @@ class ScriptedGameServer {
     if (!DecodeBody(*frame, *msg)) return nullptr;
     return msg;
   }
+  // The frames read from now on up to a fence of type `fenceType` (with that body, when one is
+  // given), in order and without the fence: a fence the test sent after its requests proves
+  // that every earlier frame has arrived, so nothing waits on a guess. At most
+  // kMaxBeforeFence frames are read; a fence that never comes fails the test.
+  static constexpr int kMaxBeforeFence = 32;
+  std::vector<Frame> ReadUpToFence(std::int32_t fenceType,
+                                   const std::vector<std::uint8_t>* fenceBody = nullptr);
   // The frame that the last Expect read (to see what came instead).
   const std::optional<Frame>& LastFrame() const { return lastFrame; }
 

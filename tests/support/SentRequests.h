@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "login/OnlineMgr.h"
 #include "net/Message.h"
 #include "support/MessageBytes.h"
+#include "support/ScriptedGameServer.h"
 
 namespace testsupport {
 
@@ -52,6 +54,26 @@ inline std::vector<std::string> TakeErrors(engine::LogRecorder& log) {
   for (const engine::LogEntry& e : log.OfKind(engine::LogKind::Error)) out.push_back(e.message);
   log.Clear();
   return out;
+}
+
+// What the scripted server received from the client since its last read, in order: `fence` is
+// sent now through the client's connection and read back last (its body tells it from a
+// request of the same class the test made). Only the frames of protocol module `module` when
+// one is given (type >> 20).
+template <class Fence>
+std::vector<Frame> FramesBefore(ScriptedGameServer& server, const Fence& fence, int module = -1) {
+  OnlineMgr::Ins().Send(fence);
+  const Bytes body = Body(fence);
+  std::vector<Frame> frames = server.ReadUpToFence(Fence::TYPE, &body);
+  if (module >= 0) std::erase_if(frames, [&](const Frame& f) { return (f.type >> 20) != module; });
+  return frames;
+}
+
+// The type ids of frames, in order.
+inline std::vector<std::int32_t> TypesOf(const std::vector<Frame>& frames) {
+  std::vector<std::int32_t> types;
+  for (const Frame& f : frames) types.push_back(f.type);
+  return types;
 }
 
 }  // namespace testsupport

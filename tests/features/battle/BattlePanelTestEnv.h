@@ -31,6 +31,7 @@
 #include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SentRequests.h"
 #include "ui/GFeatureBindings.h"
 
 namespace paneltest {
@@ -233,17 +234,7 @@ class BattlePanelTest : public PanelTest {
   // frames' type ids in order (the fence not included).
   std::vector<std::int32_t> Sent() {
     BattleMgr::Instance().IntroFinished();
-    std::vector<std::int32_t> types;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == bm::CIntroFinished::TYPE) break;
-      types.push_back(frame->type);
-    }
-    return types;
+    return testsupport::TypesOf(server.ReadUpToFence(bm::CIntroFinished::TYPE));
   }
   template <class M>
   std::shared_ptr<M> Expect() {

@@ -1023,19 +1023,7 @@ class FactionFramesTest : public FactionManagerTest {
   std::vector<testsupport::Frame> Received() {
     CSearchFaction fence;
     fence.id = -7;
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
-    std::vector<testsupport::Frame> out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == CSearchFaction::TYPE && frame->body == fenceBody) break;
-      if ((frame->type >> 20) == 0x18) out.push_back(*frame);
-    }
-    return out;
+    return testsupport::FramesBefore(server, fence, 0x18);
   }
 
   testsupport::ScriptedGameServer server;

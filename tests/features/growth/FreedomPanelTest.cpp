@@ -30,6 +30,7 @@
 #include "net/OnlineMsg.h"
 #include "support/FakeProvider.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -183,18 +184,7 @@ class FreedomPanelTest : public PanelTest {
 
   // The frames the client sent since the last check (type ids in order), up to a fence.
   std::vector<std::int32_t> Sent() {
-    OnlineMgr::Ins().Send(SVeinBreak{});
-    std::vector<std::int32_t> types;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == SVeinBreak::TYPE) break;
-      types.push_back(frame->type);
-    }
-    return types;
+    return testsupport::TypesOf(testsupport::FramesBefore(server, SVeinBreak{}));
   }
 
   static std::string N(int v) { return Utils::GetNumberTTSText(std::to_string(v)); }

@@ -40,6 +40,7 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -906,18 +907,7 @@ class TaskNoticeTest : public TaskMgrTest {
   std::vector<std::int32_t> Received() {
     CStartTaskLoop fence;
     fence.taskLoopCfgId = -1;
-    OnlineMgr::Ins().Send(fence);
-    std::vector<std::int32_t> types;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == CStartTaskLoop::TYPE) break;
-      if ((frame->type >> 20) == 0x0a) types.push_back(frame->type);
-    }
-    return types;
+    return testsupport::TypesOf(testsupport::FramesBefore(server, fence, 0x0a));
   }
 
   testsupport::ScriptedGameServer server;

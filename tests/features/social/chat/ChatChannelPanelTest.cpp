@@ -22,6 +22,7 @@
 #include "features/social/friends/FriendPanelVoiceTestEnv.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 #include "ui/TouchList.h"
 
@@ -608,21 +609,13 @@ class ChatChannelPostTest : public ChatChannelPanelTest {
   Lines Posted() {
     friend_::msg::CSearchFriendId fence;
     fence.roleId = -1;
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
     Lines out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == friend_::msg::CSearchFriendId::TYPE && frame->body == fenceBody) break;
-      if (frame->type != chat::msg::CChannelChat::TYPE) continue;
+    for (const testsupport::Frame& frame : testsupport::FramesBefore(server, fence)) {
+      if (frame.type != chat::msg::CChannelChat::TYPE) continue;
       for (const char* url : {"voice-9", "voice-10", "voice-11", "voice-12"}) {
         chat::msg::CChannelChat post;
         post.url = url;
-        if (testsupport::Body(post) == frame->body) out.push_back(url);
+        if (testsupport::Body(post) == frame.body) out.push_back(url);
       }
     }
     return out;

@@ -375,18 +375,10 @@ class ChatFramesTest : public ChatManagerTest {
   std::vector<testsupport::Frame> Received() {
     friend_::msg::CSearchFriendId fence;
     fence.roleId = -1;
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
-    std::vector<testsupport::Frame> out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == friend_::msg::CSearchFriendId::TYPE && frame->body == fenceBody) break;
-      if ((frame->type >> 20) == 0x16 || (frame->type >> 20) == 0x07) out.push_back(*frame);
-    }
+    std::vector<testsupport::Frame> out = testsupport::FramesBefore(server, fence);
+    std::erase_if(out, [](const testsupport::Frame& f) {
+      return (f.type >> 20) != 0x16 && (f.type >> 20) != 0x07;
+    });
     return out;
   }
   // The class names of what the server received.

@@ -197,20 +197,11 @@ class ChatRoomPostsTest : public ChatRoomPanelTest {
   Lines Received() {
     friend_::msg::CSearchFriendId fence;
     fence.roleId = -1;
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
     static const Net::MessageRegistry reg = testsupport::Registry(&chat::msg::RegisterChat);
     Lines out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == friend_::msg::CSearchFriendId::TYPE && frame->body == fenceBody) break;
-      if ((frame->type >> 20) != 0x16) continue;
-      auto msg = reg.Create(frame->type);
-      out.push_back(msg ? msg->className() : std::to_string(frame->type));
+    for (const testsupport::Frame& frame : testsupport::FramesBefore(server, fence, 0x16)) {
+      auto msg = reg.Create(frame.type);
+      out.push_back(msg ? msg->className() : std::to_string(frame.type));
     }
     return out;
   }

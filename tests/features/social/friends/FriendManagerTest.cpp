@@ -781,19 +781,7 @@ class FriendFramesTest : public FriendManagerTest {
   std::vector<testsupport::Frame> Received() {
     CSearchFriendId fence;
     fence.roleId = -1;
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
-    std::vector<testsupport::Frame> out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == CSearchFriendId::TYPE && frame->body == fenceBody) break;
-      if ((frame->type >> 20) == 0x07) out.push_back(*frame);
-    }
-    return out;
+    return testsupport::FramesBefore(server, fence, 0x07);
   }
 
   testsupport::ScriptedGameServer server;
