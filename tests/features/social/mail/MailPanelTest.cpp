@@ -408,27 +408,50 @@ TEST_F(MailPanelTest, AFreshBoxThatNoLongerReachesTheRememberedBarHoldsItToItsLa
 // --- Voice mails -------------------------------------------------------------------------------
 
 TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
-  AtUnread({Voice(Mail(2)), Mail(1)});
-  SentRead();
-  DoubleTap();
-  EXPECT_EQ(SentRead(), 2);
-  EXPECT_EQ(Panel()->Level(), Level::Playing);
-  EXPECT_EQ(Panel()->LastLevel(), Level::UnReadInfo);
-  EXPECT_EQ(Panel()->Info(), "a voice mail");
-  EXPECT_EQ(kit->Args("DownloadRecordedFile"), (Lines{"voice-7"}));
-  EXPECT_TRUE(Said().empty());
-  Confirm(2);
-  // While it plays, the gestures do nothing.
-  DoubleTap();
-  Swipe(D::Up);
-  EXPECT_EQ(Panel()->Level(), Level::Playing);
-  Played(Result::Success);
-  EXPECT_EQ(Panel()->Level(), Level::UnReadInfo);
-  EXPECT_TRUE(Panel()->PlaySucceed());
-  EXPECT_TRUE(Said().empty());
-  DoubleTap();
-  EXPECT_EQ(Panel()->Level(), Level::UnRead);
-  EXPECT_EQ(Said(), (Lines{S("unread list," + Entry(Mail(1)))}));
+  struct Case {
+    const char* name;
+    bool rewarded;
+    std::int64_t sentOnOpening;
+    Level level;  // the level the clip's end gives back
+  };
+  const std::vector<Case> cases = {
+      {"without reward: read when opened", false, 2, Level::UnReadInfo},
+      {"with a reward: nothing sent until it is taken", true, 0, Level::HaveDropInfo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MailInfo voiceMail = c.rewarded ? Rewarded(Voice(Mail(2))) : Voice(Mail(2));
+    AtUnread({voiceMail, Mail(1)});
+    SentRead();
+    kit->calls.clear();
+    DoubleTap();
+    EXPECT_EQ(SentRead(), c.sentOnOpening);
+    EXPECT_EQ(Panel()->Level(), Level::Playing);
+    EXPECT_EQ(Panel()->LastLevel(), c.level);
+    EXPECT_EQ(Panel()->Info(), "a voice mail");
+    EXPECT_EQ(kit->Args("DownloadRecordedFile"), (Lines{"voice-7"}));
+    EXPECT_TRUE(Said().empty());
+    if (!c.rewarded) Confirm(2);
+    // While it plays, the gestures do nothing.
+    DoubleTap();
+    Swipe(D::Up);
+    EXPECT_EQ(Panel()->Level(), Level::Playing);
+    EXPECT_EQ(SentRead(), 0);
+    Played(Result::Success);
+    EXPECT_EQ(Panel()->Level(), c.level);
+    EXPECT_TRUE(Panel()->PlaySucceed());
+    EXPECT_TRUE(Said().empty());
+    DoubleTap();
+    if (c.rewarded) {
+      // The reward is taken as from a text mail.
+      EXPECT_EQ(SentRead(), 2);
+      EXPECT_EQ(Said(), (Lines{S(Reward(voiceMail))}));
+      Confirm(2, true);
+      Heard();
+    }
+    EXPECT_EQ(Panel()->Level(), Level::UnRead);
+    EXPECT_EQ(Said().back(), S("unread list," + Entry(Mail(1))));
+  }
 }
 
 TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
