@@ -13,6 +13,7 @@
 #include "features/social/friends/FriendPanel.h"
 #include "features/social/mail/MailMgr.h"
 #include "features/social/mail/MailMsg.h"
+#include "features/social/mail/MailPanel.h"
 #include "features/social/team/TeamChatPanel.h"
 #include "features/social/team/TeamInvitePanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -54,7 +55,9 @@ void RegisterMailMessages(Net::MessageRegistry& registry) {
   mail::msg::Register(registry);
 }
 
-void RegisterMailViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterMailViews(ui::ViewRegistry& registry) {
+  registry.AddView<MailPanel>();
+}
 
 void MailMgrInit() {
   MailMgr::Instance().Init();

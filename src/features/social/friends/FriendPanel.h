@@ -316,10 +316,6 @@ class FriendPanel : public shell::SpokenPanel {
   void PlaybackFailed();
   // The chosen friend is gone: back to the friend list (level 1 without friends), unlocked.
   void LeaveForLostFriend();
-  // How long a playback may take before it counts as failed: the download's limit, the longest
-  // recording and a grace.
-  static double PlayWaitSeconds();
-  static constexpr double kPlayGraceSeconds = 5;
   // The pending playback wait (DelayCall id, 0 when none).
   int mPlayWait = 0;
 

@@ -14,13 +14,11 @@
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
-#include "audio/VoiceKit.h"
 #include "audio/VoiceMessageController.h"
-#include "config/Consts.h"
 #include "config/SocialTables.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "features/social/VoicePlayback.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendPanel.h"
 #include "features/social/team/TeamMgr.h"
@@ -30,24 +28,11 @@ namespace social {
 
 namespace {
 
-// The controller takes the clip to play now (what Play checks); otherwise the playback would
-// never report an end.
-bool CanPlay(const VoiceMessageController& voice, const std::string& fileId) {
-  return voice.IsAvailable() && engine::Engine::HasFocus() &&
-         audio::VoiceKit::IsServiceFileId(fileId);
-}
-
 bool InTeam() {
   return TeamMgr::Instance().GetTeamState() != TeamMgr::NotInTeam;
 }
 
 }  // namespace
-
-double FriendPanel::PlayWaitSeconds() {
-  // The download's own limit, the longest clip a player can record, and a grace.
-  return VoiceMessageController::kTransferTimeoutMs / 1000.0 +
-         std::max(0, cfg::Consts::RECORD_MAX_TIME) / 1000.0 + kPlayGraceSeconds;
-}
 
 bool FriendPanel::AtMessageLevel() const {
   return menuStage == FriendMenu::FourthMenu && ChosenOperation() == FriendOperationMenu::Message;
@@ -114,18 +99,8 @@ void FriendPanel::playMessageContent() {
   if (TTSController* speech = Speech()) speech->StopSynthesis();
   mCurrentChat = mFriendChats[static_cast<std::size_t>(index)];
   CancelDelay(mPlayWait);
-  VoiceMessageController* voice = VoiceMessageController::Instance();
-  if (voice == nullptr) {
-    engine::Log::Error("[FriendPanel.playMessageContent] no voice-message controller");
-    PlaybackFailed();
-    return;
-  }
-  // Play logs a missing kit and an id that is not the voice service's.
-  voice->Play(mCurrentChat->url);
-  if (!CanPlay(*voice, mCurrentChat->url)) {
+  if (!StartVoicePlay(mCurrentChat->url, "FriendPanel.playMessageContent")) {
     // Nothing was queued, so no end will be reported: said as a failed playback at once.
-    if (!engine::Engine::HasFocus())
-      engine::Log::Error("[FriendPanel.playMessageContent] the game has no focus, nothing plays");
     PlaybackFailed();
     return;
   }

@@ -1,0 +1,24 @@
+#pragma once
+// Playing a voice clip that came from the server (a friend's message, a voice mail): the social
+// panels start it here and wait for its end on VoiceEvent::OnPlaySucceed or OnPlayFail.
+//
+// The voice-message controller reports no end for a clip it never queued (no controller, no
+// kit, no focus, an id that is not the voice service's) nor for a download that failed, so a
+// panel that waits for the end also gives up after PlayWaitSeconds(). Clip ids stay out of the
+// log. Main thread only.
+
+#include <string>
+
+namespace social {
+
+// Asks the voice-message controller to play the clip. True when the playback is under way (an
+// end will be reported); false when it cannot start, logged with `where` ("Class.Method") as
+// the line's head where the controller itself says nothing.
+bool StartVoicePlay(const std::string& fileId, const std::string& where);
+
+// How long a playback may take before it counts as failed: the download's limit, the longest
+// clip a player can record (cfg::Consts RECORD_MAX_TIME) and a grace of kPlayGraceSeconds.
+double PlayWaitSeconds();
+inline constexpr double kPlayGraceSeconds = 5;
+
+}  // namespace social

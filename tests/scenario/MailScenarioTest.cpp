@@ -1,0 +1,73 @@
+// The mail road by ear, against the local game server's sample mails (data/sample/mail.json): a
+// returning player's box holds the welcome notice (read already), the school's gift of two
+// experience pills and a voice mail. The player opens the mailbox from the main menu's system
+// category, hears the unread list newest first (the voice mail, then the gift), opens the gift
+// and hears it read aloud with its reward, takes the reward (the game server puts the pills into
+// the bag) and hears the one unread mail left; then opens the bag and hears the pills there.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class MailScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+};
+
+TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 系统")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 邮件")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开,未读邮件")) << Transcripts();
+
+  // The unread mail, newest first; the gift says its reward and how long it lasts.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读,师兄的留言,发送时间:"))
+      << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 师门馈赠,发送时间:")) << Transcripts();
+  EXPECT_NE(Heard().find(",附有奖励，六天后过期"), std::string::npos) << Heard();
+
+  // Opened: read aloud with its reward, which a second double tap takes.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 师门馈赠。师父托人送来两颗经验丹，助你精进武艺。。获得,"))
+      << Transcripts();
+  EXPECT_NE(Heard().find("经验丹"), std::string::npos) << Heard();
+  EXPECT_NE(Heard().find("双击领取奖励"), std::string::npos) << Heard();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[MailModule.ReadMail] connection 1: mail 1002 read, its reward given"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 获得,")) << Transcripts();
+  // The reward's speech over and the read confirmed: the unread list again, the voice mail left.
+  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读,师兄的留言,发送时间:"))
+      << Transcripts();
+
+  // Back out of the mailbox and the system category, into the bag's usable items.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开,未读邮件")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 系统:设置")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 主菜单:")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 背包")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 背包，左右滑动选择分类，双击打开")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 可使用道具")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有五")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace
