@@ -281,19 +281,7 @@ class FactionActivityFramesTest : public FactionActivityTest {
   std::vector<testsupport::Frame> Received() {
     CSendMessage fence;
     fence.url = "fence";
-    OnlineMgr::Ins().Send(fence);
-    const testsupport::Bytes fenceBody = testsupport::Body(fence);
-    std::vector<testsupport::Frame> out;
-    for (int i = 0; i < 32; ++i) {
-      auto frame = server.ReadFrame();
-      if (!frame) {
-        ADD_FAILURE() << "the fence never came";
-        break;
-      }
-      if (frame->type == CSendMessage::TYPE && frame->body == fenceBody) break;
-      if ((frame->type >> 20) == 0x22) out.push_back(*frame);
-    }
-    return out;
+    return testsupport::ReceivedUpTo(server, fence, 0x22);
   }
 
   testsupport::ScriptedGameServer server;
