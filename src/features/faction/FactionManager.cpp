@@ -157,8 +157,9 @@ std::optional<int> FactionManager::MaxPeople() const {
 }
 
 bool FactionManager::isLivingSkillOpen(int livingType) const {
-  // Before the faction's record the level is unknown: nothing counts as open.
-  if (mFactionId < 1 || !mFaction) return false;
+  if (mFactionId < 1) return false;
+  // In a faction whose record has not arrived the level is unknown: the server decides.
+  if (!mFaction) return true;
   const auto* rows = cfg::FactionCfg::GetAllList();
   if (rows == nullptr) return false;
   for (const auto& row : *rows) {

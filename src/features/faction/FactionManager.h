@@ -12,7 +12,10 @@
 //   dropped. A voice notice's clip is kept only when it is a voice-service file id.
 // - Members and applications are held one record per role. A snapshot builds new maps and swaps
 //   them in; a repeated role is logged and its later record kept. Neither map grows past
-//   kMaxRecords from snapshots or pushes: what passes it is logged and dropped.
+//   kMaxRecords from snapshots or pushes, nor do the lists of factions, the log and the events:
+//   what passes it is logged and dropped.
+// - Before the faction's record has arrived nothing is known of its level: no application
+//   reminder is rung, and every living skill counts as open (the server decides).
 // - An expulsion by the player (SKickOffFaction) removes the member only when the server says it
 //   succeeded: a refused expulsion leaves the member list as it was.
 // - Everything the role knows of its faction is cleared at logout and on a change of role
@@ -110,7 +113,7 @@ class FactionManager {
   // without a row has no rights).
   static const cfg::FactionManagerCfg* GetFactionManagerCfg(int job);
   // Whether the player's faction has reached a level that opens the living type: false outside
-  // a faction and before the faction's record arrived.
+  // a faction; true in a faction whose record has not arrived yet (the server decides).
   bool isLivingSkillOpen(int livingType) const;
   // The factions of FactionList with a free place, in their order (a level without a row has
   // none).

@@ -419,7 +419,7 @@ struct CChangeFactionName : Net::MessageOf<CChangeFactionName, 0x1800032> {
   static constexpr auto fields = std::tuple{&CChangeFactionName::name};
 };
 
-// The answer to CChangeFactionName, with its own result codes.
+// The answer to CChangeFactionName, with its own result codes; the new name is not read.
 struct SChangeFactionName : Net::MessageOf<SChangeFactionName, 0x1800033> {
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t AlreadyHas = 1;
@@ -434,6 +434,7 @@ struct SChangeFactionName : Net::MessageOf<SChangeFactionName, 0x1800033> {
       std::tuple{&SChangeFactionName::result, &SChangeFactionName::newName,
                  &SChangeFactionName::newNamePinyin};
 };
+
 // Registers every message of the family.
 void Register(Net::MessageRegistry& registry);
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ShellTestEnv.h"
+#include "shell/ViewQueue.h"
 #include "support/EventRecorder.h"
 #include "support/FakeProvider.h"
 #include "support/MessageBytes.h"
@@ -804,6 +806,17 @@ TEST_F(FactionManagerTest, ResultsArePassedOnUnchanged) {
 }
 
 TEST_F(FactionManagerTest, LeavingClearsTheFactionButKeepsThePostMeritListAndEvents) {
+  constexpr int kFactionLoop = 77;
+  cfg::Consts::TASK_LOOP_CFG_ID_FACTION = kFactionLoop;
+  ViewQueue* queue = ViewQueue::Instance();
+  ASSERT_NE(queue, nullptr);
+  // The keys of the task pop-ups waiting in the queue.
+  auto waitingTasks = [queue] {
+    std::vector<std::int64_t> keys;
+    for (const auto& c : queue->Contexts())
+      if (c->GetType() == ViewQueue::Type::Task) keys.push_back(c->Key());
+    return keys;
+  };
   struct Case {
     const char* what;
     std::function<void()> message;
@@ -835,9 +848,15 @@ TEST_F(FactionManagerTest, LeavingClearsTheFactionButKeepsThePostMeritListAndEve
     Deliver<SFactionList>([](SFactionList& m) { m.factionList = {Info(5)}; });
     Deliver<SFactionImpeachTimeChange>([](SFactionImpeachTimeChange& m) { m.days = 4; });
     hints->ActivateHint(HT::FactionApply);
+    queue->Clear();
+    queue->Add(std::make_shared<KindViewContext>(ViewQueue::Type::Task, std::any{}, kFactionLoop));
+    queue->Add(std::make_shared<KindViewContext>(ViewQueue::Type::Task, std::any{}, 5));
     Events();
     c.message();
     EXPECT_EQ(Events(), c.events);
+    // The faction loop's task pop-ups go with the faction.
+    const std::vector<std::int64_t> left = {5}, stayed = {kFactionLoop, 5};
+    EXPECT_EQ(waitingTasks(), c.left ? left : stayed);
     EXPECT_EQ(M().FactionId(), c.left ? 0 : 5);
     EXPECT_EQ(M().Faction() == nullptr, c.left);
     EXPECT_EQ(M().RoleId2MembersInfo().empty(), c.left);
@@ -850,6 +869,8 @@ TEST_F(FactionManagerTest, LeavingClearsTheFactionButKeepsThePostMeritListAndEve
     EXPECT_EQ(M().FactionEventList().size(), 3u);
     EXPECT_EQ(M().FactionList().size(), 1u);
   }
+  queue->Clear();
+  cfg::Consts::TASK_LOOP_CFG_ID_FACTION = 0;
 }
 
 TEST_F(FactionManagerTest, TheRolesFactionIsForgottenAtLogoutAndOnAChangeOfRole) {
@@ -923,10 +944,10 @@ TEST_F(FactionManagerTest, ALivingSkillIsOpenWhenALevelUpToTheFactionsOffersIt) 
     bool open;
   };
   const std::vector<Case> cases = {
-      {"outside a faction", 0, 3, 7, false},       {"before the record", 5, std::nullopt, 7, false},
-      {"a lower level's skill", 5, 2, 7, true},    {"the level's own skill", 5, 2, 8, true},
-      {"a higher level's skill", 5, 2, 9, false},  {"the top level, keyed apart", 5, 3, 9, true},
-      {"a skill no level offers", 5, 3, 4, false},
+      {"outside a faction", 0, 3, 7, false},  // The level is not known yet: the server decides.
+      {"before the record", 5, std::nullopt, 4, true}, {"a lower level's skill", 5, 2, 7, true},
+      {"the level's own skill", 5, 2, 8, true},        {"a higher level's skill", 5, 2, 9, false},
+      {"the top level, keyed apart", 5, 3, 9, true},   {"a skill no level offers", 5, 3, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
