@@ -493,7 +493,8 @@ TEST_F(FactionActivityTest, TheLastQuestionIsTheFirstQuizRowsCount) {
                                                    {9, false}};
   for (const auto& [number, last] : cases) {
     SCOPED_TRACE(number);
-    Deliver<SFactionQuestionNum>([&](SFactionQuestionNum& m) { m.questionNum = number; });
+    const int pushed = number;
+    Deliver<SFactionQuestionNum>([pushed](SFactionQuestionNum& m) { m.questionNum = pushed; });
     EXPECT_EQ(M().HadAnswerAllQuestion(), last);
   }
   // Without a quiz row no question is the last.
@@ -666,9 +667,10 @@ TEST_F(FactionActivityTest, APostedClipIsPassedOnOnlyWithAVoiceServiceId) {
       {"clip-7_a=.b", true}, {"", false}, {"../clip", false}, {"http://x/y", false}};
   for (const auto& [url, passed] : cases) {
     SCOPED_TRACE(url);
-    Deliver<SReceiveMessage>([&](SReceiveMessage& m) {
+    const std::string clip = url;
+    Deliver<SReceiveMessage>([&clip](SReceiveMessage& m) {
       m.name = "Li";
-      m.url = url;
+      m.url = clip;
     });
     EXPECT_EQ(Events(), passed ? Lines{"clip:" + url} : Lines{});
     EXPECT_EQ(Errors(), passed ? Lines{}
