@@ -281,7 +281,7 @@ class FactionActivityFramesTest : public FactionActivityTest {
   std::vector<testsupport::Frame> Received() {
     CSendMessage fence;
     fence.url = "fence";
-    return testsupport::ReceivedUpTo(server, fence, 0x22);
+    return testsupport::FramesBefore(server, fence, 0x22);
   }
 
   testsupport::ScriptedGameServer server;
