@@ -5,15 +5,18 @@
 #include <string>
 #include <utility>
 
+#include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/ItemEnums.h"
 #include "config/KongfuTables.h"
+#include "config/TaskEnums.h"
 #include "config/TradeTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/DealEvents.h"
 #include "hub/IBag.h"
+#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "login/OnlineMgr.h"
@@ -344,6 +347,11 @@ int DealManager::GetOneRoomDesignRecommendPrice(const home::msg::RoomDesignInfo&
   if (row == nullptr) return 0;
   return cfg::DealRoomDesignRPCfg::RecommendedPrice(
       row->roomQuality, static_cast<std::int32_t>(roomDesign.mapDecoPosInfo.size()));
+}
+
+bool DealManager::IsJewelryOpen() {
+  return cfg::Consts::JEWELRY_IS_OPEN_INTENSITY &&
+         hub::Guide().IsFunctionOpen(cfg::Function::Jewelry);
 }
 
 bool DealManager::CanDeal(int dropType, int cfgId) {

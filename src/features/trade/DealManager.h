@@ -103,6 +103,9 @@ class DealManager {
   // The reference price in diamonds of a kongfu soul and of a room design; 0 when no row fits.
   static int GetOneKongfuSoulRecommendPrice(const kongfusoul::msg::KongfuSoul& kongfuSoul);
   static int GetOneRoomDesignRecommendPrice(const home::msg::RoomDesignInfo& roomDesign);
+  // Jewelry is traded here: its switch (cfg::Consts JEWELRY_IS_OPEN_INTENSITY) is set and the
+  // jewelry function (59) is open.
+  static bool IsJewelryOpen();
   // A cfg::DealCfg row trades that thing (kind, config id).
   static bool CanDeal(int dropType, int cfgId);
 

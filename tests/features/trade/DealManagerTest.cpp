@@ -4,7 +4,8 @@
 // index; the list replies with their deadlines on the start-up clock; the results changing the
 // lists only on success and the pushes; the player joining a sale seen through every list that
 // holds it; the sorted queries; the combat score, the reference prices, the prices of a sale and
-// of a conversion in 64 bits; the lists cleared with the session; and the hub's answers.
+// of a conversion in 64 bits; jewelry traded by its switch and function; the lists cleared with
+// the session; and the hub's answers.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include "app/AppTestEnv.h"
 #include "common/TableWriter.h"
+#include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/KongfuTables.h"
 #include "config/TradeTables.h"
@@ -29,6 +31,7 @@
 #include "features/trade/TradeModule.h"
 #include "hub/DealEvents.h"
 #include "hub/IBag.h"
+#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/ITrade.h"
@@ -51,12 +54,14 @@ using Ids = std::vector<std::int64_t>;
 constexpr std::int64_t kMe = 1001;
 
 // The role's diamonds, the bag's items and jewelry, the kongfu souls in the bag.
-struct Others : hub::IRole, hub::IBag, hub::ISkills {
+struct Others : hub::IRole, hub::IBag, hub::ISkills, hub::IGuide {
   std::int64_t RoleId() override { return kMe; }
   int GoldLeaf() override { return goldLeaf; }
   std::int64_t GetItemNum(int id) override { return id == 1001 ? items : 0; }
   bool HasJewelry(int instanceId) override { return instanceId == 7; }
   bool HasKongfuSoulInBag(std::int64_t id) override { return id == 77; }
+  bool IsFunctionOpen(int function) override { return function != closedFunction; }
+  int closedFunction = -1;
   int goldLeaf = 100;
   std::int64_t items = 4;
 };
@@ -114,6 +119,7 @@ class DealManagerTest : public AppTest, public testsupport::EventRecorder {
     role.emplace(testsupport::kUse, others);
     bag.emplace(testsupport::kUse, others);
     skills.emplace(testsupport::kUse, others);
+    guide.emplace(testsupport::kUse, others);
     // Category 1 opens 2 and 3 (leaves); 4 opens 5 (not loaded).
     cfg::DealCategoryCfg::Load(tools::TableWriter::Write(std::vector<cfg::DealCategoryCfg>{
         Category(1, 1, "2,3"), Category(2, 2, "-1"), Category(3, 2, "-1"), Category(4, 1, "5")}));
@@ -152,6 +158,7 @@ class DealManagerTest : public AppTest, public testsupport::EventRecorder {
   void TearDown() override {
     LeaveAll();
     Mgr::Instance().Reset();
+    guide.reset();
     skills.reset();
     bag.reset();
     role.reset();
@@ -170,6 +177,7 @@ class DealManagerTest : public AppTest, public testsupport::EventRecorder {
   std::optional<testsupport::FakeProvider<hub::IRole, Others>> role;
   std::optional<testsupport::FakeProvider<hub::IBag, Others>> bag;
   std::optional<testsupport::FakeProvider<hub::ISkills, Others>> skills;
+  std::optional<testsupport::FakeProvider<hub::IGuide, Others>> guide;
 };
 
 // --- Requests ----------------------------------------------------------------------------------
@@ -604,6 +612,22 @@ TEST_F(DealManagerTest, PricesOfASaleAndOfAConversionAreCountedIn64Bits) {
     EXPECT_EQ(Mgr::GetConversionGold(g.diamonds), g.gold);
   }
   cfg::DealConstCfg::Reset();
+}
+
+TEST_F(DealManagerTest, JewelryIsTradedOnlyWithItsSwitchSetAndItsFunctionOpen) {
+  struct Case {
+    bool on;
+    int closedFunction;
+    bool open;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, -1, true}, {true, 59, false}, {false, -1, false}, {true, 58, true}}) {
+    SCOPED_TRACE(std::to_string(c.on) + "/" + std::to_string(c.closedFunction));
+    cfg::Consts::JEWELRY_IS_OPEN_INTENSITY = c.on;
+    others->closedFunction = c.closedFunction;
+    EXPECT_EQ(Mgr::IsJewelryOpen(), c.open);
+  }
+  cfg::Consts::JEWELRY_IS_OPEN_INTENSITY = false;
 }
 
 // --- Session and hub ---------------------------------------------------------------------------
