@@ -39,6 +39,9 @@ class IBag {
     engine::NotAvailable("EquipmentMgr.GetGemNum");
     return 0;
   }
+  // The role owns the jewelry piece of that instance id (JewelryMgr.GetJewelryInfo finds it);
+  // none until the jewelry answers.
+  virtual bool HasJewelry(int /*instanceId*/) { return false; }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.

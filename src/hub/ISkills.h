@@ -1,6 +1,7 @@
 #pragma once
 // ISkills: what the skills, martial arts and living skills answer.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,9 @@ class ISkills {
     engine::NotAvailable("ScriptureMgr.SellWuxue");
     return false;
   }
+  // The kongfu soul of that instance id is in the bag (KongfuSoulManager.GetKongfuSoulInBag
+  // finds it); none until the kongfu souls answer.
+  virtual bool HasKongfuSoulInBag(std::int64_t /*kongfuSoulId*/) { return false; }
   // The shown or spoken name of a kongfu-soul quality (1 to 4); "" for any other.
   virtual std::string GetKongfuSoulQuality(int /*quality*/, bool /*isTTS*/) { return {}; }
 };

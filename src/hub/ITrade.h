@@ -27,12 +27,14 @@ class ITrade {
     engine::NotAvailable("ShopManager.GetCurrencyType");
     return {};
   }
-  // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 5 room designs,
-  // 6 room decorations) and its config id. Nothing is dealt while the trade is not built.
+  // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 2 gems, 4 kongfu
+  // souls, 5 room designs, 6 room decorations, 7 jewelry) and its config id. Nothing is dealt
+  // while the trade is not built.
   virtual bool CanDeal(int /*dealType*/, int /*id*/) { return false; }
   // Puts `number` of a thing up for sale at `sellPrice` diamonds a unit under its cfg::DealCfg
-  // row (a kongfu soul by its instance id); DealEvents::OnPutaway answers. False when refused
-  // here (nothing sent, so no answer will come).
+  // row (a kongfu soul, room design or jewelry piece by its instance id, 0 for items and
+  // decorations); DealEvents::OnPutaway answers. False when refused here (logged, nothing sent,
+  // so no answer will come).
   virtual bool Putaway(int /*dealCfgId*/, std::int64_t /*instanceId*/, int /*number*/,
                        int /*sellPrice*/) {
     engine::NotAvailable("DealManager.Putaway");
@@ -60,9 +62,7 @@ class ITrade {
   }
   virtual std::optional<MarketInfo> GetMarketInfo(int /*marketCfgId*/) { return std::nullopt; }
   // The market's sub-category is open (its function id 0 or an open function).
-  virtual bool IsSubCategoryFunctionOpen(int /*category*/, int /*subCategoryIdx*/) {
-    return false;
-  }
+  virtual bool IsSubCategoryFunctionOpen(int /*category*/, int /*subCategoryIdx*/) { return false; }
   // Enters the market (MarketEvent::OnEnterMarket answers) and leaves it; nothing is sent while
   // the market is not built.
   virtual void EnterMarket() {}

@@ -25,6 +25,10 @@ std::int64_t BagProvider::GetGemNum(int gemCfgId) {
   return EquipmentMgr::Instance().GetGemNum(gemCfgId);
 }
 
+bool BagProvider::HasJewelry(int instanceId) {
+  return JewelryMgr::Instance().GetJewelryInfo(instanceId) != nullptr;
+}
+
 std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
   return ItemMgr::Instance().GetItemCfgIdList(itemType);
 }

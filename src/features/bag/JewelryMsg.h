@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/DropMsg.h"
+#include "net/JewelryInfo.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -20,28 +21,6 @@ class MessageRegistry;
 }
 
 namespace jewelry::msg {
-
-// One piece. jewelryCfgId keys cfg::JewelryCfg; quality feeds the property curve (the config's
-// maxQuality is its top); star is the intensify level; beginDealTime and dealTimes are the
-// trade history. The two gem lists are carried, never read.
-struct JewelryInfo {
-  std::int32_t instanceId = 0;
-  std::int32_t jewelryCfgId = 0;
-  std::int32_t quality = 0;
-  std::int32_t star = 0;
-  std::int32_t beginDealTime = 0;
-  std::int32_t dealTimes = 0;
-  std::vector<std::int32_t> listNormalGemCfgId;
-  std::vector<std::int32_t> listAdvancedGemCfgId;
-  static constexpr auto fields = std::tuple{&JewelryInfo::instanceId,
-                                            &JewelryInfo::jewelryCfgId,
-                                            &JewelryInfo::quality,
-                                            &JewelryInfo::star,
-                                            &JewelryInfo::beginDealTime,
-                                            &JewelryInfo::dealTimes,
-                                            &JewelryInfo::listNormalGemCfgId,
-                                            &JewelryInfo::listAdvancedGemCfgId};
-};
 
 // Every owned piece (worn ones included) and the worn ones; sets on the wire.
 struct SJewelrys : Net::MessageOf<SJewelrys, 0x4b00000> {

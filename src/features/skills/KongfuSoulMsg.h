@@ -3,7 +3,7 @@
 // house, and answers the five requests on one soul: wear, resolve into wash stones, wash (a
 // pending result), keep the pending result, and level up into the next soul.
 //
-// KongfuSoul also travels inside the trading house's deal messages, field for field.
+// KongfuSoul (net/KongfuSoul.h) also travels inside the trading house's deal messages.
 //
 // `C` messages go from the client to the server, `S` messages the other way. The type ids are
 // the server's: 0x3600000 plus the message's place in the family.
@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "net/KongfuSoul.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -31,31 +32,6 @@ struct KongfuSoulResult {
   static constexpr std::int32_t NoWash = 4;       // the soul cannot be washed
   static constexpr std::int32_t NoWaitProperty = 5;
   static constexpr std::tuple<> fields{};
-};
-
-// One property roll: a cfg::KongfuSoulRandomPropertyCfg row and its value (a percentage type
-// in ten-thousandths).
-struct KongfuSoulRP {
-  std::int32_t randomPropertyCfgId = 0;
-  std::int32_t property = 0;
-  static constexpr auto fields =
-      std::tuple{&KongfuSoulRP::randomPropertyCfgId, &KongfuSoulRP::property};
-};
-
-// One soul: its instance id, its cfg::KongfuSoulCfg row, its current rolls and the pending
-// ("wait") rolls of its last wash, not yet kept.
-struct KongfuSoul {
-  std::int64_t kongfuSoulId = 0;
-  std::int32_t kongfuSoulCfgId = 0;
-  std::vector<KongfuSoulRP> fixedSoul;
-  std::vector<KongfuSoulRP> randomSoul;
-  std::vector<KongfuSoulRP> waitFixedSoul;
-  std::vector<KongfuSoulRP> waitRandomSoul;
-  std::int32_t washScore = 0;
-  static constexpr auto fields = std::tuple{
-      &KongfuSoul::kongfuSoulId, &KongfuSoul::kongfuSoulCfgId, &KongfuSoul::fixedSoul,
-      &KongfuSoul::randomSoul,   &KongfuSoul::waitFixedSoul,   &KongfuSoul::waitRandomSoul,
-      &KongfuSoul::washScore};
 };
 
 // Every soul of the player: the worn ones by equipment type (1 to 6) and the set in the bag.

@@ -19,6 +19,10 @@ std::vector<std::pair<int, int>> SkillsProvider::GetEquipDetailProperty() {
   return {detail.begin(), detail.end()};
 }
 
+bool SkillsProvider::HasKongfuSoulInBag(std::int64_t kongfuSoulId) {
+  return KongfuSoulManager::Instance().GetKongfuSoulInBag(kongfuSoulId) != nullptr;
+}
+
 std::string SkillsProvider::GetKongfuSoulQuality(int quality, bool isTTS) {
   return KongfuSoulManager::GetKongfuSoulQuality(quality, isTTS);
 }

@@ -1,5 +1,7 @@
 #include "features/trade/TradeModule.h"
 
+#include "features/trade/DealManager.h"
+#include "features/trade/DealMsg.h"
 #include "features/trade/MarketMgr.h"
 #include "features/trade/MarketMsg.h"
 #include "features/trade/MarketPanel.h"
@@ -50,6 +52,20 @@ void MarketMgrInit() {
 
 void ClearMarketState() {
   MarketMgr::Instance().ClearRoleState();
+}
+
+// --- The trading house -----------------------------------------------------------------------
+
+void RegisterDealMessages(Net::MessageRegistry& registry) {
+  deal::msg::Register(registry);
+}
+
+void DealManagerInit() {
+  DealManager::Instance().Init();
+}
+
+void ClearDealState() {
+  DealManager::Instance().ClearRoleState();
 }
 
 }  // namespace trade

@@ -1,8 +1,8 @@
 #pragma once
-// The rows of the module table for trade: the commodity market (MarketMgr) and the shops
-// (ShopManager); the trading house joins later. Each row registers its family and panels,
+// The rows of the module table for trade: the commodity market (MarketMgr), the shops
+// (ShopManager) and the trading house (DealManager). Each row registers its family and panels,
 // starts its manager's handlers and clears the state of the session that closed; the shop row,
-// the first of the two at start-up, puts the trade's answers into the hub.
+// the first at start-up, puts the trade's answers into the hub.
 
 namespace Net {
 class MessageRegistry;
@@ -25,5 +25,10 @@ void RegisterMarketMessages(Net::MessageRegistry& registry);
 void RegisterMarketViews(ui::ViewRegistry& registry);
 void MarketMgrInit();
 void ClearMarketState();
+
+// The trading house: deal.msg (its panel comes later).
+void RegisterDealMessages(Net::MessageRegistry& registry);
+void DealManagerInit();
+void ClearDealState();
 
 }  // namespace trade

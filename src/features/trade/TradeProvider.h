@@ -1,8 +1,7 @@
 #pragma once
 // TradeProvider: the trade's answers in the hub (hub::ITrade). Each manager of the folder
 // answers its own questions: the shops in TradeProviderShop.cpp, the market in
-// TradeProviderMarket.cpp. The trading house's questions keep their neutral defaults until it
-// is built.
+// TradeProviderMarket.cpp, the trading house in TradeProviderDeal.cpp.
 
 #include "hub/ITrade.h"
 
@@ -26,6 +25,10 @@ class TradeProvider : public hub::ITrade {
   void EnterMarket() override;
   void LeaveMarket() override;
   bool MarketSell(int marketCfgId, int amount, int price) override;
+
+  // --- The trading house (TradeProviderDeal.cpp) ---------------------------------------------
+  bool CanDeal(int dealType, int id) override;
+  bool Putaway(int dealCfgId, std::int64_t instanceId, int number, int sellPrice) override;
 };
 
 }  // namespace trade
