@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/KongfuSoulScore.h"
 #include "app/Utils.h"
 #include "config/KongfuTables.h"
 #include "config/TextTables.h"
@@ -52,15 +53,9 @@ const cfg::KongfuSoulCfg* SoulRow(const KongfuSoul& soul, const char* where) {
   return row;
 }
 
-// The score of rolls: each roll rounded on its own.
+// The score of rolls: each roll rounded on its own (a missing row logged under the combat's name).
 long long Score(const std::vector<KongfuSoulRP>& rolls) {
-  long long sum = 0;
-  for (const KongfuSoulRP& rp : rolls) {
-    if (const auto* row = PropertyRow(rp, "GetOneKongfuSoulCombat")) {
-      sum += cfg::KongfuSoulRandomPropertyCfg::Score(*row, rp.property);
-    }
-  }
-  return sum;
+  return kongfusoul::RollsScore(rolls, "KongfuSoulManager.GetOneKongfuSoulCombat");
 }
 
 long long CurrentScore(const KongfuSoul& soul) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/KongfuSoulScore.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/ItemEnums.h"
@@ -19,6 +20,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
+#include "login/CheckedRequests.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 
@@ -28,17 +30,12 @@ namespace trade {
 
 namespace {
 
-// Logs the refusal's line when `refused`; answers whether it did.
-bool Refuse(bool refused, const char* line) {
-  if (refused) engine::Log::Error(line);
-  return refused;
-}
+using requests::Refuse;
 
 // Sends a checked request awaiting its reply of class Reply; answers true (it went).
 template <class Reply, class Request>
 bool Send(const Request& req) {
-  OnlineMgr::Ins().Send<Reply>(req);
-  return true;
+  return requests::SendAwaiting<Reply>(req);
 }
 
 // The start-up clock's whole seconds now.
@@ -92,14 +89,7 @@ int DropTypeOfAuction(int auctionType) {
 
 // The combat score of a soul's current rolls; a roll without its property row counts 0.
 int SoulCombat(const kongfusoul::msg::KongfuSoul& soul) {
-  std::int64_t sum = 0;
-  for (const auto* rolls : {&soul.fixedSoul, &soul.randomSoul}) {
-    for (const auto& rp : *rolls) {
-      const auto* row = cfg::KongfuSoulRandomPropertyCfg::Get(rp.randomPropertyCfgId);
-      if (row != nullptr) sum += cfg::KongfuSoulRandomPropertyCfg::Score(*row, rp.property);
-    }
-  }
-  return ClampInt(sum);
+  return ClampInt(kongfusoul::CurrentScore(soul, "DealManager.GetOneDealCombat"));
 }
 
 // Between test cases: no handlers, no lists, no index.
