@@ -2,6 +2,7 @@
 
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionMsg.h"
+#include "features/faction/FactionPanel.h"
 #include "features/faction/FactionProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -14,7 +15,9 @@ void RegisterFactionMessages(Net::MessageRegistry& registry) {
   faction::msg::Register(registry);
 }
 
-void RegisterFactionViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterFactionViews(ui::ViewRegistry& registry) {
+  registry.AddView<FactionPanel>();
+}
 
 void InstallFaction() {
   FactionProvider::Install();

@@ -48,7 +48,6 @@
 #include "features/faction/FactionMsg.h"
 #include "shell/SpokenPanel.h"
 
-
 namespace faction {
 
 class FactionPanel : public shell::SpokenPanel {
