@@ -411,7 +411,8 @@ class FactionPanel : public shell::SpokenPanel {
   void OnApplyFaction(int result);
   void OnApplyFactionTTSFinish();
 
-  // --- Results of management requests (FactionPanelResults.cpp) ------------------------------
+  // --- Results of management requests (FactionPanelResults.cpp): each announces its code and
+  // gives the menu back in its finish step; a code without a text goes to UnknownAnswer --------
   void OnQuit(int result);
   void OnQuitTTSFinish(bool quitSucceeded);
   void OnImpeach(int result);
@@ -434,7 +435,8 @@ class FactionPanel : public shell::SpokenPanel {
   void getOneFactionInfo(const FactionInfoTo& info);
   void getOneApplyPlayerInfo(int index);
 
-  // --- Double tap and the fourth level (FactionPanelActions.cpp) ----------------------------
+  // --- Double tap and the fourth level (FactionPanelActions.cpp): a member's action is the one
+  // SelectedMemberAction names, never its position; a request is Lock() then Sent(request) ----
   void OnDoubleTap();
   void enterFourthMenu();
   // Refuses with text N: its shown text in txt_tip, its spoken text said; nothing is sent.
@@ -448,7 +450,9 @@ class FactionPanel : public shell::SpokenPanel {
   std::int64_t SelectedApplicant() const;
   const FactionInfoTo* SelectedFaction() const;
 
-  // --- Station, renaming, invitations, notice and idle repeat (FactionPanelStation.cpp) ------
+  // --- Station, renaming, invitations, notice and idle repeat (FactionPanelStation.cpp): the
+  // rename moves mRenameStep (Dialog when the host's dialog opens, Confirm once its name is
+  // asked about, Sent with the request, None when it ends) -----------------------------------
   void GoToStation();
   void OnNavigationFinishedStart();
   void OnNavigationFinishedEnd();

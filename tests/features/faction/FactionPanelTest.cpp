@@ -349,6 +349,25 @@ TEST_F(FactionPanelTest, ASwipeUpOnTheFirstLevelClosesAndBringsBackTheLeadersTea
   }
 }
 
+TEST_F(FactionPanelTest, BackOnTheFirstLevelTheTreeIsTheOneThePanelWasBuiltFor) {
+  InFaction(0);
+  Show();
+  SelectFirst(First::Manage);
+  DoubleTap();
+  ASSERT_EQ(Panel()->Level(), Level::SecondMenu);
+  // Leaving the faction under the panel changes the tree only when the panel is built anew.
+  Mgr().ClearRoleState();
+  Swipe(D::Up);
+  EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
+  EXPECT_EQ(Panel()->FirstIndex(), 0);
+  EXPECT_TRUE(Panel()->BuiltForMember());
+  // A member's tree for the post the manager holds now (a plain member's: no management).
+  EXPECT_EQ(Panel()->MenuTexts().size(), 10u);
+  Show();
+  EXPECT_FALSE(Panel()->BuiltForMember());
+  EXPECT_EQ(Panel()->MenuTexts().size(), 3u);
+}
+
 TEST_F(FactionPanelTest, ASwipeDownClosesEveryPanelFromAnyLevel) {
   InFaction(0);
   Show();
