@@ -31,6 +31,8 @@ class ITeam {
   virtual int GetTeamState() { return NoTeam; }
   // Shows or hides the team chat overlay as the role's team and map allow.
   virtual void ShowTeamChatPanelIfCan() {}
+  // Hides the team chat overlay (a panel that records its own voice clips).
+  virtual void HideTeamChatPanel() {}
   // The members of the role's team, leader first.
   virtual std::vector<Member> Members() { return {}; }
   // How many the role's team holds, the role included (0 without a team).

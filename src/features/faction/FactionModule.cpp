@@ -4,6 +4,7 @@
 #include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionMsg.h"
+#include "features/faction/FactionPanel.h"
 #include "features/faction/FactionProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -16,7 +17,9 @@ void RegisterFactionMessages(Net::MessageRegistry& registry) {
   faction::msg::Register(registry);
 }
 
-void RegisterFactionViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterFactionViews(ui::ViewRegistry& registry) {
+  registry.AddView<FactionPanel>();
+}
 
 void InstallFaction() {
   FactionProvider::Install();

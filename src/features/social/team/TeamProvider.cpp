@@ -38,6 +38,10 @@ void TeamProvider::ShowTeamChatPanelIfCan() {
   Mgr().ShowTeamChatPanelIfCan();
 }
 
+void TeamProvider::HideTeamChatPanel() {
+  Mgr().HideTeamChatPanel();
+}
+
 std::vector<hub::ITeam::Member> TeamProvider::Members() {
   std::vector<Member> out;
   const team::msg::TeamInfo* team = Mgr().GetTeamInfo();

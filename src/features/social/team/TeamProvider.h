@@ -17,6 +17,7 @@ class TeamProvider : public hub::ITeam {
 
   int GetTeamState() override;
   void ShowTeamChatPanelIfCan() override;
+  void HideTeamChatPanel() override;
   // The leader's record first, then the others in the team's order.
   std::vector<Member> Members() override;
   int GetTeamMemberNum() override;
