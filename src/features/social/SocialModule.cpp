@@ -4,6 +4,8 @@
 #include "features/social/SocialProvider.h"
 #include "features/social/chat/ChatManager.h"
 #include "features/social/chat/ChatMsg.h"
+#include "features/social/chat/ChatPanel.h"
+#include "features/social/chat/ChatRoomPanel.h"
 #include "features/social/friends/FriendFightInvitePanel.h"
 #include "features/social/friends/FriendManager.h"
 #include "features/social/friends/FriendMsg.h"
@@ -67,7 +69,10 @@ void RegisterChatMessages(Net::MessageRegistry& registry) {
   chat::msg::RegisterChat(registry);
 }
 
-void RegisterChatViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterChatViews(ui::ViewRegistry& registry) {
+  registry.AddView<ChatPanel>();
+  registry.AddView<ChatRoomPanel>();
+}
 
 void ChatManagerInit() {
   ChatManager::Instance().Init();

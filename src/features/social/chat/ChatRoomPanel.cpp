@@ -1,0 +1,175 @@
+#include "features/social/chat/ChatRoomPanel.h"
+
+#include "app/Utils.h"
+#include "audio/TTSController.h"
+#include "audio/VoiceMessageController.h"
+#include "config/Consts.h"
+#include "config/SocialEnums.h"
+#include "engine/Log.h"
+#include "engine/NotAvailable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/social/chat/ChatEvents.h"
+#include "features/social/chat/ChatManager.h"
+#include "features/social/team/TeamEvent.h"
+#include "hub/IFaction.h"
+#include "shell/ProjectUtils.h"
+#include "ui/ViewManager.h"
+
+namespace social {
+
+namespace {
+
+ChatManager& Mgr() {
+  return ChatManager::Instance();
+}
+
+void StopPlay() {
+  if (VoiceMessageController* voice = VoiceMessageController::Instance()) voice->StopPlay();
+}
+
+// The player sits in the station's faction room while the station mutes it, and his post is
+// below the elders'.
+bool MutedForPlayer() {
+  ChatManager& chat = Mgr();
+  return chat.chatType == cfg::ChatType::FactionRoom &&
+         chat.roomNum == cfg::Consts::FACTION_CHAT_ROOM_NUMBER_IN_STATION &&
+         chat.FactionRoom2BannedChat() && hub::Faction().Job() > cfg::FactionJob::ZhangLao;
+}
+
+}  // namespace
+
+void ChatRoomPanel::OnCreated() {
+  View::OnCreated();
+  m_chat = Owner().Find("m_chat");
+  btn_chat = Owner().Find("m_chat/btn_chat");
+  if (btn_chat != nullptr)
+    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_chat));
+  else
+    engine::Log::Error("[ChatRoomPanel.OnCreated] the layout lacks m_chat/btn_chat");
+  ViewManager::GetInstance().addView(this);
+}
+
+void ChatRoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
+  LeaveUploads();
+  if (VoiceRecord* record = mRecord.Get())
+    mUploadToken = record->OnUploadedFile.Add(
+        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  TeamEvent::OnTeamChat.Set(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnTeamChat(url); }));
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  Join(ChatEvents::OnReceiveRoomChat,
+       [this](const std::string&, const std::string& url, int) { OnReceiveRoomChat(url); });
+  const int kind = Mgr().chatType;
+  const std::string room = kind == cfg::ChatType::FactionRoom ? Utils::GetTTSText(TTSID_FACTIONROOM)
+                           : kind == cfg::ChatType::WorldRoom ? Utils::GetTTSText(TTSID_WORLDROOM)
+                                                              : std::string();
+  Say(Utils::GetTTSText(TTS_ENTER_CHAT, {room}));
+  HoldRoleControl();
+  isPressed = false;
+  JoinTouches();
+}
+
+void ChatRoomPanel::onHide(ui::ViewType) {
+  LeaveUploads();
+  LeaveTouches();
+  TeamEvent::OnTeamChat.Clear();
+  isPressed = false;
+}
+
+void ChatRoomPanel::OnDestroyed() {
+  LeaveUploads();
+  LeaveTouches();
+  SpokenPanel::OnDestroyed();
+}
+
+void ChatRoomPanel::LeaveUploads() {
+  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
+  mUploadToken = 0;
+}
+
+void ChatRoomPanel::JoinTouches() {
+  if (mJoinedTouches) return;
+  mJoinedTouches = true;
+  auto self = WhileAlive<bool>([this](bool pressed) { OnPressRecord(pressed); });
+  if (btn_chat != nullptr) {
+    auto& listener = engine::ui::UIEventListener::Get(*btn_chat);
+    mFormerPress = listener.onPress;
+    // The panel's step first: the recorder behind it may start speaking or recording.
+    listener.onPress = [self, former = mFormerPress](engine::SceneObject& go, bool pressed) {
+      self(pressed);
+      if (former) former(go, pressed);
+    };
+  }
+  auto dragOut = WhileAlive<>([this] { OnDragOut(); });
+  auto& own = engine::ui::UIEventListener::Get(Owner());
+  mFormerDragOut = own.onDragOut;
+  own.onDragOut = [dragOut, former = mFormerDragOut](engine::SceneObject& go) {
+    dragOut();
+    if (former) former(go);
+  };
+}
+
+void ChatRoomPanel::LeaveTouches() {
+  if (!mJoinedTouches) return;
+  mJoinedTouches = false;
+  if (btn_chat != nullptr) {
+    if (auto* listener = btn_chat->GetComponent<engine::ui::UIEventListener>())
+      listener->onPress = mFormerPress;
+  }
+  if (auto* own = Owner().GetComponent<engine::ui::UIEventListener>())
+    own->onDragOut = mFormerDragOut;
+  mFormerPress = nullptr;
+  mFormerDragOut = nullptr;
+}
+
+void ChatRoomPanel::OnUpload(const std::string& url) {
+  if (MutedForPlayer()) {
+    Say(Utils::GetTTSText(TTS_TIP_IN_BANNEDING));
+    return;
+  }
+  Mgr().chat2Room(url);
+}
+
+// A clip of the room or the team cuts what is being said and joins the playback queue.
+void ChatRoomPanel::OnReceiveRoomChat(const std::string& url) {
+  if (TTSController* tts = Speech()) tts->StopSynthesis();
+  VoiceMessageController* voice = VoiceMessageController::Instance();
+  if (voice == nullptr) {
+    engine::NotAvailable("VoiceMessageController.Play");
+    return;
+  }
+  voice->Play(url);
+}
+
+void ChatRoomPanel::OnTeamChat(const std::string& url) {
+  OnReceiveRoomChat(url);
+}
+
+void ChatRoomPanel::OnPressRecord(bool pressed) {
+  if (!pressed) {
+    isPressed = false;
+    return;
+  }
+  if (isPressed) return;
+  Mgr().inTime();
+  isPressed = true;
+}
+
+void ChatRoomPanel::OnDragOut() {
+  isPressed = false;
+}
+
+void ChatRoomPanel::OnSwipeEnd(const engine::Gesture& gesture) {
+  if (gesture.swipe == engine::SwipeDirection::Down) {
+    ProjectUtils::CloseAllPanel(this, true, false);
+    StopPlay();
+    Mgr().quit();
+  } else if (gesture.swipe == engine::SwipeDirection::Up) {
+    Hide();
+    Mgr().quit();
+    StopPlay();
+  }
+}
+
+}  // namespace social
