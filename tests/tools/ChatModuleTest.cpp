@@ -408,3 +408,18 @@ TEST_F(ChatModuleTest, APrivateMessageIsAcknowledged) {
   ASSERT_NE(reply, nullptr);
   EXPECT_EQ(reply->result, ChatResult::Success);
 }
+#ifdef SAMPLE_WORLD_DIR
+// The sample's rooms and channels, on the sample's tables: world room 1 holds a clip, room 2 is
+// full (the road hears a full room), the friend channel holds a friend's clip.
+TEST_F(ChatModuleTest, TheSampleRoomsAndChannelsLoadWhole) {
+  Reset();
+  InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeChatModule},
+                 [](moduletest::StoredCore& k) { k.Options().voiceClips = {"SeedClip"}; });
+  for (const std::string& line : core->lines)
+    EXPECT_EQ(line.find("[ChatModule.Load]"), std::string::npos) << line;
+  EXPECT_EQ(People(), "world 1:12 2:50 3:3 | faction 1:0 2:0");
+  EXPECT_EQ(Heard(World(1)), (V{"world 1 result 0", "room clip 柳烟 SeedClip job 0"}));
+  EXPECT_EQ(Heard(World(2)), V{"world 2 result 6"});
+  EXPECT_EQ(Heard(Channel(4)), (V{"channel 4", "channel clip 4 柳烟 SeedClip"}));
+}
+#endif
