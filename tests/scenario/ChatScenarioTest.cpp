@@ -20,6 +20,49 @@ class ChatScenarioTest : public Scenario {
   }
 };
 
+TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ChatModule.RoomPeople] connection 1: 3 world rooms, 2 faction rooms"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 聊天室,世界聊天室")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 世界聊天室,共一页，当前第一页,一,江湖茶馆,当前十二人"))
+      << Transcripts();
+  // The full room is refused; the player stays on the list.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 二,论剑台,当前五十人", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ChatModule.Enter] connection 1: world room 2 is full")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 聊天室人数已满，请换一个聊天室")) << Transcripts();
+  // The first room: its stored clip is played to its end.
+  ASSERT_TRUE(StepUntil(key::Left, "一,江湖茶馆,当前十二人", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ChatModule.Enter] connection 1: world room 1")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 已进入世界聊天室，按住说话按钮录音，松开发送，上滑离开"))
+      << Transcripts();
+  // The first entry loads the room panel: the clip that comes with the entry is played all the
+  // same.
+  EXPECT_TRUE(ClientLog("[DesktopVoiceKit.Poll] a voice message played to its end"))
+      << Transcripts();
+  // The player's own clip, recorded by the record key, goes to the room.
+  Keys(key::Talk);
+  Keys(key::Talk);
+  ASSERT_TRUE(GameLog("[ChatModule.ChatToRoom] connection 1: a clip posted in world room 1"))
+      << Transcripts();
+  // A swipe up leaves the room: the chat panel shows again.
+  Keys(key::Back);
+  ASSERT_TRUE(GameLog("[ChatModule.Quit] connection 1: leaves world room 1")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 TEST_F(ChatScenarioTest, AVoiceMessageToAFriendIsRecordedByTheRecordKey) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
