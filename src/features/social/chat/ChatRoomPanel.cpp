@@ -5,10 +5,7 @@
 #include "audio/VoiceMessageController.h"
 #include "config/Consts.h"
 #include "config/SocialEnums.h"
-#include "engine/Log.h"
 #include "engine/NotAvailable.h"
-#include "engine/SceneObject.h"
-#include "engine/ui/UIEventListener.h"
 #include "features/social/chat/ChatEvents.h"
 #include "features/social/chat/ChatManager.h"
 #include "features/social/team/TeamEvent.h"
@@ -41,20 +38,13 @@ bool MutedForPlayer() {
 
 void ChatRoomPanel::OnCreated() {
   View::OnCreated();
-  m_chat = Owner().Find("m_chat");
-  btn_chat = Owner().Find("m_chat/btn_chat");
-  if (btn_chat != nullptr)
-    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_chat));
-  else
-    engine::Log::Error("[ChatRoomPanel.OnCreated] the layout lacks m_chat/btn_chat");
+  mButton.Bind(Owner(), kName);
   ViewManager::GetInstance().addView(this);
 }
 
 void ChatRoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  LeaveUploads();
-  if (VoiceRecord* record = mRecord.Get())
-    mUploadToken = record->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  mButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   TeamEvent::OnTeamChat.Set(
       WhileAlive<const std::string&>([this](const std::string& url) { OnTeamChat(url); }));
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
@@ -67,60 +57,21 @@ void ChatRoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Say(Utils::GetTTSText(TTS_ENTER_CHAT, {room}));
   HoldRoleControl();
   isPressed = false;
-  JoinTouches();
+  mButton.JoinTouches(Owner(), WhileAlive<bool>([this](bool pressed) { OnPressRecord(pressed); }),
+                      WhileAlive<>([this] { OnDragOut(); }));
 }
 
 void ChatRoomPanel::onHide(ui::ViewType) {
-  LeaveUploads();
-  LeaveTouches();
+  mButton.LeaveUploads();
+  mButton.LeaveTouches();
   TeamEvent::OnTeamChat.Clear();
   isPressed = false;
 }
 
 void ChatRoomPanel::OnDestroyed() {
-  LeaveUploads();
-  LeaveTouches();
+  mButton.LeaveUploads();
+  mButton.LeaveTouches();
   SpokenPanel::OnDestroyed();
-}
-
-void ChatRoomPanel::LeaveUploads() {
-  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
-}
-
-void ChatRoomPanel::JoinTouches() {
-  if (mJoinedTouches) return;
-  mJoinedTouches = true;
-  auto self = WhileAlive<bool>([this](bool pressed) { OnPressRecord(pressed); });
-  if (btn_chat != nullptr) {
-    auto& listener = engine::ui::UIEventListener::Get(*btn_chat);
-    mFormerPress = listener.onPress;
-    // The panel's step first: the recorder behind it may start speaking or recording.
-    listener.onPress = [self, former = mFormerPress](engine::SceneObject& go, bool pressed) {
-      self(pressed);
-      if (former) former(go, pressed);
-    };
-  }
-  auto dragOut = WhileAlive<>([this] { OnDragOut(); });
-  auto& own = engine::ui::UIEventListener::Get(Owner());
-  mFormerDragOut = own.onDragOut;
-  own.onDragOut = [dragOut, former = mFormerDragOut](engine::SceneObject& go) {
-    dragOut();
-    if (former) former(go);
-  };
-}
-
-void ChatRoomPanel::LeaveTouches() {
-  if (!mJoinedTouches) return;
-  mJoinedTouches = false;
-  if (btn_chat != nullptr) {
-    if (auto* listener = btn_chat->GetComponent<engine::ui::UIEventListener>())
-      listener->onPress = mFormerPress;
-  }
-  if (auto* own = Owner().GetComponent<engine::ui::UIEventListener>())
-    own->onDragOut = mFormerDragOut;
-  mFormerPress = nullptr;
-  mFormerDragOut = nullptr;
 }
 
 void ChatRoomPanel::OnUpload(const std::string& url) {

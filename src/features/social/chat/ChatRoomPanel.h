@@ -17,18 +17,12 @@
 // Main thread only.
 
 #include <any>
-#include <cstdint>
-#include <functional>
 #include <string>
 
 #include "audio/VoiceRecord.h"
 #include "engine/Gestures.h"
-#include "engine/Handle.h"
+#include "features/social/RecordButton.h"
 #include "shell/SpokenPanel.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace social {
 
@@ -43,7 +37,7 @@ class ChatRoomPanel : public shell::SpokenPanel {
   static constexpr int TTS_ENTER_CHAT = 2039;
   static constexpr int TTS_TIP_IN_BANNEDING = 3391;
   // The press-to-talk control on the button (tests).
-  VoiceRecord* Record() const { return mRecord.Get(); }
+  VoiceRecord* Record() const { return mButton.Record(); }
   bool IsPressed() const { return isPressed; }
 
  protected:
@@ -62,20 +56,10 @@ class ChatRoomPanel : public shell::SpokenPanel {
   void OnPressRecord(bool pressed);
   void OnDragOut();
   void OnSwipeEnd(const engine::Gesture& gesture);
-  // The press of the record button and the drag-out of the panel's object, each in front of
-  // whatever listened before; LeaveTouches gives the objects their listeners back.
-  void JoinTouches();
-  void LeaveTouches();
-  void LeaveUploads();
 
-  engine::SceneObject* m_chat = nullptr;
-  engine::SceneObject* btn_chat = nullptr;
-  engine::Handle<VoiceRecord> mRecord;
-  std::uint64_t mUploadToken = 0;
+  // The layout's "m_chat" and its record button "m_chat/btn_chat".
+  RecordButton mButton;
   bool isPressed = false;
-  bool mJoinedTouches = false;
-  std::function<void(engine::SceneObject&, bool)> mFormerPress;
-  std::function<void(engine::SceneObject&)> mFormerDragOut;
 };
 
 }  // namespace social

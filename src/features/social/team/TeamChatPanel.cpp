@@ -3,7 +3,6 @@
 #include "audio/VoiceMessageController.h"
 #include "audio/VoiceRecord.h"
 #include "config/RankTables.h"
-#include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
 #include "features/social/team/TeamEvent.h"
@@ -31,12 +30,7 @@ void PlayCue(const int* audioId) {
 
 void TeamChatPanel::OnCreated() {
   View::OnCreated();
-  m_chat = Owner().Find("m_chat");
-  btn_chat = Owner().Find("m_chat/btn_chat");
-  if (btn_chat != nullptr)
-    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_chat));
-  else
-    engine::Log::Error("[TeamChatPanel.OnCreated] the layout lacks m_chat/btn_chat");
+  mButton.Bind(Owner(), kName);
   ViewManager::GetInstance().addView(this);
 }
 
@@ -45,9 +39,8 @@ void TeamChatPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     Hide();
     return;
   }
-  if (VoiceRecord* record = mRecord.Get())
-    mUploadToken = record->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  mButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   TeamEvent::OnTeamChat.Set(
       WhileAlive<const std::string&>([this](const std::string& url) { OnTeamChat(url); }));
   Join(AllServerFightEvent::OnPlayAudio, [this](int play) { OnPlayAudio(play); });
@@ -55,18 +48,13 @@ void TeamChatPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 }
 
 void TeamChatPanel::onHide(ui::ViewType) {
-  LeaveUploads();
+  mButton.LeaveUploads();
   TeamEvent::OnTeamChat.Clear();
 }
 
 void TeamChatPanel::OnDestroyed() {
-  LeaveUploads();
+  mButton.LeaveUploads();
   SpokenPanel::OnDestroyed();
-}
-
-void TeamChatPanel::LeaveUploads() {
-  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
 }
 
 void TeamChatPanel::OnUpload(const std::string& url) {

@@ -20,12 +20,8 @@
 #include <string>
 
 #include "audio/VoiceRecord.h"
-#include "engine/Handle.h"
+#include "features/social/RecordButton.h"
 #include "shell/SpokenPanel.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace social {
 
@@ -35,7 +31,7 @@ class TeamChatPanel : public shell::SpokenPanel {
   static constexpr const char* kFactionFightPanel = "FactionFightPanel";
 
   // The press-to-talk control on the button (tests).
-  VoiceRecord* Record() const { return mRecord.Get(); }
+  VoiceRecord* Record() const { return mButton.Record(); }
 
  protected:
   void OnCreated() override;
@@ -51,13 +47,9 @@ class TeamChatPanel : public shell::SpokenPanel {
   void OnTeamChat(const std::string& url);
   void OnPlayAudio(int play);
   void OnPlaySpouseFightAudio(int play);
-  // Leaves the button's uploads (the control may be gone with its object already).
-  void LeaveUploads();
 
-  engine::SceneObject* m_chat = nullptr;
-  engine::SceneObject* btn_chat = nullptr;
-  engine::Handle<VoiceRecord> mRecord;
-  std::uint64_t mUploadToken = 0;
+  // The layout's "m_chat" and its record button "m_chat/btn_chat".
+  RecordButton mButton;
 };
 
 }  // namespace social

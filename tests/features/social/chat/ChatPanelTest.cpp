@@ -176,6 +176,20 @@ TEST_F(ChatPanelStages, TheRoomsEntryAsksForTheCountsAndTheRoomKindsFollowThem) 
   EXPECT_EQ(Said(), Lines{S("t2019")});
 }
 
+TEST_F(ChatPanelStages, RoomKindsWithoutAnyEntrySayThatChatIsNotOpen) {
+  // The faction function opens the rooms entry, but the player has no faction and the world
+  // rooms are closed.
+  world->closed = {P::kFunctionWorldChannel};
+  world->factionId = 0;
+  ShowPanel();
+  DoubleTap();
+  Counts({});
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::chatRoomType);
+  EXPECT_EQ(Said().back(), S("t2054"));
+  DoubleTap();
+  EXPECT_EQ(Panel()->CurrentStage(), Stage::chatRoomType);
+}
+
 TEST_F(ChatPanelStages, AWorldRoomIsSpokenWithItsNumberNameAndPeople) {
   ToWorldRooms({{1, 5}, {3, 0}});
   Said();

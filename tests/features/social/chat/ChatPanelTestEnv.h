@@ -198,16 +198,10 @@ class ChatPanelTest : public PanelTest {
     Pump();
   }
 
-  // --- The player's gestures --------------------------------------------------------------
-  void Swipe(D d, float seconds = 0.05f) {
-    engine::Gestures::Instance().Raise(
-        engine::Gesture{engine::GestureKind::SwipeEnd, 0, 1, 0, 0, seconds, d});
-    Pump(1);
-  }
+  // --- The player's gestures (Swipe and DoubleTap are the panel fixture's) ----------------
   // A two-finger swipe (left: the next page, right: the previous one).
   void TwoFingers(D d) {
-    engine::Gestures::Instance().Raise(
-        engine::Gesture{engine::GestureKind::TwoFingerSwipeEnd, 0, 2, 0, 0, 0.05f, d});
+    engine::Gestures::Instance().Swipe(d, 0.05f, 2);
     Pump(1);
   }
   // Moves the selection right (the next entry or bar) n times.
