@@ -18,14 +18,18 @@ class ChatScenarioTest : public Scenario {
     setup.role.sections = R"(, "friends": {"friends": [90002]})";
     return setup;
   }
+  // From the world to the main menu's social category, its chat entry selected.
+  ::testing::AssertionResult OpenSocial() {
+    if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
+    if (auto heard = PressUntil("l", "[speech] 主菜单"); !heard) return heard;
+    if (auto heard = StepUntil(key::Right, "[speech] 社交", 10); !heard) return heard;
+    Keys(key::Enter);
+    return Hear("[speech] 社交:聊天");
+  }
 };
 
 TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  ASSERT_TRUE(OpenSocial());
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
   Keys(key::Enter);
@@ -64,11 +68,7 @@ TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
 }
 
 TEST_F(ChatScenarioTest, AVoiceMessageToAFriendIsRecordedByTheRecordKey) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  ASSERT_TRUE(OpenSocial());
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();

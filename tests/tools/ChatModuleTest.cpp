@@ -191,6 +191,11 @@ TEST_F(ChatModuleTest, ChatJsonsRoomCountsComeBeforeTheTables) {
   Install(0, R"({"worldRoomNum": 2, "factionRoomNum": 1})");
   EXPECT_EQ(People(), "world 1:0 2:0 | faction 1:0");
   EXPECT_TRUE(Heard(World(3)).empty());
+  // A count gone wrong is cut to the server's most.
+  Install(0, R"({"worldRoomNum": 2147483647})");
+  EXPECT_TRUE(core->Logged("[ChatModule.Load] 2147483647 world rooms; only 1000 are kept"));
+  EXPECT_EQ(Heard(World(1000)), V{"world 1000 result 0"});
+  EXPECT_TRUE(Heard(World(1001)).empty());
 }
 
 TEST_F(ChatModuleTest, AWorldRoomIsEnteredAndItsStoredClipSent) {

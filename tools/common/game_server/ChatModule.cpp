@@ -59,6 +59,8 @@ constexpr std::int32_t kWorldRoom = 1;
 constexpr std::int32_t kFactionRoom = 2;
 constexpr std::int32_t kTeamChannel = 3;
 constexpr std::int32_t kFriendChannel = 4;
+// The most rooms of a kind that the server counts (a count past it is content gone wrong).
+constexpr std::int32_t kMaxRooms = 1000;
 
 // One room as chat.json gives it.
 struct SampleRoom {
@@ -184,9 +186,15 @@ class ChatModule final : public GameModule {
     const auto limits =
         content::ReadTable<cfg::ChatCfg>(dir / "tables" / "ChatCfg.json", where, log);
     const cfg::ChatCfg table = limits.empty() ? cfg::ChatCfg{} : limits.begin()->second;
-    worldRoomNum_ = std::max(0, rules.worldRoomNum > 0 ? rules.worldRoomNum : table.worldRoomNum);
-    factionRoomNum_ =
-        std::max(0, rules.factionRoomNum > 0 ? rules.factionRoomNum : table.factionRoomNum);
+    auto count = [&log](std::int32_t own, std::int32_t tables, const char* kind) {
+      const std::int32_t n = std::max(0, own > 0 ? own : tables);
+      if (n <= kMaxRooms) return n;
+      log(std::string("[ChatModule.Load] ") + std::to_string(n) + " " + kind + " rooms; only " +
+          std::to_string(kMaxRooms) + " are kept");
+      return kMaxRooms;
+    };
+    worldRoomNum_ = count(rules.worldRoomNum, table.worldRoomNum, "world");
+    factionRoomNum_ = count(rules.factionRoomNum, table.factionRoomNum, "faction");
     if (worldRoomNum_ == 0)
       log("[ChatModule.Load] no world room: neither chat.json nor ChatCfg.json counts them");
     for (const SampleRoom& r : rules.rooms) {
