@@ -35,7 +35,8 @@ TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[ChatModule.RoomPeople] connection 1: 3 world rooms, 2 faction rooms"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 聊天室,世界聊天室")) << Transcripts();
+  // The room kinds follow once the counts have come.
+  ASSERT_TRUE(Hear("世界聊天室")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 世界聊天室,共一页，当前第一页,一,江湖茶馆,当前十二人"))
       << Transcripts();

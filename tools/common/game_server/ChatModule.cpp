@@ -1,11 +1,11 @@
 // ChatModule: the chat of the sample world (chat.msg), as far as the client reaches it: the
 // numbered world and faction rooms, the team and friend channels, and a private voice message
 // to a friend. "chat.json" beside world.json gives what the sample's rooms and channels hold:
-// how many world and faction rooms there are (0: the first row of tables/ChatCfg.json), each
-// room's people, whether it is full and the clip a sample role left in it, and the clips the
-// channels hold, each with its speaker and how many seconds ago it was sent. A clip is an index
-// into the server's voice clips (GameServerOptions::voiceClips, the voice module's); a clip the
-// server does not have is left out with a log line.
+// how many world and faction rooms there are (0: the first row of tables/ChatCfg.json; at most
+// kMaxRooms of a kind), each room's people, whether it is full and the clip a sample role left
+// in it, and the clips the channels hold, each with its speaker and how many seconds ago it was
+// sent. A clip is an index into the server's voice clips (GameServerOptions::voiceClips, the
+// voice module's); a clip the server does not have is left out with a log line.
 //   CGetRoomPeople        SGetRoomPeople: every world room from 1 with its people, and the
 //                         faction rooms with theirs (0 each when the role has no faction):
 //                         chat.json's people plus the roles in the room now
