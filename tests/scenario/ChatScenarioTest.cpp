@@ -1,7 +1,10 @@
 // The voice chat by ear, against the local game server's sample rooms and channels
 // (data/sample/chat.json). The client's microphone hears a tone, and the host's record key holds
-// the shown record button: a voice message to a friend, recorded on the friend panel, reaches
-// the server.
+// the shown record button. A returning player opens the chat from the main menu's social
+// category: hears the world rooms with their people, is refused the full room, enters the first
+// room and hears the clip a sample role left there played to its end, posts a clip and leaves;
+// enters the friend channel, hears the stored clip's speaker and age, posts a clip and hears it
+// arrive; and a voice message to a friend, recorded on the friend panel, reaches the server.
 
 #include <string>
 
@@ -64,6 +67,37 @@ TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
   Keys(key::Back);
   ASSERT_TRUE(GameLog("[ChatModule.Quit] connection 1: leaves world room 1")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(ChatScenarioTest, TheFriendChannelsClipIsHeardAndAPostedClipArrives) {
+  ASSERT_TRUE(OpenSocial());
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 聊天频道", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 聊天频道,好友频道")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ChatModule.Enter] connection 1: the friend channel, 1 stored clips sent"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 已进入好友频道，按住说话按钮录音，松开发送，上滑离开"))
+      << Transcripts();
+  // The stored clip: its speaker, and its age (it came just now).
+  ASSERT_TRUE(StepUntil(key::Right, "柳烟", 1)) << Transcripts();
+  // The player's own clip comes back from the channel.
+  Keys(key::Talk);
+  Keys(key::Talk);
+  ASSERT_TRUE(
+      GameLog("[ChatModule.ChatToChannel] connection 1: a clip posted in the friend "
+              "channel, back to its poster"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 石青")) << Transcripts();
+  // A swipe up leaves the channel: the chat panel shows again.
+  Keys(key::Back);
+  ASSERT_TRUE(GameLog("[ChatModule.Quit] connection 1: leaves the friend channel"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 聊天,聊天频道")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
