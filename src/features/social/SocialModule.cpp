@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "features/social/SocialProvider.h"
+#include "features/social/chat/ChatChannelPanel.h"
 #include "features/social/chat/ChatManager.h"
 #include "features/social/chat/ChatMsg.h"
 #include "features/social/chat/ChatPanel.h"
@@ -72,6 +73,7 @@ void RegisterChatMessages(Net::MessageRegistry& registry) {
 void RegisterChatViews(ui::ViewRegistry& registry) {
   registry.AddView<ChatPanel>();
   registry.AddView<ChatRoomPanel>();
+  registry.AddView<ChatChannelPanel>();
 }
 
 void ChatManagerInit() {
