@@ -84,7 +84,7 @@ TEST_F(ChatScenarioTest, TheFriendChannelsClipIsHeardAndAPostedClipArrives) {
   ASSERT_TRUE(Hear("[speech] 已进入好友频道，按住说话按钮录音，松开发送，上滑离开"))
       << Transcripts();
   // The stored clip: its speaker, and its age (it came just now).
-  ASSERT_TRUE(StepUntil(key::Right, "柳烟", 1)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 柳烟，刚刚发来的语音", 1)) << Transcripts();
   // The player's own clip comes back from the channel.
   Keys(key::Talk);
   Keys(key::Talk);
@@ -92,12 +92,12 @@ TEST_F(ChatScenarioTest, TheFriendChannelsClipIsHeardAndAPostedClipArrives) {
       GameLog("[ChatModule.ChatToChannel] connection 1: a clip posted in the friend "
               "channel, back to its poster"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 石青")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 石青发来了一条新语音")) << Transcripts();
   // A swipe up leaves the channel: the chat panel shows again.
   Keys(key::Back);
   ASSERT_TRUE(GameLog("[ChatModule.Quit] connection 1: leaves the friend channel"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 聊天,聊天频道")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
