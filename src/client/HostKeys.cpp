@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/TTSController.h"
+#include "audio/VoiceRecord.h"
 #include "client/KeyNames.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
@@ -19,12 +20,14 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/SpeechEngine.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIEventListener.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
@@ -61,6 +64,8 @@ struct State {
   // A shake holds the device's acceleration for the frame of its key; `rest` is what it was.
   bool shaking = false;
   engine::Vector3 rest{};
+  // The record button the talk key holds down (empty: none).
+  engine::Handle<PressToTalk> talking;
   engine::Engine::ServiceToken token = 0;
   // The open prompt: the fields entered so far and the one being typed.
   std::vector<std::string> entered;
@@ -190,6 +195,40 @@ void Shake(std::string_view) {
   if (!told) engine::Log::Info("[HostKeys.Press] nothing listens to a shake yet");
   told = true;
   if (engine::PlayerAction::Take()) Say(kNotAvailableText);
+}
+
+// --- Talking -------------------------------------------------------------------------------------
+
+// The talk key: a press holds the shown record button down (its press-to-talk control records
+// as under a finger), the next press lifts the finger (the clip is sent). The button is the
+// last shown one in the scene's order; when the held button has gone or been hidden, the press
+// holds the shown one anew. A terminal reports no release, hence one key for both.
+void Talk(std::string_view) {
+  State& s = S();
+  PressToTalk* held = s.talking.Get();
+  s.talking.Reset();
+  if (held != nullptr && held->Owner().ActiveInHierarchy()) {
+    engine::ui::UIEventListener::Get(held->Owner()).Press(false);
+    return;
+  }
+  const std::vector<PressToTalk*> shown = engine::Engine::FindComponents<PressToTalk>();
+  if (shown.empty()) {
+    static bool told = false;
+    if (!told) engine::Log::Info("[HostKeys.Press] nothing listens to the talk key yet");
+    told = true;
+    if (engine::PlayerAction::Take()) Say(kNotAvailableText);
+    return;
+  }
+  s.talking = engine::Handle<PressToTalk>(shown.back());
+  engine::ui::UIEventListener::Get(shown.back()->Owner()).Press(true);
+}
+
+// Lifts the finger of a held record button (the host stops).
+void StopTalking() {
+  State& s = S();
+  PressToTalk* held = s.talking.Get();
+  s.talking.Reset();
+  if (held != nullptr) engine::ui::UIEventListener::Get(held->Owner()).Press(false);
 }
 
 // Once per frame, before the frame's key: a shake of the frame before comes to rest.
@@ -350,6 +389,9 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      &SayKeyMap},
     {Command::Shake, "shake", "shake the phone (the friends' shake match)", "代替摇一摇手机",
      &Shake},
+    {Command::Talk, "talk",
+     "hold the shown record button (press to talk); press again to release it and send",
+     "按住录音键说话，再按一次松开发送", &Talk},
     {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
      &Skip},
     {Command::Repeat, "repeat", "say the game's last line again", "重复上一句", &Repeat},
@@ -591,6 +633,7 @@ void HostKeys::Stop() {
   if (s.token == 0) return;
   StopWalking();
   ShakeFrame();
+  StopTalking();
   engine::Engine::RemoveFrameService(s.token);
   s.token = 0;
 }

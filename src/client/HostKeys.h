@@ -33,6 +33,9 @@
 //    - the shake command stands for shaking the phone: for the frame of its key the device's
 //      acceleration (engine::Input::SetAcceleration) is kShakeAcceleration, then it is back at
 //      rest (what it was before);
+//    - the talk command stands for a finger on the shown record button (a press-to-talk
+//      control, audio/VoiceRecord.h): its first press holds the button down, the next lifts
+//      the finger; a terminal reports no release, so one key does both;
 //    - the key-map command opens the key help: its entries (KeyMap::SpokenEntries, each
 //      naming the gesture its key stands for) are read one at a time (client::Say);
 //    - the repeat command says the game's last line again; stop-speech silences the voice;

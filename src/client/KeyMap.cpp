@@ -60,6 +60,7 @@ KeyMap KeyMap::BuiltIn() {
       {"F9", Command::HistoryOlder},
       {"F10", Command::HistoryNewer},
       {"k", Command::Shake},
+      {"r", Command::Talk},
       {"Tab", Command::Skip},
       {"q", Command::Quit},
   };

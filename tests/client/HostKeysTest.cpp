@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppTestEnv.h"
+#include "audio/VoiceRecord.h"
 #include "client/HostKeys.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
@@ -16,6 +17,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/SpokenLines.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIEventListener.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 
@@ -140,8 +142,8 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
       {"\x1b[1;2D", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Left
       {"\x1b[1;5D", {"SwipeEnd:Left/1 f1 @500,300 0.05s"}, false, {}},  // Ctrl+Left: long step
       {"\x1b[1;5C", {"SwipeEnd:Right/1 f1 @500,300 0.05s"}, false, {}},
-      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},     // Page Down
-      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},    // Page Up
+      {"\x1b[6~", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},   // Page Down
+      {"\x1b[5~", {"TwoFingerSwipeEnd:Right/2 f0 @500,300 0.05s"}, false, {}},  // Page Up
       {"\x1b[c", {"TwoFingerSwipeEnd:Left/2 f0 @500,300 0.05s"}, false, {}},  // Shift+Right (rxvt)
       {"\x1b[1;2A", {"TwoFingerSwipeEnd:Up/2 f0 @500,300 0.05s"}, false, {}},
       {"\x1b[1;2B", {"TwoFingerSwipeEnd:Down/2 f0 @500,300 0.05s"}, false, {}},
@@ -266,6 +268,40 @@ TEST_F(HostKeysTest, TheKeyHelpIsReadEntryByEntryAndEscapeLeavesIt) {
     for (const std::string& e : entries) found = found || e.find(part) != std::string::npos;
     EXPECT_TRUE(found) << part;
   }
+}
+
+TEST_F(HostKeysTest, TheTalkKeyHoldsTheShownRecordButtonAndReleasesItAtTheNextPress) {
+  // Two record buttons; each press reaches its button's listener as a finger's press would.
+  V presses;
+  auto button = [&presses](const std::string& name) {
+    engine::SceneObject* b = engine::SceneObject::Create(name);
+    b->AddComponent<VoiceRecord>();
+    engine::ui::UIEventListener::Get(*b).onPress = [&presses, name](engine::SceneObject&,
+                                                                    bool pressed) {
+      presses.push_back(name + (pressed ? " down" : " up"));
+    };
+    return b;
+  };
+  // No record button shown: the key says so.
+  HostKeys::Press("r");
+  EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
+  engine::SceneObject* first = button("first");
+  engine::SceneObject* second = button("second");
+  HostKeys::Press("r");
+  HostKeys::Press("r");
+  EXPECT_EQ(presses, (V{"second down", "second up"}));
+  // A held button that is hidden is let go of: the next press holds the one shown.
+  presses.clear();
+  HostKeys::Press("r");
+  second->SetActive(false);
+  HostKeys::Press("r");
+  EXPECT_EQ(presses, (V{"second down", "first down"}));
+  // Stopping the host lifts the finger.
+  HostKeys::Stop();
+  EXPECT_EQ(presses, (V{"second down", "first down", "first up"}));
+  EXPECT_TRUE(TakeSaid().empty());
+  engine::Destroy(first);
+  engine::Destroy(second);
 }
 
 TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -310,7 +311,9 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
 // --- The client --------------------------------------------------------------------------------
 
 ClientProcess& Scenario::Launch() {
-  return Launch(mSetup.clientArgs, mSetup.terminal);
+  std::vector<std::string> args = mSetup.clientArgs;
+  if (mSetup.microphone) args.insert(args.end(), {"--microphone", (mRoot / "tone.wav").string()});
+  return Launch(args, mSetup.terminal);
 }
 
 ClientProcess& Scenario::Launch(std::vector<std::string> args, bool terminal) {
@@ -413,6 +416,32 @@ void Scenario::Keys(std::string_view keys) {
   if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the game server logged no \"" << text << "\"\n"
                                        << Transcripts();
+}
+
+std::string Scenario::ClientLogText() const {
+  return ReadFile(Data() / "client.log");
+}
+
+::testing::AssertionResult Scenario::ClientLog(std::string_view text, int times,
+                                               Deadline deadline) {
+  auto count = [&] {
+    const std::string log = ClientLogText();
+    int n = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+      ++n;
+    return n;
+  };
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (std::chrono::steady_clock::now() < end) {
+    if (count() >= times) return ::testing::AssertionSuccess();
+    for (auto* s : {&mGame, &mAccounts, &mUpdates, &mVoices})
+      if (*s) (*s)->Drain();
+    if (mClient) mClient->WaitForLine("\x01", std::chrono::milliseconds(200));
+  }
+  if (count() >= times) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the client logged \"" << text << "\" fewer than " << times << " times\n"
+         << ClientLogText();
 }
 
 ::testing::AssertionResult Scenario::Exits(int code, Deadline deadline) {

@@ -56,6 +56,7 @@ inline constexpr const char* Back = "\x7f";     // swipe up, back one level
 inline constexpr const char* Escape = "\x1b";   // the back key
 inline constexpr const char* Skip = "\t";       // skips the start-up introduction
 inline constexpr const char* F1 = "\x1bOP";     // speaks the key map
+inline constexpr const char* Talk = "r";        // holds the record button; again: lets go
 }  // namespace key
 
 // Small helpers for the scene's files.
@@ -113,6 +114,9 @@ class Scenario : public ::testing::Test {
     // The client on a pseudo-terminal (the terminal host); with clientArgs that leave out
     // --headless it takes the player's road: the real clock, the sound and speech devices.
     bool terminal = false;
+    // The client's microphone hears the tone the voice store's clip was recorded from (its
+    // --microphone option), so that a clip can be recorded by keys.
+    bool microphone = false;
     // What the update service serves beside the sample's update folder; empty: the account
     // service's sample server list (every server on the game server's port) and notice.
     std::string serverList{};
@@ -164,6 +168,12 @@ class Scenario : public ::testing::Test {
   const std::string& Heard() const { return mHeard; }
   // Waits for a line of the game server's log that contains the text.
   ::testing::AssertionResult GameLog(std::string_view text, Deadline deadline = kDeadline);
+  // The client's log so far (its file in the data folder, written line by line).
+  std::string ClientLogText() const;
+  // Waits until the client's log holds the text `times` times, looking again whenever the
+  // client prints or a short wait on its output ends.
+  ::testing::AssertionResult ClientLog(std::string_view text, int times = 1,
+                                       Deadline deadline = kDeadline);
   // Waits for the client to end with the exit code.
   ::testing::AssertionResult Exits(int code = 0, Deadline deadline = kDeadline);
   // Ends the client's input (a headless run ends there) and waits for exit code 0.

@@ -3,9 +3,6 @@
 // chooses the voice reports, picks the world channel and hears the first message's number; the
 // desktop kit then downloads the clip from the store and plays it to its end, which its log says.
 
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "Scenario.h"
@@ -17,22 +14,6 @@ using namespace scenario;
 class VoiceScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
-
-  std::string ClientLogText() const {
-    std::ifstream in(Data() / "client.log");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // Waits for a line of the client's log (its file in the data folder, written line by line),
-  // looking again whenever the client prints or a short wait on its output ends.
-  ::testing::AssertionResult ClientLog(const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + kDeadline;
-    while (std::chrono::steady_clock::now() < end) {
-      if (ClientLogText().find(text) != std::string::npos) return ::testing::AssertionSuccess();
-      Client().WaitForLine("\x01", std::chrono::milliseconds(200));
-    }
-    return ::testing::AssertionFailure() << "the client never logged \"" << text << "\"\n"
-                                         << ClientLogText();
-  }
 };
 
 TEST_F(VoiceScenarioTest, TheWorldChannelsLoggedClipIsHeardToItsEnd) {

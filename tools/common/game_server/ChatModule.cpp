@@ -1,44 +1,406 @@
-// ChatModule: the chat of the sample world (chat.msg), as far as the client reaches it: a
-// private voice message to a friend. No sample role listens or answers, so the server only
-// acknowledges what a role sends and delivers nothing.
-//   CSendPrivateChat   SSendPrivateChat Success, for a role logged in
-//   CReadPrivateChat   nothing (the server holds no message for the role)
+// ChatModule: the chat of the sample world (chat.msg), as far as the client reaches it: the
+// numbered world and faction rooms, the team and friend channels, and a private voice message
+// to a friend. "chat.json" beside world.json gives what the sample's rooms and channels hold:
+// how many world and faction rooms there are (0: the first row of tables/ChatCfg.json; at most
+// kMaxRooms of a kind), each room's people, whether it is full and the clip a sample role left
+// in it, and the clips the channels hold, each with its speaker and how many seconds ago it was
+// sent. A clip is an index into the server's voice clips (GameServerOptions::voiceClips, the
+// voice module's); a clip the server does not have is left out with a log line.
+//   CGetRoomPeople        SGetRoomPeople: every world room from 1 with its people, and the
+//                         faction rooms with theirs (0 each when the role has no faction):
+//                         chat.json's people plus the roles in the room now
+//   CEnterWorldChatRoom,  Success: the role leaves where it chatted and joins the room, then
+//   CEnterFactionChatRoom the room's stored clip comes as SReciveRoomChat; RoomFull for a room
+//                         chat.json marks full; FactionError for a faction room without a
+//                         faction. The role stays where it was unless it enters
+//   CWorldRoomChat,       a clip to the room the role is in, logged; the room's other members
+//   CFactionRoomChat      are not reached (the core gives a module no other connection). A
+//                         faction room's clip is answered SFactionRoomChat: Success, or
+//                         FactionError outside a faction room; an empty clip is dropped as
+//                         one outside its room. Cool-downs are the client's
+//   CEnterChatChannel     SEnterChatChannel for the team (3) or the friend (4) channel: the
+//                         role chats there; then the channel's stored clips, oldest first, as
+//                         SReciveChannelChat (its time the Unix second it was sent)
+//   CChannelChat          the clip comes back to its poster as SReciveChannelChat of the
+//                         channel it is in, and is logged; outside a channel, or empty, it is
+//                         dropped
+//   CQuitChat             SQuitChat: the role chats nowhere
+//   CSendPrivateChat      SSendPrivateChat Success (no sample role hears it)
+//   CReadPrivateChat      nothing (the server holds no message for the role)
+// A request the client never sends (a room number out of range, a channel of another kind) is
+// logged and answered with nothing, as any request without a role logged in. Where each role
+// chats lives in memory only and is forgotten at the role's next login. Clip ids are not logged.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "config/SocialTables.h"
 #include "features/social/chat/ChatMsg.h"
 
 namespace tools {
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace chat::msg;
 
-class ChatModule : public GameModule {
+// The chat kinds of the protocol's chatType fields.
+constexpr std::int32_t kNoChat = 0;
+constexpr std::int32_t kWorldRoom = 1;
+constexpr std::int32_t kFactionRoom = 2;
+constexpr std::int32_t kTeamChannel = 3;
+constexpr std::int32_t kFriendChannel = 4;
+// The most rooms of a kind that the server counts (a count past it is content gone wrong).
+constexpr std::int32_t kMaxRooms = 1000;
+
+// One room as chat.json gives it.
+struct SampleRoom {
+  std::int32_t chatType = 0;  // 1 a world room, 2 a faction room
+  std::int32_t roomNum = 0;
+  std::int32_t people = 0;
+  bool full = false;
+  std::string name;             // the sample role whose clip the room holds
+  std::int32_t job = 0;         // that role's faction post
+  std::int32_t voiceClip = -1;  // index into the server's voice clips; -1: the room holds none
+  static constexpr auto fields = std::tuple{
+      &SampleRoom::chatType, &SampleRoom::roomNum, &SampleRoom::people,   &SampleRoom::full,
+      &SampleRoom::name,     &SampleRoom::job,     &SampleRoom::voiceClip};
+};
+
+// One clip a channel holds, as chat.json gives it.
+struct SamplePost {
+  std::int32_t chatType = 0;  // 3 the team channel, 4 the friend channel
+  std::string name;
+  std::string namePinyin;
+  std::int64_t roleId = 0;
+  std::int64_t teamId = 0;
+  std::int32_t voiceClip = 0;  // index into the server's voice clips
+  std::int64_t secondsAgo = 0;
+  static constexpr auto fields = std::tuple{
+      &SamplePost::chatType, &SamplePost::name,      &SamplePost::namePinyin, &SamplePost::roleId,
+      &SamplePost::teamId,   &SamplePost::voiceClip, &SamplePost::secondsAgo};
+};
+
+struct ChatRules {
+  std::int32_t worldRoomNum = 0;
+  std::int32_t factionRoomNum = 0;
+  std::vector<SampleRoom> rooms;
+  std::vector<SamplePost> posts;
+  static constexpr auto fields = std::tuple{&ChatRules::worldRoomNum, &ChatRules::factionRoomNum,
+                                            &ChatRules::rooms, &ChatRules::posts};
+};
+
+// Where a role chats now; the faction is the role's when it entered a faction room.
+struct Place {
+  std::int32_t chatType = kNoChat;
+  std::int32_t roomNum = 0;
+  std::int32_t factionId = 0;
+};
+
+std::int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string PlaceText(std::int32_t chatType, std::int32_t roomNum) {
+  switch (chatType) {
+    case kWorldRoom:
+      return "world room " + std::to_string(roomNum);
+    case kFactionRoom:
+      return "faction room " + std::to_string(roomNum);
+    case kTeamChannel:
+      return "the team channel";
+    case kFriendChannel:
+      return "the friend channel";
+    default:
+      return "no room or channel";
+  }
+}
+
+class ChatModule final : public GameModule {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(chat::msg::RegisterChat);
+    Load();
+    core.OnRoleLogin([this](GameConnection&, const GameRole& role) { places_.erase(role.roleId); });
+    core.On<CGetRoomPeople>([this](GameConnection& c, const CGetRoomPeople&) { RoomPeople(c); });
+    core.On<CEnterWorldChatRoom>([this](GameConnection& c, const CEnterWorldChatRoom& m) {
+      EnterRoom<SEnterWorldChatRoom>(c, kWorldRoom, m.roomNum);
+    });
+    core.On<CEnterFactionChatRoom>([this](GameConnection& c, const CEnterFactionChatRoom& m) {
+      EnterRoom<SEnterFactionChatRoom>(c, kFactionRoom, m.roomNum);
+    });
+    core.On<CWorldRoomChat>(
+        [this](GameConnection& c, const CWorldRoomChat& m) { ChatToRoom(c, kWorldRoom, m.url); });
+    core.On<CFactionRoomChat>([this](GameConnection& c, const CFactionRoomChat& m) {
+      ChatToRoom(c, kFactionRoom, m.url);
+    });
+    core.On<CEnterChatChannel>(
+        [this](GameConnection& c, const CEnterChatChannel& m) { EnterChannel(c, m.chatType); });
+    core.On<CChannelChat>(
+        [this](GameConnection& c, const CChannelChat& m) { ChatToChannel(c, m.url); });
+    core.On<CQuitChat>([this](GameConnection& c, const CQuitChat&) { Quit(c); });
     core.On<CSendPrivateChat>(
         [this](GameConnection& c, const CSendPrivateChat& m) { SendPrivateChat(c, m); });
   }
 
  private:
-  void SendPrivateChat(GameConnection& c, const CSendPrivateChat& m) {
-    if (core_->RoleOf(c) == nullptr) {
-      core_->Log("[ChatModule.SendPrivateChat] connection " + std::to_string(c.id) +
-                 ": refused: no role logged in");
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[ChatModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  // The role logged in on the connection; none, logged, without one.
+  GameRole* Role(GameConnection& c, const char* method) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) core_->Log(Head(c, method) + "refused: no role logged in");
+    return role;
+  }
+
+  Place PlaceOf(const GameRole& role) const {
+    auto it = places_.find(role.roleId);
+    return it == places_.end() ? Place{} : it->second;
+  }
+
+  std::int32_t RoomCount(std::int32_t chatType) const {
+    return chatType == kWorldRoom ? worldRoomNum_ : factionRoomNum_;
+  }
+
+  void Load() {
+    const fs::path dir = core_->ServerOptions().worldDir;
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::string where = "ChatModule.Load";
+    ChatRules rules = content::ReadRules<ChatRules>(dir / "chat.json", where, log,
+                                                    "the rooms and channels are empty");
+    // The tables' limits: their one row (of the lowest id when there are more).
+    const auto limits =
+        content::ReadTable<cfg::ChatCfg>(dir / "tables" / "ChatCfg.json", where, log);
+    const cfg::ChatCfg table = limits.empty() ? cfg::ChatCfg{} : limits.begin()->second;
+    auto count = [&log](std::int32_t own, std::int32_t tables, const char* kind) {
+      const std::int32_t n = std::max(0, own > 0 ? own : tables);
+      if (n <= kMaxRooms) return n;
+      log(std::string("[ChatModule.Load] ") + std::to_string(n) + " " + kind + " rooms; only " +
+          std::to_string(kMaxRooms) + " are kept");
+      return kMaxRooms;
+    };
+    worldRoomNum_ = count(rules.worldRoomNum, table.worldRoomNum, "world");
+    factionRoomNum_ = count(rules.factionRoomNum, table.factionRoomNum, "faction");
+    if (worldRoomNum_ == 0)
+      log("[ChatModule.Load] no world room: neither chat.json nor ChatCfg.json counts them");
+    for (const SampleRoom& r : rules.rooms) {
+      const bool kind = r.chatType == kWorldRoom || r.chatType == kFactionRoom;
+      if (!kind || r.roomNum < 1 || r.roomNum > RoomCount(r.chatType) ||
+          rooms_.count({r.chatType, r.roomNum}) != 0) {
+        log("[ChatModule.Load] room " + std::to_string(r.roomNum) + " of kind " +
+            std::to_string(r.chatType) + " is no room of its own; left out");
+        continue;
+      }
+      rooms_[{r.chatType, r.roomNum}] = r;
+    }
+    for (const SamplePost& p : rules.posts) {
+      if (p.chatType != kTeamChannel && p.chatType != kFriendChannel) {
+        log("[ChatModule.Load] a clip of " + p.name + " is in no channel (kind " +
+            std::to_string(p.chatType) + "); left out");
+        continue;
+      }
+      posts_.push_back(p);
+    }
+  }
+
+  // The id of a server's voice clip; none, logged, when the server does not have it.
+  std::optional<std::string> Clip(const GameConnection& c, const char* method, std::int32_t index,
+                                  const std::string& of) {
+    const auto& clips = core_->ServerOptions().voiceClips;
+    if (index < 0 || static_cast<std::size_t>(index) >= clips.size()) {
+      core_->Log(Head(c, method) + of + " needs voice clip " + std::to_string(index) +
+                 " that the server does not have; left out");
+      return std::nullopt;
+    }
+    return clips[static_cast<std::size_t>(index)];
+  }
+
+  // The roles in the room now, other than `except`; a faction room counts those of the faction.
+  int Members(std::int32_t chatType, std::int32_t roomNum, std::int32_t factionId,
+              std::int64_t except = 0) const {
+    return static_cast<int>(std::count_if(places_.begin(), places_.end(), [&](const auto& entry) {
+      const Place& p = entry.second;
+      return entry.first != except && p.chatType == chatType && p.roomNum == roomNum &&
+             (chatType != kFactionRoom || p.factionId == factionId);
+    }));
+  }
+
+  std::int32_t People(std::int32_t chatType, std::int32_t roomNum, std::int32_t factionId) const {
+    auto room = rooms_.find({chatType, roomNum});
+    const std::int64_t stored = room == rooms_.end() ? 0 : room->second.people;
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(stored + Members(chatType, roomNum, factionId), INT32_MAX));
+  }
+
+  void RoomPeople(GameConnection& c) {
+    GameRole* role = Role(c, "RoomPeople");
+    if (role == nullptr) return;
+    const std::int32_t factionId = core_->RoleInfos().InfoOf(*role).factionId;
+    SGetRoomPeople reply;
+    for (std::int32_t n = 1; n <= worldRoomNum_; ++n)
+      reply.worldRoom.push_back({n, People(kWorldRoom, n, 0)});
+    for (std::int32_t n = 1; n <= factionRoomNum_; ++n)
+      reply.factionRoom.push_back({n, factionId > 0 ? People(kFactionRoom, n, factionId) : 0});
+    core_->Send(c, reply);
+    core_->Log(Head(c, "RoomPeople") + std::to_string(reply.worldRoom.size()) + " world rooms, " +
+               std::to_string(reply.factionRoom.size()) + " faction rooms" +
+               (factionId > 0 ? "" : " (no faction)"));
+  }
+
+  template <class Reply>
+  void EnterRoom(GameConnection& c, std::int32_t chatType, std::int32_t roomNum) {
+    GameRole* role = Role(c, "Enter");
+    if (role == nullptr) return;
+    const std::string room = PlaceText(chatType, roomNum);
+    if (roomNum < 1 || roomNum > RoomCount(chatType)) {
+      core_->Log(Head(c, "Enter") + "no " + room + "; ignored");
       return;
     }
+    const std::int32_t factionId =
+        chatType == kFactionRoom ? core_->RoleInfos().InfoOf(*role).factionId : 0;
+    auto stored = rooms_.find({chatType, roomNum});
+    Reply reply;
+    reply.roomNum = roomNum;
+    if (chatType == kFactionRoom && factionId <= 0) {
+      reply.result = ChatResult::FactionError;
+      core_->Send(c, reply);
+      core_->Log(Head(c, "Enter") + room + " refused: the role has no faction");
+      return;
+    }
+    if (stored != rooms_.end() && stored->second.full) {
+      reply.result = ChatResult::RoomFull;
+      core_->Send(c, reply);
+      core_->Log(Head(c, "Enter") + room + " is full");
+      return;
+    }
+    places_[role->roleId] = Place{chatType, roomNum, factionId};
+    reply.result = ChatResult::Success;
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Enter") + room);
+    if (stored == rooms_.end() || stored->second.voiceClip < 0) return;
+    auto clip = Clip(c, "Enter", stored->second.voiceClip, "the clip of " + room);
+    if (!clip) return;
+    SReciveRoomChat post;
+    post.name = stored->second.name;
+    post.url = *clip;
+    post.job = stored->second.job;
+    core_->Send(c, post);
+    core_->Log(Head(c, "Enter") + "the clip of " + post.name + " in " + room + " sent");
+  }
+
+  void ChatToRoom(GameConnection& c, std::int32_t chatType, const std::string& url) {
+    GameRole* role = Role(c, "ChatToRoom");
+    if (role == nullptr) return;
+    const Place place = PlaceOf(*role);
+    const std::string room = PlaceText(place.chatType, place.roomNum);
+    const bool inRoom = place.chatType == chatType && !url.empty();
+    if (chatType == kFactionRoom) {
+      SFactionRoomChat reply;
+      reply.result = inRoom ? ChatResult::Success : ChatResult::FactionError;
+      core_->Send(c, reply);
+    }
+    if (!inRoom) {
+      core_->Log(Head(c, "ChatToRoom") + (url.empty() ? "an empty clip" : "a clip") + " for a " +
+                 (chatType == kWorldRoom ? "world" : "faction") + " room from " + room +
+                 "; dropped");
+      return;
+    }
+    const int others = Members(place.chatType, place.roomNum, place.factionId, role->roleId);
+    core_->Log(Head(c, "ChatToRoom") + "a clip posted in " + room + ", " + std::to_string(others) +
+               " other members (not reached)");
+  }
+
+  void EnterChannel(GameConnection& c, std::int32_t chatType) {
+    GameRole* role = Role(c, "Enter");
+    if (role == nullptr) return;
+    if (chatType != kTeamChannel && chatType != kFriendChannel) {
+      core_->Log(Head(c, "Enter") + "no channel of kind " + std::to_string(chatType) + "; ignored");
+      return;
+    }
+    places_[role->roleId] = Place{chatType, 0, 0};
+    SEnterChatChannel reply;
+    reply.chatType = chatType;
+    core_->Send(c, reply);
+    const std::string channel = PlaceText(chatType, 0);
+    const std::int64_t now = UnixNow();
+    int sent = 0;
+    for (const SamplePost& p : posts_) {
+      if (p.chatType != chatType) continue;
+      auto clip = Clip(c, "Enter", p.voiceClip, "the clip of " + p.name + " in " + channel);
+      if (!clip) continue;
+      SReciveChannelChat post;
+      post.chatType = chatType;
+      post.chat.name = p.name;
+      post.chat.namePinyin = p.namePinyin;
+      post.chat.teamId = p.teamId;
+      post.chat.url = *clip;
+      post.chat.time = now - std::max<std::int64_t>(0, p.secondsAgo);
+      post.chat.roleId = p.roleId;
+      core_->Send(c, post);
+      ++sent;
+    }
+    core_->Log(Head(c, "Enter") + channel + ", " + std::to_string(sent) + " stored clips sent");
+  }
+
+  void ChatToChannel(GameConnection& c, const std::string& url) {
+    GameRole* role = Role(c, "ChatToChannel");
+    if (role == nullptr) return;
+    const Place place = PlaceOf(*role);
+    const std::string channel = PlaceText(place.chatType, place.roomNum);
+    if ((place.chatType != kTeamChannel && place.chatType != kFriendChannel) || url.empty()) {
+      core_->Log(Head(c, "ChatToChannel") + (url.empty() ? "an empty clip" : "a clip") +
+                 " for a channel from " + channel + "; dropped");
+      return;
+    }
+    SReciveChannelChat post;
+    post.chatType = place.chatType;
+    post.chat.name = role->name;
+    post.chat.namePinyin = role->pinyin;
+    post.chat.url = url;
+    post.chat.time = UnixNow();
+    post.chat.roleId = role->roleId;
+    core_->Send(c, post);
+    core_->Log(Head(c, "ChatToChannel") + "a clip posted in " + channel + ", back to its poster");
+  }
+
+  void Quit(GameConnection& c) {
+    GameRole* role = Role(c, "Quit");
+    if (role == nullptr) return;
+    const Place place = PlaceOf(*role);
+    places_.erase(role->roleId);
+    core_->Send(c, SQuitChat{});
+    core_->Log(Head(c, "Quit") + "leaves " + PlaceText(place.chatType, place.roomNum));
+  }
+
+  void SendPrivateChat(GameConnection& c, const CSendPrivateChat& m) {
+    if (Role(c, "SendPrivateChat") == nullptr) return;
     SSendPrivateChat reply;
     reply.result = ChatResult::Success;
     core_->Send(c, reply);
-    core_->Log("[ChatModule.SendPrivateChat] connection " + std::to_string(c.id) +
-               ": a message to role " + std::to_string(m.receiverRoleId) + " taken");
+    core_->Log(Head(c, "SendPrivateChat") + "a message to role " +
+               std::to_string(m.receiverRoleId) + " taken");
   }
 
   GameCore* core_ = nullptr;
+  std::int32_t worldRoomNum_ = 0;
+  std::int32_t factionRoomNum_ = 0;
+  std::map<std::pair<std::int32_t, std::int32_t>, SampleRoom> rooms_;  // by kind and number
+  std::vector<SamplePost> posts_;
+  std::map<std::int64_t, Place> places_;  // by role id; a role not here chats nowhere
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
       {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
-      {"chat", &MakeChatModule},            // a private voice message acknowledged
+      {"chat", &MakeChatModule},            // the chat rooms and channels, private messages taken
   };
   return rows;
 }
