@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -134,6 +135,11 @@ void ChatManager::ClearRoleState() {
   mListFactionChat.clear();
   mListTeamChat.clear();
   mDicRoleId2OtherRoleInfo.clear();
+  mWaitingRoomClips.clear();
+}
+
+std::vector<ChatManager::RoomClip> ChatManager::TakeWaitingRoomClips() {
+  return std::exchange(mWaitingRoomClips, {});
 }
 
 void ChatManager::Reset() {

@@ -116,6 +116,15 @@ class ChatManager {
   void HintPanelIsHide();
   // The stored record of a role, or null.
   const OtherRoleInfo* GetOtherRoleInfo(std::int64_t roleId) const;
+  // The room clips that came while nothing listened to them (the room panel still loading after
+  // the entry), oldest first; taken once. At most kMaxWaitingClips are kept, the oldest go first.
+  struct RoomClip {
+    std::string name;
+    std::string url;
+    int job = 0;
+  };
+  static constexpr std::size_t kMaxWaitingClips = 20;
+  std::vector<RoomClip> TakeWaitingRoomClips();
   // The people of a room (0 when the last counts did not name it).
   int WorldRoomPeople(int roomNum) const;
   int FactionRoomPeople(int roomNum) const;
@@ -198,6 +207,7 @@ class ChatManager {
   std::vector<Chat> mListFactionChat;
   std::vector<Chat> mListTeamChat;
   std::map<std::int64_t, OtherRoleInfo> mDicRoleId2OtherRoleInfo;
+  std::vector<RoomClip> mWaitingRoomClips;
   std::vector<std::function<void()>> leaveHandlers_;
 };
 

@@ -69,6 +69,7 @@ void ChatManager::onSEnterWorldChatRoom(SEnterWorldChatRoom& msg) {
   if (msg.result == ChatResult::Success) {
     chatType = cfg::ChatType::WorldRoom;
     roomNum = msg.roomNum;
+    mWaitingRoomClips.clear();
   }
   ChatEvents::OnEnterWorldRoom.Raise(msg.result);
 }
@@ -77,6 +78,7 @@ void ChatManager::onSEnterFactionChatRoom(SEnterFactionChatRoom& msg) {
   if (msg.result == ChatResult::Success) {
     chatType = cfg::ChatType::FactionRoom;
     roomNum = msg.roomNum;
+    mWaitingRoomClips.clear();
   }
   ChatEvents::OnEnterFactionRoom.Raise(msg.result);
 }
@@ -88,11 +90,22 @@ void ChatManager::onSEnterChatChannel(SEnterChatChannel& msg) {
 
 void ChatManager::onSQuitChat(SQuitChat&) {
   chatType = cfg::ChatType::NoChat;
+  mWaitingRoomClips.clear();
 }
 
 // --- Rooms and channels ------------------------------------------------------------------------
 
 void ChatManager::onSReciveRoomChat(SReciveRoomChat& msg) {
+  // The room's clips follow the entry's answer at once, while the room panel may still be
+  // loading: they wait for it instead of going unheard.
+  const bool inRoom =
+      chatType == cfg::ChatType::WorldRoom || chatType == cfg::ChatType::FactionRoom;
+  if (inRoom && ChatEvents::OnReceiveRoomChat.Empty()) {
+    if (mWaitingRoomClips.size() >= kMaxWaitingClips)
+      mWaitingRoomClips.erase(mWaitingRoomClips.begin());
+    mWaitingRoomClips.push_back({msg.name, msg.url, msg.job});
+    return;
+  }
   ChatEvents::OnReceiveRoomChat.Raise(msg.name, msg.url, msg.job);
 }
 

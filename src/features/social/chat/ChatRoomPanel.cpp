@@ -50,6 +50,9 @@ void ChatRoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
   Join(ChatEvents::OnReceiveRoomChat,
        [this](const std::string&, const std::string& url, int) { OnReceiveRoomChat(url); });
+  // What the room sent while this panel was still loading after the entry.
+  for (const ChatManager::RoomClip& clip : Mgr().TakeWaitingRoomClips())
+    OnReceiveRoomChat(clip.url);
   const int kind = Mgr().chatType;
   const std::string room = kind == cfg::ChatType::FactionRoom ? Utils::GetTTSText(TTSID_FACTIONROOM)
                            : kind == cfg::ChatType::WorldRoom ? Utils::GetTTSText(TTSID_WORLDROOM)

@@ -648,6 +648,41 @@ TEST_F(ChatManagerTest, RoomAndChannelAnswersMoveWhereThePlayerChats) {
   EXPECT_EQ(Events(), expected);
 }
 
+TEST_F(ChatManagerTest, RoomClipsNothingHearsWaitInARoomUntilTakenOnce) {
+  CE::OnReceiveRoomChat.Clear();  // the room panel still loading
+  auto clip = [](const std::string& url) {
+    Deliver<SReciveRoomChat>([&](SReciveRoomChat& m) {
+      m.name = "Wu";
+      m.url = url;
+    });
+  };
+  auto urls = [] {
+    Lines out;
+    for (const auto& c : M().TakeWaitingRoomClips()) out.push_back(c.url);
+    return out;
+  };
+  clip("outside");  // in no room: nothing waits
+  EXPECT_EQ(urls(), Lines{});
+  Deliver<SEnterWorldChatRoom>([](SEnterWorldChatRoom& m) { m.roomNum = 1; });
+  for (int i = 0; i < static_cast<int>(Mgr::kMaxWaitingClips) + 2; ++i)
+    clip("c" + std::to_string(i));
+  const Lines kept = urls();
+  ASSERT_EQ(kept.size(), Mgr::kMaxWaitingClips);
+  EXPECT_EQ(kept.front(), "c2");  // the oldest went first
+  EXPECT_EQ(urls(), Lines{});     // taken once
+  // Left behind by a quit, a new entry and the role's change.
+  clip("a");
+  Deliver<SQuitChat>([](SQuitChat&) {});
+  EXPECT_EQ(urls(), Lines{});
+  Deliver<SEnterFactionChatRoom>([](SEnterFactionChatRoom& m) { m.roomNum = 1; });
+  clip("b");
+  Deliver<SEnterWorldChatRoom>([](SEnterWorldChatRoom& m) { m.roomNum = 2; });
+  EXPECT_EQ(urls(), Lines{});
+  clip("c");
+  M().ClearRoleState();
+  EXPECT_EQ(urls(), Lines{});
+}
+
 TEST_F(ChatManagerTest, TheChannelYouListenToKeepsItsPostsTheOtherIsTrimmedByOnePerMessage) {
   At(12.7);
   Where(4);

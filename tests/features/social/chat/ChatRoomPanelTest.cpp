@@ -117,6 +117,28 @@ TEST_F(ChatRoomPanelTest, ARoomClipCutsTheSpeechAndIsQueuedForPlayback) {
   EXPECT_TRUE(Fetched().empty());
 }
 
+TEST_F(ChatRoomPanelTest, TheClipsThatCameWhileThePanelLoadedArePlayedWhenItShows) {
+  // The entry's answer is followed at once by the room's clip, before the panel has shown.
+  Where(CT::WorldRoom, 1);
+  RoomClip("voice-7");
+  RoomClip("voice-8");
+  EXPECT_TRUE(Fetched().empty());
+  Views().ShowView<R>();
+  Pump();
+  ASSERT_TRUE(RoomShown());
+  // One download at a time, oldest first: the second follows the first.
+  EXPECT_EQ(kit->Args("DownloadRecordedFile"), Lines{"voice-7"});
+  kit->FinishDownload(audio::VoiceKit::Result::Failed);
+  Pump(1);
+  EXPECT_EQ(Fetched(), (Lines{"voice-7", "voice-8"}));
+  // Taken once: shown again, nothing is played twice.
+  Views().HideView<R>();
+  Pump();
+  Views().ShowView<R>();
+  Pump();
+  EXPECT_TRUE(Fetched().empty());
+}
+
 TEST_F(ChatRoomPanelTest, APressWithinTheCoolDownIsWarnedOnceAndRecordsNothing) {
   // The button's control asks the chat manager, as the social side answers it in the game.
   testsupport::FakeProvider<hub::ISocial, social::SocialProvider> chatAnswers;
