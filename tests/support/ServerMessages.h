@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "net/OnlineMsg.h"
+#include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 
 namespace testsupport {
@@ -29,6 +33,26 @@ inline void ConnectTo(ScriptedGameServer& server) {
   mgr.Connect(server.Host(), server.Port());
   ASSERT_TRUE(server.AcceptClient());
   ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+}
+
+// The frames of protocol module `module` (the type id's bits above 20) that `server` received, in
+// order, up to `fence`: a request the test sends last so that it knows when to stop reading (a
+// body no test request carries). A missing fence fails the test.
+inline std::vector<Frame> ReceivedUpTo(ScriptedGameServer& server, const Net::Message& fence,
+                                       std::int32_t module) {
+  OnlineMgr::Ins().Send(fence);
+  const Bytes fenceBody = Body(fence);
+  std::vector<Frame> out;
+  for (int i = 0; i < 32; ++i) {
+    auto frame = server.ReadFrame();
+    if (!frame) {
+      ADD_FAILURE() << "the fence never came";
+      break;
+    }
+    if (frame->type == fence.getType() && frame->body == fenceBody) break;
+    if ((frame->type >> 20) == module) out.push_back(*frame);
+  }
+  return out;
 }
 
 }  // namespace testsupport

@@ -1,5 +1,7 @@
 #include "features/faction/FactionModule.h"
 
+#include "features/faction/FactionActivityManager.h"
+#include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionMsg.h"
 #include "features/faction/FactionProvider.h"
@@ -30,12 +32,18 @@ void ClearFactionState() {
 
 // --- The station's activities ----------------------------------------------------------------
 
-void RegisterFactionActivityMessages(Net::MessageRegistry& /*registry*/) {}
+void RegisterFactionActivityMessages(Net::MessageRegistry& registry) {
+  factionactivity::msg::Register(registry);
+}
 
 void RegisterFactionActivityViews(ui::ViewRegistry& /*registry*/) {}
 
-void FactionActivityManagerInit() {}
+void FactionActivityManagerInit() {
+  FactionActivityManager::Instance().Init();
+}
 
-void ClearFactionActivityState() {}
+void ClearFactionActivityState() {
+  FactionActivityManager::Instance().ClearRoleState();
+}
 
 }  // namespace faction

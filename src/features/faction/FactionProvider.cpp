@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/faction/FactionActivityManager.h"
 #include "features/faction/FactionManager.h"
 
 namespace faction {
@@ -52,6 +53,32 @@ int FactionProvider::Job() {
 
 std::string FactionProvider::LastFactionFightRank(int fightLevel, int fightRank, bool tts) {
   return FactionManager::GetLastFactionFightRank(fightLevel, fightRank, tts);
+}
+
+// --- The station activities manager's answers ---------------------------------------------------
+
+int FactionProvider::BanquetMapCfgId() {
+  return FactionActivityManager::StationMapCfgId();
+}
+
+int FactionProvider::BanquetDrinkState() {
+  return FactionActivityManager::Instance().DrinkState();
+}
+
+bool FactionProvider::QuestionOpen() {
+  return FactionActivityManager::Instance().QuestionOpen();
+}
+
+bool FactionProvider::HadAnswerAllQuestion() {
+  return FactionActivityManager::Instance().HadAnswerAllQuestion();
+}
+
+void FactionProvider::EnterStation() {
+  FactionActivityManager::Instance().enterStation();
+}
+
+bool FactionProvider::QuitStation() {
+  return FactionActivityManager::Instance().quitStation();
 }
 
 }  // namespace faction

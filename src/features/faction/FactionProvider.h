@@ -25,6 +25,14 @@ class FactionProvider : public hub::IFaction {
   bool IsLivingSkillOpen(int livingType) override;
   int Job() override;
   std::string LastFactionFightRank(int fightLevel, int fightRank, bool tts) override;
+
+  // --- The station activities manager's answers ----------------------------------------------
+  int BanquetMapCfgId() override;
+  int BanquetDrinkState() override;
+  bool QuestionOpen() override;
+  bool HadAnswerAllQuestion() override;
+  void EnterStation() override;
+  bool QuitStation() override;
 };
 
 }  // namespace faction

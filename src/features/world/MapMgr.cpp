@@ -45,6 +45,7 @@
 #include "hub/MapEvent.h"
 #include "hub/SpotEvent.h"
 #include "login/OnlineEvent.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
@@ -213,25 +214,6 @@ void MapMgr::Install() {
 }
 
 namespace {
-
-// The shown name of a map notice: spoken through the queue, ended with its speech.
-class MapNoticeViewContext : public ViewContext {
- public:
-  explicit MapNoticeViewContext(std::string text) : mText(std::move(text)) { enableAudio = true; }
-  Type GetType() const override { return Type::Notice; }
-  bool IsMapNotice() const override { return true; }
-  bool Play(ViewQueue& queue) override {
-    TTSController* tts = ProjectUtils::GetTTSController();
-    queue.EndWhenSpeechEnds(tts != nullptr ? tts->Synthesis(mText, TTSController::Normal)
-                                           : nullptr);
-    return true;
-  }
-  double MaxShowSeconds() const override { return 60; }
-  const std::string& Text() const { return mText; }
-
- private:
-  std::string mText;
-};
 
 // The game proper runs (a Main instance), not a test scene.
 bool InGame() {
@@ -729,7 +711,10 @@ void MapMgr::noticeMapName() {
     return;
   }
   queue->RemoveMapNoticeViewContext();
-  queue->AddFront(std::make_shared<MapNoticeViewContext>(text));
+  // The shown name of a map notice: spoken through the queue, ended with its speech.
+  auto notice = std::make_shared<NoticeViewContext>(text, NoticeViewContext::SubType::MapNotice);
+  notice->enableAudio = true;
+  queue->AddFront(std::move(notice));
   queue->BringFront(ViewContext::Type::LevelUp);
 }
 

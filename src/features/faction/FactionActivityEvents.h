@@ -1,0 +1,56 @@
+#pragma once
+// faction::FactionActivityEvents: every event of the station activities manager. It extends the
+// hub's ::FactionActivityEvents (the quiz opening and closing, which the base screen and the
+// instance menu join) with the manager's other news, which only the banquet and quiz panel
+// joins. Inside the faction feature `FactionActivityEvents::X` names either kind.
+//
+// Each list is raised by FactionActivityManager after it has applied the server message.
+// Payloads are the message's own objects, valid for the call only: a listener that keeps one
+// copies it.
+//
+// Main thread only.
+
+#include "engine/Event.h"
+#include "engine/Resets.h"
+#include "features/faction/FactionActivityMsg.h"
+#include "hub/FactionEvents.h"
+
+namespace faction {
+
+class FactionActivityEvents : public ::FactionActivityEvents {
+ public:
+  // The banquet opened / closed (closing ends the quiz too).
+  static inline engine::Event<> OnOpenDrink{"FactionActivityEvents.OnOpenDrink"};
+  static inline engine::Event<> OnCloseDrink{"FactionActivityEvents.OnCloseDrink"};
+  // The player entered the station / left it (the server's code).
+  static inline engine::Event<> OnEnterDrink{"FactionActivityEvents.OnEnterDrink"};
+  static inline engine::Event<int> OnQuitDrink{"FactionActivityEvents.OnQuitDrink"};
+  // A question of the quiz arrived.
+  static inline engine::Event<const factionactivity::msg::FactionQuestion&> OnReceiveQuestion{
+      "FactionActivityEvents.OnReceiveQuestion"};
+  // The answer phase / the talk phase of the current question began.
+  static inline engine::Event<> OnBeginAnswer{"FactionActivityEvents.OnBeginAnswer"};
+  static inline engine::Event<> OnBeginTalk{"FactionActivityEvents.OnBeginTalk"};
+  // The server's verdict on the player's answer (true: right).
+  static inline engine::Event<bool> OnAnswerResult{"FactionActivityEvents.OnAnswerResult"};
+  // A clip posted to the station (its url already checked to be a voice-service file id).
+  static inline engine::Event<const factionactivity::msg::SReceiveMessage&> OnReceiveUrl{
+      "FactionActivityEvents.OnReceiveUrl"};
+
+  static void Reset() {
+    OnOpenDrink.Clear();
+    OnCloseDrink.Clear();
+    OnEnterDrink.Clear();
+    OnQuitDrink.Clear();
+    OnReceiveQuestion.Clear();
+    OnBeginAnswer.Clear();
+    OnBeginTalk.Clear();
+    OnAnswerResult.Clear();
+    OnReceiveUrl.Clear();
+  }
+};
+
+inline const engine::Resets::Entry kFactionActivityFeatureEventsResetEntry{
+    "faction::FactionActivityEvents", engine::Resets::kApp, &FactionActivityEvents::Reset};
+
+}  // namespace faction
