@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionMsg.h"
 #include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
@@ -28,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace faction::msg;
+namespace station = factionactivity::msg;
 using moduletest::WriteFile;
 using V = std::vector<std::string>;
 
@@ -52,8 +54,13 @@ class FactionModuleTest : public moduletest::ModuleFixture {
     WriteFile(world / "world.json",
               R"({"firstMap": 1, "newRole": {"level": 12, "gold": 150, "menPai": 2}})");
     WriteFile(tables / "MapCfg.json", R"([
-      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 10, "type": 8, "ifMainMap": false, "accessLevel": 1, "bornX": 2, "bornZ": 3}])");
     WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    WriteFile(tables / "FunctionCfg.json", R"([{"function": 23, "content": "帮派"}])");
+    WriteFile(tables / "DrinkCfg.json", R"([{"id": 1, "mapCfgId": 10}])");
+    WriteFile(tables / "FactionAnswerCfg.json", R"([{"id": 1, "beginWaitTime": 10,
+      "questionNumber": 3, "chatTime": 15, "answerTime": 10, "waitTime": 5}])");
     WriteFile(tables / "Consts.json", R"({"FACTION_CREATE_LEVEL": 10, "FACTION_CREATE_GOLD": 100,
       "FACTION_NAME_MIN_LENGTH": 2, "FACTION_NAME_MAX_LENGTH": 7, "FACTION_JOIN_LEVEL": 5,
       "FACTION_APPLICATION_NUM": 2, "FACTION_IMPEACH_DAYS": 7})");
@@ -92,7 +99,16 @@ class FactionModuleTest : public moduletest::ModuleFixture {
       {"id": 2001, "name": "twice"},
       {"id": 0, "name": "no id"}],
       "newRole": {"startsIn": 2001, "job": 1},
-      "renameItem": 30001})");
+      "renameItem": 30001,
+      "station": {"banquetSeconds": 300, "meritPerMinute": 2, "speechSeconds": 60,
+        "rightAnswerItem": 30001, "questions": [
+        {"content": "一", "answers": ["a", "b", "c", "d"], "answersPinyin": ["", "", "", ""],
+         "right": 1},
+        {"content": "三个选项", "answers": ["a", "b", "c"], "answersPinyin": ["", "", ""]},
+        {"content": "二", "answers": ["a", "b", "c", "d"], "answersPinyin": ["", "", "", ""],
+         "right": 0},
+        {"content": "三", "answers": ["a", "b", "c", "d"], "answersPinyin": ["", "", "", ""],
+         "right": 3}]}})");
   }
   void Install() {
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeFactionModule},
@@ -174,11 +190,64 @@ class FactionModuleTest : public moduletest::ModuleFixture {
         out.push_back("SChangeFactionName " + N(x->result) + " " + x->newName);
       else if (auto* x = dynamic_cast<const role::msg::SUpdateGold*>(p))
         out.push_back("SUpdateGold " + N(x->gold));
+      else if (auto* x = dynamic_cast<const role::msg::SEnterMap*>(p))
+        out.push_back("SEnterMap " + N(x->mapCfgId));
+      else if (auto* x = dynamic_cast<const SFactionMeritChange*>(p))
+        out.push_back("SFactionMeritChange " + N(x->curMerit) + " " + N(x->weekMerit) + " " +
+                      N(x->historyMerit));
+      else if (dynamic_cast<const station::SEnterDrink*>(p))
+        out.push_back("SEnterDrink");
+      else if (auto* x = dynamic_cast<const station::SQuitDrink*>(p))
+        out.push_back("SQuitDrink " + N(x->result) + " merit " + N(x->merit) + " exp " + N(x->exp) +
+                      " " + N(x->timeLength) + " s");
+      else if (dynamic_cast<const station::SOpenDrink*>(p))
+        out.push_back("SOpenDrink");
+      else if (auto* x = dynamic_cast<const station::SDrinkState*>(p))
+        out.push_back("SDrinkState " + N(x->state) + " " + N(x->leftTime));
+      else if (auto* x = dynamic_cast<const station::SCloseDrink*>(p))
+        out.push_back("SCloseDrink merit " + N(x->merit));
+      else if (dynamic_cast<const station::SFactionAnswerRemind*>(p))
+        out.push_back("SFactionAnswerRemind");
+      else if (dynamic_cast<const station::SOpenQuestion*>(p))
+        out.push_back("SOpenQuestion");
+      else if (auto* x = dynamic_cast<const station::SFactionQuestion*>(p))
+        out.push_back("SFactionQuestion " + N(x->questionNum) + " " + x->question.content + " " +
+                      N(static_cast<std::int64_t>(x->question.answers.size())));
+      else if (dynamic_cast<const station::SBeginTalk*>(p))
+        out.push_back("SBeginTalk");
+      else if (dynamic_cast<const station::SBeginAnswer*>(p))
+        out.push_back("SBeginAnswer");
+      else if (auto* x = dynamic_cast<const station::SAnswerResult*>(p))
+        out.push_back("SAnswerResult " + N(x->result));
+      else if (auto* x = dynamic_cast<const station::SCloseQuestion*>(p)) {
+        std::string items;
+        for (const auto& [part, drop] : x->dropInfo.mapDropInfo)
+          for (const auto& d : drop.setDropDetailInfo)
+            items += " " + N(part) + ":" + N(d.id) + "x" + N(d.num);
+        out.push_back("SCloseQuestion" + items);
+      } else if (auto* x = dynamic_cast<const station::SReceiveMessage*>(p))
+        out.push_back("SReceiveMessage " + x->name + " " + x->url);
     }
     return out;
   }
   bool Refused(const std::string& why) const { return core->Logged("refused: " + why); }
 
+  // A round of the server's loop at the fake clock's time.
+  V Tick() {
+    core->sent.clear();
+    core->Ticked(c, *core->role);
+    return Sent();
+  }
+  V Arrive(std::int32_t mapCfgId = 10) {
+    core->sent.clear();
+    core->MapEntered(c, *core->role, mapCfgId);
+    return Sent();
+  }
+  V Answer(std::int32_t index) {
+    station::CAnswer m;
+    m.index = index;
+    return Ask(m);
+  }
   V Login() {
     core->sent.clear();
     core->RoleLoggedIn(c, *core->role);
@@ -232,7 +301,7 @@ class FactionModuleTest : public moduletest::ModuleFixture {
   }
 
   fs::path world;
-  moduletest::CountingBag bag;
+  moduletest::GivingBag bag;
 };
 
 TEST_F(FactionModuleTest, BrokenRowsAreLeftOutAndALoginTellsTheStandingInAFaction) {
@@ -524,6 +593,86 @@ TEST_F(FactionModuleTest, TheRolesCopyOfItsFactionOutlivesARestart) {
   EXPECT_EQ(askAs(CFactionApplications{}), (V{"SFactionApplications []"}));
   // Another role's faction is the sample's.
   EXPECT_EQ(Ask(CFactionApplications{}), (V{"SFactionApplications [90005]"}));
+}
+
+TEST_F(FactionModuleTest, TheStationsQuizRunsOnTheServersClockAndTheBanquetPaysItsMinutes) {
+  Install();
+  EXPECT_TRUE(core->Logged(
+      "[FactionModule.Load] question 2 has not four options and a right one among them; left "
+      "out"));
+  EXPECT_EQ(Ask(station::CEnterDrink{}), (V{"SEnterDrink", "SEnterMap 10"}));
+  EXPECT_EQ(Tick(), V{});  // nothing before the map has loaded
+  EXPECT_EQ(Arrive(1), V{});
+  EXPECT_EQ(Arrive(), (V{"SOpenDrink", "SDrinkState 1 300", "SFactionAnswerRemind"}));
+  EXPECT_EQ(Arrive(), V{});  // a second report opens nothing again
+  struct Step {
+    double at;    // seconds since the arrival
+    int request;  // -2 none, -1 CEndSpeech, else the option answered
+    V sent;
+  };
+  const double start = now;
+  for (const Step& k : std::vector<Step>{
+           {9.5, -2, {}},
+           {10, -2, {"SOpenQuestion", "SFactionQuestion 1 一 4"}},
+           {11, 1, {}},  // no answer while the question is read out
+           {12, -1, {"SBeginTalk"}},
+           {26.5, -2, {}},
+           {27, -2, {"SBeginAnswer"}},
+           {28, 1, {"SAnswerResult 1"}},
+           {29, 1, {}},  // answered already
+           {33, -2, {"SFactionQuestion 2 二 4"}},
+           {93, -2, {"SBeginTalk"}},  // never reported read out: after speechSeconds
+           {108, -2, {"SBeginAnswer"}},
+           {109, 2, {"SAnswerResult 0"}},
+           {114, -2, {"SFactionQuestion 3 三 4"}},
+           {115, -1, {"SBeginTalk"}},
+           {130, -2, {"SBeginAnswer"}},
+           {140, -2, {"SAnswerResult 0"}},  // no answer in time
+           {145, -2, {"SCloseQuestion 1:30001x1"}},
+           {200, -2, {}},
+           {300, -2, {"SFactionMeritChange 10 10 10", "SCloseDrink merit 10"}},
+           {400, -2, {}},
+       }) {
+    SCOPED_TRACE(k.at);
+    now = start + k.at;
+    if (k.request == -2)
+      EXPECT_EQ(Tick(), k.sent);
+    else if (k.request == -1)
+      EXPECT_EQ(Ask(station::CEndSpeech{}), k.sent);
+    else
+      EXPECT_EQ(Answer(k.request), k.sent);
+  }
+  EXPECT_TRUE(Refused("no question waits for an answer"));
+  EXPECT_EQ(bag.held[30001], 1);
+  // The banquet's merit is paid once; the visit's seconds count from the entry.
+  EXPECT_EQ(Ask(station::CQuitDrink{}), (V{"SQuitDrink 0 merit 10 exp 0 400 s", "SEnterMap 1"}));
+  EXPECT_NE(StoredFlat().find("\"meritCurrent\":10"), std::string::npos);
+}
+
+TEST_F(FactionModuleTest, EnteringAndLeavingTheStationAndItsClips) {
+  Install();
+  EXPECT_EQ(Ask(station::CQuitDrink{}), V{});
+  EXPECT_TRUE(Refused("the role is not at the station"));
+  ASSERT_EQ(Ask(station::CEnterDrink{}), (V{"SEnterDrink", "SEnterMap 10"}));
+  EXPECT_EQ(Ask(station::CEnterDrink{}), V{});  // there already
+  station::CSendMessage clip;
+  clip.url = "clip_1";
+  EXPECT_EQ(Ask(clip), V{});  // the map has not loaded
+  Arrive();
+  EXPECT_EQ(Ask(clip), (V{"SReceiveMessage 行者 clip_1"}));
+  clip.url = "../x";
+  EXPECT_EQ(Ask(clip), V{});
+  EXPECT_TRUE(Refused("the clip is not a voice-service file id"));
+  // Leaving early pays the whole minutes spent.
+  now += 130;
+  EXPECT_EQ(Ask(station::CQuitDrink{}),
+            (V{"SFactionMeritChange 4 4 4", "SQuitDrink 0 merit 4 exp 0 130 s", "SEnterMap 1"}));
+  now += 100;
+  EXPECT_EQ(Tick(), V{});
+  // Outside a faction the station stays shut.
+  Ask(CQuitFaction{});
+  EXPECT_EQ(Ask(station::CEnterDrink{}), V{});
+  EXPECT_TRUE(Refused("the role is in no faction"));
 }
 
 #ifdef SAMPLE_WORLD_DIR

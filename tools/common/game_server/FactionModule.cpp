@@ -55,9 +55,30 @@
 //                             AlreadyHas, NotNeedItem (faction.json renameItem not in the
 //                             bag, else taken), else Success with the new name and
 //                             SMyFactionInfo
+// The faction station (factionactivity.msg), the map of tables/DrinkCfg.json:
+//   CEnterDrink               SEnterDrink, then SEnterMap to the station's birth point, for a
+//                             role in a faction (else refused, logged); once the map has loaded
+//                             the banquet opens for the visit (SOpenDrink, SDrinkState Playing
+//                             with its seconds, SFactionAnswerRemind)
+//   the quiz                  on the server's clock, looked at every round of its loop:
+//                             beginWaitTime after the arrival SOpenQuestion and question 1
+//                             (SFactionQuestion); when it is read out (CEndSpeech, or after
+//                             faction.json speechSeconds) SBeginTalk; chatTime later SBeginAnswer;
+//                             an answer (CAnswer, the option's position) or answerTime without
+//                             one gives SAnswerResult; waitTime later the next question, and
+//                             after questionNumber questions SCloseQuestion with the reward:
+//                             one rightAnswerItem per right answer, put into the bag
+//   the banquet's end         SCloseDrink with the merit of its minutes spent there
+//                             (SFactionMeritChange first; merit is paid once a visit)
+//   CQuitDrink                SQuitDrink with the merit, no experience and the seconds spent,
+//                             then SEnterMap back to where the role stood
+//   CSendMessage              SReceiveMessage with the role's name: the clip comes back to the
+//                             one real role at its station (a voice-service file id only)
+// A visit is kept in memory; a role that logs in again on the station map starts a new one.
 // Every change is logged in the faction's log as the server words it. Requests that need a
 // faction are refused (logged) outside one; a refusal the client checks itself sends nothing.
-// The role's stored section "faction" holds its copy of its faction (id 0: none), its post and
+// The role's stored sections: "factionReturn", where it stood before it entered the station;
+// "faction", which holds its copy of its faction (id 0: none), its post and
 // merit, and the ids of the factions it applied to; a new role starts as faction.json's newRole
 // says. Sample roles' ids not in faction.json's roles are heard as a bare id.
 #include <algorithm>
@@ -72,9 +93,13 @@
 
 #include "audio/VoiceKit.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureMaps.h"
 #include "common/game_server/GameCore.h"
+#include "config/ItemEnums.h"
+#include "config/MapTables.h"
 #include "config/SocialTables.h"
 #include "engine/Text.h"
+#include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionMsg.h"
 
 namespace tools {
@@ -83,12 +108,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace faction::msg;
+namespace station = factionactivity::msg;
 
 constexpr std::int32_t kLeader = 0;       // cfg::FactionJob BangZhu
 constexpr std::int32_t kPlainMember = 4;  // cfg::FactionJob BangZhong
 // The most entries a faction's log or events keep: the oldest go first.
 constexpr std::size_t kMaxLogEntries = 100;
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int32_t kFactionFunction = 23;  // cfg::Function Faction, the station's gate
 
 // A member other than the role itself, by sample role id.
 struct HeldMember {
@@ -182,13 +209,54 @@ struct NewRoleFaction {
   static constexpr auto fields = std::tuple{&NewRoleFaction::startsIn, &NewRoleFaction::job};
 };
 
+// One question of the station's quiz: four options, `right` the position of the right one.
+struct SampleQuestion {
+  std::string content;
+  std::string contentPinyin;
+  std::vector<std::string> answers;
+  std::vector<std::string> answersPinyin;
+  std::int32_t right = 0;
+  static constexpr auto fields =
+      std::tuple{&SampleQuestion::content, &SampleQuestion::contentPinyin, &SampleQuestion::answers,
+                 &SampleQuestion::answersPinyin, &SampleQuestion::right};
+};
+
+// The station's banquet and quiz.
+struct StationRules {
+  std::int32_t banquetSeconds = 0;   // from the role's arrival
+  std::int32_t meritPerMinute = 0;   // merit for each whole minute of the banquet spent there
+  std::int32_t speechSeconds = 0;    // the longest wait for a question to be read out
+  std::int32_t rightAnswerItem = 0;  // the item a right answer earns, one each
+  std::vector<SampleQuestion> questions;
+  static constexpr auto fields = std::tuple{
+      &StationRules::banquetSeconds, &StationRules::meritPerMinute, &StationRules::speechSeconds,
+      &StationRules::rightAnswerItem, &StationRules::questions};
+};
+
 struct FactionRules {
   std::vector<FactionBaseRoleInfo> roles;
   std::vector<SampleFaction> factions;
   NewRoleFaction newRole;
   std::int32_t renameItem = 0;
-  static constexpr auto fields = std::tuple{&FactionRules::roles, &FactionRules::factions,
-                                            &FactionRules::newRole, &FactionRules::renameItem};
+  StationRules station;
+  static constexpr auto fields =
+      std::tuple{&FactionRules::roles, &FactionRules::factions, &FactionRules::newRole,
+                 &FactionRules::renameItem, &FactionRules::station};
+};
+
+// A role's visit to the station, kept while it lasts (in memory: a login ends it).
+struct Visit {
+  enum class Phase { Remind, Speech, Talk, Answer, Wait, Done };
+  double enteredAt = 0;
+  bool arrived = false;  // the station map has loaded: the banquet runs
+  double banquetEnds = 0;
+  bool banquetOpen = false;
+  bool merited = false;  // the banquet's merit is paid
+  std::int32_t merit = 0;
+  Phase phase = Phase::Remind;
+  double phaseEnds = 0;
+  std::int32_t question = 0;  // from 1; 0 before the first
+  std::int32_t right = 0;
 };
 
 std::int32_t UnixNow() {
@@ -212,6 +280,7 @@ class FactionModule final : public GameModule {
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(faction::msg::Register);
+    core.Speaks(factionactivity::msg::Register);
     Load();
     section_ = core.Accounts().AddSection<FactionSection>("faction", [this] { return newRole_; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole&) {
@@ -235,6 +304,16 @@ class FactionModule final : public GameModule {
     On<CFactionLog>("FactionLog", &FactionModule::Log);
     On<CFactionEvent>("FactionEvent", &FactionModule::Events);
     On<CChangeFactionName>("ChangeFactionName", &FactionModule::Rename);
+    maps_.Install(core, "factionReturn");
+    core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t mapCfgId) {
+      if (GameRole* role = core_->RoleOf(c)) Arrived(c, *role, mapCfgId);
+    });
+    core.OnTick([this](GameConnection& c, GameRole& role) { Tick(c, role); });
+    On<station::CEnterDrink>("EnterDrink", &FactionModule::EnterStation);
+    On<station::CQuitDrink>("QuitDrink", &FactionModule::QuitStation);
+    On<station::CEndSpeech>("EndSpeech", &FactionModule::EndSpeech);
+    On<station::CAnswer>("Answer", &FactionModule::Answer);
+    On<station::CSendMessage>("SendMessage", &FactionModule::Post);
   }
 
  private:
@@ -313,6 +392,29 @@ class FactionModule final : public GameModule {
       }
     }
     renameItem_ = rules.renameItem;
+    station_ = rules.station;
+    auto& questions = station_.questions;
+    for (std::size_t i = 0; i < questions.size();) {
+      const SampleQuestion& q = questions[i];
+      if (q.answers.size() != 4 || q.answersPinyin.size() != 4 || q.right < 0 || q.right > 3) {
+        log("[FactionModule.Load] question " + std::to_string(i + 1) +
+            " has not four options and a right one among them; left out");
+        questions.erase(questions.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      ++i;
+    }
+    const auto drink =
+        content::ReadTable<cfg::DrinkCfg>(dir / "tables" / "DrinkCfg.json", where, log);
+    if (!drink.empty()) stationMap_ = drink.begin()->second.mapCfgId;
+    const auto answer = content::ReadTable<cfg::FactionAnswerCfg>(
+        dir / "tables" / "FactionAnswerCfg.json", where, log);
+    if (!answer.empty()) quiz_ = answer.begin()->second;
+    if (stationMap_ == 0)
+      log("[FactionModule.Load] DrinkCfg.json names no station map; nobody enters the station");
+    if (questions.size() < static_cast<std::size_t>(std::max(quiz_.questionNumber, 0)))
+      log("[FactionModule.Load] the quiz asks " + std::to_string(quiz_.questionNumber) +
+          " questions, faction.json has " + std::to_string(questions.size()) + "; it asks those");
     posts_ = content::ReadTable<cfg::FactionManagerCfg>(dir / "tables" / "FactionManagerCfg.json",
                                                         where, log);
     for (const auto& [id, row] :
@@ -465,6 +567,13 @@ class FactionModule final : public GameModule {
   }
 
   void LoginRole(GameConnection& c, GameRole& role) {
+    // A visit ends with the connection; a role that logs in again at the station starts anew.
+    visits_.erase(role.roleId);
+    if (stationMap_ != 0 && core_->Places().PlaceOf(role).mapCfgId == stationMap_) {
+      Visit visit;
+      visit.enteredAt = Now();
+      visits_[role.roleId] = visit;
+    }
     const FactionSection& s = section_.Of(role);
     // A role in no faction is what the client holds at a login: nothing is sent for it.
     if (s.faction.id != 0) SendStanding(c, s);
@@ -878,6 +987,229 @@ class FactionModule final : public GameModule {
     return {};
   }
 
+  // --- The station: the banquet and the quiz ---------------------------------------------------
+  // Modules have no clock of their own: the quiz's phases follow the server's clock, looked at on
+  // every round of its loop (Tick) and at the role's requests.
+
+  double Now() const {
+    if (const auto& clock = core_->ServerOptions().clock) return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  std::int32_t Questions() const {
+    return std::min(std::max(quiz_.questionNumber, 0),
+                    static_cast<std::int32_t>(station_.questions.size()));
+  }
+  static std::int32_t Seconds(double s) { return static_cast<std::int32_t>(std::max(s, 0.0)); }
+
+  std::string EnterStation(GameConnection& c, GameRole& role, const station::CEnterDrink&) {
+    if (section_.Of(role).faction.id == 0) return "the role is in no faction";
+    if (stationMap_ == 0) return "the sample has no station map";
+    if (!maps_.FunctionOpen(role, kFactionFunction)) return "the faction function is not open";
+    std::string why;
+    if (!maps_.Enter(c, role, stationMap_, station::SEnterDrink{}, &why)) return why;
+    Visit visit;
+    visit.enteredAt = Now();
+    visits_[role.roleId] = visit;
+    Note(c, "EnterDrink", "role " + Id(role.roleId) + " enters the station");
+    return {};
+  }
+
+  // The station map has loaded: the banquet opens for the visit and the quiz is announced.
+  void Arrived(GameConnection& c, GameRole& role, std::int32_t mapCfgId) {
+    auto it = visits_.find(role.roleId);
+    if (mapCfgId != stationMap_ || it == visits_.end() || it->second.arrived) return;
+    Visit& v = it->second;
+    const double now = Now();
+    v.arrived = true;
+    v.banquetOpen = true;
+    v.banquetEnds = now + station_.banquetSeconds;
+    v.phase = Visit::Phase::Remind;
+    v.phaseEnds = now + std::max(quiz_.beginWaitTime, 0);
+    core_->Send(c, station::SOpenDrink{});
+    station::SDrinkState state;
+    state.state = station::DrinkState::Playing;
+    state.leftTime = station_.banquetSeconds;
+    state.endTime = station_.banquetSeconds;
+    core_->Send(c, state);
+    if (Questions() > 0) core_->Send(c, station::SFactionAnswerRemind{});
+    Note(c, "EnterDrink",
+         "the banquet opens for role " + Id(role.roleId) + " for " +
+             std::to_string(station_.banquetSeconds) + " s");
+  }
+
+  // The merit of the banquet's minutes spent at the station, paid once (stored).
+  std::int32_t PayMerit(GameConnection& c, GameRole& role, Visit& v, double now) {
+    if (v.merited || !v.arrived) return v.merit;
+    v.merited = true;
+    const double end = std::min(now, v.banquetEnds);
+    v.merit = static_cast<std::int32_t>((end - v.enteredAt) / 60) * station_.meritPerMinute;
+    if (v.merit <= 0) return v.merit = 0;
+    FactionSection& s = section_.Of(role);
+    s.meritCurrent += v.merit;
+    s.meritWeek += v.merit;
+    s.meritHistory += v.merit;
+    core_->Changed(GameCore::Write::Now);
+    SFactionMeritChange change;
+    change.curMerit = s.meritCurrent;
+    change.weekMerit = s.meritWeek;
+    change.historyMerit = s.meritHistory;
+    core_->Send(c, change);
+    return v.merit;
+  }
+
+  void AskQuestion(GameConnection& c, Visit& v, double now) {
+    ++v.question;
+    const SampleQuestion& q = station_.questions[static_cast<std::size_t>(v.question - 1)];
+    station::SFactionQuestion m;
+    m.questionNum = v.question;
+    m.question.content = q.content;
+    m.question.contentPinyin = q.contentPinyin;
+    m.question.answers = q.answers;
+    m.question.answersPinyin = q.answersPinyin;
+    core_->Send(c, m);
+    v.phase = Visit::Phase::Speech;
+    v.phaseEnds = now + std::max(station_.speechSeconds, 0);
+  }
+
+  void BeginTalk(GameConnection& c, Visit& v, double now) {
+    core_->Send(c, station::SBeginTalk{});
+    v.phase = Visit::Phase::Talk;
+    v.phaseEnds = now + std::max(quiz_.chatTime, 0);
+  }
+
+  void Verdict(GameConnection& c, Visit& v, bool right, double now) {
+    if (right) ++v.right;
+    station::SAnswerResult result;
+    result.result = right;
+    core_->Send(c, result);
+    v.phase = Visit::Phase::Wait;
+    v.phaseEnds = now + std::max(quiz_.waitTime, 0);
+  }
+
+  // The quiz ends: a right answer earns one of the reward item, given to the bag and told.
+  void CloseQuiz(GameConnection& c, GameRole& role, Visit& v) {
+    v.phase = Visit::Phase::Done;
+    station::SCloseQuestion close;
+    std::string why;
+    if (v.right > 0 && station_.rightAnswerItem > 0 &&
+        core_->GiveItems(c, role, {{station_.rightAnswerItem, v.right}}, &why)) {
+      drop::msg::DropInfo part;
+      part.setDropDetailInfo.push_back(
+          drop::msg::DropDetailInfo{cfg::DropType::Item, station_.rightAnswerItem, 0, v.right});
+      close.dropInfo.mapDropInfo[cfg::UniteDropType::General] = part;
+    } else if (!why.empty()) {
+      Note(c, "Quiz", "the reward reaches no bag (" + why + ")");
+    }
+    core_->Send(c, close);
+    Note(c, "Quiz",
+         "role " + Id(role.roleId) + " answered " + std::to_string(v.right) + " of " +
+             std::to_string(v.question) + " right");
+  }
+
+  void Tick(GameConnection& c, GameRole& role) {
+    auto it = visits_.find(role.roleId);
+    if (it == visits_.end() || !it->second.arrived) return;
+    Visit& v = it->second;
+    const double now = Now();
+    // One step a round at most: each phase's message goes out in its own round.
+    if (v.phase != Visit::Phase::Done && v.banquetOpen && now >= v.phaseEnds) {
+      switch (v.phase) {
+        case Visit::Phase::Remind:
+          if (Questions() == 0) {
+            v.phase = Visit::Phase::Done;
+            break;
+          }
+          core_->Send(c, station::SOpenQuestion{});
+          AskQuestion(c, v, now);
+          break;
+        case Visit::Phase::Speech:
+          BeginTalk(c, v, now);  // read out or not, the talk begins
+          break;
+        case Visit::Phase::Talk:
+          core_->Send(c, station::SBeginAnswer{});
+          v.phase = Visit::Phase::Answer;
+          v.phaseEnds = now + std::max(quiz_.answerTime, 0);
+          break;
+        case Visit::Phase::Answer:
+          Verdict(c, v, false, now);  // no answer in time
+          break;
+        case Visit::Phase::Wait:
+          if (v.question < Questions())
+            AskQuestion(c, v, now);
+          else
+            CloseQuiz(c, role, v);
+          break;
+        case Visit::Phase::Done:
+          break;
+      }
+      return;
+    }
+    if (v.banquetOpen && now >= v.banquetEnds) {
+      v.banquetOpen = false;
+      station::SCloseDrink close;
+      close.merit = PayMerit(c, role, v, now);
+      core_->Send(c, close);
+      Note(c, "Banquet", "the banquet closes for role " + Id(role.roleId));
+    }
+  }
+
+  Visit* Visiting(GameRole& role) {
+    auto it = visits_.find(role.roleId);
+    return it == visits_.end() || !it->second.arrived ? nullptr : &it->second;
+  }
+
+  std::string QuitStation(GameConnection& c, GameRole& role, const station::CQuitDrink&) {
+    auto it = visits_.find(role.roleId);
+    if (it == visits_.end() && core_->Places().PlaceOf(role).mapCfgId != stationMap_)
+      return "the role is not at the station";
+    const double now = Now();
+    station::SQuitDrink answer;
+    if (it != visits_.end()) {
+      answer.merit = PayMerit(c, role, it->second, now);
+      answer.timeLength = Seconds(now - it->second.enteredAt);
+      visits_.erase(it);
+    }
+    std::string why;
+    if (!maps_.Leave(c, role, stationMap_, answer, &why)) return why;
+    Note(c, "QuitDrink",
+         "role " + Id(role.roleId) + " leaves the station after " +
+             std::to_string(answer.timeLength) + " s, " + std::to_string(answer.merit) + " merit");
+    return {};
+  }
+
+  std::string EndSpeech(GameConnection& c, GameRole& role, const station::CEndSpeech&) {
+    Visit* v = Visiting(role);
+    if (v == nullptr || v->phase != Visit::Phase::Speech) return "no question is being read out";
+    BeginTalk(c, *v, Now());
+    return {};
+  }
+
+  std::string Answer(GameConnection& c, GameRole& role, const station::CAnswer& m) {
+    Visit* v = Visiting(role);
+    if (v == nullptr || v->phase != Visit::Phase::Answer) return "no question waits for an answer";
+    if (m.index < 0 || m.index > 3) return "option " + std::to_string(m.index);
+    const bool right =
+        m.index == station_.questions[static_cast<std::size_t>(v->question - 1)].right;
+    Verdict(c, *v, right, Now());
+    Note(c, "Answer",
+         "question " + std::to_string(v->question) +
+             (right ? " answered right" : " answered wrong"));
+    return {};
+  }
+
+  std::string Post(GameConnection& c, GameRole& role, const station::CSendMessage& m) {
+    if (Visiting(role) == nullptr) return "the role is not at the station";
+    if (auto why = ClipRefusal(m.url); !why.empty()) return why;
+    // The role is the only real one at its station: its clip comes back to it.
+    station::SReceiveMessage relayed;
+    relayed.name = role.name;
+    relayed.pinyin = role.pinyin;
+    relayed.url = m.url;
+    core_->Send(c, relayed);
+    return {};
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<FactionSection> section_;
   std::map<std::int64_t, FactionBaseRoleInfo> roles_;  // the sample roles by id
@@ -894,6 +1226,11 @@ class FactionModule final : public GameModule {
   std::int32_t joinLevel_ = 0;
   std::int32_t maxApplicants_ = 0;
   std::int32_t impeachDays_ = 0;
+  StationRules station_;
+  std::int32_t stationMap_ = 0;
+  cfg::FactionAnswerCfg quiz_;
+  FeatureMaps maps_;
+  std::map<std::int64_t, Visit> visits_;  // the roles at the station, by role id
 };
 
 }  // namespace

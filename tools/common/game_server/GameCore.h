@@ -21,6 +21,8 @@
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
 //     from through TakeGold and TakeMoney and paid into through GiveMoney),
+//   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
+//     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every task a role hands in
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
@@ -244,6 +246,12 @@ class GameCore {
   using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
 
+  // A part of every round of the server's loop (several a second), once for each connection
+  // whose role has logged in: what a module pushes when its time comes (a quiz's next phase),
+  // looked at on the server's clock (GameServerOptions::clock).
+  using TickPart = std::function<void(GameConnection&, GameRole&)>;
+  void OnTick(TickPart part) { ticks_.push_back(std::move(part)); }
+
   // --- Services, from handlers ------------------------------------------------------------------
 
   // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
@@ -257,6 +265,12 @@ class GameCore {
   // module after the task's reward has gone out.
   void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
     for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
+  }
+
+  // Runs the parts of a round for the connection's role, in the order they were added: raised by
+  // the server's loop.
+  void Ticked(GameConnection& c, GameRole& role) {
+    for (const TickPart& part : ticks_) part(c, role);
   }
 
   // Starts a battle through its keeper; without one none starts.
@@ -376,6 +390,7 @@ class GameCore {
     purses_ = nullptr;
     battleWon_.clear();
     taskSubmitted_.clear();
+    ticks_.clear();
   }
 
  private:
@@ -384,6 +399,7 @@ class GameCore {
   GamePurses* purses_ = nullptr;
   std::vector<BattleWonPart> battleWon_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
+  std::vector<TickPart> ticks_;
 };
 
 class GameModule {
