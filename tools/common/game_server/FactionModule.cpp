@@ -312,7 +312,7 @@ class FactionModule final : public GameModule {
     On<station::CEnterDrink>("EnterDrink", &FactionModule::EnterStation);
     On<station::CQuitDrink>("QuitDrink", &FactionModule::QuitStation);
     On<station::CEndSpeech>("EndSpeech", &FactionModule::EndSpeech);
-    On<station::CAnswer>("Answer", &FactionModule::Answer);
+    On<station::CAnswer>("Answer", &FactionModule::AnswerQuestion);
     On<station::CSendMessage>("SendMessage", &FactionModule::Post);
   }
 
@@ -752,14 +752,25 @@ class FactionModule final : public GameModule {
     return {};
   }
 
+  bool HoldsApplication(const HeldFaction& f, std::int64_t id) const {
+    return std::find(f.applicants.begin(), f.applicants.end(), id) != f.applicants.end();
+  }
+  // The role's application leaves the faction, written and told (SDeleteFactionApplication).
+  void ApplicationGone(GameConnection& c, HeldFaction& f, std::int64_t id) {
+    f.applicants.erase(std::remove(f.applicants.begin(), f.applicants.end(), id),
+                       f.applicants.end());
+    core_->Changed(GameCore::Write::Now);
+    SDeleteFactionApplication gone;
+    gone.applicationRoleId = id;
+    core_->Send(c, gone);
+  }
+
   std::string Agree(GameConnection& c, GameRole& role, const CAgreeFactionApplication& m) {
     FactionSection& s = section_.Of(role);
     if (auto why = Manager(s, &cfg::FactionManagerCfg::agreeJion, "approve"); !why.empty())
       return why;
-    auto& applicants = s.faction.applicants;
-    const auto held = std::find(applicants.begin(), applicants.end(), m.applicationRoleId);
     std::int32_t result = FactionResult::Success;
-    if (held == applicants.end())
+    if (!HoldsApplication(s.faction, m.applicationRoleId))
       result = FactionResult::InFaction;
     else if (Full(s.faction, true))
       result = FactionResult::MemberFull;
@@ -768,19 +779,15 @@ class FactionModule final : public GameModule {
                                        "role " + Id(m.applicationRoleId));
       return {};
     }
-    applicants.erase(held);
     HeldMember member;
     member.roleId = m.applicationRoleId;
     s.faction.members.push_back(member);
     const FactionBaseRoleInfo record = Record(m.applicationRoleId);
     AddLog(s.faction, record.name + "加入了帮派", record.namePinyin);
-    core_->Changed(GameCore::Write::Now);
     Answer<SAgreeFactionApplication>(
         c, "AgreeFactionApplication", result,
         "role " + Id(m.applicationRoleId) + " joins faction " + Id(s.faction.id));
-    SDeleteFactionApplication gone;
-    gone.applicationRoleId = m.applicationRoleId;
-    core_->Send(c, gone);
+    ApplicationGone(c, s.faction, m.applicationRoleId);
     SAddFactionMember added;
     added.menber = MemberRecord(member);
     core_->Send(c, added);
@@ -791,21 +798,11 @@ class FactionModule final : public GameModule {
     FactionSection& s = section_.Of(role);
     if (auto why = Manager(s, &cfg::FactionManagerCfg::agreeJion, "refuse"); !why.empty())
       return why;
-    auto& applicants = s.faction.applicants;
-    const auto held = std::find(applicants.begin(), applicants.end(), m.applicationRoleId);
-    const bool was = held != applicants.end();
-    if (was) {
-      applicants.erase(held);
-      core_->Changed(GameCore::Write::Now);
-    }
+    const bool held = HoldsApplication(s.faction, m.applicationRoleId);
     Answer<SDisagreeFactionApplication>(
         c, "DisagreeFactionApplication", FactionResult::Success,
-        "role " + Id(m.applicationRoleId) + (was ? " refused" : " had not applied"));
-    if (was) {
-      SDeleteFactionApplication gone;
-      gone.applicationRoleId = m.applicationRoleId;
-      core_->Send(c, gone);
-    }
+        "role " + Id(m.applicationRoleId) + (held ? " refused" : " had not applied"));
+    if (held) ApplicationGone(c, s.faction, m.applicationRoleId);
     return {};
   }
 
@@ -1185,7 +1182,7 @@ class FactionModule final : public GameModule {
     return {};
   }
 
-  std::string Answer(GameConnection& c, GameRole& role, const station::CAnswer& m) {
+  std::string AnswerQuestion(GameConnection& c, GameRole& role, const station::CAnswer& m) {
     Visit* v = Visiting(role);
     if (v == nullptr || v->phase != Visit::Phase::Answer) return "no question waits for an answer";
     if (m.index < 0 || m.index > 3) return "option " + std::to_string(m.index);
