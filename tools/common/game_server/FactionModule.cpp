@@ -3,7 +3,8 @@
 // A role sees the sample factions and its own: the one it founded, or its copy of the sample
 // faction it belongs to, which its stored section holds with every change it made there.
 //   the role's login          SMyFactionRoleInfo when the role is in a faction (its id, post
-//                             and merit), which the client hears after SRoleInfo
+//                             and merit); it follows SRoleInfo, whose factionId (the role
+//                             module's record) stays 0, and gives the client the id
 //   CMyFactionInfo            SMyFactionInfo: the faction's record (leader's name, members
 //                             counted with the role, the voice notice's clip id)
 //   CFactionMembers           SFactionMembers: the role itself first, then the other members
