@@ -248,6 +248,8 @@ class FactionModuleTest : public moduletest::ModuleFixture {
     m.index = index;
     return Ask(m);
   }
+  // The faction id the role's record names (the role module's RoleInfo).
+  std::int32_t RecordedFaction() { return core->RoleInfos().InfoOf(*core->role).factionId; }
   V Login() {
     core->sent.clear();
     core->RoleLoggedIn(c, *core->role);
@@ -316,8 +318,11 @@ TEST_F(FactionModuleTest, BrokenRowsAreLeftOutAndALoginTellsTheStandingInAFactio
        })
     EXPECT_TRUE(core->Logged(line)) << line;
   EXPECT_EQ(Login(), (V{"SMyFactionRoleInfo 2001 job 1"}));
+  // The role's record names the faction from now on: the next login's SRoleInfo tells it.
+  EXPECT_EQ(RecordedFaction(), 2001);
   // A role in no faction hears nothing at its login.
   Ask(CQuitFaction{});
+  EXPECT_EQ(RecordedFaction(), 0);
   EXPECT_EQ(Login(), V{});
 }
 
@@ -376,6 +381,7 @@ TEST_F(FactionModuleTest, FoundingChecksTheNameAndTakesTheGoldFromTheStoredRole)
   EXPECT_EQ(Create(" 新帮 "),
             (V{"SUpdateGold 50", "SCreateFaction 0", "SMyFactionRoleInfo 2005 job 0",
                "SMyFactionInfo 2005 新帮 leader 行者 members 1 notice "}));
+  EXPECT_EQ(RecordedFaction(), 2005);
   EXPECT_EQ(Ask(CFactionMembers{}), (V{"SFactionMembers [10001:0]"}));
   EXPECT_EQ(Ask(CFactionList{}), (V{"SFactionList [2001:3 2002:2 2003:3 2004:1 2005:1]"}));
   EXPECT_EQ(Ask(CFactionLog{}), (V{"SFactionLog 1 last 行者创建了帮派新帮"}));
@@ -406,6 +412,7 @@ TEST_F(FactionModuleTest, AnApplicationIsKeptOrTakenAtOnceOrRefusedWithItsCode) 
   EXPECT_NE(StoredFlat().find("\"applied\":[2001]"), std::string::npos) << StoredFlat();
   EXPECT_EQ(Join(2002), (V{"SJoinFaction 0", "SMyFactionRoleInfo 2002 job 4",
                            "SMyFactionInfo 2002 铁剑门 leader 白石 members 3 notice "}));
+  EXPECT_EQ(RecordedFaction(), 2002);
   EXPECT_NE(StoredFlat().find("\"applied\":[]"), std::string::npos) << StoredFlat();
 }
 

@@ -3,8 +3,10 @@
 // A role sees the sample factions and its own: the one it founded, or its copy of the sample
 // faction it belongs to, which its stored section holds with every change it made there.
 //   the role's login          SMyFactionRoleInfo when the role is in a faction (its id, post
-//                             and merit); it follows SRoleInfo, whose factionId (the role
-//                             module's record) stays 0, and gives the client the id
+//                             and merit). The role's record (the role module's RoleInfo,
+//                             whose SRoleInfo comes first) names the same faction: it is set
+//                             with every change and at the login, so the next login's SRoleInfo
+//                             tells it too
 //   CMyFactionInfo            SMyFactionInfo: the faction's record (leader's name, members
 //                             counted with the role, the voice notice's clip id)
 //   CFactionMembers           SFactionMembers: the role itself first, then the other members
@@ -556,14 +558,16 @@ class FactionModule final : public GameModule {
   // The role now belongs to the faction (or to none): its standing goes out and is written.
   void Entered(GameConnection& c, GameRole& role, FactionSection& s) {
     s.applied.clear();
+    core_->SetFactionId(role, s.faction.id);
     core_->Changed(GameCore::Write::Now);
     SendStanding(c, s);
     SendMyInfo(c, role, s);
   }
-  void Left(FactionSection& s) {
+  void Left(GameRole& role, FactionSection& s) {
     s.faction = HeldFaction{};
     s.faction.id = 0;
     s.job = kPlainMember;
+    core_->SetFactionId(role, 0);
     core_->Changed(GameCore::Write::Now);
   }
 
@@ -576,6 +580,7 @@ class FactionModule final : public GameModule {
       visits_[role.roleId] = visit;
     }
     const FactionSection& s = section_.Of(role);
+    core_->SetFactionId(role, s.faction.id);
     // A role in no faction is what the client holds at a login: nothing is sent for it.
     if (s.faction.id != 0) SendStanding(c, s);
   }
@@ -886,7 +891,7 @@ class FactionModule final : public GameModule {
       return {};
     }
     const std::int32_t id = s.faction.id;
-    Left(s);
+    Left(role, s);
     Answer<SQuitFaction>(c, "QuitFaction", FactionResult::Success,
                          "role " + Id(role.roleId) + " leaves faction " + Id(id));
     return {};

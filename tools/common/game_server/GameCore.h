@@ -20,7 +20,8 @@
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
-//     from through TakeGold and TakeMoney and paid into through GiveMoney),
+//     from through TakeGold and TakeMoney and paid into through GiveMoney) and of the faction
+//     ids the roles' records name (KeepsFactionIds, set through SetFactionId),
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
 //     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
@@ -112,6 +113,15 @@ class GameRoleInfos {
  public:
   virtual ~GameRoleInfos() = default;
   virtual role::msg::RoleInfo InfoOf(const GameRole& role) const = 0;
+};
+
+// The faction each role's record names (role.msg.RoleInfo factionId, told at the login), kept by
+// one module (the role module) and set by the one that keeps the factions.
+class GameFactionIds {
+ public:
+  virtual ~GameFactionIds() = default;
+  // Sets the id (0: none) and has the change written when it is one.
+  virtual void SetFactionId(GameRole& role, std::int32_t factionId) = 0;
 };
 
 // The battles, run by one module (the battle module) and started by others by a BattleCfg id.
@@ -236,6 +246,13 @@ class GameCore {
     purses_ = &keeper;
   }
 
+  // The keeper of the roles' faction ids; a second keeper raises std::logic_error.
+  void KeepsFactionIds(GameFactionIds& keeper) {
+    if (factionIds_ != nullptr && factionIds_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsFactionIds] the faction ids have a keeper already");
+    factionIds_ = &keeper;
+  }
+
   // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
   // giving each monster cfg id of the battle and how many of them fell.
   using BattleWonPart = std::function<void(GameConnection&, GameRole&, std::int32_t,
@@ -301,6 +318,11 @@ class GameCore {
       return false;
     }
     return items_->Take(c, role, items, why);
+  }
+
+  // Sets the faction id of the role's record through its keeper; without one nothing is kept.
+  void SetFactionId(GameRole& role, std::int32_t factionId) {
+    if (factionIds_ != nullptr) factionIds_->SetFactionId(role, factionId);
   }
 
   // Takes money of a currency from the role through the purses' keeper; without one nothing is
@@ -388,6 +410,7 @@ class GameCore {
     battles_ = nullptr;
     items_ = nullptr;
     purses_ = nullptr;
+    factionIds_ = nullptr;
     battleWon_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
@@ -397,6 +420,7 @@ class GameCore {
   GameBattles* battles_ = nullptr;
   GameItems* items_ = nullptr;
   GamePurses* purses_ = nullptr;
+  GameFactionIds* factionIds_ = nullptr;
   std::vector<BattleWonPart> battleWon_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
