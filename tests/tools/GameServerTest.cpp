@@ -25,6 +25,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
+#include "features/faction/FactionActivityMsg.h"
+#include "features/faction/FactionMsg.h"
 #include "features/role/PasswordMsg.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/world/NpcMsg.h"
@@ -1262,6 +1264,66 @@ TEST_F(GameServerTest, ThePasswordModuleGrantsChecksAndKeepsTheSecondaryPassword
   ASSERT_TRUE(WaitForLog("[PasswordModule.Verify]", 4));
   for (const char* secret : {"135246", "864200", "777777", "999999", "000000"})
     EXPECT_EQ(Log().find(secret), std::string::npos) << secret;
+}
+
+}  // namespace
+
+namespace {
+
+// The next frame of type M, passing over the others (a map's lists, the keep-alives); null when
+// none comes.
+template <class M>
+std::shared_ptr<M> ExpectAmong(Client& c) {
+  for (;;) {
+    auto f = c.Frame();
+    if (!f) return nullptr;
+    if (f->first != M::TYPE) continue;
+    auto m = std::make_shared<M>();
+    Share::Octets body(f->second, Share::Octets::kDefaultCapacity);
+    m->unmarshal(body);
+    return m;
+  }
+}
+
+TEST_F(GameServerTest, TheLoopRunsTheModulesRoundsOnTheServersClock) {
+  // A role that starts in a faction enters its station; the quiz's first question is pushed by
+  // a round of the loop once the server's clock has passed the wait before it.
+  WriteFile(world / "tables" / "MapCfg.json", R"([
+    {"id": 1, "name": "镇", "type": 0, "ifMainMap": true, "bornX": 2.5, "bornZ": -4},
+    {"id": 10, "name": "驻地", "type": 8, "bornX": 0, "bornZ": 0}])");
+  WriteFile(world / "tables" / "FunctionCfg.json", R"([{"function": 23, "content": "帮派"}])");
+  WriteFile(world / "tables" / "DrinkCfg.json", R"([{"id": 1, "mapCfgId": 10}])");
+  WriteFile(world / "tables" / "FactionAnswerCfg.json",
+            R"([{"id": 1, "beginWaitTime": 30, "questionNumber": 1}])");
+  WriteFile(world / "faction.json", R"({"factions": [{"id": 7, "name": "帮", "level": 1}],
+    "newRole": {"startsIn": 7, "job": 4},
+    "station": {"banquetSeconds": 600, "questions": [{"content": "问",
+      "answers": ["a", "b", "c", "d"], "answersPinyin": ["", "", "", ""]}]}})");
+  Start();
+  Client c(server->Port());
+  const std::int64_t roleId = NewRole(c, "u1", "行者");
+  ASSERT_NE(roleId, 0);
+  om::CLoginRole login;
+  login.roleId = roleId;
+  c.Send(login);
+  auto standing = ExpectAmong<faction::msg::SMyFactionRoleInfo>(c);
+  ASSERT_TRUE(standing);
+  EXPECT_EQ(standing->id, 7);
+  ASSERT_TRUE(ExpectAmong<om::SLoginFinished>(c));
+  c.Send(factionactivity::msg::CEnterDrink{});
+  ASSERT_TRUE(c.Expect<factionactivity::msg::SEnterDrink>()) << Log();
+  auto moved = c.Expect<rm::SEnterMap>();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->mapCfgId, 10);
+  rm::CEnteredMap loaded;
+  loaded.mapCfgId = 10;
+  c.Send(loaded);
+  ASSERT_TRUE(ExpectAmong<factionactivity::msg::SFactionAnswerRemind>(c)) << Log();
+  now = 1030;
+  auto question = ExpectAmong<factionactivity::msg::SFactionQuestion>(c);
+  ASSERT_TRUE(question) << Log();
+  EXPECT_EQ(question->questionNum, 1);
+  EXPECT_EQ(question->question.content, "问");
 }
 
 }  // namespace

@@ -206,6 +206,18 @@ void GameServer::Loop() {
       for (auto& c : connections_)
         if (!c->closing && !c->userId.empty()) Send(*c, ka);
     }
+    for (std::size_t i = 0; i < connections_.size(); ++i) {
+      Connection& c = *connections_[i];
+      if (c.closing || c.roleId == 0) continue;
+      GameRole* role = RoleOf(c);
+      if (role == nullptr) continue;
+      try {
+        Ticked(c, *role);
+      } catch (const std::exception& e) {
+        Log("[GameServer.Loop] connection " + std::to_string(c.id) +
+            ": a round failed: " + e.what());
+      }
+    }
     if (idleLimit > 0) {
       for (auto& c : connections_) {
         if (c->closing || now - c->lastHeard <= idleLimit) continue;

@@ -20,7 +20,10 @@
 //     read and move through Places() and read through RoleInfos(); likewise the keeper of the
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
-//     from through TakeGold and TakeMoney and paid into through GiveMoney),
+//     from through TakeGold and TakeMoney and paid into through GiveMoney) and of the faction
+//     ids the roles' records name (KeepsFactionIds, set through SetFactionId),
+//   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
+//     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every task a role hands in
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
@@ -110,6 +113,15 @@ class GameRoleInfos {
  public:
   virtual ~GameRoleInfos() = default;
   virtual role::msg::RoleInfo InfoOf(const GameRole& role) const = 0;
+};
+
+// The faction each role's record names (role.msg.RoleInfo factionId, told at the login), kept by
+// one module (the role module) and set by the one that keeps the factions.
+class GameFactionIds {
+ public:
+  virtual ~GameFactionIds() = default;
+  // Sets the id (0: none) and has the change written when it is one.
+  virtual void SetFactionId(GameRole& role, std::int32_t factionId) = 0;
 };
 
 // The battles, run by one module (the battle module) and started by others by a BattleCfg id.
@@ -234,6 +246,13 @@ class GameCore {
     purses_ = &keeper;
   }
 
+  // The keeper of the roles' faction ids; a second keeper raises std::logic_error.
+  void KeepsFactionIds(GameFactionIds& keeper) {
+    if (factionIds_ != nullptr && factionIds_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsFactionIds] the faction ids have a keeper already");
+    factionIds_ = &keeper;
+  }
+
   // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
   // giving each monster cfg id of the battle and how many of them fell.
   using BattleWonPart = std::function<void(GameConnection&, GameRole&, std::int32_t,
@@ -243,6 +262,12 @@ class GameCore {
   // A part of every task a role hands in: part(connection, role, taskCfgId).
   using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
+
+  // A part of every round of the server's loop (several a second), once for each connection
+  // whose role has logged in: what a module pushes when its time comes (a quiz's next phase),
+  // looked at on the server's clock (GameServerOptions::clock).
+  using TickPart = std::function<void(GameConnection&, GameRole&)>;
+  void OnTick(TickPart part) { ticks_.push_back(std::move(part)); }
 
   // --- Services, from handlers ------------------------------------------------------------------
 
@@ -257,6 +282,12 @@ class GameCore {
   // module after the task's reward has gone out.
   void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
     for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
+  }
+
+  // Runs the parts of a round for the connection's role, in the order they were added: raised by
+  // the server's loop.
+  void Ticked(GameConnection& c, GameRole& role) {
+    for (const TickPart& part : ticks_) part(c, role);
   }
 
   // Starts a battle through its keeper; without one none starts.
@@ -287,6 +318,11 @@ class GameCore {
       return false;
     }
     return items_->Take(c, role, items, why);
+  }
+
+  // Sets the faction id of the role's record through its keeper; without one nothing is kept.
+  void SetFactionId(GameRole& role, std::int32_t factionId) {
+    if (factionIds_ != nullptr) factionIds_->SetFactionId(role, factionId);
   }
 
   // Takes money of a currency from the role through the purses' keeper; without one nothing is
@@ -374,16 +410,20 @@ class GameCore {
     battles_ = nullptr;
     items_ = nullptr;
     purses_ = nullptr;
+    factionIds_ = nullptr;
     battleWon_.clear();
     taskSubmitted_.clear();
+    ticks_.clear();
   }
 
  private:
   GameBattles* battles_ = nullptr;
   GameItems* items_ = nullptr;
   GamePurses* purses_ = nullptr;
+  GameFactionIds* factionIds_ = nullptr;
   std::vector<BattleWonPart> battleWon_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
+  std::vector<TickPart> ticks_;
 };
 
 class GameModule {

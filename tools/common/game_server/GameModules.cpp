@@ -36,6 +36,7 @@ std::unique_ptr<GameModule> MakeTeamModule();
 std::unique_ptr<GameModule> MakeFriendsModule();
 std::unique_ptr<GameModule> MakeMailModule();
 std::unique_ptr<GameModule> MakeChatModule();
+std::unique_ptr<GameModule> MakeFactionModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -70,6 +71,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
       {"chat", &MakeChatModule},            // the chat rooms and channels, private messages taken
+      {"faction", &MakeFactionModule},      // the sample factions, founding, management
   };
   return rows;
 }

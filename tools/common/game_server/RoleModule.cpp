@@ -15,7 +15,8 @@
 // to the role; any other result would move the client's role while the stored one stays.
 // It keeps the roles' places for the other modules (GameCore::Places): a move made through it
 // goes to a map a role can stand on and a position that is a number, and is written at once.
-// It keeps their values too (GameCore::RoleInfos), which the others read, and their money
+// It keeps their values too (GameCore::RoleInfos), which the others read, the faction id the
+// record names (GameCore::SetFactionId, set by the faction module), and their money
 // (GameCore::TakeGold, TakeMoney and GiveMoney: copper, silver, gold, glory, diamonds), which
 // another module's price takes from or its trade pays into: written at once, the amount held
 // told by its SUpdate message.
@@ -50,7 +51,8 @@ struct RolePlace {
 class RoleModule final : public GameModule,
                          private GamePlaces,
                          private GameRoleInfos,
-                         private GamePurses {
+                         private GamePurses,
+                         private GameFactionIds {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -73,6 +75,7 @@ class RoleModule final : public GameModule,
     core.KeepsPlaces(*this);
     core.KeepsRoleInfos(*this);
     core.KeepsPurses(*this);
+    core.KeepsFactionIds(*this);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
@@ -104,6 +107,14 @@ class RoleModule final : public GameModule,
     RoleInfo info = info_.Of(role);
     info.roleCfgId = role.roleCfgId;
     return info;
+  }
+
+  // GameFactionIds
+  void SetFactionId(GameRole& role, std::int32_t factionId) override {
+    RoleInfo& info = info_.Of(role);
+    if (info.factionId == factionId) return;
+    info.factionId = factionId;
+    core_->Changed(GameCore::Write::Now);
   }
 
   // GamePurses

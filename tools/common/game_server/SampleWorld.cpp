@@ -201,8 +201,9 @@ bool SampleWorld::CanEnter(std::int32_t mapCfgId) const {
 bool SampleWorld::ServiceMap(std::int32_t mapCfgId) const {
   auto it = maps.find(mapCfgId);
   return it != maps.end() &&
-         (it->second.type == 3 || it->second.type == 11 || it->second.type == 12 ||
-          it->second.type == 13 || it->second.type == 14 || it->second.type == 15);
+         (it->second.type == 3 || it->second.type == 8 || it->second.type == 11 ||
+          it->second.type == 12 || it->second.type == 13 || it->second.type == 14 ||
+          it->second.type == 15);
 }
 
 std::string SampleWorld::EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const {

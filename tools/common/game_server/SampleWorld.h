@@ -85,9 +85,9 @@ struct SampleWorld {
   // Why a role of the level may not go to the map (empty: it may): no such map, a battle or
   // plot map, or a level below the map's access level.
   std::string EntryRefusal(std::int32_t mapCfgId, std::int32_t level) const;
-  // Maps of type Train (3), EquipUpgrade (11), Forge (12), Tavern (13), Acupoint (14) and Market
-  // (15) are service maps: a role is taken there and back by its service's requests
-  // (FeatureMaps.h), never by the station road or a teleport.
+  // Maps of type Train (3), Faction (8, the faction station), EquipUpgrade (11), Forge (12),
+  // Tavern (13), Acupoint (14) and Market (15) are service maps: a role is taken there and back by
+  // its service's requests (FeatureMaps.h), never by the station road or a teleport.
   bool ServiceMap(std::int32_t mapCfgId) const;
 };
 
