@@ -1,8 +1,9 @@
-// The faction panel's paged lists and its founding and applying answers: page counts, turning
-// pages both ways with the page-limit texts and the last bar selected after a one-finger turn
-// back, events and log newest first with their empty answers, the empty faction list, a removed
-// member seen from the list or from a member's actions, a post change in place, the applicant
-// list emptied by pushes, the application answers and an admission while the panel is open.
+// The faction panel's paged lists, founding and applying: page counts, turning pages both ways
+// with the page-limit texts and the last bar selected after a one-finger turn back, events and
+// log newest first with their empty answers, the empty faction list, a removed member seen from
+// the list or from a member's actions, a post change in place, the applicant list emptied by
+// pushes, the founding level's history of names and a taken name, the application answers, and
+// an admission while the panel is open.
 
 #include <algorithm>
 
@@ -60,6 +61,36 @@ class FactionPanelListsTest : public FactionPanelTest {
     testsupport::Deliver<SFactionList>(
         [&](SFactionList& m) { m.factionList = std::move(factions); });
     Pump(1);
+  }
+
+  // The founding level: the name parts (each name a first part and a second part), and the level
+  // built by the frame's level builder, which the member list's reply runs on the selected
+  // first-level entry (Create is the first).
+  void EnterFounding() {
+    auto part = [](int id, const std::string& s) {
+      cfg::FactionName1Cfg r;
+      r.id = id;
+      r.content = s;
+      r.pinyin = s + "-py";
+      return r;
+    };
+    std::vector<cfg::FactionName1Cfg> first;
+    std::vector<cfg::FactionName2Cfg> second;
+    for (int i = 0; i < 30; ++i) {
+      first.push_back(part(i, "x" + std::to_string(i)));
+      cfg::FactionName2Cfg r;
+      r.id = i;
+      r.content = "y" + std::to_string(i);
+      r.pinyin = r.content + "-py";
+      second.push_back(r);
+    }
+    cfg::FactionName1Cfg::Load(tools::TableWriter::Write(first));
+    cfg::FactionName2Cfg::Load(tools::TableWriter::Write(second));
+    Utils::SeedRandom(7);
+    Show();
+    HaveMembers(4, 0);
+    Pump(1);
+    Said();
   }
 
   // The entry shown first, as its bar shows it.
@@ -327,6 +358,77 @@ TEST_F(FactionPanelListsTest, AStandingWithoutAFactionIsNoAdmission) {
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(Panel()->TipText(), "");
   EXPECT_FALSE(Panel()->BuiltForMember());
+}
+
+TEST_F(FactionPanelListsTest, TheNameHistoryKeepsTenNamesAndGrowsAtTheEndPassed) {
+  ASSERT_NO_FATAL_FAILURE(EnterFounding());
+  ASSERT_EQ(Panel()->Level(), Level::SecondMenu);
+  ASSERT_EQ(Panel()->MenuTexts().size(), 1u);
+  const std::string firstName = Panel()->MenuTexts()[0];
+  EXPECT_EQ(firstName.rfind("x", 0), 0u);
+  EXPECT_NE(firstName.find('y'), std::string::npos);
+
+  // Eleven names to the right: ten kept, the oldest gone, the newest shown and spoken.
+  Lines drawn{firstName};
+  for (int i = 0; i < 11; ++i) {
+    Swipe(D::Right);
+    drawn.push_back(Panel()->MenuTexts()[static_cast<std::size_t>(Panel()->SecondIndex())]);
+  }
+  ASSERT_EQ(Panel()->MenuTexts().size(), 10u);
+  EXPECT_EQ(Panel()->SecondIndex(), 9);
+  EXPECT_EQ(Panel()->MenuTexts(), Lines(drawn.end() - 10, drawn.end()));
+  EXPECT_EQ(Panel()->InfoText(), drawn.back());
+  EXPECT_TRUE(SaidWith(Said(), drawn.back()));
+
+  // Inside the window the names come back unchanged.
+  Swipe(D::Left);
+  EXPECT_EQ(Panel()->InfoText(), drawn[drawn.size() - 2]);
+  Swipe(D::Right);
+  EXPECT_EQ(Panel()->InfoText(), drawn.back());
+
+  // Past the oldest a new name goes in front and the newest goes; a right swipe returns to the
+  // name shown before.
+  for (int i = 0; i < 9; ++i) Swipe(D::Left);
+  ASSERT_EQ(Panel()->SecondIndex(), 0);
+  const std::string oldest = Panel()->InfoText();
+  Swipe(D::Left);
+  EXPECT_EQ(Panel()->SecondIndex(), 0);
+  EXPECT_EQ(Panel()->MenuTexts().size(), 10u);
+  EXPECT_EQ(Panel()->MenuTexts()[1], oldest);
+  EXPECT_EQ(Panel()->MenuTexts().back(), drawn[drawn.size() - 2]);
+  Swipe(D::Right);
+  EXPECT_EQ(Panel()->InfoText(), oldest);
+
+  // A slow swipe changes nothing; entering the level again starts a fresh history of one name.
+  const Lines kept = Panel()->MenuTexts();
+  Swipe(D::Right, 2.0f);
+  EXPECT_EQ(Panel()->MenuTexts(), kept);
+  EXPECT_EQ(Panel()->InfoText(), oldest);
+  Swipe(D::Up);
+  ASSERT_EQ(Panel()->Level(), Level::FirstMenu);
+  HaveMembers(4, 0);
+  Pump(1);
+  EXPECT_EQ(Panel()->MenuTexts().size(), 1u);
+}
+
+TEST_F(FactionPanelListsTest, ATakenNameIsSaidAndItsConfirmationStandsAgain) {
+  ASSERT_NO_FATAL_FAILURE(EnterFounding());
+  const Lines names = Panel()->MenuTexts();
+  testsupport::Deliver<SCreateFaction>(
+      [](SCreateFaction& m) { m.result = FactionResult::HasSameName; });
+  Pump(1);
+  EXPECT_EQ(Panel()->TipText(), Tx(P::TTS_SAME_NAME));
+  Heard();
+  EXPECT_TRUE(Panel()->CanDouble());
+  EXPECT_EQ(Panel()->TipText(), "");
+  // The confirmation pending: names are not browsed, and a swipe up withdraws it.
+  Swipe(D::Right);
+  EXPECT_EQ(Panel()->MenuTexts(), names);
+  Swipe(D::Up);
+  EXPECT_EQ(Panel()->Level(), Level::SecondMenu);
+  EXPECT_EQ(Panel()->MenuTexts(), names);
+  Swipe(D::Right);
+  EXPECT_EQ(Panel()->MenuTexts().size(), 2u);
 }
 
 }  // namespace factionpaneltest
