@@ -380,6 +380,8 @@ class FactionPanel : public shell::SpokenPanel {
   int PagedListPageMax() const;
   // The page shown of the list paged at the current level rebuilt.
   void BuildPagedList();
+  // One event or log record as an entry.
+  void AddLogEntry(const FactionLogTo& record);
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnGetFactionMember();

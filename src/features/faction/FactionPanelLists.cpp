@@ -1,20 +1,23 @@
-// The faction panel's paged lists: members, events, log, factions and applicants, ten a page,
-// and their replies. Paging and the refreshes on the server's pushes are not built yet: a page
-// turn says so, a push leaves the list as it is.
+// The faction panel's paged lists: members, events, log, factions and applicants, ten a page;
+// turning their pages on the bar list's paging gestures; their replies; and their refreshes when
+// the server pushes a removed member, a changed application or a changed post.
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/NotAvailable.h"
+#include "app/Utils.h"
+#include "engine/Log.h"
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionPanel.h"
 #include "hub/IRole.h"
+#include "shell/ProjectUtils.h"
 
 namespace faction {
 
 namespace {
 
 using First = FactionPanel::FactionFirstAMenu;
+using Level = FactionPanel::FactionMenu;
 
 FactionManager& Mgr() {
   return FactionManager::Instance();
@@ -27,6 +30,10 @@ std::pair<int, int> PageRange(int page, int count) {
   return {first, end};
 }
 
+int PagesOf(std::size_t count) {
+  return FactionPanel::PageCount(static_cast<int>(count));
+}
+
 }  // namespace
 
 void FactionPanel::getMemberInfo() {
@@ -34,7 +41,12 @@ void FactionPanel::getMemberInfo() {
   const auto [first, end] = PageRange(mCurrentPage, static_cast<int>(mMemberList.size()));
   for (int i = first; i < end; ++i) {
     const FactionMemberInfoTo* member = Mgr().Member(mMemberList[static_cast<std::size_t>(i)]);
-    if (member == nullptr) continue;
+    if (member == nullptr) {
+      // Kept in step with the manager by the refreshes; an entry is never invented.
+      engine::Log::Error("[FactionPanel.getMemberInfo] no record of member " +
+                         std::to_string(mMemberList[static_cast<std::size_t>(i)]));
+      continue;
+    }
     AddEntry(getOneMemberInfo(*member, false), getOneMemberInfo(*member, true));
   }
 }
@@ -42,19 +54,19 @@ void FactionPanel::getMemberInfo() {
 void FactionPanel::getEventInfo() {
   ClearEntries();
   const auto [first, end] = PageRange(mCurrentPage, static_cast<int>(mFactionEvent.size()));
-  for (int i = first; i < end; ++i) {
-    const FactionLogTo& e = mFactionEvent[static_cast<std::size_t>(i)];
-    AddEntry(e.content + "|", SpokenName(e.content, e.pinyin));
-  }
+  for (int i = first; i < end; ++i) AddLogEntry(mFactionEvent[static_cast<std::size_t>(i)]);
 }
 
 void FactionPanel::getLogInfo() {
   ClearEntries();
   const auto [first, end] = PageRange(mCurrentPage, static_cast<int>(mFactionLog.size()));
-  for (int i = first; i < end; ++i) {
-    const FactionLogTo& e = mFactionLog[static_cast<std::size_t>(i)];
-    AddEntry(e.content + "|", SpokenName(e.content, e.pinyin));
-  }
+  for (int i = first; i < end; ++i) AddLogEntry(mFactionLog[static_cast<std::size_t>(i)]);
+}
+
+void FactionPanel::AddLogEntry(const FactionLogTo& e) {
+  // Shown: the content over its time (the bar shows the content); spoken: the time first.
+  AddEntry(e.content + "|\n" + Utils::GetOneTime(e.time, false, true),
+           Utils::GetOneTime(e.time, true, true) + "," + SpokenName(e.content, e.pinyin));
 }
 
 void FactionPanel::getFactionInfo() {
@@ -71,22 +83,24 @@ void FactionPanel::getApplyPlayerInfo() {
 }
 
 void FactionPanel::resetMemberList() {
+  // In member order: online first, then the higher post, combat and merit.
   mMemberList = Mgr().SortedMembers();
-  mMemberListPageMax = PageCount(static_cast<int>(mMemberList.size()));
+  mMemberListPageMax = PagesOf(mMemberList.size());
 }
 
 void FactionPanel::FillApplyList() {
   mApplyList = Mgr().Applications();
-  mApplyPlayerListPageMax = PageCount(static_cast<int>(mApplyList.size()));
+  mApplyPlayerListPageMax = PagesOf(mApplyList.size());
 }
 
 void FactionPanel::enterListPage(bool isBack) {
   mFirstTime2 = true;
   if (!mJoinFaction || AtFirst(First::FactionList)) {
     mCurrentPage = 0;
-    mFactionListPageMax = PageCount(static_cast<int>(Mgr().FactionList().size()));
+    mFactionListPageMax = PagesOf(Mgr().FactionList().size());
     getFactionInfo();
   } else if (AtFirst(First::Member)) {
+    // Back up from a member's actions the page stays, unless a member left meanwhile.
     if (!isBack || isNeedReset) {
       isNeedReset = false;
       mCurrentPage = 0;
@@ -108,11 +122,11 @@ void FactionPanel::enterApplyPage() {
 
 int FactionPanel::PagedListPageMax() const {
   if (!mJoinFaction)
-    return menuStage == FactionMenu::SecondMenu &&
+    return menuStage == Level::SecondMenu &&
                    mFirstMenuIndex == static_cast<int>(FactionFirstBMenu::Apply)
                ? mFactionListPageMax
                : -1;
-  if (menuStage == FactionMenu::SecondMenu) {
+  if (menuStage == Level::SecondMenu) {
     if (AtFirst(First::Member)) return mMemberListPageMax;
     if (AtFirst(First::Event)) return mEventListPageMax;
     if (AtFirst(First::Log)) return mLogListPageMax;
@@ -123,22 +137,54 @@ int FactionPanel::PagedListPageMax() const {
 }
 
 void FactionPanel::BuildPagedList() {
+  // The page at mCurrentPage, nothing reset.
   if (OnApplicantList())
     getApplyPlayerInfo();
-  else if (PagedListPageMax() >= 0)
-    enterListPage(true);
+  else if (!mJoinFaction || AtFirst(First::FactionList))
+    getFactionInfo();
+  else if (AtFirst(First::Member))
+    getMemberInfo();
+  else if (AtFirst(First::Event))
+    getEventInfo();
+  else if (AtFirst(First::Log))
+    getLogInfo();
 }
 
 bool FactionPanel::OnSwipeLeft2Fingers() {
-  if (PagedListPageMax() < 0) return false;
-  NotBuilt("OnSwipeLeft2Fingers");
-  return false;
+  const int pages = PagedListPageMax();
+  if (pages < 0) return false;
+  if (mCurrentPage + 1 >= pages) {
+    ProjectUtils::AlreadyLastPage();
+    return false;
+  }
+  ProjectUtils::PlayAudioTurnPageRight();
+  mFirstTime2 = true;
+  (OnApplicantList() ? mThirdMenuIndex : mSecondMenuIndex) = 0;
+  ++mCurrentPage;
+  BuildPagedList();
+  if (mJoinFaction) showInfo();
+  fill();
+  tips();
+  return true;
 }
 
-bool FactionPanel::OnSwipeRight2Fingers(bool) {
+bool FactionPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (PagedListPageMax() < 0) return false;
-  NotBuilt("OnSwipeRight2Fingers");
-  return false;
+  if (mCurrentPage <= 0) {
+    ProjectUtils::AlreadyFirstPage();
+    return false;
+  }
+  ProjectUtils::PlayAudioTurnPageLeft();
+  mFirstTime2 = true;
+  (OnApplicantList() ? mThirdMenuIndex : mSecondMenuIndex) = 0;
+  --mCurrentPage;
+  BuildPagedList();
+  fill();
+  if (mJoinFaction) showInfo();
+  // A one-finger swipe past the first bar: the bar list selects the last bar, whose selection
+  // speaks it.
+  if (twoFingers) tips();
+  return true;
 }
 
 void FactionPanel::OnGetFactionMember() {
@@ -148,9 +194,11 @@ void FactionPanel::OnGetFactionMember() {
 
 void FactionPanel::OnGetFactionEvent() {
   const auto& events = Mgr().FactionEventList();
-  mEventListPageMax = PageCount(static_cast<int>(events.size()));
+  mEventListPageMax = PagesOf(events.size());
   if (events.empty()) {
-    NotBuilt("OnGetFactionEvent");
+    // No text tells of an empty event list: the failure is said and the first level comes back.
+    engine::Log::Error("error");
+    UnknownAnswer();
     return;
   }
   mFactionEvent.assign(events.rbegin(), events.rend());
@@ -160,9 +208,9 @@ void FactionPanel::OnGetFactionEvent() {
 
 void FactionPanel::OnGetFactionLog() {
   const auto& logs = Mgr().FactionLogList();
-  mLogListPageMax = PageCount(static_cast<int>(logs.size()));
+  mLogListPageMax = PagesOf(logs.size());
   if (logs.empty()) {
-    NotBuilt("OnGetFactionLog");
+    NoticeThen(TTS_TIP_NO_LOG, [this] { OnGetFactionLogTTSFinish(); });
     return;
   }
   mFactionLog.assign(logs.rbegin(), logs.rend());
@@ -171,31 +219,55 @@ void FactionPanel::OnGetFactionLog() {
 }
 
 void FactionPanel::OnGetFactionLogTTSFinish() {
-  Unlock();
-}
-
-void FactionPanel::OnGetFactionList(const std::vector<FactionInfoTo>&) {
-  mFactionListPageMax = PageCount(static_cast<int>(Mgr().FactionList().size()));
-  if (Mgr().FactionList().empty()) {
-    NotBuilt("OnGetFactionList");
-    return;
-  }
-  enterSecondMenu(false);
+  ShowGrid();
   mCanDouble = true;
 }
 
-void FactionPanel::OnOtherKick(std::int64_t) {
-  engine::NotAvailable("FactionPanel.OnOtherKick");
+void FactionPanel::OnGetFactionList(const std::vector<FactionInfoTo>& factions) {
+  // The manager keeps the last list that was not empty.
+  const bool kept = !Mgr().FactionList().empty();
+  mFactionListPageMax = PagesOf(Mgr().FactionList().size());
+  if (!factions.empty() || (mCurrentPage != 0 && kept)) {
+    enterSecondMenu(false);
+    mCanDouble = true;
+    return;
+  }
+  Notice(TTS_NO_FACTION);
+  ShowGrid();
+  mCanDouble = true;
+}
+
+void FactionPanel::OnOtherKick(std::int64_t roleId) {
+  if (!AtFirst(First::Member)) return;
+  const bool inActions = menuStage == Level::ThirdMenu || menuStage == Level::FourthMenu;
+  if (menuStage == Level::SecondMenu || (inActions && roleId == mCurrentRoleId)) {
+    enterSecondMenu(false);
+    mCanDouble = true;
+  } else if (inActions) {
+    isNeedReset = true;
+  }
 }
 
 void FactionPanel::OnApplicationsChange() {
-  engine::NotAvailable("FactionPanel.OnApplicationsChange");
+  if (mAgreeApply || !OnApplicantList() || !ListShown()) return;
+  mApplyPlayerListPageMax = PagesOf(Mgr().Applications().size());
+  if (mApplyPlayerListPageMax > 0) {
+    FillApplyList();
+    enterThirdMenu();
+    return;
+  }
+  NoticeThen(TTS_NO_APPLY, [this] { OnNoApply(); });
 }
 
 void FactionPanel::OnApply() {
   mAgreeApply = false;
-  onBackFirstMenu();
-  mCanDouble = true;
+  if (!Mgr().Applications().empty()) {
+    FillApplyList();
+    enterThirdMenu();
+    mCanDouble = true;
+    return;
+  }
+  NoticeThen(TTS_NO_APPLY, [this] { OnNoApply(); });
 }
 
 void FactionPanel::OnNoApply() {
@@ -208,7 +280,16 @@ void FactionPanel::OnFactionMemberJobChange(std::int64_t id) {
     OnMyJobChange();
     return;
   }
-  engine::NotAvailable("FactionPanel.OnFactionMemberJobChange");
+  if (mImpeach || menuStage != Level::SecondMenu || !AtFirst(First::Member)) return;
+  const auto it = std::find(mMemberList.begin(), mMemberList.end(), id);
+  const FactionMemberInfoTo* member = Mgr().Member(id);
+  if (it == mMemberList.end() || member == nullptr) return;
+  // The entry changes in place: the list is not sorted again.
+  const int place = static_cast<int>(it - mMemberList.begin()) - mCurrentPage * kPageSize;
+  if (place < 0 || place >= static_cast<int>(mListMenuTxt.size())) return;
+  mListMenuTxt[static_cast<std::size_t>(place)] = getOneMemberInfo(*member, false);
+  mListMenuTTS[static_cast<std::size_t>(place)] = getOneMemberInfo(*member, true);
+  fill();
 }
 
 }  // namespace faction
