@@ -430,6 +430,11 @@ class FactionPanel : public shell::SpokenPanel {
   void OnUpload(const std::string& url);
   void OnPlaySucceed(const std::string& url);
   void OnPlayFail(const std::string& url);
+  // Announces a result whose flag lasts until its speech has ended: the flag is cleared then
+  // also when the panel has closed meanwhile (it must not outlive the announcement), `then`
+  // runs only while the panel shows.
+  void AnnounceClearing(bool& flag, const std::string& shown, const std::string& spoken,
+                        std::function<void()> then);
 
   // --- Entry texts (FactionPanelTexts.cpp) --------------------------------------------------
   std::string getOneMemberInfo(const FactionMemberInfoTo& memberInfo, bool isTTS) const;
@@ -451,6 +456,24 @@ class FactionPanel : public shell::SpokenPanel {
   std::int64_t SelectedMember() const;
   std::int64_t SelectedApplicant() const;
   const FactionInfoTo* SelectedFaction() const;
+  // The double tap by tree and level (the selected first-level entry given inside a faction).
+  void DoubleTapOutside();
+  void DoubleTapFounding();
+  void DoubleTapFirst(FactionFirstAMenu first);
+  void DoubleTapSecond(FactionFirstAMenu first);
+  void DoubleTapManage();
+  void DoubleTapThird(FactionFirstAMenu first);
+  void DoubleTapMemberAction();
+  void DoubleTapFourth(FactionFirstAMenu first);
+  // Inside a faction, the management entry Apply is the one chosen (levels 3 and 4).
+  bool UnderApply() const;
+  // Whether the player may appoint mCurrentRoleId: 0 when allowed, else the refusal's text.
+  int AppointRefusal() const;
+  // The posts offered on the fourth level under Appoint, in shown order (each row's
+  // factionJob): the double tap sends the listed post, never one counted from the position.
+  std::vector<int> mAppointJobs;
+  // The post of the appointment sent last (-1: none); its answer names it.
+  int mAppointJob = -1;
 
   // --- Station, renaming, invitations, notice and idle repeat (FactionPanelStation.cpp): the
   // rename moves mRenameStep (Dialog when the host's dialog opens, Confirm once its name is
