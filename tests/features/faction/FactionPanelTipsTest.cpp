@@ -115,6 +115,25 @@ TEST_F(FactionPanelTipsTest, ThePagePositionIsSpokenOnceAndOnlyForAListOfSeveral
   }
 }
 
+TEST_F(FactionPanelTipsTest, ARepeatedPromptCarriesTheTitleAndThePageAgain) {
+  cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
+  InFaction(4);
+  Show();
+  ASSERT_NO_FATAL_FAILURE(OpenMembers(4, 12));
+  Swipe(D::Right);
+  Said();
+  // Not yet quiet long enough.
+  QuietAfterTip(*Panel(), 0.5);
+  EXPECT_TRUE(Said().empty());
+  QuietAfterTip(*Panel(), 1.5);
+  EXPECT_EQ(Said(),
+            Lines{S(Tx(P::TTS_MENU_MEMBER) + "," + Tx(P::TTS_TIP_DOUBLE) + Tx(P::TTS_OPERATION) +
+                    "," + ProjectUtils::GetPageTips(0) + "," + Panel()->MenuTTS()[1])});
+  // The next move speaks the entry alone again.
+  Swipe(D::Right);
+  EXPECT_EQ(Said(), Lines{S(Panel()->MenuTTS()[2])});
+}
+
 TEST_F(FactionPanelTipsTest, OutsideAFactionTheFactionListHasItsTitleAndPagePosition) {
   Show();
   EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_MENU_FACTION) + "," + Tx(P::TTS_CRAETE_FACTION))});
