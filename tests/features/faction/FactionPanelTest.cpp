@@ -51,7 +51,7 @@ TEST_F(FactionPanelTest, FirstLevelOffersManagementToThePostsThatManage) {
     EXPECT_EQ(Panel()->MenuTTS()[explain], Tx(P::TTS_FACTION_FUNCTION_EXPLAIN) + kIntro);
     EXPECT_TRUE(Panel()->GridShown());
     EXPECT_FALSE(Panel()->ListShown());
-    EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_INFO))});
+    EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_MENU_FACTION) + "," + Tx(P::TTS_INFO))});
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(FactionPanelTest, AShowParameterOtherThanMenuOrApplyBuildsNothing) {
   // The main menu's int parameter opens the menu tree.
   Show(0);
   EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
-  EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_INFO))});
+  EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_MENU_FACTION) + "," + Tx(P::TTS_INFO))});
 }
 
 // --- The second and third levels ------------------------------------------------------------
@@ -422,7 +422,7 @@ TEST_F(FactionPanelTest, BackFromTheCombatDetailsSpeaksTheSameEntryAgain) {
   EXPECT_EQ(Panel()->Level(), Level::ThirdMenu);
   EXPECT_EQ(Panel()->ThirdIndex(), 1);
   EXPECT_EQ(Panel()->CurrentRoleId(), 2001);
-  EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_MEMBER_FRIEND))});
+  EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_MENU_OPERATION) + "," + Tx(P::TTS_MEMBER_FRIEND))});
 }
 
 // --- The lock always ends -------------------------------------------------------------------

@@ -79,6 +79,10 @@ struct World : hub::IRole, hub::IGuide, hub::ITeam {
   void EnableRoleController(bool on) override { control.push_back(on); }
   bool IsFunctionOpen(int) override { return true; }
   bool IsGuiding() override { return guiding; }
+  // A school's name, marked when spoken.
+  std::string GetMenPai(int menPai, bool isTTS) override {
+    return "school" + std::to_string(menPai) + (isTTS ? "-tts" : "");
+  }
   std::string GetIntro(int type) override {
     return type == P::kFactionIntro ? kIntro : "wrong intro";
   }
@@ -222,6 +226,40 @@ class FactionPanelTest : public PanelTest {
                    ProjectUtils::TTS_CLOSE_PANEL})
       texts.push_back({id, Tx(id)});
     texts.push_back({P::TTS_FACTION_WELFARE_INFO, "t2834 {0}"});
+    // The prompt's titles and the entry texts' labels.
+    for (int id : {P::TTS_MENU_FACTION,
+                   P::TTS_MENU_FACTION_LIST,
+                   P::TTS_MENU_CREAT,
+                   P::TTS_TIP_DOUBLE,
+                   P::TTS_MENU_APPLY,
+                   P::TTS_MENU_MEMBER,
+                   P::TTS_MENU_APPOINT,
+                   P::TTS_MENU_OPERATION,
+                   P::TTS_OPERATION,
+                   P::TTS_TIP_NOT_NOTICE,
+                   P::TTS_LEVEL,
+                   P::TTS_TOTAL_COMBAT,
+                   P::TTS_ONLINE,
+                   P::TTS_OFFLINE,
+                   P::TTS_CURRENT_STATE,
+                   P::TTS_FACTIONFIGHT_RANK,
+                   P::TTS_FACTION_LEADER,
+                   P::TTS_FACTION_BOOM,
+                   P::TTS_FACTION_PEOPLE,
+                   P::TTS_FACTION_MAX_PEOPLE,
+                   P::TTS_FACTION_RANK,
+                   P::TTS_WEEK_MERIT,
+                   P::TTS_ALL_MERIT,
+                   P::TTS_PK_TIME,
+                   P::TTS_TIP_NULL,
+                   P::TTS_FACTION_UPGRADE_BOOM,
+                   P::TTS_FACTION_LEVEL_FULL,
+                   P::TTS_JION_LAST_FACTIONFIGHT_TIME,
+                   P::TTS_BLOODY_CURRANK,
+                   P::TTS_BLOODY_NORANK})
+      texts.push_back({id, Tx(id)});
+    texts.push_back({P::TTS_LIST_FACTIONINFO, "t2604 {0} {1} {2} {3} {4}"});
+    texts.push_back({ProjectUtils::TTS_PAGE, "t79 {0}"});
     return texts;
   }
 
