@@ -22,7 +22,8 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   // The categories: the reminders (the sample role has a better weapon waiting in its bag), the
-  // role, its improvement, the activities; the activities' entries: the tasks, then the seek.
+  // role, its improvement, the activities; the activities' entries: the daily ones, the tasks,
+  // then the seek.
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
   Keys(key::Right);
@@ -30,7 +31,9 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 活动")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:任务")) << Transcripts();
+  // The daily activities come first (the sample opens the faction), then the tasks.
+  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 任务", 3)) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 梦境寻访")) << Transcripts();
   Keys(key::Enter);

@@ -47,7 +47,8 @@ TEST_F(TaskScenarioTest, AMainTaskIsTakenFoughtForAndHandedInByEar) {
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:任务")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 任务", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 任务书，左右滑动选择任务类型，双击打开，主线任务")) << Transcripts();
   Keys(key::Enter);
