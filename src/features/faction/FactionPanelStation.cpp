@@ -96,7 +96,7 @@ void FactionPanel::OnNavigationFinishedEnd() {
   mStationWalk = false;
   ProjectUtils::CloseAllPanel(nullptr, false, false);
   if (!OnStationMap()) return;
-  // A player in a team takes no part in a running quiz: the banquet panel would only hold him.
+  // A player in a team does not join a running quiz: the banquet panel would only hold him.
   if (FactionActivityManager::Instance().QuestionOpen() &&
       hub::Team().GetTeamState() != hub::ITeam::NoTeam)
     return;
