@@ -495,6 +495,16 @@ class FactionPanel : public shell::SpokenPanel {
   // The idle repeat (the base calls RepeatTip after the quiet, while TipRepeats holds).
   void RepeatTip() override;
   bool TipRepeats() const override;
+  // The rename question: TTS_CHANGE_NAME_TWO_CONFIRM with newName.
+  TTSInfoPtr AskRename();
+  // A name from the dialog awaits the second double tap.
+  bool RenameAsked() const;
+  // The rename token's name as spoken (its item row's name and pinyin).
+  static std::string RenameTokenName();
+  // The navigation events are this panel's only while its own walk to the station runs (from
+  // GoToStation until its arrival or cancel): another walk ending under the panel closes
+  // nothing.
+  bool mStationWalk = false;
 
   // --- State ---------------------------------------------------------------------------------
   std::vector<std::string> mListMenuTxt;

@@ -446,16 +446,17 @@ TEST_F(FactionPanelTest, ARequestTheManagerRefusesIsSaidAndTheMenuComesBack) {
   EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
 }
 
-TEST_F(FactionPanelTest, AnActionNotBuiltYetIsSaidAndGivesTheMenuBack) {
+TEST_F(FactionPanelTest, AWayToTheStationThatCannotStartLeavesTheMenuAsItWas) {
+  // No navigation answers here, so no way starts: the menu is not locked behind it.
   InFaction(4);
   Show();
   SelectFirst(First::Station);
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_FUNCTION_NOT_OPEN))});
   Heard();
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_TRUE(Panel()->GridShown());
+  EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
 }
 
 TEST_F(FactionPanelTest, AStepAfterARefusedSpeechStillRuns) {
