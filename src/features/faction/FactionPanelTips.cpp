@@ -91,10 +91,8 @@ void FactionPanel::tips() {
   const bool speaks = TipPrefix(prefix);
   mFirstTime = false;
   if (!speaks) return;
-  // The founding level has one entry, the name or its confirmation, whatever the index holds.
-  const bool founding = !mJoinFaction && menuStage == Level::SecondMenu &&
-                        mFirstMenuIndex == static_cast<int>(Outside::Create);
-  const int index = founding ? 0 : SelectedIndex();
+  // On the founding level the entries are the history of names and the selection the name shown.
+  const int index = SelectedIndex();
   std::string entry;
   if (index >= 0 && index < static_cast<int>(mListMenuTTS.size()))
     entry = mListMenuTTS[static_cast<std::size_t>(index)];

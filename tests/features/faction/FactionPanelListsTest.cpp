@@ -94,10 +94,14 @@ class FactionPanelListsTest : public FactionPanelTest {
   }
 
   // The entry shown first, as its bar shows it.
-  std::string FirstBar() {
-    const std::string& t = Panel()->MenuTexts().front();
-    return t.substr(0, t.find('|'));
+  // An entry's first line (a member's or applicant's name), without its details.
+  static std::string FirstLine(const std::string& t) { return t.substr(0, t.find_first_of("|\n")); }
+  static Lines FirstLines(const Lines& texts) {
+    Lines out;
+    for (const std::string& t : texts) out.push_back(FirstLine(t));
+    return out;
   }
+  std::string FirstBar() { return FirstLine(Panel()->MenuTexts().front()); }
 };
 
 TEST_F(FactionPanelListsTest, PagesHoldTenEntriesAndAPartialPageCounts) {
@@ -220,12 +224,12 @@ TEST_F(FactionPanelListsTest, AnEmptyFactionListIsSaidAndTheLastOneIsKeptForLate
   Close();
   ASSERT_NO_FATAL_FAILURE(OpenFactionList(12));
   ASSERT_EQ(Panel()->Level(), Level::SecondMenu);
-  EXPECT_EQ(FirstBar(), "f1");
+  EXPECT_EQ(FirstBar(), "t2604 f1 1");
   // Outside a faction a page turn leaves the info label to the next selection.
   const std::string info = Panel()->InfoText();
   TwoFingers(D::Left);
   EXPECT_EQ(Panel()->CurrentPage(), 1);
-  EXPECT_EQ(FirstBar(), "f11");
+  EXPECT_EQ(FirstBar(), "t2604 f11 1");
   EXPECT_EQ(Panel()->InfoText(), info);
 }
 
@@ -240,7 +244,7 @@ TEST_F(FactionPanelListsTest, ARemovedMemberResetsTheListNowOrWhenThePlayerComes
   Pump(1);
   EXPECT_EQ(Panel()->Level(), Level::SecondMenu);
   EXPECT_EQ(Panel()->CurrentPage(), 0);
-  EXPECT_EQ(Panel()->MenuTexts()[3], "m2004|");
+  EXPECT_EQ(FirstLine(Panel()->MenuTexts()[3]), "m2004");
 
   // From another member's actions: noticed when the player comes back up.
   TwoFingers(D::Left);
@@ -254,7 +258,7 @@ TEST_F(FactionPanelListsTest, ARemovedMemberResetsTheListNowOrWhenThePlayerComes
   EXPECT_EQ(Panel()->Level(), Level::ThirdMenu);
   Swipe(D::Up);
   EXPECT_EQ(Panel()->CurrentPage(), 0);
-  EXPECT_EQ(Panel()->MenuTexts()[1], "m2002|");
+  EXPECT_EQ(FirstLine(Panel()->MenuTexts()[1]), "m2002");
 
   // The member whose actions are open: back to the list at once.
   TwoFingers(D::Left);
@@ -283,9 +287,14 @@ TEST_F(FactionPanelListsTest, APostChangeRefreshesTheEntryInPlace) {
       m.job = 3;
     });
     Pump(1);
-    EXPECT_EQ(Panel()->MenuTexts(), before) << id;
+    EXPECT_EQ(FirstLines(Panel()->MenuTexts()), FirstLines(before)) << id;
     EXPECT_EQ(Panel()->Level(), Level::SecondMenu);
   }
+  // Its entry now names the new post; the others are as they were.
+  Lines after = Panel()->MenuTexts();
+  EXPECT_NE(after[5].find("post3"), std::string::npos) << after[5];
+  after[5] = before[5];
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(FactionPanelListsTest, ApplicationsRemovedWhileListedRefreshTheListThenEndIt) {
@@ -302,7 +311,7 @@ TEST_F(FactionPanelListsTest, ApplicationsRemovedWhileListedRefreshTheListThenEn
   Pump(1);
   EXPECT_EQ(Panel()->Level(), Level::ThirdMenu);
   EXPECT_EQ(Panel()->ThirdIndex(), 0);
-  EXPECT_EQ(Panel()->MenuTexts(), Lines{"a2|"});
+  EXPECT_EQ(FirstLines(Panel()->MenuTexts()), Lines{"a2"});
 
   testsupport::Deliver<SDeleteFactionApplication>(
       [](SDeleteFactionApplication& m) { m.applicationRoleId = 3002; });
