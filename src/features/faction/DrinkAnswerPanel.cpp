@@ -161,6 +161,7 @@ void DrinkAnswerPanel::onHide(ui::ViewType) {
   if (TTSController* tts = Speech()) tts->StopSynthesis();
   StopPlay();
   StopRoutine(kPlayAudio);
+  ReleaseCountAudio();
   ReleaseRoleControl();
   hub::ISocial& social = hub::Social();
   if (social.ChatType() == cfg::ChatType::FactionRoom && social.ChatRoomNum() == StationRoom())
@@ -283,7 +284,11 @@ void DrinkAnswerPanel::Leave() {
 void DrinkAnswerPanel::Tick() {
   SpokenPanel::Tick();
   if (!IsShow()) return;
-  if (hub::Role().MapCfgId() != FactionActivityManager::StationMapCfgId()) Hide();
+  // Away from the station the panel goes; a hidden panel says no reminder.
+  if (hub::Role().MapCfgId() != FactionActivityManager::StationMapCfgId()) {
+    Hide();
+    return;
+  }
   const float now = Now();
   const float delay = static_cast<float>(cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG) / 1000.0f;
   if (!mAnswering && mAnswerState == State::DrinkTime) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@
 #include "engine/Routine.h"
 #include "features/faction/FactionActivityMsg.h"
 #include "shell/SpokenPanel.h"
+
+class Audio;
 
 namespace faction {
 
@@ -97,6 +100,7 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   float AnswerCycleTipsTime() const { return mAnswerCycleTipsTime; }
   float DrinkCycleTipsTime() const { return mDrinkCycleTipsTime; }
   VoiceRecord* Record() const { return record.Get(); }
+  bool HoldsCountSound() const { return mCountAudio != nullptr; }
 
  protected:
   void OnCreated() override;
@@ -135,6 +139,7 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   void ChatTick();
   void AnswerTick();
   engine::Routine playAudio();
+  void ReleaseCountAudio();
 
   // --- Voice chat ----------------------------------------------------------------------------
   void OnUpload(const std::string& url);
@@ -185,6 +190,9 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_tip = nullptr;
   engine::Handle<VoiceRecord> record;
+  // The count-down sound while its routine holds it (released by the hide when the routine was
+  // stopped before its end).
+  std::shared_ptr<Audio> mCountAudio;
 };
 
 }  // namespace faction

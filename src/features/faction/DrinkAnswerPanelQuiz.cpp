@@ -42,6 +42,7 @@ void DrinkAnswerPanel::OnReceiveQuestion(const FactionQuestion& question) {
   HoldRoleControl();
   CancelDelay(mCountDownCall);
   StopRoutine(kPlayAudio);
+  ReleaseCountAudio();
   mAnswerState = State::QuestionTime;
   mCanAnswer = false;
   Show(m_mytime, false);
@@ -55,13 +56,15 @@ void DrinkAnswerPanel::OnReceiveQuestion(const FactionQuestion& question) {
   auto at = [](const std::vector<std::string>& list, int k) {
     return k < static_cast<int>(list.size()) ? list[k] : std::string();
   };
+  static constexpr int kOptionTexts[kOptions] = {TTS_ONE, TTS_TWO, TTS_THREE, TTS_FOUR};
   std::string lines;
   for (int k = 0; k < kOptions; ++k) {
+    const int text = kOptionTexts[k];
     const std::string answer = at(question.answers, k);
-    lines += "\n" + Utils::GetString(TTS_ONE + k, {answer});
-    mListMenuTxt.push_back(Utils::GetString(TTS_ONE + k, {std::string()}));
+    lines += "\n" + Utils::GetString(text, {answer});
+    mListMenuTxt.push_back(Utils::GetString(text, {std::string()}));
     mListMenuTTS.push_back(
-        Utils::GetTTSText(TTS_ONE + k, {Utils::GetTTSText(answer, at(question.answersPinyin, k))}));
+        Utils::GetTTSText(text, {Utils::GetTTSText(answer, at(question.answersPinyin, k))}));
   }
   SetLabelText(txt_number,
                Utils::GetString(TTS_QUESTION_NUMBER, {std::to_string(Activity().QuestionNum()) +
@@ -222,8 +225,8 @@ void DrinkAnswerPanel::OnSwipeEnd(const engine::Gesture& gesture) {
 // --- The count-down sound ------------------------------------------------------------------------
 
 // Plays the melody game's count sound once and keeps the reminders silent while it plays. A
-// stop by name (the hide) ends it where it waits; a sound that fails to load ends it without
-// touching the clock.
+// stop by name (the hide) ends it where it waits, and the hide releases the sound; a sound that
+// fails to load is released and ends it without touching the clock (nothing waits for it).
 engine::Routine DrinkAnswerPanel::playAudio() {
   const cfg::MelodyConstantCfg* row =
       cfg::MelodyConstantCfg::Get(cfg::Consts::MELODY_CONSTANT_CFG_ID);
@@ -232,18 +235,28 @@ engine::Routine DrinkAnswerPanel::playAudio() {
     engine::Log::Error("[DrinkAnswerPanel.playAudio] no count sound");
     co_return;
   }
-  AudioPtr sound = controller->Create(row->countAudioCfgId, nullptr, engine::Vector3{}, "");
+  ReleaseCountAudio();
+  mCountAudio = controller->Create(row->countAudioCfgId, nullptr, engine::Vector3{}, "");
+  AudioPtr sound = mCountAudio;
   if (!sound) co_return;
   co_await sound->WaitLoad();
   if (sound->LoadFailed) {
-    controller->Release(sound);
+    ReleaseCountAudio();
     co_return;
   }
   mAnswerCycleTipsTime = Now() + sound->GetLength();
   sound->Play();
   co_await sound->WaitPlayOnce();
   mAnswerCycleTipsTime = Now();
-  controller->Release(sound);
+  ReleaseCountAudio();
+}
+
+void DrinkAnswerPanel::ReleaseCountAudio() {
+  if (!mCountAudio) return;
+  AudioPtr sound = std::move(mCountAudio);
+  mCountAudio.reset();
+  sound->Stop();
+  if (AudioController* controller = ProjectUtils::GetAudioController()) controller->Release(sound);
 }
 
 // --- Voice chat ----------------------------------------------------------------------------------

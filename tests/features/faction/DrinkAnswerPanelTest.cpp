@@ -17,13 +17,18 @@
 #include <vector>
 
 #include "app/TimeUtil.h"
+#include "audio/AudioController.h"
+#include "audio/AudioDevices.h"
 #include "audio/VoiceRecord.h"
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/MapTables.h"
+#include "config/MinigameTables.h"
 #include "config/SocialEnums.h"
 #include "config/SocialTables.h"
+#include "engine/AudioBackend.h"
+#include "engine/AudioBackendFake.h"
 #include "engine/Log.h"
 #include "features/faction/DrinkAnswerPanel.h"
 #include "features/faction/FactionActivityEvents.h"
@@ -39,8 +44,10 @@
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "login/PanelTestEnv.h"
+#include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/MessageBytes.h"
+#include "support/OneSecondSounds.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
@@ -134,6 +141,7 @@ class DrinkAnswerPanelTest : public PanelTest {
     C::FACTION_CHAT_ROOM_NUMBER_IN_STATION = kRoom;
     SetStrings(Texts());
     LoadTables(10);
+    ProjectUtils::Init();
     TimeUtil::SetClock([this] { return timerNow; });
     engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     ui::ViewRegistry views;
@@ -529,6 +537,63 @@ TEST_F(DrinkAnswerPanelTest, SwipesLongerThanTheTouchTimeDoNothingAndSwipeUpRepe
   Swipe(D::Down);
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(Panel()->HoldsRoleControl());
+}
+
+// --- The count-down sound, heard through the audio controller (every clip one second long) ----
+
+class DrinkAnswerPanelSoundTest : public DrinkAnswerPanelTest {
+ protected:
+  static constexpr int kCountSound = 70;
+  static constexpr int kMelodyRow = 5;
+  void SetUp() override {
+    DrinkAnswerPanelTest::SetUp();
+    engine::AudioBackend::Install(
+        std::make_unique<engine::AudioBackendFake>([] { return engine::Clock::RealTime(); }));
+    testsupport::LoadEveryClipAsOneSecond();
+    cfg::AudioCfg::Load(
+        tools::TableWriter::Write(std::vector{testsupport::UiSoundRow(kCountSound)}));
+    audio::CreateControllers();
+    cfg::MelodyConstantCfg melody;
+    melody.id = kMelodyRow;
+    melody.countAudioCfgId = kCountSound;
+    cfg::MelodyConstantCfg::Load(
+        tools::TableWriter::Write(std::vector<cfg::MelodyConstantCfg>{melody}));
+    cfg::Consts::MELODY_CONSTANT_CFG_ID = kMelodyRow;
+    LoadTables(4);
+  }
+  void TearDown() override {
+    cfg::Consts::MELODY_CONSTANT_CFG_ID = 0;
+    cfg::MelodyConstantCfg::Reset();
+    AudioController::ClipLoader = nullptr;
+    cfg::AudioCfg::Reset();
+    DrinkAnswerPanelTest::TearDown();
+  }
+  // The talk phase of question 1 begun, its sound started at once (four seconds of talk).
+  void Talk() {
+    QuizOn(1);
+    Show(Question("q"));
+    Deliver<SBeginTalk>([](SBeginTalk&) {});
+    Pump(3);
+  }
+};
+
+TEST_F(DrinkAnswerPanelSoundTest, TheSoundHoldsTheRemindersWhileItPlaysAndIsGivenBackAtItsEnd) {
+  Talk();
+  ASSERT_TRUE(Panel()->HoldsCountSound());
+  const double start = engine::Clock::RealTime();
+  EXPECT_NEAR(Panel()->AnswerCycleTipsTime(), start + 1.0, 0.01);
+  Clock().AdvanceReal(1.5);
+  Pump(3);
+  EXPECT_FALSE(Panel()->HoldsCountSound());
+  EXPECT_NEAR(Panel()->AnswerCycleTipsTime(), engine::Clock::RealTime(), 0.1);
+}
+
+TEST_F(DrinkAnswerPanelSoundTest, HidingWhileTheSoundPlaysGivesItBack) {
+  Talk();
+  ASSERT_TRUE(Panel()->HoldsCountSound());
+  Swipe(D::Down);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(Panel()->HoldsCountSound());
 }
 
 }  // namespace
