@@ -225,7 +225,12 @@ void DrinkAnswerPanel::SetUpMode() {
   Show(m_chat, true);
   SetLabelText(txt_tip2, Utils::GetString(TTS_TIP_STATION) + Utils::GetString(TTS_TIP_ENTER));
   Show(m_info2, true);
-  if (!RewardShowing()) SayStationTip();
+  // Held back by a reward on screen, the tip comes at the usual interval after it instead of
+  // never (no speech would ever start the clock).
+  if (RewardShowing())
+    mDrinkCycleTipsTime = Now();
+  else
+    SayStationTip();
 }
 
 void DrinkAnswerPanel::SayStationTip() {

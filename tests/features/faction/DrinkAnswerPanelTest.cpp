@@ -51,6 +51,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
+#include "ui/TestPanels.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -106,6 +107,12 @@ struct World : hub::IRole, hub::IGuide, hub::ITeam, hub::IActivities, hub::ISoci
   bool FactionRoom2BannedChat() override { return roomMuted; }
 };
 
+// A reward pop-up on screen: a panel of that name.
+class FakeRewardPanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "SimpleRewardPanel";
+};
+
 std::string T(int id) {
   return "t" + std::to_string(id);
 }
@@ -146,7 +153,10 @@ class DrinkAnswerPanelTest : public PanelTest {
     engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     ui::ViewRegistry views;
     faction::RegisterFactionActivityViews(views);
+    views.AddView<FakeRewardPanel>();
     ui::detail::UseViewClass(ui::ViewTypeOf<P>());
+    ui::detail::UseViewClass(ui::ViewTypeOf<FakeRewardPanel>());
+    WriteLayout(FakeRewardPanel::kName, uitest::PanelLayout(FakeRewardPanel::kName));
     std::string className, error;
     ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "DrinkAnswerPanel.json",
                                            dir / "package", &className, &error))
@@ -309,6 +319,21 @@ TEST_F(DrinkAnswerPanelTest, TheStationTipRepeatsAfterFiveDelaysOfQuiet) {
   EXPECT_EQ(Said(), (Lines{S(T(3356) + T(3302))}));
 }
 
+TEST_F(DrinkAnswerPanelTest, WhileARewardShowsTheStationTipIsNeitherSpokenNorRepeated) {
+  Views().ShowView(FakeRewardPanel::kName, -1, {}, false, true);
+  Pump(2);
+  Show();
+  EXPECT_TRUE(Said().empty());
+  Clock().AdvanceReal(100);
+  Pump(2);
+  EXPECT_TRUE(Said().empty());
+  // Gone, the tip comes at the next interval.
+  Views().HideView(ui::ViewTypeOf<FakeRewardPanel>());
+  Clock().AdvanceReal(5.1);
+  Pump(2);
+  EXPECT_EQ(Said(), (Lines{S(T(3356) + T(3302))}));
+}
+
 TEST_F(DrinkAnswerPanelTest, LeavingTheStationMapHidesThePanelWithinAFrame) {
   Show();
   world->map = kStationMap + 1;
@@ -431,6 +456,20 @@ TEST_F(DrinkAnswerPanelTest, TheCountDownSoundStartsOnlyAtFourSecondsOfTalkLeft)
     Panel()->Hide();
     Pump(1);
   }
+}
+
+TEST_F(DrinkAnswerPanelTest, InTheTalkPhaseTheSwipeUpHintRepeatsAfterThreeDelaysOfQuiet) {
+  QuizOn(1);
+  Show(Question("q"));
+  Deliver<SBeginTalk>([](SBeginTalk&) {});
+  Pump(1);
+  Said();
+  Clock().SetReal(Panel()->AnswerCycleTipsTime() + 2.9);
+  Pump(2);
+  EXPECT_TRUE(Said().empty());
+  Clock().SetReal(Panel()->AnswerCycleTipsTime() + 3.1);
+  Pump(2);
+  EXPECT_EQ(Said(), (Lines{S(T(3307))}));
 }
 
 TEST_F(DrinkAnswerPanelTest, APleaseWaitReminderRepeatsBeforeTheFirstQuestionButNotAfterAVerdict) {
