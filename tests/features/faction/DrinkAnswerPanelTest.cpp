@@ -240,6 +240,13 @@ class DrinkAnswerPanelTest : public PanelTest {
     Deliver<SOpenQuestion>([](SOpenQuestion&) {});
     Deliver<SFactionQuestionNum>([n](SFactionQuestionNum& m) { m.questionNum = n; });
   }
+  // Question 1 shown and its talk phase begun.
+  void TalkOn() {
+    QuizOn(1);
+    Show(Question("q"));
+    Deliver<SBeginTalk>([](SBeginTalk&) {});
+    Pump(1);
+  }
   void Ask(int n, const std::string& content) {
     Deliver<SFactionQuestion>([&](SFactionQuestion& m) {
       m.questionNum = n;
@@ -459,10 +466,7 @@ TEST_F(DrinkAnswerPanelTest, TheCountDownSoundStartsOnlyAtFourSecondsOfTalkLeft)
 }
 
 TEST_F(DrinkAnswerPanelTest, InTheTalkPhaseTheSwipeUpHintRepeatsAfterThreeDelaysOfQuiet) {
-  QuizOn(1);
-  Show(Question("q"));
-  Deliver<SBeginTalk>([](SBeginTalk&) {});
-  Pump(1);
+  TalkOn();
   Said();
   Clock().SetReal(Panel()->AnswerCycleTipsTime() + 2.9);
   Pump(2);
@@ -560,10 +564,7 @@ TEST_F(DrinkAnswerPanelTest, AServerRefusalOfAMutedRoomIsSpokenOtherResultsAreNo
 // --- Gestures ------------------------------------------------------------------------------------
 
 TEST_F(DrinkAnswerPanelTest, SwipesLongerThanTheTouchTimeDoNothingAndSwipeUpRepeatsTheQuestion) {
-  QuizOn(1);
-  Show(Question("q"));
-  Deliver<SBeginTalk>([](SBeginTalk&) {});
-  Pump(1);
+  TalkOn();
   Said();
   Swipe(D::Down, 0.6f);
   Swipe(D::Up, 0.6f);
@@ -609,10 +610,8 @@ class DrinkAnswerPanelSoundTest : public DrinkAnswerPanelTest {
   }
   // The talk phase of question 1 begun, its sound started at once (four seconds of talk).
   void Talk() {
-    QuizOn(1);
-    Show(Question("q"));
-    Deliver<SBeginTalk>([](SBeginTalk&) {});
-    Pump(3);
+    TalkOn();
+    Pump(2);
   }
 };
 
