@@ -296,6 +296,8 @@ void DrinkAnswerPanel::Tick() {
   }
   const float now = Now();
   const float delay = static_cast<float>(cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG) / 1000.0f;
+  // Without a delay nothing repeats (each reminder would cut the one before it, every frame).
+  if (delay <= 0) return;
   if (!mAnswering && mAnswerState == State::DrinkTime) {
     if (now - mDrinkCycleTipsTime > 5 * delay && !RewardShowing()) {
       Show(m_info2, true);
