@@ -116,6 +116,23 @@ class ISocial {
     engine::NotAvailable("ChatManager.ChangeFactionChatBannedStage");
     return false;
   }
+  // The chat's voice rooms: enters the faction room of that number, posts a clip (its file id)
+  // to the room the player is in, and leaves where the player chats; each false when nothing
+  // was sent. Where the player chats now (cfg::ChatType) and the last room entered.
+  virtual bool EnterFactionRoom(int /*num*/) {
+    engine::NotAvailable("ChatManager.enterFactionRoom");
+    return false;
+  }
+  virtual bool Chat2Room(const std::string& /*url*/) {
+    engine::NotAvailable("ChatManager.chat2Room");
+    return false;
+  }
+  virtual bool QuitChat() {
+    engine::NotAvailable("ChatManager.quit");
+    return false;
+  }
+  virtual int ChatType() { return 0; }
+  virtual int ChatRoomNum() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -1,5 +1,6 @@
 #include "features/faction/FactionModule.h"
 
+#include "features/faction/DrinkAnswerPanel.h"
 #include "features/faction/FactionActivityManager.h"
 #include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionManager.h"
@@ -39,7 +40,9 @@ void RegisterFactionActivityMessages(Net::MessageRegistry& registry) {
   factionactivity::msg::Register(registry);
 }
 
-void RegisterFactionActivityViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterFactionActivityViews(ui::ViewRegistry& registry) {
+  registry.AddView<DrinkAnswerPanel>();
+}
 
 void FactionActivityManagerInit() {
   FactionActivityManager::Instance().Init();

@@ -122,4 +122,24 @@ bool SocialProvider::ChangeFactionChatBannedStage() {
   return Chat().ChangeFactionChatBannedStage();
 }
 
+bool SocialProvider::EnterFactionRoom(int num) {
+  return Chat().enterFactionRoom(num);
+}
+
+bool SocialProvider::Chat2Room(const std::string& url) {
+  return Chat().chat2Room(url);
+}
+
+bool SocialProvider::QuitChat() {
+  return Chat().quit();
+}
+
+int SocialProvider::ChatType() {
+  return Chat().chatType;
+}
+
+int SocialProvider::ChatRoomNum() {
+  return Chat().roomNum;
+}
+
 }  // namespace social

@@ -42,6 +42,11 @@ class SocialProvider : public hub::ISocial {
   bool CanRecord() override;
   bool FactionRoom2BannedChat() override;
   bool ChangeFactionChatBannedStage() override;
+  bool EnterFactionRoom(int num) override;
+  bool Chat2Room(const std::string& url) override;
+  bool QuitChat() override;
+  int ChatType() override;
+  int ChatRoomNum() override;
 };
 
 }  // namespace social
