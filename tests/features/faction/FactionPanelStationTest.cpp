@@ -118,7 +118,7 @@ class FactionStationTest : public FactionPanelTest {
          {P::TTS_TIP_TEAM_MEMBER_FALSE, P::TTS_CANCEL_CHANGE_NAME, P::TTS_CHANGE_NAME_SUCCEED,
           P::TTS_NAME_NOT_HANZI, P::TTS_NAME_OUT_OF_LENGHT, P::TTS_CHANGE_NAME_FAIL,
           P::TTS_NAME_NOT_LEGAL, P::TTS_TIP_APPLY_SUCCEED, P::TTS_MY_FULL, P::TTS_OTHER_FULL,
-          P::TTS_ALREADY_FRIEND, P::TTS_OTHER_APPLY_FULL, P::TTS_TIP_NOT_NOTICE})
+          P::TTS_ALREADY_FRIEND, P::TTS_OTHER_APPLY_FULL})  // the shared fixture has 2829
       texts.push_back({id, Tx(id)});
     texts.push_back({P::TTS_CHANGE_NAME_TWO_CONFIRM, "t2606 {0}"});
     texts.push_back({P::TTS_NAME_OUT_ITEM, "t2826 {0}"});
