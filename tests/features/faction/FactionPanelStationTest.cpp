@@ -519,7 +519,8 @@ TEST_F(FactionStationTest, TheNoticePlaysItsClipOrSaysThereIsNone) {
   ASSERT_NE(kit, nullptr);
   Pump(2);
   OpenAt(4, First::Notice);
-  (Panel()->*Reach::noticeFinished)();
+  // The Notice prompt's end plays the notice: there is none.
+  FinishSpeech();
   Pump(1);
   EXPECT_EQ(Said(), Lines{S(Tx(P::TTS_TIP_NOT_NOTICE))});
   EXPECT_FALSE(Panel()->Playing());
@@ -582,7 +583,8 @@ TEST_F(FactionIdleTest, TheStationAndTheNoticeWaitForTheirWalkAndPlayback) {
   VoiceMessageController* voice = nullptr;
   ASSERT_NE(testsupport::StartVoiceController(voice), nullptr);
   Pump(2);
-  (Panel()->*Reach::noticeFinished)();
+  FinishSpeech();  // the Notice prompt's end plays the notice
+  Pump(1);
   ASSERT_TRUE(Panel()->Playing());
   EXPECT_EQ(Quiet(), Lines{});
   VoiceEvent::OnPlaySucceed.Raise("voice-7");
