@@ -3,10 +3,11 @@
 // A role sees the sample factions and its own: the one it founded, or its copy of the sample
 // faction it belongs to, which its stored section holds with every change it made there.
 //   the role's login          SMyFactionRoleInfo when the role is in a faction (its id, post
-//                             and merit). The role's record (the role module's RoleInfo,
-//                             whose SRoleInfo comes first) names the same faction: it is set
-//                             with every change and at the login, so the next login's SRoleInfo
-//                             tells it too
+//                             and merit), then SFactionApplications for a post that may
+//                             approve them (agreeJion). The role's record (the role module's
+//                             RoleInfo, whose SRoleInfo comes first) names the same faction:
+//                             it is set with every change and at the login, so the next
+//                             login's SRoleInfo tells it too
 //   CMyFactionInfo            SMyFactionInfo: the faction's record (leader's name, members
 //                             counted with the role, the voice notice's clip id)
 //   CFactionMembers           SFactionMembers: the role itself first, then the other members
@@ -582,7 +583,9 @@ class FactionModule final : public GameModule {
     const FactionSection& s = section_.Of(role);
     core_->SetFactionId(role, s.faction.id);
     // A role in no faction is what the client holds at a login: nothing is sent for it.
-    if (s.faction.id != 0) SendStanding(c, s);
+    if (s.faction.id == 0) return;
+    SendStanding(c, s);
+    if (HasRight(s, &cfg::FactionManagerCfg::agreeJion)) SendApplications(c, s);
   }
 
   // --- Asked records -------------------------------------------------------------------------
@@ -615,11 +618,17 @@ class FactionModule final : public GameModule {
     if (s.faction.id == 0) return "the role is in no faction";
     if (!HasRight(s, &cfg::FactionManagerCfg::agreeJion))
       return "post " + std::to_string(s.job) + " may not see the applications";
+    SendApplications(c, s);
+    return {};
+  }
+
+  // The client never asks for the applications: they come with the login of a post that may
+  // approve them, and the request gets the same answer.
+  void SendApplications(GameConnection& c, const FactionSection& s) {
     SFactionApplications reply;
     for (std::int64_t id : s.faction.applicants) reply.applications.push_back(Record(id));
     core_->Send(c, reply);
     Note(c, "FactionApplications", std::to_string(reply.applications.size()) + " applications");
-    return {};
   }
 
   std::string List(GameConnection& c, GameRole& role, const CFactionList&) {
