@@ -317,7 +317,8 @@ TEST_F(FactionModuleTest, BrokenRowsAreLeftOutAndALoginTellsTheStandingInAFactio
            "it has no notice",
        })
     EXPECT_TRUE(core->Logged(line)) << line;
-  EXPECT_EQ(Login(), (V{"SMyFactionRoleInfo 2001 job 1"}));
+  // A post that may approve hears the applicants with its standing.
+  EXPECT_EQ(Login(), (V{"SMyFactionRoleInfo 2001 job 1", "SFactionApplications [90005]"}));
   // The role's record names the faction from now on: the next login's SRoleInfo tells it.
   EXPECT_EQ(RecordedFaction(), 2001);
   // A role in no faction hears nothing at its login.
@@ -594,7 +595,7 @@ TEST_F(FactionModuleTest, TheRolesCopyOfItsFactionOutlivesARestart) {
   ASSERT_NE(stored, nullptr);
   core->sent.clear();
   core->RoleLoggedIn(a, *stored);
-  EXPECT_EQ(Sent(), (V{"SMyFactionRoleInfo 2001 job 1"}));
+  EXPECT_EQ(Sent(), (V{"SMyFactionRoleInfo 2001 job 1", "SFactionApplications []"}));
   EXPECT_EQ(askAs(CFactionMembers{}),
             (V{"SFactionMembers [10002:1 90003:0 90002:3 90004:4 90005:3]"}));
   EXPECT_EQ(askAs(CFactionApplications{}), (V{"SFactionApplications []"}));
@@ -690,7 +691,8 @@ TEST_F(FactionModuleTest, TheSampleFactionsLoadAndANewRoleMayManage) {
                  [](moduletest::StoredCore& k) { k.Options().voiceClips = {"SeedClip"}; });
   for (const std::string& line : core->lines)
     EXPECT_EQ(line.find("[FactionModule.Load]"), std::string::npos) << line;
-  EXPECT_EQ(Login(), (V{"SMyFactionRoleInfo 2001 job 1"}));
+  // The applicants come with the login of a post that may approve them.
+  EXPECT_EQ(Login(), (V{"SMyFactionRoleInfo 2001 job 1", "SFactionApplications [90005]"}));
   EXPECT_EQ(Ask(CFactionApplications{}), (V{"SFactionApplications [90005]"}));
   EXPECT_EQ(AskWith<CAgreeFactionApplication>(kApplicant)[0], "SAgreeFactionApplication 0");
   EXPECT_EQ(SetJob(kAway, 3), (V{"SSetFactionJob 0", "SFactionJobChange 90004 3"}));
