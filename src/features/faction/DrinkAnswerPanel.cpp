@@ -111,12 +111,7 @@ void DrinkAnswerPanel::OnCreated() {
   txt_number = root.Find("m_details/info/txt_number");
   txt_info = root.Find("m_details/info/txt_info");
   txt_tip = root.Find("m_details/info/txt_tip");
-  engine::SceneObject* button = root.Find("m_chat/btn_chat");
-  btn_chat = engine::Handle<engine::SceneObject>(button);
-  if (button != nullptr)
-    record = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(button));
-  else
-    engine::Log::Error("[DrinkAnswerPanel.OnCreated] the layout lacks m_chat/btn_chat");
+  mRecordButton.Bind(root, kName);
   ViewManager::GetInstance().addView(this);
 }
 
@@ -130,9 +125,8 @@ void DrinkAnswerPanel::onShow(const std::any& param, ui::ViewType parentView, ui
   JoinMenu([this](int index) { OnSelect(index); });
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
-  if (VoiceRecord* rec = record.Get())
-    mUploadToken = rec->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  mRecordButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   // The url of a failed clip is not logged (clip addresses stay out of the log).
   Join(VoiceEvent::OnPlayFail,
        [](const std::string&) { engine::Log::Error("Answer message play fail"); });
@@ -155,8 +149,7 @@ void DrinkAnswerPanel::onShow(const std::any& param, ui::ViewType parentView, ui
 
 void DrinkAnswerPanel::onHide(ui::ViewType) {
   LeaveAnswering();
-  if (VoiceRecord* rec = record.Get()) rec->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
+  mRecordButton.LeaveUploads();
   CancelDelay(mCountDownCall);
   if (TTSController* tts = Speech()) tts->StopSynthesis();
   StopPlay();
@@ -170,8 +163,7 @@ void DrinkAnswerPanel::onHide(ui::ViewType) {
 
 void DrinkAnswerPanel::OnDestroyed() {
   LeaveAnswering();
-  if (VoiceRecord* rec = record.Get()) rec->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
+  mRecordButton.LeaveUploads();
   SpokenPanel::OnDestroyed();
 }
 

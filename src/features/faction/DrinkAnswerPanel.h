@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/VoiceRecord.h"
 #include "engine/Event.h"
 #include "engine/Gestures.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "features/faction/FactionActivityMsg.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 class Audio;
@@ -99,7 +99,7 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   int AnswerCountDown() const { return mAnswerCountDown; }
   float AnswerCycleTipsTime() const { return mAnswerCycleTipsTime; }
   float DrinkCycleTipsTime() const { return mDrinkCycleTipsTime; }
-  VoiceRecord* Record() const { return record.Get(); }
+  VoiceRecord* Record() const { return mRecordButton.Record(); }
   bool HoldsCountSound() const { return mCountAudio != nullptr; }
 
  protected:
@@ -177,19 +177,18 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   // The countdown tick of the current phase (one at a time) and the four answering lists.
   int mCountDownCall = 0;
   std::vector<std::function<void()>> mLeaveAnswering;
-  std::uint64_t mUploadToken = 0;
+  // The record button "m_chat/btn_chat" and the panel's subscription to its uploads.
+  shell::RecordButton mRecordButton;
 
   engine::SceneObject* m_mytime = nullptr;
   engine::SceneObject* txt_time = nullptr;
   engine::SceneObject* m_chat = nullptr;
-  engine::Handle<engine::SceneObject> btn_chat;
   engine::SceneObject* m_info2 = nullptr;
   engine::SceneObject* txt_tip2 = nullptr;
   engine::SceneObject* m_details = nullptr;
   engine::SceneObject* txt_number = nullptr;
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_tip = nullptr;
-  engine::Handle<VoiceRecord> record;
   // The count-down sound while its routine holds it (released by the hide when the routine was
   // stopped before its end).
   std::shared_ptr<Audio> mCountAudio;

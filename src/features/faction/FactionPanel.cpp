@@ -102,12 +102,10 @@ void FactionPanel::OnCreated() {
   View::OnCreated();
   BindMenuAndList(kName);
   m_button = Owner().Find("m_button");
-  btn_record = Owner().Find("m_button/btn_record");
   txt_info = Owner().Find("details/info/txt_info");
   txt_tip = Owner().Find("details/info/txt_tip");
-  if (btn_record != nullptr)
-    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_record));
-  if (txt_info == nullptr || txt_tip == nullptr || btn_record == nullptr)
+  const bool hasButton = mRecordButton.Find(Owner(), "m_button/btn_record");
+  if (txt_info == nullptr || txt_tip == nullptr || !hasButton)
     engine::Log::Error(
         "[FactionPanel.OnCreated] the layout lacks the labels or m_button/btn_record");
   ViewManager::GetInstance().addView(this);
@@ -124,15 +122,12 @@ void FactionPanel::OnDestroyed() {
 }
 
 void FactionPanel::JoinUploads() {
-  LeaveUploads();
-  if (VoiceRecord* record = mRecord.Get())
-    mUploadToken = record->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  mRecordButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
 }
 
 void FactionPanel::LeaveUploads() {
-  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
+  mRecordButton.LeaveUploads();
 }
 
 void FactionPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {

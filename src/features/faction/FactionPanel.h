@@ -43,9 +43,9 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
-#include "audio/VoiceRecord.h"
 #include "engine/Handle.h"
 #include "features/faction/FactionMsg.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 namespace faction {
@@ -546,12 +546,10 @@ class FactionPanel : public shell::SpokenPanel {
   bool mFirstTime = true;
   bool mFirstTime2 = true;
   bool mCanDouble = true;
-  // The record button's control and the panel's subscription to its uploads.
-  engine::Handle<VoiceRecord> mRecord;
-  std::uint64_t mUploadToken = 0;
+  // The record button "m_button/btn_record" and the panel's subscription to its uploads.
+  shell::RecordButton mRecordButton;
 
   engine::SceneObject* m_button = nullptr;
-  engine::SceneObject* btn_record = nullptr;
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_tip = nullptr;
 };

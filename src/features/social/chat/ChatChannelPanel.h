@@ -27,8 +27,8 @@
 
 #include "audio/VoiceRecord.h"
 #include "engine/Handle.h"
-#include "features/social/RecordButton.h"
 #include "features/social/chat/ChatMsg.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 namespace Net {
@@ -155,7 +155,7 @@ class ChatChannelPanel : public shell::SpokenPanel {
   std::optional<ChannelChat> mChosen;
 
   // The record area and its press-to-talk button.
-  RecordButton mButton;
+  shell::RecordButton mButton;
 };
 
 }  // namespace social

@@ -22,7 +22,7 @@
 
 #include "audio/VoiceRecord.h"
 #include "engine/Gestures.h"
-#include "features/social/RecordButton.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 namespace social {
@@ -56,7 +56,7 @@ class ChatRoomPanel : public shell::SpokenPanel {
   void OnSwipeEnd(const engine::Gesture& gesture);
 
   // The layout's "m_chat" and its record button "m_chat/btn_chat".
-  RecordButton mButton;
+  shell::RecordButton mButton;
 };
 
 }  // namespace social

@@ -80,10 +80,8 @@ void FriendPanel::OnCreated() {
   txt_info = Owner().Find("m_info/info/txt_info");
   txt_tip = Owner().Find("m_info/info/txt_tip");
   m_chat = Owner().Find("m_chat");
-  btn_chat = Owner().Find("m_chat/btn_chat");
-  if (btn_chat != nullptr)
-    mRecord = engine::Handle<VoiceRecord>(AddComponentIfNotExist<VoiceRecord>(btn_chat));
-  if (txt_info == nullptr || txt_tip == nullptr || btn_chat == nullptr)
+  const bool hasButton = mRecordButton.Find(Owner());
+  if (txt_info == nullptr || txt_tip == nullptr || !hasButton)
     engine::Log::Error("[FriendPanel.OnCreated] the layout lacks the labels or m_chat/btn_chat");
   ViewManager::GetInstance().addView(this);
 }
@@ -99,15 +97,12 @@ void FriendPanel::OnDestroyed() {
 }
 
 void FriendPanel::JoinUploads() {
-  LeaveUploads();
-  if (VoiceRecord* record = mRecord.Get())
-    mUploadToken = record->OnUploadedFile.Add(
-        WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
+  mRecordButton.JoinUploads(
+      WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
 }
 
 void FriendPanel::LeaveUploads() {
-  if (VoiceRecord* record = mRecord.Get()) record->OnUploadedFile.Remove(mUploadToken);
-  mUploadToken = 0;
+  mRecordButton.LeaveUploads();
 }
 
 void FriendPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {

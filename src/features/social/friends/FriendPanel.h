@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
-#include "audio/VoiceRecord.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "features/social/friends/FriendMsg.h"
 #include "hub/ISocial.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 class Audio;
@@ -383,15 +383,13 @@ class FriendPanel : public shell::SpokenPanel {
   float mMatchTime = 3.4028235e38f;
   // The pending reply wait (DelayCall id, 0 when none).
   int mReplyWait = 0;
-  // The record button's control and the panel's subscription to its uploads.
-  engine::Handle<VoiceRecord> mRecord;
-  std::uint64_t mUploadToken = 0;
+  // The record button "m_chat/btn_chat" and the panel's subscription to its uploads.
+  shell::RecordButton mRecordButton;
 
   engine::SceneObject* m_info = nullptr;
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_tip = nullptr;
   engine::SceneObject* m_chat = nullptr;
-  engine::SceneObject* btn_chat = nullptr;
 };
 
 }  // namespace social

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "audio/VoiceRecord.h"
-#include "features/social/RecordButton.h"
+#include "shell/RecordButton.h"
 #include "shell/SpokenPanel.h"
 
 namespace social {
@@ -49,7 +49,7 @@ class TeamChatPanel : public shell::SpokenPanel {
   void OnPlaySpouseFightAudio(int play);
 
   // The layout's "m_chat" and its record button "m_chat/btn_chat".
-  RecordButton mButton;
+  shell::RecordButton mButton;
 };
 
 }  // namespace social
