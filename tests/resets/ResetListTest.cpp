@@ -51,6 +51,9 @@ struct Case {
 }  // namespace
 
 TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
+#ifdef CLIENT_SHARED_LIBS
+  GTEST_SKIP() << "the libraries are shared: every object file of theirs is in the program";
+#endif
   // The setting: the managers are not in this program.
   ASSERT_FALSE(Listed("OnlineMgr"));
   ASSERT_FALSE(Listed("RoleMgr"));
