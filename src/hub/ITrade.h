@@ -40,6 +40,19 @@ class ITrade {
     engine::NotAvailable("DealManager.Putaway");
     return false;
   }
+  // The trading house's row of a thing (cfg::DealCfg, the first of that deal kind and config
+  // id in file order): its id (the put-away's dealCfgId), the most units of one put-away (0 or
+  // less: no limit), the put-away fee in silver and the recommended unit price in diamonds.
+  // None when the trading house does not deal in it, or while the trade is not built.
+  struct DealRow {
+    int id = 0;
+    int oncePutawayMaxNumber = 0;
+    int putawaySilver = 0;
+    int recommendPrice = 0;
+  };
+  virtual std::optional<DealRow> GetDealRow(int /*dealType*/, int /*cfgId*/) {
+    return std::nullopt;
+  }
 
   // The goods the shops offer (cfg::ShopCfg ids, ShopManager.GetGoodIdList); none until the
   // shops answer.

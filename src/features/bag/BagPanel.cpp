@@ -12,6 +12,7 @@
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
+#include "hub/DealEvents.h"
 #include "hub/EquipmentEvent.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -139,6 +140,11 @@ void BagPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   Join(ScriptureEvent::OnSSellWuxue, [this](int result, int gainitemid, int sellprice) {
     OnSSellWuxue(result, gainitemid, sellprice);
   });
+  Join(DealEvents::OnInputDealPriceEnd, [this](int price) { OnInputDealPriceEnd(price); });
+  Join(DealEvents::OnCancelInputDealPrice, [this] { OnCancelInputDealPrice(); });
+  Join(DealEvents::OnPutaway, [this](int result) { OnPutaway(result); });
+  // A price dialog of an earlier showing is not this showing's.
+  mDealPriceAsked = false;
 
   HoldRoleControl();
   if (m_jian) m_jian->SetActive(false);
@@ -639,9 +645,10 @@ void BagPanel::OnSwipeEnd(const engine::Gesture& g) {
       const int dir = g.swipe == engine::SwipeDirection::Left ? -1 : 1;
       const bool longStep = g.fingerIndex != 0;
       // Elsewhere the grid and the list move the selection themselves. The trading house's
-      // count is not reached while its put-away is not built.
+      // count steps by one whatever the finger.
       if (mMenu == Menu::SellInfo) ChangeSellNum(dir, longStep);
       if (mMenu == Menu::UseNum) ChangeUseNum(dir, longStep);
+      if (mMenu == Menu::DealSell) ChangeDealSellNum(dir);
       return;
     }
     case engine::SwipeDirection::Up:
@@ -799,9 +806,15 @@ void BagPanel::OnDoubleTap() {
     case Menu::UseNum:
       if (SelectedItemId() != 0) OpenCaoZuo();
       return;
+    case Menu::DealSell:
+      if (SelectedThingId() != 0) DealFeeCheck();
+      return;
+    case Menu::InputOk:
+      if (SelectedThingId() != 0) ConfirmPutaway();
+      return;
     default:
-      // BuddyToken, OtherItem and KnowledgeBook are only heard; the trading house's steps are
-      // not reached while its put-away is not built.
+      // BuddyToken, OtherItem and KnowledgeBook are only heard; the price dialog and the sent
+      // put-away wait for their answers.
       return;
   }
 }

@@ -3,13 +3,15 @@
 // gesture grid for the category menu and its submenus, a row of up to 10 bars for the lists),
 // hears and reads what each thing is (an information area with a headline and a text), and acts
 // on it: uses it, sells it to the commodity market or to the scripture vendor, sells equipment,
-// changes to better equipment. After every step one tip is spoken, and it is repeated after a
-// long silence unless a guide runs.
+// changes to better equipment, puts it up for sale in the trading house. After every step one
+// tip is spoken, and it is repeated after a long silence unless a guide runs.
 //
 // Other menus open it without a parameter (the category menu) or with a ShowBagParam (a menu to
-// start in). The class is written in three files: BagPanel.cpp (state, menus, navigation,
-// gestures, paging, life cycle), BagPanelTexts.cpp (the tips and the information texts) and
-// BagPanelActions.cpp (use, sale and the equipment actions with their answers).
+// start in). The class is written in four files: BagPanel.cpp (state, menus, navigation,
+// gestures, paging, life cycle), BagPanelTexts.cpp (the tips and the information texts),
+// BagPanelActions.cpp (use, sale and the equipment actions with their answers) and
+// BagPanelDeal.cpp (the trading house's put-away: count, fee, the host's price dialog, the
+// request and its answer). The trading house is reached through hub::ITrade and DealEvents.
 //
 // Every wait for an answer's speech goes on when that speech is refused or empty; a request
 // refused here (nothing sent, so no answer comes) speaks why and gives the menu back.
@@ -18,6 +20,7 @@
 
 #include <any>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -215,6 +218,14 @@ class BagPanel : public shell::SpokenPanel {
   static constexpr int TTS_DIAMOND = 6452;
   static constexpr int TTS_TIP_ITEM_PRICE_BEFORE = 6484;
   static constexpr int TTS_TIP_ITEM_PRICE_AFTER = 6490;
+  // The trading house's put-away.
+  static constexpr int TTS_SHUXUFEI = 5807;
+  static constexpr int TTS_TIP_CANCEL_INPUTPRICE = 6451;
+  static constexpr int TTS_TIP_NOT_MONEY = 6456;
+  static constexpr int TTS_TIP_NOT_DEAL = 6466;
+  static constexpr int TTS_TIP_PUTAWAY_MAX = 6467;
+  static constexpr int TTS_TIP_PUTAWAY_SUCCEED = 6474;
+  static constexpr int TTS_TIP_ZERO_RPICE = 6479;
   static constexpr int TTS_KNOWLEDGEBOOK = 8617;
   static constexpr int TTS_SCRIPTURE_CANJUAN = 8655;
   static constexpr int TTS_USE_NUM_NEGATIVE = 8699;
@@ -344,6 +355,8 @@ class BagPanel : public shell::SpokenPanel {
   std::string ListOpening(int headline);
   // The count of a category in the category menu tip.
   std::string CategoryCount(MenuType type) const;
+  // The price summary of a put-away (the confirmation's prompt); "" without the deal row.
+  std::string DealSummaryText() const;
 
   // --- Actions (BagPanelActions.cpp)
   // --------------------------------------------------------------- A sale the market or the
@@ -393,8 +406,37 @@ class BagPanel : public shell::SpokenPanel {
   std::string SellAllText(std::int64_t sellcopper,
                           const std::vector<drop::msg::DropInfo>& drops) const;
 
-  // The trading house's put-away (not built here: it says so).
+  // --- The trading house's put-away (BagPanelDeal.cpp) --------------------------------------
+  // The deal kinds (cfg::DropType) of the bag's things: items, and gems.
+  static constexpr int kItemDeal = 0;
+  static constexpr int kGemDeal = 2;
+  // The silver the put-away fee is paid in (cfg::Currency).
+  static constexpr int kFeeCurrency = 1;
+  // The unit prices a put-away takes: 1 up to what the request's field carries.
+  static constexpr int kMaxDealPrice = std::numeric_limits<std::int32_t>::max();
+  // The selected thing's trading-house row: an item's row of kind 0, a gem's row of kind 2 (the
+  // row for which the operations menu offered the put-away); none (logged) without one.
+  std::optional<hub::ITrade::DealRow> SelectedDealRow(const char* method) const;
+  // The id of that row (0 without one), for the request.
+  int GetDealCfgId(int itemOrgemCfgId) const;
+  // How many of the selected thing are held.
+  std::int64_t DealHeld() const;
+  // The operations menu's DealSell entry: the count dialog.
   void DealSellEntry();
+  // Left (-1) or right (+1) in DealSell.
+  void ChangeDealSellNum(int dir);
+  // The double tap in DealSell (the fee check, then the host's price dialog) and in InputOk
+  // (the request).
+  void DealFeeCheck();
+  void ConfirmPutaway();
+  void OnInputDealPriceEnd(int price);
+  void OnCancelInputDealPrice();
+  void OnPutaway(int result);
+  // Back to the thing's list after a put-away; an emptied list speaks its emptiness and the
+  // menu above it opens.
+  void AfterPutaway();
+  // The host's price dialog is open: only then is its answer taken.
+  bool mDealPriceAsked = false;
 
   // --- Bound scene objects
   // ---------------------------------------------------------------------------

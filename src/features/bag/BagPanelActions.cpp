@@ -18,7 +18,6 @@
 #include "config/TradeTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "features/bag/BagPanel.h"
 #include "features/bag/EquipAnnouncements.h"
 #include "features/bag/EquipmentMgr.h"
@@ -721,12 +720,6 @@ void BagPanel::OnSellRquipmentCopper(std::int64_t sellcopper,
     ShowGrid(true);
     tips();
   });
-}
-
-// --- Trading house ------------------------------------------------------------------------------
-
-void BagPanel::DealSellEntry() {
-  engine::NotAvailable("BagPanel.DealSell", "the trading house");
 }
 
 }  // namespace bag

@@ -179,34 +179,33 @@ std::string BagPanel::TipText() {
       return ListOpening(TTS_BAG_GEM_INFO) + GemText(true);
     case Menu::UseNum:
       return head(TTS_JIA_JIAN_TISHI) + Utils::GetTTSText(TTS_USE_NUM, {Num(mUseNum, true)});
-    case Menu::DealSell:
-    case Menu::InputOk: {
-      const bool gem = mMenuType == MenuType::Gem;
-      const int id = SelectedId(gem ? mGemIndex : mAllItemIndex);
-      const cfg::DealCfg* deal = cfg::DealCfg::Find(gem ? 2 : 0, id);
-      if (deal == nullptr) Error("TipText", "no deal row, id=" + std::to_string(id));
-      if (mMenu == Menu::DealSell) {
-        std::string tip =
-            head(TTS_JIA_JIAN_TISHI) + Utils::GetTTSText(TTS_SELL_NUM, {Num(mDealSellNum, true)});
-        if (deal != nullptr)
-          tip += "," + Utils::GetTTSText(
-                           TTS_TIP_ITEM_PRICE_BEFORE,
-                           {Num(deal->oncePutawayMaxNumber, true), Num(deal->recommendPrice, true),
-                            Utils::GetTTSText(TTS_DIAMOND)});
-        return tip;
-      }
-      // Every value of the confirmation comes with the deal row: nothing to say without it.
-      if (deal == nullptr) return {};
-      const std::string diamond = Utils::GetTTSText(TTS_DIAMOND);
-      return Utils::GetTTSText(
-          TTS_TIP_ITEM_PRICE_AFTER,
-          {Num(mDealPrice, true), diamond, Num(mDealSellNum, true),
-           Num(static_cast<std::int64_t>(mDealPrice) * mDealSellNum, true), diamond,
-           Num(deal->putawaySilver, true), hub::Trade().GetCurrencyType(1, true)});
+    case Menu::DealSell: {
+      std::string tip =
+          head(TTS_JIA_JIAN_TISHI) + Utils::GetTTSText(TTS_SELL_NUM, {Num(mDealSellNum, true)});
+      if (const auto deal = SelectedDealRow("TipText"))
+        tip += "," +
+               Utils::GetTTSText(TTS_TIP_ITEM_PRICE_BEFORE,
+                                 {Num(deal->oncePutawayMaxNumber, true),
+                                  Num(deal->recommendPrice, true), Utils::GetTTSText(TTS_DIAMOND)});
+      return tip;
     }
+    case Menu::InputOk:
+      return DealSummaryText();
     default:
       return {};
   }
+}
+
+// Every value of the confirmation comes with the deal row: nothing to say without it.
+std::string BagPanel::DealSummaryText() const {
+  const auto deal = SelectedDealRow("DealSummaryText");
+  if (!deal) return {};
+  const std::string diamond = Utils::GetTTSText(TTS_DIAMOND);
+  return Utils::GetTTSText(
+      TTS_TIP_ITEM_PRICE_AFTER,
+      {Num(mDealPrice, true), diamond, Num(mDealSellNum, true),
+       Num(static_cast<std::int64_t>(mDealPrice) * mDealSellNum, true), diamond,
+       Num(deal->putawaySilver, true), hub::Trade().GetCurrencyType(kFeeCurrency, true)});
 }
 
 std::string BagPanel::CategoryCount(MenuType type) const {

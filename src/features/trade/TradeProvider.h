@@ -29,6 +29,7 @@ class TradeProvider : public hub::ITrade {
   // --- The trading house (TradeProviderDeal.cpp) ---------------------------------------------
   bool CanDeal(int dealType, int id) override;
   bool Putaway(int dealCfgId, std::int64_t instanceId, int number, int sellPrice) override;
+  std::optional<DealRow> GetDealRow(int dealType, int cfgId) override;
 };
 
 }  // namespace trade

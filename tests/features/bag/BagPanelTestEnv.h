@@ -25,6 +25,7 @@
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
+#include "config/TradeTables.h"
 #include "engine/Gestures.h"
 #include "features/bag/BagModule.h"
 #include "features/bag/BagPanel.h"
@@ -136,6 +137,12 @@ struct Probe {
   std::string sellAllText(std::int64_t copper, const std::vector<drop::msg::DropInfo>& d) {
     return p.SellAllText(copper, d);
   }
+
+  // --- The trading house's put-away ---
+  static constexpr int kCannotDoNowText = bag::BagPanel::TTS_CANNOT_DO_NOW;
+  bool& dealPriceAsked() { return p.mDealPriceAsked; }
+  void dealSellEntry() { p.DealSellEntry(); }
+  int getDealCfgId(int id) { return p.GetDealCfgId(id); }
 };
 
 struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills, hub::ITeam {
@@ -153,6 +160,8 @@ struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills,
   int Level() override { return level; }
   int MenPai() override { return menPai; }
   std::string GetCombatChangeTTSText() override { return combatChange; }
+  std::int64_t silver = 0;
+  std::int64_t Silver() override { return silver; }
   // Tasks.
   std::set<int> randomTasks;
   bool HaveSameRandomTask(int id) override { return randomTasks.count(id) != 0; }
@@ -189,6 +198,19 @@ struct Others : hub::IGuide, hub::IRole, hub::ITasks, hub::ITrade, hub::ISkills,
   bool CanDeal(int type, int id) override { return deals.count({type, id}) != 0; }
   std::string GetCurrencyType(int currency, bool) override {
     return "cur" + std::to_string(currency);
+  }
+  // The trading house: the rows of the cfg::DealCfg table the test loaded, the put-aways asked
+  // for (dealCfgId, instanceId, number, price) and whether they are sent.
+  std::optional<DealRow> GetDealRow(int type, int id) override {
+    const cfg::DealCfg* row = cfg::DealCfg::Find(type, id);
+    if (row == nullptr) return std::nullopt;
+    return DealRow{row->id, row->oncePutawayMaxNumber, row->putawaySilver, row->recommendPrice};
+  }
+  std::vector<std::tuple<int, std::int64_t, int, int>> putaways;
+  bool putawayAccepted = true;
+  bool Putaway(int dealCfgId, std::int64_t instanceId, int number, int price) override {
+    putaways.emplace_back(dealCfgId, instanceId, number, price);
+    return putawayAccepted;
   }
   // Skills: the scripture vendor (item -> (kind, row id)) and the soul quality names.
   std::map<int, std::pair<int, int>> scripture;

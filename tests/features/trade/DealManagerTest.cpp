@@ -670,7 +670,12 @@ TEST_F(DealManagerTest, TheHubAsksWhatMayBeTradedAndPutsAway) {
                                          {3, 1001, false}}) {
     SCOPED_TRACE(std::to_string(c.dropType) + "/" + std::to_string(c.cfgId));
     EXPECT_EQ(hub::Trade().CanDeal(c.dropType, c.cfgId), c.canDeal);
+    // The row a put-away goes under is the one of that kind.
+    const auto row = hub::Trade().GetDealRow(c.dropType, c.cfgId);
+    EXPECT_EQ(row.has_value(), c.canDeal);
+    if (row) EXPECT_EQ(row->id, cfg::DealCfg::Find(c.dropType, c.cfgId)->id);
   }
+  EXPECT_EQ(hub::Trade().GetDealRow(2, 301)->id, 16);
   EXPECT_FALSE(hub::Trade().Putaway(11, 0, 5, 10));
   EXPECT_EQ(Errors(), Lines{"[DealManager.Putaway] role want to sell item not enough number."});
   EXPECT_TRUE(hub::Trade().Putaway(11, 0, 2, 10));

@@ -32,6 +32,7 @@ std::unique_ptr<GameModule> MakeSkillsModule();
 std::unique_ptr<GameModule> MakeBuddiesModule();
 std::unique_ptr<GameModule> MakeMarketModule();
 std::unique_ptr<GameModule> MakeShopModule();
+std::unique_ptr<GameModule> MakeDealModule();
 std::unique_ptr<GameModule> MakeTeamModule();
 std::unique_ptr<GameModule> MakeFriendsModule();
 std::unique_ptr<GameModule> MakeMailModule();
@@ -67,6 +68,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"buddies", &MakeBuddiesModule},      // the buddies, the tavern, the acupoint and the tower
       {"market", &MakeMarketModule},        // the commodity market, its map, silver for goods
       {"shop", &MakeShopModule},            // the NPC's and the diamond shops, paid from the purse
+      {"deal", &MakeDealModule},            // the trading house: sample sales, put-aways, buying
       {"team", &MakeTeamModule},            // the teams, the bots that play in them, matching
       {"friends", &MakeFriendsModule},      // the friends, the sample roles' friendships, duels
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
