@@ -96,8 +96,9 @@ class Scenario : public ::testing::Test {
     int level = 0;
     // Its school (cfg.MenPaiCfg key); 0: the new role's, which has none.
     int menPai = 0;
-    // Its silver; -1: the new role's.
+    // Its silver and its diamonds (goldLeaf); -1: the new role's.
     int silver = -1;
+    int goldLeaf = -1;
     // The account's login type as the game server reports it (1 WeChat, 2 phone; 0: none), with
     // no second login type bound.
     int loginType = 0;
