@@ -83,6 +83,8 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::mCurrentPageRecordList;
   using DealPanel::mEighthMenuIndex;
   using DealPanel::menuStage;
+  using DealPanel::mListMenuTTS;
+  using DealPanel::mListMenuTxt;
   using DealPanel::mFifthMenuIndex;
   using DealPanel::mFirstMenuIndex;
   using DealPanel::mFirstTime2;
@@ -344,8 +346,8 @@ class DealPanelTest : public PanelTest {
       row.id = id;
       row.name = "item" + std::to_string(id);
       row.namePinyin = row.name + "-py";
-      row.unit = "piece";
-      row.unitPinyin = "piece-py";
+      row.unit = "unit";
+      row.unitPinyin = "unit-py";
       row.desc = "desc" + std::to_string(id);
       row.descPinyin = row.desc + "-py";
       items.push_back(row);
