@@ -60,6 +60,7 @@ namespace trade {
 // panel's name, so a case can set the state it starts from and call the level operations.
 struct DealPanelProbe : DealPanel {
   using DealPanel::category;
+  using DealPanel::currentPageContainDealId;
   using DealPanel::currentStage;
   using DealPanel::enterEighthMenu;
   using DealPanel::enterFifthMenu;
@@ -68,7 +69,11 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::enterSeventhMenu;
   using DealPanel::enterSixthMenu;
   using DealPanel::enterThirdMenu;
+  using DealPanel::getCanDealSomePage;
+  using DealPanel::getCurrentMaxPage;
   using DealPanel::GetFinallyMenu;
+  using DealPanel::getSomePageDeal;
+  using DealPanel::getSomePageRecord;
   using DealPanel::initialize;
   using DealPanel::isLeftPage;
   using DealPanel::isPropertyInfo;
@@ -83,12 +88,14 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::mCurrentPageRecordList;
   using DealPanel::mEighthMenuIndex;
   using DealPanel::menuStage;
-  using DealPanel::mListMenuTTS;
-  using DealPanel::mListMenuTxt;
   using DealPanel::mFifthMenuIndex;
   using DealPanel::mFirstMenuIndex;
   using DealPanel::mFirstTime2;
   using DealPanel::mFourthMenuIndex;
+  using DealPanel::m_list;
+  using DealPanel::m_menus;
+  using DealPanel::mListMenuTTS;
+  using DealPanel::mListMenuTxt;
   using DealPanel::mMyAuctionMenuList;
   using DealPanel::mMySellMenuList;
   using DealPanel::mNotAuctionCategoryList;
@@ -382,7 +389,7 @@ class DealPanelTest : public PanelTest {
   Probe* Panel() { return Views().GetView<Probe>(); }
   // The panel with its levels and fields open to the test.
   Probe& Open() { return *Panel(); }
-  bool Shown() { return Views().IsShow<P>(); }
+  bool Shown() { return Views().IsShow<Probe>(); }
 
   // --- The server ---------------------------------------------------------------------------
   static void AuctionPage(std::vector<MsgDeal> sales) {
