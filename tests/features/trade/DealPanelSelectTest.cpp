@@ -357,6 +357,23 @@ TEST_F(DealPanelSelectTest, ASwipeUpFromASaleWhoseListIsGoneAsksTheServerForItsG
   }
 }
 
+TEST_F(DealPanelSelectTest, AskingAgainThatTheManagerRefusesIsSaidAndGivesTheMenuBack) {
+  NotAuctionPage({});
+  Probe& p = FixedPrice(Level::FifthMenu, Stage::Select, {20});
+  p.mThirdMenuIndex = 1;
+  // The manager refuses a single good whose row it no longer has.
+  cfg::DealCfg::Load(tools::TableWriter::Write(std::vector<cfg::DealCfg>{Good(201, 0, 1001, 20)}));
+  Said();
+  Swipe(D::Up);
+  EXPECT_TRUE(testsupport::NothingSent());
+  EXPECT_EQ(Said(), (Lines{S(Tx(P::TTS_REQUEST_NOT_SENT))}));
+  EXPECT_FALSE(p.GridShown());
+  Heard();
+  EXPECT_TRUE(p.GridShown());
+  EXPECT_TRUE(p.CanDouble());
+  EXPECT_EQ(p.Level(), Level::FifthMenu);
+}
+
 TEST_F(DealPanelSelectTest, ASwipeUpFromAnAuctionWhoseListIsGoneAsksForTheFirstPageAgain) {
   Probe& p = At(First::Auction);
   p.enterSecondMenu(true);
