@@ -554,6 +554,29 @@ TEST_F(DealPanelSelectTest, TheBarsOwnPagesTurnAndTheFirstCategoryOfThePageJoins
   EXPECT_EQ(p.CategoryPath(), (std::vector<int>{10, 11, 1112}));
 }
 
+TEST_F(DealPanelSelectTest, TheGoodsOfACategoryTurnTheBarsOwnPages) {
+  std::vector<cfg::DealCfg> goods;
+  for (int i = 0; i < 12; ++i) goods.push_back(Good(900 + i, 0, i < 10 ? 1001 : 1002, 111));
+  cfg::DealCfg::Load(tools::TableWriter::Write(goods));
+  Mgr().Reset();
+  trade::DealManagerInit();
+  Probe& p = FixedPrice(Level::FourthMenu, Stage::Final, {10, 11, 111});
+  p.enterFifthMenu(true);
+  ASSERT_EQ(p.MenuTexts().size(), 12u);
+  ASSERT_EQ(p.PageNum(), 2);
+  p.mFifthMenuIndex = 1;
+  Said();
+  TwoFingers(D::Left);
+  EXPECT_EQ(p.CurrentPage(), 1);
+  EXPECT_EQ(p.Index(Level::FifthMenu), 0);
+  EXPECT_EQ(Said(), (Lines{S("t79 二,item1002")}));
+  TwoFingers(D::Left);
+  EXPECT_EQ(Said(), (Lines{S("t61")}));
+  TwoFingers(D::Right);
+  EXPECT_EQ(p.CurrentPage(), 0);
+  EXPECT_EQ(Said(), (Lines{S("t79 一,item1001")}));
+}
+
 TEST_F(DealPanelSelectTest, TheServersPagesAreAskedForWithoutALimit) {
   struct Case {
     const char* name;
