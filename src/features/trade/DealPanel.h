@@ -68,7 +68,7 @@ class DealPanel : public shell::SpokenPanel {
   using RoomDesignInfo = home::msg::RoomDesignInfo;
   using JewelryInfo = jewelry::msg::JewelryInfo;
   // One good of the bag that may be sold: a kongfu soul, an item's (or room decoration's)
-  // config id, a room design or a jewelry piece (copies of the bag's records).
+  // config id, a room design or a jewel (copies of the bag's records).
   using DealGood = std::variant<KongfuSoul, int, RoomDesignInfo, JewelryInfo>;
 
   static constexpr const char* kName = "DealPanel";

@@ -78,6 +78,8 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::isLeftPage;
   using DealPanel::isPropertyInfo;
   using DealPanel::listDealCfgIds;
+  using DealPanel::m_list;
+  using DealPanel::m_menus;
   using DealPanel::mAuctionMenuList;
   using DealPanel::mCanDealList;
   using DealPanel::mCanDouble;
@@ -92,8 +94,6 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::mFirstMenuIndex;
   using DealPanel::mFirstTime2;
   using DealPanel::mFourthMenuIndex;
-  using DealPanel::m_list;
-  using DealPanel::m_menus;
   using DealPanel::mListMenuTTS;
   using DealPanel::mListMenuTxt;
   using DealPanel::mMyAuctionMenuList;
