@@ -71,7 +71,7 @@ TEST_F(DealPanelSelectTest, SlicesCutTenAPageAndAPagePastTheEndIsEmpty) {
     std::vector<P::DealGood> goods;
     for (int i = 1; i <= c.items; ++i) {
       records.push_back(std::make_shared<MsgDealRecord>(TradeRecord(i)));
-      goods.push_back(P::DealGood{i});
+      goods.emplace_back(i);
     }
     Ids recordIds, goodIds;
     for (const auto& r : Probe::getSomePageRecord(c.page, records)) recordIds.push_back(r->cfgId);
