@@ -288,11 +288,22 @@ void DealPanel::OnCreated() {
 void DealPanel::onInit() {
   InitMenuAndList();
   // Top-level categories (menu 1) -> their sub-categories -> theirs; a sub-category id that is
-  // not a number is left out (cfg::DealCategoryCfg::ChildIds).
+  // not a number is left out (cfg::DealCategoryCfg::ChildIds) and the broken row logged.
+  const auto children = [](const cfg::DealCategoryCfg& row) {
+    std::vector<int> ids = cfg::DealCategoryCfg::ChildIds(row);
+    const auto parts = static_cast<std::size_t>(
+        cfg::DealCategoryCfg::IsLeaf(row)
+            ? 0
+            : std::count(row.nextMenu.begin(), row.nextMenu.end(), ',') + 1);
+    if (ids.size() != parts)
+      engine::Log::Error("[DealPanel.onInit] category " + std::to_string(row.id) +
+                         " names sub-categories that are not numbers: \"" + row.nextMenu + "\"");
+    return ids;
+  };
   category.clear();
   for (const cfg::DealCategoryCfg* top : cfg::DealCategoryCfg::TopLevel()) {
     auto& seconds = category[top->id];
-    for (int second : cfg::DealCategoryCfg::ChildIds(*top)) seconds[second];
+    for (int second : children(*top)) seconds[second];
     for (auto& [second, thirds] : seconds) {
       const cfg::DealCategoryCfg* row = cfg::DealCategoryCfg::Get(second);
       if (row == nullptr) {
@@ -300,7 +311,7 @@ void DealPanel::onInit() {
                            " has no cfg::DealCategoryCfg row");
         continue;
       }
-      thirds = cfg::DealCategoryCfg::ChildIds(*row);
+      thirds = children(*row);
     }
   }
 }

@@ -130,6 +130,11 @@ TEST_F(DealPanelFrameTest, ASubCategoryThatIsNotANumberIsLeftOutOfTheTree) {
   Show();
   using Tree = std::map<int, std::map<int, std::vector<int>>>;
   EXPECT_EQ(Panel()->CategoryTree(), (Tree{{10, {{11, {111, 112}}, {12, {}}}}}));
+  EXPECT_EQ(Errors(),
+            (Lines{"[DealPanel.onInit] category 10 names sub-categories that are not numbers: "
+                   "\"11,x,12\"",
+                   "[DealPanel.onInit] category 11 names sub-categories that are not numbers: "
+                   "\"111,,112\""}));
 }
 
 // --- Jewelry visibility -----------------------------------------------------------------------
