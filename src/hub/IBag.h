@@ -42,6 +42,9 @@ class IBag {
   // The role owns the jewelry piece of that instance id (JewelryMgr.GetJewelryInfo finds it);
   // none until the jewelry answers.
   virtual bool HasJewelry(int /*instanceId*/) { return false; }
+  // The jewelry is finished as the server last told (JewelryMgr.IsJewelryFinish): the later
+  // jewelry kinds are offered only then; false until the jewelry answers.
+  virtual bool IsJewelryFinish() { return false; }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.

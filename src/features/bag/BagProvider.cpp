@@ -29,6 +29,10 @@ bool BagProvider::HasJewelry(int instanceId) {
   return JewelryMgr::Instance().GetJewelryInfo(instanceId) != nullptr;
 }
 
+bool BagProvider::IsJewelryFinish() {
+  return JewelryMgr::Instance().IsJewelryFinish();
+}
+
 std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
   return ItemMgr::Instance().GetItemCfgIdList(itemType);
 }

@@ -28,6 +28,7 @@ class BagProvider : public hub::IBag {
   std::vector<int> GetItemCfgIdList(int itemType) override;
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;
+  bool IsJewelryFinish() override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;
   void BeginTranMenpai() override;
