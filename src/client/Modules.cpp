@@ -292,6 +292,7 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &skills::ClearKongfuSoulState},
       {.name = "DealManager",
        .RegisterMessages = &trade::RegisterDealMessages,
+       .RegisterViews = &trade::RegisterDealViews,
        .Init = &trade::DealManagerInit,
        .ClearRoleState = &trade::ClearDealState},
       {"CannibalMgr"},

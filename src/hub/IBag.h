@@ -46,6 +46,9 @@ class IBag {
   // The role owns the jewelry piece of that instance id (JewelryMgr.GetJewelryInfo finds it);
   // none until the jewelry answers.
   virtual bool HasJewelry(int /*instanceId*/) { return false; }
+  // The jewelry is finished as the server last told (JewelryMgr.IsJewelryFinish): the later
+  // jewelry kinds are offered only then; false until the jewelry answers.
+  virtual bool IsJewelryFinish() { return false; }
   // What the trading house shows of a jewelry piece (JewelryMgr): the shown or spoken name of
   // the property a jewelry type adds, a piece's property value for trading, and the trades left
   // to a piece of that star after `dealTimes` trades (999 when its star sets no limit); empty

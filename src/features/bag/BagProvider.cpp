@@ -29,6 +29,10 @@ bool BagProvider::HasJewelry(int instanceId) {
   return JewelryMgr::Instance().GetJewelryInfo(instanceId) != nullptr;
 }
 
+bool BagProvider::IsJewelryFinish() {
+  return JewelryMgr::Instance().IsJewelryFinish();
+}
+
 std::string BagProvider::GetJewelryPropertyType(int jewelryType, bool isTTS) {
   return JewelryMgr::GetJewelryPropertyType(jewelryType, isTTS);
 }

@@ -28,6 +28,7 @@ class BagProvider : public hub::IBag {
   std::vector<int> GetItemCfgIdList(int itemType) override;
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;
+  bool IsJewelryFinish() override;
   std::string GetJewelryPropertyType(int jewelryType, bool isTTS) override;
   int GetDealJewelryProperty(const jewelry::msg::JewelryInfo& jewelryInfo) override;
   int GetJewelryLeftDealTimes(int star, int dealTimes) override;

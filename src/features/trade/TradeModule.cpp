@@ -2,6 +2,7 @@
 
 #include "features/trade/DealManager.h"
 #include "features/trade/DealMsg.h"
+#include "features/trade/DealPanel.h"
 #include "features/trade/MarketMgr.h"
 #include "features/trade/MarketMsg.h"
 #include "features/trade/MarketPanel.h"
@@ -58,6 +59,10 @@ void ClearMarketState() {
 
 void RegisterDealMessages(Net::MessageRegistry& registry) {
   deal::msg::Register(registry);
+}
+
+void RegisterDealViews(ui::ViewRegistry& registry) {
+  registry.AddView<DealPanel>();
 }
 
 void DealManagerInit() {

@@ -26,8 +26,9 @@ void RegisterMarketViews(ui::ViewRegistry& registry);
 void MarketMgrInit();
 void ClearMarketState();
 
-// The trading house: deal.msg (its panel comes later).
+// The trading house: deal.msg and the trading house panel.
 void RegisterDealMessages(Net::MessageRegistry& registry);
+void RegisterDealViews(ui::ViewRegistry& registry);
 void DealManagerInit();
 void ClearDealState();
 
