@@ -232,40 +232,44 @@ std::string RecordText(const MsgDealRecord& record, bool tts) {
   return Txt(P::TTS_RECORD_SELL, tts, {time, good.name, price, Diamond(tts)});
 }
 
-// A good of the bag by the selling kind; empty when the good is not of that kind.
-std::string GoodText(Kind kind, const P::DealGood& good, bool tts) {
-  const char* method = "getInBagSomeDropTypeInfo";
+// The good is of the selling kind (a kongfu soul, an item id, a jewelry piece).
+bool OfKind(Kind kind, const P::DealGood& good) {
   switch (kind) {
     case Kind::KongfuSoul:
-      if (const auto* soul = std::get_if<P::KongfuSoul>(&good))
-        return SoulDescription(
-            soul->kongfuSoulCfgId,
-            kongfusoul::CurrentScore(*soul, "DealPanel.getInBagSomeDropTypeInfo"), tts, method);
-      break;
+      return std::holds_alternative<P::KongfuSoul>(good);
     case Kind::Item:
-      if (const int* itemCfgId = std::get_if<int>(&good)) {
-        const Words item = ItemWords(*itemCfgId, tts, method);
-        return Txt(P::TTS_ITEM_INFO, tts,
-                   {item.name, Num(hub::Bag().GetItemNum(*itemCfgId), tts), item.unit});
-      }
-      break;
+      return std::holds_alternative<int>(good);
     case Kind::Jewelry:
-      if (const auto* jewelry = std::get_if<P::JewelryInfo>(&good)) {
-        std::string text = JewelryDescription(*jewelry, tts, method) + ",";
-        if (jewelry->beginDealTime > 0 && jewelry->dealTimes > 0)
-          text += Txt(P::TTS_JEWELRY_DEADLINE, tts,
-                      {Utils::GetOneTimeMonthDay(jewelry->beginDealTime, tts)}) +
-                  Txt(P::TTS_JEWELRY_LEFT_DEALTIMES, tts,
-                      {Num(hub::Bag().GetJewelryLeftDealTimes(jewelry->star, jewelry->dealTimes),
-                           tts)});
-        return text;
-      }
-      break;
+      return std::holds_alternative<P::JewelryInfo>(good);
     default:
-      return {};
+      return false;
   }
-  engine::Log::Error(std::string("[DealPanel.") + method + "] a good of another kind in the list");
-  return {};
+}
+
+// A good of the bag of the selling kind (OfKind holds).
+std::string GoodText(Kind kind, const P::DealGood& good, bool tts) {
+  const char* method = "getInBagSomeDropTypeInfo";
+  if (kind == Kind::KongfuSoul) {
+    const auto& soul = std::get<P::KongfuSoul>(good);
+    return SoulDescription(soul.kongfuSoulCfgId,
+                           kongfusoul::CurrentScore(soul, "DealPanel.getInBagSomeDropTypeInfo"),
+                           tts, method);
+  }
+  if (kind == Kind::Item) {
+    const int itemCfgId = std::get<int>(good);
+    const Words item = ItemWords(itemCfgId, tts, method);
+    return Txt(P::TTS_ITEM_INFO, tts,
+               {item.name, Num(hub::Bag().GetItemNum(itemCfgId), tts), item.unit});
+  }
+  const auto& jewelry = std::get<P::JewelryInfo>(good);
+  std::string text = JewelryDescription(jewelry, tts, method) + ",";
+  // A piece traded before: from when it may be sold again, and how often still.
+  if (jewelry.beginDealTime > 0 && jewelry.dealTimes > 0)
+    text +=
+        Txt(P::TTS_JEWELRY_DEADLINE, tts, {Utils::GetOneTimeMonthDay(jewelry.beginDealTime, tts)}) +
+        Txt(P::TTS_JEWELRY_LEFT_DEALTIMES, tts,
+            {Num(hub::Bag().GetJewelryLeftDealTimes(jewelry.star, jewelry.dealTimes), tts)});
+  return text;
 }
 
 }  // namespace
@@ -320,7 +324,10 @@ void DealPanel::getInBagSomeDropTypeInfo() {
   DealDropTypeMenu kind = DealDropTypeMenu::KongfuSoul;
   const bool known = SellKind(kind);
   for (const DealGood& good : mCurrentCanDealPageList) {
-    if (!known) {
+    if (!known || !OfKind(kind, good)) {
+      if (known)
+        engine::Log::Error(
+            "[DealPanel.getInBagSomeDropTypeInfo] a good of another kind in the list");
       AddEntry({}, {});
       continue;
     }
