@@ -462,12 +462,13 @@ std::string DealPanel::entryTip(bool& separated) const {
   };
   // Joined: the time left and the refund; else what joining costs (the whole stack of items
   // outside the welfare sales) and the time left.
+  const bool welfare = AtFirst(DealFirstMenu::SkyWelfare);
   auto bidTip = [&](const DealPtr& sale) {
     if (sale == nullptr) return std::string();
     if (IsJoined(*sale)) return Txt(TTS_TIP_CANCEL_AUCTION, true, {timeLeft(*sale), Diamond(true)});
     return Txt(TTS_TIP_JION_AUCTION, true,
-               {Num(DealManager::GetDealPrice(*sale, sale->isSkyWelfare), true), Diamond(true),
-                timeLeft(*sale), Diamond(true)});
+               {Num(DealManager::GetDealPrice(*sale, welfare || sale->isSkyWelfare), true),
+                Diamond(true), timeLeft(*sale), Diamond(true)});
   };
   auto itemTip = [](const DealPtr& sale) {
     return sale != nullptr && sale->dropType == cfg::DropType::Item

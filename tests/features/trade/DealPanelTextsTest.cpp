@@ -563,6 +563,21 @@ TEST_F(DealPanelTextsTest, EachLevelAddsTheTipOfItsSaleOrGood) {
        1,
        {sale(1, 4, {})},
        ""},
+      // A welfare sale costs its price alone, whatever its count.
+      {"a welfare sale not joined: its cost",
+       Level::ThirdMenu,
+       First::SkyWelfare,
+       0,
+       0,
+       {sale(1, 0, {kOther})},
+       ",t6424 " + N(30) + " t6452 " + left + " t6452"},
+      {"a joined item auction's information entry: its description",
+       Level::FifthMenu,
+       First::MyDeal,
+       myAuction,
+       0,
+       {sale(1, 0, {kMe})},
+       ",desc1001"},
       {"the fifth level of welfare: nothing",
        Level::FifthMenu,
        First::SkyWelfare,
@@ -578,6 +593,9 @@ TEST_F(DealPanelTextsTest, EachLevelAddsTheTipOfItsSaleOrGood) {
     p.mThirdMenuIndex = 0;
     p.mFourthMenuIndex = 0;
     p.mFirstTime2 = false;
+    // Under MyDeal > MyAuction the joined items are chosen at level 3.
+    p.mMyAuctionMenuList = {DealManager::SkyWelfareAuction, DealManager::ItemAuction};
+    if (c.level == Level::FifthMenu) p.mThirdMenuIndex = 1;
     DealTexts::Entries(p, Lines(8, "e"));
     switch (c.level) {
       case Level::FirstMenu:
@@ -598,6 +616,17 @@ TEST_F(DealPanelTextsTest, EachLevelAddsTheTipOfItsSaleOrGood) {
     }
     EXPECT_EQ(Tip(p), S("e" + c.tip)) << c.name;
   }
+  // The entries of one fixed-price item sale: its description, whichever entry is selected.
+  Probe& p = At(Level::SeventhMenu, First::NotAuction, {sale(1, 4, {}), sale(2, 0, {})});
+  p.currentStage = Stage::Select;
+  p.mAuctionMenuList = {Kind::KongfuSoul, Kind::Item};
+  p.mSecondMenuIndex = 1;
+  p.mSixthMenuIndex = 1;
+  p.mSeventhMenuIndex = 1;
+  DealTexts::Entries(p, {"info", "buy"});
+  EXPECT_EQ(Tip(p), S("buy,desc1001"));
+  p.mSecondMenuIndex = 0;
+  EXPECT_EQ(Tip(p), S("buy"));
 }
 
 TEST_F(DealPanelTextsTest, TheSellLevelTipsOfTheGoodChosenInTheBag) {
