@@ -231,24 +231,24 @@ TEST_F(DealPanelTextsTest, ASaleIsItsDescriptionAndPriceAndTheListsMark) {
     Stg stage;
     std::string shown;
   };
-  const std::string item3 = "t6493 item1001 3 piece";
+  const std::string item3 = "t6493 item1001 3 unit";
   const Case cases[] = {
       {"an item stack: the unit price and the total", ItemSale(3, 40), Stg::NotAuction,
        item3 + "t6510 40 t6452 120 t6452."},
       {"a joined welfare item, listed at auction", ItemSale(1, 30, true, {kMe, kOther}),
-       Stg::Auction, "t6493 item1001 1 piece,t6430t6510 30 t6452 30 t6452t6420 2"},
+       Stg::Auction, "t6493 item1001 1 unit,t6430t6510 30 t6452 30 t6452t6420 2"},
       {"a welfare item not joined", ItemSale(1, 30, true, {kOther}), Stg::Sell,
-       "t6493 item1001 1 piece,t6431t6510 30 t6452 30 t6452"},
+       "t6493 item1001 1 unit,t6431t6510 30 t6452 30 t6452"},
       {"an ordinary item has no welfare mark", ItemSale(1, 30, false, {kMe}), Stg::Sell,
-       "t6493 item1001 1 piecet6510 30 t6452 30 t6452"},
+       "t6493 item1001 1 unitt6510 30 t6452 30 t6452"},
       // 1.5 x 3 + 0.5 truncates to 5.
       {"a kongfu soul: its combat score, its single price", SoulSale({{kScore15, 3}}),
        Stg::NotAuction, "t6419 1 equip1 soul501 grade1 5t6427 30 t6452."},
       {"a room design: its room quality by a quality name", DesignSale(), Stg::Sell,
        "t6506 design61 class2 room7 defend1t6427 30 t6452"},
       {"a decoration: its quality and kind, counted", DecoSale(), Stg::Sell,
-       "t6508 item1002 2 piece tier1 deco5 t6510 30 t6452 60 t6452"},
-      {"a jewelry piece: the comma after the price", JewelrySale(), Stg::Sell,
+       "t6508 item1002 2 unit tier1 deco5 t6510 30 t6452 60 t6452"},
+      {"a jewelry unit: the comma after the price", JewelrySale(), Stg::Sell,
        "t6514 jewelry801 2 3 prop0 300 4t6427 30 t6452,"},
       {"a gem has no text, not even the list's mark", Sale(6, 2), Stg::NotAuction, ""},
   };
@@ -265,7 +265,7 @@ TEST_F(DealPanelTextsTest, TheSpokenSaleSpellsItsNumbersAndAsksTheNamesForSpeech
                 {ItemSale(3, 40), SoulSale({{kScore15, 3}}), DesignSale(), JewelrySale()});
   DealTexts::InDeal(p, Stg::Auction);
   EXPECT_EQ(p.MenuTTS(),
-            (Lines{"t6493 item1001 " + N(3) + " piecet6510 " + N(40) + " t6452 " + N(120) +
+            (Lines{"t6493 item1001 " + N(3) + " unitt6510 " + N(40) + " t6452 " + N(120) +
                        " t6452t6420 " + N(0),
                    "t6419 " + N(1) + " ~equip1 soul501 ~grade1 " + N(5) + "t6427 " + N(30) +
                        " t6452t6420 " + N(0),
@@ -278,7 +278,7 @@ TEST_F(DealPanelTextsTest, TheSpokenSaleSpellsItsNumbersAndAsksTheNamesForSpeech
 TEST_F(DealPanelTextsTest, AStackTotalIsCountedIn64Bits) {
   Probe& p = At(Level::ThirdMenu, First::Auction, {ItemSale(100000, 100000)});
   DealTexts::InDeal(p, Stg::Sell);
-  EXPECT_EQ(p.MenuTexts()[0], "t6493 item1001 100000 piecet6510 100000 t6452 10000000000 t6452");
+  EXPECT_EQ(p.MenuTexts()[0], "t6493 item1001 100000 unitt6510 100000 t6452 10000000000 t6452");
 }
 
 // --- Records and bag goods -----------------------------------------------------------------
@@ -300,9 +300,9 @@ TEST_F(DealPanelTextsTest, ARecordNamesItsGoodByKindAndCountsStacks) {
   DealTexts::Records(p);
   const std::string time = Utils::GetOneTime(100, false, true);
   EXPECT_EQ(p.MenuTexts(),
-            (Lines{"t6491 " + time + " t6415 3 piece item1001 10 t6452 30 t6452",
-                   "t6491 " + time + "  3 piece item1001 10 t6452 30 t6452",
-                   "t6492 " + time + " 2 piece item1002 10 t6452 20 t6452",
+            (Lines{"t6491 " + time + " t6415 3 unit item1001 10 t6452 30 t6452",
+                   "t6491 " + time + "  3 unit item1001 10 t6452 30 t6452",
+                   "t6492 " + time + " 2 unit item1002 10 t6452 20 t6452",
                    "t6446 " + time + " 10 t6452 soul501", "t6447 " + time + " jewelry801 10 t6452",
                    "t6446 " + time + " 10 t6452 design61",
                    // A kind without a text: empty, but in its place.
@@ -336,7 +336,7 @@ TEST_F(DealPanelTextsTest, ABagGoodIsDescribedByTheSellingKind) {
        Kind::KongfuSoul,
        {soul},
        {"t6419 1 equip1 soul502 grade1 9"}},
-      {"an item with the count held", Kind::Item, {1001}, {"t6483 item1001 7 piece"}},
+      {"an item with the count held", Kind::Item, {1001}, {"t6483 item1001 7 unit"}},
       {"jewelry, and the date and trades left of one traded before",
        Kind::Jewelry,
        {plain, traded},
@@ -345,7 +345,7 @@ TEST_F(DealPanelTextsTest, ABagGoodIsDescribedByTheSellingKind) {
       {"a good of another kind keeps its place",
        Kind::Item,
        {soul, 1001},
-       {"", "t6483 item1001 7 piece"}},
+       {"", "t6483 item1001 7 unit"}},
   };
   for (const Case& c : cases) {
     Probe& p = Open();
