@@ -10,6 +10,10 @@
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
+namespace jewelry::msg {
+struct JewelryInfo;
+}  // namespace jewelry::msg
+
 namespace hub {
 
 // One formula the role knows, as the server sends it (item.msg.MsgFormula): its
@@ -45,6 +49,13 @@ class IBag {
   // The jewelry is finished as the server last told (JewelryMgr.IsJewelryFinish): the later
   // jewelry kinds are offered only then; false until the jewelry answers.
   virtual bool IsJewelryFinish() { return false; }
+  // What the trading house shows of a jewelry piece (JewelryMgr): the shown or spoken name of
+  // the property a jewelry type adds, a piece's property value for trading, and the trades left
+  // to a piece of that star after `dealTimes` trades (999 when its star sets no limit); empty
+  // and 0 until the jewelry answers.
+  virtual std::string GetJewelryPropertyType(int /*jewelryType*/, bool /*isTTS*/) { return {}; }
+  virtual int GetDealJewelryProperty(const jewelry::msg::JewelryInfo& /*jewelryInfo*/) { return 0; }
+  virtual int GetJewelryLeftDealTimes(int /*star*/, int /*dealTimes*/) { return 0; }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.

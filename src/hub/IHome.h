@@ -1,8 +1,9 @@
 #pragma once
-// IHome: what the home answers: the bonuses its decorations give the buddies. Until the home is
-// built no buddy has a bonus.
+// IHome: what the home answers: the bonuses its decorations give the buddies and the names of
+// its codes. Until the home is built no buddy has a bonus and every name is empty.
 
 #include <map>
+#include <string>
 
 #include "hub/Hub.h"
 
@@ -18,6 +19,13 @@ class IHome {
   virtual int GetBuddyGainProp(int /*buddyCfgId*/, int /*propType*/) { return 0; }
   // Every bonus of the decorations to a buddy, property type to value; empty for none.
   virtual std::map<int, int> GetBuddyGainAllProp(int /*buddyCfgId*/) { return {}; }
+  // The shown or spoken names (HomeMgr) of a room type (cfg::RoomType 0 to 14), of a room's
+  // quality (cfg::RoomQuality 0 to 3), of a decoration kind (cfg::DecoType 0 to 54) and of a
+  // decoration's quality (cfg::DecoQuality 0 to 2); empty for any other value.
+  virtual std::string GetRoomTypeName(int /*type*/, bool /*isTTS*/) { return {}; }
+  virtual std::string GetRoomTypeQualityName(int /*quality*/, bool /*isTTS*/) { return {}; }
+  virtual std::string GetDecoTypeName(int /*decoType*/, bool /*isTTS*/) { return {}; }
+  virtual std::string GetDecoQualityName(int /*quality*/, bool /*isTTS*/) { return {}; }
 };
 
 // The installed provider, or the defaults above.

@@ -33,6 +33,18 @@ bool BagProvider::IsJewelryFinish() {
   return JewelryMgr::Instance().IsJewelryFinish();
 }
 
+std::string BagProvider::GetJewelryPropertyType(int jewelryType, bool isTTS) {
+  return JewelryMgr::GetJewelryPropertyType(jewelryType, isTTS);
+}
+
+int BagProvider::GetDealJewelryProperty(const jewelry::msg::JewelryInfo& jewelryInfo) {
+  return JewelryMgr::GetDealJewelryProperty(&jewelryInfo);
+}
+
+int BagProvider::GetJewelryLeftDealTimes(int star, int dealTimes) {
+  return JewelryMgr::GetJewelryLeftDealTimes(star, dealTimes);
+}
+
 std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
   return ItemMgr::Instance().GetItemCfgIdList(itemType);
 }

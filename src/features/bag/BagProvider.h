@@ -29,6 +29,9 @@ class BagProvider : public hub::IBag {
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;
   bool IsJewelryFinish() override;
+  std::string GetJewelryPropertyType(int jewelryType, bool isTTS) override;
+  int GetDealJewelryProperty(const jewelry::msg::JewelryInfo& jewelryInfo) override;
+  int GetJewelryLeftDealTimes(int star, int dealTimes) override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;
   void BeginTranMenpai() override;

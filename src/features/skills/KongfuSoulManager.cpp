@@ -437,17 +437,7 @@ bool KongfuSoulManager::CanDealKongfuSoulCamparer(const KongfuSoul& a, const Kon
 }
 
 bool KongfuSoulManager::PropertyCamparer(const KongfuSoulRP& a, const KongfuSoulRP& b) {
-  auto weight = [](const KongfuSoulRP& rp) -> long long {
-    const auto* row = PropertyRow(rp, "PropertyCamparer");
-    if (row == nullptr) return 0;
-    // The score is truncated before the multiplication.
-    return static_cast<long long>(rp.property) * static_cast<long long>(row->onePropertyScore);
-  };
-  const long long wa = weight(a), wb = weight(b);
-  if (wa != wb) return wa > wb;
-  if (a.randomPropertyCfgId != b.randomPropertyCfgId)
-    return a.randomPropertyCfgId < b.randomPropertyCfgId;
-  return a.property < b.property;
+  return kongfusoul::PropertyCamparer(a, b);
 }
 
 // --- Handlers ------------------------------------------------------------------------------

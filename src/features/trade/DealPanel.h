@@ -429,6 +429,14 @@ class DealPanel : public shell::SpokenPanel {
   void fill();
   // Speaks the selected entry with its tip.
   void tips();
+  // The tip after the selected entry on the current level and branch (empty for none);
+  // `separated` is cleared where it follows the entry without a comma.
+  std::string entryTip(bool& separated) const;
+  // The tip of the good chosen to sell, at level 5 of MyDeal > Sell.
+  std::string sellTip() const;
+  // The level's entries are paged by the bars themselves (levels 4 Menu and 5 Final of the
+  // fixed-price branch).
+  bool pagedByBars() const;
 
   // --- Double tap and the host's dialogs (DealPanelActions.cpp) -----------------------------
   void OnDoubleTap();

@@ -12,8 +12,10 @@
 #include "config/Consts.h"
 #include "config/RoleEnums.h"
 #include "config/RoleTables.h"
+#include "features/bag/BagProvider.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/JewelryMgr.h"
+#include "hub/IBag.h"
 
 namespace {
 
@@ -157,6 +159,10 @@ TEST_F(JewelryMgrTest, TheTradingFiguresTruncateAndFallBackToRowOne) {
   EXPECT_EQ(JewelryMgr::GetJewelryLeftDealTimes(1, 2), 3);
   EXPECT_EQ(JewelryMgr::GetJewelryLeftDealTimes(6, 0), 999);  // no row: logged
   EXPECT_FALSE(Errors().empty());
+  // The trading house reads them through the hub.
+  bag::InstallItems();
+  EXPECT_EQ(hub::Bag().GetDealJewelryProperty(piece), 1102);
+  EXPECT_EQ(hub::Bag().GetJewelryLeftDealTimes(0, 7), 999);
 }
 
 TEST_F(JewelryMgrTest, ACurrencyCodeIsTheRolesCurrencyPlusOne) {
