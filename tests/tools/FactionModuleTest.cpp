@@ -620,8 +620,9 @@ TEST_F(FactionModuleTest, TheStationsQuizRunsOnTheServersClockAndTheBanquetPaysI
   };
   const double start = now;
   for (const Step& k : std::vector<Step>{
+           {0, -2, {"SOpenQuestion"}},  // the quiz opens with the arrival here
            {9.5, -2, {}},
-           {10, -2, {"SOpenQuestion", "SFactionQuestion 1 一 4"}},
+           {10, -2, {"SFactionQuestion 1 一 4"}},
            {11, 1, {}},  // no answer while the question is read out
            {12, -1, {"SBeginTalk"}},
            {26.5, -2, {}},

@@ -23,6 +23,7 @@
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/ItemEnums.h"
 #include "config/KongfuTables.h"
 #include "config/SocialTables.h"
 #include "engine/Gestures.h"
@@ -69,6 +70,7 @@ inline const std::string kIntro = "intro";
 // The role, the guide and the team as the faction panel asks them.
 struct World : hub::IRole, hub::IGuide, hub::ITeam {
   int level = 40;
+  int gold = 0;
   bool guiding = false;
   int teamState = NoTeam;
   int teamChatShown = 0;
@@ -76,6 +78,10 @@ struct World : hub::IRole, hub::IGuide, hub::ITeam {
   std::vector<bool> control;  // every change of the role's control, in order
   std::int64_t RoleId() override { return kMe; }
   int Level() override { return level; }
+  int Gold() override { return gold; }
+  bool MoneyEnough(int currency, std::int64_t count) override {
+    return currency == cfg::Currency::Gold && gold >= count;
+  }
   void EnableRoleController(bool on) override { control.push_back(on); }
   bool IsFunctionOpen(int) override { return true; }
   bool IsGuiding() override { return guiding; }

@@ -65,7 +65,8 @@
 //                             the banquet opens for the visit (SOpenDrink, SDrinkState Playing
 //                             with its seconds, SFactionAnswerRemind)
 //   the quiz                  on the server's clock, looked at every round of its loop:
-//                             beginWaitTime after the arrival SOpenQuestion and question 1
+//                             faction.json station quizOpensSeconds after the arrival
+//                             SOpenQuestion, beginWaitTime later question 1
 //                             (SFactionQuestion); when it is read out (CEndSpeech, or after
 //                             faction.json speechSeconds) SBeginTalk; chatTime later SBeginAnswer;
 //                             an answer (CAnswer, the option's position) or answerTime without
@@ -231,10 +232,13 @@ struct StationRules {
   std::int32_t meritPerMinute = 0;   // merit for each whole minute of the banquet spent there
   std::int32_t speechSeconds = 0;    // the longest wait for a question to be read out
   std::int32_t rightAnswerItem = 0;  // the item a right answer earns, one each
+  // From the role's arrival to the quiz's opening: the banquet's tip is heard first, and the
+  // client takes up the quiz before its first question comes (beginWaitTime after the opening).
+  std::int32_t quizOpensSeconds = 0;
   std::vector<SampleQuestion> questions;
   static constexpr auto fields = std::tuple{
-      &StationRules::banquetSeconds, &StationRules::meritPerMinute, &StationRules::speechSeconds,
-      &StationRules::rightAnswerItem, &StationRules::questions};
+      &StationRules::banquetSeconds,  &StationRules::meritPerMinute,   &StationRules::speechSeconds,
+      &StationRules::rightAnswerItem, &StationRules::quizOpensSeconds, &StationRules::questions};
 };
 
 struct FactionRules {
@@ -250,7 +254,7 @@ struct FactionRules {
 
 // A role's visit to the station, kept while it lasts (in memory: a login ends it).
 struct Visit {
-  enum class Phase { Remind, Speech, Talk, Answer, Wait, Done };
+  enum class Phase { Remind, Open, Speech, Talk, Answer, Wait, Done };
   double enteredAt = 0;
   bool arrived = false;  // the station map has loaded: the banquet runs
   double banquetEnds = 0;
@@ -1037,7 +1041,7 @@ class FactionModule final : public GameModule {
     v.banquetOpen = true;
     v.banquetEnds = now + station_.banquetSeconds;
     v.phase = Visit::Phase::Remind;
-    v.phaseEnds = now + std::max(quiz_.beginWaitTime, 0);
+    v.phaseEnds = now + std::max(station_.quizOpensSeconds, 0);
     core_->Send(c, station::SOpenDrink{});
     station::SDrinkState state;
     state.state = station::DrinkState::Playing;
@@ -1133,6 +1137,10 @@ class FactionModule final : public GameModule {
             break;
           }
           core_->Send(c, station::SOpenQuestion{});
+          v.phase = Visit::Phase::Open;
+          v.phaseEnds = now + std::max(quiz_.beginWaitTime, 0);
+          break;
+        case Visit::Phase::Open:
           AskQuestion(c, v, now);
           break;
         case Visit::Phase::Speech:

@@ -1,0 +1,69 @@
+// The faction station by ear, against the local game server's sample faction
+// (data/sample/faction.json): the returning player, deputy leader of 听雨楼, chooses the way back
+// to the station on the faction panel. The navigation walks him to the station's envoy in the
+// town, whose one service takes him to the station's map; the banquet panel opens there and says
+// its tip. The quiz opens soon after (the sample world's quizOpensSeconds, then beginWaitTime of
+// tables/FactionAnswerCfg.json); its first question is read out, the talk phase runs its
+// fifteen seconds, and in the answer phase the player chooses the second option: the server
+// judges it right and the panel says so.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class FactionStationScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+};
+
+TEST_F(FactionStationScenarioTest, TheWayToTheStationLeadsToTheBanquetAndAQuizQuestionIsAnswered) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
+
+  // The way back to the station: the walk to the envoy who takes members there.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 回到帮派驻地", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的帮派接引人", "已到达目的地",
+                    "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 与帮派接引人交谈中", "[speech] 回到帮派驻地"})) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[FactionModule.EnterDrink] connection 1: role 10001 enters the station"))
+      << Transcripts();
+  // The station's map is entered and named; the banquet opens and its panel says the tip.
+  ASSERT_TRUE(Hear("[speech] 来到青石镇帮派驻地。")) << Transcripts();
+  ASSERT_TRUE(GameLog(
+      "[FactionModule.EnterDrink] connection 1: the banquet opens for role 10001 for 1800 s"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 欢迎来到帮会驻地，在驻地中可按住语音按钮与帮众畅聊，下滑离开"))
+      << Transcripts();
+
+  // The quiz opens on the server's clock: the panel waits for the question, reads it out, and
+  // after the talk phase opens the answer phase.
+  ASSERT_TRUE(Hear("[speech] 请稍候，等待出题")) << Transcripts();
+  ASSERT_TRUE(Hear("第一题,题目：江湖中以剑法闻名的门派是哪一个,共有四个选项,选项一：少林,"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 请在十秒内选择答案，选定后不可更改")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 选项二：武当")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 你选择了,选项二：武当,请等待答题结果")) << Transcripts();
+  ASSERT_TRUE(GameLog("[FactionModule.Answer] connection 1: question 1 answered right"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 恭喜，回答正确")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace
