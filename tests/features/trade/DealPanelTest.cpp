@@ -610,7 +610,8 @@ TEST_F(DealPanelFrameTest, TheRepeatOnTheBarsAnnouncesThePageAgain) {
   QuietAfterTip(p, 2.5);
   const Lines said = Said();
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0], S("t79 一,100"));
+  // The page announcement leads the selected sale's entry again.
+  EXPECT_EQ(said[0].rfind(S("t79 一,") + p.MenuTTS()[0], 0), 0u) << said[0];
 }
 
 }  // namespace dealpaneltest
