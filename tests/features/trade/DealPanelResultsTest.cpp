@@ -8,7 +8,6 @@
 #include <map>
 
 #include "DealPanelTestEnv.h"
-#include "engine/SceneObject.h"
 #include "features/trade/ShopManager.h"
 #include "hub/ISkills.h"
 #include "net/DropMsg.h"
@@ -77,21 +76,12 @@ class DealPanelResultsTest : public DealPanelTest {
 
   // The helpers below are public: the cases' tables call them.
  public:
-  // Opens the panel afresh at its first level, also when it shows already.
-  void Show() {
-    if (Panel() != nullptr && Panel()->IsShow()) {
-      Panel()->Hide();
-      Pump();
-    }
-    DealPanelTest::Show();
-  }
   // The request went out: the grid hidden, double taps refused, nothing heard yet.
   void Sent() {
     Probe& p = Open();
     p.mCanDouble = false;
-    engine::SceneObject* menus = Panel()->Owner().FindChild("m_menus");
-    ASSERT_NE(menus, nullptr);
-    menus->SetActive(false);
+    ASSERT_NE(p.m_menus, nullptr);
+    p.m_menus->SetActive(false);
     Said();
     OnlineMgr::Reset();
   }
