@@ -473,14 +473,26 @@ class DealPanel : public shell::SpokenPanel {
   void beforeShow() override;
   // Double taps back and, unless the bars show, the grid.
   void Unlock();
-  // TTS_REQUEST_FAILED, then `then`.
-  void TellFailedThen(std::function<void()> then);
-  // TTS_TIP_NOT_MONEY naming the diamonds, then `then`.
-  void TellDiamondShortThen(std::function<void()> then);
+  // One answer code's tip (shown and spoken) and the step after it.
+  struct ResultTip {
+    int result = 0;
+    std::string shown;
+    std::string spoken;
+    std::function<void()> then;
+  };
+  // The tip of text `textId`; TTS_TIP_NOT_MONEY naming the diamonds (LessDiamond).
+  static ResultTip Tip(int result, int textId, std::function<void()> then);
+  static ResultTip DiamondShortTip(std::function<void()> then);
+  // Says the tip `tips` give `result` and runs its step once said; a code they do not list is
+  // said as TTS_REQUEST_FAILED and `otherwise` runs.
+  void TellResult(int result, const std::vector<ResultTip>& tips, std::function<void()> otherwise);
   // The server's page of sales (the manager's current list) as the entries of this level,
   // filled and spoken; double taps back. As bars: the bars shown first.
   void ShowServerPage(DealStage stage);
   void ListServerPageAsBars();
+  // A list reply: the level that lists it entered on its first page (double taps back), or
+  // `emptyText` said and then the grid back.
+  void OpenListOrSayEmpty(bool empty, void (DealPanel::*enter)(bool), int emptyText);
   // A page turn the server found no sales for: the page number back by one and the last-page
   // tip.
   void StepPageBack();

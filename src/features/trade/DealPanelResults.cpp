@@ -55,57 +55,36 @@ std::string T(int id, const Utils::TextArgs& args = {}) {
   return Utils::GetTTSText(id, args);
 }
 
-// What an empty auction-stage page of the kind says.
+// The text at position `value` of a table kept in an enumeration's order; 0 off the table.
+template <std::size_t N>
+int TextAt(const int (&texts)[N], int value) {
+  return value >= 0 && value < static_cast<int>(N) ? texts[value] : 0;
+}
+
+// By kind of good (DealDropTypeMenu): what an empty auction-stage page of the kind says, and
+// the kind's name.
+constexpr int kEmptyAuctionTexts[] = {
+    P::TTS_TIP_EMPTY_KONGFUSOUL_AUCTION, P::TTS_TIP_EMPTY_ROOMDECO_AUCTION,
+    P::TTS_TIP_EMPTY_ROOMDESIGN_AUCTION, P::TTS_TIP_EMPTY_ITEM_AUCTION,
+    P::TTS_TIP_EMPTY_JEWELRY_AUCTION};
+constexpr int kKindNames[] = {P::TTS_MENU_KONGFUSOUL, P::TTS_MENU_ROOMDECO, P::TTS_MENU_ROOMDESIGN,
+                              P::TTS_MENU_ITEM, P::TTS_MENU_JEWELRY};
+// By kind of joined auctions (DealMyAuctionMenu): what an empty list of them says.
+constexpr int kEmptyJoinedTexts[] = {
+    P::TTS_TIP_EMPTY_MY_SKYWELFARE_AUCTION, P::TTS_TIP_EMPTY_MY_KONGFUSOUL_AUCTION,
+    P::TTS_TIP_EMPTY_MY_ROOMDECO_AUCTION,   P::TTS_TIP_EMPTY_MY_ROOMDESIGN_AUCTION,
+    P::TTS_TIP_EMPTY_MY_ITEM_AUCTION,       P::TTS_TIP_EMPTY_MY_JEWELRY_AUCTION};
+
 int EmptyAuctionText(Kind kind) {
-  switch (kind) {
-    case Kind::KongfuSoul:
-      return P::TTS_TIP_EMPTY_KONGFUSOUL_AUCTION;
-    case Kind::RoomDeco:
-      return P::TTS_TIP_EMPTY_ROOMDECO_AUCTION;
-    case Kind::RoomDesign:
-      return P::TTS_TIP_EMPTY_ROOMDESIGN_AUCTION;
-    case Kind::Item:
-      return P::TTS_TIP_EMPTY_ITEM_AUCTION;
-    case Kind::Jewelry:
-      return P::TTS_TIP_EMPTY_JEWELRY_AUCTION;
-  }
-  return 0;
+  return TextAt(kEmptyAuctionTexts, static_cast<int>(kind));
 }
 
-// What an empty list of the player's joined auctions of the kind says.
 int EmptyJoinedText(MyAuction kind) {
-  switch (kind) {
-    case MyAuction::SkyWelfareAuction:
-      return P::TTS_TIP_EMPTY_MY_SKYWELFARE_AUCTION;
-    case MyAuction::KongfuSoulAuction:
-      return P::TTS_TIP_EMPTY_MY_KONGFUSOUL_AUCTION;
-    case MyAuction::RoomDecoAuction:
-      return P::TTS_TIP_EMPTY_MY_ROOMDECO_AUCTION;
-    case MyAuction::RoomDesignAuction:
-      return P::TTS_TIP_EMPTY_MY_ROOMDESIGN_AUCTION;
-    case MyAuction::ItemAuction:
-      return P::TTS_TIP_EMPTY_MY_ITEM_AUCTION;
-    case MyAuction::JewelryAuction:
-      return P::TTS_TIP_EMPTY_MY_JEWELRY_AUCTION;
-  }
-  return 0;
+  return TextAt(kEmptyJoinedTexts, static_cast<int>(kind));
 }
 
-// The name of a kind of good to sell.
 int SellKindName(Kind kind) {
-  switch (kind) {
-    case Kind::KongfuSoul:
-      return P::TTS_MENU_KONGFUSOUL;
-    case Kind::RoomDeco:
-      return P::TTS_MENU_ROOMDECO;
-    case Kind::RoomDesign:
-      return P::TTS_MENU_ROOMDESIGN;
-    case Kind::Item:
-      return P::TTS_MENU_ITEM;
-    case Kind::Jewelry:
-      return P::TTS_MENU_JEWELRY;
-  }
-  return 0;
+  return TextAt(kKindNames, static_cast<int>(kind));
 }
 
 // A good of the selling list is still in the bag (a room design cannot be asked: it stays).
@@ -141,13 +120,23 @@ void DealPanel::Unlock() {
   if (!ListShown() && m_menus != nullptr) m_menus->SetActive(true);
 }
 
-void DealPanel::TellFailedThen(std::function<void()> then) {
-  TellThen(TTS_REQUEST_FAILED, std::move(then));
+DealPanel::ResultTip DealPanel::Tip(int result, int textId, std::function<void()> then) {
+  return {result, G(textId), T(textId), std::move(then)};
 }
 
-void DealPanel::TellDiamondShortThen(std::function<void()> then) {
-  TellThen(G(TTS_TIP_NOT_MONEY, {G(TTS_DIAMOND)}), T(TTS_TIP_NOT_MONEY, {T(TTS_DIAMOND)}),
-           std::move(then));
+DealPanel::ResultTip DealPanel::DiamondShortTip(std::function<void()> then) {
+  return {R::LessDiamond, G(TTS_TIP_NOT_MONEY, {G(TTS_DIAMOND)}),
+          T(TTS_TIP_NOT_MONEY, {T(TTS_DIAMOND)}), std::move(then)};
+}
+
+void DealPanel::TellResult(int result, const std::vector<ResultTip>& tips,
+                           std::function<void()> otherwise) {
+  for (const ResultTip& tip : tips) {
+    if (tip.result != result) continue;
+    TellThen(tip.shown, tip.spoken, tip.then);
+    return;
+  }
+  TellThen(TTS_REQUEST_FAILED, std::move(otherwise));
 }
 
 void DealPanel::ShowServerPage(DealStage stage) {
@@ -169,6 +158,15 @@ void DealPanel::StepPageBack() {
   // The page asked for has no sales: the page number goes back to the one still shown.
   mCurrentPage = std::max(0, mCurrentPage - 1);
   ProjectUtils::AlreadyLastPage();
+  mCanDouble = true;
+}
+
+void DealPanel::OpenListOrSayEmpty(bool empty, void (DealPanel::*enter)(bool), int emptyText) {
+  if (empty) {
+    TellThen(emptyText, [this] { GridBack(); });
+    return;
+  }
+  (this->*enter)(true);
   mCanDouble = true;
 }
 
@@ -252,12 +250,7 @@ void DealPanel::OnGetAuctionDealList() {
   const int emptyText = AuctionKind(kind) ? EmptyAuctionText(kind) : 0;
   switch (menuStage) {
     case Level::SecondMenu:
-      if (!empty) {
-        enterThirdMenu(true);
-        mCanDouble = true;
-      } else {
-        TellThen(emptyText, [this] { GridBack(); });
-      }
+      OpenListOrSayEmpty(empty, &DealPanel::enterThirdMenu, emptyText);
       return;
     case Level::ThirdMenu:
       if (!empty) {
@@ -325,39 +318,40 @@ void DealPanel::OnGetNotAuctionDealList() {
       StepPageBack();
     }
   };
+  // The sales of a good chosen among goods or jewelry kinds: none, a jewelry kind's listed as
+  // bars where `asBars` puts them, or the sales' level `next` entered.
+  const auto chosenGoods = [this, empty, jewelry, &emptyCategory](
+                               void (DealPanel::*next)(bool), const std::function<void()>& asBars) {
+    if (empty) {
+      emptyCategory([this] { GridBack(); });
+      return;
+    }
+    currentStage = Stage::Server;
+    if (jewelry) {
+      asBars();
+      ListServerPageAsBars();
+      return;
+    }
+    (this->*next)(true);
+    mCanDouble = true;
+  };
   switch (menuStage) {
     case Level::ThirdMenu:
-      if (empty) {
-        emptyCategory([this] { GridBack(); });
-      } else if (jewelry) {
-        // The sales of a jewelry kind come straight to the fourth level, from their first page.
+      // The sales of a jewelry kind come straight to the fourth level, from their first page.
+      chosenGoods(&DealPanel::enterFourthMenu, [this] {
         mFourthMenuIndex = 0;
         menuStage = Level::FourthMenu;
-        currentStage = Stage::Server;
         mCurrentPage = 0;
-        ListServerPageAsBars();
-      } else {
-        currentStage = Stage::Server;
-        enterFourthMenu(true);
-        mCanDouble = true;
-      }
+      });
       return;
     case Level::FourthMenu:
       if (currentStage == Stage::Server) {
         serverPage(mFourthMenuIndex, &DealPanel::enterThirdMenu);
       } else if (currentStage == Stage::Final) {
-        if (empty) {
-          emptyCategory([this] { GridBack(); });
-        } else if (jewelry) {
-          currentStage = Stage::Server;
+        chosenGoods(&DealPanel::enterFifthMenu, [this] {
           mThirdMenuIndex = 0;
           mFourthMenuIndex = 0;
-          ListServerPageAsBars();
-        } else {
-          currentStage = Stage::Server;
-          enterFifthMenu(true);
-          mCanDouble = true;
-        }
+        });
       }
       return;
     case Level::FifthMenu:
@@ -395,12 +389,8 @@ void DealPanel::OnGetNotAuctionDealList() {
 
 void DealPanel::OnGetSkyWelfareDealList() {
   if (menuStage != Level::FirstMenu) return;
-  if (!Mgr().GetSkyWelfareList().empty()) {
-    enterSecondMenu(true);
-    mCanDouble = true;
-    return;
-  }
-  TellThen(TTS_TIP_EMPTY_SKTWELFARE, [this] { GridBack(); });
+  OpenListOrSayEmpty(Mgr().GetSkyWelfareList().empty(), &DealPanel::enterSecondMenu,
+                     TTS_TIP_EMPTY_SKTWELFARE);
 }
 
 void DealPanel::OnGetMyAuctionDeal() {
@@ -411,40 +401,24 @@ void DealPanel::OnGetMyAuctionDeal() {
     Unlock();
     return;
   }
-  if (!Mgr().GetMyAuctionDealList(kind).empty()) {
-    enterFourthMenu(true);
-    mCanDouble = true;
-    return;
-  }
-  TellThen(EmptyJoinedText(kind), [this] { GridBack(); });
+  OpenListOrSayEmpty(Mgr().GetMyAuctionDealList(kind).empty(), &DealPanel::enterFourthMenu,
+                     EmptyJoinedText(kind));
 }
 
 void DealPanel::OnGetMyAuctionSkyWelfareDeal() {
   DealMyAuctionMenu kind = DealMyAuctionMenu::SkyWelfareAuction;
-  if (MyAuctionKind(kind) && !Mgr().GetMyAuctionDealList(kind).empty()) {
-    enterFourthMenu(true);
-    mCanDouble = true;
-    return;
-  }
-  TellThen(TTS_TIP_EMPTY_MY_SKYWELFARE_AUCTION, [this] { GridBack(); });
+  const bool empty = !MyAuctionKind(kind) || Mgr().GetMyAuctionDealList(kind).empty();
+  OpenListOrSayEmpty(empty, &DealPanel::enterFourthMenu, TTS_TIP_EMPTY_MY_SKYWELFARE_AUCTION);
 }
 
 void DealPanel::OnGetMySellDeal() {
-  if (!Mgr().GetMySellDealList().empty()) {
-    enterThirdMenu(true);
-    mCanDouble = true;
-    return;
-  }
-  TellThen(TTS_TIP_EMPTY_MY_SELL, [this] { GridBack(); });
+  OpenListOrSayEmpty(Mgr().GetMySellDealList().empty(), &DealPanel::enterThirdMenu,
+                     TTS_TIP_EMPTY_MY_SELL);
 }
 
 void DealPanel::OnGetMyDealRecord() {
-  if (!Mgr().GetMyDealRecordList().empty()) {
-    enterThirdMenu(true);
-    mCanDouble = true;
-    return;
-  }
-  TellThen(TTS_TIP_EMPTY_MY_RECORD, [this] { GridBack(); });
+  OpenListOrSayEmpty(Mgr().GetMyDealRecordList().empty(), &DealPanel::enterThirdMenu,
+                     TTS_TIP_EMPTY_MY_RECORD);
 }
 
 // --- Joining and leaving an auction -----------------------------------------------------------
@@ -459,36 +433,24 @@ void DealPanel::OnAuction(int result) {
     else
       GridBack();
   };
-  switch (result) {
-    case R::Success:
-      TellThen(TTS_TIP_AUCTION_SUCCEED, [this] {
-        const bool welfare = AtFirst(First::SkyWelfare);
-        // The manager marked the same record; the set holds the id once.
-        if (const DealPtr sale = SaleAt(welfare ? mSecondMenuIndex : mThirdMenuIndex))
-          sale->auctionRoles.insert(hub::Role().RoleId());
-        ShowJoinChange(welfare ? 0 : 1, TTS_MENU_CANCEL_AUCTION);
-      });
-      return;
-    case R::LessDiamond:
-      TellDiamondShortThen([this] { GridBack(); });
-      return;
-    case R::NoDealId:
-      TellThen(TTS_TIP_NO_DEALID, listAgain);
-      return;
-    case R::NotAuction:
-      TellThen(TTS_TIP_ENTER_NOT_AUCTION, listAgain);
-      return;
-    case R::isMysell:
-      TellThen(TTS_TIP_NOT_AUCTION_MYSELL, [this] { GridBack(); });
-      return;
-    default:
-      TellFailedThen([this] { GridBack(); });
-      return;
-  }
+  const auto joined = [this] {
+    const bool welfare = AtFirst(First::SkyWelfare);
+    // The manager marked the same record; the set holds the id once.
+    if (const DealPtr sale = SaleAt(welfare ? mSecondMenuIndex : mThirdMenuIndex))
+      sale->auctionRoles.insert(hub::Role().RoleId());
+    ShowJoinChange(welfare ? 0 : 1, TTS_MENU_CANCEL_AUCTION);
+  };
+  const auto back = [this] { GridBack(); };
+  TellResult(result,
+             {Tip(R::Success, TTS_TIP_AUCTION_SUCCEED, joined), DiamondShortTip(back),
+              Tip(R::NoDealId, TTS_TIP_NO_DEALID, listAgain),
+              Tip(R::NotAuction, TTS_TIP_ENTER_NOT_AUCTION, listAgain),
+              Tip(R::isMysell, TTS_TIP_NOT_AUCTION_MYSELL, back)},
+             back);
 }
 
 void DealPanel::OnCancelAuction(int result) {
-  const auto succeeded = [this] {
+  const auto left = [this] {
     const std::int64_t me = hub::Role().RoleId();
     switch (menuStage) {
       case Level::FifthMenu:
@@ -519,20 +481,11 @@ void DealPanel::OnCancelAuction(int result) {
       Unlock();
     }
   };
-  switch (result) {
-    case R::Success:
-      TellThen(TTS_TIP_CANCEL_AUCTION_SUCCEED, succeeded);
-      return;
-    case R::NoDealId:
-      TellThen(TTS_TIP_NO_DEALID, failed);
-      return;
-    case R::NotAuction:
-      TellThen(TTS_TIP_ENTER_NOT_AUCTION, failed);
-      return;
-    default:
-      TellFailedThen(failed);
-      return;
-  }
+  TellResult(result,
+             {Tip(R::Success, TTS_TIP_CANCEL_AUCTION_SUCCEED, left),
+              Tip(R::NoDealId, TTS_TIP_NO_DEALID, failed),
+              Tip(R::NotAuction, TTS_TIP_ENTER_NOT_AUCTION, failed)},
+             failed);
 }
 
 // --- Own sales --------------------------------------------------------------------------------
@@ -549,35 +502,26 @@ void DealPanel::OnOutawayer(int result) {
       mCanDouble = true;
     });
   };
-  switch (result) {
-    case R::Success:
-      TellThen(TTS_TIP_CANCEL_SELL_SUCCEED, listAgain);
-      return;
-    case R::NoDealId:
-      TellThen(TTS_TIP_NO_DEALID2, listAgain);
-      return;
-    default:
-      TellFailedThen(listAgain);
-      return;
-  }
+  TellResult(result,
+             {Tip(R::Success, TTS_TIP_CANCEL_SELL_SUCCEED, listAgain),
+              Tip(R::NoDealId, TTS_TIP_NO_DEALID2, listAgain)},
+             listAgain);
 }
 
 void DealPanel::OnPutaway(int result) {
   DealDropTypeMenu kind = Kind::KongfuSoul;
   const bool known = SellKind(kind);
-  const auto succeeded = [this] {
-    DealDropTypeMenu kind = Kind::KongfuSoul;
-    if (!SellKind(kind)) {
+  const auto listed = [this, known, kind] {
+    if (!known)
       mCanDealList.clear();
-    } else {
+    else
       std::erase_if(mCanDealList, [](const DealGood& good) { return !StillHeld(good); });
-    }
     if (!mCanDealList.empty()) {
       enterFourthMenu(true);
       mCanDouble = true;
       return;
     }
-    const int name = SellKind(kind) ? SellKindName(kind) : 0;
+    const int name = known ? SellKindName(kind) : 0;
     TellThen(G(TTS_TIP_NO_CANDEAL, {G(name)}), T(TTS_TIP_NO_CANDEAL, {T(name)}), [this] {
       enterThirdMenu(true);
       mCanDouble = true;
@@ -593,58 +537,31 @@ void DealPanel::OnPutaway(int result) {
     }
     GridBack();
   };
-  switch (result) {
-    case R::Success:
-      TellThen(TTS_TIP_PUTAWAY_SUCCEED, succeeded);
-      return;
-    case R::PutawayMax:
-      TellThen(TTS_TIP_PUTAWAY_MAX, failed);
-      return;
-    case R::LessSilver:
-      TellThen(G(TTS_TIP_NOT_MONEY, {ShopManager::GetCurrencyType(kSilver, false)}),
-               T(TTS_TIP_NOT_MONEY, {ShopManager::GetCurrencyType(kSilver, true)}), failed);
-      return;
-    case R::NotDeal:
-      TellThen(TTS_TIP_NOT_DEAL, failed);
-      return;
-    case R::LessNumber:
-      TellThen(TTS_TIP_NUMBER_MORE_HAVE, failed);
-      return;
-    case R::OutMaxNumber:
-      TellThen(TTS_TIP_NUMBER_MORE_LIMIT, failed);
-      return;
-    case R::OutMaxJewelryDealTimes:
-      TellThen(TTS_JEWELRY_MAXDEALTIMES, failed);
-      return;
-    default:
-      TellFailedThen(failed);
-      return;
-  }
+  TellResult(result,
+             {Tip(R::Success, TTS_TIP_PUTAWAY_SUCCEED, listed),
+              Tip(R::PutawayMax, TTS_TIP_PUTAWAY_MAX, failed),
+              {R::LessSilver, G(TTS_TIP_NOT_MONEY, {ShopManager::GetCurrencyType(kSilver, false)}),
+               T(TTS_TIP_NOT_MONEY, {ShopManager::GetCurrencyType(kSilver, true)}), failed},
+              Tip(R::NotDeal, TTS_TIP_NOT_DEAL, failed),
+              Tip(R::LessNumber, TTS_TIP_NUMBER_MORE_HAVE, failed),
+              Tip(R::OutMaxNumber, TTS_TIP_NUMBER_MORE_LIMIT, failed),
+              Tip(R::OutMaxJewelryDealTimes, TTS_JEWELRY_MAXDEALTIMES, failed)},
+             failed);
 }
 
 // --- Buying and converting --------------------------------------------------------------------
 
 void DealPanel::OnBuyDealer(int result, const drop::msg::DropInfo& dropInfo) {
   listDealCfgIds.clear();
-  switch (result) {
-    case R::Success:
-      TellThen(G(TTS_TIP_BUY_SUCCEED),
+  const auto back = [this] { GridBack(); };
+  TellResult(result,
+             {{R::Success, G(TTS_TIP_BUY_SUCCEED),
                T(TTS_TIP_BUY_SUCCEED) + Utils::GetDropInfo(dropInfo, true, false, false),
-               [this] { ReadGoodsAgain(); });
-      return;
-    case R::LessDiamond:
-      TellDiamondShortThen([this] { GridBack(); });
-      return;
-    case R::NoDealId:
-      TellThen(TTS_TIP_NO_DEALID, [this] { GridBack(); });
-      return;
-    case R::isMysell:
-      TellThen(TTS_TIP_NOT_BUY_MYSELL, [this] { GridBack(); });
-      return;
-    default:
-      TellFailedThen([this] { GridBack(); });
-      return;
-  }
+               [this] { ReadGoodsAgain(); }},
+              DiamondShortTip(back),
+              Tip(R::NoDealId, TTS_TIP_NO_DEALID, back),
+              Tip(R::isMysell, TTS_TIP_NOT_BUY_MYSELL, back)},
+             back);
 }
 
 void DealPanel::ReadGoodsAgain() {
@@ -676,23 +593,16 @@ void DealPanel::ReadGoodsAgain() {
 }
 
 void DealPanel::OnConversionGold(int result, int goldNumber) {
-  switch (result) {
-    case R::Success: {
-      // The currency's name is said as it is shown.
-      const std::string gold = ShopManager::GetCurrencyType(kGold, false);
-      TellThen(G(TTS_TIP_CONVERSION_SUCCEED, {goldNumber, gold}),
-               T(TTS_TIP_CONVERSION_SUCCEED,
-                 {Utils::GetNumberTTSText(std::to_string(goldNumber)), gold}),
-               [this] { GridBack(); });
-      return;
-    }
-    case R::LessDiamond:
-      TellDiamondShortThen([this] { GridBack(); });
-      return;
-    default:
-      TellFailedThen([this] { GridBack(); });
-      return;
-  }
+  const auto back = [this] { GridBack(); };
+  // The currency's name is said as it is shown.
+  const std::string gold = ShopManager::GetCurrencyType(kGold, false);
+  TellResult(
+      result,
+      {{R::Success, G(TTS_TIP_CONVERSION_SUCCEED, {goldNumber, gold}),
+        T(TTS_TIP_CONVERSION_SUCCEED, {Utils::GetNumberTTSText(std::to_string(goldNumber)), gold}),
+        back},
+       DiamondShortTip(back)},
+      back);
 }
 
 // --- A sale leaving one of the player's lists -------------------------------------------------
