@@ -464,13 +464,67 @@ class DealPanel : public shell::SpokenPanel {
   void OnPutaway(int result);
   void OnBuyDealer(int result, const drop::msg::DropInfo& dropInfo);
   void OnConversionGold(int result, int goldNumber);
-  // The pushes of a sale leaving one of the player's lists (not joined while shown).
+  // The pushes of a sale leaving one of the player's lists: a joined auction taken down or gone,
+  // an own sale bought or gone, a welfare sale gone, a joined welfare sale gone. When the sale
+  // is on the page of that list while the list (or a level below it) is on screen and nothing
+  // waits, the list's first page is built anew; a list left empty says so and steps back to
+  // the menu it was chosen from.
   void OnOutawayed(std::int64_t dealId);
   void OnBuyDealed(std::int64_t dealId);
   void OnMyAuctionDisappear(std::int64_t dealId);
   void OnSkyWelfareDisappear(std::int64_t dealId);
   void OnMySellDisappear(std::int64_t dealId);
   void OnMySkyWelfareDisappear(std::int64_t dealId);
+  // An answer code without a text: said, and the panel given back.
+  static constexpr int TTS_REQUEST_FAILED = 1985;
+  // Joins the six pushes above with the frame's lists (left with them on hide).
+  void beforeShow() override;
+  // Double taps back and, unless the bars show, the grid.
+  void Unlock();
+  // One answer code's tip (shown and spoken) and the step after it.
+  struct ResultTip {
+    int result = 0;
+    std::string shown;
+    std::string spoken;
+    std::function<void()> then;
+  };
+  // The tip of text `textId`; TTS_TIP_NOT_MONEY naming the diamonds (LessDiamond).
+  static ResultTip Tip(int result, int textId, std::function<void()> then);
+  static ResultTip DiamondShortTip(std::function<void()> then);
+  // Says the tip `tips` give `result` and runs its step once said; a code they do not list is
+  // said as TTS_REQUEST_FAILED and `otherwise` runs.
+  void TellResult(int result, const std::vector<ResultTip>& tips, std::function<void()> otherwise);
+  // The server's page of sales (the manager's current list) as the entries of this level,
+  // filled and spoken; double taps back. As bars: the bars shown first.
+  void ShowServerPage(DealStage stage);
+  void ListServerPageAsBars();
+  // A list reply: the level that lists it entered on its first page (double taps back), or
+  // `emptyText` said and then the grid back.
+  void OpenListOrSayEmpty(bool empty, void (DealPanel::*enter)(bool), int emptyText);
+  // A page turn the server found no sales for: the page number back by one and the last-page
+  // tip.
+  void StepPageBack();
+  // The first page of the chosen auction kind asked again (isLeftPage set; the lock stays until
+  // the answer).
+  void ReadAuctionListAgain();
+  // The welfare sales again, or level 1 when there are none; double taps back.
+  void BackToWelfareList();
+  // The join or leave entry at `entry` (-1: none) turned into `textId`, the grid shown, filled
+  // and spoken; double taps back.
+  void ShowJoinChange(int entry, int textId);
+  // After leaving or failing to leave a joined auction at its action level: the joined sales
+  // of the kind again, or (none left) their empty tip and the kinds.
+  void AfterJoinedListChanged();
+  // After a purchase the chosen good's sales (a jewelry kind's: all its goods) asked again.
+  void ReadGoodsAgain();
+  // A sale gone from the page shown while nothing waits.
+  bool GoneFromShownPage(std::int64_t dealId) const;
+  // The shown list lost a sale: `listAgain` builds it anew; an empty list says `emptyText` and
+  // then `stepBack`.
+  void ListLostSale(bool empty, int emptyText, std::function<void()> listAgain,
+                    std::function<void()> stepBack);
+  void JoinedAuctionGone(std::int64_t dealId, bool welfare);
+  void OwnSaleGone(std::int64_t dealId);
 
   // --- State ---------------------------------------------------------------------------------
   std::vector<std::string> mListMenuTxt;
