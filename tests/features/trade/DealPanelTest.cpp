@@ -54,7 +54,7 @@ TEST_F(DealPanelFrameTest, FirstShowListsTheSevenBranchesOnTheGridWithTheRoleSti
 }
 
 TEST_F(DealPanelFrameTest, HidingLeavesWhatShowingJoinedAndShowingAgainStartsAtLevelOne) {
-  const std::vector<std::pair<const char*, std::function<std::size_t()>>> lists = {
+  std::vector<std::pair<const char*, std::function<std::size_t()>>> lists = {
       {"OnGetAuctionDealList", [] { return DealEvents::OnGetAuctionDealList.Count(); }},
       {"OnGetNotAuctionDealList", [] { return DealEvents::OnGetNotAuctionDealList.Count(); }},
       {"OnInputDiamondNumberEnd", [] { return DealEvents::OnInputDiamondNumberEnd.Count(); }},
@@ -73,20 +73,21 @@ TEST_F(DealPanelFrameTest, HidingLeavesWhatShowingJoinedAndShowingAgainStartsAtL
       {"OnGetMyAuctionSkyWelfareDeal",
        [] { return DealEvents::OnGetMyAuctionSkyWelfareDeal.Count(); }},
       {"OnConversionGold", [] { return DealEvents::OnConversionGold.Count(); }}};
-  const std::vector<std::pair<const char*, std::function<std::size_t()>>> unjoined = {
+  // A sale gone from a list on screen is heard too (the panel rebuilds or leaves that list).
+  const std::vector<std::pair<const char*, std::function<std::size_t()>>> gone = {
       {"OnOutawayed", [] { return DealEvents::OnOutawayed.Count(); }},
       {"OnBuyDealed", [] { return DealEvents::OnBuyDealed.Count(); }},
       {"OnMyAuctionDisappear", [] { return DealEvents::OnMyAuctionDisappear.Count(); }},
       {"OnSkyWelfareDisappear", [] { return DealEvents::OnSkyWelfareDisappear.Count(); }},
       {"OnMySellDisappear", [] { return DealEvents::OnMySellDisappear.Count(); }},
       {"OnMySkyWelfareDisappear", [] { return DealEvents::OnMySkyWelfareDisappear.Count(); }}};
+  lists.insert(lists.end(), gone.begin(), gone.end());
   std::vector<std::size_t> before;
   for (const auto& [name, count] : lists) before.push_back(count());
 
   Show();
   for (std::size_t i = 0; i < lists.size(); ++i)
     EXPECT_EQ(lists[i].second(), before[i] + 1) << lists[i].first;
-  for (const auto& [name, count] : unjoined) EXPECT_EQ(count(), 0u) << name;
 
   // Deep in a branch, then hidden.
   Probe& p = Open();
