@@ -3,12 +3,17 @@
 // notices that other menus repeat, and the recycling of items and room designs.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
+
+namespace jewelry::msg {
+struct JewelryInfo;
+}  // namespace jewelry::msg
 
 namespace hub {
 
@@ -45,6 +50,16 @@ class IBag {
   // The jewelry is finished as the server last told (JewelryMgr.IsJewelryFinish): the later
   // jewelry kinds are offered only then; false until the jewelry answers.
   virtual bool IsJewelryFinish() { return false; }
+  // What the trading house may sell from the bag (ItemMgr, JewelryMgr): the items held that
+  // the deal table trades (not room decorations), and copies of the jewelry pieces not worn in
+  // their type's slot; none until the bag answers.
+  virtual std::vector<int> GetCanDealItemInBag() { return {}; }
+  virtual std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> GetCanDealJewelryInBag() {
+    return {};
+  }
+  // The trades left to a jewelry piece of that star after `dealTimes` trades (999 when its star
+  // sets no limit); 0 until the jewelry answers.
+  virtual int GetJewelryLeftDealTimes(int /*star*/, int /*dealTimes*/) { return 0; }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }
   // A formula that expires (appear location 1) is held.

@@ -33,6 +33,22 @@ bool BagProvider::IsJewelryFinish() {
   return JewelryMgr::Instance().IsJewelryFinish();
 }
 
+std::vector<int> BagProvider::GetCanDealItemInBag() {
+  return ItemMgr::Instance().GetCanDealItemInBag();
+}
+
+std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>>
+BagProvider::GetCanDealJewelryInBag() {
+  std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> out;
+  for (const jewelry::msg::JewelryInfo* info : JewelryMgr::Instance().GetCanDealJewelryInBag())
+    out.push_back(std::make_shared<const jewelry::msg::JewelryInfo>(*info));
+  return out;
+}
+
+int BagProvider::GetJewelryLeftDealTimes(int star, int dealTimes) {
+  return JewelryMgr::GetJewelryLeftDealTimes(star, dealTimes);
+}
+
 std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
   return ItemMgr::Instance().GetItemCfgIdList(itemType);
 }

@@ -8,6 +8,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class BagProvider : public hub::IBag {
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;
   bool IsJewelryFinish() override;
+  std::vector<int> GetCanDealItemInBag() override;
+  std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> GetCanDealJewelryInBag() override;
+  int GetJewelryLeftDealTimes(int star, int dealTimes) override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;
   void BeginTranMenpai() override;
