@@ -176,6 +176,9 @@ int DealPanel::PathLast() const {
 }
 
 void DealPanel::SetPath(std::size_t k, int categoryId) {
+  // The deeper choices were made under the old element: they go with it (a path left from an
+  // earlier visit would otherwise name the goods of another category).
+  if (mNotAuctionCategoryList.size() > k + 1) mNotAuctionCategoryList.resize(k + 1);
   if (mNotAuctionCategoryList.size() > k)
     mNotAuctionCategoryList[k] = categoryId;
   else
@@ -224,6 +227,52 @@ void DealPanel::AddInfoEntry(DealDropTypeMenu kind, bool jewelryGetsEntry) {
   }
 }
 
+bool DealPanel::StayOnLevel(const char* where) {
+  // The sale or good chosen is no longer on the page (the list changed under the player): the
+  // level stays and its entry is said again.
+  engine::Log::Error(std::string("[DealPanel.") + where +
+                     "] the chosen entry is no longer on the page; the level stays");
+  tips();
+  return true;
+}
+
+bool DealPanel::MissingChosen(DealMenu level) const {
+  const bool fixedPrice = AtFirst(First::NotAuction);
+  const auto noSale = [this](int k) { return SaleAt(k) == nullptr; };
+  const auto noGood = [this](int k) { return GoodAt(k) == nullptr; };
+  switch (level) {
+    case Level::ThirdMenu:
+      return AtFirst(First::SkyWelfare) && noSale(mSecondMenuIndex);
+    case Level::FourthMenu:
+      return (AtFirst(First::Auction) || AtMyDeal(MyDeal::MySellList)) && noSale(mThirdMenuIndex);
+    case Level::FifthMenu:
+      if (AtFirst(First::Auction) || AtMyDeal(MyDeal::MySellList)) return noSale(mThirdMenuIndex);
+      if (AtMyDeal(MyDeal::MyAuction)) return noSale(mFourthMenuIndex);
+      if (AtMyDeal(MyDeal::Sell)) return noGood(mFourthMenuIndex);
+      return fixedPrice && currentStage == Stage::Select && noSale(mFourthMenuIndex);
+    case Level::SixthMenu:
+      if (AtMyDeal(MyDeal::MyAuction)) return noSale(mFourthMenuIndex);
+      if (AtMyDeal(MyDeal::Sell)) return noGood(mFourthMenuIndex);
+      if (fixedPrice && currentStage == Stage::Info) return noSale(mFourthMenuIndex);
+      return fixedPrice && currentStage == Stage::Select && noSale(mFifthMenuIndex);
+    case Level::SeventhMenu:
+      if (fixedPrice && currentStage == Stage::Info) return noSale(mFifthMenuIndex);
+      return fixedPrice && currentStage == Stage::Select && noSale(mSixthMenuIndex);
+    case Level::EighthMenu:
+      return fixedPrice && currentStage == Stage::Info && noSale(mSixthMenuIndex);
+    default:
+      return false;
+  }
+}
+
+void DealPanel::AddProperties(const DealPtr& sale) {
+  if (sale == nullptr) return;
+  if (sale->dropType == cfg::DropType::RoomDesign)
+    getRoomDesignProperty(sale->roomDesign);
+  else if (sale->dropType == cfg::DropType::KongfuSoul)
+    getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
+}
+
 // --- Life cycle -------------------------------------------------------------------------------
 
 void DealPanel::OnCreated() {
@@ -239,11 +288,22 @@ void DealPanel::OnCreated() {
 void DealPanel::onInit() {
   InitMenuAndList();
   // Top-level categories (menu 1) -> their sub-categories -> theirs; a sub-category id that is
-  // not a number is left out (cfg::DealCategoryCfg::ChildIds).
+  // not a number is left out (cfg::DealCategoryCfg::ChildIds) and the broken row logged.
+  const auto children = [](const cfg::DealCategoryCfg& row) {
+    std::vector<int> ids = cfg::DealCategoryCfg::ChildIds(row);
+    const auto parts = static_cast<std::size_t>(
+        cfg::DealCategoryCfg::IsLeaf(row)
+            ? 0
+            : std::count(row.nextMenu.begin(), row.nextMenu.end(), ',') + 1);
+    if (ids.size() != parts)
+      engine::Log::Error("[DealPanel.onInit] category " + std::to_string(row.id) +
+                         " names sub-categories that are not numbers: \"" + row.nextMenu + "\"");
+    return ids;
+  };
   category.clear();
   for (const cfg::DealCategoryCfg* top : cfg::DealCategoryCfg::TopLevel()) {
     auto& seconds = category[top->id];
-    for (int second : cfg::DealCategoryCfg::ChildIds(*top)) seconds[second];
+    for (int second : children(*top)) seconds[second];
     for (auto& [second, thirds] : seconds) {
       const cfg::DealCategoryCfg* row = cfg::DealCategoryCfg::Get(second);
       if (row == nullptr) {
@@ -251,7 +311,7 @@ void DealPanel::onInit() {
                            " has no cfg::DealCategoryCfg row");
         continue;
       }
-      thirds = cfg::DealCategoryCfg::ChildIds(*row);
+      thirds = children(*row);
     }
   }
 }
@@ -403,6 +463,10 @@ void DealPanel::ListSecondLevelCategories() {
 }
 
 void DealPanel::enterThirdMenu(bool enterFirstPage) {
+  if (MissingChosen(Level::ThirdMenu)) {
+    StayOnLevel("enterThirdMenu");
+    return;
+  }
   // The kinds read before this level changes the list (a Final stage coming back to them).
   const int chosen = mSecondMenuIndex;
   const bool wasJewelryKinds =
@@ -476,6 +540,10 @@ void DealPanel::enterThirdMenu(bool enterFirstPage) {
 }
 
 void DealPanel::enterFourthMenu(bool enterFirstPage) {
+  if (MissingChosen(Level::FourthMenu)) {
+    StayOnLevel("enterFourthMenu");
+    return;
+  }
   BeginLevel(Level::FourthMenu);
   DealDropTypeMenu kind = Kind::KongfuSoul;
   if (AtFirst(First::Auction)) {
@@ -550,15 +618,14 @@ void DealPanel::enterFourthMenu(bool enterFirstPage) {
 }
 
 void DealPanel::enterFifthMenu(bool enterFirstPage) {
+  if (MissingChosen(Level::FifthMenu)) {
+    StayOnLevel("enterFifthMenu");
+    return;
+  }
   BeginLevel(Level::FifthMenu);
   DealDropTypeMenu kind = Kind::KongfuSoul;
   if (AtFirst(First::Auction)) {
-    if (const DealPtr sale = SaleAt(mThirdMenuIndex)) {
-      if (sale->dropType == cfg::DropType::RoomDesign)
-        getRoomDesignProperty(sale->roomDesign);
-      else if (sale->dropType == cfg::DropType::KongfuSoul)
-        getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
-    }
+    AddProperties(SaleAt(mThirdMenuIndex));
     ShowBar();
   } else if (AtFirst(First::NotAuction)) {
     if (currentStage == Stage::Select) {
@@ -594,19 +661,14 @@ void DealPanel::enterFifthMenu(bool enterFirstPage) {
     }
     ShowGrid();
   } else if (AtMyDeal(MyDeal::Sell)) {
-    if (SellKind(kind) && GoodAt(mFourthMenuIndex) != nullptr) {
+    if (SellKind(kind)) {
       AddInfoEntry(kind, false);
       FindSellDealCfgId();
       AddEntry(TTS_MENU_SELL);
     }
     ShowGrid();
   } else if (AtMyDeal(MyDeal::MySellList)) {
-    if (const DealPtr sale = SaleAt(mThirdMenuIndex)) {
-      if (sale->dropType == cfg::DropType::RoomDesign)
-        getRoomDesignProperty(sale->roomDesign);
-      else if (sale->dropType == cfg::DropType::KongfuSoul)
-        getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
-    }
+    AddProperties(SaleAt(mThirdMenuIndex));
     ShowBar();
   }
   fill();
@@ -614,19 +676,15 @@ void DealPanel::enterFifthMenu(bool enterFirstPage) {
 }
 
 void DealPanel::enterSixthMenu(bool enterFirstPage) {
+  if (MissingChosen(Level::SixthMenu)) {
+    StayOnLevel("enterSixthMenu");
+    return;
+  }
   BeginLevel(Level::SixthMenu);
   DealDropTypeMenu kind = Kind::KongfuSoul;
-  // The property lines of a sale (kongfu soul and room design; nothing for other kinds).
-  auto properties = [this](const DealPtr& sale) {
-    if (sale == nullptr) return;
-    if (sale->dropType == cfg::DropType::RoomDesign)
-      getRoomDesignProperty(sale->roomDesign);
-    else if (sale->dropType == cfg::DropType::KongfuSoul)
-      getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
-  };
   if (AtFirst(First::NotAuction)) {
     if (currentStage == Stage::Info) {
-      properties(SaleAt(mFourthMenuIndex));
+      AddProperties(SaleAt(mFourthMenuIndex));
       ShowBar();
     } else if (currentStage == Stage::Select) {
       const DealPtr sale = SaleAt(mFifthMenuIndex);
@@ -645,7 +703,7 @@ void DealPanel::enterSixthMenu(bool enterFirstPage) {
       ShowBar();
     }
   } else if (AtMyDeal(MyDeal::MyAuction)) {
-    properties(SaleAt(mFourthMenuIndex));
+    AddProperties(SaleAt(mFourthMenuIndex));
     ShowBar();
   } else if (AtMyDeal(MyDeal::Sell)) {
     const DealGood* good = GoodAt(mFourthMenuIndex);
@@ -675,25 +733,21 @@ void DealPanel::enterSixthMenu(bool enterFirstPage) {
           break;
       }
     }
-  } else if (AtMyDeal(MyDeal::MySellList)) {
-    properties(SaleAt(mThirdMenuIndex));
-    ShowBar();
   }
   fill();
   tips();
 }
 
 void DealPanel::enterSeventhMenu() {
+  if (MissingChosen(Level::SeventhMenu)) {
+    StayOnLevel("enterSeventhMenu");
+    return;
+  }
   BeginLevel(Level::SeventhMenu);
   DealDropTypeMenu kind = Kind::KongfuSoul;
   if (AtFirst(First::NotAuction)) {
     if (currentStage == Stage::Info) {
-      if (const DealPtr sale = SaleAt(mFifthMenuIndex)) {
-        if (sale->dropType == cfg::DropType::RoomDesign)
-          getRoomDesignProperty(sale->roomDesign);
-        else if (sale->dropType == cfg::DropType::KongfuSoul)
-          getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
-      }
+      AddProperties(SaleAt(mFifthMenuIndex));
       ShowBar();
     } else if (currentStage == Stage::Select) {
       const DealPtr sale = SaleAt(mSixthMenuIndex);
@@ -709,14 +763,13 @@ void DealPanel::enterSeventhMenu() {
 }
 
 void DealPanel::enterEighthMenu() {
+  if (MissingChosen(Level::EighthMenu)) {
+    StayOnLevel("enterEighthMenu");
+    return;
+  }
   BeginLevel(Level::EighthMenu);
   if (AtFirst(First::NotAuction) && currentStage == Stage::Info) {
-    if (const DealPtr sale = SaleAt(mSixthMenuIndex)) {
-      if (sale->dropType == cfg::DropType::RoomDesign)
-        getRoomDesignProperty(sale->roomDesign);
-      else if (sale->dropType == cfg::DropType::KongfuSoul)
-        getKongfuSoulProperty(sale->kongfuSoul.fixedSoul, sale->kongfuSoul.randomSoul);
-    }
+    AddProperties(SaleAt(mSixthMenuIndex));
     ShowBar();
   }
   fill();
@@ -774,16 +827,15 @@ void DealPanel::FindSellDealCfgId() {
 // --- The idle repeat --------------------------------------------------------------------------
 
 void DealPanel::RepeatTip() {
+  // A confirmation waits: its prompt again (the diamonds at the conversion entry; a price at
+  // the sell entry of level 5 or at the number stage of level 6, whatever the kind).
   if (mTwoConfirm) {
-    const bool sellLevel5 = menuStage == Level::FifthMenu && AtMyDeal(MyDeal::Sell) &&
-                            (mThirdMenuIndex == 0 || mThirdMenuIndex == 2) && mFifthMenuIndex == 1;
-    const bool sellLevel6 = menuStage == Level::SixthMenu && AtMyDeal(MyDeal::Sell) &&
-                            (mThirdMenuIndex == 1 || mThirdMenuIndex == 3) && mFifthMenuIndex == 1;
     if (menuStage == Level::FirstMenu && AtFirst(First::Conversion)) {
       SpeakTip(updateDiamondString);
       return;
     }
-    if (sellLevel5 || sellLevel6) {
+    if ((menuStage == Level::FifthMenu || menuStage == Level::SixthMenu) &&
+        AtMyDeal(MyDeal::Sell)) {
       SpeakTip(updatePriceString);
       return;
     }

@@ -68,7 +68,7 @@ class DealPanel : public shell::SpokenPanel {
   using RoomDesignInfo = home::msg::RoomDesignInfo;
   using JewelryInfo = jewelry::msg::JewelryInfo;
   // One good of the bag that may be sold: a kongfu soul, an item's (or room decoration's)
-  // config id, a room design or a jewelry piece (copies of the bag's records).
+  // config id, a room design or a jewel (copies of the bag's records).
   using DealGood = std::variant<KongfuSoul, int, RoomDesignInfo, JewelryInfo>;
 
   static constexpr const char* kName = "DealPanel";
@@ -304,7 +304,8 @@ class DealPanel : public shell::SpokenPanel {
   void ListSecondLevelCategories();
   // A category's entry (its cfg::DealCategoryCfg name with its pinyin); none without a row.
   void AddCategoryEntry(int categoryId);
-  // Sets element k of the category path (replaces it, or appends when the path is shorter).
+  // Sets element k of the category path (replaces it, or appends when the path is shorter);
+  // the elements deeper than k are dropped.
   void SetPath(std::size_t k, int categoryId);
   // The cfg::DealCfg ids of a category (empty when it has none).
   std::vector<int> DealCfgIdsOf(int categoryId) const;
@@ -331,6 +332,14 @@ class DealPanel : public shell::SpokenPanel {
   // Jewelry is traded (its switch and function) / the jewelry is finished.
   static bool JewelryOpen();
   static bool JewelryFinished();
+  // The sale or good that `level` is about (a page position chosen on the level above) is no
+  // longer on its page.
+  bool MissingChosen(DealMenu level) const;
+  // Logs it, says the current entry again and leaves the level as it is.
+  bool StayOnLevel(const char* where);
+  // The property lines of a sale: a room design's positions or a kongfu soul's rolls; nothing
+  // for other kinds.
+  void AddProperties(const DealPtr& sale);
   // The information entry of a chosen sale or good: 6421 for kinds with property lines, 6434
   // for the others.
   void AddInfoEntry(DealDropTypeMenu kind, bool jewelryGetsEntry);

@@ -60,6 +60,7 @@ namespace trade {
 // panel's name, so a case can set the state it starts from and call the level operations.
 struct DealPanelProbe : DealPanel {
   using DealPanel::category;
+  using DealPanel::currentPageContainDealId;
   using DealPanel::currentStage;
   using DealPanel::enterEighthMenu;
   using DealPanel::enterFifthMenu;
@@ -68,11 +69,17 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::enterSeventhMenu;
   using DealPanel::enterSixthMenu;
   using DealPanel::enterThirdMenu;
+  using DealPanel::getCanDealSomePage;
+  using DealPanel::getCurrentMaxPage;
   using DealPanel::GetFinallyMenu;
+  using DealPanel::getSomePageDeal;
+  using DealPanel::getSomePageRecord;
   using DealPanel::initialize;
   using DealPanel::isLeftPage;
   using DealPanel::isPropertyInfo;
   using DealPanel::listDealCfgIds;
+  using DealPanel::m_list;
+  using DealPanel::m_menus;
   using DealPanel::mAuctionMenuList;
   using DealPanel::mCanDealList;
   using DealPanel::mCanDouble;
@@ -87,6 +94,8 @@ struct DealPanelProbe : DealPanel {
   using DealPanel::mFirstMenuIndex;
   using DealPanel::mFirstTime2;
   using DealPanel::mFourthMenuIndex;
+  using DealPanel::mListMenuTTS;
+  using DealPanel::mListMenuTxt;
   using DealPanel::mMyAuctionMenuList;
   using DealPanel::mMySellMenuList;
   using DealPanel::mNotAuctionCategoryList;
@@ -344,8 +353,8 @@ class DealPanelTest : public PanelTest {
       row.id = id;
       row.name = "item" + std::to_string(id);
       row.namePinyin = row.name + "-py";
-      row.unit = "piece";
-      row.unitPinyin = "piece-py";
+      row.unit = "unit";
+      row.unitPinyin = "unit-py";
       row.desc = "desc" + std::to_string(id);
       row.descPinyin = row.desc + "-py";
       items.push_back(row);
@@ -380,7 +389,7 @@ class DealPanelTest : public PanelTest {
   Probe* Panel() { return Views().GetView<Probe>(); }
   // The panel with its levels and fields open to the test.
   Probe& Open() { return *Panel(); }
-  bool Shown() { return Views().IsShow<P>(); }
+  bool Shown() { return Views().IsShow<Probe>(); }
 
   // --- The server ---------------------------------------------------------------------------
   static void AuctionPage(std::vector<MsgDeal> sales) {
