@@ -49,9 +49,20 @@ DealManager& Mgr() {
   return DealManager::Instance();
 }
 
-// A number as shown and as spoken.
-Utils::TextArg N(std::int64_t v) {
+// A number as spoken.
+std::string N(std::int64_t v) {
   return Utils::GetNumberTTSText(v);
+}
+
+// The answer of a dialog the panel opened closes it; any other answer is logged and dropped.
+bool TakeAnswer(bool& open, const char* where) {
+  if (open) {
+    open = false;
+    return true;
+  }
+  engine::Log::Warning(std::string("[DealPanel.") + where +
+                       "] no dialog of the panel is open: dropped");
+  return false;
 }
 
 // The diamond currency's name, shown or spoken.
@@ -441,11 +452,7 @@ void DealPanel::AskPrice() {
 }
 
 void DealPanel::OnInputDealPriceEnd(int price) {
-  if (!mPriceDialogOpen) {
-    engine::Log::Warning("[DealPanel.OnInputDealPriceEnd] no price dialog is open: dropped");
-    return;
-  }
-  mPriceDialogOpen = false;
+  if (!TakeAnswer(mPriceDialogOpen, "OnInputDealPriceEnd")) return;
   if (price < 1) {
     // Only prices from 1 are listed (a negative one never reaches the server).
     TellThen(TTS_TIP_ZERO_RPICE, [this] { GiveBack(mGridBeforeDialog); });
@@ -481,11 +488,7 @@ void DealPanel::OnInputDealPriceEnd(int price) {
 }
 
 void DealPanel::OnCancelInputDealPrice() {
-  if (!mPriceDialogOpen) {
-    engine::Log::Warning("[DealPanel.OnCancelInputDealPrice] no price dialog is open: dropped");
-    return;
-  }
-  mPriceDialogOpen = false;
+  if (!TakeAnswer(mPriceDialogOpen, "OnCancelInputDealPrice")) return;
   TellThen(TTS_TIP_CANCEL_INPUTPRICE, [this] { GiveBack(mGridBeforeDialog); });
 }
 
@@ -500,11 +503,7 @@ void DealPanel::OpenDiamondDialog() {
 }
 
 void DealPanel::OnInputDiamondNumberEnd(int diamondNumber) {
-  if (!mDiamondDialogOpen) {
-    engine::Log::Warning("[DealPanel.OnInputDiamondNumberEnd] no diamond dialog is open: dropped");
-    return;
-  }
-  mDiamondDialogOpen = false;
+  if (!TakeAnswer(mDiamondDialogOpen, "OnInputDiamondNumberEnd")) return;
   const auto giveBack = [this] { GiveBack(mGridBeforeDialog); };
   if (diamondNumber < 1) {
     TellThen(TTS_TIP_ZERO_CONVERSION, giveBack);
@@ -531,12 +530,7 @@ void DealPanel::OnInputDiamondNumberEnd(int diamondNumber) {
 }
 
 void DealPanel::OnCancelInputDiamondNumber() {
-  if (!mDiamondDialogOpen) {
-    engine::Log::Warning(
-        "[DealPanel.OnCancelInputDiamondNumber] no diamond dialog is open: dropped");
-    return;
-  }
-  mDiamondDialogOpen = false;
+  if (!TakeAnswer(mDiamondDialogOpen, "OnCancelInputDiamondNumber")) return;
   TellThen(TTS_TIP_CANCEL_INPUTDIAMOND, [this] { GiveBack(mGridBeforeDialog); });
 }
 
