@@ -483,7 +483,8 @@ class DealPanel : public shell::SpokenPanel {
   void AskPrice();
   // The host's dialogs: the grid's state kept, the menu hidden, gestures off.
   void OpenDiamondDialog();
-  // The bag's goods of a kind that may be sold, and the text naming the kind.
+  // The bag's goods of a kind that may be sold, and the text naming the kind (kongfu souls,
+  // items and jewelry are sold here; none and 0 for other kinds).
   static std::vector<DealGood> CanDealGoods(DealDropTypeMenu kind);
   static int KindNameText(DealDropTypeMenu kind);
 

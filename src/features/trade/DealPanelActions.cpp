@@ -584,14 +584,13 @@ int DealPanel::KindNameText(DealDropTypeMenu kind) {
   switch (kind) {
     case Kind::KongfuSoul:
       return TTS_MENU_KONGFUSOUL;
-    case Kind::RoomDeco:
-      return TTS_MENU_ROOMDECO;
-    case Kind::RoomDesign:
-      return TTS_MENU_ROOMDESIGN;
     case Kind::Item:
       return TTS_MENU_ITEM;
     case Kind::Jewelry:
       return TTS_MENU_JEWELRY;
+    case Kind::RoomDeco:
+    case Kind::RoomDesign:
+      break;  // not offered for sale here
   }
   return 0;
 }
