@@ -3,6 +3,7 @@
 // notices that other menus repeat, and the recycling of items and room designs.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,13 @@ class IBag {
   // and 0 until the jewelry answers.
   virtual std::string GetJewelryPropertyType(int /*jewelryType*/, bool /*isTTS*/) { return {}; }
   virtual int GetDealJewelryProperty(const jewelry::msg::JewelryInfo& /*jewelryInfo*/) { return 0; }
+  // What the trading house may sell from the bag (ItemMgr, JewelryMgr): the items held that
+  // the deal table trades (not room decorations), and copies of the jewelry pieces not worn in
+  // their type's slot; none until the bag answers.
+  virtual std::vector<int> GetCanDealItemInBag() { return {}; }
+  virtual std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> GetCanDealJewelryInBag() {
+    return {};
+  }
   virtual int GetJewelryLeftDealTimes(int /*star*/, int /*dealTimes*/) { return 0; }
   // A piece of equipment in the bag is better than the one worn.
   virtual bool HasBetterEquipmentInBag() { return false; }

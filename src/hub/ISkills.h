@@ -2,6 +2,7 @@
 // ISkills: what the skills, martial arts and living skills answer.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,10 @@
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
+
+namespace kongfusoul::msg {
+struct KongfuSoul;
+}  // namespace kongfusoul::msg
 
 namespace hub {
 
@@ -68,6 +73,12 @@ class ISkills {
   // The kongfu soul of that instance id is in the bag (KongfuSoulManager.GetKongfuSoulInBag
   // finds it); none until the kongfu souls answer.
   virtual bool HasKongfuSoulInBag(std::int64_t /*kongfuSoulId*/) { return false; }
+  // The kongfu souls in the bag the trading house may sell, higher combat score first
+  // (KongfuSoulManager.GetCanDealKongfuSoulInBag); none until the kongfu souls answer.
+  virtual std::vector<std::shared_ptr<const kongfusoul::msg::KongfuSoul>>
+  GetCanDealKongfuSoulInBag() {
+    return {};
+  }
   // The shown or spoken name of a kongfu-soul quality (1 to 4); "" for any other.
   virtual std::string GetKongfuSoulQuality(int /*quality*/, bool /*isTTS*/) { return {}; }
 };

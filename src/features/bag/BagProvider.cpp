@@ -41,6 +41,18 @@ int BagProvider::GetDealJewelryProperty(const jewelry::msg::JewelryInfo& jewelry
   return JewelryMgr::GetDealJewelryProperty(&jewelryInfo);
 }
 
+std::vector<int> BagProvider::GetCanDealItemInBag() {
+  return ItemMgr::Instance().GetCanDealItemInBag();
+}
+
+std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>>
+BagProvider::GetCanDealJewelryInBag() {
+  std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> out;
+  for (const jewelry::msg::JewelryInfo* info : JewelryMgr::Instance().GetCanDealJewelryInBag())
+    out.push_back(std::make_shared<const jewelry::msg::JewelryInfo>(*info));
+  return out;
+}
+
 int BagProvider::GetJewelryLeftDealTimes(int star, int dealTimes) {
   return JewelryMgr::GetJewelryLeftDealTimes(star, dealTimes);
 }

@@ -8,6 +8,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class BagProvider : public hub::IBag {
   bool IsJewelryFinish() override;
   std::string GetJewelryPropertyType(int jewelryType, bool isTTS) override;
   int GetDealJewelryProperty(const jewelry::msg::JewelryInfo& jewelryInfo) override;
+  std::vector<int> GetCanDealItemInBag() override;
+  std::vector<std::shared_ptr<const jewelry::msg::JewelryInfo>> GetCanDealJewelryInBag() override;
   int GetJewelryLeftDealTimes(int star, int dealTimes) override;
   bool HasBetterEquipmentInBag() override;
   bool HasExpiryFormula() override;

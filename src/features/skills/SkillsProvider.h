@@ -27,6 +27,8 @@ class SkillsProvider : public hub::ISkills {
   int GetEquipKongfuSoulPropertyOfSlot(int kind, int equipmentType) override;
   std::vector<std::pair<int, int>> GetEquipDetailProperty() override;
   bool HasKongfuSoulInBag(std::int64_t kongfuSoulId) override;
+  std::vector<std::shared_ptr<const kongfusoul::msg::KongfuSoul>> GetCanDealKongfuSoulInBag()
+      override;
   std::string GetKongfuSoulQuality(int quality, bool isTTS) override;
   std::optional<std::pair<int, int>> GetScriptureSkillPropValue() override;
   int IsCanSell(int itemCfgId) override;

@@ -23,6 +23,11 @@ bool SkillsProvider::HasKongfuSoulInBag(std::int64_t kongfuSoulId) {
   return KongfuSoulManager::Instance().GetKongfuSoulInBag(kongfuSoulId) != nullptr;
 }
 
+std::vector<std::shared_ptr<const kongfusoul::msg::KongfuSoul>>
+SkillsProvider::GetCanDealKongfuSoulInBag() {
+  return KongfuSoulManager::Instance().GetCanDealKongfuSoulInBag();
+}
+
 std::string SkillsProvider::GetKongfuSoulQuality(int quality, bool isTTS) {
   return KongfuSoulManager::GetKongfuSoulQuality(quality, isTTS);
 }

@@ -449,6 +449,52 @@ class DealPanel : public shell::SpokenPanel {
   // The dialog this panel asked of the host is open.
   bool mDiamondDialogOpen = false;
   bool mPriceDialogOpen = false;
+  // Which number flow armed the confirmation (mTwoConfirm): the conversion's double tap never
+  // confirms a listing price, nor the other way round.
+  enum class NumberFlow { None, Conversion, Price };
+  NumberFlow mConfirmFlow = NumberFlow::None;
+  // The grid showed when the dialog was asked for: it comes back after a refused or cancelled
+  // number and after a confirmed request the manager refused.
+  bool mGridBeforeDialog = false;
+  // The double tap at each level (levels 1 to 7; level 8 has no action).
+  void DoubleTapFirst();
+  void DoubleTapSecond();
+  void DoubleTapThird();
+  void DoubleTapFourth();
+  void DoubleTapFifth();
+  void DoubleTapSixth();
+  void DoubleTapSeventh();
+  // The fixed-price branch's sale entries (levels 5 to 7, stage Select): entry 1 buys the sale
+  // at `saleIndex`; entry 0 opens its property lines through `openInfo` for the kinds of
+  // `infoKinds`, and at level 5 speaks a jewelry sale's property.
+  void DoubleTapSale(int entry, int saleIndex, std::vector<DealDropTypeMenu> infoKinds,
+                     const std::function<void()>& openInfo, bool jewelryProperty);
+  // A category of the fixed-price branch chosen at level 2 or 3: the stage it leads to (Menu
+  // with sub-categories, Final with goods) and that level opened; nothing for an empty one.
+  void ChooseCategory(bool hasSubCategories, int categoryId, const std::function<void()>& open);
+  // Sends a request with the menu hidden and gestures off. A request DealManager refused is
+  // said (TTS_REQUEST_NOT_SENT) and the menu comes back as it was (the grid when `grid`).
+  void Send(const std::function<bool()>& request);
+  void SendThenRestore(bool grid, const std::function<bool()>& request);
+  // Gives gestures back, with the grid when `grid`.
+  void GiveBack(bool grid);
+  // A local refusal: shown on txt_tip and said; nothing is sent and gestures stay on.
+  void Refuse(int textId, const std::string& shownArg, const std::string& spokenArg);
+  // Joining or leaving the auction of a sale (welfare: its price is sellPrice alone), buying a
+  // sale, each checked against the diamonds held; a jewelry sale's property spoken.
+  void JoinOrCancel(const DealPtr& sale, bool welfare);
+  void Buy(const DealPtr& sale);
+  void SpeakJewelryProperty(const DealPtr& sale);
+  // The listing of the good chosen at level 4 of Sell: the price dialog (after the row and fee
+  // checks), or with a price confirmed the put-away request.
+  void SellStep(std::int64_t instanceId, int number);
+  void AskPrice();
+  // The host's dialogs: the grid's state kept, the menu hidden, gestures off.
+  void OpenDiamondDialog();
+  // The bag's goods of a kind that may be sold, and the text naming the kind (kongfu souls,
+  // items and jewelry are sold here; none and 0 for other kinds).
+  static std::vector<DealGood> CanDealGoods(DealDropTypeMenu kind);
+  static int KindNameText(DealDropTypeMenu kind);
 
   // --- Server results (DealPanelResults.cpp) ------------------------------------------------
   void OnGetAuctionDealList();
