@@ -389,12 +389,10 @@ TEST_F(DealPanelSelectTest, ASwipeUpFromAnAuctionWhoseListIsGoneAsksForTheFirstP
   EXPECT_EQ(sent->dropType, 0);
   EXPECT_EQ(sent->page, 0);
 
-  // With sales the swipe goes back to them.
+  // The reply with sales lists them again, one level up.
   AuctionPage(Sales(2));
-  p.mCanDouble = true;
-  p.mCurrentPageDealList = Ptrs(Sales(2));
-  Swipe(D::Up);
   EXPECT_EQ(p.Level(), Level::ThirdMenu);
+  EXPECT_EQ(p.PageDeals().size(), 2u);
   EXPECT_TRUE(testsupport::NothingSent());
 }
 
