@@ -1319,6 +1319,8 @@ TEST_F(GameServerTest, TheLoopRunsTheModulesRoundsOnTheServersClock) {
   loaded.mapCfgId = 10;
   c.Send(loaded);
   ASSERT_TRUE(ExpectAmong<factionactivity::msg::SFactionAnswerRemind>(c)) << Log();
+  // The quiz opens in a round of its own; its first question waits beginWaitTime from there.
+  ASSERT_TRUE(ExpectAmong<factionactivity::msg::SOpenQuestion>(c)) << Log();
   now = 1030;
   auto question = ExpectAmong<factionactivity::msg::SFactionQuestion>(c);
   ASSERT_TRUE(question) << Log();
