@@ -42,7 +42,7 @@ void SetRows(std::vector<T> rows) {
   auto list = std::make_shared<typename T::List>();
   for (auto& r : rows) {
     auto p = std::make_shared<T>(r);
-    (*map)[(*p).*std::get<0>(T::fields)] = p;
+    (*map)[(*p).*engine::field<0>(T::fields)] = p;
     list->push_back(p);
   }
   T::all = map;

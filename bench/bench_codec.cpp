@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "QueueingManager.h"
+#include "engine/Fields.h"
 #include "engine/Marshal.h"
 #include "net/DropMsg.h"
 #include "net/Manager.h"
@@ -45,8 +46,8 @@ struct ChatRecord {
   std::vector<std::string> links;
   std::int32_t channel = 0;
   static constexpr auto fields =
-      std::tuple{&ChatRecord::roleId, &ChatRecord::roleName, &ChatRecord::text, &ChatRecord::links,
-                 &ChatRecord::channel};
+      engine::FieldList<&ChatRecord::roleId, &ChatRecord::roleName, &ChatRecord::text,
+                        &ChatRecord::links, &ChatRecord::channel>{};
 };
 
 // A mixed record: ints, longs, a string and nested lists.
@@ -57,22 +58,22 @@ struct RankRecord {
   std::vector<std::int32_t> scores;
   std::vector<drop::msg::DropDetailInfo> items;
   static constexpr auto fields =
-      std::tuple{&RankRecord::rank, &RankRecord::roleId, &RankRecord::name, &RankRecord::scores,
-                 &RankRecord::items};
+      engine::FieldList<&RankRecord::rank, &RankRecord::roleId, &RankRecord::name,
+                        &RankRecord::scores, &RankRecord::items>{};
 };
 
 // The batches travel as messages of their own (type ids no family uses).
 struct IntBatch : Net::MessageOf<IntBatch, 0x7f0001> {
   std::vector<drop::msg::DropInfo> rewards;
-  static constexpr auto fields = std::tuple{&IntBatch::rewards};
+  static constexpr auto fields = engine::FieldList<&IntBatch::rewards>{};
 };
 struct StringBatch : Net::MessageOf<StringBatch, 0x7f0002> {
   std::vector<ChatRecord> lines;
-  static constexpr auto fields = std::tuple{&StringBatch::lines};
+  static constexpr auto fields = engine::FieldList<&StringBatch::lines>{};
 };
 struct MixedBatch : Net::MessageOf<MixedBatch, 0x7f0003> {
   std::vector<RankRecord> rows;
-  static constexpr auto fields = std::tuple{&MixedBatch::rows};
+  static constexpr auto fields = engine::FieldList<&MixedBatch::rows>{};
 };
 
 void AddBatchTypes(Net::Manager& manager) {
@@ -220,7 +221,7 @@ std::vector<std::vector<std::uint8_t>> FramesOf(bool varying) {
   std::vector<std::vector<std::uint8_t>> frames{FrameOf(Make())};
   if (varying) {
     T moved = Make();
-    auto& list = moved.*std::get<0>(T::fields);
+    auto& list = moved.*engine::field<0>(T::fields);
     std::rotate(list.begin(), list.begin() + 1, list.end());
     frames.push_back(FrameOf(moved));
   }

@@ -17,6 +17,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -25,7 +26,7 @@ struct FestivalMenu {
   std::string hint;
   std::string hintPinyin;
   static constexpr auto fields =
-      std::tuple{&FestivalMenu::menu, &FestivalMenu::hint, &FestivalMenu::hintPinyin};
+      engine::FieldList<&FestivalMenu::menu, &FestivalMenu::hint, &FestivalMenu::hintPinyin>{};
 };
 
 // One row per calendar activity.
@@ -55,12 +56,13 @@ struct ActivityCfg : Table<ActivityCfg> {
   static int32_t NavigationNpc(const ActivityCfg& activity, int32_t menPai);
 
   static constexpr const char* Path = "cfg.ActivityCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &ActivityCfg::activityType,       &ActivityCfg::name,         &ActivityCfg::namePinYin,
-      &ActivityCfg::weekTime,           &ActivityCfg::priority,     &ActivityCfg::time,
-      &ActivityCfg::timePinyin,         &ActivityCfg::teamMode,     &ActivityCfg::times,
-      &ActivityCfg::levelLimit,         &ActivityCfg::preTaskCfgId, &ActivityCfg::npcCfgId,
-      &ActivityCfg::listMenPaiNpcCfgId, &ActivityCfg::drop,         &ActivityCfg::dropPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&ActivityCfg::activityType, &ActivityCfg::name, &ActivityCfg::namePinYin,
+                        &ActivityCfg::weekTime, &ActivityCfg::priority, &ActivityCfg::time,
+                        &ActivityCfg::timePinyin, &ActivityCfg::teamMode, &ActivityCfg::times,
+                        &ActivityCfg::levelLimit, &ActivityCfg::preTaskCfgId,
+                        &ActivityCfg::npcCfgId, &ActivityCfg::listMenPaiNpcCfgId,
+                        &ActivityCfg::drop, &ActivityCfg::dropPinYin>{};
 };
 
 // One row per lottery activity (the treasure hunt), found by the activity id that the server
@@ -80,14 +82,14 @@ struct ActivityBaseInfoCfg : Table<ActivityBaseInfoCfg> {
   int32_t specialAudio = 0;
   int32_t nextDrawAudio = 0;
   static constexpr const char* Path = "cfg.ActivityBaseInfoCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &ActivityBaseInfoCfg::activityId,          &ActivityBaseInfoCfg::activityType,
-      &ActivityBaseInfoCfg::activityName,        &ActivityBaseInfoCfg::activityNamePinYin,
+  static constexpr auto fields = engine::FieldList<
+      &ActivityBaseInfoCfg::activityId, &ActivityBaseInfoCfg::activityType,
+      &ActivityBaseInfoCfg::activityName, &ActivityBaseInfoCfg::activityNamePinYin,
       &ActivityBaseInfoCfg::activityDescription, &ActivityBaseInfoCfg::activityDescriptionPinYin,
-      &ActivityBaseInfoCfg::startTime,           &ActivityBaseInfoCfg::endTime,
-      &ActivityBaseInfoCfg::costItemId,          &ActivityBaseInfoCfg::costItemNum,
-      &ActivityBaseInfoCfg::ordinaryAudio,       &ActivityBaseInfoCfg::specialAudio,
-      &ActivityBaseInfoCfg::nextDrawAudio};
+      &ActivityBaseInfoCfg::startTime, &ActivityBaseInfoCfg::endTime,
+      &ActivityBaseInfoCfg::costItemId, &ActivityBaseInfoCfg::costItemNum,
+      &ActivityBaseInfoCfg::ordinaryAudio, &ActivityBaseInfoCfg::specialAudio,
+      &ActivityBaseInfoCfg::nextDrawAudio>{};
 };
 
 // One row per invitation campaign, found by the activity id that the server reports.
@@ -109,9 +111,9 @@ struct ActivityInviteCfg : Table<ActivityInviteCfg> {
 
   static constexpr const char* Path = "cfg.ActivityInviteCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ActivityInviteCfg::id,           &ActivityInviteCfg::startTime,
-                 &ActivityInviteCfg::endTime,      &ActivityInviteCfg::activityName,
-                 &ActivityInviteCfg::activityDesc, &ActivityInviteCfg::inviteReward};
+      engine::FieldList<&ActivityInviteCfg::id, &ActivityInviteCfg::startTime,
+                        &ActivityInviteCfg::endTime, &ActivityInviteCfg::activityName,
+                        &ActivityInviteCfg::activityDesc, &ActivityInviteCfg::inviteReward>{};
 };
 
 // One row per prize pool of a lottery round on a server.
@@ -134,9 +136,9 @@ struct ActivityTreasureHuntingCfg : Table<ActivityTreasureHuntingCfg> {
 
   static constexpr const char* Path = "cfg.ActivityTreasureHuntingCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ActivityTreasureHuntingCfg::index, &ActivityTreasureHuntingCfg::serverId,
-                 &ActivityTreasureHuntingCfg::rounds, &ActivityTreasureHuntingCfg::rewardNum,
-                 &ActivityTreasureHuntingCfg::itemReward};
+      engine::FieldList<&ActivityTreasureHuntingCfg::index, &ActivityTreasureHuntingCfg::serverId,
+                        &ActivityTreasureHuntingCfg::rounds, &ActivityTreasureHuntingCfg::rewardNum,
+                        &ActivityTreasureHuntingCfg::itemReward>{};
 };
 
 // One row per rank band of the treasure-hunt ranking, listed in file order.
@@ -145,7 +147,7 @@ struct TreasureHuntingRankCfg : Table<TreasureHuntingRankCfg> {
   RankReward rankReward;
   static constexpr const char* Path = "cfg.TreasureHuntingRankCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TreasureHuntingRankCfg::id, &TreasureHuntingRankCfg::rankReward};
+      engine::FieldList<&TreasureHuntingRankCfg::id, &TreasureHuntingRankCfg::rankReward>{};
 };
 
 // One row per recall (a replayable story episode).
@@ -159,14 +161,11 @@ struct RecallCfg : Table<RecallCfg> {
   int32_t dropMainCfgId = 0;
   int32_t recommendCombat = 0;
   static constexpr const char* Path = "cfg.RecallCfg.oc";
-  static constexpr auto fields = std::tuple{&RecallCfg::id,
-                                            &RecallCfg::name,
-                                            &RecallCfg::pinyin,
-                                            &RecallCfg::logicTreeCfgId,
-                                            &RecallCfg::mapCfgId,
-                                            &RecallCfg::nextRecallCfgId,
-                                            &RecallCfg::dropMainCfgId,
-                                            &RecallCfg::recommendCombat};
+  static constexpr auto fields =
+      engine::FieldList<&RecallCfg::id, &RecallCfg::name, &RecallCfg::pinyin,
+                        &RecallCfg::logicTreeCfgId, &RecallCfg::mapCfgId,
+                        &RecallCfg::nextRecallCfgId, &RecallCfg::dropMainCfgId,
+                        &RecallCfg::recommendCombat>{};
 };
 
 // One row per hot spring, listed in file order.
@@ -179,9 +178,9 @@ struct SpringCfg : Table<SpringCfg> {
   int32_t maxLevel = 0;
   int32_t maxPit = 0;
   static constexpr const char* Path = "cfg.SpringCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &SpringCfg::id,       &SpringCfg::name,     &SpringCfg::pinyin, &SpringCfg::mapCfgId,
-      &SpringCfg::minLevel, &SpringCfg::maxLevel, &SpringCfg::maxPit};
+  static constexpr auto fields =
+      engine::FieldList<&SpringCfg::id, &SpringCfg::name, &SpringCfg::pinyin, &SpringCfg::mapCfgId,
+                        &SpringCfg::minLevel, &SpringCfg::maxLevel, &SpringCfg::maxPit>{};
 };
 
 // The hot-spring settings.
@@ -210,25 +209,17 @@ struct SpringConstantCfg : Table<SpringConstantCfg> {
   static const SpringConstantCfg* First();
 
   static constexpr const char* Path = "cfg.SpringConstantCfg.oc";
-  static constexpr auto fields = std::tuple{&SpringConstantCfg::id,
-                                            &SpringConstantCfg::duration,
-                                            &SpringConstantCfg::challengeTimes,
-                                            &SpringConstantCfg::challengeItemCfgId,
-                                            &SpringConstantCfg::recordNum,
-                                            &SpringConstantCfg::interactionTimes,
-                                            &SpringConstantCfg::interactionItemCfgId,
-                                            &SpringConstantCfg::interactionDropId,
-                                            &SpringConstantCfg::eggOneItemCfgId,
-                                            &SpringConstantCfg::eggAllItemCfgId,
-                                            &SpringConstantCfg::polluteTime,
-                                            &SpringConstantCfg::milkItemCfgId,
-                                            &SpringConstantCfg::skyItemCfgId,
-                                            &SpringConstantCfg::skyDropId,
-                                            &SpringConstantCfg::interAudioCfgId,
-                                            &SpringConstantCfg::standbyOne,
-                                            &SpringConstantCfg::standbyTwo,
-                                            &SpringConstantCfg::standbyThree,
-                                            &SpringConstantCfg::standbyFour};
+  static constexpr auto fields =
+      engine::FieldList<&SpringConstantCfg::id, &SpringConstantCfg::duration,
+                        &SpringConstantCfg::challengeTimes, &SpringConstantCfg::challengeItemCfgId,
+                        &SpringConstantCfg::recordNum, &SpringConstantCfg::interactionTimes,
+                        &SpringConstantCfg::interactionItemCfgId,
+                        &SpringConstantCfg::interactionDropId, &SpringConstantCfg::eggOneItemCfgId,
+                        &SpringConstantCfg::eggAllItemCfgId, &SpringConstantCfg::polluteTime,
+                        &SpringConstantCfg::milkItemCfgId, &SpringConstantCfg::skyItemCfgId,
+                        &SpringConstantCfg::skyDropId, &SpringConstantCfg::interAudioCfgId,
+                        &SpringConstantCfg::standbyOne, &SpringConstantCfg::standbyTwo,
+                        &SpringConstantCfg::standbyThree, &SpringConstantCfg::standbyFour>{};
 };
 
 // One row per festival.
@@ -241,8 +232,9 @@ struct FestivalActivityCfg : Table<FestivalActivityCfg> {
   static bool HasMenu(const FestivalActivityCfg& festival);
 
   static constexpr const char* Path = "cfg.FestivalActivityCfg.oc";
-  static constexpr auto fields = std::tuple{&FestivalActivityCfg::id, &FestivalActivityCfg::name,
-                                            &FestivalActivityCfg::listMenu};
+  static constexpr auto fields =
+      engine::FieldList<&FestivalActivityCfg::id, &FestivalActivityCfg::name,
+                        &FestivalActivityCfg::listMenu>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -23,7 +24,7 @@ struct TrickEffect {
   int32_t affectRounds = 0;
   int32_t target = 0;
   static constexpr auto fields =
-      std::tuple{&TrickEffect::type, &TrickEffect::affectRounds, &TrickEffect::target};
+      engine::FieldList<&TrickEffect::type, &TrickEffect::affectRounds, &TrickEffect::target>{};
 };
 
 struct MaskAudio {
@@ -31,8 +32,9 @@ struct MaskAudio {
   int32_t duration = 0;
   int32_t audioCfgId1 = 0;
   int32_t audioCfgId2 = 0;
-  static constexpr auto fields = std::tuple{&MaskAudio::maskId, &MaskAudio::duration,
-                                            &MaskAudio::audioCfgId1, &MaskAudio::audioCfgId2};
+  static constexpr auto fields =
+      engine::FieldList<&MaskAudio::maskId, &MaskAudio::duration, &MaskAudio::audioCfgId1,
+                        &MaskAudio::audioCfgId2>{};
 };
 
 // One row per battle definition.
@@ -62,30 +64,15 @@ struct BattleCfg : Table<BattleCfg> {
   bool canSurrender = false;
   int32_t recommendCombat = 0;
   static constexpr const char* Path = "cfg.BattleCfg.oc";
-  static constexpr auto fields = std::tuple{&BattleCfg::id,
-                                            &BattleCfg::name,
-                                            &BattleCfg::pinyin,
-                                            &BattleCfg::kind,
-                                            &BattleCfg::mapCfgId,
-                                            &BattleCfg::enterTips,
-                                            &BattleCfg::enterTipsPinyin,
-                                            &BattleCfg::roleOpeningAudioCfgId,
-                                            &BattleCfg::introTimeConst,
-                                            &BattleCfg::introTimeSole,
-                                            &BattleCfg::openingTimeConst,
-                                            &BattleCfg::openingTimeSole,
-                                            &BattleCfg::selectTime,
-                                            &BattleCfg::playTimeConst,
-                                            &BattleCfg::musicAudioCfgId,
-                                            &BattleCfg::ambientAudioCfgId,
-                                            &BattleCfg::encounterAudioCfgId,
-                                            &BattleCfg::winAudioCfgId,
-                                            &BattleCfg::loseAudioCfgId,
-                                            &BattleCfg::allowAssist,
-                                            &BattleCfg::allowTeam,
-                                            &BattleCfg::loseBattleCfgId,
-                                            &BattleCfg::canSurrender,
-                                            &BattleCfg::recommendCombat};
+  static constexpr auto fields = engine::FieldList<
+      &BattleCfg::id, &BattleCfg::name, &BattleCfg::pinyin, &BattleCfg::kind, &BattleCfg::mapCfgId,
+      &BattleCfg::enterTips, &BattleCfg::enterTipsPinyin, &BattleCfg::roleOpeningAudioCfgId,
+      &BattleCfg::introTimeConst, &BattleCfg::introTimeSole, &BattleCfg::openingTimeConst,
+      &BattleCfg::openingTimeSole, &BattleCfg::selectTime, &BattleCfg::playTimeConst,
+      &BattleCfg::musicAudioCfgId, &BattleCfg::ambientAudioCfgId, &BattleCfg::encounterAudioCfgId,
+      &BattleCfg::winAudioCfgId, &BattleCfg::loseAudioCfgId, &BattleCfg::allowAssist,
+      &BattleCfg::allowTeam, &BattleCfg::loseBattleCfgId, &BattleCfg::canSurrender,
+      &BattleCfg::recommendCombat>{};
 };
 
 // General battle sounds.
@@ -95,8 +82,8 @@ struct BattleConstantCfg : Table<BattleConstantCfg> {
   int32_t dieAudioCfgId = 0;
   static constexpr const char* Path = "cfg.BattleConstantCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BattleConstantCfg::id, &BattleConstantCfg::listHitAudioCfgId,
-                 &BattleConstantCfg::dieAudioCfgId};
+      engine::FieldList<&BattleConstantCfg::id, &BattleConstantCfg::listHitAudioCfgId,
+                        &BattleConstantCfg::dieAudioCfgId>{};
 };
 
 // One row per trick (battle move).
@@ -116,20 +103,11 @@ struct TrickCfg : Table<TrickCfg> {
   std::vector<int32_t> listPhaseCfgId;
   std::vector<int32_t> listSimplePhaseCfgId;
   static constexpr const char* Path = "cfg.TrickCfg.oc";
-  static constexpr auto fields = std::tuple{&TrickCfg::id,
-                                            &TrickCfg::name,
-                                            &TrickCfg::pinyin,
-                                            &TrickCfg::battleRecordName,
-                                            &TrickCfg::battleRecordPinyin,
-                                            &TrickCfg::atkType,
-                                            &TrickCfg::desc,
-                                            &TrickCfg::descPinyin,
-                                            &TrickCfg::canUseTimes,
-                                            &TrickCfg::type,
-                                            &TrickCfg::ifSelectTarget,
-                                            &TrickCfg::listEffect,
-                                            &TrickCfg::listPhaseCfgId,
-                                            &TrickCfg::listSimplePhaseCfgId};
+  static constexpr auto fields = engine::FieldList<
+      &TrickCfg::id, &TrickCfg::name, &TrickCfg::pinyin, &TrickCfg::battleRecordName,
+      &TrickCfg::battleRecordPinyin, &TrickCfg::atkType, &TrickCfg::desc, &TrickCfg::descPinyin,
+      &TrickCfg::canUseTimes, &TrickCfg::type, &TrickCfg::ifSelectTarget, &TrickCfg::listEffect,
+      &TrickCfg::listPhaseCfgId, &TrickCfg::listSimplePhaseCfgId>{};
 };
 
 // One row per phase of a trick's playback.
@@ -161,17 +139,12 @@ struct TrickPhaseCfg : Table<TrickPhaseCfg> {
   static Playback PlaybackFor(const TrickPhaseCfg& phase, int32_t mask, bool opposingSide);
 
   static constexpr const char* Path = "cfg.TrickPhaseCfg.oc";
-  static constexpr auto fields = std::tuple{&TrickPhaseCfg::id,
-                                            &TrickPhaseCfg::type,
-                                            &TrickPhaseCfg::order,
-                                            &TrickPhaseCfg::duration,
-                                            &TrickPhaseCfg::audioCfgId1,
-                                            &TrickPhaseCfg::audioCfgId2,
-                                            &TrickPhaseCfg::listMaskAudio,
-                                            &TrickPhaseCfg::delay,
-                                            &TrickPhaseCfg::audioPos,
-                                            &TrickPhaseCfg::moveType,
-                                            &TrickPhaseCfg::moveTime};
+  static constexpr auto fields =
+      engine::FieldList<&TrickPhaseCfg::id, &TrickPhaseCfg::type, &TrickPhaseCfg::order,
+                        &TrickPhaseCfg::duration, &TrickPhaseCfg::audioCfgId1,
+                        &TrickPhaseCfg::audioCfgId2, &TrickPhaseCfg::listMaskAudio,
+                        &TrickPhaseCfg::delay, &TrickPhaseCfg::audioPos, &TrickPhaseCfg::moveType,
+                        &TrickPhaseCfg::moveTime>{};
 };
 
 // One set of advice after a defeat.
@@ -195,15 +168,11 @@ struct LoseBattleCfg : Table<LoseBattleCfg> {
   static std::vector<Advice> AdviceList(const LoseBattleCfg& row);
 
   static constexpr const char* Path = "cfg.LoseBattleCfg.oc";
-  static constexpr auto fields = std::tuple{&LoseBattleCfg::id,
-                                            &LoseBattleCfg::getExp,
-                                            &LoseBattleCfg::getExpPinyin,
-                                            &LoseBattleCfg::getEquipment,
-                                            &LoseBattleCfg::getEquipmentPinyin,
-                                            &LoseBattleCfg::getSkill,
-                                            &LoseBattleCfg::getSkillPinyin,
-                                            &LoseBattleCfg::getBuddy,
-                                            &LoseBattleCfg::getBuddyPinyin};
+  static constexpr auto fields =
+      engine::FieldList<&LoseBattleCfg::id, &LoseBattleCfg::getExp, &LoseBattleCfg::getExpPinyin,
+                        &LoseBattleCfg::getEquipment, &LoseBattleCfg::getEquipmentPinyin,
+                        &LoseBattleCfg::getSkill, &LoseBattleCfg::getSkillPinyin,
+                        &LoseBattleCfg::getBuddy, &LoseBattleCfg::getBuddyPinyin>{};
 };
 
 // One row per monster.
@@ -228,25 +197,14 @@ struct MonsterCfg : Table<MonsterCfg> {
   QuadraticCoef PhysicalDefCoef;
   QuadraticCoef magicDefCoef;
   static constexpr const char* Path = "cfg.MonsterCfg.oc";
-  static constexpr auto fields = std::tuple{&MonsterCfg::id,
-                                            &MonsterCfg::name,
-                                            &MonsterCfg::pinyin,
-                                            &MonsterCfg::title,
-                                            &MonsterCfg::titlePinyin,
-                                            &MonsterCfg::gender,
-                                            &MonsterCfg::menPai,
-                                            &MonsterCfg::height,
-                                            &MonsterCfg::openingAudioCfgId,
-                                            &MonsterCfg::skillPostfix,
-                                            &MonsterCfg::hitPostfix,
-                                            &MonsterCfg::diePostfix,
-                                            &MonsterCfg::pantPostfix,
-                                            &MonsterCfg::tellHP,
-                                            &MonsterCfg::hpCoef,
-                                            &MonsterCfg::physicalAtkCoef,
-                                            &MonsterCfg::magicAtkCoef,
-                                            &MonsterCfg::PhysicalDefCoef,
-                                            &MonsterCfg::magicDefCoef};
+  static constexpr auto fields =
+      engine::FieldList<&MonsterCfg::id, &MonsterCfg::name, &MonsterCfg::pinyin, &MonsterCfg::title,
+                        &MonsterCfg::titlePinyin, &MonsterCfg::gender, &MonsterCfg::menPai,
+                        &MonsterCfg::height, &MonsterCfg::openingAudioCfgId,
+                        &MonsterCfg::skillPostfix, &MonsterCfg::hitPostfix, &MonsterCfg::diePostfix,
+                        &MonsterCfg::pantPostfix, &MonsterCfg::tellHP, &MonsterCfg::hpCoef,
+                        &MonsterCfg::physicalAtkCoef, &MonsterCfg::magicAtkCoef,
+                        &MonsterCfg::PhysicalDefCoef, &MonsterCfg::magicDefCoef>{};
 };
 
 // One row per scripted battle moment that the server triggers by id.
@@ -259,13 +217,10 @@ struct AIActionCfg : Table<AIActionCfg> {
   int32_t musicAudioCfgId = 0;
   int32_t ambientAudioCfgId = 0;
   static constexpr const char* Path = "cfg.AIActionCfg.oc";
-  static constexpr auto fields = std::tuple{&AIActionCfg::id,
-                                            &AIActionCfg::type,
-                                            &AIActionCfg::additionalTime,
-                                            &AIActionCfg::voiceAudioCfgId,
-                                            &AIActionCfg::logicTreeCfgId,
-                                            &AIActionCfg::musicAudioCfgId,
-                                            &AIActionCfg::ambientAudioCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&AIActionCfg::id, &AIActionCfg::type, &AIActionCfg::additionalTime,
+                        &AIActionCfg::voiceAudioCfgId, &AIActionCfg::logicTreeCfgId,
+                        &AIActionCfg::musicAudioCfgId, &AIActionCfg::ambientAudioCfgId>{};
 };
 
 // One row per formation and level.
@@ -285,9 +240,9 @@ struct ZhenFaCfg : Table<ZhenFaCfg> {
 
   static constexpr const char* Path = "cfg.ZhenFaCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ZhenFaCfg::id,           &ZhenFaCfg::zhenfaid,    &ZhenFaCfg::zhenfalevel,
-                 &ZhenFaCfg::counterids,   &ZhenFaCfg::harmpercent, &ZhenFaCfg::bycounterids,
-                 &ZhenFaCfg::byharmpercent};
+      engine::FieldList<&ZhenFaCfg::id, &ZhenFaCfg::zhenfaid, &ZhenFaCfg::zhenfalevel,
+                        &ZhenFaCfg::counterids, &ZhenFaCfg::harmpercent, &ZhenFaCfg::bycounterids,
+                        &ZhenFaCfg::byharmpercent>{};
 };
 
 // One row per formation.
@@ -299,8 +254,8 @@ struct ZhenFaDescCfg : Table<ZhenFaDescCfg> {
   std::string descpinyin;
   static constexpr const char* Path = "cfg.ZhenFaDescCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ZhenFaDescCfg::id, &ZhenFaDescCfg::name, &ZhenFaDescCfg::namepinyin,
-                 &ZhenFaDescCfg::desc, &ZhenFaDescCfg::descpinyin};
+      engine::FieldList<&ZhenFaDescCfg::id, &ZhenFaDescCfg::name, &ZhenFaDescCfg::namepinyin,
+                        &ZhenFaDescCfg::desc, &ZhenFaDescCfg::descpinyin>{};
 };
 
 // One row per formation eye and eye level.
@@ -337,28 +292,16 @@ struct ZhenYanUpgradeCfg : Table<ZhenYanUpgradeCfg> {
   static int64_t ShareBonus(int64_t property, int32_t share);
 
   static constexpr const char* Path = "cfg.ZhenYanUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&ZhenYanUpgradeCfg::id,
-                                            &ZhenYanUpgradeCfg::zhenyanid,
-                                            &ZhenYanUpgradeCfg::name,
-                                            &ZhenYanUpgradeCfg::namepinyin,
-                                            &ZhenYanUpgradeCfg::zhenfaid,
-                                            &ZhenYanUpgradeCfg::level,
-                                            &ZhenYanUpgradeCfg::buddyType,
-                                            &ZhenYanUpgradeCfg::needItemCfgId1,
-                                            &ZhenYanUpgradeCfg::needItemNum1,
-                                            &ZhenYanUpgradeCfg::needItemCfgId2,
-                                            &ZhenYanUpgradeCfg::needItemNum2,
-                                            &ZhenYanUpgradeCfg::successrate,
-                                            &ZhenYanUpgradeCfg::addPatk,
-                                            &ZhenYanUpgradeCfg::addMatk,
-                                            &ZhenYanUpgradeCfg::addPdef,
-                                            &ZhenYanUpgradeCfg::addMdef,
-                                            &ZhenYanUpgradeCfg::addHp,
-                                            &ZhenYanUpgradeCfg::addPatkPercent,
-                                            &ZhenYanUpgradeCfg::addMatkPercent,
-                                            &ZhenYanUpgradeCfg::addPdefPercent,
-                                            &ZhenYanUpgradeCfg::addMdefPercent,
-                                            &ZhenYanUpgradeCfg::addHpPercent};
+  static constexpr auto fields = engine::FieldList<
+      &ZhenYanUpgradeCfg::id, &ZhenYanUpgradeCfg::zhenyanid, &ZhenYanUpgradeCfg::name,
+      &ZhenYanUpgradeCfg::namepinyin, &ZhenYanUpgradeCfg::zhenfaid, &ZhenYanUpgradeCfg::level,
+      &ZhenYanUpgradeCfg::buddyType, &ZhenYanUpgradeCfg::needItemCfgId1,
+      &ZhenYanUpgradeCfg::needItemNum1, &ZhenYanUpgradeCfg::needItemCfgId2,
+      &ZhenYanUpgradeCfg::needItemNum2, &ZhenYanUpgradeCfg::successrate,
+      &ZhenYanUpgradeCfg::addPatk, &ZhenYanUpgradeCfg::addMatk, &ZhenYanUpgradeCfg::addPdef,
+      &ZhenYanUpgradeCfg::addMdef, &ZhenYanUpgradeCfg::addHp, &ZhenYanUpgradeCfg::addPatkPercent,
+      &ZhenYanUpgradeCfg::addMatkPercent, &ZhenYanUpgradeCfg::addPdefPercent,
+      &ZhenYanUpgradeCfg::addMdefPercent, &ZhenYanUpgradeCfg::addHpPercent>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -23,8 +24,8 @@ struct BuddyPartTypeAudio {
   int32_t partTypeAudio = 0;
   int32_t probability = 0;
   static constexpr auto fields =
-      std::tuple{&BuddyPartTypeAudio::type, &BuddyPartTypeAudio::partTypeAudio,
-                 &BuddyPartTypeAudio::probability};
+      engine::FieldList<&BuddyPartTypeAudio::type, &BuddyPartTypeAudio::partTypeAudio,
+                        &BuddyPartTypeAudio::probability>{};
 };
 
 struct LivingCfgIdLevel {
@@ -34,9 +35,10 @@ struct LivingCfgIdLevel {
   std::string namePinYin;
   std::string desc;
   std::string descPinYin;
-  static constexpr auto fields = std::tuple{&LivingCfgIdLevel::id,   &LivingCfgIdLevel::level,
-                                            &LivingCfgIdLevel::name, &LivingCfgIdLevel::namePinYin,
-                                            &LivingCfgIdLevel::desc, &LivingCfgIdLevel::descPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&LivingCfgIdLevel::id, &LivingCfgIdLevel::level, &LivingCfgIdLevel::name,
+                        &LivingCfgIdLevel::namePinYin, &LivingCfgIdLevel::desc,
+                        &LivingCfgIdLevel::descPinYin>{};
 };
 
 // One row per buddy.
@@ -74,34 +76,15 @@ struct BuddyCfg : Table<BuddyCfg> {
   static const BuddyCfg* ByToken(int32_t tokenItemCfgId);
 
   static constexpr const char* Path = "cfg.BuddyCfg.oc";
-  static constexpr auto fields = std::tuple{&BuddyCfg::id,
-                                            &BuddyCfg::name,
-                                            &BuddyCfg::pinyin,
-                                            &BuddyCfg::intro,
-                                            &BuddyCfg::introPinyin,
-                                            &BuddyCfg::gainAudioCfgId,
-                                            &BuddyCfg::skillPostfix,
-                                            &BuddyCfg::hitPostfix,
-                                            &BuddyCfg::diePostfix,
-                                            &BuddyCfg::pantPostfix,
-                                            &BuddyCfg::tokenItemCfgId,
-                                            &BuddyCfg::height,
-                                            &BuddyCfg::gender,
-                                            &BuddyCfg::menPai,
-                                            &BuddyCfg::quality,
-                                            &BuddyCfg::skillCfgIdLevel,
-                                            &BuddyCfg::activateSkillLevel,
-                                            &BuddyCfg::listAcupoint,
-                                            &BuddyCfg::greetingsAudioCfgId,
-                                            &BuddyCfg::rightAudioCfgId,
-                                            &BuddyCfg::wrongAudioCfgId,
-                                            &BuddyCfg::happyAudioCfgId,
-                                            &BuddyCfg::BuddyPartTypeAudioList,
-                                            &BuddyCfg::correctAudioCfgId,
-                                            &BuddyCfg::acupointMaxTimes,
-                                            &BuddyCfg::acupointDuration,
-                                            &BuddyCfg::homeDefendType,
-                                            &BuddyCfg::canbuddywish};
+  static constexpr auto fields = engine::FieldList<
+      &BuddyCfg::id, &BuddyCfg::name, &BuddyCfg::pinyin, &BuddyCfg::intro, &BuddyCfg::introPinyin,
+      &BuddyCfg::gainAudioCfgId, &BuddyCfg::skillPostfix, &BuddyCfg::hitPostfix,
+      &BuddyCfg::diePostfix, &BuddyCfg::pantPostfix, &BuddyCfg::tokenItemCfgId, &BuddyCfg::height,
+      &BuddyCfg::gender, &BuddyCfg::menPai, &BuddyCfg::quality, &BuddyCfg::skillCfgIdLevel,
+      &BuddyCfg::activateSkillLevel, &BuddyCfg::listAcupoint, &BuddyCfg::greetingsAudioCfgId,
+      &BuddyCfg::rightAudioCfgId, &BuddyCfg::wrongAudioCfgId, &BuddyCfg::happyAudioCfgId,
+      &BuddyCfg::BuddyPartTypeAudioList, &BuddyCfg::correctAudioCfgId, &BuddyCfg::acupointMaxTimes,
+      &BuddyCfg::acupointDuration, &BuddyCfg::homeDefendType, &BuddyCfg::canbuddywish>{};
 };
 
 // One row per quality grade.
@@ -120,14 +103,11 @@ struct BuddyQualityCfg : Table<BuddyQualityCfg> {
   static std::optional<int32_t> TokensForNextStar(const BuddyQualityCfg& quality, int32_t star);
 
   static constexpr const char* Path = "cfg.BuddyQualityCfg.oc";
-  static constexpr auto fields = std::tuple{&BuddyQualityCfg::id,
-                                            &BuddyQualityCfg::name,
-                                            &BuddyQualityCfg::pinyin,
-                                            &BuddyQualityCfg::exchangeNum,
-                                            &BuddyQualityCfg::listStarItemNum,
-                                            &BuddyQualityCfg::buyCurrency,
-                                            &BuddyQualityCfg::buyPrice,
-                                            &BuddyQualityCfg::freeGetWaitTime};
+  static constexpr auto fields =
+      engine::FieldList<&BuddyQualityCfg::id, &BuddyQualityCfg::name, &BuddyQualityCfg::pinyin,
+                        &BuddyQualityCfg::exchangeNum, &BuddyQualityCfg::listStarItemNum,
+                        &BuddyQualityCfg::buyCurrency, &BuddyQualityCfg::buyPrice,
+                        &BuddyQualityCfg::freeGetWaitTime>{};
 };
 
 // One row per (buddy, star).
@@ -157,15 +137,11 @@ struct BuddyStarCfg : Table<BuddyStarCfg> {
   static Props PropertiesAt(int32_t buddyCfgId, int32_t star, int32_t wishStep, int32_t level);
 
   static constexpr const char* Path = "cfg.BuddyStarCfg.oc";
-  static constexpr auto fields = std::tuple{&BuddyStarCfg::id,
-                                            &BuddyStarCfg::buddyCfgId,
-                                            &BuddyStarCfg::star,
-                                            &BuddyStarCfg::listLivingCfgIdLevel,
-                                            &BuddyStarCfg::healthCoef,
-                                            &BuddyStarCfg::physicalAttackCoef,
-                                            &BuddyStarCfg::magicAttackCoef,
-                                            &BuddyStarCfg::physicalDefenceCoef,
-                                            &BuddyStarCfg::magicDefenceCoef};
+  static constexpr auto fields =
+      engine::FieldList<&BuddyStarCfg::id, &BuddyStarCfg::buddyCfgId, &BuddyStarCfg::star,
+                        &BuddyStarCfg::listLivingCfgIdLevel, &BuddyStarCfg::healthCoef,
+                        &BuddyStarCfg::physicalAttackCoef, &BuddyStarCfg::magicAttackCoef,
+                        &BuddyStarCfg::physicalDefenceCoef, &BuddyStarCfg::magicDefenceCoef>{};
 };
 
 // One row per (buddy, wish step).
@@ -186,17 +162,12 @@ struct BuddyWishCfg : Table<BuddyWishCfg> {
   static const BuddyWishCfg* Find(int32_t buddycfgid, int32_t level);
 
   static constexpr const char* Path = "cfg.BuddyWishCfg.oc";
-  static constexpr auto fields = std::tuple{&BuddyWishCfg::id,
-                                            &BuddyWishCfg::buddycfgid,
-                                            &BuddyWishCfg::level,
-                                            &BuddyWishCfg::needexp,
-                                            &BuddyWishCfg::limitbuddylevel,
-                                            &BuddyWishCfg::limitbuddystar,
-                                            &BuddyWishCfg::healthCoef,
-                                            &BuddyWishCfg::physicalAttackCoef,
-                                            &BuddyWishCfg::magicAttackCoef,
-                                            &BuddyWishCfg::physicalDefenceCoef,
-                                            &BuddyWishCfg::magicDefenceCoef};
+  static constexpr auto fields =
+      engine::FieldList<&BuddyWishCfg::id, &BuddyWishCfg::buddycfgid, &BuddyWishCfg::level,
+                        &BuddyWishCfg::needexp, &BuddyWishCfg::limitbuddylevel,
+                        &BuddyWishCfg::limitbuddystar, &BuddyWishCfg::healthCoef,
+                        &BuddyWishCfg::physicalAttackCoef, &BuddyWishCfg::magicAttackCoef,
+                        &BuddyWishCfg::physicalDefenceCoef, &BuddyWishCfg::magicDefenceCoef>{};
 };
 
 // One row per floor of the buddy tower.
@@ -208,7 +179,7 @@ struct BuddyTowerCfg : Table<BuddyTowerCfg> {
   static bool Finished(int32_t currentFloor);
 
   static constexpr const char* Path = "cfg.BuddyTowerCfg.oc";
-  static constexpr auto fields = std::tuple{&BuddyTowerCfg::id, &BuddyTowerCfg::rewardid};
+  static constexpr auto fields = engine::FieldList<&BuddyTowerCfg::id, &BuddyTowerCfg::rewardid>{};
 };
 
 // One row per tower blessing that the player can choose.
@@ -222,7 +193,8 @@ struct BuddyTowerBuffCfg : Table<BuddyTowerBuffCfg> {
 
   static constexpr const char* Path = "cfg.BuddyTowerBuffCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BuddyTowerBuffCfg::id, &BuddyTowerBuffCfg::proptype, &BuddyTowerBuffCfg::propadd};
+      engine::FieldList<&BuddyTowerBuffCfg::id, &BuddyTowerBuffCfg::proptype,
+                        &BuddyTowerBuffCfg::propadd>{};
 };
 
 // One row per tavern party (the way of drawing buddies), offered in file order.
@@ -236,9 +208,8 @@ struct TavernCfg : Table<TavernCfg> {
   int32_t freeTime = 0;
   static constexpr const char* Path = "cfg.TavernCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TavernCfg::id,        &TavernCfg::name,  &TavernCfg::pinyin,
-                 &TavernCfg::priceType, &TavernCfg::price, &TavernCfg::throghHoleNumber,
-                 &TavernCfg::freeTime};
+      engine::FieldList<&TavernCfg::id, &TavernCfg::name, &TavernCfg::pinyin, &TavernCfg::priceType,
+                        &TavernCfg::price, &TavernCfg::throghHoleNumber, &TavernCfg::freeTime>{};
 };
 
 // Weights of the fortunes of the three fortune positions.
@@ -252,10 +223,10 @@ struct GuaXiangProbabilityCfg : Table<GuaXiangProbabilityCfg> {
   int32_t probability3 = 0;
   static constexpr const char* Path = "cfg.GuaXiangProbabilityCfg.oc";
   static constexpr auto fields =
-      std::tuple{&GuaXiangProbabilityCfg::id,           &GuaXiangProbabilityCfg::position1,
-                 &GuaXiangProbabilityCfg::probability1, &GuaXiangProbabilityCfg::position2,
-                 &GuaXiangProbabilityCfg::probability2, &GuaXiangProbabilityCfg::position3,
-                 &GuaXiangProbabilityCfg::probability3};
+      engine::FieldList<&GuaXiangProbabilityCfg::id, &GuaXiangProbabilityCfg::position1,
+                        &GuaXiangProbabilityCfg::probability1, &GuaXiangProbabilityCfg::position2,
+                        &GuaXiangProbabilityCfg::probability2, &GuaXiangProbabilityCfg::position3,
+                        &GuaXiangProbabilityCfg::probability3>{};
 };
 
 // One row per combination of the three fortunes.
@@ -266,9 +237,10 @@ struct GuaXiangAdditionCfg : Table<GuaXiangAdditionCfg> {
   int32_t position3 = 0;
   int32_t addexpmultiple = 0;
   static constexpr const char* Path = "cfg.GuaXiangAdditionCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &GuaXiangAdditionCfg::id, &GuaXiangAdditionCfg::position1, &GuaXiangAdditionCfg::position2,
-      &GuaXiangAdditionCfg::position3, &GuaXiangAdditionCfg::addexpmultiple};
+  static constexpr auto fields =
+      engine::FieldList<&GuaXiangAdditionCfg::id, &GuaXiangAdditionCfg::position1,
+                        &GuaXiangAdditionCfg::position2, &GuaXiangAdditionCfg::position3,
+                        &GuaXiangAdditionCfg::addexpmultiple>{};
 };
 
 }  // namespace cfg

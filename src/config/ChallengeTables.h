@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -39,9 +40,9 @@ struct BossCfg : Table<BossCfg> {
 
   static constexpr const char* Path = "cfg.BossCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BossCfg::id,         &BossCfg::name,     &BossCfg::pinyin,        &BossCfg::desc,
-                 &BossCfg::descPinyin, &BossCfg::cd,       &BossCfg::killCDCost,    &BossCfg::group,
-                 &BossCfg::minLevel,   &BossCfg::maxLevel, &BossCfg::listRankReward};
+      engine::FieldList<&BossCfg::id, &BossCfg::name, &BossCfg::pinyin, &BossCfg::desc,
+                        &BossCfg::descPinyin, &BossCfg::cd, &BossCfg::killCDCost, &BossCfg::group,
+                        &BossCfg::minLevel, &BossCfg::maxLevel, &BossCfg::listRankReward>{};
 };
 
 // One row per floor of the tower.
@@ -60,8 +61,9 @@ struct TowerCfg : Table<TowerCfg> {
 
   static constexpr const char* Path = "cfg.TowerCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TowerCfg::floorId,  &TowerCfg::floorName,        &TowerCfg::floorNamePinyin,
-                 &TowerCfg::rewardId, &TowerCfg::firstwinRewardId, &TowerCfg::recommendCombat};
+      engine::FieldList<&TowerCfg::floorId, &TowerCfg::floorName, &TowerCfg::floorNamePinyin,
+                        &TowerCfg::rewardId, &TowerCfg::firstwinRewardId,
+                        &TowerCfg::recommendCombat>{};
 };
 
 // One row per floor of the new tower.
@@ -75,8 +77,9 @@ struct NewTowerCfg : Table<NewTowerCfg> {
   static bool Finished(int32_t nextFloor);
 
   static constexpr const char* Path = "cfg.NewTowerCfg.oc";
-  static constexpr auto fields = std::tuple{&NewTowerCfg::floorId, &NewTowerCfg::floorName,
-                                            &NewTowerCfg::floorNamePinyin, &NewTowerCfg::rewardId};
+  static constexpr auto fields =
+      engine::FieldList<&NewTowerCfg::floorId, &NewTowerCfg::floorName,
+                        &NewTowerCfg::floorNamePinyin, &NewTowerCfg::rewardId>{};
 };
 
 // One row per band of the tower's weekly ranking.
@@ -92,8 +95,8 @@ struct TowerRankRawardCfg : Table<TowerRankRawardCfg> {
 
   static constexpr const char* Path = "cfg.TowerRankRawardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TowerRankRawardCfg::id, &TowerRankRawardCfg::minRank,
-                 &TowerRankRawardCfg::maxRank, &TowerRankRawardCfg::rewardId};
+      engine::FieldList<&TowerRankRawardCfg::id, &TowerRankRawardCfg::minRank,
+                        &TowerRankRawardCfg::maxRank, &TowerRankRawardCfg::rewardId>{};
 };
 
 // One row per grab ground (a map on which teams fight over guarded spots).
@@ -111,7 +114,7 @@ struct GrabCfg : Table<GrabCfg> {
 
   static constexpr const char* Path = "cfg.GrabCfg.oc";
   static constexpr auto fields =
-      std::tuple{&GrabCfg::id, &GrabCfg::mapCfgId, &GrabCfg::minLevel, &GrabCfg::maxLevel};
+      engine::FieldList<&GrabCfg::id, &GrabCfg::mapCfgId, &GrabCfg::minLevel, &GrabCfg::maxLevel>{};
 };
 
 // One row per kind of grab spot.
@@ -121,8 +124,9 @@ struct GrabPlaceCfg : Table<GrabPlaceCfg> {
   std::string namePinYin;
   int32_t star = 0;
   static constexpr const char* Path = "cfg.GrabPlaceCfg.oc";
-  static constexpr auto fields = std::tuple{&GrabPlaceCfg::id, &GrabPlaceCfg::name,
-                                            &GrabPlaceCfg::namePinYin, &GrabPlaceCfg::star};
+  static constexpr auto fields =
+      engine::FieldList<&GrabPlaceCfg::id, &GrabPlaceCfg::name, &GrabPlaceCfg::namePinYin,
+                        &GrabPlaceCfg::star>{};
 };
 
 // Holds the faction fight's constants.
@@ -137,8 +141,9 @@ struct FactionFightConstCfg : Table<FactionFightConstCfg> {
 
   static constexpr const char* Path = "cfg.FactionFightConstCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FactionFightConstCfg::id, &FactionFightConstCfg::battleMapCfgId,
-                 &FactionFightConstCfg::battleActionPoint, &FactionFightConstCfg::betCopper};
+      engine::FieldList<&FactionFightConstCfg::id, &FactionFightConstCfg::battleMapCfgId,
+                        &FactionFightConstCfg::battleActionPoint,
+                        &FactionFightConstCfg::betCopper>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -22,7 +23,7 @@ namespace cfg {
 struct DreamProp {
   int32_t propType = 0;
   int32_t initNum = 0;
-  static constexpr auto fields = std::tuple{&DreamProp::propType, &DreamProp::initNum};
+  static constexpr auto fields = engine::FieldList<&DreamProp::propType, &DreamProp::initNum>{};
 };
 
 // One choice of a plot.
@@ -33,8 +34,8 @@ struct PlotBranch {
   int32_t branchRondomPropGroup = 0;
   int32_t newSpotCfgId = 0;
   static constexpr auto fields =
-      std::tuple{&PlotBranch::branchName, &PlotBranch::branchNamepinyin, &PlotBranch::dropId,
-                 &PlotBranch::branchRondomPropGroup, &PlotBranch::newSpotCfgId};
+      engine::FieldList<&PlotBranch::branchName, &PlotBranch::branchNamepinyin, &PlotBranch::dropId,
+                        &PlotBranch::branchRondomPropGroup, &PlotBranch::newSpotCfgId>{};
 };
 
 // One row per dream play.
@@ -49,10 +50,11 @@ struct DreamPlayCfg : Table<DreamPlayCfg> {
   int32_t freshRecoverHp = 0;
   std::string raiding_cost;
   static constexpr const char* Path = "cfg.DreamPlayCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DreamPlayCfg::id,      &DreamPlayCfg::playName,       &DreamPlayCfg::playNamePinyin,
-      &DreamPlayCfg::npcType, &DreamPlayCfg::resurgenceItem, &DreamPlayCfg::recoverHpPercent1,
-      &DreamPlayCfg::itemId,  &DreamPlayCfg::freshRecoverHp, &DreamPlayCfg::raiding_cost};
+  static constexpr auto fields =
+      engine::FieldList<&DreamPlayCfg::id, &DreamPlayCfg::playName, &DreamPlayCfg::playNamePinyin,
+                        &DreamPlayCfg::npcType, &DreamPlayCfg::resurgenceItem,
+                        &DreamPlayCfg::recoverHpPercent1, &DreamPlayCfg::itemId,
+                        &DreamPlayCfg::freshRecoverHp, &DreamPlayCfg::raiding_cost>{};
 };
 
 // One row per floor of a play.
@@ -68,8 +70,8 @@ struct DreamFloorCfg : Table<DreamFloorCfg> {
 
   static constexpr const char* Path = "cfg.DreamFloorCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamFloorCfg::id, &DreamFloorCfg::dreamPlayId, &DreamFloorCfg::floor,
-                 &DreamFloorCfg::bornDes, &DreamFloorCfg::bornDesPinyin};
+      engine::FieldList<&DreamFloorCfg::id, &DreamFloorCfg::dreamPlayId, &DreamFloorCfg::floor,
+                        &DreamFloorCfg::bornDes, &DreamFloorCfg::bornDesPinyin>{};
 };
 
 // One row per ending spot.
@@ -81,8 +83,8 @@ struct DreamEndCfg : Table<DreamEndCfg> {
   int32_t endDropId = 0;
   static constexpr const char* Path = "cfg.DreamEndCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamEndCfg::id, &DreamEndCfg::endAudio, &DreamEndCfg::desc,
-                 &DreamEndCfg::descPinyin, &DreamEndCfg::endDropId};
+      engine::FieldList<&DreamEndCfg::id, &DreamEndCfg::endAudio, &DreamEndCfg::desc,
+                        &DreamEndCfg::descPinyin, &DreamEndCfg::endDropId>{};
 };
 
 // Holds dream mode's constants.
@@ -99,13 +101,10 @@ struct DreamConstCfg : Table<DreamConstCfg> {
   static const DreamConstCfg* First();
 
   static constexpr const char* Path = "cfg.DreamConstCfg.oc";
-  static constexpr auto fields = std::tuple{&DreamConstCfg::id,
-                                            &DreamConstCfg::mapId,
-                                            &DreamConstCfg::currencyNum,
-                                            &DreamConstCfg::skillRefreshGold,
-                                            &DreamConstCfg::itemRefreshGold,
-                                            &DreamConstCfg::endAudio,
-                                            &DreamConstCfg::seek};
+  static constexpr auto fields =
+      engine::FieldList<&DreamConstCfg::id, &DreamConstCfg::mapId, &DreamConstCfg::currencyNum,
+                        &DreamConstCfg::skillRefreshGold, &DreamConstCfg::itemRefreshGold,
+                        &DreamConstCfg::endAudio, &DreamConstCfg::seek>{};
 };
 
 // One row per level of a dream run.
@@ -116,8 +115,8 @@ struct DreamLevelCfg : Table<DreamLevelCfg> {
   bool isTriggerItem = false;
   static constexpr const char* Path = "cfg.DreamLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamLevelCfg::level, &DreamLevelCfg::needExp, &DreamLevelCfg::isTriggerSkill,
-                 &DreamLevelCfg::isTriggerItem};
+      engine::FieldList<&DreamLevelCfg::level, &DreamLevelCfg::needExp,
+                        &DreamLevelCfg::isTriggerSkill, &DreamLevelCfg::isTriggerItem>{};
 };
 
 // One row per dream skill.
@@ -132,9 +131,9 @@ struct DreamTrickCfg : Table<DreamTrickCfg> {
   int32_t maxLevelItem = 0;
   static constexpr const char* Path = "cfg.DreamTrickCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamTrickCfg::id,         &DreamTrickCfg::name,        &DreamTrickCfg::pinyin,
-                 &DreamTrickCfg::desc,       &DreamTrickCfg::descPinyin,  &DreamTrickCfg::maxLevel,
-                 &DreamTrickCfg::maxLevelId, &DreamTrickCfg::maxLevelItem};
+      engine::FieldList<&DreamTrickCfg::id, &DreamTrickCfg::name, &DreamTrickCfg::pinyin,
+                        &DreamTrickCfg::desc, &DreamTrickCfg::descPinyin, &DreamTrickCfg::maxLevel,
+                        &DreamTrickCfg::maxLevelId, &DreamTrickCfg::maxLevelItem>{};
 };
 
 // One row per dream item (sold in the dream shop and offered in item choices).
@@ -151,11 +150,11 @@ struct DreamItemCfg : Table<DreamItemCfg> {
   int32_t addPercent = 0;
   std::vector<DreamProp> propList;
   static constexpr const char* Path = "cfg.DreamItemCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DreamItemCfg::id,         &DreamItemCfg::itemName,   &DreamItemCfg::itemNamePinyin,
-      &DreamItemCfg::desc,       &DreamItemCfg::descPinyin, &DreamItemCfg::currencyType,
-      &DreamItemCfg::price,      &DreamItemCfg::maxNum,     &DreamItemCfg::propType,
-      &DreamItemCfg::addPercent, &DreamItemCfg::propList};
+  static constexpr auto fields =
+      engine::FieldList<&DreamItemCfg::id, &DreamItemCfg::itemName, &DreamItemCfg::itemNamePinyin,
+                        &DreamItemCfg::desc, &DreamItemCfg::descPinyin, &DreamItemCfg::currencyType,
+                        &DreamItemCfg::price, &DreamItemCfg::maxNum, &DreamItemCfg::propType,
+                        &DreamItemCfg::addPercent, &DreamItemCfg::propList>{};
 };
 
 // One row per plot spot (a spot of a dream floor that asks the player to choose).
@@ -167,7 +166,7 @@ struct DreamPlotCfg : Table<DreamPlotCfg> {
   static std::vector<const PlotBranch*> OfferedBranches(const DreamPlotCfg& plot);
 
   static constexpr const char* Path = "cfg.DreamPlotCfg.oc";
-  static constexpr auto fields = std::tuple{&DreamPlotCfg::id, &DreamPlotCfg::branchList};
+  static constexpr auto fields = engine::FieldList<&DreamPlotCfg::id, &DreamPlotCfg::branchList>{};
 };
 
 // One row per battle of dream mode.
@@ -177,8 +176,9 @@ struct DreamBattleCfg : Table<DreamBattleCfg> {
   int32_t dropId = 0;
   int32_t newSpotCfgId = 0;
   static constexpr const char* Path = "cfg.DreamBattleCfg.oc";
-  static constexpr auto fields = std::tuple{&DreamBattleCfg::id, &DreamBattleCfg::battleId,
-                                            &DreamBattleCfg::dropId, &DreamBattleCfg::newSpotCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&DreamBattleCfg::id, &DreamBattleCfg::battleId, &DreamBattleCfg::dropId,
+                        &DreamBattleCfg::newSpotCfgId>{};
 };
 
 // One row per random event of dream mode.
@@ -189,8 +189,9 @@ struct DreamRandomEventCfg : Table<DreamRandomEventCfg> {
   int32_t newSpotCfgId = 0;
   static constexpr const char* Path = "cfg.DreamRandomEventCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamRandomEventCfg::id, &DreamRandomEventCfg::dropId,
-                 &DreamRandomEventCfg::branchRondomPropGroup, &DreamRandomEventCfg::newSpotCfgId};
+      engine::FieldList<&DreamRandomEventCfg::id, &DreamRandomEventCfg::dropId,
+                        &DreamRandomEventCfg::branchRondomPropGroup,
+                        &DreamRandomEventCfg::newSpotCfgId>{};
 };
 
 // One row per dream achievement.
@@ -203,8 +204,9 @@ struct DreamAchieveCfg : Table<DreamAchieveCfg> {
   int32_t dropId = 0;
   static constexpr const char* Path = "cfg.DreamAchieveCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DreamAchieveCfg::id,   &DreamAchieveCfg::name,       &DreamAchieveCfg::namePinyin,
-                 &DreamAchieveCfg::desc, &DreamAchieveCfg::descPinyin, &DreamAchieveCfg::dropId};
+      engine::FieldList<&DreamAchieveCfg::id, &DreamAchieveCfg::name, &DreamAchieveCfg::namePinyin,
+                        &DreamAchieveCfg::desc, &DreamAchieveCfg::descPinyin,
+                        &DreamAchieveCfg::dropId>{};
 };
 
 // One row per card.
@@ -213,8 +215,8 @@ struct DreamCardCfg : Table<DreamCardCfg> {
   std::string cardName;
   std::string cardNamePinyin;
   static constexpr const char* Path = "cfg.DreamCardCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&DreamCardCfg::id, &DreamCardCfg::cardName, &DreamCardCfg::cardNamePinyin};
+  static constexpr auto fields = engine::FieldList<&DreamCardCfg::id, &DreamCardCfg::cardName,
+                                                   &DreamCardCfg::cardNamePinyin>{};
 };
 
 // One row per level of one branch of a card.
@@ -246,25 +248,15 @@ struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
   static const DreamCardLevelCfg* NextLevel(const DreamCardLevelCfg& current);
 
   static constexpr const char* Path = "cfg.DreamCardLevelCfg.oc";
-  static constexpr auto fields = std::tuple{&DreamCardLevelCfg::id,
-                                            &DreamCardLevelCfg::branchCardId,
-                                            &DreamCardLevelCfg::cardCfgId,
-                                            &DreamCardLevelCfg::branchName,
-                                            &DreamCardLevelCfg::branchNamePinyin,
-                                            &DreamCardLevelCfg::level,
-                                            &DreamCardLevelCfg::needItemId1,
-                                            &DreamCardLevelCfg::needItemNum1,
-                                            &DreamCardLevelCfg::needItemId2,
-                                            &DreamCardLevelCfg::needItemNum2,
-                                            &DreamCardLevelCfg::currency,
-                                            &DreamCardLevelCfg::currencyNum,
-                                            &DreamCardLevelCfg::addHp,
-                                            &DreamCardLevelCfg::addMagAtk,
-                                            &DreamCardLevelCfg::addPhyAtk,
-                                            &DreamCardLevelCfg::addMagDef,
-                                            &DreamCardLevelCfg::addPhyDef,
-                                            &DreamCardLevelCfg::addXuanAtk,
-                                            &DreamCardLevelCfg::addXuanDef};
+  static constexpr auto fields = engine::FieldList<
+      &DreamCardLevelCfg::id, &DreamCardLevelCfg::branchCardId, &DreamCardLevelCfg::cardCfgId,
+      &DreamCardLevelCfg::branchName, &DreamCardLevelCfg::branchNamePinyin,
+      &DreamCardLevelCfg::level, &DreamCardLevelCfg::needItemId1, &DreamCardLevelCfg::needItemNum1,
+      &DreamCardLevelCfg::needItemId2, &DreamCardLevelCfg::needItemNum2,
+      &DreamCardLevelCfg::currency, &DreamCardLevelCfg::currencyNum, &DreamCardLevelCfg::addHp,
+      &DreamCardLevelCfg::addMagAtk, &DreamCardLevelCfg::addPhyAtk, &DreamCardLevelCfg::addMagDef,
+      &DreamCardLevelCfg::addPhyDef, &DreamCardLevelCfg::addXuanAtk,
+      &DreamCardLevelCfg::addXuanDef>{};
 };
 
 // One row per set level of a card.
@@ -284,11 +276,12 @@ struct DreamCardSuitCfg : Table<DreamCardSuitCfg> {
   static const DreamCardSuitCfg* Find(int32_t cardCfgId, int32_t needLevel);
 
   static constexpr const char* Path = "cfg.DreamCardSuitCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DreamCardSuitCfg::id,        &DreamCardSuitCfg::cardCfgId, &DreamCardSuitCfg::needLevel,
-      &DreamCardSuitCfg::addHp,     &DreamCardSuitCfg::addMagAtk, &DreamCardSuitCfg::addPhyAtk,
-      &DreamCardSuitCfg::addMagDef, &DreamCardSuitCfg::addPhyDef, &DreamCardSuitCfg::addXuanAtk,
-      &DreamCardSuitCfg::addXuanDef};
+  static constexpr auto fields =
+      engine::FieldList<&DreamCardSuitCfg::id, &DreamCardSuitCfg::cardCfgId,
+                        &DreamCardSuitCfg::needLevel, &DreamCardSuitCfg::addHp,
+                        &DreamCardSuitCfg::addMagAtk, &DreamCardSuitCfg::addPhyAtk,
+                        &DreamCardSuitCfg::addMagDef, &DreamCardSuitCfg::addPhyDef,
+                        &DreamCardSuitCfg::addXuanAtk, &DreamCardSuitCfg::addXuanDef>{};
 };
 
 // One row per Zhougong entry, a bonus line that the player raises with dream points.
@@ -300,8 +293,9 @@ struct ZhouGongCfg : Table<ZhouGongCfg> {
   std::string zhougongDesPinyin;
   static constexpr const char* Path = "cfg.ZhouGongCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ZhouGongCfg::id, &ZhouGongCfg::zhougongName, &ZhouGongCfg::zhougongNamePinyin,
-                 &ZhouGongCfg::zhougongDes, &ZhouGongCfg::zhougongDesPinyin};
+      engine::FieldList<&ZhouGongCfg::id, &ZhouGongCfg::zhougongName,
+                        &ZhouGongCfg::zhougongNamePinyin, &ZhouGongCfg::zhougongDes,
+                        &ZhouGongCfg::zhougongDesPinyin>{};
 };
 
 // One row per level of a Zhougong entry.
@@ -326,13 +320,11 @@ struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
   static const ZhouGongLevelCfg* NextLevel(const ZhouGongLevelCfg& current);
 
   static constexpr const char* Path = "cfg.ZhouGongLevelCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&ZhouGongLevelCfg::id,           &ZhouGongLevelCfg::zhougongCfgId,
-                 &ZhouGongLevelCfg::level,        &ZhouGongLevelCfg::needDreamPoint,
-                 &ZhouGongLevelCfg::propType,     &ZhouGongLevelCfg::addPercent,
-                 &ZhouGongLevelCfg::propList,     &ZhouGongLevelCfg::additionType,
-                 &ZhouGongLevelCfg::additionName, &ZhouGongLevelCfg::additionPinyin,
-                 &ZhouGongLevelCfg::value,        &ZhouGongLevelCfg::isPercent};
+  static constexpr auto fields = engine::FieldList<
+      &ZhouGongLevelCfg::id, &ZhouGongLevelCfg::zhougongCfgId, &ZhouGongLevelCfg::level,
+      &ZhouGongLevelCfg::needDreamPoint, &ZhouGongLevelCfg::propType, &ZhouGongLevelCfg::addPercent,
+      &ZhouGongLevelCfg::propList, &ZhouGongLevelCfg::additionType, &ZhouGongLevelCfg::additionName,
+      &ZhouGongLevelCfg::additionPinyin, &ZhouGongLevelCfg::value, &ZhouGongLevelCfg::isPercent>{};
 };
 
 }  // namespace cfg

@@ -15,32 +15,35 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
 struct HomeResAmount {
   int32_t resType = 0;
   int32_t amount = 0;
-  static constexpr auto fields = std::tuple{&HomeResAmount::resType, &HomeResAmount::amount};
+  static constexpr auto fields =
+      engine::FieldList<&HomeResAmount::resType, &HomeResAmount::amount>{};
 };
 
 struct EventResultPossible {
   int32_t resultId = 0;
-  static constexpr auto fields = std::tuple{&EventResultPossible::resultId};
+  static constexpr auto fields = engine::FieldList<&EventResultPossible::resultId>{};
 };
 
 struct EventSelect {
   std::string content;
   std::string pinyin;
   std::vector<EventResultPossible> listRandomResult;
-  static constexpr auto fields =
-      std::tuple{&EventSelect::content, &EventSelect::pinyin, &EventSelect::listRandomResult};
+  static constexpr auto fields = engine::FieldList<&EventSelect::content, &EventSelect::pinyin,
+                                                   &EventSelect::listRandomResult>{};
 };
 
 struct EventPossible {
   int32_t eventId = 0;
   std::string attachBuddy;
-  static constexpr auto fields = std::tuple{&EventPossible::eventId, &EventPossible::attachBuddy};
+  static constexpr auto fields =
+      engine::FieldList<&EventPossible::eventId, &EventPossible::attachBuddy>{};
 };
 
 // A single row of home constants (readers take the first row in file order).
@@ -61,17 +64,13 @@ struct HomeConstCfg : Table<HomeConstCfg> {
   static const HomeConstCfg* First();
 
   static constexpr const char* Path = "cfg.HomeConstCfg.oc";
-  static constexpr auto fields = std::tuple{&HomeConstCfg::id,
-                                            &HomeConstCfg::mainRoomMapCfgId,
-                                            &HomeConstCfg::listProduceDuration,
-                                            &HomeConstCfg::maxRank,
-                                            &HomeConstCfg::trapItemCfgId,
-                                            &HomeConstCfg::trapItemShopId,
-                                            &HomeConstCfg::jailMapCfgId,
-                                            &HomeConstCfg::clearJailTimecostgold,
-                                            &HomeConstCfg::roomBuffRatio,
-                                            &HomeConstCfg::roomDebuffRatio,
-                                            &HomeConstCfg::buddyEventMaxNumber};
+  static constexpr auto fields =
+      engine::FieldList<&HomeConstCfg::id, &HomeConstCfg::mainRoomMapCfgId,
+                        &HomeConstCfg::listProduceDuration, &HomeConstCfg::maxRank,
+                        &HomeConstCfg::trapItemCfgId, &HomeConstCfg::trapItemShopId,
+                        &HomeConstCfg::jailMapCfgId, &HomeConstCfg::clearJailTimecostgold,
+                        &HomeConstCfg::roomBuffRatio, &HomeConstCfg::roomDebuffRatio,
+                        &HomeConstCfg::buddyEventMaxNumber>{};
 };
 
 // One row per level of the main room, in ascending level; the last row in file order is the highest
@@ -96,16 +95,12 @@ struct MainRoomUpgradeCfg : Table<MainRoomUpgradeCfg> {
   static int64_t CutShortGold(const MainRoomUpgradeCfg& row, int64_t remainingSeconds);
 
   static constexpr const char* Path = "cfg.MainRoomUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&MainRoomUpgradeCfg::level,
-                                            &MainRoomUpgradeCfg::point,
-                                            &MainRoomUpgradeCfg::listCostResAmount,
-                                            &MainRoomUpgradeCfg::costTime,
-                                            &MainRoomUpgradeCfg::costGold,
-                                            &MainRoomUpgradeCfg::listOpenRoomCfgId,
-                                            &MainRoomUpgradeCfg::rewordWood,
-                                            &MainRoomUpgradeCfg::rewordValuables,
-                                            &MainRoomUpgradeCfg::rewordFood,
-                                            &MainRoomUpgradeCfg::rewordAir};
+  static constexpr auto fields =
+      engine::FieldList<&MainRoomUpgradeCfg::level, &MainRoomUpgradeCfg::point,
+                        &MainRoomUpgradeCfg::listCostResAmount, &MainRoomUpgradeCfg::costTime,
+                        &MainRoomUpgradeCfg::costGold, &MainRoomUpgradeCfg::listOpenRoomCfgId,
+                        &MainRoomUpgradeCfg::rewordWood, &MainRoomUpgradeCfg::rewordValuables,
+                        &MainRoomUpgradeCfg::rewordFood, &MainRoomUpgradeCfg::rewordAir>{};
 };
 
 // One row per room of the home.
@@ -121,16 +116,11 @@ struct RoomCfg : Table<RoomCfg> {
   std::string produceSpotPinyin;
   std::vector<int32_t> listSpotCfgId;
   static constexpr const char* Path = "cfg.RoomCfg.oc";
-  static constexpr auto fields = std::tuple{&RoomCfg::id,
-                                            &RoomCfg::name,
-                                            &RoomCfg::pinyin,
-                                            &RoomCfg::roomType,
-                                            &RoomCfg::mapCfgId,
-                                            &RoomCfg::produceResType,
-                                            &RoomCfg::produceSpotCfgId,
-                                            &RoomCfg::produceSpotName,
-                                            &RoomCfg::produceSpotPinyin,
-                                            &RoomCfg::listSpotCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&RoomCfg::id, &RoomCfg::name, &RoomCfg::pinyin, &RoomCfg::roomType,
+                        &RoomCfg::mapCfgId, &RoomCfg::produceResType, &RoomCfg::produceSpotCfgId,
+                        &RoomCfg::produceSpotName, &RoomCfg::produceSpotPinyin,
+                        &RoomCfg::listSpotCfgId>{};
 };
 
 // One row per kind of room and level.
@@ -163,25 +153,15 @@ struct RoomUpgradeCfg : Table<RoomUpgradeCfg> {
   static int64_t ProductionYield(int64_t seconds, int32_t speedPerHour);
 
   static constexpr const char* Path = "cfg.RoomUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&RoomUpgradeCfg::id,
-                                            &RoomUpgradeCfg::roomType,
-                                            &RoomUpgradeCfg::level,
-                                            &RoomUpgradeCfg::point,
-                                            &RoomUpgradeCfg::listCostResAmount,
-                                            &RoomUpgradeCfg::produceItemCfgId,
-                                            &RoomUpgradeCfg::listCostItemAmount,
-                                            &RoomUpgradeCfg::produceResType,
-                                            &RoomUpgradeCfg::listProduceResSpeedPerHour,
-                                            &RoomUpgradeCfg::storeAmount,
-                                            &RoomUpgradeCfg::storeProtectAmount,
-                                            &RoomUpgradeCfg::robbedCurRatioEachTime,
-                                            &RoomUpgradeCfg::stolenRatioEachTime,
-                                            &RoomUpgradeCfg::maxStolenTimes,
-                                            &RoomUpgradeCfg::unlockDecoNum,
-                                            &RoomUpgradeCfg::rewordWood,
-                                            &RoomUpgradeCfg::rewordValuables,
-                                            &RoomUpgradeCfg::rewordFood,
-                                            &RoomUpgradeCfg::rewordAir};
+  static constexpr auto fields = engine::FieldList<
+      &RoomUpgradeCfg::id, &RoomUpgradeCfg::roomType, &RoomUpgradeCfg::level,
+      &RoomUpgradeCfg::point, &RoomUpgradeCfg::listCostResAmount, &RoomUpgradeCfg::produceItemCfgId,
+      &RoomUpgradeCfg::listCostItemAmount, &RoomUpgradeCfg::produceResType,
+      &RoomUpgradeCfg::listProduceResSpeedPerHour, &RoomUpgradeCfg::storeAmount,
+      &RoomUpgradeCfg::storeProtectAmount, &RoomUpgradeCfg::robbedCurRatioEachTime,
+      &RoomUpgradeCfg::stolenRatioEachTime, &RoomUpgradeCfg::maxStolenTimes,
+      &RoomUpgradeCfg::unlockDecoNum, &RoomUpgradeCfg::rewordWood, &RoomUpgradeCfg::rewordValuables,
+      &RoomUpgradeCfg::rewordFood, &RoomUpgradeCfg::rewordAir>{};
 };
 
 // One row per room design (the furnishing put into a room; the player owns design instances).
@@ -197,16 +177,12 @@ struct RoomDesignCfg : Table<RoomDesignCfg> {
   std::vector<int32_t> listDecoGroupCfgId;
   int32_t sellsilver = 0;
   static constexpr const char* Path = "cfg.RoomDesignCfg.oc";
-  static constexpr auto fields = std::tuple{&RoomDesignCfg::id,
-                                            &RoomDesignCfg::name,
-                                            &RoomDesignCfg::pinyin,
-                                            &RoomDesignCfg::roomType,
-                                            &RoomDesignCfg::roomQuality,
-                                            &RoomDesignCfg::point,
-                                            &RoomDesignCfg::recycleValue,
-                                            &RoomDesignCfg::listPosNumProb,
-                                            &RoomDesignCfg::listDecoGroupCfgId,
-                                            &RoomDesignCfg::sellsilver};
+  static constexpr auto fields =
+      engine::FieldList<&RoomDesignCfg::id, &RoomDesignCfg::name, &RoomDesignCfg::pinyin,
+                        &RoomDesignCfg::roomType, &RoomDesignCfg::roomQuality,
+                        &RoomDesignCfg::point, &RoomDesignCfg::recycleValue,
+                        &RoomDesignCfg::listPosNumProb, &RoomDesignCfg::listDecoGroupCfgId,
+                        &RoomDesignCfg::sellsilver>{};
 };
 
 // One row per decoration.
@@ -217,8 +193,8 @@ struct DecoCfg : Table<DecoCfg> {
   int32_t quality = 0;
   std::vector<SpotAudio> listAudio;
   static constexpr const char* Path = "cfg.DecoCfg.oc";
-  static constexpr auto fields = std::tuple{&DecoCfg::id, &DecoCfg::type, &DecoCfg::name,
-                                            &DecoCfg::quality, &DecoCfg::listAudio};
+  static constexpr auto fields = engine::FieldList<&DecoCfg::id, &DecoCfg::type, &DecoCfg::name,
+                                                   &DecoCfg::quality, &DecoCfg::listAudio>{};
 };
 
 // One row per kind of decoration, quality and level.
@@ -236,9 +212,10 @@ struct DecoUpgradeCfg : Table<DecoUpgradeCfg> {
   static int32_t MaxLevel(int32_t decoType, int32_t decoQuality);
 
   static constexpr const char* Path = "cfg.DecoUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DecoUpgradeCfg::id,    &DecoUpgradeCfg::decoType, &DecoUpgradeCfg::decoQuality,
-      &DecoUpgradeCfg::level, &DecoUpgradeCfg::point,    &DecoUpgradeCfg::listCostResAmount};
+  static constexpr auto fields =
+      engine::FieldList<&DecoUpgradeCfg::id, &DecoUpgradeCfg::decoType,
+                        &DecoUpgradeCfg::decoQuality, &DecoUpgradeCfg::level,
+                        &DecoUpgradeCfg::point, &DecoUpgradeCfg::listCostResAmount>{};
 };
 
 // One row per decoration and level that strengthens buddies.
@@ -256,13 +233,11 @@ struct DecoGainUpgradeCfg : Table<DecoGainUpgradeCfg> {
   static const DecoGainUpgradeCfg* Find(int32_t decoCfgId, int32_t level);
 
   static constexpr const char* Path = "cfg.DecoGainUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&DecoGainUpgradeCfg::id,
-                                            &DecoGainUpgradeCfg::decoCfgId,
-                                            &DecoGainUpgradeCfg::level,
-                                            &DecoGainUpgradeCfg::buddyCfgIdString,
-                                            &DecoGainUpgradeCfg::buddyPropType,
-                                            &DecoGainUpgradeCfg::buddyPropValue,
-                                            &DecoGainUpgradeCfg::buddyPropTypeForclient};
+  static constexpr auto fields =
+      engine::FieldList<&DecoGainUpgradeCfg::id, &DecoGainUpgradeCfg::decoCfgId,
+                        &DecoGainUpgradeCfg::level, &DecoGainUpgradeCfg::buddyCfgIdString,
+                        &DecoGainUpgradeCfg::buddyPropType, &DecoGainUpgradeCfg::buddyPropValue,
+                        &DecoGainUpgradeCfg::buddyPropTypeForclient>{};
 };
 
 // One row per decoration and level that raises the drops of an activity.
@@ -280,18 +255,13 @@ struct DecoExtraDropCfg : Table<DecoExtraDropCfg> {
   int32_t prob = 0;
   int32_t multi = 0;
   static constexpr const char* Path = "cfg.DecoExtraDropCfg.oc";
-  static constexpr auto fields = std::tuple{&DecoExtraDropCfg::id,
-                                            &DecoExtraDropCfg::decoCfgId,
-                                            &DecoExtraDropCfg::level,
-                                            &DecoExtraDropCfg::extraDropType,
-                                            &DecoExtraDropCfg::effectRoleExp,
-                                            &DecoExtraDropCfg::effectBuddyExp,
-                                            &DecoExtraDropCfg::effectVigour,
-                                            &DecoExtraDropCfg::effectMerit,
-                                            &DecoExtraDropCfg::effectSilver,
-                                            &DecoExtraDropCfg::effectCopper,
-                                            &DecoExtraDropCfg::prob,
-                                            &DecoExtraDropCfg::multi};
+  static constexpr auto fields =
+      engine::FieldList<&DecoExtraDropCfg::id, &DecoExtraDropCfg::decoCfgId,
+                        &DecoExtraDropCfg::level, &DecoExtraDropCfg::extraDropType,
+                        &DecoExtraDropCfg::effectRoleExp, &DecoExtraDropCfg::effectBuddyExp,
+                        &DecoExtraDropCfg::effectVigour, &DecoExtraDropCfg::effectMerit,
+                        &DecoExtraDropCfg::effectSilver, &DecoExtraDropCfg::effectCopper,
+                        &DecoExtraDropCfg::prob, &DecoExtraDropCfg::multi>{};
 };
 
 // One row per buddy event that can happen in a room.
@@ -301,8 +271,8 @@ struct DecoEvent : Table<DecoEvent> {
   std::string pinyin;
   std::vector<EventSelect> allSelect;
   static constexpr const char* Path = "cfg.DecoEvent.oc";
-  static constexpr auto fields =
-      std::tuple{&DecoEvent::id, &DecoEvent::content, &DecoEvent::pinyin, &DecoEvent::allSelect};
+  static constexpr auto fields = engine::FieldList<&DecoEvent::id, &DecoEvent::content,
+                                                   &DecoEvent::pinyin, &DecoEvent::allSelect>{};
 };
 
 // One row per result of a buddy event.
@@ -316,10 +286,11 @@ struct DecoEventResult : Table<DecoEventResult> {
   int32_t winReward = 0;
   int32_t loseReward = 0;
   static constexpr const char* Path = "cfg.DecoEventResult.oc";
-  static constexpr auto fields = std::tuple{
-      &DecoEventResult::id,        &DecoEventResult::content,   &DecoEventResult::pinyin,
-      &DecoEventResult::dropId,    &DecoEventResult::isBattle,  &DecoEventResult::battleId,
-      &DecoEventResult::winReward, &DecoEventResult::loseReward};
+  static constexpr auto fields =
+      engine::FieldList<&DecoEventResult::id, &DecoEventResult::content, &DecoEventResult::pinyin,
+                        &DecoEventResult::dropId, &DecoEventResult::isBattle,
+                        &DecoEventResult::battleId, &DecoEventResult::winReward,
+                        &DecoEventResult::loseReward>{};
 };
 
 // One row per set of events that can happen.
@@ -328,8 +299,8 @@ struct DecoRandomEvent : Table<DecoRandomEvent> {
   std::string name;
   std::vector<EventPossible> listRandomEvent;
   static constexpr const char* Path = "cfg.DecoRandomEvent.oc";
-  static constexpr auto fields =
-      std::tuple{&DecoRandomEvent::id, &DecoRandomEvent::name, &DecoRandomEvent::listRandomEvent};
+  static constexpr auto fields = engine::FieldList<&DecoRandomEvent::id, &DecoRandomEvent::name,
+                                                   &DecoRandomEvent::listRandomEvent>{};
 };
 
 // One row per total room level of a rival home.
@@ -337,8 +308,8 @@ struct HomeRobCostResNumber : Table<HomeRobCostResNumber> {
   int32_t level = 0;
   std::vector<HomeResAmount> listRobCostResAmount;
   static constexpr const char* Path = "cfg.HomeRobCostResNumber.oc";
-  static constexpr auto fields =
-      std::tuple{&HomeRobCostResNumber::level, &HomeRobCostResNumber::listRobCostResAmount};
+  static constexpr auto fields = engine::FieldList<&HomeRobCostResNumber::level,
+                                                   &HomeRobCostResNumber::listRobCostResAmount>{};
 };
 
 // One row per resource item.
@@ -346,7 +317,8 @@ struct HomeResItemNumber : Table<HomeResItemNumber> {
   int32_t id = 0;
   int32_t resNumber = 0;
   static constexpr const char* Path = "cfg.HomeResItemNumber.oc";
-  static constexpr auto fields = std::tuple{&HomeResItemNumber::id, &HomeResItemNumber::resNumber};
+  static constexpr auto fields =
+      engine::FieldList<&HomeResItemNumber::id, &HomeResItemNumber::resNumber>{};
 };
 
 // A single row of constants of the escape minigame played in the home, in which the player taps to
@@ -379,28 +351,17 @@ struct HomegameConstCfg : Table<HomegameConstCfg> {
   static const HomegameConstCfg* First();
 
   static constexpr const char* Path = "cfg.HomegameConstCfg.oc";
-  static constexpr auto fields = std::tuple{&HomegameConstCfg::id,
-                                            &HomegameConstCfg::mapId,
-                                            &HomegameConstCfg::unitDistance,
-                                            &HomegameConstCfg::clickSpeedUp,
-                                            &HomegameConstCfg::chaseSpeed,
-                                            &HomegameConstCfg::chaseAudio,
-                                            &HomegameConstCfg::rolemaxSpeed,
-                                            &HomegameConstCfg::roleoffsetdis,
-                                            &HomegameConstCfg::clickScreenAudio,
-                                            &HomegameConstCfg::updownBlockOffsetdis,
-                                            &HomegameConstCfg::upBlockAudio,
-                                            &HomegameConstCfg::eludeUpBlockTime,
-                                            &HomegameConstCfg::eludeUpBlockAudio,
-                                            &HomegameConstCfg::upBlockHitAudio,
-                                            &HomegameConstCfg::downBlockAudio,
-                                            &HomegameConstCfg::eludeDownBlockTime,
-                                            &HomegameConstCfg::eludeDownBlockAudio,
-                                            &HomegameConstCfg::downBlockHitAudio,
-                                            &HomegameConstCfg::holdAudio,
-                                            &HomegameConstCfg::endAudio,
-                                            &HomegameConstCfg::successAudio,
-                                            &HomegameConstCfg::loseAudio};
+  static constexpr auto fields = engine::FieldList<
+      &HomegameConstCfg::id, &HomegameConstCfg::mapId, &HomegameConstCfg::unitDistance,
+      &HomegameConstCfg::clickSpeedUp, &HomegameConstCfg::chaseSpeed, &HomegameConstCfg::chaseAudio,
+      &HomegameConstCfg::rolemaxSpeed, &HomegameConstCfg::roleoffsetdis,
+      &HomegameConstCfg::clickScreenAudio, &HomegameConstCfg::updownBlockOffsetdis,
+      &HomegameConstCfg::upBlockAudio, &HomegameConstCfg::eludeUpBlockTime,
+      &HomegameConstCfg::eludeUpBlockAudio, &HomegameConstCfg::upBlockHitAudio,
+      &HomegameConstCfg::downBlockAudio, &HomegameConstCfg::eludeDownBlockTime,
+      &HomegameConstCfg::eludeDownBlockAudio, &HomegameConstCfg::downBlockHitAudio,
+      &HomegameConstCfg::holdAudio, &HomegameConstCfg::endAudio, &HomegameConstCfg::successAudio,
+      &HomegameConstCfg::loseAudio>{};
 };
 
 // One row per task that an item starts when used (ItemCfg randomTaskCfgId).
@@ -410,8 +371,9 @@ struct RandomTaskCfg : Table<RandomTaskCfg> {
   std::string pinyin;
   bool canTeam = false;
   static constexpr const char* Path = "cfg.RandomTaskCfg.oc";
-  static constexpr auto fields = std::tuple{&RandomTaskCfg::id, &RandomTaskCfg::name,
-                                            &RandomTaskCfg::pinyin, &RandomTaskCfg::canTeam};
+  static constexpr auto fields =
+      engine::FieldList<&RandomTaskCfg::id, &RandomTaskCfg::name, &RandomTaskCfg::pinyin,
+                        &RandomTaskCfg::canTeam>{};
 };
 
 }  // namespace cfg

@@ -16,20 +16,22 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
 struct GetFixedList {
   int32_t getFixed = 0;
   int32_t id = 0;
-  static constexpr auto fields = std::tuple{&GetFixedList::getFixed, &GetFixedList::id};
+  static constexpr auto fields = engine::FieldList<&GetFixedList::getFixed, &GetFixedList::id>{};
 };
 
 struct OneDrop {
   int32_t dropType = 0;
   int32_t id = 0;
   int32_t num = 0;
-  static constexpr auto fields = std::tuple{&OneDrop::dropType, &OneDrop::id, &OneDrop::num};
+  static constexpr auto fields =
+      engine::FieldList<&OneDrop::dropType, &OneDrop::id, &OneDrop::num>{};
 };
 
 // An experience amount as a function of the role level L.
@@ -38,8 +40,8 @@ struct ExpCoefs {
   QuadraticCoef quadraticCoef;
   float extraCoef0 = 0;
   float extraCoef1 = 0;
-  static constexpr auto fields = std::tuple{&ExpCoefs::func, &ExpCoefs::quadraticCoef,
-                                            &ExpCoefs::extraCoef0, &ExpCoefs::extraCoef1};
+  static constexpr auto fields = engine::FieldList<&ExpCoefs::func, &ExpCoefs::quadraticCoef,
+                                                   &ExpCoefs::extraCoef0, &ExpCoefs::extraCoef1>{};
 };
 
 // One row per item.
@@ -69,26 +71,12 @@ struct ItemCfg : Table<ItemCfg> {
   static bool PlaysOpenAudio(const ItemCfg& item);
 
   static constexpr const char* Path = "cfg.ItemCfg.oc";
-  static constexpr auto fields = std::tuple{&ItemCfg::id,
-                                            &ItemCfg::name,
-                                            &ItemCfg::namePinyin,
-                                            &ItemCfg::desc,
-                                            &ItemCfg::descPinyin,
-                                            &ItemCfg::unit,
-                                            &ItemCfg::unitPinyin,
-                                            &ItemCfg::recycleValue,
-                                            &ItemCfg::maxOwnNum,
-                                            &ItemCfg::type,
-                                            &ItemCfg::order,
-                                            &ItemCfg::gainAudioCfgId,
-                                            &ItemCfg::ifCanUse,
-                                            &ItemCfg::ifConsumeAfterUse,
-                                            &ItemCfg::useLevel,
-                                            &ItemCfg::openTime,
-                                            &ItemCfg::openAudioCfgId,
-                                            &ItemCfg::triggerLogicTreeCfgId,
-                                            &ItemCfg::randomTaskCfgId,
-                                            &ItemCfg::mountExp};
+  static constexpr auto fields = engine::FieldList<
+      &ItemCfg::id, &ItemCfg::name, &ItemCfg::namePinyin, &ItemCfg::desc, &ItemCfg::descPinyin,
+      &ItemCfg::unit, &ItemCfg::unitPinyin, &ItemCfg::recycleValue, &ItemCfg::maxOwnNum,
+      &ItemCfg::type, &ItemCfg::order, &ItemCfg::gainAudioCfgId, &ItemCfg::ifCanUse,
+      &ItemCfg::ifConsumeAfterUse, &ItemCfg::useLevel, &ItemCfg::openTime, &ItemCfg::openAudioCfgId,
+      &ItemCfg::triggerLogicTreeCfgId, &ItemCfg::randomTaskCfgId, &ItemCfg::mountExp>{};
 };
 
 // One row per equipment model.
@@ -107,19 +95,12 @@ struct EquipmentCfg : Table<EquipmentCfg> {
   QuadraticCoef sellPriceCoef;
   int32_t gainAudioCfgId = 0;
   static constexpr const char* Path = "cfg.EquipmentCfg.oc";
-  static constexpr auto fields = std::tuple{&EquipmentCfg::id,
-                                            &EquipmentCfg::name,
-                                            &EquipmentCfg::pinyin,
-                                            &EquipmentCfg::type,
-                                            &EquipmentCfg::color,
-                                            &EquipmentCfg::belong2MenPai,
-                                            &EquipmentCfg::level,
-                                            &EquipmentCfg::maxQuality,
-                                            &EquipmentCfg::embedNum,
-                                            &EquipmentCfg::advancedEmbedNum,
-                                            &EquipmentCfg::buyPrice,
-                                            &EquipmentCfg::sellPriceCoef,
-                                            &EquipmentCfg::gainAudioCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&EquipmentCfg::id, &EquipmentCfg::name, &EquipmentCfg::pinyin,
+                        &EquipmentCfg::type, &EquipmentCfg::color, &EquipmentCfg::belong2MenPai,
+                        &EquipmentCfg::level, &EquipmentCfg::maxQuality, &EquipmentCfg::embedNum,
+                        &EquipmentCfg::advancedEmbedNum, &EquipmentCfg::buyPrice,
+                        &EquipmentCfg::sellPriceCoef, &EquipmentCfg::gainAudioCfgId>{};
 };
 
 // One row per worn slot.
@@ -128,7 +109,7 @@ struct EquipmentPropCfg : Table<EquipmentPropCfg> {
   int32_t propType = 0;
   static constexpr const char* Path = "cfg.EquipmentPropCfg.oc";
   static constexpr auto fields =
-      std::tuple{&EquipmentPropCfg::equipmentType, &EquipmentPropCfg::propType};
+      engine::FieldList<&EquipmentPropCfg::equipmentType, &EquipmentPropCfg::propType>{};
 };
 
 // One row per (slot, star) pair.
@@ -149,13 +130,11 @@ struct EquipmentQualityCfg : Table<EquipmentQualityCfg> {
   static int32_t UpgradeShare(const EquipmentQualityCfg& row, int32_t quality);
 
   static constexpr const char* Path = "cfg.EquipmentQualityCfg.oc";
-  static constexpr auto fields = std::tuple{&EquipmentQualityCfg::id,
-                                            &EquipmentQualityCfg::star,
-                                            &EquipmentQualityCfg::equipmentType,
-                                            &EquipmentQualityCfg::convertCoef,
-                                            &EquipmentQualityCfg::prop,
-                                            &EquipmentQualityCfg::recommendDesc,
-                                            &EquipmentQualityCfg::recommendDescPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&EquipmentQualityCfg::id, &EquipmentQualityCfg::star,
+                        &EquipmentQualityCfg::equipmentType, &EquipmentQualityCfg::convertCoef,
+                        &EquipmentQualityCfg::prop, &EquipmentQualityCfg::recommendDesc,
+                        &EquipmentQualityCfg::recommendDescPinYin>{};
 };
 
 // One row per (upgrade stone, star) pair.
@@ -179,16 +158,12 @@ struct EquipmentUpgradeCfg : Table<EquipmentUpgradeCfg> {
   static bool IsSureSuccess(int32_t itemCfgId);
 
   static constexpr const char* Path = "cfg.EquipmentUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&EquipmentUpgradeCfg::id,
-                                            &EquipmentUpgradeCfg::itemCfgId,
-                                            &EquipmentUpgradeCfg::star,
-                                            &EquipmentUpgradeCfg::itemNum,
-                                            &EquipmentUpgradeCfg::probability,
-                                            &EquipmentUpgradeCfg::probDesc,
-                                            &EquipmentUpgradeCfg::minDegradeStar,
-                                            &EquipmentUpgradeCfg::maxDegradeStar,
-                                            &EquipmentUpgradeCfg::price,
-                                            &EquipmentUpgradeCfg::UpgradeStoneType};
+  static constexpr auto fields =
+      engine::FieldList<&EquipmentUpgradeCfg::id, &EquipmentUpgradeCfg::itemCfgId,
+                        &EquipmentUpgradeCfg::star, &EquipmentUpgradeCfg::itemNum,
+                        &EquipmentUpgradeCfg::probability, &EquipmentUpgradeCfg::probDesc,
+                        &EquipmentUpgradeCfg::minDegradeStar, &EquipmentUpgradeCfg::maxDegradeStar,
+                        &EquipmentUpgradeCfg::price, &EquipmentUpgradeCfg::UpgradeStoneType>{};
 };
 
 // One row per gem and level.
@@ -209,17 +184,10 @@ struct GemCfg : Table<GemCfg> {
   static bool CanRaise(const GemCfg& gem);
 
   static constexpr const char* Path = "cfg.GemCfg.oc";
-  static constexpr auto fields = std::tuple{&GemCfg::id,
-                                            &GemCfg::name,
-                                            &GemCfg::pinyin,
-                                            &GemCfg::type,
-                                            &GemCfg::level,
-                                            &GemCfg::nextLevelGemCfgId,
-                                            &GemCfg::upgradeNeedNum,
-                                            &GemCfg::propType,
-                                            &GemCfg::propValue,
-                                            &GemCfg::embedEquipmentType,
-                                            &GemCfg::gainAudioCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&GemCfg::id, &GemCfg::name, &GemCfg::pinyin, &GemCfg::type, &GemCfg::level,
+                        &GemCfg::nextLevelGemCfgId, &GemCfg::upgradeNeedNum, &GemCfg::propType,
+                        &GemCfg::propValue, &GemCfg::embedEquipmentType, &GemCfg::gainAudioCfgId>{};
 };
 
 // One row per equipment forging recipe.
@@ -236,17 +204,11 @@ struct ForgeCfg : Table<ForgeCfg> {
   int32_t auxiliaryNumber = 0;
   int32_t forgeGet = 0;
   static constexpr const char* Path = "cfg.ForgeCfg.oc";
-  static constexpr auto fields = std::tuple{&ForgeCfg::id,
-                                            &ForgeCfg::forgePlan,
-                                            &ForgeCfg::forgePlanPinYin,
-                                            &ForgeCfg::menpai,
-                                            &ForgeCfg::level,
-                                            &ForgeCfg::EquipmentType,
-                                            &ForgeCfg::forgeBook,
-                                            &ForgeCfg::forgeBookNumber,
-                                            &ForgeCfg::auxiliary,
-                                            &ForgeCfg::auxiliaryNumber,
-                                            &ForgeCfg::forgeGet};
+  static constexpr auto fields =
+      engine::FieldList<&ForgeCfg::id, &ForgeCfg::forgePlan, &ForgeCfg::forgePlanPinYin,
+                        &ForgeCfg::menpai, &ForgeCfg::level, &ForgeCfg::EquipmentType,
+                        &ForgeCfg::forgeBook, &ForgeCfg::forgeBookNumber, &ForgeCfg::auxiliary,
+                        &ForgeCfg::auxiliaryNumber, &ForgeCfg::forgeGet>{};
 };
 
 // One row per compose formula.
@@ -264,14 +226,11 @@ struct FormulaCfg : Table<FormulaCfg> {
   static bool ProducesGem(const FormulaCfg& formula);
 
   static constexpr const char* Path = "cfg.FormulaCfg.oc";
-  static constexpr auto fields = std::tuple{&FormulaCfg::id,
-                                            &FormulaCfg::name,
-                                            &FormulaCfg::namePinyin,
-                                            &FormulaCfg::appearLocation,
-                                            &FormulaCfg::specificMempai,
-                                            &FormulaCfg::targetItemId,
-                                            &FormulaCfg::targetGemId,
-                                            &FormulaCfg::listItemCfgIdNum};
+  static constexpr auto fields =
+      engine::FieldList<&FormulaCfg::id, &FormulaCfg::name, &FormulaCfg::namePinyin,
+                        &FormulaCfg::appearLocation, &FormulaCfg::specificMempai,
+                        &FormulaCfg::targetItemId, &FormulaCfg::targetGemId,
+                        &FormulaCfg::listItemCfgIdNum>{};
 };
 
 // One row per obtainable thing, telling where to get it.
@@ -287,8 +246,8 @@ struct GetCfg : Table<GetCfg> {
 
   static constexpr const char* Path = "cfg.GetCfg.oc";
   static constexpr auto fields =
-      std::tuple{&GetCfg::getId, &GetCfg::getFixedPanel, &GetCfg::activityPanel, &GetCfg::desc,
-                 &GetCfg::descPinYin};
+      engine::FieldList<&GetCfg::getId, &GetCfg::getFixedPanel, &GetCfg::activityPanel,
+                        &GetCfg::desc, &GetCfg::descPinYin>{};
 };
 
 // One row per jewelry model.
@@ -307,19 +266,12 @@ struct JewelryCfg : Table<JewelryCfg> {
   int32_t highNeedItemId = 0;
   int32_t needItemNum = 0;
   static constexpr const char* Path = "cfg.JewelryCfg.oc";
-  static constexpr auto fields = std::tuple{&JewelryCfg::id,
-                                            &JewelryCfg::name,
-                                            &JewelryCfg::pinyin,
-                                            &JewelryCfg::type,
-                                            &JewelryCfg::color,
-                                            &JewelryCfg::belong2MenPai,
-                                            &JewelryCfg::level,
-                                            &JewelryCfg::maxQuality,
-                                            &JewelryCfg::embedNum,
-                                            &JewelryCfg::advancedEmbedNum,
-                                            &JewelryCfg::gainAudioCfgId,
-                                            &JewelryCfg::highNeedItemId,
-                                            &JewelryCfg::needItemNum};
+  static constexpr auto fields =
+      engine::FieldList<&JewelryCfg::id, &JewelryCfg::name, &JewelryCfg::pinyin, &JewelryCfg::type,
+                        &JewelryCfg::color, &JewelryCfg::belong2MenPai, &JewelryCfg::level,
+                        &JewelryCfg::maxQuality, &JewelryCfg::embedNum,
+                        &JewelryCfg::advancedEmbedNum, &JewelryCfg::gainAudioCfgId,
+                        &JewelryCfg::highNeedItemId, &JewelryCfg::needItemNum>{};
 };
 
 // One row per jewelry slot.
@@ -330,8 +282,8 @@ struct JewelryPropCfg : Table<JewelryPropCfg> {
   std::string propNamePinyin;
   static constexpr const char* Path = "cfg.JewelryPropCfg.oc";
   static constexpr auto fields =
-      std::tuple{&JewelryPropCfg::jewelryType, &JewelryPropCfg::propType, &JewelryPropCfg::propName,
-                 &JewelryPropCfg::propNamePinyin};
+      engine::FieldList<&JewelryPropCfg::jewelryType, &JewelryPropCfg::propType,
+                        &JewelryPropCfg::propName, &JewelryPropCfg::propNamePinyin>{};
 };
 
 struct JewelryQualityCfg : Table<JewelryQualityCfg> {
@@ -349,13 +301,11 @@ struct JewelryQualityCfg : Table<JewelryQualityCfg> {
   static int32_t FullProp(const JewelryQualityCfg& row, int32_t quality);
 
   static constexpr const char* Path = "cfg.JewelryQualityCfg.oc";
-  static constexpr auto fields = std::tuple{&JewelryQualityCfg::id,
-                                            &JewelryQualityCfg::star,
-                                            &JewelryQualityCfg::jewelryType,
-                                            &JewelryQualityCfg::convertCoef,
-                                            &JewelryQualityCfg::prop,
-                                            &JewelryQualityCfg::recommendDesc,
-                                            &JewelryQualityCfg::recommendDescPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&JewelryQualityCfg::id, &JewelryQualityCfg::star,
+                        &JewelryQualityCfg::jewelryType, &JewelryQualityCfg::convertCoef,
+                        &JewelryQualityCfg::prop, &JewelryQualityCfg::recommendDesc,
+                        &JewelryQualityCfg::recommendDescPinYin>{};
 };
 
 // One row per (jewelry slot, paired equipment slot, equipment star); the inherited share of a
@@ -375,8 +325,8 @@ struct JewelryAddCfg : Table<JewelryAddCfg> {
 
   static constexpr const char* Path = "cfg.JewelryAddCfg.oc";
   static constexpr auto fields =
-      std::tuple{&JewelryAddCfg::id, &JewelryAddCfg::euqipType, &JewelryAddCfg::jewelryType,
-                 &JewelryAddCfg::equipStar, &JewelryAddCfg::addPercent};
+      engine::FieldList<&JewelryAddCfg::id, &JewelryAddCfg::euqipType, &JewelryAddCfg::jewelryType,
+                        &JewelryAddCfg::equipStar, &JewelryAddCfg::addPercent>{};
 };
 
 // One row per (intensify stone, star) pair, indexed by (itemCfgId, star); the intensify panel
@@ -405,22 +355,15 @@ struct JewelryUpgradeCfg : Table<JewelryUpgradeCfg> {
   static std::vector<int32_t> Stones();
 
   static constexpr const char* Path = "cfg.JewelryUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&JewelryUpgradeCfg::id,
-                                            &JewelryUpgradeCfg::itemCfgId,
-                                            &JewelryUpgradeCfg::needItemNum,
-                                            &JewelryUpgradeCfg::returnItemNum,
-                                            &JewelryUpgradeCfg::itemCfgId2,
-                                            &JewelryUpgradeCfg::needItemNum2,
-                                            &JewelryUpgradeCfg::returnItemNum2,
-                                            &JewelryUpgradeCfg::currency,
-                                            &JewelryUpgradeCfg::needCurencyNum,
-                                            &JewelryUpgradeCfg::returnCurencyNum,
-                                            &JewelryUpgradeCfg::star,
-                                            &JewelryUpgradeCfg::probability,
-                                            &JewelryUpgradeCfg::probDesc,
-                                            &JewelryUpgradeCfg::minDegradeStar,
-                                            &JewelryUpgradeCfg::maxDegradeStar,
-                                            &JewelryUpgradeCfg::UpgradeStoneType};
+  static constexpr auto fields =
+      engine::FieldList<&JewelryUpgradeCfg::id, &JewelryUpgradeCfg::itemCfgId,
+                        &JewelryUpgradeCfg::needItemNum, &JewelryUpgradeCfg::returnItemNum,
+                        &JewelryUpgradeCfg::itemCfgId2, &JewelryUpgradeCfg::needItemNum2,
+                        &JewelryUpgradeCfg::returnItemNum2, &JewelryUpgradeCfg::currency,
+                        &JewelryUpgradeCfg::needCurencyNum, &JewelryUpgradeCfg::returnCurencyNum,
+                        &JewelryUpgradeCfg::star, &JewelryUpgradeCfg::probability,
+                        &JewelryUpgradeCfg::probDesc, &JewelryUpgradeCfg::minDegradeStar,
+                        &JewelryUpgradeCfg::maxDegradeStar, &JewelryUpgradeCfg::UpgradeStoneType>{};
 };
 
 // One row per jewelry model that can be levelled up.
@@ -433,9 +376,9 @@ struct JewelryUpLevelCfg : Table<JewelryUpLevelCfg> {
   int32_t returnJewelryId = 0;
   static constexpr const char* Path = "cfg.JewelryUpLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&JewelryUpLevelCfg::id,           &JewelryUpLevelCfg::needItemId1,
-                 &JewelryUpLevelCfg::needItemNum1, &JewelryUpLevelCfg::needItemId2,
-                 &JewelryUpLevelCfg::needItemNum2, &JewelryUpLevelCfg::returnJewelryId};
+      engine::FieldList<&JewelryUpLevelCfg::id, &JewelryUpLevelCfg::needItemId1,
+                        &JewelryUpLevelCfg::needItemNum1, &JewelryUpLevelCfg::needItemId2,
+                        &JewelryUpLevelCfg::needItemNum2, &JewelryUpLevelCfg::returnJewelryId>{};
 };
 
 struct JewelryForgeCfg : Table<JewelryForgeCfg> {
@@ -451,17 +394,11 @@ struct JewelryForgeCfg : Table<JewelryForgeCfg> {
   int32_t auxiliaryNumber = 0;
   int32_t forgeGet = 0;
   static constexpr const char* Path = "cfg.JewelryForgeCfg.oc";
-  static constexpr auto fields = std::tuple{&JewelryForgeCfg::id,
-                                            &JewelryForgeCfg::forgePlan,
-                                            &JewelryForgeCfg::forgePlanPinYin,
-                                            &JewelryForgeCfg::menpai,
-                                            &JewelryForgeCfg::level,
-                                            &JewelryForgeCfg::EquipmentType,
-                                            &JewelryForgeCfg::forgeBook,
-                                            &JewelryForgeCfg::forgeBookNumber,
-                                            &JewelryForgeCfg::auxiliary,
-                                            &JewelryForgeCfg::auxiliaryNumber,
-                                            &JewelryForgeCfg::forgeGet};
+  static constexpr auto fields = engine::FieldList<
+      &JewelryForgeCfg::id, &JewelryForgeCfg::forgePlan, &JewelryForgeCfg::forgePlanPinYin,
+      &JewelryForgeCfg::menpai, &JewelryForgeCfg::level, &JewelryForgeCfg::EquipmentType,
+      &JewelryForgeCfg::forgeBook, &JewelryForgeCfg::forgeBookNumber, &JewelryForgeCfg::auxiliary,
+      &JewelryForgeCfg::auxiliaryNumber, &JewelryForgeCfg::forgeGet>{};
 };
 
 // How often jewelry may change hands.
@@ -475,7 +412,7 @@ struct JewelryDealTimesCfg : Table<JewelryDealTimesCfg> {
 
   static constexpr const char* Path = "cfg.JewelryDealTimesCfg.oc";
   static constexpr auto fields =
-      std::tuple{&JewelryDealTimesCfg::star, &JewelryDealTimesCfg::dealTimes};
+      engine::FieldList<&JewelryDealTimesCfg::star, &JewelryDealTimesCfg::dealTimes>{};
 };
 
 // One row per star, the yield of breaking jewelry down.
@@ -486,8 +423,8 @@ struct JewelryResolveCfg : Table<JewelryResolveCfg> {
   int32_t highDropId = 0;
   static constexpr const char* Path = "cfg.JewelryResolveCfg.oc";
   static constexpr auto fields =
-      std::tuple{&JewelryResolveCfg::id, &JewelryResolveCfg::star, &JewelryResolveCfg::lowDropId,
-                 &JewelryResolveCfg::highDropId};
+      engine::FieldList<&JewelryResolveCfg::id, &JewelryResolveCfg::star,
+                        &JewelryResolveCfg::lowDropId, &JewelryResolveCfg::highDropId>{};
 };
 
 // Recycling constants; only the first row in file order is read.
@@ -501,7 +438,8 @@ struct RecycleConstantCfg : Table<RecycleConstantCfg> {
 
   static constexpr const char* Path = "cfg.RecycleConstantCfg.oc";
   static constexpr auto fields =
-      std::tuple{&RecycleConstantCfg::id, &RecycleConstantCfg::ItemMax, &RecycleConstantCfg::npcid};
+      engine::FieldList<&RecycleConstantCfg::id, &RecycleConstantCfg::ItemMax,
+                        &RecycleConstantCfg::npcid>{};
 };
 
 // One row per reward definition.
@@ -540,31 +478,14 @@ struct DropMainCfg : Table<DropMainCfg> {
   static int32_t CopperAt(const DropMainCfg& drop, int32_t level);
 
   static constexpr const char* Path = "cfg.DropMainCfg.oc";
-  static constexpr auto fields = std::tuple{&DropMainCfg::id,
-                                            &DropMainCfg::vigour,
-                                            &DropMainCfg::merit,
-                                            &DropMainCfg::diamond,
-                                            &DropMainCfg::gold,
-                                            &DropMainCfg::silver,
-                                            &DropMainCfg::bully,
-                                            &DropMainCfg::brotherhood,
-                                            &DropMainCfg::kind,
-                                            &DropMainCfg::dreamPoint,
-                                            &DropMainCfg::dreamCoin,
-                                            &DropMainCfg::dreamExp,
-                                            &DropMainCfg::copper,
-                                            &DropMainCfg::glory,
-                                            &DropMainCfg::knowledgeexp,
-                                            &DropMainCfg::exp,
-                                            &DropMainCfg::buddyExp,
-                                            &DropMainCfg::listFixedDrop,
-                                            &DropMainCfg::listMightDrop,
-                                            &DropMainCfg::extraDropType,
-                                            &DropMainCfg::extraDropMainCfgId,
-                                            &DropMainCfg::wood,
-                                            &DropMainCfg::valuables,
-                                            &DropMainCfg::food,
-                                            &DropMainCfg::air};
+  static constexpr auto fields = engine::FieldList<
+      &DropMainCfg::id, &DropMainCfg::vigour, &DropMainCfg::merit, &DropMainCfg::diamond,
+      &DropMainCfg::gold, &DropMainCfg::silver, &DropMainCfg::bully, &DropMainCfg::brotherhood,
+      &DropMainCfg::kind, &DropMainCfg::dreamPoint, &DropMainCfg::dreamCoin, &DropMainCfg::dreamExp,
+      &DropMainCfg::copper, &DropMainCfg::glory, &DropMainCfg::knowledgeexp, &DropMainCfg::exp,
+      &DropMainCfg::buddyExp, &DropMainCfg::listFixedDrop, &DropMainCfg::listMightDrop,
+      &DropMainCfg::extraDropType, &DropMainCfg::extraDropMainCfgId, &DropMainCfg::wood,
+      &DropMainCfg::valuables, &DropMainCfg::food, &DropMainCfg::air>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -23,14 +24,15 @@ struct KongfuSoulRangeAndP {
   int32_t rangeDown = 0;
   int32_t rangePossible = 0;
   static constexpr auto fields =
-      std::tuple{&KongfuSoulRangeAndP::rangeUp, &KongfuSoulRangeAndP::rangeDown,
-                 &KongfuSoulRangeAndP::rangePossible};
+      engine::FieldList<&KongfuSoulRangeAndP::rangeUp, &KongfuSoulRangeAndP::rangeDown,
+                        &KongfuSoulRangeAndP::rangePossible>{};
 };
 
 struct KongfuSoulPAndP {
   int32_t id = 0;
   int32_t possibility = 0;
-  static constexpr auto fields = std::tuple{&KongfuSoulPAndP::id, &KongfuSoulPAndP::possibility};
+  static constexpr auto fields =
+      engine::FieldList<&KongfuSoulPAndP::id, &KongfuSoulPAndP::possibility>{};
 };
 
 // One row per kind of kongfu soul.
@@ -53,19 +55,13 @@ struct KongfuSoulCfg : Table<KongfuSoulCfg> {
   static bool CanRaise(const KongfuSoulCfg& soul);
 
   static constexpr const char* Path = "cfg.KongfuSoulCfg.oc";
-  static constexpr auto fields = std::tuple{&KongfuSoulCfg::id,
-                                            &KongfuSoulCfg::name,
-                                            &KongfuSoulCfg::pinyin,
-                                            &KongfuSoulCfg::equipmentType,
-                                            &KongfuSoulCfg::level,
-                                            &KongfuSoulCfg::quality,
-                                            &KongfuSoulCfg::washNumber,
-                                            &KongfuSoulCfg::resolveNumber,
-                                            &KongfuSoulCfg::upLevelKongfuSoulCfgId,
-                                            &KongfuSoulCfg::fixedProperty,
-                                            &KongfuSoulCfg::randomPossibility,
-                                            &KongfuSoulCfg::randomProperty,
-                                            &KongfuSoulCfg::upLevelProperty};
+  static constexpr auto fields =
+      engine::FieldList<&KongfuSoulCfg::id, &KongfuSoulCfg::name, &KongfuSoulCfg::pinyin,
+                        &KongfuSoulCfg::equipmentType, &KongfuSoulCfg::level,
+                        &KongfuSoulCfg::quality, &KongfuSoulCfg::washNumber,
+                        &KongfuSoulCfg::resolveNumber, &KongfuSoulCfg::upLevelKongfuSoulCfgId,
+                        &KongfuSoulCfg::fixedProperty, &KongfuSoulCfg::randomPossibility,
+                        &KongfuSoulCfg::randomProperty, &KongfuSoulCfg::upLevelProperty>{};
 };
 
 // The kongfu-soul settings.
@@ -81,12 +77,11 @@ struct KongfuSoulConstCfg : Table<KongfuSoulConstCfg> {
   static const KongfuSoulConstCfg* First();
 
   static constexpr const char* Path = "cfg.KongfuSoulConstCfg.oc";
-  static constexpr auto fields = std::tuple{&KongfuSoulConstCfg::id,
-                                            &KongfuSoulConstCfg::itemId,
-                                            &KongfuSoulConstCfg::washStoneToScoreRatio,
-                                            &KongfuSoulConstCfg::scoreToWashStoneRatio,
-                                            &KongfuSoulConstCfg::costItem,
-                                            &KongfuSoulConstCfg::isOpenUplevel};
+  static constexpr auto fields =
+      engine::FieldList<&KongfuSoulConstCfg::id, &KongfuSoulConstCfg::itemId,
+                        &KongfuSoulConstCfg::washStoneToScoreRatio,
+                        &KongfuSoulConstCfg::scoreToWashStoneRatio, &KongfuSoulConstCfg::costItem,
+                        &KongfuSoulConstCfg::isOpenUplevel>{};
 };
 
 // One row per property that a soul can carry (each property of a soul names a row by id and carries
@@ -106,15 +101,12 @@ struct KongfuSoulRandomPropertyCfg : Table<KongfuSoulRandomPropertyCfg> {
   static int32_t Score(const KongfuSoulRandomPropertyCfg& property, int32_t value);
 
   static constexpr const char* Path = "cfg.KongfuSoulRandomPropertyCfg.oc";
-  static constexpr auto fields = std::tuple{&KongfuSoulRandomPropertyCfg::id,
-                                            &KongfuSoulRandomPropertyCfg::propertyTag,
-                                            &KongfuSoulRandomPropertyCfg::propertyTagPinyin,
-                                            &KongfuSoulRandomPropertyCfg::propertyType,
-                                            &KongfuSoulRandomPropertyCfg::propertyDesc,
-                                            &KongfuSoulRandomPropertyCfg::propertyDescPinyin,
-                                            &KongfuSoulRandomPropertyCfg::randomPossibility,
-                                            &KongfuSoulRandomPropertyCfg::onePropertyScore,
-                                            &KongfuSoulRandomPropertyCfg::appearLimit};
+  static constexpr auto fields = engine::FieldList<
+      &KongfuSoulRandomPropertyCfg::id, &KongfuSoulRandomPropertyCfg::propertyTag,
+      &KongfuSoulRandomPropertyCfg::propertyTagPinyin, &KongfuSoulRandomPropertyCfg::propertyType,
+      &KongfuSoulRandomPropertyCfg::propertyDesc, &KongfuSoulRandomPropertyCfg::propertyDescPinyin,
+      &KongfuSoulRandomPropertyCfg::randomPossibility,
+      &KongfuSoulRandomPropertyCfg::onePropertyScore, &KongfuSoulRandomPropertyCfg::appearLimit>{};
 };
 
 // One row per soul store with its drawing chances.
@@ -125,8 +117,9 @@ struct KongfuSoulWarehouseCfg : Table<KongfuSoulWarehouseCfg> {
   std::vector<KongfuSoulPAndP> randomPossibility;
   static constexpr const char* Path = "cfg.KongfuSoulWarehouseCfg.oc";
   static constexpr auto fields =
-      std::tuple{&KongfuSoulWarehouseCfg::id, &KongfuSoulWarehouseCfg::name,
-                 &KongfuSoulWarehouseCfg::pinyin, &KongfuSoulWarehouseCfg::randomPossibility};
+      engine::FieldList<&KongfuSoulWarehouseCfg::id, &KongfuSoulWarehouseCfg::name,
+                        &KongfuSoulWarehouseCfg::pinyin,
+                        &KongfuSoulWarehouseCfg::randomPossibility>{};
 };
 
 // One row per living skill.
@@ -143,8 +136,9 @@ struct LivingCfg : Table<LivingCfg> {
   static bool CanRaise(const LivingCfg& living, int32_t level);
 
   static constexpr const char* Path = "cfg.LivingCfg.oc";
-  static constexpr auto fields = std::tuple{&LivingCfg::id, &LivingCfg::type, &LivingCfg::name,
-                                            &LivingCfg::pinyin, &LivingCfg::maxUpgradeLevel};
+  static constexpr auto fields =
+      engine::FieldList<&LivingCfg::id, &LivingCfg::type, &LivingCfg::name, &LivingCfg::pinyin,
+                        &LivingCfg::maxUpgradeLevel>{};
 };
 
 // One row per production recipe.
@@ -157,13 +151,11 @@ struct LivingProduceCfg : Table<LivingProduceCfg> {
   int32_t gainAudioCfgId = 0;
   int32_t gainAudioCfgId2 = 0;
   static constexpr const char* Path = "cfg.LivingProduceCfg.oc";
-  static constexpr auto fields = std::tuple{&LivingProduceCfg::id,
-                                            &LivingProduceCfg::costVigour,
-                                            &LivingProduceCfg::costTime,
-                                            &LivingProduceCfg::itemCfgId,
-                                            &LivingProduceCfg::produceAudioCfgId,
-                                            &LivingProduceCfg::gainAudioCfgId,
-                                            &LivingProduceCfg::gainAudioCfgId2};
+  static constexpr auto fields =
+      engine::FieldList<&LivingProduceCfg::id, &LivingProduceCfg::costVigour,
+                        &LivingProduceCfg::costTime, &LivingProduceCfg::itemCfgId,
+                        &LivingProduceCfg::produceAudioCfgId, &LivingProduceCfg::gainAudioCfgId,
+                        &LivingProduceCfg::gainAudioCfgId2>{};
 };
 
 // One row per level of a living skill.
@@ -179,12 +171,10 @@ struct LivingUpgradeCfg : Table<LivingUpgradeCfg> {
   static const LivingUpgradeCfg* Find(int32_t livingCfgId, int32_t level);
 
   static constexpr const char* Path = "cfg.LivingUpgradeCfg.oc";
-  static constexpr auto fields = std::tuple{&LivingUpgradeCfg::id,
-                                            &LivingUpgradeCfg::livingCfgId,
-                                            &LivingUpgradeCfg::level,
-                                            &LivingUpgradeCfg::needMerit,
-                                            &LivingUpgradeCfg::livingProduceCfgId,
-                                            &LivingUpgradeCfg::value};
+  static constexpr auto fields =
+      engine::FieldList<&LivingUpgradeCfg::id, &LivingUpgradeCfg::livingCfgId,
+                        &LivingUpgradeCfg::level, &LivingUpgradeCfg::needMerit,
+                        &LivingUpgradeCfg::livingProduceCfgId, &LivingUpgradeCfg::value>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -22,16 +23,18 @@ struct ChapterLevel {
   int32_t mapCfgId = 0;
   int32_t levelLimit = 0;
   int32_t recommendCombat = 0;
-  static constexpr auto fields = std::tuple{&ChapterLevel::mapCfgId, &ChapterLevel::levelLimit,
-                                            &ChapterLevel::recommendCombat};
+  static constexpr auto fields =
+      engine::FieldList<&ChapterLevel::mapCfgId, &ChapterLevel::levelLimit,
+                        &ChapterLevel::recommendCombat>{};
 };
 
 struct CannibalItemScore {
   int32_t itemCfgId = 0;
   int32_t score = 0;
   bool canRob = false;
-  static constexpr auto fields = std::tuple{&CannibalItemScore::itemCfgId,
-                                            &CannibalItemScore::score, &CannibalItemScore::canRob};
+  static constexpr auto fields =
+      engine::FieldList<&CannibalItemScore::itemCfgId, &CannibalItemScore::score,
+                        &CannibalItemScore::canRob>{};
 };
 
 // One row per map.
@@ -77,25 +80,13 @@ struct MapCfg : Table<MapCfg> {
   static bool IsTravelTarget(const MapCfg& map);
 
   static constexpr const char* Path = "cfg.MapCfg.oc";
-  static constexpr auto fields = std::tuple{&MapCfg::id,
-                                            &MapCfg::name,
-                                            &MapCfg::pinyin,
-                                            &MapCfg::type,
-                                            &MapCfg::ifMainMap,
-                                            &MapCfg::preMapCfgId,
-                                            &MapCfg::accessLevel,
-                                            &MapCfg::allowTeam,
-                                            &MapCfg::leftX,
-                                            &MapCfg::topZ,
-                                            &MapCfg::rightX,
-                                            &MapCfg::bottomZ,
-                                            &MapCfg::bornX,
-                                            &MapCfg::bornZ,
-                                            &MapCfg::expDropMainCfgId,
-                                            &MapCfg::recommendLevel,
-                                            &MapCfg::resource,
-                                            &MapCfg::texture,
-                                            &MapCfg::listTerrainSurfaceCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&MapCfg::id, &MapCfg::name, &MapCfg::pinyin, &MapCfg::type,
+                        &MapCfg::ifMainMap, &MapCfg::preMapCfgId, &MapCfg::accessLevel,
+                        &MapCfg::allowTeam, &MapCfg::leftX, &MapCfg::topZ, &MapCfg::rightX,
+                        &MapCfg::bottomZ, &MapCfg::bornX, &MapCfg::bornZ, &MapCfg::expDropMainCfgId,
+                        &MapCfg::recommendLevel, &MapCfg::resource, &MapCfg::texture,
+                        &MapCfg::listTerrainSurfaceCfgId>{};
 };
 
 // One row per spot.
@@ -140,32 +131,14 @@ struct SpotCfg : Table<SpotCfg> {
   static Extent GuideExtent(const SpotCfg& spot);
 
   static constexpr const char* Path = "cfg.SpotCfg.oc";
-  static constexpr auto fields = std::tuple{&SpotCfg::id,
-                                            &SpotCfg::type,
-                                            &SpotCfg::priority,
-                                            &SpotCfg::battleCfgId,
-                                            &SpotCfg::logicTreeCfgId,
-                                            &SpotCfg::mapCfgId,
-                                            &SpotCfg::x,
-                                            &SpotCfg::z,
-                                            &SpotCfg::shape,
-                                            &SpotCfg::radius,
-                                            &SpotCfg::length,
-                                            &SpotCfg::width,
-                                            &SpotCfg::teleporterType,
-                                            &SpotCfg::teleportAudioCfgId,
-                                            &SpotCfg::teleportMapCfgId,
-                                            &SpotCfg::teleportSpotCfgId,
-                                            &SpotCfg::useMyListAudio,
-                                            &SpotCfg::listAudio,
-                                            &SpotCfg::tapAudioCfgId,
-                                            &SpotCfg::doubleTapAudioCfgId,
-                                            &SpotCfg::hint,
-                                            &SpotCfg::hintPinyin,
-                                            &SpotCfg::interact,
-                                            &SpotCfg::interactPinyin,
-                                            &SpotCfg::forwardAudioCfgId,
-                                            &SpotCfg::backwardAudioCfgId};
+  static constexpr auto fields = engine::FieldList<
+      &SpotCfg::id, &SpotCfg::type, &SpotCfg::priority, &SpotCfg::battleCfgId,
+      &SpotCfg::logicTreeCfgId, &SpotCfg::mapCfgId, &SpotCfg::x, &SpotCfg::z, &SpotCfg::shape,
+      &SpotCfg::radius, &SpotCfg::length, &SpotCfg::width, &SpotCfg::teleporterType,
+      &SpotCfg::teleportAudioCfgId, &SpotCfg::teleportMapCfgId, &SpotCfg::teleportSpotCfgId,
+      &SpotCfg::useMyListAudio, &SpotCfg::listAudio, &SpotCfg::tapAudioCfgId,
+      &SpotCfg::doubleTapAudioCfgId, &SpotCfg::hint, &SpotCfg::hintPinyin, &SpotCfg::interact,
+      &SpotCfg::interactPinyin, &SpotCfg::forwardAudioCfgId, &SpotCfg::backwardAudioCfgId>{};
 };
 
 struct NpcCfg : Table<NpcCfg> {
@@ -181,17 +154,11 @@ struct NpcCfg : Table<NpcCfg> {
   int32_t mapCfgId = 0;
   int32_t patrolId = 0;
   static constexpr const char* Path = "cfg.NpcCfg.oc";
-  static constexpr auto fields = std::tuple{&NpcCfg::id,
-                                            &NpcCfg::name,
-                                            &NpcCfg::pinyin,
-                                            &NpcCfg::height,
-                                            &NpcCfg::canNavigate,
-                                            &NpcCfg::priority,
-                                            &NpcCfg::triggerRadius,
-                                            &NpcCfg::listGreetingAudioCfgId,
-                                            &NpcCfg::listGossipAudioCfgId,
-                                            &NpcCfg::mapCfgId,
-                                            &NpcCfg::patrolId};
+  static constexpr auto fields =
+      engine::FieldList<&NpcCfg::id, &NpcCfg::name, &NpcCfg::pinyin, &NpcCfg::height,
+                        &NpcCfg::canNavigate, &NpcCfg::priority, &NpcCfg::triggerRadius,
+                        &NpcCfg::listGreetingAudioCfgId, &NpcCfg::listGossipAudioCfgId,
+                        &NpcCfg::mapCfgId, &NpcCfg::patrolId>{};
 };
 
 // One row per NPC chat (a conversation that plays when the role enters a Dialog spot).
@@ -206,7 +173,7 @@ struct NpcChatCfg : Table<NpcChatCfg> {
 
   static constexpr const char* Path = "cfg.NpcChatCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NpcChatCfg::id, &NpcChatCfg::spotCfgId, &NpcChatCfg::listLogicTreeCfgId};
+      engine::FieldList<&NpcChatCfg::id, &NpcChatCfg::spotCfgId, &NpcChatCfg::listLogicTreeCfgId>{};
 };
 
 // One row per NPC service kind, giving the label under which the service is listed in an NPC's
@@ -219,8 +186,8 @@ struct NpcTypeCfg : Table<NpcTypeCfg> {
   int32_t relevancy_str_id = 0;
   static constexpr const char* Path = "cfg.NpcTypeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NpcTypeCfg::id, &NpcTypeCfg::type, &NpcTypeCfg::str_table_id,
-                 &NpcTypeCfg::activity_table_type, &NpcTypeCfg::relevancy_str_id};
+      engine::FieldList<&NpcTypeCfg::id, &NpcTypeCfg::type, &NpcTypeCfg::str_table_id,
+                        &NpcTypeCfg::activity_table_type, &NpcTypeCfg::relevancy_str_id>{};
 };
 
 // One row per chapter (a team instance with several difficulty levels).
@@ -230,7 +197,7 @@ struct ChapterCfg : Table<ChapterCfg> {
   std::vector<ChapterLevel> listChapterLevel;
   static constexpr const char* Path = "cfg.ChapterCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ChapterCfg::id, &ChapterCfg::dailyTimes, &ChapterCfg::listChapterLevel};
+      engine::FieldList<&ChapterCfg::id, &ChapterCfg::dailyTimes, &ChapterCfg::listChapterLevel>{};
 };
 
 // Settings of the cannibal contest.
@@ -246,8 +213,9 @@ struct CannibalCfg : Table<CannibalCfg> {
 
   static constexpr const char* Path = "cfg.CannibalCfg.oc";
   static constexpr auto fields =
-      std::tuple{&CannibalCfg::id, &CannibalCfg::prepareMapCfgId, &CannibalCfg::contestMapCfgId,
-                 &CannibalCfg::listItemScore, &CannibalCfg::listRankReward};
+      engine::FieldList<&CannibalCfg::id, &CannibalCfg::prepareMapCfgId,
+                        &CannibalCfg::contestMapCfgId, &CannibalCfg::listItemScore,
+                        &CannibalCfg::listRankReward>{};
 };
 
 // The faction drinking-hall activity.
@@ -262,8 +230,9 @@ struct DrinkCfg : Table<DrinkCfg> {
   static const DrinkCfg* First();
 
   static constexpr const char* Path = "cfg.DrinkCfg.oc";
-  static constexpr auto fields = std::tuple{&DrinkCfg::id, &DrinkCfg::mapCfgId, &DrinkCfg::period,
-                                            &DrinkCfg::time, &DrinkCfg::liveness};
+  static constexpr auto fields =
+      engine::FieldList<&DrinkCfg::id, &DrinkCfg::mapCfgId, &DrinkCfg::period, &DrinkCfg::time,
+                        &DrinkCfg::liveness>{};
 };
 
 // One row per training place.
@@ -276,8 +245,8 @@ struct TrainCfg : Table<TrainCfg> {
   int32_t recommendCombat = 0;
   static constexpr const char* Path = "cfg.TrainCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TrainCfg::id,       &TrainCfg::name,       &TrainCfg::pinyin,
-                 &TrainCfg::mapCfgId, &TrainCfg::levelLimit, &TrainCfg::recommendCombat};
+      engine::FieldList<&TrainCfg::id, &TrainCfg::name, &TrainCfg::pinyin, &TrainCfg::mapCfgId,
+                        &TrainCfg::levelLimit, &TrainCfg::recommendCombat>{};
 };
 
 // The training settings, one row, whose id is the game constant TRAIN_CONSTANT_CFG_ID (the training
@@ -293,8 +262,8 @@ struct TrainConstantCfg : Table<TrainConstantCfg> {
 
   static constexpr const char* Path = "cfg.TrainConstantCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TrainConstantCfg::id, &TrainConstantCfg::levelLimit,
-                 &TrainConstantCfg::dailyDuration, &TrainConstantCfg::minEnterTime};
+      engine::FieldList<&TrainConstantCfg::id, &TrainConstantCfg::levelLimit,
+                        &TrainConstantCfg::dailyDuration, &TrainConstantCfg::minEnterTime>{};
 };
 
 }  // namespace cfg

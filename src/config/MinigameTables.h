@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -22,27 +23,27 @@ namespace cfg {
 struct PoemWord {
   std::string word;
   std::string pinyin;
-  static constexpr auto fields = std::tuple{&PoemWord::word, &PoemWord::pinyin};
+  static constexpr auto fields = engine::FieldList<&PoemWord::word, &PoemWord::pinyin>{};
 };
 
 // One extra-reward step.
 struct ExtraReward {
   int32_t number = 0;
-  static constexpr auto fields = std::tuple{&ExtraReward::number};
+  static constexpr auto fields = engine::FieldList<&ExtraReward::number>{};
 };
 
 // One answer.
 struct Answer {
   std::string content;
   std::string contentPinYin;
-  static constexpr auto fields = std::tuple{&Answer::content, &Answer::contentPinYin};
+  static constexpr auto fields = engine::FieldList<&Answer::content, &Answer::contentPinYin>{};
 };
 
 // One skill level cap.
 struct SkillList {
   int32_t skillId = 0;
   int32_t skillLevel = 0;
-  static constexpr auto fields = std::tuple{&SkillList::skillId, &SkillList::skillLevel};
+  static constexpr auto fields = engine::FieldList<&SkillList::skillId, &SkillList::skillLevel>{};
 };
 
 // One row per melody of the rhythm game.
@@ -52,7 +53,7 @@ struct MelodyCfg : Table<MelodyCfg> {
   std::vector<int32_t> listMelodySection;
   static constexpr const char* Path = "cfg.MelodyCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MelodyCfg::id, &MelodyCfg::duration, &MelodyCfg::listMelodySection};
+      engine::FieldList<&MelodyCfg::id, &MelodyCfg::duration, &MelodyCfg::listMelodySection>{};
 };
 
 // One row per section of a melody.
@@ -61,7 +62,7 @@ struct MelodySectionCfg : Table<MelodySectionCfg> {
   std::vector<int32_t> listMelodyKeyAction;
   static constexpr const char* Path = "cfg.MelodySectionCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MelodySectionCfg::id, &MelodySectionCfg::listMelodyKeyAction};
+      engine::FieldList<&MelodySectionCfg::id, &MelodySectionCfg::listMelodyKeyAction>{};
 };
 
 // One row per key action (a note) of a melody.
@@ -73,8 +74,9 @@ struct MelodyKeyActionCfg : Table<MelodyKeyActionCfg> {
   float volume = 0;
   static constexpr const char* Path = "cfg.MelodyKeyActionCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MelodyKeyActionCfg::id, &MelodyKeyActionCfg::time, &MelodyKeyActionCfg::action,
-                 &MelodyKeyActionCfg::keyAudioCfgId, &MelodyKeyActionCfg::volume};
+      engine::FieldList<&MelodyKeyActionCfg::id, &MelodyKeyActionCfg::time,
+                        &MelodyKeyActionCfg::action, &MelodyKeyActionCfg::keyAudioCfgId,
+                        &MelodyKeyActionCfg::volume>{};
 };
 
 // The rhythm game's constants.
@@ -98,19 +100,13 @@ struct MelodyConstantCfg : Table<MelodyConstantCfg> {
   static bool InTapWindow(const MelodyConstantCfg& row, int64_t noteMs, int64_t tapMs);
 
   static constexpr const char* Path = "cfg.MelodyConstantCfg.oc";
-  static constexpr auto fields = std::tuple{&MelodyConstantCfg::id,
-                                            &MelodyConstantCfg::mapCfgId,
-                                            &MelodyConstantCfg::rankPerPageNum,
-                                            &MelodyConstantCfg::offsetTimeLeft,
-                                            &MelodyConstantCfg::offsetTimeRight,
-                                            &MelodyConstantCfg::hintAheadOfTime,
-                                            &MelodyConstantCfg::hintAudioCfgId,
-                                            &MelodyConstantCfg::countAudioCfgId,
-                                            &MelodyConstantCfg::rightAudioCfgId,
-                                            &MelodyConstantCfg::wrongAudioCfgId,
-                                            &MelodyConstantCfg::leftHintAudioCfgId,
-                                            &MelodyConstantCfg::rightHintAudioCfgId,
-                                            &MelodyConstantCfg::resultAudioCfgId};
+  static constexpr auto fields = engine::FieldList<
+      &MelodyConstantCfg::id, &MelodyConstantCfg::mapCfgId, &MelodyConstantCfg::rankPerPageNum,
+      &MelodyConstantCfg::offsetTimeLeft, &MelodyConstantCfg::offsetTimeRight,
+      &MelodyConstantCfg::hintAheadOfTime, &MelodyConstantCfg::hintAudioCfgId,
+      &MelodyConstantCfg::countAudioCfgId, &MelodyConstantCfg::rightAudioCfgId,
+      &MelodyConstantCfg::wrongAudioCfgId, &MelodyConstantCfg::leftHintAudioCfgId,
+      &MelodyConstantCfg::rightHintAudioCfgId, &MelodyConstantCfg::resultAudioCfgId>{};
 };
 
 // One row per riddle of the poem game.
@@ -118,7 +114,7 @@ struct PoemCfg : Table<PoemCfg> {
   int32_t id = 0;
   std::vector<PoemWord> listRightWord;
   static constexpr const char* Path = "cfg.PoemCfg.oc";
-  static constexpr auto fields = std::tuple{&PoemCfg::id, &PoemCfg::listRightWord};
+  static constexpr auto fields = engine::FieldList<&PoemCfg::id, &PoemCfg::listRightWord>{};
 };
 
 // The poem game's constants.
@@ -144,17 +140,13 @@ struct PoemConstantCfg : Table<PoemConstantCfg> {
   static bool PickAllowed(const PoemConstantCfg& row, int64_t sinceLastMs);
 
   static constexpr const char* Path = "cfg.PoemConstantCfg.oc";
-  static constexpr auto fields = std::tuple{&PoemConstantCfg::id,
-                                            &PoemConstantCfg::mapCfgId,
-                                            &PoemConstantCfg::rankPerPageNum,
-                                            &PoemConstantCfg::pickTimeInterval,
-                                            &PoemConstantCfg::countAudioCfgId,
-                                            &PoemConstantCfg::rightAudioCfgId,
-                                            &PoemConstantCfg::wrongAudioCfgId,
-                                            &PoemConstantCfg::resultAudioCfgId,
-                                            &PoemConstantCfg::riddleNum,
-                                            &PoemConstantCfg::row,
-                                            &PoemConstantCfg::col};
+  static constexpr auto fields =
+      engine::FieldList<&PoemConstantCfg::id, &PoemConstantCfg::mapCfgId,
+                        &PoemConstantCfg::rankPerPageNum, &PoemConstantCfg::pickTimeInterval,
+                        &PoemConstantCfg::countAudioCfgId, &PoemConstantCfg::rightAudioCfgId,
+                        &PoemConstantCfg::wrongAudioCfgId, &PoemConstantCfg::resultAudioCfgId,
+                        &PoemConstantCfg::riddleNum, &PoemConstantCfg::row,
+                        &PoemConstantCfg::col>{};
 };
 
 // The daily quiz's settings.
@@ -170,12 +162,10 @@ struct AnswerEverydayCfg : Table<AnswerEverydayCfg> {
   static const AnswerEverydayCfg* First();
 
   static constexpr const char* Path = "cfg.AnswerEverydayCfg.oc";
-  static constexpr auto fields = std::tuple{&AnswerEverydayCfg::id,
-                                            &AnswerEverydayCfg::questionNumber,
-                                            &AnswerEverydayCfg::extraRewardList,
-                                            &AnswerEverydayCfg::succeedAudio,
-                                            &AnswerEverydayCfg::failAudio,
-                                            &AnswerEverydayCfg::finishAudio};
+  static constexpr auto fields =
+      engine::FieldList<&AnswerEverydayCfg::id, &AnswerEverydayCfg::questionNumber,
+                        &AnswerEverydayCfg::extraRewardList, &AnswerEverydayCfg::succeedAudio,
+                        &AnswerEverydayCfg::failAudio, &AnswerEverydayCfg::finishAudio>{};
 };
 
 struct AnswerActivityCfg : Table<AnswerActivityCfg> {
@@ -187,9 +177,10 @@ struct AnswerActivityCfg : Table<AnswerActivityCfg> {
   int32_t question_number = 0;
   static constexpr const char* Path = "cfg.AnswerActivityCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AnswerActivityCfg::activity_id,          &AnswerActivityCfg::activity_name,
-                 &AnswerActivityCfg::activity_name_pinyin, &AnswerActivityCfg::trigger_npc,
-                 &AnswerActivityCfg::question_library_id,  &AnswerActivityCfg::question_number};
+      engine::FieldList<&AnswerActivityCfg::activity_id, &AnswerActivityCfg::activity_name,
+                        &AnswerActivityCfg::activity_name_pinyin, &AnswerActivityCfg::trigger_npc,
+                        &AnswerActivityCfg::question_library_id,
+                        &AnswerActivityCfg::question_number>{};
 };
 
 // One row per question of the quiz activities.
@@ -200,10 +191,10 @@ struct AnswerActivityLibraryCfg : Table<AnswerActivityLibraryCfg> {
   std::string question_pinyin;
   std::vector<Answer> answer_list;
   static constexpr const char* Path = "cfg.AnswerActivityLibraryCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&AnswerActivityLibraryCfg::id, &AnswerActivityLibraryCfg::question_library_id,
-                 &AnswerActivityLibraryCfg::question, &AnswerActivityLibraryCfg::question_pinyin,
-                 &AnswerActivityLibraryCfg::answer_list};
+  static constexpr auto fields = engine::FieldList<
+      &AnswerActivityLibraryCfg::id, &AnswerActivityLibraryCfg::question_library_id,
+      &AnswerActivityLibraryCfg::question, &AnswerActivityLibraryCfg::question_pinyin,
+      &AnswerActivityLibraryCfg::answer_list>{};
 };
 
 // One row per election.
@@ -219,9 +210,10 @@ struct ElectionCfg : Table<ElectionCfg> {
   std::vector<RankReward> listRankReward;
   static constexpr const char* Path = "cfg.ElectionCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ElectionCfg::id,       &ElectionCfg::name,       &ElectionCfg::pinyin,
-                 &ElectionCfg::desc,     &ElectionCfg::descPinyin, &ElectionCfg::candidates,
-                 &ElectionCfg::listVote, &ElectionCfg::slogonUrl,  &ElectionCfg::listRankReward};
+      engine::FieldList<&ElectionCfg::id, &ElectionCfg::name, &ElectionCfg::pinyin,
+                        &ElectionCfg::desc, &ElectionCfg::descPinyin, &ElectionCfg::candidates,
+                        &ElectionCfg::listVote, &ElectionCfg::slogonUrl,
+                        &ElectionCfg::listRankReward>{};
 };
 
 // One row per vote option.
@@ -231,8 +223,8 @@ struct VoteCfg : Table<VoteCfg> {
   int32_t voteNum = 0;
   int32_t dropMainCfgId = 0;
   static constexpr const char* Path = "cfg.VoteCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&VoteCfg::id, &VoteCfg::itemCfgId, &VoteCfg::voteNum, &VoteCfg::dropMainCfgId};
+  static constexpr auto fields = engine::FieldList<&VoteCfg::id, &VoteCfg::itemCfgId,
+                                                   &VoteCfg::voteNum, &VoteCfg::dropMainCfgId>{};
 };
 
 // One row per wisdom book.
@@ -247,8 +239,9 @@ struct BookCfg : Table<BookCfg> {
   int32_t itemnum = 0;
   static constexpr const char* Path = "cfg.BookCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BookCfg::id,   &BookCfg::name,       &BookCfg::namepinyin, &BookCfg::category,
-                 &BookCfg::desc, &BookCfg::descpinyin, &BookCfg::itemid,     &BookCfg::itemnum};
+      engine::FieldList<&BookCfg::id, &BookCfg::name, &BookCfg::namepinyin, &BookCfg::category,
+                        &BookCfg::desc, &BookCfg::descpinyin, &BookCfg::itemid,
+                        &BookCfg::itemnum>{};
 };
 
 // One row per book category.
@@ -258,7 +251,7 @@ struct BookKindCfg : Table<BookKindCfg> {
   std::string descpinyin;
   static constexpr const char* Path = "cfg.BookKindCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BookKindCfg::id, &BookKindCfg::desc, &BookKindCfg::descpinyin};
+      engine::FieldList<&BookKindCfg::id, &BookKindCfg::desc, &BookKindCfg::descpinyin>{};
 };
 
 // One row per level of a book.
@@ -279,11 +272,10 @@ struct BookLevelCfg : Table<BookLevelCfg> {
 
   static constexpr const char* Path = "cfg.BookLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BookLevelCfg::id,           &BookLevelCfg::bookid,
-                 &BookLevelCfg::booklevel,    &BookLevelCfg::title,
-                 &BookLevelCfg::titlepingyin, &BookLevelCfg::needtime,
-                 &BookLevelCfg::effecttype,   &BookLevelCfg::listSkill,
-                 &BookLevelCfg::effectdesc,   &BookLevelCfg::effectdescpinyin};
+      engine::FieldList<&BookLevelCfg::id, &BookLevelCfg::bookid, &BookLevelCfg::booklevel,
+                        &BookLevelCfg::title, &BookLevelCfg::titlepingyin, &BookLevelCfg::needtime,
+                        &BookLevelCfg::effecttype, &BookLevelCfg::listSkill,
+                        &BookLevelCfg::effectdesc, &BookLevelCfg::effectdescpinyin>{};
 };
 
 // One row per wisdom level.
@@ -293,8 +285,9 @@ struct WisdomCfg : Table<WisdomCfg> {
   std::string levelname;
   std::string levelnamepinyin;
   static constexpr const char* Path = "cfg.WisdomCfg.oc";
-  static constexpr auto fields = std::tuple{&WisdomCfg::id, &WisdomCfg::level,
-                                            &WisdomCfg::levelname, &WisdomCfg::levelnamepinyin};
+  static constexpr auto fields =
+      engine::FieldList<&WisdomCfg::id, &WisdomCfg::level, &WisdomCfg::levelname,
+                        &WisdomCfg::levelnamepinyin>{};
 };
 
 // One row per wishing well, used by position: the first row in file order is the silver well, the
@@ -315,10 +308,10 @@ struct WishingWellConstant : Table<WishingWellConstant> {
 
   static constexpr const char* Path = "cfg.WishingWellConstant.oc";
   static constexpr auto fields =
-      std::tuple{&WishingWellConstant::id,         &WishingWellConstant::pondtype,
-                 &WishingWellConstant::onecost,    &WishingWellConstant::pondname,
-                 &WishingWellConstant::pondpinyin, &WishingWellConstant::decname,
-                 &WishingWellConstant::decpinyin,  &WishingWellConstant::itemid};
+      engine::FieldList<&WishingWellConstant::id, &WishingWellConstant::pondtype,
+                        &WishingWellConstant::onecost, &WishingWellConstant::pondname,
+                        &WishingWellConstant::pondpinyin, &WishingWellConstant::decname,
+                        &WishingWellConstant::decpinyin, &WishingWellConstant::itemid>{};
 };
 
 // No client code reads them.
@@ -327,7 +320,7 @@ struct PersonWishingWellCfg : Table<PersonWishingWellCfg> {
   int32_t pondtype = 0;
   static constexpr const char* Path = "cfg.PersonWishingWellCfg.oc";
   static constexpr auto fields =
-      std::tuple{&PersonWishingWellCfg::id, &PersonWishingWellCfg::pondtype};
+      engine::FieldList<&PersonWishingWellCfg::id, &PersonWishingWellCfg::pondtype>{};
 };
 
 // No client code reads them.
@@ -335,7 +328,8 @@ struct AllWishingWellCfg : Table<AllWishingWellCfg> {
   int32_t id = 0;
   int32_t pondtype = 0;
   static constexpr const char* Path = "cfg.AllWishingWellCfg.oc";
-  static constexpr auto fields = std::tuple{&AllWishingWellCfg::id, &AllWishingWellCfg::pondtype};
+  static constexpr auto fields =
+      engine::FieldList<&AllWishingWellCfg::id, &AllWishingWellCfg::pondtype>{};
 };
 
 // No client code reads them.
@@ -344,8 +338,9 @@ struct WishingWellItemCfg : Table<WishingWellItemCfg> {
   int32_t pondtype = 0;
   int32_t itemid = 0;
   static constexpr const char* Path = "cfg.WishingWellItemCfg.oc";
-  static constexpr auto fields = std::tuple{&WishingWellItemCfg::id, &WishingWellItemCfg::pondtype,
-                                            &WishingWellItemCfg::itemid};
+  static constexpr auto fields =
+      engine::FieldList<&WishingWellItemCfg::id, &WishingWellItemCfg::pondtype,
+                        &WishingWellItemCfg::itemid>{};
 };
 
 }  // namespace cfg

@@ -15,19 +15,20 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
 struct MountAttribute {
   int32_t type = 0;
   int32_t value = 0;
-  static constexpr auto fields = std::tuple{&MountAttribute::type, &MountAttribute::value};
+  static constexpr auto fields = engine::FieldList<&MountAttribute::type, &MountAttribute::value>{};
 };
 
 struct MoneyBean {
   int32_t id = 0;
   int32_t num = 0;
-  static constexpr auto fields = std::tuple{&MoneyBean::id, &MoneyBean::num};
+  static constexpr auto fields = engine::FieldList<&MoneyBean::id, &MoneyBean::num>{};
 };
 
 // One row per mount; the mount panel lists the mounts in file order.
@@ -44,10 +45,9 @@ struct MountCfg : Table<MountCfg> {
   int32_t additionType = 0;
   static constexpr const char* Path = "cfg.MountCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MountCfg::id,          &MountCfg::name,          &MountCfg::namePinyin,
-                 &MountCfg::getDesc,     &MountCfg::getDescPinyin, &MountCfg::playListCfgId,
-                 &MountCfg::getAudio,    &MountCfg::ridingAudio,   &MountCfg::awaitAudio,
-                 &MountCfg::additionType};
+      engine::FieldList<&MountCfg::id, &MountCfg::name, &MountCfg::namePinyin, &MountCfg::getDesc,
+                        &MountCfg::getDescPinyin, &MountCfg::playListCfgId, &MountCfg::getAudio,
+                        &MountCfg::ridingAudio, &MountCfg::awaitAudio, &MountCfg::additionType>{};
 };
 
 // One row per level of a mount giving its bonuses.
@@ -63,8 +63,9 @@ struct MountAdditionCfg : Table<MountAdditionCfg> {
 
   static constexpr const char* Path = "cfg.MountAdditionCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MountAdditionCfg::id, &MountAdditionCfg::mountCfgId, &MountAdditionCfg::level,
-                 &MountAdditionCfg::speedAdd, &MountAdditionCfg::attribute};
+      engine::FieldList<&MountAdditionCfg::id, &MountAdditionCfg::mountCfgId,
+                        &MountAdditionCfg::level, &MountAdditionCfg::speedAdd,
+                        &MountAdditionCfg::attribute>{};
 };
 
 // One row per level of a mount.
@@ -80,8 +81,8 @@ struct MountLevelCfg : Table<MountLevelCfg> {
 
   static constexpr const char* Path = "cfg.MountLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MountLevelCfg::id, &MountLevelCfg::mountCfgId, &MountLevelCfg::level,
-                 &MountLevelCfg::needExp, &MountLevelCfg::equipCount};
+      engine::FieldList<&MountLevelCfg::id, &MountLevelCfg::mountCfgId, &MountLevelCfg::level,
+                        &MountLevelCfg::needExp, &MountLevelCfg::equipCount>{};
 };
 
 // One row per kind of mount equipment.
@@ -99,14 +100,11 @@ struct MountEquipCfg : Table<MountEquipCfg> {
   static std::vector<MoneyBean> CurrencyCosts(const std::vector<MoneyBean>& money);
 
   static constexpr const char* Path = "cfg.MountEquipCfg.oc";
-  static constexpr auto fields = std::tuple{&MountEquipCfg::id,
-                                            &MountEquipCfg::name,
-                                            &MountEquipCfg::namePinyin,
-                                            &MountEquipCfg::quality,
-                                            &MountEquipCfg::unloadCostItem,
-                                            &MountEquipCfg::xiLianCostMoney,
-                                            &MountEquipCfg::xiLianCostItem,
-                                            &MountEquipCfg::decomposeDropId};
+  static constexpr auto fields =
+      engine::FieldList<&MountEquipCfg::id, &MountEquipCfg::name, &MountEquipCfg::namePinyin,
+                        &MountEquipCfg::quality, &MountEquipCfg::unloadCostItem,
+                        &MountEquipCfg::xiLianCostMoney, &MountEquipCfg::xiLianCostItem,
+                        &MountEquipCfg::decomposeDropId>{};
 };
 
 // One row per level of a kind of mount equipment.
@@ -124,12 +122,11 @@ struct MountEquipLevelCfg : Table<MountEquipLevelCfg> {
   static int32_t MaxLevel(int32_t equipCfgId);
 
   static constexpr const char* Path = "cfg.MountEquipLevelCfg.oc";
-  static constexpr auto fields = std::tuple{&MountEquipLevelCfg::id,
-                                            &MountEquipLevelCfg::equipCfgId,
-                                            &MountEquipLevelCfg::level,
-                                            &MountEquipLevelCfg::decomposeDropId,
-                                            &MountEquipLevelCfg::upLevelCostItem,
-                                            &MountEquipLevelCfg::upLevelCostMoney};
+  static constexpr auto fields =
+      engine::FieldList<&MountEquipLevelCfg::id, &MountEquipLevelCfg::equipCfgId,
+                        &MountEquipLevelCfg::level, &MountEquipLevelCfg::decomposeDropId,
+                        &MountEquipLevelCfg::upLevelCostItem,
+                        &MountEquipLevelCfg::upLevelCostMoney>{};
 };
 
 // One row per random event of the feeding trough, named by the server in the trough's interaction
@@ -140,8 +137,8 @@ struct MountProduceRewardCfg : Table<MountProduceRewardCfg> {
   std::string randomEventPinYin;
   static constexpr const char* Path = "cfg.MountProduceRewardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MountProduceRewardCfg::id, &MountProduceRewardCfg::randomEvent,
-                 &MountProduceRewardCfg::randomEventPinYin};
+      engine::FieldList<&MountProduceRewardCfg::id, &MountProduceRewardCfg::randomEvent,
+                        &MountProduceRewardCfg::randomEventPinYin>{};
 };
 
 // The feeding-trough settings.
@@ -164,16 +161,13 @@ struct FeedingTroughCfg : Table<FeedingTroughCfg> {
   static std::vector<ItemCfgIdNum> FeedingChoices(const FeedingTroughCfg& trough);
 
   static constexpr const char* Path = "cfg.FeedingTroughCfg.oc";
-  static constexpr auto fields = std::tuple{&FeedingTroughCfg::id,
-                                            &FeedingTroughCfg::totalNum,
-                                            &FeedingTroughCfg::openCostItem,
-                                            &FeedingTroughCfg::feedingCostItem,
-                                            &FeedingTroughCfg::crossServer,
-                                            &FeedingTroughCfg::beatenCostItem,
-                                            &FeedingTroughCfg::bybeatenMountCoolingTime,
-                                            &FeedingTroughCfg::bybeatenDeductProgress,
-                                            &FeedingTroughCfg::protectionItem,
-                                            &FeedingTroughCfg::protectionTime};
+  static constexpr auto fields =
+      engine::FieldList<&FeedingTroughCfg::id, &FeedingTroughCfg::totalNum,
+                        &FeedingTroughCfg::openCostItem, &FeedingTroughCfg::feedingCostItem,
+                        &FeedingTroughCfg::crossServer, &FeedingTroughCfg::beatenCostItem,
+                        &FeedingTroughCfg::bybeatenMountCoolingTime,
+                        &FeedingTroughCfg::bybeatenDeductProgress,
+                        &FeedingTroughCfg::protectionItem, &FeedingTroughCfg::protectionTime>{};
 };
 
 }  // namespace cfg

@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -23,14 +24,15 @@ namespace cfg {
 struct TimesReward {
   int32_t times = 0;
   int32_t dropMainCfgId = 0;
-  static constexpr auto fields = std::tuple{&TimesReward::times, &TimesReward::dropMainCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&TimesReward::times, &TimesReward::dropMainCfgId>{};
 };
 
 // A band of ladder places.
 struct LadderRange {
   int32_t up = 0;
   int32_t down = 0;
-  static constexpr auto fields = std::tuple{&LadderRange::up, &LadderRange::down};
+  static constexpr auto fields = engine::FieldList<&LadderRange::up, &LadderRange::down>{};
 };
 
 // One row per team-contest setting.
@@ -49,13 +51,10 @@ struct ContestCfg : Table<ContestCfg> {
                                           int32_t count);
 
   static constexpr const char* Path = "cfg.ContestCfg.oc";
-  static constexpr auto fields = std::tuple{&ContestCfg::id,
-                                            &ContestCfg::recordNum,
-                                            &ContestCfg::numPerPage,
-                                            &ContestCfg::seasonWeeks,
-                                            &ContestCfg::listJoinTimesReward,
-                                            &ContestCfg::listWinTimesReward,
-                                            &ContestCfg::listRankReward};
+  static constexpr auto fields =
+      engine::FieldList<&ContestCfg::id, &ContestCfg::recordNum, &ContestCfg::numPerPage,
+                        &ContestCfg::seasonWeeks, &ContestCfg::listJoinTimesReward,
+                        &ContestCfg::listWinTimesReward, &ContestCfg::listRankReward>{};
 };
 
 // One row per item of the camp siege that points buy.
@@ -104,29 +103,16 @@ struct PointExchangeCfg : Table<PointExchangeCfg> {
   static Props Summary(const Props& base, const std::vector<Held>& held);
 
   static constexpr const char* Path = "cfg.PointExchangeCfg.oc";
-  static constexpr auto fields = std::tuple{&PointExchangeCfg::id,
-                                            &PointExchangeCfg::name,
-                                            &PointExchangeCfg::namepinyin,
-                                            &PointExchangeCfg::desc,
-                                            &PointExchangeCfg::descpinyin,
-                                            &PointExchangeCfg::costPoint,
-                                            &PointExchangeCfg::type,
-                                            &PointExchangeCfg::addhpper,
-                                            &PointExchangeCfg::addhp,
-                                            &PointExchangeCfg::addphyatkper,
-                                            &PointExchangeCfg::addphyatk,
-                                            &PointExchangeCfg::addphdefper,
-                                            &PointExchangeCfg::addphdef,
-                                            &PointExchangeCfg::addmagatkper,
-                                            &PointExchangeCfg::addmagatk,
-                                            &PointExchangeCfg::addmagdefper,
-                                            &PointExchangeCfg::addmagdef,
-                                            &PointExchangeCfg::addxuanatkper,
-                                            &PointExchangeCfg::addxuanatk,
-                                            &PointExchangeCfg::addxuandefper,
-                                            &PointExchangeCfg::addxuandef,
-                                            &PointExchangeCfg::maintaindurability,
-                                            &PointExchangeCfg::destorydurability};
+  static constexpr auto fields = engine::FieldList<
+      &PointExchangeCfg::id, &PointExchangeCfg::name, &PointExchangeCfg::namepinyin,
+      &PointExchangeCfg::desc, &PointExchangeCfg::descpinyin, &PointExchangeCfg::costPoint,
+      &PointExchangeCfg::type, &PointExchangeCfg::addhpper, &PointExchangeCfg::addhp,
+      &PointExchangeCfg::addphyatkper, &PointExchangeCfg::addphyatk, &PointExchangeCfg::addphdefper,
+      &PointExchangeCfg::addphdef, &PointExchangeCfg::addmagatkper, &PointExchangeCfg::addmagatk,
+      &PointExchangeCfg::addmagdefper, &PointExchangeCfg::addmagdef,
+      &PointExchangeCfg::addxuanatkper, &PointExchangeCfg::addxuanatk,
+      &PointExchangeCfg::addxuandefper, &PointExchangeCfg::addxuandef,
+      &PointExchangeCfg::maintaindurability, &PointExchangeCfg::destorydurability>{};
 };
 
 // One row per band of the ranked arena's faction point ranking.
@@ -137,8 +123,8 @@ struct FactionPointRawardCfg : Table<FactionPointRawardCfg> {
   int32_t rewardId = 0;
   static constexpr const char* Path = "cfg.FactionPointRawardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FactionPointRawardCfg::id, &FactionPointRawardCfg::minRank,
-                 &FactionPointRawardCfg::maxRank, &FactionPointRawardCfg::rewardId};
+      engine::FieldList<&FactionPointRawardCfg::id, &FactionPointRawardCfg::minRank,
+                        &FactionPointRawardCfg::maxRank, &FactionPointRawardCfg::rewardId>{};
 };
 
 // One row per computer opponent of the ladder.
@@ -152,8 +138,8 @@ struct LadderAi : Table<LadderAi> {
   std::vector<int32_t> listCombat;
   static constexpr const char* Path = "cfg.LadderAi.oc";
   static constexpr auto fields =
-      std::tuple{&LadderAi::id,         &LadderAi::range, &LadderAi::battleIds, &LadderAi::name,
-                 &LadderAi::namePinyin, &LadderAi::level, &LadderAi::listCombat};
+      engine::FieldList<&LadderAi::id, &LadderAi::range, &LadderAi::battleIds, &LadderAi::name,
+                        &LadderAi::namePinyin, &LadderAi::level, &LadderAi::listCombat>{};
 };
 
 // One row per band of ladder places.
@@ -167,7 +153,7 @@ struct LadderReward : Table<LadderReward> {
 
   static constexpr const char* Path = "cfg.LadderReward.oc";
   static constexpr auto fields =
-      std::tuple{&LadderReward::id, &LadderReward::range, &LadderReward::reward};
+      engine::FieldList<&LadderReward::id, &LadderReward::range, &LadderReward::reward>{};
 };
 
 // Holds the camp siege's settings.
@@ -214,43 +200,23 @@ struct AttackContestCfg : Table<AttackContestCfg> {
   static const AttackContestCfg* First();
 
   static constexpr const char* Path = "cfg.AttackContestCfg.oc";
-  static constexpr auto fields = std::tuple{&AttackContestCfg::id,
-                                            &AttackContestCfg::itemId,
-                                            &AttackContestCfg::challengeItemId,
-                                            &AttackContestCfg::Amapid,
-                                            &AttackContestCfg::Bmapid,
-                                            &AttackContestCfg::resourcemapid,
-                                            &AttackContestCfg::ASpotCfgId,
-                                            &AttackContestCfg::BSpotCfgId,
-                                            &AttackContestCfg::waitTime,
-                                            &AttackContestCfg::tipTime1,
-                                            &AttackContestCfg::tipTime2,
-                                            &AttackContestCfg::durability,
-                                            &AttackContestCfg::detoryTime,
-                                            &AttackContestCfg::maintainTime,
-                                            &AttackContestCfg::surrenderTime,
-                                            &AttackContestCfg::winDropMainCfgId,
-                                            &AttackContestCfg::dogfallDropMainCfgId,
-                                            &AttackContestCfg::loseDropMainCfgId,
-                                            &AttackContestCfg::pointDropMainCfgId1,
-                                            &AttackContestCfg::pointDropMainCfgId2,
-                                            &AttackContestCfg::pointDropMainCfgId3,
-                                            &AttackContestCfg::pointDropMainCfgId4,
-                                            &AttackContestCfg::pointDropMainCfgId5,
-                                            &AttackContestCfg::pointDropMainCfgId6,
-                                            &AttackContestCfg::winAudio,
-                                            &AttackContestCfg::dogfallAudio,
-                                            &AttackContestCfg::loseAudio,
-                                            &AttackContestCfg::invadeAudio,
-                                            &AttackContestCfg::destoryAudio,
-                                            &AttackContestCfg::maintainAudio,
-                                            &AttackContestCfg::resurgenceAudio,
-                                            &AttackContestCfg::buffItemAudio,
-                                            &AttackContestCfg::destoryItemAudio,
-                                            &AttackContestCfg::maintainItemAudio,
-                                            &AttackContestCfg::challengeItemAudio,
-                                            &AttackContestCfg::startAudio,
-                                            &AttackContestCfg::matchAudio};
+  static constexpr auto fields = engine::FieldList<
+      &AttackContestCfg::id, &AttackContestCfg::itemId, &AttackContestCfg::challengeItemId,
+      &AttackContestCfg::Amapid, &AttackContestCfg::Bmapid, &AttackContestCfg::resourcemapid,
+      &AttackContestCfg::ASpotCfgId, &AttackContestCfg::BSpotCfgId, &AttackContestCfg::waitTime,
+      &AttackContestCfg::tipTime1, &AttackContestCfg::tipTime2, &AttackContestCfg::durability,
+      &AttackContestCfg::detoryTime, &AttackContestCfg::maintainTime,
+      &AttackContestCfg::surrenderTime, &AttackContestCfg::winDropMainCfgId,
+      &AttackContestCfg::dogfallDropMainCfgId, &AttackContestCfg::loseDropMainCfgId,
+      &AttackContestCfg::pointDropMainCfgId1, &AttackContestCfg::pointDropMainCfgId2,
+      &AttackContestCfg::pointDropMainCfgId3, &AttackContestCfg::pointDropMainCfgId4,
+      &AttackContestCfg::pointDropMainCfgId5, &AttackContestCfg::pointDropMainCfgId6,
+      &AttackContestCfg::winAudio, &AttackContestCfg::dogfallAudio, &AttackContestCfg::loseAudio,
+      &AttackContestCfg::invadeAudio, &AttackContestCfg::destoryAudio,
+      &AttackContestCfg::maintainAudio, &AttackContestCfg::resurgenceAudio,
+      &AttackContestCfg::buffItemAudio, &AttackContestCfg::destoryItemAudio,
+      &AttackContestCfg::maintainItemAudio, &AttackContestCfg::challengeItemAudio,
+      &AttackContestCfg::startAudio, &AttackContestCfg::matchAudio>{};
 };
 
 // One row per resource of the siege's resource map.
@@ -258,7 +224,8 @@ struct AttackResourceCfg : Table<AttackResourceCfg> {
   int32_t id = 0;
   int32_t gainItem = 0;
   static constexpr const char* Path = "cfg.AttackResourceCfg.oc";
-  static constexpr auto fields = std::tuple{&AttackResourceCfg::id, &AttackResourceCfg::gainItem};
+  static constexpr auto fields =
+      engine::FieldList<&AttackResourceCfg::id, &AttackResourceCfg::gainItem>{};
 };
 
 // Holds the ranked arena's settings.
@@ -274,8 +241,8 @@ struct BloodyCfg : Table<BloodyCfg> {
 
   static constexpr const char* Path = "cfg.BloodyCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BloodyCfg::id, &BloodyCfg::mapCfgId, &BloodyCfg::numPerPage,
-                 &BloodyCfg::matchDuration, &BloodyCfg::recordNum};
+      engine::FieldList<&BloodyCfg::id, &BloodyCfg::mapCfgId, &BloodyCfg::numPerPage,
+                        &BloodyCfg::matchDuration, &BloodyCfg::recordNum>{};
 };
 
 // One row per arena tier.
@@ -290,8 +257,8 @@ struct BloodyDuanweiCfg : Table<BloodyDuanweiCfg> {
 
   static constexpr const char* Path = "cfg.BloodyDuanweiCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BloodyDuanweiCfg::id, &BloodyDuanweiCfg::duanweiName,
-                 &BloodyDuanweiCfg::duanweiNamePinyin, &BloodyDuanweiCfg::bigrank};
+      engine::FieldList<&BloodyDuanweiCfg::id, &BloodyDuanweiCfg::duanweiName,
+                        &BloodyDuanweiCfg::duanweiNamePinyin, &BloodyDuanweiCfg::bigrank>{};
 };
 
 // One row per time-limited task of the arena.
@@ -303,9 +270,9 @@ struct BloodyXianShiTaskCfg : Table<BloodyXianShiTaskCfg> {
   int32_t dropid = 0;
   static constexpr const char* Path = "cfg.BloodyXianShiTaskCfg.oc";
   static constexpr auto fields =
-      std::tuple{&BloodyXianShiTaskCfg::id, &BloodyXianShiTaskCfg::bloodytaskname,
-                 &BloodyXianShiTaskCfg::bloodytasknamepinyin, &BloodyXianShiTaskCfg::num,
-                 &BloodyXianShiTaskCfg::dropid};
+      engine::FieldList<&BloodyXianShiTaskCfg::id, &BloodyXianShiTaskCfg::bloodytaskname,
+                        &BloodyXianShiTaskCfg::bloodytasknamepinyin, &BloodyXianShiTaskCfg::num,
+                        &BloodyXianShiTaskCfg::dropid>{};
 };
 
 // One row per band of the arena ranking within one major tier.
@@ -317,8 +284,9 @@ struct BloodyRankReward : Table<BloodyRankReward> {
   int32_t dropid = 0;
   static constexpr const char* Path = "cfg.BloodyRankReward.oc";
   static constexpr auto fields =
-      std::tuple{&BloodyRankReward::id, &BloodyRankReward::bigrank, &BloodyRankReward::rankmin,
-                 &BloodyRankReward::rankmax, &BloodyRankReward::dropid};
+      engine::FieldList<&BloodyRankReward::id, &BloodyRankReward::bigrank,
+                        &BloodyRankReward::rankmin, &BloodyRankReward::rankmax,
+                        &BloodyRankReward::dropid>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -39,9 +40,10 @@ struct RankNameCfg : Table<RankNameCfg> {
   static std::vector<const RankNameCfg*> OfType(int32_t rankType);
 
   static constexpr const char* Path = "cfg.RankNameCfg.oc";
-  static constexpr auto fields = std::tuple{&RankNameCfg::id,       &RankNameCfg::rankType,
-                                            &RankNameCfg::rankname, &RankNameCfg::ranknamepinyin,
-                                            &RankNameCfg::rankmin,  &RankNameCfg::rankmax};
+  static constexpr auto fields =
+      engine::FieldList<&RankNameCfg::id, &RankNameCfg::rankType, &RankNameCfg::rankname,
+                        &RankNameCfg::ranknamepinyin, &RankNameCfg::rankmin,
+                        &RankNameCfg::rankmax>{};
 };
 
 // One row per title of a top place.
@@ -56,8 +58,9 @@ struct TitleCfg : Table<TitleCfg> {
   static const TitleCfg* Find(int32_t rankType, int32_t rank);
 
   static constexpr const char* Path = "cfg.TitleCfg.oc";
-  static constexpr auto fields = std::tuple{&TitleCfg::id, &TitleCfg::rankType, &TitleCfg::rank,
-                                            &TitleCfg::name, &TitleCfg::pinyin};
+  static constexpr auto fields =
+      engine::FieldList<&TitleCfg::id, &TitleCfg::rankType, &TitleCfg::rank, &TitleCfg::name,
+                        &TitleCfg::pinyin>{};
 };
 
 // One row per reward band of the combat ranking.
@@ -76,7 +79,7 @@ struct CombatRankRewardCfg : Table<CombatRankRewardCfg> {
 
   static constexpr const char* Path = "cfg.CombatRankRewardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&CombatRankRewardCfg::id, &CombatRankRewardCfg::rankReward};
+      engine::FieldList<&CombatRankRewardCfg::id, &CombatRankRewardCfg::rankReward>{};
 };
 
 // One row per reward band of the exam ranking (kejuXiangRank).
@@ -86,8 +89,9 @@ struct AnswerRankReward : Table<AnswerRankReward> {
   int32_t rankmax = 0;
   int32_t dropid = 0;
   static constexpr const char* Path = "cfg.AnswerRankReward.oc";
-  static constexpr auto fields = std::tuple{&AnswerRankReward::id, &AnswerRankReward::rankmin,
-                                            &AnswerRankReward::rankmax, &AnswerRankReward::dropid};
+  static constexpr auto fields =
+      engine::FieldList<&AnswerRankReward::id, &AnswerRankReward::rankmin,
+                        &AnswerRankReward::rankmax, &AnswerRankReward::dropid>{};
 };
 
 // One row per single ranking.
@@ -102,8 +106,9 @@ struct SingleRankCfg : Table<SingleRankCfg> {
   static std::vector<RankReward> ListedRewards(const SingleRankCfg& row);
 
   static constexpr const char* Path = "cfg.SingleRankCfg.oc";
-  static constexpr auto fields = std::tuple{&SingleRankCfg::type, &SingleRankCfg::listRankReward,
-                                            &SingleRankCfg::desc, &SingleRankCfg::descPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&SingleRankCfg::type, &SingleRankCfg::listRankReward, &SingleRankCfg::desc,
+                        &SingleRankCfg::descPinYin>{};
 };
 
 // Holds the all-server tournament's settings; readers take the first row in file order.
@@ -124,10 +129,10 @@ struct AllServerFightCfg : Table<AllServerFightCfg> {
 
   static constexpr const char* Path = "cfg.AllServerFightCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AllServerFightCfg::id,           &AllServerFightCfg::mapid,
-                 &AllServerFightCfg::betamounts16, &AllServerFightCfg::betamounts8,
-                 &AllServerFightCfg::betamounts4,  &AllServerFightCfg::betamounts2,
-                 &AllServerFightCfg::percent,      &AllServerFightCfg::audioid};
+      engine::FieldList<&AllServerFightCfg::id, &AllServerFightCfg::mapid,
+                        &AllServerFightCfg::betamounts16, &AllServerFightCfg::betamounts8,
+                        &AllServerFightCfg::betamounts4, &AllServerFightCfg::betamounts2,
+                        &AllServerFightCfg::percent, &AllServerFightCfg::audioid>{};
 };
 
 // One row per final standing of the all-server tournament.
@@ -138,8 +143,8 @@ struct AllServerFightRewardCfg : Table<AllServerFightRewardCfg> {
   std::string rankpinyin;
   static constexpr const char* Path = "cfg.AllServerFightRewardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AllServerFightRewardCfg::id, &AllServerFightRewardCfg::rewardid,
-                 &AllServerFightRewardCfg::ranking, &AllServerFightRewardCfg::rankpinyin};
+      engine::FieldList<&AllServerFightRewardCfg::id, &AllServerFightRewardCfg::rewardid,
+                        &AllServerFightRewardCfg::ranking, &AllServerFightRewardCfg::rankpinyin>{};
 };
 
 struct SpouseFightCfg : Table<SpouseFightCfg> {
@@ -156,10 +161,11 @@ struct SpouseFightCfg : Table<SpouseFightCfg> {
   static const SpouseFightCfg* First();
 
   static constexpr const char* Path = "cfg.SpouseFightCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &SpouseFightCfg::id,          &SpouseFightCfg::mapid,       &SpouseFightCfg::betamounts16,
-      &SpouseFightCfg::betamounts8, &SpouseFightCfg::betamounts4, &SpouseFightCfg::betamounts2,
-      &SpouseFightCfg::percent,     &SpouseFightCfg::audioid};
+  static constexpr auto fields =
+      engine::FieldList<&SpouseFightCfg::id, &SpouseFightCfg::mapid, &SpouseFightCfg::betamounts16,
+                        &SpouseFightCfg::betamounts8, &SpouseFightCfg::betamounts4,
+                        &SpouseFightCfg::betamounts2, &SpouseFightCfg::percent,
+                        &SpouseFightCfg::audioid>{};
 };
 
 struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
@@ -169,8 +175,8 @@ struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
   std::string rankpinyin;
   static constexpr const char* Path = "cfg.SpouseFightRewardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SpouseFightRewardCfg::id, &SpouseFightRewardCfg::rewardid,
-                 &SpouseFightRewardCfg::ranking, &SpouseFightRewardCfg::rankpinyin};
+      engine::FieldList<&SpouseFightRewardCfg::id, &SpouseFightRewardCfg::rewardid,
+                        &SpouseFightRewardCfg::ranking, &SpouseFightRewardCfg::rankpinyin>{};
 };
 
 }  // namespace cfg

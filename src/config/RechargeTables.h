@@ -17,25 +17,27 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
 struct Rebates {
   int32_t rechargeCfgId = 0;
   int32_t rebate = 0;
-  static constexpr auto fields = std::tuple{&Rebates::rechargeCfgId, &Rebates::rebate};
+  static constexpr auto fields = engine::FieldList<&Rebates::rechargeCfgId, &Rebates::rebate>{};
 };
 
 struct TotalRecharge {
   int32_t rechargeNumber = 0;
   int32_t dropId = 0;
-  static constexpr auto fields = std::tuple{&TotalRecharge::rechargeNumber, &TotalRecharge::dropId};
+  static constexpr auto fields =
+      engine::FieldList<&TotalRecharge::rechargeNumber, &TotalRecharge::dropId>{};
 };
 
 struct DayRecharge {
   int32_t day = 0;
   std::vector<TotalRecharge> reward;
-  static constexpr auto fields = std::tuple{&DayRecharge::day, &DayRecharge::reward};
+  static constexpr auto fields = engine::FieldList<&DayRecharge::day, &DayRecharge::reward>{};
 };
 
 struct TotalRechargeAndOpen {
@@ -43,8 +45,8 @@ struct TotalRechargeAndOpen {
   int32_t dropId = 0;
   int32_t openShopType = 0;
   static constexpr auto fields =
-      std::tuple{&TotalRechargeAndOpen::rechargeNumber, &TotalRechargeAndOpen::dropId,
-                 &TotalRechargeAndOpen::openShopType};
+      engine::FieldList<&TotalRechargeAndOpen::rechargeNumber, &TotalRechargeAndOpen::dropId,
+                        &TotalRechargeAndOpen::openShopType>{};
 };
 
 struct FundCondition {
@@ -52,32 +54,34 @@ struct FundCondition {
   int32_t needCombat = 0;
   int32_t dropId = 0;
   static constexpr auto fields =
-      std::tuple{&FundCondition::needLevel, &FundCondition::needCombat, &FundCondition::dropId};
+      engine::FieldList<&FundCondition::needLevel, &FundCondition::needCombat,
+                        &FundCondition::dropId>{};
 };
 
 struct AccCost {
   int32_t costNum = 0;
   int32_t dropMainCfgId = 0;
-  static constexpr auto fields = std::tuple{&AccCost::costNum, &AccCost::dropMainCfgId};
+  static constexpr auto fields = engine::FieldList<&AccCost::costNum, &AccCost::dropMainCfgId>{};
 };
 
 struct OnlineTimeTask {
   int32_t onlineTime = 0;
   int32_t dropId = 0;
-  static constexpr auto fields = std::tuple{&OnlineTimeTask::onlineTime, &OnlineTimeTask::dropId};
+  static constexpr auto fields =
+      engine::FieldList<&OnlineTimeTask::onlineTime, &OnlineTimeTask::dropId>{};
 };
 
 struct RecommendReward {
   int32_t recommendNum = 0;
   int32_t dropMainCfgId = 0;
   static constexpr auto fields =
-      std::tuple{&RecommendReward::recommendNum, &RecommendReward::dropMainCfgId};
+      engine::FieldList<&RecommendReward::recommendNum, &RecommendReward::dropMainCfgId>{};
 };
 
 struct GiftBagName {
   std::string hanzi;
   std::string pinyin;
-  static constexpr auto fields = std::tuple{&GiftBagName::hanzi, &GiftBagName::pinyin};
+  static constexpr auto fields = engine::FieldList<&GiftBagName::hanzi, &GiftBagName::pinyin>{};
 };
 
 // One row per recharge product of the store.
@@ -96,9 +100,10 @@ struct RechargeCfg : Table<RechargeCfg> {
   static std::string SpokenAmount(int64_t hundredths, bool withFraction);
 
   static constexpr const char* Path = "cfg.RechargeCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &RechargeCfg::id,   &RechargeCfg::rmb,  &RechargeCfg::iosRmb,     &RechargeCfg::goldOrDiamond,
-      &RechargeCfg::type, &RechargeCfg::name, &RechargeCfg::namePinYin, &RechargeCfg::currency};
+  static constexpr auto fields =
+      engine::FieldList<&RechargeCfg::id, &RechargeCfg::rmb, &RechargeCfg::iosRmb,
+                        &RechargeCfg::goldOrDiamond, &RechargeCfg::type, &RechargeCfg::name,
+                        &RechargeCfg::namePinYin, &RechargeCfg::currency>{};
 };
 
 // A single row for the first-recharge gift (readers take the first row in file order).
@@ -113,8 +118,8 @@ struct FirstRechargeCfg : Table<FirstRechargeCfg> {
 
   static constexpr const char* Path = "cfg.FirstRechargeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FirstRechargeCfg::id, &FirstRechargeCfg::name, &FirstRechargeCfg::namePinYin,
-                 &FirstRechargeCfg::dropId};
+      engine::FieldList<&FirstRechargeCfg::id, &FirstRechargeCfg::name,
+                        &FirstRechargeCfg::namePinYin, &FirstRechargeCfg::dropId>{};
 };
 
 // One row per privilege card.
@@ -136,22 +141,15 @@ struct PrivilegeRebateCfg : Table<PrivilegeRebateCfg> {
   int32_t extraGrabTimes = 0;
   int32_t extraBuddyWishTimes = 0;
   static constexpr const char* Path = "cfg.PrivilegeRebateCfg.oc";
-  static constexpr auto fields = std::tuple{&PrivilegeRebateCfg::id,
-                                            &PrivilegeRebateCfg::name,
-                                            &PrivilegeRebateCfg::namePinYin,
-                                            &PrivilegeRebateCfg::rechargeCfgId,
-                                            &PrivilegeRebateCfg::openDay,
-                                            &PrivilegeRebateCfg::atkAddition,
-                                            &PrivilegeRebateCfg::hpAddition,
-                                            &PrivilegeRebateCfg::phyDefAddition,
-                                            &PrivilegeRebateCfg::magDefAddition,
-                                            &PrivilegeRebateCfg::rechargeRebate,
-                                            &PrivilegeRebateCfg::extraLadderTimes,
-                                            &PrivilegeRebateCfg::extraTavernOfCopperTimes,
-                                            &PrivilegeRebateCfg::extraTavernOfSilverTimes,
-                                            &PrivilegeRebateCfg::extraBloodyTimes,
-                                            &PrivilegeRebateCfg::extraGrabTimes,
-                                            &PrivilegeRebateCfg::extraBuddyWishTimes};
+  static constexpr auto fields = engine::FieldList<
+      &PrivilegeRebateCfg::id, &PrivilegeRebateCfg::name, &PrivilegeRebateCfg::namePinYin,
+      &PrivilegeRebateCfg::rechargeCfgId, &PrivilegeRebateCfg::openDay,
+      &PrivilegeRebateCfg::atkAddition, &PrivilegeRebateCfg::hpAddition,
+      &PrivilegeRebateCfg::phyDefAddition, &PrivilegeRebateCfg::magDefAddition,
+      &PrivilegeRebateCfg::rechargeRebate, &PrivilegeRebateCfg::extraLadderTimes,
+      &PrivilegeRebateCfg::extraTavernOfCopperTimes, &PrivilegeRebateCfg::extraTavernOfSilverTimes,
+      &PrivilegeRebateCfg::extraBloodyTimes, &PrivilegeRebateCfg::extraGrabTimes,
+      &PrivilegeRebateCfg::extraBuddyWishTimes>{};
 };
 
 // One row per month card, in ascending id from the lowest card to the highest.
@@ -163,8 +161,8 @@ struct MonthCardCfg : Table<MonthCardCfg> {
   int32_t dailyDropMainCfgId = 0;
   static constexpr const char* Path = "cfg.MonthCardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MonthCardCfg::id, &MonthCardCfg::rechargeCfgId, &MonthCardCfg::days,
-                 &MonthCardCfg::atOnceDropMainCfgId, &MonthCardCfg::dailyDropMainCfgId};
+      engine::FieldList<&MonthCardCfg::id, &MonthCardCfg::rechargeCfgId, &MonthCardCfg::days,
+                        &MonthCardCfg::atOnceDropMainCfgId, &MonthCardCfg::dailyDropMainCfgId>{};
 };
 
 // One row per single-recharge offer (a reward for each recharge of one product during the offer;
@@ -174,8 +172,9 @@ struct SingleRechargeCfg : Table<SingleRechargeCfg> {
   int32_t dropMainCfgId = 0;
   int32_t rechargeNum = 0;
   static constexpr const char* Path = "cfg.SingleRechargeCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &SingleRechargeCfg::id, &SingleRechargeCfg::dropMainCfgId, &SingleRechargeCfg::rechargeNum};
+  static constexpr auto fields =
+      engine::FieldList<&SingleRechargeCfg::id, &SingleRechargeCfg::dropMainCfgId,
+                        &SingleRechargeCfg::rechargeNum>{};
 };
 
 // One row per bonus offer on a product (the server sends the products on offer with this id and the
@@ -184,7 +183,7 @@ struct TwoForOneCfg : Table<TwoForOneCfg> {
   int32_t id = 0;
   int32_t percent = 0;
   static constexpr const char* Path = "cfg.TwoForOneCfg.oc";
-  static constexpr auto fields = std::tuple{&TwoForOneCfg::id, &TwoForOneCfg::percent};
+  static constexpr auto fields = engine::FieldList<&TwoForOneCfg::id, &TwoForOneCfg::percent>{};
 };
 
 // One row per daily recharge event (rewards for the amount recharged on the current day of the
@@ -203,9 +202,10 @@ struct EverydayRechargeCfg : Table<EverydayRechargeCfg> {
   static std::vector<std::pair<int32_t, const TotalRecharge*>> ListedGrades(const DayRecharge& day);
 
   static constexpr const char* Path = "cfg.EverydayRechargeCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &EverydayRechargeCfg::activityId, &EverydayRechargeCfg::nameCfgId,
-      &EverydayRechargeCfg::whichDay, &EverydayRechargeCfg::desc, &EverydayRechargeCfg::descPinYin};
+  static constexpr auto fields =
+      engine::FieldList<&EverydayRechargeCfg::activityId, &EverydayRechargeCfg::nameCfgId,
+                        &EverydayRechargeCfg::whichDay, &EverydayRechargeCfg::desc,
+                        &EverydayRechargeCfg::descPinYin>{};
 };
 
 // One row per staged or permanent recharge event (rewards for the total recharged).
@@ -226,10 +226,10 @@ struct AccumulateRechargeCfg : Table<AccumulateRechargeCfg> {
 
   static constexpr const char* Path = "cfg.AccumulateRechargeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AccumulateRechargeCfg::activityId, &AccumulateRechargeCfg::name,
-                 &AccumulateRechargeCfg::namePinYin, &AccumulateRechargeCfg::nameCfgId,
-                 &AccumulateRechargeCfg::whichGrade, &AccumulateRechargeCfg::desc,
-                 &AccumulateRechargeCfg::descPinYin};
+      engine::FieldList<&AccumulateRechargeCfg::activityId, &AccumulateRechargeCfg::name,
+                        &AccumulateRechargeCfg::namePinYin, &AccumulateRechargeCfg::nameCfgId,
+                        &AccumulateRechargeCfg::whichGrade, &AccumulateRechargeCfg::desc,
+                        &AccumulateRechargeCfg::descPinYin>{};
 };
 
 // One row per fund (bought once with gold, then paying rewards at level and combat thresholds).
@@ -247,8 +247,8 @@ struct FundCfg : Table<FundCfg> {
 
   static constexpr const char* Path = "cfg.FundCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FundCfg::activityId, &FundCfg::buyPrice, &FundCfg::whichGrade, &FundCfg::desc,
-                 &FundCfg::descPinYin};
+      engine::FieldList<&FundCfg::activityId, &FundCfg::buyPrice, &FundCfg::whichGrade,
+                        &FundCfg::desc, &FundCfg::descPinYin>{};
 };
 
 // One row per accumulated-spending event (rewards for the total spent or used up during the event).
@@ -262,8 +262,9 @@ struct AccCostCfg : Table<AccCostCfg> {
   static int64_t Missing(const AccCost& grade, int64_t total);
 
   static constexpr const char* Path = "cfg.AccCostCfg.oc";
-  static constexpr auto fields = std::tuple{&AccCostCfg::id, &AccCostCfg::type,
-                                            &AccCostCfg::itemCfgId, &AccCostCfg::accCostList};
+  static constexpr auto fields =
+      engine::FieldList<&AccCostCfg::id, &AccCostCfg::type, &AccCostCfg::itemCfgId,
+                        &AccCostCfg::accCostList>{};
 };
 
 // One row per sign-in cycle.
@@ -277,10 +278,11 @@ struct EveryDaySignCfg : Table<EveryDaySignCfg> {
   int32_t fullRewardId = 0;
   std::vector<int32_t> dropIds;
   static constexpr const char* Path = "cfg.EveryDaySignCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &EveryDaySignCfg::id,           &EveryDaySignCfg::name,       &EveryDaySignCfg::namePinYin,
-      &EveryDaySignCfg::info,         &EveryDaySignCfg::infoPinYin, &EveryDaySignCfg::replenishGold,
-      &EveryDaySignCfg::fullRewardId, &EveryDaySignCfg::dropIds};
+  static constexpr auto fields =
+      engine::FieldList<&EveryDaySignCfg::id, &EveryDaySignCfg::name, &EveryDaySignCfg::namePinYin,
+                        &EveryDaySignCfg::info, &EveryDaySignCfg::infoPinYin,
+                        &EveryDaySignCfg::replenishGold, &EveryDaySignCfg::fullRewardId,
+                        &EveryDaySignCfg::dropIds>{};
 };
 
 // One row per daily login notice.
@@ -294,10 +296,10 @@ struct EveryDayLoginCfg : Table<EveryDayLoginCfg> {
   std::string contentPinYin;
   static constexpr const char* Path = "cfg.EveryDayLoginCfg.oc";
   static constexpr auto fields =
-      std::tuple{&EveryDayLoginCfg::id,           &EveryDayLoginCfg::name,
-                 &EveryDayLoginCfg::namePinYin,   &EveryDayLoginCfg::title,
-                 &EveryDayLoginCfg::titlePinYin,  &EveryDayLoginCfg::content,
-                 &EveryDayLoginCfg::contentPinYin};
+      engine::FieldList<&EveryDayLoginCfg::id, &EveryDayLoginCfg::name,
+                        &EveryDayLoginCfg::namePinYin, &EveryDayLoginCfg::title,
+                        &EveryDayLoginCfg::titlePinYin, &EveryDayLoginCfg::content,
+                        &EveryDayLoginCfg::contentPinYin>{};
 };
 
 // One row per set of online-time rewards.
@@ -310,8 +312,8 @@ struct TimeTaskCfg : Table<TimeTaskCfg> {
   std::vector<OnlineTimeTask> tasks;
   static constexpr const char* Path = "cfg.TimeTaskCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TimeTaskCfg::id,   &TimeTaskCfg::name,       &TimeTaskCfg::namePinYin,
-                 &TimeTaskCfg::info, &TimeTaskCfg::infoPinYin, &TimeTaskCfg::tasks};
+      engine::FieldList<&TimeTaskCfg::id, &TimeTaskCfg::name, &TimeTaskCfg::namePinYin,
+                        &TimeTaskCfg::info, &TimeTaskCfg::infoPinYin, &TimeTaskCfg::tasks>{};
 };
 
 // One row per recommendation scheme (players name a recommender; the recommender earns rewards as
@@ -324,8 +326,8 @@ struct RecommendCfg : Table<RecommendCfg> {
   std::vector<RecommendReward> listReward;
   static constexpr const char* Path = "cfg.RecommendCfg.oc";
   static constexpr auto fields =
-      std::tuple{&RecommendCfg::id, &RecommendCfg::levelLimit, &RecommendCfg::qualifiedLevel,
-                 &RecommendCfg::dropMainCfgId, &RecommendCfg::listReward};
+      engine::FieldList<&RecommendCfg::id, &RecommendCfg::levelLimit, &RecommendCfg::qualifiedLevel,
+                        &RecommendCfg::dropMainCfgId, &RecommendCfg::listReward>{};
 };
 
 // One row per list of names.
@@ -335,7 +337,7 @@ struct GiftBagNameCfg : Table<GiftBagNameCfg> {
   std::vector<GiftBagName> nameList;
   static constexpr const char* Path = "cfg.GiftBagNameCfg.oc";
   static constexpr auto fields =
-      std::tuple{&GiftBagNameCfg::id, &GiftBagNameCfg::desc, &GiftBagNameCfg::nameList};
+      engine::FieldList<&GiftBagNameCfg::id, &GiftBagNameCfg::desc, &GiftBagNameCfg::nameList>{};
 };
 
 // One row per activity that the activity notice can announce (the server answers a check with the
@@ -348,9 +350,9 @@ struct ActivityNoticeCfg : Table<ActivityNoticeCfg> {
   std::string activitydecpinyin;
   static constexpr const char* Path = "cfg.ActivityNoticeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ActivityNoticeCfg::id, &ActivityNoticeCfg::activityname,
-                 &ActivityNoticeCfg::activitynamepinyin, &ActivityNoticeCfg::activitydec,
-                 &ActivityNoticeCfg::activitydecpinyin};
+      engine::FieldList<&ActivityNoticeCfg::id, &ActivityNoticeCfg::activityname,
+                        &ActivityNoticeCfg::activitynamepinyin, &ActivityNoticeCfg::activitydec,
+                        &ActivityNoticeCfg::activitydecpinyin>{};
 };
 
 // One row per ranking activity.
@@ -373,19 +375,12 @@ struct ActivityRankCfg : Table<ActivityRankCfg> {
   static bool HasRewardEntry(const ActivityRankCfg& row);
 
   static constexpr const char* Path = "cfg.ActivityRankCfg.oc";
-  static constexpr auto fields = std::tuple{&ActivityRankCfg::id,
-                                            &ActivityRankCfg::itemId,
-                                            &ActivityRankCfg::startTime,
-                                            &ActivityRankCfg::endTime,
-                                            &ActivityRankCfg::showNum,
-                                            &ActivityRankCfg::crossServer,
-                                            &ActivityRankCfg::type,
-                                            &ActivityRankCfg::activityName,
-                                            &ActivityRankCfg::activityNamePinyin,
-                                            &ActivityRankCfg::rankName,
-                                            &ActivityRankCfg::rankNamePinyin,
-                                            &ActivityRankCfg::mailRewardTitleId,
-                                            &ActivityRankCfg::mailRewardContentId};
+  static constexpr auto fields = engine::FieldList<
+      &ActivityRankCfg::id, &ActivityRankCfg::itemId, &ActivityRankCfg::startTime,
+      &ActivityRankCfg::endTime, &ActivityRankCfg::showNum, &ActivityRankCfg::crossServer,
+      &ActivityRankCfg::type, &ActivityRankCfg::activityName, &ActivityRankCfg::activityNamePinyin,
+      &ActivityRankCfg::rankName, &ActivityRankCfg::rankNamePinyin,
+      &ActivityRankCfg::mailRewardTitleId, &ActivityRankCfg::mailRewardContentId>{};
 };
 
 // One row per rank range of a ranking activity.
@@ -397,9 +392,9 @@ struct ActivityRankRewardCfg : Table<ActivityRankRewardCfg> {
   int32_t rewardId = 0;
   static constexpr const char* Path = "cfg.ActivityRankRewardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ActivityRankRewardCfg::id, &ActivityRankRewardCfg::activityId,
-                 &ActivityRankRewardCfg::startRank, &ActivityRankRewardCfg::endRank,
-                 &ActivityRankRewardCfg::rewardId};
+      engine::FieldList<&ActivityRankRewardCfg::id, &ActivityRankRewardCfg::activityId,
+                        &ActivityRankRewardCfg::startRank, &ActivityRankRewardCfg::endRank,
+                        &ActivityRankRewardCfg::rewardId>{};
 };
 
 // One row per welfare sale.
@@ -411,8 +406,8 @@ struct SkyWelfareCfg : Table<SkyWelfareCfg> {
   int32_t sellPrice = 0;
   static constexpr const char* Path = "cfg.SkyWelfareCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SkyWelfareCfg::id, &SkyWelfareCfg::dealType, &SkyWelfareCfg::cfgId,
-                 &SkyWelfareCfg::number, &SkyWelfareCfg::sellPrice};
+      engine::FieldList<&SkyWelfareCfg::id, &SkyWelfareCfg::dealType, &SkyWelfareCfg::cfgId,
+                        &SkyWelfareCfg::number, &SkyWelfareCfg::sellPrice>{};
 };
 
 }  // namespace cfg

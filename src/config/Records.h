@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
+
 namespace cfg {
 
 // coef2 * x * x + coef1 * x + coef0 of a level, star or quality x (evaluated by Utils).
@@ -18,7 +20,7 @@ struct QuadraticCoef {
   float coef1 = 0;
   float coef0 = 0;
   static constexpr auto fields =
-      std::tuple{&QuadraticCoef::coef2, &QuadraticCoef::coef1, &QuadraticCoef::coef0};
+      engine::FieldList<&QuadraticCoef::coef2, &QuadraticCoef::coef1, &QuadraticCoef::coef0>{};
 };
 
 // The reward of the ranking places minRank..maxRank (both included).
@@ -27,19 +29,19 @@ struct RankReward {
   int32_t maxRank = 0;
   int32_t dropMainCfgId = 0;
   static constexpr auto fields =
-      std::tuple{&RankReward::minRank, &RankReward::maxRank, &RankReward::dropMainCfgId};
+      engine::FieldList<&RankReward::minRank, &RankReward::maxRank, &RankReward::dropMainCfgId>{};
 };
 
 struct ItemCfgIdNum {
   int32_t id = 0;
   int32_t num = 0;
-  static constexpr auto fields = std::tuple{&ItemCfgIdNum::id, &ItemCfgIdNum::num};
+  static constexpr auto fields = engine::FieldList<&ItemCfgIdNum::id, &ItemCfgIdNum::num>{};
 };
 
 struct SkillCfgIdLevel {
   int32_t id = 0;
   int32_t level = 0;
-  static constexpr auto fields = std::tuple{&SkillCfgIdLevel::id, &SkillCfgIdLevel::level};
+  static constexpr auto fields = engine::FieldList<&SkillCfgIdLevel::id, &SkillCfgIdLevel::level>{};
 };
 
 // A sound placed at a spot or a home decoration; an audioCfgId below 1 is no sound.
@@ -52,9 +54,9 @@ struct SpotAudio {
   int32_t minLoopInterval = 0;
   int32_t maxLoopInterval = 0;
   static constexpr auto fields =
-      std::tuple{&SpotAudio::audioCfgId,     &SpotAudio::offsetX, &SpotAudio::offsetY,
-                 &SpotAudio::offsetZ,        &SpotAudio::loop,    &SpotAudio::minLoopInterval,
-                 &SpotAudio::maxLoopInterval};
+      engine::FieldList<&SpotAudio::audioCfgId, &SpotAudio::offsetX, &SpotAudio::offsetY,
+                        &SpotAudio::offsetZ, &SpotAudio::loop, &SpotAudio::minLoopInterval,
+                        &SpotAudio::maxLoopInterval>{};
 };
 
 struct DealSubCategory {
@@ -62,7 +64,8 @@ struct DealSubCategory {
   std::string namePinYin;
   int32_t function = 0;
   static constexpr auto fields =
-      std::tuple{&DealSubCategory::name, &DealSubCategory::namePinYin, &DealSubCategory::function};
+      engine::FieldList<&DealSubCategory::name, &DealSubCategory::namePinYin,
+                        &DealSubCategory::function>{};
 };
 
 struct DropSubDetail {
@@ -70,14 +73,15 @@ struct DropSubDetail {
   int32_t id = 0;
   int32_t num = 0;
   int32_t prob = 0;
-  static constexpr auto fields = std::tuple{&DropSubDetail::dropType, &DropSubDetail::id,
-                                            &DropSubDetail::num, &DropSubDetail::prob};
+  static constexpr auto fields = engine::FieldList<&DropSubDetail::dropType, &DropSubDetail::id,
+                                                   &DropSubDetail::num, &DropSubDetail::prob>{};
 };
 
 struct DropSubProb {
   int32_t dropSubCfgId = 0;
   int32_t prob = 0;
-  static constexpr auto fields = std::tuple{&DropSubProb::dropSubCfgId, &DropSubProb::prob};
+  static constexpr auto fields =
+      engine::FieldList<&DropSubProb::dropSubCfgId, &DropSubProb::prob>{};
 };
 
 struct NpcService {
@@ -88,50 +92,49 @@ struct NpcService {
   int32_t activateAcceptTaskCfgId = 0;
   int32_t logicTreeCfgId = 0;
   int32_t closeBattleCfgId = 0;
-  static constexpr auto fields = std::tuple{&NpcService::type,
-                                            &NpcService::activateLevel,
-                                            &NpcService::activatePreviousTaskCfgId,
-                                            &NpcService::activateTimeCfgId,
-                                            &NpcService::activateAcceptTaskCfgId,
-                                            &NpcService::logicTreeCfgId,
-                                            &NpcService::closeBattleCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&NpcService::type, &NpcService::activateLevel,
+                        &NpcService::activatePreviousTaskCfgId, &NpcService::activateTimeCfgId,
+                        &NpcService::activateAcceptTaskCfgId, &NpcService::logicTreeCfgId,
+                        &NpcService::closeBattleCfgId>{};
 };
 
 struct MonsterOccurProb {
   int32_t monsterCfgId = 0;
   int32_t prob = 0;
   static constexpr auto fields =
-      std::tuple{&MonsterOccurProb::monsterCfgId, &MonsterOccurProb::prob};
+      engine::FieldList<&MonsterOccurProb::monsterCfgId, &MonsterOccurProb::prob>{};
 };
 
 struct RandomMonster {
   std::vector<MonsterOccurProb> listOccurProb;
-  static constexpr auto fields = std::tuple{&RandomMonster::listOccurProb};
+  static constexpr auto fields = engine::FieldList<&RandomMonster::listOccurProb>{};
 };
 
 struct SwornSoulPAndP {
   int32_t id = 0;
   int32_t possibility = 0;
-  static constexpr auto fields = std::tuple{&SwornSoulPAndP::id, &SwornSoulPAndP::possibility};
+  static constexpr auto fields =
+      engine::FieldList<&SwornSoulPAndP::id, &SwornSoulPAndP::possibility>{};
 };
 
 struct SwornSoulPropNumAndP {
   int32_t num = 0;
   int32_t possibility = 0;
   static constexpr auto fields =
-      std::tuple{&SwornSoulPropNumAndP::num, &SwornSoulPropNumAndP::possibility};
+      engine::FieldList<&SwornSoulPropNumAndP::num, &SwornSoulPropNumAndP::possibility>{};
 };
 
 struct TaskBeginEnd {
   int32_t beginTaskCfgId = 0;
   int32_t endTaskCfgId = 0;
   static constexpr auto fields =
-      std::tuple{&TaskBeginEnd::beginTaskCfgId, &TaskBeginEnd::endTaskCfgId};
+      engine::FieldList<&TaskBeginEnd::beginTaskCfgId, &TaskBeginEnd::endTaskCfgId>{};
 };
 
 struct UpgradeSkillTaskBeginEnds {
   std::vector<TaskBeginEnd> listTaskBeginEnd;
-  static constexpr auto fields = std::tuple{&UpgradeSkillTaskBeginEnds::listTaskBeginEnd};
+  static constexpr auto fields = engine::FieldList<&UpgradeSkillTaskBeginEnds::listTaskBeginEnd>{};
 };
 
 struct UseTrickProb {
@@ -139,13 +142,14 @@ struct UseTrickProb {
   QuadraticCoef level;
   int32_t prob = 0;
   static constexpr auto fields =
-      std::tuple{&UseTrickProb::trickCfgId, &UseTrickProb::level, &UseTrickProb::prob};
+      engine::FieldList<&UseTrickProb::trickCfgId, &UseTrickProb::level, &UseTrickProb::prob>{};
 };
 
 struct WuxueList {
   int32_t wuxuejuanid = 0;
   int32_t levelupper = 0;
-  static constexpr auto fields = std::tuple{&WuxueList::wuxuejuanid, &WuxueList::levelupper};
+  static constexpr auto fields =
+      engine::FieldList<&WuxueList::wuxuejuanid, &WuxueList::levelupper>{};
 };
 
 }  // namespace cfg

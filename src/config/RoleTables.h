@@ -18,6 +18,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -29,13 +30,13 @@ struct BaseProp {
   int32_t physicalDefence = 0;
   int32_t magicDefence = 0;
   static constexpr auto fields =
-      std::tuple{&BaseProp::health, &BaseProp::physicalAttack, &BaseProp::magicAttack,
-                 &BaseProp::physicalDefence, &BaseProp::magicDefence};
+      engine::FieldList<&BaseProp::health, &BaseProp::physicalAttack, &BaseProp::magicAttack,
+                        &BaseProp::physicalDefence, &BaseProp::magicDefence>{};
 };
 
 struct EvaluateRank {
   std::vector<int32_t> listLimit;
-  static constexpr auto fields = std::tuple{&EvaluateRank::listLimit};
+  static constexpr auto fields = engine::FieldList<&EvaluateRank::listLimit>{};
 };
 
 // One row per role body (the appearance chosen at role creation).
@@ -48,8 +49,8 @@ struct RoleCfg : Table<RoleCfg> {
   std::string postfix;
   static constexpr const char* Path = "cfg.RoleCfg.oc";
   static constexpr auto fields =
-      std::tuple{&RoleCfg::id,     &RoleCfg::desc,   &RoleCfg::gender, &RoleCfg::introAudioCfgId,
-                 &RoleCfg::height, &RoleCfg::postfix};
+      engine::FieldList<&RoleCfg::id, &RoleCfg::desc, &RoleCfg::gender, &RoleCfg::introAudioCfgId,
+                        &RoleCfg::height, &RoleCfg::postfix>{};
 };
 
 // One row per role level.
@@ -67,8 +68,8 @@ struct RoleUpgradeCfg : Table<RoleUpgradeCfg> {
 
   static constexpr const char* Path = "cfg.RoleUpgradeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&RoleUpgradeCfg::level, &RoleUpgradeCfg::needExp, &RoleUpgradeCfg::buddyNeedExp,
-                 &RoleUpgradeCfg::listBasePropInMenPai};
+      engine::FieldList<&RoleUpgradeCfg::level, &RoleUpgradeCfg::needExp,
+                        &RoleUpgradeCfg::buddyNeedExp, &RoleUpgradeCfg::listBasePropInMenPai>{};
 };
 
 // One row per school.
@@ -85,8 +86,8 @@ struct MenPaiCfg : Table<MenPaiCfg> {
 
   static constexpr const char* Path = "cfg.MenPaiCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MenPaiCfg::menPai, &MenPaiCfg::name,       &MenPaiCfg::pinyin,
-                 &MenPaiCfg::desc,   &MenPaiCfg::descPinyin, &MenPaiCfg::taskLoopCfgId};
+      engine::FieldList<&MenPaiCfg::menPai, &MenPaiCfg::name, &MenPaiCfg::pinyin, &MenPaiCfg::desc,
+                        &MenPaiCfg::descPinyin, &MenPaiCfg::taskLoopCfgId>{};
 };
 
 // One row per school rank.
@@ -97,8 +98,8 @@ struct MenPaiLevelCfg : Table<MenPaiLevelCfg> {
   std::string menpaiTitlePinyin;
   static constexpr const char* Path = "cfg.MenPaiLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MenPaiLevelCfg::id, &MenPaiLevelCfg::menPai, &MenPaiLevelCfg::menpaiTitle,
-                 &MenPaiLevelCfg::menpaiTitlePinyin};
+      engine::FieldList<&MenPaiLevelCfg::id, &MenPaiLevelCfg::menPai, &MenPaiLevelCfg::menpaiTitle,
+                        &MenPaiLevelCfg::menpaiTitlePinyin>{};
 };
 
 // One row per group of school-bound things that a change of school converts.
@@ -119,7 +120,7 @@ struct TranMenpaiCfg : Table<TranMenpaiCfg> {
 
   static constexpr const char* Path = "cfg.TranMenpaiCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TranMenpaiCfg::id, &TranMenpaiCfg::tranType, &TranMenpaiCfg::listId};
+      engine::FieldList<&TranMenpaiCfg::id, &TranMenpaiCfg::tranType, &TranMenpaiCfg::listId>{};
 };
 
 // The constants of a change of school.
@@ -134,8 +135,8 @@ struct TranMenpaiConstCfg : Table<TranMenpaiConstCfg> {
 
   static constexpr const char* Path = "cfg.TranMenpaiConstCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TranMenpaiConstCfg::id, &TranMenpaiConstCfg::cdTime, &TranMenpaiConstCfg::itemId,
-                 &TranMenpaiConstCfg::needLevel};
+      engine::FieldList<&TranMenpaiConstCfg::id, &TranMenpaiConstCfg::cdTime,
+                        &TranMenpaiConstCfg::itemId, &TranMenpaiConstCfg::needLevel>{};
 };
 
 // One row per meridian (vein); the vein list shows the rows in file order.
@@ -149,9 +150,10 @@ struct VeinCfg : Table<VeinCfg> {
   int32_t needitem = 0;
   int32_t levelLimit = 0;
   static constexpr const char* Path = "cfg.VeinCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &VeinCfg::propType,   &VeinCfg::propName, &VeinCfg::propPinyin, &VeinCfg::veinName,
-      &VeinCfg::veinPinyin, &VeinCfg::unitProp, &VeinCfg::needitem,   &VeinCfg::levelLimit};
+  static constexpr auto fields =
+      engine::FieldList<&VeinCfg::propType, &VeinCfg::propName, &VeinCfg::propPinyin,
+                        &VeinCfg::veinName, &VeinCfg::veinPinyin, &VeinCfg::unitProp,
+                        &VeinCfg::needitem, &VeinCfg::levelLimit>{};
 };
 
 // One row per breakthrough stage, in stage order.
@@ -173,9 +175,9 @@ struct VeinBreakCfg : Table<VeinBreakCfg> {
 
   static constexpr const char* Path = "cfg.VeinBreakCfg.oc";
   static constexpr auto fields =
-      std::tuple{&VeinBreakCfg::id,   &VeinBreakCfg::breakLevel, &VeinBreakCfg::hp,
-                 &VeinBreakCfg::patk, &VeinBreakCfg::matk,       &VeinBreakCfg::pdef,
-                 &VeinBreakCfg::mdef, &VeinBreakCfg::xuanatk,    &VeinBreakCfg::xuandef};
+      engine::FieldList<&VeinBreakCfg::id, &VeinBreakCfg::breakLevel, &VeinBreakCfg::hp,
+                        &VeinBreakCfg::patk, &VeinBreakCfg::matk, &VeinBreakCfg::pdef,
+                        &VeinBreakCfg::mdef, &VeinBreakCfg::xuanatk, &VeinBreakCfg::xuandef>{};
 };
 
 // One row per role level; grades a combat value.
@@ -191,7 +193,7 @@ struct EvaluateCfg : Table<EvaluateCfg> {
   static int32_t Grade(int32_t level, int32_t combatType, int64_t combat);
 
   static constexpr const char* Path = "cfg.EvaluateCfg.oc";
-  static constexpr auto fields = std::tuple{&EvaluateCfg::level, &EvaluateCfg::listCombat};
+  static constexpr auto fields = engine::FieldList<&EvaluateCfg::level, &EvaluateCfg::listCombat>{};
 };
 
 // One row per mask.
@@ -219,24 +221,14 @@ struct MaskTypeCfg : Table<MaskTypeCfg> {
   static std::vector<int32_t> ItemIds(const MaskTypeCfg& mask);
 
   static constexpr const char* Path = "cfg.MaskTypeCfg.oc";
-  static constexpr auto fields = std::tuple{&MaskTypeCfg::id,
-                                            &MaskTypeCfg::name,
-                                            &MaskTypeCfg::namepinyin,
-                                            &MaskTypeCfg::desc,
-                                            &MaskTypeCfg::descpinyin,
-                                            &MaskTypeCfg::maskeffect,
-                                            &MaskTypeCfg::maskeffectpinyin,
-                                            &MaskTypeCfg::postfix,
-                                            &MaskTypeCfg::maskItemString,
-                                            &MaskTypeCfg::effectType,
-                                            &MaskTypeCfg::extraDropType,
-                                            &MaskTypeCfg::addhp,
-                                            &MaskTypeCfg::addpatk,
-                                            &MaskTypeCfg::addmatk,
-                                            &MaskTypeCfg::addpdef,
-                                            &MaskTypeCfg::addmdef,
-                                            &MaskTypeCfg::addxatk,
-                                            &MaskTypeCfg::addxdef};
+  static constexpr auto fields =
+      engine::FieldList<&MaskTypeCfg::id, &MaskTypeCfg::name, &MaskTypeCfg::namepinyin,
+                        &MaskTypeCfg::desc, &MaskTypeCfg::descpinyin, &MaskTypeCfg::maskeffect,
+                        &MaskTypeCfg::maskeffectpinyin, &MaskTypeCfg::postfix,
+                        &MaskTypeCfg::maskItemString, &MaskTypeCfg::effectType,
+                        &MaskTypeCfg::extraDropType, &MaskTypeCfg::addhp, &MaskTypeCfg::addpatk,
+                        &MaskTypeCfg::addmatk, &MaskTypeCfg::addpdef, &MaskTypeCfg::addmdef,
+                        &MaskTypeCfg::addxatk, &MaskTypeCfg::addxdef>{};
 };
 
 // One row per medal category; the medal panel lists the categories in file order.
@@ -251,8 +243,8 @@ struct MedalCategoryCfg : Table<MedalCategoryCfg> {
 
   static constexpr const char* Path = "cfg.MedalCategoryCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MedalCategoryCfg::id, &MedalCategoryCfg::name, &MedalCategoryCfg::namePinyin,
-                 &MedalCategoryCfg::medalIds};
+      engine::FieldList<&MedalCategoryCfg::id, &MedalCategoryCfg::name,
+                        &MedalCategoryCfg::namePinyin, &MedalCategoryCfg::medalIds>{};
 };
 
 // One row per medal.
@@ -284,32 +276,15 @@ struct MedalCfg : Table<MedalCfg> {
   int32_t xuandef = 0;
   int32_t dropId = 0;
   static constexpr const char* Path = "cfg.MedalCfg.oc";
-  static constexpr auto fields = std::tuple{&MedalCfg::id,
-                                            &MedalCfg::name,
-                                            &MedalCfg::namePinyin,
-                                            &MedalCfg::explain,
-                                            &MedalCfg::explainPinyin,
-                                            &MedalCfg::isShow,
-                                            &MedalCfg::activeTimes,
-                                            &MedalCfg::activeCondition,
-                                            &MedalCfg::currencyType1,
-                                            &MedalCfg::currencyNum1,
-                                            &MedalCfg::currencyType2,
-                                            &MedalCfg::currencyNum2,
-                                            &MedalCfg::currencyType3,
-                                            &MedalCfg::currencyNum3,
-                                            &MedalCfg::itemId1,
-                                            &MedalCfg::itemNum1,
-                                            &MedalCfg::itemId2,
-                                            &MedalCfg::itemNum2,
-                                            &MedalCfg::hp,
-                                            &MedalCfg::patk,
-                                            &MedalCfg::matk,
-                                            &MedalCfg::pdef,
-                                            &MedalCfg::mdef,
-                                            &MedalCfg::xuanatk,
-                                            &MedalCfg::xuandef,
-                                            &MedalCfg::dropId};
+  static constexpr auto fields =
+      engine::FieldList<&MedalCfg::id, &MedalCfg::name, &MedalCfg::namePinyin, &MedalCfg::explain,
+                        &MedalCfg::explainPinyin, &MedalCfg::isShow, &MedalCfg::activeTimes,
+                        &MedalCfg::activeCondition, &MedalCfg::currencyType1,
+                        &MedalCfg::currencyNum1, &MedalCfg::currencyType2, &MedalCfg::currencyNum2,
+                        &MedalCfg::currencyType3, &MedalCfg::currencyNum3, &MedalCfg::itemId1,
+                        &MedalCfg::itemNum1, &MedalCfg::itemId2, &MedalCfg::itemNum2, &MedalCfg::hp,
+                        &MedalCfg::patk, &MedalCfg::matk, &MedalCfg::pdef, &MedalCfg::mdef,
+                        &MedalCfg::xuanatk, &MedalCfg::xuandef, &MedalCfg::dropId>{};
 };
 
 // One row per medal activation condition.
@@ -318,8 +293,9 @@ struct MedalConditonCfg : Table<MedalConditonCfg> {
   std::string conditonDesc;
   std::string conditonDescPinyin;
   static constexpr const char* Path = "cfg.MedalConditonCfg.oc";
-  static constexpr auto fields = std::tuple{&MedalConditonCfg::id, &MedalConditonCfg::conditonDesc,
-                                            &MedalConditonCfg::conditonDescPinyin};
+  static constexpr auto fields =
+      engine::FieldList<&MedalConditonCfg::id, &MedalConditonCfg::conditonDesc,
+                        &MedalConditonCfg::conditonDescPinyin>{};
 };
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
@@ -344,7 +320,7 @@ struct Name1Cfg : Table<Name1Cfg> {
 
   static constexpr const char* Path = "cfg.Name1Cfg.oc";
   static constexpr auto fields =
-      std::tuple{&Name1Cfg::id, &Name1Cfg::content, &Name1Cfg::pinyin, &Name1Cfg::gender};
+      engine::FieldList<&Name1Cfg::id, &Name1Cfg::content, &Name1Cfg::pinyin, &Name1Cfg::gender>{};
 };
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
@@ -355,7 +331,7 @@ struct Name3Cfg : Table<Name3Cfg> {
   int32_t gender = 0;
   static constexpr const char* Path = "cfg.Name3Cfg.oc";
   static constexpr auto fields =
-      std::tuple{&Name3Cfg::id, &Name3Cfg::content, &Name3Cfg::pinyin, &Name3Cfg::gender};
+      engine::FieldList<&Name3Cfg::id, &Name3Cfg::content, &Name3Cfg::pinyin, &Name3Cfg::gender>{};
 };
 
 // One row per achievement.
@@ -373,10 +349,10 @@ struct AchieveCfg : Table<AchieveCfg> {
   std::string statusPinyin;
   static constexpr const char* Path = "cfg.AchieveCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AchieveCfg::id,         &AchieveCfg::type,          &AchieveCfg::totalProgress,
-                 &AchieveCfg::listParam,  &AchieveCfg::dropMainCfgId, &AchieveCfg::name,
-                 &AchieveCfg::namePinyin, &AchieveCfg::desc,          &AchieveCfg::descPinyin,
-                 &AchieveCfg::status,     &AchieveCfg::statusPinyin};
+      engine::FieldList<&AchieveCfg::id, &AchieveCfg::type, &AchieveCfg::totalProgress,
+                        &AchieveCfg::listParam, &AchieveCfg::dropMainCfgId, &AchieveCfg::name,
+                        &AchieveCfg::namePinyin, &AchieveCfg::desc, &AchieveCfg::descPinyin,
+                        &AchieveCfg::status, &AchieveCfg::statusPinyin>{};
 };
 
 // One row per property type.
@@ -386,8 +362,8 @@ struct PropTypeCfg : Table<PropTypeCfg> {
   std::string pinyin;
   bool isPercent = false;
   static constexpr const char* Path = "cfg.PropTypeCfg.oc";
-  static constexpr auto fields = std::tuple{&PropTypeCfg::propType, &PropTypeCfg::name,
-                                            &PropTypeCfg::pinyin, &PropTypeCfg::isPercent};
+  static constexpr auto fields = engine::FieldList<&PropTypeCfg::propType, &PropTypeCfg::name,
+                                                   &PropTypeCfg::pinyin, &PropTypeCfg::isPercent>{};
 };
 
 // One row per property type that adds combat power directly.
@@ -406,9 +382,10 @@ struct NewCombatPowerCfg : Table<NewCombatPowerCfg> {
 
   static constexpr const char* Path = "cfg.NewCombatPowerCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NewCombatPowerCfg::attributeType,      &NewCombatPowerCfg::formulaType,
-                 &NewCombatPowerCfg::offerCombatPower,   &NewCombatPowerCfg::constant,
-                 &NewCombatPowerCfg::oneTimeCoefficient, &NewCombatPowerCfg::twoTimeCoefficient};
+      engine::FieldList<&NewCombatPowerCfg::attributeType, &NewCombatPowerCfg::formulaType,
+                        &NewCombatPowerCfg::offerCombatPower, &NewCombatPowerCfg::constant,
+                        &NewCombatPowerCfg::oneTimeCoefficient,
+                        &NewCombatPowerCfg::twoTimeCoefficient>{};
 };
 
 // One row per set of combat-power weights.
@@ -441,28 +418,17 @@ struct CombatCfg : Table<CombatCfg> {
   static double HomeDecorationWeight(const CombatCfg& c, int32_t propType);
 
   static constexpr const char* Path = "cfg.CombatCfg.oc";
-  static constexpr auto fields = std::tuple{&CombatCfg::id,
-                                            &CombatCfg::atkCoef,
-                                            &CombatCfg::pdefCoef,
-                                            &CombatCfg::mdefCoef,
-                                            &CombatCfg::hpCoef,
-                                            &CombatCfg::fightBuddyCoef,
-                                            &CombatCfg::listNormalSkillCoef,
-                                            &CombatCfg::listAdvancedSkillCoef,
-                                            &CombatCfg::homeDecoPdampCombatCoef,
-                                            &CombatCfg::homeDecoPredpCombatCoef,
-                                            &CombatCfg::homeDecoMdampCombatCoef,
-                                            &CombatCfg::homeDecoMredpCombatCoef,
-                                            &CombatCfg::homeDecoPdamCombatCoef,
-                                            &CombatCfg::homeDecoPredCombatCoef,
-                                            &CombatCfg::homeDecoMdamCombatCoef,
-                                            &CombatCfg::homeDecoMredCombatCoef,
-                                            &CombatCfg::homeDecoSdamCombatCoef,
-                                            &CombatCfg::homeDecoSredCombatCoef,
-                                            &CombatCfg::homeDecoGdamCombatCoef,
-                                            &CombatCfg::homeDecoGredCombatCoef,
-                                            &CombatCfg::xuanAtkCoef,
-                                            &CombatCfg::xuanDefCoef};
+  static constexpr auto fields =
+      engine::FieldList<&CombatCfg::id, &CombatCfg::atkCoef, &CombatCfg::pdefCoef,
+                        &CombatCfg::mdefCoef, &CombatCfg::hpCoef, &CombatCfg::fightBuddyCoef,
+                        &CombatCfg::listNormalSkillCoef, &CombatCfg::listAdvancedSkillCoef,
+                        &CombatCfg::homeDecoPdampCombatCoef, &CombatCfg::homeDecoPredpCombatCoef,
+                        &CombatCfg::homeDecoMdampCombatCoef, &CombatCfg::homeDecoMredpCombatCoef,
+                        &CombatCfg::homeDecoPdamCombatCoef, &CombatCfg::homeDecoPredCombatCoef,
+                        &CombatCfg::homeDecoMdamCombatCoef, &CombatCfg::homeDecoMredCombatCoef,
+                        &CombatCfg::homeDecoSdamCombatCoef, &CombatCfg::homeDecoSredCombatCoef,
+                        &CombatCfg::homeDecoGdamCombatCoef, &CombatCfg::homeDecoGredCombatCoef,
+                        &CombatCfg::xuanAtkCoef, &CombatCfg::xuanDefCoef>{};
 };
 
 // One row per world level; the server sends the id of the current one.
@@ -479,8 +445,8 @@ struct WorldLevelCfg : Table<WorldLevelCfg> {
 
   static constexpr const char* Path = "cfg.WorldLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&WorldLevelCfg::id, &WorldLevelCfg::level, &WorldLevelCfg::timeCfgId,
-                 &WorldLevelCfg::silverRatio, &WorldLevelCfg::maxSilver};
+      engine::FieldList<&WorldLevelCfg::id, &WorldLevelCfg::level, &WorldLevelCfg::timeCfgId,
+                        &WorldLevelCfg::silverRatio, &WorldLevelCfg::maxSilver>{};
 };
 
 }  // namespace cfg

@@ -16,13 +16,14 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
 struct TrickCfgIdLevel {
   int32_t id = 0;
   int32_t level = 0;
-  static constexpr auto fields = std::tuple{&TrickCfgIdLevel::id, &TrickCfgIdLevel::level};
+  static constexpr auto fields = engine::FieldList<&TrickCfgIdLevel::id, &TrickCfgIdLevel::level>{};
 };
 
 // One row per skill.
@@ -56,24 +57,14 @@ struct SkillCfg : Table<SkillCfg> {
   static bool HasAdvanced(const SkillCfg& skill);
 
   static constexpr const char* Path = "cfg.SkillCfg.oc";
-  static constexpr auto fields = std::tuple{&SkillCfg::id,
-                                            &SkillCfg::name,
-                                            &SkillCfg::pinyin,
-                                            &SkillCfg::type,
-                                            &SkillCfg::grade,
-                                            &SkillCfg::advancedSkillCfgId,
-                                            &SkillCfg::ifCalcCombat,
-                                            &SkillCfg::needPhysicalAttack,
-                                            &SkillCfg::needMagicAttack,
-                                            &SkillCfg::needPhysicalDefence,
-                                            &SkillCfg::needMagicDefence,
-                                            &SkillCfg::needHealth,
-                                            &SkillCfg::listPreviousSkillCfgIdLevels,
-                                            &SkillCfg::unlockExp,
-                                            &SkillCfg::canJuanItemId,
-                                            &SkillCfg::canJuanExp,
-                                            &SkillCfg::ziXiuExpPerHour,
-                                            &SkillCfg::listTrickCfgIds};
+  static constexpr auto fields =
+      engine::FieldList<&SkillCfg::id, &SkillCfg::name, &SkillCfg::pinyin, &SkillCfg::type,
+                        &SkillCfg::grade, &SkillCfg::advancedSkillCfgId, &SkillCfg::ifCalcCombat,
+                        &SkillCfg::needPhysicalAttack, &SkillCfg::needMagicAttack,
+                        &SkillCfg::needPhysicalDefence, &SkillCfg::needMagicDefence,
+                        &SkillCfg::needHealth, &SkillCfg::listPreviousSkillCfgIdLevels,
+                        &SkillCfg::unlockExp, &SkillCfg::canJuanItemId, &SkillCfg::canJuanExp,
+                        &SkillCfg::ziXiuExpPerHour, &SkillCfg::listTrickCfgIds>{};
 };
 
 // One row per level of a skill.
@@ -91,8 +82,8 @@ struct SkillUpgradeCfg : Table<SkillUpgradeCfg> {
 
   static constexpr const char* Path = "cfg.SkillUpgradeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SkillUpgradeCfg::id, &SkillUpgradeCfg::skillCfgId, &SkillUpgradeCfg::level,
-                 &SkillUpgradeCfg::needExp, &SkillUpgradeCfg::listTrickCfgIdLevels};
+      engine::FieldList<&SkillUpgradeCfg::id, &SkillUpgradeCfg::skillCfgId, &SkillUpgradeCfg::level,
+                        &SkillUpgradeCfg::needExp, &SkillUpgradeCfg::listTrickCfgIdLevels>{};
 };
 
 // The scripture settings.
@@ -117,21 +108,15 @@ struct ScriptureConstant : Table<ScriptureConstant> {
   static const ScriptureConstant* First();
 
   static constexpr const char* Path = "cfg.ScriptureConstant.oc";
-  static constexpr auto fields = std::tuple{&ScriptureConstant::id,
-                                            &ScriptureConstant::silver_one,
-                                            &ScriptureConstant::silver_ten,
-                                            &ScriptureConstant::gold_one,
-                                            &ScriptureConstant::gold_ten,
-                                            &ScriptureConstant::prop_one,
-                                            &ScriptureConstant::prop_ten,
-                                            &ScriptureConstant::propid,
-                                            &ScriptureConstant::wuxuejuanmaxlevel,
-                                            &ScriptureConstant::skillmaxlevel,
-                                            &ScriptureConstant::skillpropid,
-                                            &ScriptureConstant::choukaAudio,
-                                            &ScriptureConstant::defeatAudio,
-                                            &ScriptureConstant::successAudio,
-                                            &ScriptureConstant::wuxingdansuccessaudio};
+  static constexpr auto fields =
+      engine::FieldList<&ScriptureConstant::id, &ScriptureConstant::silver_one,
+                        &ScriptureConstant::silver_ten, &ScriptureConstant::gold_one,
+                        &ScriptureConstant::gold_ten, &ScriptureConstant::prop_one,
+                        &ScriptureConstant::prop_ten, &ScriptureConstant::propid,
+                        &ScriptureConstant::wuxuejuanmaxlevel, &ScriptureConstant::skillmaxlevel,
+                        &ScriptureConstant::skillpropid, &ScriptureConstant::choukaAudio,
+                        &ScriptureConstant::defeatAudio, &ScriptureConstant::successAudio,
+                        &ScriptureConstant::wuxingdansuccessaudio>{};
 };
 
 // One row per level of a suit's passive skill.
@@ -156,21 +141,13 @@ struct ScriptureSkillCfg : Table<ScriptureSkillCfg> {
   static const ScriptureSkillCfg* Find(int32_t skillid, int32_t level);
 
   static constexpr const char* Path = "cfg.ScriptureSkillCfg.oc";
-  static constexpr auto fields = std::tuple{&ScriptureSkillCfg::id,
-                                            &ScriptureSkillCfg::skillid,
-                                            &ScriptureSkillCfg::level,
-                                            &ScriptureSkillCfg::skillexp,
-                                            &ScriptureSkillCfg::PropType,
-                                            &ScriptureSkillCfg::PropValue,
-                                            &ScriptureSkillCfg::PropTypeForclient,
-                                            &ScriptureSkillCfg::PropTypeForclientpinyin,
-                                            &ScriptureSkillCfg::addPhysicalAttack,
-                                            &ScriptureSkillCfg::addMagicAttack,
-                                            &ScriptureSkillCfg::addPhysicalDefence,
-                                            &ScriptureSkillCfg::addMagicDefence,
-                                            &ScriptureSkillCfg::addHealth,
-                                            &ScriptureSkillCfg::addXatk,
-                                            &ScriptureSkillCfg::addXdef};
+  static constexpr auto fields = engine::FieldList<
+      &ScriptureSkillCfg::id, &ScriptureSkillCfg::skillid, &ScriptureSkillCfg::level,
+      &ScriptureSkillCfg::skillexp, &ScriptureSkillCfg::PropType, &ScriptureSkillCfg::PropValue,
+      &ScriptureSkillCfg::PropTypeForclient, &ScriptureSkillCfg::PropTypeForclientpinyin,
+      &ScriptureSkillCfg::addPhysicalAttack, &ScriptureSkillCfg::addMagicAttack,
+      &ScriptureSkillCfg::addPhysicalDefence, &ScriptureSkillCfg::addMagicDefence,
+      &ScriptureSkillCfg::addHealth, &ScriptureSkillCfg::addXatk, &ScriptureSkillCfg::addXdef>{};
 };
 
 struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
@@ -181,9 +158,10 @@ struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
   std::string descpinyin;
   int32_t knowledgelevel = 0;
   static constexpr const char* Path = "cfg.SimPoolExplainCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &SimPoolExplainCfg::id,   &SimPoolExplainCfg::name,       &SimPoolExplainCfg::namepinyin,
-      &SimPoolExplainCfg::desc, &SimPoolExplainCfg::descpinyin, &SimPoolExplainCfg::knowledgelevel};
+  static constexpr auto fields =
+      engine::FieldList<&SimPoolExplainCfg::id, &SimPoolExplainCfg::name,
+                        &SimPoolExplainCfg::namepinyin, &SimPoolExplainCfg::desc,
+                        &SimPoolExplainCfg::descpinyin, &SimPoolExplainCfg::knowledgelevel>{};
 };
 
 // One row per card that a draw can give (the server reports draws by this id).
@@ -196,8 +174,8 @@ struct DrawCardCfg : Table<DrawCardCfg> {
   int32_t quality = 0;
   static constexpr const char* Path = "cfg.DrawCardCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DrawCardCfg::id,         &DrawCardCfg::simpool, &DrawCardCfg::name,
-                 &DrawCardCfg::namepinyin, &DrawCardCfg::propid,  &DrawCardCfg::quality};
+      engine::FieldList<&DrawCardCfg::id, &DrawCardCfg::simpool, &DrawCardCfg::name,
+                        &DrawCardCfg::namepinyin, &DrawCardCfg::propid, &DrawCardCfg::quality>{};
 };
 
 // One row per trial of a martial art at a level.
@@ -214,8 +192,8 @@ struct TrialCfg : Table<TrialCfg> {
 
   static constexpr const char* Path = "cfg.TrialCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TrialCfg::id,       &TrialCfg::wuxueid,  &TrialCfg::minlevel,
-                 &TrialCfg::battleid, &TrialCfg::maindrop, &TrialCfg::minordrop};
+      engine::FieldList<&TrialCfg::id, &TrialCfg::wuxueid, &TrialCfg::minlevel, &TrialCfg::battleid,
+                        &TrialCfg::maindrop, &TrialCfg::minordrop>{};
 };
 
 // One row per level of a scripture volume.
@@ -244,25 +222,15 @@ struct UpgradeWuXueCfg : Table<UpgradeWuXueCfg> {
   static const UpgradeWuXueCfg* Find(int32_t wuxuejuanid, int32_t level);
 
   static constexpr const char* Path = "cfg.UpgradeWuXueCfg.oc";
-  static constexpr auto fields = std::tuple{&UpgradeWuXueCfg::id,
-                                            &UpgradeWuXueCfg::wuxuejuanid,
-                                            &UpgradeWuXueCfg::wuxuejuanname,
-                                            &UpgradeWuXueCfg::wuxuejuannamepinyin,
-                                            &UpgradeWuXueCfg::wuxueid,
-                                            &UpgradeWuXueCfg::level,
-                                            &UpgradeWuXueCfg::propid,
-                                            &UpgradeWuXueCfg::propcount,
-                                            &UpgradeWuXueCfg::currencytype,
-                                            &UpgradeWuXueCfg::currencycount,
-                                            &UpgradeWuXueCfg::successrate,
-                                            &UpgradeWuXueCfg::addPhysicalAttack,
-                                            &UpgradeWuXueCfg::addMagicAttack,
-                                            &UpgradeWuXueCfg::addPhysicalDefence,
-                                            &UpgradeWuXueCfg::addMagicDefence,
-                                            &UpgradeWuXueCfg::addHealth,
-                                            &UpgradeWuXueCfg::addXatk,
-                                            &UpgradeWuXueCfg::addXdef,
-                                            &UpgradeWuXueCfg::addCombat};
+  static constexpr auto fields = engine::FieldList<
+      &UpgradeWuXueCfg::id, &UpgradeWuXueCfg::wuxuejuanid, &UpgradeWuXueCfg::wuxuejuanname,
+      &UpgradeWuXueCfg::wuxuejuannamepinyin, &UpgradeWuXueCfg::wuxueid, &UpgradeWuXueCfg::level,
+      &UpgradeWuXueCfg::propid, &UpgradeWuXueCfg::propcount, &UpgradeWuXueCfg::currencytype,
+      &UpgradeWuXueCfg::currencycount, &UpgradeWuXueCfg::successrate,
+      &UpgradeWuXueCfg::addPhysicalAttack, &UpgradeWuXueCfg::addMagicAttack,
+      &UpgradeWuXueCfg::addPhysicalDefence, &UpgradeWuXueCfg::addMagicDefence,
+      &UpgradeWuXueCfg::addHealth, &UpgradeWuXueCfg::addXatk, &UpgradeWuXueCfg::addXdef,
+      &UpgradeWuXueCfg::addCombat>{};
 };
 
 // One row per knowledge level.
@@ -276,7 +244,7 @@ struct KnowledgeCfg : Table<KnowledgeCfg> {
   static int32_t MaxLevel();
 
   static constexpr const char* Path = "cfg.KnowledgeCfg.oc";
-  static constexpr auto fields = std::tuple{&KnowledgeCfg::level, &KnowledgeCfg::needexp};
+  static constexpr auto fields = engine::FieldList<&KnowledgeCfg::level, &KnowledgeCfg::needexp>{};
 };
 
 // One row per martial art and school.
@@ -302,22 +270,12 @@ struct WuXueCfg : Table<WuXueCfg> {
   static const WuXueCfg* Find(int32_t wuxueid, int32_t profession);
 
   static constexpr const char* Path = "cfg.WuXueCfg.oc";
-  static constexpr auto fields = std::tuple{&WuXueCfg::id,
-                                            &WuXueCfg::wuxueid,
-                                            &WuXueCfg::wuxuename,
-                                            &WuXueCfg::wuxuenamepinyin,
-                                            &WuXueCfg::factionname,
-                                            &WuXueCfg::factionamepinyin,
-                                            &WuXueCfg::knowledgelevel,
-                                            &WuXueCfg::profession,
-                                            &WuXueCfg::addPhysicalAttack,
-                                            &WuXueCfg::addMagicAttack,
-                                            &WuXueCfg::addPhysicalDefence,
-                                            &WuXueCfg::addMagicDefence,
-                                            &WuXueCfg::addHealth,
-                                            &WuXueCfg::addXatk,
-                                            &WuXueCfg::addXdef,
-                                            &WuXueCfg::addCombat};
+  static constexpr auto fields = engine::FieldList<
+      &WuXueCfg::id, &WuXueCfg::wuxueid, &WuXueCfg::wuxuename, &WuXueCfg::wuxuenamepinyin,
+      &WuXueCfg::factionname, &WuXueCfg::factionamepinyin, &WuXueCfg::knowledgelevel,
+      &WuXueCfg::profession, &WuXueCfg::addPhysicalAttack, &WuXueCfg::addMagicAttack,
+      &WuXueCfg::addPhysicalDefence, &WuXueCfg::addMagicDefence, &WuXueCfg::addHealth,
+      &WuXueCfg::addXatk, &WuXueCfg::addXdef, &WuXueCfg::addCombat>{};
 };
 
 // One row per level of a suit of martial arts.
@@ -336,10 +294,10 @@ struct WuXueSuitCfg : Table<WuXueSuitCfg> {
 
   static constexpr const char* Path = "cfg.WuXueSuitCfg.oc";
   static constexpr auto fields =
-      std::tuple{&WuXueSuitCfg::id,          &WuXueSuitCfg::suitid,
-                 &WuXueSuitCfg::suitname,    &WuXueSuitCfg::suitnamepinyin,
-                 &WuXueSuitCfg::wuxueidlist, &WuXueSuitCfg::level,
-                 &WuXueSuitCfg::skillCfgid,  &WuXueSuitCfg::skillMaxlevel};
+      engine::FieldList<&WuXueSuitCfg::id, &WuXueSuitCfg::suitid, &WuXueSuitCfg::suitname,
+                        &WuXueSuitCfg::suitnamepinyin, &WuXueSuitCfg::wuxueidlist,
+                        &WuXueSuitCfg::level, &WuXueSuitCfg::skillCfgid,
+                        &WuXueSuitCfg::skillMaxlevel>{};
 };
 
 // One row per scripture item that can be sold or broken down.
@@ -356,8 +314,9 @@ struct WuxueSellCfg : Table<WuxueSellCfg> {
 
   static constexpr const char* Path = "cfg.WuxueSellCfg.oc";
   static constexpr auto fields =
-      std::tuple{&WuxueSellCfg::id,           &WuxueSellCfg::propid, &WuxueSellCfg::decomposetype,
-                 &WuxueSellCfg::returnsilver, &WuxueSellCfg::itemid, &WuxueSellCfg::itemnum};
+      engine::FieldList<&WuxueSellCfg::id, &WuxueSellCfg::propid, &WuxueSellCfg::decomposetype,
+                        &WuxueSellCfg::returnsilver, &WuxueSellCfg::itemid,
+                        &WuxueSellCfg::itemnum>{};
 };
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -22,7 +23,7 @@ struct SwornSoulPropMaxRate {
   int32_t maxRate = 0;
   int32_t possibility = 0;
   static constexpr auto fields =
-      std::tuple{&SwornSoulPropMaxRate::maxRate, &SwornSoulPropMaxRate::possibility};
+      engine::FieldList<&SwornSoulPropMaxRate::maxRate, &SwornSoulPropMaxRate::possibility>{};
 };
 
 // A single row of chat cooldowns (readers take the first row in file order).
@@ -36,8 +37,8 @@ struct ChatCDCfg : Table<ChatCDCfg> {
   static const ChatCDCfg* First();
 
   static constexpr const char* Path = "cfg.ChatCDCfg.oc";
-  static constexpr auto fields = std::tuple{&ChatCDCfg::id, &ChatCDCfg::worldRoom,
-                                            &ChatCDCfg::factionRoom, &ChatCDCfg::channel};
+  static constexpr auto fields = engine::FieldList<&ChatCDCfg::id, &ChatCDCfg::worldRoom,
+                                                   &ChatCDCfg::factionRoom, &ChatCDCfg::channel>{};
 };
 
 // A single row of chat limits (readers take the first row in file order).
@@ -55,12 +56,10 @@ struct ChatCfg : Table<ChatCfg> {
   static bool IsWorldRoom(const ChatCfg& chat, int32_t room);
 
   static constexpr const char* Path = "cfg.ChatCfg.oc";
-  static constexpr auto fields = std::tuple{&ChatCfg::id,
-                                            &ChatCfg::chatRoomMaxPlayer,
-                                            &ChatCfg::worldRoomNum,
-                                            &ChatCfg::factionRoomNum,
-                                            &ChatCfg::chatChannelMaxMessage,
-                                            &ChatCfg::privateChatMaxNum};
+  static constexpr auto fields =
+      engine::FieldList<&ChatCfg::id, &ChatCfg::chatRoomMaxPlayer, &ChatCfg::worldRoomNum,
+                        &ChatCfg::factionRoomNum, &ChatCfg::chatChannelMaxMessage,
+                        &ChatCfg::privateChatMaxNum>{};
 };
 
 struct ChatRoom : Table<ChatRoom> {
@@ -68,7 +67,8 @@ struct ChatRoom : Table<ChatRoom> {
   std::string name;
   std::string namePinYin;
   static constexpr const char* Path = "cfg.ChatRoom.oc";
-  static constexpr auto fields = std::tuple{&ChatRoom::id, &ChatRoom::name, &ChatRoom::namePinYin};
+  static constexpr auto fields =
+      engine::FieldList<&ChatRoom::id, &ChatRoom::name, &ChatRoom::namePinYin>{};
 };
 
 // One row per faction level.
@@ -84,8 +84,8 @@ struct FactionCfg : Table<FactionCfg> {
 
   static constexpr const char* Path = "cfg.FactionCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FactionCfg::id, &FactionCfg::level, &FactionCfg::levelUpBoom,
-                 &FactionCfg::maxPeople, &FactionCfg::LivingSkill};
+      engine::FieldList<&FactionCfg::id, &FactionCfg::level, &FactionCfg::levelUpBoom,
+                        &FactionCfg::maxPeople, &FactionCfg::LivingSkill>{};
 };
 
 // One row per faction post.
@@ -106,17 +106,11 @@ struct FactionManagerCfg : Table<FactionManagerCfg> {
   static const FactionManagerCfg* ByJob(int32_t factionJob);
 
   static constexpr const char* Path = "cfg.FactionManagerCfg.oc";
-  static constexpr auto fields = std::tuple{&FactionManagerCfg::id,
-                                            &FactionManagerCfg::factionJob,
-                                            &FactionManagerCfg::jobLevel,
-                                            &FactionManagerCfg::appointLevel,
-                                            &FactionManagerCfg::jobPeopleNumber,
-                                            &FactionManagerCfg::agreeJion,
-                                            &FactionManagerCfg::kick,
-                                            &FactionManagerCfg::sendNotice,
-                                            &FactionManagerCfg::sendMail,
-                                            &FactionManagerCfg::name,
-                                            &FactionManagerCfg::namePinyin};
+  static constexpr auto fields = engine::FieldList<
+      &FactionManagerCfg::id, &FactionManagerCfg::factionJob, &FactionManagerCfg::jobLevel,
+      &FactionManagerCfg::appointLevel, &FactionManagerCfg::jobPeopleNumber,
+      &FactionManagerCfg::agreeJion, &FactionManagerCfg::kick, &FactionManagerCfg::sendNotice,
+      &FactionManagerCfg::sendMail, &FactionManagerCfg::name, &FactionManagerCfg::namePinyin>{};
 };
 
 // One row per first part and per second part of a suggested faction name.
@@ -125,8 +119,8 @@ struct FactionName1Cfg : Table<FactionName1Cfg> {
   std::string content;
   std::string pinyin;
   static constexpr const char* Path = "cfg.FactionName1Cfg.oc";
-  static constexpr auto fields =
-      std::tuple{&FactionName1Cfg::id, &FactionName1Cfg::content, &FactionName1Cfg::pinyin};
+  static constexpr auto fields = engine::FieldList<&FactionName1Cfg::id, &FactionName1Cfg::content,
+                                                   &FactionName1Cfg::pinyin>{};
 };
 
 // One row per first part and per second part of a suggested faction name.
@@ -135,8 +129,8 @@ struct FactionName2Cfg : Table<FactionName2Cfg> {
   std::string content;
   std::string pinyin;
   static constexpr const char* Path = "cfg.FactionName2Cfg.oc";
-  static constexpr auto fields =
-      std::tuple{&FactionName2Cfg::id, &FactionName2Cfg::content, &FactionName2Cfg::pinyin};
+  static constexpr auto fields = engine::FieldList<&FactionName2Cfg::id, &FactionName2Cfg::content,
+                                                   &FactionName2Cfg::pinyin>{};
 };
 
 // A single row of constants of the faction banquet quiz (readers take the first row in file order).
@@ -153,13 +147,11 @@ struct FactionAnswerCfg : Table<FactionAnswerCfg> {
   static const FactionAnswerCfg* First();
 
   static constexpr const char* Path = "cfg.FactionAnswerCfg.oc";
-  static constexpr auto fields = std::tuple{&FactionAnswerCfg::id,
-                                            &FactionAnswerCfg::beginWaitTime,
-                                            &FactionAnswerCfg::questionNumber,
-                                            &FactionAnswerCfg::chatTime,
-                                            &FactionAnswerCfg::answerTime,
-                                            &FactionAnswerCfg::waitTime,
-                                            &FactionAnswerCfg::liveness};
+  static constexpr auto fields =
+      engine::FieldList<&FactionAnswerCfg::id, &FactionAnswerCfg::beginWaitTime,
+                        &FactionAnswerCfg::questionNumber, &FactionAnswerCfg::chatTime,
+                        &FactionAnswerCfg::answerTime, &FactionAnswerCfg::waitTime,
+                        &FactionAnswerCfg::liveness>{};
 };
 
 // One row per activity of a newly created faction.
@@ -167,8 +159,8 @@ struct CreateFactionActivityCfg : Table<CreateFactionActivityCfg> {
   int32_t activity_id = 0;
   std::string activity_name;
   static constexpr const char* Path = "cfg.CreateFactionActivityCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&CreateFactionActivityCfg::activity_id, &CreateFactionActivityCfg::activity_name};
+  static constexpr auto fields = engine::FieldList<&CreateFactionActivityCfg::activity_id,
+                                                   &CreateFactionActivityCfg::activity_name>{};
 };
 
 struct MarryCfg : Table<MarryCfg> {
@@ -198,27 +190,15 @@ struct MarryCfg : Table<MarryCfg> {
   static const MarryCfg* Settings();
 
   static constexpr const char* Path = "cfg.MarryCfg.oc";
-  static constexpr auto fields = std::tuple{&MarryCfg::id,
-                                            &MarryCfg::marryLevel,
-                                            &MarryCfg::mapId,
-                                            &MarryCfg::ringId,
-                                            &MarryCfg::weedingWaitTime,
-                                            &MarryCfg::weedingBannedTime,
-                                            &MarryCfg::weedingDuration,
-                                            &MarryCfg::logicTreeId,
-                                            &MarryCfg::provideCandySilver,
-                                            &MarryCfg::mostCandyTimes,
-                                            &MarryCfg::getItem,
-                                            &MarryCfg::gift1,
-                                            &MarryCfg::gift2,
-                                            &MarryCfg::gift3,
-                                            &MarryCfg::mostGiftTimes,
-                                            &MarryCfg::mostSilverAmount,
-                                            &MarryCfg::divorceFee,
-                                            &MarryCfg::divorceCD,
-                                            &MarryCfg::singleDivorceTime,
-                                            &MarryCfg::mostRoleGainCandy,
-                                            &MarryCfg::broadcastLeave};
+  static constexpr auto fields =
+      engine::FieldList<&MarryCfg::id, &MarryCfg::marryLevel, &MarryCfg::mapId, &MarryCfg::ringId,
+                        &MarryCfg::weedingWaitTime, &MarryCfg::weedingBannedTime,
+                        &MarryCfg::weedingDuration, &MarryCfg::logicTreeId,
+                        &MarryCfg::provideCandySilver, &MarryCfg::mostCandyTimes,
+                        &MarryCfg::getItem, &MarryCfg::gift1, &MarryCfg::gift2, &MarryCfg::gift3,
+                        &MarryCfg::mostGiftTimes, &MarryCfg::mostSilverAmount,
+                        &MarryCfg::divorceFee, &MarryCfg::divorceCD, &MarryCfg::singleDivorceTime,
+                        &MarryCfg::mostRoleGainCandy, &MarryCfg::broadcastLeave>{};
 };
 
 // One row per sound of the wedding ceremony, with ids 1 up to the number of rows.
@@ -230,8 +210,8 @@ struct MarryTimeCfg : Table<MarryTimeCfg> {
   int32_t playTime = 0;
   static constexpr const char* Path = "cfg.MarryTimeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MarryTimeCfg::id, &MarryTimeCfg::audioId, &MarryTimeCfg::delayTime,
-                 &MarryTimeCfg::audioTime, &MarryTimeCfg::playTime};
+      engine::FieldList<&MarryTimeCfg::id, &MarryTimeCfg::audioId, &MarryTimeCfg::delayTime,
+                        &MarryTimeCfg::audioTime, &MarryTimeCfg::playTime>{};
 };
 
 struct MarryAgeCfg : Table<MarryAgeCfg> {
@@ -245,8 +225,9 @@ struct MarryAgeCfg : Table<MarryAgeCfg> {
   static const MarryAgeCfg* ForDays(int32_t days);
 
   static constexpr const char* Path = "cfg.MarryAgeCfg.oc";
-  static constexpr auto fields = std::tuple{&MarryAgeCfg::id, &MarryAgeCfg::days,
-                                            &MarryAgeCfg::ageName, &MarryAgeCfg::ageNamePinYin};
+  static constexpr auto fields =
+      engine::FieldList<&MarryAgeCfg::id, &MarryAgeCfg::days, &MarryAgeCfg::ageName,
+                        &MarryAgeCfg::ageNamePinYin>{};
 };
 
 // A single row of spouse interaction constants (readers take the first row in file order).
@@ -265,15 +246,10 @@ struct SpouseCfg : Table<SpouseCfg> {
   static const SpouseCfg* First();
 
   static constexpr const char* Path = "cfg.SpouseCfg.oc";
-  static constexpr auto fields = std::tuple{&SpouseCfg::id,
-                                            &SpouseCfg::sendFlowersItemid,
-                                            &SpouseCfg::sendFlowersTimes,
-                                            &SpouseCfg::sendFlowersAudio,
-                                            &SpouseCfg::hugItemid,
-                                            &SpouseCfg::hugAudio,
-                                            &SpouseCfg::kissItemid,
-                                            &SpouseCfg::kissAudio,
-                                            &SpouseCfg::intimacyLimit};
+  static constexpr auto fields =
+      engine::FieldList<&SpouseCfg::id, &SpouseCfg::sendFlowersItemid, &SpouseCfg::sendFlowersTimes,
+                        &SpouseCfg::sendFlowersAudio, &SpouseCfg::hugItemid, &SpouseCfg::hugAudio,
+                        &SpouseCfg::kissItemid, &SpouseCfg::kissAudio, &SpouseCfg::intimacyLimit>{};
 };
 
 // One row per intimacy tier, in ascending order.
@@ -301,14 +277,11 @@ struct IntimacyCfg : Table<IntimacyCfg> {
   static Bonus MarriedBonus(int64_t intimacy, int64_t intimacyLimit);
 
   static constexpr const char* Path = "cfg.IntimacyCfg.oc";
-  static constexpr auto fields = std::tuple{&IntimacyCfg::id,
-                                            &IntimacyCfg::intimacyMin,
-                                            &IntimacyCfg::intimacyMax,
-                                            &IntimacyCfg::addHealth,
-                                            &IntimacyCfg::addPhysicalAttack,
-                                            &IntimacyCfg::addMagicAttack,
-                                            &IntimacyCfg::addPhysicalDefence,
-                                            &IntimacyCfg::addMagicDefence};
+  static constexpr auto fields =
+      engine::FieldList<&IntimacyCfg::id, &IntimacyCfg::intimacyMin, &IntimacyCfg::intimacyMax,
+                        &IntimacyCfg::addHealth, &IntimacyCfg::addPhysicalAttack,
+                        &IntimacyCfg::addMagicAttack, &IntimacyCfg::addPhysicalDefence,
+                        &IntimacyCfg::addMagicDefence>{};
 };
 
 // A single row of sworn-brotherhood constants (readers take the first row in file order).
@@ -325,13 +298,10 @@ struct SwornConstCfg : Table<SwornConstCfg> {
   static const SwornConstCfg* First();
 
   static constexpr const char* Path = "cfg.SwornConstCfg.oc";
-  static constexpr auto fields = std::tuple{&SwornConstCfg::id,
-                                            &SwornConstCfg::npcId,
-                                            &SwornConstCfg::swornAudioCfgId,
-                                            &SwornConstCfg::relieveAudioCfgId,
-                                            &SwornConstCfg::refreshSwornSoulAudioCfgId,
-                                            &SwornConstCfg::saveSwornSoulAudioCfgId,
-                                            &SwornConstCfg::upgradeCourageAudioCfgId};
+  static constexpr auto fields = engine::FieldList<
+      &SwornConstCfg::id, &SwornConstCfg::npcId, &SwornConstCfg::swornAudioCfgId,
+      &SwornConstCfg::relieveAudioCfgId, &SwornConstCfg::refreshSwornSoulAudioCfgId,
+      &SwornConstCfg::saveSwornSoulAudioCfgId, &SwornConstCfg::upgradeCourageAudioCfgId>{};
 };
 
 // One row per level of a sworn brotherhood, with ids 1 up to the number of rows; the number of rows
@@ -353,11 +323,11 @@ struct SwornLevelCfg : Table<SwornLevelCfg> {
   int32_t xuandef = 0;
   static constexpr const char* Path = "cfg.SwornLevelCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SwornLevelCfg::id,       &SwornLevelCfg::oneTotal, &SwornLevelCfg::maxTotalPast,
-                 &SwornLevelCfg::itemId1,  &SwornLevelCfg::itemNum1, &SwornLevelCfg::itemId2,
-                 &SwornLevelCfg::itemNum2, &SwornLevelCfg::hp,       &SwornLevelCfg::patk,
-                 &SwornLevelCfg::matk,     &SwornLevelCfg::pdef,     &SwornLevelCfg::mdef,
-                 &SwornLevelCfg::xuanatk,  &SwornLevelCfg::xuandef};
+      engine::FieldList<&SwornLevelCfg::id, &SwornLevelCfg::oneTotal, &SwornLevelCfg::maxTotalPast,
+                        &SwornLevelCfg::itemId1, &SwornLevelCfg::itemNum1, &SwornLevelCfg::itemId2,
+                        &SwornLevelCfg::itemNum2, &SwornLevelCfg::hp, &SwornLevelCfg::patk,
+                        &SwornLevelCfg::matk, &SwornLevelCfg::pdef, &SwornLevelCfg::mdef,
+                        &SwornLevelCfg::xuanatk, &SwornLevelCfg::xuandef>{};
 };
 
 // One row per sworn soul (the player's sworn soul is the row whose id the server sends).
@@ -368,8 +338,9 @@ struct SwornCfg : Table<SwornCfg> {
   int32_t courageType = 0;
   float oneArg = 0;
   static constexpr const char* Path = "cfg.SwornCfg.oc";
-  static constexpr auto fields = std::tuple{&SwornCfg::id, &SwornCfg::name, &SwornCfg::namePinyin,
-                                            &SwornCfg::courageType, &SwornCfg::oneArg};
+  static constexpr auto fields =
+      engine::FieldList<&SwornCfg::id, &SwornCfg::name, &SwornCfg::namePinyin,
+                        &SwornCfg::courageType, &SwornCfg::oneArg>{};
 };
 
 // One row per courage.
@@ -382,9 +353,9 @@ struct SwornSoulCourageCfg : Table<SwornSoulCourageCfg> {
   int32_t courageType = 0;
   static constexpr const char* Path = "cfg.SwornSoulCourageCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SwornSoulCourageCfg::id,         &SwornSoulCourageCfg::name,
-                 &SwornSoulCourageCfg::namePinyin, &SwornSoulCourageCfg::desc,
-                 &SwornSoulCourageCfg::descPinyin, &SwornSoulCourageCfg::courageType};
+      engine::FieldList<&SwornSoulCourageCfg::id, &SwornSoulCourageCfg::name,
+                        &SwornSoulCourageCfg::namePinyin, &SwornSoulCourageCfg::desc,
+                        &SwornSoulCourageCfg::descPinyin, &SwornSoulCourageCfg::courageType>{};
 };
 
 // One row per courage and level.
@@ -402,9 +373,10 @@ struct SwornSoulCourageUpgradeCfg : Table<SwornSoulCourageUpgradeCfg> {
 
   static constexpr const char* Path = "cfg.SwornSoulCourageUpgradeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&SwornSoulCourageUpgradeCfg::id,      &SwornSoulCourageUpgradeCfg::courageId,
-                 &SwornSoulCourageUpgradeCfg::level,   &SwornSoulCourageUpgradeCfg::itemCfgId,
-                 &SwornSoulCourageUpgradeCfg::itemNum, &SwornSoulCourageUpgradeCfg::addProp};
+      engine::FieldList<&SwornSoulCourageUpgradeCfg::id, &SwornSoulCourageUpgradeCfg::courageId,
+                        &SwornSoulCourageUpgradeCfg::level, &SwornSoulCourageUpgradeCfg::itemCfgId,
+                        &SwornSoulCourageUpgradeCfg::itemNum,
+                        &SwornSoulCourageUpgradeCfg::addProp>{};
 };
 
 // One row per kind of property that a sworn soul can roll.
@@ -428,19 +400,14 @@ struct SwornSoulRandomPropertyCfg : Table<SwornSoulRandomPropertyCfg> {
   static int32_t HighestRate(const SwornSoulRandomPropertyCfg& row);
 
   static constexpr const char* Path = "cfg.SwornSoulRandomPropertyCfg.oc";
-  static constexpr auto fields = std::tuple{&SwornSoulRandomPropertyCfg::id,
-                                            &SwornSoulRandomPropertyCfg::propertyName,
-                                            &SwornSoulRandomPropertyCfg::propertyNamePinyin,
-                                            &SwornSoulRandomPropertyCfg::isPercent,
-                                            &SwornSoulRandomPropertyCfg::propertyTypes,
-                                            &SwornSoulRandomPropertyCfg::modelType,
-                                            &SwornSoulRandomPropertyCfg::scriptureWuxueId,
-                                            &SwornSoulRandomPropertyCfg::effectType,
-                                            &SwornSoulRandomPropertyCfg::effectTargetName,
-                                            &SwornSoulRandomPropertyCfg::effectTargetPinyin,
-                                            &SwornSoulRandomPropertyCfg::effectName,
-                                            &SwornSoulRandomPropertyCfg::effectPinyin,
-                                            &SwornSoulRandomPropertyCfg::maxRatePossibly};
+  static constexpr auto fields = engine::FieldList<
+      &SwornSoulRandomPropertyCfg::id, &SwornSoulRandomPropertyCfg::propertyName,
+      &SwornSoulRandomPropertyCfg::propertyNamePinyin, &SwornSoulRandomPropertyCfg::isPercent,
+      &SwornSoulRandomPropertyCfg::propertyTypes, &SwornSoulRandomPropertyCfg::modelType,
+      &SwornSoulRandomPropertyCfg::scriptureWuxueId, &SwornSoulRandomPropertyCfg::effectType,
+      &SwornSoulRandomPropertyCfg::effectTargetName,
+      &SwornSoulRandomPropertyCfg::effectTargetPinyin, &SwornSoulRandomPropertyCfg::effectName,
+      &SwornSoulRandomPropertyCfg::effectPinyin, &SwornSoulRandomPropertyCfg::maxRatePossibly>{};
 };
 
 }  // namespace cfg

@@ -105,7 +105,7 @@ struct Table {
   // nothing older to protect). A repeated key is such a bad row.
   static void Load(const Bytes& bytes) {
     using FirstField =
-        std::remove_cvref_t<decltype(std::declval<Row&>().*std::get<0>(Row::fields))>;
+        std::remove_cvref_t<decltype(std::declval<Row&>().*engine::field<0>(Row::fields))>;
     static_assert(std::is_same_v<FirstField, Key>, "the key of a table is its first field");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw TableError("file too large");
     (void)&resetEntry_;
@@ -133,7 +133,7 @@ struct Table {
         Row& row = rows->Add(room);
         Share::read_value(in, row);
         RowPtr ptr(rows, &row);
-        const Key& key = row.*std::get<0>(Row::fields);
+        const Key& key = row.*engine::field<0>(Row::fields);
         if (ascending && !map->empty() && !(map->LastKey() < key)) {
           if (!(key < map->LastKey())) throw TableError("duplicate key : " + detail::KeyText(key));
           ascending = false;
@@ -188,7 +188,7 @@ struct Table {
   // holds the rows before it, and that key is returned.
   static std::optional<Key> KeyOrder(List& list, Map& map) {
     auto keyOf = [&list](std::uint32_t i) -> const Key& {
-      return (*list[i]).*std::get<0>(Row::fields);
+      return (*list[i]).*engine::field<0>(Row::fields);
     };
     std::vector<std::uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);
@@ -205,7 +205,7 @@ struct Table {
     }
     map.clear();
     map.reserve(list.size());
-    for (const auto& row : list) map.Append((*row).*std::get<0>(Row::fields), row);
+    for (const auto& row : list) map.Append((*row).*engine::field<0>(Row::fields), row);
     map.Sort();
     return repeat;
   }

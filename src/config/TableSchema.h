@@ -64,8 +64,8 @@ namespace detail {
 template <class R, std::size_t... I>
 void AddFields(Schema& schema, std::index_sequence<I...>) {
   (schema.fields.push_back(SchemaField{
-       MemberNameOf<std::get<I>(R::fields)>(),
-       SchemaOf<std::remove_cvref_t<decltype(std::declval<R&>().*std::get<I>(R::fields))>>()}),
+       MemberNameOf<engine::field<I>(R::fields)>(),
+       SchemaOf<std::remove_cvref_t<decltype(std::declval<R&>().*engine::field<I>(R::fields))>>()}),
    ...);
 }
 }  // namespace detail
@@ -94,7 +94,8 @@ std::shared_ptr<const Schema> SchemaOf() {
     s->kind = FieldKind::Record;
     s->typeName = detail::TypeName<T>();
     s->wireSize = Share::wire_min_size<T>();
-    detail::AddFields<T>(*s, std::make_index_sequence<std::tuple_size_v<decltype(T::fields)>>{});
+    detail::AddFields<T>(*s,
+                         std::make_index_sequence<engine::field_count_v<decltype(T::fields)>>{});
     return s;
   }
 }

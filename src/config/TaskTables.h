@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -23,20 +24,20 @@ struct TaskCollectThing {
   int32_t id = 0;
   int32_t num = 0;
   static constexpr auto fields =
-      std::tuple{&TaskCollectThing::type, &TaskCollectThing::id, &TaskCollectThing::num};
+      engine::FieldList<&TaskCollectThing::type, &TaskCollectThing::id, &TaskCollectThing::num>{};
 };
 
 struct MonsterCfgIdNum {
   int32_t id = 0;
   int32_t num = 0;
-  static constexpr auto fields = std::tuple{&MonsterCfgIdNum::id, &MonsterCfgIdNum::num};
+  static constexpr auto fields = engine::FieldList<&MonsterCfgIdNum::id, &MonsterCfgIdNum::num>{};
 };
 
 struct Menu {
   std::string menu;
   std::string hint;
   std::string hintPinyin;
-  static constexpr auto fields = std::tuple{&Menu::menu, &Menu::hint, &Menu::hintPinyin};
+  static constexpr auto fields = engine::FieldList<&Menu::menu, &Menu::hint, &Menu::hintPinyin>{};
 };
 
 struct TaskBoss {
@@ -44,7 +45,7 @@ struct TaskBoss {
   std::string name;
   std::string pinyin;
   static constexpr auto fields =
-      std::tuple{&TaskBoss::taskCfgId, &TaskBoss::name, &TaskBoss::pinyin};
+      engine::FieldList<&TaskBoss::taskCfgId, &TaskBoss::name, &TaskBoss::pinyin>{};
 };
 
 struct TrailNode {
@@ -53,16 +54,16 @@ struct TrailNode {
   float z = 0;
   int32_t stayTime = 0;
   float speed = 0;
-  static constexpr auto fields = std::tuple{&TrailNode::x, &TrailNode::y, &TrailNode::z,
-                                            &TrailNode::stayTime, &TrailNode::speed};
+  static constexpr auto fields = engine::FieldList<&TrailNode::x, &TrailNode::y, &TrailNode::z,
+                                                   &TrailNode::stayTime, &TrailNode::speed>{};
 };
 
 struct LogicTreeOption {
   int32_t id = 0;
   std::string content;
   std::string pinyin;
-  static constexpr auto fields =
-      std::tuple{&LogicTreeOption::id, &LogicTreeOption::content, &LogicTreeOption::pinyin};
+  static constexpr auto fields = engine::FieldList<&LogicTreeOption::id, &LogicTreeOption::content,
+                                                   &LogicTreeOption::pinyin>{};
 };
 
 // . Its parts are played in this order, each skipped when empty or 0: wait beforeBlankTime, play
@@ -77,21 +78,18 @@ struct GuideTips {
   int32_t afterAudioCfgId = 0;
   int32_t beforeBlankTime = 0;
   int32_t afterBlankTime = 0;
-  static constexpr auto fields = std::tuple{&GuideTips::tips,
-                                            &GuideTips::pinyin,
-                                            &GuideTips::priority,
-                                            &GuideTips::dodge,
-                                            &GuideTips::beforeAudioCfgId,
-                                            &GuideTips::afterAudioCfgId,
-                                            &GuideTips::beforeBlankTime,
-                                            &GuideTips::afterBlankTime};
+  static constexpr auto fields =
+      engine::FieldList<&GuideTips::tips, &GuideTips::pinyin, &GuideTips::priority,
+                        &GuideTips::dodge, &GuideTips::beforeAudioCfgId,
+                        &GuideTips::afterAudioCfgId, &GuideTips::beforeBlankTime,
+                        &GuideTips::afterBlankTime>{};
 };
 
 struct StrategySubCategory {
   std::string name;
   std::string namePinYin;
   static constexpr auto fields =
-      std::tuple{&StrategySubCategory::name, &StrategySubCategory::namePinYin};
+      engine::FieldList<&StrategySubCategory::name, &StrategySubCategory::namePinYin>{};
 };
 
 // One row per task.
@@ -126,35 +124,16 @@ struct TaskCfg : Table<TaskCfg> {
   int32_t guideNavTime = 0;
   bool ifForceGuideNav = false;
   static constexpr const char* Path = "cfg.TaskCfg.oc";
-  static constexpr auto fields = std::tuple{&TaskCfg::id,
-                                            &TaskCfg::name,
-                                            &TaskCfg::pinyin,
-                                            &TaskCfg::type,
-                                            &TaskCfg::triggerType,
-                                            &TaskCfg::beginNpcCfgId,
-                                            &TaskCfg::endNpcId,
-                                            &TaskCfg::beginSpotCfgId,
-                                            &TaskCfg::acceptLevel,
-                                            &TaskCfg::costTime,
-                                            &TaskCfg::allowTeam,
-                                            &TaskCfg::finishTeleportSpotCfgId,
-                                            &TaskCfg::skipAcceptTips,
-                                            &TaskCfg::skipFinishTips,
-                                            &TaskCfg::acceptNavSpotCfgId,
-                                            &TaskCfg::navType,
-                                            &TaskCfg::navNpcCfgId,
-                                            &TaskCfg::navSpotCfgId,
-                                            &TaskCfg::descText,
-                                            &TaskCfg::descPinyin,
-                                            &TaskCfg::endConditionCfgId,
-                                            &TaskCfg::beginLogicTreeCfgId,
-                                            &TaskCfg::middleLogicTreeCfgId,
-                                            &TaskCfg::endLogicTreeCfgId,
-                                            &TaskCfg::dropMainCfgId,
-                                            &TaskCfg::crushCost,
-                                            &TaskCfg::ifGuideNav,
-                                            &TaskCfg::guideNavTime,
-                                            &TaskCfg::ifForceGuideNav};
+  static constexpr auto fields = engine::FieldList<
+      &TaskCfg::id, &TaskCfg::name, &TaskCfg::pinyin, &TaskCfg::type, &TaskCfg::triggerType,
+      &TaskCfg::beginNpcCfgId, &TaskCfg::endNpcId, &TaskCfg::beginSpotCfgId, &TaskCfg::acceptLevel,
+      &TaskCfg::costTime, &TaskCfg::allowTeam, &TaskCfg::finishTeleportSpotCfgId,
+      &TaskCfg::skipAcceptTips, &TaskCfg::skipFinishTips, &TaskCfg::acceptNavSpotCfgId,
+      &TaskCfg::navType, &TaskCfg::navNpcCfgId, &TaskCfg::navSpotCfgId, &TaskCfg::descText,
+      &TaskCfg::descPinyin, &TaskCfg::endConditionCfgId, &TaskCfg::beginLogicTreeCfgId,
+      &TaskCfg::middleLogicTreeCfgId, &TaskCfg::endLogicTreeCfgId, &TaskCfg::dropMainCfgId,
+      &TaskCfg::crushCost, &TaskCfg::ifGuideNav, &TaskCfg::guideNavTime,
+      &TaskCfg::ifForceGuideNav>{};
 };
 
 // One row per set of end conditions of a task.
@@ -170,16 +149,12 @@ struct EndConditionCfg : Table<EndConditionCfg> {
   std::vector<MonsterCfgIdNum> listKillMonsterCfgIdNum;
   int32_t menPai = 0;
   static constexpr const char* Path = "cfg.EndConditionCfg.oc";
-  static constexpr auto fields = std::tuple{&EndConditionCfg::id,
-                                            &EndConditionCfg::ownItemCfgIdNum,
-                                            &EndConditionCfg::spotCfgId,
-                                            &EndConditionCfg::listBuddyCfgId,
-                                            &EndConditionCfg::leastLevel,
-                                            &EndConditionCfg::skillCfgIdLevel,
-                                            &EndConditionCfg::battleCfgId,
-                                            &EndConditionCfg::listCollectThing,
-                                            &EndConditionCfg::listKillMonsterCfgIdNum,
-                                            &EndConditionCfg::menPai};
+  static constexpr auto fields =
+      engine::FieldList<&EndConditionCfg::id, &EndConditionCfg::ownItemCfgIdNum,
+                        &EndConditionCfg::spotCfgId, &EndConditionCfg::listBuddyCfgId,
+                        &EndConditionCfg::leastLevel, &EndConditionCfg::skillCfgIdLevel,
+                        &EndConditionCfg::battleCfgId, &EndConditionCfg::listCollectThing,
+                        &EndConditionCfg::listKillMonsterCfgIdNum, &EndConditionCfg::menPai>{};
 };
 
 // One row per task-boss activity (a menu of task bosses).
@@ -190,9 +165,10 @@ struct TaskBossActivityCfg : Table<TaskBossActivityCfg> {
   Menu bossMenu;
   std::vector<TaskBoss> listTaskBoss;
   static constexpr const char* Path = "cfg.TaskBossActivityCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &TaskBossActivityCfg::id, &TaskBossActivityCfg::name, &TaskBossActivityCfg::listMenu,
-      &TaskBossActivityCfg::bossMenu, &TaskBossActivityCfg::listTaskBoss};
+  static constexpr auto fields =
+      engine::FieldList<&TaskBossActivityCfg::id, &TaskBossActivityCfg::name,
+                        &TaskBossActivityCfg::listMenu, &TaskBossActivityCfg::bossMenu,
+                        &TaskBossActivityCfg::listTaskBoss>{};
 };
 
 // One row per task boss.
@@ -207,10 +183,11 @@ struct TaskBossCfg : Table<TaskBossCfg> {
   int32_t cd = 0;
   int32_t killCDCost = 0;
   static constexpr const char* Path = "cfg.TaskBossCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &TaskBossCfg::id,        &TaskBossCfg::name,       &TaskBossCfg::pinyin,
-      &TaskBossCfg::desc,      &TaskBossCfg::descPinyin, &TaskBossCfg::taskBossGroupCfgId,
-      &TaskBossCfg::spotCfgId, &TaskBossCfg::cd,         &TaskBossCfg::killCDCost};
+  static constexpr auto fields =
+      engine::FieldList<&TaskBossCfg::id, &TaskBossCfg::name, &TaskBossCfg::pinyin,
+                        &TaskBossCfg::desc, &TaskBossCfg::descPinyin,
+                        &TaskBossCfg::taskBossGroupCfgId, &TaskBossCfg::spotCfgId, &TaskBossCfg::cd,
+                        &TaskBossCfg::killCDCost>{};
 };
 
 // One row per boss group.
@@ -219,8 +196,9 @@ struct TaskBossGroupCfg : Table<TaskBossGroupCfg> {
   int32_t taskCfgId = 0;
   int32_t finishTaskTimes = 0;
   static constexpr const char* Path = "cfg.TaskBossGroupCfg.oc";
-  static constexpr auto fields = std::tuple{&TaskBossGroupCfg::id, &TaskBossGroupCfg::taskCfgId,
-                                            &TaskBossGroupCfg::finishTaskTimes};
+  static constexpr auto fields =
+      engine::FieldList<&TaskBossGroupCfg::id, &TaskBossGroupCfg::taskCfgId,
+                        &TaskBossGroupCfg::finishTaskTimes>{};
 };
 
 // One row per audio plot (a scripted scene of sounds and spoken text).
@@ -233,9 +211,9 @@ struct PlotCfg : Table<PlotCfg> {
   int32_t loadMapCfgId = 0;
   std::vector<int32_t> listPhases;
   static constexpr const char* Path = "cfg.PlotCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &PlotCfg::id,         &PlotCfg::name,         &PlotCfg::namePinyin, &PlotCfg::enterMapCfgId,
-      &PlotCfg::audioCfgId, &PlotCfg::loadMapCfgId, &PlotCfg::listPhases};
+  static constexpr auto fields =
+      engine::FieldList<&PlotCfg::id, &PlotCfg::name, &PlotCfg::namePinyin, &PlotCfg::enterMapCfgId,
+                        &PlotCfg::audioCfgId, &PlotCfg::loadMapCfgId, &PlotCfg::listPhases>{};
 };
 
 // One row per plot phase.
@@ -252,10 +230,10 @@ struct PlotPhaseCfg : Table<PlotPhaseCfg> {
   std::string pinyin;
   static constexpr const char* Path = "cfg.PlotPhaseCfg.oc";
   static constexpr auto fields =
-      std::tuple{&PlotPhaseCfg::id,           &PlotPhaseCfg::audioCfgId, &PlotPhaseCfg::startTime,
-                 &PlotPhaseCfg::endTime,      &PlotPhaseCfg::fadeinTime, &PlotPhaseCfg::fadeoutTime,
-                 &PlotPhaseCfg::audioTrailId, &PlotPhaseCfg::earTrailId, &PlotPhaseCfg::text,
-                 &PlotPhaseCfg::pinyin};
+      engine::FieldList<&PlotPhaseCfg::id, &PlotPhaseCfg::audioCfgId, &PlotPhaseCfg::startTime,
+                        &PlotPhaseCfg::endTime, &PlotPhaseCfg::fadeinTime,
+                        &PlotPhaseCfg::fadeoutTime, &PlotPhaseCfg::audioTrailId,
+                        &PlotPhaseCfg::earTrailId, &PlotPhaseCfg::text, &PlotPhaseCfg::pinyin>{};
 };
 
 // One row per sound trail of the audio plots.
@@ -266,8 +244,9 @@ struct TrailCfg : Table<TrailCfg> {
   int32_t trailMode = 0;
   std::vector<TrailNode> listNodes;
   static constexpr const char* Path = "cfg.TrailCfg.oc";
-  static constexpr auto fields = std::tuple{&TrailCfg::id, &TrailCfg::trailType, &TrailCfg::times,
-                                            &TrailCfg::trailMode, &TrailCfg::listNodes};
+  static constexpr auto fields =
+      engine::FieldList<&TrailCfg::id, &TrailCfg::trailType, &TrailCfg::times, &TrailCfg::trailMode,
+                        &TrailCfg::listNodes>{};
 };
 
 // One row per node of a dialogue tree.
@@ -291,24 +270,13 @@ struct LogicTreeCfg : Table<LogicTreeCfg> {
   int32_t leadToTaskCfgId = 0;
   int32_t leadToBattleCfgId = 0;
   static constexpr const char* Path = "cfg.LogicTreeCfg.oc";
-  static constexpr auto fields = std::tuple{&LogicTreeCfg::id,
-                                            &LogicTreeCfg::dialogAudioCfgId,
-                                            &LogicTreeCfg::stayTime,
-                                            &LogicTreeCfg::offsetX,
-                                            &LogicTreeCfg::offsetY,
-                                            &LogicTreeCfg::offsetZ,
-                                            &LogicTreeCfg::speakerType,
-                                            &LogicTreeCfg::npcCfgId,
-                                            &LogicTreeCfg::buddyCfgId,
-                                            &LogicTreeCfg::spotCfgId,
-                                            &LogicTreeCfg::maleText,
-                                            &LogicTreeCfg::malePinyin,
-                                            &LogicTreeCfg::femaleText,
-                                            &LogicTreeCfg::femalPinyin,
-                                            &LogicTreeCfg::listOptions,
-                                            &LogicTreeCfg::finished,
-                                            &LogicTreeCfg::leadToTaskCfgId,
-                                            &LogicTreeCfg::leadToBattleCfgId};
+  static constexpr auto fields = engine::FieldList<
+      &LogicTreeCfg::id, &LogicTreeCfg::dialogAudioCfgId, &LogicTreeCfg::stayTime,
+      &LogicTreeCfg::offsetX, &LogicTreeCfg::offsetY, &LogicTreeCfg::offsetZ,
+      &LogicTreeCfg::speakerType, &LogicTreeCfg::npcCfgId, &LogicTreeCfg::buddyCfgId,
+      &LogicTreeCfg::spotCfgId, &LogicTreeCfg::maleText, &LogicTreeCfg::malePinyin,
+      &LogicTreeCfg::femaleText, &LogicTreeCfg::femalPinyin, &LogicTreeCfg::listOptions,
+      &LogicTreeCfg::finished, &LogicTreeCfg::leadToTaskCfgId, &LogicTreeCfg::leadToBattleCfgId>{};
 };
 
 // One row per tutorial guide.
@@ -319,7 +287,8 @@ struct GuideCfg : Table<GuideCfg> {
   std::vector<int32_t> listPhase;
   static constexpr const char* Path = "cfg.GuideCfg.oc";
   static constexpr auto fields =
-      std::tuple{&GuideCfg::id, &GuideCfg::endType, &GuideCfg::dropMainCfgId, &GuideCfg::listPhase};
+      engine::FieldList<&GuideCfg::id, &GuideCfg::endType, &GuideCfg::dropMainCfgId,
+                        &GuideCfg::listPhase>{};
 };
 
 // One row per guide phase.
@@ -335,16 +304,11 @@ struct GuidePhaseCfg : Table<GuidePhaseCfg> {
   GuideTips afterTips;
   bool sendFinishMsg = false;
   static constexpr const char* Path = "cfg.GuidePhaseCfg.oc";
-  static constexpr auto fields = std::tuple{&GuidePhaseCfg::id,
-                                            &GuidePhaseCfg::type,
-                                            &GuidePhaseCfg::param,
-                                            &GuidePhaseCfg::stringParam,
-                                            &GuidePhaseCfg::stringParamPinyin,
-                                            &GuidePhaseCfg::times,
-                                            &GuidePhaseCfg::ifWait,
-                                            &GuidePhaseCfg::beforeTips,
-                                            &GuidePhaseCfg::afterTips,
-                                            &GuidePhaseCfg::sendFinishMsg};
+  static constexpr auto fields =
+      engine::FieldList<&GuidePhaseCfg::id, &GuidePhaseCfg::type, &GuidePhaseCfg::param,
+                        &GuidePhaseCfg::stringParam, &GuidePhaseCfg::stringParamPinyin,
+                        &GuidePhaseCfg::times, &GuidePhaseCfg::ifWait, &GuidePhaseCfg::beforeTips,
+                        &GuidePhaseCfg::afterTips, &GuidePhaseCfg::sendFinishMsg>{};
 };
 
 // One row per game function that opens in the course of play.
@@ -356,12 +320,10 @@ struct FunctionCfg : Table<FunctionCfg> {
   std::string content;
   std::string contentPinyin;
   static constexpr const char* Path = "cfg.FunctionCfg.oc";
-  static constexpr auto fields = std::tuple{&FunctionCfg::function,
-                                            &FunctionCfg::ifShowPanel,
-                                            &FunctionCfg::listForcedGuideMale,
-                                            &FunctionCfg::listForcedGuideFemale,
-                                            &FunctionCfg::content,
-                                            &FunctionCfg::contentPinyin};
+  static constexpr auto fields =
+      engine::FieldList<&FunctionCfg::function, &FunctionCfg::ifShowPanel,
+                        &FunctionCfg::listForcedGuideMale, &FunctionCfg::listForcedGuideFemale,
+                        &FunctionCfg::content, &FunctionCfg::contentPinyin>{};
 };
 
 // One row per explained function.
@@ -371,8 +333,8 @@ struct FunctionExplainCfg : Table<FunctionExplainCfg> {
   std::string descPinYin;
   static constexpr const char* Path = "cfg.FunctionExplainCfg.oc";
   static constexpr auto fields =
-      std::tuple{&FunctionExplainCfg::functionExplainType, &FunctionExplainCfg::desc,
-                 &FunctionExplainCfg::descPinYin};
+      engine::FieldList<&FunctionExplainCfg::functionExplainType, &FunctionExplainCfg::desc,
+                        &FunctionExplainCfg::descPinYin>{};
 };
 
 // One row per guide phase after which an NPC's panel opens.
@@ -382,7 +344,8 @@ struct NpcGuideCfg : Table<NpcGuideCfg> {
   std::vector<int32_t> listNpcCfgId;
   static constexpr const char* Path = "cfg.NpcGuideCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NpcGuideCfg::guidePhaseCfgId, &NpcGuideCfg::npcCfgId, &NpcGuideCfg::listNpcCfgId};
+      engine::FieldList<&NpcGuideCfg::guidePhaseCfgId, &NpcGuideCfg::npcCfgId,
+                        &NpcGuideCfg::listNpcCfgId>{};
 };
 
 // One row per category of help articles, listed in file order.
@@ -393,8 +356,8 @@ struct StrategyCategoryCfg : Table<StrategyCategoryCfg> {
   std::vector<StrategySubCategory> listSubCategory;
   static constexpr const char* Path = "cfg.StrategyCategoryCfg.oc";
   static constexpr auto fields =
-      std::tuple{&StrategyCategoryCfg::id, &StrategyCategoryCfg::name,
-                 &StrategyCategoryCfg::namePinYin, &StrategyCategoryCfg::listSubCategory};
+      engine::FieldList<&StrategyCategoryCfg::id, &StrategyCategoryCfg::name,
+                        &StrategyCategoryCfg::namePinYin, &StrategyCategoryCfg::listSubCategory>{};
 };
 
 // One row per help article; articles are listed in file order.
@@ -408,9 +371,9 @@ struct StrategyCfg : Table<StrategyCfg> {
   std::string desPinYin;
   static constexpr const char* Path = "cfg.StrategyCfg.oc";
   static constexpr auto fields =
-      std::tuple{&StrategyCfg::id,       &StrategyCfg::category,   &StrategyCfg::subCategory,
-                 &StrategyCfg::name,     &StrategyCfg::namePinYin, &StrategyCfg::des,
-                 &StrategyCfg::desPinYin};
+      engine::FieldList<&StrategyCfg::id, &StrategyCfg::category, &StrategyCfg::subCategory,
+                        &StrategyCfg::name, &StrategyCfg::namePinYin, &StrategyCfg::des,
+                        &StrategyCfg::desPinYin>{};
 };
 
 }  // namespace cfg

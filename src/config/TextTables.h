@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -19,7 +20,8 @@ struct Strings : Table<Strings> {
   std::string content;
   std::string pinyin;
   static constexpr const char* Path = "cfg.Strings.oc";
-  static constexpr auto fields = std::tuple{&Strings::id, &Strings::content, &Strings::pinyin};
+  static constexpr auto fields =
+      engine::FieldList<&Strings::id, &Strings::content, &Strings::pinyin>{};
 };
 
 struct AudioCfg : Table<AudioCfg> {
@@ -40,22 +42,13 @@ struct AudioCfg : Table<AudioCfg> {
   float stereoPan = 0;
   bool hasPostfix = false;
   static constexpr const char* Path = "cfg.AudioCfg.oc";
-  static constexpr auto fields = std::tuple{&AudioCfg::id,
-                                            &AudioCfg::resource,
-                                            &AudioCfg::type,
-                                            &AudioCfg::delay,
-                                            &AudioCfg::spatialBlend,
-                                            &AudioCfg::minDistance,
-                                            &AudioCfg::maxDistance,
-                                            &AudioCfg::volume,
-                                            &AudioCfg::pitch,
-                                            &AudioCfg::loop,
-                                            &AudioCfg::minLoopInterval,
-                                            &AudioCfg::maxLoopInterval,
-                                            &AudioCfg::effectedByReverbZone,
-                                            &AudioCfg::effectedByRoom,
-                                            &AudioCfg::stereoPan,
-                                            &AudioCfg::hasPostfix};
+  static constexpr auto fields =
+      engine::FieldList<&AudioCfg::id, &AudioCfg::resource, &AudioCfg::type, &AudioCfg::delay,
+                        &AudioCfg::spatialBlend, &AudioCfg::minDistance, &AudioCfg::maxDistance,
+                        &AudioCfg::volume, &AudioCfg::pitch, &AudioCfg::loop,
+                        &AudioCfg::minLoopInterval, &AudioCfg::maxLoopInterval,
+                        &AudioCfg::effectedByReverbZone, &AudioCfg::effectedByRoom,
+                        &AudioCfg::stereoPan, &AudioCfg::hasPostfix>{};
 };
 
 struct AudioTypeCfg : Table<AudioTypeCfg> {
@@ -64,7 +57,8 @@ struct AudioTypeCfg : Table<AudioTypeCfg> {
   bool hasFrontBack = false;
   static constexpr const char* Path = "cfg.AudioTypeCfg.oc";
   static constexpr auto fields =
-      std::tuple{&AudioTypeCfg::audioType, &AudioTypeCfg::mixerGroup, &AudioTypeCfg::hasFrontBack};
+      engine::FieldList<&AudioTypeCfg::audioType, &AudioTypeCfg::mixerGroup,
+                        &AudioTypeCfg::hasFrontBack>{};
 };
 
 struct PlayListOne {
@@ -72,7 +66,8 @@ struct PlayListOne {
   int32_t minInterval = 0;
   int32_t maxInterval = 0;
   static constexpr auto fields =
-      std::tuple{&PlayListOne::audioCfgId, &PlayListOne::minInterval, &PlayListOne::maxInterval};
+      engine::FieldList<&PlayListOne::audioCfgId, &PlayListOne::minInterval,
+                        &PlayListOne::maxInterval>{};
 };
 
 struct PlayListCfg : Table<PlayListCfg> {
@@ -81,14 +76,15 @@ struct PlayListCfg : Table<PlayListCfg> {
   int32_t playType = 0;  // a PlayType code
   int32_t loopTimes = 0;
   static constexpr const char* Path = "cfg.PlayListCfg.oc";
-  static constexpr auto fields = std::tuple{&PlayListCfg::id, &PlayListCfg::listPlayListOne,
-                                            &PlayListCfg::playType, &PlayListCfg::loopTimes};
+  static constexpr auto fields =
+      engine::FieldList<&PlayListCfg::id, &PlayListCfg::listPlayListOne, &PlayListCfg::playType,
+                        &PlayListCfg::loopTimes>{};
 };
 
 struct Param {
   std::string paramName;
   float paramValue = 0;
-  static constexpr auto fields = std::tuple{&Param::paramName, &Param::paramValue};
+  static constexpr auto fields = engine::FieldList<&Param::paramName, &Param::paramValue>{};
 };
 
 struct ReverbPreset : Table<ReverbPreset> {
@@ -96,8 +92,8 @@ struct ReverbPreset : Table<ReverbPreset> {
   std::string name;
   std::vector<Param> listParam;
   static constexpr const char* Path = "cfg.ReverbPreset.oc";
-  static constexpr auto fields =
-      std::tuple{&ReverbPreset::reverbPreset, &ReverbPreset::name, &ReverbPreset::listParam};
+  static constexpr auto fields = engine::FieldList<&ReverbPreset::reverbPreset, &ReverbPreset::name,
+                                                   &ReverbPreset::listParam>{};
 };
 
 struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
@@ -105,7 +101,7 @@ struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
   int32_t playListCfgId = 0;
   static constexpr const char* Path = "cfg.TerrainSurfaceCfg.oc";
   static constexpr auto fields =
-      std::tuple{&TerrainSurfaceCfg::id, &TerrainSurfaceCfg::playListCfgId};
+      engine::FieldList<&TerrainSurfaceCfg::id, &TerrainSurfaceCfg::playListCfgId>{};
 };
 
 struct PlatformLoginCfg : Table<PlatformLoginCfg> {
@@ -113,7 +109,7 @@ struct PlatformLoginCfg : Table<PlatformLoginCfg> {
   std::string serverList;    // server ids separated by ","
   static constexpr const char* Path = "cfg.PlatformLoginCfg.oc";
   static constexpr auto fields =
-      std::tuple{&PlatformLoginCfg::platformType, &PlatformLoginCfg::serverList};
+      engine::FieldList<&PlatformLoginCfg::platformType, &PlatformLoginCfg::serverList>{};
 };
 
 struct ChannelCfg : Table<ChannelCfg, std::string> {
@@ -122,8 +118,8 @@ struct ChannelCfg : Table<ChannelCfg, std::string> {
   std::string pinyin;
   bool enableDot = false;
   static constexpr const char* Path = "cfg.ChannelCfg.oc";
-  static constexpr auto fields = std::tuple{&ChannelCfg::channel, &ChannelCfg::name,
-                                            &ChannelCfg::pinyin, &ChannelCfg::enableDot};
+  static constexpr auto fields = engine::FieldList<&ChannelCfg::channel, &ChannelCfg::name,
+                                                   &ChannelCfg::pinyin, &ChannelCfg::enableDot>{};
 };
 
 struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
@@ -132,7 +128,7 @@ struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
   std::string name;
   static constexpr const char* Path = "cfg.ChannelDownCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ChannelDownCfg::channel, &ChannelDownCfg::url, &ChannelDownCfg::name};
+      engine::FieldList<&ChannelDownCfg::channel, &ChannelDownCfg::url, &ChannelDownCfg::name>{};
 };
 
 struct NotificationCfg : Table<NotificationCfg> {
@@ -144,8 +140,9 @@ struct NotificationCfg : Table<NotificationCfg> {
   int32_t interval = 0;  // a NotificationIntervalType code
   static constexpr const char* Path = "cfg.NotificationCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NotificationCfg::id,   &NotificationCfg::type,   &NotificationCfg::content,
-                 &NotificationCfg::hour, &NotificationCfg::minute, &NotificationCfg::interval};
+      engine::FieldList<&NotificationCfg::id, &NotificationCfg::type, &NotificationCfg::content,
+                        &NotificationCfg::hour, &NotificationCfg::minute,
+                        &NotificationCfg::interval>{};
 };
 
 struct TipsCfg : Table<TipsCfg> {
@@ -154,8 +151,8 @@ struct TipsCfg : Table<TipsCfg> {
   int32_t startLevel = 0;
   int32_t endLevel = 0;
   static constexpr const char* Path = "cfg.TipsCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&TipsCfg::id, &TipsCfg::content, &TipsCfg::startLevel, &TipsCfg::endLevel};
+  static constexpr auto fields = engine::FieldList<&TipsCfg::id, &TipsCfg::content,
+                                                   &TipsCfg::startLevel, &TipsCfg::endLevel>{};
 };
 
 // The notice board's settings: only the first row of the file counts.
@@ -166,8 +163,9 @@ struct NoticeCfg : Table<NoticeCfg> {
   int32_t addRewardTime = 0;
   int32_t maxRewardNum = 0;
   static constexpr const char* Path = "cfg.NoticeCfg.oc";
-  static constexpr auto fields = std::tuple{&NoticeCfg::id, &NoticeCfg::maxTime, &NoticeCfg::maxNum,
-                                            &NoticeCfg::addRewardTime, &NoticeCfg::maxRewardNum};
+  static constexpr auto fields =
+      engine::FieldList<&NoticeCfg::id, &NoticeCfg::maxTime, &NoticeCfg::maxNum,
+                        &NoticeCfg::addRewardTime, &NoticeCfg::maxRewardNum>{};
 };
 
 // Read by position in file order, not by key.
@@ -180,9 +178,9 @@ struct NoticeKongfuSoulCfg : Table<NoticeKongfuSoulCfg> {
   int32_t appearNumber = 0;
   static constexpr const char* Path = "cfg.NoticeKongfuSoulCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NoticeKongfuSoulCfg::id,         &NoticeKongfuSoulCfg::timeId,
-                 &NoticeKongfuSoulCfg::quality,    &NoticeKongfuSoulCfg::propertyNumber,
-                 &NoticeKongfuSoulCfg::propertyId, &NoticeKongfuSoulCfg::appearNumber};
+      engine::FieldList<&NoticeKongfuSoulCfg::id, &NoticeKongfuSoulCfg::timeId,
+                        &NoticeKongfuSoulCfg::quality, &NoticeKongfuSoulCfg::propertyNumber,
+                        &NoticeKongfuSoulCfg::propertyId, &NoticeKongfuSoulCfg::appearNumber>{};
 };
 
 struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
@@ -191,7 +189,7 @@ struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
   int32_t level = 0;
   static constexpr const char* Path = "cfg.NoticeBaoyuCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NoticeBaoyuCfg::id, &NoticeBaoyuCfg::timeId, &NoticeBaoyuCfg::level};
+      engine::FieldList<&NoticeBaoyuCfg::id, &NoticeBaoyuCfg::timeId, &NoticeBaoyuCfg::level>{};
 };
 
 struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
@@ -200,7 +198,8 @@ struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
   int32_t level = 0;
   static constexpr const char* Path = "cfg.NoticeEquipmentCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NoticeEquipmentCfg::id, &NoticeEquipmentCfg::timeId, &NoticeEquipmentCfg::level};
+      engine::FieldList<&NoticeEquipmentCfg::id, &NoticeEquipmentCfg::timeId,
+                        &NoticeEquipmentCfg::level>{};
 };
 
 struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
@@ -208,15 +207,16 @@ struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
   int32_t timeId = 0;
   int32_t level = 0;
   static constexpr const char* Path = "cfg.NoticeLingshiCfg.oc";
-  static constexpr auto fields =
-      std::tuple{&NoticeLingshiCfg::id, &NoticeLingshiCfg::timeId, &NoticeLingshiCfg::level};
+  static constexpr auto fields = engine::FieldList<&NoticeLingshiCfg::id, &NoticeLingshiCfg::timeId,
+                                                   &NoticeLingshiCfg::level>{};
 };
 
 struct NoticeLudingCfg : Table<NoticeLudingCfg> {
   int32_t id = 0;
   int32_t itemID = 0;
   static constexpr const char* Path = "cfg.NoticeLudingCfg.oc";
-  static constexpr auto fields = std::tuple{&NoticeLudingCfg::id, &NoticeLudingCfg::itemID};
+  static constexpr auto fields =
+      engine::FieldList<&NoticeLudingCfg::id, &NoticeLudingCfg::itemID>{};
 };
 
 struct NoticeRankCfg : Table<NoticeRankCfg> {
@@ -225,7 +225,7 @@ struct NoticeRankCfg : Table<NoticeRankCfg> {
   int32_t minTime = 0;
   static constexpr const char* Path = "cfg.NoticeRankCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NoticeRankCfg::id, &NoticeRankCfg::timeId, &NoticeRankCfg::minTime};
+      engine::FieldList<&NoticeRankCfg::id, &NoticeRankCfg::timeId, &NoticeRankCfg::minTime>{};
 };
 
 struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
@@ -233,8 +233,9 @@ struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
   int32_t timeId = 0;
   int32_t level = 0;
   static constexpr const char* Path = "cfg.NoticeShenZhuangCfg.oc";
-  static constexpr auto fields = std::tuple{&NoticeShenZhuangCfg::id, &NoticeShenZhuangCfg::timeId,
-                                            &NoticeShenZhuangCfg::level};
+  static constexpr auto fields =
+      engine::FieldList<&NoticeShenZhuangCfg::id, &NoticeShenZhuangCfg::timeId,
+                        &NoticeShenZhuangCfg::level>{};
 };
 
 struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
@@ -243,7 +244,7 @@ struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
   int32_t grade = 0;
   static constexpr const char* Path = "cfg.NoticeWuxueCfg.oc";
   static constexpr auto fields =
-      std::tuple{&NoticeWuxueCfg::id, &NoticeWuxueCfg::timeId, &NoticeWuxueCfg::grade};
+      engine::FieldList<&NoticeWuxueCfg::id, &NoticeWuxueCfg::timeId, &NoticeWuxueCfg::grade>{};
 };
 
 }  // namespace cfg

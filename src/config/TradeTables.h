@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "engine/Fields.h"
 
 namespace cfg {
 
@@ -24,7 +25,7 @@ struct SubCategory {
   std::string namePinYin;
   int32_t function = 0;
   static constexpr auto fields =
-      std::tuple{&SubCategory::name, &SubCategory::namePinYin, &SubCategory::function};
+      engine::FieldList<&SubCategory::name, &SubCategory::namePinYin, &SubCategory::function>{};
 };
 
 // One row per category node of the trading-house menu.
@@ -44,8 +45,8 @@ struct DealCategoryCfg : Table<DealCategoryCfg> {
 
   static constexpr const char* Path = "cfg.DealCategoryCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DealCategoryCfg::id, &DealCategoryCfg::name, &DealCategoryCfg::namePinYin,
-                 &DealCategoryCfg::menu, &DealCategoryCfg::nextMenu};
+      engine::FieldList<&DealCategoryCfg::id, &DealCategoryCfg::name, &DealCategoryCfg::namePinYin,
+                        &DealCategoryCfg::menu, &DealCategoryCfg::nextMenu>{};
 };
 
 // One row per thing that may be traded in the trading house.
@@ -62,13 +63,10 @@ struct DealCfg : Table<DealCfg> {
   static const DealCfg* Find(int32_t dealType, int32_t cfgId);
 
   static constexpr const char* Path = "cfg.DealCfg.oc";
-  static constexpr auto fields = std::tuple{&DealCfg::id,
-                                            &DealCfg::dealType,
-                                            &DealCfg::cfgId,
-                                            &DealCfg::finalMenu,
-                                            &DealCfg::oncePutawayMaxNumber,
-                                            &DealCfg::putawaySilver,
-                                            &DealCfg::recommendPrice};
+  static constexpr auto fields =
+      engine::FieldList<&DealCfg::id, &DealCfg::dealType, &DealCfg::cfgId, &DealCfg::finalMenu,
+                        &DealCfg::oncePutawayMaxNumber, &DealCfg::putawaySilver,
+                        &DealCfg::recommendPrice>{};
 };
 
 // A single row of trading-house constants (readers take the first row in file order).
@@ -87,10 +85,11 @@ struct DealConstCfg : Table<DealConstCfg> {
   static const DealConstCfg* First();
 
   static constexpr const char* Path = "cfg.DealConstCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DealConstCfg::id,         &DealConstCfg::auctionTime,    &DealConstCfg::sellTime,
-      &DealConstCfg::dealTax,    &DealConstCfg::dealMaxTax,     &DealConstCfg::convertGoldRatio,
-      &DealConstCfg::putawayMax, &DealConstCfg::jewelrydealTax, &DealConstCfg::jewelrydealMaxTax};
+  static constexpr auto fields =
+      engine::FieldList<&DealConstCfg::id, &DealConstCfg::auctionTime, &DealConstCfg::sellTime,
+                        &DealConstCfg::dealTax, &DealConstCfg::dealMaxTax,
+                        &DealConstCfg::convertGoldRatio, &DealConstCfg::putawayMax,
+                        &DealConstCfg::jewelrydealTax, &DealConstCfg::jewelrydealMaxTax>{};
 };
 
 // One row per class of kongfu souls with its recommended price rate.
@@ -108,9 +107,10 @@ struct DealKongfuSoulRPCfg : Table<DealKongfuSoulRPCfg> {
                                   int64_t combatScore);
 
   static constexpr const char* Path = "cfg.DealKongfuSoulRPCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &DealKongfuSoulRPCfg::id, &DealKongfuSoulRPCfg::level, &DealKongfuSoulRPCfg::quality,
-      &DealKongfuSoulRPCfg::propertyNumber, &DealKongfuSoulRPCfg::combatC};
+  static constexpr auto fields =
+      engine::FieldList<&DealKongfuSoulRPCfg::id, &DealKongfuSoulRPCfg::level,
+                        &DealKongfuSoulRPCfg::quality, &DealKongfuSoulRPCfg::propertyNumber,
+                        &DealKongfuSoulRPCfg::combatC>{};
 };
 
 // One row per class of room designs with its recommended price.
@@ -126,8 +126,8 @@ struct DealRoomDesignRPCfg : Table<DealRoomDesignRPCfg> {
 
   static constexpr const char* Path = "cfg.DealRoomDesignRPCfg.oc";
   static constexpr auto fields =
-      std::tuple{&DealRoomDesignRPCfg::id, &DealRoomDesignRPCfg::quality,
-                 &DealRoomDesignRPCfg::locationNumber, &DealRoomDesignRPCfg::commendPrice};
+      engine::FieldList<&DealRoomDesignRPCfg::id, &DealRoomDesignRPCfg::quality,
+                        &DealRoomDesignRPCfg::locationNumber, &DealRoomDesignRPCfg::commendPrice>{};
 };
 
 // One row per goods of the shops.
@@ -152,11 +152,10 @@ struct ShopCfg : Table<ShopCfg> {
 
   static constexpr const char* Path = "cfg.ShopCfg.oc";
   static constexpr auto fields =
-      std::tuple{&ShopCfg::id,          &ShopCfg::currencyType,   &ShopCfg::currencyNumber,
-                 &ShopCfg::disCount,    &ShopCfg::getType,        &ShopCfg::getID,
-                 &ShopCfg::getNumber,   &ShopCfg::limitBuyNumber, &ShopCfg::refreshTimeId,
-                 &ShopCfg::haveEndTime, &ShopCfg::npcCfgId,       &ShopCfg::shopType,
-                 &ShopCfg::audioDesc};
+      engine::FieldList<&ShopCfg::id, &ShopCfg::currencyType, &ShopCfg::currencyNumber,
+                        &ShopCfg::disCount, &ShopCfg::getType, &ShopCfg::getID, &ShopCfg::getNumber,
+                        &ShopCfg::limitBuyNumber, &ShopCfg::refreshTimeId, &ShopCfg::haveEndTime,
+                        &ShopCfg::npcCfgId, &ShopCfg::shopType, &ShopCfg::audioDesc>{};
 };
 
 // One row per category of the market menu.
@@ -172,8 +171,8 @@ struct MarketCategoryCfg : Table<MarketCategoryCfg> {
 
   static constexpr const char* Path = "cfg.MarketCategoryCfg.oc";
   static constexpr auto fields =
-      std::tuple{&MarketCategoryCfg::id, &MarketCategoryCfg::name, &MarketCategoryCfg::namePinYin,
-                 &MarketCategoryCfg::listSubCategory};
+      engine::FieldList<&MarketCategoryCfg::id, &MarketCategoryCfg::name,
+                        &MarketCategoryCfg::namePinYin, &MarketCategoryCfg::listSubCategory>{};
 };
 
 // One row per commodity of one server's market.
@@ -189,10 +188,11 @@ struct MarketCfg : Table<MarketCfg> {
   bool fixedPrice = false;
   int32_t tradeLimit = 0;
   static constexpr const char* Path = "cfg.MarketCfg.oc";
-  static constexpr auto fields = std::tuple{
-      &MarketCfg::id,         &MarketCfg::serverId,  &MarketCfg::category, &MarketCfg::subCategory,
-      &MarketCfg::itemCfgId,  &MarketCfg::gemCfgId,  &MarketCfg::currency, &MarketCfg::initPrice,
-      &MarketCfg::fixedPrice, &MarketCfg::tradeLimit};
+  static constexpr auto fields =
+      engine::FieldList<&MarketCfg::id, &MarketCfg::serverId, &MarketCfg::category,
+                        &MarketCfg::subCategory, &MarketCfg::itemCfgId, &MarketCfg::gemCfgId,
+                        &MarketCfg::currency, &MarketCfg::initPrice, &MarketCfg::fixedPrice,
+                        &MarketCfg::tradeLimit>{};
 };
 
 }  // namespace cfg

@@ -2,7 +2,7 @@
 //
 // A record (protocol message, nested record, table row) is a struct whose fields keep their
 // design names in wire order, plus
-//     static constexpr auto fields = std::tuple{&T::a, &T::b, ...};
+//     static constexpr auto fields = engine::FieldList<&T::a, &T::b, ...>{};
 // Share::marshal / Share::unmarshal walk that list with a fold and write or read each field by
 // its type, back to back, with no tags:
 //   bool, int8/uint8 (1 byte), int16, int32, int64, float, double, enums (as their underlying
@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "engine/Octets.h"
 
 namespace Share {
@@ -76,7 +77,7 @@ constexpr int wire_min_size() {
                        detail::is_map<T>::value) {
     return 4;
   } else if constexpr (Declared<T>) {
-    return std::apply(
+    return engine::apply_fields(
         [](auto... m) {
           return (0 + ... + wire_min_size<typename detail::member_type<decltype(m)>::type>());
         },
@@ -94,7 +95,7 @@ constexpr bool is_fixed_wire() {
   if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     return true;
   } else if constexpr (Declared<T>) {
-    return std::apply(
+    return engine::apply_fields(
         [](auto... m) {
           return (true && ... && is_fixed_wire<typename detail::member_type<decltype(m)>::type>());
         },
@@ -127,7 +128,7 @@ void read_fixed(const std::uint8_t*& p, T& v) {
     }
     p += sizeof(T);
   } else {
-    std::apply([&](auto... m) { (read_fixed(p, v.*m), ...); }, T::fields);
+    engine::apply_fields([&](auto... m) { (read_fixed(p, v.*m), ...); }, T::fields);
   }
 }
 
@@ -161,10 +162,9 @@ template <class T>
 void read_in(OctetsReader& in, T& v);
 
 template <class T, std::size_t I>
-using field_type =
-    typename member_type<std::remove_cv_t<std::tuple_element_t<I, decltype(T::fields)>>>::type;
+using field_type = typename member_type<engine::field_type_t<I, decltype(T::fields)>>::type;
 template <class T>
-constexpr std::size_t field_count = std::tuple_size_v<std::remove_cv_t<decltype(T::fields)>>;
+constexpr std::size_t field_count = engine::field_count_v<decltype(T::fields)>;
 
 // The end of the run of fixed-width fields that starts at field I.
 template <class T, std::size_t I>
@@ -185,12 +185,12 @@ constexpr int run_bytes(std::index_sequence<K...>) {
 
 template <class T, std::size_t I, std::size_t... K>
 void read_run_fixed(const std::uint8_t* p, T& v, std::index_sequence<K...>) {
-  (read_fixed(p, v.*std::get<I + K>(T::fields)), ...);
+  (read_fixed(p, v.*engine::field<I + K>(T::fields)), ...);
 }
 
 template <class T, std::size_t I, std::size_t... K>
 void read_run_each(OctetsReader& in, T& v, std::index_sequence<K...>) {
-  (read_in(in, v.*std::get<I + K>(T::fields)), ...);
+  (read_in(in, v.*engine::field<I + K>(T::fields)), ...);
 }
 
 // Reads the fields of a declared record from field I on. Each run of fixed-width fields is
@@ -211,7 +211,7 @@ void read_fields(OctetsReader& in, T& v) {
       }
       read_fields<T, J>(in, v);
     } else {
-      read_in(in, v.*std::get<I>(T::fields));
+      read_in(in, v.*engine::field<I>(T::fields));
       read_fields<T, I + 1>(in, v);
     }
   }
@@ -373,7 +373,7 @@ void write_value(Octets& oc, const T& v) {
       write_value(oc, value);
     }
   } else if constexpr (Declared<T>) {
-    std::apply([&](auto... m) { (write_value(oc, v.*m), ...); }, T::fields);
+    engine::apply_fields([&](auto... m) { (write_value(oc, v.*m), ...); }, T::fields);
   } else {
     static_assert(sizeof(T) == 0, "type has no wire form");
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "engine/Octets.h"
 #include "shell/WXUserInfo.h"
 
@@ -20,7 +21,8 @@ struct HaveRoleGsInfo {
   std::int32_t lastLogoffTime = 0;
   std::string name;
   static constexpr auto fields =
-      std::tuple{&HaveRoleGsInfo::level, &HaveRoleGsInfo::lastLogoffTime, &HaveRoleGsInfo::name};
+      engine::FieldList<&HaveRoleGsInfo::level, &HaveRoleGsInfo::lastLogoffTime,
+                        &HaveRoleGsInfo::name>{};
 };
 
 struct SPlatformLogin {
@@ -46,11 +48,10 @@ struct SPlatformLogin {
   std::int32_t rebateRMB = 0;
   std::int32_t lastGsId = 0;
   static constexpr auto fields =
-      std::tuple{&SPlatformLogin::code,        &SPlatformLogin::userId,
-                 &SPlatformLogin::session,     &SPlatformLogin::data,
-                 &SPlatformLogin::haveRoleGs,  &SPlatformLogin::isGm,
-                 &SPlatformLogin::recommended, &SPlatformLogin::beRecommendedRoleId,
-                 &SPlatformLogin::rebateRMB,   &SPlatformLogin::lastGsId};
+      engine::FieldList<&SPlatformLogin::code, &SPlatformLogin::userId, &SPlatformLogin::session,
+                        &SPlatformLogin::data, &SPlatformLogin::haveRoleGs, &SPlatformLogin::isGm,
+                        &SPlatformLogin::recommended, &SPlatformLogin::beRecommendedRoleId,
+                        &SPlatformLogin::rebateRMB, &SPlatformLogin::lastGsId>{};
 };
 
 struct CPlatformLogin {
@@ -60,19 +61,21 @@ struct CPlatformLogin {
   std::string deviceModel;
   std::string mac;
   static constexpr auto fields =
-      std::tuple{&CPlatformLogin::platform, &CPlatformLogin::data, &CPlatformLogin::deviceUniqueID,
-                 &CPlatformLogin::deviceModel, &CPlatformLogin::mac};
+      engine::FieldList<&CPlatformLogin::platform, &CPlatformLogin::data,
+                        &CPlatformLogin::deviceUniqueID, &CPlatformLogin::deviceModel,
+                        &CPlatformLogin::mac>{};
 };
 
 struct CCheckUsername {
   std::int32_t platform = 0;
   std::string username;
-  static constexpr auto fields = std::tuple{&CCheckUsername::platform, &CCheckUsername::username};
+  static constexpr auto fields =
+      engine::FieldList<&CCheckUsername::platform, &CCheckUsername::username>{};
 };
 
 struct SCheckUsername {
   bool success = false;
-  static constexpr auto fields = std::tuple{&SCheckUsername::success};
+  static constexpr auto fields = engine::FieldList<&SCheckUsername::success>{};
 };
 
 // Login types: the stored login type and the game-server login's platform type.

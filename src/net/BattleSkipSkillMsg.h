@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace battle::msg {
@@ -14,12 +15,12 @@ namespace battle::msg {
 // SSetBattleSkipSkill with the setting in force.
 struct CSetBattleSkipSkill : Net::MessageOf<CSetBattleSkipSkill, 0xe00025> {
   bool skipSkill = false;
-  static constexpr auto fields = std::tuple{&CSetBattleSkipSkill::skipSkill};
+  static constexpr auto fields = engine::FieldList<&CSetBattleSkipSkill::skipSkill>{};
 };
 
 struct SSetBattleSkipSkill : Net::MessageOf<SSetBattleSkipSkill, 0xe00026> {
   bool skipSkill = false;
-  static constexpr auto fields = std::tuple{&SSetBattleSkipSkill::skipSkill};
+  static constexpr auto fields = engine::FieldList<&SSetBattleSkipSkill::skipSkill>{};
 };
 
 }  // namespace battle::msg

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -23,8 +24,9 @@ struct DropDetailInfo {
   std::int32_t id = 0;
   std::int64_t instanceId = 0;
   std::int32_t num = 0;
-  static constexpr auto fields = std::tuple{&DropDetailInfo::dropType, &DropDetailInfo::id,
-                                            &DropDetailInfo::instanceId, &DropDetailInfo::num};
+  static constexpr auto fields =
+      engine::FieldList<&DropDetailInfo::dropType, &DropDetailInfo::id, &DropDetailInfo::instanceId,
+                        &DropDetailInfo::num>{};
 };
 
 // One reward. Amounts are stored as read (no range test); entries keep their wire order and two
@@ -51,23 +53,19 @@ struct DropInfo {
   std::int32_t dreamPoint = 0;
   std::int32_t dreamCoin = 0;
   std::int32_t dreamExp = 0;
-  static constexpr auto fields = std::tuple{&DropInfo::doubled,     &DropInfo::merit,
-                                            &DropInfo::vigour,      &DropInfo::gold,
-                                            &DropInfo::silver,      &DropInfo::copper,
-                                            &DropInfo::glory,       &DropInfo::exp,
-                                            &DropInfo::buddyExp,    &DropInfo::setDropDetailInfo,
-                                            &DropInfo::diamond,     &DropInfo::wood,
-                                            &DropInfo::valuables,   &DropInfo::food,
-                                            &DropInfo::air,         &DropInfo::bully,
-                                            &DropInfo::brotherhood, &DropInfo::kind,
-                                            &DropInfo::dreamPoint,  &DropInfo::dreamCoin,
-                                            &DropInfo::dreamExp};
+  static constexpr auto fields =
+      engine::FieldList<&DropInfo::doubled, &DropInfo::merit, &DropInfo::vigour, &DropInfo::gold,
+                        &DropInfo::silver, &DropInfo::copper, &DropInfo::glory, &DropInfo::exp,
+                        &DropInfo::buddyExp, &DropInfo::setDropDetailInfo, &DropInfo::diamond,
+                        &DropInfo::wood, &DropInfo::valuables, &DropInfo::food, &DropInfo::air,
+                        &DropInfo::bully, &DropInfo::brotherhood, &DropInfo::kind,
+                        &DropInfo::dreamPoint, &DropInfo::dreamCoin, &DropInfo::dreamExp>{};
 };
 
 // A reward made of parts, by cfg.UniteDropType code; a repeated key ends the read.
 struct TotalDropInfo {
   std::map<std::int32_t, DropInfo> mapDropInfo;
-  static constexpr auto fields = std::tuple{&TotalDropInfo::mapDropInfo};
+  static constexpr auto fields = engine::FieldList<&TotalDropInfo::mapDropInfo>{};
 };
 
 // A batch of rewards begins.
@@ -78,7 +76,8 @@ struct SDropEnd : Net::MessageOf<SDropEnd, 0xd00001> {};
 struct STestDrop : Net::MessageOf<STestDrop, 0xd00002> {
   std::int32_t dropMainCfgId = 0;
   DropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&STestDrop::dropMainCfgId, &STestDrop::dropInfo};
+  static constexpr auto fields =
+      engine::FieldList<&STestDrop::dropMainCfgId, &STestDrop::dropInfo>{};
 };
 
 void Register(Net::MessageRegistry& registry);

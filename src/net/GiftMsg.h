@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -16,12 +17,12 @@ namespace operation::gift::msg {
 
 struct CGetGift : Net::MessageOf<CGetGift, 0x2f00000> {
   std::string code;
-  static constexpr auto fields = std::tuple{&CGetGift::code};
+  static constexpr auto fields = engine::FieldList<&CGetGift::code>{};
 };
 
 struct SGetGift : Net::MessageOf<SGetGift, 0x2f00001> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SGetGift::result};
+  static constexpr auto fields = engine::FieldList<&SGetGift::result>{};
 };
 
 void Register(Net::MessageRegistry& registry);

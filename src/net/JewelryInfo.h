@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
+
 namespace jewelry::msg {
 
 // One piece. jewelryCfgId keys cfg::JewelryCfg; quality feeds the property curve (the config's
@@ -20,14 +22,10 @@ struct JewelryInfo {
   std::int32_t dealTimes = 0;
   std::vector<std::int32_t> listNormalGemCfgId;
   std::vector<std::int32_t> listAdvancedGemCfgId;
-  static constexpr auto fields = std::tuple{&JewelryInfo::instanceId,
-                                            &JewelryInfo::jewelryCfgId,
-                                            &JewelryInfo::quality,
-                                            &JewelryInfo::star,
-                                            &JewelryInfo::beginDealTime,
-                                            &JewelryInfo::dealTimes,
-                                            &JewelryInfo::listNormalGemCfgId,
-                                            &JewelryInfo::listAdvancedGemCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&JewelryInfo::instanceId, &JewelryInfo::jewelryCfgId, &JewelryInfo::quality,
+                        &JewelryInfo::star, &JewelryInfo::beginDealTime, &JewelryInfo::dealTimes,
+                        &JewelryInfo::listNormalGemCfgId, &JewelryInfo::listAdvancedGemCfgId>{};
 };
 
 }  // namespace jewelry::msg

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
+
 namespace kongfusoul::msg {
 
 // One property roll: a cfg::KongfuSoulRandomPropertyCfg row and its value (a percentage type
@@ -15,7 +17,7 @@ struct KongfuSoulRP {
   std::int32_t randomPropertyCfgId = 0;
   std::int32_t property = 0;
   static constexpr auto fields =
-      std::tuple{&KongfuSoulRP::randomPropertyCfgId, &KongfuSoulRP::property};
+      engine::FieldList<&KongfuSoulRP::randomPropertyCfgId, &KongfuSoulRP::property>{};
 };
 
 // One soul: its instance id, its cfg::KongfuSoulCfg row, its current rolls and the pending
@@ -28,10 +30,10 @@ struct KongfuSoul {
   std::vector<KongfuSoulRP> waitFixedSoul;
   std::vector<KongfuSoulRP> waitRandomSoul;
   std::int32_t washScore = 0;
-  static constexpr auto fields = std::tuple{
-      &KongfuSoul::kongfuSoulId, &KongfuSoul::kongfuSoulCfgId, &KongfuSoul::fixedSoul,
-      &KongfuSoul::randomSoul,   &KongfuSoul::waitFixedSoul,   &KongfuSoul::waitRandomSoul,
-      &KongfuSoul::washScore};
+  static constexpr auto fields =
+      engine::FieldList<&KongfuSoul::kongfuSoulId, &KongfuSoul::kongfuSoulCfgId,
+                        &KongfuSoul::fixedSoul, &KongfuSoul::randomSoul, &KongfuSoul::waitFixedSoul,
+                        &KongfuSoul::waitRandomSoul, &KongfuSoul::washScore>{};
 };
 
 }  // namespace kongfusoul::msg

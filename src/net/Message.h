@@ -7,7 +7,7 @@
 //     std::int32_t code = 0;
 //     std::int64_t roleId = 0;
 //     ...
-//     static constexpr auto fields = std::tuple{&SLogin::code, &SLogin::roleId, ...};
+//     static constexpr auto fields = engine::FieldList<&SLogin::code, &SLogin::roleId, ...>{};
 //   };
 //
 // getType, marshal, unmarshal, handle and the creation of a fresh instance all follow from that
@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Fields.h"
 #include "engine/Marshal.h"
 #include "engine/Octets.h"
 
@@ -98,7 +99,7 @@ class MessageOf : public Message {
   // one. A handler that throws is logged under the class name and the next one still runs.
   static inline engine::Event<Derived&> handler{DemangledName(typeid(Derived).name()) + ".handler"};
   // A message without fields travels as an empty body; a derived class's own list hides this.
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
   // No secret travels in a message unless its class says so; a derived class's own constant
   // hides this one.
   static constexpr bool secret = false;

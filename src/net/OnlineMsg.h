@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "engine/Octets.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
@@ -25,14 +26,14 @@ struct LoginType {
   static constexpr std::int32_t None = 0;
   static constexpr std::int32_t WeiXin = 1;
   static constexpr std::int32_t Phone = 2;
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
 };
 
 struct CLogin : Net::MessageOf<CLogin, 0x200000> {
   std::string userId;
   std::string sessionKey;
   static constexpr bool secret = true;  // the session key
-  static constexpr auto fields = std::tuple{&CLogin::userId, &CLogin::sessionKey};
+  static constexpr auto fields = engine::FieldList<&CLogin::userId, &CLogin::sessionKey>{};
 };
 
 struct SLogin : Net::MessageOf<SLogin, 0x200001> {
@@ -47,16 +48,16 @@ struct SLogin : Net::MessageOf<SLogin, 0x200001> {
   std::string tips;
   bool selectRoleType = false;
   static constexpr auto fields =
-      std::tuple{&SLogin::code,   &SLogin::roleId,        &SLogin::roleCfgId, &SLogin::roleName,
-                 &SLogin::userId, &SLogin::loginType,     &SLogin::haveBind,  &SLogin::serverId,
-                 &SLogin::tips,   &SLogin::selectRoleType};
+      engine::FieldList<&SLogin::code, &SLogin::roleId, &SLogin::roleCfgId, &SLogin::roleName,
+                        &SLogin::userId, &SLogin::loginType, &SLogin::haveBind, &SLogin::serverId,
+                        &SLogin::tips, &SLogin::selectRoleType>{};
 };
 
 struct CRelogin : Net::MessageOf<CRelogin, 0x200002> {
   std::string userId;
   std::string sessionKey;
   static constexpr bool secret = true;  // the session key
-  static constexpr auto fields = std::tuple{&CRelogin::userId, &CRelogin::sessionKey};
+  static constexpr auto fields = engine::FieldList<&CRelogin::userId, &CRelogin::sessionKey>{};
 };
 
 struct CCreateRole : Net::MessageOf<CCreateRole, 0x200003> {
@@ -66,8 +67,8 @@ struct CCreateRole : Net::MessageOf<CCreateRole, 0x200003> {
   std::string roleNamePinyin;
   std::string account;
   static constexpr auto fields =
-      std::tuple{&CCreateRole::roleCfgId, &CCreateRole::roleType, &CCreateRole::roleName,
-                 &CCreateRole::roleNamePinyin, &CCreateRole::account};
+      engine::FieldList<&CCreateRole::roleCfgId, &CCreateRole::roleType, &CCreateRole::roleName,
+                        &CCreateRole::roleNamePinyin, &CCreateRole::account>{};
 };
 
 struct SCreateRole : Net::MessageOf<SCreateRole, 0x200004> {
@@ -87,13 +88,13 @@ struct SCreateRole : Net::MessageOf<SCreateRole, 0x200004> {
   std::string roleName;
   std::string roleNamePinyin;
   static constexpr auto fields =
-      std::tuple{&SCreateRole::code, &SCreateRole::roleId, &SCreateRole::roleCfgId,
-                 &SCreateRole::roleName, &SCreateRole::roleNamePinyin};
+      engine::FieldList<&SCreateRole::code, &SCreateRole::roleId, &SCreateRole::roleCfgId,
+                        &SCreateRole::roleName, &SCreateRole::roleNamePinyin>{};
 };
 
 struct CLoginRole : Net::MessageOf<CLoginRole, 0x200005> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&CLoginRole::roleId};
+  static constexpr auto fields = engine::FieldList<&CLoginRole::roleId>{};
 };
 
 struct SLoginRole : Net::MessageOf<SLoginRole, 0x200006> {
@@ -104,13 +105,13 @@ struct SLoginRole : Net::MessageOf<SLoginRole, 0x200006> {
   bool isGm = false;
   bool logout_state = false;
   static constexpr auto fields =
-      std::tuple{&SLoginRole::roleId,    &SLoginRole::roleName, &SLoginRole::roleNamePinyin,
-                 &SLoginRole::roleCfgId, &SLoginRole::isGm,     &SLoginRole::logout_state};
+      engine::FieldList<&SLoginRole::roleId, &SLoginRole::roleName, &SLoginRole::roleNamePinyin,
+                        &SLoginRole::roleCfgId, &SLoginRole::isGm, &SLoginRole::logout_state>{};
 };
 
 struct SLoginFinished : Net::MessageOf<SLoginFinished, 0x200007> {
   bool isInBattle = false;
-  static constexpr auto fields = std::tuple{&SLoginFinished::isInBattle};
+  static constexpr auto fields = engine::FieldList<&SLoginFinished::isInBattle>{};
 };
 
 struct SDayChanged : Net::MessageOf<SDayChanged, 0x200008> {};
@@ -118,18 +119,19 @@ struct SRealDayChanged : Net::MessageOf<SRealDayChanged, 0x200009> {};
 
 struct KeepAlive : Net::MessageOf<KeepAlive, 0x20000a> {
   std::int32_t time = 0;
-  static constexpr auto fields = std::tuple{&KeepAlive::time};
+  static constexpr auto fields = engine::FieldList<&KeepAlive::time>{};
 };
 
 struct SOnlineReward : Net::MessageOf<SOnlineReward, 0x20000b> {
   std::int32_t awardId = 0;
   std::int32_t timeleft = 0;
-  static constexpr auto fields = std::tuple{&SOnlineReward::awardId, &SOnlineReward::timeleft};
+  static constexpr auto fields =
+      engine::FieldList<&SOnlineReward::awardId, &SOnlineReward::timeleft>{};
 };
 
 struct CGetOnlineAward : Net::MessageOf<CGetOnlineAward, 0x20000c> {
   std::int32_t awardId = 0;
-  static constexpr auto fields = std::tuple{&CGetOnlineAward::awardId};
+  static constexpr auto fields = engine::FieldList<&CGetOnlineAward::awardId>{};
 };
 
 struct SReloginFailed : Net::MessageOf<SReloginFailed, 0x20000d> {};
@@ -137,7 +139,7 @@ struct SReloginFinished : Net::MessageOf<SReloginFinished, 0x20000e> {};
 
 struct SReviewMode : Net::MessageOf<SReviewMode, 0x20000f> {
   bool isReviewMode = false;
-  static constexpr auto fields = std::tuple{&SReviewMode::isReviewMode};
+  static constexpr auto fields = engine::FieldList<&SReviewMode::isReviewMode>{};
 };
 
 struct SBackToLogin : Net::MessageOf<SBackToLogin, 0x200010> {};
@@ -146,14 +148,14 @@ struct CBindOtherLoginType : Net::MessageOf<CBindOtherLoginType, 0x200011> {
   std::int32_t otherLoginType = 0;
   Share::Octets data;
   static constexpr auto fields =
-      std::tuple{&CBindOtherLoginType::otherLoginType, &CBindOtherLoginType::data};
+      engine::FieldList<&CBindOtherLoginType::otherLoginType, &CBindOtherLoginType::data>{};
 };
 
 struct SBindOtherLoginType : Net::MessageOf<SBindOtherLoginType, 0x200012> {
   std::int32_t otherLoginType = 0;
   drop::msg::DropInfo dropInfo;
   static constexpr auto fields =
-      std::tuple{&SBindOtherLoginType::otherLoginType, &SBindOtherLoginType::dropInfo};
+      engine::FieldList<&SBindOtherLoginType::otherLoginType, &SBindOtherLoginType::dropInfo>{};
 };
 
 struct SClearLogin : Net::MessageOf<SClearLogin, 0x200013> {};
@@ -167,51 +169,52 @@ struct CLoginNew : Net::MessageOf<CLoginNew, 0x200014> {
   std::int32_t platformType = 0;
   static constexpr bool secret = true;  // the session key
   static constexpr auto fields =
-      std::tuple{&CLoginNew::userId, &CLoginNew::sessionKey,  &CLoginNew::isreal,
-                 &CLoginNew::age,    &CLoginNew::deviceModel, &CLoginNew::platformType};
+      engine::FieldList<&CLoginNew::userId, &CLoginNew::sessionKey, &CLoginNew::isreal,
+                        &CLoginNew::age, &CLoginNew::deviceModel, &CLoginNew::platformType>{};
 };
 
 struct CLoginRole2 : Net::MessageOf<CLoginRole2, 0x200015> {
   std::int64_t roleId = 0;
   std::int64_t sessionId = 0;
-  static constexpr auto fields = std::tuple{&CLoginRole2::roleId, &CLoginRole2::sessionId};
+  static constexpr auto fields = engine::FieldList<&CLoginRole2::roleId, &CLoginRole2::sessionId>{};
 };
 
 struct CGetAccountBind : Net::MessageOf<CGetAccountBind, 0x200016> {};
 
 struct SGetAccountBind : Net::MessageOf<SGetAccountBind, 0x200017> {
   std::string account;
-  static constexpr auto fields = std::tuple{&SGetAccountBind::account};
+  static constexpr auto fields = engine::FieldList<&SGetAccountBind::account>{};
 };
 
 struct CGetAccountBindCaptcha : Net::MessageOf<CGetAccountBindCaptcha, 0x200018> {
   std::string account;
-  static constexpr auto fields = std::tuple{&CGetAccountBindCaptcha::account};
+  static constexpr auto fields = engine::FieldList<&CGetAccountBindCaptcha::account>{};
 };
 
 struct SGetAccountBindCaptcha : Net::MessageOf<SGetAccountBindCaptcha, 0x200019> {
   std::int32_t code = 0;
   std::string data;
   static constexpr auto fields =
-      std::tuple{&SGetAccountBindCaptcha::code, &SGetAccountBindCaptcha::data};
+      engine::FieldList<&SGetAccountBindCaptcha::code, &SGetAccountBindCaptcha::data>{};
 };
 
 struct CAccountBind : Net::MessageOf<CAccountBind, 0x20001a> {
   std::string account;
   std::string captcha;
-  static constexpr auto fields = std::tuple{&CAccountBind::account, &CAccountBind::captcha};
+  static constexpr auto fields =
+      engine::FieldList<&CAccountBind::account, &CAccountBind::captcha>{};
 };
 
 struct SAccountBind : Net::MessageOf<SAccountBind, 0x20001b> {
   std::string account;
-  static constexpr auto fields = std::tuple{&SAccountBind::account};
+  static constexpr auto fields = engine::FieldList<&SAccountBind::account>{};
 };
 
 struct CCancelAccountBind : Net::MessageOf<CCancelAccountBind, 0x20001c> {};
 
 struct SCancelAccountBind : Net::MessageOf<SCancelAccountBind, 0x20001d> {
   std::string account;
-  static constexpr auto fields = std::tuple{&SCancelAccountBind::account};
+  static constexpr auto fields = engine::FieldList<&SCancelAccountBind::account>{};
 };
 
 struct CLoginCheckPermit : Net::MessageOf<CLoginCheckPermit, 0x20001e> {
@@ -227,19 +230,17 @@ struct CLoginCheckPermit : Net::MessageOf<CLoginCheckPermit, 0x20001e> {
   std::string sessionKey;
   std::string user;
   static constexpr bool secret = true;  // the permit ticket and the session key
-  static constexpr auto fields =
-      std::tuple{&CLoginCheckPermit::platformType, &CLoginCheckPermit::channel,
-                 &CLoginCheckPermit::ticket,       &CLoginCheckPermit::ai,
-                 &CLoginCheckPermit::language,     &CLoginCheckPermit::device,
-                 &CLoginCheckPermit::fct,          &CLoginCheckPermit::deviceModel,
-                 &CLoginCheckPermit::deviceUID,    &CLoginCheckPermit::sessionKey,
-                 &CLoginCheckPermit::user};
+  static constexpr auto fields = engine::FieldList<
+      &CLoginCheckPermit::platformType, &CLoginCheckPermit::channel, &CLoginCheckPermit::ticket,
+      &CLoginCheckPermit::ai, &CLoginCheckPermit::language, &CLoginCheckPermit::device,
+      &CLoginCheckPermit::fct, &CLoginCheckPermit::deviceModel, &CLoginCheckPermit::deviceUID,
+      &CLoginCheckPermit::sessionKey, &CLoginCheckPermit::user>{};
 };
 
 struct CPermitRebinding : Net::MessageOf<CPermitRebinding, 0x20001f> {
   std::string token;
   static constexpr bool secret = true;  // the token
-  static constexpr auto fields = std::tuple{&CPermitRebinding::token};
+  static constexpr auto fields = engine::FieldList<&CPermitRebinding::token>{};
 };
 
 struct SPermitRebinding : Net::MessageOf<SPermitRebinding, 0x200020> {
@@ -252,14 +253,14 @@ struct SPermitRebinding : Net::MessageOf<SPermitRebinding, 0x200020> {
   static constexpr std::int32_t NET_ERROR = 6;
 
   std::int32_t code = 0;
-  static constexpr auto fields = std::tuple{&SPermitRebinding::code};
+  static constexpr auto fields = engine::FieldList<&SPermitRebinding::code>{};
 };
 
 struct CLogoutAccount : Net::MessageOf<CLogoutAccount, 0x200021> {};
 
 struct SLogoutAccount : Net::MessageOf<SLogoutAccount, 0x200022> {
   bool logout_state = false;
-  static constexpr auto fields = std::tuple{&SLogoutAccount::logout_state};
+  static constexpr auto fields = engine::FieldList<&SLogoutAccount::logout_state>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -23,9 +24,10 @@ struct CNewIosPay : Net::MessageOf<CNewIosPay, 0x1100020> {
   std::string money;
   std::string receipt;
   std::string timestamp;
-  static constexpr auto fields = std::tuple{
-      &CNewIosPay::server, &CNewIosPay::userid,  &CNewIosPay::player,   &CNewIosPay::recharge,
-      &CNewIosPay::money,  &CNewIosPay::receipt, &CNewIosPay::timestamp};
+  static constexpr auto fields =
+      engine::FieldList<&CNewIosPay::server, &CNewIosPay::userid, &CNewIosPay::player,
+                        &CNewIosPay::recharge, &CNewIosPay::money, &CNewIosPay::receipt,
+                        &CNewIosPay::timestamp>{};
 };
 
 // A completed store purchase: the store's signed purchase data and its signature; no reply is
@@ -33,7 +35,8 @@ struct CNewIosPay : Net::MessageOf<CNewIosPay, 0x1100020> {
 struct CGooglePay : Net::MessageOf<CGooglePay, 0x1100021> {
   std::string signedData;
   std::string signature;
-  static constexpr auto fields = std::tuple{&CGooglePay::signedData, &CGooglePay::signature};
+  static constexpr auto fields =
+      engine::FieldList<&CGooglePay::signedData, &CGooglePay::signature>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "engine/Octets.h"
 #include "net/Message.h"
 
@@ -47,14 +48,12 @@ struct RoleInfo {
   std::int32_t maxKind = 0;
   std::int32_t dreamPoint = 0;
   bool bindPermit = false;
-  static constexpr auto fields = std::tuple{
-      &RoleInfo::exp,         &RoleInfo::level,          &RoleInfo::copper,
-      &RoleInfo::silver,      &RoleInfo::gold,           &RoleInfo::vigour,
-      &RoleInfo::glory,       &RoleInfo::menPai,         &RoleInfo::roleCfgId,
-      &RoleInfo::combat,      &RoleInfo::factionId,      &RoleInfo::goldLeaf,
-      &RoleInfo::leftTranTime, &RoleInfo::bully,         &RoleInfo::maxBully,
-      &RoleInfo::brotherhood, &RoleInfo::maxBrotherhood, &RoleInfo::kind,
-      &RoleInfo::maxKind,     &RoleInfo::dreamPoint,     &RoleInfo::bindPermit};
+  static constexpr auto fields = engine::FieldList<
+      &RoleInfo::exp, &RoleInfo::level, &RoleInfo::copper, &RoleInfo::silver, &RoleInfo::gold,
+      &RoleInfo::vigour, &RoleInfo::glory, &RoleInfo::menPai, &RoleInfo::roleCfgId,
+      &RoleInfo::combat, &RoleInfo::factionId, &RoleInfo::goldLeaf, &RoleInfo::leftTranTime,
+      &RoleInfo::bully, &RoleInfo::maxBully, &RoleInfo::brotherhood, &RoleInfo::maxBrotherhood,
+      &RoleInfo::kind, &RoleInfo::maxKind, &RoleInfo::dreamPoint, &RoleInfo::bindPermit>{};
 };
 
 // Another player, as rankings, chat, ladders and other families carry it.
@@ -74,12 +73,12 @@ struct OtherRoleInfo {
   std::int32_t rankScore = 0;
   std::string serverName;
   std::int32_t serverId = 0;
-  static constexpr auto fields = std::tuple{
-      &OtherRoleInfo::roleId,      &OtherRoleInfo::roleName,    &OtherRoleInfo::roleNamePinYin,
-      &OtherRoleInfo::level,       &OtherRoleInfo::roleCfgId,   &OtherRoleInfo::menPai,
-      &OtherRoleInfo::online,      &OtherRoleInfo::factionName, &OtherRoleInfo::factionNamePinYin,
-      &OtherRoleInfo::silver,      &OtherRoleInfo::gold,        &OtherRoleInfo::combat,
-      &OtherRoleInfo::rankScore,   &OtherRoleInfo::serverName,  &OtherRoleInfo::serverId};
+  static constexpr auto fields = engine::FieldList<
+      &OtherRoleInfo::roleId, &OtherRoleInfo::roleName, &OtherRoleInfo::roleNamePinYin,
+      &OtherRoleInfo::level, &OtherRoleInfo::roleCfgId, &OtherRoleInfo::menPai,
+      &OtherRoleInfo::online, &OtherRoleInfo::factionName, &OtherRoleInfo::factionNamePinYin,
+      &OtherRoleInfo::silver, &OtherRoleInfo::gold, &OtherRoleInfo::combat,
+      &OtherRoleInfo::rankScore, &OtherRoleInfo::serverName, &OtherRoleInfo::serverId>{};
 };
 
 // Another player's combat breakdown; entry 0 of listCombat is the total.
@@ -89,63 +88,63 @@ struct RoleCombatInfo {
   std::int16_t level = 0;
   std::vector<std::int32_t> listCombat;
   static constexpr auto fields =
-      std::tuple{&RoleCombatInfo::roleName, &RoleCombatInfo::roleNamePinyin,
-                 &RoleCombatInfo::level, &RoleCombatInfo::listCombat};
+      engine::FieldList<&RoleCombatInfo::roleName, &RoleCombatInfo::roleNamePinyin,
+                        &RoleCombatInfo::level, &RoleCombatInfo::listCombat>{};
 };
 
 struct SRoleInfo : Net::MessageOf<SRoleInfo, 0x500000> {
   RoleInfo roleInfo;
-  static constexpr auto fields = std::tuple{&SRoleInfo::roleInfo};
+  static constexpr auto fields = engine::FieldList<&SRoleInfo::roleInfo>{};
 };
 
 struct SRolePosInfo : Net::MessageOf<SRolePosInfo, 0x500001> {
   std::int32_t mapCfgId = 0;
   float x = 0;
   float z = 0;
-  static constexpr auto fields = std::tuple{&SRolePosInfo::mapCfgId, &SRolePosInfo::x,
-                                            &SRolePosInfo::z};
+  static constexpr auto fields =
+      engine::FieldList<&SRolePosInfo::mapCfgId, &SRolePosInfo::x, &SRolePosInfo::z>{};
 };
 
 struct SUpdateRoleLevelExp : Net::MessageOf<SUpdateRoleLevelExp, 0x500002> {
   std::int32_t exp = 0;
   std::int16_t level = 0;
   static constexpr auto fields =
-      std::tuple{&SUpdateRoleLevelExp::exp, &SUpdateRoleLevelExp::level};
+      engine::FieldList<&SUpdateRoleLevelExp::exp, &SUpdateRoleLevelExp::level>{};
 };
 
 struct SUpdateCopper : Net::MessageOf<SUpdateCopper, 0x500003> {
   std::int64_t copper = 0;
-  static constexpr auto fields = std::tuple{&SUpdateCopper::copper};
+  static constexpr auto fields = engine::FieldList<&SUpdateCopper::copper>{};
 };
 
 struct SUpdateSilver : Net::MessageOf<SUpdateSilver, 0x500004> {
   std::int64_t silver = 0;
-  static constexpr auto fields = std::tuple{&SUpdateSilver::silver};
+  static constexpr auto fields = engine::FieldList<&SUpdateSilver::silver>{};
 };
 
 struct SUpdateGold : Net::MessageOf<SUpdateGold, 0x500005> {
   std::int32_t gold = 0;
-  static constexpr auto fields = std::tuple{&SUpdateGold::gold};
+  static constexpr auto fields = engine::FieldList<&SUpdateGold::gold>{};
 };
 
 struct SUpdateGlory : Net::MessageOf<SUpdateGlory, 0x500006> {
   std::int32_t glory = 0;
-  static constexpr auto fields = std::tuple{&SUpdateGlory::glory};
+  static constexpr auto fields = engine::FieldList<&SUpdateGlory::glory>{};
 };
 
 struct SUpdateVigour : Net::MessageOf<SUpdateVigour, 0x500007> {
   std::int32_t vigour = 0;
-  static constexpr auto fields = std::tuple{&SUpdateVigour::vigour};
+  static constexpr auto fields = engine::FieldList<&SUpdateVigour::vigour>{};
 };
 
 struct SUpdateGoldLeaf : Net::MessageOf<SUpdateGoldLeaf, 0x500008> {
   std::int32_t goldLeaf = 0;
-  static constexpr auto fields = std::tuple{&SUpdateGoldLeaf::goldLeaf};
+  static constexpr auto fields = engine::FieldList<&SUpdateGoldLeaf::goldLeaf>{};
 };
 
 struct CEnterMap : Net::MessageOf<CEnterMap, 0x500009> {
   std::int32_t mapCfgId = 0;
-  static constexpr auto fields = std::tuple{&CEnterMap::mapCfgId};
+  static constexpr auto fields = engine::FieldList<&CEnterMap::mapCfgId>{};
 };
 
 struct SEnterMap : Net::MessageOf<SEnterMap, 0x50000a> {
@@ -157,26 +156,26 @@ struct SEnterMap : Net::MessageOf<SEnterMap, 0x50000a> {
   float z = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SEnterMap::mapCfgId, &SEnterMap::x, &SEnterMap::z, &SEnterMap::result};
+      engine::FieldList<&SEnterMap::mapCfgId, &SEnterMap::x, &SEnterMap::z, &SEnterMap::result>{};
 };
 
 struct CMove : Net::MessageOf<CMove, 0x50000b> {
   std::int32_t mapCfgId = 0;
   float x = 0;
   float z = 0;
-  static constexpr auto fields = std::tuple{&CMove::mapCfgId, &CMove::x, &CMove::z};
+  static constexpr auto fields = engine::FieldList<&CMove::mapCfgId, &CMove::x, &CMove::z>{};
 };
 
 struct SMove : Net::MessageOf<SMove, 0x50000c> {
   std::int32_t mapCfgId = 0;
   float x = 0;
   float z = 0;
-  static constexpr auto fields = std::tuple{&SMove::mapCfgId, &SMove::x, &SMove::z};
+  static constexpr auto fields = engine::FieldList<&SMove::mapCfgId, &SMove::x, &SMove::z>{};
 };
 
 struct CTeleport : Net::MessageOf<CTeleport, 0x50000d> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&CTeleport::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&CTeleport::spotCfgId>{};
 };
 
 struct STeleport : Net::MessageOf<STeleport, 0x50000e> {
@@ -184,40 +183,40 @@ struct STeleport : Net::MessageOf<STeleport, 0x50000e> {
   static constexpr std::int32_t TeamMember = 1;
   std::int32_t spotCfgId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&STeleport::spotCfgId, &STeleport::result};
+  static constexpr auto fields = engine::FieldList<&STeleport::spotCfgId, &STeleport::result>{};
 };
 
 struct CGetRoleCombatInfo : Net::MessageOf<CGetRoleCombatInfo, 0x50000f> {
   std::int64_t targetRoleId = 0;
-  static constexpr auto fields = std::tuple{&CGetRoleCombatInfo::targetRoleId};
+  static constexpr auto fields = engine::FieldList<&CGetRoleCombatInfo::targetRoleId>{};
 };
 
 struct SGetRoleCombatInfo : Net::MessageOf<SGetRoleCombatInfo, 0x500010> {
   std::int64_t targetRoleId = 0;
   RoleCombatInfo roleCombatInfo;
   static constexpr auto fields =
-      std::tuple{&SGetRoleCombatInfo::targetRoleId, &SGetRoleCombatInfo::roleCombatInfo};
+      engine::FieldList<&SGetRoleCombatInfo::targetRoleId, &SGetRoleCombatInfo::roleCombatInfo>{};
 };
 
 struct CEnteredMap : Net::MessageOf<CEnteredMap, 0x500011> {
   std::int32_t mapCfgId = 0;
-  static constexpr auto fields = std::tuple{&CEnteredMap::mapCfgId};
+  static constexpr auto fields = engine::FieldList<&CEnteredMap::mapCfgId>{};
 };
 
 struct CJoinMenpai : Net::MessageOf<CJoinMenpai, 0x500012> {
   std::int32_t menpai = 0;
-  static constexpr auto fields = std::tuple{&CJoinMenpai::menpai};
+  static constexpr auto fields = engine::FieldList<&CJoinMenpai::menpai>{};
 };
 
 struct SJoinMenpai : Net::MessageOf<SJoinMenpai, 0x500013> {
   std::int32_t menpai = 0;
-  static constexpr auto fields = std::tuple{&SJoinMenpai::menpai};
+  static constexpr auto fields = engine::FieldList<&SJoinMenpai::menpai>{};
 };
 
 struct CUploadLog : Net::MessageOf<CUploadLog, 0x500014> {
   bool isGm = false;
   Share::Octets logzip;
-  static constexpr auto fields = std::tuple{&CUploadLog::isGm, &CUploadLog::logzip};
+  static constexpr auto fields = engine::FieldList<&CUploadLog::isGm, &CUploadLog::logzip>{};
 };
 
 struct SUploadLog : Net::MessageOf<SUploadLog, 0x500015> {};
@@ -228,17 +227,17 @@ struct SWorldLevel : Net::MessageOf<SWorldLevel, 0x500017> {
   std::int32_t exp = 0;
   std::int32_t endTime = 0;
   static constexpr auto fields =
-      std::tuple{&SWorldLevel::worldLevelCfgId, &SWorldLevel::exp, &SWorldLevel::endTime};
+      engine::FieldList<&SWorldLevel::worldLevelCfgId, &SWorldLevel::exp, &SWorldLevel::endTime>{};
 };
 
 struct SUpdateWorldLevelExp : Net::MessageOf<SUpdateWorldLevelExp, 0x500018> {
   std::int32_t exp = 0;
-  static constexpr auto fields = std::tuple{&SUpdateWorldLevelExp::exp};
+  static constexpr auto fields = engine::FieldList<&SUpdateWorldLevelExp::exp>{};
 };
 
 struct CChangePlayerName : Net::MessageOf<CChangePlayerName, 0x500019> {
   std::string name;
-  static constexpr auto fields = std::tuple{&CChangePlayerName::name};
+  static constexpr auto fields = engine::FieldList<&CChangePlayerName::name>{};
 };
 
 struct SChangePlayerName : Net::MessageOf<SChangePlayerName, 0x50001a> {
@@ -251,20 +250,21 @@ struct SChangePlayerName : Net::MessageOf<SChangePlayerName, 0x50001a> {
   std::int32_t result = 0;
   std::string newName;
   std::string newNamePinyin;
-  static constexpr auto fields = std::tuple{&SChangePlayerName::result, &SChangePlayerName::newName,
-                                            &SChangePlayerName::newNamePinyin};
+  static constexpr auto fields =
+      engine::FieldList<&SChangePlayerName::result, &SChangePlayerName::newName,
+                        &SChangePlayerName::newNamePinyin>{};
 };
 
 struct CTranSex : Net::MessageOf<CTranSex, 0x50001b> {};
 
 struct STranSex : Net::MessageOf<STranSex, 0x50001c> {
   std::int32_t roleCfgId = 0;
-  static constexpr auto fields = std::tuple{&STranSex::roleCfgId};
+  static constexpr auto fields = engine::FieldList<&STranSex::roleCfgId>{};
 };
 
 struct CTranMenpai : Net::MessageOf<CTranMenpai, 0x50001d> {
   std::int32_t desMenpai = 0;
-  static constexpr auto fields = std::tuple{&CTranMenpai::desMenpai};
+  static constexpr auto fields = engine::FieldList<&CTranMenpai::desMenpai>{};
 };
 
 struct STranMenpai : Net::MessageOf<STranMenpai, 0x50001e> {
@@ -272,7 +272,8 @@ struct STranMenpai : Net::MessageOf<STranMenpai, 0x50001e> {
   static constexpr std::int32_t UpgradingSkill = 1;
   std::int32_t destMenpai = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&STranMenpai::destMenpai, &STranMenpai::result};
+  static constexpr auto fields =
+      engine::FieldList<&STranMenpai::destMenpai, &STranMenpai::result>{};
 };
 
 struct CStartNavigate : Net::MessageOf<CStartNavigate, 0x50001f> {};
@@ -280,51 +281,52 @@ struct CStopNavigate : Net::MessageOf<CStopNavigate, 0x500020> {};
 
 struct SDayOfWeek : Net::MessageOf<SDayOfWeek, 0x500021> {
   std::int32_t dayOfWeek = 0;
-  static constexpr auto fields = std::tuple{&SDayOfWeek::dayOfWeek};
+  static constexpr auto fields = engine::FieldList<&SDayOfWeek::dayOfWeek>{};
 };
 
 struct SFestival : Net::MessageOf<SFestival, 0x500022> {
   std::int32_t festivalActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&SFestival::festivalActivityCfgId};
+  static constexpr auto fields = engine::FieldList<&SFestival::festivalActivityCfgId>{};
 };
 
 struct SFestivalActivityOpen : Net::MessageOf<SFestivalActivityOpen, 0x500023> {
   std::int32_t festivalActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&SFestivalActivityOpen::festivalActivityCfgId};
+  static constexpr auto fields = engine::FieldList<&SFestivalActivityOpen::festivalActivityCfgId>{};
 };
 
 struct SFestivalActivityClose : Net::MessageOf<SFestivalActivityClose, 0x500024> {
   std::int32_t festivalActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&SFestivalActivityClose::festivalActivityCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&SFestivalActivityClose::festivalActivityCfgId>{};
 };
 
 struct SUpdateCombat : Net::MessageOf<SUpdateCombat, 0x500025> {
   std::int32_t combat = 0;
-  static constexpr auto fields = std::tuple{&SUpdateCombat::combat};
+  static constexpr auto fields = engine::FieldList<&SUpdateCombat::combat>{};
 };
 
 struct SUpdateBully : Net::MessageOf<SUpdateBully, 0x500026> {
   std::int32_t bully = 0;
   std::int32_t maxBully = 0;
-  static constexpr auto fields = std::tuple{&SUpdateBully::bully, &SUpdateBully::maxBully};
+  static constexpr auto fields = engine::FieldList<&SUpdateBully::bully, &SUpdateBully::maxBully>{};
 };
 
 struct SUpdateBrotherhood : Net::MessageOf<SUpdateBrotherhood, 0x500027> {
   std::int32_t brotherhood = 0;
   std::int32_t maxBrotherhood = 0;
   static constexpr auto fields =
-      std::tuple{&SUpdateBrotherhood::brotherhood, &SUpdateBrotherhood::maxBrotherhood};
+      engine::FieldList<&SUpdateBrotherhood::brotherhood, &SUpdateBrotherhood::maxBrotherhood>{};
 };
 
 struct SUpdateKind : Net::MessageOf<SUpdateKind, 0x500028> {
   std::int32_t kind = 0;
   std::int32_t maxKind = 0;
-  static constexpr auto fields = std::tuple{&SUpdateKind::kind, &SUpdateKind::maxKind};
+  static constexpr auto fields = engine::FieldList<&SUpdateKind::kind, &SUpdateKind::maxKind>{};
 };
 
 struct SRoleTips : Net::MessageOf<SRoleTips, 0x500029> {
   std::int32_t tipId = 0;
-  static constexpr auto fields = std::tuple{&SRoleTips::tipId};
+  static constexpr auto fields = engine::FieldList<&SRoleTips::tipId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

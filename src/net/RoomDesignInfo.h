@@ -6,6 +6,8 @@
 #include <map>
 #include <tuple>
 
+#include "engine/Fields.h"
+
 namespace home::msg {
 
 // One decoration position of a room design: the kind of decoration it takes, its place and the
@@ -15,7 +17,7 @@ struct DecoPosInfo {
   std::int32_t index = 0;
   std::int32_t unlockLevel = 0;
   static constexpr auto fields =
-      std::tuple{&DecoPosInfo::decoType, &DecoPosInfo::index, &DecoPosInfo::unlockLevel};
+      engine::FieldList<&DecoPosInfo::decoType, &DecoPosInfo::index, &DecoPosInfo::unlockLevel>{};
 };
 
 // One room design: its instance id, its cfg::RoomDesignCfg row, its positions by key, its
@@ -28,9 +30,9 @@ struct RoomDesignInfo {
   bool isEquiped = false;
   std::int32_t defendType = 0;
   static constexpr auto fields =
-      std::tuple{&RoomDesignInfo::instanceId,     &RoomDesignInfo::roomDesignCfgId,
-                 &RoomDesignInfo::mapDecoPosInfo, &RoomDesignInfo::ownerId,
-                 &RoomDesignInfo::isEquiped,      &RoomDesignInfo::defendType};
+      engine::FieldList<&RoomDesignInfo::instanceId, &RoomDesignInfo::roomDesignCfgId,
+                        &RoomDesignInfo::mapDecoPosInfo, &RoomDesignInfo::ownerId,
+                        &RoomDesignInfo::isEquiped, &RoomDesignInfo::defendType>{};
 };
 
 }  // namespace home::msg

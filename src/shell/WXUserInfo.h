@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
+
 namespace auth::msg::client {
 
 struct WXUserInfo {
@@ -16,9 +18,10 @@ struct WXUserInfo {
   std::string city;
   std::string province;
   std::string language;
-  static constexpr auto fields = std::tuple{
-      &WXUserInfo::openId, &WXUserInfo::unionId,  &WXUserInfo::sex,     &WXUserInfo::nickname,
-      &WXUserInfo::city,   &WXUserInfo::province, &WXUserInfo::language};
+  static constexpr auto fields =
+      engine::FieldList<&WXUserInfo::openId, &WXUserInfo::unionId, &WXUserInfo::sex,
+                        &WXUserInfo::nickname, &WXUserInfo::city, &WXUserInfo::province,
+                        &WXUserInfo::language>{};
 };
 
 }  // namespace auth::msg::client

@@ -10,6 +10,7 @@
 #include "config/RetiredTables.h"
 #include "config/TextTables.h"
 #include "engine/Engine.h"
+#include "engine/Fields.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct WideRow : cfg::Table<WideRow> {
   std::vector<int64_t> listStamp;
   cfg::UseTrickProb prob;
   static constexpr auto fields =
-      std::tuple{&WideRow::id, &WideRow::stamp, &WideRow::listStamp, &WideRow::prob};
+      engine::FieldList<&WideRow::id, &WideRow::stamp, &WideRow::listStamp, &WideRow::prob>{};
 };
 
 class TableTest : public ::testing::Test {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "net/DropMsg.h"
+#include "engine/Fields.h"
 #include "engine/Marshal.h"
+#include "net/DropMsg.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -18,7 +19,7 @@ struct Sample {
   std::string name;
   std::vector<std::int32_t> ids;
   static constexpr auto fields =
-      std::tuple{&Sample::doubled, &Sample::merit, &Sample::name, &Sample::ids};
+      engine::FieldList<&Sample::doubled, &Sample::merit, &Sample::name, &Sample::ids>{};
 };
 
 struct Everything {
@@ -33,22 +34,22 @@ struct Everything {
   std::map<std::int32_t, Sample> byId;
   std::vector<std::vector<std::int64_t>> grid;
   static constexpr auto fields =
-      std::tuple{&Everything::i8,   &Everything::i16,  &Everything::i64,    &Everything::f,
-                 &Everything::d,    &Everything::blob, &Everything::nested, &Everything::tags,
-                 &Everything::byId, &Everything::grid};
+      engine::FieldList<&Everything::i8, &Everything::i16, &Everything::i64, &Everything::f,
+                        &Everything::d, &Everything::blob, &Everything::nested, &Everything::tags,
+                        &Everything::byId, &Everything::grid>{};
 };
 
 struct S {
   std::set<std::int32_t> s;
-  static constexpr auto fields = std::tuple{&S::s};
+  static constexpr auto fields = engine::FieldList<&S::s>{};
 };
 struct M {
   std::map<std::int32_t, std::int32_t> m;
-  static constexpr auto fields = std::tuple{&M::m};
+  static constexpr auto fields = engine::FieldList<&M::m>{};
 };
 struct L {
   std::vector<std::int64_t> v;
-  static constexpr auto fields = std::tuple{&L::v};
+  static constexpr auto fields = engine::FieldList<&L::v>{};
 };
 
 template <class T>
@@ -204,19 +205,19 @@ namespace {
 // Every kind of field whose old value a read into a reused record could leave behind.
 struct Reusable {
   std::string name;
-  std::vector<std::int32_t> ids;                       // copied at once
-  std::vector<drop::msg::DropDetailInfo> details;      // fixed-width records
-  std::vector<std::string> lines;                      // items with storage of their own
+  std::vector<std::int32_t> ids;                   // copied at once
+  std::vector<drop::msg::DropDetailInfo> details;  // fixed-width records
+  std::vector<std::string> lines;                  // items with storage of their own
   std::vector<bool> flags;
   std::vector<std::vector<std::int64_t>> grid;
-  std::map<std::int32_t, drop::msg::DropInfo> parts;   // values with lists inside
+  std::map<std::int32_t, drop::msg::DropInfo> parts;  // values with lists inside
   std::set<std::string> tags;
   Share::Octets blob;
   Sample nested;
   static constexpr auto fields =
-      std::tuple{&Reusable::name,  &Reusable::ids,   &Reusable::details, &Reusable::lines,
-                 &Reusable::flags, &Reusable::grid,  &Reusable::parts,   &Reusable::tags,
-                 &Reusable::blob,  &Reusable::nested};
+      engine::FieldList<&Reusable::name, &Reusable::ids, &Reusable::details, &Reusable::lines,
+                        &Reusable::flags, &Reusable::grid, &Reusable::parts, &Reusable::tags,
+                        &Reusable::blob, &Reusable::nested>{};
 };
 
 Reusable Big() {

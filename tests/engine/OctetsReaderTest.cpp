@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "engine/Marshal.h"
 #include "engine/Octets.h"
 
@@ -21,7 +22,8 @@ struct Item {
   std::int64_t stamp = 0;
   std::string name;
   std::vector<std::int32_t> values;
-  static constexpr auto fields = std::tuple{&Item::id, &Item::stamp, &Item::name, &Item::values};
+  static constexpr auto fields =
+      engine::FieldList<&Item::id, &Item::stamp, &Item::name, &Item::values>{};
 };
 
 struct Result {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "common/game_server/GameAccounts.h"
+#include "engine/Fields.h"
 #include "engine/Json.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Item {
   std::int32_t id = 0;
   std::string name;
   float weight = 0;
-  static constexpr auto fields = std::tuple{&Item::id, &Item::name, &Item::weight};
+  static constexpr auto fields = engine::FieldList<&Item::id, &Item::name, &Item::weight>{};
 };
 
 // A made-up feature's state, with every kind a section may hold.
@@ -35,13 +36,13 @@ struct Bag {
   std::vector<Item> items;
   std::map<std::int32_t, std::int32_t> counts;
   std::set<std::string> tags;
-  static constexpr auto fields =
-      std::tuple{&Bag::open, &Bag::tier, &Bag::coins, &Bag::items, &Bag::counts, &Bag::tags};
+  static constexpr auto fields = engine::FieldList<&Bag::open, &Bag::tier, &Bag::coins, &Bag::items,
+                                                   &Bag::counts, &Bag::tags>{};
 };
 
 struct Spot {
   std::int32_t spot = 0;
-  static constexpr auto fields = std::tuple{&Spot::spot};
+  static constexpr auto fields = engine::FieldList<&Spot::spot>{};
 };
 
 std::string ReadFile(const fs::path& p) {

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -26,8 +27,9 @@ struct EquipmentInfo {
   std::int32_t instanceId = 0;
   std::int32_t equipmentCfgId = 0;
   std::int32_t quality = 0;
-  static constexpr auto fields = std::tuple{
-      &EquipmentInfo::instanceId, &EquipmentInfo::equipmentCfgId, &EquipmentInfo::quality};
+  static constexpr auto fields =
+      engine::FieldList<&EquipmentInfo::instanceId, &EquipmentInfo::equipmentCfgId,
+                        &EquipmentInfo::quality>{};
 };
 
 // One worn slot: the piece worn, the slot's star and its embedded gems (cfg::GemCfg ids). The
@@ -37,9 +39,10 @@ struct EquipedEquipmentInfo {
   std::int32_t star = 0;
   std::vector<std::int32_t> listNormalGemCfgId;
   std::vector<std::int32_t> listAdvancedGemCfgId;
-  static constexpr auto fields = std::tuple{
-      &EquipedEquipmentInfo::instanceId, &EquipedEquipmentInfo::star,
-      &EquipedEquipmentInfo::listNormalGemCfgId, &EquipedEquipmentInfo::listAdvancedGemCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&EquipedEquipmentInfo::instanceId, &EquipedEquipmentInfo::star,
+                        &EquipedEquipmentInfo::listNormalGemCfgId,
+                        &EquipedEquipmentInfo::listAdvancedGemCfgId>{};
 };
 
 // Every instance (worn ones included) and every slot; sets on the wire.
@@ -47,47 +50,48 @@ struct SEquipments : Net::MessageOf<SEquipments, 0x800000> {
   std::vector<EquipmentInfo> setEquipmentInfos;
   std::vector<EquipedEquipmentInfo> setEquipedEquipmentInfos;
   static constexpr auto fields =
-      std::tuple{&SEquipments::setEquipmentInfos, &SEquipments::setEquipedEquipmentInfos};
+      engine::FieldList<&SEquipments::setEquipmentInfos, &SEquipments::setEquipedEquipmentInfos>{};
 };
 
 // Gem config id -> count.
 struct SGems : Net::MessageOf<SGems, 0x800001> {
   std::map<std::int32_t, std::int32_t> gems;
-  static constexpr auto fields = std::tuple{&SGems::gems};
+  static constexpr auto fields = engine::FieldList<&SGems::gems>{};
 };
 
 // One gem's new count (absolute).
 struct SGemChanged : Net::MessageOf<SGemChanged, 0x800002> {
   std::int32_t gemId = 0;
   std::int32_t num = 0;
-  static constexpr auto fields = std::tuple{&SGemChanged::gemId, &SGemChanged::num};
+  static constexpr auto fields = engine::FieldList<&SGemChanged::gemId, &SGemChanged::num>{};
 };
 
 struct SAddEquipment : Net::MessageOf<SAddEquipment, 0x800003> {
   EquipmentInfo equipmentInfo;
-  static constexpr auto fields = std::tuple{&SAddEquipment::equipmentInfo};
+  static constexpr auto fields = engine::FieldList<&SAddEquipment::equipmentInfo>{};
 };
 
 struct CWearEquipment : Net::MessageOf<CWearEquipment, 0x800004> {
   std::int32_t instanceId = 0;
-  static constexpr auto fields = std::tuple{&CWearEquipment::instanceId};
+  static constexpr auto fields = engine::FieldList<&CWearEquipment::instanceId>{};
 };
 
 struct SWearEquipment : Net::MessageOf<SWearEquipment, 0x800005> {
   std::int32_t instanceId = 0;
-  static constexpr auto fields = std::tuple{&SWearEquipment::instanceId};
+  static constexpr auto fields = engine::FieldList<&SWearEquipment::instanceId>{};
 };
 
 struct CSellEquipment : Net::MessageOf<CSellEquipment, 0x800006> {
   std::int32_t instanceId = 0;
-  static constexpr auto fields = std::tuple{&CSellEquipment::instanceId};
+  static constexpr auto fields = engine::FieldList<&CSellEquipment::instanceId>{};
 };
 
 // What the sale gave.
 struct SSellEquipment : Net::MessageOf<SSellEquipment, 0x800007> {
   std::int32_t instanceId = 0;
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SSellEquipment::instanceId, &SSellEquipment::dropInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SSellEquipment::instanceId, &SSellEquipment::dropInfo>{};
 };
 
 struct CSellAllEquipmentInBag : Net::MessageOf<CSellAllEquipmentInBag, 0x800008> {};
@@ -97,7 +101,7 @@ struct SSellAllEquipmentInBag : Net::MessageOf<SSellAllEquipmentInBag, 0x800009>
   std::vector<std::int32_t> soldIds;
   std::vector<drop::msg::DropInfo> dropInfoList;
   static constexpr auto fields =
-      std::tuple{&SSellAllEquipmentInBag::soldIds, &SSellAllEquipmentInBag::dropInfoList};
+      engine::FieldList<&SSellAllEquipmentInBag::soldIds, &SSellAllEquipmentInBag::dropInfoList>{};
 };
 
 // itemCfgId: the upgrade stone.
@@ -105,7 +109,7 @@ struct CUpgradeEquipment : Net::MessageOf<CUpgradeEquipment, 0x80000a> {
   std::int32_t equipmentType = 0;
   std::int32_t itemCfgId = 0;
   static constexpr auto fields =
-      std::tuple{&CUpgradeEquipment::equipmentType, &CUpgradeEquipment::itemCfgId};
+      engine::FieldList<&CUpgradeEquipment::equipmentType, &CUpgradeEquipment::itemCfgId>{};
 };
 
 // The slot's new star (it may be lower than before).
@@ -113,12 +117,12 @@ struct SUpgradeEquipment : Net::MessageOf<SUpgradeEquipment, 0x80000b> {
   std::int32_t equipmentType = 0;
   std::int32_t star = 0;
   static constexpr auto fields =
-      std::tuple{&SUpgradeEquipment::equipmentType, &SUpgradeEquipment::star};
+      engine::FieldList<&SUpgradeEquipment::equipmentType, &SUpgradeEquipment::star>{};
 };
 
 struct CEmbedGem : Net::MessageOf<CEmbedGem, 0x80000c> {
   std::int32_t gemCfgId = 0;
-  static constexpr auto fields = std::tuple{&CEmbedGem::gemCfgId};
+  static constexpr auto fields = engine::FieldList<&CEmbedGem::gemCfgId>{};
 };
 
 // isEmbededInEmptySlot: the gem went into a free slot (else an embedded gem rose a level);
@@ -128,7 +132,8 @@ struct SEmbedGem : Net::MessageOf<SEmbedGem, 0x80000d> {
   bool isEmbededInEmptySlot = false;
   std::vector<std::int32_t> listGemCfgId;
   static constexpr auto fields =
-      std::tuple{&SEmbedGem::gemCfgId, &SEmbedGem::isEmbededInEmptySlot, &SEmbedGem::listGemCfgId};
+      engine::FieldList<&SEmbedGem::gemCfgId, &SEmbedGem::isEmbededInEmptySlot,
+                        &SEmbedGem::listGemCfgId>{};
 };
 
 struct CEnterUpgradeEquipment : Net::MessageOf<CEnterUpgradeEquipment, 0x80000e> {};
@@ -137,7 +142,7 @@ struct SEnterUpgradeEquipment : Net::MessageOf<SEnterUpgradeEquipment, 0x80000f>
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t InTeam = 1;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SEnterUpgradeEquipment::result};
+  static constexpr auto fields = engine::FieldList<&SEnterUpgradeEquipment::result>{};
 };
 
 struct CLeaveUpgradeEquipment : Net::MessageOf<CLeaveUpgradeEquipment, 0x800010> {};
@@ -149,7 +154,7 @@ struct CAutoChangeEquipment : Net::MessageOf<CAutoChangeEquipment, 0x800012> {};
 // The instances the server has just put on (a set).
 struct SAutoChangeEquipment : Net::MessageOf<SAutoChangeEquipment, 0x800013> {
   std::vector<std::int32_t> setInstanceId;
-  static constexpr auto fields = std::tuple{&SAutoChangeEquipment::setInstanceId};
+  static constexpr auto fields = engine::FieldList<&SAutoChangeEquipment::setInstanceId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

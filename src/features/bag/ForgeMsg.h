@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -21,13 +22,13 @@ namespace forge::msg {
 // Forge by the recipe (a cfg::ForgeCfg id).
 struct CForge : Net::MessageOf<CForge, 0x1d00000> {
   std::int32_t forgeId = 0;
-  static constexpr auto fields = std::tuple{&CForge::forgeId};
+  static constexpr auto fields = engine::FieldList<&CForge::forgeId>{};
 };
 
 // What the forge gave.
 struct SForge : Net::MessageOf<SForge, 0x1d00001> {
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SForge::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SForge::dropInfo>{};
 };
 
 struct CEnterForge : Net::MessageOf<CEnterForge, 0x1d00002> {};
@@ -36,7 +37,7 @@ struct SEnterForge : Net::MessageOf<SEnterForge, 0x1d00003> {
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t InTeam = 1;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SEnterForge::result};
+  static constexpr auto fields = engine::FieldList<&SEnterForge::result>{};
 };
 
 struct CLeaveForge : Net::MessageOf<CLeaveForge, 0x1d00004> {};

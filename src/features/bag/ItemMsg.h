@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -27,33 +28,33 @@ struct MsgFormula {
   std::int32_t startTime = 0;
   std::int32_t endTime = 0;
   static constexpr auto fields =
-      std::tuple{&MsgFormula::formulaId, &MsgFormula::startTime, &MsgFormula::endTime};
+      engine::FieldList<&MsgFormula::formulaId, &MsgFormula::startTime, &MsgFormula::endTime>{};
 };
 
 // An item and a count; the item messages do not carry it, the mount interactions do.
 struct MsgItemInfo {
   std::int32_t item_id = 0;
   std::int32_t item_num = 0;
-  static constexpr auto fields = std::tuple{&MsgItemInfo::item_id, &MsgItemInfo::item_num};
+  static constexpr auto fields = engine::FieldList<&MsgItemInfo::item_id, &MsgItemInfo::item_num>{};
 };
 
 // The whole bag: item config id -> count (a repeated id fails the whole message).
 struct SItems : Net::MessageOf<SItems, 0x600000> {
   std::map<std::int32_t, std::int32_t> items;
-  static constexpr auto fields = std::tuple{&SItems::items};
+  static constexpr auto fields = engine::FieldList<&SItems::items>{};
 };
 
 // One item's new count (absolute; 0 stays in the bag as 0).
 struct SItemChanged : Net::MessageOf<SItemChanged, 0x600001> {
   std::int32_t itemId = 0;
   std::int32_t num = 0;
-  static constexpr auto fields = std::tuple{&SItemChanged::itemId, &SItemChanged::num};
+  static constexpr auto fields = engine::FieldList<&SItemChanged::itemId, &SItemChanged::num>{};
 };
 
 struct CUseItem : Net::MessageOf<CUseItem, 0x600002> {
   std::int32_t itemId = 0;
   std::int32_t useNum = 0;
-  static constexpr auto fields = std::tuple{&CUseItem::itemId, &CUseItem::useNum};
+  static constexpr auto fields = engine::FieldList<&CUseItem::itemId, &CUseItem::useNum>{};
 };
 
 // What using gave, and the random task the use accepted.
@@ -62,15 +63,16 @@ struct SUseItem : Net::MessageOf<SUseItem, 0x600003> {
   std::int32_t useNum = 0;
   drop::msg::DropInfo dropInfo;
   std::int32_t acceptedTaskCfgId = 0;
-  static constexpr auto fields = std::tuple{&SUseItem::itemId, &SUseItem::useNum,
-                                            &SUseItem::dropInfo, &SUseItem::acceptedTaskCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&SUseItem::itemId, &SUseItem::useNum, &SUseItem::dropInfo,
+                        &SUseItem::acceptedTaskCfgId>{};
 };
 
 // selectnum: how many compositions the player chose.
 struct CCompose : Net::MessageOf<CCompose, 0x600004> {
   std::int32_t formulaId = 0;
   std::int32_t selectnum = 0;
-  static constexpr auto fields = std::tuple{&CCompose::formulaId, &CCompose::selectnum};
+  static constexpr auto fields = engine::FieldList<&CCompose::formulaId, &CCompose::selectnum>{};
 };
 
 struct SCompose : Net::MessageOf<SCompose, 0x600005> {
@@ -78,20 +80,20 @@ struct SCompose : Net::MessageOf<SCompose, 0x600005> {
   static constexpr std::int32_t TimeOut = 1;
   std::int32_t result = 0;
   std::int32_t formulaId = 0;
-  static constexpr auto fields = std::tuple{&SCompose::result, &SCompose::formulaId};
+  static constexpr auto fields = engine::FieldList<&SCompose::result, &SCompose::formulaId>{};
 };
 
 // Every formula the role knows (a set on the wire: a count, then the records).
 struct SFormula : Net::MessageOf<SFormula, 0x600006> {
   std::vector<MsgFormula> formulaSet;
-  static constexpr auto fields = std::tuple{&SFormula::formulaSet};
+  static constexpr auto fields = engine::FieldList<&SFormula::formulaSet>{};
 };
 
 struct SFormulaAddOrDelete : Net::MessageOf<SFormulaAddOrDelete, 0x600007> {
   bool isAdd = false;
   MsgFormula oneFormula;
   static constexpr auto fields =
-      std::tuple{&SFormulaAddOrDelete::isAdd, &SFormulaAddOrDelete::oneFormula};
+      engine::FieldList<&SFormulaAddOrDelete::isAdd, &SFormulaAddOrDelete::oneFormula>{};
 };
 
 void Register(Net::MessageRegistry& registry);

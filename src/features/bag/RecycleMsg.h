@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -24,7 +25,8 @@ namespace recycle::msg {
 struct ReturnInfo {
   std::int32_t returnitem = 0;
   std::int32_t returnnum = 0;
-  static constexpr auto fields = std::tuple{&ReturnInfo::returnitem, &ReturnInfo::returnnum};
+  static constexpr auto fields =
+      engine::FieldList<&ReturnInfo::returnitem, &ReturnInfo::returnnum>{};
 };
 
 // One past recycling: when (Unix seconds), what was handed in and how many, what came back.
@@ -33,14 +35,15 @@ struct RecycleRecord {
   std::int32_t useitem = 0;
   std::int32_t usenum = 0;
   std::vector<ReturnInfo> returnlist;
-  static constexpr auto fields = std::tuple{&RecycleRecord::recycletime, &RecycleRecord::useitem,
-                                            &RecycleRecord::usenum, &RecycleRecord::returnlist};
+  static constexpr auto fields =
+      engine::FieldList<&RecycleRecord::recycletime, &RecycleRecord::useitem,
+                        &RecycleRecord::usenum, &RecycleRecord::returnlist>{};
 };
 
 struct CRecycle : Net::MessageOf<CRecycle, 0x4900000> {
   std::int32_t itemid = 0;
   std::int32_t itemnum = 0;
-  static constexpr auto fields = std::tuple{&CRecycle::itemid, &CRecycle::itemnum};
+  static constexpr auto fields = engine::FieldList<&CRecycle::itemid, &CRecycle::itemnum>{};
 };
 
 struct SRecycle : Net::MessageOf<SRecycle, 0x4900001> {
@@ -56,18 +59,18 @@ struct SRecycle : Net::MessageOf<SRecycle, 0x4900001> {
   // Read nowhere by the client.
   std::vector<std::int32_t> returnIdList;
   std::vector<drop::msg::TotalDropInfo> returnDropInfoList;
-  static constexpr auto fields =
-      std::tuple{&SRecycle::result, &SRecycle::returnIdList, &SRecycle::returnDropInfoList};
+  static constexpr auto fields = engine::FieldList<&SRecycle::result, &SRecycle::returnIdList,
+                                                   &SRecycle::returnDropInfoList>{};
 };
 
 struct SRecycleRecord : Net::MessageOf<SRecycleRecord, 0x4900002> {
   std::vector<RecycleRecord> RecycleRecordList;
-  static constexpr auto fields = std::tuple{&SRecycleRecord::RecycleRecordList};
+  static constexpr auto fields = engine::FieldList<&SRecycleRecord::RecycleRecordList>{};
 };
 
 struct SAddRecycleRecord : Net::MessageOf<SAddRecycleRecord, 0x4900003> {
   RecycleRecord addRecycleRecord;
-  static constexpr auto fields = std::tuple{&SAddRecycleRecord::addRecycleRecord};
+  static constexpr auto fields = engine::FieldList<&SAddRecycleRecord::addRecycleRecord>{};
 };
 
 void Register(Net::MessageRegistry& registry);

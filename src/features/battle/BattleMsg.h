@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/BattleSkipSkillMsg.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
@@ -69,21 +70,15 @@ struct FighterInfo {
   std::vector<std::int32_t> listTrickLevel;
   std::int32_t equipMaskId = 0;
   std::int32_t roleType = 0;
-  static constexpr auto fields =
-      std::tuple{&FighterInfo::fighterId,      &FighterInfo::cfgId,
-                 &FighterInfo::name,           &FighterInfo::pinyin,
-                 &FighterInfo::zhenfaname,     &FighterInfo::zhenfapinyin,
-                 &FighterInfo::type,           &FighterInfo::menpai,
-                 &FighterInfo::side,           &FighterInfo::seat,
-                 &FighterInfo::initHp,         &FighterInfo::initAtkP,
-                 &FighterInfo::initAtkM,       &FighterInfo::initDefP,
-                 &FighterInfo::initDefM,       &FighterInfo::hp,
-                 &FighterInfo::atkP,           &FighterInfo::atkM,
-                 &FighterInfo::defP,           &FighterInfo::defM,
-                 &FighterInfo::dead,           &FighterInfo::fled,
-                 &FighterInfo::online,         &FighterInfo::listTrickCfgId,
-                 &FighterInfo::listTrickLevel, &FighterInfo::equipMaskId,
-                 &FighterInfo::roleType};
+  static constexpr auto fields = engine::FieldList<
+      &FighterInfo::fighterId, &FighterInfo::cfgId, &FighterInfo::name, &FighterInfo::pinyin,
+      &FighterInfo::zhenfaname, &FighterInfo::zhenfapinyin, &FighterInfo::type,
+      &FighterInfo::menpai, &FighterInfo::side, &FighterInfo::seat, &FighterInfo::initHp,
+      &FighterInfo::initAtkP, &FighterInfo::initAtkM, &FighterInfo::initDefP,
+      &FighterInfo::initDefM, &FighterInfo::hp, &FighterInfo::atkP, &FighterInfo::atkM,
+      &FighterInfo::defP, &FighterInfo::defM, &FighterInfo::dead, &FighterInfo::fled,
+      &FighterInfo::online, &FighterInfo::listTrickCfgId, &FighterInfo::listTrickLevel,
+      &FighterInfo::equipMaskId, &FighterInfo::roleType>{};
 };
 
 // The kinds of battle (SBattleInfo.battleType). No wire form of its own.
@@ -111,7 +106,7 @@ struct BattleType {
   static constexpr std::int32_t Attack = 20;
   static constexpr std::int32_t NewTower = 21;
   static constexpr std::int32_t Dream = 22;
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
 };
 
 // The causes of a change of hit points or of a property (the `reason` fields). No wire form of
@@ -125,7 +120,7 @@ struct Reason {
   static constexpr std::int32_t AIResetProp = 5;
   static constexpr std::int32_t AIDie = 6;
   static constexpr std::int32_t HarmReflect = 7;
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
 };
 
 // The player is in a battle; starts a new battle on the client. battleId is echoed by
@@ -145,11 +140,11 @@ struct SBattleInfo : Net::MessageOf<SBattleInfo, 0xe00000> {
   bool autoOpened = false;
   std::vector<FighterInfo> setFighterInfo;
   std::map<std::int32_t, std::int32_t> mapLeftTrickTimes;
-  static constexpr auto fields = std::tuple{
-      &SBattleInfo::battleId,       &SBattleInfo::battleCfgId,      &SBattleInfo::battleType,
-      &SBattleInfo::round,          &SBattleInfo::autoFight,        &SBattleInfo::afk,
-      &SBattleInfo::skipSkill,      &SBattleInfo::gainOpened,       &SBattleInfo::autoOpened,
-      &SBattleInfo::setFighterInfo, &SBattleInfo::mapLeftTrickTimes};
+  static constexpr auto fields =
+      engine::FieldList<&SBattleInfo::battleId, &SBattleInfo::battleCfgId, &SBattleInfo::battleType,
+                        &SBattleInfo::round, &SBattleInfo::autoFight, &SBattleInfo::afk,
+                        &SBattleInfo::skipSkill, &SBattleInfo::gainOpened, &SBattleInfo::autoOpened,
+                        &SBattleInfo::setFighterInfo, &SBattleInfo::mapLeftTrickTimes>{};
 };
 
 // The battle scene is built (once per battle, just before the battle panel opens).
@@ -164,13 +159,13 @@ struct COpeningFinished : Net::MessageOf<COpeningFinished, 0xe00005> {};
 // A new round begins.
 struct SRound : Net::MessageOf<SRound, 0xe00006> {
   std::int32_t round = 0;
-  static constexpr auto fields = std::tuple{&SRound::round};
+  static constexpr auto fields = engine::FieldList<&SRound::round>{};
 };
 
 // The player may choose a trick now; isGoWild: the player's fighter is wild this round.
 struct SStartSelectTrick : Net::MessageOf<SStartSelectTrick, 0xe00007> {
   bool isGoWild = false;
-  static constexpr auto fields = std::tuple{&SStartSelectTrick::isGoWild};
+  static constexpr auto fields = engine::FieldList<&SStartSelectTrick::isGoWild>{};
 };
 
 // The player's choice: the trick, its target seat, and the measured shout (whether there was
@@ -182,8 +177,8 @@ struct CCastTrick : Net::MessageOf<CCastTrick, 0xe00008> {
   float avgDb = 0;
   float maxDb = 0;
   static constexpr auto fields =
-      std::tuple{&CCastTrick::trickCfgId, &CCastTrick::targetSeat, &CCastTrick::hasGain,
-                 &CCastTrick::avgDb, &CCastTrick::maxDb};
+      engine::FieldList<&CCastTrick::trickCfgId, &CCastTrick::targetSeat, &CCastTrick::hasGain,
+                        &CCastTrick::avgDb, &CCastTrick::maxDb>{};
 };
 
 // The trick chosen for the player's fighter this round; whether a shout counted and its grade.
@@ -192,8 +187,8 @@ struct SCastTrick : Net::MessageOf<SCastTrick, 0xe00009> {
   std::int32_t targetSeat = 0;
   bool hasGain = false;
   std::int32_t gainRank = 0;
-  static constexpr auto fields = std::tuple{&SCastTrick::trickCfgId, &SCastTrick::targetSeat,
-                                            &SCastTrick::hasGain, &SCastTrick::gainRank};
+  static constexpr auto fields = engine::FieldList<&SCastTrick::trickCfgId, &SCastTrick::targetSeat,
+                                                   &SCastTrick::hasGain, &SCastTrick::gainRank>{};
 };
 
 // A fighter begins a trick against the seat on the target side, wearing that mask; the effects
@@ -204,9 +199,10 @@ struct SCastTrickStart : Net::MessageOf<SCastTrickStart, 0xe0000A> {
   std::int32_t targetSeat = 0;
   std::int32_t targetSide = 0;
   std::int32_t equipMaskId = 0;
-  static constexpr auto fields = std::tuple{
-      &SCastTrickStart::fighterId, &SCastTrickStart::trickCfgId, &SCastTrickStart::targetSeat,
-      &SCastTrickStart::targetSide, &SCastTrickStart::equipMaskId};
+  static constexpr auto fields =
+      engine::FieldList<&SCastTrickStart::fighterId, &SCastTrickStart::trickCfgId,
+                        &SCastTrickStart::targetSeat, &SCastTrickStart::targetSide,
+                        &SCastTrickStart::equipMaskId>{};
 };
 
 // The fighter's hit points are now hp after a change of delta, caused by casterId for reason
@@ -219,8 +215,8 @@ struct SHpChanged : Net::MessageOf<SHpChanged, 0xe0000B> {
   std::int32_t reason = 0;
   std::int32_t hit = 0;
   static constexpr auto fields =
-      std::tuple{&SHpChanged::casterId, &SHpChanged::fighterId, &SHpChanged::hp,
-                 &SHpChanged::delta,    &SHpChanged::reason,    &SHpChanged::hit};
+      engine::FieldList<&SHpChanged::casterId, &SHpChanged::fighterId, &SHpChanged::hp,
+                        &SHpChanged::delta, &SHpChanged::reason, &SHpChanged::hit>{};
 };
 
 // The four attack and defence changes: the value now, the change, its Reason.
@@ -230,9 +226,10 @@ struct SPhysicalAtkChanged : Net::MessageOf<SPhysicalAtkChanged, 0xe0000C> {
   std::int32_t physicalAtk = 0;
   std::int32_t delta = 0;
   std::int32_t reason = 0;
-  static constexpr auto fields = std::tuple{
-      &SPhysicalAtkChanged::casterId, &SPhysicalAtkChanged::fighterId,
-      &SPhysicalAtkChanged::physicalAtk, &SPhysicalAtkChanged::delta, &SPhysicalAtkChanged::reason};
+  static constexpr auto fields =
+      engine::FieldList<&SPhysicalAtkChanged::casterId, &SPhysicalAtkChanged::fighterId,
+                        &SPhysicalAtkChanged::physicalAtk, &SPhysicalAtkChanged::delta,
+                        &SPhysicalAtkChanged::reason>{};
 };
 
 struct SPhysicalDefChanged : Net::MessageOf<SPhysicalDefChanged, 0xe0000D> {
@@ -241,9 +238,10 @@ struct SPhysicalDefChanged : Net::MessageOf<SPhysicalDefChanged, 0xe0000D> {
   std::int32_t physicalDef = 0;
   std::int32_t delta = 0;
   std::int32_t reason = 0;
-  static constexpr auto fields = std::tuple{
-      &SPhysicalDefChanged::casterId, &SPhysicalDefChanged::fighterId,
-      &SPhysicalDefChanged::physicalDef, &SPhysicalDefChanged::delta, &SPhysicalDefChanged::reason};
+  static constexpr auto fields =
+      engine::FieldList<&SPhysicalDefChanged::casterId, &SPhysicalDefChanged::fighterId,
+                        &SPhysicalDefChanged::physicalDef, &SPhysicalDefChanged::delta,
+                        &SPhysicalDefChanged::reason>{};
 };
 
 struct SMagicAtkChanged : Net::MessageOf<SMagicAtkChanged, 0xe0000E> {
@@ -253,8 +251,9 @@ struct SMagicAtkChanged : Net::MessageOf<SMagicAtkChanged, 0xe0000E> {
   std::int32_t delta = 0;
   std::int32_t reason = 0;
   static constexpr auto fields =
-      std::tuple{&SMagicAtkChanged::casterId, &SMagicAtkChanged::fighterId,
-                 &SMagicAtkChanged::magicAtk, &SMagicAtkChanged::delta, &SMagicAtkChanged::reason};
+      engine::FieldList<&SMagicAtkChanged::casterId, &SMagicAtkChanged::fighterId,
+                        &SMagicAtkChanged::magicAtk, &SMagicAtkChanged::delta,
+                        &SMagicAtkChanged::reason>{};
 };
 
 struct SMagicDefChanged : Net::MessageOf<SMagicDefChanged, 0xe0000F> {
@@ -264,8 +263,9 @@ struct SMagicDefChanged : Net::MessageOf<SMagicDefChanged, 0xe0000F> {
   std::int32_t delta = 0;
   std::int32_t reason = 0;
   static constexpr auto fields =
-      std::tuple{&SMagicDefChanged::casterId, &SMagicDefChanged::fighterId,
-                 &SMagicDefChanged::magicDef, &SMagicDefChanged::delta, &SMagicDefChanged::reason};
+      engine::FieldList<&SMagicDefChanged::casterId, &SMagicDefChanged::fighterId,
+                        &SMagicDefChanged::magicDef, &SMagicDefChanged::delta,
+                        &SMagicDefChanged::reason>{};
 };
 
 // A lasting effect lands on the fighter: the trick and the effect's index in it, its
@@ -278,9 +278,10 @@ struct SAddBuff : Net::MessageOf<SAddBuff, 0xe00010> {
   std::int32_t buffType = 0;
   std::int32_t leftRound = 0;
   std::int32_t propType = 0;
-  static constexpr auto fields = std::tuple{
-      &SAddBuff::casterId, &SAddBuff::fighterId, &SAddBuff::trickCfgId, &SAddBuff::effectIdx,
-      &SAddBuff::buffType, &SAddBuff::leftRound, &SAddBuff::propType};
+  static constexpr auto fields =
+      engine::FieldList<&SAddBuff::casterId, &SAddBuff::fighterId, &SAddBuff::trickCfgId,
+                        &SAddBuff::effectIdx, &SAddBuff::buffType, &SAddBuff::leftRound,
+                        &SAddBuff::propType>{};
 };
 
 // That effect ends.
@@ -292,8 +293,8 @@ struct SRemoveBuff : Net::MessageOf<SRemoveBuff, 0xe00011> {
   std::int32_t buffType = 0;
   std::int32_t propType = 0;
   static constexpr auto fields =
-      std::tuple{&SRemoveBuff::casterId,  &SRemoveBuff::fighterId, &SRemoveBuff::trickCfgId,
-                 &SRemoveBuff::effectIdx, &SRemoveBuff::buffType,  &SRemoveBuff::propType};
+      engine::FieldList<&SRemoveBuff::casterId, &SRemoveBuff::fighterId, &SRemoveBuff::trickCfgId,
+                        &SRemoveBuff::effectIdx, &SRemoveBuff::buffType, &SRemoveBuff::propType>{};
 };
 
 // The trick is complete; targetSeat is the final target seat.
@@ -302,14 +303,15 @@ struct SCastTrickEnd : Net::MessageOf<SCastTrickEnd, 0xe00012> {
   std::int32_t trickCfgId = 0;
   std::int32_t targetSeat = 0;
   std::int32_t targetSide = 0;
-  static constexpr auto fields = std::tuple{&SCastTrickEnd::fighterId, &SCastTrickEnd::trickCfgId,
-                                            &SCastTrickEnd::targetSeat, &SCastTrickEnd::targetSide};
+  static constexpr auto fields =
+      engine::FieldList<&SCastTrickEnd::fighterId, &SCastTrickEnd::trickCfgId,
+                        &SCastTrickEnd::targetSeat, &SCastTrickEnd::targetSide>{};
 };
 
 // The fighter dies.
 struct SDie : Net::MessageOf<SDie, 0xe00013> {
   std::int64_t fighterId = 0;
-  static constexpr auto fields = std::tuple{&SDie::fighterId};
+  static constexpr auto fields = engine::FieldList<&SDie::fighterId>{};
 };
 
 // The end-of-round settlement begins; the effects up to SRoundBalanceEnd belong to it.
@@ -328,28 +330,28 @@ struct SBattleResult : Net::MessageOf<SBattleResult, 0xe00016> {
   bool forceClose = false;
   drop::msg::TotalDropInfo dropInfo;
   static constexpr auto fields =
-      std::tuple{&SBattleResult::battleCfgId,     &SBattleResult::winnerSide,
-                 &SBattleResult::reachedMaxRound, &SBattleResult::whiteSurrender,
-                 &SBattleResult::blackSurrender,  &SBattleResult::forceClose,
-                 &SBattleResult::dropInfo};
+      engine::FieldList<&SBattleResult::battleCfgId, &SBattleResult::winnerSide,
+                        &SBattleResult::reachedMaxRound, &SBattleResult::whiteSurrender,
+                        &SBattleResult::blackSurrender, &SBattleResult::forceClose,
+                        &SBattleResult::dropInfo>{};
 };
 
 // The client has played the round.
 struct CPlayFinished : Net::MessageOf<CPlayFinished, 0xe00017> {
   std::int32_t round = 0;
-  static constexpr auto fields = std::tuple{&CPlayFinished::round};
+  static constexpr auto fields = engine::FieldList<&CPlayFinished::round>{};
 };
 
 // That fighter's player is connected again.
 struct SFighterLogin : Net::MessageOf<SFighterLogin, 0xe00018> {
   std::int64_t fighterId = 0;
-  static constexpr auto fields = std::tuple{&SFighterLogin::fighterId};
+  static constexpr auto fields = engine::FieldList<&SFighterLogin::fighterId>{};
 };
 
 // That fighter's player went offline.
 struct SFighterLogoff : Net::MessageOf<SFighterLogoff, 0xe00019> {
   std::int64_t fighterId = 0;
-  static constexpr auto fields = std::tuple{&SFighterLogoff::fighterId};
+  static constexpr auto fields = engine::FieldList<&SFighterLogoff::fighterId>{};
 };
 
 // A scripted action (cfg.AIActionCfg) of a computer fighter; aiPhase is not used by the client.
@@ -358,37 +360,37 @@ struct SAIAction : Net::MessageOf<SAIAction, 0xe0001A> {
   std::int64_t fighterId = 0;
   std::int32_t aiPhase = 0;
   static constexpr auto fields =
-      std::tuple{&SAIAction::aiActionCfgId, &SAIAction::fighterId, &SAIAction::aiPhase};
+      engine::FieldList<&SAIAction::aiActionCfgId, &SAIAction::fighterId, &SAIAction::aiPhase>{};
 };
 
 // The fighter flees the battle.
 struct SFlee : Net::MessageOf<SFlee, 0xe0001B> {
   std::int64_t fighterId = 0;
-  static constexpr auto fields = std::tuple{&SFlee::fighterId};
+  static constexpr auto fields = engine::FieldList<&SFlee::fighterId>{};
 };
 
 // The summoner brings a new fighter into the battle, at the side and seat of its record.
 struct SSummon : Net::MessageOf<SSummon, 0xe0001C> {
   std::int64_t summonerId = 0;
   FighterInfo fighterInfo;
-  static constexpr auto fields = std::tuple{&SSummon::summonerId, &SSummon::fighterInfo};
+  static constexpr auto fields = engine::FieldList<&SSummon::summonerId, &SSummon::fighterInfo>{};
 };
 
 // The client has left the finished battle (only for a battle id of 1 or more).
 struct CBroadBattleFinished : Net::MessageOf<CBroadBattleFinished, 0xe0001D> {
   std::int32_t battleId = 0;
-  static constexpr auto fields = std::tuple{&CBroadBattleFinished::battleId};
+  static constexpr auto fields = engine::FieldList<&CBroadBattleFinished::battleId>{};
 };
 
 // Switches automatic fighting on or off; answered by SSetBattleAuto.
 struct CSetBattleAuto : Net::MessageOf<CSetBattleAuto, 0xe0001E> {
   bool autoFight = false;  // `auto` on the wire
-  static constexpr auto fields = std::tuple{&CSetBattleAuto::autoFight};
+  static constexpr auto fields = engine::FieldList<&CSetBattleAuto::autoFight>{};
 };
 
 struct SSetBattleAuto : Net::MessageOf<SSetBattleAuto, 0xe0001F> {
   bool autoFight = false;  // `auto` on the wire
-  static constexpr auto fields = std::tuple{&SSetBattleAuto::autoFight};
+  static constexpr auto fields = engine::FieldList<&SSetBattleAuto::autoFight>{};
 };
 
 // The server marked the player as away from the keyboard.
@@ -411,8 +413,8 @@ struct SHitBackStart : Net::MessageOf<SHitBackStart, 0xe00027> {
   std::int32_t targetSeat = 0;
   std::int32_t equipMaskId = 0;
   static constexpr auto fields =
-      std::tuple{&SHitBackStart::fighterId, &SHitBackStart::trickCfgId, &SHitBackStart::targetSeat,
-                 &SHitBackStart::equipMaskId};
+      engine::FieldList<&SHitBackStart::fighterId, &SHitBackStart::trickCfgId,
+                        &SHitBackStart::targetSeat, &SHitBackStart::equipMaskId>{};
 };
 
 // The counter-attack is complete (final target seat).
@@ -421,14 +423,15 @@ struct SHitBackEnd : Net::MessageOf<SHitBackEnd, 0xe00028> {
   std::int32_t trickCfgId = 0;
   std::int32_t targetSeat = 0;
   static constexpr auto fields =
-      std::tuple{&SHitBackEnd::fighterId, &SHitBackEnd::trickCfgId, &SHitBackEnd::targetSeat};
+      engine::FieldList<&SHitBackEnd::fighterId, &SHitBackEnd::trickCfgId,
+                        &SHitBackEnd::targetSeat>{};
 };
 
 // The fighter becomes wild for that many rounds.
 struct SGoWild : Net::MessageOf<SGoWild, 0xe00029> {
   std::int64_t fighterId = 0;
   std::int32_t goWildRound = 0;
-  static constexpr auto fields = std::tuple{&SGoWild::fighterId, &SGoWild::goWildRound};
+  static constexpr auto fields = engine::FieldList<&SGoWild::fighterId, &SGoWild::goWildRound>{};
 };
 
 // Another property of the fighter (a cfg.PropType) is now cur after a change of delta.
@@ -440,15 +443,16 @@ struct SPropChanged : Net::MessageOf<SPropChanged, 0xe0002A> {
   std::int32_t delta = 0;
   std::int32_t reason = 0;
   static constexpr auto fields =
-      std::tuple{&SPropChanged::casterId, &SPropChanged::fighterId, &SPropChanged::propType,
-                 &SPropChanged::cur,      &SPropChanged::delta,     &SPropChanged::reason};
+      engine::FieldList<&SPropChanged::casterId, &SPropChanged::fighterId, &SPropChanged::propType,
+                        &SPropChanged::cur, &SPropChanged::delta, &SPropChanged::reason>{};
 };
 
 // The fighter may counter-attack for that many rounds.
 struct SMayHitBack : Net::MessageOf<SMayHitBack, 0xe0002B> {
   std::int64_t fighterId = 0;
   std::int32_t mayHitBackRound = 0;
-  static constexpr auto fields = std::tuple{&SMayHitBack::fighterId, &SMayHitBack::mayHitBackRound};
+  static constexpr auto fields =
+      engine::FieldList<&SMayHitBack::fighterId, &SMayHitBack::mayHitBackRound>{};
 };
 
 // The fighter reflects harm for that many rounds.
@@ -456,7 +460,7 @@ struct SHarmReflect : Net::MessageOf<SHarmReflect, 0xe0002C> {
   std::int64_t fighterId = 0;
   std::int32_t harmReflectRound = 0;
   static constexpr auto fields =
-      std::tuple{&SHarmReflect::fighterId, &SHarmReflect::harmReflectRound};
+      engine::FieldList<&SHarmReflect::fighterId, &SHarmReflect::harmReflectRound>{};
 };
 
 // Every message of the family, in type id order.

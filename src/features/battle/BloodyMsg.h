@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -25,16 +26,16 @@ struct BloodyBattleRoleInfo {
   std::int32_t rank = 0;
   std::int32_t combat = 0;
   static constexpr auto fields =
-      std::tuple{&BloodyBattleRoleInfo::roleId, &BloodyBattleRoleInfo::roleName,
-                 &BloodyBattleRoleInfo::roleNamePinYin, &BloodyBattleRoleInfo::rank,
-                 &BloodyBattleRoleInfo::combat};
+      engine::FieldList<&BloodyBattleRoleInfo::roleId, &BloodyBattleRoleInfo::roleName,
+                        &BloodyBattleRoleInfo::roleNamePinYin, &BloodyBattleRoleInfo::rank,
+                        &BloodyBattleRoleInfo::combat>{};
 };
 
 struct SBloodyDropInfo : Net::MessageOf<SBloodyDropInfo, 0x2600019> {
   drop::msg::TotalDropInfo dropInfo;
   BloodyBattleRoleInfo battleRoleInfo;
   static constexpr auto fields =
-      std::tuple{&SBloodyDropInfo::dropInfo, &SBloodyDropInfo::battleRoleInfo};
+      engine::FieldList<&SBloodyDropInfo::dropInfo, &SBloodyDropInfo::battleRoleInfo>{};
 };
 
 struct CBloodyRewardTipsFinished : Net::MessageOf<CBloodyRewardTipsFinished, 0x260001a> {};

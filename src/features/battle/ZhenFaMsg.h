@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -26,7 +27,8 @@ struct ZhenYanInfo {
   std::int32_t zhenyanlevel = 0;
   std::int32_t buddyCfgid = -1;
   static constexpr auto fields =
-      std::tuple{&ZhenYanInfo::zhenyanid, &ZhenYanInfo::zhenyanlevel, &ZhenYanInfo::buddyCfgid};
+      engine::FieldList<&ZhenYanInfo::zhenyanid, &ZhenYanInfo::zhenyanlevel,
+                        &ZhenYanInfo::buddyCfgid>{};
 };
 
 // One formation: status 1 or more while it is in use (-1 once another replaced it). Its eyes
@@ -36,19 +38,20 @@ struct ZhenFaInfo {
   std::int32_t zhenfalevel = 0;
   std::int32_t status = 0;
   std::map<std::int32_t, ZhenYanInfo> zhenyanid2zhenfa;
-  static constexpr auto fields = std::tuple{&ZhenFaInfo::zhenfaid, &ZhenFaInfo::zhenfalevel,
-                                            &ZhenFaInfo::status, &ZhenFaInfo::zhenyanid2zhenfa};
+  static constexpr auto fields =
+      engine::FieldList<&ZhenFaInfo::zhenfaid, &ZhenFaInfo::zhenfalevel, &ZhenFaInfo::status,
+                        &ZhenFaInfo::zhenyanid2zhenfa>{};
 };
 
 // The player's formations (those named replace the client's records of the same id).
 struct SZhenFa : Net::MessageOf<SZhenFa, 0x4500000> {
   std::vector<ZhenFaInfo> zhenfainfos;
-  static constexpr auto fields = std::tuple{&SZhenFa::zhenfainfos};
+  static constexpr auto fields = engine::FieldList<&SZhenFa::zhenfainfos>{};
 };
 
 struct CUseZhenFa : Net::MessageOf<CUseZhenFa, 0x4500001> {
   std::int32_t zhenfaid = 0;
-  static constexpr auto fields = std::tuple{&CUseZhenFa::zhenfaid};
+  static constexpr auto fields = engine::FieldList<&CUseZhenFa::zhenfaid>{};
 };
 
 // diffcombat: the change of the role's combat power (may be negative).
@@ -60,15 +63,16 @@ struct SUseZhenFa : Net::MessageOf<SUseZhenFa, 0x4500002> {
   std::int32_t diffcombat = 0;
   std::int32_t oldzhenfaid = 0;
   std::int32_t newzhenfaid = 0;
-  static constexpr auto fields = std::tuple{&SUseZhenFa::result, &SUseZhenFa::diffcombat,
-                                            &SUseZhenFa::oldzhenfaid, &SUseZhenFa::newzhenfaid};
+  static constexpr auto fields =
+      engine::FieldList<&SUseZhenFa::result, &SUseZhenFa::diffcombat, &SUseZhenFa::oldzhenfaid,
+                        &SUseZhenFa::newzhenfaid>{};
 };
 
 struct CZhenYanUpgrade : Net::MessageOf<CZhenYanUpgrade, 0x4500003> {
   std::int32_t zhenfaid = 0;
   std::int32_t zhenyanid = 0;
   static constexpr auto fields =
-      std::tuple{&CZhenYanUpgrade::zhenfaid, &CZhenYanUpgrade::zhenyanid};
+      engine::FieldList<&CZhenYanUpgrade::zhenfaid, &CZhenYanUpgrade::zhenyanid>{};
 };
 
 // zhenyanlevel: the eye's new level; addcombat: the combat power gained.
@@ -84,16 +88,18 @@ struct SZhenYanUpgrade : Net::MessageOf<SZhenYanUpgrade, 0x4500004> {
   std::int32_t zhenyanlevel = 0;
   std::int32_t addcombat = 0;
   static constexpr auto fields =
-      std::tuple{&SZhenYanUpgrade::result, &SZhenYanUpgrade::zhenfaid, &SZhenYanUpgrade::zhenyanid,
-                 &SZhenYanUpgrade::zhenyanlevel, &SZhenYanUpgrade::addcombat};
+      engine::FieldList<&SZhenYanUpgrade::result, &SZhenYanUpgrade::zhenfaid,
+                        &SZhenYanUpgrade::zhenyanid, &SZhenYanUpgrade::zhenyanlevel,
+                        &SZhenYanUpgrade::addcombat>{};
 };
 
 struct CAddZhenYanBuddy : Net::MessageOf<CAddZhenYanBuddy, 0x4500005> {
   std::int32_t zhenfaid = 0;
   std::int32_t zhenyanid = 0;
   std::int32_t buddycfgid = 0;
-  static constexpr auto fields = std::tuple{
-      &CAddZhenYanBuddy::zhenfaid, &CAddZhenYanBuddy::zhenyanid, &CAddZhenYanBuddy::buddycfgid};
+  static constexpr auto fields =
+      engine::FieldList<&CAddZhenYanBuddy::zhenfaid, &CAddZhenYanBuddy::zhenyanid,
+                        &CAddZhenYanBuddy::buddycfgid>{};
 };
 
 // oldzhenyanid: the eye of the same formation the buddy left (0 or less: none); addcombat: the
@@ -104,9 +110,10 @@ struct SAddZhenYanBuddy : Net::MessageOf<SAddZhenYanBuddy, 0x4500006> {
   std::int32_t zhenyanid = 0;
   std::int32_t buddycfgid = 0;
   std::int32_t addcombat = 0;
-  static constexpr auto fields = std::tuple{
-      &SAddZhenYanBuddy::zhenfaid, &SAddZhenYanBuddy::oldzhenyanid, &SAddZhenYanBuddy::zhenyanid,
-      &SAddZhenYanBuddy::buddycfgid, &SAddZhenYanBuddy::addcombat};
+  static constexpr auto fields =
+      engine::FieldList<&SAddZhenYanBuddy::zhenfaid, &SAddZhenYanBuddy::oldzhenyanid,
+                        &SAddZhenYanBuddy::zhenyanid, &SAddZhenYanBuddy::buddycfgid,
+                        &SAddZhenYanBuddy::addcombat>{};
 };
 
 // A formation's new level (no request of this family raises it).
@@ -114,7 +121,7 @@ struct SZhenFaUpgrade : Net::MessageOf<SZhenFaUpgrade, 0x4500007> {
   std::int32_t zhenfaid = 0;
   std::int32_t zhenfaidlevel = 0;
   static constexpr auto fields =
-      std::tuple{&SZhenFaUpgrade::zhenfaid, &SZhenFaUpgrade::zhenfaidlevel};
+      engine::FieldList<&SZhenFaUpgrade::zhenfaid, &SZhenFaUpgrade::zhenfaidlevel>{};
 };
 
 void Register(Net::MessageRegistry& registry);

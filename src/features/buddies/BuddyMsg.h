@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -30,8 +31,8 @@ struct BuddyInfo {
   std::int32_t steplevel = 0;
   std::int32_t wishexp = 0;
   static constexpr auto fields =
-      std::tuple{&BuddyInfo::buddyCfgId, &BuddyInfo::star,      &BuddyInfo::level,
-                 &BuddyInfo::exp,        &BuddyInfo::steplevel, &BuddyInfo::wishexp};
+      engine::FieldList<&BuddyInfo::buddyCfgId, &BuddyInfo::star, &BuddyInfo::level,
+                        &BuddyInfo::exp, &BuddyInfo::steplevel, &BuddyInfo::wishexp>{};
   bool operator==(const BuddyInfo&) const = default;
 };
 
@@ -40,33 +41,33 @@ struct BuddyInfo {
 struct IntEntry {
   std::int32_t key = 0;
   std::int32_t value = 0;
-  static constexpr auto fields = std::tuple{&IntEntry::key, &IntEntry::value};
+  static constexpr auto fields = engine::FieldList<&IntEntry::key, &IntEntry::value>{};
   bool operator==(const IntEntry&) const = default;
 };
 
 // Hold a banquet of a cfg::TavernCfg row; SParty answers.
 struct CParty : Net::MessageOf<CParty, 0xc00000> {
   std::int32_t id = 0;
-  static constexpr auto fields = std::tuple{&CParty::id};
+  static constexpr auto fields = engine::FieldList<&CParty::id>{};
 };
 
 // A banquet held: its row and what it brought.
 struct SParty : Net::MessageOf<SParty, 0xc00001> {
   std::int32_t id = 0;
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SParty::id, &SParty::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SParty::id, &SParty::dropInfo>{};
 };
 
 // Registered so that the server's id is known; the client never sends it.
 struct CAddBuddy : Net::MessageOf<CAddBuddy, 0xc00002> {
   std::int32_t cfgId = 0;
-  static constexpr auto fields = std::tuple{&CAddBuddy::cfgId};
+  static constexpr auto fields = engine::FieldList<&CAddBuddy::cfgId>{};
 };
 
 // A buddy joined the role (or its record is sent anew).
 struct SAddBuddy : Net::MessageOf<SAddBuddy, 0xc00003> {
   BuddyInfo buddyInfo;
-  static constexpr auto fields = std::tuple{&SAddBuddy::buddyInfo};
+  static constexpr auto fields = engine::FieldList<&SAddBuddy::buddyInfo>{};
 };
 
 // The whole state: the owned buddies, the current buddy, the fighting line-up in the server's
@@ -76,39 +77,40 @@ struct SBuddies : Net::MessageOf<SBuddies, 0xc00004> {
   std::int32_t curBuddyCfgId = 0;
   std::vector<std::int32_t> listFightBuddyCfgId;
   std::vector<IntEntry> leftTimes;
-  static constexpr auto fields = std::tuple{&SBuddies::buddies, &SBuddies::curBuddyCfgId,
-                                            &SBuddies::listFightBuddyCfgId, &SBuddies::leftTimes};
+  static constexpr auto fields =
+      engine::FieldList<&SBuddies::buddies, &SBuddies::curBuddyCfgId,
+                        &SBuddies::listFightBuddyCfgId, &SBuddies::leftTimes>{};
 };
 
 // The free banquets left per cfg::TavernCfg row, unasked.
 struct SChangeFreeTimes : Net::MessageOf<SChangeFreeTimes, 0xc00005> {
   std::vector<IntEntry> leftTimes;
-  static constexpr auto fields = std::tuple{&SChangeFreeTimes::leftTimes};
+  static constexpr auto fields = engine::FieldList<&SChangeFreeTimes::leftTimes>{};
 };
 
 // A buddy's record replaced.
 struct SUpdateBuddy : Net::MessageOf<SUpdateBuddy, 0xc00006> {
   BuddyInfo buddyInfo;
-  static constexpr auto fields = std::tuple{&SUpdateBuddy::buddyInfo};
+  static constexpr auto fields = engine::FieldList<&SUpdateBuddy::buddyInfo>{};
 };
 
 // Let another buddy follow the role; SChangeCurBuddy answers.
 struct CChangeCurBuddy : Net::MessageOf<CChangeCurBuddy, 0xc00007> {
   std::int32_t curBuddyCfgId = 0;
-  static constexpr auto fields = std::tuple{&CChangeCurBuddy::curBuddyCfgId};
+  static constexpr auto fields = engine::FieldList<&CChangeCurBuddy::curBuddyCfgId>{};
 };
 
 // The buddy that follows the role now.
 struct SChangeCurBuddy : Net::MessageOf<SChangeCurBuddy, 0xc00008> {
   std::int32_t curBuddyCfgId = 0;
-  static constexpr auto fields = std::tuple{&SChangeCurBuddy::curBuddyCfgId};
+  static constexpr auto fields = engine::FieldList<&SChangeCurBuddy::curBuddyCfgId>{};
 };
 
 // The strokes made on a buddy in one acupoint game; SAcupoint answers.
 struct CAcupoint : Net::MessageOf<CAcupoint, 0xc00009> {
   std::int32_t buddyCfgId = 0;
   std::int32_t times = 0;
-  static constexpr auto fields = std::tuple{&CAcupoint::buddyCfgId, &CAcupoint::times};
+  static constexpr auto fields = engine::FieldList<&CAcupoint::buddyCfgId, &CAcupoint::times>{};
 };
 
 // An acupoint game's result: the strokes counted and the experience gained.
@@ -117,7 +119,7 @@ struct SAcupoint : Net::MessageOf<SAcupoint, 0xc0000a> {
   std::int32_t times = 0;
   std::int32_t deltaExp = 0;
   static constexpr auto fields =
-      std::tuple{&SAcupoint::buddyCfgId, &SAcupoint::times, &SAcupoint::deltaExp};
+      engine::FieldList<&SAcupoint::buddyCfgId, &SAcupoint::times, &SAcupoint::deltaExp>{};
 };
 
 // Spend an item for more acupoint plays; SAddAcupointTimes answers.
@@ -127,7 +129,7 @@ struct SAddAcupointTimes : Net::MessageOf<SAddAcupointTimes, 0xc0000c> {};
 // The acupoint plays left.
 struct SAcupointTimesChanged : Net::MessageOf<SAcupointTimesChanged, 0xc0000d> {
   std::int32_t times = 0;
-  static constexpr auto fields = std::tuple{&SAcupointTimesChanged::times};
+  static constexpr auto fields = engine::FieldList<&SAcupointTimesChanged::times>{};
 };
 
 // Enter the acupoint map; SEnterAcupoint answers, the map change follows.
@@ -136,7 +138,7 @@ struct SEnterAcupoint : Net::MessageOf<SEnterAcupoint, 0xc0000f> {
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t InTeam = 1;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SEnterAcupoint::result};
+  static constexpr auto fields = engine::FieldList<&SEnterAcupoint::result>{};
 };
 
 // Leave the acupoint map; SLeaveAcupoint answers, the map change follows.
@@ -149,7 +151,7 @@ struct SEnterTavern : Net::MessageOf<SEnterTavern, 0xc00013> {
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t InTeam = 1;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SEnterTavern::result};
+  static constexpr auto fields = engine::FieldList<&SEnterTavern::result>{};
 };
 
 // Leave the tavern map; SLeaveTavern answers.
@@ -161,14 +163,15 @@ struct SUpdateBuddyLevelExp : Net::MessageOf<SUpdateBuddyLevelExp, 0xc00016> {
   std::int32_t buddyCfgId = 0;
   std::int32_t level = 0;
   std::int32_t exp = 0;
-  static constexpr auto fields = std::tuple{
-      &SUpdateBuddyLevelExp::buddyCfgId, &SUpdateBuddyLevelExp::level, &SUpdateBuddyLevelExp::exp};
+  static constexpr auto fields =
+      engine::FieldList<&SUpdateBuddyLevelExp::buddyCfgId, &SUpdateBuddyLevelExp::level,
+                        &SUpdateBuddyLevelExp::exp>{};
 };
 
 // Raise a buddy's star with its tokens; SUpgradeBuddyStar answers.
 struct CUpgradeBuddyStar : Net::MessageOf<CUpgradeBuddyStar, 0xc00017> {
   std::int32_t buddyCfgId = 0;
-  static constexpr auto fields = std::tuple{&CUpgradeBuddyStar::buddyCfgId};
+  static constexpr auto fields = engine::FieldList<&CUpgradeBuddyStar::buddyCfgId>{};
 };
 
 // A buddy's new star.
@@ -176,19 +179,19 @@ struct SUpgradeBuddyStar : Net::MessageOf<SUpgradeBuddyStar, 0xc00018> {
   std::int32_t buddyCfgId = 0;
   std::int32_t star = 0;
   static constexpr auto fields =
-      std::tuple{&SUpgradeBuddyStar::buddyCfgId, &SUpgradeBuddyStar::star};
+      engine::FieldList<&SUpgradeBuddyStar::buddyCfgId, &SUpgradeBuddyStar::star>{};
 };
 
 // The fighting line-up, in order; SSetFightBuddy answers.
 struct CSetFightBuddy : Net::MessageOf<CSetFightBuddy, 0xc00019> {
   std::vector<std::int32_t> listFightBuddyCfgId;
-  static constexpr auto fields = std::tuple{&CSetFightBuddy::listFightBuddyCfgId};
+  static constexpr auto fields = engine::FieldList<&CSetFightBuddy::listFightBuddyCfgId>{};
 };
 
 // The fighting line-up now.
 struct SSetFightBuddy : Net::MessageOf<SSetFightBuddy, 0xc0001a> {
   std::vector<std::int32_t> listFightBuddyCfgId;
-  static constexpr auto fields = std::tuple{&SSetFightBuddy::listFightBuddyCfgId};
+  static constexpr auto fields = engine::FieldList<&SSetFightBuddy::listFightBuddyCfgId>{};
 };
 
 // The free and the paid wishes left.
@@ -196,7 +199,7 @@ struct SStepLevelTimesChanged : Net::MessageOf<SStepLevelTimesChanged, 0xc0001b>
   std::int32_t freetimes = 0;
   std::int32_t costtimes = 0;
   static constexpr auto fields =
-      std::tuple{&SStepLevelTimesChanged::freetimes, &SStepLevelTimesChanged::costtimes};
+      engine::FieldList<&SStepLevelTimesChanged::freetimes, &SStepLevelTimesChanged::costtimes>{};
 };
 
 // Make wishes for a buddy: so many free ones and so many paid; SBuddyWish answers.
@@ -205,13 +208,13 @@ struct CBuddyWish : Net::MessageOf<CBuddyWish, 0xc0001c> {
   std::int32_t freetimes = 0;
   std::int32_t costtimes = 0;
   static constexpr auto fields =
-      std::tuple{&CBuddyWish::buddyCfgId, &CBuddyWish::freetimes, &CBuddyWish::costtimes};
+      engine::FieldList<&CBuddyWish::buddyCfgId, &CBuddyWish::freetimes, &CBuddyWish::costtimes>{};
 };
 
 // The wish experience the wishes brought.
 struct SBuddyWish : Net::MessageOf<SBuddyWish, 0xc0001d> {
   std::int32_t addexp = 0;
-  static constexpr auto fields = std::tuple{&SBuddyWish::addexp};
+  static constexpr auto fields = engine::FieldList<&SBuddyWish::addexp>{};
 };
 
 // A buddy's wish step and the wish experience within it.
@@ -220,14 +223,14 @@ struct SUpdateBuddyStepLevel : Net::MessageOf<SUpdateBuddyStepLevel, 0xc0001e> {
   std::int32_t steplevel = 0;
   std::int32_t wishexp = 0;
   static constexpr auto fields =
-      std::tuple{&SUpdateBuddyStepLevel::buddyCfgId, &SUpdateBuddyStepLevel::steplevel,
-                 &SUpdateBuddyStepLevel::wishexp};
+      engine::FieldList<&SUpdateBuddyStepLevel::buddyCfgId, &SUpdateBuddyStepLevel::steplevel,
+                        &SUpdateBuddyStepLevel::wishexp>{};
 };
 
 // May the buddy be wished for now; SPreBuddyWish answers.
 struct CPreBuddyWish : Net::MessageOf<CPreBuddyWish, 0xc0001f> {
   std::int32_t buddyCfgId = 0;
-  static constexpr auto fields = std::tuple{&CPreBuddyWish::buddyCfgId};
+  static constexpr auto fields = engine::FieldList<&CPreBuddyWish::buddyCfgId>{};
 };
 
 struct SPreBuddyWish : Net::MessageOf<SPreBuddyWish, 0xc00020> {
@@ -237,7 +240,7 @@ struct SPreBuddyWish : Net::MessageOf<SPreBuddyWish, 0xc00020> {
   static constexpr std::int32_t StarLimt = 3;
   static constexpr std::int32_t MaxLevel = 4;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SPreBuddyWish::result};
+  static constexpr auto fields = engine::FieldList<&SPreBuddyWish::result>{};
 };
 
 // Adds the 33 classes to the registry.

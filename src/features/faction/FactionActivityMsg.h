@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -38,8 +39,8 @@ struct FactionQuestion {
   std::vector<std::string> answers;
   std::vector<std::string> answersPinyin;
   static constexpr auto fields =
-      std::tuple{&FactionQuestion::content, &FactionQuestion::contentPinyin,
-                 &FactionQuestion::answers, &FactionQuestion::answersPinyin};
+      engine::FieldList<&FactionQuestion::content, &FactionQuestion::contentPinyin,
+                        &FactionQuestion::answers, &FactionQuestion::answersPinyin>{};
 };
 
 // The banquet's states (SDrinkState.state). A record without fields.
@@ -65,7 +66,7 @@ struct SDrinkState : Net::MessageOf<SDrinkState, 0x2200000> {
   std::int32_t leftTime = 0;
   std::int32_t endTime = 0;
   static constexpr auto fields =
-      std::tuple{&SDrinkState::state, &SDrinkState::leftTime, &SDrinkState::endTime};
+      engine::FieldList<&SDrinkState::state, &SDrinkState::leftTime, &SDrinkState::endTime>{};
 };
 
 // The banquet has opened.
@@ -75,7 +76,7 @@ struct SOpenDrink : Net::MessageOf<SOpenDrink, 0x2200001> {};
 struct SCloseDrink : Net::MessageOf<SCloseDrink, 0x2200002> {
   std::int32_t merit = 0;
   std::int32_t exp = 0;
-  static constexpr auto fields = std::tuple{&SCloseDrink::merit, &SCloseDrink::exp};
+  static constexpr auto fields = engine::FieldList<&SCloseDrink::merit, &SCloseDrink::exp>{};
 };
 
 // The quiz has opened.
@@ -84,7 +85,7 @@ struct SOpenQuestion : Net::MessageOf<SOpenQuestion, 0x2200003> {};
 // The quiz has closed: its rewards by part (1 the normal reward, 2 the extra one).
 struct SCloseQuestion : Net::MessageOf<SCloseQuestion, 0x2200004> {
   drop::msg::TotalDropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SCloseQuestion::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SCloseQuestion::dropInfo>{};
 };
 
 // Takes the player into the station (answered by SEnterDrink).
@@ -102,8 +103,8 @@ struct SQuitDrink : Net::MessageOf<SQuitDrink, 0x2200008> {
   std::int32_t merit = 0;
   std::int32_t exp = 0;
   std::int32_t timeLength = 0;
-  static constexpr auto fields = std::tuple{&SQuitDrink::result, &SQuitDrink::merit,
-                                            &SQuitDrink::exp, &SQuitDrink::timeLength};
+  static constexpr auto fields = engine::FieldList<&SQuitDrink::result, &SQuitDrink::merit,
+                                                   &SQuitDrink::exp, &SQuitDrink::timeLength>{};
 };
 
 // The quiz is about to start.
@@ -115,7 +116,7 @@ struct CDrinkReward : Net::MessageOf<CDrinkReward, 0x220000a> {};
 // Not handled.
 struct SDrinkReward : Net::MessageOf<SDrinkReward, 0x220000b> {
   drop::msg::TotalDropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SDrinkReward::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SDrinkReward::dropInfo>{};
 };
 
 // A question of the quiz, numbered from 1.
@@ -123,7 +124,7 @@ struct SFactionQuestion : Net::MessageOf<SFactionQuestion, 0x220000c> {
   std::int32_t questionNum = 0;
   FactionQuestion question;
   static constexpr auto fields =
-      std::tuple{&SFactionQuestion::questionNum, &SFactionQuestion::question};
+      engine::FieldList<&SFactionQuestion::questionNum, &SFactionQuestion::question>{};
 };
 
 // The current question has been read out to its end.
@@ -138,25 +139,25 @@ struct SBeginTalk : Net::MessageOf<SBeginTalk, 0x220000f> {};
 // The chosen option's position in answers, from 0 (answered by SAnswerResult).
 struct CAnswer : Net::MessageOf<CAnswer, 0x2200010> {
   std::int32_t index = 0;
-  static constexpr auto fields = std::tuple{&CAnswer::index};
+  static constexpr auto fields = engine::FieldList<&CAnswer::index>{};
 };
 
 // Whether the answer was right.
 struct SAnswerResult : Net::MessageOf<SAnswerResult, 0x2200011> {
   bool result = false;
-  static constexpr auto fields = std::tuple{&SAnswerResult::result};
+  static constexpr auto fields = engine::FieldList<&SAnswerResult::result>{};
 };
 
 // Not handled.
 struct SQuestionReward : Net::MessageOf<SQuestionReward, 0x2200012> {
   drop::msg::TotalDropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SQuestionReward::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SQuestionReward::dropInfo>{};
 };
 
 // Posts a clip to the station (the uploaded clip's file id).
 struct CSendMessage : Net::MessageOf<CSendMessage, 0x2200013> {
   std::string url;
-  static constexpr auto fields = std::tuple{&CSendMessage::url};
+  static constexpr auto fields = engine::FieldList<&CSendMessage::url>{};
 };
 
 // A clip posted to the station: its sender's name with the pinyin, and the clip's file id.
@@ -165,13 +166,13 @@ struct SReceiveMessage : Net::MessageOf<SReceiveMessage, 0x2200014> {
   std::string pinyin;
   std::string url;
   static constexpr auto fields =
-      std::tuple{&SReceiveMessage::name, &SReceiveMessage::pinyin, &SReceiveMessage::url};
+      engine::FieldList<&SReceiveMessage::name, &SReceiveMessage::pinyin, &SReceiveMessage::url>{};
 };
 
 // The current question's number, unasked.
 struct SFactionQuestionNum : Net::MessageOf<SFactionQuestionNum, 0x2200015> {
   std::int32_t questionNum = 0;
-  static constexpr auto fields = std::tuple{&SFactionQuestionNum::questionNum};
+  static constexpr auto fields = engine::FieldList<&SFactionQuestionNum::questionNum>{};
 };
 
 // Registers every message of the family.

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -30,47 +31,47 @@ struct AchieveInfo {
   bool rewarded = false;
   std::set<std::int64_t> collection;
   static constexpr auto fields =
-      std::tuple{&AchieveInfo::achieveCfgId, &AchieveInfo::progress, &AchieveInfo::finished,
-                 &AchieveInfo::rewarded, &AchieveInfo::collection};
+      engine::FieldList<&AchieveInfo::achieveCfgId, &AchieveInfo::progress, &AchieveInfo::finished,
+                        &AchieveInfo::rewarded, &AchieveInfo::collection>{};
 };
 
 // The role's whole list (records are told apart by position: two of one id are two entries).
 struct SAchieves : Net::MessageOf<SAchieves, 0x2700000> {
   std::vector<AchieveInfo> setAchieveInfo;
-  static constexpr auto fields = std::tuple{&SAchieves::setAchieveInfo};
+  static constexpr auto fields = engine::FieldList<&SAchieves::setAchieveInfo>{};
 };
 
 struct SAchieveProgressChanged : Net::MessageOf<SAchieveProgressChanged, 0x2700001> {
   AchieveInfo achieveInfo;
-  static constexpr auto fields = std::tuple{&SAchieveProgressChanged::achieveInfo};
+  static constexpr auto fields = engine::FieldList<&SAchieveProgressChanged::achieveInfo>{};
 };
 
 struct SAchieveFinished : Net::MessageOf<SAchieveFinished, 0x2700002> {
   std::int32_t achieveCfgId = 0;
-  static constexpr auto fields = std::tuple{&SAchieveFinished::achieveCfgId};
+  static constexpr auto fields = engine::FieldList<&SAchieveFinished::achieveCfgId>{};
 };
 
 struct SAddAchieve : Net::MessageOf<SAddAchieve, 0x2700003> {
   AchieveInfo achieveInfo;
-  static constexpr auto fields = std::tuple{&SAddAchieve::achieveInfo};
+  static constexpr auto fields = engine::FieldList<&SAddAchieve::achieveInfo>{};
 };
 
 struct SRemoveAchieve : Net::MessageOf<SRemoveAchieve, 0x2700004> {
   std::int32_t achieveCfgId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveAchieve::achieveCfgId};
+  static constexpr auto fields = engine::FieldList<&SRemoveAchieve::achieveCfgId>{};
 };
 
 // The claim of a finished achievement's reward; answered by SAchieveGetReward.
 struct CAchieveGetReward : Net::MessageOf<CAchieveGetReward, 0x2700005> {
   std::int32_t achieveCfgId = 0;
-  static constexpr auto fields = std::tuple{&CAchieveGetReward::achieveCfgId};
+  static constexpr auto fields = engine::FieldList<&CAchieveGetReward::achieveCfgId>{};
 };
 
 struct SAchieveGetReward : Net::MessageOf<SAchieveGetReward, 0x2700006> {
   std::int32_t achieveCfgId = 0;
   drop::msg::DropInfo dropInfo;
   static constexpr auto fields =
-      std::tuple{&SAchieveGetReward::achieveCfgId, &SAchieveGetReward::dropInfo};
+      engine::FieldList<&SAchieveGetReward::achieveCfgId, &SAchieveGetReward::dropInfo>{};
 };
 
 void Register(Net::MessageRegistry& registry);

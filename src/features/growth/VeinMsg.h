@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -23,19 +24,20 @@ namespace vein::msg {
 // The level of every vein, by property type (replaces the levels held).
 struct SVeinTypeLevel : Net::MessageOf<SVeinTypeLevel, 0x4a00000> {
   std::map<std::int32_t, std::int32_t> maptypelevel;
-  static constexpr auto fields = std::tuple{&SVeinTypeLevel::maptypelevel};
+  static constexpr auto fields = engine::FieldList<&SVeinTypeLevel::maptypelevel>{};
 };
 
 struct CUplevelVein : Net::MessageOf<CUplevelVein, 0x4a00001> {
   std::int32_t proptype = 0;
-  static constexpr auto fields = std::tuple{&CUplevelVein::proptype};
+  static constexpr auto fields = engine::FieldList<&CUplevelVein::proptype>{};
 };
 
 // One vein raised by addlevel levels.
 struct SUpLevelVein : Net::MessageOf<SUpLevelVein, 0x4a00002> {
   std::int32_t proptype = 0;
   std::int32_t addlevel = 0;
-  static constexpr auto fields = std::tuple{&SUpLevelVein::proptype, &SUpLevelVein::addlevel};
+  static constexpr auto fields =
+      engine::FieldList<&SUpLevelVein::proptype, &SUpLevelVein::addlevel>{};
 };
 
 struct CAllUplevelVein : Net::MessageOf<CAllUplevelVein, 0x4a00003> {};
@@ -46,14 +48,15 @@ struct SAllUpLevelVein : Net::MessageOf<SAllUpLevelVein, 0x4a00004> {
   bool maxlevel = false;
   bool itemlow = false;
   std::map<std::int32_t, std::int32_t> maptypeaddlevel;
-  static constexpr auto fields = std::tuple{&SAllUpLevelVein::maxlevel, &SAllUpLevelVein::itemlow,
-                                            &SAllUpLevelVein::maptypeaddlevel};
+  static constexpr auto fields =
+      engine::FieldList<&SAllUpLevelVein::maxlevel, &SAllUpLevelVein::itemlow,
+                        &SAllUpLevelVein::maptypeaddlevel>{};
 };
 
 // The break reached: a cfg::VeinBreakCfg id (0 or less: none).
 struct SVeinBreak : Net::MessageOf<SVeinBreak, 0x4a00005> {
   std::int32_t breakLevelId = 0;
-  static constexpr auto fields = std::tuple{&SVeinBreak::breakLevelId};
+  static constexpr auto fields = engine::FieldList<&SVeinBreak::breakLevelId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

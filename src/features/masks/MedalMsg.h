@@ -11,6 +11,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -26,19 +27,19 @@ struct MedalConditionInfo {
   std::int64_t progress = 0;
   bool finished = false;
   static constexpr auto fields =
-      std::tuple{&MedalConditionInfo::medalContionCfgId, &MedalConditionInfo::progress,
-                 &MedalConditionInfo::finished};
+      engine::FieldList<&MedalConditionInfo::medalContionCfgId, &MedalConditionInfo::progress,
+                        &MedalConditionInfo::finished>{};
 };
 
 // Every medal held: medal id -> amount.
 struct SMedals : Net::MessageOf<SMedals, 0x4e00000> {
   std::map<std::int32_t, std::int32_t> medals;
-  static constexpr auto fields = std::tuple{&SMedals::medals};
+  static constexpr auto fields = engine::FieldList<&SMedals::medals>{};
 };
 
 struct CExchangeMedal : Net::MessageOf<CExchangeMedal, 0x4e00001> {
   std::int32_t medalId = 0;
-  static constexpr auto fields = std::tuple{&CExchangeMedal::medalId};
+  static constexpr auto fields = engine::FieldList<&CExchangeMedal::medalId>{};
 };
 
 // Every field travels whatever the result; only the one the result names is read: dropInfo
@@ -53,21 +54,22 @@ struct SExchangeMedal : Net::MessageOf<SExchangeMedal, 0x4e00002> {
   std::int32_t itemId = 0;
   std::int32_t currency = 0;
   drop::msg::TotalDropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SExchangeMedal::result, &SExchangeMedal::itemId,
-                                            &SExchangeMedal::currency, &SExchangeMedal::dropInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SExchangeMedal::result, &SExchangeMedal::itemId, &SExchangeMedal::currency,
+                        &SExchangeMedal::dropInfo>{};
 };
 
 // The new amount of one medal; below 1: no longer held.
 struct SMedalChanged : Net::MessageOf<SMedalChanged, 0x4e00003> {
   std::int32_t medalId = 0;
   std::int32_t num = 0;
-  static constexpr auto fields = std::tuple{&SMedalChanged::medalId, &SMedalChanged::num};
+  static constexpr auto fields = engine::FieldList<&SMedalChanged::medalId, &SMedalChanged::num>{};
 };
 
 // Every condition's progress, keyed by condition id (the record repeats its own id).
 struct SMedalCondition : Net::MessageOf<SMedalCondition, 0x4e00004> {
   std::map<std::int32_t, MedalConditionInfo> medalConditionInfos;
-  static constexpr auto fields = std::tuple{&SMedalCondition::medalConditionInfos};
+  static constexpr auto fields = engine::FieldList<&SMedalCondition::medalConditionInfos>{};
 };
 
 struct SMedalConditionChanged : Net::MessageOf<SMedalConditionChanged, 0x4e00005> {
@@ -75,8 +77,8 @@ struct SMedalConditionChanged : Net::MessageOf<SMedalConditionChanged, 0x4e00005
   std::int64_t progress = 0;
   bool finished = false;
   static constexpr auto fields =
-      std::tuple{&SMedalConditionChanged::medalConditionCfgId, &SMedalConditionChanged::progress,
-                 &SMedalConditionChanged::finished};
+      engine::FieldList<&SMedalConditionChanged::medalConditionCfgId,
+                        &SMedalConditionChanged::progress, &SMedalConditionChanged::finished>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -45,12 +46,13 @@ struct SPasswordInfo : ForgetsPassword<SPasswordInfo, 0x5000000> {
   std::string password;  // always empty once received
   bool isVerify = false;
   static constexpr auto fields =
-      std::tuple{&SPasswordInfo::isPassword, &SPasswordInfo::password, &SPasswordInfo::isVerify};
+      engine::FieldList<&SPasswordInfo::isPassword, &SPasswordInfo::password,
+                        &SPasswordInfo::isVerify>{};
 };
 
 struct CPreparePassword : Net::MessageOf<CPreparePassword, 0x5000001> {
   bool isForce = false;
-  static constexpr auto fields = std::tuple{&CPreparePassword::isForce};
+  static constexpr auto fields = engine::FieldList<&CPreparePassword::isForce>{};
 };
 
 struct SPreparePassword : Net::MessageOf<SPreparePassword, 0x5000002> {
@@ -59,7 +61,7 @@ struct SPreparePassword : Net::MessageOf<SPreparePassword, 0x5000002> {
   static constexpr std::int32_t NoPass = 2;
   static constexpr std::int32_t ForceTime = 3;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SPreparePassword::result};
+  static constexpr auto fields = engine::FieldList<&SPreparePassword::result>{};
 };
 
 struct CPassword : Net::MessageOf<CPassword, 0x5000003> {
@@ -68,7 +70,7 @@ struct CPassword : Net::MessageOf<CPassword, 0x5000003> {
   std::string twoPassword;
   static constexpr bool secret = true;  // the new password
   static constexpr auto fields =
-      std::tuple{&CPassword::isForce, &CPassword::onePassword, &CPassword::twoPassword};
+      engine::FieldList<&CPassword::isForce, &CPassword::onePassword, &CPassword::twoPassword>{};
 };
 
 struct SPassword : ForgetsPassword<SPassword, 0x5000004> {
@@ -80,15 +82,16 @@ struct SPassword : ForgetsPassword<SPassword, 0x5000004> {
   bool hasPassword = false;
   std::string password;  // always empty once received
   bool isVerify = false;
-  static constexpr auto fields = std::tuple{&SPassword::result, &SPassword::hasPassword,
-                                            &SPassword::password, &SPassword::isVerify};
+  static constexpr auto fields = engine::FieldList<&SPassword::result, &SPassword::hasPassword,
+                                                   &SPassword::password, &SPassword::isVerify>{};
 };
 
 struct CVerifyPassword : Net::MessageOf<CVerifyPassword, 0x5000005> {
   std::string password;
   bool amend = false;
   static constexpr bool secret = true;  // the password
-  static constexpr auto fields = std::tuple{&CVerifyPassword::password, &CVerifyPassword::amend};
+  static constexpr auto fields =
+      engine::FieldList<&CVerifyPassword::password, &CVerifyPassword::amend>{};
 };
 
 struct SVerifyPassword : Net::MessageOf<SVerifyPassword, 0x5000006> {
@@ -97,7 +100,8 @@ struct SVerifyPassword : Net::MessageOf<SVerifyPassword, 0x5000006> {
   static constexpr std::int32_t NoPass = 2;
   std::int32_t result = 0;
   bool isVerify = false;
-  static constexpr auto fields = std::tuple{&SVerifyPassword::result, &SVerifyPassword::isVerify};
+  static constexpr auto fields =
+      engine::FieldList<&SVerifyPassword::result, &SVerifyPassword::isVerify>{};
 };
 
 void Register(Net::MessageRegistry& registry);

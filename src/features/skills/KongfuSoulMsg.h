@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/KongfuSoul.h"
 #include "net/Message.h"
 
@@ -31,7 +32,7 @@ struct KongfuSoulResult {
   static constexpr std::int32_t OnEquip = 3;      // the soul is worn
   static constexpr std::int32_t NoWash = 4;       // the soul cannot be washed
   static constexpr std::int32_t NoWaitProperty = 5;
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
 };
 
 // Every soul of the player: the worn ones by equipment type (1 to 6) and the set in the bag.
@@ -39,29 +40,29 @@ struct SKongfuSoul : Net::MessageOf<SKongfuSoul, 0x3600000> {
   std::map<std::int32_t, KongfuSoul> equipKongfuSoul;
   std::vector<KongfuSoul> kongfuSoulInBag;
   static constexpr auto fields =
-      std::tuple{&SKongfuSoul::equipKongfuSoul, &SKongfuSoul::kongfuSoulInBag};
+      engine::FieldList<&SKongfuSoul::equipKongfuSoul, &SKongfuSoul::kongfuSoulInBag>{};
 };
 
 struct SAddKongfuSoulInBag : Net::MessageOf<SAddKongfuSoulInBag, 0x3600001> {
   KongfuSoul newKongfuSoul;
-  static constexpr auto fields = std::tuple{&SAddKongfuSoulInBag::newKongfuSoul};
+  static constexpr auto fields = engine::FieldList<&SAddKongfuSoulInBag::newKongfuSoul>{};
 };
 
 struct CEquipKongfuSoul : Net::MessageOf<CEquipKongfuSoul, 0x3600002> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&CEquipKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&CEquipKongfuSoul::kongfuSoulId>{};
 };
 
 struct SEquipKongfuSoul : Net::MessageOf<SEquipKongfuSoul, 0x3600003> {
   std::int32_t equipResult = 0;
   std::int64_t kongfuSoulId = 0;
   static constexpr auto fields =
-      std::tuple{&SEquipKongfuSoul::equipResult, &SEquipKongfuSoul::kongfuSoulId};
+      engine::FieldList<&SEquipKongfuSoul::equipResult, &SEquipKongfuSoul::kongfuSoulId>{};
 };
 
 struct CResolveKongfuSoul : Net::MessageOf<CResolveKongfuSoul, 0x3600004> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&CResolveKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&CResolveKongfuSoul::kongfuSoulId>{};
 };
 
 // soulStoneNumber: the wash stones gained.
@@ -70,13 +71,13 @@ struct SResolveKongfuSoul : Net::MessageOf<SResolveKongfuSoul, 0x3600005> {
   std::int64_t kongfuSoulId = 0;
   std::int32_t soulStoneNumber = 0;
   static constexpr auto fields =
-      std::tuple{&SResolveKongfuSoul::resolveResult, &SResolveKongfuSoul::kongfuSoulId,
-                 &SResolveKongfuSoul::soulStoneNumber};
+      engine::FieldList<&SResolveKongfuSoul::resolveResult, &SResolveKongfuSoul::kongfuSoulId,
+                        &SResolveKongfuSoul::soulStoneNumber>{};
 };
 
 struct CWashKongfuSoul : Net::MessageOf<CWashKongfuSoul, 0x3600006> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&CWashKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&CWashKongfuSoul::kongfuSoulId>{};
 };
 
 struct SWashKongfuSoul : Net::MessageOf<SWashKongfuSoul, 0x3600007> {
@@ -85,32 +86,33 @@ struct SWashKongfuSoul : Net::MessageOf<SWashKongfuSoul, 0x3600007> {
   std::int32_t washScore = 0;
   std::vector<KongfuSoulRP> waitFixedSoul;
   std::vector<KongfuSoulRP> waitRandomSoul;
-  static constexpr auto fields = std::tuple{
-      &SWashKongfuSoul::washResult, &SWashKongfuSoul::kongfuSoulId, &SWashKongfuSoul::washScore,
-      &SWashKongfuSoul::waitFixedSoul, &SWashKongfuSoul::waitRandomSoul};
+  static constexpr auto fields =
+      engine::FieldList<&SWashKongfuSoul::washResult, &SWashKongfuSoul::kongfuSoulId,
+                        &SWashKongfuSoul::washScore, &SWashKongfuSoul::waitFixedSoul,
+                        &SWashKongfuSoul::waitRandomSoul>{};
 };
 
 struct CSaveKongfuSoul : Net::MessageOf<CSaveKongfuSoul, 0x3600008> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&CSaveKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&CSaveKongfuSoul::kongfuSoulId>{};
 };
 
 struct SSaveKongfuSoul : Net::MessageOf<SSaveKongfuSoul, 0x3600009> {
   std::int32_t saveResult = 0;
   std::int64_t kongfuSoulId = 0;
   static constexpr auto fields =
-      std::tuple{&SSaveKongfuSoul::saveResult, &SSaveKongfuSoul::kongfuSoulId};
+      engine::FieldList<&SSaveKongfuSoul::saveResult, &SSaveKongfuSoul::kongfuSoulId>{};
 };
 
 // A soul that left the bag for the trading house.
 struct SPutawayKongfuSoul : Net::MessageOf<SPutawayKongfuSoul, 0x360000a> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&SPutawayKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&SPutawayKongfuSoul::kongfuSoulId>{};
 };
 
 struct CUplevelKongfuSoul : Net::MessageOf<CUplevelKongfuSoul, 0x360000b> {
   std::int64_t kongfuSoulId = 0;
-  static constexpr auto fields = std::tuple{&CUplevelKongfuSoul::kongfuSoulId};
+  static constexpr auto fields = engine::FieldList<&CUplevelKongfuSoul::kongfuSoulId>{};
 };
 
 // The old soul is replaced by newKongfuSoul; the client reads neither isEquiped nor
@@ -122,9 +124,9 @@ struct SUplevelKongfuSoul : Net::MessageOf<SUplevelKongfuSoul, 0x360000c> {
   bool isEquiped = false;
   std::int32_t diffcombat = 0;
   static constexpr auto fields =
-      std::tuple{&SUplevelKongfuSoul::uplevelResult, &SUplevelKongfuSoul::oldKongfuSoulId,
-                 &SUplevelKongfuSoul::newKongfuSoul, &SUplevelKongfuSoul::isEquiped,
-                 &SUplevelKongfuSoul::diffcombat};
+      engine::FieldList<&SUplevelKongfuSoul::uplevelResult, &SUplevelKongfuSoul::oldKongfuSoulId,
+                        &SUplevelKongfuSoul::newKongfuSoul, &SUplevelKongfuSoul::isEquiped,
+                        &SUplevelKongfuSoul::diffcombat>{};
 };
 
 void Register(Net::MessageRegistry& registry);

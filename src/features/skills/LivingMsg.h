@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -25,45 +26,47 @@ struct LivingInfo {
   std::int32_t level = 0;
   std::int32_t buddyLevel = 0;
   std::int32_t soulLevel = 0;
-  static constexpr auto fields = std::tuple{&LivingInfo::livingCfgId, &LivingInfo::level,
-                                            &LivingInfo::buddyLevel, &LivingInfo::soulLevel};
+  static constexpr auto fields =
+      engine::FieldList<&LivingInfo::livingCfgId, &LivingInfo::level, &LivingInfo::buddyLevel,
+                        &LivingInfo::soulLevel>{};
 };
 
 // The role's living skills (every record read, repeats included; no order implied).
 struct SLiving : Net::MessageOf<SLiving, 0x2300000> {
   std::vector<LivingInfo> setLivingInfo;
-  static constexpr auto fields = std::tuple{&SLiving::setLivingInfo};
+  static constexpr auto fields = engine::FieldList<&SLiving::setLivingInfo>{};
 };
 
 // Learn a living skill; SLearnLiving answers.
 struct CLearnLiving : Net::MessageOf<CLearnLiving, 0x2300001> {
   std::int32_t livingCfgId = 0;
-  static constexpr auto fields = std::tuple{&CLearnLiving::livingCfgId};
+  static constexpr auto fields = engine::FieldList<&CLearnLiving::livingCfgId>{};
 };
 
 // A living skill learned.
 struct SLearnLiving : Net::MessageOf<SLearnLiving, 0x2300002> {
   LivingInfo livingInfo;
-  static constexpr auto fields = std::tuple{&SLearnLiving::livingInfo};
+  static constexpr auto fields = engine::FieldList<&SLearnLiving::livingInfo>{};
 };
 
 // One more own level; SUpgradeLiving answers.
 struct CUpgradeLiving : Net::MessageOf<CUpgradeLiving, 0x2300003> {
   std::int32_t livingCfgId = 0;
-  static constexpr auto fields = std::tuple{&CUpgradeLiving::livingCfgId};
+  static constexpr auto fields = engine::FieldList<&CUpgradeLiving::livingCfgId>{};
 };
 
 // The skill gained one own level.
 struct SUpgradeLiving : Net::MessageOf<SUpgradeLiving, 0x2300004> {
   std::int32_t livingCfgId = 0;
-  static constexpr auto fields = std::tuple{&SUpgradeLiving::livingCfgId};
+  static constexpr auto fields = engine::FieldList<&SUpgradeLiving::livingCfgId>{};
 };
 
 // Produce a product `times` times; SLivingProduce answers.
 struct CLivingProduce : Net::MessageOf<CLivingProduce, 0x2300005> {
   std::int32_t produceCfgId = 0;
   std::int32_t times = 0;
-  static constexpr auto fields = std::tuple{&CLivingProduce::produceCfgId, &CLivingProduce::times};
+  static constexpr auto fields =
+      engine::FieldList<&CLivingProduce::produceCfgId, &CLivingProduce::times>{};
 };
 
 // A production's result: the count asked and the number of items obtained.
@@ -71,24 +74,24 @@ struct SLivingProduce : Net::MessageOf<SLivingProduce, 0x2300006> {
   std::int32_t produceCfgId = 0;
   std::int32_t times = 0;
   std::int32_t num = 0;
-  static constexpr auto fields =
-      std::tuple{&SLivingProduce::produceCfgId, &SLivingProduce::times, &SLivingProduce::num};
+  static constexpr auto fields = engine::FieldList<&SLivingProduce::produceCfgId,
+                                                   &SLivingProduce::times, &SLivingProduce::num>{};
 };
 
 // The levels the buddies add to a skill.
 struct SLivingBuddyLevelChanged : Net::MessageOf<SLivingBuddyLevelChanged, 0x2300007> {
   std::int32_t livingCfgId = 0;
   std::int32_t buddyLevel = 0;
-  static constexpr auto fields =
-      std::tuple{&SLivingBuddyLevelChanged::livingCfgId, &SLivingBuddyLevelChanged::buddyLevel};
+  static constexpr auto fields = engine::FieldList<&SLivingBuddyLevelChanged::livingCfgId,
+                                                   &SLivingBuddyLevelChanged::buddyLevel>{};
 };
 
 // The levels the soul adds to a skill.
 struct SLivingSoulLevelChanged : Net::MessageOf<SLivingSoulLevelChanged, 0x2300008> {
   std::int32_t livingCfgId = 0;
   std::int32_t soulLevel = 0;
-  static constexpr auto fields =
-      std::tuple{&SLivingSoulLevelChanged::livingCfgId, &SLivingSoulLevelChanged::soulLevel};
+  static constexpr auto fields = engine::FieldList<&SLivingSoulLevelChanged::livingCfgId,
+                                                   &SLivingSoulLevelChanged::soulLevel>{};
 };
 
 // Adds the nine classes to the registry.

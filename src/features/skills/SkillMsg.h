@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -26,8 +27,8 @@ struct SkillInfo {
   std::int32_t level = 0;
   std::int32_t exp = 0;
   bool unlocked = false;
-  static constexpr auto fields =
-      std::tuple{&SkillInfo::skillCfgId, &SkillInfo::level, &SkillInfo::exp, &SkillInfo::unlocked};
+  static constexpr auto fields = engine::FieldList<&SkillInfo::skillCfgId, &SkillInfo::level,
+                                                   &SkillInfo::exp, &SkillInfo::unlocked>{};
 };
 
 // The role's skills (every record read, repeats included), the equipped and the studied skill
@@ -37,86 +38,87 @@ struct SSkills : Net::MessageOf<SSkills, 0x900000> {
   std::int32_t equipedSkillCfgId = 0;
   std::int32_t studySkillCfgId = 0;
   bool skipSkill = false;
-  static constexpr auto fields = std::tuple{&SSkills::setSkillInfo, &SSkills::equipedSkillCfgId,
-                                            &SSkills::studySkillCfgId, &SSkills::skipSkill};
+  static constexpr auto fields =
+      engine::FieldList<&SSkills::setSkillInfo, &SSkills::equipedSkillCfgId,
+                        &SSkills::studySkillCfgId, &SSkills::skipSkill>{};
 };
 
 // Learn a skill; SLearnSkill answers.
 struct CLearnSkill : Net::MessageOf<CLearnSkill, 0x900001> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CLearnSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CLearnSkill::skillCfgId>{};
 };
 
 // A skill learned.
 struct SLearnSkill : Net::MessageOf<SLearnSkill, 0x900002> {
   SkillInfo skillInfo;
-  static constexpr auto fields = std::tuple{&SLearnSkill::skillInfo};
+  static constexpr auto fields = engine::FieldList<&SLearnSkill::skillInfo>{};
 };
 
 // A skill's new state (also the answer to CUpdateStudyingSkill).
 struct SUpdateSkill : Net::MessageOf<SUpdateSkill, 0x900003> {
   SkillInfo skillInfo;
-  static constexpr auto fields = std::tuple{&SUpdateSkill::skillInfo};
+  static constexpr auto fields = engine::FieldList<&SUpdateSkill::skillInfo>{};
 };
 
 // The local self-study count passed a level; SUpdateSkill answers.
 struct CUpdateStudyingSkill : Net::MessageOf<CUpdateStudyingSkill, 0x900004> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CUpdateStudyingSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CUpdateStudyingSkill::skillCfgId>{};
 };
 
 // Self-study a skill; SStudySkill answers.
 struct CStudySkill : Net::MessageOf<CStudySkill, 0x900005> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CStudySkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CStudySkill::skillCfgId>{};
 };
 
 // The skill that self-studies now.
 struct SStudySkill : Net::MessageOf<SStudySkill, 0x900006> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&SStudySkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&SStudySkill::skillCfgId>{};
 };
 
 // Use one study scroll on a skill; SUseCanJuan answers.
 struct CUseCanJuan : Net::MessageOf<CUseCanJuan, 0x900007> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CUseCanJuan::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CUseCanJuan::skillCfgId>{};
 };
 
 // The skill's state after a scroll.
 struct SUseCanJuan : Net::MessageOf<SUseCanJuan, 0x900008> {
   SkillInfo skillInfo;
-  static constexpr auto fields = std::tuple{&SUseCanJuan::skillInfo};
+  static constexpr auto fields = engine::FieldList<&SUseCanJuan::skillInfo>{};
 };
 
 // Equip a normal skill; SEquipSkill answers.
 struct CEquipSkill : Net::MessageOf<CEquipSkill, 0x900009> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CEquipSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CEquipSkill::skillCfgId>{};
 };
 
 // The skill equipped now.
 struct SEquipSkill : Net::MessageOf<SEquipSkill, 0x90000a> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&SEquipSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&SEquipSkill::skillCfgId>{};
 };
 
 // A skill the role no longer holds.
 struct SForgetSkill : Net::MessageOf<SForgetSkill, 0x90000b> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&SForgetSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&SForgetSkill::skillCfgId>{};
 };
 
 // Unlock an advanced skill with study scrolls; SUnlockSkill answers.
 struct CUnlockSkill : Net::MessageOf<CUnlockSkill, 0x90000c> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&CUnlockSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&CUnlockSkill::skillCfgId>{};
 };
 
 // An advanced skill unlocked (it starts at level 1).
 struct SUnlockSkill : Net::MessageOf<SUnlockSkill, 0x90000d> {
   std::int32_t skillCfgId = 0;
-  static constexpr auto fields = std::tuple{&SUnlockSkill::skillCfgId};
+  static constexpr auto fields = engine::FieldList<&SUnlockSkill::skillCfgId>{};
 };
 
 // Adds the fourteen classes to the registry.

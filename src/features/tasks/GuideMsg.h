@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -23,55 +24,55 @@ namespace guide::msg {
 // The guides to play, in playing order; an id may come twice and is then played twice.
 struct SGuides : Net::MessageOf<SGuides, 0x1400000> {
   std::vector<std::int32_t> listGuideCfgId;
-  static constexpr auto fields = std::tuple{&SGuides::listGuideCfgId};
+  static constexpr auto fields = engine::FieldList<&SGuides::listGuideCfgId>{};
 };
 
 // One guide to play now.
 struct SStartGuide : Net::MessageOf<SStartGuide, 0x1400001> {
   std::int32_t guideCfgId = 0;
-  static constexpr auto fields = std::tuple{&SStartGuide::guideCfgId};
+  static constexpr auto fields = engine::FieldList<&SStartGuide::guideCfgId>{};
 };
 
 // A guide that the client ends itself is done; no reply comes.
 struct CFinishGuide : Net::MessageOf<CFinishGuide, 0x1400002> {
   std::int32_t guideCfgId = 0;
-  static constexpr auto fields = std::tuple{&CFinishGuide::guideCfgId};
+  static constexpr auto fields = engine::FieldList<&CFinishGuide::guideCfgId>{};
 };
 
 // The server has judged the running guide done (whatever id it names).
 struct SFinishGuide : Net::MessageOf<SFinishGuide, 0x1400003> {
   std::int32_t guideCfgId = 0;
-  static constexpr auto fields = std::tuple{&SFinishGuide::guideCfgId};
+  static constexpr auto fields = engine::FieldList<&SFinishGuide::guideCfgId>{};
 };
 
 // The whole set of opened functions.
 struct SFunctions : Net::MessageOf<SFunctions, 0x1400004> {
   std::set<std::int32_t> setFunction;
-  static constexpr auto fields = std::tuple{&SFunctions::setFunction};
+  static constexpr auto fields = engine::FieldList<&SFunctions::setFunction>{};
 };
 
 // One function has opened.
 struct SOpenFunction : Net::MessageOf<SOpenFunction, 0x1400005> {
   std::int32_t function = 0;
-  static constexpr auto fields = std::tuple{&SOpenFunction::function};
+  static constexpr auto fields = engine::FieldList<&SOpenFunction::function>{};
 };
 
 // One function has closed.
 struct SCloseFunction : Net::MessageOf<SCloseFunction, 0x1400006> {
   std::int32_t function = 0;
-  static constexpr auto fields = std::tuple{&SCloseFunction::function};
+  static constexpr auto fields = engine::FieldList<&SCloseFunction::function>{};
 };
 
 // The player's current school level (sent at login; no pop-up).
 struct SMyMenPaiLevel : Net::MessageOf<SMyMenPaiLevel, 0x1400007> {
   std::int32_t menpailevelid = 0;
-  static constexpr auto fields = std::tuple{&SMyMenPaiLevel::menpailevelid};
+  static constexpr auto fields = engine::FieldList<&SMyMenPaiLevel::menpailevelid>{};
 };
 
 // The school level has changed (announced).
 struct SMenPaiLevel : Net::MessageOf<SMenPaiLevel, 0x1400008> {
   std::int32_t menpailevelid = 0;
-  static constexpr auto fields = std::tuple{&SMenPaiLevel::menpailevelid};
+  static constexpr auto fields = engine::FieldList<&SMenPaiLevel::menpailevelid>{};
 };
 
 void Register(Net::MessageRegistry& registry);

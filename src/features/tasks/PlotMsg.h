@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -19,25 +20,25 @@ namespace plot::msg {
 // At login: the plot the player must play now (0 or less: none).
 struct SPlots : Net::MessageOf<SPlots, 0xf00000> {
   std::int32_t startPlotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SPlots::startPlotCfgId};
+  static constexpr auto fields = engine::FieldList<&SPlots::startPlotCfgId>{};
 };
 
 // One plot to play now.
 struct SStartPlot : Net::MessageOf<SStartPlot, 0xf00001> {
   std::int32_t plotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SStartPlot::plotCfgId};
+  static constexpr auto fields = engine::FieldList<&SStartPlot::plotCfgId>{};
 };
 
 // A plot has ended (played through or skipped); SPlotFinished answers.
 struct CPlotFinished : Net::MessageOf<CPlotFinished, 0xf00002> {
   std::int32_t plotCfgId = 0;
-  static constexpr auto fields = std::tuple{&CPlotFinished::plotCfgId};
+  static constexpr auto fields = engine::FieldList<&CPlotFinished::plotCfgId>{};
 };
 
 // The server accepts the end of a plot.
 struct SPlotFinished : Net::MessageOf<SPlotFinished, 0xf00003> {
   std::int32_t plotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SPlotFinished::plotCfgId};
+  static constexpr auto fields = engine::FieldList<&SPlotFinished::plotCfgId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

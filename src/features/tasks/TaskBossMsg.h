@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -33,7 +34,8 @@ struct TaskBossInfo {
   std::int32_t state = 0;
   std::int32_t leftCDTime = 0;
   static constexpr auto fields =
-      std::tuple{&TaskBossInfo::taskBossCfgId, &TaskBossInfo::state, &TaskBossInfo::leftCDTime};
+      engine::FieldList<&TaskBossInfo::taskBossCfgId, &TaskBossInfo::state,
+                        &TaskBossInfo::leftCDTime>{};
 };
 
 // A role that fought a boss, with the harm it did.
@@ -42,20 +44,21 @@ struct TaskBossRoleInfo {
   std::int32_t harm = 0;
   std::string name;
   std::string namePinyin;
-  static constexpr auto fields = std::tuple{&TaskBossRoleInfo::roleId, &TaskBossRoleInfo::harm,
-                                            &TaskBossRoleInfo::name, &TaskBossRoleInfo::namePinyin};
+  static constexpr auto fields =
+      engine::FieldList<&TaskBossRoleInfo::roleId, &TaskBossRoleInfo::harm, &TaskBossRoleInfo::name,
+                        &TaskBossRoleInfo::namePinyin>{};
 };
 
 // The bosses reported to this role (every record read, repeats included).
 struct STaskBoss : Net::MessageOf<STaskBoss, 0x3300000> {
   std::vector<TaskBossInfo> setTaskBossInfo;
-  static constexpr auto fields = std::tuple{&STaskBoss::setTaskBossInfo};
+  static constexpr auto fields = engine::FieldList<&STaskBoss::setTaskBossInfo>{};
 };
 
 // One boss that has appeared.
 struct STaskBossShow : Net::MessageOf<STaskBossShow, 0x3300001> {
   TaskBossInfo taskBossInfo;
-  static constexpr auto fields = std::tuple{&STaskBossShow::taskBossInfo};
+  static constexpr auto fields = engine::FieldList<&STaskBossShow::taskBossInfo>{};
 };
 
 // A boss died; the roles that fought it, in the received order.
@@ -63,13 +66,13 @@ struct STaskBossDie : Net::MessageOf<STaskBossDie, 0x3300002> {
   std::int32_t taskBossCfgId = 0;
   std::vector<TaskBossRoleInfo> listTaskBossRoleInfo;
   static constexpr auto fields =
-      std::tuple{&STaskBossDie::taskBossCfgId, &STaskBossDie::listTaskBossRoleInfo};
+      engine::FieldList<&STaskBossDie::taskBossCfgId, &STaskBossDie::listTaskBossRoleInfo>{};
 };
 
 // Fight the boss of a spot; SFightTaskBoss answers.
 struct CFightTaskBoss : Net::MessageOf<CFightTaskBoss, 0x3300003> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&CFightTaskBoss::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&CFightTaskBoss::spotCfgId>{};
 };
 
 // The outcome of a fight request, for the spot asked; `leftCDTime` (seconds) for HaveCD.
@@ -83,7 +86,8 @@ struct SFightTaskBoss : Net::MessageOf<SFightTaskBoss, 0x3300004> {
   std::int32_t result = 0;
   std::int32_t leftCDTime = 0;
   static constexpr auto fields =
-      std::tuple{&SFightTaskBoss::spotCfgId, &SFightTaskBoss::result, &SFightTaskBoss::leftCDTime};
+      engine::FieldList<&SFightTaskBoss::spotCfgId, &SFightTaskBoss::result,
+                        &SFightTaskBoss::leftCDTime>{};
 };
 
 // A boss's new kill cool-down in seconds.
@@ -91,13 +95,13 @@ struct STaskBossLeftCDTime : Net::MessageOf<STaskBossLeftCDTime, 0x3300005> {
   std::int32_t taskBossCfgId = 0;
   std::int32_t leftCDTime = 0;
   static constexpr auto fields =
-      std::tuple{&STaskBossLeftCDTime::taskBossCfgId, &STaskBossLeftCDTime::leftCDTime};
+      engine::FieldList<&STaskBossLeftCDTime::taskBossCfgId, &STaskBossLeftCDTime::leftCDTime>{};
 };
 
 // Buy off a boss's kill cool-down; STaskBossKillCDTime answers.
 struct CTaskBossKillCDTime : Net::MessageOf<CTaskBossKillCDTime, 0x3300006> {
   std::int32_t taskBossCfgId = 0;
-  static constexpr auto fields = std::tuple{&CTaskBossKillCDTime::taskBossCfgId};
+  static constexpr auto fields = engine::FieldList<&CTaskBossKillCDTime::taskBossCfgId>{};
 };
 
 // The outcome of a buy-off.
@@ -108,37 +112,38 @@ struct STaskBossKillCDTime : Net::MessageOf<STaskBossKillCDTime, 0x3300007> {
   std::int32_t taskBossCfgId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&STaskBossKillCDTime::taskBossCfgId, &STaskBossKillCDTime::result};
+      engine::FieldList<&STaskBossKillCDTime::taskBossCfgId, &STaskBossKillCDTime::result>{};
 };
 
 // Every open boss activity (a repeated id is read once).
 struct STaskBossActivity : Net::MessageOf<STaskBossActivity, 0x3300008> {
   std::set<std::int32_t> setTaskBossActivityCfgId;
-  static constexpr auto fields = std::tuple{&STaskBossActivity::setTaskBossActivityCfgId};
+  static constexpr auto fields = engine::FieldList<&STaskBossActivity::setTaskBossActivityCfgId>{};
 };
 
 // An activity that has opened.
 struct STaskBossActivityOpen : Net::MessageOf<STaskBossActivityOpen, 0x3300009> {
   std::int32_t taskBossActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&STaskBossActivityOpen::taskBossActivityCfgId};
+  static constexpr auto fields = engine::FieldList<&STaskBossActivityOpen::taskBossActivityCfgId>{};
 };
 
 // An activity that has closed.
 struct STaskBossActivityClose : Net::MessageOf<STaskBossActivityClose, 0x330000A> {
   std::int32_t taskBossActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&STaskBossActivityClose::taskBossActivityCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&STaskBossActivityClose::taskBossActivityCfgId>{};
 };
 
 // Ask for the finish counts of an open activity's tasks; STaskBossFinishTimes answers.
 struct CTaskBossFinishTimes : Net::MessageOf<CTaskBossFinishTimes, 0x330000B> {
   std::int32_t taskBossActivityCfgId = 0;
-  static constexpr auto fields = std::tuple{&CTaskBossFinishTimes::taskBossActivityCfgId};
+  static constexpr auto fields = engine::FieldList<&CTaskBossFinishTimes::taskBossActivityCfgId>{};
 };
 
 // Task cfg id to the times the role has finished that task (a repeated key ends the read).
 struct STaskBossFinishTimes : Net::MessageOf<STaskBossFinishTimes, 0x330000C> {
   std::map<std::int32_t, std::int32_t> taskFinishTimes;
-  static constexpr auto fields = std::tuple{&STaskBossFinishTimes::taskFinishTimes};
+  static constexpr auto fields = engine::FieldList<&STaskBossFinishTimes::taskFinishTimes>{};
 };
 
 // Adds the thirteen classes to the registry.

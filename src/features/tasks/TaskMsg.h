@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -50,11 +51,11 @@ struct TaskInfo {
   std::map<std::int32_t, std::int32_t> mapKillMonsterCfgId2Num;
   std::int32_t achieveTimes = 0;
   std::int32_t state = 0;
-  static constexpr auto fields = std::tuple{
-      &TaskInfo::taskCfgId,   &TaskInfo::taskLoopCfgId,           &TaskInfo::taskLoopIndex,
-      &TaskInfo::taskLoopNum, &TaskInfo::randomTaskCfgId,         &TaskInfo::startTime,
-      &TaskInfo::leftTime,    &TaskInfo::mapKillMonsterCfgId2Num, &TaskInfo::achieveTimes,
-      &TaskInfo::state};
+  static constexpr auto fields =
+      engine::FieldList<&TaskInfo::taskCfgId, &TaskInfo::taskLoopCfgId, &TaskInfo::taskLoopIndex,
+                        &TaskInfo::taskLoopNum, &TaskInfo::randomTaskCfgId, &TaskInfo::startTime,
+                        &TaskInfo::leftTime, &TaskInfo::mapKillMonsterCfgId2Num,
+                        &TaskInfo::achieveTimes, &TaskInfo::state>{};
 };
 
 // One task loop of the player: how many of its tasks are done in this cycle, of how many, and
@@ -66,39 +67,40 @@ struct TaskLoopInfo {
   bool started = false;
   std::int32_t factionId = 0;
   static constexpr auto fields =
-      std::tuple{&TaskLoopInfo::taskLoopCfgId, &TaskLoopInfo::taskIndex, &TaskLoopInfo::taskNum,
-                 &TaskLoopInfo::started, &TaskLoopInfo::factionId};
+      engine::FieldList<&TaskLoopInfo::taskLoopCfgId, &TaskLoopInfo::taskIndex,
+                        &TaskLoopInfo::taskNum, &TaskLoopInfo::started, &TaskLoopInfo::factionId>{};
 };
 
 // The whole task list: every task and every loop (two equal records stay two records).
 struct STasks : Net::MessageOf<STasks, 0xa00000> {
   std::vector<TaskInfo> setTaskInfo;
   std::vector<TaskLoopInfo> setTaskLoopInfo;
-  static constexpr auto fields = std::tuple{&STasks::setTaskInfo, &STasks::setTaskLoopInfo};
+  static constexpr auto fields =
+      engine::FieldList<&STasks::setTaskInfo, &STasks::setTaskLoopInfo>{};
 };
 
 // One newly offered task.
 struct SAddCanGetTask : Net::MessageOf<SAddCanGetTask, 0xa00001> {
   TaskInfo taskInfo;
-  static constexpr auto fields = std::tuple{&SAddCanGetTask::taskInfo};
+  static constexpr auto fields = engine::FieldList<&SAddCanGetTask::taskInfo>{};
 };
 
 // A task changed (any state).
 struct SUpdateTask : Net::MessageOf<SUpdateTask, 0xa00002> {
   TaskInfo taskInfo;
-  static constexpr auto fields = std::tuple{&SUpdateTask::taskInfo};
+  static constexpr auto fields = engine::FieldList<&SUpdateTask::taskInfo>{};
 };
 
 // Accept a task; SAcceptTask answers.
 struct CAcceptTask : Net::MessageOf<CAcceptTask, 0xa00003> {
   std::int32_t taskCfgId = 0;
-  static constexpr auto fields = std::tuple{&CAcceptTask::taskCfgId};
+  static constexpr auto fields = engine::FieldList<&CAcceptTask::taskCfgId>{};
 };
 
 // The accepted task as it now stands.
 struct SAcceptTask : Net::MessageOf<SAcceptTask, 0xa00004> {
   TaskInfo taskInfo;
-  static constexpr auto fields = std::tuple{&SAcceptTask::taskInfo};
+  static constexpr auto fields = engine::FieldList<&SAcceptTask::taskInfo>{};
 };
 
 // Hand a task in at a node of its end dialogue (for a task whose end tree id is negative, that
@@ -106,7 +108,8 @@ struct SAcceptTask : Net::MessageOf<SAcceptTask, 0xa00004> {
 struct CSubmitTask : Net::MessageOf<CSubmitTask, 0xa00005> {
   std::int32_t taskCfgId = 0;
   std::int32_t logicTreeCfgId = 0;
-  static constexpr auto fields = std::tuple{&CSubmitTask::taskCfgId, &CSubmitTask::logicTreeCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&CSubmitTask::taskCfgId, &CSubmitTask::logicTreeCfgId>{};
 };
 
 // The outcome of a hand-in, with the task's reward and the reward for sworn brothers.
@@ -118,20 +121,21 @@ struct SSubmitTask : Net::MessageOf<SSubmitTask, 0xa00006> {
   drop::msg::TotalDropInfo dropInfo;
   drop::msg::TotalDropInfo swornDropInfo;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SSubmitTask::taskCfgId, &SSubmitTask::dropInfo,
-                                            &SSubmitTask::swornDropInfo, &SSubmitTask::result};
+  static constexpr auto fields =
+      engine::FieldList<&SSubmitTask::taskCfgId, &SSubmitTask::dropInfo,
+                        &SSubmitTask::swornDropInfo, &SSubmitTask::result>{};
 };
 
 // Tasks to forget.
 struct SRemoveTasks : Net::MessageOf<SRemoveTasks, 0xa00007> {
   std::vector<std::int32_t> setTaskCfgId;
-  static constexpr auto fields = std::tuple{&SRemoveTasks::setTaskCfgId};
+  static constexpr auto fields = engine::FieldList<&SRemoveTasks::setTaskCfgId>{};
 };
 
 // Start a task loop; SStartTaskLoop answers.
 struct CStartTaskLoop : Net::MessageOf<CStartTaskLoop, 0xa00008> {
   std::int32_t taskLoopCfgId = 0;
-  static constexpr auto fields = std::tuple{&CStartTaskLoop::taskLoopCfgId};
+  static constexpr auto fields = engine::FieldList<&CStartTaskLoop::taskLoopCfgId>{};
 };
 
 // The outcome of a loop start.
@@ -141,14 +145,16 @@ struct SStartTaskLoop : Net::MessageOf<SStartTaskLoop, 0xa00009> {
   static constexpr std::int32_t NotInFaction = 2;
   TaskLoopInfo taskLoopInfo;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SStartTaskLoop::taskLoopInfo, &SStartTaskLoop::result};
+  static constexpr auto fields =
+      engine::FieldList<&SStartTaskLoop::taskLoopInfo, &SStartTaskLoop::result>{};
 };
 
 // A loop's cycle is complete, with its reward.
 struct SEndTaskLoop : Net::MessageOf<SEndTaskLoop, 0xa0000a> {
   std::int32_t taskLoopCfgId = 0;
   drop::msg::TotalDropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SEndTaskLoop::taskLoopCfgId, &SEndTaskLoop::dropInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SEndTaskLoop::taskLoopCfgId, &SEndTaskLoop::dropInfo>{};
 };
 
 // Every loop starts over.
@@ -163,13 +169,13 @@ struct COutTask : Net::MessageOf<COutTask, 0xa0000d> {};
 // The leader starts a task tree (its root node id); no reply comes.
 struct CStartLogicTree : Net::MessageOf<CStartLogicTree, 0xa0000e> {
   std::int32_t logicTreeCfgId = 0;
-  static constexpr auto fields = std::tuple{&CStartLogicTree::logicTreeCfgId};
+  static constexpr auto fields = engine::FieldList<&CStartLogicTree::logicTreeCfgId>{};
 };
 
 // The member's leader started a task tree (its root node id).
 struct SStartLogicTree : Net::MessageOf<SStartLogicTree, 0xa0000f> {
   std::int32_t logicTreeCfgId = 0;
-  static constexpr auto fields = std::tuple{&SStartLogicTree::logicTreeCfgId};
+  static constexpr auto fields = engine::FieldList<&SStartLogicTree::logicTreeCfgId>{};
 };
 
 // The leader's tree took an option: the tree's root, the node that offered the options and the
@@ -179,8 +185,8 @@ struct CLogicTreeOpt : Net::MessageOf<CLogicTreeOpt, 0xa00010> {
   std::int32_t curLogicTreeCfgId = 0;
   std::int32_t optIdx = 0;
   static constexpr auto fields =
-      std::tuple{&CLogicTreeOpt::rootLogicTreeCfgId, &CLogicTreeOpt::curLogicTreeCfgId,
-                 &CLogicTreeOpt::optIdx};
+      engine::FieldList<&CLogicTreeOpt::rootLogicTreeCfgId, &CLogicTreeOpt::curLogicTreeCfgId,
+                        &CLogicTreeOpt::optIdx>{};
 };
 
 // The member's leader took an option (same fields).
@@ -189,20 +195,20 @@ struct SLogicTreeOpt : Net::MessageOf<SLogicTreeOpt, 0xa00011> {
   std::int32_t curLogicTreeCfgId = 0;
   std::int32_t optIdx = 0;
   static constexpr auto fields =
-      std::tuple{&SLogicTreeOpt::rootLogicTreeCfgId, &SLogicTreeOpt::curLogicTreeCfgId,
-                 &SLogicTreeOpt::optIdx};
+      engine::FieldList<&SLogicTreeOpt::rootLogicTreeCfgId, &SLogicTreeOpt::curLogicTreeCfgId,
+                        &SLogicTreeOpt::optIdx>{};
 };
 
 // The leader's task tree reached its end (its root node id); no reply comes.
 struct CEndLogicTree : Net::MessageOf<CEndLogicTree, 0xa00012> {
   std::int32_t logicTreeCfgId = 0;
-  static constexpr auto fields = std::tuple{&CEndLogicTree::logicTreeCfgId};
+  static constexpr auto fields = engine::FieldList<&CEndLogicTree::logicTreeCfgId>{};
 };
 
 // The member's leader finished a task tree (its root node id).
 struct SEndLogicTree : Net::MessageOf<SEndLogicTree, 0xa00013> {
   std::int32_t logicTreeCfgId = 0;
-  static constexpr auto fields = std::tuple{&SEndLogicTree::logicTreeCfgId};
+  static constexpr auto fields = engine::FieldList<&SEndLogicTree::logicTreeCfgId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/JewelryInfo.h"
 #include "net/KongfuSoul.h"
@@ -44,7 +45,7 @@ struct DealResult {
   static constexpr std::int32_t LessNumber = 8;
   static constexpr std::int32_t OutMaxNumber = 9;
   static constexpr std::int32_t OutMaxJewelryDealTimes = 10;
-  static constexpr std::tuple<> fields{};
+  static constexpr engine::FieldList<> fields{};
 };
 
 // A stack of one good: its cfg::ItemCfg key (for decorations also the cfg::DecoCfg key) and the
@@ -52,7 +53,7 @@ struct DealResult {
 struct MsgItem {
   std::int32_t itemCfgId = 0;
   std::int32_t number = 0;
-  static constexpr auto fields = std::tuple{&MsgItem::itemCfgId, &MsgItem::number};
+  static constexpr auto fields = engine::FieldList<&MsgItem::itemCfgId, &MsgItem::number>{};
 };
 
 // One sale. dropType (cfg::DropType: 0 item, 4 kongfu soul, 5 room design, 6 room decoration,
@@ -72,10 +73,11 @@ struct MsgDeal {
   std::set<std::int64_t> auctionRoles;  // the roles that joined the auction, each once
   std::int32_t surplusTime = 0;
   jewelry::msg::JewelryInfo jewelry;
-  static constexpr auto fields = std::tuple{
-      &MsgDeal::dealId,     &MsgDeal::isSkyWelfare, &MsgDeal::stageIsAuction, &MsgDeal::dropType,
-      &MsgDeal::kongfuSoul, &MsgDeal::item,         &MsgDeal::roomDesign,     &MsgDeal::sellPrice,
-      &MsgDeal::sellRoleId, &MsgDeal::auctionRoles, &MsgDeal::surplusTime,    &MsgDeal::jewelry};
+  static constexpr auto fields =
+      engine::FieldList<&MsgDeal::dealId, &MsgDeal::isSkyWelfare, &MsgDeal::stageIsAuction,
+                        &MsgDeal::dropType, &MsgDeal::kongfuSoul, &MsgDeal::item,
+                        &MsgDeal::roomDesign, &MsgDeal::sellPrice, &MsgDeal::sellRoleId,
+                        &MsgDeal::auctionRoles, &MsgDeal::surplusTime, &MsgDeal::jewelry>{};
 };
 
 // One past trade of the player: when (Unix seconds), bought or sold, the good's kind and config
@@ -89,9 +91,9 @@ struct MsgDealRecord {
   std::int32_t price = 0;
   bool isSkyWelfare = false;
   static constexpr auto fields =
-      std::tuple{&MsgDealRecord::dealTime,    &MsgDealRecord::isBuy,  &MsgDealRecord::dropType,
-                 &MsgDealRecord::cfgId,       &MsgDealRecord::number, &MsgDealRecord::price,
-                 &MsgDealRecord::isSkyWelfare};
+      engine::FieldList<&MsgDealRecord::dealTime, &MsgDealRecord::isBuy, &MsgDealRecord::dropType,
+                        &MsgDealRecord::cfgId, &MsgDealRecord::number, &MsgDealRecord::price,
+                        &MsgDealRecord::isSkyWelfare>{};
 };
 
 // The player's own sales.
@@ -99,7 +101,7 @@ struct CGetMySellDeal : Net::MessageOf<CGetMySellDeal, 0x3700000> {};
 
 struct SGetMySellDeal : Net::MessageOf<SGetMySellDeal, 0x3700001> {
   std::vector<MsgDeal> sellDeal;
-  static constexpr auto fields = std::tuple{&SGetMySellDeal::sellDeal};
+  static constexpr auto fields = engine::FieldList<&SGetMySellDeal::sellDeal>{};
 };
 
 // The sales whose auction the player joined (a set on the wire).
@@ -107,7 +109,7 @@ struct CGetMyAuctionDeal : Net::MessageOf<CGetMyAuctionDeal, 0x3700002> {};
 
 struct SGetMyAuctionDeal : Net::MessageOf<SGetMyAuctionDeal, 0x3700003> {
   std::vector<MsgDeal> auctionDeal;
-  static constexpr auto fields = std::tuple{&SGetMyAuctionDeal::auctionDeal};
+  static constexpr auto fields = engine::FieldList<&SGetMyAuctionDeal::auctionDeal>{};
 };
 
 // The player's trade records.
@@ -115,25 +117,25 @@ struct CGetMyDealRecord : Net::MessageOf<CGetMyDealRecord, 0x3700004> {};
 
 struct SGetMyDealRecord : Net::MessageOf<SGetMyDealRecord, 0x3700005> {
   std::vector<MsgDealRecord> dealRecord;
-  static constexpr auto fields = std::tuple{&SGetMyDealRecord::dealRecord};
+  static constexpr auto fields = engine::FieldList<&SGetMyDealRecord::dealRecord>{};
 };
 
 // Take one of the player's own sales down.
 struct COutaway : Net::MessageOf<COutaway, 0x3700006> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&COutaway::dealId};
+  static constexpr auto fields = engine::FieldList<&COutaway::dealId>{};
 };
 
 struct SOutawayer : Net::MessageOf<SOutawayer, 0x3700007> {
   std::int32_t result = 0;
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SOutawayer::result, &SOutawayer::dealId};
+  static constexpr auto fields = engine::FieldList<&SOutawayer::result, &SOutawayer::dealId>{};
 };
 
 // A sale whose auction the player joined was taken down by its seller.
 struct SOutawayed : Net::MessageOf<SOutawayed, 0x3700008> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SOutawayed::dealId};
+  static constexpr auto fields = engine::FieldList<&SOutawayed::dealId>{};
 };
 
 // Put a good on sale under its cfg::DealCfg row: instanceId names the kongfu soul, room design
@@ -143,82 +145,84 @@ struct CPutaway : Net::MessageOf<CPutaway, 0x3700009> {
   std::int64_t instanceId = 0;
   std::int32_t sellNumber = 0;
   std::int32_t sellPrice = 0;
-  static constexpr auto fields = std::tuple{&CPutaway::dealCfgId, &CPutaway::instanceId,
-                                            &CPutaway::sellNumber, &CPutaway::sellPrice};
+  static constexpr auto fields = engine::FieldList<&CPutaway::dealCfgId, &CPutaway::instanceId,
+                                                   &CPutaway::sellNumber, &CPutaway::sellPrice>{};
 };
 
 // The sale is on the wire whatever the result, and the client does not use it.
 struct SPutaway : Net::MessageOf<SPutaway, 0x370000A> {
   std::int32_t result = 0;
   MsgDeal deal;
-  static constexpr auto fields = std::tuple{&SPutaway::result, &SPutaway::deal};
+  static constexpr auto fields = engine::FieldList<&SPutaway::result, &SPutaway::deal>{};
 };
 
 // Join a sale's auction.
 struct CAuction : Net::MessageOf<CAuction, 0x370000B> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&CAuction::dealId};
+  static constexpr auto fields = engine::FieldList<&CAuction::dealId>{};
 };
 
 struct SAuction : Net::MessageOf<SAuction, 0x370000C> {
   std::int32_t result = 0;
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SAuction::result, &SAuction::dealId};
+  static constexpr auto fields = engine::FieldList<&SAuction::result, &SAuction::dealId>{};
 };
 
 // Leave a sale's auction.
 struct CCancelAuction : Net::MessageOf<CCancelAuction, 0x370000D> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&CCancelAuction::dealId};
+  static constexpr auto fields = engine::FieldList<&CCancelAuction::dealId>{};
 };
 
 struct SCancelAuction : Net::MessageOf<SCancelAuction, 0x370000E> {
   std::int32_t result = 0;
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SCancelAuction::result, &SCancelAuction::dealId};
+  static constexpr auto fields =
+      engine::FieldList<&SCancelAuction::result, &SCancelAuction::dealId>{};
 };
 
 // Buy a sale in its fixed-price stage.
 struct CDealBuy : Net::MessageOf<CDealBuy, 0x370000F> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&CDealBuy::dealId};
+  static constexpr auto fields = engine::FieldList<&CDealBuy::dealId>{};
 };
 
 // dropInfo: what the buyer received.
 struct SDealBuyer : Net::MessageOf<SDealBuyer, 0x3700010> {
   std::int32_t result = 0;
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = std::tuple{&SDealBuyer::result, &SDealBuyer::dropInfo};
+  static constexpr auto fields = engine::FieldList<&SDealBuyer::result, &SDealBuyer::dropInfo>{};
 };
 
 // One of the player's own sales was bought.
 struct SDealBuyed : Net::MessageOf<SDealBuyed, 0x3700011> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SDealBuyed::dealId};
+  static constexpr auto fields = engine::FieldList<&SDealBuyed::dealId>{};
 };
 
 // Convert diamonds into gold.
 struct CConversionGold : Net::MessageOf<CConversionGold, 0x3700012> {
   std::int32_t diamondNumber = 0;
-  static constexpr auto fields = std::tuple{&CConversionGold::diamondNumber};
+  static constexpr auto fields = engine::FieldList<&CConversionGold::diamondNumber>{};
 };
 
 struct SConversionGold : Net::MessageOf<SConversionGold, 0x3700013> {
   std::int32_t result = 0;
   std::int32_t goldNumber = 0;
-  static constexpr auto fields = std::tuple{&SConversionGold::result, &SConversionGold::goldNumber};
+  static constexpr auto fields =
+      engine::FieldList<&SConversionGold::result, &SConversionGold::goldNumber>{};
 };
 
 // A sale whose auction the player joined is gone.
 struct SAuctionDisappear : Net::MessageOf<SAuctionDisappear, 0x3700014> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SAuctionDisappear::dealId};
+  static constexpr auto fields = engine::FieldList<&SAuctionDisappear::dealId>{};
 };
 
 // One of the player's own sales is gone.
 struct SSellDisappear : Net::MessageOf<SSellDisappear, 0x3700015> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SSellDisappear::dealId};
+  static constexpr auto fields = engine::FieldList<&SSellDisappear::dealId>{};
 };
 
 // One page (from 0) of the fixed-price sales of the given cfg::DealCfg rows.
@@ -226,30 +230,31 @@ struct CNotAuctionDealList : Net::MessageOf<CNotAuctionDealList, 0x3700016> {
   std::vector<std::int32_t> dealCfgId;
   std::int32_t page = 0;
   static constexpr auto fields =
-      std::tuple{&CNotAuctionDealList::dealCfgId, &CNotAuctionDealList::page};
+      engine::FieldList<&CNotAuctionDealList::dealCfgId, &CNotAuctionDealList::page>{};
 };
 
 struct SNotAuctionDealList : Net::MessageOf<SNotAuctionDealList, 0x3700017> {
   std::vector<MsgDeal> notAuctionList;
-  static constexpr auto fields = std::tuple{&SNotAuctionDealList::notAuctionList};
+  static constexpr auto fields = engine::FieldList<&SNotAuctionDealList::notAuctionList>{};
 };
 
 // One page (from 0) of the auction-stage sales of one kind of good.
 struct CAuctionDealList : Net::MessageOf<CAuctionDealList, 0x3700018> {
   std::int32_t dropType = 0;
   std::int32_t page = 0;
-  static constexpr auto fields = std::tuple{&CAuctionDealList::dropType, &CAuctionDealList::page};
+  static constexpr auto fields =
+      engine::FieldList<&CAuctionDealList::dropType, &CAuctionDealList::page>{};
 };
 
 struct SAuctionDealList : Net::MessageOf<SAuctionDealList, 0x3700019> {
   std::vector<MsgDeal> auctionList;
-  static constexpr auto fields = std::tuple{&SAuctionDealList::auctionList};
+  static constexpr auto fields = engine::FieldList<&SAuctionDealList::auctionList>{};
 };
 
 // A welfare sale is gone.
 struct SSkyWelfareDisappear : Net::MessageOf<SSkyWelfareDisappear, 0x370001A> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SSkyWelfareDisappear::dealId};
+  static constexpr auto fields = engine::FieldList<&SSkyWelfareDisappear::dealId>{};
 };
 
 // The welfare sales.
@@ -257,7 +262,7 @@ struct CSkyWelfareDealList : Net::MessageOf<CSkyWelfareDealList, 0x370001B> {};
 
 struct SSkyWelfareDealList : Net::MessageOf<SSkyWelfareDealList, 0x370001C> {
   std::vector<MsgDeal> skyWelfareList;
-  static constexpr auto fields = std::tuple{&SSkyWelfareDealList::skyWelfareList};
+  static constexpr auto fields = engine::FieldList<&SSkyWelfareDealList::skyWelfareList>{};
 };
 
 // The welfare sales whose auction the player joined (a set on the wire).
@@ -265,13 +270,14 @@ struct CGetMyAuctionSkyWelfareDeal : Net::MessageOf<CGetMyAuctionSkyWelfareDeal,
 
 struct SGetMyAuctionSkyWelfareDeal : Net::MessageOf<SGetMyAuctionSkyWelfareDeal, 0x370001E> {
   std::vector<MsgDeal> mySkyWelfareList;
-  static constexpr auto fields = std::tuple{&SGetMyAuctionSkyWelfareDeal::mySkyWelfareList};
+  static constexpr auto fields =
+      engine::FieldList<&SGetMyAuctionSkyWelfareDeal::mySkyWelfareList>{};
 };
 
 // A welfare sale whose auction the player joined is gone.
 struct SMySkyWelfareDisappear : Net::MessageOf<SMySkyWelfareDisappear, 0x370001F> {
   std::int64_t dealId = 0;
-  static constexpr auto fields = std::tuple{&SMySkyWelfareDisappear::dealId};
+  static constexpr auto fields = engine::FieldList<&SMySkyWelfareDisappear::dealId>{};
 };
 
 // Adds the thirty-two classes to the registry.

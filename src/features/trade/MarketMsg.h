@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -39,14 +40,10 @@ struct MarketInfo {
   // The prices at the start of the current trading day.
   std::int32_t todayInitSellPrice = 0;
   std::int32_t todayInitBuyPrice = 0;
-  static constexpr auto fields = std::tuple{&MarketInfo::marketCfgId,
-                                            &MarketInfo::buyPrice,
-                                            &MarketInfo::sellPrice,
-                                            &MarketInfo::state,
-                                            &MarketInfo::opened,
-                                            &MarketInfo::openTime,
-                                            &MarketInfo::todayInitSellPrice,
-                                            &MarketInfo::todayInitBuyPrice};
+  static constexpr auto fields =
+      engine::FieldList<&MarketInfo::marketCfgId, &MarketInfo::buyPrice, &MarketInfo::sellPrice,
+                        &MarketInfo::state, &MarketInfo::opened, &MarketInfo::openTime,
+                        &MarketInfo::todayInitSellPrice, &MarketInfo::todayInitBuyPrice>{};
 };
 
 // When one sub-category (an index into the category's listSubCategory) opens.
@@ -54,8 +51,9 @@ struct MarketOpenTime {
   std::int32_t category = 0;
   std::int32_t subCategory = 0;
   std::int32_t openTime = 0;
-  static constexpr auto fields = std::tuple{&MarketOpenTime::category, &MarketOpenTime::subCategory,
-                                            &MarketOpenTime::openTime};
+  static constexpr auto fields =
+      engine::FieldList<&MarketOpenTime::category, &MarketOpenTime::subCategory,
+                        &MarketOpenTime::openTime>{};
 };
 
 // One trade of the role at the market: units moved and the money they cost or brought, in the
@@ -67,9 +65,9 @@ struct MarketRecordRoleInfo {
   std::int32_t consumeSilver = 0;
   bool buyOrSell = false;  // true: a purchase
   static constexpr auto fields =
-      std::tuple{&MarketRecordRoleInfo::buyOrSellTime, &MarketRecordRoleInfo::buyOrSellNum,
-                 &MarketRecordRoleInfo::marketCfgId, &MarketRecordRoleInfo::consumeSilver,
-                 &MarketRecordRoleInfo::buyOrSell};
+      engine::FieldList<&MarketRecordRoleInfo::buyOrSellTime, &MarketRecordRoleInfo::buyOrSellNum,
+                        &MarketRecordRoleInfo::marketCfgId, &MarketRecordRoleInfo::consumeSilver,
+                        &MarketRecordRoleInfo::buyOrSell>{};
 };
 
 // Enter the market's data; SEnterMarket answers.
@@ -82,8 +80,8 @@ struct SEnterMarket : Net::MessageOf<SEnterMarket, 0x1E00001> {
   std::vector<MarketOpenTime> setMarketOpenTime;
   std::vector<MarketRecordRoleInfo> listMarketRecordRoleInfo;
   static constexpr auto fields =
-      std::tuple{&SEnterMarket::setMarketInfo, &SEnterMarket::setMarketOpenTime,
-                 &SEnterMarket::listMarketRecordRoleInfo};
+      engine::FieldList<&SEnterMarket::setMarketInfo, &SEnterMarket::setMarketOpenTime,
+                        &SEnterMarket::listMarketRecordRoleInfo>{};
 };
 
 // Leave the market's data; SLeaveMarket answers.
@@ -98,7 +96,7 @@ struct SEnterMarketMap : Net::MessageOf<SEnterMarketMap, 0x1E00005> {
   static constexpr std::int32_t Success = 0;
   static constexpr std::int32_t InTeam = 1;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SEnterMarketMap::result};
+  static constexpr auto fields = engine::FieldList<&SEnterMarketMap::result>{};
 };
 
 // Leave the market map; SLeaveMarketMap answers.
@@ -109,7 +107,7 @@ struct SLeaveMarketMap : Net::MessageOf<SLeaveMarketMap, 0x1E00007> {};
 // A commodity's new state.
 struct SMarketChanged : Net::MessageOf<SMarketChanged, 0x1E00008> {
   MarketInfo marketInfo;
-  static constexpr auto fields = std::tuple{&SMarketChanged::marketInfo};
+  static constexpr auto fields = engine::FieldList<&SMarketChanged::marketInfo>{};
 };
 
 // Buy `amount` units at `price` a unit (the buy price as the client knows it); SMarketBuy
@@ -119,7 +117,7 @@ struct CMarketBuy : Net::MessageOf<CMarketBuy, 0x1E00009> {
   std::int32_t amount = 0;
   std::int32_t price = 0;
   static constexpr auto fields =
-      std::tuple{&CMarketBuy::marketCfgId, &CMarketBuy::amount, &CMarketBuy::price};
+      engine::FieldList<&CMarketBuy::marketCfgId, &CMarketBuy::amount, &CMarketBuy::price>{};
 };
 
 // A purchase's result; the record is on the wire whatever the result and counts only on
@@ -133,8 +131,9 @@ struct SMarketBuy : Net::MessageOf<SMarketBuy, 0x1E0000A> {
   std::int32_t result = 0;
   // Named like its type, as on the wire.
   market::msg::MarketRecordRoleInfo MarketRecordRoleInfo;
-  static constexpr auto fields = std::tuple{&SMarketBuy::marketCfgId, &SMarketBuy::amount,
-                                            &SMarketBuy::result, &SMarketBuy::MarketRecordRoleInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SMarketBuy::marketCfgId, &SMarketBuy::amount, &SMarketBuy::result,
+                        &SMarketBuy::MarketRecordRoleInfo>{};
 };
 
 // Sell `amount` units at `price` a unit (the sell price as the client knows it); SMarketSell
@@ -144,7 +143,7 @@ struct CMarketSell : Net::MessageOf<CMarketSell, 0x1E0000B> {
   std::int32_t amount = 0;
   std::int32_t price = 0;
   static constexpr auto fields =
-      std::tuple{&CMarketSell::marketCfgId, &CMarketSell::amount, &CMarketSell::price};
+      engine::FieldList<&CMarketSell::marketCfgId, &CMarketSell::amount, &CMarketSell::price>{};
 };
 
 // A sale's result, with its record as for a purchase.
@@ -157,20 +156,20 @@ struct SMarketSell : Net::MessageOf<SMarketSell, 0x1E0000C> {
   // Named like its type, as on the wire.
   market::msg::MarketRecordRoleInfo MarketRecordRoleInfo;
   static constexpr auto fields =
-      std::tuple{&SMarketSell::marketCfgId, &SMarketSell::amount, &SMarketSell::result,
-                 &SMarketSell::MarketRecordRoleInfo};
+      engine::FieldList<&SMarketSell::marketCfgId, &SMarketSell::amount, &SMarketSell::result,
+                        &SMarketSell::MarketRecordRoleInfo>{};
 };
 
 // A commodity opened for trading.
 struct SMarketOpened : Net::MessageOf<SMarketOpened, 0x1E0000D> {
   std::int32_t marketCfgId = 0;
-  static constexpr auto fields = std::tuple{&SMarketOpened::marketCfgId};
+  static constexpr auto fields = engine::FieldList<&SMarketOpened::marketCfgId>{};
 };
 
 // A commodity closed for trading.
 struct SMarketClosed : Net::MessageOf<SMarketClosed, 0x1E0000E> {
   std::int32_t marketCfgId = 0;
-  static constexpr auto fields = std::tuple{&SMarketClosed::marketCfgId};
+  static constexpr auto fields = engine::FieldList<&SMarketClosed::marketCfgId>{};
 };
 
 // A new trading day began: today's opening prices are the current ones.

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -29,7 +30,7 @@ struct ShopGoods {
   // Whole minutes until the stock is refreshed.
   std::int32_t refreshTime = 0;
   static constexpr auto fields =
-      std::tuple{&ShopGoods::endTime, &ShopGoods::leftAmount, &ShopGoods::refreshTime};
+      engine::FieldList<&ShopGoods::endTime, &ShopGoods::leftAmount, &ShopGoods::refreshTime>{};
 };
 
 // One purchase of the player.
@@ -39,22 +40,22 @@ struct ShopRecordRoleInfo {
   std::int32_t consumeGold = 0;  // paid, in the goods' currency
   std::int32_t shopCfgId = 0;    // 0: no record to keep
   static constexpr auto fields =
-      std::tuple{&ShopRecordRoleInfo::buyTime, &ShopRecordRoleInfo::buyNum,
-                 &ShopRecordRoleInfo::consumeGold, &ShopRecordRoleInfo::shopCfgId};
+      engine::FieldList<&ShopRecordRoleInfo::buyTime, &ShopRecordRoleInfo::buyNum,
+                        &ShopRecordRoleInfo::consumeGold, &ShopRecordRoleInfo::shopCfgId>{};
 };
 
 // The whole offer and the player's purchase records.
 struct SShop : Net::MessageOf<SShop, 0x1000000> {
   std::map<std::int32_t, ShopGoods> goods;
   std::vector<ShopRecordRoleInfo> listShopRecordRoleInfo;
-  static constexpr auto fields = std::tuple{&SShop::goods, &SShop::listShopRecordRoleInfo};
+  static constexpr auto fields = engine::FieldList<&SShop::goods, &SShop::listShopRecordRoleInfo>{};
 };
 
 // Buy `num` units of goods `id`; SBuy answers.
 struct CBuy : Net::MessageOf<CBuy, 0x1000001> {
   std::int32_t id = 0;
   std::int32_t num = 0;
-  static constexpr auto fields = std::tuple{&CBuy::id, &CBuy::num};
+  static constexpr auto fields = engine::FieldList<&CBuy::id, &CBuy::num>{};
 };
 
 // `num` units of goods `id` were bought.
@@ -62,7 +63,8 @@ struct SBuy : Net::MessageOf<SBuy, 0x1000002> {
   std::int32_t id = 0;
   std::int32_t num = 0;
   ShopRecordRoleInfo shopRecordRoleInfo;
-  static constexpr auto fields = std::tuple{&SBuy::id, &SBuy::num, &SBuy::shopRecordRoleInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SBuy::id, &SBuy::num, &SBuy::shopRecordRoleInfo>{};
 };
 
 // Goods added or topped up by `num` units.
@@ -71,20 +73,21 @@ struct SAddGoodToShop : Net::MessageOf<SAddGoodToShop, 0x1000003> {
   std::int32_t num = 0;
   std::int64_t endTime = 0;      // milliseconds, as ShopGoods
   std::int32_t refreshTime = 0;  // minutes, as ShopGoods
-  static constexpr auto fields = std::tuple{&SAddGoodToShop::id, &SAddGoodToShop::num,
-                                            &SAddGoodToShop::endTime, &SAddGoodToShop::refreshTime};
+  static constexpr auto fields =
+      engine::FieldList<&SAddGoodToShop::id, &SAddGoodToShop::num, &SAddGoodToShop::endTime,
+                        &SAddGoodToShop::refreshTime>{};
 };
 
 // Goods withdrawn.
 struct SRemoveGoods : Net::MessageOf<SRemoveGoods, 0x1000004> {
   std::int32_t id = 0;
-  static constexpr auto fields = std::tuple{&SRemoveGoods::id};
+  static constexpr auto fields = engine::FieldList<&SRemoveGoods::id>{};
 };
 
 // Left amounts reset: goods id -> new left amount.
 struct SChangeGoodsNum : Net::MessageOf<SChangeGoodsNum, 0x1000005> {
   std::map<std::int32_t, std::int32_t> goods;
-  static constexpr auto fields = std::tuple{&SChangeGoodsNum::goods};
+  static constexpr auto fields = engine::FieldList<&SChangeGoodsNum::goods>{};
 };
 
 // Adds the six classes to the registry.

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -46,22 +47,23 @@ struct ReportType {
 struct VoiceLog {
   std::int64_t targetRoleId = 0;
   std::string voiceId;
-  static constexpr auto fields = std::tuple{&VoiceLog::targetRoleId, &VoiceLog::voiceId};
+  static constexpr auto fields = engine::FieldList<&VoiceLog::targetRoleId, &VoiceLog::voiceId>{};
 };
 
 // Asks for one page (from 1) of a channel's log.
 struct CGetVoiceLog : Net::MessageOf<CGetVoiceLog, 0x160002a> {
   std::int32_t type = 0;
   std::int32_t page = 0;
-  static constexpr auto fields = std::tuple{&CGetVoiceLog::type, &CGetVoiceLog::page};
+  static constexpr auto fields = engine::FieldList<&CGetVoiceLog::type, &CGetVoiceLog::page>{};
 };
 
 struct SGetVoiceLog : Net::MessageOf<SGetVoiceLog, 0x160002b> {
   std::int32_t remainderReportNum = 0;
   std::vector<VoiceLog> voiceList;
   std::int32_t totalPage = 0;
-  static constexpr auto fields = std::tuple{&SGetVoiceLog::remainderReportNum,
-                                            &SGetVoiceLog::voiceList, &SGetVoiceLog::totalPage};
+  static constexpr auto fields =
+      engine::FieldList<&SGetVoiceLog::remainderReportNum, &SGetVoiceLog::voiceList,
+                        &SGetVoiceLog::totalPage>{};
 };
 
 struct CVoiceReport : Net::MessageOf<CVoiceReport, 0x160002c> {
@@ -70,8 +72,8 @@ struct CVoiceReport : Net::MessageOf<CVoiceReport, 0x160002c> {
   std::string targetVoiceId;
   std::int32_t reportType = 0;
   static constexpr auto fields =
-      std::tuple{&CVoiceReport::type, &CVoiceReport::targetRoleId, &CVoiceReport::targetVoiceId,
-                 &CVoiceReport::reportType};
+      engine::FieldList<&CVoiceReport::type, &CVoiceReport::targetRoleId,
+                        &CVoiceReport::targetVoiceId, &CVoiceReport::reportType>{};
 };
 
 struct SVoiceReport : Net::MessageOf<SVoiceReport, 0x160002d> {
@@ -82,14 +84,15 @@ struct SVoiceReport : Net::MessageOf<SVoiceReport, 0x160002d> {
   std::int32_t stateCode = 0;
   std::int32_t remainderReportNum = 0;
   static constexpr auto fields =
-      std::tuple{&SVoiceReport::stateCode, &SVoiceReport::remainderReportNum};
+      engine::FieldList<&SVoiceReport::stateCode, &SVoiceReport::remainderReportNum>{};
 };
 
 // The text the voice service recognised in one of the role's own messages.
 struct CVoiceToText : Net::MessageOf<CVoiceToText, 0x160002e> {
   std::string voiceId;
   std::string voiceText;
-  static constexpr auto fields = std::tuple{&CVoiceToText::voiceId, &CVoiceToText::voiceText};
+  static constexpr auto fields =
+      engine::FieldList<&CVoiceToText::voiceId, &CVoiceToText::voiceText>{};
 };
 
 void Register(Net::MessageRegistry& registry);

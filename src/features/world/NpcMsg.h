@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -25,21 +26,22 @@ namespace npc::msg {
 struct NpcServiceInfo {
   std::int32_t type = 0;
   std::int32_t context = 0;
-  static constexpr auto fields = std::tuple{&NpcServiceInfo::type, &NpcServiceInfo::context};
+  static constexpr auto fields =
+      engine::FieldList<&NpcServiceInfo::type, &NpcServiceInfo::context>{};
 };
 
 // One NPC as the server offers it: its cfg.NpcCfg id and its services in menu order.
 struct NpcInfo {
   std::int32_t npcCfgId = 0;
   std::vector<NpcServiceInfo> listService;
-  static constexpr auto fields = std::tuple{&NpcInfo::npcCfgId, &NpcInfo::listService};
+  static constexpr auto fields = engine::FieldList<&NpcInfo::npcCfgId, &NpcInfo::listService>{};
 };
 
 // The whole NPC list of the current map; mapCfgId is not read by the client.
 struct SNpcInfos : Net::MessageOf<SNpcInfos, 0xb00000> {
   std::int32_t mapCfgId = 0;
   std::vector<NpcInfo> setNpcInfo;
-  static constexpr auto fields = std::tuple{&SNpcInfos::mapCfgId, &SNpcInfos::setNpcInfo};
+  static constexpr auto fields = engine::FieldList<&SNpcInfos::mapCfgId, &SNpcInfos::setNpcInfo>{};
 };
 
 // The station NPCs (at most one per map) and the main maps with an open station.
@@ -47,28 +49,28 @@ struct SStationNpcs : Net::MessageOf<SStationNpcs, 0xb00001> {
   std::vector<std::int32_t> setNpcCfgId;
   std::vector<std::int32_t> setStationMapCfgId;
   static constexpr auto fields =
-      std::tuple{&SStationNpcs::setNpcCfgId, &SStationNpcs::setStationMapCfgId};
+      engine::FieldList<&SStationNpcs::setNpcCfgId, &SStationNpcs::setStationMapCfgId>{};
 };
 
 // Maps whose station has just opened.
 struct SOpenStationMaps : Net::MessageOf<SOpenStationMaps, 0xb00002> {
   std::vector<std::int32_t> setStationMapCfgId;
-  static constexpr auto fields = std::tuple{&SOpenStationMaps::setStationMapCfgId};
+  static constexpr auto fields = engine::FieldList<&SOpenStationMaps::setStationMapCfgId>{};
 };
 
 struct SAddNpc : Net::MessageOf<SAddNpc, 0xb00003> {
   NpcInfo npcInfo;
-  static constexpr auto fields = std::tuple{&SAddNpc::npcInfo};
+  static constexpr auto fields = engine::FieldList<&SAddNpc::npcInfo>{};
 };
 
 struct SRemoveNpc : Net::MessageOf<SRemoveNpc, 0xb00004> {
   std::int32_t npcCfgId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveNpc::npcCfgId};
+  static constexpr auto fields = engine::FieldList<&SRemoveNpc::npcCfgId>{};
 };
 
 struct SUpdateNpc : Net::MessageOf<SUpdateNpc, 0xb00005> {
   NpcInfo npcInfo;
-  static constexpr auto fields = std::tuple{&SUpdateNpc::npcInfo};
+  static constexpr auto fields = engine::FieldList<&SUpdateNpc::npcInfo>{};
 };
 
 // Starts the battle of an NPC's battle dialogue: the dialogue's root node and the node the
@@ -77,8 +79,9 @@ struct CBattleService : Net::MessageOf<CBattleService, 0xb00006> {
   std::int32_t npcCfgId = 0;
   std::int32_t rootCfgId = 0;
   std::int32_t childCfgId = 0;
-  static constexpr auto fields = std::tuple{&CBattleService::npcCfgId, &CBattleService::rootCfgId,
-                                            &CBattleService::childCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&CBattleService::npcCfgId, &CBattleService::rootCfgId,
+                        &CBattleService::childCfgId>{};
 };
 
 // The echo of CBattleService: it only ends the wait for the reply; the battle arrives through
@@ -87,8 +90,9 @@ struct SBattleService : Net::MessageOf<SBattleService, 0xb00007> {
   std::int32_t npcCfgId = 0;
   std::int32_t rootCfgId = 0;
   std::int32_t childCfgId = 0;
-  static constexpr auto fields = std::tuple{&SBattleService::npcCfgId, &SBattleService::rootCfgId,
-                                            &SBattleService::childCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&SBattleService::npcCfgId, &SBattleService::rootCfgId,
+                        &SBattleService::childCfgId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

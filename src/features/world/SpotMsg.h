@@ -13,6 +13,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -28,32 +29,32 @@ struct SSpots : Net::MessageOf<SSpots, 0x1200000> {
   std::int32_t mapCfgId = 0;
   std::map<std::int32_t, std::int32_t> spotCfgId2DecoId;
   std::set<std::int32_t> setGotTreasureSpotCfgId;
-  static constexpr auto fields =
-      std::tuple{&SSpots::mapCfgId, &SSpots::spotCfgId2DecoId, &SSpots::setGotTreasureSpotCfgId};
+  static constexpr auto fields = engine::FieldList<&SSpots::mapCfgId, &SSpots::spotCfgId2DecoId,
+                                                   &SSpots::setGotTreasureSpotCfgId>{};
 };
 
 // Every teleport spot the player can use, on all maps.
 struct STeleportSpots : Net::MessageOf<STeleportSpots, 0x1200001> {
   std::set<std::int32_t> setSpotCfgId;
-  static constexpr auto fields = std::tuple{&STeleportSpots::setSpotCfgId};
+  static constexpr auto fields = engine::FieldList<&STeleportSpots::setSpotCfgId>{};
 };
 
 // A spot becomes reachable.
 struct SAddSpot : Net::MessageOf<SAddSpot, 0x1200002> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SAddSpot::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&SAddSpot::spotCfgId>{};
 };
 
 // A spot is no longer reachable.
 struct SRemoveSpot : Net::MessageOf<SRemoveSpot, 0x1200003> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveSpot::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&SRemoveSpot::spotCfgId>{};
 };
 
 // Starts the battle of a battle spot; answered by SStartSpotBattle.
 struct CStartSpotBattle : Net::MessageOf<CStartSpotBattle, 0x1200004> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&CStartSpotBattle::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&CStartSpotBattle::spotCfgId>{};
 };
 
 struct SStartSpotBattle : Net::MessageOf<SStartSpotBattle, 0x1200005> {
@@ -64,7 +65,7 @@ struct SStartSpotBattle : Net::MessageOf<SStartSpotBattle, 0x1200005> {
   std::int32_t spotCfgId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SStartSpotBattle::spotCfgId, &SStartSpotBattle::result};
+      engine::FieldList<&SStartSpotBattle::spotCfgId, &SStartSpotBattle::result>{};
 };
 
 // Enters the battle that closes a spot's dialogue tree: the tree's root node and the node it
@@ -73,8 +74,9 @@ struct CSpotTreeBattle : Net::MessageOf<CSpotTreeBattle, 0x1200006> {
   std::int32_t spotCfgId = 0;
   std::int32_t rootCfgId = 0;
   std::int32_t childCfgId = 0;
-  static constexpr auto fields = std::tuple{
-      &CSpotTreeBattle::spotCfgId, &CSpotTreeBattle::rootCfgId, &CSpotTreeBattle::childCfgId};
+  static constexpr auto fields =
+      engine::FieldList<&CSpotTreeBattle::spotCfgId, &CSpotTreeBattle::rootCfgId,
+                        &CSpotTreeBattle::childCfgId>{};
 };
 
 struct SSpotTreeBattle : Net::MessageOf<SSpotTreeBattle, 0x1200007> {
@@ -85,14 +87,14 @@ struct SSpotTreeBattle : Net::MessageOf<SSpotTreeBattle, 0x1200007> {
   std::int32_t childCfgId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SSpotTreeBattle::spotCfgId, &SSpotTreeBattle::rootCfgId,
-                 &SSpotTreeBattle::childCfgId, &SSpotTreeBattle::result};
+      engine::FieldList<&SSpotTreeBattle::spotCfgId, &SSpotTreeBattle::rootCfgId,
+                        &SSpotTreeBattle::childCfgId, &SSpotTreeBattle::result>{};
 };
 
 // Collects the treasure of a treasure spot; answered by SSpotGetTreasure.
 struct CSpotGetTreasure : Net::MessageOf<CSpotGetTreasure, 0x1200008> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&CSpotGetTreasure::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&CSpotGetTreasure::spotCfgId>{};
 };
 
 struct SSpotGetTreasure : Net::MessageOf<SSpotGetTreasure, 0x1200009> {
@@ -102,14 +104,15 @@ struct SSpotGetTreasure : Net::MessageOf<SSpotGetTreasure, 0x1200009> {
   std::int32_t spotCfgId = 0;
   drop::msg::DropInfo dropInfo;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SSpotGetTreasure::spotCfgId,
-                                            &SSpotGetTreasure::dropInfo, &SSpotGetTreasure::result};
+  static constexpr auto fields =
+      engine::FieldList<&SSpotGetTreasure::spotCfgId, &SSpotGetTreasure::dropInfo,
+                        &SSpotGetTreasure::result>{};
 };
 
 // The battle that guarded a treasure was lost: the treasure can be tried again.
 struct SFailedInTreasureBattle : Net::MessageOf<SFailedInTreasureBattle, 0x120000A> {
   std::int32_t spotCfgId = 0;
-  static constexpr auto fields = std::tuple{&SFailedInTreasureBattle::spotCfgId};
+  static constexpr auto fields = engine::FieldList<&SFailedInTreasureBattle::spotCfgId>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -13,6 +13,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -26,8 +27,9 @@ struct SChapter : Net::MessageOf<SChapter, 0x2000000> {
   std::map<std::int32_t, std::int32_t> mapLeftTimes;  // chapter id -> entries left
   std::int32_t startedChapterCfgId = 0;               // 0: in none
   std::int32_t startedChapterLevelIndex = 0;
-  static constexpr auto fields = std::tuple{&SChapter::mapLeftTimes, &SChapter::startedChapterCfgId,
-                                            &SChapter::startedChapterLevelIndex};
+  static constexpr auto fields =
+      engine::FieldList<&SChapter::mapLeftTimes, &SChapter::startedChapterCfgId,
+                        &SChapter::startedChapterLevelIndex>{};
 };
 
 // A team leader starts a chapter at a level for the team; the answer is SStartChapter.
@@ -35,7 +37,7 @@ struct CStartChapter : Net::MessageOf<CStartChapter, 0x2000001> {
   std::int32_t chapterCfgId = 0;
   std::int32_t chapterLevelIndex = 0;
   static constexpr auto fields =
-      std::tuple{&CStartChapter::chapterCfgId, &CStartChapter::chapterLevelIndex};
+      engine::FieldList<&CStartChapter::chapterCfgId, &CStartChapter::chapterLevelIndex>{};
 };
 
 // The answer to a start, sent to the team: the members for whom the chapter is not open and
@@ -48,9 +50,10 @@ struct SStartChapter : Net::MessageOf<SStartChapter, 0x2000002> {
   std::set<std::int64_t> setNotOpenRoleId;
   std::set<std::int64_t> setNoTimesRoleId;
   std::int32_t result = Normal;
-  static constexpr auto fields = std::tuple{
-      &SStartChapter::chapterCfgId, &SStartChapter::chapterLevelIndex,
-      &SStartChapter::setNotOpenRoleId, &SStartChapter::setNoTimesRoleId, &SStartChapter::result};
+  static constexpr auto fields =
+      engine::FieldList<&SStartChapter::chapterCfgId, &SStartChapter::chapterLevelIndex,
+                        &SStartChapter::setNotOpenRoleId, &SStartChapter::setNoTimesRoleId,
+                        &SStartChapter::result>{};
 };
 
 // Leave the chapter the role is in; the answer is SLeaveChapter. An empty body.
@@ -64,7 +67,7 @@ struct SChapterTimesChanged : Net::MessageOf<SChapterTimesChanged, 0x2000005> {
   std::int32_t chapterCfgId = 0;
   std::int32_t leftTimes = 0;
   static constexpr auto fields =
-      std::tuple{&SChapterTimesChanged::chapterCfgId, &SChapterTimesChanged::leftTimes};
+      engine::FieldList<&SChapterTimesChanged::chapterCfgId, &SChapterTimesChanged::leftTimes>{};
 };
 
 // A level of a chapter has been completed.
@@ -72,7 +75,7 @@ struct SChapterFinished : Net::MessageOf<SChapterFinished, 0x2000006> {
   std::int32_t chapterCfgId = 0;
   std::int32_t chapterLevelIndex = 0;
   static constexpr auto fields =
-      std::tuple{&SChapterFinished::chapterCfgId, &SChapterFinished::chapterLevelIndex};
+      engine::FieldList<&SChapterFinished::chapterCfgId, &SChapterFinished::chapterLevelIndex>{};
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -25,7 +26,7 @@ struct CBattleFinishedForMine : Net::MessageOf<CBattleFinishedForMine, 0x1500000
 struct STrain : Net::MessageOf<STrain, 0x1500001> {
   std::int32_t trainCfgId = 0;
   std::int32_t leftTime = 0;
-  static constexpr auto fields = std::tuple{&STrain::trainCfgId, &STrain::leftTime};
+  static constexpr auto fields = engine::FieldList<&STrain::trainCfgId, &STrain::leftTime>{};
 };
 
 // The training time has run out.
@@ -37,29 +38,29 @@ struct CTrainGoOut : Net::MessageOf<CTrainGoOut, 0x1500003> {};
 // The role has left the training place.
 struct STrainGoOut : Net::MessageOf<STrainGoOut, 0x1500004> {
   std::int32_t leftTime = 0;
-  static constexpr auto fields = std::tuple{&STrainGoOut::leftTime};
+  static constexpr auto fields = engine::FieldList<&STrainGoOut::leftTime>{};
 };
 
 // The server has put the role out of the training place.
 struct STrainKickOut : Net::MessageOf<STrainKickOut, 0x1500005> {
   std::int32_t leftTime = 0;
-  static constexpr auto fields = std::tuple{&STrainKickOut::leftTime};
+  static constexpr auto fields = engine::FieldList<&STrainKickOut::leftTime>{};
 };
 
 struct CBuyTrainTime : Net::MessageOf<CBuyTrainTime, 0x1500006> {
   std::int32_t amount = 0;
-  static constexpr auto fields = std::tuple{&CBuyTrainTime::amount};
+  static constexpr auto fields = engine::FieldList<&CBuyTrainTime::amount>{};
 };
 
 struct SBuyTrainTime : Net::MessageOf<SBuyTrainTime, 0x1500007> {
   std::int32_t amount = 0;
-  static constexpr auto fields = std::tuple{&SBuyTrainTime::amount};
+  static constexpr auto fields = engine::FieldList<&SBuyTrainTime::amount>{};
 };
 
 // Start training at a place; the answer is SStartTrain.
 struct CStartTrain : Net::MessageOf<CStartTrain, 0x1500008> {
   std::int32_t trainCfgId = 0;
-  static constexpr auto fields = std::tuple{&CStartTrain::trainCfgId};
+  static constexpr auto fields = engine::FieldList<&CStartTrain::trainCfgId>{};
 };
 
 // The answer to a start: Success, or the reason it was refused.
@@ -70,7 +71,7 @@ struct SStartTrain : Net::MessageOf<SStartTrain, 0x1500009> {
   std::int32_t leftTime = 0;
   std::int32_t result = Success;
   static constexpr auto fields =
-      std::tuple{&SStartTrain::trainCfgId, &SStartTrain::leftTime, &SStartTrain::result};
+      engine::FieldList<&SStartTrain::trainCfgId, &SStartTrain::leftTime, &SStartTrain::result>{};
 };
 
 struct CTrainPause : Net::MessageOf<CTrainPause, 0x150000a> {};

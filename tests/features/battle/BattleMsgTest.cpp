@@ -67,7 +67,7 @@ struct Filler {
     } else if constexpr (std::is_same_v<T, std::string>) {
       v = "f" + std::to_string(n) + "剑";
     } else if constexpr (Share::Declared<T>) {
-      std::apply([&](auto... m) { ((*this)(v.*m), ...); }, T::fields);
+      engine::apply_fields([&](auto... m) { ((*this)(v.*m), ...); }, T::fields);
     } else if constexpr (requires { typename T::mapped_type; }) {
       for (int i = 0; i < 2; ++i) {
         typename T::key_type key{};
@@ -85,12 +85,12 @@ template <class M>
 std::shared_ptr<M> Filled() {
   auto m = std::make_shared<M>();
   Filler fill;
-  std::apply([&](auto... f) { (fill((*m).*f), ...); }, M::fields);
+  engine::apply_fields([&](auto... f) { (fill((*m).*f), ...); }, M::fields);
   return m;
 }
 
 template <class M>
-constexpr bool kEmpty = std::tuple_size_v<std::remove_cv_t<decltype(M::fields)>> == 0;
+constexpr bool kEmpty = engine::field_count_v<decltype(M::fields)> == 0;
 
 template <class... M>
 std::vector<std::shared_ptr<Net::Message>> FilledAll(MessageList<M...>) {

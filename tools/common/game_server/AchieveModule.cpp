@@ -25,6 +25,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/growth/AchieveMsg.h"
 
@@ -39,13 +40,14 @@ using Log = std::function<void(const std::string&)>;
 struct AchieveRules {
   std::vector<AchieveInfo> achievements;                // a new role's records
   std::map<std::int32_t, drop::msg::DropInfo> rewards;  // achievement id -> what a claim gives
-  static constexpr auto fields = std::tuple{&AchieveRules::achievements, &AchieveRules::rewards};
+  static constexpr auto fields =
+      engine::FieldList<&AchieveRules::achievements, &AchieveRules::rewards>{};
 };
 
 // The role's section.
 struct AchieveState {
   std::vector<AchieveInfo> achievements;
-  static constexpr auto fields = std::tuple{&AchieveState::achievements};
+  static constexpr auto fields = engine::FieldList<&AchieveState::achievements>{};
 };
 
 class AchieveModule final : public GameModule {

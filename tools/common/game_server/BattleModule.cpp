@@ -65,6 +65,7 @@
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
 #include "config/MapTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/battle/BattleMsg.h"
 #include "features/world/SpotMsg.h"
@@ -100,7 +101,7 @@ struct RuleMonster {
   std::int32_t level = 1;
   std::vector<std::int32_t> tricks;
   static constexpr auto fields =
-      std::tuple{&RuleMonster::monsterCfgId, &RuleMonster::level, &RuleMonster::tricks};
+      engine::FieldList<&RuleMonster::monsterCfgId, &RuleMonster::level, &RuleMonster::tricks>{};
 };
 
 struct RuleBattle {
@@ -111,8 +112,8 @@ struct RuleBattle {
   std::map<std::int32_t, std::int32_t> items;  // item config id -> count
   std::int32_t battleType = BattleType::Task;  // what SBattleInfo tells the client it is
   static constexpr auto fields =
-      std::tuple{&RuleBattle::monsters, &RuleBattle::maxRound, &RuleBattle::exp,
-                 &RuleBattle::silver,   &RuleBattle::items,    &RuleBattle::battleType};
+      engine::FieldList<&RuleBattle::monsters, &RuleBattle::maxRound, &RuleBattle::exp,
+                        &RuleBattle::silver, &RuleBattle::items, &RuleBattle::battleType>{};
 };
 
 struct RuleFigures {
@@ -122,8 +123,8 @@ struct RuleFigures {
   std::int32_t defP = 0;
   std::int32_t defM = 0;
   static constexpr auto fields =
-      std::tuple{&RuleFigures::hp, &RuleFigures::atkP, &RuleFigures::atkM, &RuleFigures::defP,
-                 &RuleFigures::defM};
+      engine::FieldList<&RuleFigures::hp, &RuleFigures::atkP, &RuleFigures::atkM,
+                        &RuleFigures::defP, &RuleFigures::defM>{};
 };
 
 struct BattleRules {
@@ -131,7 +132,7 @@ struct BattleRules {
   std::map<std::int32_t, std::vector<std::int32_t>> schoolTricks;  // menPai -> tricks
   std::map<std::int32_t, RuleBattle> battles;                      // battleCfgId -> rule
   static constexpr auto fields =
-      std::tuple{&BattleRules::player, &BattleRules::schoolTricks, &BattleRules::battles};
+      engine::FieldList<&BattleRules::player, &BattleRules::schoolTricks, &BattleRules::battles>{};
 };
 
 // --- Reading the content -----------------------------------------------------------------------

@@ -83,6 +83,7 @@
 #include "config/MapEnums.h"
 #include "config/RoleTables.h"
 #include "config/TaskEnums.h"
+#include "engine/Fields.h"
 #include "features/buddies/BuddyMsg.h"
 #include "features/buddies/BuddyTowerMsg.h"
 #include "net/RoleMsg.h"
@@ -104,7 +105,7 @@ constexpr std::int32_t kDropBuddy = 3;    // cfg.DropType Buddy
 struct Banquet {
   std::vector<std::int32_t> buddies;
   std::map<std::int32_t, std::int32_t> tokens;  // item cfg id -> count
-  static constexpr auto fields = std::tuple{&Banquet::buddies, &Banquet::tokens};
+  static constexpr auto fields = engine::FieldList<&Banquet::buddies, &Banquet::tokens>{};
 };
 
 struct BuddyRules {
@@ -119,11 +120,12 @@ struct BuddyRules {
   std::vector<std::int32_t> towerOffer;
   // buddy -> property code -> value, as the client's home gains
   std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> homeGains;
-  static constexpr auto fields = std::tuple{
-      &BuddyRules::newBuddies,     &BuddyRules::acupointTimes,    &BuddyRules::expPerStroke,
-      &BuddyRules::wishExpPerWish, &BuddyRules::addAcupointTimes, &BuddyRules::banquets,
-      &BuddyRules::towerHp,        &BuddyRules::towerFloors,      &BuddyRules::towerOffer,
-      &BuddyRules::homeGains};
+  static constexpr auto fields =
+      engine::FieldList<&BuddyRules::newBuddies, &BuddyRules::acupointTimes,
+                        &BuddyRules::expPerStroke, &BuddyRules::wishExpPerWish,
+                        &BuddyRules::addAcupointTimes, &BuddyRules::banquets, &BuddyRules::towerHp,
+                        &BuddyRules::towerFloors, &BuddyRules::towerOffer,
+                        &BuddyRules::homeGains>{};
 };
 
 struct BuddiesState {
@@ -142,11 +144,11 @@ struct BuddiesState {
   std::int32_t offers = 0;                          // paid new offers made, turning the offer
   bool hpReset = false;                             // the day's reset is used
   static constexpr auto fields =
-      std::tuple{&BuddiesState::buddies,      &BuddiesState::current,       &BuddiesState::fighting,
-                 &BuddiesState::freeBanquets, &BuddiesState::acupointTimes, &BuddiesState::wishFree,
-                 &BuddiesState::wishCost,     &BuddiesState::tower,         &BuddiesState::floor,
-                 &BuddiesState::buffs,        &BuddiesState::floorBuffs,    &BuddiesState::offer,
-                 &BuddiesState::offers,       &BuddiesState::hpReset};
+      engine::FieldList<&BuddiesState::buddies, &BuddiesState::current, &BuddiesState::fighting,
+                        &BuddiesState::freeBanquets, &BuddiesState::acupointTimes,
+                        &BuddiesState::wishFree, &BuddiesState::wishCost, &BuddiesState::tower,
+                        &BuddiesState::floor, &BuddiesState::buffs, &BuddiesState::floorBuffs,
+                        &BuddiesState::offer, &BuddiesState::offers, &BuddiesState::hpReset>{};
 };
 
 // The world's constants the module reads (tables/Consts.json).

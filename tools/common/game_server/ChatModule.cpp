@@ -44,6 +44,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
 #include "config/SocialTables.h"
+#include "engine/Fields.h"
 #include "features/social/chat/ChatMsg.h"
 
 namespace tools {
@@ -71,9 +72,10 @@ struct SampleRoom {
   std::string name;             // the sample role whose clip the room holds
   std::int32_t job = 0;         // that role's faction post
   std::int32_t voiceClip = -1;  // index into the server's voice clips; -1: the room holds none
-  static constexpr auto fields = std::tuple{
-      &SampleRoom::chatType, &SampleRoom::roomNum, &SampleRoom::people,   &SampleRoom::full,
-      &SampleRoom::name,     &SampleRoom::job,     &SampleRoom::voiceClip};
+  static constexpr auto fields =
+      engine::FieldList<&SampleRoom::chatType, &SampleRoom::roomNum, &SampleRoom::people,
+                        &SampleRoom::full, &SampleRoom::name, &SampleRoom::job,
+                        &SampleRoom::voiceClip>{};
 };
 
 // One clip a channel holds, as chat.json gives it.
@@ -85,9 +87,10 @@ struct SamplePost {
   std::int64_t teamId = 0;
   std::int32_t voiceClip = 0;  // index into the server's voice clips
   std::int64_t secondsAgo = 0;
-  static constexpr auto fields = std::tuple{
-      &SamplePost::chatType, &SamplePost::name,      &SamplePost::namePinyin, &SamplePost::roleId,
-      &SamplePost::teamId,   &SamplePost::voiceClip, &SamplePost::secondsAgo};
+  static constexpr auto fields =
+      engine::FieldList<&SamplePost::chatType, &SamplePost::name, &SamplePost::namePinyin,
+                        &SamplePost::roleId, &SamplePost::teamId, &SamplePost::voiceClip,
+                        &SamplePost::secondsAgo>{};
 };
 
 struct ChatRules {
@@ -95,8 +98,9 @@ struct ChatRules {
   std::int32_t factionRoomNum = 0;
   std::vector<SampleRoom> rooms;
   std::vector<SamplePost> posts;
-  static constexpr auto fields = std::tuple{&ChatRules::worldRoomNum, &ChatRules::factionRoomNum,
-                                            &ChatRules::rooms, &ChatRules::posts};
+  static constexpr auto fields =
+      engine::FieldList<&ChatRules::worldRoomNum, &ChatRules::factionRoomNum, &ChatRules::rooms,
+                        &ChatRules::posts>{};
 };
 
 // Where a role chats now; the faction is the role's when it entered a faction room.

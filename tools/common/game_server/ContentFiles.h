@@ -70,7 +70,7 @@ std::map<std::int32_t, Row> ReadTable(const std::filesystem::path& file, const s
       log("[" + where + "] " + e.what() + "; the row is left out");
       continue;
     }
-    rows[row.*std::get<0>(Row::fields)] = row;
+    rows[row.*engine::field<0>(Row::fields)] = row;
   }
   return rows;
 }

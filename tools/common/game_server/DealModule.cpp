@@ -56,6 +56,7 @@
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/TradeTables.h"
+#include "engine/Fields.h"
 #include "features/trade/DealMsg.h"
 
 namespace tools {
@@ -75,14 +76,14 @@ constexpr std::int64_t kSaleBase = 100000;
 // from the server's start).
 struct DealRules {
   std::vector<MsgDeal> listings;
-  static constexpr auto fields = std::tuple{&DealRules::listings};
+  static constexpr auto fields = engine::FieldList<&DealRules::listings>{};
 };
 
 // One own sale: the sale and when it was put away (Unix seconds).
 struct OwnSale {
   MsgDeal deal;
   std::int64_t putawayTime = 0;
-  static constexpr auto fields = std::tuple{&OwnSale::deal, &OwnSale::putawayTime};
+  static constexpr auto fields = engine::FieldList<&OwnSale::deal, &OwnSale::putawayTime>{};
 };
 
 struct DealState {
@@ -92,8 +93,8 @@ struct DealState {
   std::vector<MsgDealRecord> records;  // newest first
   std::int64_t lastSale = 0;
   static constexpr auto fields =
-      std::tuple{&DealState::sales, &DealState::auctions, &DealState::bought, &DealState::records,
-                 &DealState::lastSale};
+      engine::FieldList<&DealState::sales, &DealState::auctions, &DealState::bought,
+                        &DealState::records, &DealState::lastSale>{};
 };
 
 std::int32_t Clamp32(std::int64_t v) {

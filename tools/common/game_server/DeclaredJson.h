@@ -38,9 +38,9 @@ using Json = nlohmann::json;
 template <class T>
 const std::vector<std::string>& FieldNames() {
   static const std::vector<std::string> names = []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::vector<std::string>{cfg::detail::MemberNameOf<std::get<I>(T::fields)>()...};
+    return std::vector<std::string>{cfg::detail::MemberNameOf<engine::field<I>(T::fields)>()...};
   }
-  (std::make_index_sequence<std::tuple_size_v<decltype(T::fields)>>{});
+  (std::make_index_sequence<engine::field_count_v<decltype(T::fields)>>{});
   return names;
 }
 
@@ -56,7 +56,7 @@ void WriteFields(const T& record, Json& out) {
   if (!out.is_object()) out = Json::object();
   const auto& names = FieldNames<T>();
   std::size_t i = 0;
-  std::apply([&](auto... m) { ((out[names[i++]] = ToJson(record.*m)), ...); }, T::fields);
+  engine::apply_fields([&](auto... m) { ((out[names[i++]] = ToJson(record.*m)), ...); }, T::fields);
 }
 
 // Reads the members of the object `in` that name fields of `record`; others are left alone.
@@ -71,7 +71,7 @@ void ReadFields(const Json& in, T& record, const std::string& where) {
     auto it = in.find(name);
     if (it != in.end()) FromJson(*it, field, where + "." + name);
   };
-  std::apply([&](auto... m) { (one(record.*m), ...); }, T::fields);
+  engine::apply_fields([&](auto... m) { (one(record.*m), ...); }, T::fields);
 }
 
 namespace detail {

@@ -103,6 +103,7 @@
 #include "config/ItemEnums.h"
 #include "config/MapTables.h"
 #include "config/SocialTables.h"
+#include "engine/Fields.h"
 #include "engine/Text.h"
 #include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionMsg.h"
@@ -128,8 +129,9 @@ struct HeldMember {
   std::int32_t job = kPlainMember;
   std::int32_t meritWeek = 0;
   std::int32_t meritHistory = 0;
-  static constexpr auto fields = std::tuple{&HeldMember::roleId, &HeldMember::job,
-                                            &HeldMember::meritWeek, &HeldMember::meritHistory};
+  static constexpr auto fields =
+      engine::FieldList<&HeldMember::roleId, &HeldMember::job, &HeldMember::meritWeek,
+                        &HeldMember::meritHistory>{};
 };
 
 // A faction as the server keeps it: a sample faction, or a role's copy of its own.
@@ -147,19 +149,12 @@ struct HeldFaction {
   std::vector<std::int64_t> applicants;
   std::vector<FactionLogTo> log;
   std::vector<FactionLogTo> events;
-  static constexpr auto fields = std::tuple{&HeldFaction::id,
-                                            &HeldFaction::name,
-                                            &HeldFaction::namePinyin,
-                                            &HeldFaction::level,
-                                            &HeldFaction::activity,
-                                            &HeldFaction::rank,
-                                            &HeldFaction::lastFightLevel,
-                                            &HeldFaction::lastFightRank,
-                                            &HeldFaction::noticeUrl,
-                                            &HeldFaction::members,
-                                            &HeldFaction::applicants,
-                                            &HeldFaction::log,
-                                            &HeldFaction::events};
+  static constexpr auto fields =
+      engine::FieldList<&HeldFaction::id, &HeldFaction::name, &HeldFaction::namePinyin,
+                        &HeldFaction::level, &HeldFaction::activity, &HeldFaction::rank,
+                        &HeldFaction::lastFightLevel, &HeldFaction::lastFightRank,
+                        &HeldFaction::noticeUrl, &HeldFaction::members, &HeldFaction::applicants,
+                        &HeldFaction::log, &HeldFaction::events>{};
 };
 
 // The role's stored section.
@@ -170,9 +165,10 @@ struct FactionSection {
   std::int32_t meritWeek = 0;
   std::int32_t meritHistory = 0;
   std::vector<std::int32_t> applied;  // the factions the role applied to
-  static constexpr auto fields = std::tuple{
-      &FactionSection::faction,   &FactionSection::job,          &FactionSection::meritCurrent,
-      &FactionSection::meritWeek, &FactionSection::meritHistory, &FactionSection::applied};
+  static constexpr auto fields =
+      engine::FieldList<&FactionSection::faction, &FactionSection::job,
+                        &FactionSection::meritCurrent, &FactionSection::meritWeek,
+                        &FactionSection::meritHistory, &FactionSection::applied>{};
 };
 
 // A sample faction as faction.json gives it.
@@ -191,27 +187,21 @@ struct SampleFaction {
   std::vector<FactionLogTo> log;
   std::vector<FactionLogTo> events;
   bool acceptsApplications = false;
-  static constexpr auto fields = std::tuple{&SampleFaction::id,
-                                            &SampleFaction::name,
-                                            &SampleFaction::namePinyin,
-                                            &SampleFaction::level,
-                                            &SampleFaction::activity,
-                                            &SampleFaction::rank,
-                                            &SampleFaction::lastFightLevel,
-                                            &SampleFaction::lastFightRank,
-                                            &SampleFaction::noticeClip,
-                                            &SampleFaction::members,
-                                            &SampleFaction::applicants,
-                                            &SampleFaction::log,
-                                            &SampleFaction::events,
-                                            &SampleFaction::acceptsApplications};
+  static constexpr auto fields =
+      engine::FieldList<&SampleFaction::id, &SampleFaction::name, &SampleFaction::namePinyin,
+                        &SampleFaction::level, &SampleFaction::activity, &SampleFaction::rank,
+                        &SampleFaction::lastFightLevel, &SampleFaction::lastFightRank,
+                        &SampleFaction::noticeClip, &SampleFaction::members,
+                        &SampleFaction::applicants, &SampleFaction::log, &SampleFaction::events,
+                        &SampleFaction::acceptsApplications>{};
 };
 
 // Where a new role starts: in the sample faction of that id (0: in none) with that post.
 struct NewRoleFaction {
   std::int32_t startsIn = 0;
   std::int32_t job = kPlainMember;
-  static constexpr auto fields = std::tuple{&NewRoleFaction::startsIn, &NewRoleFaction::job};
+  static constexpr auto fields =
+      engine::FieldList<&NewRoleFaction::startsIn, &NewRoleFaction::job>{};
 };
 
 // One question of the station's quiz: four options, `right` the position of the right one.
@@ -222,8 +212,9 @@ struct SampleQuestion {
   std::vector<std::string> answersPinyin;
   std::int32_t right = 0;
   static constexpr auto fields =
-      std::tuple{&SampleQuestion::content, &SampleQuestion::contentPinyin, &SampleQuestion::answers,
-                 &SampleQuestion::answersPinyin, &SampleQuestion::right};
+      engine::FieldList<&SampleQuestion::content, &SampleQuestion::contentPinyin,
+                        &SampleQuestion::answers, &SampleQuestion::answersPinyin,
+                        &SampleQuestion::right>{};
 };
 
 // The station's banquet and quiz.
@@ -236,9 +227,10 @@ struct StationRules {
   // client takes up the quiz before its first question comes (beginWaitTime after the opening).
   std::int32_t quizOpensSeconds = 0;
   std::vector<SampleQuestion> questions;
-  static constexpr auto fields = std::tuple{
-      &StationRules::banquetSeconds,  &StationRules::meritPerMinute,   &StationRules::speechSeconds,
-      &StationRules::rightAnswerItem, &StationRules::quizOpensSeconds, &StationRules::questions};
+  static constexpr auto fields =
+      engine::FieldList<&StationRules::banquetSeconds, &StationRules::meritPerMinute,
+                        &StationRules::speechSeconds, &StationRules::rightAnswerItem,
+                        &StationRules::quizOpensSeconds, &StationRules::questions>{};
 };
 
 struct FactionRules {
@@ -248,8 +240,8 @@ struct FactionRules {
   std::int32_t renameItem = 0;
   StationRules station;
   static constexpr auto fields =
-      std::tuple{&FactionRules::roles, &FactionRules::factions, &FactionRules::newRole,
-                 &FactionRules::renameItem, &FactionRules::station};
+      engine::FieldList<&FactionRules::roles, &FactionRules::factions, &FactionRules::newRole,
+                        &FactionRules::renameItem, &FactionRules::station>{};
 };
 
 // A role's visit to the station, kept while it lasts (in memory: a login ends it).

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 
 namespace tools {
 
@@ -25,7 +26,7 @@ struct FeatureMapReturn {
   float x = 0;
   float z = 0;
   static constexpr auto fields =
-      std::tuple{&FeatureMapReturn::mapCfgId, &FeatureMapReturn::x, &FeatureMapReturn::z};
+      engine::FieldList<&FeatureMapReturn::mapCfgId, &FeatureMapReturn::x, &FeatureMapReturn::z>{};
 };
 
 class FeatureMaps {

@@ -50,6 +50,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "features/social/friends/FriendMsg.h"
 
 namespace tools {
@@ -65,8 +66,9 @@ struct FriendsSection {
   std::vector<std::int64_t> applicants;
   std::vector<std::int64_t> blacks;
   std::vector<std::int64_t> challengedBy;
-  static constexpr auto fields = std::tuple{&FriendsSection::friends, &FriendsSection::applicants,
-                                            &FriendsSection::blacks, &FriendsSection::challengedBy};
+  static constexpr auto fields =
+      engine::FieldList<&FriendsSection::friends, &FriendsSection::applicants,
+                        &FriendsSection::blacks, &FriendsSection::challengedBy>{};
 };
 
 struct FriendRules {
@@ -76,8 +78,9 @@ struct FriendRules {
   FriendsSection newRole;
   std::int32_t duelBattle = 0;
   static constexpr auto fields =
-      std::tuple{&FriendRules::roles, &FriendRules::acceptsInvitations, &FriendRules::acceptsDuels,
-                 &FriendRules::newRole, &FriendRules::duelBattle};
+      engine::FieldList<&FriendRules::roles, &FriendRules::acceptsInvitations,
+                        &FriendRules::acceptsDuels, &FriendRules::newRole,
+                        &FriendRules::duelBattle>{};
 };
 
 bool Holds(const std::vector<std::int64_t>& ids, std::int64_t id) {

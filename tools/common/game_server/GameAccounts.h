@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "common/game_server/DeclaredJson.h"
+#include "engine/Fields.h"
 
 namespace tools {
 
@@ -67,8 +68,9 @@ struct GameRole {
   std::string pinyin;
   std::int32_t roleCfgId = 0;
   std::int32_t roleType = 0;
-  static constexpr auto fields = std::tuple{&GameRole::roleId, &GameRole::name, &GameRole::pinyin,
-                                            &GameRole::roleCfgId, &GameRole::roleType};
+  static constexpr auto fields =
+      engine::FieldList<&GameRole::roleId, &GameRole::name, &GameRole::pinyin, &GameRole::roleCfgId,
+                        &GameRole::roleType>{};
 
   // The modules' sections, in the order they were added (RoleSection::Of reads them).
   std::vector<std::any> sections;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "features/tasks/GuideMsg.h"
 
 namespace tools {
@@ -40,7 +41,7 @@ struct GuideState {
   std::set<std::int32_t> finishedGuides;
   std::set<std::int32_t> battleFunctions;  // opened by a won battle
   static constexpr auto fields =
-      std::tuple{&GuideState::finishedGuides, &GuideState::battleFunctions};
+      engine::FieldList<&GuideState::finishedGuides, &GuideState::battleFunctions>{};
 };
 
 class GuideModule final : public GameModule {

@@ -41,6 +41,7 @@
 #include "common/game_server/GameCore.h"
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
+#include "engine/Fields.h"
 #include "features/world_menus/ChapterMsg.h"
 #include "features/world_menus/MineMsg.h"
 
@@ -59,7 +60,7 @@ constexpr std::int32_t kRefused = 2;
 struct Training {
   std::int32_t leftTime = 0;
   std::int32_t trainCfgId = 0;
-  static constexpr auto fields = std::tuple{&Training::leftTime, &Training::trainCfgId};
+  static constexpr auto fields = engine::FieldList<&Training::leftTime, &Training::trainCfgId>{};
 };
 
 class InstancesModule final : public GameModule {

@@ -60,6 +60,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/ItemMsg.h"
@@ -81,13 +82,14 @@ constexpr std::int32_t kAnySchool = 6;
 struct RuleUse {
   std::int32_t copper = 0;
   std::int32_t exp = 0;
-  static constexpr auto fields = std::tuple{&RuleUse::copper, &RuleUse::exp};
+  static constexpr auto fields = engine::FieldList<&RuleUse::copper, &RuleUse::exp>{};
 };
 
 struct RuleSellCopper {
   std::int32_t base = 0;
   std::int32_t perQuality = 0;
-  static constexpr auto fields = std::tuple{&RuleSellCopper::base, &RuleSellCopper::perQuality};
+  static constexpr auto fields =
+      engine::FieldList<&RuleSellCopper::base, &RuleSellCopper::perQuality>{};
 };
 
 struct ItemRules {
@@ -103,15 +105,11 @@ struct ItemRules {
   // beyond a new role's.
   std::int32_t combatPerQuality = 0;
   std::int32_t combatPerGemLevel = 0;
-  static constexpr auto fields = std::tuple{&ItemRules::items,
-                                            &ItemRules::formulas,
-                                            &ItemRules::equipments,
-                                            &ItemRules::worn,
-                                            &ItemRules::gems,
-                                            &ItemRules::uses,
-                                            &ItemRules::sellCopper,
-                                            &ItemRules::combatPerQuality,
-                                            &ItemRules::combatPerGemLevel};
+  static constexpr auto fields =
+      engine::FieldList<&ItemRules::items, &ItemRules::formulas, &ItemRules::equipments,
+                        &ItemRules::worn, &ItemRules::gems, &ItemRules::uses,
+                        &ItemRules::sellCopper, &ItemRules::combatPerQuality,
+                        &ItemRules::combatPerGemLevel>{};
 };
 
 // The role's section.
@@ -122,8 +120,8 @@ struct ItemsState {
   std::vector<EquipedEquipmentInfo> worn;            // at most one per equipment type
   std::map<std::int32_t, std::int32_t> gems;
   static constexpr auto fields =
-      std::tuple{&ItemsState::items, &ItemsState::formulas, &ItemsState::equipments,
-                 &ItemsState::worn, &ItemsState::gems};
+      engine::FieldList<&ItemsState::items, &ItemsState::formulas, &ItemsState::equipments,
+                        &ItemsState::worn, &ItemsState::gems>{};
 };
 
 class ItemsModule final : public GameModule, public GameItems {

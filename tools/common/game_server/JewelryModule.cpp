@@ -39,6 +39,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
+#include "engine/Fields.h"
 #include "features/bag/JewelryMsg.h"
 
 namespace tools {
@@ -52,7 +53,7 @@ constexpr std::int32_t kCertain = 10000;  // a probability of 1, in ten-thousand
 struct JewelryState {
   std::vector<JewelryInfo> owned;
   std::vector<std::int32_t> worn;  // instance ids
-  static constexpr auto fields = std::tuple{&JewelryState::owned, &JewelryState::worn};
+  static constexpr auto fields = engine::FieldList<&JewelryState::owned, &JewelryState::worn>{};
 };
 
 // A piece a new role owns.
@@ -61,11 +62,11 @@ struct NewPiece {
   std::int32_t quality = 0;
   std::int32_t star = 0;
   static constexpr auto fields =
-      std::tuple{&NewPiece::jewelryCfgId, &NewPiece::quality, &NewPiece::star};
+      engine::FieldList<&NewPiece::jewelryCfgId, &NewPiece::quality, &NewPiece::star>{};
 };
 struct JewelryRules {
   std::vector<NewPiece> newRole;
-  static constexpr auto fields = std::tuple{&JewelryRules::newRole};
+  static constexpr auto fields = engine::FieldList<&JewelryRules::newRole>{};
 };
 
 class JewelryModule final : public GameModule {

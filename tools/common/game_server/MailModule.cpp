@@ -33,6 +33,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
+#include "engine/Fields.h"
 #include "features/social/mail/MailMsg.h"
 
 namespace tools {
@@ -58,10 +59,10 @@ struct SampleMail {
   std::int32_t voiceClip = 0;  // index into the server's voice clips
   std::int32_t lifetime = 0;   // seconds from entering the box to its expiry
   static constexpr auto fields =
-      std::tuple{&SampleMail::mailId,        &SampleMail::mailCfgId,   &SampleMail::subject,
-                 &SampleMail::subjectPinyin, &SampleMail::content,     &SampleMail::contentPinyin,
-                 &SampleMail::items,         &SampleMail::isVoiceMail, &SampleMail::voiceClip,
-                 &SampleMail::lifetime};
+      engine::FieldList<&SampleMail::mailId, &SampleMail::mailCfgId, &SampleMail::subject,
+                        &SampleMail::subjectPinyin, &SampleMail::content,
+                        &SampleMail::contentPinyin, &SampleMail::items, &SampleMail::isVoiceMail,
+                        &SampleMail::voiceClip, &SampleMail::lifetime>{};
 };
 
 // One mail of a role's box.
@@ -69,18 +70,19 @@ struct HeldMail {
   std::int64_t mailId = 0;
   bool read = false;
   std::int64_t sentAt = 0;  // Unix seconds it entered the box; 0: at the next login
-  static constexpr auto fields = std::tuple{&HeldMail::mailId, &HeldMail::read, &HeldMail::sentAt};
+  static constexpr auto fields =
+      engine::FieldList<&HeldMail::mailId, &HeldMail::read, &HeldMail::sentAt>{};
 };
 
 struct MailSection {
   std::vector<HeldMail> box;
-  static constexpr auto fields = std::tuple{&MailSection::box};
+  static constexpr auto fields = engine::FieldList<&MailSection::box>{};
 };
 
 struct MailRules {
   std::vector<SampleMail> mails;
   MailSection newRole;
-  static constexpr auto fields = std::tuple{&MailRules::mails, &MailRules::newRole};
+  static constexpr auto fields = engine::FieldList<&MailRules::mails, &MailRules::newRole>{};
 };
 
 std::int64_t UnixNow() {

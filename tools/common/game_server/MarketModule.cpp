@@ -49,6 +49,7 @@
 #include "config/ItemEnums.h"
 #include "config/TaskEnums.h"
 #include "config/TradeTables.h"
+#include "engine/Fields.h"
 #include "features/trade/MarketMsg.h"
 
 namespace tools {
@@ -64,22 +65,23 @@ struct RulePrices {
   std::int32_t marketCfgId = 0;
   std::vector<std::int32_t> buyPrices;
   std::int32_t sellPercent = 80;
-  static constexpr auto fields =
-      std::tuple{&RulePrices::marketCfgId, &RulePrices::buyPrices, &RulePrices::sellPercent};
+  static constexpr auto fields = engine::FieldList<&RulePrices::marketCfgId, &RulePrices::buyPrices,
+                                                   &RulePrices::sellPercent>{};
 };
 
 struct MarketRules {
   std::int32_t utcOffsetSeconds = 0;
   std::int32_t stepSeconds = 600;
   std::vector<RulePrices> commodities;
-  static constexpr auto fields = std::tuple{&MarketRules::utcOffsetSeconds,
-                                            &MarketRules::stepSeconds, &MarketRules::commodities};
+  static constexpr auto fields =
+      engine::FieldList<&MarketRules::utcOffsetSeconds, &MarketRules::stepSeconds,
+                        &MarketRules::commodities>{};
 };
 
 // The role's trades, newest first.
 struct MarketState {
   std::vector<MarketRecordRoleInfo> records;
-  static constexpr auto fields = std::tuple{&MarketState::records};
+  static constexpr auto fields = engine::FieldList<&MarketState::records>{};
 };
 
 // The moment the prices are read at: the day (its start, Unix seconds) and the step within it.

@@ -33,6 +33,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/masks/MaskMsg.h"
 #include "features/masks/MedalMsg.h"
@@ -48,7 +49,8 @@ using Log = std::function<void(const std::string&)>;
 struct RuleCondition {
   std::int64_t progress = 0;
   bool finished = false;
-  static constexpr auto fields = std::tuple{&RuleCondition::progress, &RuleCondition::finished};
+  static constexpr auto fields =
+      engine::FieldList<&RuleCondition::progress, &RuleCondition::finished>{};
 };
 
 struct MaskRules {
@@ -56,14 +58,14 @@ struct MaskRules {
   std::map<std::int32_t, std::int32_t> medals;       // a new role's: medal id -> amount
   std::map<std::int32_t, RuleCondition> conditions;  // condition id -> progress
   static constexpr auto fields =
-      std::tuple{&MaskRules::masks, &MaskRules::medals, &MaskRules::conditions};
+      engine::FieldList<&MaskRules::masks, &MaskRules::medals, &MaskRules::conditions>{};
 };
 
 // The role's section.
 struct MaskRoleState {
   std::map<std::int32_t, std::int32_t> masks;
   std::map<std::int32_t, std::int32_t> medals;
-  static constexpr auto fields = std::tuple{&MaskRoleState::masks, &MaskRoleState::medals};
+  static constexpr auto fields = engine::FieldList<&MaskRoleState::masks, &MaskRoleState::medals>{};
 };
 
 class MaskModule final : public GameModule {

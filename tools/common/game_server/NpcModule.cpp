@@ -23,6 +23,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/TaskTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/world/NpcMsg.h"
 
@@ -40,12 +41,12 @@ constexpr std::int32_t kBattleService = 1;
 struct RuleService {
   std::int32_t type = 0;
   std::int32_t context = 0;
-  static constexpr auto fields = std::tuple{&RuleService::type, &RuleService::context};
+  static constexpr auto fields = engine::FieldList<&RuleService::type, &RuleService::context>{};
 };
 
 struct NpcRules {
   std::map<std::int32_t, std::vector<RuleService>> services;  // NPC id -> services
-  static constexpr auto fields = std::tuple{&NpcRules::services};
+  static constexpr auto fields = engine::FieldList<&NpcRules::services>{};
 };
 
 class NpcModule final : public GameModule {

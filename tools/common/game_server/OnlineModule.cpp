@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "engine/Text.h"
 #include "net/OnlineMsg.h"
 
@@ -38,7 +39,8 @@ using namespace online::msg;
 struct LoginState {
   std::int32_t loginType = 0;
   std::int32_t otherLoginType = 0;
-  static constexpr auto fields = std::tuple{&LoginState::loginType, &LoginState::otherLoginType};
+  static constexpr auto fields =
+      engine::FieldList<&LoginState::loginType, &LoginState::otherLoginType>{};
 };
 
 class OnlineModule final : public GameModule {

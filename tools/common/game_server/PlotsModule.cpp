@@ -23,6 +23,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/TaskTables.h"
+#include "engine/Fields.h"
 #include "features/tasks/PlotMsg.h"
 
 namespace tools {
@@ -34,13 +35,13 @@ using namespace plot::msg;
 
 struct PlotRules {
   std::map<std::int32_t, std::int32_t> afterTask;  // task cfg id -> the plot played after it
-  static constexpr auto fields = std::tuple{&PlotRules::afterTask};
+  static constexpr auto fields = engine::FieldList<&PlotRules::afterTask>{};
 };
 
 struct PlotState {
   std::set<std::int32_t> heard;  // plots heard to their end
   std::int32_t asked = 0;        // the plot asked for and not yet heard; 0: none
-  static constexpr auto fields = std::tuple{&PlotState::heard, &PlotState::asked};
+  static constexpr auto fields = engine::FieldList<&PlotState::heard, &PlotState::asked>{};
 };
 
 class PlotsModule final : public GameModule {

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "net/OnlineMsg.h"
 
 namespace tools {
@@ -27,7 +28,7 @@ constexpr const char* kCaptcha = "123456";
 
 struct QornState {
   std::string account;  // empty: not bound
-  static constexpr auto fields = std::tuple{&QornState::account};
+  static constexpr auto fields = engine::FieldList<&QornState::account>{};
 };
 
 class QornModule final : public GameModule {

@@ -20,6 +20,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
+#include "engine/Fields.h"
 #include "features/bag/RecycleMsg.h"
 
 namespace tools {
@@ -34,7 +35,7 @@ constexpr std::size_t kMaxRecords = 100;
 
 struct RecycleState {
   std::vector<RecycleRecord> records;
-  static constexpr auto fields = std::tuple{&RecycleState::records};
+  static constexpr auto fields = engine::FieldList<&RecycleState::records>{};
 };
 
 class RecycleModule final : public GameModule {

@@ -32,6 +32,7 @@
 #include <tuple>
 
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "net/RoleMsg.h"
 
 namespace tools {
@@ -45,7 +46,8 @@ struct RolePlace {
   std::int32_t mapCfgId = 0;
   float x = 0;
   float z = 0;
-  static constexpr auto fields = std::tuple{&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z};
+  static constexpr auto fields =
+      engine::FieldList<&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z>{};
 };
 
 class RoleModule final : public GameModule,

@@ -25,6 +25,7 @@
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "config/TradeTables.h"
+#include "engine/Fields.h"
 #include "features/trade/ShopMsg.h"
 
 namespace tools {
@@ -44,19 +45,20 @@ struct OfferedGoods {
   std::int32_t limit = -1;
   std::int64_t endTime = 0;
   std::int32_t refreshTime = 0;
-  static constexpr auto fields = std::tuple{&OfferedGoods::shopCfgId, &OfferedGoods::limit,
-                                            &OfferedGoods::endTime, &OfferedGoods::refreshTime};
+  static constexpr auto fields =
+      engine::FieldList<&OfferedGoods::shopCfgId, &OfferedGoods::limit, &OfferedGoods::endTime,
+                        &OfferedGoods::refreshTime>{};
 };
 
 struct ShopRules {
   std::vector<OfferedGoods> goods;
-  static constexpr auto fields = std::tuple{&ShopRules::goods};
+  static constexpr auto fields = engine::FieldList<&ShopRules::goods>{};
 };
 
 struct ShopState {
   std::map<std::int32_t, std::int32_t> bought;
   std::vector<ShopRecordRoleInfo> records;
-  static constexpr auto fields = std::tuple{&ShopState::bought, &ShopState::records};
+  static constexpr auto fields = engine::FieldList<&ShopState::bought, &ShopState::records>{};
 };
 
 class ShopModule final : public GameModule {

@@ -109,6 +109,7 @@
 #include "config/KongfuTables.h"
 #include "config/SkillEnums.h"
 #include "config/SkillTables.h"
+#include "engine/Fields.h"
 #include "features/skills/KongfuSoulMsg.h"
 #include "features/skills/LivingMsg.h"
 #include "features/skills/ScriptureMsg.h"
@@ -135,8 +136,9 @@ struct SkillRules {
   std::vector<kongfusoul::msg::KongfuSoul> souls;  // a new role's souls, in its bag
   std::int32_t combatPerSoulScore = 0;
   static constexpr auto fields =
-      std::tuple{&SkillRules::schoolSkills, &SkillRules::combatPerLevel,
-                 &SkillRules::maxProduceTimes, &SkillRules::souls, &SkillRules::combatPerSoulScore};
+      engine::FieldList<&SkillRules::schoolSkills, &SkillRules::combatPerLevel,
+                        &SkillRules::maxProduceTimes, &SkillRules::souls,
+                        &SkillRules::combatPerSoulScore>{};
 };
 
 struct SkillsState {
@@ -150,9 +152,10 @@ struct SkillsState {
   std::map<std::int32_t, scripture::msg::Learning> wuxues;  // scripture id -> its volumes
   std::int32_t suit = 0;                                    // the equipped suit (0: none)
   std::int32_t draws = 0;  // the fragments drawn so far, where the next draw goes on in a pool
-  static constexpr auto fields = std::tuple{
-      &SkillsState::skills,  &SkillsState::equipped, &SkillsState::studied, &SkillsState::studyFrom,
-      &SkillsState::livings, &SkillsState::souls,    &SkillsState::worn};
+  static constexpr auto fields =
+      engine::FieldList<&SkillsState::skills, &SkillsState::equipped, &SkillsState::studied,
+                        &SkillsState::studyFrom, &SkillsState::livings, &SkillsState::souls,
+                        &SkillsState::worn>{};
 };
 
 class SkillsModule final : public GameModule {

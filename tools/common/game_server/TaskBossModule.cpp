@@ -48,6 +48,7 @@
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TaskTables.h"
+#include "engine/Fields.h"
 #include "features/tasks/TaskBossMsg.h"
 
 namespace tools {
@@ -59,14 +60,14 @@ using namespace taskboss::msg;
 
 struct TaskBossRules {
   std::vector<std::int32_t> openActivities;
-  static constexpr auto fields = std::tuple{&TaskBossRules::openActivities};
+  static constexpr auto fields = engine::FieldList<&TaskBossRules::openActivities>{};
 };
 
 struct TaskBossState {
   std::map<std::int32_t, double> coolDownEnds;  // boss cfg id -> seconds on the module's clock
   std::map<std::int32_t, std::int32_t> finishCounts;  // task cfg id -> times handed in
   static constexpr auto fields =
-      std::tuple{&TaskBossState::coolDownEnds, &TaskBossState::finishCounts};
+      engine::FieldList<&TaskBossState::coolDownEnds, &TaskBossState::finishCounts>{};
 };
 
 class TaskBossModule final : public GameModule {

@@ -51,6 +51,7 @@
 #include "config/ItemTables.h"
 #include "config/RoleTables.h"
 #include "config/TaskTables.h"
+#include "engine/Fields.h"
 #include "features/tasks/TaskMsg.h"
 
 namespace tools {
@@ -71,7 +72,7 @@ constexpr std::int32_t kNormalDrop = 1;
 struct RuleLoop {
   std::vector<std::int32_t> tasks;  // in the order they are given
   std::int32_t dropMainCfgId = 0;   // the reward of a whole cycle
-  static constexpr auto fields = std::tuple{&RuleLoop::tasks, &RuleLoop::dropMainCfgId};
+  static constexpr auto fields = engine::FieldList<&RuleLoop::tasks, &RuleLoop::dropMainCfgId>{};
 };
 
 struct TaskRules {
@@ -79,7 +80,7 @@ struct TaskRules {
   std::map<std::int32_t, std::vector<std::int32_t>> nextTasks;  // task -> those it opens
   std::map<std::int32_t, RuleLoop> loops;                       // task loop cfg id -> loop
   static constexpr auto fields =
-      std::tuple{&TaskRules::firstTasks, &TaskRules::nextTasks, &TaskRules::loops};
+      engine::FieldList<&TaskRules::firstTasks, &TaskRules::nextTasks, &TaskRules::loops>{};
 };
 
 // --- The role's section ------------------------------------------------------------------------
@@ -92,14 +93,14 @@ struct HeldTask {
   std::map<std::int32_t, std::int32_t> kills;  // monster cfg id -> killed since the accept
   bool battleWon = false;                      // the end condition's battle
   static constexpr auto fields =
-      std::tuple{&HeldTask::state,      &HeldTask::taskLoopCfgId, &HeldTask::taskLoopIndex,
-                 &HeldTask::acceptedAt, &HeldTask::kills,         &HeldTask::battleWon};
+      engine::FieldList<&HeldTask::state, &HeldTask::taskLoopCfgId, &HeldTask::taskLoopIndex,
+                        &HeldTask::acceptedAt, &HeldTask::kills, &HeldTask::battleWon>{};
 };
 
 struct HeldLoop {
   std::int32_t taskIndex = 0;  // tasks of the cycle handed in
   bool started = false;
-  static constexpr auto fields = std::tuple{&HeldLoop::taskIndex, &HeldLoop::started};
+  static constexpr auto fields = engine::FieldList<&HeldLoop::taskIndex, &HeldLoop::started>{};
 };
 
 struct TaskState {
@@ -107,7 +108,7 @@ struct TaskState {
   std::map<std::int32_t, HeldLoop> loops;  // task loop cfg id -> loop
   std::set<std::int32_t> handedIn;         // tasks outside loops handed in
   static constexpr auto fields =
-      std::tuple{&TaskState::tasks, &TaskState::loops, &TaskState::handedIn};
+      engine::FieldList<&TaskState::tasks, &TaskState::loops, &TaskState::handedIn>{};
 };
 
 class TasksModule final : public GameModule {

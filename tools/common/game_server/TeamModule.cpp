@@ -60,6 +60,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
 #include "features/social/team/TeamMsg.h"
 
 namespace tools {
@@ -85,20 +86,20 @@ struct TeamBot {
   bool online = true;
   bool applies = false;  // applies to every team a role creates
   static constexpr auto fields =
-      std::tuple{&TeamBot::roleId, &TeamBot::name,   &TeamBot::namePinyin, &TeamBot::menpai,
-                 &TeamBot::level,  &TeamBot::combat, &TeamBot::online,     &TeamBot::applies};
+      engine::FieldList<&TeamBot::roleId, &TeamBot::name, &TeamBot::namePinyin, &TeamBot::menpai,
+                        &TeamBot::level, &TeamBot::combat, &TeamBot::online, &TeamBot::applies>{};
 };
 
 struct TeamRules {
   std::vector<TeamBot> bots;
   std::map<std::int32_t, std::vector<std::int64_t>> matches;  // TeamScope -> bots, in order
-  static constexpr auto fields = std::tuple{&TeamRules::bots, &TeamRules::matches};
+  static constexpr auto fields = engine::FieldList<&TeamRules::bots, &TeamRules::matches>{};
 };
 
 // The role's stored section: the bots whose invitations wait for it.
 struct TeamSection {
   std::vector<std::int64_t> invitedBy;
-  static constexpr auto fields = std::tuple{&TeamSection::invitedBy};
+  static constexpr auto fields = engine::FieldList<&TeamSection::invitedBy>{};
 };
 
 struct Team {

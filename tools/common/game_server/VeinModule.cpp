@@ -30,6 +30,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/growth/VeinMsg.h"
 
@@ -44,12 +45,13 @@ using Log = std::function<void(const std::string&)>;
 struct VeinRules {
   std::map<std::int32_t, std::int32_t> newRole;  // property type -> a new role's level
   std::int32_t itemsPerLevel = 1;
-  static constexpr auto fields = std::tuple{&VeinRules::newRole, &VeinRules::itemsPerLevel};
+  static constexpr auto fields =
+      engine::FieldList<&VeinRules::newRole, &VeinRules::itemsPerLevel>{};
 };
 
 struct VeinState {
   std::map<std::int32_t, std::int32_t> levels;  // property type -> level
-  static constexpr auto fields = std::tuple{&VeinState::levels};
+  static constexpr auto fields = engine::FieldList<&VeinState::levels>{};
 };
 
 // The rows of a client table in file order, read by their field names; a broken file gives

@@ -24,6 +24,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
+#include "engine/Fields.h"
 #include "engine/FileSystem.h"
 #include "features/battle/ZhenFaMsg.h"
 
@@ -37,7 +38,7 @@ using Log = std::function<void(const std::string&)>;
 
 struct ZhenFaState {
   std::int32_t inUse = 0;
-  static constexpr auto fields = std::tuple{&ZhenFaState::inUse};
+  static constexpr auto fields = engine::FieldList<&ZhenFaState::inUse>{};
 };
 
 class ZhenFaModule final : public GameModule {

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 #include "net/RoleMsg.h"
 
@@ -33,7 +34,7 @@ struct Chat {
   std::string url;
   std::int32_t time = 0;
   static constexpr auto fields =
-      std::tuple{&Chat::senderRoleId, &Chat::text, &Chat::url, &Chat::time};
+      engine::FieldList<&Chat::senderRoleId, &Chat::text, &Chat::url, &Chat::time>{};
 };
 
 // One post to the team or the friend channel. The client overwrites `time` on receipt.
@@ -45,13 +46,13 @@ struct ChannelChat {
   std::int64_t time = 0;
   std::int64_t roleId = 0;
   static constexpr auto fields =
-      std::tuple{&ChannelChat::name, &ChannelChat::namePinyin, &ChannelChat::teamId,
-                 &ChannelChat::url,  &ChannelChat::time,       &ChannelChat::roleId};
+      engine::FieldList<&ChannelChat::name, &ChannelChat::namePinyin, &ChannelChat::teamId,
+                        &ChannelChat::url, &ChannelChat::time, &ChannelChat::roleId>{};
 };
 
 struct ChatList {
   std::vector<Chat> chatList;
-  static constexpr auto fields = std::tuple{&ChatList::chatList};
+  static constexpr auto fields = engine::FieldList<&ChatList::chatList>{};
 };
 
 // A masked role (the mask messages are not used: masking goes through the friend black list).
@@ -60,7 +61,8 @@ struct ChatMaskRoleInfo {
   std::string namePinyin;
   std::int64_t roleId = 0;
   static constexpr auto fields =
-      std::tuple{&ChatMaskRoleInfo::name, &ChatMaskRoleInfo::namePinyin, &ChatMaskRoleInfo::roleId};
+      engine::FieldList<&ChatMaskRoleInfo::name, &ChatMaskRoleInfo::namePinyin,
+                        &ChatMaskRoleInfo::roleId>{};
 };
 
 // The result codes of every `result` field of the family but SBannedOver's. A record without
@@ -77,7 +79,7 @@ struct ChatResult {
   static constexpr std::int32_t BannedFactionChat = 8;
   static constexpr std::int32_t NotCanBannedJob = 9;
   static constexpr std::int32_t NotInFaction = 10;
-  static constexpr auto fields = std::tuple{};
+  static constexpr auto fields = engine::FieldList<>{};
 };
 
 // The wire's maps are read as their entries in wire order (the same bytes as a map: an int32
@@ -86,18 +88,19 @@ struct ChatResult {
 struct RoomPeople {
   std::int32_t roomNum = 0;
   std::int32_t people = 0;
-  static constexpr auto fields = std::tuple{&RoomPeople::roomNum, &RoomPeople::people};
+  static constexpr auto fields = engine::FieldList<&RoomPeople::roomNum, &RoomPeople::people>{};
 };
 struct RoleChatList {
   std::int64_t roleId = 0;
   ChatList chats;
-  static constexpr auto fields = std::tuple{&RoleChatList::roleId, &RoleChatList::chats};
+  static constexpr auto fields = engine::FieldList<&RoleChatList::roleId, &RoleChatList::chats>{};
 };
 
 struct CSendFactionChat : Net::MessageOf<CSendFactionChat, 0x1600000> {
   std::string text;
   std::string url;
-  static constexpr auto fields = std::tuple{&CSendFactionChat::text, &CSendFactionChat::url};
+  static constexpr auto fields =
+      engine::FieldList<&CSendFactionChat::text, &CSendFactionChat::url>{};
 };
 
 // Asks for the people of every room; SGetRoomPeople answers, not awaited.
@@ -108,7 +111,7 @@ struct SGetRoomPeople : Net::MessageOf<SGetRoomPeople, 0x1600002> {
   std::vector<RoomPeople> worldRoom;
   std::vector<RoomPeople> factionRoom;
   static constexpr auto fields =
-      std::tuple{&SGetRoomPeople::worldRoom, &SGetRoomPeople::factionRoom};
+      engine::FieldList<&SGetRoomPeople::worldRoom, &SGetRoomPeople::factionRoom>{};
 };
 
 struct SSendFactionChat : Net::MessageOf<SSendFactionChat, 0x1600003> {
@@ -116,21 +119,22 @@ struct SSendFactionChat : Net::MessageOf<SSendFactionChat, 0x1600003> {
   std::string url;
   std::int64_t time = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SSendFactionChat::text, &SSendFactionChat::url,
-                                            &SSendFactionChat::time, &SSendFactionChat::result};
+  static constexpr auto fields =
+      engine::FieldList<&SSendFactionChat::text, &SSendFactionChat::url, &SSendFactionChat::time,
+                        &SSendFactionChat::result>{};
 };
 
 struct SAddFactionChat : Net::MessageOf<SAddFactionChat, 0x1600004> {
   Chat chat;
   role::msg::OtherRoleInfo otherRoleInfo;
   static constexpr auto fields =
-      std::tuple{&SAddFactionChat::chat, &SAddFactionChat::otherRoleInfo};
+      engine::FieldList<&SAddFactionChat::chat, &SAddFactionChat::otherRoleInfo>{};
 };
 
 struct CSendTeamChat : Net::MessageOf<CSendTeamChat, 0x1600005> {
   std::string text;
   std::string url;
-  static constexpr auto fields = std::tuple{&CSendTeamChat::text, &CSendTeamChat::url};
+  static constexpr auto fields = engine::FieldList<&CSendTeamChat::text, &CSendTeamChat::url>{};
 };
 
 struct SSendTeamChat : Net::MessageOf<SSendTeamChat, 0x1600006> {
@@ -138,27 +142,28 @@ struct SSendTeamChat : Net::MessageOf<SSendTeamChat, 0x1600006> {
   std::string url;
   std::int64_t time = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SSendTeamChat::text, &SSendTeamChat::url,
-                                            &SSendTeamChat::time, &SSendTeamChat::result};
+  static constexpr auto fields = engine::FieldList<&SSendTeamChat::text, &SSendTeamChat::url,
+                                                   &SSendTeamChat::time, &SSendTeamChat::result>{};
 };
 
 struct SAddTeamChat : Net::MessageOf<SAddTeamChat, 0x1600007> {
   Chat chat;
   role::msg::OtherRoleInfo otherRoleInfo;
-  static constexpr auto fields = std::tuple{&SAddTeamChat::chat, &SAddTeamChat::otherRoleInfo};
+  static constexpr auto fields =
+      engine::FieldList<&SAddTeamChat::chat, &SAddTeamChat::otherRoleInfo>{};
 };
 
 // A private message from another role (unasked).
 struct SAddPrivateChat : Net::MessageOf<SAddPrivateChat, 0x1600008> {
   Chat privateChat;
-  static constexpr auto fields = std::tuple{&SAddPrivateChat::privateChat};
+  static constexpr auto fields = engine::FieldList<&SAddPrivateChat::privateChat>{};
 };
 
 // Where the server has the player chat now (a cfg ChatType and a room number).
 struct SChatInfo : Net::MessageOf<SChatInfo, 0x1600009> {
   std::int32_t chatType = 0;
   std::int32_t roomNum = 0;
-  static constexpr auto fields = std::tuple{&SChatInfo::chatType, &SChatInfo::roomNum};
+  static constexpr auto fields = engine::FieldList<&SChatInfo::chatType, &SChatInfo::roomNum>{};
 };
 
 // The private message of otherRoleId stamped `time` was heard; not awaited.
@@ -166,39 +171,40 @@ struct CReadPrivateChat : Net::MessageOf<CReadPrivateChat, 0x160000a> {
   std::int64_t otherRoleId = 0;
   std::int32_t time = 0;
   static constexpr auto fields =
-      std::tuple{&CReadPrivateChat::otherRoleId, &CReadPrivateChat::time};
+      engine::FieldList<&CReadPrivateChat::otherRoleId, &CReadPrivateChat::time>{};
 };
 
 struct SReadPrivateChat : Net::MessageOf<SReadPrivateChat, 0x160000b> {
   std::int64_t otherRoleId = 0;
   std::int32_t time = 0;
   static constexpr auto fields =
-      std::tuple{&SReadPrivateChat::otherRoleId, &SReadPrivateChat::time};
+      engine::FieldList<&SReadPrivateChat::otherRoleId, &SReadPrivateChat::time>{};
 };
 
 // The unheard private messages, by sender.
 struct SPrivateChatInfo : Net::MessageOf<SPrivateChatInfo, 0x160000c> {
   std::vector<RoleChatList> roleId2ChatList;
-  static constexpr auto fields = std::tuple{&SPrivateChatInfo::roleId2ChatList};
+  static constexpr auto fields = engine::FieldList<&SPrivateChatInfo::roleId2ChatList>{};
 };
 
 struct CSendPrivateChat : Net::MessageOf<CSendPrivateChat, 0x160000d> {
   std::int64_t receiverRoleId = 0;
   std::string text;
   std::string url;
-  static constexpr auto fields = std::tuple{&CSendPrivateChat::receiverRoleId,
-                                            &CSendPrivateChat::text, &CSendPrivateChat::url};
+  static constexpr auto fields =
+      engine::FieldList<&CSendPrivateChat::receiverRoleId, &CSendPrivateChat::text,
+                        &CSendPrivateChat::url>{};
 };
 
 struct SSendPrivateChat : Net::MessageOf<SSendPrivateChat, 0x160000e> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SSendPrivateChat::result};
+  static constexpr auto fields = engine::FieldList<&SSendPrivateChat::result>{};
 };
 
 // A clip for the world room the player is in; not awaited.
 struct CWorldRoomChat : Net::MessageOf<CWorldRoomChat, 0x160000f> {
   std::string url;
-  static constexpr auto fields = std::tuple{&CWorldRoomChat::url};
+  static constexpr auto fields = engine::FieldList<&CWorldRoomChat::url>{};
 };
 
 // A clip posted to the room the player is in (`job` is carried, not read).
@@ -207,7 +213,7 @@ struct SReciveRoomChat : Net::MessageOf<SReciveRoomChat, 0x1600010> {
   std::string url;
   std::int32_t job = 0;
   static constexpr auto fields =
-      std::tuple{&SReciveRoomChat::name, &SReciveRoomChat::url, &SReciveRoomChat::job};
+      engine::FieldList<&SReciveRoomChat::name, &SReciveRoomChat::url, &SReciveRoomChat::job>{};
 };
 
 // A post to the team (3) or the friend (4) channel.
@@ -215,43 +221,43 @@ struct SReciveChannelChat : Net::MessageOf<SReciveChannelChat, 0x1600011> {
   std::int32_t chatType = 0;
   ChannelChat chat;
   static constexpr auto fields =
-      std::tuple{&SReciveChannelChat::chatType, &SReciveChannelChat::chat};
+      engine::FieldList<&SReciveChannelChat::chatType, &SReciveChannelChat::chat>{};
 };
 
 // A clip for the faction room the player is in; SFactionRoomChat answers, not awaited.
 struct CFactionRoomChat : Net::MessageOf<CFactionRoomChat, 0x1600012> {
   std::string url;
-  static constexpr auto fields = std::tuple{&CFactionRoomChat::url};
+  static constexpr auto fields = engine::FieldList<&CFactionRoomChat::url>{};
 };
 
 // A clip for the channel the player is in; not awaited.
 struct CChannelChat : Net::MessageOf<CChannelChat, 0x1600013> {
   std::string url;
-  static constexpr auto fields = std::tuple{&CChannelChat::url};
+  static constexpr auto fields = engine::FieldList<&CChannelChat::url>{};
 };
 
 struct CEnterFactionChatRoom : Net::MessageOf<CEnterFactionChatRoom, 0x1600014> {
   std::int32_t roomNum = 0;
-  static constexpr auto fields = std::tuple{&CEnterFactionChatRoom::roomNum};
+  static constexpr auto fields = engine::FieldList<&CEnterFactionChatRoom::roomNum>{};
 };
 
 struct SEnterFactionChatRoom : Net::MessageOf<SEnterFactionChatRoom, 0x1600015> {
   std::int32_t result = 0;
   std::int32_t roomNum = 0;
   static constexpr auto fields =
-      std::tuple{&SEnterFactionChatRoom::result, &SEnterFactionChatRoom::roomNum};
+      engine::FieldList<&SEnterFactionChatRoom::result, &SEnterFactionChatRoom::roomNum>{};
 };
 
 struct CEnterWorldChatRoom : Net::MessageOf<CEnterWorldChatRoom, 0x1600016> {
   std::int32_t roomNum = 0;
-  static constexpr auto fields = std::tuple{&CEnterWorldChatRoom::roomNum};
+  static constexpr auto fields = engine::FieldList<&CEnterWorldChatRoom::roomNum>{};
 };
 
 struct SEnterWorldChatRoom : Net::MessageOf<SEnterWorldChatRoom, 0x1600017> {
   std::int32_t result = 0;
   std::int32_t roomNum = 0;
   static constexpr auto fields =
-      std::tuple{&SEnterWorldChatRoom::result, &SEnterWorldChatRoom::roomNum};
+      engine::FieldList<&SEnterWorldChatRoom::result, &SEnterWorldChatRoom::roomNum>{};
 };
 
 // Leaves the room or channel the player is in.
@@ -260,78 +266,78 @@ struct SQuitChat : Net::MessageOf<SQuitChat, 0x1600019> {};
 
 struct CEnterChatChannel : Net::MessageOf<CEnterChatChannel, 0x160001a> {
   std::int32_t chatType = 0;
-  static constexpr auto fields = std::tuple{&CEnterChatChannel::chatType};
+  static constexpr auto fields = engine::FieldList<&CEnterChatChannel::chatType>{};
 };
 
 struct SEnterChatChannel : Net::MessageOf<SEnterChatChannel, 0x160001b> {
   std::int32_t chatType = 0;
-  static constexpr auto fields = std::tuple{&SEnterChatChannel::chatType};
+  static constexpr auto fields = engine::FieldList<&SEnterChatChannel::chatType>{};
 };
 
 // Every private message of that friend is gone (unasked).
 struct SRemoveFriendChat : Net::MessageOf<SRemoveFriendChat, 0x160001c> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveFriendChat::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveFriendChat::friendRoleId>{};
 };
 
 struct CAddToMask : Net::MessageOf<CAddToMask, 0x160001d> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&CAddToMask::roleId};
+  static constexpr auto fields = engine::FieldList<&CAddToMask::roleId>{};
 };
 
 struct SAddToMask : Net::MessageOf<SAddToMask, 0x160001e> {
   ChatMaskRoleInfo roleMaskInfo;
-  static constexpr auto fields = std::tuple{&SAddToMask::roleMaskInfo};
+  static constexpr auto fields = engine::FieldList<&SAddToMask::roleMaskInfo>{};
 };
 
 struct CRemoveFromMask : Net::MessageOf<CRemoveFromMask, 0x160001f> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&CRemoveFromMask::roleId};
+  static constexpr auto fields = engine::FieldList<&CRemoveFromMask::roleId>{};
 };
 
 struct SRemoveFromMask : Net::MessageOf<SRemoveFromMask, 0x1600020> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveFromMask::roleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveFromMask::roleId>{};
 };
 
 // The masked roles (a set on the wire; read as a list, every record kept).
 struct SChatMask : Net::MessageOf<SChatMask, 0x1600021> {
   std::vector<ChatMaskRoleInfo> roleMasks;
-  static constexpr auto fields = std::tuple{&SChatMask::roleMasks};
+  static constexpr auto fields = engine::FieldList<&SChatMask::roleMasks>{};
 };
 
 // The answer to a faction-room post (8: the room is muted).
 struct SFactionRoomChat : Net::MessageOf<SFactionRoomChat, 0x1600022> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SFactionRoomChat::result};
+  static constexpr auto fields = engine::FieldList<&SFactionRoomChat::result>{};
 };
 
 // The faction room's mute flag.
 struct SFactionChatBannedStage : Net::MessageOf<SFactionChatBannedStage, 0x1600023> {
   bool banned = false;
-  static constexpr auto fields = std::tuple{&SFactionChatBannedStage::banned};
+  static constexpr auto fields = engine::FieldList<&SFactionChatBannedStage::banned>{};
 };
 
 struct CChangeFactionChatBannedStage : Net::MessageOf<CChangeFactionChatBannedStage, 0x1600024> {
   std::int32_t factionId = 0;
   bool banned = false;
-  static constexpr auto fields =
-      std::tuple{&CChangeFactionChatBannedStage::factionId, &CChangeFactionChatBannedStage::banned};
+  static constexpr auto fields = engine::FieldList<&CChangeFactionChatBannedStage::factionId,
+                                                   &CChangeFactionChatBannedStage::banned>{};
 };
 
 struct SChangeFactionChatBannedStage : Net::MessageOf<SChangeFactionChatBannedStage, 0x1600025> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SChangeFactionChatBannedStage::result};
+  static constexpr auto fields = engine::FieldList<&SChangeFactionChatBannedStage::result>{};
 };
 
 struct SBannedChat : Net::MessageOf<SBannedChat, 0x1600026> {
   std::int32_t leftBannedTime = 0;
-  static constexpr auto fields = std::tuple{&SBannedChat::leftBannedTime};
+  static constexpr auto fields = engine::FieldList<&SBannedChat::leftBannedTime>{};
 };
 
 struct SBeginBannedChat : Net::MessageOf<SBeginBannedChat, 0x1600027> {
   std::int32_t bannedTime = 0;
-  static constexpr auto fields = std::tuple{&SBeginBannedChat::bannedTime};
+  static constexpr auto fields = engine::FieldList<&SBeginBannedChat::bannedTime>{};
 };
 
 struct CBannedOver : Net::MessageOf<CBannedOver, 0x1600028> {};
@@ -341,7 +347,8 @@ struct SBannedOver : Net::MessageOf<SBannedOver, 0x1600029> {
   static constexpr std::int32_t NotOver = 1;
   std::int32_t result = 0;
   std::int32_t leftBannedTime = 0;
-  static constexpr auto fields = std::tuple{&SBannedOver::result, &SBannedOver::leftBannedTime};
+  static constexpr auto fields =
+      engine::FieldList<&SBannedOver::result, &SBannedOver::leftBannedTime>{};
 };
 
 // Registers the family's 42 messages. The voice log's five of the same module are the voice

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -43,25 +44,17 @@ struct Friend {
   std::string factionName;
   std::string factionNamePinyin;
   std::int32_t secondsFromLastLogin = 0;
-  static constexpr auto fields = std::tuple{&Friend::roleId,
-                                            &Friend::name,
-                                            &Friend::namePinYin,
-                                            &Friend::level,
-                                            &Friend::online,
-                                            &Friend::vipLevel,
-                                            &Friend::portraitId,
-                                            &Friend::menpai,
-                                            &Friend::factionId,
-                                            &Friend::sex,
-                                            &Friend::factionName,
-                                            &Friend::factionNamePinyin,
-                                            &Friend::secondsFromLastLogin};
+  static constexpr auto fields =
+      engine::FieldList<&Friend::roleId, &Friend::name, &Friend::namePinYin, &Friend::level,
+                        &Friend::online, &Friend::vipLevel, &Friend::portraitId, &Friend::menpai,
+                        &Friend::factionId, &Friend::sex, &Friend::factionName,
+                        &Friend::factionNamePinyin, &Friend::secondsFromLastLogin>{};
 };
 
 // Declared by the family; nothing carries it.
 struct FriendDetail {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&FriendDetail::roleId};
+  static constexpr auto fields = engine::FieldList<&FriendDetail::roleId>{};
 };
 
 // The result codes of SInviteFriend, SFriendPk and SAgreePKFriend (and of the accepting, as the
@@ -83,19 +76,19 @@ struct FriendResult {
   static constexpr std::int32_t SelfInTask = 13;
   static constexpr std::int32_t SelfInActivity = 14;
   static constexpr std::int32_t SelfInPK = 15;
-  static constexpr auto fields = std::tuple{};
+  static constexpr auto fields = engine::FieldList<>{};
 };
 
 // The friend list (the answer to CGetAllFriends).
 struct SFriends : Net::MessageOf<SFriends, 0x700000> {
   std::vector<Friend> friends;
-  static constexpr auto fields = std::tuple{&SFriends::friends};
+  static constexpr auto fields = engine::FieldList<&SFriends::friends>{};
 };
 
 // The roles that applied to be the player's friends (unasked).
 struct SFriendApplications : Net::MessageOf<SFriendApplications, 0x700001> {
   std::vector<Friend> friendApplications;
-  static constexpr auto fields = std::tuple{&SFriendApplications::friendApplications};
+  static constexpr auto fields = engine::FieldList<&SFriendApplications::friendApplications>{};
 };
 
 // Asks for recommended roles.
@@ -103,50 +96,53 @@ struct CFriendRecommends : Net::MessageOf<CFriendRecommends, 0x700002> {};
 
 struct SFriendRecommends : Net::MessageOf<SFriendRecommends, 0x700003> {
   std::vector<Friend> friendRecommends;
-  static constexpr auto fields = std::tuple{&SFriendRecommends::friendRecommends};
+  static constexpr auto fields = engine::FieldList<&SFriendRecommends::friendRecommends>{};
 };
 
 // Looks a role up by its id.
 struct CSearchFriendId : Net::MessageOf<CSearchFriendId, 0x700004> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&CSearchFriendId::roleId};
+  static constexpr auto fields = engine::FieldList<&CSearchFriendId::roleId>{};
 };
 
 // A whole record follows the flag, also when nothing was found.
 struct SSearchFriendId : Net::MessageOf<SSearchFriendId, 0x700005> {
   bool result = false;
   Friend friend_;
-  static constexpr auto fields = std::tuple{&SSearchFriendId::result, &SSearchFriendId::friend_};
+  static constexpr auto fields =
+      engine::FieldList<&SSearchFriendId::result, &SSearchFriendId::friend_>{};
 };
 
 // Looks a role up by name.
 struct CSearchFriend : Net::MessageOf<CSearchFriend, 0x700006> {
   std::string name;
-  static constexpr auto fields = std::tuple{&CSearchFriend::name};
+  static constexpr auto fields = engine::FieldList<&CSearchFriend::name>{};
 };
 
 struct SSearchFriend : Net::MessageOf<SSearchFriend, 0x700007> {
   bool result = false;
   Friend friend_;
-  static constexpr auto fields = std::tuple{&SSearchFriend::result, &SSearchFriend::friend_};
+  static constexpr auto fields =
+      engine::FieldList<&SSearchFriend::result, &SSearchFriend::friend_>{};
 };
 
 // Applies to be a role's friend.
 struct CInviteFriend : Net::MessageOf<CInviteFriend, 0x700008> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&CInviteFriend::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&CInviteFriend::friendRoleId>{};
 };
 
 // result: FriendResult 0 to 4.
 struct SInviteFriend : Net::MessageOf<SInviteFriend, 0x700009> {
   std::int64_t friendRoleId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SInviteFriend::friendRoleId, &SInviteFriend::result};
+  static constexpr auto fields =
+      engine::FieldList<&SInviteFriend::friendRoleId, &SInviteFriend::result>{};
 };
 
 struct CAcceptFriendApplication : Net::MessageOf<CAcceptFriendApplication, 0x70000a> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&CAcceptFriendApplication::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&CAcceptFriendApplication::friendRoleId>{};
 };
 
 // result: accepted; friendFull: the applicant's list is full; selfFull: the player's is; hasAdd:
@@ -158,120 +154,120 @@ struct SAcceptFriendApplication : Net::MessageOf<SAcceptFriendApplication, 0x700
   bool selfFull = false;
   bool hasAdd = false;
   static constexpr auto fields =
-      std::tuple{&SAcceptFriendApplication::friendRoleId, &SAcceptFriendApplication::result,
-                 &SAcceptFriendApplication::friendFull, &SAcceptFriendApplication::selfFull,
-                 &SAcceptFriendApplication::hasAdd};
+      engine::FieldList<&SAcceptFriendApplication::friendRoleId, &SAcceptFriendApplication::result,
+                        &SAcceptFriendApplication::friendFull, &SAcceptFriendApplication::selfFull,
+                        &SAcceptFriendApplication::hasAdd>{};
 };
 
 // A role applied (unasked).
 struct SAddFriendApplication : Net::MessageOf<SAddFriendApplication, 0x70000c> {
   Friend friend_;
-  static constexpr auto fields = std::tuple{&SAddFriendApplication::friend_};
+  static constexpr auto fields = engine::FieldList<&SAddFriendApplication::friend_>{};
 };
 
 // An application went (unasked).
 struct SRemoveFriendApplication : Net::MessageOf<SRemoveFriendApplication, 0x70000d> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveFriendApplication::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveFriendApplication::friendRoleId>{};
 };
 
 struct CRefuseFriendApplication : Net::MessageOf<CRefuseFriendApplication, 0x70000e> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&CRefuseFriendApplication::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&CRefuseFriendApplication::friendRoleId>{};
 };
 
 struct SRefuseFriendApplication : Net::MessageOf<SRefuseFriendApplication, 0x70000f> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SRefuseFriendApplication::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SRefuseFriendApplication::friendRoleId>{};
 };
 
 // A role became the player's friend (unasked).
 struct SAddFriend : Net::MessageOf<SAddFriend, 0x700010> {
   Friend friend_;
-  static constexpr auto fields = std::tuple{&SAddFriend::friend_};
+  static constexpr auto fields = engine::FieldList<&SAddFriend::friend_>{};
 };
 
 struct CRemoveFriend : Net::MessageOf<CRemoveFriend, 0x700011> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&CRemoveFriend::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&CRemoveFriend::friendRoleId>{};
 };
 
 struct SRemoveFriend : Net::MessageOf<SRemoveFriend, 0x700012> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveFriend::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveFriend::friendRoleId>{};
 };
 
 // A friend ended the friendship (unasked).
 struct SOtherRemoveYou : Net::MessageOf<SOtherRemoveYou, 0x700013> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SOtherRemoveYou::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SOtherRemoveYou::friendRoleId>{};
 };
 
 struct SFriendLogin : Net::MessageOf<SFriendLogin, 0x700014> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SFriendLogin::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SFriendLogin::friendRoleId>{};
 };
 
 struct SFriendLogoff : Net::MessageOf<SFriendLogoff, 0x700015> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SFriendLogoff::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SFriendLogoff::friendRoleId>{};
 };
 
 // The answer to CAddBlack: the whole record of the blocked role.
 struct SAddBlack : Net::MessageOf<SAddBlack, 0x700016> {
   Friend blackRole;
-  static constexpr auto fields = std::tuple{&SAddBlack::blackRole};
+  static constexpr auto fields = engine::FieldList<&SAddBlack::blackRole>{};
 };
 
 struct CAddBlack : Net::MessageOf<CAddBlack, 0x700017> {
   std::int64_t blackRoleId = 0;
-  static constexpr auto fields = std::tuple{&CAddBlack::blackRoleId};
+  static constexpr auto fields = engine::FieldList<&CAddBlack::blackRoleId>{};
 };
 
 // The black list (unasked).
 struct SBlackList : Net::MessageOf<SBlackList, 0x700018> {
   std::vector<Friend> blacks;
-  static constexpr auto fields = std::tuple{&SBlackList::blacks};
+  static constexpr auto fields = engine::FieldList<&SBlackList::blacks>{};
 };
 
 // The answer to CRemoveBlack: the bare role id.
 struct SRemoveBlack : Net::MessageOf<SRemoveBlack, 0x700019> {
   std::int64_t blackRole = 0;
-  static constexpr auto fields = std::tuple{&SRemoveBlack::blackRole};
+  static constexpr auto fields = engine::FieldList<&SRemoveBlack::blackRole>{};
 };
 
 struct CRemoveBlack : Net::MessageOf<CRemoveBlack, 0x70001a> {
   std::int64_t blackRoleId = 0;
-  static constexpr auto fields = std::tuple{&CRemoveBlack::blackRoleId};
+  static constexpr auto fields = engine::FieldList<&CRemoveBlack::blackRoleId>{};
 };
 
 // The answer to a challenge (a FriendResult code).
 struct SFriendPk : Net::MessageOf<SFriendPk, 0x70001b> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SFriendPk::result};
+  static constexpr auto fields = engine::FieldList<&SFriendPk::result>{};
 };
 
 // Challenges a friend to a duel.
 struct CFriendPk : Net::MessageOf<CFriendPk, 0x70001c> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&CFriendPk::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&CFriendPk::friendRoleId>{};
 };
 
 // A friend challenges the player (unasked).
 struct SReciveFriendPk : Net::MessageOf<SReciveFriendPk, 0x70001d> {
   std::int64_t friendRoleId = 0;
-  static constexpr auto fields = std::tuple{&SReciveFriendPk::friendRoleId};
+  static constexpr auto fields = engine::FieldList<&SReciveFriendPk::friendRoleId>{};
 };
 
 // Accepts the challenge of friendId.
 struct CAgreePKFriend : Net::MessageOf<CAgreePKFriend, 0x70001e> {
   std::int64_t friendId = 0;
-  static constexpr auto fields = std::tuple{&CAgreePKFriend::friendId};
+  static constexpr auto fields = engine::FieldList<&CAgreePKFriend::friendId>{};
 };
 
 struct SAgreePKFriend : Net::MessageOf<SAgreePKFriend, 0x70001f> {
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SAgreePKFriend::result};
+  static constexpr auto fields = engine::FieldList<&SAgreePKFriend::result>{};
 };
 
 // The player shook the phone to be matched; no answer is awaited.
@@ -280,20 +276,20 @@ struct CShakeFriend : Net::MessageOf<CShakeFriend, 0x700020> {};
 // The role matched by shaking (roleId 0: nobody).
 struct SShakeFriend : Net::MessageOf<SShakeFriend, 0x700021> {
   Friend friend_;
-  static constexpr auto fields = std::tuple{&SShakeFriend::friend_};
+  static constexpr auto fields = engine::FieldList<&SShakeFriend::friend_>{};
 };
 
 // A voice clip (the uploaded clip's file id) for the opponent of the friend duel being fought;
 // no answer is awaited.
 struct CFriendPKChat : Net::MessageOf<CFriendPKChat, 0x700022> {
   std::string url;
-  static constexpr auto fields = std::tuple{&CFriendPKChat::url};
+  static constexpr auto fields = engine::FieldList<&CFriendPKChat::url>{};
 };
 
 // The duel opponent's clip.
 struct SFriendPKChat : Net::MessageOf<SFriendPKChat, 0x700023> {
   std::string url;
-  static constexpr auto fields = std::tuple{&SFriendPKChat::url};
+  static constexpr auto fields = engine::FieldList<&SFriendPKChat::url>{};
 };
 
 // Asks for the friend list.

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -42,49 +43,50 @@ struct MailInfo {
   bool notice = false;                // carried, not read
   bool isVoiceMail = false;           // subject and reward still apply, content is not used
   std::string voiceUrl;               // the voice clip's file id
-  static constexpr auto fields = std::tuple{
-      &MailInfo::mailId,   &MailInfo::mailCfgId,     &MailInfo::sendTime, &MailInfo::leftTime,
-      &MailInfo::subject,  &MailInfo::subjectPinyin, &MailInfo::content,  &MailInfo::contentPinyin,
-      &MailInfo::dropInfo, &MailInfo::read,          &MailInfo::notice,   &MailInfo::isVoiceMail,
-      &MailInfo::voiceUrl};
+  static constexpr auto fields =
+      engine::FieldList<&MailInfo::mailId, &MailInfo::mailCfgId, &MailInfo::sendTime,
+                        &MailInfo::leftTime, &MailInfo::subject, &MailInfo::subjectPinyin,
+                        &MailInfo::content, &MailInfo::contentPinyin, &MailInfo::dropInfo,
+                        &MailInfo::read, &MailInfo::notice, &MailInfo::isVoiceMail,
+                        &MailInfo::voiceUrl>{};
 };
 
 // The kinds of mail the server declares; a record without fields that nothing reads.
 struct MailType {
   static constexpr std::int32_t Other = 0;
   static constexpr std::int32_t Faction = 1;
-  static constexpr auto fields = std::tuple{};
+  static constexpr auto fields = engine::FieldList<>{};
 };
 
 // The whole box (unasked).
 struct SMails : Net::MessageOf<SMails, 0x1b00000> {
   std::vector<MailInfo> setMailInfo;
-  static constexpr auto fields = std::tuple{&SMails::setMailInfo};
+  static constexpr auto fields = engine::FieldList<&SMails::setMailInfo>{};
 };
 
 // Reads a mail (and takes its reward); answered by SReadMail.
 struct CReadMail : Net::MessageOf<CReadMail, 0x1b00001> {
   std::int64_t mailId = 0;
-  static constexpr auto fields = std::tuple{&CReadMail::mailId};
+  static constexpr auto fields = engine::FieldList<&CReadMail::mailId>{};
 };
 
 // The read is confirmed; reward: a reward was handed over.
 struct SReadMail : Net::MessageOf<SReadMail, 0x1b00002> {
   std::int64_t mailId = 0;
   bool reward = false;
-  static constexpr auto fields = std::tuple{&SReadMail::mailId, &SReadMail::reward};
+  static constexpr auto fields = engine::FieldList<&SReadMail::mailId, &SReadMail::reward>{};
 };
 
 // A new mail (unasked).
 struct SAddMail : Net::MessageOf<SAddMail, 0x1b00003> {
   MailInfo mailInfo;
-  static constexpr auto fields = std::tuple{&SAddMail::mailInfo};
+  static constexpr auto fields = engine::FieldList<&SAddMail::mailInfo>{};
 };
 
 // A mail has gone (unasked).
 struct SRemoveMail : Net::MessageOf<SRemoveMail, 0x1b00004> {
   std::int64_t mailId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveMail::mailId};
+  static constexpr auto fields = engine::FieldList<&SRemoveMail::mailId>{};
 };
 
 // Registers every message of the family.

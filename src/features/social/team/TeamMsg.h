@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Fields.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -39,11 +40,11 @@ struct TeamMemberInfo {
   std::int32_t factionId = 0;
   std::string factionName;
   std::string factionNamePinyin;
-  static constexpr auto fields = std::tuple{
-      &TeamMemberInfo::roleId,           &TeamMemberInfo::name,      &TeamMemberInfo::namePinyin,
-      &TeamMemberInfo::menpai,           &TeamMemberInfo::level,     &TeamMemberInfo::combat,
-      &TeamMemberInfo::online,           &TeamMemberInfo::factionId, &TeamMemberInfo::factionName,
-      &TeamMemberInfo::factionNamePinyin};
+  static constexpr auto fields =
+      engine::FieldList<&TeamMemberInfo::roleId, &TeamMemberInfo::name, &TeamMemberInfo::namePinyin,
+                        &TeamMemberInfo::menpai, &TeamMemberInfo::level, &TeamMemberInfo::combat,
+                        &TeamMemberInfo::online, &TeamMemberInfo::factionId,
+                        &TeamMemberInfo::factionName, &TeamMemberInfo::factionNamePinyin>{};
 };
 
 // The team's mount: while the player is a plain member the mounts use it in place of the
@@ -51,7 +52,8 @@ struct TeamMemberInfo {
 struct MountsAttribute {
   std::int32_t mountsId = 0;
   float velocity = 0;
-  static constexpr auto fields = std::tuple{&MountsAttribute::mountsId, &MountsAttribute::velocity};
+  static constexpr auto fields =
+      engine::FieldList<&MountsAttribute::mountsId, &MountsAttribute::velocity>{};
 };
 
 // One team. listMember is in the server's order with the leader first (position 0 is taken as
@@ -67,8 +69,9 @@ struct TeamInfo {
   std::vector<TeamMemberInfo> setInvite;
   MountsAttribute mountsAttribute;
   static constexpr auto fields =
-      std::tuple{&TeamInfo::teamId,       &TeamInfo::listMember, &TeamInfo::leaderRoleId,
-                 &TeamInfo::setApplicant, &TeamInfo::setInvite,  &TeamInfo::mountsAttribute};
+      engine::FieldList<&TeamInfo::teamId, &TeamInfo::listMember, &TeamInfo::leaderRoleId,
+                        &TeamInfo::setApplicant, &TeamInfo::setInvite,
+                        &TeamInfo::mountsAttribute>{};
 };
 
 // The automatic-matching targets (the scope of CAutoMatchTeam and SAutoMatchTeam): team
@@ -137,7 +140,7 @@ struct TeamScope {
 // The player's whole team, replacing what the client holds (a teamId below 1: no team).
 struct STeam : Net::MessageOf<STeam, 0x1700000> {
   TeamInfo teamInfo;
-  static constexpr auto fields = std::tuple{&STeam::teamInfo};
+  static constexpr auto fields = engine::FieldList<&STeam::teamInfo>{};
 };
 
 // Found a team; SCreateTeam answers.
@@ -149,13 +152,13 @@ struct SCreateTeam : Net::MessageOf<SCreateTeam, 0x1700002> {
   static constexpr std::int32_t MapNotAllow = 2;
   TeamInfo teamInfo;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SCreateTeam::teamInfo, &SCreateTeam::result};
+  static constexpr auto fields = engine::FieldList<&SCreateTeam::teamInfo, &SCreateTeam::result>{};
 };
 
 // Apply to a team; SApplyTeam answers.
 struct CApplyTeam : Net::MessageOf<CApplyTeam, 0x1700003> {
   std::int64_t teamId = 0;
-  static constexpr auto fields = std::tuple{&CApplyTeam::teamId};
+  static constexpr auto fields = engine::FieldList<&CApplyTeam::teamId>{};
 };
 
 struct SApplyTeam : Net::MessageOf<SApplyTeam, 0x1700004> {
@@ -164,13 +167,13 @@ struct SApplyTeam : Net::MessageOf<SApplyTeam, 0x1700004> {
   static constexpr std::int32_t NotExist = 2;
   std::int64_t teamId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SApplyTeam::teamId, &SApplyTeam::result};
+  static constexpr auto fields = engine::FieldList<&SApplyTeam::teamId, &SApplyTeam::result>{};
 };
 
 // Apply to the team of that role; SApplyTeamFromRole answers.
 struct CApplyTeamFromRole : Net::MessageOf<CApplyTeamFromRole, 0x1700005> {
   std::int64_t fromRoleId = 0;
-  static constexpr auto fields = std::tuple{&CApplyTeamFromRole::fromRoleId};
+  static constexpr auto fields = engine::FieldList<&CApplyTeamFromRole::fromRoleId>{};
 };
 
 struct SApplyTeamFromRole : Net::MessageOf<SApplyTeamFromRole, 0x1700006> {
@@ -180,13 +183,13 @@ struct SApplyTeamFromRole : Net::MessageOf<SApplyTeamFromRole, 0x1700006> {
   std::int64_t fromRoleId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SApplyTeamFromRole::fromRoleId, &SApplyTeamFromRole::result};
+      engine::FieldList<&SApplyTeamFromRole::fromRoleId, &SApplyTeamFromRole::result>{};
 };
 
 // To the leader: a role applied.
 struct SAddApplicantToTeam : Net::MessageOf<SAddApplicantToTeam, 0x1700007> {
   TeamMemberInfo teamMemberInfo;
-  static constexpr auto fields = std::tuple{&SAddApplicantToTeam::teamMemberInfo};
+  static constexpr auto fields = engine::FieldList<&SAddApplicantToTeam::teamMemberInfo>{};
 };
 
 // Leave the team; SLeaveTeam answers.
@@ -202,13 +205,13 @@ struct SLeaveTeam : Net::MessageOf<SLeaveTeam, 0x1700009> {
   static constexpr std::int32_t InCannibalContest = 5;
   std::int64_t leaveRoleId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SLeaveTeam::leaveRoleId, &SLeaveTeam::result};
+  static constexpr auto fields = engine::FieldList<&SLeaveTeam::leaveRoleId, &SLeaveTeam::result>{};
 };
 
 // Dismiss the team; the client never fills teamId (it travels as 0). SDismissTeam answers.
 struct CDismissTeam : Net::MessageOf<CDismissTeam, 0x170000a> {
   std::int64_t teamId = 0;
-  static constexpr auto fields = std::tuple{&CDismissTeam::teamId};
+  static constexpr auto fields = engine::FieldList<&CDismissTeam::teamId>{};
 };
 
 struct SDismissTeam : Net::MessageOf<SDismissTeam, 0x170000b> {
@@ -217,13 +220,13 @@ struct SDismissTeam : Net::MessageOf<SDismissTeam, 0x170000b> {
   static constexpr std::int32_t InCannibalContest = 2;
   std::int64_t teamId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SDismissTeam::teamId, &SDismissTeam::result};
+  static constexpr auto fields = engine::FieldList<&SDismissTeam::teamId, &SDismissTeam::result>{};
 };
 
 // Invite a role; SInviteToTeam answers.
 struct CInviteToTeam : Net::MessageOf<CInviteToTeam, 0x170000c> {
   std::int64_t inviteRoleId = 0;
-  static constexpr auto fields = std::tuple{&CInviteToTeam::inviteRoleId};
+  static constexpr auto fields = engine::FieldList<&CInviteToTeam::inviteRoleId>{};
 };
 
 // The answer to an invitation. Its codes are also the states of SGetRoleIdSetStatus.
@@ -245,7 +248,8 @@ struct SInviteToTeam : Net::MessageOf<SInviteToTeam, 0x170000d> {
   static constexpr std::int32_t InCannibalContest = 14;
   std::int64_t inviteRoleId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields = std::tuple{&SInviteToTeam::inviteRoleId, &SInviteToTeam::result};
+  static constexpr auto fields =
+      engine::FieldList<&SInviteToTeam::inviteRoleId, &SInviteToTeam::result>{};
 };
 
 // To the invited role: the inviting team and the inviter.
@@ -253,13 +257,13 @@ struct SBeInvitedToTeam : Net::MessageOf<SBeInvitedToTeam, 0x170000e> {
   TeamInfo teamInfo;
   std::int64_t inviterRoleId = 0;
   static constexpr auto fields =
-      std::tuple{&SBeInvitedToTeam::teamInfo, &SBeInvitedToTeam::inviterRoleId};
+      engine::FieldList<&SBeInvitedToTeam::teamInfo, &SBeInvitedToTeam::inviterRoleId>{};
 };
 
 // Accept an invitation; SAcceptInvitationToTeam answers.
 struct CAcceptInvitationToTeam : Net::MessageOf<CAcceptInvitationToTeam, 0x170000f> {
   std::int64_t teamId = 0;
-  static constexpr auto fields = std::tuple{&CAcceptInvitationToTeam::teamId};
+  static constexpr auto fields = engine::FieldList<&CAcceptInvitationToTeam::teamId>{};
 };
 
 struct SAcceptInvitationToTeam : Net::MessageOf<SAcceptInvitationToTeam, 0x1700010> {
@@ -281,7 +285,7 @@ struct SAcceptInvitationToTeam : Net::MessageOf<SAcceptInvitationToTeam, 0x17000
   std::int64_t teamId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SAcceptInvitationToTeam::teamId, &SAcceptInvitationToTeam::result};
+      engine::FieldList<&SAcceptInvitationToTeam::teamId, &SAcceptInvitationToTeam::result>{};
 };
 
 // To the role that has just joined: the whole team.
@@ -289,7 +293,7 @@ struct SJoinTeamForNewcomer : Net::MessageOf<SJoinTeamForNewcomer, 0x1700011> {
   std::int64_t roleId = 0;
   TeamInfo teamInfo;
   static constexpr auto fields =
-      std::tuple{&SJoinTeamForNewcomer::roleId, &SJoinTeamForNewcomer::teamInfo};
+      engine::FieldList<&SJoinTeamForNewcomer::roleId, &SJoinTeamForNewcomer::teamInfo>{};
 };
 
 // To the members already in the team: the new member.
@@ -297,19 +301,19 @@ struct SJoinTeamForOld : Net::MessageOf<SJoinTeamForOld, 0x1700012> {
   std::int64_t roleId = 0;
   TeamMemberInfo teamMemberInfo;
   static constexpr auto fields =
-      std::tuple{&SJoinTeamForOld::roleId, &SJoinTeamForOld::teamMemberInfo};
+      engine::FieldList<&SJoinTeamForOld::roleId, &SJoinTeamForOld::teamMemberInfo>{};
 };
 
 // The team with its new leader.
 struct STeamLeaderChanged : Net::MessageOf<STeamLeaderChanged, 0x1700013> {
   TeamInfo teamInfo;
-  static constexpr auto fields = std::tuple{&STeamLeaderChanged::teamInfo};
+  static constexpr auto fields = engine::FieldList<&STeamLeaderChanged::teamInfo>{};
 };
 
 // Approve an applicant; SApproveApplicationToTeam answers.
 struct CApproveApplicationToTeam : Net::MessageOf<CApproveApplicationToTeam, 0x1700014> {
   std::int64_t applicantRoleId = 0;
-  static constexpr auto fields = std::tuple{&CApproveApplicationToTeam::applicantRoleId};
+  static constexpr auto fields = engine::FieldList<&CApproveApplicationToTeam::applicantRoleId>{};
 };
 
 struct SApproveApplicationToTeam : Net::MessageOf<SApproveApplicationToTeam, 0x1700015> {
@@ -329,20 +333,20 @@ struct SApproveApplicationToTeam : Net::MessageOf<SApproveApplicationToTeam, 0x1
   static constexpr std::int32_t InCannibalContest = 13;
   std::int64_t applicantRoleId = 0;
   std::int32_t result = 0;
-  static constexpr auto fields =
-      std::tuple{&SApproveApplicationToTeam::applicantRoleId, &SApproveApplicationToTeam::result};
+  static constexpr auto fields = engine::FieldList<&SApproveApplicationToTeam::applicantRoleId,
+                                                   &SApproveApplicationToTeam::result>{};
 };
 
 // An applicant is gone.
 struct SRemoveTeamApplicant : Net::MessageOf<SRemoveTeamApplicant, 0x1700016> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveTeamApplicant::roleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveTeamApplicant::roleId>{};
 };
 
 // An invitation is gone.
 struct SRemoveTeamInvitation : Net::MessageOf<SRemoveTeamInvitation, 0x1700017> {
   std::int64_t roleId = 0;
-  static constexpr auto fields = std::tuple{&SRemoveTeamInvitation::roleId};
+  static constexpr auto fields = engine::FieldList<&SRemoveTeamInvitation::roleId>{};
 };
 
 // Match automatically for a TeamScope: isLeader false to be matched into a team, true for a
@@ -350,7 +354,8 @@ struct SRemoveTeamInvitation : Net::MessageOf<SRemoveTeamInvitation, 0x1700017> 
 struct CAutoMatchTeam : Net::MessageOf<CAutoMatchTeam, 0x1700018> {
   std::int32_t scope = 0;
   bool isLeader = false;
-  static constexpr auto fields = std::tuple{&CAutoMatchTeam::scope, &CAutoMatchTeam::isLeader};
+  static constexpr auto fields =
+      engine::FieldList<&CAutoMatchTeam::scope, &CAutoMatchTeam::isLeader>{};
 };
 
 struct SAutoMatchTeam : Net::MessageOf<SAutoMatchTeam, 0x1700019> {
@@ -362,7 +367,8 @@ struct SAutoMatchTeam : Net::MessageOf<SAutoMatchTeam, 0x1700019> {
   bool isLeader = false;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SAutoMatchTeam::scope, &SAutoMatchTeam::isLeader, &SAutoMatchTeam::result};
+      engine::FieldList<&SAutoMatchTeam::scope, &SAutoMatchTeam::isLeader,
+                        &SAutoMatchTeam::result>{};
 };
 
 // Stop matching; SCancelAutoMatchTeam answers.
@@ -372,7 +378,7 @@ struct SCancelAutoMatchTeam : Net::MessageOf<SCancelAutoMatchTeam, 0x170001b> {}
 // Kick a member; SKickTeamMember answers.
 struct CKickTeamMember : Net::MessageOf<CKickTeamMember, 0x170001c> {
   std::int64_t teamMemberRoleId = 0;
-  static constexpr auto fields = std::tuple{&CKickTeamMember::teamMemberRoleId};
+  static constexpr auto fields = engine::FieldList<&CKickTeamMember::teamMemberRoleId>{};
 };
 
 // The leader's answer, and the notice to the members (the kicked one included).
@@ -384,13 +390,13 @@ struct SKickTeamMember : Net::MessageOf<SKickTeamMember, 0x170001d> {
   std::int64_t teamMemberRoleId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SKickTeamMember::teamMemberRoleId, &SKickTeamMember::result};
+      engine::FieldList<&SKickTeamMember::teamMemberRoleId, &SKickTeamMember::result>{};
 };
 
 // Post a clip to the team: the voice service's file id of an uploaded clip. STeamChat answers.
 struct CTeamChat : Net::MessageOf<CTeamChat, 0x170001e> {
   std::string chatUrl;
-  static constexpr auto fields = std::tuple{&CTeamChat::chatUrl};
+  static constexpr auto fields = engine::FieldList<&CTeamChat::chatUrl>{};
 };
 
 // A clip posted by member roleId.
@@ -401,14 +407,14 @@ struct STeamChat : Net::MessageOf<STeamChat, 0x170001f> {
   std::string chatUrl;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&STeamChat::roleId, &STeamChat::chatUrl, &STeamChat::result};
+      engine::FieldList<&STeamChat::roleId, &STeamChat::chatUrl, &STeamChat::result>{};
 };
 
 // Make another member the leader; SAppointTeamLeader answers (the change itself comes as
 // STeamLeaderChanged).
 struct CAppointTeamLeader : Net::MessageOf<CAppointTeamLeader, 0x1700020> {
   std::int64_t newLeaderRoleId = 0;
-  static constexpr auto fields = std::tuple{&CAppointTeamLeader::newLeaderRoleId};
+  static constexpr auto fields = engine::FieldList<&CAppointTeamLeader::newLeaderRoleId>{};
 };
 
 struct SAppointTeamLeader : Net::MessageOf<SAppointTeamLeader, 0x1700021> {
@@ -417,15 +423,15 @@ struct SAppointTeamLeader : Net::MessageOf<SAppointTeamLeader, 0x1700021> {
   std::int64_t newLeaderRoleId = 0;
   std::int32_t result = 0;
   static constexpr auto fields =
-      std::tuple{&SAppointTeamLeader::newLeaderRoleId, &SAppointTeamLeader::result};
+      engine::FieldList<&SAppointTeamLeader::newLeaderRoleId, &SAppointTeamLeader::result>{};
 };
 
 // A member logged in or out.
 struct STeamMemberOnlineStateChanged : Net::MessageOf<STeamMemberOnlineStateChanged, 0x1700022> {
   std::int64_t roleId = 0;
   bool online = false;
-  static constexpr auto fields =
-      std::tuple{&STeamMemberOnlineStateChanged::roleId, &STeamMemberOnlineStateChanged::online};
+  static constexpr auto fields = engine::FieldList<&STeamMemberOnlineStateChanged::roleId,
+                                                   &STeamMemberOnlineStateChanged::online>{};
 };
 
 // A member's new level.
@@ -433,13 +439,13 @@ struct STeamMemberLevelChanged : Net::MessageOf<STeamMemberLevelChanged, 0x17000
   std::int64_t roleId = 0;
   std::int32_t level = 0;
   static constexpr auto fields =
-      std::tuple{&STeamMemberLevelChanged::roleId, &STeamMemberLevelChanged::level};
+      engine::FieldList<&STeamMemberLevelChanged::roleId, &STeamMemberLevelChanged::level>{};
 };
 
 // Ask the states of a set of roles (whether each can be invited); SGetRoleIdSetStatus answers.
 struct CGetRoleIdSetStatus : Net::MessageOf<CGetRoleIdSetStatus, 0x1700024> {
   std::set<std::int64_t> setRoleId;
-  static constexpr auto fields = std::tuple{&CGetRoleIdSetStatus::setRoleId};
+  static constexpr auto fields = engine::FieldList<&CGetRoleIdSetStatus::setRoleId>{};
 };
 
 // Role id -> state, the codes of SInviteToTeam (0 can be invited, 1 in battle, 2 in an
@@ -447,7 +453,7 @@ struct CGetRoleIdSetStatus : Net::MessageOf<CGetRoleIdSetStatus, 0x1700024> {
 // faction fight, 14 in the cannibal contest).
 struct SGetRoleIdSetStatus : Net::MessageOf<SGetRoleIdSetStatus, 0x1700025> {
   std::map<std::int64_t, std::int32_t> mapRoleId2State;
-  static constexpr auto fields = std::tuple{&SGetRoleIdSetStatus::mapRoleId2State};
+  static constexpr auto fields = engine::FieldList<&SGetRoleIdSetStatus::mapRoleId2State>{};
 };
 
 // Take the team over from an offline leader; STeamTakeOver answers.
@@ -461,7 +467,8 @@ struct STeamTakeOver : Net::MessageOf<STeamTakeOver, 0x1700027> {
   static constexpr std::int32_t LeaderOnline = 3;
   std::int32_t result = 0;
   TeamInfo teamInfo;
-  static constexpr auto fields = std::tuple{&STeamTakeOver::result, &STeamTakeOver::teamInfo};
+  static constexpr auto fields =
+      engine::FieldList<&STeamTakeOver::result, &STeamTakeOver::teamInfo>{};
 };
 
 // Registers the forty messages of the family.
