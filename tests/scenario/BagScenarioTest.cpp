@@ -98,7 +98,8 @@ TEST_F(BagScenarioTest, TheCompositionCategoryMakesAPillFromTheHerbs) {
 
 // A returning player of the market's level: the bag enters the market, tells the herb's price
 // (the sample's herb has a fixed price, so the line is the same at every hour) and sells one
-// for silver to the game server, which takes the herb and pays.
+// for silver to the game server, which takes the herb and pays (from the herb's operations: the
+// herb is traded in the trading house too).
 class BagMarketScenarioTest : public BagScenarioTest {
  protected:
   Setup Scene() const override {
@@ -115,6 +116,9 @@ TEST_F(BagMarketScenarioTest, AHerbIsSoldAtTheMarketForSilver) {
   ASSERT_TRUE(Hear("[speech] 锻造材料,共一种，四株")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 锻造材料，左右滑动选择，草药。拥有四。售价八十银两")) << Transcripts();
+  // The herb is traded in the trading house too: its operations offer the market's sale first.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 操作，左右滑动选择，双击确认，出售")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 出售，草药,数量一,售价八十银两,左右滑动加减数量，双击确认"))
       << Transcripts();
