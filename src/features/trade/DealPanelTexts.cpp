@@ -516,6 +516,17 @@ std::string DealPanel::entryTip(bool& separated) const {
         return itemTip(SaleAt(mFourthMenuIndex));
       return {};
     }
+    case DealMenu::SixthMenu: {
+      // The sell-number stage has no entries: the tip is the number, as the label shows it,
+      // so that the double tap on the sell entry is not answered by silence.
+      DealDropTypeMenu kind = DealDropTypeMenu::KongfuSoul;
+      if (AtMyDeal(DealMyDealMenu::Sell) && SellKind(kind) &&
+          (kind == DealDropTypeMenu::Item || kind == DealDropTypeMenu::RoomDeco)) {
+        separated = false;
+        return Txt(TTS_TIP_CURRNET_SELL_NUMBER, true) + ":" + Utils::GetNumberTTSText(sellNumber);
+      }
+      return {};
+    }
     case DealMenu::SeventhMenu: {
       DealDropTypeMenu kind = DealDropTypeMenu::KongfuSoul;
       if (AtFirst(DealFirstMenu::NotAuction) && currentStage == CategoryStage::Select &&

@@ -664,7 +664,8 @@ TEST_F(DealPanelActionsTest, ATypedPriceIsSaidBackAndTheSecondTapListsTheGood) {
     if (c.numberStage) {
       DoubleTap();
       EXPECT_EQ(Panel()->Level(), Level::SixthMenu);
-      Said();
+      // The stage has no entries; the number is spoken, or the double tap went unanswered.
+      EXPECT_EQ(Said(), Lines{S("t6485:" + N(1))});
     }
     Answer("InputDealPrice", "25");
     DoubleTap(3);
