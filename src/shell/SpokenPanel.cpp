@@ -107,6 +107,12 @@ void SpokenPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then)
   info->OnFinish = [guarded](const TTSInfoPtr&) { guarded(); };
 }
 
+void SpokenPanel::ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then) {
+  WhenSpoken(info, [this, then = std::move(then)] {
+    if (IsShow() && then) then();
+  });
+}
+
 int SpokenPanel::DelayCall(float seconds, std::function<void()> fn) {
   auto call = WhileAlive<>(std::move(fn));
   engine::Handle<SpokenPanel> self(this);

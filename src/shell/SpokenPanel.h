@@ -121,6 +121,9 @@ class SpokenPanel : public ui::View {
   // Runs `then` when the speech finishes (at once without a speech; on the next frame for a
   // refused one), only while the panel lives. Takes the speech's finish callback.
   void WhenSpoken(const TTSInfoPtr& info, std::function<void()> then);
+  // As WhenSpoken, only while the panel still shows: a step cut short by closing the panel
+  // builds nothing behind it (the next showing opens afresh).
+  void ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then);
   // Calls `fn` after `seconds` (a delayed call of TimeUtil) only while the panel lives; a call
   // still pending when the panel is destroyed is cancelled. Returns the call's id (above 0).
   int DelayCall(float seconds, std::function<void()> fn);

@@ -756,12 +756,4 @@ void FactionPanel::NoticeIn(engine::SceneObject* label, const std::string& shown
   ThenWhileShown(SpeakTip(spoken), std::move(then));
 }
 
-void FactionPanel::ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then) {
-  // A step cut short by closing the panel builds nothing behind it (the next showing opens
-  // afresh).
-  WhenSpoken(info, [this, then = std::move(then)] {
-    if (IsShow() && then) then();
-  });
-}
-
 }  // namespace faction

@@ -349,8 +349,6 @@ class FactionPanel : public shell::SpokenPanel {
   void NoticeThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
   void NoticeIn(engine::SceneObject* label, const std::string& shown, const std::string& spoken,
                 std::function<void()> then);
-  // Runs `then` once the speech has ended (also when refused), only while the panel shows.
-  void ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then);
   // A name chosen by another player, spoken with its pinyin and made safe for speech.
   static std::string SpokenName(const std::string& name, const std::string& pinyin);
 

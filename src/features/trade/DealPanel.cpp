@@ -887,11 +887,4 @@ void DealPanel::TellThen(const std::string& shown, const std::string& spoken,
   ThenWhileShown(Tell(shown, spoken), std::move(then));
 }
 
-void DealPanel::ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then) {
-  // A step cut short by closing the panel builds nothing behind it (the next show opens afresh).
-  WhenSpoken(info, [this, then = std::move(then)] {
-    if (IsShow() && then) then();
-  });
-}
-
 }  // namespace trade

@@ -363,8 +363,6 @@ class DealPanel : public shell::SpokenPanel {
   TTSInfoPtr Tell(const std::string& shown, const std::string& spoken);
   void TellThen(int textId, std::function<void()> then);
   void TellThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
-  // Runs `then` once the speech has ended (also when refused), only while the panel shows.
-  void ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then);
 
   // --- Selection, back gesture and paging (DealPanelSelect.cpp) ------------------------------
   // The selection moved to `index` on the shown grid or bar page: the level's index stored,
