@@ -69,25 +69,14 @@ int DealPanel::PageCount(std::size_t count) {
 }
 
 int DealPanel::Index(DealMenu level) const {
-  switch (level) {
-    case Level::FirstMenu:
-      return mFirstMenuIndex;
-    case Level::SecondMenu:
-      return mSecondMenuIndex;
-    case Level::ThirdMenu:
-      return mThirdMenuIndex;
-    case Level::FourthMenu:
-      return mFourthMenuIndex;
-    case Level::FifthMenu:
-      return mFifthMenuIndex;
-    case Level::SixthMenu:
-      return mSixthMenuIndex;
-    case Level::SeventhMenu:
-      return mSeventhMenuIndex;
-    case Level::EighthMenu:
-      return mEighthMenuIndex;
-  }
-  return 0;
+  return const_cast<DealPanel*>(this)->IndexOf(level);
+}
+
+int& DealPanel::IndexOf(DealMenu level) {
+  int* const indices[] = {&mFirstMenuIndex,   &mSecondMenuIndex, &mThirdMenuIndex,
+                          &mFourthMenuIndex,  &mFifthMenuIndex,  &mSixthMenuIndex,
+                          &mSeventhMenuIndex, &mEighthMenuIndex};
+  return *indices[static_cast<int>(level)];
 }
 
 bool DealPanel::GridShown() const {
@@ -381,32 +370,7 @@ void DealPanel::onBackFirstMenu() {
 
 void DealPanel::BeginLevel(DealMenu level) {
   menuStage = level;
-  switch (level) {
-    case Level::FirstMenu:
-      mFirstMenuIndex = 0;
-      break;
-    case Level::SecondMenu:
-      mSecondMenuIndex = 0;
-      break;
-    case Level::ThirdMenu:
-      mThirdMenuIndex = 0;
-      break;
-    case Level::FourthMenu:
-      mFourthMenuIndex = 0;
-      break;
-    case Level::FifthMenu:
-      mFifthMenuIndex = 0;
-      break;
-    case Level::SixthMenu:
-      mSixthMenuIndex = 0;
-      break;
-    case Level::SeventhMenu:
-      mSeventhMenuIndex = 0;
-      break;
-    case Level::EighthMenu:
-      mEighthMenuIndex = 0;
-      break;
-  }
+  IndexOf(level) = 0;
   ClearEntries();
 }
 

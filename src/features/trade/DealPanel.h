@@ -299,6 +299,8 @@ class DealPanel : public shell::SpokenPanel {
   void RepeatTip() override;
   // The common start of entering a level: the level set, its index 0, the entries cleared.
   void BeginLevel(DealMenu level);
+  // The selection field of a level (mFirstMenuIndex .. mEighthMenuIndex).
+  int& IndexOf(DealMenu level);
   // The categories of the current category level: the second-level ones under path element
   // 0 (level 3) with the finished-jewelry filter.
   void ListSecondLevelCategories();

@@ -99,34 +99,19 @@ void DealPanel::OnSelect(int index) {
   };
   const bool fixedPrice = AtFirst(First::NotAuction);
   int id = 0;
+  IndexOf(menuStage) = index;
   switch (menuStage) {
-    case Level::FirstMenu:
-      mFirstMenuIndex = index;
-      break;
     case Level::SecondMenu:
-      mSecondMenuIndex = index;
       if (fixedPrice && at(index, id)) SetPath(0, id);
       break;
     case Level::ThirdMenu:
-      mThirdMenuIndex = index;
       if (fixedPrice && currentStage == Stage::Menu && at(index, id)) SetPath(1, id);
       break;
     case Level::FourthMenu:
-      mFourthMenuIndex = index;
       if (fixedPrice && currentStage == Stage::Menu && at(index + mCurrentPage * ListCol(), id))
         SetPath(2, id);
       break;
-    case Level::FifthMenu:
-      mFifthMenuIndex = index;
-      break;
-    case Level::SixthMenu:
-      mSixthMenuIndex = index;
-      break;
-    case Level::SeventhMenu:
-      mSeventhMenuIndex = index;
-      break;
-    case Level::EighthMenu:
-      mEighthMenuIndex = index;
+    default:
       break;
   }
   tips();
