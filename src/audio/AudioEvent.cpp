@@ -19,3 +19,15 @@ void AudioEvent::Reset() {
   OnEnterAudioRoom.Clear();
   OnExitAudioRoom.Clear();
 }
+
+engine::Event<const std::any&> AudioEvent::OnEnterAudioZone{"AudioEvent.OnEnterAudioZone"};
+engine::Event<const std::any&> AudioEvent::OnExitAudioZone{"AudioEvent.OnExitAudioZone"};
+engine::Event<const std::string&> AudioEvent::OnTTSStart{"AudioEvent.OnTTSStart"};
+engine::Event<const std::string&> AudioEvent::OnTTSFinish{"AudioEvent.OnTTSFinish"};
+engine::Event<const std::string&> AudioEvent::OnTTSProgressChanged{
+    "AudioEvent.OnTTSProgressChanged"};
+engine::Event<const std::any&, int> AudioEvent::OnEnterAudioRoom{"AudioEvent.OnEnterAudioRoom"};
+engine::Event<const std::any&, int> AudioEvent::OnExitAudioRoom{"AudioEvent.OnExitAudioRoom"};
+
+const engine::Resets::Entry kAudioEventResetEntry{"AudioEvent", engine::Resets::kAudio,
+                                                  &AudioEvent::Reset};

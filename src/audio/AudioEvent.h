@@ -21,20 +21,16 @@
 
 class AudioEvent {
  public:
-  static inline engine::Event<const std::any&> OnEnterAudioZone{"AudioEvent.OnEnterAudioZone"};
-  static inline engine::Event<const std::any&> OnExitAudioZone{"AudioEvent.OnExitAudioZone"};
-  static inline engine::Event<const std::string&> OnTTSStart{"AudioEvent.OnTTSStart"};
-  static inline engine::Event<const std::string&> OnTTSFinish{"AudioEvent.OnTTSFinish"};
-  static inline engine::Event<const std::string&> OnTTSProgressChanged{
-      "AudioEvent.OnTTSProgressChanged"};
-  static inline engine::Event<const std::any&, int> OnEnterAudioRoom{"AudioEvent.OnEnterAudioRoom"};
-  static inline engine::Event<const std::any&, int> OnExitAudioRoom{"AudioEvent.OnExitAudioRoom"};
+  static engine::Event<const std::any&> OnEnterAudioZone;
+  static engine::Event<const std::any&> OnExitAudioZone;
+  static engine::Event<const std::string&> OnTTSStart;
+  static engine::Event<const std::string&> OnTTSFinish;
+  static engine::Event<const std::string&> OnTTSProgressChanged;
+  static engine::Event<const std::any&, int> OnEnterAudioRoom;
+  static engine::Event<const std::any&, int> OnExitAudioRoom;
 
   // Registers the host's speech reports on the receiver "SdkMessager" of the host.
   static void JoinHostSpeechReports();
   // Empties every list (tests).
   static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kAudioEventResetEntry{"AudioEvent", engine::Resets::kAudio,
-                                                         &AudioEvent::Reset};

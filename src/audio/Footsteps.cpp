@@ -87,3 +87,14 @@ void Footsteps::Tick() {
   mPlayList = next;
   if (next) next->Play();
 }
+
+engine::Event<std::int64_t, int> Footsteps::MoveStarted{"Footsteps.MoveStarted"};
+engine::Event<std::int64_t, int> Footsteps::MoveStopped{"Footsteps.MoveStopped"};
+
+void Footsteps::Reset() {
+  MoveStarted.Clear();
+  MoveStopped.Clear();
+}
+
+const engine::Resets::Entry kFootstepsResetEntry{"Footsteps", engine::Resets::kAudio,
+                                                 &Footsteps::Reset};

@@ -25,13 +25,10 @@ class PlayList;
 
 class Footsteps : public engine::Component {
  public:
-  static inline engine::Event<std::int64_t, int> MoveStarted{"Footsteps.MoveStarted"};
-  static inline engine::Event<std::int64_t, int> MoveStopped{"Footsteps.MoveStopped"};
+  static engine::Event<std::int64_t, int> MoveStarted;
+  static engine::Event<std::int64_t, int> MoveStopped;
   // No listeners (tests).
-  static void Reset() {
-    MoveStarted.Clear();
-    MoveStopped.Clear();
-  }
+  static void Reset();
 
   int mCurIndex = -1;
   int mCurMountPlayListCfgId = -1;
@@ -52,7 +49,3 @@ class Footsteps : public engine::Component {
  private:
   engine::Event<std::int64_t, int>::Token mStartToken = 0, mStopToken = 0;
 };
-// The class-wide fields live in this header: the entry is here too, so it exists wherever they
-// are used.
-inline const engine::Resets::Entry kFootstepsResetEntry{"Footsteps", engine::Resets::kAudio,
-                                                        &Footsteps::Reset};

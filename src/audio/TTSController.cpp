@@ -509,3 +509,5 @@ void TTSController::OnTTSProgressChanged(const std::string& progress) {
     PlayEffect(audioCfgId);
   }
 }
+
+engine::Event<const std::string&> TTSController::OnSpokenText{"TTSController.OnSpokenText"};

@@ -131,7 +131,7 @@ class TTSController : public engine::Component {
   const std::vector<TTSEffect>& PendingEffects() const { return mListTTSEffect; }
 
   // Raised with the spoken text of each speech as it starts (the speech tip shows it).
-  static inline engine::Event<const std::string&> OnSpokenText{"TTSController.OnSpokenText"};
+  static engine::Event<const std::string&> OnSpokenText;
 
   // Marker analysis (exposed for tests): spoken text and markers; a leading marker is played.
   std::string analyzeEffect(const std::string& text, std::vector<TTSEffect>& effects);

@@ -34,22 +34,18 @@ struct VoiceLogPage {
 
 class VoiceEvent {
  public:
-  static inline engine::Event<const std::string&> OnUpload{"VoiceEvent.OnUpload"};
-  static inline engine::Event<const std::string&> OnPlaySucceed{"VoiceEvent.OnPlaySucceed"};
-  static inline engine::Event<const std::string&> OnPlayFail{"VoiceEvent.OnPlayFail"};
-  static inline engine::Event<const std::string&> OnStopRecord{"VoiceEvent.OnStopRecord"};
-  static inline engine::Event<> OnCanelRecord{"VoiceEvent.OnCanelRecord"};
-  static inline engine::Event<const std::string&> OnDownload{"VoiceEvent.OnDownload"};
-  static inline engine::Event<const std::string&> OnRecognition{"VoiceEvent.OnRecognition"};
-  static inline engine::Event<> OnRecognitionFailed{"VoiceEvent.OnRecognitionFailed"};
-  static inline engine::Event<const VoiceLogPage&> OnGetVoiceLog{"VoiceEvent.OnGetVoiceLog"};
-  static inline engine::Event<int> OnVoiceReport{"VoiceEvent.OnVoiceReport"};
-  static inline engine::Event<const std::string&, const std::string&> OnSpeechToText{
-      "VoiceEvent.OnSpeechToText"};
+  static engine::Event<const std::string&> OnUpload;
+  static engine::Event<const std::string&> OnPlaySucceed;
+  static engine::Event<const std::string&> OnPlayFail;
+  static engine::Event<const std::string&> OnStopRecord;
+  static engine::Event<> OnCanelRecord;
+  static engine::Event<const std::string&> OnDownload;
+  static engine::Event<const std::string&> OnRecognition;
+  static engine::Event<> OnRecognitionFailed;
+  static engine::Event<const VoiceLogPage&> OnGetVoiceLog;
+  static engine::Event<int> OnVoiceReport;
+  static engine::Event<const std::string&, const std::string&> OnSpeechToText;
 
   // Empties every list (tests).
   static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kVoiceEventResetEntry{"VoiceEvent", engine::Resets::kAudio,
-                                                         &VoiceEvent::Reset};

@@ -1,7 +1,8 @@
 // Event: the one multicast list of the client. Every event a class raises (a message arriving,
 // a gesture on a menu, a speech finishing, a logout) is one of these.
 //
-//   static inline engine::Event<int> OnTouchSelect{"TouchMenu.OnTouchSelect"};
+//   static engine::Event<int> OnTouchSelect;                  // in the class (header)
+//   engine::Event<int> TouchMenu::OnTouchSelect{"TouchMenu.OnTouchSelect"};  // in its .cpp
 //   auto token = OnTouchSelect.Add([](int index) { ... });   // join (on show)
 //   OnTouchSelect.Remove(token);                              // leave (on hide)
 //   OnTouchSelect.Raise(3);
@@ -11,6 +12,10 @@
 // the next raise. A listener that throws is logged with the event's name and the others still
 // run. A listener list of a bool signature (`engine::EventList<bool(bool)>`) raises to whether
 // any listener answered true.
+//
+// A class-wide list is defined in its class's .cpp, with the class's reset entry beside it: a
+// list defined `static inline` in a header is built, destroyed and instantiated again in every
+// source that includes the header, which made the header the costliest part of many sources.
 //
 // Main thread only.
 #pragma once

@@ -11,10 +11,7 @@
 class AllServerFightEvent {
  public:
   // The server asks for the tournament cue: 1 plays it, any other value nothing.
-  static inline engine::Event<int> OnPlayAudio{"AllServerFightEvent.OnPlayAudio"};
+  static engine::Event<int> OnPlayAudio;
 
-  static void Reset() { OnPlayAudio.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kAllServerFightEventResetEntry{
-    "AllServerFightEvent", engine::Resets::kApp, &AllServerFightEvent::Reset};

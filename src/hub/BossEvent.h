@@ -12,14 +12,8 @@
 
 class BossEvent {
  public:
-  static inline engine::Event<int> OnFightBoss{"BossEvent.OnFightBoss"};
-  static inline engine::Event<int, int> OnKillTime{"BossEvent.OnKillTime"};
+  static engine::Event<int> OnFightBoss;
+  static engine::Event<int, int> OnKillTime;
 
-  static void Reset() {
-    OnFightBoss.Clear();
-    OnKillTime.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kBossEventResetEntry{"BossEvent", engine::Resets::kApp,
-                                                        &BossEvent::Reset};

@@ -13,22 +13,12 @@
 class CannibalEvent {
  public:
   // The replies to leaving the preparation and the contest, and to a fight request (result).
-  static inline engine::Event<int> OnLeavePrepare{"CannibalEvent.OnLeavePrepare"};
-  static inline engine::Event<int> OnLeaveContest{"CannibalEvent.OnLeaveContest"};
-  static inline engine::Event<int> OnInBattle{"CannibalEvent.OnInBattle"};
+  static engine::Event<int> OnLeavePrepare;
+  static engine::Event<int> OnLeaveContest;
+  static engine::Event<int> OnInBattle;
   // Two contest teams started a fight (their inBattle is already set), and one ended it.
-  static inline engine::Event<std::int64_t, std::int64_t> OnEnterBattle{
-      "CannibalEvent.OnEnterBattle"};
-  static inline engine::Event<std::int64_t> OnLeaveBattle{"CannibalEvent.OnLeaveBattle"};
+  static engine::Event<std::int64_t, std::int64_t> OnEnterBattle;
+  static engine::Event<std::int64_t> OnLeaveBattle;
 
-  static void Reset() {
-    OnLeavePrepare.Clear();
-    OnLeaveContest.Clear();
-    OnInBattle.Clear();
-    OnEnterBattle.Clear();
-    OnLeaveBattle.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kCannibalEventResetEntry{"CannibalEvent", engine::Resets::kApp,
-                                                            &CannibalEvent::Reset};

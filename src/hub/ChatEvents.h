@@ -15,34 +15,21 @@
 class ChatEvents {
  public:
   // The reply to switching the faction room's ban (0 done, 9 no such post, 10 not in a faction).
-  static inline engine::Event<int> OnChangeFactionChatBannedStage{
-      "ChatEvents.OnChangeFactionChatBannedStage"};
+  static engine::Event<int> OnChangeFactionChatBannedStage;
 
   // A private message from a friend arrived (the chat manager holds it now).
-  static inline engine::Event<const hub::ISocial::PrivateChat&> OnPrivateChatChanged{
-      "ChatEvents.OnPrivateChatChanged"};
+  static engine::Event<const hub::ISocial::PrivateChat&> OnPrivateChatChanged;
   // The answer to sending a private message (chat.msg.ChatResult: 0 success, 7 the friend holds
   // the most messages allowed).
-  static inline engine::Event<int> OnPrivateChatResult{"ChatEvents.OnPrivateChatResult"};
+  static engine::Event<int> OnPrivateChatResult;
   // The server removed every message of a friend (the sender's role id).
-  static inline engine::Event<std::int64_t> OnRemoveFriendChat{"ChatEvents.OnRemoveFriendChat"};
+  static engine::Event<std::int64_t> OnRemoveFriendChat;
 
   // A clip posted to the chat room the player is in: the poster's name (chosen by him: speak it
   // neutralised), the clip's file id and his faction post (carried, not read).
-  static inline engine::Event<const std::string&, const std::string&, int> OnReceiveRoomChat{
-      "ChatEvents.OnReceiveRoomChat"};
+  static engine::Event<const std::string&, const std::string&, int> OnReceiveRoomChat;
   // The answer to a post to a faction room (0 posted, 8 the room is muted).
-  static inline engine::Event<int> OnSendFactionRoomChat{"ChatEvents.OnSendFactionRoomChat"};
+  static engine::Event<int> OnSendFactionRoomChat;
 
-  static void Reset() {
-    OnReceiveRoomChat.Clear();
-    OnSendFactionRoomChat.Clear();
-    OnChangeFactionChatBannedStage.Clear();
-    OnPrivateChatChanged.Clear();
-    OnPrivateChatResult.Clear();
-    OnRemoveFriendChat.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kChatEventsResetEntry{"ChatEvents", engine::Resets::kApp,
-                                                         &ChatEvents::Reset};

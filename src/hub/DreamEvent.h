@@ -11,17 +11,10 @@
 
 class DreamEvent {
  public:
-  static inline engine::Event<> OnShowResurgence{"DreamEvent.OnShowResurgence"};
-  static inline engine::Event<bool> OnShowDreamLevel{"DreamEvent.OnShowDreamLevel"};
+  static engine::Event<> OnShowResurgence;
+  static engine::Event<bool> OnShowDreamLevel;
   // A dream play's start was answered (dream.msg.SStartDream: result, the unfinished play).
-  static inline engine::Event<int, int> OnStartDream{"DreamEvent.OnStartDream"};
+  static engine::Event<int, int> OnStartDream;
 
-  static void Reset() {
-    OnShowResurgence.Clear();
-    OnShowDreamLevel.Clear();
-    OnStartDream.Clear();
-  }
+  static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kDreamEventResetEntry{"DreamEvent", engine::Resets::kApp,
-                                                         &DreamEvent::Reset};

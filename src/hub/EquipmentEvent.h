@@ -19,42 +19,24 @@ struct DropInfo;
 class EquipmentEvent {
  public:
   // A gem's new count (gem config id, count), after every SGemChanged.
-  static inline engine::Event<int, int> OnGemChanged{"EquipmentEvent.OnGemChanged"};
+  static engine::Event<int, int> OnGemChanged;
   // A piece was worn (SWearEquipment): first this one, then OnWearEquipmentEvent.
-  static inline engine::Event<> OnEquipChangedEvent{"EquipmentEvent.OnEquipChangedEvent"};
-  static inline engine::Event<> OnWearEquipmentEvent{"EquipmentEvent.OnWearEquipmentEvent"};
+  static engine::Event<> OnEquipChangedEvent;
+  static engine::Event<> OnWearEquipmentEvent;
   // A gem was embedded (gem config id).
-  static inline engine::Event<int> OnEmbedGem{"EquipmentEvent.OnEmbedGem"};
+  static engine::Event<int> OnEmbedGem;
   // A slot's star changed: new star minus old star (negative when it was lowered).
-  static inline engine::Event<int> OnUpgradeEquipment{"EquipmentEvent.OnUpgradeEquipment"};
+  static engine::Event<int> OnUpgradeEquipment;
   // A piece was sold: what the sale gave.
-  static inline engine::Event<const drop::msg::DropInfo&> OnSellEquipEvent{
-      "EquipmentEvent.OnSellEquipEvent"};
+  static engine::Event<const drop::msg::DropInfo&> OnSellEquipEvent;
   // The answer to entering the upgrade state (SEnterUpgradeEquipment.result).
-  static inline engine::Event<int> OnEnterUpgradeEquipment{
-      "EquipmentEvent.OnEnterUpgradeEquipment"};
-  static inline engine::Event<> OnLeaveUpgradeEquipment{"EquipmentEvent.OnLeaveUpgradeEquipment"};
+  static engine::Event<int> OnEnterUpgradeEquipment;
+  static engine::Event<> OnLeaveUpgradeEquipment;
   // Everything in the bag that could go was sold: the copper total and the drops that carry
   // things (the kongfu souls the sale gave).
-  static inline engine::Event<std::int64_t, const std::vector<drop::msg::DropInfo>&>
-      OnSellRquipmentCopper{"EquipmentEvent.OnSellRquipmentCopper"};
+  static engine::Event<std::int64_t, const std::vector<drop::msg::DropInfo>&> OnSellRquipmentCopper;
   // The server put better pieces on: their instance ids by equipment type.
-  static inline engine::Event<const std::vector<int>&> OnAutoChangeEquipment{
-      "EquipmentEvent.OnAutoChangeEquipment"};
+  static engine::Event<const std::vector<int>&> OnAutoChangeEquipment;
 
-  static void Reset() {
-    OnGemChanged.Clear();
-    OnEquipChangedEvent.Clear();
-    OnWearEquipmentEvent.Clear();
-    OnEmbedGem.Clear();
-    OnUpgradeEquipment.Clear();
-    OnSellEquipEvent.Clear();
-    OnEnterUpgradeEquipment.Clear();
-    OnLeaveUpgradeEquipment.Clear();
-    OnSellRquipmentCopper.Clear();
-    OnAutoChangeEquipment.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kEquipmentEventResetEntry{"EquipmentEvent", engine::Resets::kApp,
-                                                             &EquipmentEvent::Reset};

@@ -13,12 +13,12 @@
 class FriendEvent {
  public:
   // The typed role id to search for.
-  static inline engine::Event<std::int64_t> OnStartSearch{"FriendEvent.OnStartSearch"};
+  static engine::Event<std::int64_t> OnStartSearch;
   // The dialog was cancelled (or its text was not a role id).
-  static inline engine::Event<> OnCancelSearch{"FriendEvent.OnCancelSearch"};
+  static engine::Event<> OnCancelSearch;
   // The answer to a friend invitation (friend.msg.FriendResult: 0 success, 1 own list full,
   // 2 the other's list full, 3 already a friend, 4 the other's applications full).
-  static inline engine::Event<int> OnInviteResult{"FriendEvent.OnInviteResult"};
+  static engine::Event<int> OnInviteResult;
 
   // The text that tells an invitation's answer (0: a code without one). Every panel that offers
   // to add a friend speaks it.
@@ -39,12 +39,5 @@ class FriendEvent {
     }
   }
 
-  static void Reset() {
-    OnStartSearch.Clear();
-    OnCancelSearch.Clear();
-    OnInviteResult.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kFriendEventResetEntry{"FriendEvent", engine::Resets::kApp,
-                                                          &FriendEvent::Reset};

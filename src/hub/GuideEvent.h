@@ -11,10 +11,7 @@ class GuideEvent {
  public:
   // The guide installs a new set of allowed and refused gestures (at a phase's start, when its
   // action begins and ends, and when a selection or shake counts).
-  static inline engine::Event<> OnStartRestrainEvent{"GuideEvent.OnStartRestrainEvent"};
+  static engine::Event<> OnStartRestrainEvent;
 
-  static void Reset() { OnStartRestrainEvent.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kGuideEventResetEntry{"GuideEvent", engine::Resets::kApp,
-                                                         &GuideEvent::Reset};

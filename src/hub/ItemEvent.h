@@ -18,21 +18,13 @@ struct SUseItem;
 class ItemEvent {
  public:
   // An item's new count (item config id, count), after every SItemChanged.
-  static inline engine::Event<int, int> OnItemChangedEvent{"ItemEvent.OnItemChangedEvent"};
+  static engine::Event<int, int> OnItemChangedEvent;
   // The server's answer to a composition.
-  static inline engine::Event<const item::msg::SCompose&> OnCompose{"ItemEvent.OnCompose"};
+  static engine::Event<const item::msg::SCompose&> OnCompose;
   // The server's answer to a use.
-  static inline engine::Event<const item::msg::SUseItem&> OnUseItem{"ItemEvent.OnUseItem"};
+  static engine::Event<const item::msg::SUseItem&> OnUseItem;
   // A formula was added to (isAdd) or removed from the known set (formula id, isAdd).
-  static inline engine::Event<int, bool> OnFormulaChange{"ItemEvent.OnFormulaChange"};
+  static engine::Event<int, bool> OnFormulaChange;
 
-  static void Reset() {
-    OnItemChangedEvent.Clear();
-    OnCompose.Clear();
-    OnUseItem.Clear();
-    OnFormulaChange.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kItemEventResetEntry{"ItemEvent", engine::Resets::kApp,
-                                                        &ItemEvent::Reset};

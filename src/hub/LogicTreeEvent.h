@@ -12,28 +12,18 @@
 class LogicTreeEvent {
  public:
   // A node offers two or more options (its id); the choice comes back through Opt.
-  static inline engine::Event<int> OnOpt{"LogicTreeEvent.OnOpt"};
+  static engine::Event<int> OnOpt;
   // A tree starts playing (its root id).
-  static inline engine::Event<int> OnLogicTreeStart{"LogicTreeEvent.OnLogicTreeStart"};
+  static engine::Event<int> OnLogicTreeStart;
   // A tree has finished or was stopped (its root id); it is no longer registered after this.
-  static inline engine::Event<int> OnLogicTreeFinish{"LogicTreeEvent.OnLogicTreeFinish"};
+  static engine::Event<int> OnLogicTreeFinish;
   // A node with a speaker is reached (its id).
-  static inline engine::Event<int> OnSpeak{"LogicTreeEvent.OnSpeak"};
+  static engine::Event<int> OnSpeak;
   // A node's text is to be read (root id, node id); the reader answers ReadContentFinished.
-  static inline engine::Event<int, int> OnReadContent{"LogicTreeEvent.OnReadContent"};
+  static engine::Event<int, int> OnReadContent;
   // The tree has reached its end (root id, node id); the owner answers
   // ReadFinishContentFinished.
-  static inline engine::Event<int, int> OnReadFinishContent{"LogicTreeEvent.OnReadFinishContent"};
+  static engine::Event<int, int> OnReadFinishContent;
 
-  static void Reset() {
-    OnOpt.Clear();
-    OnLogicTreeStart.Clear();
-    OnLogicTreeFinish.Clear();
-    OnSpeak.Clear();
-    OnReadContent.Clear();
-    OnReadFinishContent.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kLogicTreeEventResetEntry{"LogicTreeEvent", engine::Resets::kApp,
-                                                             &LogicTreeEvent::Reset};

@@ -11,28 +11,18 @@
 class MapEvent {
  public:
   // A map has been entered (its id).
-  static inline engine::Event<int> OnEnterMapFinished{"MapEvent.OnEnterMapFinished"};
+  static engine::Event<int> OnEnterMapFinished;
   // A map's scene, template and terrain have loaded.
-  static inline engine::Event<> OnMapLoaded{"MapEvent.OnMapLoaded"};
+  static engine::Event<> OnMapLoaded;
   // The navigation's last phase has finished, or a map check refused it (before the closing
   // speech or the refusal is spoken).
-  static inline engine::Event<> OnNavigationFinishedStart{"MapEvent.OnNavigationFinishedStart"};
+  static engine::Event<> OnNavigationFinishedStart;
   // The navigation has ended: its closing speech ended (or could not be spoken), or it stopped.
-  static inline engine::Event<> OnNavigationFinishedEnd{"MapEvent.OnNavigationFinishedEnd"};
+  static engine::Event<> OnNavigationFinishedEnd;
   // The player cancels a navigation from its panel (before the stop), and the cancel's speech
   // has ended.
-  static inline engine::Event<> OnNavigationCancelStart{"MapEvent.OnNavigationCancelStart"};
-  static inline engine::Event<> OnNavigationCancelEnd{"MapEvent.OnNavigationCancelEnd"};
+  static engine::Event<> OnNavigationCancelStart;
+  static engine::Event<> OnNavigationCancelEnd;
 
-  static void Reset() {
-    OnEnterMapFinished.Clear();
-    OnMapLoaded.Clear();
-    OnNavigationFinishedStart.Clear();
-    OnNavigationFinishedEnd.Clear();
-    OnNavigationCancelStart.Clear();
-    OnNavigationCancelEnd.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kMapEventResetEntry{"MapEvent", engine::Resets::kApp,
-                                                       &MapEvent::Reset};

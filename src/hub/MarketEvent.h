@@ -19,13 +19,8 @@ struct MarketSellAnswer {
 class MarketEvent {
  public:
   // The market was entered (its commodities are fresh).
-  static inline engine::Event<> OnEnterMarket{"MarketEvent.OnEnterMarket"};
-  static inline engine::Event<const MarketSellAnswer&> OnMarketSell{"MarketEvent.OnMarketSell"};
+  static engine::Event<> OnEnterMarket;
+  static engine::Event<const MarketSellAnswer&> OnMarketSell;
 
-  static void Reset() {
-    OnEnterMarket.Clear();
-    OnMarketSell.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kMarketEventResetEntry{"MarketEvent", engine::Resets::kApp,
-                                                          &MarketEvent::Reset};

@@ -12,21 +12,14 @@
 class NpcEvent {
  public:
   // A new NPC list of the current map arrived (the map manager listens while a map is entered).
-  static inline engine::Event<> OnGetNpcInfos{"NpcEvent.OnGetNpcInfos"};
+  static engine::Event<> OnGetNpcInfos;
   // The raiding list arrived (NpcMgr::can_raiding_list).
-  static inline engine::Event<> OnGetCanRaidingList{"NpcEvent.OnGetCanRaidingList"};
+  static engine::Event<> OnGetCanRaidingList;
   // A raid's reward arrived (NpcMgr::drop_info).
-  static inline engine::Event<> OnSRaiding{"NpcEvent.OnSRaiding"};
+  static engine::Event<> OnSRaiding;
   // An NPC of the current map is to be shown (true) or hidden; hiding the current NPC also
   // ends its triggering. The map's scene joins it.
-  static inline engine::Event<int, bool> OnSetNpcActive{"NpcEvent.OnSetNpcActive"};
+  static engine::Event<int, bool> OnSetNpcActive;
 
-  static void Reset() {
-    OnGetNpcInfos.Clear();
-    OnGetCanRaidingList.Clear();
-    OnSRaiding.Clear();
-    OnSetNpcActive.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kNpcEventResetEntry{"NpcEvent", engine::Resets::kFeatures,
-                                                       &NpcEvent::Reset};

@@ -16,28 +16,16 @@ class RechargeEvents {
   static constexpr int GooglePayRequestFailed = -3;
 
   // The WeChat payment's error code (0 success).
-  static inline engine::Event<int> OnWXPayErrCode{"RechargeEvents.OnWXPayErrCode"};
+  static engine::Event<int> OnWXPayErrCode;
   // The Alipay payment's result status.
-  static inline engine::Event<int> OnAlipayCode{"RechargeEvents.OnAlipayCode"};
-  static inline engine::Event<> OnIOSPayFailed{"RechargeEvents.OnIOSPayFailed"};
-  static inline engine::Event<int> OnIOSPayError{"RechargeEvents.OnIOSPayError"};
-  static inline engine::Event<> OnIOSPayCanceled{"RechargeEvents.OnIOSPayCanceled"};
+  static engine::Event<int> OnAlipayCode;
+  static engine::Event<> OnIOSPayFailed;
+  static engine::Event<int> OnIOSPayError;
+  static engine::Event<> OnIOSPayCanceled;
   // GooglePayFailed, GooglePayCanceled or GooglePayRequestFailed.
-  static inline engine::Event<int> OnGooglePayError{"RechargeEvents.OnGooglePayError"};
+  static engine::Event<int> OnGooglePayError;
   // The recharge subsystem raises it when the double gold was granted.
-  static inline engine::Event<> OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
+  static engine::Event<> OnGetDoubleGold;
 
-  static void Reset() {
-    OnWXPayErrCode.Clear();
-    OnAlipayCode.Clear();
-    OnIOSPayFailed.Clear();
-    OnIOSPayError.Clear();
-    OnIOSPayCanceled.Clear();
-    OnGooglePayError.Clear();
-    OnGetDoubleGold.Clear();
-  }
+  static void Reset();
 };
-
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kRechargeEventsResetEntry{"RechargeEvents", engine::Resets::kApp,
-                                                             &RechargeEvents::Reset};

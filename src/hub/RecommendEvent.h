@@ -14,11 +14,7 @@ class RecommendEvent {
   // The referring role's id typed in the dialog; Canceled when the dialog was cancelled (or its
   // text was not a role id).
   static constexpr std::int64_t Canceled = -1;
-  static inline engine::Event<std::int64_t> OnSetRecommendRoleId{
-      "RecommendEvent.OnSetRecommendRoleId"};
+  static engine::Event<std::int64_t> OnSetRecommendRoleId;
 
-  static void Reset() { OnSetRecommendRoleId.Clear(); }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kRecommendEventResetEntry{"RecommendEvent", engine::Resets::kApp,
-                                                             &RecommendEvent::Reset};

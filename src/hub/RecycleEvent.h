@@ -18,10 +18,7 @@ class RecycleEvent {
   static constexpr int ItemLow = 2;
   static constexpr int Success = 3;
 
-  static inline engine::Event<int, std::string> OnRecycle{"RecycleEvent.OnRecycle"};
+  static engine::Event<int, std::string> OnRecycle;
 
-  static void Reset() { OnRecycle.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kRecycleEventResetEntry{"RecycleEvent", engine::Resets::kApp,
-                                                           &RecycleEvent::Reset};

@@ -14,10 +14,7 @@ class ScriptureEvent {
   static constexpr int Defeat = 1;
   // The answer to a sale (scripture.msg.SSellWuxue): result, the item given instead of silver
   // (0 or less: silver), and the silver or the number of items given.
-  static inline engine::Event<int, int, int> OnSSellWuxue{"ScriptureEvent.OnSSellWuxue"};
+  static engine::Event<int, int, int> OnSSellWuxue;
 
-  static void Reset() { OnSSellWuxue.Clear(); }
+  static void Reset();
 };
-inline const engine::Resets::Entry kScriptureEventResetEntry{"ScriptureEvent",
-                                                             engine::Resets::kApp,
-                                                             &ScriptureEvent::Reset};

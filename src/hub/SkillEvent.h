@@ -11,10 +11,7 @@
 
 class SkillEvent {
  public:
-  static inline engine::Event<bool> OnOpenBattleAudio{"SkillEvent.OnOpenBattleAudio"};
+  static engine::Event<bool> OnOpenBattleAudio;
 
-  static void Reset() { OnOpenBattleAudio.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kSkillEventResetEntry{"SkillEvent", engine::Resets::kApp,
-                                                         &SkillEvent::Reset};

@@ -10,10 +10,7 @@
 class SpouseEvent {
  public:
   // The server reminded of a spouse interaction: 0 flowers, 1 hug, 2 kiss.
-  static inline engine::Event<int> OnRemind{"SpouseEvent.OnRemind"};
+  static engine::Event<int> OnRemind;
 
-  static void Reset() { OnRemind.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kSpouseEventResetEntry{"SpouseEvent", engine::Resets::kApp,
-                                                          &SpouseEvent::Reset};

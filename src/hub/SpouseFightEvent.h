@@ -11,10 +11,7 @@
 class SpouseFightEvent {
  public:
   // The server asks for the tournament cue: 1 plays it, any other value nothing.
-  static inline engine::Event<int> OnSpousePlayAudio{"SpouseFightEvent.OnSpousePlayAudio"};
+  static engine::Event<int> OnSpousePlayAudio;
 
-  static void Reset() { OnSpousePlayAudio.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kSpouseFightEventResetEntry{
-    "SpouseFightEvent", engine::Resets::kApp, &SpouseFightEvent::Reset};

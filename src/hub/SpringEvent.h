@@ -16,26 +16,16 @@
 class SpringEvent {
  public:
   // A refused leave of the hot spring (result 1 in a battle, 2 closed; reason 0 for those).
-  static inline engine::Event<int, int> OnLeaveSpring{"SpringEvent.OnLeaveSpring"};
+  static engine::Event<int, int> OnLeaveSpring;
   // The reward earned so far, spoken (empty: none).
-  static inline engine::Event<const std::string&> OnSpringCurReward{
-      "SpringEvent.OnSpringCurReward"};
+  static engine::Event<const std::string&> OnSpringCurReward;
   // The use of an item on all pits (result 0 the sky item with its spoken reward, 1 the egg).
-  static inline engine::Event<int, const std::string&> OnSSpringAll{"SpringEvent.OnSSpringAll"};
+  static engine::Event<int, const std::string&> OnSSpringAll;
   // The use of an item on the role's pit (result 1: done).
-  static inline engine::Event<int> OnSSpringPit{"SpringEvent.OnSSpringPit"};
+  static engine::Event<int> OnSSpringPit;
   // The role's interaction records.
-  static inline engine::Event<const std::vector<hub::IActivities::SpringInterRecord>&>
-      OnSSpringInterRecord{"SpringEvent.OnSSpringInterRecord"};
+  static engine::Event<const std::vector<hub::IActivities::SpringInterRecord>&>
+      OnSSpringInterRecord;
 
-  static void Reset() {
-    OnLeaveSpring.Clear();
-    OnSpringCurReward.Clear();
-    OnSSpringAll.Clear();
-    OnSSpringPit.Clear();
-    OnSSpringInterRecord.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kSpringEventResetEntry{"SpringEvent", engine::Resets::kApp,
-                                                          &SpringEvent::Reset};

@@ -14,13 +14,10 @@ class SwornEvent {
   // The answer to a fresh sworn soul (hub::Social().RefreshSwornSoul): Success 0, NoBrother 1,
   // NoTeam 2, LessMember 3.
   static constexpr int Success = 0, NoBrother = 1, NoTeam = 2, LessMember = 3;
-  static inline engine::Event<int> OnRefreshSwornSoul{"SwornEvent.OnRefreshSwornSoul"};
+  static engine::Event<int> OnRefreshSwornSoul;
 
-  static void Reset() { OnRefreshSwornSoul.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kSwornEventResetEntry{"SwornEvent", engine::Resets::kApp,
-                                                         &SwornEvent::Reset};
 
 // The medal panel's parameter ("MedalPanel"): the level it opens at. Only RefreshSwornSoul (5)
 // is asked by another panel.

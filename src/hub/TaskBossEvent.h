@@ -13,16 +13,9 @@
 
 class TaskBossEvent {
  public:
-  static inline engine::Event<int> OnFightTaskBoss{"TaskBossEvent.OnFightTaskBoss"};
-  static inline engine::Event<int, int> OnKillTime{"TaskBossEvent.OnKillTime"};
-  static inline engine::Event<> OnTaskBossFinishTimes{"TaskBossEvent.OnTaskBossFinishTimes"};
+  static engine::Event<int> OnFightTaskBoss;
+  static engine::Event<int, int> OnKillTime;
+  static engine::Event<> OnTaskBossFinishTimes;
 
-  static void Reset() {
-    OnFightTaskBoss.Clear();
-    OnKillTime.Clear();
-    OnTaskBossFinishTimes.Clear();
-  }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kTaskBossEventResetEntry{"TaskBossEvent", engine::Resets::kApp,
-                                                            &TaskBossEvent::Reset};

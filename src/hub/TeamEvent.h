@@ -20,57 +20,35 @@
 class TeamEvent {
  public:
   // The answer to founding a team (SCreateTeam's result).
-  static inline engine::Event<int> OnCreateTeam{"TeamEvent.OnCreateTeam"};
+  static engine::Event<int> OnCreateTeam;
   // Automatic matching has started (a successful SAutoMatchTeam).
-  static inline engine::Event<> OnStartAutoMatch{"TeamEvent.OnStartAutoMatch"};
+  static engine::Event<> OnStartAutoMatch;
   // Automatic matching has stopped.
-  static inline engine::Event<> OnCancelAutoMatch{"TeamEvent.OnCancelAutoMatch"};
+  static engine::Event<> OnCancelAutoMatch;
   // Set, not added to: a team clip posted by another member (its file id).
-  static inline engine::Event<const std::string&> OnTeamChat{"TeamEvent.OnTeamChat"};
+  static engine::Event<const std::string&> OnTeamChat;
   // While the team panel shows: another role joined the player's team (its role id).
-  static inline engine::Event<std::int64_t> OnJoinTeamForOld{"TeamEvent.OnJoinTeamForOld"};
+  static engine::Event<std::int64_t> OnJoinTeamForOld;
   // While the team panel shows: the player joined a team.
-  static inline engine::Event<> OnJoinTeamForNewcomer{"TeamEvent.OnJoinTeamForNewcomer"};
+  static engine::Event<> OnJoinTeamForNewcomer;
   // Never raised; kept for the listeners that join it.
-  static inline engine::Event<int> OnInviteToTeam{"TeamEvent.OnInviteToTeam"};
+  static engine::Event<int> OnInviteToTeam;
   // Set, not added to: the answer to accepting an invitation (SAcceptInvitationToTeam's result).
-  static inline engine::Event<int> OnAcceptInvitationToTeam{"TeamEvent.OnAcceptInvitationToTeam"};
+  static engine::Event<int> OnAcceptInvitationToTeam;
   // The answer to appointing a leader: the new leader's role id and the result.
-  static inline engine::Event<std::int64_t, int> OnAppointTeamLeader{
-      "TeamEvent.OnAppointTeamLeader"};
+  static engine::Event<std::int64_t, int> OnAppointTeamLeader;
   // While a team menu shows, on the new leader's client: the old and the new leader's ids.
-  static inline engine::Event<std::int64_t, std::int64_t> OnTeamLeaderChangedForNewLeader{
-      "TeamEvent.OnTeamLeaderChangedForNewLeader"};
+  static engine::Event<std::int64_t, std::int64_t> OnTeamLeaderChangedForNewLeader;
   // While a team menu shows, on another member's client: the old leader's name and its pinyin
   // (both empty when the old leader is no longer a member), the old and the new leader's ids.
-  static inline engine::Event<const std::string&, const std::string&, std::int64_t, std::int64_t>
-      OnTeamLeaderChangedForMember{"TeamEvent.OnTeamLeaderChangedForMember"};
+  static engine::Event<const std::string&, const std::string&, std::int64_t, std::int64_t>
+      OnTeamLeaderChangedForMember;
   // The answer to approving an applicant (SApproveApplicationToTeam's result).
-  static inline engine::Event<int> OnApproveApplicationToTeam{
-      "TeamEvent.OnApproveApplicationToTeam"};
+  static engine::Event<int> OnApproveApplicationToTeam;
   // While the team panel shows: a member went online or offline (its role id).
-  static inline engine::Event<std::int64_t> OnTeamMemberOnlineStateChanged{
-      "TeamEvent.OnTeamMemberOnlineStateChanged"};
+  static engine::Event<std::int64_t> OnTeamMemberOnlineStateChanged;
   // The member maps were rebuilt from the team's member list.
-  static inline engine::Event<> OnTeamMerberChange{"TeamEvent.OnTeamMerberChange"};
+  static engine::Event<> OnTeamMerberChange;
 
-  static void Reset() {
-    OnCreateTeam.Clear();
-    OnStartAutoMatch.Clear();
-    OnCancelAutoMatch.Clear();
-    OnTeamChat.Clear();
-    OnJoinTeamForOld.Clear();
-    OnJoinTeamForNewcomer.Clear();
-    OnInviteToTeam.Clear();
-    OnAcceptInvitationToTeam.Clear();
-    OnAppointTeamLeader.Clear();
-    OnTeamLeaderChangedForNewLeader.Clear();
-    OnTeamLeaderChangedForMember.Clear();
-    OnApproveApplicationToTeam.Clear();
-    OnTeamMemberOnlineStateChanged.Clear();
-    OnTeamMerberChange.Clear();
-  }
+  static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kTeamEventResetEntry{"TeamEvent", engine::Resets::kApp,
-                                                        &TeamEvent::Reset};

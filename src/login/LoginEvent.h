@@ -16,51 +16,47 @@
 class LoginEvent {
  public:
   // A patch is needed and its size is known.
-  static inline engine::Event<> OnUpdateReady{"LoginEvent.OnUpdateReady"};
+  static engine::Event<> OnUpdateReady;
   // The client is current, or a patch has been applied.
-  static inline engine::Event<> OnUpdateFinished{"LoginEvent.OnUpdateFinished"};
+  static engine::Event<> OnUpdateFinished;
   // The server list has been read (or the saved copy serves in its place).
-  static inline engine::Event<> OnServerListUpdateFinished{"LoginEvent.OnServerListUpdateFinished"};
+  static engine::Event<> OnServerListUpdateFinished;
   // The version check, a patch, the client package or the server list failed: the login panel
   // speaks its failure stage and offers a retry.
-  static inline engine::Event<> OnUpdateFailed{"LoginEvent.OnUpdateFailed"};
+  static engine::Event<> OnUpdateFailed;
   // A new client package is needed; its address and size are known.
-  static inline engine::Event<> OnNeedInstallNewClient{"LoginEvent.OnNeedInstallNewClient"};
+  static engine::Event<> OnNeedInstallNewClient;
   // The account login was accepted.
-  static inline engine::Event<> OnAuthSuccess{"LoginEvent.OnAuthSuccess"};
+  static engine::Event<> OnAuthSuccess;
   // The token check could not be completed (no answer in time, a transport error or a malformed
   // reply): the login panel speaks its failure stage and offers a retry.
-  static inline engine::Event<> OnAuthFailed{"LoginEvent.OnAuthFailed"};
-  static inline engine::Event<> OnAuthWrongPwd{"LoginEvent.OnAuthWrongPwd"};
-  static inline engine::Event<> OnAuthNoUser{"LoginEvent.OnAuthNoUser"};
-  static inline engine::Event<> OnAuthExist{"LoginEvent.OnAuthExist"};
-  static inline engine::Event<> OnCheckFailed{"LoginEvent.OnCheckFailed"};
-  static inline engine::Event<bool> OnCheckUsername{"LoginEvent.OnCheckUsername"};
-  static inline engine::Event<int> OnWXLoginErrCode{"LoginEvent.OnWXLoginErrCode"};
-  static inline engine::Event<> OnWXLoginSuccess{"LoginEvent.OnWXLoginSuccess"};
-  static inline engine::Event<> OnSMSLoginSuccess{"LoginEvent.OnSMSLoginSuccess"};
+  static engine::Event<> OnAuthFailed;
+  static engine::Event<> OnAuthWrongPwd;
+  static engine::Event<> OnAuthNoUser;
+  static engine::Event<> OnAuthExist;
+  static engine::Event<> OnCheckFailed;
+  static engine::Event<bool> OnCheckUsername;
+  static engine::Event<int> OnWXLoginErrCode;
+  static engine::Event<> OnWXLoginSuccess;
+  static engine::Event<> OnSMSLoginSuccess;
   // The login notice text (empty when there is no notice).
-  static inline engine::Event<const std::string&> OnNoticeTXT{"LoginEvent.OnNoticeTXT"};
+  static engine::Event<const std::string&> OnNoticeTXT;
   // The notice could not be fetched; a double tap retries (LoginMgr::GetNoticeTTS).
-  static inline engine::Event<> OnNoticeFailed{"LoginEvent.OnNoticeFailed"};
-  static inline engine::Event<> OnSMSBack{"LoginEvent.OnSMSBack"};
+  static engine::Event<> OnNoticeFailed;
+  static engine::Event<> OnSMSBack;
   // The ends of the account service's requests carry a code: 0 success, the service's code for
   // a refusal, -1 for a request that failed (no answer in time, transport error, malformed
   // reply, refused address), -2 for a cancelled sign-in.
-  static inline engine::Event<int> OnEndInputMailBox{"LoginEvent.OnEndInputMailBox"};
-  static inline engine::Event<> OnMailBoxCancel{"LoginEvent.OnMailBoxCancel"};
-  static inline engine::Event<int> OnEndInputMailBoxCaptcha{"LoginEvent.OnEndInputMailBoxCaptcha"};
-  static inline engine::Event<> OnMailBoxCaptchaCancel{"LoginEvent.OnMailBoxCaptchaCancel"};
-  static inline engine::Event<int> OnAppleLoginEnd{"LoginEvent.OnAppleLoginEnd"};
-  static inline engine::Event<int> OnGoogleLoginEnd{"LoginEvent.OnGoogleLoginEnd"};
+  static engine::Event<int> OnEndInputMailBox;
+  static engine::Event<> OnMailBoxCancel;
+  static engine::Event<int> OnEndInputMailBoxCaptcha;
+  static engine::Event<> OnMailBoxCaptchaCancel;
+  static engine::Event<int> OnAppleLoginEnd;
+  static engine::Event<int> OnGoogleLoginEnd;
   // Secret: the argument is the permit login's answer; never logged.
-  static inline engine::Event<const std::string&> OnPermitLoginSuccess{
-      "LoginEvent.OnPermitLoginSuccess"};
-  static inline engine::Event<> OnPermitBack{"LoginEvent.OnPermitBack"};
+  static engine::Event<const std::string&> OnPermitLoginSuccess;
+  static engine::Event<> OnPermitBack;
 
   // Empties every list (tests).
   static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kLoginEventResetEntry{"LoginEvent", engine::Resets::kLogin,
-                                                         &LoginEvent::Reset};

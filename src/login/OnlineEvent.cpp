@@ -10,3 +10,14 @@ void OnlineEvent::Reset() {
   OnWorldTeardown.Clear();
   OnRoleControl.Clear();
 }
+
+engine::Event<bool> OnlineEvent::OnLoginFinished{"OnlineEvent.OnLoginFinished"};
+engine::Event<> OnlineEvent::OnCloseSession{"OnlineEvent.OnCloseSession"};
+engine::Event<> OnlineEvent::OnConnectionLost{"OnlineEvent.OnConnectionLost"};
+engine::Event<> OnlineEvent::OnDayChanged{"OnlineEvent.OnDayChanged"};
+engine::Event<> OnlineEvent::onReloginFinished{"OnlineEvent.onReloginFinished"};
+engine::Event<> OnlineEvent::OnLogoutAccount{"OnlineEvent.OnLogoutAccount"};
+engine::Event<> OnlineEvent::OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
+
+const engine::Resets::Entry kOnlineEventResetEntry{"OnlineEvent", engine::Resets::kLogin,
+                                                   &OnlineEvent::Reset};

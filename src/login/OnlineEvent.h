@@ -12,21 +12,21 @@ class OnlineEvent {
  public:
   // Every finished login (first or after a reconnection), once the state is Online; the
   // argument is whether the role is in a battle.
-  static inline engine::Event<bool> OnLoginFinished{"OnlineEvent.OnLoginFinished"};
+  static engine::Event<bool> OnLoginFinished;
   // Each of the three logouts, before the session is closed.
-  static inline engine::Event<> OnCloseSession{"OnlineEvent.OnCloseSession"};
+  static engine::Event<> OnCloseSession;
   // In the frame after a session closed (lost, failed connect, keep-alive failure, Close, logout).
-  static inline engine::Event<> OnConnectionLost{"OnlineEvent.OnConnectionLost"};
-  static inline engine::Event<> OnDayChanged{"OnlineEvent.OnDayChanged"};
-  static inline engine::Event<> onReloginFinished{"OnlineEvent.onReloginFinished"};
+  static engine::Event<> OnConnectionLost;
+  static engine::Event<> OnDayChanged;
+  static engine::Event<> onReloginFinished;
   // The server logged the account out (online.msg.SLogoutAccount); the role events' account
   // logout joins it.
-  static inline engine::Event<> OnLogoutAccount{"OnlineEvent.OnLogoutAccount"};
+  static engine::Event<> OnLogoutAccount;
   // The world teardown of the switch-account logout (before every panel is destroyed) and of the
   // reconnect panel (before every panel is closed): the world releases the map, hides the team
   // chat, stops guide and plot, disables the role's controller, clears the pop-up queue and the
   // battle playback. The raiser closes or destroys the panels itself.
-  static inline engine::Event<> OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
+  static engine::Event<> OnWorldTeardown;
   // The role's controller is held still (false) while the relogin is announced and released
   // (true) when the announcement ends. The list is the hub's, which the panels of every library
   // raise while they show.
@@ -35,7 +35,3 @@ class OnlineEvent {
   // Empties every list (tests).
   static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used
-// (also in a program that has no connection manager).
-inline const engine::Resets::Entry kOnlineEventResetEntry{"OnlineEvent", engine::Resets::kLogin,
-                                                          &OnlineEvent::Reset};

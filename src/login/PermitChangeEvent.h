@@ -14,12 +14,8 @@ class PermitChangeEvent {
  public:
   // The address the verification page ended on ("PermitVerity"). Secret: its query carries the
   // check token; never logged.
-  static inline engine::Event<const std::string&> OnPermitVerity{
-      "PermitChangeEvent.OnPermitVerity"};
+  static engine::Event<const std::string&> OnPermitVerity;
 
   // Empties the list (tests).
-  static void Reset() { OnPermitVerity.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kPermitChangeEventResetEntry{
-    "PermitChangeEvent", engine::Resets::kLogin, &PermitChangeEvent::Reset};

@@ -13,25 +13,15 @@
 class QornEvent {
  public:
   // The server bound the account (QornManager::QoRNAccount holds it).
-  static inline engine::Event<> OnAccountBind{"QornEvent.OnAccountBind"};
+  static engine::Event<> OnAccountBind;
   // The server answered the binding without an account: nothing was bound.
-  static inline engine::Event<> OnAccountBindFailed{"QornEvent.OnAccountBindFailed"};
-  static inline engine::Event<> OnCancelAccountBind{"QornEvent.OnCancelAccountBind"};
+  static engine::Event<> OnAccountBindFailed;
+  static engine::Event<> OnCancelAccountBind;
   // The server's text for a code request.
-  static inline engine::Event<const std::string&> OnGetAccountBindCaptcha{
-      "QornEvent.OnGetAccountBindCaptcha"};
-  static inline engine::Event<> OnQoRNInputCanceled{"QornEvent.OnQoRNInputCanceled"};
-  static inline engine::Event<> OnQoRNCaptchaInputCanceled{"QornEvent.OnQoRNCaptchaInputCanceled"};
+  static engine::Event<const std::string&> OnGetAccountBindCaptcha;
+  static engine::Event<> OnQoRNInputCanceled;
+  static engine::Event<> OnQoRNCaptchaInputCanceled;
 
   // Empties every list (tests).
-  static void Reset() {
-    OnAccountBind.Clear();
-    OnAccountBindFailed.Clear();
-    OnCancelAccountBind.Clear();
-    OnGetAccountBindCaptcha.Clear();
-    OnQoRNInputCanceled.Clear();
-    OnQoRNCaptchaInputCanceled.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kQornEventResetEntry{"QornEvent", engine::Resets::kLogin,
-                                                        &QornEvent::Reset};

@@ -126,3 +126,12 @@ engine::Routine BackKeyPanel::playAudio() {
   }
   SpeakTip(text);
 }
+
+engine::Event<> BackKeyPanel::OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
+
+void BackKeyPanel::Reset() {
+  OnInputStateCleared.Clear();
+}
+
+const engine::Resets::Entry kBackKeyPanelResetEntry{"BackKeyPanel", engine::Resets::kShell,
+                                                    &BackKeyPanel::Reset};

@@ -40,9 +40,9 @@ class BackKeyPanel : public shell::SpokenPanel {
   static constexpr const char* kQuitting = "正在退出";
 
   // The back-key flag of the shell is to be cleared (Main joins it).
-  static inline engine::Event<> OnInputStateCleared{"BackKeyPanel.OnInputStateCleared"};
+  static engine::Event<> OnInputStateCleared;
   // No listener (tests).
-  static void Reset() { OnInputStateCleared.Clear(); }
+  static void Reset();
 
   void onDoubleClick();
   // The release of a touch at (x, y) (the pressed flag false).
@@ -73,7 +73,3 @@ class BackKeyPanel : public shell::SpokenPanel {
   bool mPressed = false;
   std::int64_t mShownFrame = -1;  // the back key of this frame is the one that opened it
 };
-// The class-wide fields live in this header: the entry is here too, so it exists wherever they
-// are used.
-inline const engine::Resets::Entry kBackKeyPanelResetEntry{"BackKeyPanel", engine::Resets::kShell,
-                                                           &BackKeyPanel::Reset};

@@ -593,3 +593,11 @@ engine::Routine ProjectUtils::EnterPlot(int plotCfgId) {
   }
   guard.Release();
 }
+
+engine::Event<> ProjectUtils::OnInited{"ProjectUtils.OnInited"};
+engine::Event<> ProjectUtils::OnCloseAllPanelBegin{"ProjectUtils.OnCloseAllPanelBegin"};
+engine::Event<> ProjectUtils::OnPanelsReset{"ProjectUtils.OnPanelsReset"};
+engine::Event<bool> ProjectUtils::OnPanelsClosed{"ProjectUtils.OnPanelsClosed"};
+engine::Event<> ProjectUtils::OnBattleEntered{"ProjectUtils.OnBattleEntered"};
+engine::Event<> ProjectUtils::OnDoubleTaped{"ProjectUtils.OnDoubleTaped"};
+engine::Event<> ProjectUtils::OnShake{"ProjectUtils.OnShake"};

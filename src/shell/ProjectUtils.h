@@ -71,20 +71,20 @@ class ProjectUtils : public engine::Component {
   // What the panels and menus above the shell join (the main menu, the chat panels of the
   // team, spring and attack activities, the store bridge); the shell never names them.
   // Init has made the hidden object of the scene controllers.
-  static inline engine::Event<> OnInited{"ProjectUtils.OnInited"};
+  static engine::Event<> OnInited;
   // A close of all panels begins (the team chat panel hides).
-  static inline engine::Event<> OnCloseAllPanelBegin{"ProjectUtils.OnCloseAllPanelBegin"};
+  static engine::Event<> OnCloseAllPanelBegin;
   // Just before the panels are hidden (the main panel resets its menu).
-  static inline engine::Event<> OnPanelsReset{"ProjectUtils.OnPanelsReset"};
+  static engine::Event<> OnPanelsReset;
   // The panels are hidden; true when the always-shown ones went too (the chat panels then stay
   // hidden, otherwise each shows again if it can).
-  static inline engine::Event<bool> OnPanelsClosed{"ProjectUtils.OnPanelsClosed"};
+  static engine::Event<bool> OnPanelsClosed;
   // The battle scene is built and its panel open (the spring chat panel shows if it can).
-  static inline engine::Event<> OnBattleEntered{"ProjectUtils.OnBattleEntered"};
+  static engine::Event<> OnBattleEntered;
 
   // Raised after the double-tap cue has been started, and in every frame the phone is shaken.
-  static inline engine::Event<> OnDoubleTaped{"ProjectUtils.OnDoubleTaped"};
-  static inline engine::Event<> OnShake{"ProjectUtils.OnShake"};
+  static engine::Event<> OnDoubleTaped;
+  static engine::Event<> OnShake;
 
   // --- Life cycle ----------------------------------------------------------------------------
   static void Init();

@@ -1,11 +1,10 @@
 #include "shell/Settings.h"
 
-#include "audio/AudioController.h"
-#include "audio/TTSController.h"
-
 #include <memory>
 #include <optional>
 
+#include "audio/AudioController.h"
+#include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
@@ -255,3 +254,6 @@ bool Settings::RestoreToken() {
   mToken = std::move(token);
   return !mToken.empty();
 }
+
+engine::Event<> Settings::OnSaved{"Settings.OnSaved"};
+engine::Event<> Settings::OnLoginCleared{"Settings.OnLoginCleared"};

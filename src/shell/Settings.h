@@ -23,9 +23,9 @@
 class Settings {
  public:
   // The settings were saved (local notifications are scheduled anew).
-  static inline engine::Event<> OnSaved{"Settings.OnSaved"};
+  static engine::Event<> OnSaved;
   // The stored login was deleted (the mount list of the role is forgotten).
-  static inline engine::Event<> OnLoginCleared{"Settings.OnLoginCleared"};
+  static engine::Event<> OnLoginCleared;
 
   static constexpr const char* KEY_TTS_SPEED = "KEY_TTS_SPEED";
   static constexpr const char* KEY_TTS_SPEAKER = "KEY_TTS_SPEAKER";

@@ -6,11 +6,12 @@
 #include "audio/Audio.h"
 #include "audio/AudioController.h"
 #include "audio/TTSController.h"
-#include "config/TextTables.h"
 #include "config/Consts.h"
+#include "config/TextTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/ui/UITweener.h"
 #include "hub/IPlatform.h"
 #include "hub/IStartup.h"
@@ -19,7 +20,6 @@
 #include "ui/UIAnimations.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
-#include "engine/Resets.h"
 
 namespace shell {
 
@@ -32,14 +32,13 @@ using engine::SwipeDirection;
 class EngineSound : public StartupSound {
  public:
   explicit EngineSound(AudioPtr a) : audio(std::move(a)) {}
-  bool Loaded() const override {
-    return audio->Loaded || audio->Released || audio->LoadFailed;
-  }
+  bool Loaded() const override { return audio->Loaded || audio->Released || audio->LoadFailed; }
   bool Playing() const override {
     if (!audio->IsPlayed || audio->Released || audio->LoadFailed) return false;
     // A clip that has run its length has ended, also where no frame of the audio engine has
     // stopped it yet (as the engine's own wait for one playing judges it).
-    if (audio->audioSource && audio->audioSource->Clip() && !(audio->audioCfg && audio->audioCfg->loop))
+    if (audio->audioSource && audio->audioSource->Clip() &&
+        !(audio->audioCfg && audio->audioCfg->loop))
       return engine::Clock::RealTime() <= audio->mCurPlayStartTime + audio->GetLength() + 0.1;
     return true;
   }
@@ -93,7 +92,8 @@ void StartupChain::Reset() {
   State().handOffRoutine.Stop();
   State() = ChainState{};
 }
-const engine::Resets::Entry kResetEntry("StartupChain", engine::Resets::kShell, &StartupChain::Reset);
+const engine::Resets::Entry kResetEntry("StartupChain", engine::Resets::kShell,
+                                        &StartupChain::Reset);
 
 bool StartupChain::HandOffStarted() {
   return State().handOff;
@@ -330,8 +330,7 @@ void IntroPanel::tips() {
       return;
     case Stage::Intro3:
       StopAllRoutines();
-      StartRoutine(
-          playAudio(cfg::Consts::AUDIO_CFG_ID_PRESENTATION_THREE, TTS_PRESENTATION_THREE));
+      StartRoutine(playAudio(cfg::Consts::AUDIO_CFG_ID_PRESENTATION_THREE, TTS_PRESENTATION_THREE));
       return;
     case Stage::Intro4:
       StopAllRoutines();
@@ -508,7 +507,8 @@ void OpeningPanel::StartLogin() {
   if (st.handOff) return;
   st.handOff = true;
   // Engine-owned: the hand-off destroys this panel.
-  st.handOffRoutine = engine::Routines::Start(StartupChain::HandOff(), "OpeningPanel.showLoginPanel");
+  st.handOffRoutine =
+      engine::Routines::Start(StartupChain::HandOff(), "OpeningPanel.showLoginPanel");
 }
 
 void OpeningPanel::OnTouchDown(const engine::Gesture&) {
@@ -551,5 +551,7 @@ void OpeningPanel::Tick() {
     Settings::Instance().SetPlayCommonGuideTimes(mPlayCommonGuideTimes + 1);
   }
 }
+
+engine::Event<std::string> StartupChain::OnLoginPanelMissing{"StartupChain.OnLoginPanelMissing"};
 
 }  // namespace shell

@@ -8,9 +8,10 @@
 // - IntroPanel plays four narrations, one stage per double tap; in the third stage left and
 //   right swipes set the speech speed (1..10, stored at once and announced at the new speed).
 //   A stage's narration repeats after cfg::Consts SYNTHESIS_DELAY_TIME_VERY_LONG ms of silence
-//   after it ended (the tip rule of SpokenPanel). Once the introduction has been completed ("KEY_INTRO_NUM" 1) the second
-//   double tap leaves it. A narration without a sound (no audio row, or its clip did not load)
-//   is spoken from the stage's text instead, so the stage is never silent.
+//   after it ended (the tip rule of SpokenPanel). Once the introduction has been completed
+//   ("KEY_INTRO_NUM" 1) the second double tap leaves it. A narration without a sound (no audio row,
+//   or its clip did not load) is spoken from the stage's text instead, so the stage is never
+//   silent.
 // - OpeningPanel plays the opening sound, shows the game-name logo (at 67.2 s into a long sound,
 //   or when the sound ends, then held 4 s), fades it out over 1 s, plays the spoken guide and
 //   then hands over to login: the mist layer, then the token check with a saved token and user
@@ -78,7 +79,7 @@ class StartupChain {
  public:
   static StartupSounds& Sounds();
   // The hand-off reached a login panel that is not built yet (the client says so in speech).
-  static inline engine::Event<std::string> OnLoginPanelMissing{"StartupChain.OnLoginPanelMissing"};
+  static engine::Event<std::string> OnLoginPanelMissing;
   // Seconds the splash waits for the preload before it goes on anyway (with a log line).
   static constexpr double kPreloadWaitSeconds = 60;
   static constexpr const char* kSplashRoutine = "SplashPanel.waitForHide";

@@ -18,29 +18,42 @@
 namespace {
 
 const char* const kTypeNames[ViewContext::kTypeCount] = {
-    "Task",          "LevelUp",        "Plot",         "ContestReward",   "Guide",
-    "SelectMenpai",  "Function",       "OpenFunction", "LoginNotice",     "Treasure",
-    "TeamInvite",    "SimpleReward",   "SpotTaskTips", "Notice",          "AchieveFinished",
-    "FriendFight",   "TaskLoopReward", "LogicTree",    "ChapterFinish",   "FactionFight",
-    "PrivilegeCard", "MenpaiLevel",    "AttackFinish", "SpringInter",     "AcceptSworn",
+    "Task",          "LevelUp",        "Plot",         "ContestReward", "Guide",
+    "SelectMenpai",  "Function",       "OpenFunction", "LoginNotice",   "Treasure",
+    "TeamInvite",    "SimpleReward",   "SpotTaskTips", "Notice",        "AchieveFinished",
+    "FriendFight",   "TaskLoopReward", "LogicTree",    "ChapterFinish", "FactionFight",
+    "PrivilegeCard", "MenpaiLevel",    "AttackFinish", "SpringInter",   "AcceptSworn",
     "DreamOver",     "MountShip",
 };
 
 // The panel of each kind that opens one; "" for the kinds with an action or nothing.
 const char* const kPanels[ViewContext::kTypeCount] = {
-    "AutoTaskPanel",       "LevelUpPanel",
-    "",                    "ContestRewardPanel",
-    "",                    "SelectMenpaiPanel",
-    "",                    "OpenFunctionPanel",
-    "LoginNoticePanel",    "",
-    "TeamInvitePanel",     "SimpleRewardPanel",
-    "",                    "",
-    "AchieveFinishedPanel", "FriendFightInvitePanel",
-    "TaskLoopRewardPanel", "SimpleLogicTreePanel",
-    "ChapterFinishPanel",  "",
-    "",                    "MenPaiLevelPanel",
-    "AttackGameoverPanel", "SpringInterPanel",
-    "AcceptSwornPanel",    "DreamGameoverPanel",
+    "AutoTaskPanel",
+    "LevelUpPanel",
+    "",
+    "ContestRewardPanel",
+    "",
+    "SelectMenpaiPanel",
+    "",
+    "OpenFunctionPanel",
+    "LoginNoticePanel",
+    "",
+    "TeamInvitePanel",
+    "SimpleRewardPanel",
+    "",
+    "",
+    "AchieveFinishedPanel",
+    "FriendFightInvitePanel",
+    "TaskLoopRewardPanel",
+    "SimpleLogicTreePanel",
+    "ChapterFinishPanel",
+    "",
+    "",
+    "MenPaiLevelPanel",
+    "AttackGameoverPanel",
+    "SpringInterPanel",
+    "AcceptSwornPanel",
+    "DreamGameoverPanel",
     "MountShipPanel",
 };
 
@@ -143,7 +156,8 @@ void ViewQueue::Show(const ViewContextPtr& context) {
       ProjectUtils::CloseAllPanel(nullptr, false, false);
       break;
     case Type::AcceptSworn:
-      if (vm.IsShow(ViewManager::Name2Type("TeamPanel"))) vm.HideView(ViewManager::Name2Type("TeamPanel"));
+      if (vm.IsShow(ViewManager::Name2Type("TeamPanel")))
+        vm.HideView(ViewManager::Name2Type("TeamPanel"));
       break;
     default:
       break;
@@ -266,10 +280,9 @@ void ViewQueue::BringFront(Type type) {
 
 void ViewQueue::GuideReorder() {
   if (!IsGuiding()) return;
-  std::stable_partition(mListViewContext.begin(), mListViewContext.end(),
-                        [this](const ViewContextPtr& c) {
-                          return IsCurrent(c) || c->GetType() != Type::Task;
-                        });
+  std::stable_partition(
+      mListViewContext.begin(), mListViewContext.end(),
+      [this](const ViewContextPtr& c) { return IsCurrent(c) || c->GetType() != Type::Task; });
 }
 
 void ViewQueue::Clear() {
@@ -294,18 +307,16 @@ bool ViewQueue::ContainsType(Type type) const {
 }
 
 bool ViewQueue::Queued(Type type, std::int64_t key) const {
-  return std::any_of(mListViewContext.begin(), mListViewContext.end(),
-                     [&](const ViewContextPtr& c) {
-                       return c->GetType() == type && c->Key() == key;
-                     });
+  return std::any_of(
+      mListViewContext.begin(), mListViewContext.end(),
+      [&](const ViewContextPtr& c) { return c->GetType() == type && c->Key() == key; });
 }
 
 void ViewQueue::RemoveAchieveFinishedViewContext(int achieveCfgId) {
-  auto it = std::find_if(mListViewContext.begin(), mListViewContext.end(),
-                         [&](const ViewContextPtr& c) {
-                           return c->GetType() == Type::AchieveFinished &&
-                                  c->Key() == achieveCfgId && !IsCurrent(c);
-                         });
+  auto it =
+      std::find_if(mListViewContext.begin(), mListViewContext.end(), [&](const ViewContextPtr& c) {
+        return c->GetType() == Type::AchieveFinished && c->Key() == achieveCfgId && !IsCurrent(c);
+      });
   if (it != mListViewContext.end()) mListViewContext.erase(it);
 }
 
@@ -334,3 +345,8 @@ void ViewQueue::RemoveGuideViewContext(int guideCfgId) {
     return c->GetType() == Type::Guide && c->Key() == guideCfgId && !IsCurrent(c);
   });
 }
+
+engine::Event<> ViewQueue::OnQueueEmpty{"ViewQueue.OnQueueEmpty"};
+
+const engine::Resets::Entry kViewQueueResetEntry{"ViewQueue", engine::Resets::kShell,
+                                                 &ViewQueue::Reset};

@@ -154,7 +154,7 @@ class ViewQueue : public engine::Component {
   static constexpr double kPanelGraceSeconds = 10;
 
   // Raised when a showing context ends and the queue is then empty.
-  static inline engine::Event<> OnQueueEmpty{"ViewQueue.OnQueueEmpty"};
+  static engine::Event<> OnQueueEmpty;
 
   // The live queue (ProjectUtils::GetViewQueue, else the last one made), or null.
   static ViewQueue* Instance();
@@ -225,6 +225,3 @@ class ViewQueue : public engine::Component {
 
   static inline ViewQueue* sLast = nullptr;
 };
-// OnQueueEmpty lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kViewQueueResetEntry{"ViewQueue", engine::Resets::kShell,
-                                                        &ViewQueue::Reset};

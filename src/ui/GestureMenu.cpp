@@ -201,4 +201,9 @@ void GestureMenu::OnLongTap(const Gesture&) {
   mLongTap = true;
 }
 
+engine::Event<> GestureMenu::OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};
+
+const engine::Resets::Entry kGestureMenuResetEntry{
+    "ui::GestureMenu", engine::Resets::kUi, [] { GestureMenu::OnGuideSelectionUsed.Clear(); }};
+
 }  // namespace ui

@@ -33,7 +33,7 @@ class GestureMenu : public engine::Component {
  public:
   // A guide phase waits for a menu selection (hub::Guide().IsGuideSelecting()): the first
   // one-finger swipe selects entry 0 and raises this (the guide clears its flag).
-  static inline engine::Event<> OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};
+  static engine::Event<> OnGuideSelectionUsed;
 
   int mIndex = 0;
   int mCount = 0;
@@ -126,10 +126,5 @@ class GestureMenu : public engine::Component {
 
   std::vector<int> mTokens;
 };
-
-// The class-wide event lives in this header: the entry is here too, so it exists wherever it is
-// used.
-inline const engine::Resets::Entry kGestureMenuResetEntry{
-    "ui::GestureMenu", engine::Resets::kUi, [] { GestureMenu::OnGuideSelectionUsed.Clear(); }};
 
 }  // namespace ui

@@ -29,4 +29,13 @@ void MenuCues::PlayAudioTouchListSelect(int idx) {
   Play(ids[idx]);
 }
 
+engine::Event<int> MenuCues::OnCue{"MenuCues.OnCue"};
+
+void MenuCues::Reset() {
+  OnCue.Clear();
+}
+
+const engine::Resets::Entry kMenuCuesResetEntry{"ui::MenuCues", engine::Resets::kUi,
+                                                &MenuCues::Reset};
+
 }  // namespace ui

@@ -11,17 +11,14 @@
 namespace ui {
 
 struct MenuCues {
-  static inline engine::Event<int> OnCue{"MenuCues.OnCue"};
+  static engine::Event<int> OnCue;
   static void PlayAudioSwipeLeft();
   static void PlayAudioSwipeRight();
   static void PlayAudioTouchMenuSelect();
   // Bar sound idx 0..9 (AUDIO_CFG_ID_BAR01..BAR10); any other idx plays nothing.
   static void PlayAudioTouchListSelect(int idx);
   // Empties OnCue (tests).
-  static void Reset() { OnCue.Clear(); }
+  static void Reset();
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kMenuCuesResetEntry{"ui::MenuCues", engine::Resets::kUi,
-                                                       &MenuCues::Reset};
 
 }  // namespace ui

@@ -64,4 +64,8 @@ void TTSTipPanel::OnSetTipText(const std::string& text) {
   SetLabelText(txt_tip, Caption(text));
 }
 
+engine::Event<const std::string&> TTSTipEvent::OnSetTipText{"TTSTipEvent.OnSetTipText"};
+
+const engine::Resets::Entry kTTSTipResetEntry{"TTSTipMgr", engine::Resets::kUi, &TTSTipMgr::Reset};
+
 }  // namespace ui

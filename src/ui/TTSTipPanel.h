@@ -17,7 +17,7 @@ namespace ui {
 
 class TTSTipEvent {
  public:
-  static inline engine::Event<const std::string&> OnSetTipText{"TTSTipEvent.OnSetTipText"};
+  static engine::Event<const std::string&> OnSetTipText;
 };
 
 class TTSTipMgr {
@@ -31,9 +31,6 @@ class TTSTipMgr {
  private:
   std::string mTipText;
 };
-// The event's list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kTTSTipResetEntry{"TTSTipMgr", engine::Resets::kUi,
-                                                     &TTSTipMgr::Reset};
 
 class TTSTipPanel : public View {
  public:

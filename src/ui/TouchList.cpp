@@ -118,4 +118,12 @@ void TouchList::touchSelect(float x, float y) {
   Selected(column);
 }
 
+engine::Event<int> TouchList::OnSwipeLeft{"TouchList.OnSwipeLeft"};
+engine::Event<int> TouchList::OnSwipeRight{"TouchList.OnSwipeRight"};
+engine::EventList<bool(bool)> TouchList::OnSwipeRight2Fingers{"TouchList.OnSwipeRight2Fingers"};
+engine::EventList<bool()> TouchList::OnSwipeLeft2Fingers{"TouchList.OnSwipeLeft2Fingers"};
+engine::Event<int> TouchList::OnTouchSelect{"TouchList.OnTouchSelect"};
+engine::Event<int> TouchList::OnShow{"TouchList.OnShow"};
+engine::Event<> TouchList::OnHide{"TouchList.OnHide"};
+
 }  // namespace ui

@@ -33,17 +33,16 @@ class TouchList : public GestureMenu {
   bool mFirstLeftSwipe = true;
   bool mFirstRightSwipe = true;
 
-  static inline engine::Event<int> OnSwipeLeft{"TouchList.OnSwipeLeft"};
-  static inline engine::Event<int> OnSwipeRight{"TouchList.OnSwipeRight"};
+  static engine::Event<int> OnSwipeLeft;
+  static engine::Event<int> OnSwipeRight;
   // The previous-page request: true from a two-finger right swipe, false from a one-finger left
   // swipe before the first bar; a listener returns whether it turned the page.
-  static inline engine::EventList<bool(bool)> OnSwipeRight2Fingers{
-      "TouchList.OnSwipeRight2Fingers"};
+  static engine::EventList<bool(bool)> OnSwipeRight2Fingers;
   // The next-page request.
-  static inline engine::EventList<bool()> OnSwipeLeft2Fingers{"TouchList.OnSwipeLeft2Fingers"};
-  static inline engine::Event<int> OnTouchSelect{"TouchList.OnTouchSelect"};
-  static inline engine::Event<int> OnShow{"TouchList.OnShow"};
-  static inline engine::Event<> OnHide{"TouchList.OnHide"};
+  static engine::EventList<bool()> OnSwipeLeft2Fingers;
+  static engine::Event<int> OnTouchSelect;
+  static engine::Event<int> OnShow;
+  static engine::Event<> OnHide;
 
   static const std::string& CurLabel() { return sState.curLabel; }
   static int PinchEndFrameCount() { return sState.pinchEndFrameCount; }

@@ -93,4 +93,12 @@ void TouchMenu::touchSelect(float x, float y) {
   Selected(index);
 }
 
+engine::Event<int> TouchMenu::OnSwipeLeft{"TouchMenu.OnSwipeLeft"};
+engine::Event<int> TouchMenu::OnSwipeRight{"TouchMenu.OnSwipeRight"};
+engine::Event<> TouchMenu::OnSwipeLeft2Fingers{"TouchMenu.OnSwipeLeft2Fingers"};
+engine::Event<> TouchMenu::OnSwipeRight2Fingers{"TouchMenu.OnSwipeRight2Fingers"};
+engine::Event<int> TouchMenu::OnTouchSelect{"TouchMenu.OnTouchSelect"};
+engine::Event<int, int, int, int> TouchMenu::OnShow{"TouchMenu.OnShow"};
+engine::Event<> TouchMenu::OnHide{"TouchMenu.OnHide"};
+
 }  // namespace ui

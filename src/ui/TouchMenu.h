@@ -36,13 +36,13 @@ class TouchMenu : public GestureMenu {
   int mRow = ROW;
   int mCol = COL;
 
-  static inline engine::Event<int> OnSwipeLeft{"TouchMenu.OnSwipeLeft"};
-  static inline engine::Event<int> OnSwipeRight{"TouchMenu.OnSwipeRight"};
-  static inline engine::Event<> OnSwipeLeft2Fingers{"TouchMenu.OnSwipeLeft2Fingers"};
-  static inline engine::Event<> OnSwipeRight2Fingers{"TouchMenu.OnSwipeRight2Fingers"};
-  static inline engine::Event<int> OnTouchSelect{"TouchMenu.OnTouchSelect"};
-  static inline engine::Event<int, int, int, int> OnShow{"TouchMenu.OnShow"};
-  static inline engine::Event<> OnHide{"TouchMenu.OnHide"};
+  static engine::Event<int> OnSwipeLeft;
+  static engine::Event<int> OnSwipeRight;
+  static engine::Event<> OnSwipeLeft2Fingers;
+  static engine::Event<> OnSwipeRight2Fingers;
+  static engine::Event<int> OnTouchSelect;
+  static engine::Event<int, int, int, int> OnShow;
+  static engine::Event<> OnHide;
 
   static const std::string& CurLabel() { return sState.curLabel; }
   static int PinchEndFrameCount() { return sState.pinchEndFrameCount; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "config/TextTables.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "config/TextTables.h"
 #include "ui/Carriers.h"
 #include "ui/UIImage.h"
 #include "ui/ViewManager.h"
@@ -382,5 +382,7 @@ std::string View::GetDefaultFont() {
   }
   return {};
 }
+
+engine::Event<bool> View::OnLockCameraRotate{"View.OnLockCameraRotate"};
 
 }  // namespace ui

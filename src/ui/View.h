@@ -134,7 +134,7 @@ class View : public engine::Component {
   }
   static void SetPrefabAllLabelsDefaultFont(engine::SceneObject* obj);
   // Lock or unlock the scene camera's rotation (the world joins it).
-  static inline engine::Event<bool> OnLockCameraRotate{"View.OnLockCameraRotate"};
+  static engine::Event<bool> OnLockCameraRotate;
   static void LockMainSceneRotate();
   static void UnlockMainSceneRotate();
   // The font of the label "m_alert/txt_alert" of the built-in layout "UI/AlertBox"; empty when

@@ -484,3 +484,9 @@ engine::Vector3 ViewManager::GetUiPosFromTouchPos(engine::Vector2 touch) {
   float W = std::ceil(s * sw), H = std::ceil(s * sh);
   return {touch.x * s - W * 0.5f, touch.y * s - H * 0.5f, 0};
 }
+
+engine::Event<ViewType> ViewManager::OnViewShown{"ViewManager.OnViewShown"};
+engine::Event<ViewType> ViewManager::OnViewHidden{"ViewManager.OnViewHidden"};
+
+const engine::Resets::Entry kViewManagerResetEntry{"ViewManager", engine::Resets::kUi,
+                                                   &ViewManager::Reset};

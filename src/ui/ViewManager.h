@@ -194,8 +194,8 @@ class ViewManager {
   // Every panel's show and hide, whatever its class, raised after the lists above: for the
   // layers above the panels that follow all of them (the caption that comes up with the login
   // panels). Class-wide; Reset empties them along with the manager.
-  static inline engine::Event<ViewType> OnViewShown{"ViewManager.OnViewShown"};
-  static inline engine::Event<ViewType> OnViewHidden{"ViewManager.OnViewHidden"};
+  static engine::Event<ViewType> OnViewShown;
+  static engine::Event<ViewType> OnViewHidden;
 
   // --- Lookups ------------------------------------------------------------------------------
   static ViewType Name2Type(const std::string& name) { return ui::FindViewType(name); }
@@ -249,7 +249,3 @@ class ViewManager {
   std::set<ViewType> mSetIsLoading;
   int mNextToken = 1;
 };
-// The class-wide lists live in this header: the entry is here too, so it exists wherever they
-// are used.
-inline const engine::Resets::Entry kViewManagerResetEntry{"ViewManager", engine::Resets::kUi,
-                                                          &ViewManager::Reset};

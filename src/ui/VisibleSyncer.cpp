@@ -12,4 +12,15 @@ void VisibleSyncer::Apply() {
     if (engine::SceneObject* o = h.Get()) o->SetActive(shown);
 }
 
+engine::Event<engine::SceneObject*> SingleButton::OnShow{"SingleButton.OnShow"};
+engine::Event<engine::SceneObject*> SingleButton::OnHide{"SingleButton.OnHide"};
+
+void SingleButton::Reset() {
+  OnShow.Clear();
+  OnHide.Clear();
+}
+
+const engine::Resets::Entry kSingleButtonResetEntry{"ui::SingleButton", engine::Resets::kUi,
+                                                    &SingleButton::Reset};
+
 }  // namespace ui

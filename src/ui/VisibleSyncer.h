@@ -34,13 +34,10 @@ class VisibleSyncer : public engine::Component {
 
 class SingleButton : public engine::Component {
  public:
-  static inline engine::Event<engine::SceneObject*> OnShow{"SingleButton.OnShow"};
-  static inline engine::Event<engine::SceneObject*> OnHide{"SingleButton.OnHide"};
+  static engine::Event<engine::SceneObject*> OnShow;
+  static engine::Event<engine::SceneObject*> OnHide;
   // Empties both lists (tests).
-  static void Reset() {
-    OnShow.Clear();
-    OnHide.Clear();
-  }
+  static void Reset();
 
  protected:
   void OnActivated() override {
@@ -59,8 +56,5 @@ class SingleButton : public engine::Component {
   }
   bool mShown = false;
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kSingleButtonResetEntry{"ui::SingleButton", engine::Resets::kUi,
-                                                           &SingleButton::Reset};
 
 }  // namespace ui

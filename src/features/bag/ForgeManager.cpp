@@ -99,4 +99,18 @@ void ForgeManager::onSForge(const SForge& msg) {
   if (!ForgeEvents::onForgeFinished.Empty()) ForgeEvents::onForgeFinished.Raise(msg.dropInfo);
 }
 
+engine::Event<const drop::msg::DropInfo&> ForgeEvents::onForgeFinished{
+    "ForgeEvents.onForgeFinished"};
+engine::Event<int> ForgeEvents::onEnter{"ForgeEvents.onEnter"};
+engine::Event<> ForgeEvents::onLeave{"ForgeEvents.onLeave"};
+
+void ForgeEvents::Reset() {
+  onForgeFinished.Clear();
+  onEnter.Clear();
+  onLeave.Clear();
+}
+
+const engine::Resets::Entry kForgeEventsResetEntry{"ForgeEvents", engine::Resets::kApp,
+                                                   &ForgeEvents::Reset};
+
 }  // namespace bag

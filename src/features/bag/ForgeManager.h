@@ -25,21 +25,14 @@ namespace bag {
 class ForgeEvents {
  public:
   // After SForge, with what it gave.
-  static inline engine::Event<const drop::msg::DropInfo&> onForgeFinished{
-      "ForgeEvents.onForgeFinished"};
+  static engine::Event<const drop::msg::DropInfo&> onForgeFinished;
   // After SEnterForge, with its result (SEnterForge::Success or InTeam).
-  static inline engine::Event<int> onEnter{"ForgeEvents.onEnter"};
+  static engine::Event<int> onEnter;
   // After SLeaveForge.
-  static inline engine::Event<> onLeave{"ForgeEvents.onLeave"};
+  static engine::Event<> onLeave;
 
-  static void Reset() {
-    onForgeFinished.Clear();
-    onEnter.Clear();
-    onLeave.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kForgeEventsResetEntry{"ForgeEvents", engine::Resets::kApp,
-                                                          &ForgeEvents::Reset};
 
 class ForgeManager {
  public:

@@ -108,4 +108,18 @@ void JewelryForgeMgr::onSJewelryForge(const SJewelryForge& msg) {
   JewelryForgeEvent::onJewelryForgeFinished.Raise(msg.dropInfo);
 }
 
+engine::Event<const drop::msg::DropInfo&> JewelryForgeEvent::onJewelryForgeFinished{
+    "JewelryForgeEvent.onJewelryForgeFinished"};
+engine::Event<int> JewelryForgeEvent::onJewelryEnter{"JewelryForgeEvent.onJewelryEnter"};
+engine::Event<> JewelryForgeEvent::onJewelryLeave{"JewelryForgeEvent.onJewelryLeave"};
+
+void JewelryForgeEvent::Reset() {
+  onJewelryForgeFinished.Clear();
+  onJewelryEnter.Clear();
+  onJewelryLeave.Clear();
+}
+
+const engine::Resets::Entry kJewelryForgeEventResetEntry{
+    "JewelryForgeEvent", engine::Resets::kFeatures, &JewelryForgeEvent::Reset};
+
 }  // namespace bag

@@ -33,22 +33,14 @@ namespace bag {
 class JewelryForgeEvent {
  public:
   // The reward of a forging (SJewelryForge.dropInfo).
-  static inline engine::Event<const drop::msg::DropInfo&> onJewelryForgeFinished{
-      "JewelryForgeEvent.onJewelryForgeFinished"};
+  static engine::Event<const drop::msg::DropInfo&> onJewelryForgeFinished;
   // The answer to entering (SEnterJewelryForge.result: Success 0, InTeam 1).
-  static inline engine::Event<int> onJewelryEnter{"JewelryForgeEvent.onJewelryEnter"};
+  static engine::Event<int> onJewelryEnter;
   // The answer to leaving; the panel follows the leaving through the map change instead.
-  static inline engine::Event<> onJewelryLeave{"JewelryForgeEvent.onJewelryLeave"};
+  static engine::Event<> onJewelryLeave;
 
-  static void Reset() {
-    onJewelryForgeFinished.Clear();
-    onJewelryEnter.Clear();
-    onJewelryLeave.Clear();
-  }
+  static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kJewelryForgeEventResetEntry{
-    "JewelryForgeEvent", engine::Resets::kFeatures, &JewelryForgeEvent::Reset};
 
 class JewelryForgeMgr {
  public:

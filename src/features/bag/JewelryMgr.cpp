@@ -456,4 +456,29 @@ void JewelryMgr::onSIntensityJewelry(const SIntensifyJewelry& msg) {
   JewelryEvent::OnIntensityJewelry.Raise(msg.star - oldStar);
 }
 
+engine::Event<int, int> JewelryEvent::OnSOneWear{"JewelryEvent.OnSOneWear"};
+engine::Event<int> JewelryEvent::OnSChangeJewelry{"JewelryEvent.OnSChangeJewelry"};
+engine::Event<int> JewelryEvent::OnSUnequipJewelry{"JewelryEvent.OnSUnequipJewelry"};
+engine::Event<const jewelry::msg::SUpLevelJewelry&> JewelryEvent::OnSUplevelJewelry{
+    "JewelryEvent.OnSUplevelJewelry"};
+engine::Event<const jewelry::msg::SResolveJewelry&> JewelryEvent::OnSResolveJewelry{
+    "JewelryEvent.OnSResolveJewelry"};
+engine::Event<int> JewelryEvent::OnEnterIntensityJewelry{"JewelryEvent.OnEnterIntensityJewelry"};
+engine::Event<> JewelryEvent::OnLeaveIntensityJewelry{"JewelryEvent.OnLeaveIntensityJewelry"};
+engine::Event<int> JewelryEvent::OnIntensityJewelry{"JewelryEvent.OnIntensityJewelry"};
+
+void JewelryEvent::Reset() {
+  OnSOneWear.Clear();
+  OnSChangeJewelry.Clear();
+  OnSUnequipJewelry.Clear();
+  OnSUplevelJewelry.Clear();
+  OnSResolveJewelry.Clear();
+  OnEnterIntensityJewelry.Clear();
+  OnLeaveIntensityJewelry.Clear();
+  OnIntensityJewelry.Clear();
+}
+
+const engine::Resets::Entry kJewelryEventResetEntry{"JewelryEvent", engine::Resets::kApp,
+                                                    &JewelryEvent::Reset};
+
 }  // namespace bag

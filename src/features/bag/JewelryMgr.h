@@ -33,33 +33,20 @@ namespace bag {
 class JewelryEvent {
  public:
   // SOneWear: result (SOneWear::Success or Defeat) and the change of combat power.
-  static inline engine::Event<int, int> OnSOneWear{"JewelryEvent.OnSOneWear"};
+  static engine::Event<int, int> OnSOneWear;
   // SChangeJewelry, SUnequipJewelry: the change of combat power.
-  static inline engine::Event<int> OnSChangeJewelry{"JewelryEvent.OnSChangeJewelry"};
-  static inline engine::Event<int> OnSUnequipJewelry{"JewelryEvent.OnSUnequipJewelry"};
-  static inline engine::Event<const jewelry::msg::SUpLevelJewelry&> OnSUplevelJewelry{
-      "JewelryEvent.OnSUplevelJewelry"};
-  static inline engine::Event<const jewelry::msg::SResolveJewelry&> OnSResolveJewelry{
-      "JewelryEvent.OnSResolveJewelry"};
+  static engine::Event<int> OnSChangeJewelry;
+  static engine::Event<int> OnSUnequipJewelry;
+  static engine::Event<const jewelry::msg::SUpLevelJewelry&> OnSUplevelJewelry;
+  static engine::Event<const jewelry::msg::SResolveJewelry&> OnSResolveJewelry;
   // SEnterIntensityJewelry.result (Success or InTeam).
-  static inline engine::Event<int> OnEnterIntensityJewelry{"JewelryEvent.OnEnterIntensityJewelry"};
-  static inline engine::Event<> OnLeaveIntensityJewelry{"JewelryEvent.OnLeaveIntensityJewelry"};
+  static engine::Event<int> OnEnterIntensityJewelry;
+  static engine::Event<> OnLeaveIntensityJewelry;
   // The star's change after an intensify: above 0 it rose, 0 it stayed, below 0 it fell back.
-  static inline engine::Event<int> OnIntensityJewelry{"JewelryEvent.OnIntensityJewelry"};
+  static engine::Event<int> OnIntensityJewelry;
 
-  static void Reset() {
-    OnSOneWear.Clear();
-    OnSChangeJewelry.Clear();
-    OnSUnequipJewelry.Clear();
-    OnSUplevelJewelry.Clear();
-    OnSResolveJewelry.Clear();
-    OnEnterIntensityJewelry.Clear();
-    OnLeaveIntensityJewelry.Clear();
-    OnIntensityJewelry.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kJewelryEventResetEntry{"JewelryEvent", engine::Resets::kApp,
-                                                           &JewelryEvent::Reset};
 
 // Orders instance ids for the jewelry lists: owned before not owned, higher config level
 // first, then higher quality, then the lower id (a strict weak order).

@@ -169,4 +169,8 @@ engine::Routine BattleRecord::startCreat(std::shared_ptr<BattleRecord> record,
   OnCreated.Raise(record->mCurrentJson);
 }
 
+engine::Event<const BattleRecord&> BattleRecord::OnClosing{"BattleRecord.OnClosing"};
+engine::Event<const std::optional<BattleRecordJson>&> BattleRecord::OnCreated{
+    "BattleRecord.OnCreated"};
+
 }  // namespace battle

@@ -78,11 +78,10 @@ class BattleRecord : public RecordFighters {
 
   // Raised with a record that is closed, just before its file is made (whoever follows the
   // records: tests).
-  static inline engine::Event<const BattleRecord&> OnClosing{"BattleRecord.OnClosing"};
+  static engine::Event<const BattleRecord&> OnClosing;
   // Raised when a record's routine has ended: with the saved record when its file was written,
   // with none when a step failed (tests, the records panel).
-  static inline engine::Event<const std::optional<BattleRecordJson>&> OnCreated{
-      "BattleRecord.OnCreated"};
+  static engine::Event<const std::optional<BattleRecordJson>&> OnCreated;
 
   std::vector<std::shared_ptr<Net::Message>> listBattleRecordMessage;  // in arrival order
   std::vector<msg::SAddBuff> mSAddBuffList;  // the continuous buffs of the current trick

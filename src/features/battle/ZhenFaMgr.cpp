@@ -459,4 +459,10 @@ void ZhenFaMgr::OnSAddZhenYanBuddy(const SAddZhenYanBuddy& msg) {
   ZhenFaEvent::OnSAddZhenYanBuddy.Raise(msg);
 }
 
+engine::Event<const zhenfa::msg::SUseZhenFa&> ZhenFaEvent::OnUseZhenFa{"ZhenFaEvent.OnUseZhenFa"};
+engine::Event<const zhenfa::msg::SZhenYanUpgrade&> ZhenFaEvent::OnZhenYanUpgrade{
+    "ZhenFaEvent.OnZhenYanUpgrade"};
+engine::Event<const zhenfa::msg::SAddZhenYanBuddy&> ZhenFaEvent::OnSAddZhenYanBuddy{
+    "ZhenFaEvent.OnSAddZhenYanBuddy"};
+
 }  // namespace battle

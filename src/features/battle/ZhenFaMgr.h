@@ -44,12 +44,9 @@ namespace battle {
 // The server's answers, raised after the manager has applied them. Panels join while shown.
 class ZhenFaEvent {
  public:
-  static inline engine::Event<const zhenfa::msg::SUseZhenFa&> OnUseZhenFa{
-      "ZhenFaEvent.OnUseZhenFa"};
-  static inline engine::Event<const zhenfa::msg::SZhenYanUpgrade&> OnZhenYanUpgrade{
-      "ZhenFaEvent.OnZhenYanUpgrade"};
-  static inline engine::Event<const zhenfa::msg::SAddZhenYanBuddy&> OnSAddZhenYanBuddy{
-      "ZhenFaEvent.OnSAddZhenYanBuddy"};
+  static engine::Event<const zhenfa::msg::SUseZhenFa&> OnUseZhenFa;
+  static engine::Event<const zhenfa::msg::SZhenYanUpgrade&> OnZhenYanUpgrade;
+  static engine::Event<const zhenfa::msg::SAddZhenYanBuddy&> OnSAddZhenYanBuddy;
   // Empties the lists (tests).
   static void Reset();
 };

@@ -348,4 +348,27 @@ void BuddyTowerMgr::OnSHpReSet(SHpReset& msg) {
   mHpResetPending = false;
 }
 
+engine::Event<const buddytower::msg::SCheckPropAdd&> BuddyTowerEvent::OnCheckPropAdd{
+    "BuddyTowerEvent.OnCheckPropAdd"};
+engine::Event<int> BuddyTowerEvent::OnPreEnterBuddyTowerBattle{
+    "BuddyTowerEvent.OnPreEnterBuddyTowerBattle"};
+engine::Event<int> BuddyTowerEvent::OnAddBattleBuddy{"BuddyTowerEvent.OnAddBattleBuddy"};
+engine::Event<> BuddyTowerEvent::OnReFreshPropAdd{"BuddyTowerEvent.OnReFreshPropAdd"};
+engine::Event<> BuddyTowerEvent::OnAgainReFreshPropAdd{"BuddyTowerEvent.OnAgainReFreshPropAdd"};
+engine::Event<> BuddyTowerEvent::OnSelectPropAdd{"BuddyTowerEvent.OnSelectPropAdd"};
+engine::Event<int> BuddyTowerEvent::OnBuddyHpReset{"BuddyTowerEvent.OnBuddyHpReset"};
+
+void BuddyTowerEvent::Reset() {
+  OnCheckPropAdd.Clear();
+  OnPreEnterBuddyTowerBattle.Clear();
+  OnAddBattleBuddy.Clear();
+  OnReFreshPropAdd.Clear();
+  OnAgainReFreshPropAdd.Clear();
+  OnSelectPropAdd.Clear();
+  OnBuddyHpReset.Clear();
+}
+
+const engine::Resets::Entry kBuddyTowerEventResetEntry{
+    "buddies::BuddyTowerEvent", engine::Resets::kFeatures, &BuddyTowerEvent::Reset};
+
 }  // namespace buddies

@@ -32,28 +32,16 @@ namespace buddies {
 // raised only for a result other than Success (0).
 class BuddyTowerEvent {
  public:
-  static inline engine::Event<const buddytower::msg::SCheckPropAdd&> OnCheckPropAdd{
-      "BuddyTowerEvent.OnCheckPropAdd"};
-  static inline engine::Event<int> OnPreEnterBuddyTowerBattle{
-      "BuddyTowerEvent.OnPreEnterBuddyTowerBattle"};
-  static inline engine::Event<int> OnAddBattleBuddy{"BuddyTowerEvent.OnAddBattleBuddy"};
-  static inline engine::Event<> OnReFreshPropAdd{"BuddyTowerEvent.OnReFreshPropAdd"};
-  static inline engine::Event<> OnAgainReFreshPropAdd{"BuddyTowerEvent.OnAgainReFreshPropAdd"};
-  static inline engine::Event<> OnSelectPropAdd{"BuddyTowerEvent.OnSelectPropAdd"};
-  static inline engine::Event<int> OnBuddyHpReset{"BuddyTowerEvent.OnBuddyHpReset"};
+  static engine::Event<const buddytower::msg::SCheckPropAdd&> OnCheckPropAdd;
+  static engine::Event<int> OnPreEnterBuddyTowerBattle;
+  static engine::Event<int> OnAddBattleBuddy;
+  static engine::Event<> OnReFreshPropAdd;
+  static engine::Event<> OnAgainReFreshPropAdd;
+  static engine::Event<> OnSelectPropAdd;
+  static engine::Event<int> OnBuddyHpReset;
 
-  static void Reset() {
-    OnCheckPropAdd.Clear();
-    OnPreEnterBuddyTowerBattle.Clear();
-    OnAddBattleBuddy.Clear();
-    OnReFreshPropAdd.Clear();
-    OnAgainReFreshPropAdd.Clear();
-    OnSelectPropAdd.Clear();
-    OnBuddyHpReset.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kBuddyTowerEventResetEntry{
-    "buddies::BuddyTowerEvent", engine::Resets::kFeatures, &BuddyTowerEvent::Reset};
 
 class BuddyTowerMgr {
  public:

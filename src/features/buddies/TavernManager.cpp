@@ -155,4 +155,19 @@ void TavernManager::onSLeaveTavern(SLeaveTavern&) {
   TavernEvents::OnLeaveTavern.Raise();
 }
 
+engine::Event<const drop::msg::DropInfo&> TavernEvents::OnParty{"TavernEvents.OnParty"};
+engine::Event<> TavernEvents::OnDataChangeFreeTimes{"TavernEvents.OnDataChangeFreeTimes"};
+engine::Event<int> TavernEvents::OnEnterTavern{"TavernEvents.OnEnterTavern"};
+engine::Event<> TavernEvents::OnLeaveTavern{"TavernEvents.OnLeaveTavern"};
+
+void TavernEvents::Reset() {
+  OnParty.Clear();
+  OnDataChangeFreeTimes.Clear();
+  OnEnterTavern.Clear();
+  OnLeaveTavern.Clear();
+}
+
+const engine::Resets::Entry kTavernEventsResetEntry{
+    "buddies::TavernEvents", engine::Resets::kFeatures, &TavernEvents::Reset};
+
 }  // namespace buddies

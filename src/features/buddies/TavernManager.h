@@ -23,23 +23,16 @@ namespace buddies {
 class TavernEvents {
  public:
   // A banquet was held: what it brought.
-  static inline engine::Event<const drop::msg::DropInfo&> OnParty{"TavernEvents.OnParty"};
+  static engine::Event<const drop::msg::DropInfo&> OnParty;
   // The free banquets left changed.
-  static inline engine::Event<> OnDataChangeFreeTimes{"TavernEvents.OnDataChangeFreeTimes"};
+  static engine::Event<> OnDataChangeFreeTimes;
   // The answer to entering the tavern map (SEnterTavern::Success or InTeam).
-  static inline engine::Event<int> OnEnterTavern{"TavernEvents.OnEnterTavern"};
+  static engine::Event<int> OnEnterTavern;
   // The answer to leaving it.
-  static inline engine::Event<> OnLeaveTavern{"TavernEvents.OnLeaveTavern"};
+  static engine::Event<> OnLeaveTavern;
 
-  static void Reset() {
-    OnParty.Clear();
-    OnDataChangeFreeTimes.Clear();
-    OnEnterTavern.Clear();
-    OnLeaveTavern.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kTavernEventsResetEntry{
-    "buddies::TavernEvents", engine::Resets::kFeatures, &TavernEvents::Reset};
 
 class TavernManager {
  public:

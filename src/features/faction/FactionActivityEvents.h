@@ -20,37 +20,22 @@ namespace faction {
 class FactionActivityEvents : public ::FactionActivityEvents {
  public:
   // The banquet opened / closed (closing ends the quiz too).
-  static inline engine::Event<> OnOpenDrink{"FactionActivityEvents.OnOpenDrink"};
-  static inline engine::Event<> OnCloseDrink{"FactionActivityEvents.OnCloseDrink"};
+  static engine::Event<> OnOpenDrink;
+  static engine::Event<> OnCloseDrink;
   // The player entered the station / left it (the server's code).
-  static inline engine::Event<> OnEnterDrink{"FactionActivityEvents.OnEnterDrink"};
-  static inline engine::Event<int> OnQuitDrink{"FactionActivityEvents.OnQuitDrink"};
+  static engine::Event<> OnEnterDrink;
+  static engine::Event<int> OnQuitDrink;
   // A question of the quiz arrived.
-  static inline engine::Event<const factionactivity::msg::FactionQuestion&> OnReceiveQuestion{
-      "FactionActivityEvents.OnReceiveQuestion"};
+  static engine::Event<const factionactivity::msg::FactionQuestion&> OnReceiveQuestion;
   // The answer phase / the talk phase of the current question began.
-  static inline engine::Event<> OnBeginAnswer{"FactionActivityEvents.OnBeginAnswer"};
-  static inline engine::Event<> OnBeginTalk{"FactionActivityEvents.OnBeginTalk"};
+  static engine::Event<> OnBeginAnswer;
+  static engine::Event<> OnBeginTalk;
   // The server's verdict on the player's answer (true: right).
-  static inline engine::Event<bool> OnAnswerResult{"FactionActivityEvents.OnAnswerResult"};
+  static engine::Event<bool> OnAnswerResult;
   // A clip posted to the station (its url already checked to be a voice-service file id).
-  static inline engine::Event<const factionactivity::msg::SReceiveMessage&> OnReceiveUrl{
-      "FactionActivityEvents.OnReceiveUrl"};
+  static engine::Event<const factionactivity::msg::SReceiveMessage&> OnReceiveUrl;
 
-  static void Reset() {
-    OnOpenDrink.Clear();
-    OnCloseDrink.Clear();
-    OnEnterDrink.Clear();
-    OnQuitDrink.Clear();
-    OnReceiveQuestion.Clear();
-    OnBeginAnswer.Clear();
-    OnBeginTalk.Clear();
-    OnAnswerResult.Clear();
-    OnReceiveUrl.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kFactionActivityFeatureEventsResetEntry{
-    "faction::FactionActivityEvents", engine::Resets::kApp, &FactionActivityEvents::Reset};
 
 }  // namespace faction

@@ -24,69 +24,41 @@ namespace faction {
 class FactionEvents : public ::FactionEvents {
  public:
   // The player's own standing (id, post, merit) arrived.
-  static inline engine::Event<> OnMyInfoChange{"FactionEvents.OnMyInfoChange"};
+  static engine::Event<> OnMyInfoChange;
   // The player's faction record arrived.
-  static inline engine::Event<> OnGetMyFactionInfo{"FactionEvents.OnGetMyFactionInfo"};
+  static engine::Event<> OnGetMyFactionInfo;
   // The whole application list arrived / an application came or went.
-  static inline engine::Event<> OnGetFactionApplications{"FactionEvents.OnGetFactionApplications"};
-  static inline engine::Event<> OnApplicationsChange{"FactionEvents.OnApplicationsChange"};
+  static engine::Event<> OnGetFactionApplications;
+  static engine::Event<> OnApplicationsChange;
   // The list of factions as received (empty or not; the manager keeps the last non-empty one).
-  static inline engine::Event<const std::vector<msg::FactionInfoTo>&> OnGetFactionList{
-      "FactionEvents.OnGetFactionList"};
+  static engine::Event<const std::vector<msg::FactionInfoTo>&> OnGetFactionList;
   // The faction a search found, or null when no faction has the id.
-  static inline engine::Event<const msg::FactionInfoTo*> OnGetFactionInfo{
-      "FactionEvents.OnGetFactionInfo"};
+  static engine::Event<const msg::FactionInfoTo*> OnGetFactionInfo;
   // The answers of founding, applying, approving, refusing, expelling (by the player),
   // impeaching, leaving and appointing (result codes).
-  static inline engine::Event<int> OnCreateFaction{"FactionEvents.OnCreateFaction"};
-  static inline engine::Event<int> OnJoinFaction{"FactionEvents.OnJoinFaction"};
-  static inline engine::Event<int> OnAgreeApplication{"FactionEvents.OnAgreeApplication"};
-  static inline engine::Event<int> OnDisagreeApplication{"FactionEvents.OnDisagreeApplication"};
-  static inline engine::Event<int> OnMyKickMember{"FactionEvents.OnMyKickMember"};
-  static inline engine::Event<int> OnImpeach{"FactionEvents.OnImpeach"};
-  static inline engine::Event<int> OnQuit{"FactionEvents.OnQuit"};
-  static inline engine::Event<int> OnSetJob{"FactionEvents.OnSetJob"};
+  static engine::Event<int> OnCreateFaction;
+  static engine::Event<int> OnJoinFaction;
+  static engine::Event<int> OnAgreeApplication;
+  static engine::Event<int> OnDisagreeApplication;
+  static engine::Event<int> OnMyKickMember;
+  static engine::Event<int> OnImpeach;
+  static engine::Event<int> OnQuit;
+  static engine::Event<int> OnSetJob;
   // A held member left or was removed (the role id).
-  static inline engine::Event<std::int64_t> OnOtherKickMember{"FactionEvents.OnOtherKickMember"};
+  static engine::Event<std::int64_t> OnOtherKickMember;
   // The log / the events arrived.
-  static inline engine::Event<> OnGetFactionLog{"FactionEvents.OnGetFactionLog"};
-  static inline engine::Event<> OnGetFactionEvent{"FactionEvents.OnGetFactionEvent"};
+  static engine::Event<> OnGetFactionLog;
+  static engine::Event<> OnGetFactionEvent;
   // The player was expelled; the faction state is already cleared.
-  static inline engine::Event<> OnIsKicked{"FactionEvents.OnIsKicked"};
+  static engine::Event<> OnIsKicked;
   // Declared for the panels; nothing raises it (a post change raises OnFactionMemberJobChange).
-  static inline engine::Event<> OnFactionJobChange{"FactionEvents.OnFactionJobChange"};
+  static engine::Event<> OnFactionJobChange;
   // The voice notice, the player's merit, the impeachment days changed.
-  static inline engine::Event<> OnFactionNoticeChange{"FactionEvents.OnFactionNoticeChange"};
-  static inline engine::Event<> OnFactionMeritChange{"FactionEvents.OnFactionMeritChange"};
-  static inline engine::Event<> OnImpeachDaysChange{"FactionEvents.OnImpeachDaysChange"};
+  static engine::Event<> OnFactionNoticeChange;
+  static engine::Event<> OnFactionMeritChange;
+  static engine::Event<> OnImpeachDaysChange;
 
-  static void Reset() {
-    OnMyInfoChange.Clear();
-    OnGetMyFactionInfo.Clear();
-    OnGetFactionApplications.Clear();
-    OnApplicationsChange.Clear();
-    OnGetFactionList.Clear();
-    OnGetFactionInfo.Clear();
-    OnCreateFaction.Clear();
-    OnJoinFaction.Clear();
-    OnAgreeApplication.Clear();
-    OnDisagreeApplication.Clear();
-    OnMyKickMember.Clear();
-    OnImpeach.Clear();
-    OnQuit.Clear();
-    OnSetJob.Clear();
-    OnOtherKickMember.Clear();
-    OnGetFactionLog.Clear();
-    OnGetFactionEvent.Clear();
-    OnIsKicked.Clear();
-    OnFactionJobChange.Clear();
-    OnFactionNoticeChange.Clear();
-    OnFactionMeritChange.Clear();
-    OnImpeachDaysChange.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kFactionFeatureEventsResetEntry{
-    "faction::FactionEvents", engine::Resets::kApp, &FactionEvents::Reset};
 
 }  // namespace faction

@@ -336,4 +336,7 @@ void AchieveMgr::TranMenpai(int srcAchieveCfgId, int destAchieveCfgId) {
   Sort();
 }
 
+engine::Event<const achieve::msg::SAchieveGetReward&> AchieveEvent::OnGetReward{
+    "AchieveEvent.OnGetReward"};
+
 }  // namespace growth

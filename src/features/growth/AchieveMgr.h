@@ -33,8 +33,7 @@ using AchieveInfoPtr = std::shared_ptr<achieve::msg::AchieveInfo>;
 // The reward of a claim arrived (raised after the manager applied it). Panels join while shown.
 class AchieveEvent {
  public:
-  static inline engine::Event<const achieve::msg::SAchieveGetReward&> OnGetReward{
-      "AchieveEvent.OnGetReward"};
+  static engine::Event<const achieve::msg::SAchieveGetReward&> OnGetReward;
   // Empties the list (tests).
   static void Reset();
 };

@@ -10,10 +10,9 @@ namespace growth {
 class VeinEvent {
  public:
   // One vein raised: its property type and the levels added.
-  static inline engine::Event<int, int> OnSUpLevelVein{"VeinEvent.OnSUpLevelVein"};
+  static engine::Event<int, int> OnSUpLevelVein;
   // The answer to raising all veins (also when it added nothing).
-  static inline engine::Event<const vein::msg::SAllUpLevelVein&> OnSAllUpLevelVein{
-      "VeinEvent.OnSAllUpLevelVein"};
+  static engine::Event<const vein::msg::SAllUpLevelVein&> OnSAllUpLevelVein;
   // Empties the lists (tests, the module reset).
   static void Reset() {
     OnSUpLevelVein.Clear();

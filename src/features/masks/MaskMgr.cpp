@@ -186,4 +186,11 @@ void MaskMgr::OnSCheckMaskLeftTime(const SCheckMaskLeftTime& msg) {
   MaskEvent::OnCheckMaskLeftTime.Raise(msg.time);
 }
 
+engine::Event<const mask::msg::SActivateOrAdd&> MaskEvent::OnActivateOrAdd{
+    "MaskEvent.OnActivateOrAdd"};
+engine::Event<int> MaskEvent::OnEquipMask{"MaskEvent.OnEquipMask"};
+engine::Event<> MaskEvent::OnRealquipMask{"MaskEvent.OnRealquipMask"};
+engine::Event<int> MaskEvent::OnUnEquipMask{"MaskEvent.OnUnEquipMask"};
+engine::Event<int> MaskEvent::OnCheckMaskLeftTime{"MaskEvent.OnCheckMaskLeftTime"};
+
 }  // namespace masks

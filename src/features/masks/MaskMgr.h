@@ -21,15 +21,14 @@ namespace masks {
 // The server's answers to the mask requests. Panels join while shown.
 class MaskEvent {
  public:
-  static inline engine::Event<const mask::msg::SActivateOrAdd&> OnActivateOrAdd{
-      "MaskEvent.OnActivateOrAdd"};
+  static engine::Event<const mask::msg::SActivateOrAdd&> OnActivateOrAdd;
   // SEquipMask.result
-  static inline engine::Event<int> OnEquipMask{"MaskEvent.OnEquipMask"};
-  static inline engine::Event<> OnRealquipMask{"MaskEvent.OnRealquipMask"};
+  static engine::Event<int> OnEquipMask;
+  static engine::Event<> OnRealquipMask;
   // SUnEquipMask.result
-  static inline engine::Event<int> OnUnEquipMask{"MaskEvent.OnUnEquipMask"};
+  static engine::Event<int> OnUnEquipMask;
   // Seconds left.
-  static inline engine::Event<int> OnCheckMaskLeftTime{"MaskEvent.OnCheckMaskLeftTime"};
+  static engine::Event<int> OnCheckMaskLeftTime;
   // Empties the lists (tests).
   static void Reset();
 };

@@ -158,4 +158,7 @@ void MedalMgr::OnSMedalContionChanged(const SMedalConditionChanged& msg) {
   it->second.finished = msg.finished;
 }
 
+engine::Event<const medal::msg::SExchangeMedal&> MedalEvent::OnExchangeMedal{
+    "MedalEvent.OnExchangeMedal"};
+
 }  // namespace masks

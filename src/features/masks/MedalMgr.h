@@ -20,8 +20,7 @@ namespace masks {
 
 class MedalEvent {
  public:
-  static inline engine::Event<const medal::msg::SExchangeMedal&> OnExchangeMedal{
-      "MedalEvent.OnExchangeMedal"};
+  static engine::Event<const medal::msg::SExchangeMedal&> OnExchangeMedal;
   static void Reset() { OnExchangeMedal.Clear(); }
 };
 

@@ -10,18 +10,18 @@
 class PasswordEvent {
  public:
   // SPreparePassword's result.
-  static inline engine::Event<int> OnPreparePassword{"PasswordEvent.OnPreparePassword"};
+  static engine::Event<int> OnPreparePassword;
   // The host's new-password dialog was cancelled.
-  static inline engine::Event<> OnCancelInputPassword{"PasswordEvent.OnCancelInputPassword"};
+  static engine::Event<> OnCancelInputPassword;
   // The new-password entries were refused before sending: 1 they differ, 2 one of them is not
   // six characters long.
-  static inline engine::Event<int> OnPasswordDiff{"PasswordEvent.OnPasswordDiff"};
+  static engine::Event<int> OnPasswordDiff;
   // SPassword's result.
-  static inline engine::Event<int> OnPassword{"PasswordEvent.OnPassword"};
+  static engine::Event<int> OnPassword;
   // The host's password check was cancelled.
-  static inline engine::Event<> OnCancelVerifyPassword{"PasswordEvent.OnCancelVerifyPassword"};
+  static engine::Event<> OnCancelVerifyPassword;
   // SVerifyPassword's result.
-  static inline engine::Event<int> OnVerifyPassword{"PasswordEvent.OnVerifyPassword"};
+  static engine::Event<int> OnVerifyPassword;
 
   // Empties every list (tests).
   static void Reset();

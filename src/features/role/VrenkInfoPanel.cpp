@@ -118,3 +118,12 @@ void VrenkInfoPanel::OnInputVrenkInfo(int result) {
 void VrenkInfoPanel::OnCancelInputVrenkInfo() {
   WhenSpoken(SpeakTip(Utils::GetTTSText(TTS_VRENKINFO_CANCEL)), [this] { BackToMenu(); });
 }
+
+engine::Event<> VrenkInfoPanel::OnReset{"VrenkInfoPanel.OnReset"};
+
+void VrenkInfoPanel::ResetStatics() {
+  OnReset.Clear();
+}
+
+const engine::Resets::Entry kVrenkInfoPanelResetEntry{"VrenkInfoPanel", engine::Resets::kFeatures,
+                                                      &VrenkInfoPanel::ResetStatics};

@@ -49,8 +49,8 @@ class VrenkInfoPanel : public shell::SpokenPanel {
   static constexpr int TTS_PHONENUMBER = 8384;
 
   // Every live panel goes back to its first entry (nothing in the game raises it).
-  static inline engine::Event<> OnReset{"VrenkInfoPanel.OnReset"};
-  static void ResetStatics() { OnReset.Clear(); }
+  static engine::Event<> OnReset;
+  static void ResetStatics();
 
   // The text spoken for a result code of the server (cfg::VrenkInfoResult), 0 for none.
   static int ResultText(int result);
@@ -85,6 +85,3 @@ class VrenkInfoPanel : public shell::SpokenPanel {
   bool mFristTime = true;
   engine::Event<>::Token mResetToken = 0;
 };
-// The list lives in this header: the entry is here too, so it exists wherever it is used.
-inline const engine::Resets::Entry kVrenkInfoPanelResetEntry{
-    "VrenkInfoPanel", engine::Resets::kFeatures, &VrenkInfoPanel::ResetStatics};

@@ -559,4 +559,23 @@ void KongfuSoulManager::OnSUplevelKongfuSoul(const SUplevelKongfuSoul& msg) {
   KongfuSoulEvents::OnUplevelKongfuSoul.Raise(msg);
 }
 
+engine::Event<int> KongfuSoulEvents::OnEquipKongfuSoul{"KongfuSoulEvents.OnEquipKongfuSoul"};
+engine::Event<int, int> KongfuSoulEvents::OnResolveKongfuSoul{
+    "KongfuSoulEvents.OnResolveKongfuSoul"};
+engine::Event<int, int> KongfuSoulEvents::OnWashKongfuSoul{"KongfuSoulEvents.OnWashKongfuSoul"};
+engine::Event<int, int> KongfuSoulEvents::OnSaveKongfuSoul{"KongfuSoulEvents.OnSaveKongfuSoul"};
+engine::Event<const kongfusoul::msg::SUplevelKongfuSoul&> KongfuSoulEvents::OnUplevelKongfuSoul{
+    "KongfuSoulEvents.OnUplevelKongfuSoul"};
+
+void KongfuSoulEvents::Reset() {
+  OnEquipKongfuSoul.Clear();
+  OnResolveKongfuSoul.Clear();
+  OnWashKongfuSoul.Clear();
+  OnSaveKongfuSoul.Clear();
+  OnUplevelKongfuSoul.Clear();
+}
+
+const engine::Resets::Entry kKongfuSoulEventsResetEntry{
+    "KongfuSoulEvents", engine::Resets::kFeatures, &KongfuSoulEvents::Reset};
+
 }  // namespace skills

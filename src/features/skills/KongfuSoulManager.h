@@ -29,26 +29,17 @@ namespace skills {
 class KongfuSoulEvents {
  public:
   // equipResult
-  static inline engine::Event<int> OnEquipKongfuSoul{"KongfuSoulEvents.OnEquipKongfuSoul"};
+  static engine::Event<int> OnEquipKongfuSoul;
   // resolveResult, soulStoneNumber
-  static inline engine::Event<int, int> OnResolveKongfuSoul{"KongfuSoulEvents.OnResolveKongfuSoul"};
+  static engine::Event<int, int> OnResolveKongfuSoul;
   // washResult, the combat change of keeping the new pending rolls (0 for a failed wash)
-  static inline engine::Event<int, int> OnWashKongfuSoul{"KongfuSoulEvents.OnWashKongfuSoul"};
+  static engine::Event<int, int> OnWashKongfuSoul;
   // saveResult, the combat change of the kept rolls (0 for a failed save)
-  static inline engine::Event<int, int> OnSaveKongfuSoul{"KongfuSoulEvents.OnSaveKongfuSoul"};
-  static inline engine::Event<const kongfusoul::msg::SUplevelKongfuSoul&> OnUplevelKongfuSoul{
-      "KongfuSoulEvents.OnUplevelKongfuSoul"};
+  static engine::Event<int, int> OnSaveKongfuSoul;
+  static engine::Event<const kongfusoul::msg::SUplevelKongfuSoul&> OnUplevelKongfuSoul;
 
-  static void Reset() {
-    OnEquipKongfuSoul.Clear();
-    OnResolveKongfuSoul.Clear();
-    OnWashKongfuSoul.Clear();
-    OnSaveKongfuSoul.Clear();
-    OnUplevelKongfuSoul.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kKongfuSoulEventsResetEntry{
-    "KongfuSoulEvents", engine::Resets::kFeatures, &KongfuSoulEvents::Reset};
 
 class KongfuSoulManager {
  public:

@@ -338,4 +338,9 @@ void LivingMgr::OnSLivingSoulLevelChanged(SLivingSoulLevelChanged& msg) {
   LivingEvent::OnLivingLevelChanged.Raise(msg.livingCfgId);
 }
 
+engine::Event<int> LivingEvent::OnLearnLiving{"LivingEvent.OnLearnLiving"};
+engine::Event<int, int, int> LivingEvent::OnLivingProduce{"LivingEvent.OnLivingProduce"};
+engine::Event<int> LivingEvent::OnUpgradeLiving{"LivingEvent.OnUpgradeLiving"};
+engine::Event<int> LivingEvent::OnLivingLevelChanged{"LivingEvent.OnLivingLevelChanged"};
+
 }  // namespace skills

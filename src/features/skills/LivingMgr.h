@@ -27,13 +27,13 @@ namespace skills {
 class LivingEvent {
  public:
   // A skill was learned (living cfg id).
-  static inline engine::Event<int> OnLearnLiving{"LivingEvent.OnLearnLiving"};
+  static engine::Event<int> OnLearnLiving;
   // A production result: product id, times asked, items obtained.
-  static inline engine::Event<int, int, int> OnLivingProduce{"LivingEvent.OnLivingProduce"};
+  static engine::Event<int, int, int> OnLivingProduce;
   // A skill gained an own level (living cfg id).
-  static inline engine::Event<int> OnUpgradeLiving{"LivingEvent.OnUpgradeLiving"};
+  static engine::Event<int> OnUpgradeLiving;
   // The buddy or the soul level of a skill changed (living cfg id).
-  static inline engine::Event<int> OnLivingLevelChanged{"LivingEvent.OnLivingLevelChanged"};
+  static engine::Event<int> OnLivingLevelChanged;
   static void Reset();
 };
 

@@ -431,4 +431,48 @@ void ScriptureMgr::OnSSellWuxue(const SSellWuxue& msg) {
   ::ScriptureEvent::OnSSellWuxue.Raise(msg.result, msg.gainitemid, msg.sellprice);
 }
 
+ScriptureEvent::Of<scripture::msg::SLearningWuxue> ScriptureEvent::OnSLearningWuxue{
+    "ScriptureEvent.OnSLearningWuxue"};
+ScriptureEvent::Of<scripture::msg::SUnopenWuxue> ScriptureEvent::OnSUnopenWuxue{
+    "ScriptureEvent.OnSUnopenWuxue"};
+ScriptureEvent::Of<scripture::msg::SUpgradeCorresponding> ScriptureEvent::OnSUpgradeCorresponding{
+    "ScriptureEvent.OnSUpgradeCorresponding"};
+ScriptureEvent::Of<scripture::msg::SCheckTrial> ScriptureEvent::OnSCheckTrial{
+    "ScriptureEvent.OnSCheckTrial"};
+ScriptureEvent::Of<scripture::msg::SKnowledgeLevel> ScriptureEvent::OnSKnowledgeLevel{
+    "ScriptureEvent.OnSKnowledgeLevel"};
+ScriptureEvent::Of<scripture::msg::SPromoteKnowledgeExp> ScriptureEvent::OnSPromoteKnowledgeExp{
+    "ScriptureEvent.OnSPromoteKnowledgeExp"};
+engine::Event<int> ScriptureEvent::OnSTrial{"ScriptureEvent.OnSTrial"};
+ScriptureEvent::Of<scripture::msg::SCheckSuit> ScriptureEvent::OnSCheckSuit{
+    "ScriptureEvent.OnSCheckSuit"};
+engine::Event<int> ScriptureEvent::OnSEquipSuit{"ScriptureEvent.OnSEquipSuit"};
+ScriptureEvent::Of<scripture::msg::SCheckWuxue> ScriptureEvent::OnSCheckWuxue{
+    "ScriptureEvent.OnSCheckWuxue"};
+ScriptureEvent::Of<scripture::msg::SCanJuanChouQu> ScriptureEvent::OnSCanJuanChouQu{
+    "ScriptureEvent.OnSCanJuanChouQu"};
+ScriptureEvent::Of<scripture::msg::SCheckPassivitySkill> ScriptureEvent::OnSCheckPassivitySkill{
+    "ScriptureEvent.OnSCheckPassivitySkill"};
+ScriptureEvent::Of<scripture::msg::SUpPassivityLevel> ScriptureEvent::OnSUpPassivityLevel{
+    "ScriptureEvent.OnSUpPassivityLevel"};
+
+void ScriptureEvent::Reset() {
+  OnSLearningWuxue.Clear();
+  OnSUnopenWuxue.Clear();
+  OnSUpgradeCorresponding.Clear();
+  OnSCheckTrial.Clear();
+  OnSKnowledgeLevel.Clear();
+  OnSPromoteKnowledgeExp.Clear();
+  OnSTrial.Clear();
+  OnSCheckSuit.Clear();
+  OnSEquipSuit.Clear();
+  OnSCheckWuxue.Clear();
+  OnSCanJuanChouQu.Clear();
+  OnSCheckPassivitySkill.Clear();
+  OnSUpPassivityLevel.Clear();
+}
+
+const engine::Resets::Entry kScriptureEventResetEntry{
+    "skills::ScriptureEvent", engine::Resets::kFeatures, &ScriptureEvent::Reset};
+
 }  // namespace skills

@@ -30,45 +30,22 @@ class ScriptureEvent {
  public:
   template <class M>
   using Of = engine::Event<const M&>;
-  static inline Of<scripture::msg::SLearningWuxue> OnSLearningWuxue{
-      "ScriptureEvent.OnSLearningWuxue"};
-  static inline Of<scripture::msg::SUnopenWuxue> OnSUnopenWuxue{"ScriptureEvent.OnSUnopenWuxue"};
-  static inline Of<scripture::msg::SUpgradeCorresponding> OnSUpgradeCorresponding{
-      "ScriptureEvent.OnSUpgradeCorresponding"};
-  static inline Of<scripture::msg::SCheckTrial> OnSCheckTrial{"ScriptureEvent.OnSCheckTrial"};
-  static inline Of<scripture::msg::SKnowledgeLevel> OnSKnowledgeLevel{
-      "ScriptureEvent.OnSKnowledgeLevel"};
-  static inline Of<scripture::msg::SPromoteKnowledgeExp> OnSPromoteKnowledgeExp{
-      "ScriptureEvent.OnSPromoteKnowledgeExp"};
-  static inline engine::Event<int> OnSTrial{"ScriptureEvent.OnSTrial"};
-  static inline Of<scripture::msg::SCheckSuit> OnSCheckSuit{"ScriptureEvent.OnSCheckSuit"};
-  static inline engine::Event<int> OnSEquipSuit{"ScriptureEvent.OnSEquipSuit"};
-  static inline Of<scripture::msg::SCheckWuxue> OnSCheckWuxue{"ScriptureEvent.OnSCheckWuxue"};
-  static inline Of<scripture::msg::SCanJuanChouQu> OnSCanJuanChouQu{
-      "ScriptureEvent.OnSCanJuanChouQu"};
-  static inline Of<scripture::msg::SCheckPassivitySkill> OnSCheckPassivitySkill{
-      "ScriptureEvent.OnSCheckPassivitySkill"};
-  static inline Of<scripture::msg::SUpPassivityLevel> OnSUpPassivityLevel{
-      "ScriptureEvent.OnSUpPassivityLevel"};
+  static Of<scripture::msg::SLearningWuxue> OnSLearningWuxue;
+  static Of<scripture::msg::SUnopenWuxue> OnSUnopenWuxue;
+  static Of<scripture::msg::SUpgradeCorresponding> OnSUpgradeCorresponding;
+  static Of<scripture::msg::SCheckTrial> OnSCheckTrial;
+  static Of<scripture::msg::SKnowledgeLevel> OnSKnowledgeLevel;
+  static Of<scripture::msg::SPromoteKnowledgeExp> OnSPromoteKnowledgeExp;
+  static engine::Event<int> OnSTrial;
+  static Of<scripture::msg::SCheckSuit> OnSCheckSuit;
+  static engine::Event<int> OnSEquipSuit;
+  static Of<scripture::msg::SCheckWuxue> OnSCheckWuxue;
+  static Of<scripture::msg::SCanJuanChouQu> OnSCanJuanChouQu;
+  static Of<scripture::msg::SCheckPassivitySkill> OnSCheckPassivitySkill;
+  static Of<scripture::msg::SUpPassivityLevel> OnSUpPassivityLevel;
 
-  static void Reset() {
-    OnSLearningWuxue.Clear();
-    OnSUnopenWuxue.Clear();
-    OnSUpgradeCorresponding.Clear();
-    OnSCheckTrial.Clear();
-    OnSKnowledgeLevel.Clear();
-    OnSPromoteKnowledgeExp.Clear();
-    OnSTrial.Clear();
-    OnSCheckSuit.Clear();
-    OnSEquipSuit.Clear();
-    OnSCheckWuxue.Clear();
-    OnSCanJuanChouQu.Clear();
-    OnSCheckPassivitySkill.Clear();
-    OnSUpPassivityLevel.Clear();
-  }
+  static void Reset();
 };
-inline const engine::Resets::Entry kScriptureEventResetEntry{
-    "skills::ScriptureEvent", engine::Resets::kFeatures, &ScriptureEvent::Reset};
 
 class ScriptureMgr {
  public:

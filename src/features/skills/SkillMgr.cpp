@@ -508,4 +508,13 @@ void SkillMgr::TranMenpai(int srcSkillCfgId, int destSkillCfgId) {
   if (EquipedSkillCfgId == srcSkillCfgId) EquipedSkillCfgId = destSkillCfgId;
 }
 
+engine::Event<> SkillEvent::OnEquipSkillCfgId{"SkillEvent.OnEquipSkillCfgId"};
+engine::Event<> SkillEvent::OnStudySkill{"SkillEvent.OnStudySkill"};
+engine::Event<SkillEvent::Info> SkillEvent::OnSkillUseCanJuan{"SkillEvent.OnSkillUseCanJuan"};
+engine::Event<SkillEvent::Info> SkillEvent::OnUnlockSkill{"SkillEvent.OnUnlockSkill"};
+engine::Event<SkillEvent::Info> SkillEvent::OnUpdateStudyingSkill{
+    "SkillEvent.OnUpdateStudyingSkill"};
+engine::Event<SkillEvent::Info> SkillEvent::OnSUpdateStudyingSkill{
+    "SkillEvent.OnSUpdateStudyingSkill"};
+
 }  // namespace skills

@@ -42,14 +42,14 @@ struct StudyingSkillInfo {
 class SkillEvent : public ::SkillEvent {
  public:
   using Info = const skill::msg::SkillInfo&;
-  static inline engine::Event<> OnEquipSkillCfgId{"SkillEvent.OnEquipSkillCfgId"};
-  static inline engine::Event<> OnStudySkill{"SkillEvent.OnStudySkill"};
-  static inline engine::Event<Info> OnSkillUseCanJuan{"SkillEvent.OnSkillUseCanJuan"};
-  static inline engine::Event<Info> OnUnlockSkill{"SkillEvent.OnUnlockSkill"};
+  static engine::Event<> OnEquipSkillCfgId;
+  static engine::Event<> OnStudySkill;
+  static engine::Event<Info> OnSkillUseCanJuan;
+  static engine::Event<Info> OnUnlockSkill;
   // A self-study step counted (local progress).
-  static inline engine::Event<Info> OnUpdateStudyingSkill{"SkillEvent.OnUpdateStudyingSkill"};
+  static engine::Event<Info> OnUpdateStudyingSkill;
   // The server's new state of the studied skill.
-  static inline engine::Event<Info> OnSUpdateStudyingSkill{"SkillEvent.OnSUpdateStudyingSkill"};
+  static engine::Event<Info> OnSUpdateStudyingSkill;
   // Every list empty, the hub's one too (tests).
   static void Reset();
 };

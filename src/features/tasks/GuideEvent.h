@@ -7,29 +7,18 @@
 
 struct GuideEvent {
   // A phase begins, before its before-tips (the phase id).
-  static inline engine::Event<int> OnPhaseBeforeTips{"GuideEvent.OnPhaseBeforeTips"};
+  static engine::Event<int> OnPhaseBeforeTips;
   // A phase's action is done, before its after-tips (the phase id).
-  static inline engine::Event<int> OnPhaseAfterTips{"GuideEvent.OnPhaseAfterTips"};
+  static engine::Event<int> OnPhaseAfterTips;
   // Joined by the guide screen; the player itself never raises these two.
-  static inline engine::Event<int> OnFinishGuidePhase{"GuideEvent.OnFinishGuidePhase"};
-  static inline engine::Event<> OnFinishGuide{"GuideEvent.OnFinishGuide"};
+  static engine::Event<int> OnFinishGuidePhase;
+  static engine::Event<> OnFinishGuide;
   // Each installation of the gesture sets.
-  static inline engine::Event<> OnStartRestrainEvent{"GuideEvent.OnStartRestrainEvent"};
+  static engine::Event<> OnStartRestrainEvent;
   // After the last phase of a guide with a reward (the reward's dropMainCfgId).
-  static inline engine::Event<int> OnDrop{"GuideEvent.OnDrop"};
+  static engine::Event<int> OnDrop;
   // A phase waits for the panel in use to report its outcome (GuideController::Continue).
-  static inline engine::Event<> OnStartWait{"GuideEvent.OnStartWait"};
+  static engine::Event<> OnStartWait;
 
-  static void Reset() {
-    OnPhaseBeforeTips.Clear();
-    OnPhaseAfterTips.Clear();
-    OnFinishGuidePhase.Clear();
-    OnFinishGuide.Clear();
-    OnStartRestrainEvent.Clear();
-    OnDrop.Clear();
-    OnStartWait.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kGuideEventResetEntry{"GuideEvent", engine::Resets::kFeatures,
-                                                         &GuideEvent::Reset};

@@ -6,14 +6,8 @@
 #include "engine/Resets.h"
 
 struct PlotEvent {
-  static inline engine::Event<int> OnPlotStart{"PlotEvent.OnPlotStart"};
-  static inline engine::Event<int> OnPlotFinished{"PlotEvent.OnPlotFinished"};
+  static engine::Event<int> OnPlotStart;
+  static engine::Event<int> OnPlotFinished;
 
-  static void Reset() {
-    OnPlotStart.Clear();
-    OnPlotFinished.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kPlotEventResetEntry{"PlotEvent", engine::Resets::kFeatures,
-                                                        &PlotEvent::Reset};

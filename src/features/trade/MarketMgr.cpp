@@ -523,4 +523,12 @@ void MarketMgr::rebuildRank() {
   MarketMgrEvent::OnMarketRankChanged.Raise();
 }
 
+engine::Event<const market::msg::SMarketBuy&> MarketMgrEvent::OnMarketBuy{
+    "MarketMgrEvent.OnMarketBuy"};
+engine::Event<int> MarketMgrEvent::OnMarketChanged{"MarketMgrEvent.OnMarketChanged"};
+engine::Event<int> MarketMgrEvent::OnMarketOpened{"MarketMgrEvent.OnMarketOpened"};
+engine::Event<int> MarketMgrEvent::OnMarketClosed{"MarketMgrEvent.OnMarketClosed"};
+engine::Event<int> MarketMgrEvent::OnEnterMarketMap{"MarketMgrEvent.OnEnterMarketMap"};
+engine::Event<> MarketMgrEvent::OnMarketRankChanged{"MarketMgrEvent.OnMarketRankChanged"};
+
 }  // namespace trade

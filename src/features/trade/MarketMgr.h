@@ -30,17 +30,16 @@ namespace trade {
 class MarketMgrEvent {
  public:
   // Every purchase's answer, after a successful one's record was stored.
-  static inline engine::Event<const market::msg::SMarketBuy&> OnMarketBuy{
-      "MarketMgrEvent.OnMarketBuy"};
+  static engine::Event<const market::msg::SMarketBuy&> OnMarketBuy;
   // A commodity's new state was stored and the rankings rebuilt (market cfg id).
-  static inline engine::Event<int> OnMarketChanged{"MarketMgrEvent.OnMarketChanged"};
+  static engine::Event<int> OnMarketChanged;
   // A stored commodity opened or closed for trading (market cfg id).
-  static inline engine::Event<int> OnMarketOpened{"MarketMgrEvent.OnMarketOpened"};
-  static inline engine::Event<int> OnMarketClosed{"MarketMgrEvent.OnMarketClosed"};
+  static engine::Event<int> OnMarketOpened;
+  static engine::Event<int> OnMarketClosed;
   // The answer to the move to the market map (SEnterMarketMap Success or InTeam).
-  static inline engine::Event<int> OnEnterMarketMap{"MarketMgrEvent.OnEnterMarketMap"};
+  static engine::Event<int> OnEnterMarketMap;
   // The rankings were rebuilt.
-  static inline engine::Event<> OnMarketRankChanged{"MarketMgrEvent.OnMarketRankChanged"};
+  static engine::Event<> OnMarketRankChanged;
   static void Reset();
 };
 

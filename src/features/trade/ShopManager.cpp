@@ -238,4 +238,9 @@ void ShopManager::onSRemoveGoods(SRemoveGoods& msg) {
   ShopEvents::OnRemoveGoods.Raise(msg.id);
 }
 
+engine::Event<int, int> ShopEvents::OnDataChange{"ShopEvents.OnDataChange"};
+engine::Event<int, int> ShopEvents::OnBuySuccess{"ShopEvents.OnBuySuccess"};
+engine::Event<> ShopEvents::OnRefreshTimes{"ShopEvents.OnRefreshTimes"};
+engine::Event<int> ShopEvents::OnRemoveGoods{"ShopEvents.OnRemoveGoods"};
+
 }  // namespace trade

@@ -29,13 +29,13 @@ namespace trade {
 class ShopEvents {
  public:
   // Goods added or topped up (SAddGoodToShop), after it was stored: goods id, new left amount.
-  static inline engine::Event<int, int> OnDataChange{"ShopEvents.OnDataChange"};
+  static engine::Event<int, int> OnDataChange;
   // A purchase (SBuy), after the left amount was lowered: goods id, units bought.
-  static inline engine::Event<int, int> OnBuySuccess{"ShopEvents.OnBuySuccess"};
+  static engine::Event<int, int> OnBuySuccess;
   // Left amounts reset (SChangeGoodsNum).
-  static inline engine::Event<> OnRefreshTimes{"ShopEvents.OnRefreshTimes"};
+  static engine::Event<> OnRefreshTimes;
   // Goods withdrawn (every SRemoveGoods, also of goods not held).
-  static inline engine::Event<int> OnRemoveGoods{"ShopEvents.OnRemoveGoods"};
+  static engine::Event<int> OnRemoveGoods;
   static void Reset();
 };
 

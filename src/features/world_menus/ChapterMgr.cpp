@@ -274,4 +274,19 @@ void ChapterMgr::OnSChapterFinished(const SChapterFinished& msg) {
   mStartedChapterLevelIndex = 0;
 }
 
+engine::Event<const chapter::msg::SStartChapter&> ChapterEvent::OnChapterStarted{
+    "ChapterEvent.OnChapterStarted"};
+engine::Event<int, int> ChapterEvent::OnChapterLeftTimesChanged{
+    "ChapterEvent.OnChapterLeftTimesChanged"};
+engine::Event<> ChapterEvent::OnLeaveChapter{"ChapterEvent.OnLeaveChapter"};
+
+void ChapterEvent::Reset() {
+  OnChapterStarted.Clear();
+  OnChapterLeftTimesChanged.Clear();
+  OnLeaveChapter.Clear();
+}
+
+const engine::Resets::Entry kChapterEventResetEntry{"ChapterEvent", engine::Resets::kFeatures + 1,
+                                                    &ChapterEvent::Reset};
+
 }  // namespace world_menus

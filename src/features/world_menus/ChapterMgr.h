@@ -36,22 +36,13 @@ namespace world_menus {
 class ChapterEvent {
  public:
   // The answer to a start: to the leader on a start, to every receiver on a refusal.
-  static inline engine::Event<const chapter::msg::SStartChapter&> OnChapterStarted{
-      "ChapterEvent.OnChapterStarted"};
+  static engine::Event<const chapter::msg::SStartChapter&> OnChapterStarted;
   // (chapterCfgId, leftTimes)
-  static inline engine::Event<int, int> OnChapterLeftTimesChanged{
-      "ChapterEvent.OnChapterLeftTimesChanged"};
-  static inline engine::Event<> OnLeaveChapter{"ChapterEvent.OnLeaveChapter"};
+  static engine::Event<int, int> OnChapterLeftTimesChanged;
+  static engine::Event<> OnLeaveChapter;
   // Empties the lists (tests).
-  static void Reset() {
-    OnChapterStarted.Clear();
-    OnChapterLeftTimesChanged.Clear();
-    OnLeaveChapter.Clear();
-  }
+  static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kChapterEventResetEntry{
-    "ChapterEvent", engine::Resets::kFeatures + 1, &ChapterEvent::Reset};
 
 // The finish pop-up's texts: shown and spoken. Empty until set.
 struct ChapterFinish {

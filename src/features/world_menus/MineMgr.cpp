@@ -178,4 +178,21 @@ void MineMgr::OnSTrainTimeOut(const STrainTimeOut&) {
 
 void MineMgr::OnSBuyTrainTime(const SBuyTrainTime&) {}
 
+engine::Event<> TrainEvent::OnBuySucceed{"TrainEvent.OnBuySucceed"};
+engine::Event<> TrainEvent::OnEnterMap{"TrainEvent.OnEnterMap"};
+engine::Event<> TrainEvent::OnGoOutMap{"TrainEvent.OnGoOutMap"};
+engine::Event<> TrainEvent::OnTimeOutMap{"TrainEvent.OnTimeOutMap"};
+engine::Event<int> TrainEvent::OnStartTrainRefused{"TrainEvent.OnStartTrainRefused"};
+
+void TrainEvent::Reset() {
+  OnBuySucceed.Clear();
+  OnEnterMap.Clear();
+  OnGoOutMap.Clear();
+  OnTimeOutMap.Clear();
+  OnStartTrainRefused.Clear();
+}
+
+const engine::Resets::Entry kTrainEventResetEntry{"TrainEvent", engine::Resets::kFeatures + 1,
+                                                  &TrainEvent::Reset};
+
 }  // namespace world_menus

@@ -31,27 +31,18 @@ namespace world_menus {
 class TrainEvent {
  public:
   // Nothing raises it (buying training time is not offered).
-  static inline engine::Event<> OnBuySucceed{"TrainEvent.OnBuySucceed"};
+  static engine::Event<> OnBuySucceed;
   // Training has started.
-  static inline engine::Event<> OnEnterMap{"TrainEvent.OnEnterMap"};
+  static engine::Event<> OnEnterMap;
   // The role has left the training place.
-  static inline engine::Event<> OnGoOutMap{"TrainEvent.OnGoOutMap"};
+  static engine::Event<> OnGoOutMap;
   // The training time has run out.
-  static inline engine::Event<> OnTimeOutMap{"TrainEvent.OnTimeOutMap"};
+  static engine::Event<> OnTimeOutMap;
   // The server refused a start (SStartTrain.result, never Success).
-  static inline engine::Event<int> OnStartTrainRefused{"TrainEvent.OnStartTrainRefused"};
+  static engine::Event<int> OnStartTrainRefused;
   // Empties the lists (tests).
-  static void Reset() {
-    OnBuySucceed.Clear();
-    OnEnterMap.Clear();
-    OnGoOutMap.Clear();
-    OnTimeOutMap.Clear();
-    OnStartTrainRefused.Clear();
-  }
+  static void Reset();
 };
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kTrainEventResetEntry{
-    "TrainEvent", engine::Resets::kFeatures + 1, &TrainEvent::Reset};
 
 class MineMgr {
  public:

@@ -732,3 +732,6 @@ void MistPanel::fillInfo() {
                              std::to_string(hub::Role().RoleId()) + ") " + "地图：" +
                              (map ? map->name : std::string()) + " " + std::to_string(mapId) + pos);
 }
+
+engine::Event<> MistPanel::OnCheckShow{"MistPanel.OnCheckShow"};
+engine::Event<bool> MistPanel::OnChangeMist{"MistPanel.OnChangeMist"};

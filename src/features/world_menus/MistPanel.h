@@ -81,9 +81,9 @@ class MistPanel : public shell::SpokenPanel {
   static constexpr const char* kNewMistTexture = "newmist";
 
   // Raised by the GM console's "checkshow": the base screen shows its gate's verdict.
-  static inline engine::Event<> OnCheckShow{"MistPanel.OnCheckShow"};
+  static engine::Event<> OnCheckShow;
   // The mist texture the player chose (true: the new mist).
-  static inline engine::Event<bool> OnChangeMist{"MistPanel.OnChangeMist"};
+  static engine::Event<bool> OnChangeMist;
   // Back to no listeners (tests).
   static void Reset();
 

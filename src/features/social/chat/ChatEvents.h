@@ -21,39 +21,24 @@ class ChatEvents : public ::ChatEvents {
  public:
   // The faction / team text chat list changed (the player's own send succeeded, or another's
   // arrived).
-  static inline engine::Event<> OnFactionChatChanged{"ChatEvents.OnFactionChatChanged"};
-  static inline engine::Event<> OnTeamChatChanged{"ChatEvents.OnTeamChatChanged"};
+  static engine::Event<> OnFactionChatChanged;
+  static engine::Event<> OnTeamChatChanged;
   // The answers to faction and team text sends (chat.msg.ChatResult).
-  static inline engine::Event<int> OnFactionCharResult{"ChatEvents.OnFactionCharResult"};
-  static inline engine::Event<int> OnTeamCharResult{"ChatEvents.OnTeamCharResult"};
+  static engine::Event<int> OnFactionCharResult;
+  static engine::Event<int> OnTeamCharResult;
   // The answers to entering a faction or a world room (0 entered, 6 the room is full).
-  static inline engine::Event<int> OnEnterFactionRoom{"ChatEvents.OnEnterFactionRoom"};
-  static inline engine::Event<int> OnEnterWorldRoom{"ChatEvents.OnEnterWorldRoom"};
+  static engine::Event<int> OnEnterFactionRoom;
+  static engine::Event<int> OnEnterWorldRoom;
   // A post to the channel the player is in (the held post).
-  static inline engine::Event<const chat::msg::ChannelChat&> OnReceiveChannelChat{
-      "ChatEvents.OnReceiveChannelChat"};
+  static engine::Event<const chat::msg::ChannelChat&> OnReceiveChannelChat;
   // The player entered a channel.
-  static inline engine::Event<> OnEnterChatChannel{"ChatEvents.OnEnterChatChannel"};
+  static engine::Event<> OnEnterChatChannel;
   // A role was black-listed and its channel posts removed.
-  static inline engine::Event<> OnMaskAdd{"ChatEvents.OnMaskAdd"};
+  static engine::Event<> OnMaskAdd;
   // The rooms' people counts arrived.
-  static inline engine::Event<> OnGetChatRoomPeopleNum{"ChatEvents.OnGetChatRoomPeopleNum"};
+  static engine::Event<> OnGetChatRoomPeopleNum;
 
-  static void Reset() {
-    OnFactionChatChanged.Clear();
-    OnTeamChatChanged.Clear();
-    OnFactionCharResult.Clear();
-    OnTeamCharResult.Clear();
-    OnEnterFactionRoom.Clear();
-    OnEnterWorldRoom.Clear();
-    OnReceiveChannelChat.Clear();
-    OnEnterChatChannel.Clear();
-    OnMaskAdd.Clear();
-    OnGetChatRoomPeopleNum.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kSocialChatEventsResetEntry{
-    "social::ChatEvents", engine::Resets::kApp, &ChatEvents::Reset};
 
 }  // namespace social

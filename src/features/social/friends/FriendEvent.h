@@ -22,55 +22,34 @@ namespace social {
 class FriendEvent : public ::FriendEvent {
  public:
   // A friend was added, logged in or off (the friend list changed).
-  static inline engine::Event<> OnFriendListChanged{"FriendEvent.OnFriendListChanged"};
-  static inline engine::Event<> OnApplicationListChanged{"FriendEvent.OnApplicationListChanged"};
-  static inline engine::Event<> OnRecommendListChanged{"FriendEvent.OnRecommendListChanged"};
+  static engine::Event<> OnFriendListChanged;
+  static engine::Event<> OnApplicationListChanged;
+  static engine::Event<> OnRecommendListChanged;
   // The answer to a name search (whether a role was found).
-  static inline engine::Event<bool> OnSearchFriend{"FriendEvent.OnSearchFriend"};
+  static engine::Event<bool> OnSearchFriend;
   // The answer to accepting an application: 0 success, 1 own list full, 2 the applicant's list
   // full, 3 already friends, -1 refused without a reason (the panel says the request failed
   // rather than waiting for an answer that has come).
-  static inline engine::Event<int> OnAcceptResult{"FriendEvent.OnAcceptResult"};
+  static engine::Event<int> OnAcceptResult;
   // A held application was refused.
-  static inline engine::Event<> OnRefuseResult{"FriendEvent.OnRefuseResult"};
+  static engine::Event<> OnRefuseResult;
   // A friend ended the friendship / the player removed a friend (the role id).
-  static inline engine::Event<std::int64_t> OnOtherRemoveResult{"FriendEvent.OnOtherRemoveResult"};
-  static inline engine::Event<std::int64_t> OnYouRemoveResult{"FriendEvent.OnYouRemoveResult"};
+  static engine::Event<std::int64_t> OnOtherRemoveResult;
+  static engine::Event<std::int64_t> OnYouRemoveResult;
   // A role was black-listed / left the black list (the role id).
-  static inline engine::Event<std::int64_t> OnAddBlack{"FriendEvent.OnAddBlack"};
-  static inline engine::Event<std::int64_t> OnRemoveBlack{"FriendEvent.OnRemoveBlack"};
+  static engine::Event<std::int64_t> OnAddBlack;
+  static engine::Event<std::int64_t> OnRemoveBlack;
   // The answers to challenging a friend and to accepting a challenge (FriendResult codes).
-  static inline engine::Event<int> OnSFriendPk{"FriendEvent.OnSFriendPk"};
-  static inline engine::Event<int> OnSAgreePkFriend{"FriendEvent.OnSAgreePkFriend"};
+  static engine::Event<int> OnSFriendPk;
+  static engine::Event<int> OnSAgreePkFriend;
   // A challenge was queued (the challenger's role id).
-  static inline engine::Event<std::int64_t> OnSReciveFriendPk{"FriendEvent.OnSReciveFriendPk"};
+  static engine::Event<std::int64_t> OnSReciveFriendPk;
   // The role matched by shaking (roleId 0: nobody).
-  static inline engine::Event<const friend_::msg::Friend&> OnSShakeFriend{
-      "FriendEvent.OnSShakeFriend"};
+  static engine::Event<const friend_::msg::Friend&> OnSShakeFriend;
   // The answer to a search by role id.
-  static inline engine::Event<const friend_::msg::SSearchFriendId&> OnSearchFriendId{
-      "FriendEvent.OnSearchFriendId"};
+  static engine::Event<const friend_::msg::SSearchFriendId&> OnSearchFriendId;
 
-  static void Reset() {
-    OnFriendListChanged.Clear();
-    OnApplicationListChanged.Clear();
-    OnRecommendListChanged.Clear();
-    OnSearchFriend.Clear();
-    OnAcceptResult.Clear();
-    OnRefuseResult.Clear();
-    OnOtherRemoveResult.Clear();
-    OnYouRemoveResult.Clear();
-    OnAddBlack.Clear();
-    OnRemoveBlack.Clear();
-    OnSFriendPk.Clear();
-    OnSAgreePkFriend.Clear();
-    OnSReciveFriendPk.Clear();
-    OnSShakeFriend.Clear();
-    OnSearchFriendId.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kSocialFriendEventResetEntry{
-    "social::FriendEvent", engine::Resets::kApp, &FriendEvent::Reset};
 
 }  // namespace social

@@ -14,20 +14,13 @@ namespace social {
 class MailEvent {
  public:
   // A new mail arrived (its id).
-  static inline engine::Event<std::int64_t> OnAddMail{"MailEvent.OnAddMail"};
+  static engine::Event<std::int64_t> OnAddMail;
   // An unread mail was removed (its id).
-  static inline engine::Event<std::int64_t> OnRemoveMail{"MailEvent.OnRemoveMail"};
+  static engine::Event<std::int64_t> OnRemoveMail;
   // The server confirmed a read: the mail id and SReadMail's reward flag.
-  static inline engine::Event<std::int64_t, bool> OnReadMail{"MailEvent.OnReadMail"};
+  static engine::Event<std::int64_t, bool> OnReadMail;
 
-  static void Reset() {
-    OnAddMail.Clear();
-    OnRemoveMail.Clear();
-    OnReadMail.Clear();
-  }
+  static void Reset();
 };
-
-inline const engine::Resets::Entry kSocialMailEventResetEntry{
-    "social::MailEvent", engine::Resets::kApp, &MailEvent::Reset};
 
 }  // namespace social

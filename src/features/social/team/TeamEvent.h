@@ -21,41 +21,24 @@ class TeamEvent : public ::TeamEvent {
  public:
   // While the team panel shows: a member left (the message and the leaver's record, taken
   // before it was removed).
-  static inline engine::Event<const team::msg::SLeaveTeam&, const team::msg::TeamMemberInfo&>
-      OnLeaveTeam{"TeamEvent.OnLeaveTeam"};
+  static engine::Event<const team::msg::SLeaveTeam&, const team::msg::TeamMemberInfo&> OnLeaveTeam;
   // While the team panel shows: a member was kicked, or the kick was refused (the message and
   // the kicked member's record, taken before it was removed).
-  static inline engine::Event<const team::msg::SKickTeamMember&, const team::msg::TeamMemberInfo&>
-      OnKickMember{"TeamEvent.OnKickMember"};
+  static engine::Event<const team::msg::SKickTeamMember&, const team::msg::TeamMemberInfo&>
+      OnKickMember;
   // While the team panel shows: the answer or notice of the player's own team's dismissal.
-  static inline engine::Event<const team::msg::SDismissTeam&> OnDismissTeam{
-      "TeamEvent.OnDismissTeam"};
+  static engine::Event<const team::msg::SDismissTeam&> OnDismissTeam;
   // The answer to an application: a team::msg::SApplyTeam or a team::msg::SApplyTeamFromRole
   // (listeners tell the two apart by the class).
-  static inline engine::Event<const Net::Message&> OnApplyTeam{"TeamEvent.OnApplyTeam"};
+  static engine::Event<const Net::Message&> OnApplyTeam;
   // A role applied (its record, as now held in the applicant list).
-  static inline engine::Event<const team::msg::TeamMemberInfo&> OnAddApplicantToTeam{
-      "TeamEvent.OnAddApplicantToTeam"};
+  static engine::Event<const team::msg::TeamMemberInfo&> OnAddApplicantToTeam;
   // The states of the roles asked (the manager has stored the map first).
-  static inline engine::Event<const team::msg::SGetRoleIdSetStatus&> OnSGetRoleIdSetStatus{
-      "TeamEvent.OnSGetRoleIdSetStatus"};
+  static engine::Event<const team::msg::SGetRoleIdSetStatus&> OnSGetRoleIdSetStatus;
   // The answer to taking the team over (on success the manager has stored the team first).
-  static inline engine::Event<const team::msg::STeamTakeOver&> OnTakeLeader{
-      "TeamEvent.OnTakeLeader"};
+  static engine::Event<const team::msg::STeamTakeOver&> OnTakeLeader;
 
-  static void Reset() {
-    OnLeaveTeam.Clear();
-    OnKickMember.Clear();
-    OnDismissTeam.Clear();
-    OnApplyTeam.Clear();
-    OnAddApplicantToTeam.Clear();
-    OnSGetRoleIdSetStatus.Clear();
-    OnTakeLeader.Clear();
-  }
+  static void Reset();
 };
 
 }  // namespace social
-
-// The lists live in this header: the entry is here too, so it exists wherever they are used.
-inline const engine::Resets::Entry kSocialTeamEventResetEntry{
-    "social::TeamEvent", engine::Resets::kApp, &social::TeamEvent::Reset};
