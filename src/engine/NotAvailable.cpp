@@ -31,6 +31,8 @@ bool PlayerAction::Take() {
   return true;
 }
 
+Event<> PlayerAction::OnReachedByPlayer{"PlayerAction.OnReachedByPlayer"};
+
 void PlayerAction::Reset() {
   gActionFrame = -1;
   gActionAnswered = false;

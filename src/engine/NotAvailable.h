@@ -29,7 +29,7 @@ class PlayerAction {
   static void Reset();
 
   // Raised by NotAvailable when it answers a player's action.
-  static inline Event<> OnReachedByPlayer{"PlayerAction.OnReachedByPlayer"};
+  static Event<> OnReachedByPlayer;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/TimeUtil.h"
+#include "app/Utils.h"
 #include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
@@ -111,6 +112,30 @@ void SpokenPanel::ThenWhileShown(const TTSInfoPtr& info, std::function<void()> t
   WhenSpoken(info, [this, then = std::move(then)] {
     if (IsShow() && then) then();
   });
+}
+
+TTSInfoPtr SpokenPanel::Notice(int textId) {
+  return Notice(Utils::GetString(textId), Utils::GetTTSText(textId));
+}
+
+TTSInfoPtr SpokenPanel::Notice(const std::string& shown, const std::string& spoken) {
+  if (mTipLabel != nullptr) SetLabelText(mTipLabel, shown);
+  return SpeakTip(spoken);
+}
+
+void SpokenPanel::NoticeThen(int textId, std::function<void()> then) {
+  NoticeThen(Utils::GetString(textId), Utils::GetTTSText(textId), std::move(then));
+}
+
+void SpokenPanel::NoticeThen(const std::string& shown, const std::string& spoken,
+                             std::function<void()> then) {
+  ThenWhileShown(Notice(shown, spoken), std::move(then));
+}
+
+void SpokenPanel::NoticeIn(engine::SceneObject* label, const std::string& shown,
+                           const std::string& spoken, std::function<void()> then) {
+  if (label != nullptr) SetLabelText(label, shown);
+  ThenWhileShown(SpeakTip(spoken), std::move(then));
 }
 
 int SpokenPanel::DelayCall(float seconds, std::function<void()> fn) {

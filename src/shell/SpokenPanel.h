@@ -109,6 +109,20 @@ class SpokenPanel : public ui::View {
   // The silence after a tip before it repeats, in milliseconds; 0 or less: no repeat.
   virtual int TipDelayMs() const;
 
+  // --- Announcements -------------------------------------------------------------------------
+  // A panel that shows its announcements in a label names it once it has found it. Notice puts
+  // the shown text into that label and speaks the spoken one as the tip (the repeat counts from
+  // it); NoticeThen runs `then` once that speech has ended, also when it was refused, while the
+  // panel still shows; NoticeIn does so with another label. A text id stands for its shown and
+  // spoken texts. Without a label only the speech is made.
+  void SetTipLabel(engine::SceneObject* label) { mTipLabel = label; }
+  TTSInfoPtr Notice(int textId);
+  TTSInfoPtr Notice(const std::string& shown, const std::string& spoken);
+  void NoticeThen(int textId, std::function<void()> then);
+  void NoticeThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
+  void NoticeIn(engine::SceneObject* label, const std::string& shown, const std::string& spoken,
+                std::function<void()> then);
+
   // --- Callbacks that end with the panel ---------------------------------------------------
   // `fn` wrapped so that it runs only while this panel lives.
   template <class... Args, class F>
@@ -208,6 +222,7 @@ class SpokenPanel : public ui::View {
   // The panels holding the role now.
   static inline int sRoleHolds = 0;
   std::vector<std::function<void()>> mLeave;
+  engine::SceneObject* mTipLabel = nullptr;
   std::vector<int> mDelays;
 };
 

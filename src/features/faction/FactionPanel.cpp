@@ -104,6 +104,7 @@ void FactionPanel::OnCreated() {
   m_button = Owner().Find("m_button");
   txt_info = Owner().Find("details/info/txt_info");
   txt_tip = Owner().Find("details/info/txt_tip");
+  SetTipLabel(txt_tip);
   const bool hasButton = mRecordButton.Find(Owner(), "m_button/btn_record");
   if (txt_info == nullptr || txt_tip == nullptr || !hasButton)
     engine::Log::Error(
@@ -723,37 +724,6 @@ bool FactionPanel::Sent(bool sent) {
 
 void FactionPanel::UnknownAnswer() {
   NoticeThen(TTS_REQUEST_FAILED, [this] { Unlock(); });
-}
-
-void FactionPanel::NotBuilt(const char* what) {
-  // The player's action is answered here, once: the not-available line is only logged.
-  engine::PlayerAction::Take();
-  engine::NotAvailable(std::string("FactionPanel.") + what);
-  NoticeThen(TTS_FUNCTION_NOT_OPEN, [this] { Unlock(); });
-}
-
-TTSInfoPtr FactionPanel::Notice(int textId) {
-  return Notice(G(textId), T(textId));
-}
-
-TTSInfoPtr FactionPanel::Notice(const std::string& shown, const std::string& spoken) {
-  SetLabelText(txt_tip, shown);
-  return SpeakTip(spoken);
-}
-
-void FactionPanel::NoticeThen(int textId, std::function<void()> then) {
-  NoticeThen(G(textId), T(textId), std::move(then));
-}
-
-void FactionPanel::NoticeThen(const std::string& shown, const std::string& spoken,
-                              std::function<void()> then) {
-  NoticeIn(txt_tip, shown, spoken, std::move(then));
-}
-
-void FactionPanel::NoticeIn(engine::SceneObject* label, const std::string& shown,
-                            const std::string& spoken, std::function<void()> then) {
-  SetLabelText(label, shown);
-  ThenWhileShown(SpeakTip(spoken), std::move(then));
 }
 
 }  // namespace faction

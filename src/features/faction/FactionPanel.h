@@ -338,17 +338,6 @@ class FactionPanel : public shell::SpokenPanel {
   // An answer code without a text while the panel waits: said (TTS_REQUEST_FAILED), the lock
   // ends.
   void UnknownAnswer();
-  // An action whose part is not built yet: logged as not available, said, the lock ends.
-  void NotBuilt(const char* what);
-  // Announcements: the shown text into txt_tip (or the label given), the spoken one said and the
-  // idle repeat counted from it; `then` runs once the speech has ended (also when refused) and
-  // only while the panel shows.
-  TTSInfoPtr Notice(int textId);
-  TTSInfoPtr Notice(const std::string& shown, const std::string& spoken);
-  void NoticeThen(int textId, std::function<void()> then);
-  void NoticeThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
-  void NoticeIn(engine::SceneObject* label, const std::string& shown, const std::string& spoken,
-                std::function<void()> then);
   // A name chosen by another player, spoken with its pinyin and made safe for speech.
   static std::string SpokenName(const std::string& name, const std::string& pinyin);
 

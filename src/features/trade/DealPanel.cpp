@@ -269,6 +269,7 @@ void DealPanel::OnCreated() {
   BindMenuAndList(kName);
   txt_info = Owner().Find("info/info/txt_info");
   txt_tip = Owner().Find("info/txt_tip");
+  SetTipLabel(txt_tip);
   if (txt_info == nullptr || txt_tip == nullptr)
     engine::Log::Error("[DealPanel.OnCreated] the layout lacks info/info/txt_info or info/txt_tip");
   ViewManager::GetInstance().addView(this);
@@ -822,33 +823,8 @@ void DealPanel::GridBack() {
 
 bool DealPanel::Sent(bool sent) {
   if (sent) return true;
-  TellThen(TTS_REQUEST_NOT_SENT, [this] { GridBack(); });
+  NoticeThen(TTS_REQUEST_NOT_SENT, [this] { GridBack(); });
   return false;
-}
-
-void DealPanel::NotBuilt(const char* what) {
-  // The player's action is answered here, once: the not-available line is only logged.
-  engine::PlayerAction::Take();
-  engine::NotAvailable(std::string("DealPanel.") + what);
-  TellThen(TTS_FUNCTION_NOT_OPEN, [this] { GridBack(); });
-}
-
-TTSInfoPtr DealPanel::Tell(int textId) {
-  return Tell(G(textId), T(textId));
-}
-
-TTSInfoPtr DealPanel::Tell(const std::string& shown, const std::string& spoken) {
-  SetLabelText(txt_tip, shown);
-  return SpeakTip(spoken);
-}
-
-void DealPanel::TellThen(int textId, std::function<void()> then) {
-  TellThen(G(textId), T(textId), std::move(then));
-}
-
-void DealPanel::TellThen(const std::string& shown, const std::string& spoken,
-                         std::function<void()> then) {
-  ThenWhileShown(Tell(shown, spoken), std::move(then));
 }
 
 }  // namespace trade

@@ -19,7 +19,7 @@
 // From a request until its answer has been spoken the panel hides its menu and ignores double
 // taps and quick swipes (mCanDouble false, the lock). The lock always ends: on the answer; on a
 // request DealManager refused without sending (said, TTS_REQUEST_NOT_SENT); and a finish step
-// runs also when its speech was refused (TellThen). The host's price and diamond-number answers
+// runs also when its speech was refused (NoticeThen). The host's price and diamond-number answers
 // are taken only while the panel opened that dialog. Costs are counted in 64 bits.
 //
 // The speech controller, the tip's end (mLastTipsTime), the gesture widgets (m_menus, m_list,
@@ -356,15 +356,6 @@ class DealPanel : public shell::SpokenPanel {
   // After a request: true when it went out; a request the manager refused is said
   // (TTS_REQUEST_NOT_SENT) and the lock ends.
   bool Sent(bool sent);
-  // An action whose part is not built yet: logged as not available, said, the lock ends.
-  void NotBuilt(const char* what);
-  // Announcements: the shown text into txt_tip, the spoken one said at Normal priority and the
-  // repeat counted from it; `then` runs once the speech has ended (also when it was refused)
-  // and only while the panel shows.
-  TTSInfoPtr Tell(int textId);
-  TTSInfoPtr Tell(const std::string& shown, const std::string& spoken);
-  void TellThen(int textId, std::function<void()> then);
-  void TellThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
 
   // --- Selection, back gesture and paging (DealPanelSelect.cpp) ------------------------------
   // The selection moved to `index` on the shown grid or bar page: the level's index stored,

@@ -436,7 +436,7 @@ void DealPanel::AskPrice() {
   FindSellDealCfgId();
   const cfg::DealCfg* row = cfg::DealCfg::Get(wantToSellDealCfgId);
   if (row == nullptr) {
-    Tell(TTS_TIP_NOT_DEAL);
+    Notice(TTS_TIP_NOT_DEAL);
     return;
   }
   if (hub::Role().Silver() < row->putawaySilver) {
@@ -455,7 +455,7 @@ void DealPanel::OnInputDealPriceEnd(int price) {
   if (!TakeAnswer(mPriceDialogOpen, "OnInputDealPriceEnd")) return;
   if (price < 1) {
     // Only prices from 1 are listed (a negative one never reaches the server).
-    TellThen(TTS_TIP_ZERO_RPICE, [this] { GiveBack(mGridBeforeDialog); });
+    NoticeThen(TTS_TIP_ZERO_RPICE, [this] { GiveBack(mGridBeforeDialog); });
     return;
   }
   wantToSellPrice = price;
@@ -480,7 +480,7 @@ void DealPanel::OnInputDealPriceEnd(int price) {
                           {N(price), Diamond(true), N(fee), Currency(cfg::Currency::Silver, true)});
   }
   updatePriceString = spoken;
-  TellThen(shown, spoken, [this] {
+  NoticeThen(shown, spoken, [this] {
     mTwoConfirm = true;
     mConfirmFlow = NumberFlow::Price;
     mCanDouble = true;
@@ -489,7 +489,7 @@ void DealPanel::OnInputDealPriceEnd(int price) {
 
 void DealPanel::OnCancelInputDealPrice() {
   if (!TakeAnswer(mPriceDialogOpen, "OnCancelInputDealPrice")) return;
-  TellThen(TTS_TIP_CANCEL_INPUTPRICE, [this] { GiveBack(mGridBeforeDialog); });
+  NoticeThen(TTS_TIP_CANCEL_INPUTPRICE, [this] { GiveBack(mGridBeforeDialog); });
 }
 
 // --- Converting diamonds ----------------------------------------------------------------------
@@ -506,11 +506,11 @@ void DealPanel::OnInputDiamondNumberEnd(int diamondNumber) {
   if (!TakeAnswer(mDiamondDialogOpen, "OnInputDiamondNumberEnd")) return;
   const auto giveBack = [this] { GiveBack(mGridBeforeDialog); };
   if (diamondNumber < 1) {
-    TellThen(TTS_TIP_ZERO_CONVERSION, giveBack);
+    NoticeThen(TTS_TIP_ZERO_CONVERSION, giveBack);
     return;
   }
   if (hub::Role().GoldLeaf() < diamondNumber) {
-    TellThen(TTS_TIP_MORE_DIAMOND, giveBack);
+    NoticeThen(TTS_TIP_MORE_DIAMOND, giveBack);
     return;
   }
   wantToConversionGoldLeaf = diamondNumber;
@@ -522,7 +522,7 @@ void DealPanel::OnInputDiamondNumberEnd(int diamondNumber) {
       TTS_TIP_INPUTDIAMOND_AFTER,
       {Diamond(true), N(diamondNumber), N(gold), Currency(cfg::Currency::Gold, true)});
   updateDiamondString = spoken;
-  TellThen(shown, spoken, [this] {
+  NoticeThen(shown, spoken, [this] {
     mTwoConfirm = true;
     mConfirmFlow = NumberFlow::Conversion;
     mCanDouble = true;
@@ -531,7 +531,7 @@ void DealPanel::OnInputDiamondNumberEnd(int diamondNumber) {
 
 void DealPanel::OnCancelInputDiamondNumber() {
   if (!TakeAnswer(mDiamondDialogOpen, "OnCancelInputDiamondNumber")) return;
-  TellThen(TTS_TIP_CANCEL_INPUTDIAMOND, [this] { GiveBack(mGridBeforeDialog); });
+  NoticeThen(TTS_TIP_CANCEL_INPUTDIAMOND, [this] { GiveBack(mGridBeforeDialog); });
 }
 
 // --- Requests and refusals --------------------------------------------------------------------
@@ -543,7 +543,7 @@ void DealPanel::Send(const std::function<bool()>& request) {
 void DealPanel::SendThenRestore(bool grid, const std::function<bool()>& request) {
   Lock();
   if (request()) return;
-  TellThen(TTS_REQUEST_NOT_SENT, [this, grid] { GiveBack(grid); });
+  NoticeThen(TTS_REQUEST_NOT_SENT, [this, grid] { GiveBack(grid); });
 }
 
 void DealPanel::GiveBack(bool grid) {
@@ -554,7 +554,7 @@ void DealPanel::GiveBack(bool grid) {
 }
 
 void DealPanel::Refuse(int textId, const std::string& shownArg, const std::string& spokenArg) {
-  Tell(Utils::GetString(textId, {shownArg}), Utils::GetTTSText(textId, {spokenArg}));
+  Notice(Utils::GetString(textId, {shownArg}), Utils::GetTTSText(textId, {spokenArg}));
 }
 
 // --- The bag's goods --------------------------------------------------------------------------

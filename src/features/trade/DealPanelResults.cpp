@@ -133,10 +133,10 @@ void DealPanel::TellResult(int result, const std::vector<ResultTip>& tips,
                            std::function<void()> otherwise) {
   for (const ResultTip& tip : tips) {
     if (tip.result != result) continue;
-    TellThen(tip.shown, tip.spoken, tip.then);
+    NoticeThen(tip.shown, tip.spoken, tip.then);
     return;
   }
-  TellThen(TTS_REQUEST_FAILED, std::move(otherwise));
+  NoticeThen(TTS_REQUEST_FAILED, std::move(otherwise));
 }
 
 void DealPanel::ShowServerPage(DealStage stage) {
@@ -163,7 +163,7 @@ void DealPanel::StepPageBack() {
 
 void DealPanel::OpenListOrSayEmpty(bool empty, void (DealPanel::*enter)(bool), int emptyText) {
   if (empty) {
-    TellThen(emptyText, [this] { GridBack(); });
+    NoticeThen(emptyText, [this] { GridBack(); });
     return;
   }
   (this->*enter)(true);
@@ -215,7 +215,7 @@ void DealPanel::AfterJoinedListChanged() {
   }
   // The grid stays hidden while the tip is said, and so do the double taps: the level under the
   // tip is the action menu of the auction just left.
-  TellThen(EmptyJoinedText(kind), [this] {
+  NoticeThen(EmptyJoinedText(kind), [this] {
     enterThirdMenu(true);
     mCanDouble = true;
   });
@@ -231,7 +231,7 @@ void DealPanel::ListLostSale(bool empty, int emptyText, std::function<void()> li
   }
   HideBoth();
   mCanDouble = false;
-  TellThen(emptyText, [this, stepBack = std::move(stepBack)] {
+  NoticeThen(emptyText, [this, stepBack = std::move(stepBack)] {
     stepBack();
     mCanDouble = true;
   });
@@ -268,7 +268,7 @@ void DealPanel::OnGetAuctionDealList() {
         enterThirdMenu(true);
         mCanDouble = true;
       } else {
-        TellThen(emptyText, [this] {
+        NoticeThen(emptyText, [this] {
           enterSecondMenu(true);
           mCanDouble = true;
         });
@@ -287,7 +287,7 @@ void DealPanel::OnGetNotAuctionDealList() {
       IsJewelryKind(mCurrentNotAuctionCategoryList[static_cast<std::size_t>(mSecondMenuIndex)]);
   // An empty category: the tip, then `then`.
   const auto emptyCategory = [this](std::function<void()> then) {
-    TellThen(TTS_TIP_EMPTY_THIS_CATEGORY, std::move(then));
+    NoticeThen(TTS_TIP_EMPTY_THIS_CATEGORY, std::move(then));
   };
   // After a purchase the goods were asked again: an empty answer goes back to the goods (Final)
   // `level`, a page of sales to the sales one level deeper than the goods.
@@ -497,7 +497,7 @@ void DealPanel::OnOutawayer(int result) {
       mCanDouble = true;
       return;
     }
-    TellThen(TTS_TIP_EMPTY_MY_SELL, [this] {
+    NoticeThen(TTS_TIP_EMPTY_MY_SELL, [this] {
       enterSecondMenu(true);
       mCanDouble = true;
     });
@@ -522,7 +522,7 @@ void DealPanel::OnPutaway(int result) {
       return;
     }
     const int name = known ? SellKindName(kind) : 0;
-    TellThen(G(TTS_TIP_NO_CANDEAL, {G(name)}), T(TTS_TIP_NO_CANDEAL, {T(name)}), [this] {
+    NoticeThen(G(TTS_TIP_NO_CANDEAL, {G(name)}), T(TTS_TIP_NO_CANDEAL, {T(name)}), [this] {
       enterThirdMenu(true);
       mCanDouble = true;
     });

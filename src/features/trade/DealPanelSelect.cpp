@@ -322,7 +322,7 @@ bool DealPanel::RequestServerPage(int page, bool leftCue, const std::vector<int>
   if (Mgr().GetNotAuctionDealList(ids, mCurrentPage)) return true;
   // Refused here: no answer will come, so the page stays and the refusal is said.
   mCurrentPage = before;
-  Tell(TTS_REQUEST_NOT_SENT);
+  Notice(TTS_REQUEST_NOT_SENT);
   return false;
 }
 

@@ -79,6 +79,7 @@ void FriendPanel::OnCreated() {
   m_info = Owner().Find("m_info");
   txt_info = Owner().Find("m_info/info/txt_info");
   txt_tip = Owner().Find("m_info/info/txt_tip");
+  SetTipLabel(txt_tip);
   m_chat = Owner().Find("m_chat");
   const bool hasButton = mRecordButton.Find(Owner());
   if (txt_info == nullptr || txt_tip == nullptr || !hasButton)
@@ -548,28 +549,6 @@ void FriendPanel::tips() {
   mFirstTime = false;
   mFirstTime2 = false;
   SpeakTip(prefix + entry);
-}
-
-TTSInfoPtr FriendPanel::Notice(int textId) {
-  return Notice(Utils::GetString(textId), T(textId));
-}
-
-TTSInfoPtr FriendPanel::Notice(const std::string& shown, const std::string& spoken) {
-  SetLabelText(txt_tip, shown);
-  return SpeakTip(spoken);
-}
-
-void FriendPanel::NoticeThen(int textId, std::function<void()> then) {
-  NoticeThen(Utils::GetString(textId), T(textId), std::move(then));
-}
-
-void FriendPanel::NoticeThen(const std::string& shown, const std::string& spoken,
-                             std::function<void()> then) {
-  // A notice cut short by closing the panel builds nothing behind it (the next showing opens
-  // afresh).
-  WhenSpoken(Notice(shown, spoken), [this, then = std::move(then)] {
-    if (IsShow()) then();
-  });
 }
 
 // --- Gestures ---------------------------------------------------------------------------------

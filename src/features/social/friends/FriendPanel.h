@@ -232,12 +232,6 @@ class FriendPanel : public shell::SpokenPanel {
   void LeaveUploads();
   void OnDestroyed() override;
 
-  // Speech helpers. Notice puts the shown text into txt_tip, speaks the spoken one and counts the
-  // idle repeat from it; NoticeThen runs `then` when that speech has ended (also when refused).
-  TTSInfoPtr Notice(int textId);
-  TTSInfoPtr Notice(const std::string& shown, const std::string& spoken);
-  void NoticeThen(int textId, std::function<void()> then);
-  void NoticeThen(const std::string& shown, const std::string& spoken, std::function<void()> then);
   // A name chosen by another player, spoken with its pinyin and made safe for speech.
   static std::string SpokenName(const std::string& name, const std::string& pinyin);
 
