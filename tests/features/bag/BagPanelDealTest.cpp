@@ -208,9 +208,10 @@ TEST_F(BagDealTest, TheFeeIsCheckedAgainstSilverBeforeThePriceDialogOpens) {
     EXPECT_EQ(p.menu(), c.menu);
     dialogs += c.dialogs;
     EXPECT_EQ(HostCalls("InputDealPrice"), dialogs);
-    if (c.dialogs == 0)
+    if (c.dialogs == 0) {
       EXPECT_EQ(Said(), Lines{S(T(P::TTS_TIP_NOT_MONEY, {"cur1"}) +
                                 T(P::TTS_SHUXUFEI, {N(kFee), "cur1"}))});
+    }
     EXPECT_TRUE(others->putaways.empty());
     Swipe(engine::SwipeDirection::Up);
   }
@@ -350,7 +351,9 @@ TEST_F(BagDealTest, EachAnswerIsSpokenAndLeavesForItsMenu) {
       EXPECT_EQ(p.page(), 0);
       EXPECT_EQ(p.allItemIndex(), 0);
     }
-    if (c.after == Menu::CaoZuo) EXPECT_EQ(p.caoZuoIndex(), 0);
+    if (c.after == Menu::CaoZuo) {
+      EXPECT_EQ(p.caoZuoIndex(), 0);
+    }
   }
 }
 

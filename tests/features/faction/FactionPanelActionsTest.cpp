@@ -560,8 +560,12 @@ TEST_F(FactionPanelActionsTest, AppointmentAnswersAreSaidAndTheLevelFollows) {
     Heard();
     EXPECT_TRUE(Panel()->CanDouble());
     EXPECT_EQ(Panel()->Level(), c.level);
-    if (c.level == Level::FourthMenu) EXPECT_TRUE(Panel()->GridShown());
-    if (c.level == Level::SecondMenu) EXPECT_TRUE(Panel()->ListShown());
+    if (c.level == Level::FourthMenu) {
+      EXPECT_TRUE(Panel()->GridShown());
+    }
+    if (c.level == Level::SecondMenu) {
+      EXPECT_TRUE(Panel()->ListShown());
+    }
   }
 }
 

@@ -673,7 +673,9 @@ TEST_F(DealManagerTest, TheHubAsksWhatMayBeTradedAndPutsAway) {
     // The row a put-away goes under is the one of that kind.
     const auto row = hub::Trade().GetDealRow(c.dropType, c.cfgId);
     EXPECT_EQ(row.has_value(), c.canDeal);
-    if (row) EXPECT_EQ(row->id, cfg::DealCfg::Find(c.dropType, c.cfgId)->id);
+    if (row) {
+      EXPECT_EQ(row->id, cfg::DealCfg::Find(c.dropType, c.cfgId)->id);
+    }
   }
   EXPECT_EQ(hub::Trade().GetDealRow(2, 301)->id, 16);
   EXPECT_FALSE(hub::Trade().Putaway(11, 0, 5, 10));

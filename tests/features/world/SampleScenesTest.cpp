@@ -96,7 +96,9 @@ TEST_F(SampleScenesTest, EveryMapsSceneLoadsAndAgreesWithTheTables) {
     for (const auto& npc : *cfg::NpcCfg::GetAllList()) {
       if (npc->mapCfgId != map->id) continue;
       EXPECT_TRUE(containers.count(npc->id)) << "NPC " << npc->id;
-      if (npc->patrolId > 0) EXPECT_TRUE(patrols.count(npc->patrolId)) << "NPC " << npc->id;
+      if (npc->patrolId > 0) {
+        EXPECT_TRUE(patrols.count(npc->patrolId)) << "NPC " << npc->id;
+      }
     }
     // Spots stand on walkable ground; a teleport leads to a spot of another map.
     for (const auto& spot : *cfg::SpotCfg::GetAllList()) {

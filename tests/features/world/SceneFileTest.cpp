@@ -259,12 +259,12 @@ TEST_F(SceneFileTest, GridFilesAreCheckedBeforeUse) {
     std::size_t cut;  // bytes dropped from the end
     const char* why;
   } cases[] = {
-      {{.rows = 0, .cols = 2, .gridSize = 1}, 0, "is empty"},
-      {{.rows = -1, .cols = 2, .gridSize = 1}, 0, "is empty"},
+      {{.rows = 0, .cols = 2, .gridSize = 1, .cells = {}}, 0, "is empty"},
+      {{.rows = -1, .cols = 2, .gridSize = 1, .cells = {}}, 0, "is empty"},
       {{.rows = 1, .cols = 1, .gridSize = 0, .cells = {1}}, 0, "cell size is not positive"},
       {{.rows = 1, .cols = 2, .gridSize = 1, .cells = {1, 1}}, 1, "holds 1 cell bytes of 2"},
       {{.rows = 1, .cols = 2, .gridSize = 1, .cells = {1, 1}}, 6, "shorter than the 20-byte"},
-      {{.rows = 8192, .cols = 8192, .gridSize = 1}, 0, "more than"},
+      {{.rows = 8192, .cols = 8192, .gridSize = 1, .cells = {}}, 0, "more than"},
   };
   for (const auto& c : cases) {
     auto b = tools::SceneSource::GridBytes(c.grid);
