@@ -6,8 +6,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-60}"
+# Light optimisation and line tables only (the usual for fuzzing): a crash still names file and
+# line, and the build is a fifth shorter.
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS=fuzz_targets "$root/scripts/build.sh" build-fuzz \
-  -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF
+  -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
 [ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 shopt -s nullglob
 # The targets run side by side, each on its own core for FUZZ_SECONDS; each one's output goes to
