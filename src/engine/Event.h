@@ -34,93 +34,109 @@ namespace engine {
 namespace detail {
 // Writes "[Event.Raise] <name>: <what>" to the engine log.
 void LogListenerFailure(const std::string& event, const char* what);
+
+// The part of a listener list that does not depend on its signature, compiled once: the typed
+// list built on it only wraps its listener in a box and calls it. A box is owned by its entry, and
+// an entry by the list and by each raise's snapshot, so a listener removed during a raise lives
+// until that raise has passed it.
+class ListenerList {
+ public:
+  using Token = std::uint64_t;
+  struct Entry {
+    Entry(Token t, void* b, void (*d)(void*)) : token(t), box(b), destroy(d) {}
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry() { destroy(box); }
+    Token token;
+    void* box;
+    void (*destroy)(void*);
+    bool live = true;
+  };
+  using Snapshot = std::vector<std::shared_ptr<Entry>>;
+
+  ListenerList() = default;
+  explicit ListenerList(std::string name) : mName(std::move(name)) {}
+  ListenerList(const ListenerList&) = delete;
+  ListenerList& operator=(const ListenerList&) = delete;
+
+  // Leaves; an unknown or already removed token is ignored.
+  void Remove(Token token);
+  // Every listener leaves.
+  void Clear();
+  bool Empty() const { return mEntries.empty(); }
+  std::size_t Count() const { return mEntries.size(); }
+  const std::string& Name() const { return mName; }
+
+ protected:
+  // Takes the box (freed by `destroy`, also when adding fails).
+  Token AddBox(void* box, void (*destroy)(void*));
+  // The entries joined before this raise, in joining order (empty when there are none).
+  Snapshot Take() const { return mEntries; }
+
+ private:
+  std::string mName = "Event";
+  Snapshot mEntries;
+  Token mNext = 0;
+};
 }  // namespace detail
 
 template <class Signature>
 class EventList;
 
 template <class R, class... Args>
-class EventList<R(Args...)> {
+class EventList<R(Args...)> : public detail::ListenerList {
  public:
   using Listener = std::function<R(Args...)>;
-  using Token = std::uint64_t;
+  using Token = detail::ListenerList::Token;
 
   EventList() = default;
-  explicit EventList(std::string name) : mName(std::move(name)) {}
-  EventList(const EventList&) = delete;
-  EventList& operator=(const EventList&) = delete;
+  explicit EventList(std::string name) : ListenerList(std::move(name)) {}
 
   // Joins; the token (never 0) leaves again.
   Token Add(Listener listener) {
-    Token t = ++mNext;
-    mEntries.push_back(std::make_shared<Entry>(Entry{t, std::move(listener), true}));
-    return t;
-  }
-  // Leaves; an unknown or already removed token is ignored.
-  void Remove(Token token) {
-    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-      if ((*it)->token == token) {
-        (*it)->live = false;
-        mEntries.erase(it);
-        return;
-      }
-    }
+    return AddBox(new Listener(std::move(listener)),
+                  [](void* box) { delete static_cast<Listener*>(box); });
   }
   // Replaces every listener with this one (a message's single handler).
   Token Set(Listener listener) {
     Clear();
     return Add(std::move(listener));
   }
-  void Clear() {
-    for (auto& e : mEntries) e->live = false;
-    mEntries.clear();
-  }
-  bool Empty() const { return mEntries.empty(); }
-  std::size_t Count() const { return mEntries.size(); }
-  const std::string& Name() const { return mName; }
 
   // Calls every listener; for a bool signature, answers whether any returned true.
   auto Raise(Args... args) {
     if constexpr (std::is_same_v<R, bool>) {
       bool any = false;
-      if (mEntries.empty()) return any;
-      auto snapshot = mEntries;
-      for (const auto& e : snapshot) {
-        if (!e->live || !e->listener) continue;
+      if (Empty()) return any;
+      for (const auto& e : Take()) {
+        if (!e->live) continue;
+        Listener& listener = *static_cast<Listener*>(e->box);
+        if (!listener) continue;
         try {
-          any = e->listener(args...) || any;
+          any = listener(args...) || any;
         } catch (const std::exception& ex) {
-          detail::LogListenerFailure(mName, ex.what());
+          detail::LogListenerFailure(Name(), ex.what());
         } catch (...) {
-          detail::LogListenerFailure(mName, "unknown exception");
+          detail::LogListenerFailure(Name(), "unknown exception");
         }
       }
       return any;
     } else {
-      if (mEntries.empty()) return;
-      auto snapshot = mEntries;
-      for (const auto& e : snapshot) {
-        if (!e->live || !e->listener) continue;
+      if (Empty()) return;
+      for (const auto& e : Take()) {
+        if (!e->live) continue;
+        Listener& listener = *static_cast<Listener*>(e->box);
+        if (!listener) continue;
         try {
-          e->listener(args...);
+          listener(args...);
         } catch (const std::exception& ex) {
-          detail::LogListenerFailure(mName, ex.what());
+          detail::LogListenerFailure(Name(), ex.what());
         } catch (...) {
-          detail::LogListenerFailure(mName, "unknown exception");
+          detail::LogListenerFailure(Name(), "unknown exception");
         }
       }
     }
   }
-
- private:
-  struct Entry {
-    Token token;
-    Listener listener;
-    bool live;
-  };
-  std::string mName = "Event";
-  std::vector<std::shared_ptr<Entry>> mEntries;
-  Token mNext = 0;
 };
 
 template <class... Args>
