@@ -539,8 +539,8 @@ TEST_F(OnlineMgrTest, BackToLoginAsksFirstThenLogsOut) {
   EXPECT_FALSE(mgr->HasLogined());
   EXPECT_EQ(closeSession, 1);
   EXPECT_TRUE(Shown("LoginPanel"));
-  Frame();
-  EXPECT_EQ(connectionLost, 2);
+  // The closed session's loss reaches the main thread from the socket thread.
+  ASSERT_TRUE(PumpUntil([&] { return connectionLost == 2; }));
   EXPECT_FALSE(Shown("ReconnectPanel"));
 }
 

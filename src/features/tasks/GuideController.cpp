@@ -14,8 +14,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "features/tasks/GuideEvent.h"
 #include "features/tasks/GuideMgr.h"
+#include "features/tasks/GuidePlayerEvent.h"
+#include "hub/GuideEvent.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
@@ -412,9 +413,9 @@ engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, b
   bool& reading = before ? mReadingBeforeTips : mReadingAfterTips;
   reading = HasText(tips->tips);
   if (before)
-    GuideEvent::OnPhaseBeforeTips.Raise(phaseId);
+    GuidePlayerEvent::OnPhaseBeforeTips.Raise(phaseId);
   else
-    GuideEvent::OnPhaseAfterTips.Raise(phaseId);
+    GuidePlayerEvent::OnPhaseAfterTips.Raise(phaseId);
   if (HasText(tips->tips)) {
     co_await engine::Until([this, &reading] { return !reading || mSkipGuide || !GuidePanelUp(); });
     reading = false;
@@ -483,7 +484,7 @@ engine::Routine GuideController::PlayRoutine() {
     if (phase->sendFinishMsg) GuideMgr::Instance().FinishGuide(guide->id);
     if (phase->ifWait) {
       mWait = true;
-      GuideEvent::OnStartWait.Raise();
+      GuidePlayerEvent::OnStartWait.Raise();
       co_await engine::Until([this] { return !mWait || mSkipGuide; });
       mWait = false;
     }
@@ -497,7 +498,7 @@ engine::Routine GuideController::PlayRoutine() {
 
   if (guide->dropMainCfgId >= 1) {
     mReadingDropTips = true;
-    GuideEvent::OnDrop.Raise(guide->dropMainCfgId);
+    GuidePlayerEvent::OnDrop.Raise(guide->dropMainCfgId);
     co_await engine::Until([this] { return !mReadingDropTips || mSkipGuide || !GuidePanelUp(); });
     mReadingDropTips = false;
     LostPanel("Drop");

@@ -12,7 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "features/tasks/GuideController.h"
-#include "features/tasks/GuideEvent.h"
+#include "features/tasks/GuidePlayerEvent.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/RoleEvent.h"
@@ -51,12 +51,12 @@ void GuidePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
       OnDoubleTap();
   });
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
-  Join(GuideEvent::OnPhaseBeforeTips, [this](int id) { OnPhaseTips(id, true); });
-  Join(GuideEvent::OnPhaseAfterTips, [this](int id) { OnPhaseTips(id, false); });
-  Join(GuideEvent::OnFinishGuidePhase, [this](int) { ShowTips(false); });
-  Join(GuideEvent::OnFinishGuide, [this] { Hide(); });
-  Join(GuideEvent::OnDrop, [this](int drop) { OnDrop(drop); });
-  Join(GuideEvent::OnStartWait, [this] {
+  Join(GuidePlayerEvent::OnPhaseBeforeTips, [this](int id) { OnPhaseTips(id, true); });
+  Join(GuidePlayerEvent::OnPhaseAfterTips, [this](int id) { OnPhaseTips(id, false); });
+  Join(GuidePlayerEvent::OnFinishGuidePhase, [this](int) { ShowTips(false); });
+  Join(GuidePlayerEvent::OnFinishGuide, [this] { Hide(); });
+  Join(GuidePlayerEvent::OnDrop, [this](int drop) { OnDrop(drop); });
+  Join(GuidePlayerEvent::OnStartWait, [this] {
     mStage = Stage::Wait;
     ShowTips(false);
   });

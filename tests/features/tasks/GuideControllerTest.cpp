@@ -129,7 +129,7 @@ TEST_F(GuideControllerTest, AWaitingPhaseLetsEverythingThroughUntilContinue) {
   p.ifWait = true;
   Tables({Guide(10, {1})}, {p});
   int waits = 0;
-  GuideEvent::OnStartWait.Add([&waits] { ++waits; });
+  GuidePlayerEvent::OnStartWait.Add([&waits] { ++waits; });
   hub::Guide().Continue();  // no guide: nothing changes
   Start(10);
   EXPECT_TRUE(Raise(G(K::SimpleTap)));
