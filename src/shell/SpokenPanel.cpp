@@ -129,7 +129,7 @@ void SpokenPanel::NoticeThen(int textId, std::function<void()> then) {
 
 void SpokenPanel::NoticeThen(const std::string& shown, const std::string& spoken,
                              std::function<void()> then) {
-  ThenWhileShown(Notice(shown, spoken), std::move(then));
+  NoticeIn(mTipLabel, shown, spoken, std::move(then));
 }
 
 void SpokenPanel::NoticeIn(engine::SceneObject* label, const std::string& shown,

@@ -110,8 +110,6 @@ class FactionPanel : public shell::SpokenPanel {
   // for: said, so the lock never ends in silence.
   static constexpr int TTS_REQUEST_NOT_SENT = 1984;
   static constexpr int TTS_REQUEST_FAILED = 1985;
-  // An action whose part of the panel is not built yet.
-  static constexpr int TTS_FUNCTION_NOT_OPEN = 2774;
 
   // --- Texts: the prompt (FactionPanelTips.cpp) ---------------------------------------------
   static constexpr int TTS_MENU_FACTION = 2601;

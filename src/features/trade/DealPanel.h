@@ -230,7 +230,6 @@ class DealPanel : public shell::SpokenPanel {
   // A request DealManager refused without sending, and an action not built: said, so the
   // lock never ends in silence.
   static constexpr int TTS_REQUEST_NOT_SENT = 1984;
-  static constexpr int TTS_FUNCTION_NOT_OPEN = 2774;
 
   // The cfg::DropType code of a kind of good (KongfuSoul 4, RoomDeco 6, RoomDesign 5, Item 0,
   // Jewelry 7).

@@ -227,7 +227,6 @@ class FactionPanelTest : public PanelTest {
                    P::TTS_FACTION_WELFARE,
                    P::TTS_REQUEST_NOT_SENT,
                    P::TTS_REQUEST_FAILED,
-                   P::TTS_FUNCTION_NOT_OPEN,
                    P::TTS_TIP_ISKICKED,
                    ProjectUtils::TTS_CLOSE_PANEL})
       texts.push_back({id, Tx(id)});

@@ -296,10 +296,10 @@ class DealPanelTest : public PanelTest {
     std::vector<std::pair<int, std::string>> texts;
     for (int id = P::TTS_MENU_AUCTION; id <= P::TTS_JEWELRY_DEADLINE; ++id)
       texts.push_back({id, Tx(id)});
-    for (int id : {P::TTS_MENU_JEWELRY, P::TTS_PROPERTY_INFO, P::TTS_REQUEST_NOT_SENT,
-                   P::TTS_FUNCTION_NOT_OPEN, ProjectUtils::TTS_ALREADY_FIRST_PAGE,
-                   ProjectUtils::TTS_ALREADY_LAST_PAGE, ProjectUtils::TTS_PAGE_TIPS,
-                   ProjectUtils::TTS_CLOSE_PANEL, ProjectUtils::TTS_PAGE})
+    for (int id :
+         {P::TTS_MENU_JEWELRY, P::TTS_PROPERTY_INFO, P::TTS_REQUEST_NOT_SENT,
+          ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE,
+          ProjectUtils::TTS_PAGE_TIPS, ProjectUtils::TTS_CLOSE_PANEL, ProjectUtils::TTS_PAGE})
       texts.push_back({id, Tx(id)});
     for (auto& [id, text] : texts)
       for (const auto& [argId, count] : ArgumentCounts())
