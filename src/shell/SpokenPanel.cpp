@@ -208,13 +208,12 @@ void SpokenPanel::JoinList(std::function<void(int)> onSelect) {
 
 void SpokenPanel::JoinListPages(std::function<bool()> next, std::function<bool(bool)> prev) {
   engine::Handle<SpokenPanel> self(this);
-  auto& nextEv = ui::TouchList::OnSwipeLeft2Fingers;
-  auto& prevEv = ui::TouchList::OnSwipeRight2Fingers;
-  const auto nextToken = nextEv.Add([self, next = std::move(next)] { return self && next(); });
-  const auto prevToken = prevEv.Add(
+  const auto nextToken = ui::TouchList::OnSwipeLeft2Fingers.Add(
+      [self, next = std::move(next)] { return self && next(); });
+  const auto prevToken = ui::TouchList::OnSwipeRight2Fingers.Add(
       [self, prev = std::move(prev)](bool twoFingers) { return self && prev(twoFingers); });
-  mLeave.push_back([&nextEv, nextToken] { nextEv.Remove(nextToken); });
-  mLeave.push_back([&prevEv, prevToken] { prevEv.Remove(prevToken); });
+  mLeave.push_back([nextToken] { ui::TouchList::OnSwipeLeft2Fingers.Remove(nextToken); });
+  mLeave.push_back([prevToken] { ui::TouchList::OnSwipeRight2Fingers.Remove(prevToken); });
 }
 
 void SpokenPanel::LeaveAll() {

@@ -83,6 +83,7 @@ class FakeCore final : public tools::GameCore,
     it->second(c, msg);
   }
   // The messages sent since the last call, by class name, and kept for As<M>.
+  using tools::GameItems::Take;
   std::vector<std::string> Take() {
     taken = std::move(sent);
     sent.clear();

@@ -37,7 +37,6 @@ constexpr std::int64_t kLeader = 90003;      // leads 2001, online
 constexpr std::int64_t kElder = 90002;       // post 3 in 2001
 constexpr std::int64_t kAway = 90004;        // a plain member of 2001, offline
 constexpr std::int64_t kApplicant = 90005;   // applies to 2001
-constexpr std::int64_t kAwayLeader = 90006;  // leads 2002, away for eight days
 constexpr std::int32_t kRenameItem = 30001;
 
 std::string N(std::int64_t v) {
@@ -377,7 +376,9 @@ TEST_F(FactionModuleTest, FoundingChecksTheNameAndTakesTheGoldFromTheStoredRole)
        }) {
     SCOPED_TRACE(k.name);
     EXPECT_EQ(Create(k.name), k.reply);
-    if (!k.refusal.empty()) EXPECT_TRUE(Refused(k.refusal));
+    if (!k.refusal.empty()) {
+      EXPECT_TRUE(Refused(k.refusal));
+    }
   }
   EXPECT_EQ(Create(" 新帮 "),
             (V{"SUpdateGold 50", "SCreateFaction 0", "SMyFactionRoleInfo 2005 job 0",
@@ -490,7 +491,9 @@ TEST_F(FactionModuleTest, AppointingGivesThePostsBelowTheRolesOwnUpToTheirHolder
        }) {
     SCOPED_TRACE(N(k.id) + " to " + N(k.job));
     EXPECT_EQ(SetJob(k.id, k.job), k.reply);
-    if (k.refusal != nullptr) EXPECT_TRUE(Refused(k.refusal));
+    if (k.refusal != nullptr) {
+      EXPECT_TRUE(Refused(k.refusal));
+    }
   }
   EXPECT_EQ(Ask(CFactionMembers{}), (V{"SFactionMembers [10001:1 90003:0 90002:4 90004:2]"}));
 }

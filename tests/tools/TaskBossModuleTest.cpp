@@ -135,7 +135,6 @@ class TaskBossModuleTest : public moduletest::ModuleFixture {
   moduletest::RecordingBattles battles;
 };
 
-constexpr std::int32_t kSuccess = tb::SFightTaskBoss::Success;
 constexpr std::int32_t kDead = tb::SFightTaskBoss::AlreadyDead;
 
 TEST_F(TaskBossModuleTest, ALoginReportsEveryBossAndTheOpenActivities) {

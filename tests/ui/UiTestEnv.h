@@ -103,10 +103,19 @@ namespace uitest {
 
 using engine::Json;
 
+// A list of components or children: the nodes given, also when there is one. A braced list of
+// one value, `{MenuNode()}`, is an array of it for g++ but a copy of the value itself for clang;
+// either way it is a list here.
+inline Json::Value Nodes(Json::Value nodes) {
+  return nodes.is_object() ? Json::Value::array({std::move(nodes)}) : nodes;
+}
+
 // An object node of a layout.
 inline Json::Value Node(const std::string& name, Json::Value components = Json::Value::array(),
                         Json::Value children = Json::Value::array(), bool active = true) {
-  Json::Value n = {{"name", name}, {"components", components}, {"children", children}};
+  Json::Value n = {{"name", name},
+                   {"components", Nodes(std::move(components))},
+                   {"children", Nodes(std::move(children))}};
   if (!active) n["active"] = false;
   return n;
 }
@@ -150,7 +159,7 @@ inline Json::Value ListNode(int bars = 10) {
 // A panel layout: the root named after the class with a widget panel.
 inline Json::Value PanelLayout(const std::string& className,
                                Json::Value children = Json::Value::array()) {
-  return Node(className, {{{"type", "UIPanel"}, {"depth", 0}}}, children);
+  return Node(className, Json::Value::array({{{"type", "UIPanel"}, {"depth", 0}}}), children);
 }
 
 }  // namespace uitest

@@ -18,6 +18,7 @@ namespace battle {
 class ActionHpChanged : public Oskaro::Action {
  public:
   using Oskaro::Action::Action;
+  using Oskaro::Action::Add;
   void Add(std::shared_ptr<msg::SHpChanged> msg) { mListMsg.push_back(std::move(msg)); }
   void Play() override;
 
@@ -33,6 +34,7 @@ class ActionHpChanged : public Oskaro::Action {
 class ActionDie : public Oskaro::Action {
  public:
   using Oskaro::Action::Action;
+  using Oskaro::Action::Add;
   void Add(std::shared_ptr<msg::SDie> msg) { mListMsg.push_back(std::move(msg)); }
   void Play() override;
 

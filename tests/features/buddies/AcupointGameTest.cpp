@@ -36,7 +36,7 @@ using P = buddies::BuddyThroghHole;
 using Stage = P::Menu;
 using Part = cfg::BuddyPartType;
 
-constexpr std::int32_t kCAcupoint = 0xc00009, kCEnter = 0xc0000e, kCLeave = 0xc00010;
+constexpr std::int32_t kCEnter = 0xc0000e, kCLeave = 0xc00010;
 // Buddy 24 has Back as its only part to find; buddy 25 has no part sounds.
 constexpr int kLoneBack = 24, kNoSounds = 25;
 // The cells of Buddy(): the part of each cell.

@@ -88,7 +88,7 @@ TEST_F(NavigationTest, AcrossTwoMapsTheRoleWalksToTheTeleportSpotTeleportsAndWal
   nav->map = kField;
   nav->body = {0, 0, 25};
   nav->npcs = {{kWoodcutter, {0, 0, 10}}};
-  EXPECT_TRUE(PumpUntil([this] { return Speech().size() == 2; }));
+  EXPECT_TRUE(PumpUntil([] { return Speech().size() == 2; }));
   EXPECT_EQ(Speech()[1], "entered " + r.GetMapTTSText());
   FinishSpeech();
   EXPECT_EQ(NextRequest(), "CMove 2 0,0,25");  // the teleport reports the new place

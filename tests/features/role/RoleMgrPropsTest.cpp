@@ -38,7 +38,7 @@ using Bonuses = std::map<PropSource, std::map<int, int>>;
 
 void RegisterBonuses(const Bonuses& bonuses) {
   for (const auto& [source, byType] : bonuses) {
-    PropSources::Register(source, [byType](int t) {
+    PropSources::Register(source, [byType = byType](int t) {
       auto it = byType.find(t);
       return it == byType.end() ? 0 : it->second;
     });

@@ -51,7 +51,7 @@ using Lines = std::vector<std::string>;
 using T = cfg::LivingType;
 
 constexpr int kSmith = 1, kTrade = 2, kHp = 5;
-constexpr int kLearn = 0x2300001, kUpgrade = 0x2300003, kProduce = 0x2300005;
+constexpr int kLearn = 0x2300001, kUpgrade = 0x2300003;
 // Smith names product 30 + level - 1 at each level 1 to 12.
 constexpr int kProducts = 12;
 
