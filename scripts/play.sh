@@ -56,6 +56,9 @@ port=""
 start() {
   local name="$1" log="$2"
   shift 2
+  # Emptied here, before the service starts: the background job truncates the log only once it
+  # runs, and a loaded machine let the port of the previous run's line be read before that.
+  : > "$log"
   "$@" < /dev/null > "$log" 2>&1 9>&- &
   pids+=("$!")
   local pid=$! line

@@ -103,6 +103,7 @@ service_pids=()
 start_service() { # output-file command...
   local out="$1"
   shift
+  : >"$out"  # a previous run's line must not be read before the job truncates the file
   "$@" >"$out" 2>&1 &
   service_pid=$!
   service_pids+=("$service_pid")
