@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets (they come from the sanitizer build, scripts/sanitize.sh, in
 # build-asan), then runs each for FUZZ_SECONDS (default 60) on its seed corpus
 # tests/fuzz/corpus/<target> (seeds are copied, the repository is not written).
-# With FUZZ_BUILD_ONLY=1 it stops after the build. A crash file is written into build-asan.
+# With FUZZ_BUILD_ONLY=1 it stops after the build; with FUZZ_BUILT=1 it takes the folder as
+# built (CI, which has just built it). A crash file is written into build-asan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-60}"
 out="$root/build-asan"
-"$root/scripts/sanitize.sh"
+[ "${FUZZ_BUILT:-0}" = 1 ] || "$root/scripts/sanitize.sh"
 [ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 shopt -s nullglob
 # The targets run side by side, each on its own core for FUZZ_SECONDS; each one's output goes to

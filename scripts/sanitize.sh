@@ -5,14 +5,17 @@
 #   scripts/sanitize.sh        builds
 #   scripts/sanitize.sh test   builds, then runs the whole suite there; the first report of
 #                              either sanitizer fails the test that made it
+#   SANITIZE_BUILT=1 skips the build (CI, which has just built the folder)
 # clang rather than g++: it builds this configuration in about half the time, and one build
 # serves the tests and the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # The folder has no sample package, which the scenario tests play: they are left out.
-BUILD_TYPE=Debug "$root/scripts/build.sh" build-asan -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_SANITIZE=ON -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
-  -DCLIENT_SCENARIO_TESTS=OFF
+if [ "${SANITIZE_BUILT:-0}" != 1 ]; then
+  BUILD_TYPE=Debug "$root/scripts/build.sh" build-asan -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DCLIENT_SANITIZE=ON -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF \
+    -DCLIENT_SCENARIO_TESTS=OFF
+fi
 if [ "${1:-}" = test ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"

@@ -159,7 +159,7 @@ inline Json::Value ListNode(int bars = 10) {
 // A panel layout: the root named after the class with a widget panel.
 inline Json::Value PanelLayout(const std::string& className,
                                Json::Value children = Json::Value::array()) {
-  return Node(className, Json::Value::array({{{"type", "UIPanel"}, {"depth", 0}}}), children);
+  return Node(className, {{{"type", "UIPanel"}, {"depth", 0}}}, children);
 }
 
 }  // namespace uitest
