@@ -522,6 +522,13 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
     return;
   }
   if (key == "Enter") {
+    if (s.typing.empty()) {
+      // As a phone's dialog does with an empty field: the question stays open and says that
+      // nothing was typed (Escape still cancels).
+      Say(std::string(HostKeys::kPromptEmpty) + "，" +
+          HostKeys::PromptQuestion(dialog.kind.method, static_cast<int>(s.entered.size())));
+      return;
+    }
     s.entered.push_back(std::exchange(s.typing, {}));
     if (static_cast<int>(s.entered.size()) < dialog.kind.fields) {
       AskField(dialog, static_cast<int>(s.entered.size()));

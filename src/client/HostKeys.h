@@ -59,11 +59,13 @@
 // terminal: the dialog's question is said, the typed text is taken as by a focused field
 // (each character said back, except in the password fields and the permit page's ticket;
 // Backspace removes the last one and says which, any other key reads back what is typed so
-// far), Enter ends the field (a dialog of several fields asks the
-// next one and answers them joined by "~"; the permit login page asks for the account and the
-// ticket) and Escape cancels the dialog. The host's line comes before the dialog's answer or
-// cancel, so the game's own answer that follows replaces it. Once the input has ended (EndOfInput)
-// and its keys are read, the open dialog and every later one are cancelled.
+// far), Enter ends the field (on an empty field it says kPromptEmpty and the field's question
+// again, and the field stays open: no dialog is answered with nothing; a dialog of several
+// fields asks the next one and answers them joined by "~"; the permit login page asks for the
+// account and the ticket) and Escape cancels the dialog. The host's line comes before the
+// dialog's answer or cancel, so the game's own answer that follows replaces it. Once the input
+// has ended (EndOfInput) and its keys are read, the open dialog and every later one are
+// cancelled.
 //
 // A gesture that no panel listens to, or a walk where nothing listens to touches, says that
 // the feature is not available yet (once per key). Every bound key begins a player's action

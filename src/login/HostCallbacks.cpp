@@ -36,28 +36,27 @@ struct Answer {
   Handler handler;
 };
 
+// An answer with nothing entered: logged, and taken as the dialog's cancel, so that what the
+// dialog opened from comes back and says so (a phone's dialog never ends on an empty field).
+void EmptyAnswer(const char* method, engine::Event<>& cancel) {
+  engine::Log::Error(std::string("[SdkMessager.") + method + "] code length is 0");
+  cancel.Raise();
+}
+
 void MailBoxInputEnd(const std::string& address) {
-  if (address.empty()) {
-    engine::Log::Error("[SdkMessager.MailBoxInputEnd] code length is 0");
-    return;
-  }
+  if (address.empty()) return EmptyAnswer("MailBoxInputEnd", LoginEvent::OnMailBoxCancel);
   AuthMgr::Ins().GetMailBoxCaptcha(address);
 }
 
 void MailBoxCaptchaInputEnd(const std::string& code) {
-  if (code.empty()) {
-    engine::Log::Error("[SdkMessager.MailBoxCaptchaInputEnd] code length is 0");
-    return;
-  }
+  if (code.empty())
+    return EmptyAnswer("MailBoxCaptchaInputEnd", LoginEvent::OnMailBoxCaptchaCancel);
   AuthMgr& auth = AuthMgr::Ins();
   auth.CheckMailBoxCaptcha(code, auth.MailBox);
 }
 
 void GiftCodeInputEnd(const std::string& text) {
-  if (text.empty()) {
-    engine::Log::Error("[SdkMessager.GiftCodeInputEnd] code length is 0");
-    return;
-  }
+  if (text.empty()) return EmptyAnswer("GiftCodeInputEnd", RoleEvent::OnCancelInputGiftCode);
   operation::gift::msg::CGetGift req;
   req.code = text;
   // Culture-invariant: only the ASCII letters change.
@@ -68,10 +67,8 @@ void GiftCodeInputEnd(const std::string& text) {
 
 void VrenkInfoInputEnd(const std::string& text) {
   // The separator alone: nothing was entered.
-  if (engine::text::Utf16Length(text) <= 1) {
-    engine::Log::Error("[SdkMessager.VrenkInfoInputEnd] code length is 0");
-    return;
-  }
+  if (engine::text::Utf16Length(text) <= 1)
+    return EmptyAnswer("VrenkInfoInputEnd", RoleEvent::OnCancelInputVrenkInfo);
   vrenkinfo::msg::CInputInfo req;
   req.phonenumber = text;
   OnlineMgr::Ins().Send<vrenkinfo::msg::SInputInfo>(req);

@@ -30,7 +30,9 @@
 //   "InputDiamondNumberEnd"      DealEvents::OnInputDiamondNumberEnd(number)
 //   "InputDiamondNumberCanceled" DealEvents::OnCancelInputDiamondNumber
 // A role id is a decimal from 1 up to 64 bits, a price or a number of diamonds a decimal from 0
-// up to 32 bits. Any other text counts as the dialog's cancel, with a log line.
+// up to 32 bits. Any other text counts as the dialog's cancel, with a log line. So does an
+// empty answer of the four dialogs above that log "code length is 0": after its line the
+// dialog's cancel event is raised, and what the dialog opened from comes back.
 //
 // Login, permit and device:
 //   "GetWXUserInfo"              the WeChat profile (JSON), kept by Settings::SaveWXUserInfo,

@@ -542,10 +542,30 @@ TEST_F(HostKeysPromptTest, EscapeCancelsTheDialog) {
   EXPECT_EQ(TakeSaid(), (V{"1", "2", HostKeys::kPromptCancelled}));
   EXPECT_EQ(TakeAnswers(), V{"MailBoxCaptchaCanceled()"});
   EXPECT_FALSE(HostKeys::Prompting());
-  // Enter at once answers an empty text: the game decides what an empty answer means.
-  Open("InputGiftCode");
+}
+
+TEST_F(HostKeysPromptTest, EnterOnAnEmptyFieldKeepsTheQuestionOpenAndSaysNothingWasTyped) {
+  const std::string empty = std::string(HostKeys::kPromptEmpty) + "，";
+  Open("InputMailBox");
+  TakeSaid();
   Type("\r", 1);
-  EXPECT_EQ(TakeAnswers(), V{"GiftCodeInputEnd()"});
+  EXPECT_EQ(TakeSaid(), V{empty + "请输入邮箱地址"});
+  EXPECT_TRUE(TakeAnswers().empty());
+  EXPECT_TRUE(HostKeys::Prompting());
+  // Typed and erased again is empty too; typed, it is answered.
+  Type("a\x7f\r", 3);
+  EXPECT_EQ(TakeSaid(), (V{"a", std::string(HostKeys::kPromptErased) + " a", empty + "请输入邮箱地址"}));
+  Type("a\r", 2);
+  EXPECT_EQ(TakeAnswers(), V{"MailBoxInputEnd(a)"});
+  // In a dialog of two fields each one must be typed: the second field's question stays open.
+  Open("InputPassword");
+  TakeSaid();
+  Type("1\r\r", 3);
+  EXPECT_EQ(TakeSaid(), (V{"请再次输入新的二级密码", empty + "请再次输入新的二级密码"}));
+  EXPECT_TRUE(TakeAnswers().empty());
+  // Escape still cancels.
+  Type("\x1b", 1);
+  EXPECT_EQ(TakeAnswers(), V{"PasswordInputCanceled()"});
 }
 
 TEST_F(HostKeysPromptTest, EveryOtherKeyInAPromptReadsBackWhatIsTyped) {

@@ -153,6 +153,10 @@ TEST_F(HostCallbacksTest, EachAnswerRaisesItsEventAndTextThatIsNoNumberCountsAsC
       {"ChangeFactionName", "ChangeFactionNameCanceled", "", {"faction cancelled"}},
       {"InputGiftCode", "InputGiftCodeCanceled", "", {"gift cancelled"}},
       {"InputVrenk2Info", "InputVrenkInfoCanceled", "", {"vrenk cancelled"}},
+      // An answer with nothing entered counts as the cancel: what the dialog opened from comes
+      // back.
+      {"InputGiftCode", "GiftCodeInputEnd", "", {"gift cancelled"}},
+      {"InputVrenk2Info", "VrenkInfoInputEnd", "~", {"vrenk cancelled"}},
       {"WXLogin", "WXLoginRespErrorCode", "-4", {"wx login -4"}},
       {"WXLogin", "WXLoginRespErrorCode", "oops", {"wx login -2"}},
       {"WXLogin", "GetWXUserInfo", "{not json", {"wx login -1"}},
@@ -204,7 +208,7 @@ TEST_F(HostCallbacksTest, TheWeChatProfileIsKeptAndAnnounced) {
 TEST_F(HostCallbacksTest, TheRequestsSentForAnswersCarryTheirTextAndNoSecretIsLogged) {
   Connect();
   auto& host = engine::AndroidHost::Instance();
-  // The gift code goes upper-cased; an empty one sends nothing.
+  // The gift code goes upper-cased; an empty one sends nothing (and counts as the cancel).
   host.AnswerRequest("InputGiftCode", "GiftCodeInputEnd", "");
   host.AnswerRequest("InputGiftCode", "GiftCodeInputEnd", "vip-2a");
   Pump(1);
@@ -221,6 +225,8 @@ TEST_F(HostCallbacksTest, TheRequestsSentForAnswersCarryTheirTextAndNoSecretIsLo
   ASSERT_EQ(infos.size(), 1u);
   EXPECT_EQ(infos[0].phonenumber, "1~2~13800000000");
   EXPECT_TRUE(Logged("[SdkMessager.VrenkInfoInputEnd] code length is 0"));
+  EXPECT_EQ(heard, (V{"gift cancelled", "vrenk cancelled"}));
+  heard.clear();
 
   // A completed purchase goes to the server with its signed data; nothing is awaited.
   host.AnswerRequest("BuyProduct", "ProductBuyComplete",

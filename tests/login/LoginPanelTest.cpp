@@ -430,8 +430,9 @@ TEST_F(LoginPanelTest, TheHostsLoginAnswersReachTheirEventsAndKeepTheirSecretsOu
   Pump(2);
   engine::Log::Unsubscribe(token);
   login::LeaveHostCallbacks();
-  EXPECT_EQ(mailCancel, 1);
-  EXPECT_EQ(codeCancel, 1);
+  // The empty answers count as cancels.
+  EXPECT_EQ(mailCancel, 2);
+  EXPECT_EQ(codeCancel, 2);
   EXPECT_EQ(back, 1);
   EXPECT_EQ(permit, "https://p.example/?account=a&ticket=secret-t");
   EXPECT_EQ(AuthMgr::idfa, "idfa-1");

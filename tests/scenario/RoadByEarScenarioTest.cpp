@@ -1,7 +1,7 @@
 // The road from start-up to the first map as a blind player meets it in a terminal, keys only,
 // with the usual mistakes on the way: the key help opened during the intro, the introduction
-// skipped, a prompt left with Escape, a mailbox without an "@", a wrong code, the back key, and
-// a walk along the server list. On each road every line the game speaks is heard: the host's
+// skipped, a prompt left with Escape, a prompt answered with nothing, a mailbox without an "@",
+// a wrong code, the back key, and a walk along the server list. On each road every line the game speaks is heard: the host's
 // own lines (the prompts, what a key typed) give way to the game's, and none is refused.
 
 #include <string>
@@ -41,6 +41,16 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   ASSERT_TRUE(Hear("已输入：x"));
   Keys("\x7f");
   ASSERT_TRUE(Hear("删除 x"));
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear({"[speech:host] 已取消输入", "[speech] 已取消输入邮箱地址"}));
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
+  // Enter with nothing typed: the question stays open and says that nothing was typed; Escape
+  // still leaves it, and the menu comes back.
+  ASSERT_TRUE(OpenMailboxPrompt());
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech:host] 尚未输入，请输入邮箱地址"));
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech:host] 尚未输入"));
   Keys(key::Escape);
   ASSERT_TRUE(Hear({"[speech:host] 已取消输入", "[speech] 已取消输入邮箱地址"}));
   ASSERT_TRUE(Hear("当前：邮箱验证码登录"));

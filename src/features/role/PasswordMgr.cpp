@@ -145,12 +145,13 @@ void PasswordMgr::PasswordInputEnd(const std::string& text) {
     engine::Log::Warning("[SdkMessager.PasswordInputEnd] no new-password dialog is open: dropped");
     return;
   }
-  inputAsked_ = false;
   if (engine::text::Utf16Length(text) <= 1) {
-    // The separator alone: nothing was entered.
+    // The separator alone: nothing was entered, which counts as the dialog's cancel.
     engine::Log::Error("[SdkMessager.PasswordInputEnd] code length is 0");
+    PasswordInputCanceled();
     return;
   }
+  inputAsked_ = false;
   const auto tilde = text.find('~');
   if (tilde == std::string::npos) {
     // One entry without its repetition: refused as an entry that is not six characters, so
@@ -190,11 +191,13 @@ void PasswordMgr::VerifyPasswordInputEnd(const std::string& text) {
     engine::Log::Warning("[SdkMessager.VerifyPasswordInputEnd] no password check is open: dropped");
     return;
   }
-  verifyAsked_ = false;
   if (text.empty()) {
+    // Nothing entered counts as the check's cancel.
     engine::Log::Error("[SdkMessager.VerifyPasswordInputEnd] code length is 0");
+    VerifyPasswordInputCanceled();
     return;
   }
+  verifyAsked_ = false;
   CVerifyPassword req;
   req.password = text;
   req.amend = isAmend_;

@@ -14,10 +14,11 @@
 //                                two six-character entries that differ raise OnPasswordDiff(1),
 //                                any other length OnPasswordDiff(2), and so does an answer
 //                                without "~" (the repetition is missing); the separator alone
-//                                (any one-character answer) is no entry: logged, nothing sent
+//                                (any one-character answer) is no entry: logged, nothing
+//                                sent, and taken as the dialog's cancel
 //   "PasswordInputCanceled"      OnCancelInputPassword
 //   "VerifyPasswordInputEnd"     the password: sent as CVerifyPassword with IsAmend; empty is
-//                                logged and nothing is sent
+//                                logged, nothing is sent, and it is taken as the cancel
 //   "VerifyPasswordInputCanceled" OnCancelVerifyPassword while the panel shows, else text 872
 // An answer is taken only while its dialog was asked for (OpenInputPassword,
 // OpenVerifyPassword, or ExpectVerifyAnswer for a check that another feature's panel opens);

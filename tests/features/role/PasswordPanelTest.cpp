@@ -134,7 +134,7 @@ TEST_F(PasswordPanelTest, EntriesThatDifferOrAreNotSixLongAreSpokenAndNotSent) {
       {"1234567~1234567", "[speech] 需六位", false},
       {"123456~12345", "[speech] 需六位", false},
       {"123456", "[speech] 需六位", false},          // the repetition is missing
-      {"~", nullptr, false},                         // nothing entered: logged
+      {"~", "[speech] 已取消", false},               // nothing entered: the cancel
       {"一二三四五六~一二三四五六", nullptr, true},  // six characters, whatever their bytes
   };
   OpenPanel();
