@@ -56,6 +56,7 @@ void ReconnectPanel::OnDoubleTap() {
   // The panel answers the tap itself (it reconnects, whatever the account step can do): a part
   // of the login road that is not built yet must not answer it "not available".
   engine::PlayerAction::Take();
+  engine::Log::Info("[ReconnectPanel.OnDoubleTap] the player reconnects");
   AuthMgr::Ins().AutoLoginOnAuthed = true;
   ViewManager::GetInstance().Destroy("WaitingPanel");
   // The account step ends by connecting to the remembered server.

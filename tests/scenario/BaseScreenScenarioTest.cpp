@@ -8,8 +8,13 @@
 //
 // A returning player (who has played that guide): a long tap opens the main menu of the normal
 // map, a swipe walks its entries and a swipe up closes it.
+//
+// A returning player who has not: a key the guide does not take hears its tip again, its own
+// gesture is taken while the tip speaks, also when it plays again after a restart, and a lost
+// connection's reconnect panel takes its double tap during the guide.
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "Scenario.h"
@@ -79,6 +84,53 @@ TEST_F(MainMenuScenarioTest, ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClo
   ASSERT_TRUE(Hear("[speech] 提升"));
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 关闭所有界面"));
+  ASSERT_TRUE(Quit());
+}
+
+// A returning player whose role has not played the first guide: it plays on entering the map,
+// and again after a restart in its middle.
+class GuideByKeysScenarioTest : public BaseScreenScenario {
+ protected:
+  Setup Scene() const override {
+    Setup s{.start = Start::World};
+    s.role.finishedGuides = {};
+    return s;
+  }
+  // The key, then a key bound to nothing, whose host line comes in the frame after the key's
+  // answer: the guide's tip is heard before it, not whenever the tip repeats by itself.
+  ::testing::AssertionResult TipAgain(std::string_view keys, std::string_view tip) {
+    Keys(std::string(keys) + "z");
+    return Hear({tip, "[speech:host] 这个键没有功能"});
+  }
+};
+
+TEST_F(GuideByKeysScenarioTest, KeysTheGuideDoesNotTakeHearItsTipAndItsOwnGestureIsTaken) {
+  const char* swipeTip = "请向右滑动一次";
+  const char* tapTip = "请双击屏幕";
+  // Its own swipe while the tip speaks is taken at once.
+  ASSERT_TRUE(Hear(swipeTip));
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 很好"));
+  // Every other key says the tip again.
+  ASSERT_TRUE(Hear(tapTip));
+  for (const char* k : {key::Left, key::Right, "l", "\x1b[H", key::Back, "w"}) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(TipAgain(k, tapTip));
+  }
+  // Restarted in its middle, the guide plays from its first phase, and waiting for its swipe
+  // it answers the long tap, Home and Enter with its tip.
+  ASSERT_TRUE(Quit());
+  ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(Hear(swipeTip));
+  for (const char* k : {"l", "\x1b[H", key::Enter}) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(TipAgain(k, swipeTip));
+  }
+  // The connection drops during the guide: the reconnect panel's double tap is its own.
+  GameServer().Signal(SIGKILL);
+  ASSERT_TRUE(Hear("网络不稳定，双击屏幕重新连接"));
+  Keys(key::Enter);
+  ASSERT_TRUE(ClientLog("[ReconnectPanel.OnDoubleTap] the player reconnects"));
   ASSERT_TRUE(Quit());
 }
 

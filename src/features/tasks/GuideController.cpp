@@ -12,6 +12,7 @@
 #include "config/TaskEnums.h"
 #include "config/TaskTables.h"
 #include "engine/Log.h"
+#include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "features/tasks/GuideMgr.h"
@@ -19,6 +20,7 @@
 #include "hub/GuideEvent.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "login/OnlineEvent.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/GestureMenu.h"
@@ -83,11 +85,19 @@ void GuideController::OnCreated() {
     return guide == nullptr || guide->Process(KindOf(g), g);
   });
   mSelectionToken = ui::GestureMenu::OnGuideSelectionUsed.Add([this] { mIsSelecting = false; });
+  // The world goes (a lost connection's reconnect panel, a switch of account): so does the
+  // guide, and the reconnect panel's gestures reach it unfiltered.
+  mTeardownToken = OnlineEvent::OnWorldTeardown.Add([this] {
+    if (!mIsGuiding) return;
+    engine::Log::Info("[GuideController.OnWorldTeardown] the world is torn down: the guide ends");
+    Stop();
+  });
 }
 
 void GuideController::OnDestroyed() {
   LeavePhaseLists();
   ui::GestureMenu::OnGuideSelectionUsed.Remove(mSelectionToken);
+  OnlineEvent::OnWorldTeardown.Remove(mTeardownToken);
   if (sInstance == this) {
     sInstance = nullptr;
     engine::Gestures::Instance().SetFilter(nullptr);
@@ -200,6 +210,14 @@ bool GuideController::CurLabelIs(const std::string& label) const {
 }
 
 bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
+  if (Filter(kind, g)) return true;
+  // A key the guide does not take is answered by the guide screen (its tip again). One key may
+  // raise several gestures (a long tap's three, a walk's touches): it is answered once.
+  if (engine::PlayerAction::Take()) GuidePlayerEvent::OnGestureRefused.Raise();
+  return false;
+}
+
+bool GuideController::Filter(GestureKind kind, engine::Gesture& g) {
   if (!mIsGuiding || kind == K::DoubleTap2Fingers || mWait) return true;
   if (mSkipGuiding && (kind == K::DoubleTap || g.swipe == engine::SwipeDirection::Up)) return true;
   if (!mSetUsedEventName.count(kind)) {
@@ -235,6 +253,7 @@ bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
         TTSController* tts = ProjectUtils::GetTTSController();
         if (tts == nullptr) tts = TTSController::Instance();
         if (tts != nullptr) {
+          engine::PlayerAction::Take();  // the key is answered here
           tts->Synthesis(
               Utils::GetTTSText(TTS_SELECT,
                                 {Utils::GetTTSText(phase->stringParam, phase->stringParamPinyin)}),
@@ -352,6 +371,13 @@ void GuideController::SkipGuide() {
   if (mIsGuiding) mSkipGuide = true;
 }
 
+bool GuideController::PhaseDone() const {
+  if (mGuideCfg == nullptr || mCurGuidePhaseCfg == nullptr) return false;
+  if (mGuideCfg->endType == cfg::GuideEndType::Client) return mTimes >= mCurGuidePhaseCfg->times;
+  if (mGuideCfg->endType == cfg::GuideEndType::Server) return mFinished;
+  return false;
+}
+
 bool GuideController::GuidePanelUp() const {
   ui::ViewType t = ViewManager::Name2Type(kGuidePanel);
   return t && ViewManager::GetInstance().IsShow(t);
@@ -417,7 +443,10 @@ engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, b
   else
     GuidePlayerEvent::OnPhaseAfterTips.Raise(phaseId);
   if (HasText(tips->tips)) {
-    co_await engine::Until([this, &reading] { return !reading || mSkipGuide || !GuidePanelUp(); });
+    // The phase's own gesture is taken while its tips speak: done meanwhile, the tips give way.
+    co_await engine::Until([this, &reading, before] {
+      return !reading || mSkipGuide || !GuidePanelUp() || (before && PhaseDone());
+    });
     reading = false;
     if (LostPanel(before ? "BeforeTips" : "AfterTips")) co_return;
   }
@@ -453,24 +482,23 @@ engine::Routine GuideController::PlayRoutine() {
       continue;
     }
     mCurGuidePhaseCfg = phase;
-    registerSets(-1);
+    // The phase's gesture is taken from the start of its tips: a player who acts while they
+    // speak is not ignored.
+    mTimes = 0;
+    mIsSelecting = phase->type == PT::Select || phase->type == PT::VagueSelect ||
+                   phase->type == PT::OnlySelect;
+    registerSets(phase->type);
     co_await Tips(&phase->beforeTips, phaseId, true);
     if (mLost) {
       Stop();
       co_return;
     }
-    if (HasText(phase->beforeTips.tips) && phase->type != PT::None && !mSkipGuide)
+    if (HasText(phase->beforeTips.tips) && phase->type != PT::None && !mSkipGuide && !PhaseDone())
       ProjectUtils::PlayAudioGoOn();
 
-    mTimes = 0;
-    mIsSelecting = phase->type == PT::Select || phase->type == PT::VagueSelect ||
-                   phase->type == PT::OnlySelect;
-    registerSets(phase->type);
-    if (guide->endType == cfg::GuideEndType::Client) {
-      co_await engine::Until([this, phase] { return mSkipGuide || mTimes >= phase->times; });
-    } else if (guide->endType == cfg::GuideEndType::Server) {
-      co_await engine::Until([this] { return mSkipGuide || mFinished; });
-    }
+    if (guide->endType == cfg::GuideEndType::Client ||
+        guide->endType == cfg::GuideEndType::Server)
+      co_await engine::Until([this] { return mSkipGuide || PhaseDone(); });
 
     const int npc = getGuideNpcCfgId(phaseId);
     if (npc > 0 && npc != hub::World().CurrentTriggeredNpcCfgId())

@@ -10,8 +10,15 @@
 //
 // While a guide plays every gesture event of the engine's recogniser passes Process first: the
 // controller installs itself as the recogniser's filter when it is made. Between phases and
-// during tips every gesture but the two-finger double tap (the skip gesture) is dropped; during
-// a phase's action only its let-through kinds pass; during a Continue wait everything passes.
+// during the after-tips every gesture but the two-finger double tap (the skip gesture) is
+// dropped; during a phase's action only its let-through kinds pass; during a Continue wait
+// everything passes. A phase's action begins with its before-tips: its gesture is taken while
+// they speak, and once the action is done the tips give way. A gesture that a player's key raised and that the guide
+// drops is answered by GuidePlayerEvent::OnGestureRefused (once per key), which the guide screen
+// answers with its tip again.
+//
+// The world's teardown (OnlineEvent::OnWorldTeardown: the reconnect panel, a switch of account)
+// stops the guide, so that nothing filters the gestures of the panels that follow.
 //
 // No dead ends: each wait for the guide screen (its show, and each of its tips and the reward)
 // ends, with a log line and the guide stopped, when the screen is not up (a guide screen that
@@ -99,6 +106,11 @@ class GuideController : public engine::Component {
   void JoinShake();
   void LeavePhaseLists();
   bool GuidePanelUp() const;
+  // The present phase's action is done: performed its times (a client-ended guide) or declared
+  // done by the server (a server-ended one).
+  bool PhaseDone() const;
+  // Process without its answer to a refused key.
+  bool Filter(GestureKind kind, engine::Gesture& gesture);
   // Ends the guide with a log line when the guide screen is gone.
   bool LostPanel(const char* where);
 
@@ -127,4 +139,5 @@ class GuideController : public engine::Component {
   int mShakeToken = 0;
   int mTwoFingerToken = 0;
   int mSelectionToken = 0;
+  int mTeardownToken = 0;
 };

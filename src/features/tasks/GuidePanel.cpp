@@ -61,6 +61,7 @@ void GuidePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     ShowTips(false);
   });
   Join(RoleEvent::OnMoveStop, [this](std::int64_t id, int type) { OnMoveStop(id, type); });
+  Join(GuidePlayerEvent::OnGestureRefused, [this] { OnGestureRefused(); });
   mLastTipsTime = std::numeric_limits<float>::max();
   mStage = Stage::None;
   mInTips = false;
@@ -189,6 +190,16 @@ void GuidePanel::OnSwipeEnd(const engine::Gesture& g) {
   mStage = Stage::None;
   guide->SetSkipGuiding(false);
   Say(Utils::GetTTSText(TTS_CANCELSKIPGUIDE));
+}
+
+void GuidePanel::OnGestureRefused() {
+  // The key is not what the guide asks for: what it asks is said again.
+  if (mStage == Stage::SkipGuide) {
+    skipTips();
+  } else if ((mStage == Stage::BeforeTips || mStage == Stage::AfterTips) && mGuideTips &&
+             !engine::text::Trim(mGuideTips->tips).empty()) {
+    StartTips();
+  }
 }
 
 void GuidePanel::OnMoveStop(std::int64_t roleId, int /*type*/) {

@@ -7,7 +7,9 @@
 // the guide plays, that is what it is for), speaks the guide's reward at the end, and lets the
 // player skip the rest of the guide: a two-finger double tap asks (4607), a double tap confirms
 // (4609), a quick swipe up cancels (4608). It has no menu: the player acts on the world or on
-// other panels through the gestures the guide player lets through.
+// other panels through the gestures the guide player lets through. A key the guide player does
+// not take (GuidePlayerEvent::OnGestureRefused) hears the present tips again, or the skip
+// question while it is asked.
 //
 // No dead ends: every wait for a speech goes on when the speech is refused or empty (at once, or
 // on the next frame for a refused one), and after its estimate plus the grace when it never
@@ -58,6 +60,7 @@ class GuidePanel : public shell::SpokenPanel {
   void OnDoubleTap();
   void OnSwipeEnd(const engine::Gesture& g);
   void OnMoveStop(std::int64_t roleId, int type);
+  void OnGestureRefused();
   void OnDrop(int dropMainCfgId);
   void skipTips();
   void ShowTips(bool show);

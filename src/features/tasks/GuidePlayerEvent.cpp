@@ -6,6 +6,7 @@ engine::Event<int> GuidePlayerEvent::OnFinishGuidePhase{"GuidePlayerEvent.OnFini
 engine::Event<> GuidePlayerEvent::OnFinishGuide{"GuidePlayerEvent.OnFinishGuide"};
 engine::Event<int> GuidePlayerEvent::OnDrop{"GuidePlayerEvent.OnDrop"};
 engine::Event<> GuidePlayerEvent::OnStartWait{"GuidePlayerEvent.OnStartWait"};
+engine::Event<> GuidePlayerEvent::OnGestureRefused{"GuidePlayerEvent.OnGestureRefused"};
 
 void GuidePlayerEvent::Reset() {
   OnPhaseBeforeTips.Clear();
@@ -14,6 +15,7 @@ void GuidePlayerEvent::Reset() {
   OnFinishGuide.Clear();
   OnDrop.Clear();
   OnStartWait.Clear();
+  OnGestureRefused.Clear();
 }
 
 const engine::Resets::Entry kGuidePlayerEventResetEntry{

@@ -18,6 +18,8 @@ struct GuidePlayerEvent {
   static engine::Event<int> OnDrop;
   // A phase waits for the panel in use to report its outcome (GuideController::Continue).
   static engine::Event<> OnStartWait;
+  // A player's key raised a gesture the guide does not take (once per key).
+  static engine::Event<> OnGestureRefused;
 
   static void Reset();
 };

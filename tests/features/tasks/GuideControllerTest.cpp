@@ -8,6 +8,7 @@
 #include "features/tasks/GuideMgr.h"
 #include "features/tasks/GuideMsg.h"
 #include "hub/IGuide.h"
+#include "login/OnlineEvent.h"
 
 namespace guidetest {
 namespace {
@@ -141,6 +142,23 @@ TEST_F(GuideControllerTest, AWaitingPhaseLetsEverythingThroughUntilContinue) {
   hub::Guide().Continue();
   Pump(2);
   EXPECT_FALSE(guide->IsGuiding());
+}
+
+TEST_F(GuideControllerTest, TheWorldsTeardownEndsTheGuideAndItsFilter) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::SwipeRight, 1)});
+  Start(10);
+  ASSERT_FALSE(Raise(G(K::DoubleTap)));
+  // The reconnect panel tears the world down and then waits for its double tap.
+  OnlineEvent::OnWorldTeardown.Raise();
+  EXPECT_FALSE(guide->IsGuiding());
+  EXPECT_FALSE(PanelShown());
+  EXPECT_TRUE(Raise(G(K::DoubleTap)));
+  EXPECT_TRUE(Raise(G(K::SwipeEnd, 1, D::Down)));
+  // A teardown without a guide changes nothing, and a new guide plays as before.
+  OnlineEvent::OnWorldTeardown.Raise();
+  Start(10);
+  EXPECT_TRUE(guide->IsGuiding());
+  guide->Stop();
 }
 
 TEST_F(GuideControllerTest, AMoveRightPhaseHoldsTheFingerRightwardsAndPlacesTheRoleOnTheSpot) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "GuideTestEnv.h"
+#include "engine/NotAvailable.h"
 
 namespace guidetest {
 namespace {
@@ -31,16 +32,77 @@ TEST_F(GuidePanelTest, TipsAreSpokenAndTheGuideGoesOnWhenTheyEnd) {
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] tap once"}));
   EXPECT_EQ(Panel()->CurStage(), Stage::BeforeTips);
-  // During the tips only the skip gesture passes.
-  EXPECT_FALSE(Raise(G(K::SimpleTap)));
   EndSpeech();
   EXPECT_EQ(guide->GetCurGuidePhaseType(), PT::Tap);
   EXPECT_TRUE(Raise(G(K::SimpleTap)));
   Pump(2);
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] well done"}));
+  // The after-tips take no gesture but the skip gesture.
+  EXPECT_FALSE(Raise(G(K::SimpleTap)));
   EndSpeech();
   EXPECT_FALSE(guide->IsGuiding());
   EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(GuidePanelTest, ThePhasesGestureIsTakenWhileItsTipsSpeakAndTheTipsGiveWay) {
+  Tables({Guide(10, {1, 2})}, {Phase(1, PT::SwipeRight, 1, "swipe right once", "well done"),
+                               Phase(2, PT::DoubleTap, 1, "double tap")});
+  Start(10);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] swipe right once"}));
+  ASSERT_EQ(Panel()->CurStage(), Stage::BeforeTips);
+  EXPECT_TRUE(Raise(G(K::SwipeEnd, 1, D::Right)));
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] well done"}));
+  EndSpeech();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] double tap"}));
+  EXPECT_TRUE(Raise(G(K::DoubleTap)));
+  Pump(2);
+  EXPECT_FALSE(guide->IsGuiding());
+}
+
+// What the keys of the terminal host raise, each one key: its gestures in order.
+struct KeyCase {
+  const char* key;
+  std::vector<engine::Gesture> gestures;
+};
+
+TEST_F(GuidePanelTest, AKeyTheGuideDoesNotTakeHearsTheTipAgainOncePerKey) {
+  const auto at = [](K k) { return GuideTest::G(k); };
+  const std::vector<KeyCase> keys = {
+      {"Left", {G(K::SwipeEnd, 1, D::Left, 0.05f)}},
+      {"Enter", {G(K::DoubleTap)}},
+      {"l", {at(K::TouchStart), at(K::LongTap), at(K::TouchUp)}},
+      {"Home", {G(K::SwipeEnd, 1, D::Down, 0.05f)}},
+      {"Backspace", {G(K::SwipeEnd, 1, D::Up, 0.05f)}},
+      {"w", {at(K::TouchStart), at(K::TouchDown), at(K::TouchDown)}},
+      {"Shift+Up", {G(K::TwoFingerSwipeEnd, 2, D::Up, 0.05f)}},
+  };
+  Tables({Guide(10, {1})}, {Phase(1, PT::SwipeRight, 1, "swipe right once", "well done")});
+  Start(10);
+  Said();
+  for (bool spoken : {true, false}) {
+    for (const KeyCase& k : keys) {
+      SCOPED_TRACE(std::string(k.key) + (spoken ? " as the tip speaks" : " after the tip"));
+      engine::PlayerAction::Begin();
+      for (const engine::Gesture& g : k.gestures) EXPECT_FALSE(Raise(g));
+      Pump(2);
+      EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] swipe right once"}));
+      EXPECT_TRUE(guide->IsGuiding());
+    }
+    EndSpeech();
+  }
+  // A gesture that no key raised (a finger on a screen) is answered by the error cue alone.
+  Raise(G(K::DoubleTap));
+  Pump(2);
+  EXPECT_TRUE(Said().empty());
+  // While the skip question is asked, a key it does not answer hears it again.
+  Raise(G(K::DoubleTap, 2));
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] skip the guide?"}));
+  engine::PlayerAction::Begin();
+  EXPECT_FALSE(Raise(G(K::SwipeEnd, 1, D::Left, 0.05f)));
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] skip the guide?"}));
 }
 
 TEST_F(GuidePanelTest, TheInstructionRepeatsAfterTwiceTheDelayOnlyBeforeTheAction) {
