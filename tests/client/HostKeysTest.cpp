@@ -554,7 +554,8 @@ TEST_F(HostKeysPromptTest, EnterOnAnEmptyFieldKeepsTheQuestionOpenAndSaysNothing
   EXPECT_TRUE(HostKeys::Prompting());
   // Typed and erased again is empty too; typed, it is answered.
   Type("a\x7f\r", 3);
-  EXPECT_EQ(TakeSaid(), (V{"a", std::string(HostKeys::kPromptErased) + " a", empty + "请输入邮箱地址"}));
+  EXPECT_EQ(TakeSaid(),
+            (V{"a", std::string(HostKeys::kPromptErased) + " a", empty + "请输入邮箱地址"}));
   Type("a\r", 2);
   EXPECT_EQ(TakeAnswers(), V{"MailBoxInputEnd(a)"});
   // In a dialog of two fields each one must be typed: the second field's question stays open.

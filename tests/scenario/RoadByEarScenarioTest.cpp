@@ -1,8 +1,9 @@
 // The road from start-up to the first map as a blind player meets it in a terminal, keys only,
 // with the usual mistakes on the way: the key help opened during the intro, the introduction
 // skipped, a prompt left with Escape, a prompt answered with nothing, a mailbox without an "@",
-// a wrong code, the back key, and a walk along the server list. On each road every line the game speaks is heard: the host's
-// own lines (the prompts, what a key typed) give way to the game's, and none is refused.
+// a wrong code, the back key, and a walk along the server list. On each road every line the game
+// speaks is heard: the host's own lines (the prompts, what a key typed) give way to the game's, and
+// none is refused.
 
 #include <string>
 

@@ -496,8 +496,7 @@ engine::Routine GuideController::PlayRoutine() {
     if (HasText(phase->beforeTips.tips) && phase->type != PT::None && !mSkipGuide && !PhaseDone())
       ProjectUtils::PlayAudioGoOn();
 
-    if (guide->endType == cfg::GuideEndType::Client ||
-        guide->endType == cfg::GuideEndType::Server)
+    if (guide->endType == cfg::GuideEndType::Client || guide->endType == cfg::GuideEndType::Server)
       co_await engine::Until([this] { return mSkipGuide || PhaseDone(); });
 
     const int npc = getGuideNpcCfgId(phaseId);
