@@ -44,7 +44,7 @@ class TavernPanelTest : public BuddyPanelTest {
     BuildLayout(P::kName);
     std::vector<std::pair<int, int>> texts;
     for (int id :
-         {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250, 1251})
+         {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250, 1251, 2774})
       texts.emplace_back(id, 0);
     for (auto [id, args] :
          {std::pair{1208, 1}, {1209, 1}, {1210, 2}, {1211, 1}, {1508, 1}, {1547, 1}})
@@ -314,14 +314,25 @@ TEST_F(TavernPanelTest, RefusalsAreSpokenAndGiveTheMenuBack) {
   EXPECT_EQ(Said(), Lines{S("t1250")});
   Spoken();
   EXPECT_FALSE(Panel()->IsShow());
+  // The tavern's function closed (checked before the team): it is not open yet, never the line
+  // of a request that could not go out.
+  world->open = false;
+  ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
+  Pump();
+  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+  EXPECT_EQ(Said(), Lines{S("t2774")});
+  Spoken();
+  EXPECT_FALSE(Panel()->IsShow());
+  world->open = true;
   world->teamId = 0;
-  // A banquet the manager refuses: spoken, and the menu comes back.
+  // A banquet the manager refuses once the function has closed: said so, and the menu comes
+  // back.
   FreeTimes({{1, 1}});
   Enter();
   world->open = false;
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), Lines{S("t1251")});
+  EXPECT_EQ(Said(), Lines{S("t2774")});
   EXPECT_FALSE(Panel()->CanDouble());
   Spoken();
   EXPECT_TRUE(Panel()->CanDouble());
