@@ -3,9 +3,11 @@
 # builds first, then comes here). Extra arguments go to the client.
 #
 # Every service listens on 127.0.0.1 on a port the system picks (so two checkouts, or anything
-# else holding a port, never collide); its first line names the port, and the client is handed
-# the ports through its data folder's copy of the configuration (res/config.txt, written anew
-# on each run) and the served server list. The services stop when the client ends.
+# else holding a port, never collide); a line of its output names the port, and the client is
+# handed the ports through its data folder's copy of the configuration (res/config.txt, written
+# anew on each run: the update and account services and the voice service) and the served
+# server list; the game server is given the voice service's sample clip. The services stop when
+# the client ends.
 #
 # What a run keeps, so that the next run logs the returning player in with the stored login
 # (all under STATE, default the checkout's build folder):
