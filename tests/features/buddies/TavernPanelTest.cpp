@@ -305,24 +305,29 @@ TEST_F(TavernPanelTest, RefusalsAreSpokenAndGiveTheMenuBack) {
   EXPECT_TRUE(Panel()->IsShow());
   Spoken();
   EXPECT_FALSE(Panel()->IsShow());
-  // Refused before it is sent (in a team): the same, and nothing goes.
+  // Refused before it is sent: nothing goes and the panel hides once it is said. The function
+  // is checked before the team: a closed one is not open yet, never the line of a request that
+  // could not go out.
+  struct Case {
+    const char* what;
+    std::int64_t teamId;
+    bool open;
+    std::string said;
+  };
   Requests();
-  world->teamId = 5;
-  ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
-  Pump();
-  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
-  EXPECT_EQ(Said(), Lines{S("t1250")});
-  Spoken();
-  EXPECT_FALSE(Panel()->IsShow());
-  // The tavern's function closed (checked before the team): it is not open yet, never the line
-  // of a request that could not go out.
-  world->open = false;
-  ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
-  Pump();
-  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
-  EXPECT_EQ(Said(), Lines{S("t2774")});
-  Spoken();
-  EXPECT_FALSE(Panel()->IsShow());
+  for (const Case& c : {Case{"in a team", 5, true, "t1250"},
+                        Case{"in a team, the function closed", 5, false, "t2774"},
+                        Case{"the function closed", 0, false, "t2774"}}) {
+    SCOPED_TRACE(c.what);
+    world->teamId = c.teamId;
+    world->open = c.open;
+    ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
+    Pump();
+    EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+    EXPECT_EQ(Said(), Lines{S(c.said)});
+    Spoken();
+    EXPECT_FALSE(Panel()->IsShow());
+  }
   world->open = true;
   world->teamId = 0;
   // A banquet the manager refuses once the function has closed: said so, and the menu comes
