@@ -80,6 +80,8 @@ TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTake
                     {key::Enter, "[speech] 物品详情,炼制丹药的材料"}}))
       << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 购买", 3)) << Transcripts();
+  // The price against the diamonds held, before the purchase is asked for.
+  EXPECT_NE(Heard().find("[speech] 购买,总价六十钻石,拥有五百钻石"), std::string::npos) << Heard();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[DealModule.Buy] connection 1: sale 1: bought")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 购买成功，获得五株草药。")) << Transcripts();

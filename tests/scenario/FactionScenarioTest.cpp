@@ -29,16 +29,17 @@ TEST_F(FactionScenarioTest, TheFactionIsHeardItsMembersListedAndAnApplicantAppro
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
 
-  // The faction's record, asked for when the entry is opened.
+  // The faction's record, asked for when the entry is opened, with the members its count tells
+  // (the member list's).
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 听雨楼,帮主:秦岳,二级,")) << Transcripts();
+  ASSERT_TRUE(GameLog("[FactionModule.FactionMembers] connection 1: 4 members")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 听雨楼,帮主:秦岳,二级,成员数:四,")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
 
   // The members: the leader leads the list.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派成员", 3)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[FactionModule.FactionMembers] connection 1: 4 members")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 帮派成员列表,双击操作,秦岳,帮主,十五级,刀客,")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();

@@ -112,9 +112,9 @@ std::string AccountsFile(const Scenario::Role& r) {
          "}}]\n}\n";
 }
 
-// A form POST to a local service; the reply's body, or nothing when no whole reply came
-// before the deadline.
-std::optional<std::string> PostForm(int port, const std::string& path, const std::string& form) {
+// One request to a local service that answers and closes; the whole reply, or nothing when no
+// whole reply came before the deadline.
+std::optional<std::string> Exchange(int port, const std::string& request) {
   const auto end = Clock::now() + ClientProcess::kDeadline;
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
@@ -125,12 +125,6 @@ std::optional<std::string> PostForm(int port, const std::string& path, const std
   std::string reply;
   bool whole = false;
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-    const std::string request = "POST " + path +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                "Content-Type: application/x-www-form-urlencoded\r\n"
-                                "Content-Length: " +
-                                std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" +
-                                form;
     bool sent = ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
                 static_cast<ssize_t>(request.size());
     // The service answers and closes: the reply is whole at the end of the stream.
@@ -146,9 +140,24 @@ std::optional<std::string> PostForm(int port, const std::string& path, const std
     }
   }
   ::close(fd);
-  const std::size_t body = reply.find("\r\n\r\n");
-  if (!whole || body == std::string::npos) return std::nullopt;
-  return reply.substr(body + 4);
+  if (!whole || reply.find("\r\n\r\n") == std::string::npos) return std::nullopt;
+  return reply;
+}
+
+std::string Body(const std::string& reply) {
+  return reply.substr(reply.find("\r\n\r\n") + 4);
+}
+
+// A form POST to a local service; the reply's body.
+std::optional<std::string> PostForm(int port, const std::string& path, const std::string& form) {
+  auto reply =
+      Exchange(port, "POST " + path +
+                         " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                         "Content-Length: " +
+                         std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + form);
+  if (!reply) return std::nullopt;
+  return Body(*reply);
 }
 
 std::string FirstLine(const std::string& text) {
@@ -185,6 +194,13 @@ std::string ToneWave(double seconds) {
   return out;
 }
 }  // namespace
+
+std::optional<std::string> HttpGet(int port, const std::string& path) {
+  auto reply =
+      Exchange(port, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  if (!reply || reply->rfind("HTTP/1.1 200 ", 0) != 0) return std::nullopt;
+  return Body(*reply);
+}
 
 // --- The scene ---------------------------------------------------------------------------------
 

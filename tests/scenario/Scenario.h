@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // The port of a local server's first line ("... listening on [http://]127.0.0.1:PORT"); 0 when
 // no such line came before the deadline.
 int ListeningPort(ClientProcess& server);
+// A GET from a local service on 127.0.0.1 that answers and closes: the body of its 200 answer,
+// nothing for another answer or none before the deadline.
+std::optional<std::string> HttpGet(int port, const std::string& path);
 
 class Scenario : public ::testing::Test {
  public:

@@ -14,6 +14,7 @@
 #include "config/ItemTables.h"
 #include "config/KongfuTables.h"
 #include "config/SkillTables.h"
+#include "config/TaskEnums.h"
 #include "config/TaskTables.h"
 #include "config/TradeTables.h"
 #include "engine/Clock.h"
@@ -31,6 +32,7 @@
 #include "hub/MarketEvent.h"
 #include "hub/ScriptureEvent.h"
 #include "net/DropMsg.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 
 namespace bag {
@@ -269,7 +271,7 @@ void BagPanel::CaoZuoUse() {
     // Nothing was sent, so no answer comes: the operations menu is given back.
     mMenu = Menu::CaoZuo;
     ShowGrid(true);
-    SpeakTip(T(TTS_CANNOT_DO_NOW));
+    SpeakTip(shell::RefusalText(cfg::Function::Bag, TTS_CANNOT_DO_NOW));
     return;
   }
   StartRoutine(kAnswerWait, AwaitAnswer(Menu::Useing));
@@ -635,7 +637,7 @@ void BagPanel::SellSelectedEquipment() {
   if (!EquipmentMgr::Instance().SellEquipment(id)) {
     mMenu = Menu::EquipList;
     ShowList(true);
-    SpeakTip(T(TTS_CANNOT_DO_NOW));
+    SpeakTip(shell::RefusalText(cfg::Function::FirstEquip, TTS_CANNOT_DO_NOW));
   }
 }
 

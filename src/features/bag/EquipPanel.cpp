@@ -12,6 +12,7 @@
 #include "features/bag/PanelTexts.h"
 #include "hub/IGuide.h"
 #include "hub/ITeam.h"
+#include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
@@ -356,10 +357,13 @@ void EquipPanel::Tip(int id) {
   Tip(Utils::GetString(id), Utils::GetTTSText(id));
 }
 
-void EquipPanel::Declined(int id) {
+void EquipPanel::Declined(int id, int function) {
   if (menuStage != Level::FourthMenu) ShowGrid();
   mCanDouble = true;
-  Tip(id);
+  if (shell::FunctionClosed(function))
+    Tip(shell::ClosedFunctionText(false), shell::ClosedFunctionText(true));
+  else
+    Tip(id);
 }
 
 // --- Gestures ----------------------------------------------------------------------------
@@ -451,7 +455,8 @@ void EquipPanel::DoubleTapFourthMenu() {
   }
   if (Embeddable(EmbedState)) {
     mCanDouble = false;
-    if (!EquipmentMgr::Instance().EmbedGem(mCurrentGemCfgId)) Declined(TTS_TIP_CURRENT_NOT_EMBED);
+    if (!EquipmentMgr::Instance().EmbedGem(mCurrentGemCfgId))
+      Declined(TTS_TIP_CURRENT_NOT_EMBED, cfg::Function::Gem);
   } else if (EmbedState == GemEmbedState::IsFull) {
     Tip(Utils::GetString(TTS_GEM_LEVEL_FULL, {GemName(*gem, false)}),
         Utils::GetTTSText(TTS_GEM_LEVEL_FULL, {GemName(*gem, true)}));

@@ -138,8 +138,9 @@ class EquipPanel : public EquipAnnouncer {
   // A refusal or a result spoken as a tip: shown on the tip label, spoken as the prompt.
   void Tip(const std::string& shown, const std::string& spoken);
   void Tip(int id);
-  // A request the manager declined: the reason is spoken and the menu comes back.
-  void Declined(int id);
+  // A request the manager declined: the reason is spoken (that `function`, the one the request
+  // needs, is not open yet while it is closed) and the menu comes back.
+  void Declined(int id, int function = 0);
 
   void OnSelect(int index);
   void OnDoubleTap();

@@ -7,6 +7,7 @@
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/bag/BagProvider.h"
@@ -20,6 +21,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -47,6 +49,12 @@ std::string GetDesc(int itemId, bool isTTS) {
 int FailStar(const cfg::EquipmentUpgradeCfg& r) {
   const int d = r.maxDegradeStar != 0 ? r.maxDegradeStar : r.minDegradeStar;
   return r.star - 1 - d;
+}
+
+// Why the manager refused an upgrade request: the upgrade function not open yet while it is
+// closed, else that it cannot be done.
+std::string CannotUpgrade(bool tts) {
+  return shell::RefusalText(cfg::Function::EquipUpgrade, UpgradePanel::TTS_TIP_CANNOT_UPGRADE, tts);
 }
 
 }  // namespace
@@ -90,10 +98,11 @@ void UpgradePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   mCanDouble = false;
   mFinishInitialize = false;
   if (EquipmentMgr::Instance().enterUpgrade()) return;
-  // Refused here (the function is closed or the role is in a team): no answer will come.
+  // Refused here (the function is closed or the role is in a team, checked in that order): no
+  // answer will come.
   const int why =
       hub::Team().GetTeamState() != hub::ITeam::NoTeam ? TTS_TIP_IN_TEAM : TTS_TIP_CANNOT_UPGRADE;
-  WhenSpoken(Say(Utils::GetTTSText(why)), [this] { Hide(); });
+  WhenSpoken(Say(shell::RefusalText(cfg::Function::EquipUpgrade, why)), [this] { Hide(); });
 }
 
 void UpgradePanel::onEnter(int result) {
@@ -351,7 +360,7 @@ void UpgradePanel::OnDoubleTap() {
   HideBoth();
   mCanDouble = false;
   if (!EquipmentMgr::Instance().UpgradeEquipment(type, k))
-    Refused(Text(TTS_TIP_CANNOT_UPGRADE, false), Text(TTS_TIP_CANNOT_UPGRADE, true));
+    Refused(CannotUpgrade(false), CannotUpgrade(true));
 }
 
 void UpgradePanel::OnUpgradeEquipment(int shiftyStar) {
@@ -404,7 +413,7 @@ void UpgradePanel::leave(bool up) {
     return;
   }
   if (!EquipmentMgr::Instance().leaveUpgrade()) {
-    Refused(Text(TTS_TIP_CANNOT_UPGRADE, false), Text(TTS_TIP_CANNOT_UPGRADE, true));
+    Refused(CannotUpgrade(false), CannotUpgrade(true));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "config/Consts.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/bag/EquipmentMgr.h"
@@ -20,6 +21,7 @@
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
 #include "net/DropMsg.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -55,6 +57,12 @@ std::string PropertyPart(const cfg::EquipmentCfg& e, bool isTTS, bool closing) {
            (isTTS ? "," : "\n") + value +
            EquipmentValues::GetEquipmentPropertyType(e.type, isTTS, false) + end;
   return value + EquipmentValues::GetEquipmentPropertyType(e.type, isTTS, true) + end;
+}
+
+// Why the manager refused a forge request: the forge function not open yet while it is closed,
+// else that it cannot be done.
+std::string CannotForge(bool tts) {
+  return shell::RefusalText(cfg::Function::Forge, ForgePanel::TTS_TIP_CANNOT_FORGE, tts);
 }
 
 }  // namespace
@@ -97,10 +105,11 @@ void ForgePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   mCanDouble = false;
   mFinishInitialize = false;
   if (ForgeManager::Instance().enter()) return;
-  // Refused here (the function is closed or the role is in a team): no answer will come.
+  // Refused here (the function is closed or the role is in a team, checked in that order): no
+  // answer will come.
   const int why =
       hub::Team().GetTeamState() != hub::ITeam::NoTeam ? TTS_TIP_IN_TEAM : TTS_TIP_CANNOT_FORGE;
-  WhenSpoken(Say(Utils::GetTTSText(why)), [this] { Hide(); });
+  WhenSpoken(Say(shell::RefusalText(cfg::Function::Forge, why)), [this] { Hide(); });
 }
 
 void ForgePanel::onHide(ui::ViewType) {
@@ -433,8 +442,7 @@ void ForgePanel::OnDoubleTap() {
   mBeforeForgeList = EquipmentMgr::Instance().GetEquipmentInsIdListInBag();
   mCanDouble = false;
   HideBoth();
-  if (!ForgeManager::Instance().Forge(r.id))
-    Refused(Text(TTS_TIP_CANNOT_FORGE, false), Text(TTS_TIP_CANNOT_FORGE, true));
+  if (!ForgeManager::Instance().Forge(r.id)) Refused(CannotForge(false), CannotForge(true));
 }
 
 int ForgePanel::ForgedPiece(const drop::msg::DropInfo& dropInfo) const {
@@ -513,8 +521,7 @@ void ForgePanel::leave(bool up) {
     EndServiceMapVisit(*this, up);
     return;
   }
-  if (!ForgeManager::Instance().leave())
-    Refused(Text(TTS_TIP_CANNOT_FORGE, false), Text(TTS_TIP_CANNOT_FORGE, true));
+  if (!ForgeManager::Instance().leave()) Refused(CannotForge(false), CannotForge(true));
 }
 
 }  // namespace bag

@@ -5,11 +5,13 @@
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/bag/ItemMsg.h"
 #include "hub/IBag.h"
 #include "hub/ItemEvent.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/GFeatureBindings.h"
@@ -339,7 +341,7 @@ void FormulaPanel::OnDoubleTap() {
       if (!hub::Bag().Compose(formula->formulaId, mSelectNum)) {
         // Refused here: nothing was sent and no answer will come, so the player hears that it
         // cannot be done now and the list comes back once that is said.
-        WhenSpoken(Say(Utils::GetTTSText(TTS_CANNOT_DO_NOW)), [this] {
+        WhenSpoken(Say(shell::RefusalText(cfg::Function::Bag, TTS_CANNOT_DO_NOW)), [this] {
           if (ReloadFormulas()) BackToMenu(false);
         });
       }

@@ -275,8 +275,10 @@ class BuddyPanel : public shell::SpokenPanel {
   void DoubleTapSelectWishNum();
   void SwipeWishNum(const engine::Gesture& gesture, bool right);
   void BackToWishList(const std::string& before = {});
-  // The request's outcome: not sent, the refusal is spoken after `giveBack` restored the menu.
-  bool Sent(bool sent, const char* method, const std::function<void(const std::string&)>& giveBack);
+  // The request's outcome: not sent, the refusal is spoken after `giveBack` restored the menu
+  // (that `function`, the one the request needs, is not open yet while it is closed).
+  bool Sent(bool sent, const char* method, const std::function<void(const std::string&)>& giveBack,
+            int function = 0);
   // Back to the fighting list of the owned buddies (the main menu when none is left).
   void BackToFightList(const std::string& before = {});
   void OnSetFightBuddies();

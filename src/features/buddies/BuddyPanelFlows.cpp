@@ -12,6 +12,7 @@
 #include "config/BuddyTables.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "features/buddies/BuddyMgr.h"
@@ -21,6 +22,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 
 namespace buddies {
@@ -111,14 +113,14 @@ void BuddyPanel::SpeakThen(const std::string& text, std::function<void()> then) 
 }
 
 bool BuddyPanel::Sent(bool sent, const char* method,
-                      const std::function<void(const std::string&)>& giveBack) {
+                      const std::function<void(const std::string&)>& giveBack, int function) {
   if (sent) {
     mAwaiting = true;
     return true;
   }
   engine::Log::Error(std::string("[BuddyPanel.") + method + "] the request was not sent");
   mAwaiting = false;
-  giveBack(Utils::GetTTSText(TTS_REQUEST_NOT_SENT) + ",");
+  giveBack(shell::RefusalText(function, TTS_REQUEST_NOT_SENT) + ",");
   return false;
 }
 
@@ -204,8 +206,9 @@ void BuddyPanel::DoubleTapChangeFight() {
   }
   HideBoth();
   mMenu = M::FightOne;
-  Sent(Mgr().SetFightBuddy(mSetFightList), "DoubleTapChangeFight",
-       [this](const std::string& before) { BackToFightList(before); });
+  Sent(
+      Mgr().SetFightBuddy(mSetFightList), "DoubleTapChangeFight",
+      [this](const std::string& before) { BackToFightList(before); }, cfg::Function::GetBuddy);
 }
 
 void BuddyPanel::DoubleTapFightOne() {
@@ -216,8 +219,9 @@ void BuddyPanel::DoubleTapFightOne() {
   mSetFightList.push_back(buddy);
   mBuddyCfgId = buddy;
   HideBoth();
-  Sent(Mgr().SetFightBuddy(mSetFightList), "DoubleTapFightOne",
-       [this](const std::string& before) { BackToFightList(before); });
+  Sent(
+      Mgr().SetFightBuddy(mSetFightList), "DoubleTapFightOne",
+      [this](const std::string& before) { BackToFightList(before); }, cfg::Function::GetBuddy);
 }
 
 void BuddyPanel::OnSetFightBuddies() {
@@ -305,11 +309,14 @@ void BuddyPanel::DoubleTapUpStarInfo() {
     return;
   }
   mMenu = M::BuddyUpStarOK;
-  Sent(Mgr().UpgradeBuddyStar(buddy), "DoubleTapUpStarInfo", [this](const std::string& before) {
-    mMenu = M::BuddyUpStarInfo;
-    fillBuddyInfo();
-    tips(before);
-  });
+  Sent(
+      Mgr().UpgradeBuddyStar(buddy), "DoubleTapUpStarInfo",
+      [this](const std::string& before) {
+        mMenu = M::BuddyUpStarInfo;
+        fillBuddyInfo();
+        tips(before);
+      },
+      cfg::Function::Buddy);
 }
 
 void BuddyPanel::OnUpgradeBuddyStar(int buddyCfgId) {

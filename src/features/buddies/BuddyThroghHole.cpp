@@ -9,6 +9,7 @@
 #include "audio/TTSController.h"
 #include "config/BuddyEnums.h"
 #include "config/Consts.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -19,6 +20,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/MapEvent.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -68,6 +70,12 @@ int GroupOf(int part) {
 bool IsCandidate(int part) {
   return part != Part::Private && part != Part::Chest && part != Part::None && part != Part::Arm &&
          part != Part::Hand && part != Part::Leg && part != Part::Foot;
+}
+
+// Why an acupoint request was refused: the buddies' closed function, else the request not
+// sent.
+std::string RefusedText() {
+  return shell::RefusalText(cfg::Function::GetBuddy, BuddyThroghHole::TTS_REQUEST_REFUSED);
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ void BuddyThroghHole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   if (Mgr().EnterAcupoint()) return;
   // No answer comes to a refused entry: say why and give the buddy panel back.
-  HideWhenSpoken("refusedEnter", Say(Utils::GetTTSText(TTS_REQUEST_REFUSED)));
+  HideWhenSpoken("refusedEnter", Say(RefusedText()));
 }
 
 void BuddyThroghHole::onHide(ui::ViewType) {
@@ -595,7 +603,7 @@ void BuddyThroghHole::leave(Menu leaving) {
 }
 
 void BuddyThroghHole::Refused(std::function<void()> then) {
-  AfterSpeech("refused", SpeakTip(Utils::GetTTSText(TTS_REQUEST_REFUSED)), std::move(then));
+  AfterSpeech("refused", SpeakTip(RefusedText()), std::move(then));
 }
 
 void BuddyThroghHole::backToList() {
@@ -643,7 +651,7 @@ void BuddyThroghHole::OnEnterMapFinished(int mapCfgId) {
     if (mMenu != Menu::None) return;
     mMenu = Menu::UpLeaveing;
     if (Mgr().LeaveAcupoint()) return;
-    HideWhenSpoken("refused", SpeakTip(Utils::GetTTSText(TTS_REQUEST_REFUSED)));
+    HideWhenSpoken("refused", SpeakTip(RefusedText()));
   });
 }
 
@@ -696,7 +704,7 @@ void BuddyThroghHole::afterResult() {
   mMenu = Menu::UpLeaveing;
   if (Mgr().LeaveAcupoint()) return;
   // Still on the map and no way off: say why and give the buddy panel back.
-  HideWhenSpoken("refused", SpeakTip(Utils::GetTTSText(TTS_REQUEST_REFUSED)));
+  HideWhenSpoken("refused", SpeakTip(RefusedText()));
 }
 
 }  // namespace buddies

@@ -9,6 +9,7 @@
 #include "config/Consts.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -20,6 +21,7 @@
 #include "hub/ITrade.h"
 #include "hub/MapEvent.h"
 #include "net/DropMsg.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -67,6 +69,11 @@ std::string QualityName(const cfg::BuddyCfg* buddy, bool tts) {
   return tts ? Utils::GetTTSText(q->name, q->pinyin) : q->name;
 }
 
+// Why the tavern refused a request: its closed function, else the request not sent.
+std::string RefusedText() {
+  return shell::RefusalText(cfg::Function::Buddy, TavernPanel::TTS_REQUEST_REFUSED);
+}
+
 }  // namespace
 
 // --- Life cycle ----------------------------------------------------------------------------
@@ -105,10 +112,10 @@ void TavernPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mFinishInitialize = false;
   mUpOrDown = false;
   if (Mgr().enter()) return;
-  // No answer comes to a refused entry: say why and give the parent panel back.
-  const bool inTeam = hub::Team().TeamId() > 0;
-  HideWhenSpoken("refusedEnter",
-                 Say(Utils::GetTTSText(inTeam ? TTS_TIP_IN_TEAM : TTS_REQUEST_REFUSED)));
+  // No answer comes to a refused entry: say why (the manager checks the function before the
+  // team) and give the parent panel back.
+  const bool inTeam = hub::Team().TeamId() > 0 && !shell::FunctionClosed(cfg::Function::Buddy);
+  HideWhenSpoken("refusedEnter", Say(inTeam ? Utils::GetTTSText(TTS_TIP_IN_TEAM) : RefusedText()));
 }
 
 void TavernPanel::onHide(ui::ViewType) {
@@ -418,7 +425,7 @@ void TavernPanel::hold(int id) {
 }
 
 void TavernPanel::RefusedThenMenu() {
-  AfterSpeech("refused", SpeakTip(Utils::GetTTSText(TTS_REQUEST_REFUSED)), [this] {
+  AfterSpeech("refused", SpeakTip(RefusedText()), [this] {
     mCanDouble = true;
     ShowGrid();
     if (menuStage == Stage::ConfirmGold) onBackFirstMenu();

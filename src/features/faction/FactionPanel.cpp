@@ -11,6 +11,7 @@
 #include "config/Consts.h"
 #include "config/KongfuTables.h"
 #include "config/SocialTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
@@ -22,6 +23,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
+#include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
@@ -213,6 +215,7 @@ void FactionPanel::initialize() {
   mFirstMenuIndex = 0;
   mCreat = false;
   mCreateFaction = false;
+  mMembersForInfo = false;
   mPlaying = false;
   isNeedReset = false;
   mFirstTime = true;
@@ -231,6 +234,7 @@ void FactionPanel::applyInitialize() {
   mCurrentPage = 0;
   mCreat = false;
   mCreateFaction = false;
+  mMembersForInfo = false;
   mPlaying = false;
   isNeedReset = false;
   mFirstTime = true;
@@ -675,6 +679,11 @@ void FactionPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   }
 }
 
+void FactionPanel::AskMyFactionInfo() {
+  Lock();
+  mMembersForInfo = Sent(Mgr().getFactionMembers());
+}
+
 void FactionPanel::OnGetMyFactionInfo() {
   if (!mJoinFaction || menuStage != Level::FirstMenu || !AtFirst(First::Info)) return;
   enterSecondMenu(false);
@@ -718,7 +727,10 @@ void FactionPanel::Unlock() {
 
 bool FactionPanel::Sent(bool sent) {
   if (sent) return true;
-  NoticeThen(TTS_REQUEST_NOT_SENT, [this] { Unlock(); });
+  // The manager's requests need the faction function.
+  const int function = cfg::Function::Faction;
+  NoticeThen(shell::RefusalText(function, TTS_REQUEST_NOT_SENT, false),
+             shell::RefusalText(function, TTS_REQUEST_NOT_SENT), [this] { Unlock(); });
   return false;
 }
 

@@ -296,6 +296,8 @@ class FactionPanel : public shell::SpokenPanel {
   void OnSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
   void OnGetMyFactionInfo();
+  // The information entry: the members first (OnGetFactionMember asks for the record then).
+  void AskMyFactionInfo();
   // The first level's entries for the tree of mJoinFaction (mfactionFirstAMenu inside).
   void AddFirstLevel(bool withTexts);
   // The management entries the player's post allows, into mfactionSecondMenu (with texts).
@@ -521,6 +523,9 @@ class FactionPanel : public shell::SpokenPanel {
   bool mCreat = false;
   bool mAgreeApply = false;
   bool mCreateFaction = false;
+  // The information entry asked for the member list first: the record's member count is the
+  // count of the members the list reads, so they are held before the record is spoken.
+  bool mMembersForInfo = false;
   bool mPlaying = false;
   bool mNavCanceled = false;
   bool mTwoConfirm = false;

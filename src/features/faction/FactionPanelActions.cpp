@@ -152,10 +152,10 @@ void FactionPanel::DoubleTapFounding() {
 void FactionPanel::DoubleTapFirst(FactionFirstAMenu first) {
   switch (first) {
     case First::Info:
-      Lock();
-      Sent(Mgr().GetMyFactionInfo());
+      AskMyFactionInfo();
       return;
     case First::Member:
+      mMembersForInfo = false;
       Lock();
       Sent(Mgr().getFactionMembers());
       return;

@@ -188,6 +188,12 @@ bool FactionPanel::OnSwipeRight2Fingers(bool twoFingers) {
 }
 
 void FactionPanel::OnGetFactionMember() {
+  if (mMembersForInfo) {
+    // The members are held: now the record, whose count they give.
+    mMembersForInfo = false;
+    Sent(Mgr().GetMyFactionInfo());
+    return;
+  }
   enterSecondMenu(false);
   mCanDouble = true;
 }

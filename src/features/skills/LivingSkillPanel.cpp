@@ -10,6 +10,7 @@
 #include "config/KongfuEnums.h"
 #include "config/KongfuTables.h"
 #include "config/SocialTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -19,6 +20,7 @@
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
@@ -57,6 +59,12 @@ const cfg::LivingUpgradeCfg* NextRow(int livingCfgId) {
     engine::Log::Error("[LivingSkillPanel.NextRow] no upgrade row, livingCfgId=" +
                        std::to_string(livingCfgId) + " level=" + std::to_string(level));
   return row;
+}
+
+// Why the living skills refused a request: their closed function (the forge's), else the
+// request not sent.
+std::string Refused() {
+  return shell::RefusalText(cfg::Function::Forge, LivingSkillPanel::TTS_REQUEST_REFUSED);
 }
 
 }  // namespace
@@ -678,7 +686,7 @@ void LivingSkillPanel::StudyOrUpgrade(bool payWithCopper) {
       info != nullptr ? Mgr().UpgradeLiving(living->id) : Mgr().LearnLiving(living->id);
   if (sent) return;
   // Refused before it was sent: no answer comes, so the study text is given back.
-  SpeakThen(Utils::GetTTSText(TTS_REQUEST_REFUSED), [this] {
+  SpeakThen(Refused(), [this] {
     if (mMenu == Menu::UpSkilling) mMenu = Menu::UpSkill;
   });
 }
@@ -727,7 +735,7 @@ engine::Routine LivingSkillPanel::startProduce(int produceCfgId, int count) {
   }
   if (Mgr().LivingProduce(produceCfgId, count)) co_return;
   // Refused before it was sent: no result comes, so the products are given back.
-  SpeakThen(Utils::GetTTSText(TTS_REQUEST_REFUSED), [this] {
+  SpeakThen(Refused(), [this] {
     if (mMenu == Menu::UseSkillResult) EnterSelectNum(mPage);
   });
 }

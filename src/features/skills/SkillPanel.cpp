@@ -5,11 +5,13 @@
 
 #include "config/SkillEnums.h"
 #include "config/SkillTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -129,9 +131,10 @@ void SkillPanel::Send(Waiting what, bool sent) {
     mWaiting = what;
     return;
   }
-  // The manager refused it: no answer will come.
-  Speak(Utils::GetString(TTS_TIP_REQUEST_NOT_SENT), Utils::GetTTSText(TTS_TIP_REQUEST_NOT_SENT),
-        [this] { GiveBack(); });
+  // The manager refused it: no answer will come. Every request of the skills needs their
+  // function.
+  Speak(shell::RefusalText(cfg::Function::Skill, TTS_TIP_REQUEST_NOT_SENT, false),
+        shell::RefusalText(cfg::Function::Skill, TTS_TIP_REQUEST_NOT_SENT), [this] { GiveBack(); });
 }
 
 void SkillPanel::ContinueGuide() {

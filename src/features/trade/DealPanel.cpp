@@ -185,6 +185,18 @@ void DealPanel::AddEntry(const std::string& shown, const std::string& spoken) {
   mListMenuTTS.push_back(spoken);
 }
 
+void DealPanel::AddBuyEntry(const DealPtr& sale) {
+  if (sale == nullptr || IsOwnSale(*sale)) return;
+  const std::int64_t price = DealManager::GetDealPrice(*sale, false);
+  const std::int64_t held = hub::Role().GoldLeaf();
+  const std::string diamond = T(TTS_DIAMOND);
+  std::string spoken = T(TTS_MENU_BUY) + "," + T(TTS_TOTAL_PRICE) + Utils::GetNumberTTSText(price) +
+                       diamond + "," +
+                       Utils::GetTTSText(TTS_HAVE, {Utils::GetNumberTTSText(held) + diamond});
+  if (held < price) spoken += "," + Utils::GetTTSText(TTS_TIP_NOT_MONEY, {diamond});
+  AddEntry(G(TTS_MENU_BUY), spoken);
+}
+
 void DealPanel::ClearEntries() {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
@@ -597,7 +609,7 @@ void DealPanel::enterFifthMenu(bool enterFirstPage) {
       const DealPtr sale = SaleAt(mFourthMenuIndex);
       if (sale != nullptr && AuctionKind(kind)) {
         AddInfoEntry(kind, true);
-        if (!IsOwnSale(*sale)) AddEntry(TTS_MENU_BUY);
+        AddBuyEntry(sale);
       }
       ShowGrid();
     } else if (currentStage == Stage::Server) {
@@ -655,7 +667,7 @@ void DealPanel::enterSixthMenu(bool enterFirstPage) {
       const DealPtr sale = SaleAt(mFifthMenuIndex);
       if (sale != nullptr && AuctionKind(kind)) {
         AddInfoEntry(kind, true);
-        if (!IsOwnSale(*sale)) AddEntry(TTS_MENU_BUY);
+        AddBuyEntry(sale);
       }
       ShowGrid();
     } else if (currentStage == Stage::Server) {
@@ -718,7 +730,7 @@ void DealPanel::enterSeventhMenu() {
       const DealPtr sale = SaleAt(mSixthMenuIndex);
       if (sale != nullptr && AuctionKind(kind)) {
         AddInfoEntry(kind, false);
-        if (!IsOwnSale(*sale)) AddEntry(TTS_MENU_BUY);
+        AddBuyEntry(sale);
       }
       ShowGrid();
     }

@@ -183,6 +183,9 @@ class DealPanel : public shell::SpokenPanel {
   static constexpr int TTS_TIP_EMPTY_SKTWELFARE = 6471;
   static constexpr int TTS_TIP_EMPTY_MY_SKYWELFARE_AUCTION = 6472;
   static constexpr int TTS_TIP_EMPTY_THIS_CATEGORY = 6473;
+  // The buy entry's price against the diamonds held: "总价" and "拥有{0}".
+  static constexpr int TTS_TOTAL_PRICE = 2715;
+  static constexpr int TTS_HAVE = 380;
   static constexpr int TTS_TIP_PUTAWAY_SUCCEED = 6474;
   static constexpr int TTS_TIP_NOT_AUCTION_MYSELL = 6475;
   static constexpr int TTS_TIP_NOT_BUY_MYSELL = 6476;
@@ -347,6 +350,10 @@ class DealPanel : public shell::SpokenPanel {
   // Appends one entry (shown and spoken text); a text id gives both forms.
   void AddEntry(int textId);
   void AddEntry(const std::string& shown, const std::string& spoken);
+  // The buy entry of another player's sale: spoken with the price against the diamonds the role
+  // holds (and that they are short, when they are), as the role panel speaks a property; none
+  // for the player's own sale.
+  void AddBuyEntry(const DealPtr& sale);
   void ClearEntries();
   // The lock: the menu hidden and gestures off / the grid shown again and gestures on (grid
   // back).

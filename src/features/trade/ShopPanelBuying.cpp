@@ -15,6 +15,7 @@
 #include "features/trade/ShopPanel.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 
 namespace trade {
@@ -117,11 +118,12 @@ void ShopPanel::buy(int id, int number) {
     const int currency = row ? row->currencyType : -1;
     shown = Utils::GetString(TTS_INSUFFICIENT, {ShopManager::GetCurrencyType(currency, false)});
     spoken = Utils::GetTTSText(TTS_INSUFFICIENT, {ShopManager::GetCurrencyType(currency, true)});
+  } else if (result == ShopManager::BuyResult::FunctionClosed) {
+    shown = shell::ClosedFunctionText(false);
+    spoken = shell::ClosedFunctionText(true);
   } else {
-    const int text =
-        result == ShopManager::BuyResult::FunctionClosed ? TTS_CURRENT_NOT_OPEN : TTS_TIP_NONUMBER;
-    shown = Utils::GetString(text);
-    spoken = Utils::GetTTSText(text);
+    shown = Utils::GetString(TTS_TIP_NONUMBER);
+    spoken = Utils::GetTTSText(TTS_TIP_NONUMBER);
   }
   OnBackSecondMenu(spoken + ",");
   SetLabelText(txt_tip, shown);

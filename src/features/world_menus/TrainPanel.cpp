@@ -12,6 +12,7 @@
 #include "hub/IActivities.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -282,6 +283,8 @@ void TrainPanel::OnDoubleTap() {
       SayRefusal(Utils::GetTTSText(TTS_TIP_TRAINPLACE_LEVEL, {N(levelLimit)}));
       return;
     case R::FunctionClosed:
+      SayRefusal(shell::ClosedFunctionText(true));
+      return;
     case R::NoSuchPlace:
     case R::AlreadyInTrain:
       SayRefusal(Utils::GetTTSText(TTS_CURRENT_NOT_OPEN));

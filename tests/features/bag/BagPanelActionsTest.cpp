@@ -246,7 +246,8 @@ TEST_F(BagActionsTest, AUseSendsTheChosenCountAndAUseRefusedHereGivesTheMenuBack
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->itemId, kPotion);
   EXPECT_EQ(sent->useNum, 12);
-  // The bag's function is shut: the manager refuses, no answer will come.
+  // The bag's function is shut: the manager refuses, no answer will come, and the function is
+  // said to be not open yet.
   OnlineMgr::Reset();
   Said();
   others->closed.insert(cfg::Function::Bag);
@@ -254,7 +255,7 @@ TEST_F(BagActionsTest, AUseSendsTheChosenCountAndAUseRefusedHereGivesTheMenuBack
   p.caoZuoUse();
   EXPECT_EQ(Sent<item::msg::CUseItem>(), nullptr);
   EXPECT_EQ(p.menu(), Menu::CaoZuo);
-  EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
+  EXPECT_TRUE(Heard(T(P::TTS_FUNCTION_ON_OPEN)));
 }
 
 TEST_F(BagActionsTest, AUseWhoseAnswerNeverComesGivesTheMenuBack) {

@@ -237,7 +237,7 @@ TEST_F(BagEquipTest, OnlyAPieceNoBetterThanTheWornOneIsSold) {
   p.sellSelectedEquipment();
   EXPECT_EQ(Sent<equipment::msg::CSellEquipment>(), nullptr);
   EXPECT_EQ(p.menu(), Menu::EquipList);
-  EXPECT_TRUE(Heard(T(Probe::kCannotDoNow)));
+  EXPECT_TRUE(Heard(T(P::TTS_FUNCTION_ON_OPEN)));
 }
 
 TEST_F(BagEquipTest, AfterASaleTheListOrTheSubmenuComesBackAlsoWhenTheDropIsUnheard) {

@@ -35,6 +35,7 @@
 #include "hub/MapEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
+#include "shell/ClosedFunction.h"
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -115,12 +116,26 @@ class ForgePanelTest : public PanelTest {
                                            dir / "package", &className, &error))
         << error;
     std::vector<std::pair<int, std::string>> texts;
-    for (int id :
-         {P::TTS_FORGE_EQUIPMENT_TYPE, P::TTS_FORGE_LEVEL, P::TTS_NEED_ITEM, P::TTS_CURRENT_HAVE,
-          P::TTS_CAN_GET, P::TTS_TIP_GET_NORMAL, P::TTS_TIP_GET_BETTER, P::TTS_TIP_GET_BEST,
-          P::TTS_TIP_IN_TEAM, P::TTS_TIP_CANNOT_FORGE, P::TTS_TIP_NO_EQUIPMENT, P::TTS_TIP_FORGED,
-          P::TTS_TIP_NO_RECIPE, P::TTS_LEVEL, P::TTS_ZIZHI, P::TTS_DOUBLETAP_GET,
-          P::TTS_DOUBLETAP_DUANZAO, 60, 61})
+    for (int id : {P::TTS_FORGE_EQUIPMENT_TYPE,
+                   P::TTS_FORGE_LEVEL,
+                   P::TTS_NEED_ITEM,
+                   P::TTS_CURRENT_HAVE,
+                   P::TTS_CAN_GET,
+                   P::TTS_TIP_GET_NORMAL,
+                   P::TTS_TIP_GET_BETTER,
+                   P::TTS_TIP_GET_BEST,
+                   P::TTS_TIP_IN_TEAM,
+                   P::TTS_TIP_CANNOT_FORGE,
+                   P::TTS_TIP_NO_EQUIPMENT,
+                   P::TTS_TIP_FORGED,
+                   P::TTS_TIP_NO_RECIPE,
+                   P::TTS_LEVEL,
+                   P::TTS_ZIZHI,
+                   P::TTS_DOUBLETAP_GET,
+                   P::TTS_DOUBLETAP_DUANZAO,
+                   shell::kTextFunctionNotOpen,
+                   60,
+                   61})
       texts.emplace_back(id, "t" + std::to_string(id));
     for (int id : {P::TTS_TIP_SHENZHUANG, P::TTS_BUZU})
       texts.emplace_back(id, "t" + std::to_string(id) + "[{0}]");
@@ -244,7 +259,7 @@ TEST_F(ForgePanelTest, AnEntryRefusedHereIsSpokenAndThePanelDoesNotStayMute) {
     bool closed;
     int teamState;
     std::string said;
-  } cases[] = {{true, hub::ITeam::NoTeam, "t2517"}, {false, 1, "t2515"}};
+  } cases[] = {{true, hub::ITeam::NoTeam, "t2774"}, {true, 1, "t2774"}, {false, 1, "t2515"}};
   Hold(0, 0);
   for (const auto& k : cases) {
     others->closed = k.closed ? std::set<int>{cfg::Function::Forge} : std::set<int>{};

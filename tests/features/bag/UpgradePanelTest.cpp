@@ -30,6 +30,7 @@
 #include "hub/MapEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
+#include "shell/ClosedFunction.h"
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -101,11 +102,11 @@ class UpgradePanelTest : public PanelTest {
                                            dir / "package", &className, &error))
         << error;
     std::vector<std::pair<int, std::string>> texts;
-    for (int id :
-         {P::TTS_SELECT_EQUIPMENT_TYPE, P::TTS_SELECT_UPGRADE_STONE, P::TTS_TIP_IN_TEAM,
-          P::TTS_TIP_CANNOT_UPGRADE, P::TTS_TIP_EQUIPMENT_UPGRADE_LEVEL,
-          P::TTS_TIP_UPGRADE_LEVEL_FULL, P::TTS_TIP_NECESSITY_SUCCEED, P::TTS_TIP_FAIL_NOT_LEVEL,
-          P::TTS_DOUBLETAP_QIANGHUA, P::TTS_DOUBLETAP_GET, P::TTS_NULL})
+    for (int id : {P::TTS_SELECT_EQUIPMENT_TYPE, P::TTS_SELECT_UPGRADE_STONE, P::TTS_TIP_IN_TEAM,
+                   P::TTS_TIP_CANNOT_UPGRADE, P::TTS_TIP_EQUIPMENT_UPGRADE_LEVEL,
+                   P::TTS_TIP_UPGRADE_LEVEL_FULL, P::TTS_TIP_NECESSITY_SUCCEED,
+                   P::TTS_TIP_FAIL_NOT_LEVEL, P::TTS_DOUBLETAP_QIANGHUA, P::TTS_DOUBLETAP_GET,
+                   P::TTS_NULL, shell::kTextFunctionNotOpen})
       texts.emplace_back(id, "t" + std::to_string(id));
     for (int id : {P::TTS_HAVE_STONE_NUMBER, P::TTS_TIP_TONGBI_BUZU, P::TTS_UPGRADE_SUCCEED_RATE,
                    P::TTS_TIP_FAIL_LEVEL, P::TTS_TIP_UPGRADE_SUCCEED, P::TTS_TIP_UPGRADE_FAIL,
@@ -212,7 +213,8 @@ TEST_F(UpgradePanelTest, ARefusedEntryIsSpokenAndThePanelDoesNotStayMute) {
   Wear(0);
   Show();
   EXPECT_FALSE(Sent<CEnterUpgradeEquipment>());
-  EXPECT_EQ(Said(), Lines{S("t4014")});
+  // The function is closed: not open yet is said.
+  EXPECT_EQ(Said(), Lines{S("t2774")});
   FinishSpeech();
   EXPECT_FALSE(Panel()->IsShow());
 }

@@ -245,7 +245,8 @@ TEST_F(BuddyFlowsTest, AFightingListTheManagerRefusesIsSpokenAndTheListComesBack
   EXPECT_EQ(Panel()->Stage(), Stage::ChangeFight);
   const Lines said = Said();
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].rfind(S(T(4466) + "," + T(912) + T(920) + "A,"), 0), 0u) << said[0];
+  // The function is closed: not open yet, not the request that could not go out.
+  EXPECT_EQ(said[0].rfind(S(T(2774) + "," + T(912) + T(920) + "A,"), 0), 0u) << said[0];
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
 }
 

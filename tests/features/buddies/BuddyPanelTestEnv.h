@@ -43,6 +43,7 @@
 #include "hub/ITeam.h"
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
@@ -126,6 +127,7 @@ class BuddyPanelTest : public ServerPanelTest {
     texts.emplace_back(ProjectUtils::TTS_CLOSE_PANEL, 0);
     texts.emplace_back(ProjectUtils::TTS_PAGE, 1);
     texts.emplace_back(ProjectUtils::TTS_PAGE_TIPS, 2);
+    texts.emplace_back(shell::kTextFunctionNotOpen, 0);
     Texts(texts);
   }
 

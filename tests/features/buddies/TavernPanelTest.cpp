@@ -44,7 +44,7 @@ class TavernPanelTest : public BuddyPanelTest {
     BuildLayout(P::kName);
     std::vector<std::pair<int, int>> texts;
     for (int id :
-         {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250, 1251})
+         {1201, 1202, 1204, 1205, 1206, 1207, 1212, 1215, 1216, 1246, 1247, 1248, 1250, 1251, 2774})
       texts.emplace_back(id, 0);
     for (auto [id, args] :
          {std::pair{1208, 1}, {1209, 1}, {1210, 2}, {1211, 1}, {1508, 1}, {1547, 1}})
@@ -305,23 +305,39 @@ TEST_F(TavernPanelTest, RefusalsAreSpokenAndGiveTheMenuBack) {
   EXPECT_TRUE(Panel()->IsShow());
   Spoken();
   EXPECT_FALSE(Panel()->IsShow());
-  // Refused before it is sent (in a team): the same, and nothing goes.
+  // Refused before it is sent: nothing goes and the panel hides once it is said. The function
+  // is checked before the team: a closed one is not open yet, never the line of a request that
+  // could not go out.
+  struct Case {
+    const char* what;
+    std::int64_t teamId;
+    bool open;
+    std::string said;
+  };
   Requests();
-  world->teamId = 5;
-  ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
-  Pump();
-  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
-  EXPECT_EQ(Said(), Lines{S("t1250")});
-  Spoken();
-  EXPECT_FALSE(Panel()->IsShow());
+  for (const Case& c : {Case{"in a team", 5, true, "t1250"},
+                        Case{"in a team, the function closed", 5, false, "t2774"},
+                        Case{"the function closed", 0, false, "t2774"}}) {
+    SCOPED_TRACE(c.what);
+    world->teamId = c.teamId;
+    world->open = c.open;
+    ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
+    Pump();
+    EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+    EXPECT_EQ(Said(), Lines{S(c.said)});
+    Spoken();
+    EXPECT_FALSE(Panel()->IsShow());
+  }
+  world->open = true;
   world->teamId = 0;
-  // A banquet the manager refuses: spoken, and the menu comes back.
+  // A banquet the manager refuses once the function has closed: said so, and the menu comes
+  // back.
   FreeTimes({{1, 1}});
   Enter();
   world->open = false;
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), Lines{S("t1251")});
+  EXPECT_EQ(Said(), Lines{S("t2774")});
   EXPECT_FALSE(Panel()->CanDouble());
   Spoken();
   EXPECT_TRUE(Panel()->CanDouble());

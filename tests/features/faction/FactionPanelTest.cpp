@@ -191,10 +191,15 @@ TEST_F(FactionPanelTest, TheFactionsInformationOpensWhenItsRecordArrives) {
   EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
   Swipe(D::Left);
   Said();
+  // The members first (their count is told), then the record; the members open no list here.
   DoubleTap();
-  EXPECT_NE(testsupport::TakeSent<CMyFactionInfo>(), nullptr);
+  EXPECT_NE(testsupport::TakeSent<CFactionMembers>(), nullptr);
   EXPECT_FALSE(Panel()->CanDouble());
   EXPECT_FALSE(Panel()->GridShown());
+  HaveMembers(4, 2);
+  EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
+  EXPECT_FALSE(Panel()->CanDouble());
+  EXPECT_NE(testsupport::TakeSent<CMyFactionInfo>(), nullptr);
   Record(FactionRecord());
   Pump(1);
   EXPECT_EQ(Panel()->Level(), Level::SecondMenu);

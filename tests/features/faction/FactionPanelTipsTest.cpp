@@ -274,10 +274,13 @@ TEST_F(FactionPanelTipsTest, TheOwnFactionsTextsCountTheMembersHeldAndTellTheTop
     f.lastFightLevel = 1;
     f.lastFightRank = 2;
     Record(f);
-    HaveMembers(4, 2);
     Show();
     Said();
+    // The count is the member list's: the entry asks for the members first, then the record.
     DoubleTap();
+    ASSERT_NE(testsupport::TakeSent<CFactionMembers>(), nullptr);
+    HaveMembers(4, 2);
+    ASSERT_EQ(Panel()->Level(), Level::FirstMenu);
     ASSERT_NE(testsupport::TakeSent<CMyFactionInfo>(), nullptr);
     Record(f);
     Pump(1);

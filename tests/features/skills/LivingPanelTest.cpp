@@ -34,6 +34,7 @@
 #include "hub/IRole.h"
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "ui/TouchList.h"
@@ -137,7 +138,8 @@ class LivingPanelTest : public ServerPanelTest {
       texts.emplace_back(id, args);
     }
     for (int id : {ProjectUtils::TTS_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE,
-                   ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_CLOSE_PANEL})
+                   ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_CLOSE_PANEL,
+                   shell::kTextFunctionNotOpen})
       texts.emplace_back(id, id == ProjectUtils::TTS_PAGE ? 1 : 0);
     Texts(texts);
   }
@@ -485,7 +487,8 @@ TEST_F(LivingPanelTest, ARequestRefusedBeforeItIsSentSpeaksWhyAndGivesTheMenuBac
   To(0, 0, static_cast<int>(P::CaoZuoType::UpSkill));
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), Lines{S("t3565")});
+  // The living skills' function is closed: not open yet is said.
+  EXPECT_EQ(Said(), Lines{S("t2774")});
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
   FinishSpeech();
   EXPECT_EQ(Panel()->Stage(), Menu::UpSkill);
@@ -506,7 +509,7 @@ TEST_F(LivingPanelTest, ARequestRefusedBeforeItIsSentSpeaksWhyAndGivesTheMenuBac
   Pump(5);
   Clock().SetFrameStep(0);
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
-  EXPECT_EQ(Said().back(), S("t3565"));
+  EXPECT_EQ(Said().back(), S("t2774"));
   FinishSpeech();
   EXPECT_EQ(Panel()->Stage(), Menu::SelectNum);
 }

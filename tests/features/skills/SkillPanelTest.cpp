@@ -33,6 +33,7 @@
 #include "hub/IRole.h"
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
+#include "shell/ClosedFunction.h"
 #include "support/FakeProvider.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -134,7 +135,8 @@ class SkillPanelTest : public ServerPanelTest {
                                               {Utils::TTS_MINUTE, 1},
                                               {Utils::TTS_SECOND, 1},
                                               {Utils::TTS_DAY, 1},
-                                              {ProjectUtils::TTS_CLOSE_PANEL, 0}};
+                                              {ProjectUtils::TTS_CLOSE_PANEL, 0},
+                                              {shell::kTextFunctionNotOpen, 0}};
     for (int id = 601; id <= 653; ++id) {
       bool listed = false;
       for (const auto& t : texts) listed = listed || t.first == id;
@@ -569,7 +571,8 @@ TEST_F(SkillPanelTest, ARequestTheManagerRefusesSpeaksWhyAndGivesTheMenuBack) {
   Said();
   DoubleTap();
   EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
-  EXPECT_EQ(Said(), Lines{S(T(P::TTS_TIP_REQUEST_NOT_SENT))});
+  // The skills' function is closed: it is not open yet, not a request that could not go out.
+  EXPECT_EQ(Said(), Lines{S(T(shell::kTextFunctionNotOpen))});
   EXPECT_FALSE(Panel()->CanDouble());
   FinishSpeech();
   EXPECT_TRUE(Panel()->CanDouble());

@@ -455,6 +455,34 @@ TEST_F(DealPanelActionsTest, JoiningAndBuyingAreCheckedAgainstTheDiamondsHeld) {
   }
 }
 
+TEST_F(DealPanelActionsTest, TheBuyEntrySpeaksThePriceAgainstTheDiamondsHeld) {
+  struct Case {
+    const char* what;
+    int price, number, goldLeaf;
+    std::string spoken;
+  };
+  const std::string buy = "t6437,t2715";
+  const std::vector<Case> cases{
+      {"none held", 12, 5, 0, buy + N(60) + "t6452,t380 " + N(0) + "t6452,t6456 t6452"},
+      {"exactly enough", 12, 5, 60, buy + N(60) + "t6452,t380 " + N(60) + "t6452"},
+      {"more than enough", 10, 2, 100, buy + N(20) + "t6452,t380 " + N(100) + "t6452"},
+      // 2 000 000 000 x 2 does not fit in 32 bits: the price is counted in 64.
+      {"a price past 32 bits", 2000000000, 2, INT_MAX,
+       buy + N(4000000000) + "t6452,t380 " + N(INT_MAX) + "t6452,t6456 t6452"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    goods->goldLeaf = c.goldLeaf;
+    MsgDeal sale = Sale(1, 0, kOther, c.price);
+    sale.item.number = c.number;
+    FixedPriceSale({sale}, 1, 1);
+    ASSERT_EQ(Open().mListMenuTTS.size(), 2u);
+    EXPECT_EQ(Open().mListMenuTTS[1], c.spoken);
+    // The grid's label stays the entry's name.
+    EXPECT_EQ(Open().MenuTexts()[1], "t6437");
+  }
+}
+
 TEST_F(DealPanelActionsTest, AJoinedAuctionIsLeftWhateverTheDiamonds) {
   MsgDeal joined = Sale(5, 0, kOther, 30);
   joined.auctionRoles.insert(kMe);

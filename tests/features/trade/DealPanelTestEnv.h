@@ -270,6 +270,7 @@ class DealPanelTest : public PanelTest {
             {P::TTS_TIP_INPUTDIAMOND_BEFORE, 3},
             {P::TTS_TIP_INPUTDIAMOND_AFTER, 4},
             {P::TTS_TIP_NOT_MONEY, 1},
+            {P::TTS_HAVE, 1},
             {P::TTS_TIP_NO_CANDEAL, 1},
             {P::TTS_TIP_CONVERSION_SUCCEED, 2},
             {P::TTS_ITEM_INFO, 3},
@@ -297,8 +298,8 @@ class DealPanelTest : public PanelTest {
     for (int id = P::TTS_MENU_AUCTION; id <= P::TTS_JEWELRY_DEADLINE; ++id)
       texts.push_back({id, Tx(id)});
     for (int id :
-         {P::TTS_MENU_JEWELRY, P::TTS_PROPERTY_INFO, P::TTS_REQUEST_NOT_SENT,
-          ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE,
+         {P::TTS_MENU_JEWELRY, P::TTS_PROPERTY_INFO, P::TTS_REQUEST_NOT_SENT, P::TTS_TOTAL_PRICE,
+          P::TTS_HAVE, ProjectUtils::TTS_ALREADY_FIRST_PAGE, ProjectUtils::TTS_ALREADY_LAST_PAGE,
           ProjectUtils::TTS_PAGE_TIPS, ProjectUtils::TTS_CLOSE_PANEL, ProjectUtils::TTS_PAGE})
       texts.push_back({id, Tx(id)});
     for (auto& [id, text] : texts)

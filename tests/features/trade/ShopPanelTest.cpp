@@ -28,6 +28,7 @@
 #include "features/trade/ShopPanel.h"
 #include "features/trade/ShopTestEnv.h"
 #include "hub/ShopParams.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -115,6 +116,7 @@ class ShopPanelTest : public ShopTest {
                 {P::TTS_RECORD_INFO, "{1} x{2} for {3}"},
                 {P::TTS_RECORD_INFO_DIAMOND, "{1} x{2} for {3} diamonds"},
                 {P::TTS_CURRENT_NOT_OPEN, "not open"},
+                {shell::kTextFunctionNotOpen, "function not open"},
                 {P::TTS_CANNOT_DO_NOW, "cannot now"},
                 {ShopManager::TTS_PROPERTY_SILVER, "silver"},
                 {ShopManager::TTS_PROPERTY_GOLD, "gold"},
@@ -507,8 +509,8 @@ TEST_F(ShopPanelTest, RefusalsAreSpokenAndGiveTheListBack) {
   EXPECT_EQ(SentBuy(), std::nullopt);
   EXPECT_EQ(Panel()->Level(), Level::SecondMenu);
   EXPECT_TRUE(Panel()->CanDouble());
-  EXPECT_EQ(Said(), (Lines{S("not open,goods,herb,price:" + N(5) + "silver,herb desc")}));
-  EXPECT_EQ(Panel()->TipLabel(), "not open");
+  EXPECT_EQ(Said(), (Lines{S("function not open,goods,herb,price:" + N(5) + "silver,herb desc")}));
+  EXPECT_EQ(Panel()->TipLabel(), "function not open");
 }
 
 TEST_F(ShopPanelTest, GoodsLeavingTheShopRebuildTheListOrLeaveIt) {

@@ -14,6 +14,7 @@
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
 #include "features/world_menus/TrainPanel.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -53,6 +54,7 @@ class TrainPanelTest : public InstancesTest {
     places.push_back(Place(13, 99));
     cfg::TrainCfg::Load(tools::TableWriter::Write(places));
     Texts({{P::TTS_MENU_SELECT_PLACE, 1},
+           {shell::kTextFunctionNotOpen, 0},
            {P::TTS_TIP_IN_TEAM, 1},
            {P::TTS_TIP_TIMEISNULL, 1},
            {P::TTS_TIP_TRAINPLACE_LEVEL, 1},
@@ -172,12 +174,12 @@ TEST_F(TrainPanelTest, ATeamOrTooLittleTimeIsRefusedByThePanel) {
 }
 
 TEST_F(TrainPanelTest, EveryRefusedStartIsSpokenAndGivesTheListBack) {
-  // The model's own refusal: the function is closed.
+  // The model's own refusal: the function is closed, and not open yet is said.
   guide->closed = {cfg::Function::Train};
   Show();
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), (Lines{S("t168")}));
+  EXPECT_EQ(Said(), (Lines{S("t2774")}));
   EXPECT_TRUE(Panel()->CanDouble());
   EXPECT_EQ(Sent(), std::vector<std::int32_t>{});
   guide->closed.clear();

@@ -134,8 +134,9 @@ class ChatChannelPanel : public shell::SpokenPanel {
 
   // --- Actions (ChatChannelPanelActions.cpp) --------------------------------------------------
   void DoOperation(OperationType type, const ChannelChat& chat);
-  // Says that the request did not go when a manager refused it.
-  void Sent(bool sent);
+  // A request the manager refused is said: that `function` (the one it needs, 0: none) is not
+  // open yet while it is closed, else that the request was not sent.
+  void Sent(bool sent, int function = 0);
   void listenChat(const ChannelChat& chat);
   void addFriend(const ChannelChat& chat);
   void showRoleInfo(const ChannelChat& chat);

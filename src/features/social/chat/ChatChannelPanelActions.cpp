@@ -12,6 +12,7 @@
 #include "features/social/team/TeamMgr.h"
 #include "hub/IRole.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/ClosedFunction.h"
 
 namespace social {
 
@@ -75,8 +76,8 @@ void ChatChannelPanel::listenChat(const ChannelChat& chat) {
   voice->Play(chat.url);
 }
 
-void ChatChannelPanel::Sent(bool sent) {
-  if (!sent) SpeakTip(Utils::GetTTSText(TTS_REQUEST_NOT_SENT));
+void ChatChannelPanel::Sent(bool sent, int function) {
+  if (!sent) SpeakTip(shell::RefusalText(function, TTS_REQUEST_NOT_SENT));
 }
 
 void ChatChannelPanel::addFriend(const ChannelChat& chat) {
@@ -85,7 +86,7 @@ void ChatChannelPanel::addFriend(const ChannelChat& chat) {
     SpeakTip(Utils::GetTTSText(TTS_MY_FULL));
     return;
   }
-  Sent(friends.InviteFriend(chat.roleId));
+  Sent(friends.InviteFriend(chat.roleId), FriendManager::kFunctionFriend);
 }
 
 void ChatChannelPanel::showRoleInfo(const ChannelChat& chat) {
@@ -96,7 +97,7 @@ void ChatChannelPanel::showRoleInfo(const ChannelChat& chat) {
 }
 
 void ChatChannelPanel::addBlack(const ChannelChat& chat) {
-  Sent(ChatManager::Instance().addMask(chat.roleId));
+  Sent(ChatManager::Instance().addMask(chat.roleId), ChatManager::kFunctionFriendChannel);
 }
 
 void ChatChannelPanel::applyTeam(const ChannelChat& chat) {

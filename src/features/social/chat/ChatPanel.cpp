@@ -11,6 +11,7 @@
 #include "features/social/chat/ChatMsg.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -328,23 +329,29 @@ void ChatPanel::OnDoubleTap() {
       return;
     case Stage::chatChannelType:
       if (selected >= chatChannelButtonList.size()) return;
+      // Either channel function opens both channels.
       Refused(Mgr().enterChatChannel(chatChannelButtonList[selected] == ChatChannelType::friend_
                                          ? cfg::ChatType::FriendChannel
-                                         : cfg::ChatType::TeamChannel));
+                                         : cfg::ChatType::TeamChannel),
+              shell::FunctionClosed(ChatManager::kFunctionFriendChannel) &&
+                  shell::FunctionClosed(ChatManager::kFunctionTeamChannel));
       return;
     case Stage::worldRoomList:
       if (WorldRoomCount() == 0) return;
-      Refused(Mgr().enterWorldRoom(mlistIndex + 1));
+      Refused(Mgr().enterWorldRoom(mlistIndex + 1),
+              shell::FunctionClosed(ChatManager::kFunctionWorldChannel));
       return;
     case Stage::factionRoomList:
       if (FactionRoomCount() == 0) return;
-      Refused(Mgr().enterFactionRoom(mlistIndex + 1));
+      Refused(Mgr().enterFactionRoom(mlistIndex + 1),
+              shell::FunctionClosed(ChatManager::kFunctionFaction));
       return;
   }
 }
 
-void ChatPanel::Refused(bool sent) {
-  if (!sent) SpeakTip(T(ENTER_FAILED));
+void ChatPanel::Refused(bool sent, bool functionClosed) {
+  if (sent) return;
+  SpeakTip(functionClosed ? shell::ClosedFunctionText(true, CHAT_NOT_OPEN) : T(ENTER_FAILED));
 }
 
 void ChatPanel::OnSwipeEnd(const engine::Gesture& gesture) {

@@ -104,8 +104,9 @@ class ChatPanel : public shell::SpokenPanel {
   // Stage `stage` with the first grid entry selected, filled and prompted.
   void EnterStage(Stage stage);
   void OnEnterRoom(int result);
-  // A request the manager did not send (logged there) is told as a failed entry.
-  void Refused(bool sent);
+  // A request the manager did not send (logged there) is told as a failed entry, or as the chat
+  // not open yet while `functionClosed` (the function it needs is closed).
+  void Refused(bool sent, bool functionClosed);
 
   // The grid of the current stage, or null on a bar list.
   const std::vector<int>* GridTexts() const;

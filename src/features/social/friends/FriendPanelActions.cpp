@@ -18,6 +18,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/ClosedFunction.h"
 #include "shell/ProjectUtils.h"
 
 namespace social {
@@ -88,7 +89,10 @@ bool FriendPanel::Sent(bool sent) {
   // The manager refused it and has logged why: no answer will come.
   Unlock(GridLevel());
   mSearchOver = true;
-  NoticeThen(TTS_FRIEND_REQUEST_NOT_SENT, [this] { tips(); });
+  // Every request of the friend manager needs the friend function.
+  const int function = FriendManager::kFunctionFriend;
+  NoticeThen(shell::RefusalText(function, TTS_FRIEND_REQUEST_NOT_SENT, false),
+             shell::RefusalText(function, TTS_FRIEND_REQUEST_NOT_SENT), [this] { tips(); });
   return false;
 }
 
