@@ -161,6 +161,8 @@ void GameServer::Stop() {
     if (c->fd >= 0) ::close(c->fd);
   connections_.clear();
   if (accounts_) {
+    // The last write has every account built anew, so nothing a module changed unnamed is lost.
+    if (dirty_) everyAccount_ = true;
     SaveIfDirty(true);
     accounts_->Wait();
   }
@@ -211,12 +213,14 @@ void GameServer::Loop() {
       if (c.closing || c.roleId == 0) continue;
       GameRole* role = RoleOf(c);
       if (role == nullptr) continue;
+      current_ = &c;
       try {
         Ticked(c, *role);
       } catch (const std::exception& e) {
         Log("[GameServer.Loop] connection " + std::to_string(c.id) +
             ": a round failed: " + e.what());
       }
+      current_ = nullptr;
     }
     if (idleLimit > 0) {
       for (auto& c : connections_) {
@@ -234,6 +238,8 @@ void GameServer::Loop() {
           ::send((*it)->fd, (*it)->out.data() + (*it)->outSent, (*it)->Waiting(),
                  MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close((*it)->fd);
+        // What the role did last (a move written soon) goes out with the connection's end.
+        if (!(*it)->userId.empty()) accounts_->Changed((*it)->userId);
         it = connections_.erase(it);
         SaveIfDirty(true);
       } else {
@@ -325,12 +331,14 @@ void GameServer::Dispatch(Connection& c, const Net::Message& msg) {
         " is not answered by the sample world");
     return;
   }
+  current_ = &c;
   try {
     it->second.handler(c, msg);
   } catch (const std::exception& e) {
     Log("[GameServer.Dispatch] connection " + std::to_string(c.id) + ": " + it->second.name +
         " failed: " + e.what());
   }
+  current_ = nullptr;
 }
 
 // --- What the modules see ----------------------------------------------------------------------
@@ -394,6 +402,12 @@ const GameRoleInfos& GameServer::RoleInfos() {
 
 void GameServer::Changed(Write when) {
   dirty_ = true;
+  // A handler or a round changes the account of its own connection; a change made outside
+  // them has every account written.
+  if (current_ != nullptr && !current_->userId.empty())
+    accounts_->Changed(current_->userId);
+  else
+    everyAccount_ = true;
   if (when == Write::Now) SaveIfDirty(true);
 }
 
@@ -441,7 +455,11 @@ void GameServer::SaveIfDirty(bool force) {
   if (!dirty_) return;
   if (!force && Now() - lastSave_ < 1.0) return;
   lastSave_ = Now();
-  accounts_->Save();
+  if (everyAccount_)
+    accounts_->Save();
+  else
+    accounts_->SaveChanged();
+  everyAccount_ = false;
   dirty_ = false;
 }
 

@@ -20,7 +20,9 @@
 // "accounts.json" in the data folder (its format is in GameAccounts.h), created when missing
 // and rewritten atomically after every change, and only then (moves are written at most once a
 // second and when the connection ends), on a thread of its own, so no client waits for the
-// disk; Stop waits for it.
+// disk; Stop waits for it. A change that a handler or a module's round makes is its
+// connection's account's: only that account's part is built again, so a write costs the same
+// however many accounts there are.
 //
 // No client holds the others up: sends never block. Frames that a client does not read wait in
 // its connection's output buffer; a connection whose buffer grows past the options' limit is
@@ -137,6 +139,8 @@ class GameServer final : private GameCore {
   std::vector<std::unique_ptr<Connection>> connections_;
   std::int64_t nextConnection_ = 1;
   bool dirty_ = false;
+  bool everyAccount_ = false;      // a change no connection's own: every account is built
+  Connection* current_ = nullptr;  // whose handler or round runs now
   double lastSave_ = 0;
   double lastKeepAlive_ = 0;
 };
