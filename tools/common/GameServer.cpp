@@ -145,6 +145,7 @@ bool GameServer::Start() {
     return false;
   }
   stopping_ = false;
+  listenPaused_ = false;
   lastSave_ = lastKeepAlive_ = Now();
   thread_ = std::thread([this] { Loop(); });
   return true;
@@ -181,7 +182,9 @@ void GameServer::Loop() {
   while (!stopping_) {
     std::vector<pollfd> fds;
     fds.push_back({wake_[0], POLLIN, 0});
-    fds.push_back({listenFd_, POLLIN, 0});
+    if (listenPaused_ && Now() - pausedAt_ >= 1.0) ResumeListening("a second has passed");
+    // A negative descriptor is one poll passes over: the resting listener keeps its place.
+    fds.push_back({listenPaused_ ? -1 : listenFd_, POLLIN, 0});
     for (auto& c : connections_)
       fds.push_back({c->fd, static_cast<short>(POLLIN | (c->Waiting() > 0 ? POLLOUT : 0)), 0});
     int timeout = 200;
@@ -241,6 +244,7 @@ void GameServer::Loop() {
         // What the role did last (a move written soon) goes out with the connection's end.
         if (!(*it)->userId.empty()) accounts_->Changed((*it)->userId);
         it = connections_.erase(it);
+        if (listenPaused_) ResumeListening("a connection ended");
         SaveIfDirty(true);
       } else {
         ++it;
@@ -254,11 +258,24 @@ void GameServer::Loop() {
 }
 
 void GameServer::Accept() {
+  const int fd = opt_.accept ? opt_.accept(listenFd_)
+                             : ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    // Out of descriptors (or of the kernel's memory for one): the waiting connection stays in
+    // the listener's queue, which stays readable, so polling it again would only spin. The
+    // listener rests until a connection ends and frees a descriptor, or a second has passed.
+    if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+      listenPaused_ = true;
+      pausedAt_ = Now();
+      Log(std::string("[GameServer.Accept] no connection can be taken (") + std::strerror(error) +
+          "): the listener waits until a descriptor is free");
+    }
+    return;
+  }
   sockaddr_in peer{};
   socklen_t len = sizeof peer;
-  int fd =
-      ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (fd < 0) return;
+  ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len);
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   if (opt_.socketSendBuffer > 0)
@@ -270,6 +287,11 @@ void GameServer::Accept() {
   Log("[GameServer.Accept] connection " + std::to_string(c->id) +
       " from 127.0.0.1:" + std::to_string(ntohs(peer.sin_port)));
   connections_.push_back(std::move(c));
+}
+
+void GameServer::ResumeListening(const char* why) {
+  listenPaused_ = false;
+  Log(std::string("[GameServer.Accept] the listener takes connections again: ") + why);
 }
 
 bool GameServer::Read(Connection& c) {

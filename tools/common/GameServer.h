@@ -36,6 +36,9 @@
 // options ("[GameServer.Method] ...", "[OnlineModule.Method] ..."); the session key is never
 // logged.
 //
+// Out of file descriptors, the listener rests (the waiting connection stays queued) until a
+// connection ends or a second has passed, rather than waking the loop at once again and again.
+//
 // One thread serves every connection (poll); Start and Stop are called from the owner's thread.
 #pragma once
 
@@ -109,6 +112,7 @@ class GameServer final : private GameCore {
 
   void Loop();
   void Accept();
+  void ResumeListening(const char* why);
   // Reads what arrived; false when the connection is to be closed.
   bool Read(Connection& c);
   bool Handle(Connection& c, std::int32_t type, const std::vector<std::uint8_t>& body);
@@ -138,6 +142,8 @@ class GameServer final : private GameCore {
   std::thread thread_;
   std::vector<std::unique_ptr<Connection>> connections_;
   std::int64_t nextConnection_ = 1;
+  bool listenPaused_ = false;  // out of descriptors: the listener rests (see Accept)
+  double pausedAt_ = 0;
   bool dirty_ = false;
   bool everyAccount_ = false;      // a change no connection's own: every account is built
   Connection* current_ = nullptr;  // whose handler or round runs now

@@ -80,7 +80,10 @@ struct GameServerOptions {
   std::vector<std::string> voiceClips;
   std::function<double()> clock;  // seconds, for keep-alives and idleness; none: steady
   GameFileWriter writeFile;       // writes accounts.json; none: atomically and synced
-  GameLog log;                    // every log line; none: standard output
+  // Takes the next connection off the listening socket: its descriptor, non-blocking and closed
+  // on exec, or -1 with errno set; none: accept4.
+  std::function<int(int listenFd)> accept;
+  GameLog log;  // every log line; none: standard output
 };
 
 // What a module sees of one connection.
