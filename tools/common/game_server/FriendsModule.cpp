@@ -23,8 +23,11 @@
 //                           is a friend
 //   CRefuseFriendApplication  the application goes: SRefuseFriendApplication
 //   CRemoveFriend           SRemoveFriend; the friend goes (a role that is none changes nothing)
-//   CAddBlack               SAddBlack with the role's record (an unknown role: its id alone);
-//                           the role stays a friend if it was one
+//   CAddBlack               SAddBlack with the role's record (a stored role that is no sample
+//                           one: its id alone); the role stays a friend if it was one. An id
+//                           that names no role (neither a sample role nor a stored one) and a
+//                           full list (MAX_FRIEND_NUM, as the friends list) are refused, logged
+//                           and unanswered; a role already blocked is answered again
 //   CRemoveBlack            SRemoveBlack
 //   CFriendPk               SFriendPk: IsNotFriend, OffLine (an offline sample role, or a real
 //                           role: the module sees no other connection), FriendInPK for a sample
@@ -388,6 +391,10 @@ class FriendsModule final : public GameModule {
     if (m.blackRoleId == role.roleId) return "the role blocks itself";
     FriendsSection& s = section_.Of(role);
     if (!Holds(s.blacks, m.blackRoleId)) {
+      if (!IsSample(m.blackRoleId) && !core_->Accounts().HasRole(m.blackRoleId))
+        return "role " + Id(m.blackRoleId) + " does not exist";
+      if (static_cast<std::int64_t>(s.blacks.size()) >= maxFriends_)
+        return "the black list is full (" + std::to_string(maxFriends_) + ")";
       s.blacks.push_back(m.blackRoleId);
       core_->Changed(GameCore::Write::Now);
     }
