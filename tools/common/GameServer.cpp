@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -24,10 +23,6 @@
 namespace tools {
 
 namespace {
-
-double SteadyNow() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string Hex(std::int32_t type) {
   std::ostringstream s;
@@ -78,7 +73,7 @@ GameServer::~GameServer() {
 }
 
 double GameServer::Now() const {
-  return opt_.clock ? opt_.clock() : SteadyNow();
+  return ClockSeconds();
 }
 
 void GameServer::Log(const std::string& line) {

@@ -1020,11 +1020,7 @@ class FactionModule final : public GameModule {
   // Modules have no clock of their own: the quiz's phases follow the server's clock, looked at on
   // every round of its loop (Tick) and at the role's requests.
 
-  double Now() const {
-    if (const auto& clock = core_->ServerOptions().clock) return clock();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
+  double Now() const { return core_->ClockSeconds(); }
   std::int32_t Questions() const {
     return std::min(std::max(quiz_.questionNumber, 0),
                     static_cast<std::int32_t>(station_.questions.size()));

@@ -32,6 +32,7 @@
 // sections of the same role), the role-login and map-entry parts, the places and the values.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -379,6 +380,14 @@ class GameCore {
       return false;
     }
     return items_->SetSlotStar(role, equipmentType, star, why);
+  }
+
+  // Seconds on the server's clock (GameServerOptions::clock; none: the steady clock), for what
+  // the server and its modules time.
+  double ClockSeconds() const {
+    if (const auto& clock = ServerOptions().clock) return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
   }
 
   virtual const GameServerOptions& ServerOptions() const = 0;

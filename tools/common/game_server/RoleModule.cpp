@@ -27,7 +27,6 @@
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
 // or on a service map (left only through its panel), is put there too.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -307,15 +306,11 @@ class RoleModule final : public GameModule,
     core_->Changed(GameCore::Write::Soon);
   }
 
-  double Now() const {
-    if (const auto& clock = core_->ServerOptions().clock) return clock();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-
   // The role stands where the server put it (its login, a map's entry, a teleport): its moves
   // are measured from there, as from a role that has stood still.
-  void Placed(const GameRole& role) { walked_[role.roleId] = Now() - kStandingCountsSeconds; }
+  void Placed(const GameRole& role) {
+    walked_[role.roleId] = core_->ClockSeconds() - kStandingCountsSeconds;
+  }
 
   // Whether the role can have run from its place to (x, z) by now; the reason when not, else
   // empty, and the run is counted. Each role has a running clock: a move takes it on by the
@@ -323,7 +318,7 @@ class RoleModule final : public GameModule,
   // move that would take it more than kMoveAheadSeconds past the server's clock is refused.
   std::string Walk(const GameRole& role, const RolePlace& from, float x, float z) {
     if (!(runSpeed_ > 0)) return {};
-    const double now = Now();
+    const double now = core_->ClockSeconds();
     auto it = walked_.try_emplace(role.roleId, now - kStandingCountsSeconds).first;
     const double length = std::hypot(double{x} - from.x, double{z} - from.z);
     const double start = std::max(it->second, now - kStandingCountsSeconds);
