@@ -265,6 +265,20 @@ TEST_F(FriendsModuleTest, TheBlackListRefusesUnknownIdsAndIsCappedAsTheFriendsLi
                         "SBlackList [90004 90005 10002]"}));
 }
 
+TEST_F(FriendsModuleTest, ABlackListStoredLongerThanTheCapKeepsItsFirstEntries) {
+  WriteFile(root / "data" / "accounts.json", R"({"accounts": [{"userId": "s", "role": {
+      "roleId": 10002, "name": "旧", "roleCfgId": 1,
+      "friends": {"blacks": [90004, 90005, 5, 6, 7]}}}]})");
+  Install();
+  tools::GameRole* stored = core->StoredRole("s");
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(core->Logged("[FriendsModule.Settle] role 10002 has 5 roles blocked; the first 3"));
+  core->sent.clear();
+  core->RoleLoggedIn(c, *stored);
+  EXPECT_EQ(Sent(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]",
+                       "SBlackList [90004 90005 5]"}));
+}
+
 TEST_F(FriendsModuleTest, AWaitingChallengeComesOnceTheMapHasLoadedAndItsAcceptanceStartsTheDuel) {
   Install();
   // Only the online friend's challenge comes; the offline friend's and a stranger's go.
