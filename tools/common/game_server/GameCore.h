@@ -409,7 +409,9 @@ class GameCore {
   virtual void Send(GameConnection& c, const Net::Message& msg) = 0;
   // Ends the connection after this round with a log line giving the reason.
   virtual void Close(GameConnection& c, const std::string& why) = 0;
-  // The accounts have changed: they are written now or soon.
+  // The accounts have changed: they are written now or soon. The change is taken to be the
+  // account of the connection whose handler or round runs (outside them: every account's); a
+  // handler that changes another account's role names it too (Accounts().Changed(userId)).
   virtual void Changed(Write when) = 0;
   virtual void Log(const std::string& line) = 0;
 
