@@ -376,19 +376,36 @@ TEST_F(DealModuleTest, TakingDownGivesTheGoodBackAndOnlyTheRolesOwn) {
 
 // --- The conversion ------------------------------------------------------------------------------
 
-TEST_F(DealModuleTest, TheConversionGivesTheGoldRoundedUp) {
+TEST_F(DealModuleTest, TheConversionGivesTheGoldRoundedUpOverAllTheRolesConversions) {
   struct Case {
     int diamonds;
     V said;
   } cases[] = {
       {7, {"diamonds 93", "goldcoins 16", "gold 0 11"}},  // 10.5 rounded up
-      {2, {"diamonds 91", "goldcoins 19", "gold 0 3"}},
+      {2, {"diamonds 91", "goldcoins 19", "gold 0 3"}},   // 9 in all: 13.5, so 14
       {0, {"gold 1 0"}},
       {-3, {"gold 1 0"}},
-      {92, {"gold 1 0"}},  // more than held
-      {91, {"diamonds 0", "goldcoins 156", "gold 0 137"}},
+      {92, {"gold 1 0"}},                                   // more than held
+      {91, {"diamonds 0", "goldcoins 155", "gold 0 136"}},  // 100 in all: 150
   };
   for (const Case& c : cases) EXPECT_EQ(Said(Convert(c.diamonds)), c.said) << c.diamonds;
+}
+
+TEST_F(DealModuleTest, DiamondsConvertedOneByOneGiveWhatTheyGiveAtOnce) {
+  // At 150 gold per 100 diamonds: ten of one diamond give 15 gold, as one of ten does.
+  int gold = 0;
+  for (int i = 0; i < 10; ++i) {
+    Ask(Convert(1));
+    for (const auto& m : core->sent)
+      if (const auto* g = dynamic_cast<const SConversionGold*>(m.get())) gold += g->goldNumber;
+  }
+  EXPECT_EQ(gold, 15);
+  // A refused conversion changes nothing stored; the next one goes on from what was given.
+  const std::string stored = core->Stored();
+  EXPECT_EQ(Said(Convert(91)), (V{"gold 1 0"}));
+  EXPECT_EQ(core->Stored(), stored);
+  EXPECT_EQ(Said(Convert(3)), (V{"diamonds 87", "goldcoins 25", "gold 0 5"}));  // 13 in all: 20
+  EXPECT_EQ(Said(Convert(1)), (V{"diamonds 86", "goldcoins 26", "gold 0 1"}));  // 14 in all: 21
 }
 
 // --- The sample world ----------------------------------------------------------------------------

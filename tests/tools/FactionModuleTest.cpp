@@ -363,6 +363,7 @@ TEST_F(FactionModuleTest, FoundingChecksTheNameAndTakesTheGoldFromTheStoredRole)
   Install();
   EXPECT_EQ(Create("新帮"), (V{"SCreateFaction 5"}));  // InFaction
   Ask(CQuitFaction{});
+  const std::string stored = StoredFlat();
   struct Case {
     std::string name;
     V reply;
@@ -372,6 +373,9 @@ TEST_F(FactionModuleTest, FoundingChecksTheNameAndTakesTheGoldFromTheStoredRole)
            {"新", {}, "a name of 1 characters"},
            {"  新 ", {}, "a name of 1 characters"},  // trimmed
            {"一二三四五六七八", {}, "a name of 8 characters"},
+           // What a rename refuses as no Chinese name is no founding's either.
+           {"abc", {}, "a name with a character that is not a Chinese one"},
+           {"New帮", {}, "a name with a character that is not a Chinese one"},
            {"听雨楼", {"SCreateFaction 1"}, ""},  // HasSameName
        }) {
     SCOPED_TRACE(k.name);
@@ -380,6 +384,7 @@ TEST_F(FactionModuleTest, FoundingChecksTheNameAndTakesTheGoldFromTheStoredRole)
       EXPECT_TRUE(Refused(k.refusal));
     }
   }
+  EXPECT_EQ(StoredFlat(), stored);  // nothing founded, nothing paid
   EXPECT_EQ(Create(" 新帮 "),
             (V{"SUpdateGold 50", "SCreateFaction 0", "SMyFactionRoleInfo 2005 job 0",
                "SMyFactionInfo 2005 新帮 leader 行者 members 1 notice "}));

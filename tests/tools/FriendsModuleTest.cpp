@@ -231,12 +231,52 @@ TEST_F(FriendsModuleTest, ApplicationsAreAcceptedOrRefusedAndFriendsRemovedAndBl
   EXPECT_TRUE(core->Logged("[FriendsModule.RemoveFriend] connection 1: role 90004 was no friend"));
   EXPECT_EQ(AskWith<CRefuseFriendApplication>(kShy), (V{"SRefuseFriendApplication 90005"}));
   EXPECT_EQ(AskWith<CAddBlack>(kAway), (V{"SAddBlack 90004 苏青"}));
-  EXPECT_EQ(AskWith<CAddBlack>(777), (V{"SAddBlack 777 "}));
+  // A stored role that is no sample one is heard as its id alone.
+  core->MakeRole("other", 10002, "旁人");
+  EXPECT_EQ(AskWith<CAddBlack>(10002), (V{"SAddBlack 10002 "}));
   EXPECT_EQ(AskWith<CAddBlack>(kPlayer), V{});
   EXPECT_TRUE(Refused("the role blocks itself"));
-  EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SBlackList [90004 777]"}));
-  EXPECT_EQ(AskWith<CRemoveBlack>(777), (V{"SRemoveBlack 777"}));
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SBlackList [90004 10002]"}));
+  EXPECT_EQ(AskWith<CRemoveBlack>(10002), (V{"SRemoveBlack 10002"}));
   EXPECT_EQ(Login(), (V{"SFriends [90002 90005]", "SBlackList [90004]"}));
+}
+
+TEST_F(FriendsModuleTest, TheBlackListRefusesUnknownIdsAndIsCappedAsTheFriendsListIs) {
+  Install();
+  const std::string before = core->Stored();
+  const int changes = core->changes;
+  // Ids of no role at all: refused unanswered, nothing stored, one after another.
+  for (std::int64_t id : {std::int64_t{777}, std::int64_t{0}, std::int64_t{-5}, INT64_MAX}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(AskWith<CAddBlack>(id), V{});
+    EXPECT_TRUE(Refused("role " + N(id) + " does not exist"));
+  }
+  EXPECT_EQ(core->changes, changes);
+  EXPECT_EQ(core->Stored(), before);
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]"}));
+  // Three roles fill the list (MAX_FRIEND_NUM); a fourth is refused, a blocked one answered.
+  core->MakeRole("other", 10002, "旁人");
+  for (std::int64_t id : {kAway, kShy, std::int64_t{10002}})
+    EXPECT_EQ(AskWith<CAddBlack>(id).size(), 1u);
+  EXPECT_EQ(AskWith<CAddBlack>(kAccepter), V{});
+  EXPECT_TRUE(Refused("the black list is full (3)"));
+  EXPECT_EQ(AskWith<CAddBlack>(kShy), (V{"SAddBlack 90005 唐风"}));
+  EXPECT_EQ(Login(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]",
+                        "SBlackList [90004 90005 10002]"}));
+}
+
+TEST_F(FriendsModuleTest, ABlackListStoredLongerThanTheCapKeepsItsFirstEntries) {
+  WriteFile(root / "data" / "accounts.json", R"({"accounts": [{"userId": "s", "role": {
+      "roleId": 10002, "name": "旧", "roleCfgId": 1,
+      "friends": {"blacks": [90004, 90005, 5, 6, 7]}}}]})");
+  Install();
+  tools::GameRole* stored = core->StoredRole("s");
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(core->Logged("[FriendsModule.Settle] role 10002 has 5 roles blocked; the first 3"));
+  core->sent.clear();
+  core->RoleLoggedIn(c, *stored);
+  EXPECT_EQ(Sent(), (V{"SFriends [90002 90004]", "SFriendApplications [90005]",
+                       "SBlackList [90004 90005 5]"}));
 }
 
 TEST_F(FriendsModuleTest, AWaitingChallengeComesOnceTheMapHasLoadedAndItsAcceptanceStartsTheDuel) {

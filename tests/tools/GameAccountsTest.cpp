@@ -173,6 +173,89 @@ TEST_F(GameAccountsTest, AValueOfTheWrongKindSetsTheFileAsideNamingItsPlace) {
   }
 }
 
+// Every account with a role of its own (u0, u1, ...), stored in one whole write.
+void Fill(GameAccounts& store, int accounts) {
+  for (int i = 0; i < accounts; ++i) {
+    GameRole identity;
+    identity.roleId = store.TakeRoleId();
+    identity.name = "角色" + std::to_string(i);
+    identity.roleCfgId = 1;
+    store.AddRole(store.FindOrAdd("u" + std::to_string(i)), identity);
+  }
+  store.Save();
+}
+
+TEST_F(GameAccountsTest, AWriteBuildsOnlyTheChangedAccountsHoweverManyThereAre) {
+  for (int accounts : {2, 2000}) {
+    SCOPED_TRACE(accounts);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string last = "u" + std::to_string(accounts - 1);
+    {
+      auto store = Store();
+      ASSERT_TRUE(store->Load()) << log;
+      Fill(*store, accounts);
+      ASSERT_TRUE(store->Wait());
+      const std::size_t built = store->Built();
+      bag.Of(*store->Find("u0")->role).coins = 7;
+      bag.Of(*store->Find(last)->role).coins = 8;
+      store->Changed("u0");
+      store->Changed(last);
+      store->Changed("u0");
+      store->Changed("nobody");  // no such account: nothing to build
+      store->SaveChanged();
+      EXPECT_EQ(store->Built() - built, 2u);
+      ASSERT_TRUE(store->Wait());
+      // A new account is a change of its own; the others are written as they were.
+      store->FindOrAdd("new");
+      store->SaveChanged();
+      EXPECT_EQ(store->Built() - built, 3u);
+      ASSERT_TRUE(store->Wait());
+    }
+    // The file is whole, in the shape a whole write gives it, and every change is in it.
+    const std::string text = ReadFile(dir / "accounts.json");
+    auto doc = engine::Json::Parse(text);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(engine::Json::Dump(*doc, 2) + "\n", text);
+    auto again = Store();
+    ASSERT_TRUE(again->Load()) << log;
+    EXPECT_EQ(again->Count(), static_cast<std::size_t>(accounts) + 1);
+    EXPECT_EQ(bag.Of(*again->Find("u0")->role).coins, 7);
+    EXPECT_EQ(bag.Of(*again->Find(last)->role).coins, 8);
+    EXPECT_EQ(bag.Of(*again->Find("u1")->role).coins, accounts == 2 ? 8 : 50);
+    ASSERT_TRUE(again->Find("new"));
+    EXPECT_FALSE(again->Find("new")->role);
+    EXPECT_TRUE(again->HasRole(10001));
+    EXPECT_FALSE(again->HasRole(10001 + accounts));
+  }
+}
+
+TEST_F(GameAccountsTest, ALoadedFileIsWrittenWholeAfterAChangeOfOneAccount) {
+  WriteAccounts(R"({"nextRoleId": 10010, "accounts": [
+      {"userId": "a", "role": {"roleId": 10001, "name": "甲", "roleCfgId": 1}},
+      {"userId": "b"},
+      {"userId": "a", "role": {"roleId": 10003, "name": "丙", "roleCfgId": 1}},
+      {"userId": "c", "role": {"roleId": 10002, "name": "乙", "roleCfgId": 1}}]})");
+  {
+    auto store = Store();
+    ASSERT_TRUE(store->Load()) << log;
+    EXPECT_EQ(store->Built(), 3u);  // each account's part, once, for the writer
+    spot.Of(*store->Find("c")->role).spot = 9;
+    store->Changed("c");
+    store->SaveChanged();
+    EXPECT_EQ(store->Built(), 4u);
+    ASSERT_TRUE(store->Wait());
+  }
+  auto again = Store();
+  ASSERT_TRUE(again->Load()) << log;
+  ASSERT_EQ(again->Count(), 3u);
+  EXPECT_EQ(again->Find("a")->role->name, "丙");  // the later entry, in the earlier's place
+  EXPECT_FALSE(again->Find("b")->role);
+  EXPECT_EQ(spot.Of(*again->Find("c")->role).spot, 9);
+  EXPECT_EQ(spot.Of(*again->Find("a")->role).spot, 3);
+  EXPECT_EQ(again->TakeRoleId(), 10010);
+}
+
 TEST_F(GameAccountsTest, ASectionCannotTakeAMemberTheRoleOrAnotherSectionHas) {
   auto store = Store();
   EXPECT_THROW(store->AddSection<Spot>("", [] { return Spot{}; }), std::logic_error);

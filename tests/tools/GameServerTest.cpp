@@ -1329,3 +1329,37 @@ TEST_F(GameServerTest, TheLoopRunsTheModulesRoundsOnTheServersClock) {
 }
 
 }  // namespace
+
+TEST_F(GameServerTest, OutOfDescriptorsTheListenerRestsUntilAConnectionEnds) {
+  // The server's accept fails as at the descriptor limit while `full` holds.
+  std::atomic<bool> full{false};
+  std::atomic<int> attempts{0};
+  Start(0, [&](GameServer::Options& o) {
+    o.accept = [&](int fd) {
+      ++attempts;
+      if (full) {
+        errno = EMFILE;
+        return -1;
+      }
+      return ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    };
+  });
+  auto first = std::make_unique<Client>(server->Port());
+  ASSERT_TRUE(Login(*first, "first"));
+  EXPECT_EQ(attempts.load(), 1);
+  full = true;
+  Client waiting(server->Port());  // in the listener's queue, which stays readable
+  ASSERT_TRUE(waiting.connected);
+  ASSERT_TRUE(WaitForLog("the listener waits until a descriptor is free"));
+  // Twenty logins, each answered in a round of the loop: none of them tried the queue again.
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(Login(*first, "first"));
+  EXPECT_EQ(attempts.load(), 2);
+  // A connection ends and frees a descriptor: the waiting one is taken and served.
+  full = false;
+  first.reset();
+  ASSERT_TRUE(WaitForLog("the listener takes connections again: a connection ended"));
+  auto login = Login(waiting, "second");
+  ASSERT_TRUE(login) << Log();
+  EXPECT_EQ(login->code, 1);
+  EXPECT_EQ(attempts.load(), 3);
+}

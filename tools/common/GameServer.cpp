@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -24,10 +23,6 @@
 namespace tools {
 
 namespace {
-
-double SteadyNow() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 std::string Hex(std::int32_t type) {
   std::ostringstream s;
@@ -78,7 +73,7 @@ GameServer::~GameServer() {
 }
 
 double GameServer::Now() const {
-  return opt_.clock ? opt_.clock() : SteadyNow();
+  return ClockSeconds();
 }
 
 void GameServer::Log(const std::string& line) {
@@ -145,6 +140,7 @@ bool GameServer::Start() {
     return false;
   }
   stopping_ = false;
+  listenPaused_ = false;
   lastSave_ = lastKeepAlive_ = Now();
   thread_ = std::thread([this] { Loop(); });
   return true;
@@ -161,6 +157,8 @@ void GameServer::Stop() {
     if (c->fd >= 0) ::close(c->fd);
   connections_.clear();
   if (accounts_) {
+    // The last write has every account built anew, so nothing a module changed unnamed is lost.
+    if (dirty_) everyAccount_ = true;
     SaveIfDirty(true);
     accounts_->Wait();
   }
@@ -179,7 +177,9 @@ void GameServer::Loop() {
   while (!stopping_) {
     std::vector<pollfd> fds;
     fds.push_back({wake_[0], POLLIN, 0});
-    fds.push_back({listenFd_, POLLIN, 0});
+    if (listenPaused_ && Now() - pausedAt_ >= 1.0) ResumeListening("a second has passed");
+    // A negative descriptor is one poll passes over: the resting listener keeps its place.
+    fds.push_back({listenPaused_ ? -1 : listenFd_, POLLIN, 0});
     for (auto& c : connections_)
       fds.push_back({c->fd, static_cast<short>(POLLIN | (c->Waiting() > 0 ? POLLOUT : 0)), 0});
     int timeout = 200;
@@ -211,12 +211,14 @@ void GameServer::Loop() {
       if (c.closing || c.roleId == 0) continue;
       GameRole* role = RoleOf(c);
       if (role == nullptr) continue;
+      current_ = &c;
       try {
         Ticked(c, *role);
       } catch (const std::exception& e) {
         Log("[GameServer.Loop] connection " + std::to_string(c.id) +
             ": a round failed: " + e.what());
       }
+      current_ = nullptr;
     }
     if (idleLimit > 0) {
       for (auto& c : connections_) {
@@ -234,7 +236,10 @@ void GameServer::Loop() {
           ::send((*it)->fd, (*it)->out.data() + (*it)->outSent, (*it)->Waiting(),
                  MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close((*it)->fd);
+        // What the role did last (a move written soon) goes out with the connection's end.
+        if (!(*it)->userId.empty()) accounts_->Changed((*it)->userId);
         it = connections_.erase(it);
+        if (listenPaused_) ResumeListening("a connection ended");
         SaveIfDirty(true);
       } else {
         ++it;
@@ -248,11 +253,24 @@ void GameServer::Loop() {
 }
 
 void GameServer::Accept() {
+  const int fd = opt_.accept ? opt_.accept(listenFd_)
+                             : ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    // Out of descriptors (or of the kernel's memory for one): the waiting connection stays in
+    // the listener's queue, which stays readable, so polling it again would only spin. The
+    // listener rests until a connection ends and frees a descriptor, or a second has passed.
+    if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+      listenPaused_ = true;
+      pausedAt_ = Now();
+      Log(std::string("[GameServer.Accept] no connection can be taken (") + std::strerror(error) +
+          "): the listener waits until a descriptor is free");
+    }
+    return;
+  }
   sockaddr_in peer{};
   socklen_t len = sizeof peer;
-  int fd =
-      ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (fd < 0) return;
+  ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len);
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   if (opt_.socketSendBuffer > 0)
@@ -264,6 +282,11 @@ void GameServer::Accept() {
   Log("[GameServer.Accept] connection " + std::to_string(c->id) +
       " from 127.0.0.1:" + std::to_string(ntohs(peer.sin_port)));
   connections_.push_back(std::move(c));
+}
+
+void GameServer::ResumeListening(const char* why) {
+  listenPaused_ = false;
+  Log(std::string("[GameServer.Accept] the listener takes connections again: ") + why);
 }
 
 bool GameServer::Read(Connection& c) {
@@ -325,12 +348,14 @@ void GameServer::Dispatch(Connection& c, const Net::Message& msg) {
         " is not answered by the sample world");
     return;
   }
+  current_ = &c;
   try {
     it->second.handler(c, msg);
   } catch (const std::exception& e) {
     Log("[GameServer.Dispatch] connection " + std::to_string(c.id) + ": " + it->second.name +
         " failed: " + e.what());
   }
+  current_ = nullptr;
 }
 
 // --- What the modules see ----------------------------------------------------------------------
@@ -394,6 +419,12 @@ const GameRoleInfos& GameServer::RoleInfos() {
 
 void GameServer::Changed(Write when) {
   dirty_ = true;
+  // A handler or a round changes the account of its own connection; a change made outside
+  // them has every account written.
+  if (current_ != nullptr && !current_->userId.empty())
+    accounts_->Changed(current_->userId);
+  else
+    everyAccount_ = true;
   if (when == Write::Now) SaveIfDirty(true);
 }
 
@@ -441,7 +472,11 @@ void GameServer::SaveIfDirty(bool force) {
   if (!dirty_) return;
   if (!force && Now() - lastSave_ < 1.0) return;
   lastSave_ = Now();
-  accounts_->Save();
+  if (everyAccount_)
+    accounts_->Save();
+  else
+    accounts_->SaveChanged();
+  everyAccount_ = false;
   dirty_ = false;
 }
 

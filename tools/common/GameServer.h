@@ -20,7 +20,9 @@
 // "accounts.json" in the data folder (its format is in GameAccounts.h), created when missing
 // and rewritten atomically after every change, and only then (moves are written at most once a
 // second and when the connection ends), on a thread of its own, so no client waits for the
-// disk; Stop waits for it.
+// disk; Stop waits for it. A change that a handler or a module's round makes is its
+// connection's account's: only that account's part is built again, so a write costs the same
+// however many accounts there are.
 //
 // No client holds the others up: sends never block. Frames that a client does not read wait in
 // its connection's output buffer; a connection whose buffer grows past the options' limit is
@@ -33,6 +35,9 @@
 // type the server does not know is logged and skipped. Log lines go to the log function of the
 // options ("[GameServer.Method] ...", "[OnlineModule.Method] ..."); the session key is never
 // logged.
+//
+// Out of file descriptors, the listener rests (the waiting connection stays queued) until a
+// connection ends or a second has passed, rather than waking the loop at once again and again.
 //
 // One thread serves every connection (poll); Start and Stop are called from the owner's thread.
 #pragma once
@@ -107,6 +112,7 @@ class GameServer final : private GameCore {
 
   void Loop();
   void Accept();
+  void ResumeListening(const char* why);
   // Reads what arrived; false when the connection is to be closed.
   bool Read(Connection& c);
   bool Handle(Connection& c, std::int32_t type, const std::vector<std::uint8_t>& body);
@@ -136,7 +142,11 @@ class GameServer final : private GameCore {
   std::thread thread_;
   std::vector<std::unique_ptr<Connection>> connections_;
   std::int64_t nextConnection_ = 1;
+  bool listenPaused_ = false;  // out of descriptors: the listener rests (see Accept)
+  double pausedAt_ = 0;
   bool dirty_ = false;
+  bool everyAccount_ = false;      // a change no connection's own: every account is built
+  Connection* current_ = nullptr;  // whose handler or round runs now
   double lastSave_ = 0;
   double lastKeepAlive_ = 0;
 };

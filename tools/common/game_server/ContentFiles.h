@@ -49,6 +49,16 @@ inline std::int32_t ReadIntConst(const std::filesystem::path& file, const std::s
   return it != consts->end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
 }
 
+// The number constant `name` of a constants file (tables/Consts.json), integer or not; 0 when the
+// file cannot be read (logged as by ReadJson) or holds no number of that name.
+inline double ReadNumberConst(const std::filesystem::path& file, const std::string& name,
+                              const std::string& where, const Log& log) {
+  auto consts = ReadJson(file, where, log);
+  if (!consts || !consts->is_object()) return 0;
+  auto it = consts->find(name);
+  return it != consts->end() && it->is_number() ? it->get<double>() : 0;
+}
+
 // The rows of a client table by key (its first field), read by their field names; a broken
 // file gives none, a broken row is left out.
 template <class Row>

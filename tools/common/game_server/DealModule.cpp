@@ -29,9 +29,12 @@
 //                        one), PutawayMax (DealConstCfg putawayMax own sales already), LessSilver
 //   COutaway             the good back into the stored bag, then SOutawayer Success; NoDealId for
 //                        a sale that is not the role's own
-//   CConversionGold      the diamonds taken, the gold given: ceil(diamonds x convertGoldRatio /
-//                        100), then SConversionGold Success with it; LessDiamond for a number
-//                        below 1 or above the diamonds held
+//   CConversionGold      the diamonds taken, the gold given, then SConversionGold Success with
+//                        it; LessDiamond for a number below 1 or above the diamonds held. A
+//                        conversion gives ceil(diamonds x convertGoldRatio / 100) less what the
+//                        role's earlier ones gave ahead by rounding up (kept in hundredths of a
+//                        gold in its section), so however the diamonds are split the role has
+//                        ceil(all its diamonds x convertGoldRatio / 100) gold for them
 // A sale's stage and its seconds left are read on the server's clock (GameServerOptions::clock,
 // else the system's, Unix seconds): a sample sale keeps its stage, its time running from the
 // server's start; an own sale is in its auction stage for DealConstCfg auctionTime seconds and
@@ -92,9 +95,11 @@ struct DealState {
   std::set<std::int64_t> bought;       // sample sales bought, by deal id
   std::vector<MsgDealRecord> records;  // newest first
   std::int64_t lastSale = 0;
+  // Hundredths of a gold the conversions so far gave beyond the diamonds' worth (0 to 99).
+  std::int64_t conversionCredit = 0;
   static constexpr auto fields =
       engine::FieldList<&DealState::sales, &DealState::auctions, &DealState::bought,
-                        &DealState::records, &DealState::lastSale>{};
+                        &DealState::records, &DealState::lastSale, &DealState::conversionCredit>{};
 };
 
 std::int32_t Clamp32(std::int64_t v) {
@@ -500,13 +505,19 @@ class DealModule final : public GameModule {
     GameRole* role = core_->RoleOf(c);
     const std::int64_t diamonds = m.diamondNumber;
     const std::int64_t ratio = std::max<std::int32_t>(consts_.convertGoldRatio, 0);
-    const std::int64_t gold = (diamonds * ratio + 99) / 100;
+    // In hundredths of a gold: what the diamonds are worth, less what was given ahead.
+    const std::int64_t credit =
+        role ? std::clamp<std::int64_t>(state_.Of(*role).conversionCredit, 0, 99) : 0;
+    const std::int64_t owed = diamonds * ratio - credit;
+    const std::int64_t gold = owed > 0 ? (owed + 99) / 100 : 0;
     if (role == nullptr) {
       why = "no role logged in";
     } else if (diamonds < 1) {
       why = "a number of " + std::to_string(diamonds);
     } else if (core_->TakeMoney(c, *role, cfg::Currency::diamond, diamonds, &why)) {
       if (core_->GiveMoney(c, *role, cfg::Currency::Gold, gold, &why)) {
+        state_.Of(*role).conversionCredit = gold * 100 - owed;
+        core_->Changed(GameCore::Write::Now);
         reply.result = DealResult::Success;
         reply.goldNumber = Clamp32(gold);
       } else {

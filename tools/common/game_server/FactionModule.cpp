@@ -18,10 +18,11 @@
 //                             faction has; else the gold (tables/Consts.json
 //                             FACTION_CREATE_GOLD) is taken from the stored role and the role
 //                             leads a new faction of level 1: Success, SMyFactionRoleInfo and
-//                             SMyFactionInfo. A name of the wrong length (FACTION_NAME_MIN_LENGTH
-//                             to FACTION_NAME_MAX_LENGTH characters), a role below
+//                             SMyFactionInfo. A name that a rename refuses for its length
+//                             (FACTION_NAME_MIN_LENGTH to FACTION_NAME_MAX_LENGTH characters) or
+//                             for a character that is not a Chinese one, a role below
 //                             FACTION_CREATE_LEVEL or without the gold is refused (logged): the
-//                             client checks all three before it asks
+//                             client checks them before it asks
 //   CJoinFaction              SJoinFaction: InFaction, NoFaction (no such faction),
 //                             MemberFull, ApplicationFull (FACTION_APPLICATION_NUM applicants),
 //                             else Success: a faction that takes every application makes the
@@ -518,6 +519,17 @@ class FactionModule final : public GameModule {
                            [&](const HeldMember& m) { return m.roleId == id; });
     return it == f.members.end() ? nullptr : &*it;
   }
+  // What a faction's name may be, for a founding and a rename alike: FACTION_NAME_MIN_LENGTH to
+  // FACTION_NAME_MAX_LENGTH characters, each a Chinese one, and no other faction's (the faction
+  // `except` aside: the one renamed).
+  enum class NameCheck { Good, Length, NotHan, Taken };
+  NameCheck CheckName(const FactionSection& s, const std::string& name, std::int32_t except) const {
+    const auto length = static_cast<std::int32_t>(engine::text::Utf16Length(name));
+    if (length < std::max(nameMin_, 1) || length > nameMax_) return NameCheck::Length;
+    if (!AllHan(name)) return NameCheck::NotHan;
+    if (NameTaken(s, name, except)) return NameCheck::Taken;
+    return NameCheck::Good;
+  }
   bool NameTaken(const FactionSection& s, const std::string& name, std::int32_t except) const {
     for (const auto& [id, f] : factions_)
       if (id != except && s.faction.id != id && f.name == name) return true;
@@ -685,12 +697,13 @@ class FactionModule final : public GameModule {
                              "the role is in faction " + Id(s.faction.id));
       return {};
     }
-    const auto length = static_cast<std::int32_t>(engine::text::Utf16Length(name));
-    if (length < std::max(nameMin_, 1) || length > nameMax_)
-      return "a name of " + std::to_string(length) + " characters";
+    const NameCheck check = CheckName(s, name, 0);
+    if (check == NameCheck::Length)
+      return "a name of " + std::to_string(engine::text::Utf16Length(name)) + " characters";
+    if (check == NameCheck::NotHan) return "a name with a character that is not a Chinese one";
     if (core_->RoleInfos().InfoOf(role).level < createLevel_)
       return "the role is below level " + std::to_string(createLevel_);
-    if (NameTaken(s, name, 0)) {
+    if (check == NameCheck::Taken) {
       Answer<SCreateFaction>(c, "CreateFaction", FactionResult::HasSameName,
                              "a faction is named " + name);
       return {};
@@ -963,16 +976,24 @@ class FactionModule final : public GameModule {
     FactionSection& s = section_.Of(role);
     if (auto why = Manager(s, nullptr, ""); !why.empty()) return why;
     const std::string name(engine::text::Trim(m.name));
-    const auto length = static_cast<std::int32_t>(engine::text::Utf16Length(name));
     SChangeFactionName reply;
-    if (s.job != kLeader)
+    if (s.job != kLeader) {
       reply.result = SChangeFactionName::NotLegal;
-    else if (length < std::max(nameMin_, 1) || length > nameMax_)
-      reply.result = SChangeFactionName::OutOfLenght;
-    else if (!AllHan(name))
-      reply.result = SChangeFactionName::NotHanZi;
-    else if (NameTaken(s, name, s.faction.id))
-      reply.result = SChangeFactionName::AlreadyHas;
+    } else {
+      switch (CheckName(s, name, s.faction.id)) {
+        case NameCheck::Length:
+          reply.result = SChangeFactionName::OutOfLenght;
+          break;
+        case NameCheck::NotHan:
+          reply.result = SChangeFactionName::NotHanZi;
+          break;
+        case NameCheck::Taken:
+          reply.result = SChangeFactionName::AlreadyHas;
+          break;
+        case NameCheck::Good:
+          break;
+      }
+    }
     std::string why;
     if (reply.result == SChangeFactionName::Success &&
         (renameItem_ < 1 || !core_->TakeItems(c, role, {{renameItem_, 1}}, &why)))
@@ -999,11 +1020,7 @@ class FactionModule final : public GameModule {
   // Modules have no clock of their own: the quiz's phases follow the server's clock, looked at on
   // every round of its loop (Tick) and at the role's requests.
 
-  double Now() const {
-    if (const auto& clock = core_->ServerOptions().clock) return clock();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
+  double Now() const { return core_->ClockSeconds(); }
   std::int32_t Questions() const {
     return std::min(std::max(quiz_.questionNumber, 0),
                     static_cast<std::int32_t>(station_.questions.size()));

@@ -23,8 +23,12 @@
 //                           is a friend
 //   CRefuseFriendApplication  the application goes: SRefuseFriendApplication
 //   CRemoveFriend           SRemoveFriend; the friend goes (a role that is none changes nothing)
-//   CAddBlack               SAddBlack with the role's record (an unknown role: its id alone);
-//                           the role stays a friend if it was one
+//   CAddBlack               SAddBlack with the role's record (a stored role that is no sample
+//                           one: its id alone); the role stays a friend if it was one. An id
+//                           that names no role (neither a sample role nor a stored one) and a
+//                           full list (MAX_FRIEND_NUM, as the friends list) are refused, logged
+//                           and unanswered; a role already blocked is answered again (a
+//                           stored list longer than that keeps its first entries)
 //   CRemoveBlack            SRemoveBlack
 //   CFriendPk               SFriendPk: IsNotFriend, OffLine (an offline sample role, or a real
 //                           role: the module sees no other connection), FriendInPK for a sample
@@ -106,7 +110,17 @@ class FriendsModule final : public GameModule {
     core_ = &core;
     core.Speaks(friend_::msg::Register);
     Load();
-    section_ = core.Accounts().AddSection<FriendsSection>("friends", [this] { return newRole_; });
+    section_ = core.Accounts().AddSection<FriendsSection>(
+        "friends", [this] { return newRole_; },
+        [this](const GameRole& role, FriendsSection& s) {
+          // A list stored before it had a cap keeps its first entries, the earliest blocked.
+          const auto cap = static_cast<std::size_t>(maxFriends_);
+          if (s.blacks.size() <= cap) return;
+          core_->Log("[FriendsModule.Settle] role " + Id(role.roleId) + " has " +
+                     std::to_string(s.blacks.size()) + " roles blocked; the first " +
+                     std::to_string(cap) + " are kept");
+          s.blacks.resize(cap);
+        });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) {
       if (GameRole* role = core_->RoleOf(c)) SendChallenges(c, *role);
@@ -388,6 +402,10 @@ class FriendsModule final : public GameModule {
     if (m.blackRoleId == role.roleId) return "the role blocks itself";
     FriendsSection& s = section_.Of(role);
     if (!Holds(s.blacks, m.blackRoleId)) {
+      if (!IsSample(m.blackRoleId) && !core_->Accounts().HasRole(m.blackRoleId))
+        return "role " + Id(m.blackRoleId) + " does not exist";
+      if (static_cast<std::int64_t>(s.blacks.size()) >= maxFriends_)
+        return "the black list is full (" + std::to_string(maxFriends_) + ")";
       s.blacks.push_back(m.blackRoleId);
       core_->Changed(GameCore::Write::Now);
     }

@@ -67,6 +67,8 @@ GameRole GameAccounts::ReadRole(const Json& json, const std::string& where) cons
 bool GameAccounts::Load() {
   accounts_.clear();
   byUser_.clear();
+  roleIds_.clear();
+  changedAccounts_.clear();
   nextRoleId_ = kFirstRoleId;
   if (!engine::FileSystem::MakeDirs(dir_)) {
     log_("[GameAccounts.Load] the data folder " + dir_.string() + " cannot be made");
@@ -94,6 +96,7 @@ bool GameAccounts::Load() {
     if (!doc) throw std::runtime_error(error);
     if (!doc->is_object()) throw std::runtime_error("expected an object");
     std::vector<std::unique_ptr<GameAccount>> read;
+    std::map<std::string, std::size_t> at;  // user id -> index in read
     std::int64_t next = kFirstRoleId;
     if (doc->contains("nextRoleId")) declared::FromJson((*doc)["nextRoleId"], next, "nextRoleId");
     const Json& list = doc->at("accounts");
@@ -109,20 +112,25 @@ bool GameAccounts::Load() {
         account->role = ReadRole(a["role"], where + ".role");
         if (account->role->roleId >= next) next = account->role->roleId + 1;
       }
-      // A user id written twice keeps its later entry.
-      for (auto it = read.begin(); it != read.end(); ++it) {
-        if ((*it)->userId == account->userId) {
-          log_("[GameAccounts.Load] user " + account->userId +
-               " is written twice; the later entry is kept");
-          read.erase(it);
-          break;
-        }
+      // A user id written twice keeps its later entry (in the earlier one's place).
+      if (auto twice = at.find(account->userId); twice != at.end()) {
+        log_("[GameAccounts.Load] user " + account->userId +
+             " is written twice; the later entry is kept");
+        read[twice->second] = std::move(account);
+        continue;
       }
+      at[account->userId] = read.size();
       read.push_back(std::move(account));
     }
     accounts_ = std::move(read);
-    for (auto& a : accounts_) byUser_[a->userId] = a.get();
+    byUser_ = std::move(at);
+    for (const auto& a : accounts_)
+      if (a->role) roleIds_.insert(a->role->roleId);
     nextRoleId_ = next;
+    // The writer starts from every account as read: a later save builds only what changes.
+    std::map<std::size_t, std::string> parts;
+    for (std::size_t i = 0; i < accounts_.size(); ++i) parts[i] = Part(*accounts_[i]);
+    Queue(std::move(parts), false);
     log_("[GameAccounts.Load] " + std::to_string(accounts_.size()) + " accounts");
     return true;
   } catch (const std::exception& e) {
@@ -131,6 +139,7 @@ bool GameAccounts::Load() {
          "); it is kept as " + kBrokenName + " and the accounts start empty");
     accounts_.clear();
     byUser_.clear();
+    roleIds_.clear();
     nextRoleId_ = kFirstRoleId;
     // Never overwrite an earlier broken file: the newer one goes beside it under a number.
     fs::path target = aside;
@@ -146,20 +155,49 @@ bool GameAccounts::Load() {
   }
 }
 
-void GameAccounts::Save() {
-  Json list = Json::array();
-  for (const auto& a : accounts_) {
-    Json entry = {{"userId", a->userId}};
-    if (a->role) entry["role"] = RoleJson(*a->role);
-    list.push_back(std::move(entry));
+std::string GameAccounts::Part(const GameAccount& account) {
+  ++built_;
+  Json entry = {{"userId", account.userId}};
+  if (account.role) entry["role"] = RoleJson(*account.role);
+  // Written as the whole document's dump would write it: two levels in, four spaces.
+  const std::string text = engine::Json::Dump(entry, 2);
+  std::string part = "    ";
+  part.reserve(text.size() + text.size() / 8);
+  for (char ch : text) {
+    part += ch;
+    if (ch == '\n') part += "    ";
   }
-  Json doc = {{"nextRoleId", nextRoleId_}, {"accounts", std::move(list)}};
-  std::string text = engine::Json::Dump(doc, 2) + "\n";
+  return part;
+}
+
+void GameAccounts::Queue(std::map<std::size_t, std::string> parts, bool write) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    pending_ = std::move(text);
+    for (auto& [index, text] : parts) pendingParts_[index] = std::move(text);
+    pendingCount_ = accounts_.size();
+    pendingNextRoleId_ = nextRoleId_;
+    if (write) pending_ = true;
   }
-  changed_.notify_all();
+  if (write) changed_.notify_all();
+}
+
+void GameAccounts::Save() {
+  changedAccounts_.clear();
+  std::map<std::size_t, std::string> parts;
+  for (std::size_t i = 0; i < accounts_.size(); ++i) parts[i] = Part(*accounts_[i]);
+  Queue(std::move(parts), true);
+}
+
+void GameAccounts::Changed(const std::string& userId) {
+  if (auto it = byUser_.find(userId); it != byUser_.end()) changedAccounts_.insert(it->second);
+}
+
+void GameAccounts::SaveChanged() {
+  std::map<std::size_t, std::string> parts;
+  for (std::size_t index : changedAccounts_)
+    if (index < accounts_.size()) parts[index] = Part(*accounts_[index]);
+  changedAccounts_.clear();
+  Queue(std::move(parts), true);
 }
 
 bool GameAccounts::Wait() {
@@ -178,10 +216,32 @@ void GameAccounts::Write() {
   for (;;) {
     changed_.wait(lock, [this] { return pending_ || quit_; });
     if (!pending_) return;
-    std::string text = std::move(*pending_);
-    pending_.reset();
+    std::map<std::size_t, std::string> parts = std::move(pendingParts_);
+    pendingParts_.clear();
+    const std::size_t count = pendingCount_;
+    const std::int64_t next = pendingNextRoleId_;
+    pending_ = false;
     writing_ = true;
     lock.unlock();
+    // The document as engine::Json::Dump(doc, 2) writes it: its members in name order.
+    parts_.resize(count);
+    for (auto& [index, text] : parts)
+      if (index < count) parts_[index] = std::move(text);
+    std::size_t size = 64;
+    for (const std::string& part : parts_) size += part.size() + 2;
+    std::string text;
+    text.reserve(size);
+    if (parts_.empty()) {
+      text += "{\n  \"accounts\": [],\n";
+    } else {
+      text += "{\n  \"accounts\": [\n";
+      for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (i > 0) text += ",\n";
+        text += parts_[i];
+      }
+      text += "\n  ],\n";
+    }
+    text += "  \"nextRoleId\": " + std::to_string(next) + "\n}\n";
     const bool ok = write_(File(), text);
     if (!ok) log_("[GameAccounts.Save] " + File().string() + " cannot be written; kept in memory");
     lock.lock();
@@ -193,7 +253,7 @@ void GameAccounts::Write() {
 
 GameAccount* GameAccounts::Find(const std::string& userId) {
   auto it = byUser_.find(userId);
-  return it == byUser_.end() ? nullptr : it->second;
+  return it == byUser_.end() ? nullptr : accounts_[it->second].get();
 }
 
 GameAccount& GameAccounts::FindOrAdd(const std::string& userId, bool* added) {
@@ -202,7 +262,8 @@ GameAccount& GameAccounts::FindOrAdd(const std::string& userId, bool* added) {
   if (found) return *found;
   accounts_.push_back(std::make_unique<GameAccount>());
   accounts_.back()->userId = userId;
-  byUser_[userId] = accounts_.back().get();
+  byUser_[userId] = accounts_.size() - 1;
+  changedAccounts_.insert(accounts_.size() - 1);
   return *accounts_.back();
 }
 
@@ -215,7 +276,10 @@ bool GameAccounts::NameTaken(const std::string& name) const {
 GameRole& GameAccounts::AddRole(GameAccount& account, GameRole role) {
   MakeSections(role);
   SettleSections(role);
+  if (account.role) roleIds_.erase(account.role->roleId);
+  roleIds_.insert(role.roleId);
   account.role = std::move(role);
+  Changed(account.userId);
   return *account.role;
 }
 

@@ -31,10 +31,13 @@
 // accounts start empty. The temporary files that a write cut short leaves beside the file
 // (".accounts.json.tmp...") are deleted at load.
 //
-// The accounts are read and changed on the server's thread only. Save builds the document
-// there and hands its text to a writer thread of its own, which writes the newest text it was
-// given, atomically and synced: a burst of changes is one write, and no client waits for the
-// disk.
+// The accounts are read and changed on the server's thread only. Each account's part of the
+// document (its entry of "accounts") is built there, on its own: SaveChanged builds only the
+// accounts named changed since the last save (Changed), so a write costs the same with 2 or
+// 2,000 accounts; Save builds every account's. The parts go to a writer thread of its own, which
+// keeps every account's latest part, puts the document together and writes it, atomically and
+// synced (a temporary file renamed over the old one, so a server killed at any moment leaves
+// the last whole file): a burst of changes is one write, and no client waits for the disk.
 #pragma once
 
 #include <any>
@@ -125,6 +128,13 @@ class GameAccounts {
   bool Load();
   // Queues every account for writing; the write follows on the writer thread.
   void Save();
+  // Names the user's account changed: the next SaveChanged builds its part anew.
+  void Changed(const std::string& userId);
+  // Queues the accounts named changed since the last save (only their parts are built here; the
+  // others are written as they were); the write follows on the writer thread.
+  void SaveChanged();
+  // How many account parts have been built so far: what a save cost the server's thread.
+  std::size_t Built() const { return built_; }
   // Waits until what was queued is written; false when the last write failed.
   bool Wait();
   // True when the last write failed and nothing newer waits: the caller saves again later.
@@ -134,6 +144,8 @@ class GameAccounts {
   // The account of the user, made when there is none (*added tells which).
   GameAccount& FindOrAdd(const std::string& userId, bool* added = nullptr);
   bool NameTaken(const std::string& name) const;
+  // Whether some account holds a role of that id.
+  bool HasRole(std::int64_t roleId) const { return roleIds_.count(roleId) != 0; }
   std::int64_t TakeRoleId() { return nextRoleId_++; }
   // Gives the account the role: its fields as given, every section as made for a new role.
   GameRole& AddRole(GameAccount& account, GameRole role);
@@ -154,6 +166,11 @@ class GameAccounts {
   void SettleSections(GameRole& role) const;
   declared::Json RoleJson(const GameRole& role) const;
   GameRole ReadRole(const declared::Json& json, const std::string& where) const;
+  // The account's entry of the document, as it stands inside the list.
+  std::string Part(const GameAccount& account);
+  // Hands the parts (account index -> text) to the writer, with the number of accounts; a write
+  // follows when `write` says so.
+  void Queue(std::map<std::size_t, std::string> parts, bool write);
   void Write();
 
   std::filesystem::path dir_;
@@ -162,13 +179,22 @@ class GameAccounts {
   std::vector<SectionType> sections_;
   std::set<std::string> taken_;  // members of the role object: fields and section keys
   std::vector<std::unique_ptr<GameAccount>> accounts_;
-  std::map<std::string, GameAccount*> byUser_;
+  std::map<std::string, std::size_t> byUser_;  // index in accounts_
+  std::set<std::int64_t> roleIds_;
+  std::set<std::size_t> changedAccounts_;
+  std::size_t built_ = 0;
   std::int64_t nextRoleId_ = kFirstRoleId;
 
-  // The writer: the newest document not written yet, and whether a write is under way.
+  // The writer: the parts not taken yet (account index -> text), the number of accounts and the
+  // next role id they go with, whether a write is asked and whether one is under way; `parts_`
+  // is the writer's own, every account's latest part.
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<std::string> pending_;
+  std::map<std::size_t, std::string> pendingParts_;
+  std::size_t pendingCount_ = 0;
+  std::int64_t pendingNextRoleId_ = kFirstRoleId;
+  bool pending_ = false;
+  std::vector<std::string> parts_;
   bool writing_ = false;
   bool failed_ = false;
   bool quit_ = false;

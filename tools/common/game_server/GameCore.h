@@ -32,6 +32,7 @@
 // sections of the same role), the role-login and map-entry parts, the places and the values.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -80,7 +81,10 @@ struct GameServerOptions {
   std::vector<std::string> voiceClips;
   std::function<double()> clock;  // seconds, for keep-alives and idleness; none: steady
   GameFileWriter writeFile;       // writes accounts.json; none: atomically and synced
-  GameLog log;                    // every log line; none: standard output
+  // Takes the next connection off the listening socket: its descriptor, non-blocking and closed
+  // on exec, or -1 with errno set; none: accept4.
+  std::function<int(int listenFd)> accept;
+  GameLog log;  // every log line; none: standard output
 };
 
 // What a module sees of one connection.
@@ -378,6 +382,14 @@ class GameCore {
     return items_->SetSlotStar(role, equipmentType, star, why);
   }
 
+  // Seconds on the server's clock (GameServerOptions::clock; none: the steady clock), for what
+  // the server and its modules time.
+  double ClockSeconds() const {
+    if (const auto& clock = ServerOptions().clock) return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+
   virtual const GameServerOptions& ServerOptions() const = 0;
   virtual const SampleWorld& World() const = 0;
   virtual GameAccounts& Accounts() = 0;
@@ -397,7 +409,9 @@ class GameCore {
   virtual void Send(GameConnection& c, const Net::Message& msg) = 0;
   // Ends the connection after this round with a log line giving the reason.
   virtual void Close(GameConnection& c, const std::string& why) = 0;
-  // The accounts have changed: they are written now or soon.
+  // The accounts have changed: they are written now or soon. The change is taken to be the
+  // account of the connection whose handler or round runs (outside them: every account's); a
+  // handler that changes another account's role names it too (Accounts().Changed(userId)).
   virtual void Changed(Write when) = 0;
   virtual void Log(const std::string& line) = 0;
 

@@ -4,7 +4,9 @@
 //                      by the station road (a main map of its level, from a main map); else
 //                      result MemberStationNotOpen with the map asked for, and the role stays
 //   CMove              nothing; the position is stored for the role's map (written within a
-//                      second), a move on another map or to no number is ignored
+//                      second), a move on another map or to no number is ignored, and so is
+//                      one faster than the role runs (tables/Consts.json ROLE_RUN_SPEED): the
+//                      role keeps its last good place (see Walk)
 //   CEnteredMap        nothing; for the role's own map the other modules' map-entry parts run
 //                      (GameCore::MapEntered), a report for another map is logged and ignored
 //   CChangePlayerName  SChangePlayerName NotNeedItem: the sample's roles hold no rename item
@@ -24,13 +26,16 @@
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
 // or on a service map (left only through its panel), is put there too.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "net/RoleMsg.h"
@@ -40,6 +45,14 @@ namespace tools {
 namespace {
 
 using namespace role::msg;
+
+// How far a reported move may run ahead of the role's speed, in seconds of running: the client
+// walks its role to a place the server names when it is closer than this, and puts it there
+// anew when farther (RoleMgr::OnSMove), so its own moves are never further ahead. Standing
+// still counts for as long towards a later move, so moves that the network or a busy server
+// delayed and then hands over at once are not refused.
+constexpr double kMoveAheadSeconds = 3.5;
+constexpr double kStandingCountsSeconds = 3.5;
 
 // Where a role stands.
 struct RolePlace {
@@ -59,6 +72,11 @@ class RoleModule final : public GameModule,
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(role::msg::Register);
+    const std::filesystem::path consts = core.ServerOptions().worldDir / "tables" / "Consts.json";
+    runSpeed_ = content::ReadNumberConst(consts, "ROLE_RUN_SPEED", "RoleModule.Install",
+                                         [this](const std::string& l) { core_->Log(l); });
+    if (!(runSpeed_ > 0))
+      core.Log("[RoleModule.Install] Consts.json has no ROLE_RUN_SPEED: moves are not bounded");
     GameAccounts& accounts = core.Accounts();
     place_ = accounts.AddSection<RolePlace>(
         "", [this] { return BirthPoint(core_->World().firstMap); },
@@ -100,6 +118,7 @@ class RoleModule final : public GameModule,
       return false;
     }
     place_.Of(role) = RolePlace{to.mapCfgId, to.x, to.z};
+    Placed(role);
     core_->Changed(GameCore::Write::Now);
     return true;
   }
@@ -205,6 +224,7 @@ class RoleModule final : public GameModule,
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
+    Placed(role);
     SRoleInfo info;
     info.roleInfo = info_.Of(role);
     info.roleInfo.roleCfgId = role.roleCfgId;
@@ -233,6 +253,7 @@ class RoleModule final : public GameModule,
     reply.result = SEnterMap::Success;
     if (const std::string why = EntryRefusal(*role, mapCfgId); why.empty()) {
       place = BirthPoint(mapCfgId);
+      Placed(*role);
       core_->Changed(GameCore::Write::Now);
     } else {
       core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) + ": map " +
@@ -273,9 +294,43 @@ class RoleModule final : public GameModule,
       return;
     }
     RolePlace& place = place_.Of(*role);
+    if (const std::string why = Walk(*role, place, move.x, move.z); !why.empty()) {
+      std::ostringstream line;
+      line << "[RoleModule.Move] connection " << c.id << ": a move to (" << move.x << ", " << move.z
+           << ") " << why << "; the role stays at (" << place.x << ", " << place.z << ")";
+      core_->Log(line.str());
+      return;
+    }
     place.x = move.x;
     place.z = move.z;
     core_->Changed(GameCore::Write::Soon);
+  }
+
+  // The role stands where the server put it (its login, a map's entry, a teleport): its moves
+  // are measured from there, as from a role that has stood still.
+  void Placed(const GameRole& role) {
+    walked_[role.roleId] = core_->ClockSeconds() - kStandingCountsSeconds;
+  }
+
+  // Whether the role can have run from its place to (x, z) by now; the reason when not, else
+  // empty, and the run is counted. Each role has a running clock: a move takes it on by the
+  // move's length at the role's speed, from no earlier than kStandingCountsSeconds ago, and a
+  // move that would take it more than kMoveAheadSeconds past the server's clock is refused.
+  std::string Walk(const GameRole& role, const RolePlace& from, float x, float z) {
+    if (!(runSpeed_ > 0)) return {};
+    const double now = core_->ClockSeconds();
+    auto it = walked_.try_emplace(role.roleId, now - kStandingCountsSeconds).first;
+    const double length = std::hypot(double{x} - from.x, double{z} - from.z);
+    const double start = std::max(it->second, now - kStandingCountsSeconds);
+    const double done = start + length / runSpeed_;
+    if (done > now + kMoveAheadSeconds) {
+      std::ostringstream why;
+      why << "of " << length << " units is faster than the role runs (" << runSpeed_
+          << " a second)";
+      return why.str();
+    }
+    it->second = done;
+    return {};
   }
 
   // The sample world has no bag: a rename or a sex change lacks its item and changes nothing.
@@ -295,6 +350,9 @@ class RoleModule final : public GameModule,
   GameCore* core_ = nullptr;
   RoleSection<RolePlace> place_;
   RoleSection<RoleInfo> info_;
+  double runSpeed_ = 0;  // units a second; 0: moves are not bounded
+  // Each role's running clock (see Walk), on the server's clock.
+  std::map<std::int64_t, double> walked_;
 };
 
 }  // namespace
