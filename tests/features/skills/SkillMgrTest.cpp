@@ -1,7 +1,7 @@
 // The combat skill manager on the fake clocks: the handler lists it replaces and the one it
 // joins, the self-study steps (single-precision rates, a need met but not passed, one level and
-// one report a step, the end of the table taking the need and keeping the level), the level cap and the
-// wisdom books, the scrolls an unlock takes, every request's checks in order with their log
+// one report a step, the end of the table taking the need and keeping the level), the level cap and
+// the wisdom books, the scrolls an unlock takes, every request's checks in order with their log
 // lines, the server's updates of the studied skill, forgetting, unlocking, the change of school,
 // the role's clear and the hub's answers. The guide, the role, the bag and the books are fakes in
 // the hub; sent requests are read from the connection's kept request.

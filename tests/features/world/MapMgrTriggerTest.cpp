@@ -19,8 +19,8 @@
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "hub/SpotEvent.h"
-#include "shell/ShellTestEnv.h"
 #include "shell/NoticeViewContext.h"
+#include "shell/ShellTestEnv.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
@@ -332,7 +332,8 @@ TEST_F(DistrictTest, TheNameWaitsForTheMapsNoticeAndAMoreUrgentLine) {
   body = MakeRole();
   Frame();
   Take();
-  queue.Add(std::make_shared<NoticeViewContext>("came to the town", NoticeViewContext::SubType::MapNotice));
+  queue.Add(std::make_shared<NoticeViewContext>("came to the town",
+                                                NoticeViewContext::SubType::MapNotice));
   WalkTo(0);
   Frame(2);
   EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech] came to the town"});

@@ -110,7 +110,8 @@ TEST_F(MailPanelTest, EnteringAListNamesItsPagesAndAPageTurnNamesThePage) {
   DoubleTap();
   // Newest first: mail 23 leads.
   const MailInfo m23 = Mail(23), m13 = Mail(13), m14 = Mail(14), m3 = Mail(3);
-  EXPECT_EQ(Said(), (Lines{S("unread list: " + N(3) + " pages, page " + N(1) + ": " + Entry(m23))}));
+  EXPECT_EQ(Said(),
+            (Lines{S("unread list: " + N(3) + " pages, page " + N(1) + ": " + Entry(m23))}));
   Swipe(D::Right);
   Said();
   TwoFingers(D::Left);
@@ -594,7 +595,8 @@ TEST_F(MailPanelTest, ThePromptRepeatsWithItsIntroductionAfterQuietButNotWhileAG
   EXPECT_TRUE(Said().empty());
   (*guide)->guiding = false;
   Pump(2);
-  EXPECT_EQ(Said(), (Lines{S("unread list: " + N(2) + " pages, page " + N(1) + ": " + Entry(m11))}));
+  EXPECT_EQ(Said(),
+            (Lines{S("unread list: " + N(2) + " pages, page " + N(1) + ": " + Entry(m11))}));
 }
 
 }  // namespace
