@@ -37,8 +37,9 @@ int64_t DealKongfuSoulRPCfg::RecommendedPrice(int32_t level, int32_t quality,
                r.propertyNumber == propertyNumber;
       });
   if (row == nullptr) return 0;
-  const double price = static_cast<double>(row->combatC) * static_cast<double>(combatScore);
-  if (!(price == price) || price >= 9.2e18 || price <= -9.2e18) return 0;
+  // Multiplied in single precision, as the rate is stored: 0.7 times 10 is 7, not 6.99...
+  const float price = row->combatC * static_cast<float>(combatScore);
+  if (!(price == price) || price >= 9.2e18f || price <= -9.2e18f) return 0;
   return static_cast<int64_t>(price);
 }
 

@@ -102,7 +102,7 @@ struct DealKongfuSoulRPCfg : Table<DealKongfuSoulRPCfg> {
 
   // The recommended price of a soul of configured `level`, `quality` and `propertyNumber`
   // properties with combat score `combatScore`: combatC of the first matching row times the
-  // score, truncated; 0 when no row matches.
+  // score, multiplied in single precision and truncated; 0 when no row matches.
   static int64_t RecommendedPrice(int32_t level, int32_t quality, int32_t propertyNumber,
                                   int64_t combatScore);
 

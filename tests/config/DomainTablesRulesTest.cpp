@@ -800,6 +800,11 @@ TEST_F(DomainRules, TradingHouseCategoriesAndLookups) {
   })});
   EXPECT_EQ(cfg::DealKongfuSoulRPCfg::RecommendedPrice(35, 2, 3, 101), 151);
   EXPECT_EQ(cfg::DealKongfuSoulRPCfg::RecommendedPrice(40, 2, 3, 101), 0);
+  // The rate times the score in single precision: 0.7f * 10 is 7 (in double it is 6.99...).
+  Put(std::vector{Make<cfg::DealKongfuSoulRPCfg>([](auto& r) {
+    r.id = 1, r.level = 30, r.quality = 2, r.propertyNumber = 3, r.combatC = 0.7f;
+  })});
+  EXPECT_EQ(cfg::DealKongfuSoulRPCfg::RecommendedPrice(30, 2, 3, 10), 7);
   EXPECT_EQ(cfg::DealRoomDesignRPCfg::RecommendedPrice(1, 1), 0);
 
   struct Case {

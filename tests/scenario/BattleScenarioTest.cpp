@@ -43,7 +43,7 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
   // The introduction names both sides; the opening follows.
   ASSERT_TRUE(Hear(
-      {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,,敌方：山贼,山贼头目,",
+      {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,敌方：山贼,山贼头目,",
        "[speech] 战斗开始"}))
       << Transcripts();
   // Each round is announced before its turn's prompt; a double tap takes the trick, the target

@@ -26,11 +26,11 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
   ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 邮件")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开,未读邮件")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件")) << Transcripts();
 
   // The unread mail, newest first; the gift says its reward and how long it lasts.
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读,师兄的留言,发送时间:"))
+  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读，师兄的留言,发送时间:"))
       << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 师门馈赠,发送时间:")) << Transcripts();
@@ -47,12 +47,12 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 获得,")) << Transcripts();
   // The reward's speech over and the read confirmed: the unread list again, the voice mail left.
-  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读,师兄的留言,发送时间:"))
+  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读，师兄的留言,发送时间:"))
       << Transcripts();
 
   // Back out of the mailbox and the system category, into the bag's usable items.
   Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开,未读邮件")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 系统:设置")) << Transcripts();
   Keys(key::Back);

@@ -38,7 +38,7 @@ TEST_F(NpcPanelScenarioTest, AnNpcsMenuIsHeardAndItsBattleDialogueStartsTheBattl
   ASSERT_TRUE(GameLog("[NpcModule.BattleService] connection 1: npc 1001 starts battle 1001"))
       << Transcripts();
   ASSERT_TRUE(Hear(
-      {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,,敌方：山贼,山贼头目,",
+      {"[speech] 山路上窜出两个山贼，拦住了你的去路。我方先手。我方：石青,敌方：山贼,山贼头目,",
        "[speech] 战斗开始"}))
       << Transcripts();
   ASSERT_TRUE(Quit());

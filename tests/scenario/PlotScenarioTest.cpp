@@ -3,8 +3,9 @@
 // lines are spoken in their order and its end is announced "Plot finished". The game: a role
 // of the first school stands beside old Zheng with his task finished (its battle won); his
 // menu offers it first, its end dialogue hands it in and the reward is spoken; the server then
-// asks for the sample plot, which leaves the world, plays and is reported; once the server has
-// accepted its end the role is back on its map, whose name is not announced this once.
+// asks for the sample plot, which leaves the world, plays its lines whole and in order and is
+// reported; once the server has accepted its end the role is back on its map, whose name is not
+// announced this once.
 
 #include <cstddef>
 #include <string>
@@ -61,6 +62,8 @@ TEST_F(PlotScenarioTest, TheFirstTaskHandedInPlaysTheSamplePlot) {
   ASSERT_TRUE(GameLog("plot 1 after task 101 for role 10001")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 任务山贼之患完成，获得,五十银子,一颗经验丹。")) << Transcripts();
   ASSERT_TRUE(Hear({kFirstLine, kSecondLine})) << Transcripts();
+  // Each line is heard whole: the second phase's waits for the first's end.
+  EXPECT_EQ(Heard().find("(interrupts:"), std::string::npos) << Transcripts();
   ASSERT_TRUE(GameLog("plot 1 heard by role 10001")) << Transcripts();
   // Back on the role's map beside old Zheng; the map's name is not announced this time.
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
@@ -71,6 +74,8 @@ TEST_F(PlotScenarioTest, TheFirstTaskHandedInPlaysTheSamplePlot) {
        at = heard.find("你现在位于青石镇", at + 1))
     ++notices;
   EXPECT_EQ(notices, 1u) << Transcripts();
+  // The plot ends with its last line: what the map says on the way back does not cut it.
+  EXPECT_EQ(heard.find("(interrupts: 马蹄声远去"), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -388,15 +388,9 @@ void Scenario::Keys(std::string_view keys) {
     const auto left = std::chrono::duration_cast<Deadline>(end - Clock::now());
     auto line = mClient->WaitForLine(text, std::max(left, Deadline(0)));
     if (!line) {
-      // A client that has ended hears nothing more: the failure says how it ended.
-      const auto exit = mClient->WaitForExit(Deadline(0));
-      const std::string ended =
-          !exit          ? ""
-          : exit->exited ? "; the client ended with exit code " + std::to_string(exit->code)
-                         : "; the client ended by signal " + std::to_string(exit->signal);
       return ::testing::AssertionFailure()
              << "no line with \"" << text << "\" within " << deadline.count() << " ms"
-             << (before.empty() ? "" : " (after " + before + ")") << ended << "\n"
+             << (before.empty() ? "" : " (after " + before + ")") << ClientEnded() << "\n"
              << Transcripts();
     }
     mHeard = std::move(*line);
@@ -432,8 +426,21 @@ void Scenario::Keys(std::string_view keys) {
 ::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {
   if (!mGame) return ::testing::AssertionFailure() << "the scene has no game server";
   if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the game server logged no \"" << text << "\"\n"
-                                       << Transcripts();
+  // What the client did meanwhile: whether it still runs, and how far its own log got (a
+  // silent client and one that has died look the same from the server's side).
+  return ::testing::AssertionFailure()
+         << "the game server logged no \"" << text << "\"" << ClientEnded() << "\n"
+         << Transcripts() << "=== the client's log ===\n"
+         << ClientLogText();
+}
+
+std::string Scenario::ClientEnded() const {
+  if (!mClient) return "; no client was launched";
+  // A client that has ended hears nothing more: the failure says how it ended.
+  const auto exit = mClient->WaitForExit(Deadline(0));
+  if (!exit) return "";
+  return exit->exited ? "; the client ended with exit code " + std::to_string(exit->code)
+                      : "; the client ended by signal " + std::to_string(exit->signal);
 }
 
 std::string Scenario::ClientLogText() const {

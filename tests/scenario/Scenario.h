@@ -171,7 +171,8 @@ class Scenario : public ::testing::Test {
                                        int steps = 30);
   // The whole line the last Hear found (its last text's).
   const std::string& Heard() const { return mHeard; }
-  // Waits for a line of the game server's log that contains the text.
+  // Waits for a line of the game server's log that contains the text; a failure tells whether
+  // the client still runs and what its log holds.
   ::testing::AssertionResult GameLog(std::string_view text, Deadline deadline = kDeadline);
   // The client's log so far (its file in the data folder, written line by line).
   std::string ClientLogText() const;
@@ -204,6 +205,8 @@ class Scenario : public ::testing::Test {
   ::testing::AssertionResult NothingRefused() const;
   // The client's and the services' output so far, for failure messages.
   std::string Transcripts() const;
+  // How the client ended ("; the client ended with exit code 1"), empty while it runs.
+  std::string ClientEnded() const;
 
   const std::filesystem::path& Root() const { return mRoot; }
   std::filesystem::path Package() const { return mPackage; }

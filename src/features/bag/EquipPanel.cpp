@@ -255,7 +255,7 @@ void EquipPanel::buildTexts() {
       }
       break;
     case Level::FourthMenu: {
-      const EquipmentMgr& mgr = EquipmentMgr::Instance();
+      EquipmentMgr& mgr = EquipmentMgr::Instance();
       txt.push_back(mgr.GetCanEmbedTip(mCurrentGemCfgId, false, EmbedState));
       tts.push_back(mgr.GetCanEmbedTip(mCurrentGemCfgId, true, EmbedState));
       break;

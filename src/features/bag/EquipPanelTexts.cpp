@@ -125,8 +125,8 @@ std::string EquipPanel::getGemInfo(int equipmentType, bool isTTS, bool isCaishi,
 
   const auto& stored = isCaishi ? w.slot->listNormalGemCfgId : w.slot->listAdvancedGemCfgId;
   std::vector<int> gems(stored.begin(), stored.end());
-  // A full slot is told from its lowest gem up; the sorting is done on this copy, so that
-  // describing never reorders the slot's stored gems.
+  // A full slot is told from its lowest gem up (the offer's check above sorts the stored list
+  // in place; the copy is sorted too, for a slot without an offer).
   if (static_cast<int>(gems.size()) >= places)
     std::sort(gems.begin(), gems.end(), GemLevelComparor{});
   // Places per gem id in the order first met; the free places (the last ones) come last.

@@ -241,15 +241,14 @@ bool EquipmentMgr::CanEmbed(int gemCfgId, bool logError) {
                          N(gem->embedEquipmentType));
     return false;
   }
-  const EquipedEquipmentInfo& slot = slotIt->second;
+  EquipedEquipmentInfo& slot = slotIt->second;
   const EquipmentInfo* worn = GetEquipmentInfo(slot.instanceId);
   if (worn == nullptr) return false;
   const cfg::EquipmentCfg* row = CfgOf(*worn, "CanEmbed");
   if (row == nullptr) return false;
   const bool normal = gem->type == 0;
   const int places = normal ? row->embedNum : row->advancedEmbedNum;
-  const std::vector<std::int32_t>& list =
-      normal ? slot.listNormalGemCfgId : slot.listAdvancedGemCfgId;
+  std::vector<std::int32_t>& list = normal ? slot.listNormalGemCfgId : slot.listAdvancedGemCfgId;
   if (places == 0) {
     if (logError)
       engine::Log::Error(
@@ -261,8 +260,9 @@ bool EquipmentMgr::CanEmbed(int gemCfgId, bool logError) {
   if (static_cast<int>(list.size()) < places) return true;
   if (list.empty()) return false;
   // Full: the lowest embedded gem of this kind would rise a level with enough level-1 gems.
-  // Found without sorting: a check never reorders the slot's stored gems.
-  const int lowestId = *std::min_element(list.begin(), list.end(), GemLevelComparor{});
+  // The slot's list is sorted in place, lowest level first.
+  std::sort(list.begin(), list.end(), GemLevelComparor{});
+  const int lowestId = list.front();
   const cfg::GemCfg* lowest = cfg::GemCfg::Get(lowestId);
   if (lowest == nullptr) {
     engine::Log::Error("[EquipmentMgr.CanEmbed]no gem row, gemCfgId=" + N(lowestId));
@@ -298,13 +298,14 @@ int EquipmentMgr::GetEquipEquipmentProperty(int equipmentType, EquipmentProperty
   return EquipmentValues::GetEquipEquipmentProperty(slot ? &*slot : nullptr, part);
 }
 
-std::string EquipmentMgr::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state) const {
-  const cfg::GemCfg* gem = cfg::GemCfg::Get(gemCfgId);
-  const std::optional<WornSlot> slot =
-      gem != nullptr ? GetWornSlot(gem->embedEquipmentType) : std::nullopt;
-  auto slotOf = [&slot](int) -> std::optional<EmbedSlot> {
-    if (!slot) return std::nullopt;
-    return EmbedSlot{slot->equipmentCfgId, &slot->normalGems, &slot->advancedGems};
+std::string EquipmentMgr::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state) {
+  // The tip reads the slot's own gem lists (and sorts a full one in place).
+  auto slotOf = [this](int equipmentType) -> std::optional<EmbedSlot> {
+    const std::optional<WornSlot> worn = GetWornSlot(equipmentType);
+    auto stored = mDicType2EquipedEquipmentInfo.find(equipmentType);
+    if (!worn || stored == mDicType2EquipedEquipmentInfo.end()) return std::nullopt;
+    return EmbedSlot{worn->equipmentCfgId, &stored->second.listNormalGemCfgId,
+                     &stored->second.listAdvancedGemCfgId};
   };
   return EquipmentValues::GetCanEmbedTip(gemCfgId, isTTS, state, slotOf, GetGemNum(gemCfgId));
 }

@@ -73,12 +73,12 @@ class EquipmentMgr {
   int GetUpgradeCfgId(int itemCfgId, int star) const;
   // The quality row of a type and star; 0 when there is none.
   int GetQualityCfgId(int equipmentType, int star) const;
-  // Embedding that gem now would do something. Only reads: a full slot's gems keep the order
-  // the server sent.
+  // Embedding that gem now would do something. On a full slot its gem list is sorted in place
+  // by ascending level (the stored slot keeps the new order).
   bool CanEmbed(int gemCfgId, bool logError);
   // The gem menu's offer for a level-1 gem with the worn slots and the gems held
-  // (EquipmentValues::GetCanEmbedTip); only reads.
-  std::string GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state) const;
+  // (EquipmentValues::GetCanEmbedTip); a full slot's gems are sorted in place as CanEmbed does.
+  std::string GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedState& state);
   // The worn slot of an equipment type as the equipment values read it (the worn piece's config
   // and quality, the slot's star and gems); none when nothing is worn there.
   std::optional<WornSlot> GetWornSlot(int equipmentType) const;

@@ -313,8 +313,8 @@ std::string EquipmentValues::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedSt
   std::optional<EmbedSlot> slot =
       slotOf ? slotOf(gem->embedEquipmentType) : std::optional<EmbedSlot>{};
   const bool normal = gem->type == 0;
-  const std::vector<int>* worn = slot ? (normal ? slot->normalGems : slot->advancedGems) : nullptr;
-  if (!slot || worn == nullptr) {
+  std::vector<int>* list = slot ? (normal ? slot->normalGems : slot->advancedGems) : nullptr;
+  if (!slot || list == nullptr) {
     Error("GetCanEmbedTip", "no slot takes the gem, gemCfgId=" + std::to_string(gemCfgId));
     return {};
   }
@@ -331,9 +331,7 @@ std::string EquipmentValues::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedSt
 
   Utils::TextArgs args;
   int hint = 0;
-  // A copy: a tip is a read and never reorders the slot's stored gems.
-  std::vector<int> list = *worn;
-  if (static_cast<std::int64_t>(list.size()) < slots) {
+  if (static_cast<std::int64_t>(list->size()) < slots) {
     std::string need;
     if (n <= 0) {
       need = Text(TTS_NEED_SOME_KE, isTTS, {Number(1, isTTS)});
@@ -346,11 +344,12 @@ std::string EquipmentValues::GetCanEmbedTip(int gemCfgId, bool isTTS, GemEmbedSt
     args = {Text(TTS_XIANGQIAN, isTTS), name,
             GemPropertyIncrease(equip->type, 1, kind, true, isTTS), Number(1, isTTS), need};
   } else {
-    SortByLevel(list);
-    const cfg::GemCfg* lowest = list.empty() ? nullptr : cfg::GemCfg::Get(list.front());
+    // Sorted in place: the slot keeps its gems from the lowest level up, as the check leaves it.
+    SortByLevel(*list);
+    const cfg::GemCfg* lowest = list->empty() ? nullptr : cfg::GemCfg::Get(list->front());
     if (lowest == nullptr) {
       Error("GetCanEmbedTip", "no row for the slot's lowest gem, gemCfgId=" +
-                                  std::to_string(list.empty() ? 0 : list.front()));
+                                  std::to_string(list->empty() ? 0 : list->front()));
       return {};
     }
     if (lowest->upgradeNeedNum == -1) {

@@ -56,12 +56,12 @@ struct WornSlot {
 };
 
 // The slot a gem would go into, as the embedding tip reads it: the config of the piece worn
-// there and the slot's own gem lists. The tip only reads them: it judges a full slot by a
-// sorted copy, so the stored order (the server's) stays.
+// there and the slot's own gem lists, which the tip sorts in place (ascending level) when the
+// slot is full, as the embedding check does.
 struct EmbedSlot {
   int equipmentCfgId = 0;
-  const std::vector<int>* normalGems = nullptr;
-  const std::vector<int>* advancedGems = nullptr;
+  std::vector<int>* normalGems = nullptr;
+  std::vector<int>* advancedGems = nullptr;
 };
 
 class EquipmentValues {

@@ -86,7 +86,9 @@ engine::Routine ActionStartBattle::play() {
   if (mgr.AutoOpened && !mgr.IsGuideBattle() && !mgr.IsGainBattle() && own != nullptr)
     text += Utils::GetTTSText(mgr.Auto ? TTS_AUTO_TIP : TTS_NOT_AUTO_TIP);
   text += SideText(true, own != nullptr ? TTS_BATTLE_SELF : TTS_RED);
-  text += ",";
+  // One comma between the sides: the self side's last fighter already closes with one, and a
+  // second would be read out as a doubled comma.
+  if (!text.ends_with(",")) text += ",";
   text += SideText(false, own != nullptr ? TTS_BATTLE_ENEMY : TTS_BLUE);
 
   if (!mgr.InGuardPanel) co_await UntilSpokenOrRefused(SpeakNormal(text));

@@ -390,13 +390,13 @@ void SkillMgr::updateStudyingSkillTimerFunc() {
             " level=" + Id(info->level));
       cancelTimer();
     } else if (info->exp > level->needExp) {
-      if (GetUpgradeCfgId(id, info->level + 1) >= 1) {
-        info->exp -= level->needExp;
+      info->exp -= level->needExp;
+      if (GetUpgradeCfgId(id, info->level + 1) >= 1)
         ++info->level;
-      } else {
-        // The end of the table: the experience stays whole and the count stops.
+      else
+        // The end of the table: the level stays with what is left past its need, and the count
+        // stops until the server starts it again.
         cancelTimer();
-      }
     }
   }
   mLastTimerRealTime = now;

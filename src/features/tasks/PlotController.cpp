@@ -96,6 +96,8 @@ void PlotController::Play(int plotCfgId) {
   mSetStoppedPhaseCfgId.clear();
   mDicPlotAudios.clear();
   mDicPhaseGo.clear();
+  mLines.clear();
+  mSpeakingLines = false;
   mDicTrailCfgId2Gos.clear();
   mSetTrailCfgId.clear();
   mDicTrailCfgId2CurPos.clear();
@@ -167,6 +169,8 @@ void PlotController::Stop() {
   ReleaseSounds();
   mDicPhaseGo.clear();
   engine::Routines::StopAllOn(*this);
+  mLines.clear();
+  mSpeakingLines = false;
   mPlotCfg = nullptr;
   // The listener belongs to the scene controllers: it leaves the ear before the plot's scene goes.
   if (engine::SceneObject* ear = mEar.Get()) {
@@ -192,6 +196,8 @@ void PlotController::Tick() {
   // A phase named twice ends once.
   const std::set<int> phases(mPlotCfg->listPhases.begin(), mPlotCfg->listPhases.end());
   if (mSetStoppedPhaseCfgId.size() < phases.size() || !mIsPlotAudioFinished) return;
+  // The last line is heard to its end before the plot gives the role back to the world.
+  if (mSpeakingLines) return;
   const int id = mPlotCfg->id;
   mPlaying = false;
   PlotEvent::OnPlotFinished.Raise(id);
@@ -255,10 +261,27 @@ engine::Routine PlotController::startPhase(int plotPhaseCfgId) {
     mDicTrailCfgId2Gos[phase->earTrailId].push_back(mEar);
     Place(phase->earTrailId, mEar.Get());
   }
-  if (!engine::text::IsBlank(phase->text)) {
-    if (TTSController* tts = TTSController::Instance())
-      tts->Synthesis(Utils::GetTTSText(phase->text, phase->pinyin), TTSController::Normal);
+  if (!engine::text::IsBlank(phase->text)) SayLine(Utils::GetTTSText(phase->text, phase->pinyin));
+}
+
+void PlotController::SayLine(std::string text) {
+  mLines.push_back(std::move(text));
+  if (mSpeakingLines) return;
+  mSpeakingLines = true;
+  StartRoutine(speakLines());
+}
+
+engine::Routine PlotController::speakLines() {
+  while (!mLines.empty()) {
+    TTSController* tts = TTSController::Instance();
+    if (tts == nullptr) break;
+    TTSInfoPtr line = tts->Synthesis(mLines.front(), TTSController::Normal);
+    mLines.pop_front();
+    if (line && !co_await UntilSpoken(line))
+      engine::Log::Warning("[PlotController.speakLines] a line did not report its end; going on");
   }
+  mLines.clear();
+  mSpeakingLines = false;
 }
 
 engine::Routine PlotController::endPhase(int plotPhaseCfgId) {

@@ -16,6 +16,11 @@
 // stay time. Walks and fades measure the real-time clock and move once per frame, at the end of
 // the frame; phase times are waits of the frame clock.
 //
+// The phases' lines are heard whole and in order: a line whose phase starts while the one
+// before is still spoken waits for it, and the plot's end waits for its last line, so that
+// neither a later phase nor what the map says on the way back cuts one off. A line that never
+// reports its end is waited for only its estimate and a grace.
+//
 // No dead ends: a phase whose sound the audio table lacks ends at its end time like a phase
 // without sound, a missing main sound counts as played through, and a leg that cannot be
 // walked (no speed at either end) ends its walk where it starts. Stop releases every sound of
@@ -25,10 +30,12 @@
 // Instance(). The pop-up queue enters a plot through ProjectUtils::EnterPlot, which calls Play
 // through the hub. Main thread only.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -83,6 +90,8 @@ class PlotController : public engine::Component {
   engine::SceneObject* PhaseGo(int plotPhaseCfgId) const;
   const std::set<int>& StoppedPhases() const { return mSetStoppedPhaseCfgId; }
   bool IsPlotAudioFinished() const { return mIsPlotAudioFinished; }
+  // A phase's line is waiting or being spoken.
+  bool LinesPending() const { return mSpeakingLines; }
 
   // The key points of a trail's walk; empty when the trail gives no walk.
   static std::vector<KeyData> KeyPoints(const cfg::TrailCfg& trail);
@@ -100,6 +109,9 @@ class PlotController : public engine::Component {
   void Place(int trailCfgId, engine::SceneObject* go);
   void MoveTrail(int trailCfgId, engine::Vector3 pos);
 
+  // Queues a phase's line; the lines are spoken one after the other by speakLines.
+  void SayLine(std::string text);
+  engine::Routine speakLines();
   engine::Routine playAudioPlot(int audioCfgId);
   engine::Routine startPhase(int plotPhaseCfgId);
   engine::Routine endPhase(int plotPhaseCfgId);
@@ -122,4 +134,7 @@ class PlotController : public engine::Component {
   // Phase sounds of a plot that has ended by itself: they may still play out; released by the
   // next Stop or Play.
   std::vector<AudioPtr> mEndedAudios;
+  // The phases' lines not spoken yet, in the order their phases started.
+  std::deque<std::string> mLines;
+  bool mSpeakingLines = false;
 };

@@ -1,6 +1,7 @@
 #include "features/trade/MarketMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -108,7 +109,13 @@ MarketMgr::PriceChange ChangeOf(std::int64_t current, std::int64_t base) {
   MarketMgr::PriceChange change;
   if (current == base) return change;
   change.direction = current < base ? MarketMgr::PriceChange::Fall : MarketMgr::PriceChange::Rise;
-  if (base > 0) change.percent = (current < base ? base - current : current - base) * 100 / base;
+  if (base <= 0) return change;
+  // In single precision, as the move is figured for the player: a fall from 100 to 47 is 52.
+  const float moved = static_cast<float>(current < base ? base - current : current - base);
+  const float percent = moved / static_cast<float>(base) * 100.0f;
+  // Kept within 64 bits: a move of an absurd price is told as the largest.
+  change.percent = percent < 9.2e18f ? static_cast<std::int64_t>(percent)
+                                     : std::numeric_limits<std::int64_t>::max();
   return change;
 }
 

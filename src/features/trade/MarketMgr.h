@@ -108,7 +108,8 @@ class MarketMgr {
   }
 
   // Today's move of a price against the day's opening price. `percent` is the move in whole
-  // percent of the opening price (truncated); none when the opening price is not positive.
+  // percent of the opening price (figured in single precision, truncated); none when the
+  // opening price is not positive.
   struct PriceChange {
     enum Direction { Fall, Steady, Rise };
     Direction direction = Steady;

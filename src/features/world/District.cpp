@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "features/world/MapMgr.h"
 #include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 
 void District::OnFirstTick() {
   const engine::Collider* collider = GetComponent<engine::Collider>();
@@ -25,6 +26,30 @@ void District::OnZoneEnter(engine::Collider& other) {
   MapMgr& map = MapMgr::Instance();
   map.TriggerDistrict(this);
   if (map.CurrentTriggeredDistrict() != this) return;
+  // Walking in again while the name waits says it once.
+  StopRoutine("name");
+  StartRoutine("name", sayName());
+}
+
+namespace {
+
+// Nothing the name would cut or be refused by: the pop-up queue has played out and the voice
+// is free, or holds a line no more urgent than the name (another district's name) or a host line.
+bool NameCanBeSaid() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  if (queue != nullptr && !queue->IsEmpty()) return false;
+  const TTSController* tts = ProjectUtils::GetTTSController();
+  if (tts == nullptr || !tts->IsSpeaking()) return true;
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  return current == nullptr || current->host || current->priority <= TTSController::Less;
+}
+
+}  // namespace
+
+engine::Routine District::sayName() {
+  if (!co_await engine::UntilOr(NameCanBeSaid, kNameWaitSeconds))
+    engine::Log::Warning("[District.sayName] the voice stayed busy; the name is said all the same");
+  if (MapMgr::Instance().CurrentTriggeredDistrict() != this) co_return;
   if (TTSController* tts = ProjectUtils::GetTTSController())
     tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less);
 }

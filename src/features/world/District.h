@@ -4,6 +4,12 @@
 // manager's current district: the smallest priority), its name is spoken; walking out only
 // hands the area back to the district around it, which says nothing.
 //
+// The name is the quieter line (Less): it is said once the pop-up queue has played what it holds
+// (the map's own notice on entering a map) and no more urgent line holds the voice, so that it
+// is heard whole instead of being cut by them; a district name before it is still cut, as a
+// newer place replaces an older one. The wait ends after kNameWaitSeconds; a name whose district
+// is no longer the current one by then is not said.
+//
 // At its first tick it checks its collider (present, enabled, a trigger zone) and logs what is
 // wrong with the district's name.
 //
@@ -13,6 +19,7 @@
 
 #include "engine/Component.h"
 #include "engine/Physics.h"
+#include "engine/Routine.h"
 
 class District : public engine::Component, public engine::TriggerReceiver {
  public:
@@ -20,10 +27,16 @@ class District : public engine::Component, public engine::TriggerReceiver {
   std::string pinyin;
   int priority = 128;
 
+  // How long the name waits for the queue and the voice.
+  static constexpr double kNameWaitSeconds = 30;
+
   void OnZoneEnter(engine::Collider& other) override;
   void OnZoneExit(engine::Collider& other) override;
 
  protected:
   void OnFirstTick() override;
   void OnDestroyed() override;
+
+ private:
+  engine::Routine sayName();
 };

@@ -1,7 +1,7 @@
 // The equipment screen's descriptions of a slot: the empty slot, the head and the four value
 // parts (the weapon's values told with both attack names, rounded by adding 0.5), and the gem
 // part (the offer, the kind's value, embedded gems counted in the order met, free places last,
-// a full slot from its lowest gem up without reordering the stored gems).
+// a full slot from its lowest gem up, its stored gems sorted in place by the offer's check).
 #include "features/bag/EquipPanelTestEnv.h"
 
 namespace {
@@ -91,15 +91,16 @@ TEST_F(EquipDescriptionsTest, GemsAreCountedInTheOrderMetWithTheFreePlacesLast) 
   EXPECT_EQ(GemInfo(1, false, true, true), "sword");
 }
 
-TEST_F(EquipDescriptionsTest, AFullSlotIsToldFromItsLowestGemUpAndItsStoredOrderStays) {
+TEST_F(EquipDescriptionsTest, AFullSlotIsToldFromItsLowestGemUpAndItsOfferSortsItInPlace) {
   Wear({{1, 1, kSword, 3, 0, {kGem3, kGem1, kGem2}, {}}});
   Gems({{kGem1, 3}});
   EXPECT_EQ(GemInfo(1, false, true),
             "sword\nt490,t474[t444]:\n37t414\n37t416\nt492t446[1][1][gem11]\nt446[1][2][gem12]\n"
             "t446[1][3][gem13]\n");
   EXPECT_EQ(Panel()->TipEmbedState(), GemEmbedState::CanUpgrade);
+  // The offer's check of the full slot leaves its stored gems in ascending level.
   EXPECT_EQ(bag::EquipmentMgr::Instance().GetEquipedEquipmentInfo(1)->listNormalGemCfgId,
-            (std::vector<std::int32_t>{kGem3, kGem1, kGem2}));
+            (std::vector<std::int32_t>{kGem1, kGem2, kGem3}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The equipment manager: the handler lists it sets and joins, the slots (star and gems stay
 // with the slot), the better-equipment rule, the wear, sell, sell-all, upgrade and embed checks
-// with their log lines, the 64-bit copper total of a sale, a full slot's gems that a check
-// leaves in the order sent, the reminders, the school transfer that renames each piece once, the
+// with their log lines, the 64-bit copper total of a sale, the in-place order of a full slot's
+// gems after a check, the reminders, the school transfer that renames each piece once, the
 // bag's answers and the combat records through the hub, and the role's clear.
 
 #include <gtest/gtest.h>
@@ -383,8 +383,8 @@ TEST_F(EquipmentMgrTest, CanEmbedFindsAFreePlaceOrALowestGemThatCanRise) {
   // Full normal places (903 top, 902 needs 3): 2 held is too few, 3 will do.
   EXPECT_FALSE(Mgr().CanEmbed(901, false));
   EXPECT_EQ(Mgr().GetEquipedEquipmentInfo(4)->listNormalGemCfgId,
-            (std::vector<std::int32_t>{903, 902}))
-      << "a check never reorders the stored gems";
+            (std::vector<std::int32_t>{902, 903}))
+      << "sorted in place by level";
   GemChanged(901, 3);
   EXPECT_TRUE(Mgr().CanEmbed(901, false));
   EXPECT_FALSE(Mgr().CanEmbed(904, false)) << "none held";
@@ -395,6 +395,12 @@ TEST_F(EquipmentMgrTest, CanEmbedFindsAFreePlaceOrALowestGemThatCanRise) {
                           "[EquipmentMgr.CanEmbed]the equipment has no place for this gem, "
                           "gemCfgId=905"});
   EXPECT_EQ(Mgr().GetGemCfgIdListInBag(), (std::vector<int>{901, 902, 904, 905}));
+  // The gem menu's offer on a full slot sorts the stored list as the check does.
+  Equipments({{1, 530, 1}, {2, 500, 1}}, {{1, 0, {903, 902}, {}}, {2, 0, {}, {}}});
+  bag::GemEmbedState state;
+  Mgr().GetCanEmbedTip(901, false, state);
+  EXPECT_EQ(Mgr().GetEquipedEquipmentInfo(4)->listNormalGemCfgId,
+            (std::vector<std::int32_t>{902, 903}));
 }
 
 TEST_F(EquipmentMgrTest, EmbeddingSendsOnlyWhatCanGoAndTheReplyFillsTheSlotsList) {

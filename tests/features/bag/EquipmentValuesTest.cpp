@@ -317,11 +317,11 @@ TEST_F(EquipmentValuesTest, TheGemEntryTellsWhatADoubleTapWouldDo) {
     EXPECT_EQ(EV::GetCanEmbedTip(kGem1, false, state, EmbedSlots(), c.held), c.text) << c.name;
     EXPECT_EQ(state, c.state) << c.name;
   }
-  // A tip only reads: the full slot's list keeps the order the server sent.
+  // The full slot's list is left in ascending level order, as the embedding check leaves it.
   worn[1] = WornSlot{kWeapon, 1, 0, {kGem3, kGem2}, {}};
   GemEmbedState state;
   EV::GetCanEmbedTip(kGem1, false, state, EmbedSlots(), 0);
-  EXPECT_EQ(worn[1].normalGems, (std::vector<int>{kGem3, kGem2}));
+  EXPECT_EQ(worn[1].normalGems, (std::vector<int>{kGem2, kGem3}));
   // Spoken: the numbers are spelled.
   worn[1] = WornSlot{kWeapon, 1, 0, {}, {}};
   const std::string n50 = Utils::GetNumberTTSText(std::string("50"));

@@ -38,7 +38,7 @@ TEST_F(ActionIntroTest, AnOwnBattleIsIntroducedSideBySideThenAcknowledged) {
   Mgr().AutoOpened = true;
   EXPECT_EQ(PlayStart(2), 1);
   EXPECT_EQ(Table(), (Rows{
-                         "0.03 speak <enter><1457><1414><1402>wolf,<school2>f5001<formation>,,"
+                         "0.03 speak <enter><1457><1414><1402>wolf,<school2>f5001<formation>,"
                          "<1403>wolf,wolf,",
                          "0.03 sound s46",
                          "1.10 send CIntroFinished",
@@ -50,7 +50,7 @@ TEST_F(ActionIntroTest, AWatchedBattleNamesRedAndBlueWithoutFirstMoveOrAutomatic
   Mgr().AutoOpened = true;
   EXPECT_EQ(PlayStart(2), 1);
   EXPECT_EQ(Table(), (Rows{
-                         "0.03 speak <9012><9013>wolf,,<9014>wolf,",
+                         "0.03 speak <9012><9013>wolf,<9014>wolf,",
                          "0.03 sound s46",
                          "1.10 send CIntroFinished",
                      }));
@@ -71,7 +71,7 @@ TEST_F(ActionIntroTest, TheTutorialStartEndsWithTheHeartbeatLesson) {
   Mgr().AutoOpened = true;
   EXPECT_EQ(PlayStart(6), 1);
   EXPECT_EQ(Table(), (Rows{
-                         "0.03 speak <enter><1456><1415><1402>f5001,,<1403>wolf,",
+                         "0.03 speak <enter><1456><1415><1402>f5001,<1403>wolf,",
                          "0.03 sound s46",
                          "4.13 speak <1416>",
                          "5.20 send CIntroFinished",

@@ -1,7 +1,7 @@
 // The combat skill manager on the fake clocks: the handler lists it replaces and the one it
 // joins, the self-study steps (single-precision rates, a need met but not passed, one level and
-// one report a step, the end of the table keeping the experience), the level cap and the
-// wisdom books, the scrolls an unlock takes, every request's checks in order with their log
+// one report a step, the end of the table taking the need and keeping the level), the level cap and
+// the wisdom books, the scrolls an unlock takes, every request's checks in order with their log
 // lines, the server's updates of the studied skill, forgetting, unlocking, the change of school,
 // the role's clear and the hub's answers. The guide, the role, the bag and the books are fakes in
 // the hub; sent requests are read from the connection's kept request.
@@ -257,17 +257,17 @@ TEST_F(SkillMgrTest, SelfStudyStepsCountAtTheSkillsHourlyRate) {
   }
 }
 
-TEST_F(SkillMgrTest, TheEndOfTheUpgradeTableStopsTheTimerAndKeepsTheExperience) {
+TEST_F(SkillMgrTest, TheEndOfTheUpgradeTableStopsTheTimerTakingTheNeedAndKeepingTheLevel) {
   Held({Skill(101, 3, 2)}, 0, 101);
   EXPECT_GE(Mgr().StudySkillTimerId(), 1);
   Step();
-  // Past the last level's need: no level to rise to, the experience kept whole.
-  EXPECT_EQ(LevelExp(101), (std::pair{3, 3}));
+  // Past the last level's need of 2: the need is taken, but there is no level to rise to.
+  EXPECT_EQ(LevelExp(101), (std::pair{3, 1}));
   EXPECT_EQ(Mgr().StudySkillTimerId(), -1);
   EXPECT_TRUE(NothingSent());
   Step();
   Step();
-  EXPECT_EQ(LevelExp(101), (std::pair{3, 3}));
+  EXPECT_EQ(LevelExp(101), (std::pair{3, 1}));
   EXPECT_EQ(TimeUtil::Count(), 0u);
   // The server's update of the studied skill starts the count again.
   Updated<SUpdateSkill>(Skill(101, 2, 0));

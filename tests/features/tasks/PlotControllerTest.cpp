@@ -1,5 +1,6 @@
-// The plot player: when a plot's end is reported, how phase sounds start, fade and end, how
-// sources and the ear travel along trails, and that stopping leaves nothing behind.
+// The plot player: when a plot's end is reported, how phase sounds start, fade and end, that the
+// phases' lines are heard whole and in order, how sources and the ear travel along trails, and
+// that stopping leaves nothing behind.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "audio/AudioTestEnv.h"
 #include "audio/EarTrigger.h"
+#include "audio/TTSController.h"
 #include "config/TaskEnums.h"
 #include "config/TaskTables.h"
 #include "engine/SceneObject.h"
@@ -307,6 +309,33 @@ TEST_F(PlotControllerTest, MissingSoundsAndUnwalkableTrailsNeverHoldThePlot) {
   EXPECT_TRUE(log->Contains("[PlotController.cruise] trail 7 leg 0 has no speed"));
   EXPECT_TRUE(log->Contains("[PlotController.trail] trail 9 has no nodes"));
   EXPECT_TRUE(log->Contains("[PlotController.playAudioPlot] the plot's sound 999 is not made"));
+}
+
+// The phases' lines are heard whole and in order: a line whose phase starts while the one before
+// is spoken waits for it, and the end is reported only once the last line has been heard.
+TEST_F(PlotControllerTest, ThePhasesLinesAreHeardWholeInOrderBeforeTheEnd) {
+  cfg::PlotPhaseCfg first = Phase(11, 0, 0, 2000), second = Phase(12, 0, 1000, 2000);
+  first.text = "a horse comes from the left";
+  second.text = "the hooves fade away";
+  Tables({Plot(1, 0, {11, 12})}, {first, second});
+  std::vector<std::string> heard;
+  const auto token =
+      TTSController::OnSpokenText.Add([&heard](const std::string& text) { heard.push_back(text); });
+  plot->Play(1);
+  RunFor(1.5);
+  EXPECT_EQ(heard, (std::vector<std::string>{first.text}))
+      << "the second phase has started, its line waits";
+  speech->QueueFinish();
+  Frames(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{first.text, second.text}));
+  RunFor(1.0);
+  EXPECT_FALSE(Reported()) << "both phases have ended, the last line is still spoken";
+  EXPECT_TRUE(plot->LinesPending());
+  speech->QueueFinish();
+  Frames(3);
+  EXPECT_TRUE(Reported());
+  EXPECT_FALSE(plot->LinesPending());
+  TTSController::OnSpokenText.Remove(token);
 }
 
 // Stop releases the main sound and every phase sound, stops every routine and reports nothing;

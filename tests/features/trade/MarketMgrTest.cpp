@@ -416,10 +416,13 @@ TEST_F(MarketMgrTest, TodaysChangeSaysFallRiseOrSteadyWithAWholePercent) {
       {87, 100, Change::Fall, 13},
       {115, 100, Change::Rise, 15},
       {2, 3, Change::Fall, 33},
+      // Figured in single precision: 53 / 100 is 0.52999997f, so a fall to 47 is 52 percent.
+      {47, 100, Change::Fall, 52},
       {100, 100, Change::Steady, std::nullopt},
       // No opening price: a move without a percentage.
       {5, 0, Change::Rise, std::nullopt},
-      {INT_MAX, 1, Change::Rise, std::int64_t{INT_MAX - 1} * 100},
+      // The move in single precision: INT_MAX - 1 is 2^31 there.
+      {INT_MAX, 1, Change::Rise, (std::int64_t{1} << 31) * 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.base) + " -> " + std::to_string(c.price));

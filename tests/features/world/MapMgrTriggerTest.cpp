@@ -1,6 +1,6 @@
 // Triggering by priority: the map manager's current NPC, spot and district among the zones the
 // role stands in, the hints it hands to them and the enter-NPC sound, and the districts that
-// speak their names.
+// speak their names once the map's notice and more urgent lines have been heard.
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,9 @@
 #include "features/world/MapMgr.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "hub/SpotEvent.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
@@ -313,6 +315,43 @@ TEST_F(DistrictTest, TheInnermostDistrictSpeaksAndLeavingItSaysNothing) {
   EXPECT_TRUE(Spoken().empty());
   WalkTo(50);
   EXPECT_EQ(map.CurrentTriggeredDistrict(), nullptr);
+}
+
+// Entering a map, the role stands in a district while the map's notice waits in the pop-up
+// queue: the quieter name comes after the notice, and after a more urgent line, heard whole.
+TEST_F(DistrictTest, TheNameWaitsForTheMapsNoticeAndAMoreUrgentLine) {
+  ProjectUtils::Init();
+  // The map is up: the pop-up queue plays what it holds.
+  struct World : hub::IWorld {
+    bool IsReady() override { return true; }
+  };
+  testsupport::FakeProvider<hub::IWorld, World> world;
+  ASSERT_NE(ViewQueue::Instance(), nullptr);
+  ViewQueue& queue = *ViewQueue::Instance();
+  MakeDistrict("market", 128, 10);
+  body = MakeRole();
+  Frame();
+  Take();
+  queue.Add(std::make_shared<NoticeViewContext>("came to the town",
+                                                NoticeViewContext::SubType::MapNotice));
+  WalkTo(0);
+  Frame(2);
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech] came to the town"});
+  FinishSpeech();
+  Frame(2);
+  EXPECT_TRUE(queue.IsEmpty());
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech:less] " + Utils::GetTTSText("market", "")});
+
+  // Walking out and in again while a Normal line speaks: the name waits for its end.
+  FinishSpeech();
+  WalkTo(50);
+  ProjectUtils::GetTTSController()->Synthesis("an old man is here", TTSController::Normal);
+  WalkTo(0);
+  Frame(2);
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech] an old man is here"});
+  FinishSpeech();
+  Frame();
+  EXPECT_EQ(Spoken(), std::vector<std::string>{"[speech:less] " + Utils::GetTTSText("market", "")});
 }
 
 TEST_F(DistrictTest, ADistrictChecksItsColliderAtItsFirstTick) {

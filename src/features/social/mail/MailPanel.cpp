@@ -258,21 +258,19 @@ void MailPanel::EnterList(MenuType type) {
 std::string MailPanel::ListIntroduction(int introText) {
   std::string intro;
   if (mFirstTimeInMail) {
-    intro = T(introText);
-    const std::string pages = ProjectUtils::GetPageTips(mPageNum, mPage);
-    if (!pages.empty()) intro += "," + pages;
+    intro = T(introText) + ProjectUtils::GetPageTips(mPageNum, mPage);
   } else if (mFirstInPage) {
     intro = ProjectUtils::GetPageTips(mPage);
   }
   // The page position has been said either way.
   mFirstInPage = false;
-  return intro.empty() ? intro : intro + ",";
+  return intro;
 }
 
 void MailPanel::tips() {
   switch (mMenu) {
     case Menu::Menu: {
-      std::string text = mFirstTimeInMail ? T(TTS_MAIL_STAGE_MENU) + "," : std::string();
+      std::string text = mFirstTimeInMail ? T(TTS_MAIL_STAGE_MENU) : std::string();
       if (mMenuTypeIndex >= 0 && mMenuTypeIndex < static_cast<int>(mMenuList.size()))
         text += T(mMenuList[static_cast<std::size_t>(mMenuTypeIndex)]);
       SpeakTip(text);

@@ -109,7 +109,7 @@ class MailPanel : public shell::SpokenPanel {
   void fillMenu();
   void fillInit(int index);
   void tips();
-  // The list introduction of the Read and UnRead levels (with its "," when not empty).
+  // The list introduction of the Read and UnRead levels, said straight before the entry.
   std::string ListIntroduction(int introText);
   // A mail's bar text (shown) and its entry as the lists speak it.
   static std::string BarText(const MailInfo& mail);

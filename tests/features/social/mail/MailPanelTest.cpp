@@ -22,7 +22,7 @@ TEST_F(MailPanelTest, TheTopMenuIntroducesItselfHoldsTheRoleAndHidesOnASwipeUp) 
   HintController::Instance()->ActivateHint(HintController::HintType::Mail);
   Box({Mail(1)});
   Show();
-  EXPECT_EQ(Said(), (Lines{S("mail box,unread")}));
+  EXPECT_EQ(Said(), (Lines{S("mail box: unread")}));
   EXPECT_FALSE(HintController::Instance()->getHintSwitch(HintController::HintType::Mail));
   EXPECT_TRUE(Panel()->GridShown());
   EXPECT_FALSE(Panel()->ListShown());
@@ -110,23 +110,24 @@ TEST_F(MailPanelTest, EnteringAListNamesItsPagesAndAPageTurnNamesThePage) {
   DoubleTap();
   // Newest first: mail 23 leads.
   const MailInfo m23 = Mail(23), m13 = Mail(13), m14 = Mail(14), m3 = Mail(3);
-  EXPECT_EQ(Said(), (Lines{S("unread list," + N(3) + " pages, page " + N(1) + "," + Entry(m23))}));
+  EXPECT_EQ(Said(),
+            (Lines{S("unread list: " + N(3) + " pages, page " + N(1) + ": " + Entry(m23))}));
   Swipe(D::Right);
   Said();
   TwoFingers(D::Left);
-  EXPECT_EQ(Said(), (Lines{S("page " + N(2) + "," + Entry(m13))}));
+  EXPECT_EQ(Said(), (Lines{S("page " + N(2) + ": " + Entry(m13))}));
   TwoFingers(D::Left);
-  EXPECT_EQ(Said(), (Lines{S("page " + N(3) + "," + Entry(m3))}));
+  EXPECT_EQ(Said(), (Lines{S("page " + N(3) + ": " + Entry(m3))}));
   TwoFingers(D::Left);
   EXPECT_EQ(Said(), (Lines{S("last page")}));
   // Back from page 3 to page 2 with two fingers: its first bar with the page.
   TwoFingers(D::Right);
-  EXPECT_EQ(Said(), (Lines{S("page " + N(2) + "," + Entry(m13))}));
+  EXPECT_EQ(Said(), (Lines{S("page " + N(2) + ": " + Entry(m13))}));
   // One finger before the first bar of page 2: the last bar of page 1, with the page.
   Swipe(D::Left);
   EXPECT_EQ(Panel()->Page(), 0);
   EXPECT_EQ(Panel()->MenuIndex(), 9);
-  EXPECT_EQ(Said(), (Lines{S("page " + N(1) + "," + Entry(m14))}));
+  EXPECT_EQ(Said(), (Lines{S("page " + N(1) + ": " + Entry(m14))}));
   TwoFingers(D::Right);
   EXPECT_EQ(Said(), (Lines{S("first page")}));
   EXPECT_EQ(Panel()->Page(), 0);
@@ -141,7 +142,7 @@ TEST_F(MailPanelTest, AnEntrySaysItsSubjectSendTimeAndAnUnreadRewardsTimeLeft) {
   Said();
   DoubleTap();
   const MailInfo m2 = Mail(2), m1 = Mail(1);
-  EXPECT_EQ(Said(), (Lines{S("unread list," + Entry(m2) + ",reward, " +
+  EXPECT_EQ(Said(), (Lines{S("unread list: " + Entry(m2) + ",reward, " +
                              Utils::SecondToTime(86300, true, true) + " left")}));
   Swipe(D::Right);
   EXPECT_EQ(Said(), (Lines{S(Entry(m1))}));
@@ -154,7 +155,7 @@ TEST_F(MailPanelTest, AReadMailsBarAndEntryEndWithTheReadWord) {
   Swipe(D::Right);
   Said();
   DoubleTap();
-  EXPECT_EQ(Said(), (Lines{S("read list," + Entry(m4) + ",read")}));
+  EXPECT_EQ(Said(), (Lines{S("read list: " + Entry(m4) + ",read")}));
   EXPECT_EQ(ui::TouchList::CurLabel(),
             "m4,sent " + Utils::GetOneTimeWithTimeZone(m4.sendTime, false, true) + ",read");
 }
@@ -169,7 +170,7 @@ TEST_F(MailPanelTest, OpeningAnUnreadMailReadsItAtOnceAndTheConfirmationOpensThe
     Level level;
   };
   const std::vector<Case> cases = {
-      {"mail left", {Mail(2), Mail(1)}, {S("unread list," + Entry(Mail(1)))}, Level::UnRead},
+      {"mail left", {Mail(2), Mail(1)}, {S("unread list: " + Entry(Mail(1)))}, Level::UnRead},
       {"none left", {Mail(2)}, {S("no unread mail")}, Level::NoMail},
   };
   for (const Case& c : cases) {
@@ -197,7 +198,7 @@ TEST_F(MailPanelTest, OpeningAnUnreadMailReadsItAtOnceAndTheConfirmationOpensThe
     if (c.level == Level::NoMail) {
       Heard();
       EXPECT_EQ(Panel()->Level(), Level::Menu);
-      EXPECT_EQ(Said(), (Lines{S("mail box,unread")}));
+      EXPECT_EQ(Said(), (Lines{S("mail box: unread")}));
     }
   }
 }
@@ -216,7 +217,7 @@ TEST_F(MailPanelTest, ARewardIsTakenInEitherOrderOfItsSpeechsEndAndTheConfirmati
       {"reply first, mail left",
        true,
        {Rewarded(Mail(2)), Mail(1)},
-       {S("unread list," + Entry(m1))}},
+       {S("unread list: " + Entry(m1))}},
       {"reply first, none left", true, {Rewarded(Mail(2))}, {S("no unread mail")}},
       // Returning on the reply: the first mail without the list's introduction.
       {"reply after, mail left", false, {Rewarded(Mail(2)), Mail(1)}, {S(Entry(m1))}},
@@ -336,7 +337,7 @@ TEST_F(MailPanelTest, AReadTheManagerRefusesIsSaidAndTheUnreadListComesBack) {
     EXPECT_EQ(Errors(), (Lines{"[MailMgr.ReadyMail] do not have mail 3"}));
     Heard();
     EXPECT_EQ(Panel()->Level(), Level::UnRead);
-    EXPECT_EQ(Said(), (Lines{S("unread list," + Entry(Mail(1)))}));
+    EXPECT_EQ(Said(), (Lines{S("unread list: " + Entry(Mail(1)))}));
   }
 }
 
@@ -359,7 +360,7 @@ TEST_F(MailPanelTest, AReadMailIsSpokenWithItsRewardAndTheWayBackKeepsThePageAnd
   EXPECT_EQ(Panel()->Page(), 1);
   EXPECT_EQ(Panel()->MenuIndex(), 1);
   EXPECT_EQ(Said(),
-            (Lines{S("read list," + N(2) + " pages, page " + N(2) + "," + Entry(m1) + ",read")}));
+            (Lines{S("read list: " + N(2) + " pages, page " + N(2) + ": " + Entry(m1) + ",read")}));
   // The same way back by a swipe up.
   DoubleTap();
   Said();
@@ -376,12 +377,12 @@ TEST_F(MailPanelTest, AFreshBoxThatNoLongerReachesTheRememberedBarHoldsItToItsLa
     Lines said;
   };
   const std::vector<Case> cases = {
-      {"fewer pages", 3, 0, 2, {S("read list," + Entry(Mail(1, true)) + ",read")}},
+      {"fewer pages", 3, 0, 2, {S("read list: " + Entry(Mail(1, true)) + ",read")}},
       {"a shorter last page",
        11,
        1,
        0,
-       {S("read list," + N(2) + " pages, page " + N(2) + "," + Entry(Mail(1, true)) + ",read")}},
+       {S("read list: " + N(2) + " pages, page " + N(2) + ": " + Entry(Mail(1, true)) + ",read")}},
       {"no read mail left", 0, 0, 0, {S("no read mail")}},
   };
   for (const Case& c : cases) {
@@ -450,7 +451,7 @@ TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
       Heard();
     }
     EXPECT_EQ(Panel()->Level(), Level::UnRead);
-    EXPECT_EQ(Said().back(), S("unread list," + Entry(Mail(1))));
+    EXPECT_EQ(Said().back(), S("unread list: " + Entry(Mail(1))));
   }
 }
 
@@ -543,8 +544,8 @@ TEST_F(MailPanelTest, ANewOrRemovedMailRefreshesTheUnreadListOnly) {
     Lines said;
   };
   const std::vector<Case> cases = {
-      {"a new mail on the unread list", true, true, {S("unread list," + Entry(Mail(5)))}},
-      {"a removal on the unread list", true, false, {S("unread list," + Entry(Mail(1)))}},
+      {"a new mail on the unread list", true, true, {S("unread list: " + Entry(Mail(5)))}},
+      {"a removal on the unread list", true, false, {S("unread list: " + Entry(Mail(1)))}},
       {"a new mail on the read list", false, true, {}},
   };
   for (const Case& c : cases) {
@@ -578,7 +579,7 @@ TEST_F(MailPanelTest, ARemovalThatEmptiesTheUnreadListReturnsToTheTopMenu) {
   EXPECT_EQ(Panel()->Level(), Level::NoMail);
   Heard();
   EXPECT_EQ(Panel()->Level(), Level::Menu);
-  EXPECT_EQ(Said(), (Lines{S("mail box,unread")}));
+  EXPECT_EQ(Said(), (Lines{S("mail box: unread")}));
 }
 
 // --- The idle repeat -------------------------------------------------------------------------
@@ -594,7 +595,8 @@ TEST_F(MailPanelTest, ThePromptRepeatsWithItsIntroductionAfterQuietButNotWhileAG
   EXPECT_TRUE(Said().empty());
   (*guide)->guiding = false;
   Pump(2);
-  EXPECT_EQ(Said(), (Lines{S("unread list," + N(2) + " pages, page " + N(1) + "," + Entry(m11))}));
+  EXPECT_EQ(Said(),
+            (Lines{S("unread list: " + N(2) + " pages, page " + N(1) + ": " + Entry(m11))}));
 }
 
 }  // namespace

@@ -154,15 +154,15 @@ class MailPanelTest : public PanelTest {
   static std::vector<std::pair<int, std::string>> Texts() {
     return {{P::TTS_MAIL_READ, "read"},
             {P::TTS_MAIL_NOTICE, "unread"},
-            {P::TTS_MAIL_STAGE_MENU, "mail box"},
+            {P::TTS_MAIL_STAGE_MENU, "mail box: "},
             {P::TTS_MAIL_NO, "none left"},
             {P::TTS_MAIL_LINGQU, "tap to take"},
             {P::TTS_MAIL_DROP_MENU, "taking"},
             {P::TTS_MAIL_URL, "a voice mail"},
             {P::TTS_NO_READ_MAIL, "no read mail"},
             {P::TTS_NO_UNREAD_MAIL, "no unread mail"},
-            {P::TTS_READ_MENU, "read list"},
-            {P::TTS_UNREAD_MENU, "unread list"},
+            {P::TTS_READ_MENU, "read list: "},
+            {P::TTS_UNREAD_MENU, "unread list: "},
             {P::TTS_HAVE_DROPINFO, "reward, {0} left"},
             {P::TTS_MAIL_SEND_TIME, "sent {0}"},
             {P::TTS_PLAY_FAIL, "play failed"},
@@ -173,8 +173,8 @@ class MailPanelTest : public PanelTest {
             {Utils::TTS_DAY, "{0}d"},
             {ProjectUtils::TTS_ALREADY_FIRST_PAGE, "first page"},
             {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
-            {ProjectUtils::TTS_PAGE_TIPS, "{0} pages, page {1}"},
-            {ProjectUtils::TTS_PAGE, "page {0}"},
+            {ProjectUtils::TTS_PAGE_TIPS, "{0} pages, page {1}: "},
+            {ProjectUtils::TTS_PAGE, "page {0}: "},
             {ProjectUtils::TTS_CLOSE_PANEL, "closed all"}};
   }
 
