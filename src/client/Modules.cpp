@@ -14,6 +14,7 @@
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
+#include "features/recharge/RechargeModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -266,7 +267,13 @@ const std::vector<Module>& Modules() {
       {"RechargeActivityManager"},
       {"SignManager"},
       {"FundManager"},
-      {"NoticeManager"},
+      // The notices: the server's notices, refusals, broadcasts and time; the notice panel.
+      {.name = "NoticeManager",
+       .RegisterMessages = &recharge::RegisterNoticeMessages,
+       .RegisterViews = &recharge::RegisterNoticeViews,
+       .Install = &recharge::InstallNotice,
+       .Init = &recharge::NoticeManagerInit,
+       .ClearRoleState = &recharge::ClearNoticeState},
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
       {"BossMgr"},
