@@ -8,6 +8,7 @@
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
+#include "features/couples_tournament/CouplesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
@@ -323,7 +324,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &buddies::RegisterBuddyTowerViews,
        .Init = &buddies::BuddyTowerMgrInit,
        .ClearRoleState = &buddies::ClearBuddyTowerState},
-      {"SpouseFightMgr"},
+      // The couples tournament: its protocol family, the lobby and the venue, its manager.
+      {.name = "SpouseFightMgr",
+       .RegisterMessages = &couples::RegisterMessages,
+       .RegisterViews = &couples::RegisterViews,
+       .Init = &couples::SpouseFightMgrInit,
+       .ClearRoleState = &couples::ClearRoleState},
       {"ZhenFaMgr"},
       {"WishingWellMgr"},
       {"ActivityNoticeMgr"},

@@ -9,15 +9,24 @@ namespace {
 template <class R>
 auto* PairingOf(R& r, int k) {
   switch (k) {
-    case 1: return &r.counterlist1;
-    case 2: return &r.counterlist2;
-    case 3: return &r.counterlist3;
-    case 4: return &r.counterlist4;
-    case 5: return &r.counterlist5;
-    case 6: return &r.counterlist6;
-    case 7: return &r.counterlist7;
-    case 8: return &r.counterlist8;
-    default: return decltype(&r.counterlist1){nullptr};
+    case 1:
+      return &r.counterlist1;
+    case 2:
+      return &r.counterlist2;
+    case 3:
+      return &r.counterlist3;
+    case 4:
+      return &r.counterlist4;
+    case 5:
+      return &r.counterlist5;
+    case 6:
+      return &r.counterlist6;
+    case 7:
+      return &r.counterlist7;
+    case 8:
+      return &r.counterlist8;
+    default:
+      return decltype(&r.counterlist1){nullptr};
   }
 }
 
@@ -70,8 +79,8 @@ bool SCheckSpouseBattleRecord::Empty() const {
 void Register(Net::MessageRegistry& registry) {
   registry.AddAll<CApplySpouse, SApplySpouse, CGoToSpouse, SGoToSpouse, CCheckSpouseRank,
                   SCheckSpouseRank, CCheckSpouseBattleRecord, SCheckSpouseBattleRecord,
-                  CCheckSpouseHasAppliedTeams, SCheckSpouseHasAppliedTeams, CSpouseBet,
-                  SSpouseBet, SSpouseBetrole, SSpousePlayAudio>();
+                  CCheckSpouseHasAppliedTeams, SCheckSpouseHasAppliedTeams, CSpouseBet, SSpouseBet,
+                  SSpouseBetrole, SSpousePlayAudio>();
 }
 
 }  // namespace spousefight::msg

@@ -137,14 +137,15 @@ struct SCheckSpouseBattleRecord : Net::MessageOf<SCheckSpouseBattleRecord, 0x440
       betleaderid2sets81, betleaderid2sets82, betleaderid2sets83, betleaderid2sets84,
       betleaderid2sets41, betleaderid2sets42, betleaderid2sets2;
   using M = SCheckSpouseBattleRecord;
-  static constexpr auto fields = engine::FieldList<
-      &M::checkcounterresult, &M::counterlist1, &M::counterlist2, &M::counterlist3,
-      &M::counterlist4, &M::counterlist5, &M::counterlist6, &M::counterlist7, &M::counterlist8,
-      &M::betleaderid2sets161, &M::betleaderid2sets162, &M::betleaderid2sets163,
-      &M::betleaderid2sets164, &M::betleaderid2sets165, &M::betleaderid2sets166,
-      &M::betleaderid2sets167, &M::betleaderid2sets168, &M::betleaderid2sets81,
-      &M::betleaderid2sets82, &M::betleaderid2sets83, &M::betleaderid2sets84,
-      &M::betleaderid2sets41, &M::betleaderid2sets42, &M::betleaderid2sets2>{};
+  static constexpr auto fields =
+      engine::FieldList<&M::checkcounterresult, &M::counterlist1, &M::counterlist2,
+                        &M::counterlist3, &M::counterlist4, &M::counterlist5, &M::counterlist6,
+                        &M::counterlist7, &M::counterlist8, &M::betleaderid2sets161,
+                        &M::betleaderid2sets162, &M::betleaderid2sets163, &M::betleaderid2sets164,
+                        &M::betleaderid2sets165, &M::betleaderid2sets166, &M::betleaderid2sets167,
+                        &M::betleaderid2sets168, &M::betleaderid2sets81, &M::betleaderid2sets82,
+                        &M::betleaderid2sets83, &M::betleaderid2sets84, &M::betleaderid2sets41,
+                        &M::betleaderid2sets42, &M::betleaderid2sets2>{};
 
   // Pairing k (1 to 8) of the bracket; null outside.
   const std::vector<SpouseLeaderInfo>* Pairing(int k) const;
