@@ -531,6 +531,8 @@ void SpouseFightPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   mPage = 0;
   mPageNum = 1;
   ShowBar();
+  // The bars show the lines held until the reply refills them.
+  fillCounterTeamsList(mCounterindex);
   SpouseFightMgr::Instance().CheckSpouseBattleRecord(stage);
   tips();
 }
