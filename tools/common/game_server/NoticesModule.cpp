@@ -10,10 +10,13 @@
 //                        REWARD_RECEIVED
 //   CGetSystemTime       SGetSystemTime: the server's clock (GameServerOptions::clock, else the
 //                        system's) in whole Unix seconds
+// The login's and the map's parts run only in a world with a notice table (tables/NoticeCfg.json);
+// the requests are answered in any world.
 // Its section of the stored role: "notices" (the chances left; a new role has kChances).
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,6 +48,9 @@ class NoticesModule final : public GameModule {
     core.Speaks(notice::msg::Register);
     core.Speaks(notification::msg::Register);
     state_ = core.Accounts().AddSection<NoticeState>("notices", [] { return NoticeState{}; });
+    std::error_code error;
+    told_ = std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "NoticeCfg.json",
+                                    error);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Greet(c); });
     core.On<CNoticeReward>([this](GameConnection& c, const CNoticeReward&) { Reward(c); });
@@ -75,6 +81,7 @@ class NoticesModule final : public GameModule {
   }
 
   void Login(GameConnection& c, const GameRole& role) {
+    if (!told_) return;
     Info(c, state_.Of(role).leftTimes);
     for (const char* text : {"武林大会将于今晚开启", "夫妻争霸赛报名已经开始"}) {
       SNoticeAdd add;
@@ -126,6 +133,8 @@ class NoticesModule final : public GameModule {
   RoleSection<NoticeState> state_;
   // The connections whose role has logged in and not yet entered a map.
   std::set<std::int64_t> greet_;
+  // The world has notices to tell.
+  bool told_ = false;
 };
 
 }  // namespace
