@@ -21,22 +21,6 @@ namespace {
 
 using namespace spousefight::msg;
 
-struct Purse : tools::GamePurses {
-  std::int64_t silver = 1500;
-  bool TakeGold(tools::GameConnection&, tools::GameRole&, std::int32_t, std::string*) override {
-    return false;
-  }
-  bool TakeMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
-                 std::int64_t amount, std::string* why) override {
-    if (currency != 1 || amount > silver) {
-      *why = "short";
-      return false;
-    }
-    silver -= amount;
-    return true;
-  }
-};
-
 struct Infos : tools::GameRoleInfos {
   role::msg::RoleInfo InfoOf(const tools::GameRole&) const override {
     role::msg::RoleInfo info;
@@ -50,6 +34,7 @@ class CouplesModuleTest : public ::testing::Test {
   void SetUp() override {
     root = moduletest::TestFolder("couples_module_test_");
     core = std::make_unique<moduletest::StoredCore>(root / "world", root / "data");
+    purse.silver = 1500;
     core->KeepsPurses(purse);
     core->KeepsRoleInfos(infos);
     moduletest::WriteFile(root / "world" / "tables" / "SpouseFightCfg.json", "[]");
@@ -87,7 +72,7 @@ class CouplesModuleTest : public ::testing::Test {
   }
 
   std::filesystem::path root;
-  Purse purse;
+  moduletest::SilverPurse purse;
   Infos infos;
   std::unique_ptr<moduletest::StoredCore> core;
   std::unique_ptr<tools::GameModule> module;

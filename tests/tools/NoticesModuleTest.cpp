@@ -21,18 +21,6 @@ namespace {
 
 using namespace notice::msg;
 
-struct Purse : tools::GamePurses {
-  std::int64_t given = 0;
-  bool TakeGold(tools::GameConnection&, tools::GameRole&, std::int32_t, std::string*) override {
-    return false;
-  }
-  bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
-                 std::int64_t amount, std::string*) override {
-    if (currency == 1) given += amount;
-    return currency == 1;
-  }
-};
-
 class NoticesModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +47,7 @@ class NoticesModuleTest : public ::testing::Test {
   }
 
   std::filesystem::path root;
-  Purse purse;
+  moduletest::SilverPurse purse;
   std::unique_ptr<moduletest::StoredCore> core;
   std::unique_ptr<tools::GameModule> module;
   tools::GameRole* role = nullptr;

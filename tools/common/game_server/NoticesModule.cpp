@@ -13,8 +13,6 @@
 // The login's and the map's parts run only in a world with a notice table (tables/NoticeCfg.json);
 // the requests are answered in any world.
 // Its section of the stored role: "notices" (the chances left; a new role has kChances).
-#include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,14 +47,14 @@ class NoticesModule final : public GameModule {
     core.Speaks(notification::msg::Register);
     state_ = core.Accounts().AddSection<NoticeState>("notices", [] { return NoticeState{}; });
     std::error_code error;
-    told_ = std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "NoticeCfg.json",
-                                    error);
+    told_ =
+        std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "NoticeCfg.json", error);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Greet(c); });
     core.On<CNoticeReward>([this](GameConnection& c, const CNoticeReward&) { Reward(c); });
     core.On<CGetSystemTime>([this](GameConnection& c, const CGetSystemTime&) {
       SGetSystemTime reply;
-      reply.systemTime = static_cast<std::int32_t>(Now());
+      reply.systemTime = static_cast<std::int32_t>(core_->UnixSeconds());
       core_->Send(c, reply);
     });
   }
@@ -64,14 +62,6 @@ class NoticesModule final : public GameModule {
  private:
   std::string Head(const GameConnection& c, const char* method) const {
     return std::string("[NoticesModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
-  std::int64_t Now() const {
-    if (const auto& clock = core_->ServerOptions().clock)
-      return static_cast<std::int64_t>(std::floor(clock()));
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
   }
 
   void Info(GameConnection& c, std::int32_t left) {
