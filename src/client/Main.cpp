@@ -19,10 +19,10 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadChanger.h"
-#include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
 #include "engine/Resets.h"
 #include "engine/Zip.h"
+#include "features/recharge/RechargeModule.h"
 #include "hub/IBattle.h"
 #include "hub/IPlatform.h"
 #include "login/AuthMgr.h"
@@ -43,7 +43,6 @@
 #include "shell/StartupPanels.h"
 #include "ui/ViewManager.h"
 
-using engine::NotAvailable;
 
 namespace {
 Main*& Instance() {
@@ -261,7 +260,7 @@ void Main::DoPrepare() {
     else
       ServerMgr::Instance().OnServerListFailed(textOrError);
   });
-  NotAvailable("NotificationMgr.Init");
+  recharge::NotificationMgrInit();
   Settings::Instance().Init();
 }
 

@@ -8,12 +8,14 @@
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
+#include "features/couples_tournament/CouplesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
+#include "features/recharge/RechargeModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -266,7 +268,13 @@ const std::vector<Module>& Modules() {
       {"RechargeActivityManager"},
       {"SignManager"},
       {"FundManager"},
-      {"NoticeManager"},
+      // The notices: the server's notices, refusals, broadcasts and time; the notice panel.
+      {.name = "NoticeManager",
+       .RegisterMessages = &recharge::RegisterNoticeMessages,
+       .RegisterViews = &recharge::RegisterNoticeViews,
+       .Install = &recharge::InstallNotice,
+       .Init = &recharge::NoticeManagerInit,
+       .ClearRoleState = &recharge::ClearNoticeState},
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
       {"BossMgr"},
@@ -316,7 +324,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &buddies::RegisterBuddyTowerViews,
        .Init = &buddies::BuddyTowerMgrInit,
        .ClearRoleState = &buddies::ClearBuddyTowerState},
-      {"SpouseFightMgr"},
+      // The couples tournament: its protocol family, the lobby and the venue, its manager.
+      {.name = "SpouseFightMgr",
+       .RegisterMessages = &couples::RegisterMessages,
+       .RegisterViews = &couples::RegisterViews,
+       .Init = &couples::SpouseFightMgrInit,
+       .ClearRoleState = &couples::ClearRoleState},
       {"ZhenFaMgr"},
       {"WishingWellMgr"},
       {"ActivityNoticeMgr"},

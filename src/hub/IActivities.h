@@ -35,6 +35,10 @@ class IActivities {
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
+  // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).
+  virtual void SetTreasureActivityId(int /*activityId*/) {
+    engine::NotAvailable("TreasureHuntMgr.SetTreasureActivityId");
+  }
 
   // --- The hot spring --------------------------------------------------------------------
   // A challenge of the role in the hot spring (spring.msg.SpringRecordRoleInfo).

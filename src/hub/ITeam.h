@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
 namespace hub {
@@ -25,6 +26,7 @@ class ITeam {
     std::int64_t roleId = 0;
     int menpai = 0;  // the school
     int combat = 0;
+    bool online = false;
   };
   virtual ~ITeam() = default;
 
@@ -40,6 +42,17 @@ class ITeam {
   // The role's team and its leader (0 without a team).
   virtual std::int64_t TeamId() { return 0; }
   virtual std::int64_t LeaderRoleId() { return 0; }
+  // Hands the leadership to a member (the leader only) or takes it over from an offline leader
+  // (a plain member only); false, with the reason logged, when nothing is sent. The answers are
+  // TeamEvent::OnAppointTeamLeader and TeamEvent::OnTeamTakeOver.
+  virtual bool AppointTeamLeader(std::int64_t /*newLeaderRoleId*/) {
+    engine::NotAvailable("TeamMgr.AppointTeamLeader");
+    return false;
+  }
+  virtual bool TeamTakeOver() {
+    engine::NotAvailable("TeamMgr.TeamTakeOver");
+    return false;
+  }
 };
 
 // The installed provider, or the defaults above.

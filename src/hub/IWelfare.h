@@ -52,6 +52,11 @@ class IWelfare {
   virtual void ActivityRankList() { engine::NotAvailable("ActivityNoticeMgr.ActivityRankList"); }
   // The election (the seven-day activity of the running activities) may be shown.
   virtual bool ElectionCanShow() { return false; }
+  // The notice module's server time: GetSystemTime asks (no waiting panel), SystemTime is the
+  // last reply's server time in whole seconds (0 until the first), a snapshot that does not
+  // advance; MountEvent::OnSMountSystemTime follows each reply.
+  virtual void GetSystemTime() { engine::NotAvailable("NoticeManager.GetSystemTime"); }
+  virtual int SystemTime() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -9,6 +9,7 @@ engine::Event<> TeamEvent::OnJoinTeamForNewcomer{"TeamEvent.OnJoinTeamForNewcome
 engine::Event<int> TeamEvent::OnInviteToTeam{"TeamEvent.OnInviteToTeam"};
 engine::Event<int> TeamEvent::OnAcceptInvitationToTeam{"TeamEvent.OnAcceptInvitationToTeam"};
 engine::Event<std::int64_t, int> TeamEvent::OnAppointTeamLeader{"TeamEvent.OnAppointTeamLeader"};
+engine::Event<int> TeamEvent::OnTeamTakeOver{"TeamEvent.OnTeamTakeOver"};
 engine::Event<std::int64_t, std::int64_t> TeamEvent::OnTeamLeaderChangedForNewLeader{
     "TeamEvent.OnTeamLeaderChangedForNewLeader"};
 engine::Event<const std::string&, const std::string&, std::int64_t, std::int64_t>
@@ -28,6 +29,7 @@ void TeamEvent::Reset() {
   OnInviteToTeam.Clear();
   OnAcceptInvitationToTeam.Clear();
   OnAppointTeamLeader.Clear();
+  OnTeamTakeOver.Clear();
   OnTeamLeaderChangedForNewLeader.Clear();
   OnTeamLeaderChangedForMember.Clear();
   OnApproveApplicationToTeam.Clear();

@@ -37,6 +37,8 @@ class TeamEvent {
   static engine::Event<int> OnAcceptInvitationToTeam;
   // The answer to appointing a leader: the new leader's role id and the result.
   static engine::Event<std::int64_t, int> OnAppointTeamLeader;
+  // The answer to taking the team over (STeamTakeOver's result; on success the team is stored).
+  static engine::Event<int> OnTeamTakeOver;
   // While a team menu shows, on the new leader's client: the old and the new leader's ids.
   static engine::Event<std::int64_t, std::int64_t> OnTeamLeaderChangedForNewLeader;
   // While a team menu shows, on another member's client: the old leader's name and its pinyin

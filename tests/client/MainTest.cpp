@@ -23,6 +23,7 @@
 #include "engine/ui/UIRoot.h"
 #include "hub/IBattle.h"
 #include "hub/IPlatform.h"
+#include "features/recharge/notice/NotificationMsg.h"
 #include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
@@ -115,9 +116,11 @@ TEST_F(MainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_TRUE(Pinyin::Instance().IsLoaded());
   EXPECT_NE(AudioController::Instance(), nullptr);
   EXPECT_NE(TTSController::Instance(), nullptr);
+  // The server notifications are handled from the start, before the login road.
+  EXPECT_FALSE(notification::msg::SNotification::handler.Empty());
+  EXPECT_EQ(CountLines("[NotificationMgr.Init] not available"), 0u);
   // The steps of subsystems not built yet, in start-up order.
-  std::vector<std::string> order = {"[NotificationMgr.Init] not available",
-                                    "[VoiceMessageController.Init] not available"};
+  std::vector<std::string> order = {"[VoiceMessageController.Init] not available"};
   size_t last = 0;
   for (const auto& c : order) {
     size_t i = LineOf(c);

@@ -49,6 +49,10 @@ const std::map<std::string, int> kRuns = {
     {"TTS_CHANGE_SUCCESS", 7},            // permit rebinding codes 0 .. 6
     {"TTS_TIP_NORMAL_BANQUET", 3},        // the tavern's banquets 0 .. 2
     {"TTS_TIP_ONE_BANQUET", 3},           // the tavern's banquets held 0 .. 2
+    {"TTS_APPLY_SUCCESS", 7},             // the couples' application results 0 .. 6
+    {"TTS_GOSPOUSE_NUMISWRONG", 4},       // the couples' venue refusals 0 .. 3
+    {"TTS_MENUTYPE_APPLYFIGHT", 6},       // the couples lobby's main entries
+    {"TTS_SIXTEEN", 4},                   // the couples lobby's stages 16, 8, 4, 2
 };
 
 // Constants named like text ids that are something else: the grid levels of the settings and
@@ -61,6 +65,8 @@ struct LiteralTable {
   const char* pattern;
 };
 const LiteralTable kLiteralTables[] = {
+    // The server's error codes and their texts: {code, text} pairs.
+    {"src/features/recharge/notice/NoticeManager.cpp", R"(\{\d+,\s*(\d{5})\})"},
     // The main menu's text map: put(category, entry, id) and {entry, id} pairs, the category
     // names in the menu's own source and each sub-menu's texts in the source of its category.
     {"src/features/world_menus/MainPanel.cpp", R"(put\([^;]*?,\s*(\d+)\))"},

@@ -43,6 +43,36 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
   return root;
 }
 
+// A purse of silver (cfg::Currency 1) only: taken from while it covers the amount, paid into
+// always; no gold.
+struct SilverPurse : tools::GamePurses {
+  std::int64_t silver = 0;
+  std::int64_t given = 0;
+  bool TakeGold(tools::GameConnection&, tools::GameRole&, std::int32_t, std::string* why) override {
+    *why = "no gold here";
+    return false;
+  }
+  bool TakeMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
+                 std::int64_t amount, std::string* why) override {
+    if (currency != 1 || amount < 0 || amount > silver) {
+      *why = "short";
+      return false;
+    }
+    silver -= amount;
+    return true;
+  }
+  bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
+                 std::int64_t amount, std::string* why) override {
+    if (currency != 1 || amount < 0) {
+      *why = "silver only";
+      return false;
+    }
+    silver += amount;
+    given += amount;
+    return true;
+  }
+};
+
 class StoredCore final : public tools::GameCore {
  public:
   StoredCore(std::filesystem::path worldDir, const std::filesystem::path& dataDir)

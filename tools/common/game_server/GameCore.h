@@ -33,6 +33,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -391,6 +392,14 @@ class GameCore {
   }
 
   virtual const GameServerOptions& ServerOptions() const = 0;
+  // The server's clock in whole Unix seconds (GameServerOptions::clock, else the system's).
+  std::int64_t UnixSeconds() const {
+    if (const auto& clock = ServerOptions().clock)
+      return static_cast<std::int64_t>(std::floor(clock()));
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
   virtual const SampleWorld& World() const = 0;
   virtual GameAccounts& Accounts() = 0;
   // The role logged in on the connection, or none.

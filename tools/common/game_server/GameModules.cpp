@@ -38,6 +38,8 @@ std::unique_ptr<GameModule> MakeFriendsModule();
 std::unique_ptr<GameModule> MakeMailModule();
 std::unique_ptr<GameModule> MakeChatModule();
 std::unique_ptr<GameModule> MakeFactionModule();
+std::unique_ptr<GameModule> MakeNoticesModule();
+std::unique_ptr<GameModule> MakeCouplesModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -74,6 +76,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
       {"chat", &MakeChatModule},            // the chat rooms and channels, private messages taken
       {"faction", &MakeFactionModule},      // the sample factions, founding, management
+      {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
+      {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
   };
   return rows;
 }

@@ -159,6 +159,7 @@ void TeamMgr::OnSTeamLeaderChanged(STeamLeaderChanged& msg) {
 void TeamMgr::OnSTeamTakeOver(STeamTakeOver& msg) {
   if (msg.result == STeamTakeOver::Success) SetTeam(&msg.teamInfo);
   TeamEvent::OnTakeLeader.Raise(msg);
+  TeamEvent::OnTeamTakeOver.Raise(msg.result);
 }
 
 // --- Members leaving ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@ hub::ITeam::Member ToMember(const team::msg::TeamMemberInfo& info) {
   m.roleId = info.roleId;
   m.menpai = info.menpai;
   m.combat = info.combat;
+  m.online = info.online;
   return m;
 }
 
@@ -67,6 +68,14 @@ std::int64_t TeamProvider::TeamId() {
 
 std::int64_t TeamProvider::LeaderRoleId() {
   return Mgr().GetTeamState() == TeamMgr::NotInTeam ? 0 : Mgr().GetTeamInfo()->leaderRoleId;
+}
+
+bool TeamProvider::AppointTeamLeader(std::int64_t newLeaderRoleId) {
+  return Mgr().AppointTeamLeader(newLeaderRoleId);
+}
+
+bool TeamProvider::TeamTakeOver() {
+  return Mgr().TeamTakeOver();
 }
 
 }  // namespace social

@@ -23,6 +23,8 @@ class TeamProvider : public hub::ITeam {
   int GetTeamMemberNum() override;
   std::int64_t TeamId() override;
   std::int64_t LeaderRoleId() override;
+  bool AppointTeamLeader(std::int64_t newLeaderRoleId) override;
+  bool TeamTakeOver() override;
 };
 
 }  // namespace social

@@ -1,0 +1,196 @@
+// spousefight.msg (module 0x44): the couples tournament, the cross-server knockout of married
+// couples. A couple, as a team of exactly the two spouses, applies and goes to the venue; any
+// player lists the applied couples, reads the bracket of one stage with the bets placed on it,
+// bets silver on a couple and reads the last tournament's ranking; the server pushes the
+// player's standing bet and an audio cue.
+//
+// A stage is named by the couples that enter it (16, 8, 4, 2). In a bracket reply counterlistk
+// holds pairing k of the stage (k up to half the stage), 0 to 2 couples; its results are read
+// from the couple at position 0. betleaderid2sets + stage + k is pairing k's map from a couple's
+// leaderid to the set of its bettors. A bet map that receives a key twice is a decode fault
+// (the map reader ends the read).
+//
+// Each message numbers its own result codes (Success is 0 in SApplySpouse, 4 in SGoToSpouse,
+// 1 in SSpouseBet). The type ids are the server's: 0x4400000 plus the place in the family.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "net/Message.h"
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace spousefight::msg {
+
+// One couple in one pairing: games won and lost in the pairing (best of three), the leader that
+// names the couple in bets, the partners.
+struct SpouseLeaderInfo {
+  std::int32_t wintimes = 0;
+  std::int32_t losetimes = 0;
+  std::int64_t leaderid = 0;
+  std::int64_t roleid1 = 0;
+  std::int64_t roleid2 = 0;
+  std::string leadername;
+  std::string rolename1;
+  std::string rolename2;
+  std::string leadernamepinyin;
+  std::string rolenamepinyin1;
+  std::string rolenamepinyin2;
+  static constexpr auto fields =
+      engine::FieldList<&SpouseLeaderInfo::wintimes, &SpouseLeaderInfo::losetimes,
+                        &SpouseLeaderInfo::leaderid, &SpouseLeaderInfo::roleid1,
+                        &SpouseLeaderInfo::roleid2, &SpouseLeaderInfo::leadername,
+                        &SpouseLeaderInfo::rolename1, &SpouseLeaderInfo::rolename2,
+                        &SpouseLeaderInfo::leadernamepinyin, &SpouseLeaderInfo::rolenamepinyin1,
+                        &SpouseLeaderInfo::rolenamepinyin2>{};
+};
+
+// The bettors on one couple (a role counts once).
+struct SpouseBetroles {
+  std::set<std::int64_t> spousebetrole;
+  static constexpr auto fields = engine::FieldList<&SpouseBetroles::spousebetrole>{};
+};
+
+struct SpouseApplyinfo {
+  std::int64_t teamleader = 0;
+  std::string teamleadername;
+  std::string teamleadernamepinyin;
+  std::int32_t teamcombat = 0;
+  static constexpr auto fields =
+      engine::FieldList<&SpouseApplyinfo::teamleader, &SpouseApplyinfo::teamleadername,
+                        &SpouseApplyinfo::teamleadernamepinyin, &SpouseApplyinfo::teamcombat>{};
+};
+
+struct SpouseRank {
+  std::int32_t rank = 0;
+  std::int64_t roleid1 = 0;
+  std::int64_t roleid2 = 0;
+  std::string rolename1;
+  std::string rolename2;
+  std::string rolenamepinyin1;
+  std::string rolenamepinyin2;
+  static constexpr auto fields =
+      engine::FieldList<&SpouseRank::rank, &SpouseRank::roleid1, &SpouseRank::roleid2,
+                        &SpouseRank::rolename1, &SpouseRank::rolename2,
+                        &SpouseRank::rolenamepinyin1, &SpouseRank::rolenamepinyin2>{};
+};
+
+using BetMap = std::map<std::int64_t, SpouseBetroles>;
+
+struct CApplySpouse : Net::MessageOf<CApplySpouse, 0x4400000> {};
+
+struct SApplySpouse : Net::MessageOf<SApplySpouse, 0x4400001> {
+  static constexpr std::int32_t Success = 0;
+  static constexpr std::int32_t NoTeam = 1;
+  static constexpr std::int32_t TeamLessTwo = 2;
+  static constexpr std::int32_t TeamIsThree = 3;
+  static constexpr std::int32_t TimeisWrong = 4;
+  static constexpr std::int32_t LevelisLow = 5;
+  static constexpr std::int32_t NotSpouse = 6;
+  static constexpr std::int32_t HasApplied = 7;
+  std::int32_t result = 0;
+  static constexpr auto fields = engine::FieldList<&SApplySpouse::result>{};
+};
+
+struct CGoToSpouse : Net::MessageOf<CGoToSpouse, 0x4400002> {};
+
+// spousefight: the stage the tournament is at, carried whatever the result.
+struct SGoToSpouse : Net::MessageOf<SGoToSpouse, 0x4400003> {
+  static constexpr std::int32_t NumberIsWrong = 0;
+  static constexpr std::int32_t TimeIsOut = 1;
+  static constexpr std::int32_t NoTeam = 2;
+  static constexpr std::int32_t NotSpouse = 3;
+  static constexpr std::int32_t Success = 4;
+  std::int32_t result = 0;
+  std::int32_t spousefight = 0;
+  static constexpr auto fields =
+      engine::FieldList<&SGoToSpouse::result, &SGoToSpouse::spousefight>{};
+};
+
+struct CCheckSpouseRank : Net::MessageOf<CCheckSpouseRank, 0x4400004> {};
+
+struct SCheckSpouseRank : Net::MessageOf<SCheckSpouseRank, 0x4400005> {
+  std::vector<SpouseRank> listrank;
+  static constexpr auto fields = engine::FieldList<&SCheckSpouseRank::listrank>{};
+};
+
+struct CCheckSpouseBattleRecord : Net::MessageOf<CCheckSpouseBattleRecord, 0x4400006> {
+  std::int32_t fight = 0;
+  static constexpr auto fields = engine::FieldList<&CCheckSpouseBattleRecord::fight>{};
+};
+
+struct SCheckSpouseBattleRecord : Net::MessageOf<SCheckSpouseBattleRecord, 0x4400007> {
+  static constexpr std::int32_t Defeat = 0;
+  static constexpr std::int32_t Success = 1;
+  std::int32_t checkcounterresult = 0;
+  std::vector<SpouseLeaderInfo> counterlist1, counterlist2, counterlist3, counterlist4,
+      counterlist5, counterlist6, counterlist7, counterlist8;
+  BetMap betleaderid2sets161, betleaderid2sets162, betleaderid2sets163, betleaderid2sets164,
+      betleaderid2sets165, betleaderid2sets166, betleaderid2sets167, betleaderid2sets168,
+      betleaderid2sets81, betleaderid2sets82, betleaderid2sets83, betleaderid2sets84,
+      betleaderid2sets41, betleaderid2sets42, betleaderid2sets2;
+  using M = SCheckSpouseBattleRecord;
+  static constexpr auto fields =
+      engine::FieldList<&M::checkcounterresult, &M::counterlist1, &M::counterlist2,
+                        &M::counterlist3, &M::counterlist4, &M::counterlist5, &M::counterlist6,
+                        &M::counterlist7, &M::counterlist8, &M::betleaderid2sets161,
+                        &M::betleaderid2sets162, &M::betleaderid2sets163, &M::betleaderid2sets164,
+                        &M::betleaderid2sets165, &M::betleaderid2sets166, &M::betleaderid2sets167,
+                        &M::betleaderid2sets168, &M::betleaderid2sets81, &M::betleaderid2sets82,
+                        &M::betleaderid2sets83, &M::betleaderid2sets84, &M::betleaderid2sets41,
+                        &M::betleaderid2sets42, &M::betleaderid2sets2>{};
+
+  // Pairing k (1 to 8) of the bracket; null outside.
+  const std::vector<SpouseLeaderInfo>* Pairing(int k) const;
+  std::vector<SpouseLeaderInfo>* Pairing(int k);
+  // The bet map of pairing k of stage s (16: k 1-8, 8: 1-4, 4: 1-2, 2: 1); null outside.
+  const BetMap* Bets(int stage, int k) const;
+  BetMap* Bets(int stage, int k);
+  // No couple in any pairing list.
+  bool Empty() const;
+};
+
+struct CCheckSpouseHasAppliedTeams : Net::MessageOf<CCheckSpouseHasAppliedTeams, 0x4400008> {};
+
+struct SCheckSpouseHasAppliedTeams : Net::MessageOf<SCheckSpouseHasAppliedTeams, 0x4400009> {
+  std::vector<SpouseApplyinfo> listteaminfo;
+  static constexpr auto fields = engine::FieldList<&SCheckSpouseHasAppliedTeams::listteaminfo>{};
+};
+
+struct CSpouseBet : Net::MessageOf<CSpouseBet, 0x440000a> {
+  std::int32_t fight = 0;
+  std::int64_t betleaderid = 0;
+  static constexpr auto fields = engine::FieldList<&CSpouseBet::fight, &CSpouseBet::betleaderid>{};
+};
+
+struct SSpouseBet : Net::MessageOf<SSpouseBet, 0x440000b> {
+  static constexpr std::int32_t HasBet = 0;
+  static constexpr std::int32_t Success = 1;
+  static constexpr std::int32_t SilverisLow = 2;
+  static constexpr std::int32_t BetTimeisWrong = 3;
+  std::int32_t betresult = 0;
+  static constexpr auto fields = engine::FieldList<&SSpouseBet::betresult>{};
+};
+
+// The player's standing bet; 0: none.
+struct SSpouseBetrole : Net::MessageOf<SSpouseBetrole, 0x440000c> {
+  std::int64_t betrole = 0;
+  static constexpr auto fields = engine::FieldList<&SSpouseBetrole::betrole>{};
+};
+
+// play 1 asks for the tournament's audio cue.
+struct SSpousePlayAudio : Net::MessageOf<SSpousePlayAudio, 0x440000d> {
+  std::int32_t play = 0;
+  static constexpr auto fields = engine::FieldList<&SSpousePlayAudio::play>{};
+};
+
+void Register(Net::MessageRegistry& registry);
+
+}  // namespace spousefight::msg

@@ -1,0 +1,39 @@
+#include "features/recharge/RechargeModule.h"
+
+#include "features/recharge/WelfareProvider.h"
+#include "features/recharge/notice/NoticeManager.h"
+#include "features/recharge/notice/NoticeMsg.h"
+#include "features/recharge/notice/NoticePanel.h"
+#include "features/recharge/notice/NotificationMgr.h"
+#include "features/recharge/notice/NotificationMsg.h"
+#include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
+
+namespace recharge {
+
+void RegisterNoticeMessages(Net::MessageRegistry& registry) {
+  notice::msg::Register(registry);
+  notification::msg::Register(registry);
+}
+
+void RegisterNoticeViews(ui::ViewRegistry& registry) {
+  registry.AddView<NoticePanel>();
+}
+
+void InstallNotice() {
+  WelfareProvider::Install();
+}
+
+void NoticeManagerInit() {
+  NoticeManager::Instance().Init();
+}
+
+void ClearNoticeState() {
+  NoticeManager::Instance().ClearRoleState();
+}
+
+void NotificationMgrInit() {
+  NotificationMgr::Instance().Init();
+}
+
+}  // namespace recharge

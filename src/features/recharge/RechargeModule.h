@@ -1,0 +1,25 @@
+#pragma once
+// The rows of the module table for recharge, welfare and notices. Built so far: the notices
+// (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub) and the server
+// notifications (NotificationMgr, started before the login road).
+
+namespace Net {
+class MessageRegistry;
+}
+namespace ui {
+class ViewRegistry;
+}
+
+namespace recharge {
+
+// The notices: notice.msg and notification.msg, the notice panel, the welfare provider.
+void RegisterNoticeMessages(Net::MessageRegistry& registry);
+void RegisterNoticeViews(ui::ViewRegistry& registry);
+void InstallNotice();
+void NoticeManagerInit();
+void ClearNoticeState();
+
+// The server notifications' handlers (from start-up, before the login road).
+void NotificationMgrInit();
+
+}  // namespace recharge

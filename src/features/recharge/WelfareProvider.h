@@ -1,0 +1,19 @@
+#pragma once
+// WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
+// notice module's server time is built; the other answers keep the interface's defaults until
+// their managers are.
+
+#include "hub/IWelfare.h"
+
+namespace recharge {
+
+class WelfareProvider : public hub::IWelfare {
+ public:
+  // Installs it as the hub's welfare, by the NoticeManager row.
+  static void Install();
+
+  void GetSystemTime() override;
+  int SystemTime() override;
+};
+
+}  // namespace recharge

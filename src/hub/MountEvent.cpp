@@ -1,0 +1,14 @@
+#include "hub/MountEvent.h"
+
+engine::Event<> MountEvent::OnSMountSystemTime{"MountEvent.OnSMountSystemTime"};
+engine::Event<> MountEvent::OnSMountNoReward{"MountEvent.OnSMountNoReward"};
+engine::Event<> MountEvent::OnSMountLeave{"MountEvent.OnSMountLeave"};
+
+void MountEvent::Reset() {
+  OnSMountSystemTime.Clear();
+  OnSMountNoReward.Clear();
+  OnSMountLeave.Clear();
+}
+
+const engine::Resets::Entry kMountEventResetEntry{"MountEvent", engine::Resets::kApp,
+                                                  &MountEvent::Reset};

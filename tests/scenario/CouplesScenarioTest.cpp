@@ -1,0 +1,72 @@
+// The notices and the couples tournament by ear: a returning player with silver hears, once on
+// the map, the server's notification and its broadcast; the couples lobby is opened by name
+// (--open-panel, in place of the activity calendar that is not built yet). The couple applies,
+// hears the stage of 8 (a fought pairing, then an unfought one with its bet prompt), opens the
+// unfought pairing's bet list and bets silver on its first couple (the game server takes the
+// stake), then goes to the venue, where the base screen's long tap opens the venue panel, which
+// reads the running stage's bracket.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class CouplesScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.silver = 5000;
+    setup.clientArgs = {"--headless", "--open-panel", "SpouseFightPanel"};
+    return setup;
+  }
+};
+
+TEST_F(CouplesScenarioTest, ACoupleAppliesBetsOnThePairingAndGoesToTheVenue) {
+  // The notification is said as it comes; the broadcast waits its turn after the welcome.
+  ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: notification and broadcast sent"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 今日签到奖励已经发放")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 江湖传闻：青石镇来了一位神秘商人")) << Transcripts();
+  // The lobby opens once the welcome has been said.
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 报名成功")) << Transcripts();
+
+  // The bracket of the stage of 8: the fought pairing, then the unfought one's bet prompt.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 查看对阵", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 十六强")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 八强", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 第一场，萧远和白芷对阵陆川和秦雪萧远晋级，")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 第二场，顾长风和林婉对阵程远和宋萍双击下注", 1))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 顾长风的队伍,赔率一点五,顾长风和林婉,双击下注下注一千银两"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[CouplesModule.Bet] connection 1: on 91003 at 8: result 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 下注成功")) << Transcripts();
+
+  // Back to the main menu, and to the venue.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 第二场，")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 十六强")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 进入夫妻争霸赛场", "夫妻争霸场。"})) << Transcripts();
+
+  // The venue panel on the base screen's long tap: the running stage's bracket.
+  ASSERT_TRUE(PressUntil("l", "[speech] 查看对阵")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 第一场，萧远和白芷对阵陆川和秦雪萧远晋级，")) << Transcripts();
+}
+
+}  // namespace

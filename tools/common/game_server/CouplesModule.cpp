@@ -1,0 +1,241 @@
+// CouplesModule: the couples tournament of the sample world (spousefight.msg). The role is wed
+// to the sample team role 柳烟 (team.json's bot 90002); the tournament stands at its stage of 8.
+//   at the role's login  SSpouseBetrole with the role's standing bet (0: none)
+//   CApplySpouse         SApplySpouse Success, HasApplied once applied (the couple then leads
+//                        the applied list)
+//   CCheckSpouseHasAppliedTeams  SCheckSpouseHasAppliedTeams: the three sample couples
+//   CGoToSpouse          SGoToSpouse Success at stage 8, then the venue map (MapCfg type 26,
+//                        kVenueMap) at its birth point (SEnterMap); TimeIsOut (logged) when the
+//                        role stands there already or the map cannot be entered
+//   CCheckSpouseRank     SCheckSpouseRank: the last tournament's four sample couples
+//   CCheckSpouseBattleRecord  stage 8: pairing 1 fought (the first couple won 2 to 1),
+//                        pairing 2 unfought, pairing 3 a bye that advanced, pairing 4 unfought,
+//                        the bettors as placed (the role among them once it bet); any other
+//                        stage Defeat
+//   CSpouseBet           stage 8, a couple of an unfought pairing: kStake silver taken through
+//                        the purses' keeper, SSpouseBetrole with the couple, then SSpouseBet
+//                        Success; HasBet once the role bet, SilverisLow when the silver is
+//                        short, BetTimeisWrong for another stage or couple
+// The team is not judged: the team module keeps its teams to itself. The standing bet is told at
+// the login only in a world with the tournament's table (tables/SpouseFightCfg.json).
+// Its section of the stored role: "couples" (applied, the couple bet on).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/FeatureMaps.h"
+#include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
+#include "features/couples_tournament/SpouseFightMsg.h"
+
+namespace tools {
+
+namespace {
+
+using namespace spousefight::msg;
+
+constexpr std::int32_t kStage = 8;
+constexpr std::int32_t kVenueMap = 11;
+constexpr std::int64_t kStake = 1000;
+constexpr std::int32_t kSilver = 1;  // cfg::Currency
+
+struct CouplesState {
+  bool applied = false;
+  std::int64_t betLeader = 0;
+  static constexpr auto fields =
+      engine::FieldList<&CouplesState::applied, &CouplesState::betLeader>{};
+};
+
+SpouseLeaderInfo Couple(std::int64_t leader, const char* leaderName, const char* wife, int won = 0,
+                        int lost = 0) {
+  SpouseLeaderInfo c;
+  c.wintimes = won;
+  c.losetimes = lost;
+  c.leaderid = leader;
+  c.roleid1 = leader;
+  c.roleid2 = leader + 1;
+  c.leadername = leaderName;
+  c.rolename1 = leaderName;
+  c.rolename2 = wife;
+  return c;
+}
+
+class CouplesModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(spousefight::msg::Register);
+    state_ = core.Accounts().AddSection<CouplesState>("couples", [] { return CouplesState{}; });
+    maps_.Install(core, "couplesReturn");
+    std::error_code error;
+    const bool told = std::filesystem::exists(
+        core.ServerOptions().worldDir / "tables" / "SpouseFightCfg.json", error);
+    core.OnRoleLogin([this, told](GameConnection& c, const GameRole& role) {
+      if (!told) return;
+      SSpouseBetrole bet;
+      bet.betrole = state_.Of(role).betLeader;
+      core_->Send(c, bet);
+    });
+    core.On<CApplySpouse>([this](GameConnection& c, const CApplySpouse&) { Apply(c); });
+    core.On<CCheckSpouseHasAppliedTeams>(
+        [this](GameConnection& c, const CCheckSpouseHasAppliedTeams&) { Applied(c); });
+    core.On<CGoToSpouse>([this](GameConnection& c, const CGoToSpouse&) { Go(c); });
+    core.On<CCheckSpouseRank>([this](GameConnection& c, const CCheckSpouseRank&) { Rank(c); });
+    core.On<CCheckSpouseBattleRecord>(
+        [this](GameConnection& c, const CCheckSpouseBattleRecord& m) { Bracket(c, m.fight); });
+    core.On<CSpouseBet>([this](GameConnection& c, const CSpouseBet& m) { Bet(c, m); });
+  }
+
+ private:
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[CouplesModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+  GameRole* Role(GameConnection& c, const char* method) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
+    return role;
+  }
+
+  void Apply(GameConnection& c) {
+    GameRole* role = Role(c, "Apply");
+    if (role == nullptr) return;
+    SApplySpouse reply;
+    CouplesState& s = state_.Of(*role);
+    reply.result = s.applied ? SApplySpouse::HasApplied : SApplySpouse::Success;
+    s.applied = true;
+    core_->Changed(GameCore::Write::Now);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Apply") + "result " + std::to_string(reply.result));
+  }
+
+  void Applied(GameConnection& c) {
+    GameRole* role = Role(c, "Applied");
+    if (role == nullptr) return;
+    SCheckSpouseHasAppliedTeams reply;
+    auto add = [&reply](std::int64_t leader, const std::string& name, std::int32_t combat) {
+      SpouseApplyinfo a;
+      a.teamleader = leader;
+      a.teamleadername = name;
+      a.teamcombat = combat;
+      reply.listteaminfo.push_back(a);
+    };
+    if (state_.Of(*role).applied)
+      add(role->roleId, role->name, core_->RoleInfos().InfoOf(*role).combat);
+    add(91001, "萧远", 1820);
+    add(91003, "顾长风", 1640);
+    add(91005, "沈青", 1510);
+    core_->Send(c, reply);
+  }
+
+  void Go(GameConnection& c) {
+    GameRole* role = Role(c, "Go");
+    if (role == nullptr) return;
+    SGoToSpouse reply;
+    reply.result = SGoToSpouse::Success;
+    reply.spousefight = kStage;
+    std::string why;
+    if (!maps_.Enter(c, *role, kVenueMap, reply, &why)) {
+      SGoToSpouse refused;
+      refused.result = SGoToSpouse::TimeIsOut;
+      refused.spousefight = kStage;
+      core_->Send(c, refused);
+      core_->Log(Head(c, "Go") + why);
+      return;
+    }
+    core_->Log(Head(c, "Go") + "to the venue");
+  }
+
+  void Rank(GameConnection& c) {
+    SCheckSpouseRank reply;
+    const char* couples[][2] = {
+        {"萧远", "白芷"}, {"顾长风", "林婉"}, {"沈青", "苏晴"}, {"韩松", "叶灵"}};
+    int place = 1;
+    for (const auto& couple : couples) {
+      SpouseRank r;
+      r.rank = place++;
+      r.rolename1 = couple[0];
+      r.rolename2 = couple[1];
+      reply.listrank.push_back(r);
+    }
+    core_->Send(c, reply);
+  }
+
+  // The stage's bracket with the bets placed.
+  SCheckSpouseBattleRecord Stage8(const GameRole& role) const {
+    SCheckSpouseBattleRecord r;
+    r.checkcounterresult = SCheckSpouseBattleRecord::Success;
+    r.counterlist1 = {Couple(91001, "萧远", "白芷", 2, 1), Couple(91011, "陆川", "秦雪")};
+    r.counterlist2 = {Couple(91003, "顾长风", "林婉"), Couple(91013, "程远", "宋萍")};
+    r.counterlist3 = {Couple(91005, "沈青", "苏晴", 2)};
+    r.counterlist4 = {Couple(91007, "韩松", "叶灵"), Couple(91017, "周正", "许兰")};
+    r.betleaderid2sets82[91003].spousebetrole = {92001, 92002};
+    r.betleaderid2sets82[91013].spousebetrole = {92003};
+    r.betleaderid2sets84[91007].spousebetrole = {};
+    r.betleaderid2sets84[91017].spousebetrole = {92004};
+    const std::int64_t bet = state_.Of(role).betLeader;
+    for (int k = 1; k <= 4 && bet != 0; ++k)
+      for (const SpouseLeaderInfo& couple : *r.Pairing(k))
+        if (couple.leaderid == bet) (*r.Bets(kStage, k))[bet].spousebetrole.insert(role.roleId);
+    return r;
+  }
+
+  void Bracket(GameConnection& c, std::int32_t fight) {
+    GameRole* role = Role(c, "Bracket");
+    if (role == nullptr) return;
+    if (fight != kStage) {
+      core_->Send(c, SCheckSpouseBattleRecord{});
+      return;
+    }
+    core_->Send(c, Stage8(*role));
+  }
+
+  void Bet(GameConnection& c, const CSpouseBet& m) {
+    GameRole* role = Role(c, "Bet");
+    if (role == nullptr) return;
+    CouplesState& s = state_.Of(*role);
+    SSpouseBet reply;
+    bool open = false;
+    if (m.fight == kStage) {
+      const SCheckSpouseBattleRecord r = Stage8(*role);
+      for (int k = 1; k <= 4; ++k) {
+        const auto& pairing = *r.Pairing(k);
+        if (pairing.size() == 2 && pairing[0].wintimes == 0 && pairing[0].losetimes == 0)
+          for (const SpouseLeaderInfo& couple : pairing)
+            open = open || couple.leaderid == m.betleaderid;
+      }
+    }
+    std::string why;
+    if (s.betLeader != 0) {
+      reply.betresult = SSpouseBet::HasBet;
+    } else if (!open) {
+      reply.betresult = SSpouseBet::BetTimeisWrong;
+    } else if (!core_->TakeMoney(c, *role, kSilver, kStake, &why)) {
+      reply.betresult = SSpouseBet::SilverisLow;
+      core_->Log(Head(c, "Bet") + why);
+    } else {
+      reply.betresult = SSpouseBet::Success;
+      s.betLeader = m.betleaderid;
+      core_->Changed(GameCore::Write::Now);
+      SSpouseBetrole standing;
+      standing.betrole = s.betLeader;
+      core_->Send(c, standing);
+    }
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Bet") + "on " + std::to_string(m.betleaderid) + " at " +
+               std::to_string(m.fight) + ": result " + std::to_string(reply.betresult));
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<CouplesState> state_;
+  FeatureMaps maps_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeCouplesModule() {
+  return std::make_unique<CouplesModule>();
+}
+
+}  // namespace tools
