@@ -38,6 +38,7 @@ std::unique_ptr<GameModule> MakeFriendsModule();
 std::unique_ptr<GameModule> MakeMailModule();
 std::unique_ptr<GameModule> MakeChatModule();
 std::unique_ptr<GameModule> MakeFactionModule();
+std::unique_ptr<GameModule> MakeGmModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -74,6 +75,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"mail", &MakeMailModule},            // the mail box, the sample mails and their rewards
       {"chat", &MakeChatModule},            // the chat rooms and channels, private messages taken
       {"faction", &MakeFactionModule},      // the sample factions, founding, management
+      {"gm", &MakeGmModule},                // the game-master commands of the test account
   };
   return rows;
 }
