@@ -118,7 +118,7 @@ class AccountService {
   Accounts mAccounts;
   std::string mError;
   std::optional<TestAccount> mTestAccount;  // read at Start from the files folder
-  LocalHttpServer mServer;  // last: its threads stop before the members above go
+  LocalHttpServer mServer;                  // last: its threads stop before the members above go
 };
 
 }  // namespace tools

@@ -10,8 +10,9 @@
 // own rules, which no client table carries, are "achievements.json" beside world.json: a new
 // role's records (the table's ids only; a record the table lacks is left out) and the reward of
 // each claim, a drop of copper, experience and the like, credited after it is told through the
-// core's purses and levels (the role module's values). Progress is not tracked: the sample role's records stay as the
-// rules made them until a reward is claimed. Its section of the stored role: "achieve".
+// core's purses and levels (the role module's values). Progress is not tracked: the sample role's
+// records stay as the rules made them until a reward is claimed. Its section of the stored role:
+// "achieve".
 #include <algorithm>
 #include <cstdint>
 #include <map>

@@ -308,8 +308,7 @@ class GameCore {
   }
 
   // A part of every rise of a role's level: part(connection, role, from, to).
-  using LevelUpPart =
-      std::function<void(GameConnection&, GameRole&, std::int32_t, std::int32_t)>;
+  using LevelUpPart = std::function<void(GameConnection&, GameRole&, std::int32_t, std::int32_t)>;
   void OnLevelUp(LevelUpPart part) { levelUp_.push_back(std::move(part)); }
 
   // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
@@ -366,8 +365,7 @@ class GameCore {
   bool FunctionOpen(const GameRole& role, std::int32_t functionId) {
     if (functions_ != nullptr) return functions_->IsOpen(role, functionId);
     auto it = World().functions.find(functionId);
-    return it != World().functions.end() &&
-           it->second.openLevel <= RoleInfos().InfoOf(role).level;
+    return it != World().functions.end() && it->second.openLevel <= RoleInfos().InfoOf(role).level;
   }
 
   // Opens a function through its keeper; without one nothing opens.

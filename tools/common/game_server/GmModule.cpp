@@ -75,8 +75,9 @@ class GmModule final : public GameModule {
 
   std::map<std::string, Verb> Verbs() {
     auto money = [this](std::int32_t currency) {
-      return Verb{1, 1, [this, currency](GameConnection& c, GameRole& role,
-                                         const std::vector<std::int64_t>& n, std::string* why) {
+      return Verb{1, 1,
+                  [this, currency](GameConnection& c, GameRole& role,
+                                   const std::vector<std::int64_t>& n, std::string* why) {
                     return core_->GiveMoney(c, role, currency, n[0], why);
                   }};
     };
@@ -109,8 +110,8 @@ class GmModule final : public GameModule {
               return false;
             }
             return core_->GiveItems(
-                c, role,
-                {{static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(count)}}, why);
+                c, role, {{static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(count)}},
+                why);
           }}},
         {"function",
          {1, 1,
@@ -142,7 +143,8 @@ class GmModule final : public GameModule {
     if (words.empty()) {
       why = "an empty command";
     } else {
-      for (char& ch : words[0]) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      for (char& ch : words[0])
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       const std::map<std::string, Verb> verbs = Verbs();
       auto verb = verbs.find(words[0]);
       std::vector<std::int64_t> numbers;
@@ -154,8 +156,8 @@ class GmModule final : public GameModule {
       }
       if (verb == verbs.end())
         why = "no command \"" + words[0] + "\"";
-      else if (why.empty() &&
-               (numbers.size() < verb->second.minNumbers || numbers.size() > verb->second.maxNumbers))
+      else if (why.empty() && (numbers.size() < verb->second.minNumbers ||
+                               numbers.size() > verb->second.maxNumbers))
         why = "\"" + words[0] + "\" takes " + std::to_string(verb->second.minNumbers) +
               (verb->second.maxNumbers > verb->second.minNumbers
                    ? " to " + std::to_string(verb->second.maxNumbers)

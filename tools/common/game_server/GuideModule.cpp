@@ -98,8 +98,7 @@ class GuideModule final : public GameModule, private GameFunctions {
     auto it = core_->World().functions.find(functionId);
     return it != core_->World().functions.end() && IsOpen(it->second, role);
   }
-  bool Open(GameConnection& c, GameRole& role, std::int32_t functionId,
-            std::string* why) override {
+  bool Open(GameConnection& c, GameRole& role, std::int32_t functionId, std::string* why) override {
     auto it = core_->World().functions.find(functionId);
     if (it == core_->World().functions.end()) {
       *why = "function " + std::to_string(functionId) + " is not in the world's table";

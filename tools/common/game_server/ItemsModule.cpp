@@ -602,7 +602,8 @@ class ItemsModule final : public GameModule, public GameItems {
     core_->Changed(GameCore::Write::Now);
     core_->Send(c, reply);
     core_->Log(Head(c, "Sell") + what + ": copper " + std::to_string(reply.dropInfo.copper));
-    if (GameRole* role = core_->RoleOf(c)) core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Sell"));
+    if (GameRole* role = core_->RoleOf(c))
+      core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Sell"));
   }
 
   void SellAll(GameConnection& c) {

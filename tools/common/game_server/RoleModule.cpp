@@ -253,8 +253,8 @@ class RoleModule final : public GameModule,
     update.level = info.level;
     core_->Send(c, update);
     core_->Log("[RoleModule.Grow] connection " + std::to_string(c.id) + ": role " +
-               std::to_string(role.roleId) + " at level " + std::to_string(level) + ", experience " +
-               std::to_string(exp));
+               std::to_string(role.roleId) + " at level " + std::to_string(level) +
+               ", experience " + std::to_string(exp));
     if (level > from) core_->LevelRose(c, role, from, level);
     return true;
   }
