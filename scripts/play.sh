@@ -114,9 +114,10 @@ if [ -z "$clip" ]; then
   echo "$clip" > "$clip_id_file"
 fi
 # The game server of the sample world, its accounts in game_server/; the sample's clips are the
-# voice service's.
+# voice service's, and the sample's test account (its mailbox login) is its game-master account.
 start "game server" "$state/game_server.log" "$build/tools/game_server" --port 0 \
-  --data "$state/game_server" --world "$root/data/sample" --voice-clip "$clip"
+  --data "$state/game_server" --world "$root/data/sample" --voice-clip "$clip" \
+  --gm-account "$root/tools/account_service/sample/test_account.json"
 game_port="$port"
 # The account service (logins, tokens, the permit page), its accounts in account_service/.
 start "account service" "$state/account_service.log" "$build/tools/account_service" --port 0 \

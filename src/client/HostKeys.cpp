@@ -374,6 +374,13 @@ constexpr HostKeys::CommandInfo kCommands[] = {
      [](std::string_view) { Touch({AtCentre(GestureKind::SimpleTap, 2)}); }},
     {Command::TwoFingerDoubleTap, "two-finger-double-tap", "two-finger double tap (the shortcuts)",
      "代替双指双击", [](std::string_view) { Touch({AtCentre(GestureKind::DoubleTap, 2)}); }},
+    {Command::TwoFingerLongTap, "two-finger-long-tap",
+     "two-finger long tap (the GM console, for a game-master account)", "代替双指长按",
+     [](std::string_view) {
+       Touch({AtCentre(GestureKind::TouchStart, 2),
+              AtCentre(GestureKind::LongTap, 2, kLongTapSeconds),
+              AtCentre(GestureKind::TouchUp, 2, kLongTapSeconds)});
+     }},
     {Command::BackKey, "back-key", "the back key (asks whether to leave the game)",
      "代替手机的返回键", &BackKey},
     {Command::WalkForward, "walk-forward", "walk forward (in the world)", "向前走",

@@ -44,6 +44,7 @@ KeyMap KeyMap::BuiltIn() {
       {"Space", Command::Tap},
       {"l", Command::LongTap},
       {"t", Command::TwoFingerDoubleTap},
+      {"g", Command::TwoFingerLongTap},
       {"Escape", Command::BackKey},
       {"w", Command::WalkForward},
       {"s", Command::WalkBackward},

@@ -47,6 +47,7 @@ class KeyMap {
     LongTap,
     TwoFingerTap,
     TwoFingerDoubleTap,
+    TwoFingerLongTap,  // the GM console (over the clear mist, for a GM account)
     BackKey,
     WalkForward,
     WalkBackward,

@@ -269,7 +269,8 @@ std::unique_ptr<ClientProcess> Scenario::Service(const char* program,
     return ::testing::AssertionFailure() << "the voice service did not start\n" << Transcripts();
   mGame =
       Service(GAME_SERVER_EXE, {"--port", "0", "--data", GameData().string(), "--world",
-                                SAMPLE_WORLD_DIR, "--keep-alive", "5", "--voice-clip", mVoiceClip});
+                                SAMPLE_WORLD_DIR, "--keep-alive", "5", "--voice-clip", mVoiceClip,
+                                "--gm-account", ACCOUNT_SERVICE_FILES "/test_account.json"});
   mGamePort = ListeningPort(*mGame);
   mAccounts = Service(ACCOUNT_SERVICE_EXE, {"--port", "0", "--files", ACCOUNT_SERVICE_FILES,
                                             "--data", AccountData().string()});

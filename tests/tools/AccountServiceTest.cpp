@@ -162,6 +162,20 @@ TEST_F(AccountServiceTest, AMailboxCodeBecomesASessionWhoseTokenPassesTheNextTok
             "0");
 }
 
+// The sample's test account (test_account.json of the files folder): its mailbox, in any case,
+// always logs in as the file's user id, which the game server counts as its GM account.
+TEST_F(AccountServiceTest, TheTestAccountsMailboxHasTheFilesUserId) {
+  auto login = [this](const std::string& box) {
+    EXPECT_EQ(Json(Post("/auth/getMail", {{"mailbox", box}}))["code"], "0");
+    return Json(Post("/auth/checkMail", {{"mailbox", box}, {"captcha", "123456"}}));
+  };
+  EXPECT_EQ(login("tester@sample.test")["user_id"], "10000000");
+  EXPECT_EQ(login("Tester@Sample.TEST")["user_id"], "10000000");
+  auto other = login("player@example.com");
+  ASSERT_EQ(other["code"], "0");
+  EXPECT_NE(other["user_id"], "10000000");
+}
+
 TEST_F(AccountServiceTest, IdentityTokenChecks) {
   EXPECT_EQ(Json(Post("/auth/apple", {{"apple_identity_token", "x"}}))["code"], "0");
   EXPECT_EQ(Json(Post("/auth/google", {{"google_identity_token", ""}}))["code"], "3");

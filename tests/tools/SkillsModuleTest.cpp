@@ -277,9 +277,8 @@ class SkillsModuleTest : public moduletest::ModuleFixture {
 
 TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReportsThem) {
   Install();
-  EXPECT_EQ(LoginMessage<sm::SSkills>(), nullptr);
-  EXPECT_EQ(LoginMessage<lm::SLiving>(), nullptr);
-  // A learned skill counts for combat once equipped: the new combat is told before the equip.
+  // Before its first login (which grants them) a role learns its school's skills by request. A
+  // learned skill counts for combat once equipped: the new combat is told before the equip.
   EXPECT_EQ(Skill<sm::CLearnSkill>(1), (V{"learn 1 1 0", "combat 100"}));
   EXPECT_EQ(Skill<sm::CEquipSkill>(1), (V{"combat 105", "equip 1"}));
   // Refused, each logged: held, earlier skill too low, another school's, a property asked, not
@@ -291,6 +290,9 @@ TEST_F(SkillsModuleTest, ARoleLearnsAndEquipsTheSkillsOfItsSchoolAndALoginReport
   EXPECT_TRUE(core->Logged("skill 4 refused: it needs properties"));
   EXPECT_TRUE(Skill<sm::CEquipSkill>(1).empty());
   EXPECT_TRUE(Skill<sm::CEquipSkill>(2).empty());
+  // The login reports them and grants nothing more: skill 2 waits for skill 1 at level 2, skill 4
+  // asks for properties.
+  EXPECT_EQ(LoginMessage<lm::SLiving>(), nullptr);
   const sm::SSkills* all = LoginMessage<sm::SSkills>();
   ASSERT_NE(all, nullptr);
   ASSERT_EQ(all->setSkillInfo.size(), 1u);
@@ -347,9 +349,12 @@ TEST_F(SkillsModuleTest, ScrollsRaiseASkillAndUnlockItsAdvancedSkill) {
   Skill<sm::CUseCanJuan>(1);
   EXPECT_TRUE(Skill<sm::CUseCanJuan>(1).empty());
   EXPECT_EQ(bag.held[kScroll], 7);
+  // The login grants skill 2, whose earlier skill 1 now stands above level 2.
   const sm::SSkills* all = LoginMessage<sm::SSkills>();
-  ASSERT_EQ(all->setSkillInfo.size(), 2u);
+  ASSERT_EQ(all->setSkillInfo.size(), 3u);
   EXPECT_TRUE(all->setSkillInfo[1].unlocked);
+  EXPECT_EQ(all->setSkillInfo[2].skillCfgId, 2);
+  EXPECT_EQ(all->setSkillInfo[2].level, 1);
 }
 
 TEST_F(SkillsModuleTest, ALivingSkillIsRaisedToItsHighestLevelAndMakesWhatItsLevelsOpen) {

@@ -82,9 +82,20 @@ AccountService::AccountService(AccountServiceOptions options)
 bool AccountService::Start() {
   {
     std::lock_guard<std::mutex> lock(mMutex);
-    if (!Load()) return false;
+    if (!LoadTestAccount() || !Load()) return false;
   }
   return mServer.Start();
+}
+
+bool AccountService::LoadTestAccount() {
+  mTestAccount.reset();
+  if (mOptions.files.empty()) return true;
+  const auto file = mOptions.files / TestAccount::kFileName;
+  if (!engine::FileSystem::Exists(file)) return true;
+  std::string why;
+  mTestAccount = ReadTestAccount(file, &why);
+  if (!mTestAccount) mError = why;
+  return mTestAccount.has_value();
 }
 
 bool AccountService::Load() {
@@ -282,6 +293,7 @@ std::string AccountService::Issue(const std::string& user) {
 }
 
 std::string AccountService::UserOf(const std::string& account) {
+  if (mTestAccount && account == MailAccount(mTestAccount->mailbox)) return mTestAccount->userId;
   auto known = mAccounts.users.find(account);
   if (known != mAccounts.users.end()) return known->second;
   // Eight digits from the account's text (FNV-1a); the next free one when another account
@@ -290,6 +302,7 @@ std::string AccountService::UserOf(const std::string& account) {
   for (unsigned char c : account) hash = (hash ^ c) * 1099511628211ull;
   std::set<std::string> taken;
   for (const auto& [other, id] : mAccounts.users) taken.insert(id);
+  if (mTestAccount) taken.insert(mTestAccount->userId);
   std::string user;
   do {
     user = std::to_string(10000000 + hash % 90000000);

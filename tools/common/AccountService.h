@@ -24,6 +24,9 @@
 // A file that cannot be read is set aside as accounts.json.broken (logged) and the service
 // starts empty. Without `data` everything lives in memory only.
 //
+// The files folder may hold the sample's test account (TestAccount.h): its mailbox's account
+// always has the file's user id, which no other account is given.
+//
 // Requests are served at once, each on its own connection (see LocalHttpServer for the request
 // deadline and the cap), so one slow or silent client holds up nobody. The accounts, tokens and
 // mailbox codes are one `Accounts` record under one lock.
@@ -33,10 +36,12 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "common/LocalHttpServer.h"
+#include "common/TestAccount.h"
 
 namespace tools {
 
@@ -96,6 +101,8 @@ class AccountService {
   Answer Permit() const;
   std::string Issue(const std::string& user);
   std::string UserOf(const std::string& account);
+  // Reads the test account of the files folder, when it has one (at Start).
+  bool LoadTestAccount();
   std::string Random();
   // The stored accounts: Load at Start, Save after a change (under mMutex).
   bool Load();
@@ -110,7 +117,8 @@ class AccountService {
   std::mt19937_64 mRng;
   Accounts mAccounts;
   std::string mError;
-  LocalHttpServer mServer;  // last: its threads stop before the members above go
+  std::optional<TestAccount> mTestAccount;  // read at Start from the files folder
+  LocalHttpServer mServer;                  // last: its threads stop before the members above go
 };
 
 }  // namespace tools

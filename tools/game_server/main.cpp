@@ -3,11 +3,14 @@
 // until it is stopped (SIGINT or SIGTERM).
 //
 //   game_server [--port N] [--data DIR] [--world DIR] [--keep-alive SECONDS]
+//               [--voice-clip ID]... [--gm-account FILE]
 //
 // --port 7000 by default, where the sample's server list points; --port 0 lets the system
 // choose. --data holds "accounts.json" (default: build/game_server beside the program's
 // folder); --world is the sample world (default: data/sample of the source tree). The first
 // line on standard output is "game_server listening on 127.0.0.1:PORT"; log lines follow.
+// --gm-account names the sample's test account file (common/TestAccount.h): its user id is a
+// game-master account when the file says so.
 #include <unistd.h>
 
 #include <csignal>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "common/GameServer.h"
+#include "common/TestAccount.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -35,7 +39,7 @@ std::filesystem::path ProgramDir() {
 
 int Usage() {
   std::cerr << "usage: game_server [--port N] [--data DIR] [--world DIR] [--keep-alive SECONDS]\n"
-               "                   [--voice-clip ID]...\n";
+               "                   [--voice-clip ID]... [--gm-account FILE]\n";
   return 2;
 }
 }  // namespace
@@ -61,6 +65,14 @@ int main(int argc, char** argv) {
       opt.worldDir = v;
     } else if (a == "--voice-clip") {
       opt.voiceClips.push_back(v);
+    } else if (a == "--gm-account") {
+      std::string error;
+      auto account = tools::ReadTestAccount(v, &error);
+      if (!account) {
+        std::cerr << "game_server: " << error << "\n";
+        return 2;
+      }
+      if (account->gm) opt.gmUsers.insert(account->userId);
     } else if (a == "--keep-alive") {
       char* end = nullptr;
       opt.keepAliveSeconds = std::strtod(v.c_str(), &end);

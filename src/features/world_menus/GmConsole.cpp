@@ -116,6 +116,7 @@ void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   std::optional<RoleInfo> role = CurrentRole();
   SetLabelText(txt_role_name, role ? role->name + " " + std::to_string(role->id) : std::string());
   fillMapInfo();
+  engine::Log::Info("[GmConsole.onShow] open for commands");
 }
 
 void GmConsole::onHide(ui::ViewType) {

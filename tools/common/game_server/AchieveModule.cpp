@@ -9,9 +9,10 @@
 // What an achievement is comes from the client's table (tables/AchieveCfg.json); the server's
 // own rules, which no client table carries, are "achievements.json" beside world.json: a new
 // role's records (the table's ids only; a record the table lacks is left out) and the reward of
-// each claim, a drop of copper, experience and the like. The drop is told only: the role's stored
-// values are the role module's. Progress is not tracked: the sample role's records stay as the
-// rules made them until a reward is claimed. Its section of the stored role: "achieve".
+// each claim, a drop of copper, experience and the like, credited after it is told through the
+// core's purses and levels (the role module's values). Progress is not tracked: the sample role's
+// records stay as the rules made them until a reward is claimed. Its section of the stored role:
+// "achieve".
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -165,6 +166,7 @@ class AchieveModule final : public GameModule {
     core_->Log(Head(c, "Claim") + what + " by role " + std::to_string(role->roleId) + ": copper " +
                std::to_string(reply.dropInfo.copper) + ", exp " +
                std::to_string(reply.dropInfo.exp));
+    core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Claim"));
   }
 
   GameCore* core_ = nullptr;

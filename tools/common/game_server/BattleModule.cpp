@@ -40,10 +40,11 @@
 // black seat whose monster has fallen strikes the first standing one. A blow takes the attacker's
 // attack less half the target's defence, at least 1: magic attack and defence for a trick of
 // atkType 1, physical ones for any other. The role's side wins when every monster has fallen;
-// otherwise the monsters' side wins, on the round limit when that ended the battle. The reward is
-// told in the result only: the role's stored values are the role module's, and no module may change
-// them; the reward's items (per battle too) go into the role's bag through the core's bags (the
-// items module), which tells the client their new counts. Modules have no clock: a choosing turn
+// otherwise the monsters' side wins, on the round limit when that ended the battle. The reward
+// told in the result is credited after it: its silver and experience through the core's purses
+// and levels (the role module, which tells the client the amounts held and the level), its items
+// (per battle too) into the role's bag through the core's bags (the items module), which tells the
+// client their new counts. Modules have no clock: a choosing turn
 // whose time runs out on the client without a cast is not played for the role, the battle waits for
 // the cast. The module keeps no section of the stored role: a battle lives with its connection and
 // ends with a role's login on it, or with a login of its role on another connection (the client
@@ -596,8 +597,10 @@ class BattleModule final : public GameModule, public GameBattles {
     core_->Send(c, result);
     core_->Log(Head(c, "Finish") + "battle " + std::to_string(b.battleId) + " " +
                (won ? "won" : "lost") + " in round " + std::to_string(b.round));
-    // The reward's items go into the bag, which the items module keeps.
+    // The reward's money and experience go to the role module, its items into the bag, which the
+    // items module keeps.
     GameRole* role = core_->RoleOf(c);
+    if (won && role != nullptr) core_->CreditDrop(c, *role, b.reward, Head(c, "Finish"));
     std::string why;
     if (won && !b.rewardItems.empty() &&
         (role == nullptr || !core_->GiveItems(c, *role, b.rewardItems, &why)))

@@ -11,9 +11,7 @@ void FeatureMaps::Install(GameCore& core, const std::string& sectionKey) {
 }
 
 bool FeatureMaps::FunctionOpen(const GameRole& role, std::int32_t functionId) const {
-  const auto& functions = core_->World().functions;
-  auto it = functions.find(functionId);
-  return it != functions.end() && it->second.openLevel <= core_->RoleInfos().InfoOf(role).level;
+  return core_->FunctionOpen(role, functionId);
 }
 
 bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId,

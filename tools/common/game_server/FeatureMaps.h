@@ -34,8 +34,8 @@ class FeatureMaps {
   // Adds the mover's section of the stored role under the key.
   void Install(GameCore& core, const std::string& sectionKey);
 
-  // Whether the game function is open to the role: it is a function of the world's table whose
-  // opening level the role has reached.
+  // Whether the game function is open to the role, as the functions' keeper says
+  // (GameCore::FunctionOpen).
   bool FunctionOpen(const GameRole& role, std::int32_t functionId) const;
   // Sends the service's answer, then takes the role to the map's birth point and sends SEnterMap;
   // false with the reason, nothing sent and the role where it was, when the map is not one to

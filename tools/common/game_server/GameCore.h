@@ -26,7 +26,14 @@
 //     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every task a role hands in
-//     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent.
+//     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent,
+//     and of every rise of a role's level (OnLevelUp), which the keeper of the levels (KeepsGrowth,
+//     given experience through GiveExp, set through SetLevel) raises (LevelRose) once the client
+//     has been told the new level,
+//   - and, for the one module that keeps which game functions are open to the roles, names itself
+//     their keeper (KeepsFunctions: asked through FunctionOpen, opened through OpenFunction).
+// A reward a module announces (a battle's, a task's, an item's use) is credited through
+// CreditDrop: its money into the purses, its experience through the levels' keeper.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. Modules never include each other: they meet through the accounts store (their
 // sections of the same role), the role-login and map-entry parts, the places and the values.
@@ -41,12 +48,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/game_server/GameAccounts.h"
 #include "common/game_server/SampleWorld.h"
+#include "net/DropMsg.h"
 #include "net/Message.h"
 #include "net/RoleMsg.h"
 
@@ -80,6 +89,9 @@ struct GameServerOptions {
   int socketSendBuffer = 0;  // the kernel's send buffer per connection (0: its own)
   // The ids of the clips in the local voice store that the world channel's voice log holds.
   std::vector<std::string> voiceClips;
+  // The user ids of the game-master accounts: their role's login says so (SLoginRole isGm) and
+  // their GM console's commands are answered (GmModule.cpp); every other account's are refused.
+  std::set<std::string> gmUsers;
   std::function<double()> clock;  // seconds, for keep-alives and idleness; none: steady
   GameFileWriter writeFile;       // writes accounts.json; none: atomically and synced
   // Takes the next connection off the listening socket: its descriptor, non-blocking and closed
@@ -202,6 +214,34 @@ class GamePurses {
   }
 };
 
+// The roles' level and experience, kept by one module (the role module) and raised by others (a
+// reward's experience, a GM command).
+class GameGrowth {
+ public:
+  virtual ~GameGrowth() = default;
+  // Adds the experience, with the level-ups the role tables give, has the change written and tells
+  // the connection the level and experience (SUpdateRoleLevelExp); false, with the reason, when
+  // nothing changes (an amount below 1, the highest level's experience full).
+  virtual bool GiveExp(GameConnection& c, GameRole& role, std::int64_t exp, std::string* why) = 0;
+  // Sets the level (its experience 0), written and told the same way; false, with the reason, for
+  // a level the role tables do not have.
+  virtual bool SetLevel(GameConnection& c, GameRole& role, std::int32_t level,
+                        std::string* why) = 0;
+};
+
+// Which game functions are open to the roles, kept by one module (the guide module) and asked by
+// the others before they serve a request of a function.
+class GameFunctions {
+ public:
+  virtual ~GameFunctions() = default;
+  virtual bool IsOpen(const GameRole& role, std::int32_t functionId) const = 0;
+  // Opens the function to the role whatever its level (a GM command), has it written and tells the
+  // connection (SOpenFunction); false, with the reason, for a function the world does not have or
+  // one open already.
+  virtual bool Open(GameConnection& c, GameRole& role, std::int32_t functionId,
+                    std::string* why) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -258,6 +298,24 @@ class GameCore {
     factionIds_ = &keeper;
   }
 
+  // The keeper of the levels; a second keeper raises std::logic_error.
+  void KeepsGrowth(GameGrowth& keeper) {
+    if (growth_ != nullptr && growth_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsGrowth] the levels have a keeper already");
+    growth_ = &keeper;
+  }
+
+  // The keeper of the open functions; a second keeper raises std::logic_error.
+  void KeepsFunctions(GameFunctions& keeper) {
+    if (functions_ != nullptr && functions_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsFunctions] the functions have a keeper already");
+    functions_ = &keeper;
+  }
+
+  // A part of every rise of a role's level: part(connection, role, from, to).
+  using LevelUpPart = std::function<void(GameConnection&, GameRole&, std::int32_t, std::int32_t)>;
+  void OnLevelUp(LevelUpPart part) { levelUp_.push_back(std::move(part)); }
+
   // A part of every battle a role wins: part(connection, role, battleCfgId, fallen), fallen
   // giving each monster cfg id of the battle and how many of them fell.
   using BattleWonPart = std::function<void(GameConnection&, GameRole&, std::int32_t,
@@ -281,6 +339,64 @@ class GameCore {
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                  const std::map<std::int32_t, std::int32_t>& fallen) {
     for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
+  }
+
+  // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
+  // keeper after the new level has been told.
+  void LevelRose(GameConnection& c, GameRole& role, std::int32_t from, std::int32_t to) {
+    for (const LevelUpPart& part : levelUp_) part(c, role, from, to);
+  }
+
+  // Gives experience through the levels' keeper; without one nothing changes.
+  bool GiveExp(GameConnection& c, GameRole& role, std::int64_t exp, std::string* why) {
+    if (growth_ == nullptr) {
+      *why = "no module keeps the levels";
+      return false;
+    }
+    return growth_->GiveExp(c, role, exp, why);
+  }
+
+  // Sets the level through the levels' keeper; without one nothing changes.
+  bool SetLevel(GameConnection& c, GameRole& role, std::int32_t level, std::string* why) {
+    if (growth_ == nullptr) {
+      *why = "no module keeps the levels";
+      return false;
+    }
+    return growth_->SetLevel(c, role, level, why);
+  }
+
+  // Whether the function is open to the role: the keeper's answer; without one, a function of
+  // the world's table whose opening level the role has reached.
+  bool FunctionOpen(const GameRole& role, std::int32_t functionId) {
+    if (functions_ != nullptr) return functions_->IsOpen(role, functionId);
+    auto it = World().functions.find(functionId);
+    return it != World().functions.end() && it->second.openLevel <= RoleInfos().InfoOf(role).level;
+  }
+
+  // Opens a function through its keeper; without one nothing opens.
+  bool OpenFunction(GameConnection& c, GameRole& role, std::int32_t functionId, std::string* why) {
+    if (functions_ == nullptr) {
+      *why = "no module keeps the functions";
+      return false;
+    }
+    return functions_->Open(c, role, functionId, why);
+  }
+
+  // Credits what a reward announces beside its items (which the announcing module puts into the
+  // bag itself): its copper, silver, gold, glory and diamonds into the purses, its experience
+  // through the levels' keeper, each told as the keeper tells it. What cannot be credited is
+  // logged under `where` ("[Module.Method] connection N: "), and the rest is credited all the same.
+  void CreditDrop(GameConnection& c, GameRole& role, const drop::msg::DropInfo& drop,
+                  const std::string& where) {
+    const std::pair<std::int32_t, std::int64_t> money[] = {
+        {0, drop.copper}, {1, drop.silver}, {2, drop.gold}, {3, drop.glory}, {4, drop.diamond}};
+    std::string why;
+    for (const auto& [currency, amount] : money)
+      if (amount > 0 && !GiveMoney(c, role, currency, amount, &why))
+        Log(where + "currency " + std::to_string(currency) + " x " + std::to_string(amount) +
+            " is not credited: " + why);
+    if (drop.exp > 0 && !GiveExp(c, role, drop.exp, &why))
+      Log(where + "experience " + std::to_string(drop.exp) + " is not credited: " + why);
   }
 
   // Runs the parts of a handed-in task, in the order they were added: raised by the tasks'
@@ -434,6 +550,9 @@ class GameCore {
     items_ = nullptr;
     purses_ = nullptr;
     factionIds_ = nullptr;
+    growth_ = nullptr;
+    functions_ = nullptr;
+    levelUp_.clear();
     battleWon_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
@@ -444,6 +563,9 @@ class GameCore {
   GameItems* items_ = nullptr;
   GamePurses* purses_ = nullptr;
   GameFactionIds* factionIds_ = nullptr;
+  GameGrowth* growth_ = nullptr;
+  GameFunctions* functions_ = nullptr;
+  std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;

@@ -14,13 +14,20 @@
 //                      role's level or below and is not open to the role yet (GameCore::
 //                      BattleWon); it stays open (written at once), and the client announces it
 //                      and queues its forced guides itself.
+//   a rise of the level SOpenFunction for each function that the new level opens (GameCore::
+//                      LevelRose), in function order.
+// It keeps which functions are open to the roles for the other modules (GameCore::FunctionOpen):
+// those the rules above open, and those a GM command opened (GameCore::OpenFunction) whatever the
+// role's level, told by SOpenFunction and kept.
 // The role's level is the role module's, read through the core (GameCore::RoleInfos); the
 // functions come from the world's optional function table (SampleWorld.h). Its section of the
-// stored role: "guide", the finished guides and the functions battles have opened.
+// stored role: "guide", the finished guides, the functions battles have opened and those GM
+// commands have opened.
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -39,12 +46,14 @@ constexpr std::int32_t kMale = 1;
 
 struct GuideState {
   std::set<std::int32_t> finishedGuides;
-  std::set<std::int32_t> battleFunctions;  // opened by a won battle
+  std::set<std::int32_t> battleFunctions;   // opened by a won battle
+  std::set<std::int32_t> grantedFunctions;  // opened by a GM command
   static constexpr auto fields =
-      engine::FieldList<&GuideState::finishedGuides, &GuideState::battleFunctions>{};
+      engine::FieldList<&GuideState::finishedGuides, &GuideState::battleFunctions,
+                        &GuideState::grantedFunctions>{};
 };
 
-class GuideModule final : public GameModule {
+class GuideModule final : public GameModule, private GameFunctions {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -56,6 +65,10 @@ class GuideModule final : public GameModule {
     core.OnBattleWon(
         [this](GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                const std::map<std::int32_t, std::int32_t>&) { BattleWon(c, role, battleCfgId); });
+    core.OnLevelUp([this](GameConnection& c, GameRole& role, std::int32_t from, std::int32_t) {
+      LevelRose(c, role, from);
+    });
+    core.KeepsFunctions(*this);
   }
 
  private:
@@ -68,8 +81,53 @@ class GuideModule final : public GameModule {
 
   // Whether the function is open to the role: at its level, and after its battle's win.
   bool IsOpen(const SampleWorld::Function& function, const GameRole& role) const {
-    if (function.openLevel > core_->RoleInfos().InfoOf(role).level) return false;
-    return function.openBattleCfgId == 0 || state_.Of(role).battleFunctions.count(function.id) != 0;
+    return OpenAt(function, role, core_->RoleInfos().InfoOf(role).level);
+  }
+  // Whether it is open to the role at the level: opened by a GM command, or at that level and
+  // after its battle's win.
+  bool OpenAt(const SampleWorld::Function& function, const GameRole& role,
+              std::int32_t level) const {
+    const GuideState& state = state_.Of(role);
+    if (state.grantedFunctions.count(function.id) != 0) return true;
+    if (function.openLevel > level) return false;
+    return function.openBattleCfgId == 0 || state.battleFunctions.count(function.id) != 0;
+  }
+
+  // GameFunctions
+  bool IsOpen(const GameRole& role, std::int32_t functionId) const override {
+    auto it = core_->World().functions.find(functionId);
+    return it != core_->World().functions.end() && IsOpen(it->second, role);
+  }
+  bool Open(GameConnection& c, GameRole& role, std::int32_t functionId, std::string* why) override {
+    auto it = core_->World().functions.find(functionId);
+    if (it == core_->World().functions.end()) {
+      *why = "function " + std::to_string(functionId) + " is not in the world's table";
+      return false;
+    }
+    if (IsOpen(it->second, role)) {
+      *why = "function " + std::to_string(functionId) + " is open already";
+      return false;
+    }
+    state_.Of(role).grantedFunctions.insert(functionId);
+    core_->Changed(GameCore::Write::Now);
+    TellOpen(c, role, functionId, "Open", "a GM command");
+    return true;
+  }
+
+  void TellOpen(GameConnection& c, const GameRole& role, std::int32_t functionId,
+                const char* method, const std::string& cause) {
+    SOpenFunction open;
+    open.function = functionId;
+    core_->Send(c, open);
+    core_->Log("[GuideModule." + std::string(method) + "] connection " + std::to_string(c.id) +
+               ": " + cause + " opens function " + std::to_string(functionId) + " to role " +
+               std::to_string(role.roleId));
+  }
+
+  void LevelRose(GameConnection& c, GameRole& role, std::int32_t from) {
+    for (const auto& [id, function] : core_->World().functions)
+      if (!OpenAt(function, role, from) && IsOpen(function, role))
+        TellOpen(c, role, id, "LevelRose", "level " + std::to_string(function.openLevel));
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
@@ -127,12 +185,7 @@ class GuideModule final : public GameModule {
         continue;
       state_.Of(role).battleFunctions.insert(id);
       core_->Changed(GameCore::Write::Now);
-      SOpenFunction open;
-      open.function = id;
-      core_->Send(c, open);
-      core_->Log("[GuideModule.BattleWon] connection " + std::to_string(c.id) + ": battle " +
-                 std::to_string(battleCfgId) + " opens function " + std::to_string(id) +
-                 " to role " + std::to_string(role.roleId));
+      TellOpen(c, role, id, "BattleWon", "battle " + std::to_string(battleCfgId));
     }
   }
 

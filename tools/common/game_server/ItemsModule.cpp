@@ -40,8 +40,8 @@
 // slots add to the combat power (combatPerQuality x each worn piece's quality, combatPerGemLevel
 // x each embedded gem's level). The combat power told (SUpdateCombat, after a wear, a change or
 // an embedding, and at a login whose slots differ from a new role's) is the role module's value
-// plus what the slots add beyond a new role's. Copper and experience are told in the drops only:
-// the role's stored values are the role module's, and no module may change them.
+// plus what the slots add beyond a new role's. The copper and experience told in a drop (a use, a
+// sale) are credited after it through the core's purses and levels (the role module's values).
 // A refused request is logged and answered by nothing (the client checks the same rules before it
 // sends). Its section of the stored role: "items".
 #include <algorithm>
@@ -374,6 +374,7 @@ class ItemsModule final : public GameModule, public GameItems {
     core_->Send(c, reply);
     core_->Log(Head(c, "Use") + what + ": gave copper " + std::to_string(reply.dropInfo.copper) +
                ", exp " + std::to_string(reply.dropInfo.exp));
+    core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Use"));
   }
 
   void Compose(GameConnection& c, const item::msg::CCompose& m) {
@@ -601,6 +602,8 @@ class ItemsModule final : public GameModule, public GameItems {
     core_->Changed(GameCore::Write::Now);
     core_->Send(c, reply);
     core_->Log(Head(c, "Sell") + what + ": copper " + std::to_string(reply.dropInfo.copper));
+    if (GameRole* role = core_->RoleOf(c))
+      core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Sell"));
   }
 
   void SellAll(GameConnection& c) {
@@ -622,6 +625,9 @@ class ItemsModule final : public GameModule, public GameItems {
     if (!reply.soldIds.empty()) core_->Changed(GameCore::Write::Now);
     core_->Send(c, reply);
     core_->Log(Head(c, "SellAll") + "sold " + std::to_string(reply.soldIds.size()) + " pieces");
+    if (GameRole* role = core_->RoleOf(c))
+      for (const drop::msg::DropInfo& sale : reply.dropInfoList)
+        core_->CreditDrop(c, *role, sale, Head(c, "SellAll"));
   }
 
   // --- Gems --------------------------------------------------------------------------------------

@@ -10,7 +10,8 @@
 //                                           a name another role has 3, an unknown role look 5,
 //                                           no login yet 6, another account's name 7, a role
 //                                           already there 9)
-//   CLoginRole                              SLoginRole, the other modules' parts of the login
+//   CLoginRole                              SLoginRole (isGm for a game-master account of the
+//                                           options), the other modules' parts of the login
 //                                           (SRoleInfo, SRolePosInfo), SLoginFinished; a role
 //                                           that is not the login's closes the connection
 //   CBindOtherLoginType                     the account's second login type (its data, a phone
@@ -156,6 +157,7 @@ class OnlineModule final : public GameModule {
     login.roleName = r.name;
     login.roleNamePinyin = r.pinyin;
     login.roleCfgId = r.roleCfgId;
+    login.isGm = core_->ServerOptions().gmUsers.count(c.userId) != 0;
     core_->Send(c, login);
     core_->RoleLoggedIn(c, r);
     core_->Send(c, SLoginFinished());

@@ -21,7 +21,12 @@
 // record names (GameCore::SetFactionId, set by the faction module), and their money
 // (GameCore::TakeGold, TakeMoney and GiveMoney: copper, silver, gold, glory, diamonds), which
 // another module's price takes from or its trade pays into: written at once, the amount held
-// told by its SUpdate message.
+// told by its SUpdate message. And it keeps their level and experience (GameCore::GiveExp and
+// SetLevel: a reward's experience, a GM command's level): the experience counts within a level,
+// and a level is left once its experience reaches the level's needExp of
+// tables/RoleUpgradeCfg.json, the rest kept, up to the table's highest level, where the
+// experience stops at that level's needExp; written at once, told by SUpdateRoleLevelExp, and a
+// rise raises the other modules' level-up parts (GameCore::LevelRose).
 // Its sections of the stored role: the place (mapCfgId, x, z as members of the role object)
 // and "info" (role.msg.RoleInfo). A new role, and a stored one that lacks them, has the world's
 // new-role values at the first map's birth point; a stored role on a map that cannot be entered,
@@ -37,6 +42,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "config/RoleTables.h"
 #include "engine/Fields.h"
 #include "net/RoleMsg.h"
 
@@ -67,7 +73,8 @@ class RoleModule final : public GameModule,
                          private GamePlaces,
                          private GameRoleInfos,
                          private GamePurses,
-                         private GameFactionIds {
+                         private GameFactionIds,
+                         private GameGrowth {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
@@ -96,6 +103,7 @@ class RoleModule final : public GameModule,
     core.KeepsRoleInfos(*this);
     core.KeepsPurses(*this);
     core.KeepsFactionIds(*this);
+    InstallGrowth(core);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
@@ -203,6 +211,67 @@ class RoleModule final : public GameModule,
     Update update;
     update.*told = held;
     core_->Send(c, update);
+    return true;
+  }
+
+  // GameGrowth
+  void InstallGrowth(GameCore& core) {
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    levels_ = content::ReadTable<cfg::RoleUpgradeCfg>(
+        core.ServerOptions().worldDir / "tables" / "RoleUpgradeCfg.json", "RoleModule.Install",
+        log);
+    core.KeepsGrowth(*this);
+  }
+
+  bool GiveExp(GameConnection& c, GameRole& role, std::int64_t exp, std::string* why) override {
+    if (exp < 1) {
+      *why = "an experience of " + std::to_string(exp);
+      return false;
+    }
+    RoleInfo& info = info_.Of(role);
+    const std::int32_t from = info.level;
+    std::int64_t held = std::int64_t{info.exp} + exp;
+    std::int32_t level = from;
+    for (auto row = levels_.find(level); row != levels_.end() && held >= row->second.needExp;
+         row = levels_.find(level)) {
+      if (levels_.count(level + 1) == 0) {
+        held = std::min<std::int64_t>(held, std::max(row->second.needExp, 0));
+        break;
+      }
+      held -= std::max(row->second.needExp, 0);
+      ++level;
+    }
+    held = std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max());
+    if (level == from && held == info.exp) {
+      *why = "level " + std::to_string(from) + " holds no more experience";
+      return false;
+    }
+    return Grow(c, role, level, static_cast<std::int32_t>(held));
+  }
+
+  bool SetLevel(GameConnection& c, GameRole& role, std::int32_t level, std::string* why) override {
+    if (levels_.count(level) == 0) {
+      *why = "level " + std::to_string(level) + " is not in RoleUpgradeCfg.json";
+      return false;
+    }
+    return Grow(c, role, level, 0);
+  }
+
+  // Stores and tells the level and experience, then raises the level-up parts for a rise.
+  bool Grow(GameConnection& c, GameRole& role, std::int32_t level, std::int32_t exp) {
+    RoleInfo& info = info_.Of(role);
+    const std::int32_t from = info.level;
+    info.level = static_cast<std::int16_t>(level);
+    info.exp = exp;
+    core_->Changed(GameCore::Write::Now);
+    SUpdateRoleLevelExp update;
+    update.exp = info.exp;
+    update.level = info.level;
+    core_->Send(c, update);
+    core_->Log("[RoleModule.Grow] connection " + std::to_string(c.id) + ": role " +
+               std::to_string(role.roleId) + " at level " + std::to_string(level) +
+               ", experience " + std::to_string(exp));
+    if (level > from) core_->LevelRose(c, role, from, level);
     return true;
   }
 
@@ -353,6 +422,7 @@ class RoleModule final : public GameModule,
   double runSpeed_ = 0;  // units a second; 0: moves are not bounded
   // Each role's running clock (see Walk), on the server's clock.
   std::map<std::int64_t, double> walked_;
+  std::map<std::int32_t, cfg::RoleUpgradeCfg> levels_;  // by level
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 //                         nothing sent) for a skill held already, not in tables/SkillCfg.json, an
 //                         advanced one, one the role's school does not teach, one whose earlier
 //                         skills are not held at their levels, or one that needs properties
+//   the role's login and a rise of its level: the server grants the school's skills (below)
 //   CEquipSkill           SUpdateCombat, then SEquipSkill; refused for a skill not held, not
 //                         normal or equipped already
 //   CStudySkill           SStudySkill: the skill self-studies from now; refused for a skill not
@@ -66,6 +67,11 @@
 //   CEquipSuit            SEquipSuit 0, then SActiveSkill with the suit's passive skill at level
 //                         1; 1 for a suit of no row, 2 for one not activated (a scripture of it
 //                         not learned at the suit's level), 3 for the one equipped already
+// A role is granted its school's skills by the server, as CLearnSkill would learn them: at each
+// login every taught skill it may learn joins the skills SSkills reports, and at each rise of its
+// level each one is told by SLearnSkill, then SUpdateCombat (GameCore::LevelRose). The client's
+// panels send no CLearnSkill; a skill whose earlier skill must first reach a level is granted at
+// the next login or level-up after it has.
 // The settings are the first row of tables/KongfuSoulConstCfg.json. A roll's score is the
 // property's onePropertyScore x its value, rounded on its own in single precision.
 // A draw goes on through the pool's rows in their order where the role's last draw ended, so
@@ -171,6 +177,9 @@ class SkillsModule final : public GameModule {
         "skills", [this] { return NewRole(); },
         [this](const GameRole&, SkillsState& s) { Settle(s); });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
+    core.OnLevelUp([this](GameConnection& c, GameRole& role, std::int32_t, std::int32_t) {
+      GrantSchoolSkills(c, role, true);
+    });
     using namespace skill::msg;
     using namespace living::msg;
     core.On<CLearnSkill>([this](GameConnection& c, const CLearnSkill& m) {
@@ -424,6 +433,8 @@ class SkillsModule final : public GameModule {
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
+    // The stored role is the accounts store's own, changed only on this thread.
+    GrantSchoolSkills(c, const_cast<GameRole&>(role), false);
     const SkillsState& s = state_.Of(role);
     if (!s.skills.empty()) {
       skill::msg::SSkills all;
@@ -467,7 +478,47 @@ class SkillsModule final : public GameModule {
 
   std::string LearnSkill(GameConnection& c, GameRole& role, std::int64_t wide) {
     const auto id = static_cast<std::int32_t>(wide);
+    if (std::string why = LearnRefusal(role, id); !why.empty()) return why;
     SkillsState& s = state_.Of(role);
+    s.skills.push_back(SkillInfo{id, 1, 0, false});
+    core_->Changed(GameCore::Write::Now);
+    skill::msg::SLearnSkill reply;
+    reply.skillInfo = s.skills.back();
+    core_->Send(c, reply);
+    SendCombat(c, role);
+    core_->Log(Head(c, "LearnSkill") + "skill " + std::to_string(id) + " learned by role " +
+               std::to_string(role.roleId));
+    return {};
+  }
+
+  // The school's skills that the role may learn now and does not hold, granted as the server
+  // does at a login and a rise of the level: each taught skill, in the rules' order, whose
+  // earlier skills are held at their levels. At a login (tell false) they join the skills the
+  // login reports; else each is told (SLearnSkill) with the combat power after them.
+  void GrantSchoolSkills(GameConnection& c, GameRole& role, bool tell) {
+    auto taught = rules_.schoolSkills.find(core_->RoleInfos().InfoOf(role).menPai);
+    if (taught == rules_.schoolSkills.end()) return;
+    SkillsState& s = state_.Of(role);
+    bool granted = false;
+    for (std::int32_t id : taught->second) {
+      if (!LearnRefusal(role, id).empty()) continue;
+      s.skills.push_back(SkillInfo{id, 1, 0, false});
+      granted = true;
+      core_->Log(Head(c, "GrantSchoolSkills") + "skill " + std::to_string(id) +
+                 " granted to role " + std::to_string(role.roleId));
+      if (!tell) continue;
+      skill::msg::SLearnSkill learned;
+      learned.skillInfo = s.skills.back();
+      core_->Send(c, learned);
+    }
+    if (!granted) return;
+    core_->Changed(GameCore::Write::Now);
+    if (tell) SendCombat(c, role);
+  }
+
+  // Why the role may not learn the skill (empty: it may).
+  std::string LearnRefusal(const GameRole& role, std::int32_t id) const {
+    const SkillsState& s = state_.Of(role);
     auto row = skills_.find(id);
     if (row == skills_.end()) return "not in SkillCfg.json";
     const cfg::SkillCfg& r = row->second;
@@ -487,14 +538,6 @@ class SkillsModule final : public GameModule {
         return "skill " + std::to_string(previous.id) + " is not held at level " +
                std::to_string(previous.level);
     }
-    s.skills.push_back(SkillInfo{id, 1, 0, false});
-    core_->Changed(GameCore::Write::Now);
-    skill::msg::SLearnSkill reply;
-    reply.skillInfo = s.skills.back();
-    core_->Send(c, reply);
-    SendCombat(c, role);
-    core_->Log(Head(c, "LearnSkill") + "skill " + std::to_string(id) + " learned by role " +
-               std::to_string(role.roleId));
     return {};
   }
 

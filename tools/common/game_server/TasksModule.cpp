@@ -8,10 +8,11 @@
 //                      sent) for a task the role does not hold, one that is not offered (state
 //                      CanGet or CanAccept) or one whose acceptLevel the role has not reached
 //   CSubmitTask        SSubmitTask result 0 with the task's reward (tables/DropMainCfg.json of
-//                      its dropMainCfgId: its silver told, its fixed items put into the bag
-//                      through the core's bags); then the tasks that follow it (tasks.json
-//                      "nextTasks") offered by SAddCanGetTask, or, for a loop task, the loop's
-//                      next task (state CanAccept), or at the loop's last task SEndTaskLoop with
+//                      its dropMainCfgId: its silver credited through the core's purses,
+//                      its fixed items put into the bag through the core's bags); then the tasks
+//                      that follow it (tasks.json "nextTasks") offered by SAddCanGetTask, or,
+//                      for a loop task, the loop's next task (state CanAccept), or at the
+//                      loop's last task SEndTaskLoop with
 //                      the loop's reward; then the other modules' parts of a handed-in task
 //                      (GameCore::TaskSubmitted). Refused with result kRefused (logged,
 //                      nothing changes) for a task not held, not finished, or timed and handed
@@ -413,9 +414,9 @@ class TasksModule final : public GameModule {
                std::to_string(role.roleId));
   }
 
-  // The reward of a drop row: its silver (told: the role's values are the role module's) and
-  // its fixed items, put into the bag. Items the bag does not take are left out of what is
-  // told. None when the row is 0 or missing.
+  // The reward of a drop row: its silver, credited through the core's purses, and its fixed
+  // items, put into the bag. Items the bag does not take are left out of what is told. None when
+  // the row is 0 or missing.
   std::optional<drop::msg::DropInfo> Reward(GameConnection& c, GameRole& role,
                                             std::int32_t dropMainCfgId) {
     if (dropMainCfgId <= 0) return std::nullopt;
@@ -438,6 +439,7 @@ class TasksModule final : public GameModule {
     }
     for (const auto& [id, num] : items)
       info.setDropDetailInfo.push_back(drop::msg::DropDetailInfo{cfg::DropType::Item, id, 0, num});
+    core_->CreditDrop(c, role, info, Head(c, "Reward"));
     return info;
   }
 

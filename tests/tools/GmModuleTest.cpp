@@ -1,0 +1,135 @@
+// The game-master commands of the local game server: answered for the game-master accounts of
+// the options only, each changing the role through the keeper of what it changes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ModuleTestCore.h"
+#include "features/bag/ItemMsg.h"
+#include "features/tasks/GuideMsg.h"
+#include "net/GmMsg.h"
+#include "net/RoleMsg.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeGuideModule();
+std::unique_ptr<GameModule> MakeItemsModule();
+std::unique_ptr<GameModule> MakeGmModule();
+}  // namespace tools
+
+#ifdef SAMPLE_WORLD_DIR
+namespace {
+
+namespace rm = role::msg;
+using V = std::vector<std::string>;
+
+class GmModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("gm_module_test_");
+    std::filesystem::create_directories(root / "data");
+    InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeGuideModule,
+                                      &tools::MakeItemsModule, &tools::MakeGmModule});
+    core->Options().gmUsers = {"10000000"};
+    c.userId = "10000000";
+  }
+
+  // What the command made the server tell, in order.
+  V Gm(const std::string& line) {
+    gm::msg::CGMCommand m;
+    m.cmd = line;
+    V out;
+    for (const auto& sent : Ask(m)) {
+      if (auto* x = dynamic_cast<const rm::SUpdateRoleLevelExp*>(sent.get()))
+        out.push_back("level " + std::to_string(x->level) + " exp " + std::to_string(x->exp));
+      else if (auto* x = dynamic_cast<const rm::SUpdateCopper*>(sent.get()))
+        out.push_back("copper " + std::to_string(x->copper));
+      else if (auto* x = dynamic_cast<const rm::SUpdateSilver*>(sent.get()))
+        out.push_back("silver " + std::to_string(x->silver));
+      else if (auto* x = dynamic_cast<const rm::SUpdateGold*>(sent.get()))
+        out.push_back("gold " + std::to_string(x->gold));
+      else if (auto* x = dynamic_cast<const rm::SUpdateGoldLeaf*>(sent.get()))
+        out.push_back("diamonds " + std::to_string(x->goldLeaf));
+      else if (auto* x = dynamic_cast<const item::msg::SItemChanged*>(sent.get()))
+        out.push_back("item " + std::to_string(x->itemId) + " " + std::to_string(x->num));
+      else if (auto* x = dynamic_cast<const guide::msg::SOpenFunction*>(sent.get()))
+        out.push_back("function " + std::to_string(x->function));
+      else
+        out.push_back(sent->className());
+    }
+    return out;
+  }
+  rm::RoleInfo Info() { return core->RoleInfos().InfoOf(*core->role); }
+};
+
+// Each command of the test account changes what it names and tells it as the keepers do.
+TEST_F(GmModuleTest, TheTestAccountsCommandsSetTheLevelAddMoneyAndItemsAndOpenFunctions) {
+  EXPECT_EQ(Gm("level 5"), (V{"level 5 exp 0", "function 18"}));
+  EXPECT_EQ(Gm("EXP 2700"), V{"level 6 exp 200"});
+  EXPECT_EQ(Gm("copper 10"), V{"copper 1010"});
+  EXPECT_EQ(Gm("silver 300"), V{"silver 300"});
+  EXPECT_EQ(Gm("gold 5"), V{"gold 55"});
+  EXPECT_EQ(Gm("diamond 1000"), V{"diamonds 1000"});
+  EXPECT_EQ(Gm("item 30001 3"), V{"item 30001 6"});
+  EXPECT_EQ(Gm("item 30201"), V{"item 30201 5"});
+  EXPECT_EQ(Gm("function 13"), V{"function 13"});
+  EXPECT_TRUE(core->FunctionOpen(*core->role, 13));  // below its level 34
+  EXPECT_EQ(Info().level, 6);
+  EXPECT_EQ(Info().silver, 300);
+  EXPECT_EQ(Info().goldLeaf, 1000);
+  EXPECT_TRUE(core->Logged("\"silver 300\" done for role 10001"));
+  // A login tells the opened function with the rest.
+  core->RoleLoggedIn(c, *core->role);
+  bool told = false;
+  for (const auto& m : core->sent)
+    if (auto* x = dynamic_cast<const guide::msg::SFunctions*>(m.get()))
+      told = x->setFunction.count(13) == 1;
+  EXPECT_TRUE(told);
+}
+
+// A command of any other account, and a command that is not one, changes nothing and tells
+// nothing.
+TEST_F(GmModuleTest, EveryOtherAccountAndEveryMalformedCommandIsRefused) {
+  for (const char* user : {"20001", "", "100000000"}) {
+    c.userId = user;
+    EXPECT_TRUE(Gm("silver 300").empty()) << user;
+    EXPECT_TRUE(Gm("level 30").empty()) << user;
+  }
+  EXPECT_TRUE(core->Logged("user 20001 is no game-master account; the command is refused"));
+  c.userId = "10000000";
+  const struct {
+    const char* line;
+    const char* why;
+  } cases[] = {
+      {"", "an empty command"},
+      {"fly 3", "no command \"fly\""},
+      {"silver", "\"silver\" takes 1 numbers"},
+      {"silver 3 4", "\"silver\" takes 1 numbers"},
+      {"item 1 2 3", "\"item\" takes 1 to 2 numbers"},
+      {"silver lots", "\"lots\" is no number"},
+      {"silver -5", "a payment of -5"},
+      {"silver 99999999999999999999", "is no number"},
+      {"level 36", "level 36 is not in RoleUpgradeCfg.json"},
+      {"level 0", "level 0"},
+      {"item 999 1", "refused"},
+      {"item 30001 0", "item 30001 x 0"},
+      {"function 999", "function 999 is not in the world's table"},
+      {"function 1", "function 1 is open already"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_TRUE(Gm(k.line).empty()) << k.line;
+    EXPECT_TRUE(core->Logged(k.why)) << k.line;
+  }
+  EXPECT_EQ(Info().level, 1);
+  EXPECT_EQ(Info().silver, 0);
+  c.roleId = 0;
+  EXPECT_TRUE(Gm("silver 3").empty());
+  EXPECT_TRUE(core->Logged("no role logged in; the command is refused"));
+}
+
+}  // namespace
+#endif

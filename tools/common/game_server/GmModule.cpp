@@ -1,0 +1,183 @@
+// GmModule: the game-master commands of the sample world (gm.msg), typed into the client's GM
+// console, which sends every line it does not handle itself as CGMCommand and awaits nothing.
+//   CGMCommand  for a game-master account (GameServerOptions::gmUsers, whose role's login says
+//               so) with a role logged in, one command: its first word, in any case, and its
+//               numbers in decimal, separated by spaces:
+//                 level N          the role's level set to N, its experience 0 (GameCore::SetLevel:
+//                                  SUpdateRoleLevelExp, and for a rise what the new level opens
+//                                  and grants)
+//                 exp N            N experience, with the level-ups it gives (GameCore::GiveExp)
+//                 copper N, silver N, gold N, diamond N
+//                                  N of that money added to the role's purse (GameCore::GiveMoney:
+//                                  its SUpdate message)
+//                 item ID [N]      N (default 1) of the item put into the bag (GameCore::GiveItems:
+//                                  SItemChanged)
+//                 function ID      the game function opened whatever the level
+//                                  (GameCore::OpenFunction: SOpenFunction)
+//               Every command is logged with what it did. A command of any other account, one
+//               without a role, an unknown word, a missing or malformed number, or one the keeper
+//               refuses, is logged and changes nothing; nothing is sent back.
+// It keeps no section of the stored role: what a command changes is the keepers'.
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "net/GmMsg.h"
+
+namespace tools {
+
+namespace {
+
+// The words of a line, split at every space (empty words left out).
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// A whole decimal number; none for anything else.
+std::optional<std::int64_t> Number(const std::string& word) {
+  std::int64_t value = 0;
+  const char* end = word.data() + word.size();
+  auto [at, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+class GmModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(gm::msg::Register);
+    core.On<gm::msg::CGMCommand>(
+        [this](GameConnection& c, const gm::msg::CGMCommand& m) { Command(c, m.cmd); });
+  }
+
+ private:
+  // A command's step: what it did, or why it did nothing (*why set, false).
+  using Step = std::function<bool(GameConnection&, GameRole&, const std::vector<std::int64_t>&,
+                                  std::string*)>;
+  struct Verb {
+    std::size_t minNumbers = 1;
+    std::size_t maxNumbers = 1;
+    Step step;
+  };
+
+  std::map<std::string, Verb> Verbs() {
+    auto money = [this](std::int32_t currency) {
+      return Verb{1, 1,
+                  [this, currency](GameConnection& c, GameRole& role,
+                                   const std::vector<std::int64_t>& n, std::string* why) {
+                    return core_->GiveMoney(c, role, currency, n[0], why);
+                  }};
+    };
+    return {
+        {"level",
+         {1, 1,
+          [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
+                 std::string* why) {
+            if (n[0] < 1 || n[0] > INT32_MAX) {
+              *why = "level " + std::to_string(n[0]);
+              return false;
+            }
+            return core_->SetLevel(c, role, static_cast<std::int32_t>(n[0]), why);
+          }}},
+        {"exp",
+         {1, 1,
+          [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
+                 std::string* why) { return core_->GiveExp(c, role, n[0], why); }}},
+        {"copper", money(0)},
+        {"silver", money(1)},
+        {"gold", money(2)},
+        {"diamond", money(4)},
+        {"item",
+         {1, 2,
+          [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
+                 std::string* why) {
+            const std::int64_t count = n.size() > 1 ? n[1] : 1;
+            if (n[0] < 1 || n[0] > INT32_MAX || count < 1 || count > INT32_MAX) {
+              *why = "item " + std::to_string(n[0]) + " x " + std::to_string(count);
+              return false;
+            }
+            return core_->GiveItems(
+                c, role, {{static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(count)}},
+                why);
+          }}},
+        {"function",
+         {1, 1,
+          [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
+                 std::string* why) {
+            if (n[0] < 1 || n[0] > INT32_MAX) {
+              *why = "function " + std::to_string(n[0]);
+              return false;
+            }
+            return core_->OpenFunction(c, role, static_cast<std::int32_t>(n[0]), why);
+          }}},
+    };
+  }
+
+  void Command(GameConnection& c, const std::string& line) {
+    const std::string head = "[GmModule.Command] connection " + std::to_string(c.id) + ": ";
+    // The line of another account is not repeated: it may be anything a player typed.
+    if (core_->ServerOptions().gmUsers.count(c.userId) == 0) {
+      core_->Log(head + "user " + c.userId + " is no game-master account; the command is refused");
+      return;
+    }
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) {
+      core_->Log(head + "no role logged in; the command is refused");
+      return;
+    }
+    std::vector<std::string> words = Words(line);
+    std::string why;
+    if (words.empty()) {
+      why = "an empty command";
+    } else {
+      for (char& ch : words[0])
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      const std::map<std::string, Verb> verbs = Verbs();
+      auto verb = verbs.find(words[0]);
+      std::vector<std::int64_t> numbers;
+      for (std::size_t i = 1; i < words.size() && why.empty(); ++i) {
+        if (std::optional<std::int64_t> n = Number(words[i]))
+          numbers.push_back(*n);
+        else
+          why = "\"" + words[i] + "\" is no number";
+      }
+      if (verb == verbs.end())
+        why = "no command \"" + words[0] + "\"";
+      else if (why.empty() && (numbers.size() < verb->second.minNumbers ||
+                               numbers.size() > verb->second.maxNumbers))
+        why = "\"" + words[0] + "\" takes " + std::to_string(verb->second.minNumbers) +
+              (verb->second.maxNumbers > verb->second.minNumbers
+                   ? " to " + std::to_string(verb->second.maxNumbers)
+                   : std::string()) +
+              " numbers";
+      if (why.empty() && verb->second.step(c, *role, numbers, &why)) {
+        core_->Log(head + "\"" + line + "\" done for role " + std::to_string(role->roleId));
+        return;
+      }
+    }
+    core_->Log(head + "\"" + line + "\" refused: " + why);
+  }
+
+  GameCore* core_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeGmModule() {
+  return std::make_unique<GmModule>();
+}
+
+}  // namespace tools
