@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -161,7 +162,9 @@ class PanelAtEntry {
 };
 
 // The host log: every engine log message, whatever its kind, appended to one file in the
-// state folder (started afresh, keeping the last one as ".1", when it has grown past 1 MiB).
+// state folder. Once the file has grown past 1 MiB, at the start or while the client runs, it
+// is started afresh and the last one kept as ".1", so a flood of messages from a broken server
+// never fills the disk.
 // The terminal is the player's screen: besides the spoken lines it shows only the faults the
 // player must act on, the host's own warnings and errors (a broken key map, an unwritable log
 // or history) and the client's asserts and exceptions; the game's errors and warnings are for
@@ -174,9 +177,8 @@ class HostLog {
     std::error_code ec;
     fs::create_directories(dir, ec);
     mPath = dir / "client.log";
-    if (fs::exists(mPath, ec) && fs::file_size(mPath, ec) > kMaxSize)
-      fs::rename(mPath, dir / "client.log.1", ec);
-    mFile = std::fopen(mPath.c_str(), "a");
+    if (fs::exists(mPath, ec) && fs::file_size(mPath, ec) > kMaxSize) Rotate();
+    Open();
     mWasMuted = engine::Log::Muted();
     engine::Log::SetMuted(true);
     mToken =
@@ -203,12 +205,30 @@ class HostLog {
   HostLog& operator=(const HostLog&) = delete;
 
  private:
+  void Open() {
+    mFile = std::fopen(mPath.c_str(), "a");
+    std::error_code ec;
+    mSize = mFile ? fs::file_size(mPath, ec) : 0;
+    if (ec) mSize = 0;
+  }
+  void Rotate() {
+    std::error_code ec;
+    fs::path kept = mPath;
+    kept += ".1";
+    fs::rename(mPath, kept, ec);
+  }
   void Write(const std::string& message, const std::string& stackTrace, engine::LogKind kind) {
     const char* name = engine::LogKindName(kind);
     if (mFile) {
-      std::fprintf(mFile, "[%s] %s\n", name, message.c_str());
-      if (!stackTrace.empty()) std::fprintf(mFile, "%s\n", stackTrace.c_str());
+      const int line = std::fprintf(mFile, "[%s] %s\n", name, message.c_str());
+      const int trace = stackTrace.empty() ? 0 : std::fprintf(mFile, "%s\n", stackTrace.c_str());
       std::fflush(mFile);
+      mSize += static_cast<std::uintmax_t>(std::max(line, 0) + std::max(trace, 0));
+      if (mSize > kMaxSize) {
+        std::fclose(mFile);
+        Rotate();
+        Open();
+      }
     }
     if (ForThePlayer(message, kind) && !mWasMuted) {
       mErr << "[" << name << "] " << message << "\n";
@@ -227,6 +247,7 @@ class HostLog {
   std::ostream& mErr;
   fs::path mPath;
   std::FILE* mFile = nullptr;
+  std::uintmax_t mSize = 0;  // the file's bytes so far
   engine::LogToken mToken = 0;
   bool mWasMuted = false;
 };

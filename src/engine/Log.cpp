@@ -245,6 +245,20 @@ const engine::Resets::Entry kResetEntry("Log", engine::Resets::kEngineBase, &Log
 
 // --- LogRecorder -----------------------------------------------------------------------------
 
+SkippedIds::~SkippedIds() {
+  if (count_ == 0) return;
+  std::string line =
+      what_ + ": " + std::to_string(count_) + (count_ == 1 ? " id" : " ids") + ", the first: ";
+  for (std::size_t i = 0; i < first_.size(); ++i)
+    line += (i == 0 ? "" : ", ") + std::to_string(first_[i]);
+  Log::Warning(line);
+}
+
+void SkippedIds::Add(std::int64_t id) {
+  ++count_;
+  if (first_.size() < kShown) first_.push_back(id);
+}
+
 LogRecorder::LogRecorder() {
   token_ = AddListener(
       [this](const std::string& m, const std::string& st, LogKind k) {

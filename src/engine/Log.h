@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -81,6 +82,27 @@ class Log {
   /// Removes every listener but the live LogRecorders, drops queued messages, unmutes, forgets which "not available"
   /// lines were written and makes the caller the main thread.
   static void Reset();
+};
+
+/// The ids of one message that are skipped (no row names them), logged as one warning when the
+/// tally ends: what + ": " + the count + " ids, the first: " + up to kShown of them. A list of
+/// any length writes one line, never one per id.
+///   engine::SkippedIds unknown("[SpotMgr.OnSSpots] spot is not exist");
+///   for (int id : msg.ids) if (row == nullptr) { unknown.Add(id); continue; }
+class SkippedIds {
+ public:
+  static constexpr std::size_t kShown = 5;
+  explicit SkippedIds(std::string what) : what_(std::move(what)) {}
+  ~SkippedIds();
+  SkippedIds(const SkippedIds&) = delete;
+  SkippedIds& operator=(const SkippedIds&) = delete;
+  void Add(std::int64_t id);
+  std::size_t Count() const { return count_; }
+
+ private:
+  std::string what_;
+  std::vector<std::int64_t> first_;
+  std::size_t count_ = 0;
 };
 
 /// Records every message while it exists (RAII subscription); for tests.

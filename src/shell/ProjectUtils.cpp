@@ -100,6 +100,7 @@ void ProjectUtils::Reset() {
   OnPanelsReset.Clear();
   OnPanelsClosed.Clear();
   OnBattleEntered.Clear();
+  OnEnterMapFailed.Clear();
   OnShake.Clear();
   IPv6Query = nullptr;
 }
@@ -476,16 +477,20 @@ engine::SceneObject* ModelInstance(const std::shared_ptr<LoadTask>& task) {
 engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
   while (IsChangingMap()) co_await engine::NextFrame();
   ChangingMapGuard guard;
+  // Logged, and told to whoever waits for the map, once the routine's flag is down.
+  auto failed = [&guard, mapCfgId](const std::string& why) {
+    engine::Log::Error("[ProjectUtils.EnterMap] " + why);
+    guard.Release();
+    OnEnterMapFailed.Raise(mapCfgId, why);
+  };
 
   if (!hub::World().Load(mapCfgId)) {
-    engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
-                       " could not be loaded");
+    failed("map " + std::to_string(mapCfgId) + " could not be loaded");
     co_return;
   }
   co_await hub::World().Wait();
   if (!hub::World().Loaded()) {
-    engine::Log::Error("[ProjectUtils.EnterMap] map " + std::to_string(mapCfgId) +
-                       " did not finish loading");
+    failed("map " + std::to_string(mapCfgId) + " did not finish loading");
     co_return;
   }
 
@@ -494,8 +499,7 @@ engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
   co_await task->Wait();
   engine::SceneObject* roleGo = ModelInstance(task);
   if (roleGo == nullptr) {
-    engine::Log::Error("[ProjectUtils.EnterMap] role model " + cfg::Consts::MODEL_PATH_ROLE +
-                       " is not loaded");
+    failed("role model " + cfg::Consts::MODEL_PATH_ROLE + " is not loaded");
     co_return;
   }
   hub::World().Init(roleGo, mapCfgId);
@@ -599,5 +603,7 @@ engine::Event<> ProjectUtils::OnCloseAllPanelBegin{"ProjectUtils.OnCloseAllPanel
 engine::Event<> ProjectUtils::OnPanelsReset{"ProjectUtils.OnPanelsReset"};
 engine::Event<bool> ProjectUtils::OnPanelsClosed{"ProjectUtils.OnPanelsClosed"};
 engine::Event<> ProjectUtils::OnBattleEntered{"ProjectUtils.OnBattleEntered"};
+engine::Event<int, const std::string&> ProjectUtils::OnEnterMapFailed{
+    "ProjectUtils.OnEnterMapFailed"};
 engine::Event<> ProjectUtils::OnDoubleTaped{"ProjectUtils.OnDoubleTaped"};
 engine::Event<> ProjectUtils::OnShake{"ProjectUtils.OnShake"};

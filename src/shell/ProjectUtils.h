@@ -81,6 +81,9 @@ class ProjectUtils : public engine::Component {
   static engine::Event<bool> OnPanelsClosed;
   // The battle scene is built and its panel open (the spring chat panel shows if it can).
   static engine::Event<> OnBattleEntered;
+  // A map could not be entered (EnterMap): its id and why; the role's manager sends a role
+  // whose own map this is back to the login.
+  static engine::Event<int, const std::string&> OnEnterMapFailed;
 
   // Raised after the double-tap cue has been started, and in every frame the phone is shaken.
   static engine::Event<> OnDoubleTaped;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -49,6 +50,16 @@ class ClientRunnerTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     WriteFile(Package() / "res/config.txt", "[auth]\nchannel = sample\n");
+  }
+  // A headless run of four frames that calls `atSecondFrame` in its second one.
+  int RunFourFrames(std::ostream& out, std::ostream& err, std::function<void()> atSecondFrame) {
+    return ClientRunner::Run(
+        {"--package", Package().string(), "--data", Data().string(), "--headless", "--frames", "4"},
+        out, err, [atSecondFrame] {
+          engine::Engine::AddFrameService([atSecondFrame, frame = 0]() mutable {
+            if (++frame == 2) atSecondFrame();
+          });
+        });
   }
   static std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -122,20 +133,13 @@ TEST_F(ClientRunnerTest, WithoutDataFolderTheRunKeepsDataAndLogsInTheXdgFolders)
 TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErrorStream) {
   engine::Log::SetMuted(false);  // as in the real program
   std::ostringstream out, err;
-  int code = ClientRunner::Run(
-      {"--package", Package().string(), "--data", Data().string(), "--headless", "--frames", "4"},
-      out, err, [] {
-        engine::Engine::AddFrameService([] {
-          static int frame = 0;
-          if (++frame == 2) {
-            client::Say("你好");
-            engine::Log::Info("an info line");
-            engine::Log::Warning("[Test.Run] a warning line");
-            engine::Log::Error("[AudioController.Create]audio id is not exist, id=7");
-            engine::Log::Warning("[KeyMap.Load] keymap.json: not JSON; using the built-in key map");
-          }
-        });
-      });
+  int code = RunFourFrames(out, err, [] {
+    client::Say("你好");
+    engine::Log::Info("an info line");
+    engine::Log::Warning("[Test.Run] a warning line");
+    engine::Log::Error("[AudioController.Create]audio id is not exist, id=7");
+    engine::Log::Warning("[KeyMap.Load] keymap.json: not JSON; using the built-in key map");
+  });
   engine::Log::SetMuted(true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
@@ -149,6 +153,26 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErr
   // The spoken history file has the line with its time.
   const std::string history = ReadAll(Data() / "spoken.txt");
   EXPECT_NE(history.find(" 你好\n"), std::string::npos) << history;
+}
+
+// A flood of log lines while the client runs does not grow the host log without bound: past
+// 1 MiB it is started afresh and the last one kept as ".1".
+TEST_F(ClientRunnerTest, TheHostLogIsRotatedWhenItPassesItsSizeWhileTheClientRuns) {
+  constexpr int kLines = 40000;  // about 3 MiB
+  std::ostringstream out, err;
+  int code = RunFourFrames(out, err, [] {
+    const std::string padding(60, 'x');
+    for (int i = 0; i < kLines; ++i)
+      engine::Log::Warning("[Test.Run] line " + std::to_string(i) + " " + padding);
+  });
+  EXPECT_EQ(code, 0) << err.str();
+  constexpr std::uintmax_t kCap = (1 << 20) + 200;  // the size and the line that passed it
+  ASSERT_TRUE(fs::exists(Data() / "client.log.1"));
+  EXPECT_LE(fs::file_size(Data() / "client.log"), kCap);
+  EXPECT_LE(fs::file_size(Data() / "client.log.1"), kCap);
+  // The newest lines are in the current file.
+  const std::string hostLog = ReadAll(Data() / "client.log");
+  EXPECT_NE(hostLog.find("[Test.Run] line " + std::to_string(kLines - 1) + " "), std::string::npos);
 }
 
 // A headless run has no voice, yet its speech ends: each line is printed when it starts and

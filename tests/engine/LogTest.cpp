@@ -123,4 +123,25 @@ TEST_F(LogTest, MutingKeepsListeners) {
   EXPECT_FALSE(rec.Contains(LogKind::Warning, "quiet"));
 }
 
+// The skipped ids of one message: one warning when the tally ends, with the count and the first
+// few; nothing when none was skipped.
+TEST_F(LogTest, SkippedIdsAreLoggedInOneLineWithTheirCount) {
+  engine::LogRecorder rec;
+  { engine::SkippedIds none("[Test.None] row is not exist"); }
+  {
+    engine::SkippedIds one("[Test.One] row is not exist");
+    one.Add(-7);
+  }
+  {
+    engine::SkippedIds many("[Test.Many] row is not exist");
+    for (int id = 1; id <= 100000; ++id) many.Add(id);
+    EXPECT_EQ(many.Count(), 100000u);
+  }
+  ASSERT_EQ(rec.Entries().size(), 2u);
+  EXPECT_EQ(rec.Entries()[0].kind, LogKind::Warning);
+  EXPECT_EQ(rec.Entries()[0].message, "[Test.One] row is not exist: 1 id, the first: -7");
+  EXPECT_EQ(rec.Entries()[1].message,
+            "[Test.Many] row is not exist: 100000 ids, the first: 1, 2, 3, 4, 5");
+}
+
 }  // namespace

@@ -46,6 +46,7 @@
 #include "features/battle/BattleProvider.h"
 #include "features/battle/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
+#include "fuzz/FamilyFeed.h"
 #include "hub/Hub.h"
 #include "hub/IBattle.h"
 #include "hub/IRole.h"
@@ -135,11 +136,7 @@ class Feed {
   Feed() {
     engine::Resets::ResetAll();
     engine::Log::SetMuted(true);
-    engine::Clock::Reset();
-    engine::FakeClock& clock = engine::Clock::UseFakeClock();
-    clock.SetFrameStep(0);
-    clock.Advance(100);
-    engine::Engine::AddFrameService([] { TimeUtil::Update(); });
+    familyfeed::StartClocks();
     world = std::make_shared<World>();
     hub::Hub::Install<hub::IRole>(std::make_shared<Role>(), "feed");
     hub::Hub::Install<hub::IWorld>(world, "feed");
@@ -164,18 +161,8 @@ class Feed {
       std::size_t length = 0;
       if (pos < size) length = data[pos++];
       if (pos < size) length |= static_cast<std::size_t>(data[pos++]) << 8;
-      if (length > size - pos) length = size - pos;
-      std::shared_ptr<Net::Message> m = protos[(head & 0x3f) % protos.size()]->create();
-      Share::Octets body(std::vector<std::uint8_t>(data + pos, data + pos + length),
-                         Share::Octets::kDefaultCapacity);
-      pos += length;
-      bool decoded = true;
-      try {
-        m->unmarshal(body);
-      } catch (const std::exception&) {
-        decoded = false;
-      }
-      if (decoded) {
+      if (auto m = familyfeed::Decoded(*protos[(head & 0x3f) % protos.size()], data, size, pos,
+                                       length)) {
         fed.push_back(m);
         m->handle();
         // The scene of a battle that is shown: its fighters on the field.
@@ -205,10 +192,7 @@ class Feed {
   }
 
  private:
-  static void Frame(double seconds) {
-    engine::Clock::Fake()->Advance(seconds);
-    engine::Engine::RunFrame();
-  }
+  static void Frame(double seconds) { familyfeed::Frame(seconds); }
 
   static void Tables() {
     cfg::BattleCfg battleRow;

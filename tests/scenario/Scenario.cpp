@@ -365,6 +365,7 @@ ClientProcess& Scenario::LaunchProgram(ClientProcess::Options options) {
   Keys(key::Enter);
   if (auto heard = Hear("全部服务器"); !heard) return heard;
   Keys(key::Enter);
+  if (!mSetup.mapEntered) return GameLog("[OnlineModule.LoginRole] connection 1: role ");
   return GameLog("map " + std::to_string(mSetup.role.mapCfgId) + " loaded");
 }
 

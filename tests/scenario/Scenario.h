@@ -128,6 +128,9 @@ class Scenario : public ::testing::Test {
     std::string notice{};
     std::vector<std::string> updateArgs{};  // more options, e.g. {"--announce", "1.0.1"}
     Role role{};
+    // Start::World waits for the role's map to be loaded; false: it returns once the server is
+    // chosen, for a scene whose map the client cannot enter.
+    bool mapEntered = true;
   };
 
  protected:

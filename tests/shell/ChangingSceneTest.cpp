@@ -301,6 +301,12 @@ TEST_F(EnteringTest, FailuresAreLoggedAndReleaseTheFlag) {
        [] { cfg::Consts::EMPTY_SCENE_NAME = "Nowhere"; },
        "[ProjectUtils.EnterPlot] scene Nowhere is not loaded"},
   };
+  // A map that fails is told to whoever waits for it, with the flag already down.
+  std::vector<std::string> failedMaps;
+  const auto token = ProjectUtils::OnEnterMapFailed.Add([&](int map, const std::string& why) {
+    failedMaps.push_back(std::to_string(map) + (ProjectUtils::IsChangingMap() ? " held " : " ") +
+                         why);
+  });
   for (const auto& c : cases) {
     world->missing.clear();
     world->failed = false;
@@ -314,6 +320,10 @@ TEST_F(EnteringTest, FailuresAreLoggedAndReleaseTheFlag) {
     EXPECT_TRUE(log->Contains(engine::LogKind::Error, c.logLine)) << c.what;
     EXPECT_FALSE(ProjectUtils::IsChangingMap()) << c.what;
   }
+  ProjectUtils::OnEnterMapFailed.Remove(token);
+  EXPECT_EQ(failedMaps, (std::vector<std::string>{
+                            "99 map 99 could not be loaded", "4 map 4 did not finish loading",
+                            "4 role model res/model/none.ab|none is not loaded"}));
   // After all of them a scene change still goes through.
   world->loaded = true;
   world->roleMap = 6;

@@ -9,6 +9,7 @@
 #include "config/ItemTables.h"
 #include "config/RoleTables.h"
 #include "config/TableQuery.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 
 namespace bag {
@@ -28,10 +29,6 @@ std::string Text(int id, bool isTTS, const Utils::TextArgs& args = {}) {
 // A number as its decimal text, spelled for speech.
 std::string Number(std::int64_t v, bool isTTS) {
   return isTTS ? Utils::GetNumberTTSText(std::to_string(v)) : std::to_string(v);
-}
-
-int Clamp32(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
 const cfg::EquipmentCfg* EquipmentRow(int equipmentCfgId, const char* method) {
@@ -107,7 +104,7 @@ int SumOverTypes(int propType, const EV::SlotOf& slotOf, F value) {
     std::optional<WornSlot> slot = slotOf(type);
     if (slot) sum += value(&*slot);
   }
-  return Clamp32(sum);
+  return engine::ClampTo<int>(sum);
 }
 
 int GemLevel(int gemCfgId) {
@@ -144,7 +141,7 @@ float EquipmentValues::QualityValue(const cfg::QuadraticCoef& coef, int quality)
 
 int EquipmentValues::getProp(const WornSlot* slot) {
   if (slot == nullptr) return 0;
-  return Clamp32(static_cast<std::int64_t>(getEquipmentProp(slot)) + getGemProp(slot));
+  return engine::ClampTo<int>(static_cast<std::int64_t>(getEquipmentProp(slot)) + getGemProp(slot));
 }
 
 int EquipmentValues::getEquipmentProp(const WornSlot* slot) {
@@ -158,7 +155,7 @@ int EquipmentValues::getEquipmentProp(const WornSlot* slot) {
 
 int EquipmentValues::getGemProp(const WornSlot* slot) {
   if (slot == nullptr) return 0;
-  return Clamp32(GemSum(slot->normalGems) + GemSum(slot->advancedGems));
+  return engine::ClampTo<int>(GemSum(slot->normalGems) + GemSum(slot->advancedGems));
 }
 
 int EquipmentValues::GetEquipEquipmentProperty(const WornSlot* slot, EquipmentProperty part) {
@@ -167,9 +164,9 @@ int EquipmentValues::GetEquipEquipmentProperty(const WornSlot* slot, EquipmentPr
     case EquipmentProperty::AllProperty:
       return getProp(slot);
     case EquipmentProperty::CaishiProperty:
-      return Clamp32(GemSum(slot->normalGems));
+      return engine::ClampTo<int>(GemSum(slot->normalGems));
     case EquipmentProperty::BaoyuProperty:
-      return Clamp32(GemSum(slot->advancedGems));
+      return engine::ClampTo<int>(GemSum(slot->advancedGems));
     case EquipmentProperty::BaseProperty:
     case EquipmentProperty::UpgradeProperty: {
       const cfg::EquipmentCfg* equip = nullptr;
@@ -246,7 +243,7 @@ int EquipmentValues::GetKongfuSoulRatioProp(int propType, const SlotOf& slotOf,
     const double term = static_cast<double>(r) / 10000.0 * full + 0.5;
     sum += static_cast<std::int64_t>(std::clamp(std::trunc(term), -9.0e15, 9.0e15));
   }
-  return Clamp32(sum);
+  return engine::ClampTo<int>(sum);
 }
 
 // --- Combat ---------------------------------------------------------------------------------

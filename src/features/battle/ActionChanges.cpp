@@ -6,6 +6,7 @@
 #include "config/BattleTables.h"
 #include "config/Consts.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -35,6 +36,13 @@ double HitSeconds() {
   return cfg::Consts::HIT_DURATION / 1000.0;
 }
 
+// The line of the blows past the narrated ones (built outside the routine's suspensions).
+std::string MoreDamageText(std::int64_t blows, std::int64_t damage) {
+  return Utils::GetTTSText(
+      ActionHpChanged::TTS_MORE_DAMAGE,
+      {Utils::GetNumberTTSText(blows, false), Utils::GetNumberTTSText(damage, false)});
+}
+
 }  // namespace
 
 // --- ActionHpChanged -----------------------------------------------------------------------
@@ -47,14 +55,26 @@ void ActionHpChanged::Play() {
   StartRoutine(playHitNum());
 }
 
-// One cry per blow, one HIT_DURATION slot per message, a heal's included.
+// One cry per blow, one HIT_DURATION slot per message, a heal's included; past the narrated
+// ones the records change at once, without a cry.
 engine::Routine ActionHpChanged::playHitAudio() {
   BattleMgr& mgr = BattleMgr::Instance();
+  std::size_t index = 0;
+  // Logged one by one while narrated; the rest in one line at the end.
+  engine::SkippedIds unknown("[ActionHpChanged.playHitAudio]unknown fighters past the narrated");
   for (const auto& m : mListMsg) {
-    msg::FighterInfo* info = RecordOf(m->fighterId, "ActionHpChanged.playHitAudio");
-    if (info == nullptr) continue;
+    const bool narrated = index++ < kMaxNarrated;
+    msg::FighterInfo* info = mgr.GetFighterInfo(m->fighterId);
+    if (info == nullptr) {
+      if (narrated)
+        RecordOf(m->fighterId, "ActionHpChanged.playHitAudio");
+      else
+        unknown.Add(m->fighterId);
+      continue;
+    }
     info->hp = m->hp;
     BattleEvent::OnHpChanged.Raise(m->fighterId, m->hp, m->delta, m->hit);
+    if (!narrated) continue;
     const double start = engine::Clock::RealTime();
     if (m->hit > 0 && !mgr.InGuardPanel) {
       const cfg::BattleConstantCfg* sounds = Sounds();
@@ -69,24 +89,34 @@ engine::Routine ActionHpChanged::playHitAudio() {
   if (mPlayHitNumFinished) Finish();
 }
 
-// The damage numbers, each as soon as the one before has been spoken.
+// The damage numbers, each as soon as the one before has been spoken; past the narrated ones,
+// one line with the count of the other blows and their total damage.
 engine::Routine ActionHpChanged::playHitNum() {
   BattleMgr& mgr = BattleMgr::Instance();
   const double start = engine::Clock::RealTime();
-  int number = 0;
+  std::size_t number = 0;
+  std::int64_t moreBlows = 0;
+  std::int64_t moreDamage = 0;
   for (const auto& m : mListMsg) {
-    const int slot = number++;
+    const std::size_t slot = number++;
     msg::FighterInfo* info = mgr.GetFighterInfo(m->fighterId);
     if (info == nullptr) continue;
     info->hp = m->hp;
     if (m->delta > 0) continue;  // a heal is not spoken
-    if (!mgr.InGuardPanel) {
-      const std::int64_t damage = -static_cast<std::int64_t>(m->delta);
-      co_await UntilSpokenOrRefused(
-          SpeakNormal(Utils::GetNumberTTSText(std::to_string(damage), false)));
+    const std::int64_t damage = engine::Negated(m->delta);
+    if (slot >= kMaxNarrated) {
+      ++moreBlows;
+      moreDamage = engine::Sum(moreDamage, damage);
+      continue;
     }
-    if (engine::Clock::RealTime() - start < (slot + 1) * HitSeconds())
+    if (!mgr.InGuardPanel)
+      co_await UntilSpokenOrRefused(SpeakNormal(Utils::GetNumberTTSText(damage, false)));
+    if (engine::Clock::RealTime() - start < static_cast<double>(slot + 1) * HitSeconds())
       co_await engine::EndOfFrame();
+  }
+  if (moreBlows > 0 && !mgr.InGuardPanel) {
+    const std::string more = MoreDamageText(moreBlows, moreDamage);
+    co_await UntilSpokenOrRefused(SpeakNormal(more));
   }
   mPlayHitNumFinished = true;
   if (mPlayHitAudioFinished) Finish();

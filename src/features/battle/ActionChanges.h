@@ -5,6 +5,7 @@
 //
 // Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +16,17 @@
 
 namespace battle {
 
+// The blows of one trick or one round's balance: the first kMaxNarrated each cry in their own
+// HIT_DURATION slot and have their damage spoken; the records of the rest change at once, and
+// their damage is summed in one line (TTS_MORE_DAMAGE: their count and the total), so that a
+// server's flood of changes is heard in seconds, not hours. The battle's record narrates its
+// event lines by the same cap (BattleNarration), heals summed by TTS_MORE_CURE.
 class ActionHpChanged : public Oskaro::Action {
  public:
+  static constexpr std::size_t kMaxNarrated = 10;
+  static constexpr int TTS_MORE_DAMAGE = 1500;
+  static constexpr int TTS_MORE_CURE = 1501;
+
   using Oskaro::Action::Action;
   using Oskaro::Action::Add;
   void Add(std::shared_ptr<msg::SHpChanged> msg) { mListMsg.push_back(std::move(msg)); }

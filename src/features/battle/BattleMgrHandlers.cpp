@@ -3,7 +3,6 @@
 // workflow (hit back, trick, balance) that is open, so that it is played in its place; the
 // recorded messages are appended to the open record first.
 #include <exception>
-#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "audio/TTSController.h"
 #include "config/BattleTables.h"
 #include "config/Consts.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/battle/ActionAIAction.h"
@@ -431,7 +431,7 @@ void BattleMgr::OnSCastTrickStart(const msg::SCastTrickStart& m) {
       return;
     }
     // The server's count may be any value; the lowest one is not stepped below.
-    if (it->second > std::numeric_limits<int>::min()) --it->second;
+    it->second = engine::StepDown(it->second);
   }
   Record(m);
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Utils.h"
 #include "config/BattleEnums.h"
 #include "config/BattleTables.h"
 #include "config/BuddyTables.h"
 #include "config/RoleEnums.h"
+#include "engine/Figures.h"
 #include "engine/Text.h"
+#include "features/battle/ActionChanges.h"
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleRecord.h"
 #include "hub/IRole.h"
@@ -216,7 +219,8 @@ void BattleNarration::onRound(const msg::SRound& m) {
     if (it->second == 1) {
       it = mGoWild.erase(it);
     } else {
-      --it->second;
+      // The server's count of rounds may be any value, the lowest one included.
+      it->second = engine::StepDown(it->second);
       ++it;
     }
   }
@@ -233,6 +237,7 @@ void BattleNarration::onCastTrickStart(const msg::SCastTrickStart& m) {
   battleStage = BattleStage::CastTrick;
   mOneTrickEffect.clear();
   mOneTrickEffectTTS.clear();
+  mDamages = mCures = {};
   OneFight caster;
   mFighters.getOneFight(m.fighterId, caster);
   const cfg::TrickCfg& trick = Trick(m.trickCfgId);
@@ -253,6 +258,7 @@ void BattleNarration::onHitBackStart(const msg::SHitBackStart& m) {
   battleStage = BattleStage::HitBack;
   mOneTrickEffect.clear();
   mOneTrickEffectTTS.clear();
+  mDamages = mCures = {};
   const cfg::TrickCfg& trick = Trick(m.trickCfgId);
   append(Utils::GetString(TTS_HIT_BACK_USE_TRICK,
                           {fighterName(m.fighterId, false), TrickName(trick, false)}),
@@ -373,14 +379,16 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
         target.hurted += -d;
         mFighters.putBack(caster, casterOwn);
         mFighters.putBack(target, targetOwn);
-        append(Utils::GetString(TTS_REDUCE_HP, {targetShown, -d, Word(mATKTypeConst, false)}),
-               Utils::GetTTSText(TTS_REDUCE_HP,
-                                 {targetSpoken, Spoken(-d), Word(mATKTypeConst, true)}));
+        if (narrated(mDamages, -d))
+          append(Utils::GetString(TTS_REDUCE_HP, {targetShown, -d, Word(mATKTypeConst, false)}),
+                 Utils::GetTTSText(TTS_REDUCE_HP,
+                                   {targetSpoken, Spoken(-d), Word(mATKTypeConst, true)}));
       } else {
         caster.cure += d;
         mFighters.putBack(caster, casterOwn);
-        append(Utils::GetString(TTS_INCREASE_HP, {targetShown, d}),
-               Utils::GetTTSText(TTS_INCREASE_HP, {targetSpoken, Spoken(d)}));
+        if (narrated(mCures, d))
+          append(Utils::GetString(TTS_INCREASE_HP, {targetShown, d}),
+                 Utils::GetTTSText(TTS_INCREASE_HP, {targetSpoken, Spoken(d)}));
       }
       break;
     case BattleStage::Balance:
@@ -389,17 +397,19 @@ void BattleNarration::onHpChanged(const msg::SHpChanged& m) {
         target.hurted += -d;
         mFighters.putBack(caster, casterOwn);
         mFighters.putBack(target, targetOwn);
-        append(Utils::GetString(TTS_DURATION_REDUCE_EFFECT,
-                                {casterShown, targetShown, targetShown, -d}),
-               Utils::GetTTSText(TTS_DURATION_REDUCE_EFFECT,
-                                 {casterSpoken, targetSpoken, targetSpoken, Spoken(-d)}));
+        if (narrated(mDamages, -d))
+          append(Utils::GetString(TTS_DURATION_REDUCE_EFFECT,
+                                  {casterShown, targetShown, targetShown, -d}),
+                 Utils::GetTTSText(TTS_DURATION_REDUCE_EFFECT,
+                                   {casterSpoken, targetSpoken, targetSpoken, Spoken(-d)}));
       } else {
         caster.cure += d;
         mFighters.putBack(caster, casterOwn);
-        append(Utils::GetString(TTS_DURATION_INCREASE_EFFECT,
-                                {casterShown, targetShown, targetShown, d}),
-               Utils::GetTTSText(TTS_DURATION_INCREASE_EFFECT,
-                                 {casterSpoken, targetSpoken, targetSpoken, Spoken(d)}));
+        if (narrated(mCures, d))
+          append(Utils::GetString(TTS_DURATION_INCREASE_EFFECT,
+                                  {casterShown, targetShown, targetShown, d}),
+                 Utils::GetTTSText(TTS_DURATION_INCREASE_EFFECT,
+                                   {casterSpoken, targetSpoken, targetSpoken, Spoken(d)}));
       }
       break;
     case BattleStage::Rebound:
@@ -422,7 +432,7 @@ void BattleNarration::onPropertyChanged(std::int64_t casterId, std::int64_t figh
                                         int reason, int word) {
   if (mRemoveBuff) return;
   const bool down = delta < 1;
-  const std::int64_t amount = down ? -static_cast<std::int64_t>(delta) : delta;
+  const std::int64_t amount = down ? engine::Negated(delta) : delta;
   const int had = down ? TTS_HAD_REDUCE : TTS_HAD_INCREASE;
   if (reason == msg::Reason::AIResetProp) {
     auto text = [&](bool isTTS) {
@@ -562,7 +572,25 @@ void BattleNarration::append(const std::string& display, const std::string& spok
   mOneTrickEffectTTS += spoken + ",";
 }
 
+bool BattleNarration::narrated(Summed& kind, std::int64_t amount) {
+  if (kind.written < ActionHpChanged::kMaxNarrated) {
+    ++kind.written;
+    return true;
+  }
+  ++kind.more;
+  kind.total = engine::Sum(kind.total, amount);
+  return false;
+}
+
 void BattleNarration::flush() {
+  // The changes past the narrated ones, each kind in one line: their count and their total.
+  for (const auto& [kind, text] : {std::pair{&mDamages, ActionHpChanged::TTS_MORE_DAMAGE},
+                                   std::pair{&mCures, ActionHpChanged::TTS_MORE_CURE}}) {
+    if (kind->more == 0) continue;
+    append(Utils::GetString(text, {kind->more, kind->total}),
+           Utils::GetTTSText(text, {Spoken(kind->more), Spoken(kind->total)}));
+  }
+  mDamages = mCures = {};
   mCurrentJson.RoundListTxt.push_back(mOneTrickEffect);
   mCurrentJson.RoundListTTS.push_back(mOneTrickEffectTTS);
   mOneTrickEffect.clear();

@@ -18,6 +18,7 @@
 // be made: no battle info first, a side without seat 1, a summon into a seat already held, a
 // missing trick, monster or buddy row, a result whose own role is not a fighter. Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -142,6 +143,16 @@ class BattleNarration {
     return mFighters.getOneFighterName(fighterId, isTTS);
   }
 
+  // The health changes of one kind written into the current event line, and those past
+  // ActionHpChanged::kMaxNarrated, summed into one line of their own when the line ends.
+  struct Summed {
+    std::size_t written = 0;
+    std::int64_t more = 0;
+    std::int64_t total = 0;
+  };
+  // Whether one more change of the kind is written out; otherwise it is summed.
+  static bool narrated(Summed& kind, std::int64_t amount);
+
   // The event line.
   void append(const std::string& display, const std::string& spoken);
   void flush();
@@ -162,6 +173,8 @@ class BattleNarration {
   int mATKTypeConst = 0;
   std::string mOneTrickEffect;
   std::string mOneTrickEffectTTS;
+  Summed mDamages;
+  Summed mCures;
   BattleStage battleStage = BattleStage::Rebound;
   bool HasGain = false;
   bool mRemoveBuff = false;

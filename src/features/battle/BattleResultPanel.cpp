@@ -9,6 +9,7 @@
 #include "config/Consts.h"
 #include "config/PvpTables.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "features/battle/BattleField.h"
@@ -278,8 +279,7 @@ std::string BattleResultPanel::FighterText() const {
       if (diffRank > 0) text += Utils::GetTTSText(TTS_BLOODY_CURRANK_INCREASE, {tier()}) + ",";
     } else {
       if (diffExp < 0)
-        text += Utils::GetTTSText(TTS_BLOODY_RANKEXP_DECREASE,
-                                  {Number(-static_cast<std::int64_t>(diffExp))}) +
+        text += Utils::GetTTSText(TTS_BLOODY_RANKEXP_DECREASE, {Number(engine::Negated(diffExp))}) +
                 ",";
       if (diffRank < 0) text += Utils::GetTTSText(TTS_BLOODY_CURRANK_DECREASE, {tier()}) + ",";
     }

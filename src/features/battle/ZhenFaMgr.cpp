@@ -8,6 +8,7 @@
 #include "config/BattleTables.h"
 #include "config/BuddyTables.h"
 #include "config/RoleEnums.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IBuddies.h"
@@ -65,16 +66,6 @@ int Percent(const cfg::ZhenYanUpgradeCfg& row, int proptype) {
     default:
       return 0;
   }
-}
-
-int Clamp32(double v) {
-  if (!(v == v)) return 0;  // NaN
-  v = std::trunc(v);
-  if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
 }
 
 template <class M>
@@ -313,7 +304,7 @@ int ZhenFaMgr::GetZhenYanProp(int proptype) const {
     std::array<std::int64_t, 5> sums{};
     for (const cfg::ZhenYanUpgradeCfg* row : rows)
       for (int s = 0; s < 5; ++s) sums[s] += Flat(*row, cfg::PropType::Health + s);
-    for (int s = 0; s < 5; ++s) mFlat[s] = Clamp32(static_cast<double>(sums[s]));
+    for (int s = 0; s < 5; ++s) mFlat[s] = engine::Truncated<int>(static_cast<double>(sums[s]));
     mFlatValid = true;
   }
   return mFlat[slot];
@@ -380,8 +371,8 @@ int ZhenFaMgr::GetZhenFaProp(int proptype) const {
     for (int s = 0; s < 5; ++s) {
       std::int64_t sum = 0;
       for (const PercentEye& e : mPercentEyes)
-        if (e.owned) sum += Clamp32(e.value[s] * e.percent[s] / 10000.0);
-      mPercent[s] = Clamp32(static_cast<double>(sum));
+        if (e.owned) sum += engine::Truncated<int>(e.value[s] * e.percent[s] / 10000.0);
+      mPercent[s] = engine::Truncated<int>(static_cast<double>(sum));
     }
     mPercentValid = true;
   }

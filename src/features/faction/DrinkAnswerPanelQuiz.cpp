@@ -11,6 +11,7 @@
 #include "config/MinigameTables.h"
 #include "config/SocialEnums.h"
 #include "config/SocialTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "features/faction/DrinkAnswerPanel.h"
 #include "features/faction/FactionActivityManager.h"
@@ -134,7 +135,7 @@ void DrinkAnswerPanel::ChatTick() {
   if (mChatCountDown == kCountSoundAt) StartRoutine(kPlayAudio, playAudio());
   SetLabelText(txt_time, Utils::GetString(TTS_TIP_TALK_TIME,
                                           {Utils::SecondToTime(mChatCountDown, false, false)}));
-  --mChatCountDown;
+  mChatCountDown = engine::StepDown(mChatCountDown);
   if (mChatCountDown > 0)
     mCountDownCall = DelayCall(1.0f, [this] { ChatTick(); });
   else
@@ -162,7 +163,7 @@ void DrinkAnswerPanel::AnswerTick() {
   mCountDownCall = 0;
   SetLabelText(txt_time, Utils::GetString(TTS_TIP_ANSWER_TIME,
                                           {Utils::SecondToTime(mAnswerCountDown, false, false)}));
-  --mAnswerCountDown;
+  mAnswerCountDown = engine::StepDown(mAnswerCountDown);
   if (mAnswerCountDown > 0)
     mCountDownCall = DelayCall(1.0f, [this] { AnswerTick(); });
   else

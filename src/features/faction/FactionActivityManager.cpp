@@ -7,6 +7,7 @@
 #include "config/MapTables.h"
 #include "config/SocialTables.h"
 #include "config/TaskEnums.h"
+#include "engine/Figures.h"
 #include "engine/Resets.h"
 #include "features/faction/FactionManager.h"
 #include "hub/IGuide.h"
@@ -140,7 +141,8 @@ void FactionActivityManager::OnQueueEmpty() {
 
 void FactionActivityManager::TickBanquetClock() {
   if (mDrinkState != DrinkState::Playing) return;
-  mLeftTime = std::max(0, mLeftTime - 1);
+  // The server's time left may be any value, the lowest one included.
+  mLeftTime = std::max(0, engine::StepDown(mLeftTime));
 }
 
 // --- Requests ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/SocialTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionPanel.h"
@@ -92,7 +93,8 @@ void FactionPanel::OnImpeach(int result) {
     case R::CanNotImpeach: {
       // The days still to wait are told only once the leader has been away for more than five.
       const int days = Mgr().ImpeachDays();
-      const int left = cfg::Consts::FACTION_IMPEACH_DAYS + 1 - days;
+      const int left =
+          engine::ClampTo<int>(std::int64_t{cfg::Consts::FACTION_IMPEACH_DAYS} + 1 - days);
       // Without a number the text gets an empty argument, so a wording that has a place for the
       // number still reads.
       const bool counted = days > 5;

@@ -6,6 +6,7 @@
 
 #include "config/RoleEnums.h"
 #include "config/RoleTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/growth/VeinEvent.h"
@@ -24,11 +25,6 @@ void ResetVeins() {
 }
 
 const engine::Resets::Entry kResetEntry("VeinMgr", engine::Resets::kFeatures + 1, &ResetVeins);
-
-int Clamp32(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 // Sets the message's list to `handler` alone, or adds it; either way the returned call leaves.
 template <class M>
@@ -99,7 +95,7 @@ int VeinMgr::GetVeinProp(int proptype) const {
   if (it == mDicType2level.end()) return 0;
   const cfg::VeinCfg* row = cfg::VeinCfg::Get(proptype);
   if (row == nullptr) return 0;
-  return Clamp32(static_cast<std::int64_t>(row->unitProp) * it->second);
+  return engine::ClampTo<int>(static_cast<std::int64_t>(row->unitProp) * it->second);
 }
 
 int VeinMgr::GetVeinBreakProp(int proptype) const {
@@ -145,7 +141,7 @@ bool VeinMgr::Holds(int proptype, const char* where) const {
 
 void VeinMgr::AddLevel(int proptype, int addlevel) {
   int& level = mDicType2level.at(proptype);
-  level = Clamp32(static_cast<std::int64_t>(level) + addlevel);
+  level = engine::ClampTo<int>(static_cast<std::int64_t>(level) + addlevel);
 }
 
 void VeinMgr::OnSVeinTypeLevel(const SVeinTypeLevel& msg) {

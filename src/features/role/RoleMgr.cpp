@@ -129,6 +129,12 @@ void RoleMgr::Init() {
   // the role's own event list passes on.
   auto control = OnlineEvent::OnRoleControl.Add([this](bool enabled) { EnableRoleController(enabled); });
   r.push_back([control] { OnlineEvent::OnRoleControl.Remove(control); });
+  // A scene of the role's own map that fails to load leaves the player nowhere.
+  auto mapFailed = ProjectUtils::OnEnterMapFailed.Add([this](int mapCfgId, const std::string& why) {
+    // Map 0: no position has come yet, so no map of the role's failed.
+    if (mapCfgId >= 1 && mapCfgId == MapCfgId) RoleMapNotEntered(mapCfgId, why);
+  });
+  r.push_back([mapFailed] { ProjectUtils::OnEnterMapFailed.Remove(mapFailed); });
   auto logout = OnlineEvent::OnLogoutAccount.Add([] {
     if (!RoleEvent::OnLogoutAccount.Empty()) RoleEvent::OnLogoutAccount.Raise();
   });
@@ -187,7 +193,7 @@ engine::Routine RoleMgr::LoginFinishedRoutine(bool isInBattle) {
     RealNameMgr::Instance().ProcessSmrzEnterPlot();
     co_return;
   }
-  Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
+  EnterRoleMap();
   const ui::ViewType realName = ViewManager::Name2Type("RealNamePanel");
   EnableRoleController(!(realName && ViewManager::GetInstance().IsShow(realName)));
 }
@@ -460,6 +466,7 @@ void RoleMgr::ClearRoleState() {
   teleports_.clear();
   teleportBusy_ = false;
   mIsTeleporting = false;
+  leavingForMap_ = false;
   controlAfterTeleport_ = true;
   IsDroping = false;
   ClearLevelUpSum();

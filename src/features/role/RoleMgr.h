@@ -101,6 +101,7 @@ class RoleMgr {
   static constexpr int TTS_CREATE_ROLE_SUCCESS = 78;
   static constexpr int TTS_CANNOT_TELEPORT_WHEN_IS_TEAM_MEMBER = 3636;
   static constexpr int TTS_LEVEL_LOWER_THAN_MAP_LIMIT = 3645;
+  static constexpr int TTS_ROLE_MAP_CANNOT_ENTER = 3647;
 
   // The longest a teleport waits for its sound and for the map it leads to.
   static constexpr double kTeleportSoundSeconds = 30;
@@ -152,6 +153,8 @@ class RoleMgr {
   bool IsDroping = false;
   bool IsShowingLoginNotice = false;
   bool mIsTeleporting = false;
+  // The role's map was refused and the login is being left.
+  bool leavingForMap_ = false;
   std::int32_t mFestivalActivityCfgId = 0;
   bool mIsUpdate = false;
 
@@ -235,6 +238,13 @@ class RoleMgr {
   void OnSEnterMap(role::msg::SEnterMap& msg);
   void OnSTeleport(role::msg::STeleport& msg);
   void OnEnterMapFinished(int mapCfgId);
+  // Enters the role's own map (MapCfgId) as the world: a battle or plot map cannot be, and
+  // neither can one that the world does not load (a map the table lacks, a scene that fails:
+  // ProjectUtils' OnEnterMapFailed); the player hears so and goes back to the login's server
+  // list.
+  void EnterRoleMap();
+  // Why the map's row keeps it from being the role's world map; empty when it does not.
+  static std::string WhyNotRoleMap(int mapCfgId);
 
   // --- Creation, names, school and sex (RoleMgrCreate.cpp) -----------------------------------
   void CreateRole(int roleCfgId, int identity, const std::string& roleName,
@@ -324,6 +334,8 @@ class RoleMgr {
  private:
   RoleMgr() = default;
   engine::Routine LoginFinishedRoutine(bool isInBattle);
+  // The role's map could not be entered: logged, told, and the login left once it is heard.
+  void RoleMapNotEntered(int mapCfgId, const std::string& why);
   engine::Routine TeleportRoutine(int spotCfgId, int result);
   std::string MapName(int mapCfgId, bool tts) const;
   TTSController* Tts() const;

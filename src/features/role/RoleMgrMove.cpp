@@ -9,6 +9,7 @@
 #include "audio/TTSController.h"
 #include "audio/TTSInfo.h"
 #include "config/Consts.h"
+#include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/RoleTables.h"
 #include "engine/Clock.h"
@@ -122,7 +123,7 @@ void RoleMgr::OnSMove(role::msg::SMove& msg) {
       world.RoleControllerMoveTo(CurPos);
   } else {
     MapCfgId = msg.mapCfgId;
-    Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
+    EnterRoleMap();
   }
 }
 
@@ -207,11 +208,53 @@ void RoleMgr::OnSEnterMap(role::msg::SEnterMap& msg) {
   RaisePosChanged();
   if (msg.mapCfgId != MapCfgId) {
     MapCfgId = msg.mapCfgId;
-    if (!hub::Battle().InBattle()) Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
+    if (!hub::Battle().InBattle()) EnterRoleMap();
   } else if (hub::World().HasRoleController()) {
     hub::World().RoleControllerSetPos(CurPos);
   }
   if (!RoleEvent::OnTaskTeleportEnterMap.Empty()) RoleEvent::OnTaskTeleportEnterMap.Raise();
+}
+
+std::string RoleMgr::WhyNotRoleMap(int mapCfgId) {
+  // A map the table lacks is refused by the world's load, which tells OnEnterMapFailed.
+  const cfg::MapCfg* map = cfg::MapCfg::Get(mapCfgId);
+  if (map != nullptr && (map->type == cfg::MapType::Battle || map->type == cfg::MapType::Plot))
+    return "battle or plot map can not enter";
+  return {};
+}
+
+void RoleMgr::EnterRoleMap() {
+  const std::string why = WhyNotRoleMap(MapCfgId);
+  if (!why.empty()) {
+    RoleMapNotEntered(MapCfgId, why);
+    return;
+  }
+  Utils::StartConroutine(ProjectUtils::EnterMap(MapCfgId));
+}
+
+void RoleMgr::RoleMapNotEntered(int mapCfgId, const std::string& why) {
+  engine::Log::Error("[RoleMgr.RoleMapNotEntered] the role's map cannot be entered, mapCfgId=" +
+                     std::to_string(mapCfgId) + ": " + why + "; back to the login");
+  // Once per login, and only from a login that has finished.
+  OnlineMgr& online = OnlineMgr::Ins();
+  if (leavingForMap_ || online.GetOnlineStatus() != OnlineMgr::OnlineStatus::Online) return;
+  leavingForMap_ = true;
+  EnableRoleController(false);
+  TTSInfoPtr said = nullptr;
+  if (TTSController* tts = Tts())
+    said = tts->Synthesis(Utils::GetTTSText(TTS_ROLE_MAP_CANNOT_ENTER), TTSController::More);
+  Utils::StartConroutine(AfterSpoken(
+      said,
+      [] {
+        RoleMgr& role = RoleMgr::Instance();
+        if (!role.leavingForMap_) return;  // the role was left meanwhile
+        role.leavingForMap_ = false;
+        // The role leaves by itself, as from the role creation: no connection was lost.
+        OnlineMgr& online = OnlineMgr::Ins();
+        online.DisconnectByRole = true;
+        online.DoLogout();
+      },
+      "RoleMgr.RoleMapNotEntered"));
 }
 
 void RoleMgr::EnteredMap(int mapCfgId) {
@@ -346,7 +389,7 @@ void RoleMgr::PlaceAfterTeleport(int mapCfgId, float x, float z) {
     if (hub::World().HasRoleController()) hub::World().RoleControllerSetPos(CurPos);
   } else {
     MapCfgId = mapCfgId;
-    Utils::StartConroutine(ProjectUtils::EnterMap(mapCfgId));
+    EnterRoleMap();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/Utils.h"
 #include "config/KongfuTables.h"
 #include "config/TextTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
@@ -31,10 +32,6 @@ const engine::Resets::Entry kResetEntry("KongfuSoulManager", engine::Resets::kFe
 
 void Log(const char* method, const std::string& message) {
   engine::Log::Error(std::string("[KongfuSoulManager.") + method + "] " + message);
-}
-
-int Clamp(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 const cfg::KongfuSoulRandomPropertyCfg* PropertyRow(const KongfuSoulRP& rp, const char* where) {
@@ -294,7 +291,7 @@ int KongfuSoulManager::GetOneTypeKongfuSoulNumber(int equipmentType) const {
 }
 
 int KongfuSoulManager::GetOneKongfuSoulCombat(const KongfuSoul& one) {
-  return Clamp(CurrentScore(one));
+  return engine::ClampTo<int>(CurrentScore(one));
 }
 
 int KongfuSoulManager::GetOneKongfuSoulCombat(std::int64_t kongfuSoulId) const {
@@ -312,11 +309,11 @@ int KongfuSoulManager::GetEquipNewKongfuSoulCombatChange(const KongfuSoul& newKo
   long long change = CurrentScore(newKongfuSoul);
   const int type = EquipmentTypeOf(newKongfuSoul, "GetEquipNewKongfuSoulCombatChange");
   if (SoulPtr worn = GetEquipKongfuSoul(type)) change -= CurrentScore(*worn);
-  return Clamp(change);
+  return engine::ClampTo<int>(change);
 }
 
 int KongfuSoulManager::GetSavePropertyCombatChange(const KongfuSoul& one) {
-  return Clamp(WaitScore(one) - CurrentScore(one));
+  return engine::ClampTo<int>(WaitScore(one) - CurrentScore(one));
 }
 
 bool KongfuSoulManager::CanWash(const KongfuSoul& one) {
@@ -391,12 +388,12 @@ std::string KongfuSoulManager::GetKongfuSoulQuality(int quality, bool isTTS) {
 int KongfuSoulManager::GetEquipKongfuSoulProperty(int propertyType) const {
   long long sum = 0;
   for (const auto& [type, soul] : mEquipKongfuSoul) sum += SumOfType(*soul, propertyType);
-  return Clamp(sum);
+  return engine::ClampTo<int>(sum);
 }
 
 int KongfuSoulManager::GetEquipKongfuSoulProperty(int propertyType, int equipmentType) const {
   SoulPtr soul = GetEquipKongfuSoul(equipmentType);
-  return soul ? Clamp(SumOfType(*soul, propertyType)) : 0;
+  return soul ? engine::ClampTo<int>(SumOfType(*soul, propertyType)) : 0;
 }
 
 std::map<int, int> KongfuSoulManager::GetEquipDetailProperty() const {
@@ -412,7 +409,7 @@ std::map<int, int> KongfuSoulManager::GetEquipDetailProperty() const {
     }
   }
   std::map<int, int> out;
-  for (const auto& [id, sum] : sums) out[id] = Clamp(sum);
+  for (const auto& [id, sum] : sums) out[id] = engine::ClampTo<int>(sum);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "config/ItemTables.h"
 #include "config/KongfuTables.h"
 #include "config/RoleTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "features/skills/KongfuSoulPanel.h"
 #include "hub/IBag.h"
@@ -43,12 +44,12 @@ int KongfuSoulPanel::ListCombat(const KongfuSoul& soul) {
       sum += row->onePropertyScore * static_cast<float>(rp.property);
     }
   }
-  return static_cast<int>(sum);
+  return engine::Truncated<int>(sum);
 }
 
 Utils::TextArgs KongfuSoulPanel::CombatChangePair(int change, bool tts) {
   if (change >= 1) return {Text(TTS_UP, tts), Num(change, tts)};
-  if (change < 0) return {Text(TTS_DOWN, tts), Num(-static_cast<std::int64_t>(change), tts)};
+  if (change < 0) return {Text(TTS_DOWN, tts), Num(engine::Negated(change), tts)};
   return {Text(TTS_NO_CHANGE, tts), std::string()};
 }
 

@@ -8,6 +8,7 @@
 #include "config/KongfuTables.h"
 #include "config/RoleEnums.h"
 #include "config/TaskEnums.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IFaction.h"
@@ -129,7 +130,8 @@ int LivingMgr::GetUpgradeCfgId(int livingCfgId, int level) const {
 int LivingMgr::GetTotalLevel(int livingCfgId) const {
   const LivingInfo* info = GetLivingInfo(livingCfgId);
   if (info == nullptr) return 0;
-  return info->level + info->buddyLevel + info->soulLevel;
+  // The three levels are the server's: summed in 64 bits.
+  return engine::ClampTo<int>(std::int64_t{info->level} + info->buddyLevel + info->soulLevel);
 }
 
 const std::vector<int>* LivingMgr::GetProduceCfgIdList(int livingCfgId) const {
@@ -192,7 +194,8 @@ int LivingMgr::GetProp(int propType) const {
 
 std::optional<std::int64_t> LivingMgr::UpgradeCopperCost(int livingCfgId) const {
   const LivingInfo* info = GetLivingInfo(livingCfgId);
-  if (info == nullptr) return std::nullopt;
+  // A role at the highest level has no next one.
+  if (info == nullptr || engine::StepUp(info->level) == info->level) return std::nullopt;
   const cfg::LivingUpgradeCfg* row =
       cfg::LivingUpgradeCfg::Get(GetUpgradeCfgId(livingCfgId, info->level + 1));
   if (row == nullptr) return std::nullopt;
@@ -313,7 +316,8 @@ void LivingMgr::OnSLearnLiving(SLearnLiving& msg) {
 void LivingMgr::OnSUpgradeLiving(SUpgradeLiving& msg) {
   LivingInfo* info = recordOf(msg.livingCfgId, "OnSUpgradeLiving");
   if (info == nullptr) return;
-  ++info->level;
+  // The server's level may be any value; the highest one is not stepped past.
+  info->level = engine::StepUp(info->level);
   updateAvailableProduceCfgId(msg.livingCfgId);
   LivingEvent::OnUpgradeLiving.Raise(msg.livingCfgId);
 }

@@ -12,6 +12,7 @@
 #include "config/SocialTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIControls.h"
@@ -52,7 +53,7 @@ bool IsWork(int type) {
 // The next row of a skill: own level + 1 with a record, level 1 without one; null (logged).
 const cfg::LivingUpgradeCfg* NextRow(int livingCfgId) {
   const auto* info = Mgr().GetLivingInfo(livingCfgId);
-  const int level = info != nullptr ? info->level + 1 : 1;
+  const int level = info != nullptr ? engine::StepUp(info->level) : 1;
   const cfg::LivingUpgradeCfg* row =
       cfg::LivingUpgradeCfg::Get(Mgr().GetUpgradeCfgId(livingCfgId, level));
   if (row == nullptr)

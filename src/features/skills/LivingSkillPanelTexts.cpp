@@ -4,6 +4,7 @@
 #include "config/ItemTables.h"
 #include "config/KongfuEnums.h"
 #include "config/KongfuTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "features/skills/LivingMgr.h"
 #include "features/skills/LivingSkillPanel.h"
@@ -134,7 +135,7 @@ std::string LivingSkillPanel::StudyInfo(const cfg::LivingCfg& living, bool tts) 
   parts.Add(Text(TTS_SELF_LEVEL, tts, {Num(info->level, tts)}));
   parts.Add(Text(TTS_BUDDY_LEVEL, tts, {Num(info->buddyLevel, tts)}));
   parts.Add(Text(TTS_SOUL_LEVEL, tts, {Num(info->soulLevel, tts)}));
-  if (const cfg::LivingUpgradeCfg* next = UpgradeRow(id, info->level + 1))
+  if (const cfg::LivingUpgradeCfg* next = UpgradeRow(id, engine::StepUp(info->level)))
     parts.Add(Text(TTS_NEED_BANGGONG, tts, {Num(next->needMerit, tts)}));
   if (IsWork(living.type)) {
     const cfg::LivingUpgradeCfg* now = UpgradeRow(id, total);
@@ -142,7 +143,7 @@ std::string LivingSkillPanel::StudyInfo(const cfg::LivingCfg& living, bool tts) 
       parts.Add(Text(TTS_NOW_DAZAO, tts, {ProductItemName(now->livingProduceCfgId, tts)}));
     parts.Add(",", true);
   }
-  parts.Add(BonusText(living.type, UpgradeRow(id, total + 1), tts));
+  parts.Add(BonusText(living.type, UpgradeRow(id, engine::StepUp(total)), tts));
   return parts.out;
 }
 

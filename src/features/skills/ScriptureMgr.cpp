@@ -7,6 +7,7 @@
 
 #include "config/RoleEnums.h"
 #include "config/SkillTables.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "hub/IRole.h"
 #include "hub/ScriptureEvent.h"
@@ -28,10 +29,6 @@ const engine::Resets::Entry kResetEntry("ScriptureMgr", engine::Resets::kFeature
 
 void Log(const char* method, const std::string& message) {
   engine::Log::Error(std::string("[ScriptureMgr.") + method + "] " + message);
-}
-
-int Clamp(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 // Sends a request awaiting its reply.
@@ -89,7 +86,7 @@ int BonusSum(const Ids& ids, int propType, const char* where) {
     }
     sum += Bonus(*row, propType);
   }
-  return Clamp(sum);
+  return engine::ClampTo<int>(sum);
 }
 
 }  // namespace

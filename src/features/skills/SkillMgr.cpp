@@ -13,6 +13,7 @@
 #include "config/SkillTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IBag.h"
@@ -183,8 +184,10 @@ int SkillMgr::GetSkillMaxLevel(int skillCfgId) const {
 
 int SkillMgr::ScrollsToUnlock(int unlockExp, int canJuanExp) {
   if (canJuanExp == 0) return unlockExp != 0 ? 1 : 0;
-  const int quotient = unlockExp / canJuanExp;
-  return unlockExp % canJuanExp != 0 ? quotient + 1 : quotient;
+  // In 64 bits: the lowest value divided by -1, and the highest quotient plus one, fit.
+  const std::int64_t exp = unlockExp;
+  const std::int64_t quotient = exp / canJuanExp;
+  return engine::ClampTo<int>(exp % canJuanExp != 0 ? quotient + 1 : quotient);
 }
 
 std::vector<int> SkillMgr::GetSkillCfgIdList() const {
@@ -382,7 +385,8 @@ void SkillMgr::updateStudyingSkillTimerFunc() {
       (now - mLastTimerRealTime) * 1000.0f * static_cast<float>(row->ziXiuExpPerHour) / 3600000.0f;
   if (mStudyingSkillInfo.expAddition >= 1) {
     const int whole = static_cast<int>(mStudyingSkillInfo.expAddition);
-    info->exp += whole;
+    // The server's figures may be any value: the sums are made in 64 bits and clamped.
+    info->exp = engine::ClampTo<int>(engine::Sum(info->exp, whole));
     mStudyingSkillInfo.expAddition -= static_cast<float>(whole);
     const cfg::SkillUpgradeCfg* level = cfg::SkillUpgradeCfg::Get(GetUpgradeCfgId(id, info->level));
     if (level == nullptr) {
@@ -390,9 +394,10 @@ void SkillMgr::updateStudyingSkillTimerFunc() {
             " level=" + Id(info->level));
       cancelTimer();
     } else if (info->exp > level->needExp) {
-      info->exp -= level->needExp;
-      if (GetUpgradeCfgId(id, info->level + 1) >= 1)
-        ++info->level;
+      info->exp = engine::ClampTo<int>(engine::Sum(info->exp, -std::int64_t{level->needExp}));
+      const int next = engine::StepUp(info->level);
+      if (next != info->level && GetUpgradeCfgId(id, next) >= 1)
+        info->level = next;
       else
         // The end of the table: the level stays with what is left past its need, and the count
         // stops until the server starts it again.

@@ -13,6 +13,7 @@
 #include "config/TaskEnums.h"
 #include "config/TradeTables.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/DealEvents.h"
@@ -43,16 +44,12 @@ std::int64_t WholeSeconds() {
   return static_cast<std::int64_t>(engine::Clock::RealTime());
 }
 
-int ClampInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
-}
-
 // The received sales as the manager's records, each surplusTime turned into its deadline.
 std::vector<DealManager::DealPtr> Stored(std::vector<MsgDeal>& received) {
   std::vector<DealManager::DealPtr> out;
   out.reserve(received.size());
   for (MsgDeal& deal : received) {
-    deal.surplusTime = ClampInt(deal.surplusTime + WholeSeconds());
+    deal.surplusTime = engine::ClampTo<int>(deal.surplusTime + WholeSeconds());
     out.push_back(std::make_shared<MsgDeal>(std::move(deal)));
   }
   return out;
@@ -89,7 +86,7 @@ int DropTypeOfAuction(int auctionType) {
 
 // The combat score of a soul's current rolls; a roll without its property row counts 0.
 int SoulCombat(const kongfusoul::msg::KongfuSoul& soul) {
-  return ClampInt(kongfusoul::CurrentScore(soul, "DealManager.GetOneDealCombat"));
+  return engine::ClampTo<int>(kongfusoul::CurrentScore(soul, "DealManager.GetOneDealCombat"));
 }
 
 // Between test cases: no handlers, no lists, no index.
@@ -328,8 +325,8 @@ int DealManager::GetOneKongfuSoulRecommendPrice(const kongfusoul::msg::KongfuSou
   if (row == nullptr) return 0;
   const auto properties =
       static_cast<std::int32_t>(kongfuSoul.fixedSoul.size() + kongfuSoul.randomSoul.size());
-  return ClampInt(cfg::DealKongfuSoulRPCfg::RecommendedPrice(row->level, row->quality, properties,
-                                                             SoulCombat(kongfuSoul)));
+  return engine::ClampTo<int>(cfg::DealKongfuSoulRPCfg::RecommendedPrice(
+      row->level, row->quality, properties, SoulCombat(kongfuSoul)));
 }
 
 int DealManager::GetOneRoomDesignRecommendPrice(const home::msg::RoomDesignInfo& roomDesign) {

@@ -162,10 +162,11 @@ void SpotMgr::OnSSpots(spot::msg::SSpots& msg) {
   for (int id : gone) SpotEvent::OnRemoveSpot.Raise(id);
   SpotEvent::OnGetSpots.Raise();
   std::set<int> guides;
+  engine::SkippedIds unknown("[SpotMgr.OnSSpots] spot is not exist");
   for (const auto& [id, deco] : mSpotCfgId2ListAudio) {
     const cfg::SpotCfg* row = cfg::SpotCfg::Get(id);
     if (row == nullptr) {
-      engine::Log::Warning("[SpotMgr.OnSSpots] spot is not exist. id=" + std::to_string(id));
+      unknown.Add(id);
       continue;
     }
     if (cfg::SpotCfg::IsGuideSpot(*row)) guides.insert(id);
@@ -177,11 +178,11 @@ void SpotMgr::OnSSpots(spot::msg::SSpots& msg) {
 
 void SpotMgr::OnSTeleportSpots(spot::msg::STeleportSpots& msg) {
   std::map<int, std::set<int>> index;
+  engine::SkippedIds unknown("[SpotMgr.OnSTeleportSpots] spot is not exist");
   for (int id : msg.setSpotCfgId) {
     const cfg::SpotCfg* row = cfg::SpotCfg::Get(id);
     if (row == nullptr) {
-      engine::Log::Warning("[SpotMgr.OnSTeleportSpots] spot is not exist. id=" +
-                           std::to_string(id));
+      unknown.Add(id);
       continue;
     }
     index[row->mapCfgId].insert(id);

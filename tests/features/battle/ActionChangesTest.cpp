@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ActionTestEnv.h"
+#include "app/Utils.h"
 #include "features/battle/ActionChanges.h"
 #include "hub/BattleEvent.h"
 
@@ -76,6 +77,31 @@ TEST_F(ActionChangesTest, ThreeBlowsCryOneSlotApartAndSpeakTheirDamage) {
   EXPECT_TRUE(hp->IsFinished());
   EXPECT_EQ(Mgr().GetFighterInfo(8001)->hp, 40);
   EXPECT_EQ(events, (Rows{"hp 8001 90 -10 1", "hp 8001 70 -20 2", "hp 8001 40 -30 3"}));
+}
+
+// A flood of blows: the first ones cry and are spoken, the records of the rest change at once
+// and their count and total damage are spoken in one line; the action ends within seconds.
+TEST_F(ActionChangesTest, BlowsPastTheNarratedOnesAreSummedInOneLine) {
+  using battle::ActionHpChanged;
+  constexpr int kBlows = 30000;
+  Fight();
+  speechSeconds = 0.2;
+  auto hp = Append<ActionHpChanged>(Type::HpChanged);
+  for (int i = 0; i < kBlows; ++i) hp->Add(Hp(8001, kBlows - i, -2, 0));
+  hp->Add(Hp(8002, 5, 3, 0));  // a heal past the cap: silent, its record changed
+  Play(static_cast<double>(ActionHpChanged::kMaxNarrated) + 2);
+  const Rows table = Table();
+  ASSERT_EQ(table.size(), ActionHpChanged::kMaxNarrated + 1);
+  EXPECT_NE(table[0].find(" speak 二"), std::string::npos) << table[0];
+  const std::string more = std::to_string(kBlows - ActionHpChanged::kMaxNarrated);
+  EXPECT_NE(table.back().find(" speak <1500>" + Utils::GetNumberTTSText(more) + "," +
+                              Utils::GetNumberTTSText(std::to_string(2 * std::stoi(more)))),
+            std::string::npos)
+      << table.back();
+  EXPECT_TRUE(hp->IsFinished());
+  EXPECT_EQ(Mgr().GetFighterInfo(8001)->hp, 1);
+  EXPECT_EQ(Mgr().GetFighterInfo(8002)->hp, 5);
+  EXPECT_EQ(events.size(), static_cast<std::size_t>(kBlows + 1));
 }
 
 TEST_F(ActionChangesTest, AHealTakesASlotSilently) {

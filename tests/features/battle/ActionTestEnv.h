@@ -67,9 +67,9 @@ constexpr int kHitMs = 500;
 
 // The texts of the strings table: "<id>" plus its arguments, so a line shows where it came
 // from.
-inline const std::vector<int> kTextIds = {1401, 1402, 1403, 1405, 1413, 1414, 1415, 1416, 1421,
-                                          1425, 1430, 1445, 1446, 1448, 1449, 1450, 1454, 1456,
-                                          1457, 1497, 4835, 4839, 4840, 4841, 9012, 9013, 9014};
+inline const std::vector<int> kTextIds = {
+    1401, 1402, 1403, 1405, 1413, 1414, 1415, 1416, 1421, 1425, 1430, 1445, 1446, 1448,
+    1449, 1450, 1454, 1456, 1457, 1497, 1500, 4835, 4839, 4840, 4841, 9012, 9013, 9014};
 
 struct Shown {
   static inline std::vector<std::string> calls;
@@ -183,6 +183,7 @@ class ActionTest : public AudioFixture {
       s.id = id;
       s.content = "<" + std::to_string(id) + ">";
       if (id == 1405 || id == 1497 || (id >= 4835 && id <= 4841)) s.content += "{0}";
+      if (id == 1500) s.content += "{0},{1}";
       texts.push_back(s);
     }
     audiotest::SetRows(texts);

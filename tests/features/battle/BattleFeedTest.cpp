@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -17,10 +14,10 @@
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleTestEnv.h"
 #include "fuzz/BattleFeed.h"
+#include "fuzz/FamilyFeed.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace bm = battle::msg;
 using Bytes = std::vector<std::uint8_t>;
 using battlefeed::kRoleId;
@@ -31,18 +28,7 @@ constexpr int kMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kBuddyId = 5002, kWolfId = 6001;
 
 void WriteSeed(const std::string& name, const Bytes& bytes) {
-  const fs::path dir =
-      fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/corpus/fuzz_battle";
-  fs::create_directories(dir);
-  const fs::path file = dir / name;
-  if (fs::exists(file)) {
-    std::ifstream in(file, std::ios::binary);
-    if (Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) == bytes)
-      return;
-  }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  familyfeed::WriteSeed("fuzz_battle", name, bytes);
 }
 
 // A change of `delta` by the caster on the fighter.

@@ -20,6 +20,7 @@
 #include "config/BuddyTables.h"
 #include "config/RoleEnums.h"
 #include "config/TextTables.h"
+#include "features/battle/ActionChanges.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleNarration.h"
 #include "features/battle/BattleRecord.h"
@@ -105,6 +106,8 @@ const std::vector<std::pair<int, const char*>> kTexts = {
     {5762, "Cure"},
     {5763, "{0} may hit back for {1}"},
     {5764, "{0} reflects for {1}"},
+    {1500, "{0} more blows: {1}"},
+    {1501, "{0} more heals: {1}"},
 };
 
 FighterInfo Fighter(std::int64_t id, int side, int seat, int type, int cfgId,
@@ -403,6 +406,35 @@ TEST_F(BattleNarrationTest, ExtremeFiguresAreWidenedBeforeTheyAreNegatedOrSummed
   EXPECT_EQ(r.RoundListTxt[1],
             "Our 1 Li: 4294967296/2147483648/0,Our 2 Ayu: 0/0/0,Enemy 1 Wolf: "
             "2147483648/6442450944/0,Enemy 2 Bear: 2147483648/0/0,");
+}
+
+// A trick or a balance of many health changes: each kind past the narrated ones is summed in one
+// line at the end of its event line, while the totals count every change.
+TEST_F(BattleNarrationTest, HealthChangesPastTheCapAreSummedInOneLinePerKind) {
+  constexpr int kBlows = 30000;
+  const std::size_t cap = battle::ActionHpChanged::kMaxNarrated;
+  Stream s;
+  s << Info() << TrickStart(kRoleId, kSword);
+  for (int i = 0; i < kBlows; ++i) s << Hp(kRoleId, kWolf, -2);
+  for (std::size_t i = 0; i < cap + 2; ++i) s << Hp(kRoleId, kAyu, 3);
+  s << TrickEnd(kRoleId) << msg::SRoundBalanceStart{};
+  for (int i = 0; i < kBlows; ++i) s << Hp(kBear, kWolf, -1);
+  s << msg::SRoundBalanceEnd{} << Result(1);
+  const BattleRecordJson r = Narrate(s);
+  ASSERT_EQ(r.RoundListTxt.size(), 6u);
+  std::string trick = "Li uses Sword,";
+  for (std::size_t i = 0; i < cap; ++i) trick += "Wolf -2 hp by PAtk,";
+  for (std::size_t i = 0; i < cap; ++i) trick += "OurAyu +3 hp,";
+  trick += "29990 more blows: 59980,2 more heals: 6,";
+  EXPECT_EQ(r.RoundListTxt[3], trick);
+  EXPECT_NE(r.RoundListTTS[3].find(",二 more heals: 六,"), std::string::npos) << r.RoundListTTS[3];
+  std::string balance;
+  for (std::size_t i = 0; i < cap; ++i) balance += "Bear on Wolf: Wolf -1,";
+  balance += "29990 more blows: 29990,";
+  EXPECT_EQ(r.RoundListTxt[4], balance);
+  EXPECT_EQ(r.RoundListTxt[1],
+            "Our 1 Li: 60000/0/36,Our 2 Ayu: 0/0/0,Enemy 1 Wolf: 0/90000/0,Enemy 2 Bear: "
+            "30000/0/0,");
 }
 
 // Buffs: continuous buffs give the rounds left of the trick's property lines; period buffs name

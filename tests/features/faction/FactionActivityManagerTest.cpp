@@ -13,6 +13,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -459,10 +460,17 @@ TEST_F(FactionActivityTest, TheBanquetClockCountsDownOnlyWhilePlayingAndStopsAtZ
   struct Case {
     int state, left, seconds, expected;
   };
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
   const std::vector<Case> cases = {
-      {DrinkState::Playing, 3, 2, 1},  {DrinkState::Playing, 3, 5, 0},
-      {DrinkState::Playing, 0, 1, 0},  {DrinkState::NotBegin, 3, 2, 3},
+      {DrinkState::Playing, 3, 2, 1},
+      {DrinkState::Playing, 3, 5, 0},
+      {DrinkState::Playing, 0, 1, 0},
+      {DrinkState::NotBegin, 3, 2, 3},
       {DrinkState::Finished, 3, 2, 3},
+      // The server's time may be any value: the ends of the range step without overflowing.
+      {DrinkState::Playing, kLowest, 1, 0},
+      {DrinkState::Playing, kHighest, 2, kHighest - 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + " from " + std::to_string(c.left));

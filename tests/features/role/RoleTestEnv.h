@@ -35,6 +35,7 @@
 #include "net/GiftMsg.h"
 #include "net/RoleMsg.h"
 #include "net/VrenkinfoMsg.h"
+#include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
 namespace roletest {
@@ -218,10 +219,13 @@ class RoleTest : public onlinetest::OnlineTest {
     cfg::Strings::Load(tools::TableWriter::Write(list));
   }
 
-  // The role manager started as the client starts it, with the calls so far forgotten.
+  // The role manager started as the client starts it, with the calls so far forgotten. The
+  // recording world loads no map: its refusals are not the role's map failing, which would send
+  // the player back to the login.
   RoleMgr& Role() {
     RoleMgr& r = RoleMgr::Instance();
     r.Init();
+    ProjectUtils::OnEnterMapFailed.Clear();
     return r;
   }
 

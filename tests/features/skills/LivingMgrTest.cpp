@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -346,6 +347,21 @@ TEST_F(LivingMgrTest, AMessageForASkillWithoutARecordChangesNothing) {
   EXPECT_EQ(raised, 0);
   EXPECT_EQ(Mgr().GetLivingInfo(kHp), nullptr);
   EXPECT_EQ(Errors().size(), 3u);
+}
+
+// The server's levels may be any value: at the ends of the range the upgrade stays at the
+// highest level, the total level is clamped, and no next level's cost is asked for.
+TEST_F(LivingMgrTest, LevelsAtTheEndsOfTheRangeStepAndSumWithoutOverflowing) {
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Reported({Info(kSmith, kHighest, kHighest, kHighest), Info(kHp, kLowest, kLowest, kLowest)});
+  SUpgradeLiving up;
+  up.livingCfgId = kSmith;
+  up.handle();
+  EXPECT_EQ(Mgr().GetLivingInfo(kSmith)->level, kHighest);
+  EXPECT_EQ(Mgr().GetTotalLevel(kSmith), kHighest);
+  EXPECT_EQ(Mgr().GetTotalLevel(kHp), kLowest);
+  EXPECT_EQ(Mgr().UpgradeCopperCost(kSmith), std::nullopt);
 }
 
 TEST_F(LivingMgrTest, TheRolesClearForgetsTheRecordsAndTheirBonus) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -313,7 +314,15 @@ TEST_F(SkillMgrTest, UnlockingTakesTheScrollsOfTheUnlockExperienceRoundedUp) {
     int unlockExp, canJuanExp, scrolls;
   };
   for (const Case& c :
-       std::vector<Case>{{10, 3, 4}, {9, 3, 3}, {10, 0, 1}, {0, 0, 0}, {1, 3, 1}, {3, 3, 1}}) {
+       std::vector<Case>{{10, 3, 4},
+                         {9, 3, 3},
+                         {10, 0, 1},
+                         {0, 0, 0},
+                         {1, 3, 1},
+                         {3, 3, 1},
+                         // The ends of the range: the quotient and its step are made in 64 bits.
+                         {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()},
+                         {std::numeric_limits<int>::max(), 2, 1073741824}}) {
     SCOPED_TRACE(std::to_string(c.unlockExp) + " / " + std::to_string(c.canJuanExp));
     EXPECT_EQ(SkillMgr::ScrollsToUnlock(c.unlockExp, c.canJuanExp), c.scrolls);
   }

@@ -145,7 +145,7 @@ TEST_F(SpotMgrTest, ASpotListReplacesTheKnownSpotsAndTheTreasuresFound) {
   EXPECT_EQ(Spots().GetSpotDecoId(42), -1) << "an unknown spot";
   EXPECT_TRUE(Spots().HaveGotTreasure(6));
   EXPECT_EQ(Spots().GetTeleportSpots(1), (std::set<int>{1}));
-  EXPECT_TRUE(log->Contains("[SpotMgr.OnSSpots] spot is not exist. id=999"));
+  EXPECT_TRUE(log->Contains("[SpotMgr.OnSSpots] spot is not exist: 1 id, the first: 999"));
 
   // The second list: the spots it no longer names leave the scene before it is announced; a
   // spot named again takes its new decoration; the treasures found are the new list's.
@@ -169,7 +169,7 @@ TEST_F(SpotMgrTest, TheTeleportIndexIsRebuiltAndLeavesTheMuteSpotsOutForARoleWit
   STeleportSpots teleports;
   teleports.setSpotCfgId = {1, 2, 7, 9, 404};
   teleports.handle();
-  EXPECT_TRUE(log->Contains("[SpotMgr.OnSTeleportSpots] spot is not exist. id=404"));
+  EXPECT_TRUE(log->Contains("[SpotMgr.OnSTeleportSpots] spot is not exist: 1 id, the first: 404"));
   EXPECT_EQ(Spots().GetTeleportSpots(2), (std::set<int>{7, 9})) << "the row's type plays no part";
   EXPECT_EQ(Spots().GetTeleportSpots(1), (std::set<int>{1})) << "2 is a mute teleport spot";
   EXPECT_EQ(Spots().GetTeleportSpots(3), std::nullopt);
@@ -186,6 +186,30 @@ TEST_F(SpotMgrTest, TheTeleportIndexIsRebuiltAndLeavesTheMuteSpotsOutForARoleWit
   teleports.handle();
   EXPECT_EQ(Spots().GetTeleportSpots(1), std::nullopt);
   EXPECT_EQ(Spots().GetTeleportSpots(2), (std::set<int>{9}));
+}
+
+// A list of many unknown spots writes one line per message with their count, however long.
+TEST_F(SpotMgrTest, UnknownSpotsOfAListAreLoggedInOneLineWithTheirCount) {
+  constexpr int kUnknown = 100000;
+  STeleportSpots teleports;
+  std::map<int, int> spots;
+  for (int i = 0; i < kUnknown; ++i) {
+    teleports.setSpotCfgId.insert(1000000 + i);
+    if (spots.size() < SpotMgr::kMaxSpots) spots[1000000 + i] = -1;
+  }
+  teleports.setSpotCfgId.insert(7);
+  log->Clear();
+  teleports.handle();
+  List(spots);
+  std::size_t lines = 0;
+  for (const engine::LogEntry& e : log->Entries())
+    lines += e.message.find("spot is not exist") != std::string::npos;
+  EXPECT_EQ(lines, 2u) << "one line per message";
+  EXPECT_TRUE(
+      log->Contains("[SpotMgr.OnSTeleportSpots] spot is not exist: 100000 ids, the "
+                    "first: 1000000, 1000001, 1000002, 1000003, 1000004"));
+  EXPECT_TRUE(log->Contains("[SpotMgr.OnSSpots] spot is not exist: 4096 ids, the first: 1000000"));
+  EXPECT_EQ(Spots().GetTeleportSpots(2), (std::set<int>{7}));
 }
 
 TEST_F(SpotMgrTest, SpotsAddedAndRemovedOneByOne) {

@@ -1,0 +1,13 @@
+// Fuzz target: the faction's families (faction and station activity messages) through their
+// managers' handlers (FamilyFeed: the input's records, the fresh client state of every input).
+// Nothing may crash, hang or grow without bound.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FeatureRows.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static familyfeed::Feed* feed = new familyfeed::Feed(familyfeed::FactionRows());
+  feed->Run(data, size);
+  return 0;
+}
