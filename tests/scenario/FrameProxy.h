@@ -35,6 +35,12 @@ class FrameProxy {
   void SetRewrite(Rewrite rewrite);
   // Frames whose body the rewrite changed so far.
   int Rewritten() const { return mRewritten; }
+  // Holds back the server's frames of this type (a late answer): they wait, while the frames
+  // after them go on, until Release passes them on in order; 0 holds none.
+  void Hold(std::int32_t type);
+  void Release();
+  // Frames held back so far (also those released since).
+  int HeldBack() const { return mHeldBack; }
 
   // The little-endian 32-bit value at `offset` of a body, and its replacement (false when the
   // body is too short).
@@ -50,6 +56,10 @@ class FrameProxy {
   int mPort = 0;
   std::atomic<bool> mStop{false};
   std::atomic<int> mRewritten{0};
+  std::atomic<int> mHeldBack{0};
+  std::int32_t mHoldType = 0;
+  bool mRelease = false;
+  std::vector<std::uint8_t> mHeld;
   std::mutex mMutex;
   Rewrite mRewrite;
   std::function<int()> mUpstream;
