@@ -32,8 +32,12 @@ TEST_F(FactionScenarioTest, TheFactionIsHeardItsMembersListedAndAnApplicantAppro
   // The faction's record, asked for when the entry is opened.
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 听雨楼,帮主:秦岳,二级,")) << Transcripts();
-  Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
+  // The record is one line with nothing to choose: the double tap and the swipes read it again,
+  // each at once (before the swipe up that follows them is answered).
+  Keys(std::string(key::Enter) + key::Right + key::Left + key::Back);
+  ASSERT_TRUE(Hear({"[speech] 听雨楼,帮主:秦岳,二级,", "[speech] 听雨楼,帮主:秦岳,二级,",
+                    "[speech] 听雨楼,帮主:秦岳,二级,", "[speech] 帮派菜单,帮派信息"}))
+      << Transcripts();
 
   // The members: the leader leads the list.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派成员", 3)) << Transcripts();
