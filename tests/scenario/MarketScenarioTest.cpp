@@ -9,6 +9,7 @@
 // on the market map with no panel; the long tap opens the market again, and its swipe up leads
 // back to the town.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -116,8 +117,11 @@ TEST_F(LateMarketAnswerScenarioTest, TheMarketMapWhosePanelTheWaitClosedLeadsBac
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MarketModule.EnterMap]")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 市场菜单行情")) << Transcripts();
-  // The wait for the answer gives up and closes every panel; then the answer comes.
-  ASSERT_TRUE(ClientLog("[OnlineMgr.CheckWaitingMessage]No msg reply")) << Transcripts();
+  // The wait for the answer gives up and closes every panel (after 12.1 s of the client's
+  // clock, which a loaded machine runs slower); then the answer comes.
+  ASSERT_TRUE(
+      ClientLog("[OnlineMgr.CheckWaitingMessage]No msg reply", 1, std::chrono::seconds(120)))
+      << Transcripts();
   proxy.Release();
   EXPECT_EQ(proxy.HeldBack(), 1);
   // The long tap on the market map opens the market's menu again, whose swipe up leaves.

@@ -75,6 +75,22 @@ TEST_F(NpcPanelScenarioTest, HomeClosesHisMenuAndTheShortcutsOpenAlone) {
   ASSERT_TRUE(Quit());
 }
 
+TEST_F(NpcPanelScenarioTest, HomeInHisTasksDialogueClosesTheDialogueToo) {
+  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
+  Keys(scenario::key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
+  Keys(scenario::key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择：好，交给我")) << Transcripts();
+  Keys("\x1b[H");  // Home
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  // Once the close has ended nothing of the dialogue takes a swipe: the base screen answers it
+  // with its hint.
+  ASSERT_TRUE(PressUntil(scenario::key::Right, "[speech] 长按屏幕打开主菜单")) << Transcripts();
+  const std::string heard = Client().Transcript();
+  EXPECT_EQ(Count(heard, "[speech] 我再想想"), 0) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 TEST_F(NpcPanelScenarioTest, ASwipeUpOnTheTasksClosingLineSaysItAgain) {
   ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
   Keys(scenario::key::Enter);
