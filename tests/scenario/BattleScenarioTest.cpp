@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -116,9 +115,7 @@ class HostileBattleScenarioTest : public BattleScenarioTest {
   Setup Scene() const override {
     Setup setup = BattleScenarioTest::Scene();
     // The client's servers are all the proxy.
-    setup.serverList = std::regex_replace(
-        scenario::ReadFile(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
-        std::regex(R"re(port="\d+")re"), "port=\"" + std::to_string(proxy.Port()) + "\"");
+    setup.serverList = proxy.ServerList();
     return setup;
   }
 

@@ -8,6 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace scenario {
 
@@ -77,6 +81,14 @@ FrameProxy::~FrameProxy() {
   mStop = true;
   if (mThread.joinable()) mThread.join();
   Close(mListener);
+}
+
+std::string FrameProxy::ServerList() const {
+  std::ifstream in(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
+  std::ostringstream list;
+  list << in.rdbuf();
+  return std::regex_replace(list.str(), std::regex(R"re(port="\d+")re"),
+                            "port=\"" + std::to_string(mPort) + "\"");
 }
 
 void FrameProxy::SetUpstream(std::function<int()> port) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,9 @@ class FrameProxy {
   FrameProxy& operator=(const FrameProxy&) = delete;
 
   int Port() const { return mPort; }
+  // The account service's sample server list with every server on this proxy's port: the server
+  // list of a scene played through the proxy.
+  std::string ServerList() const;
   // Where each client connection goes, asked when the connection comes in (a scenario's game
   // server port is known only once its services have started, before the client does).
   void SetUpstream(std::function<int()> port);

@@ -11,8 +11,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <regex>
 #include <string>
 
 #include "FrameProxy.h"
@@ -30,19 +28,23 @@ class MarketScenarioTest : public Scenario {
     setup.role.silver = 5000;
     return setup;
   }
+  // From the first map: the main menu's trade category, its market entry; the move is asked.
+  ::testing::AssertionResult OpenTheMarket() {
+    if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
+    if (auto step = StepUntil(key::Right, "[speech] 交易"); !step) return step;
+    Keys(key::Enter);
+    // The trade level's first entry is heard before the steps, or each step would take the line
+    // of the one before and the double tap would land past the market.
+    if (auto heard = Hear("[speech] 交易:充值"); !heard) return heard;
+    if (auto step = StepUntil(key::Right, "[speech] 市场"); !step) return step;
+    Keys(key::Enter);
+    return GameLog("[MarketModule.Enter]");
+  }
 };
 
 TEST_F(MarketScenarioTest, AReturningPlayerBuysOreAndSellsAHerb) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 交易")) << Transcripts();
-  Keys(key::Enter);
-  // The trade level's first entry is heard before the steps, or each step would take the line
-  // of the one before and the double tap would land past the market.
-  ASSERT_TRUE(Hear("[speech] 交易:充值")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 市场")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[MarketModule.Enter]")) << Transcripts() << ReadFile(Data() / "log.txt");
+  ASSERT_TRUE(OpenTheMarket()) << Transcripts() << ReadFile(Data() / "log.txt");
   // The market map has loaded: the operation menu.
   ASSERT_TRUE(Hear("[speech] 市场菜单行情")) << Transcripts();
   Keys(key::Right);
@@ -94,9 +96,7 @@ class LateMarketAnswerScenarioTest : public MarketScenarioTest {
   Setup Scene() const override {
     Setup setup = MarketScenarioTest::Scene();
     // The client's servers are all the proxy.
-    setup.serverList = std::regex_replace(
-        ReadFile(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
-        std::regex(R"re(port="\d+")re"), "port=\"" + std::to_string(proxy.Port()) + "\"");
+    setup.serverList = proxy.ServerList();
     return setup;
   }
   // The game server's port is known once the services have started, before the client runs.
@@ -109,12 +109,7 @@ class LateMarketAnswerScenarioTest : public MarketScenarioTest {
 TEST_F(LateMarketAnswerScenarioTest, TheMarketMapWhosePanelTheWaitClosedLeadsBackToTheTown) {
   proxy.Hold(kSEnterMarketMap);
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 交易")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 交易:充值")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 市场")) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(OpenTheMarket()) << Transcripts();
   ASSERT_TRUE(GameLog("[MarketModule.EnterMap]")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 市场菜单行情")) << Transcripts();
   // The wait for the answer gives up and closes every panel (after 12.1 s of the client's

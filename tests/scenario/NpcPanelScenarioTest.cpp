@@ -22,16 +22,26 @@ class NpcPanelScenarioTest : public scenario::Scenario {
     setup.role.z = -2.0f;
     return setup;
   }
+  // His hint, then the double tap: his menu names him and offers his task first.
+  ::testing::AssertionResult OpenHisMenu() {
+    if (auto hint = Hear("[speech] 这里有老郑，双击屏幕与其交谈"); !hint) return hint;
+    Keys(scenario::key::Enter);
+    return Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"});
+  }
+  // His task's begin dialogue up to its choice.
+  ::testing::AssertionResult HisTasksChoice() {
+    if (auto menu = OpenHisMenu(); !menu) return menu;
+    Keys(scenario::key::Enter);
+    return Hear("[speech] 请选择：好，交给我");
+  }
 };
 
 TEST_F(NpcPanelScenarioTest, AnNpcsMenuIsHeardAndItsBattleDialogueStartsTheBattle) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   ASSERT_TRUE(GameLog("[NpcModule.SendServices] connection 1: npc 1001 offers 3 services"));
-  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
-  Keys(scenario::key::Enter);
   // The menu names the NPC, then its first entry, the task he offers; his services follow in
   // the server's order.
-  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
+  ASSERT_TRUE(OpenHisMenu()) << Transcripts();
   Keys(scenario::key::Right);
   ASSERT_TRUE(Hear("[speech] 切磋")) << Transcripts();
   Keys(scenario::key::Right);
@@ -59,9 +69,7 @@ int Count(const std::string& transcript, std::string_view line) {
 }
 
 TEST_F(NpcPanelScenarioTest, HomeClosesHisMenuAndTheShortcutsOpenAlone) {
-  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
+  ASSERT_TRUE(OpenHisMenu()) << Transcripts();
   Keys("\x1b[H");  // Home
   ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
   ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
@@ -76,11 +84,7 @@ TEST_F(NpcPanelScenarioTest, HomeClosesHisMenuAndTheShortcutsOpenAlone) {
 }
 
 TEST_F(NpcPanelScenarioTest, HomeInHisTasksDialogueClosesTheDialogueToo) {
-  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear("[speech] 请选择：好，交给我")) << Transcripts();
+  ASSERT_TRUE(HisTasksChoice()) << Transcripts();
   Keys("\x1b[H");  // Home
   ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
   // Once the close has ended nothing of the dialogue takes a swipe: the base screen answers it
@@ -92,11 +96,7 @@ TEST_F(NpcPanelScenarioTest, HomeInHisTasksDialogueClosesTheDialogueToo) {
 }
 
 TEST_F(NpcPanelScenarioTest, ASwipeUpOnTheTasksClosingLineSaysItAgain) {
-  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
-  Keys(scenario::key::Enter);
-  ASSERT_TRUE(Hear("[speech] 请选择：好，交给我")) << Transcripts();
+  ASSERT_TRUE(HisTasksChoice()) << Transcripts();
   Keys(scenario::key::Enter);
   ASSERT_TRUE(Hear({"[speech] 多谢！", "[speech] 接受任务：山贼之患"})) << Transcripts();
   Keys(scenario::key::Back);
