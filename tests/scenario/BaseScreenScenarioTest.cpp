@@ -7,7 +7,8 @@
 // reports it finished, which the server stores.
 //
 // A returning player (who has played that guide): a long tap opens the main menu of the normal
-// map, a swipe walks its entries and a swipe up closes it.
+// map, a swipe walks its entries and a swipe up closes it. With no panel open the swipes (Left,
+// Right, Backspace, Home) have nothing to act on: the base screen answers each with its hint.
 //
 // A returning player who has not: a key the guide does not take hears its tip again, its own
 // gesture is taken while the tip speaks, also when it plays again after a restart, and a lost
@@ -84,6 +85,21 @@ TEST_F(MainMenuScenarioTest, ALongTapOpensTheMainMenuASwipeWalksItAndASwipeUpClo
   ASSERT_TRUE(Hear("[speech] 提升"));
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 关闭所有界面"));
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(MainMenuScenarioTest, SwipesWithNoPanelOpenAreAnsweredByTheHint) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  // The role is held while the login notice speaks: the key is dropped until then.
+  ASSERT_TRUE(PressUntil(key::Right, "[speech] 长按屏幕打开主菜单，双指双击打开快捷菜单"))
+      << Transcripts();
+  for (const char* k : {key::Left, key::Back, "\x1b[H"}) {
+    Keys(k);
+    ASSERT_TRUE(Hear("[speech] 长按屏幕打开主菜单，双指双击打开快捷菜单")) << Transcripts();
+  }
+  // The hint names what does act here.
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

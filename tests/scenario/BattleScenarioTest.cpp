@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,6 +83,25 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   ASSERT_TRUE(Quit());
 }
 
+// Keys that have nothing to act on in a battle still answer: Home says the selected entry again
+// (a battle's panels do not close), and a swipe past the last row of the health list says that it
+// is the last.
+TEST_F(BattleScenarioTest, HomeAndASwipePastTheHealthListsEndAreAnswered) {
+  ASSERT_TRUE(StartTheBattle()) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 第一回合", "[speech] 请选择招式：劈砍"})) << Transcripts();
+  Keys("\x1b[H");  // Home: the selected trick again
+  ASSERT_TRUE(Hear("[speech] 劈砍")) << Transcripts();
+  ASSERT_TRUE(StepUntil(scenario::key::Right, "[speech] 查看生命", 6)) << Transcripts();
+  Keys(scenario::key::Enter);
+  ASSERT_TRUE(Hear("[speech] 我方")) << Transcripts();
+  ASSERT_TRUE(StepUntil(scenario::key::Right, "山贼头目", 4)) << Transcripts();
+  Keys(scenario::key::Right);
+  ASSERT_TRUE(Hear("[speech] 已经是最后一页")) << Transcripts();
+  Keys("\x1b[H");
+  ASSERT_TRUE(Hear("山贼头目")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 // --- A broken or hostile server ------------------------------------------------------------------
 
 // Battle message types (battle.msg, module 0x0e) and where the rewritten fields lie in a body.
@@ -97,9 +115,7 @@ class HostileBattleScenarioTest : public BattleScenarioTest {
   Setup Scene() const override {
     Setup setup = BattleScenarioTest::Scene();
     // The client's servers are all the proxy.
-    setup.serverList = std::regex_replace(
-        scenario::ReadFile(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml"),
-        std::regex(R"re(port="\d+")re"), "port=\"" + std::to_string(proxy.Port()) + "\"");
+    setup.serverList = proxy.ServerList();
     return setup;
   }
 

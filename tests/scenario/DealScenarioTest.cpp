@@ -4,7 +4,8 @@
 // the diamonds and gives the herbs; the panel tells the purchase). Then he puts one herb from
 // the bag up for sale through the trading house's own sell branch, typing its price into the
 // host's dialog and confirming the fee, hears it among his own sales in its auction stage, and
-// takes it down: the server gives the herb back and the panel says so.
+// takes it down: the server gives the herb back and the panel says so. A double tap on an
+// item's details (物品详情), which have no level of their own, reads them again.
 
 #include <initializer_list>
 #include <string>
@@ -47,6 +48,17 @@ class DealScenarioTest : public Scenario {
     if (auto step = StepUntil(key::Right, "[speech] 我的交易", 4); !step) return step;
     return Walk({{key::Enter, "[speech] 我的竞拍"}});
   }
+  // A double tap on an item's details reads them again at once: heard before the swipe up that
+  // follows it is answered with `above`; back on the details (one step right first on a list
+  // that starts again at its first entry), the walk goes on.
+  ::testing::AssertionResult DetailsAnswerADoubleTap(const char* above,
+                                                     const char* step = nullptr) {
+    Keys(std::string(key::Enter) + key::Back);
+    if (auto heard = Hear({"[speech] 物品详情,炼制丹药的材料", above}); !heard) return heard;
+    if (step != nullptr)
+      if (auto stepped = Walk({{key::Right, step}}); !stepped) return stepped;
+    return Walk({{key::Enter, "[speech] 物品详情,炼制丹药的材料"}});
+  }
   // From my trades: the sell branch's items, the bag's herbs with the count heard.
   ::testing::AssertionResult SellableHerbs(const char* herbs) {
     if (auto step = StepUntil(key::Right, "[speech] 出售", 3); !step) return step;
@@ -79,6 +91,7 @@ TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTake
   ASSERT_TRUE(Walk({{key::Enter, "[speech] 第一页,草药五株，单价十二钻石，总价六十钻石"},
                     {key::Enter, "[speech] 物品详情,炼制丹药的材料"}}))
       << Transcripts();
+  ASSERT_TRUE(DetailsAnswerADoubleTap("草药五株，单价十二钻石")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 购买", 3)) << Transcripts();
   // The price against the diamonds held, before the purchase is asked for.
   EXPECT_NE(Heard().find("[speech] 购买,总价六十钻石,拥有五百钻石"), std::string::npos) << Heard();
@@ -93,6 +106,8 @@ TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTake
   ASSERT_TRUE(OpenMyTrades()) << Transcripts();
   ASSERT_TRUE(SellableHerbs("[speech] 草药，拥有九株")) << Transcripts();
   ASSERT_TRUE(Walk({{key::Enter, "[speech] 物品详情,炼制丹药的材料"}})) << Transcripts();
+  ASSERT_TRUE(DetailsAnswerADoubleTap("第一页,强化石，拥有五块", "[speech] 草药，拥有九株"))
+      << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 出售,每次最多上架十个，推荐单价十二钻石", 3))
       << Transcripts();
   // The number stage, then the price typed into the host's dialog and the fee confirmed.
@@ -117,6 +132,7 @@ TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTake
                      "剩余时间"},
                     {key::Enter, "[speech] 物品详情,炼制丹药的材料"}}))
       << Transcripts();
+  ASSERT_TRUE(DetailsAnswerADoubleTap("草药一株，单价十五钻石")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 下架", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[DealModule.Outaway] connection 1: sale 1000100001: taken down"))

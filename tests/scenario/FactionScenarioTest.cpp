@@ -34,8 +34,13 @@ TEST_F(FactionScenarioTest, TheFactionIsHeardItsMembersListedAndAnApplicantAppro
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[FactionModule.FactionMembers] connection 1: 4 members")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 听雨楼,帮主:秦岳,二级,成员数:四,")) << Transcripts();
-  Keys(key::Back);
-  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
+  // The record is one line with nothing to choose: the double tap and the swipes read it again,
+  // each at once (before the swipe up that follows them is answered).
+  Keys(std::string(key::Enter) + key::Right + key::Left + key::Back);
+  ASSERT_TRUE(Hear({"[speech] 听雨楼,帮主:秦岳,二级,成员数:四,",
+                    "[speech] 听雨楼,帮主:秦岳,二级,成员数:四,",
+                    "[speech] 听雨楼,帮主:秦岳,二级,成员数:四,", "[speech] 帮派菜单,帮派信息"}))
+      << Transcripts();
 
   // The members: the leader leads the list.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派成员", 3)) << Transcripts();

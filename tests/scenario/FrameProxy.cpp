@@ -8,6 +8,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace scenario {
 
@@ -79,6 +83,14 @@ FrameProxy::~FrameProxy() {
   Close(mListener);
 }
 
+std::string FrameProxy::ServerList() const {
+  std::ifstream in(std::filesystem::path(ACCOUNT_SERVICE_FILES) / "serverlist.xml");
+  std::ostringstream list;
+  list << in.rdbuf();
+  return std::regex_replace(list.str(), std::regex(R"re(port="\d+")re"),
+                            "port=\"" + std::to_string(mPort) + "\"");
+}
+
 void FrameProxy::SetUpstream(std::function<int()> port) {
   std::lock_guard<std::mutex> lock(mMutex);
   mUpstream = std::move(port);
@@ -87,6 +99,17 @@ void FrameProxy::SetUpstream(std::function<int()> port) {
 void FrameProxy::SetRewrite(Rewrite rewrite) {
   std::lock_guard<std::mutex> lock(mMutex);
   mRewrite = std::move(rewrite);
+}
+
+void FrameProxy::Hold(std::int32_t type) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mHoldType = type;
+}
+
+void FrameProxy::Release() {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mHoldType = 0;
+  mRelease = true;
 }
 
 bool FrameProxy::ReadInt(const std::vector<std::uint8_t>& body, std::size_t offset,
@@ -123,8 +146,16 @@ void FrameProxy::Frames(std::vector<std::uint8_t>& pending, std::vector<std::uin
     WriteInt(frame, 0, type);
     WriteInt(frame, 4, static_cast<std::int32_t>(body.size()));
     frame.insert(frame.end(), body.begin(), body.end());
-    out.insert(out.end(), frame.begin(), frame.end());
     pos += 8 + static_cast<std::size_t>(size);
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      if (mHoldType != 0 && type == mHoldType) {
+        mHeld.insert(mHeld.end(), frame.begin(), frame.end());
+        ++mHeldBack;
+        continue;
+      }
+    }
+    out.insert(out.end(), frame.begin(), frame.end());
   }
   pending.erase(pending.begin(), pending.begin() + static_cast<long>(pos));
 }
@@ -134,13 +165,31 @@ void FrameProxy::Serve() {
   std::vector<std::uint8_t> fromServer;
   while (!mStop) {
     pollfd fds[3] = {{mListener, POLLIN, 0}, {client, POLLIN, 0}, {server, POLLIN, 0}};
-    if (::poll(fds, 3, 50) <= 0) continue;
+    const int ready = ::poll(fds, 3, 50);
+    // Held frames released since: passed on before anything the server sends after them.
+    std::vector<std::uint8_t> released;
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      if (mRelease) released.swap(mHeld);
+      mRelease = false;
+    }
+    if (!released.empty() && client >= 0 && !WriteAll(client, released)) {
+      Close(client);
+      Close(server);
+      fromServer.clear();
+    }
+    if (ready <= 0) continue;
     if (fds[0].revents & POLLIN) {
       const int accepted = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
       if (accepted >= 0) {
         Close(client);
         Close(server);
         fromServer.clear();
+        {
+          // What an earlier connection held back is not the new one's.
+          std::lock_guard<std::mutex> lock(mMutex);
+          mHeld.clear();
+        }
         client = accepted;
         int port = 0;
         {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,12 +30,21 @@ class FrameProxy {
   FrameProxy& operator=(const FrameProxy&) = delete;
 
   int Port() const { return mPort; }
+  // The account service's sample server list with every server on this proxy's port: the server
+  // list of a scene played through the proxy.
+  std::string ServerList() const;
   // Where each client connection goes, asked when the connection comes in (a scenario's game
   // server port is known only once its services have started, before the client does).
   void SetUpstream(std::function<int()> port);
   void SetRewrite(Rewrite rewrite);
   // Frames whose body the rewrite changed so far.
   int Rewritten() const { return mRewritten; }
+  // Holds back the server's frames of this type (a late answer): they wait, while the frames
+  // after them go on, until Release passes them on in order; 0 holds none.
+  void Hold(std::int32_t type);
+  void Release();
+  // Frames held back so far (also those released since).
+  int HeldBack() const { return mHeldBack; }
 
   // The little-endian 32-bit value at `offset` of a body, and its replacement (false when the
   // body is too short).
@@ -50,6 +60,10 @@ class FrameProxy {
   int mPort = 0;
   std::atomic<bool> mStop{false};
   std::atomic<int> mRewritten{0};
+  std::atomic<int> mHeldBack{0};
+  std::int32_t mHoldType = 0;
+  bool mRelease = false;
+  std::vector<std::uint8_t> mHeld;
   std::mutex mMutex;
   Rewrite mRewrite;
   std::function<int()> mUpstream;

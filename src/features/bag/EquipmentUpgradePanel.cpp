@@ -97,6 +97,11 @@ void UpgradePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HideBoth();
   mCanDouble = false;
   mFinishInitialize = false;
+  // Shown again on the service map itself (its long tap there): no move to wait for.
+  if (hub::Role().MapCfgId() == cfg::Consts::MAP_CFG_ID_EQUIP_UPGRADE) {
+    initialize();
+    return;
+  }
   if (EquipmentMgr::Instance().enterUpgrade()) return;
   // Refused here (the function is closed or the role is in a team, checked in that order): no
   // answer will come.

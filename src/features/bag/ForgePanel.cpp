@@ -104,6 +104,11 @@ void ForgePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HideBoth();
   mCanDouble = false;
   mFinishInitialize = false;
+  // Shown again on the service map itself (its long tap there): no move to wait for.
+  if (hub::Role().MapCfgId() == cfg::Consts::MAP_CFG_ID_FORGE) {
+    initialize();
+    return;
+  }
   if (ForgeManager::Instance().enter()) return;
   // Refused here (the function is closed or the role is in a team, checked in that order): no
   // answer will come.

@@ -141,6 +141,16 @@ void BattlePanel::joinFighter() {
   JoinGesture(engine::GestureKind::TouchUp,
               [this](const engine::Gesture&) { mAutoChanged = false; });
   JoinList([this](int index) { OnTouchSelect(index); });
+  // The bars (the health of the rows) are one page: a swipe past an end says so.
+  JoinListPages(
+      [] {
+        ProjectUtils::AlreadyLastPage();
+        return false;
+      },
+      [](bool) {
+        ProjectUtils::AlreadyFirstPage();
+        return false;
+      });
   Join(BattleEvent::OnPhysicalAtkChanged, [this](std::int64_t id, int, int) {
     const msg::FighterInfo* f = Mgr().GetFighterInfo(id);
     if (ui::GFighter* row = rowOf(id); row && f)
@@ -863,6 +873,14 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
     return;
   }
   if (g.swipe != engine::SwipeDirection::Down) return;
+  if (mStage == Stage::SelectTrick || mStage == Stage::SelectTarget || mStage == Stage::LookUpHp ||
+      mStage == Stage::Surrenderring) {
+    // A battle's panels do not close: the swipe down says where the player stands instead.
+    if (mGuiding) return;
+    mFirstTime = false;
+    tips();
+    return;
+  }
   if (mStage == Stage::Gain && !gainRound(1)) {
     StopRoutine("gain");
     releaseGainSounds();

@@ -111,6 +111,11 @@ void TavernPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mCanDouble = false;
   mFinishInitialize = false;
   mUpOrDown = false;
+  // Shown again on the service map itself (its long tap there): no move to wait for.
+  if (hub::Role().MapCfgId() == cfg::Consts::MAP_CFG_ID_TAVERN) {
+    initialize();
+    return;
+  }
   if (Mgr().enter()) return;
   // No answer comes to a refused entry: say why (the manager checks the function before the
   // team) and give the parent panel back.

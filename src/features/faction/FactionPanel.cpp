@@ -541,6 +541,10 @@ bool FactionPanel::OnApplicantList() const {
          entry == Manage::Apply;
 }
 
+bool FactionPanel::OnInfoLine() const {
+  return menuStage == Level::SecondMenu && AtFirst(First::Info);
+}
+
 int FactionPanel::SelectedIndex() const {
   switch (menuStage) {
     case Level::FirstMenu:
@@ -672,7 +676,11 @@ void FactionPanel::OnSwipeEnd(const engine::Gesture& gesture) {
       break;
     case engine::SwipeDirection::Left:
     case engine::SwipeDirection::Right:
-      OnFoundingSwipe(gesture);
+      // The record is one line: a swipe on it reads it again.
+      if (OnInfoLine())
+        tips();
+      else
+        OnFoundingSwipe(gesture);
       break;
     default:
       break;

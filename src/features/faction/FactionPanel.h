@@ -315,6 +315,8 @@ class FactionPanel : public shell::SpokenPanel {
   bool AtFirst(FactionFirstAMenu entry) const;
   // Inside a faction, level 3 under Manage on the applicant list.
   bool OnApplicantList() const;
+  // The faction's record is shown: one line, no menu to walk.
+  bool OnInfoLine() const;
   // The selected entry's index at the current level.
   int SelectedIndex() const;
   // Appends one entry (shown and spoken text) to the current level; a text id gives both.

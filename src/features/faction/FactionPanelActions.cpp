@@ -64,6 +64,11 @@ void FactionPanel::OnDoubleTap() {
   }
   First first = First::Explain;
   if (!SelectedFirst(first)) return;
+  if (OnInfoLine()) {
+    // The record asks nothing of a double tap: it is read again.
+    tips();
+    return;
+  }
   switch (menuStage) {
     case FactionMenu::FirstMenu:
       DoubleTapFirst(first);

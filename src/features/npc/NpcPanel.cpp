@@ -377,6 +377,8 @@ void NpcPanel::OnSwipeEnd(const engine::Gesture& gesture) {
     case engine::SwipeDirection::Right:
       if (mStage == Stage::SelectRecycleNum)
         OnRecycleSwipe(gesture.swipe == engine::SwipeDirection::Right);
+      else if (mStage == Stage::ReadContent)
+        Say(mReadContentText);
       return;
     case engine::SwipeDirection::Up:
       break;
@@ -402,6 +404,11 @@ void NpcPanel::OnSwipeEnd(const engine::Gesture& gesture) {
     case Stage::SelectRecycleNum:
     case Stage::ConfirmRecycle:
       backToRecycle();
+      return;
+    case Stage::ReadContent:
+      // The dialogue has ended and waits for its double tap (or the close): the swipe says
+      // again what the double tap does.
+      Say(mReadContentText);
       return;
     default:
       return;

@@ -309,6 +309,8 @@ class NpcPanel : public shell::SpokenPanel {
   int mEndNodeCfgId = 0;
   int mEndTreeType = -1;
   bool mSkipTips = false;
+  // The closing text of the dialogue waiting for its double tap (Stage::ReadContent).
+  std::string mReadContentText;
   int mPlayedTaskCfgId = 0;  // the task whose dialogue plays (the tree's context)
   int mAcceptTaskCfgId = 0;  // the task the ended tree leads to accept (0: none)
   int mSubmitTaskCfgId = 0;  // the finished task the ended tree hands in (0: none)

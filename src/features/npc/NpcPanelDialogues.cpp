@@ -96,6 +96,7 @@ void NpcPanel::OnReadFinishContent(int rootLogicTreeCfgId, int curLogicTreeCfgId
     return;
   }
   // The player confirms the closing text with a double tap.
+  mReadContentText = text;
   Say(text);
 }
 

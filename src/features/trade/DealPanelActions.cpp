@@ -276,6 +276,8 @@ void DealPanel::DoubleTapFourth() {
       Send([dealId] { return Mgr().Outaway(dealId); });
     } else if (mFourthMenuIndex == 0 && sale->dropType == cfg::DropType::KongfuSoul) {
       enterFifthMenu(true);
+    } else if (mFourthMenuIndex == 0) {
+      tips();  // an item's details, read when selected: said again
     }
   }
 }
@@ -292,7 +294,11 @@ void DealPanel::DoubleTapFifth() {
       else if (mFifthMenuIndex == 1 && soul != nullptr)
         SellStep(soul->kongfuSoulId, 1);
     } else if (kind == Kind::Item) {
-      if (mFifthMenuIndex == 1) enterSixthMenu(true);
+      // The item's details are read when selected: a double tap on them says them again.
+      if (mFifthMenuIndex == 1)
+        enterSixthMenu(true);
+      else
+        tips();
     } else if (kind == Kind::Jewelry) {
       if (const auto* jewelry = std::get_if<JewelryInfo>(good)) SellStep(jewelry->instanceId, 1);
     }
@@ -304,6 +310,8 @@ void DealPanel::DoubleTapFifth() {
     if (!oneEntry && mFifthMenuIndex == 0) {
       if (kind == MyAuction::KongfuSoulAuction || kind == MyAuction::RoomDesignAuction)
         enterSixthMenu(true);
+      else
+        tips();  // details read when selected: said again
       return;
     }
     if (mFifthMenuIndex != (oneEntry ? 0 : 1)) return;
@@ -367,7 +375,12 @@ void DealPanel::DoubleTapSale(int entry, int saleIndex, std::vector<DealDropType
     openInfo();
     return;
   }
-  if (jewelryProperty && kind == Kind::Jewelry) SpeakJewelryProperty(sale);
+  if (jewelryProperty && kind == Kind::Jewelry) {
+    SpeakJewelryProperty(sale);
+    return;
+  }
+  // Details read when selected, with no level of their own: the double tap says them again.
+  tips();
 }
 
 // --- Sales: joining, buying, the jewelry's property -------------------------------------------

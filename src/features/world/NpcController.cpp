@@ -268,8 +268,9 @@ void NpcController::leaveDoubleTap() {
 
 // --- Double tap ------------------------------------------------------------------------------
 
-void NpcController::OnDoubleTap(const engine::Gesture& /*gesture*/) {
-  if (!Owner().ActiveInHierarchy()) return;
+void NpcController::OnDoubleTap(const engine::Gesture& gesture) {
+  // Two fingers open the shortcuts on the base screen: only one finger talks with the NPC.
+  if (gesture.touchCount >= 2 || !Owner().ActiveInHierarchy()) return;
   // From the first double tap on, the NPC no longer repeats its greeting, whatever follows.
   mNoActions = false;
   MapMgr& map = MapMgr::Instance();

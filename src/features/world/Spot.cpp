@@ -359,8 +359,9 @@ bool Spot::canDoubleTap() const {
   return !Blank(mSpotCfg->interact);
 }
 
-void Spot::OnDoubleTap(const engine::Gesture& /*gesture*/) {
-  if (!hub::Role().IsRoleControllable()) return;
+void Spot::OnDoubleTap(const engine::Gesture& gesture) {
+  // Two fingers open the shortcuts on the base screen: only one finger acts at the spot.
+  if (gesture.touchCount >= 2 || !hub::Role().IsRoleControllable()) return;
   MapMgr& map = MapMgr::Instance();
   if (!map.IsReady()) return;
   if (map.CurrentTriggeredSpotCfgId() != SpotCfgId()) return;

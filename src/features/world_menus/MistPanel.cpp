@@ -308,7 +308,24 @@ void MistPanel::OnLongTap() {
     case MapType::Dream:
       Open("DreamPanel");
       return;
+    // A service map's own panel, shown again on its map, builds its menu at once and leads
+    // back to the world (its swipe up or down leaves the map): the way out when that panel was
+    // closed under the player (a wait for the entry's answer that gave up after the move).
+    case MapType::Market:
+      Open("MarketPanel");
+      return;
+    case MapType::Tavern:
+      Open("TavernPanel");
+      return;
+    case MapType::EquipUpgrade:
+      Open("UpgradePanel");
+      return;
+    case MapType::Forge:
+      Open("ForgePanel");
+      return;
     default:
+      // A map without a menu of its own still has the main one: no long tap is left unanswered.
+      Open(member ? "TeamPanel" : "MainPanel");
       return;
   }
 }
@@ -349,6 +366,19 @@ void MistPanel::OnSwipeEnd(const engine::Gesture& g) {
     default:
       break;
   }
+  AnswerUnheardSwipe(g);
+}
+
+// A one-finger swipe that nothing but the base screen listens to (no panel is open) would go
+// unanswered: the base screen says what can be done here, the hint of its map. Silent while the
+// gate is closed (the role held by a speaking panel, a plot, a battle) or a guide runs.
+void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
+  if (g.touchCount >= 2 || g.fingerIndex != 0) return;
+  if (engine::Gestures::Instance().ListenerCount(GestureKind::SwipeEnd) > 1) return;
+  if (hub::Guide().IsGuiding() || !canShow(false)) return;
+  const int text = OperationTip();
+  Say(Utils::GetTTSText(text != 0 ? text : TTS_OPERATION_TIPS_WITHOUT_MAIN));
+  hub::Role().RecordLastOperationTime();
 }
 
 // --- Per frame -------------------------------------------------------------------------------
@@ -390,22 +420,26 @@ void MistPanel::TickIdleHint(float idle, bool& skipRest) {
   if (loaded == hub::Faction().BanquetMapCfgId() ||
       loaded == hub::Pvp().FactionFightBattleMapCfgId())
     return;
-  const int type = hub::World().MapType(hub::Role().MapCfgId());
-  const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
-  int text = 0;
-  if (IsNormalMap(type)) {
-    text = member                                 ? TTS_TEAM_MEMBER_OPERATION_TIPS
-           : hub::Guide().IsFunctionOpen(FN_MAIN) ? TTS_OPERATION_TIPS_WITH_MAIN
-                                                  : TTS_OPERATION_TIPS_WITHOUT_MAIN;
-  } else if (type == MapType::Wedding) {
+  if (hub::World().MapType(hub::Role().MapCfgId()) == MapType::Wedding) {
     skipRest = true;
     return;
-  } else if (HasInsMainPanelMap(type)) {
-    text = member ? TTS_TEAM_MEMBER_INS_OPERATION_TIPS : TTS_INS_OPERATION_TIPS;
   }
+  const int text = OperationTip();
   if (text == 0) return;
   Say(Utils::GetTTSText(text));
   hub::Role().RecordLastOperationTime();
+}
+
+int MistPanel::OperationTip() {
+  const int type = hub::World().MapType(hub::Role().MapCfgId());
+  const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
+  if (IsNormalMap(type))
+    return member                                 ? TTS_TEAM_MEMBER_OPERATION_TIPS
+           : hub::Guide().IsFunctionOpen(FN_MAIN) ? TTS_OPERATION_TIPS_WITH_MAIN
+                                                  : TTS_OPERATION_TIPS_WITHOUT_MAIN;
+  if (HasInsMainPanelMap(type))
+    return member ? TTS_TEAM_MEMBER_INS_OPERATION_TIPS : TTS_INS_OPERATION_TIPS;
+  return 0;
 }
 
 void MistPanel::SayBanquet(const std::string& text) {

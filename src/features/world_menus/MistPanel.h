@@ -3,11 +3,14 @@
 //
 // It is the door to the world's menus: a long tap opens the menu of the role's map type (the
 // main menu on a normal map, the team panel there for a team member, the instance-map menu on
-// the instance maps, each venue's own panel elsewhere), and a two-finger double tap opens the
-// shortcut hub on a normal map. Every gesture passes one gate first (canShow): the role can be
-// moved, no plot plays, no pop-up waits (unless a guide runs), no battle runs, the map is ready
-// and the connection is online. Panels are opened by class name through the view registry, so
-// one that no subsystem has built yet answers "not available" in speech.
+// the instance maps, each venue's own panel elsewhere, a service map's own panel on the market,
+// tavern, upgrade and forge maps, whose panel leads back to the world; the main menu on every
+// other map), and a two-finger double tap opens the shortcut hub on a normal map. A one-finger
+// swipe that nothing else listens to (no panel is open) is answered with the map's hint. Every
+// gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up waits
+// (unless a guide runs), no battle runs, the map is ready and the connection is online. Panels
+// are opened by class name through the view registry, so one that no subsystem has built yet
+// answers "not available" in speech.
 //
 // Besides that it speaks an idle hint after OPERATION_TIPS_INTERVAL ms without a touch, the
 // banquet map's repeating quiz and fight hints (3 x and 4 x SYNTHESIS_DELAY_TIME_VERY_LONG after
@@ -125,6 +128,9 @@ class MistPanel : public shell::SpokenPanel {
   void OnDoubleTap2Fingers();
   void OnLongTap2Fingers();
   void OnSwipeEnd(const engine::Gesture& g);
+  void AnswerUnheardSwipe(const engine::Gesture& g);
+  // The hint of the role's map: what a long tap opens there (0: the map has none).
+  static int OperationTip();
   void OnSwipe(const engine::Gesture& g);
   void OnTouchUp();
   void OnDoubleTaped();

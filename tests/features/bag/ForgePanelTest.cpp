@@ -56,7 +56,7 @@ constexpr int kAny = 6;                  // a recipe for every school
 struct Others : hub::IGuide, hub::IRole, hub::ITeam {
   std::set<int> closed;
   int continued = 0;
-  int map = kMap;
+  int map = kTown;  // the role starts in the town; Arrive moves it
   int school = 3;
   int teamState = hub::ITeam::NoTeam;
   bool IsFunctionOpen(int f) override { return !closed.count(f); }
@@ -195,6 +195,7 @@ class ForgePanelTest : public PanelTest {
     Pump();
   }
   void Arrive(int map) {
+    others->map = map;
     MapEvent::OnEnterMapFinished.Raise(map);
     Pump(1);
   }
@@ -247,6 +248,21 @@ TEST_F(ForgePanelTest, TheMenusWaitForTheMapAndAnInTeamAnswerIsSpokenBeforeTheHi
 
   Show();
   Arrive(kMap);
+  EXPECT_TRUE(Panel()->FinishInitialize());
+  EXPECT_EQ(Panel()->Stage(), Menu::FirstMenu);
+  const Lines said = Said();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind(S("t2502,"), 0), 0u) << said[0];
+}
+
+// Closed under the player on the forge map (the base screen's long tap opens it again there):
+// the menus come at once, with no move to wait for.
+TEST_F(ForgePanelTest, ShownAgainOnTheForgeMapItBuildsItsMenusAtOnce) {
+  Hold(0, 0);
+  Enter();
+  Close();
+  Said();
+  Show();
   EXPECT_TRUE(Panel()->FinishInitialize());
   EXPECT_EQ(Panel()->Stage(), Menu::FirstMenu);
   const Lines said = Said();

@@ -51,7 +51,7 @@ constexpr int kSword = 500;
 struct Others : hub::IGuide, hub::IRole, hub::ITeam {
   std::set<int> closed;
   int continued = 0;
-  int map = kMap;
+  int map = kTown;  // the role starts in the town; Arrive moves it
   std::int64_t copper = 1000;
   int teamState = hub::ITeam::NoTeam;
   bool IsFunctionOpen(int f) override { return !closed.count(f); }
@@ -168,6 +168,7 @@ class UpgradePanelTest : public PanelTest {
     Pump();
   }
   void Arrive(int map) {
+    others->map = map;
     MapEvent::OnEnterMapFinished.Raise(map);
     Pump(1);
   }
@@ -206,6 +207,21 @@ TEST_F(UpgradePanelTest, TheMenusWaitForTheMapAndAnInTeamAnswerIsSpokenBeforeThe
   EXPECT_TRUE(Panel()->IsShow());
   FinishSpeech();
   EXPECT_FALSE(Panel()->IsShow());
+}
+
+// Closed under the player on the upgrade map (the base screen's long tap opens it again there):
+// the menus come at once, with no move to wait for.
+TEST_F(UpgradePanelTest, ShownAgainOnTheUpgradeMapItBuildsItsMenusAtOnce) {
+  Wear(0);
+  Show();
+  Arrive(kMap);
+  ASSERT_TRUE(Panel()->FinishInitialize());
+  Panel()->Hide();
+  Pump(1);
+  Said();
+  Show();
+  EXPECT_TRUE(Panel()->FinishInitialize());
+  EXPECT_EQ(Said().size(), 1u);
 }
 
 TEST_F(UpgradePanelTest, ARefusedEntryIsSpokenAndThePanelDoesNotStayMute) {

@@ -114,6 +114,21 @@ TEST_F(TavernPanelTest, TheBanquetsAreListedWithTheirTextsAndCosts) {
   EXPECT_EQ(Panel()->EntriesShown()[0], "banquet1|t1216t1205,t1208 2,t1209 1");
 }
 
+// Closed under the player in the tavern (the base screen's long tap opens it again there): the
+// menu comes at once and no enter request goes.
+TEST_F(TavernPanelTest, ShownAgainInTheTavernItBuildsItsMenuAtOnce) {
+  FreeTimes({{1, 1}});
+  Enter();
+  Panel()->Hide();
+  Pump(1);
+  Requests();
+  Said();
+  ViewManager::GetInstance().ShowView(P::kName, -1, std::any());
+  Pump();
+  EXPECT_EQ(Requests(), std::vector<std::int32_t>{});
+  EXPECT_EQ(Said(), Lines{S("t1202,banquet1,t1216t1205,t1208 " + N(2) + ",t1209 " + N(1))});
+}
+
 TEST_F(TavernPanelTest, ABanquetIsFreePaidOrConfirmedInGold) {
   struct Case {
     const char* what;

@@ -72,6 +72,10 @@ MIST_TEST_PANEL(BuddyTowerPanel)
 MIST_TEST_PANEL(NewTowerPanel)
 MIST_TEST_PANEL(GrabPanel)
 MIST_TEST_PANEL(DrinkAnswerPanel)
+MIST_TEST_PANEL(MarketPanel)
+MIST_TEST_PANEL(TavernPanel)
+MIST_TEST_PANEL(UpgradePanel)
+MIST_TEST_PANEL(ForgePanel)
 #undef MIST_TEST_PANEL
 
 struct World : hub::IWorld {
@@ -201,7 +205,8 @@ class MistPanelTest : public MenusTest {
               kGiveCandyPanel, kSendCashGiftPanel, kAllServerFightFOPPanel, kSpouseFightFOPPanel,
               kAttackPanel, kAttackChatPanel, kDreamPanel, kShortcutPanel, kLadderPanel,
               kTeamContestPanel, kRecallPanel, kBloodyPanel, kTowerPanel, kBuddyTowerPanel,
-              kNewTowerPanel, kGrabPanel, kDrinkAnswerPanel>();
+              kNewTowerPanel, kGrabPanel, kDrinkAnswerPanel, kMarketPanel, kTavernPanel,
+              kUpgradePanel, kForgePanel>();
     WriteLayout(
         "MistPanel",
         PanelLayout("MistPanel",
@@ -417,15 +422,21 @@ TEST_F(MistPanelTest, ALongTapOpensTheMenuOfTheMapType) {
       {MapType::Quanfuzhengba, hub::ITeam::NoTeam, {"AllServerFightFOPPanel"}},
       {MapType::Spousefuzhengba, hub::ITeam::NoTeam, {"SpouseFightFOPPanel"}},
       {MapType::Dream, hub::ITeam::TeamMember, {"DreamPanel"}},
-      {MapType::Battle, hub::ITeam::NoTeam, {}},
-      {MapType::Plot, hub::ITeam::NoTeam, {}},
-      {MapType::Recall, hub::ITeam::NoTeam, {}},
-      {MapType::Melody, hub::ITeam::NoTeam, {}},
-      {MapType::Poem, hub::ITeam::NoTeam, {}},
-      {MapType::EquipUpgrade, hub::ITeam::NoTeam, {}},
-      {MapType::Bloody, hub::ITeam::NoTeam, {}},
-      {MapType::Homegame, hub::ITeam::NoTeam, {}},
-      {-1, hub::ITeam::NoTeam, {}},
+      // The service maps: their own panel again, which leads back to the world.
+      {MapType::Market, hub::ITeam::NoTeam, {"MarketPanel"}},
+      {MapType::Tavern, hub::ITeam::NoTeam, {"TavernPanel"}},
+      {MapType::EquipUpgrade, hub::ITeam::NoTeam, {"UpgradePanel"}},
+      {MapType::Forge, hub::ITeam::NoTeam, {"ForgePanel"}},
+      // Every other map has the main menu (the team's for a member).
+      {MapType::Battle, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Plot, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Recall, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Melody, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Poem, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Acupoint, hub::ITeam::TeamMember, {"TeamPanel"}},
+      {MapType::Bloody, hub::ITeam::NoTeam, {"MainPanel"}},
+      {MapType::Homegame, hub::ITeam::NoTeam, {"MainPanel"}},
+      {-1, hub::ITeam::NoTeam, {"MainPanel"}},
   };
   for (const Case& c : cases) {
     world->type = c.type;
@@ -729,6 +740,37 @@ TEST_F(MistPanelTest, TheSwipeCodeSwitchesTheMist) {
     Swipe(d);
   EXPECT_EQ(Mist()->Alpha(), 1.0f);
   EXPECT_EQ(world->cameras.back(), false);
+}
+
+// With no panel open a swipe has nothing to act on: the base screen answers it with its map's
+// hint (the idle hint's, the plain one where the map has none), unless something else listens to
+// swipes, a guide runs or the gate is closed.
+TEST_F(MistPanelTest, ASwipeNothingElseHearsIsAnsweredByTheHint) {
+  const char* kMain = "[speech] 长按打开主菜单";
+  for (SwipeDirection d :
+       {SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::Up, SwipeDirection::Down}) {
+    Swipe(d);
+    EXPECT_EQ(Said(), (std::vector<std::string>{kMain})) << static_cast<int>(d);
+    FinishSpeech();
+  }
+  world->type = MapType::Market;
+  Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 长按打开菜单"}));
+  FinishSpeech();
+  world->type = MapType::Normal;
+
+  const int other = engine::Gestures::Instance().Add(engine::GestureKind::SwipeEnd,
+                                                     [](const engine::Gesture&) {});
+  Swipe(SwipeDirection::Right);
+  EXPECT_TRUE(Said().empty());
+  engine::Gestures::Instance().Remove(other);
+  guiding = true;
+  Swipe(SwipeDirection::Right);
+  EXPECT_TRUE(Said().empty());
+  guiding = false;
+  battle->in = true;
+  Swipe(SwipeDirection::Right);
+  EXPECT_TRUE(Said().empty());
 }
 
 TEST_F(MistPanelTest, AWrongCodeOrAPauseClearsTheEntry) {
