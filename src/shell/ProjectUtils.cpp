@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -472,10 +473,29 @@ engine::SceneObject* ModelInstance(const std::shared_ptr<LoadTask>& task) {
   return nullptr;
 }
 
+// How long an entry waits for another entry to end, for the map's load and for the role's model.
+// Local loads take a few frames; a wait that passes this has stalled, and the player is told
+// rather than left in silence.
+constexpr double kEnterWaitSeconds = 60.0;
+
+// Waits for a started routine for at most kEnterWaitSeconds; yields whether it ended in time
+// (it is stopped when it did not).
+engine::Routine WaitBounded(engine::RoutineHandle handle, std::shared_ptr<bool> inTime) {
+  const auto done = [handle] { return handle.Done(); };
+  *inTime = co_await engine::UntilOr(done, kEnterWaitSeconds);
+  if (!*inTime) handle.Stop();
+}
+
 }  // namespace
 
 engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
-  while (IsChangingMap()) co_await engine::NextFrame();
+  if (!co_await engine::UntilOr([] { return !IsChangingMap(); }, kEnterWaitSeconds)) {
+    const std::string why =
+        "map " + std::to_string(mapCfgId) + ": another map change did not end in time";
+    engine::Log::Error("[ProjectUtils.EnterMap] " + why);
+    OnEnterMapFailed.Raise(mapCfgId, why);
+    co_return;
+  }
   ChangingMapGuard guard;
   // Logged, and told to whoever waits for the map, once the routine's flag is down.
   auto failed = [&guard, mapCfgId](const std::string& why) {
@@ -488,15 +508,21 @@ engine::Routine ProjectUtils::EnterMap(int mapCfgId) {
     failed("map " + std::to_string(mapCfgId) + " could not be loaded");
     co_return;
   }
-  co_await hub::World().Wait();
-  if (!hub::World().Loaded()) {
-    failed("map " + std::to_string(mapCfgId) + " did not finish loading");
+  auto inTime = std::make_shared<bool>(false);
+  co_await WaitBounded(Utils::StartConroutine(hub::World().Wait()), inTime);
+  if (!*inTime || !hub::World().Loaded()) {
+    failed("map " + std::to_string(mapCfgId) + " did not finish loading" +
+           (*inTime ? "" : " in time"));
     co_return;
   }
 
   auto task = LoadTask::Make(cfg::Consts::MODEL_PATH_ROLE, LoadTask::ResType::AssetBundle);
   LoadMgr::Instance().Load(task);
-  co_await task->Wait();
+  co_await WaitBounded(task->Wait(), inTime);
+  if (!*inTime) {
+    failed("role model " + cfg::Consts::MODEL_PATH_ROLE + " did not load in time");
+    co_return;
+  }
   engine::SceneObject* roleGo = ModelInstance(task);
   if (roleGo == nullptr) {
     failed("role model " + cfg::Consts::MODEL_PATH_ROLE + " is not loaded");

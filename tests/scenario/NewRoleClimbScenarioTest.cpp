@@ -83,6 +83,8 @@ TEST_F(NewRoleClimbScenarioTest, ANewRoleClimbsByItsRewardsAndTheGmConsoleOpensT
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 角色")) << Transcripts();
   Keys(key::Enter);
+  // The role menu's answer first: a step counted before it would go one entry past.
+  ASSERT_TRUE(Hear("[speech] 角色菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 财产")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 财产:金币五十")) << Transcripts();

@@ -332,6 +332,39 @@ TEST_F(EnteringTest, FailuresAreLoggedAndReleaseTheFlag) {
   EXPECT_TRUE(Has("map.init(role,6)"));
 }
 
+// An entry whose wait never ends (a map load that neither finishes nor fails, another entry that
+// keeps the flag) gives up after its minute on the frame clock and is told, so the player is not
+// left in silence.
+TEST_F(EnteringTest, AStalledEntryGivesUpAndIsTold) {
+  std::vector<std::string> failedMaps;
+  const auto token = ProjectUtils::OnEnterMapFailed.Add([&](int map, const std::string& why) {
+    failedMaps.push_back(std::to_string(map) + " " + why);
+  });
+  const int kMinute = 60 * 30;
+  // The map's load hangs: neither loaded nor failed.
+  world->loaded = false;
+  world->failed = false;
+  auto h = Utils::StartConroutine(ProjectUtils::EnterMap(4));
+  Frame(kMinute - 30);
+  EXPECT_FALSE(h.Done());
+  FramesUntil([&] { return h.Done(); }, 60);
+  EXPECT_TRUE(h.Done());
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error,
+                            "[ProjectUtils.EnterMap] map 4 did not finish loading in time"));
+  EXPECT_FALSE(ProjectUtils::IsChangingMap());
+  // Another entry keeps the flag.
+  ProjectUtils::SetIsChangingMap(true);
+  h = Utils::StartConroutine(ProjectUtils::EnterMap(5));
+  FramesUntil([&] { return h.Done(); }, kMinute + 30);
+  EXPECT_TRUE(h.Done());
+  ProjectUtils::SetIsChangingMap(false);
+  ProjectUtils::OnEnterMapFailed.Remove(token);
+  EXPECT_EQ(failedMaps,
+            (std::vector<std::string>{"4 map 4 did not finish loading in time",
+                                      "5 map 5: another map change did not end in time"}));
+  EXPECT_FALSE(Has("map.init(role,4)"));
+}
+
 // A battle whose scene cannot be entered tells the battle, which gives the player the way back.
 TEST_F(EnteringTest, ABattleEntryThatFailsTellsTheBattle) {
   struct Case {

@@ -193,9 +193,13 @@ void GuidePanel::OnSwipeEnd(const engine::Gesture& g) {
 }
 
 void GuidePanel::OnGestureRefused() {
-  // The key is not what the guide asks for: what it asks is said again.
+  // The key is not what the guide asks for: what it asks is said again. The praise or closing
+  // words after a phase ask for nothing and lead on when they end: they are not started again,
+  // or a player pressing keys through them would hold the guide on them for good.
   if (mStage == Stage::SkipGuide) {
     skipTips();
+  } else if (mStage == Stage::AfterTips && mInTips) {
+    return;
   } else if ((mStage == Stage::BeforeTips || mStage == Stage::AfterTips) && mGuideTips &&
              !engine::text::Trim(mGuideTips->tips).empty()) {
     StartTips();

@@ -105,6 +105,26 @@ TEST_F(GuidePanelTest, AKeyTheGuideDoesNotTakeHearsTheTipAgainOncePerKey) {
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] skip the guide?"}));
 }
 
+// The words after the last phase lead on when they end: keys pressed through them (a player who
+// starts walking) neither start them again nor hold the guide.
+TEST_F(GuidePanelTest, KeysDuringTheClosingWordsLetTheGuideEnd) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::DoubleTap, 1, "double tap", "the guide is over")});
+  Start(10);
+  EndSpeech();
+  Said();
+  EXPECT_TRUE(Raise(G(K::DoubleTap)));
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] the guide is over"}));
+  for (int press = 0; press < 3; ++press) {
+    engine::PlayerAction::Begin();
+    EXPECT_FALSE(Raise(G(K::SwipeEnd, 1, D::Left, 0.05f)));
+    Pump(2);
+  }
+  EXPECT_TRUE(Said().empty());
+  EndSpeech();
+  EXPECT_FALSE(guide->IsGuiding());
+}
+
 TEST_F(GuidePanelTest, TheInstructionRepeatsAfterTwiceTheDelayOnlyBeforeTheAction) {
   Tables({Guide(10, {1})}, {Phase(1, PT::Tap, 1, "tap once")});
   Start(10);
