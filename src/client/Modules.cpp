@@ -8,6 +8,7 @@
 #include "engine/SpokenLines.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
+#include "features/challenges/ChallengesModule.h"
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
@@ -277,7 +278,12 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &recharge::ClearNoticeState},
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
-      {"BossMgr"},
+      // The world bosses: the boss.msg family, the model's handlers, the challenges provider.
+      {.name = "BossMgr",
+       .RegisterMessages = &challenges::RegisterBossMessages,
+       .Install = &challenges::InstallChallenges,
+       .Init = &challenges::BossMgrInit,
+       .ClearRoleState = &challenges::ClearBossState},
       // The task bosses: the taskboss.msg family, the task-boss panel and the model's handlers.
       {.name = "TaskBossMgr",
        .RegisterMessages = &tasks::RegisterTaskBossMessages,

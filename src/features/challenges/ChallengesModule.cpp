@@ -1,0 +1,26 @@
+#include "features/challenges/ChallengesModule.h"
+
+#include "features/challenges/BossMgr.h"
+#include "features/challenges/BossMsg.h"
+#include "features/challenges/ChallengesProvider.h"
+#include "net/MessageRegistry.h"
+
+namespace challenges {
+
+void RegisterBossMessages(Net::MessageRegistry& registry) {
+  boss::msg::Register(registry);
+}
+
+void InstallChallenges() {
+  ChallengesProvider::Install();
+}
+
+void BossMgrInit() {
+  BossMgr::Instance().Init();
+}
+
+void ClearBossState() {
+  BossMgr::Instance().ClearRoleState();
+}
+
+}  // namespace challenges

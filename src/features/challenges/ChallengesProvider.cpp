@@ -1,0 +1,26 @@
+#include "features/challenges/ChallengesProvider.h"
+
+#include <memory>
+
+#include "features/challenges/BossMgr.h"
+
+namespace challenges {
+
+void ChallengesProvider::Install() {
+  hub::Hub::Install<hub::IChallenges>(std::make_shared<ChallengesProvider>(),
+                                      hub::IChallenges::kAnsweredBy);
+}
+
+bool ChallengesProvider::FightBoss(int spotCfgId) {
+  return BossMgr::Instance().FightBoss(spotCfgId);
+}
+
+double ChallengesProvider::BossCdTime(int bossCfgId) {
+  return BossMgr::Instance().GetBossCdTime(bossCfgId);
+}
+
+bool ChallengesProvider::BossKillCDTime(int bossCfgId) {
+  return BossMgr::Instance().BossKillCDTime(bossCfgId);
+}
+
+}  // namespace challenges
