@@ -6,6 +6,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "features/activities/ActivitiesModule.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
 #include "features/challenges/ChallengesModule.h"
@@ -134,6 +135,8 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &npc::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
+      // The activities: the names and summaries by which every feature speaks of an activity.
+      {.name = "activities", .Install = &activities::InstallActivities},
       // The bag: items and equipment (the equipment manager starts after the item manager).
       {.name = "ItemMgr",
        .RegisterMessages = &bag::RegisterMessages,
