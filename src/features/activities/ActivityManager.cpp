@@ -1,5 +1,7 @@
 #include "features/activities/ActivityManager.h"
 
+#include <iterator>
+
 #include "app/Utils.h"
 #include "config/ActivityEnums.h"
 #include "config/ActivityTables.h"
@@ -34,66 +36,43 @@ std::string ActivityManager::getInfo(int activityType) const {
 }
 
 int ActivityManager::HowToPlayExplainType(int activityType) {
-  using A = cfg::ActivityType;
   using F = cfg::FunctionExplainType;
-  switch (activityType) {
-    case A::HouShanShiKu:
-      return F::houshanshiku;
-    case A::ShiMenGongXian:
-      return F::shimengongxian;
-    case A::XunMiZhiYin:
-      return F::xunmizhiyin;
-    case A::YinShiZuoDui:
-      return F::yinshizuodui;
-    case A::KeJu:
-      return F::keju;
-    case A::MingXiangXiuLian:
-      return F::mingxiangxiulian;
-    case A::MenPaiTiaoZhan:
-      return F::biwudahui;
-    case A::YeLangKu:
-      return F::yelangku;
-    case A::KaiZongDaDian:
-      return F::kaizongdadian;
-    case A::YuZhuLin:
-      return F::yuzhulin;
-    case A::JinFuDaZhan:
-      return F::jinfudazhan;
-    case A::LuanDouTang:
-      return F::luandoutang;
-    case A::BangPaiHeJiu:
-      return F::banghuihejiu;
-    case A::BangPaiGongXian:
-      return F::bangpaigongxian;
-    case A::BangPaiLianSai:
-      return F::bangzhan;
-    case A::JingYingBoss:
-      return F::Boss;
-    case A::WenQuan:
-      return F::Spring;
-    case A::ShiRenGu:
-      return F::cannibal;
-    case A::LiLianZhiTa:
-      return F::tower;
-    case A::ShaMoLvZhou:
-      return F::ShaMoLvZhou;
-    case A::JingZhongHuanJing:
-      return F::JingZhongHuanJing;
-    case A::QuanFuZhengBaSai:
-      return F::QuanFuZhengBaSai;
-    case A::FuQiFuBen:
-      return F::FuQiFuBen;
-    case A::BuddyTower:
-      return F::BuddyTower;
-    case A::SpouseZhengBaSai:
-      return F::SpouseFight;
-    case A::Attack:
-      return F::Attack;
-    case A::NewTower:
-      return F::NewTower;
-    default:
-      return 0;  // the bloody arena, the treasure-map loop and unknown codes
-  }
+  // By activity code from 2 (cfg::ActivityType) to 30; 0 where the activity has no text (the
+  // bloody arena 17 and the treasure-map loop 19).
+  static constexpr int kByType[] = {F::houshanshiku,
+                                    F::shimengongxian,
+                                    F::xunmizhiyin,
+                                    F::yinshizuodui,
+                                    F::keju,
+                                    F::mingxiangxiulian,
+                                    F::biwudahui,
+                                    F::yelangku,
+                                    F::kaizongdadian,
+                                    F::yuzhulin,
+                                    F::jinfudazhan,
+                                    F::luandoutang,
+                                    F::banghuihejiu,
+                                    F::bangpaigongxian,
+                                    F::bangzhan,
+                                    0,
+                                    F::Boss,
+                                    0,
+                                    F::Spring,
+                                    F::cannibal,
+                                    F::tower,
+                                    F::ShaMoLvZhou,
+                                    F::JingZhongHuanJing,
+                                    F::QuanFuZhengBaSai,
+                                    F::FuQiFuBen,
+                                    F::BuddyTower,
+                                    F::SpouseFight,
+                                    F::Attack,
+                                    F::NewTower};
+  static_assert(std::size(kByType) ==
+                cfg::ActivityType::NewTower - cfg::ActivityType::HouShanShiKu + 1);
+  if (activityType < cfg::ActivityType::HouShanShiKu || activityType > cfg::ActivityType::NewTower)
+    return 0;
+  return kByType[activityType - cfg::ActivityType::HouShanShiKu];
 }
 
 std::string ActivityManager::getHowToPlay(int activityType) const {
