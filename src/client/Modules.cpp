@@ -281,9 +281,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &recharge::ClearNoticeState},
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
-      // The world bosses: the boss.msg family, the model's handlers, the challenges provider.
+      // The world bosses: the boss.msg family, the boss panel, the model's handlers, the
+      // challenges provider.
       {.name = "BossMgr",
        .RegisterMessages = &challenges::RegisterBossMessages,
+       .RegisterViews = &challenges::RegisterBossViews,
        .Install = &challenges::InstallChallenges,
        .Init = &challenges::BossMgrInit,
        .ClearRoleState = &challenges::ClearBossState},

@@ -2,13 +2,19 @@
 
 #include "features/challenges/BossMgr.h"
 #include "features/challenges/BossMsg.h"
+#include "features/challenges/BossPanel.h"
 #include "features/challenges/ChallengesProvider.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace challenges {
 
 void RegisterBossMessages(Net::MessageRegistry& registry) {
   boss::msg::Register(registry);
+}
+
+void RegisterBossViews(ui::ViewRegistry& registry) {
+  registry.AddView<BossPanel>();
 }
 
 void InstallChallenges() {
