@@ -318,7 +318,13 @@ const std::vector<Module>& Modules() {
       {"FactionFightManager"},
       {"ActivityManager"},
       {"HomeMgr"},
-      {"TowerMgr"},
+      // The towers: the tower.msg and newtower.msg families, the tower panel, the model's
+      // handlers and challenge refill.
+      {.name = "TowerMgr",
+       .RegisterMessages = &challenges::RegisterTowerMessages,
+       .RegisterViews = &challenges::RegisterTowerViews,
+       .Init = &challenges::TowerMgrInit,
+       .ClearRoleState = &challenges::ClearTowerState},
       {"MarriageMgr"},
       {"HomegameMgr"},
       {"MarryMgr"},

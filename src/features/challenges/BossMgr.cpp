@@ -11,6 +11,7 @@
 #include "config/MapTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "hub/BossCDParam.h"
 #include "hub/BossEvent.h"
 #include "hub/IRole.h"
@@ -44,6 +45,8 @@ void Speak(const std::string& text, const char* method) {
 int SecondsLeft(double end) {
   return static_cast<int>(std::trunc(end - BossMgr::Now() + 0.5));
 }
+
+const engine::Resets::Entry kMgrEntry{"BossMgr", engine::Resets::kFeatures, &BossMgr::Reset};
 
 }  // namespace
 

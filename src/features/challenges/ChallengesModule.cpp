@@ -4,6 +4,9 @@
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/NewTowerMsg.h"
+#include "features/challenges/TowerMgr.h"
+#include "features/challenges/TowerMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -27,6 +30,21 @@ void BossMgrInit() {
 
 void ClearBossState() {
   BossMgr::Instance().ClearRoleState();
+}
+
+void RegisterTowerMessages(Net::MessageRegistry& registry) {
+  tower::msg::Register(registry);
+  newtower::msg::Register(registry);
+}
+
+void RegisterTowerViews(ui::ViewRegistry&) {}
+
+void TowerMgrInit() {
+  TowerMgr::Instance().Init();
+}
+
+void ClearTowerState() {
+  TowerMgr::Instance().ClearRoleState();
 }
 
 }  // namespace challenges

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/challenges/BossMgr.h"
+#include "features/challenges/TowerMgr.h"
 
 namespace challenges {
 
@@ -21,6 +22,14 @@ double ChallengesProvider::BossCdTime(int bossCfgId) {
 
 bool ChallengesProvider::BossKillCDTime(int bossCfgId) {
   return BossMgr::Instance().BossKillCDTime(bossCfgId);
+}
+
+bool ChallengesProvider::IsNewTowerMaxFloor() {
+  return TowerMgr::Instance().IsNewTowerMaxFloor();
+}
+
+int ChallengesProvider::TowerLeftChallengeTimes() {
+  return TowerMgr::Instance().LeftChallengeTimes;
 }
 
 }  // namespace challenges

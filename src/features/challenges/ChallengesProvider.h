@@ -1,7 +1,7 @@
 #pragma once
 // ChallengesProvider: the challenges' answers in the hub (hub::IChallenges). Of them the world
-// boss's fight, cool-down end and cool-down purchase are built; the other answers keep the
-// interface's defaults until their managers are.
+// boss's fight, cool-down end and cool-down purchase and the towers' state are built; the other
+// answers keep the interface's defaults until their managers are.
 
 #include "hub/IChallenges.h"
 
@@ -15,6 +15,8 @@ class ChallengesProvider : public hub::IChallenges {
   bool FightBoss(int spotCfgId) override;
   double BossCdTime(int bossCfgId) override;
   bool BossKillCDTime(int bossCfgId) override;
+  bool IsNewTowerMaxFloor() override;
+  int TowerLeftChallengeTimes() override;
 };
 
 }  // namespace challenges
