@@ -7,6 +7,7 @@
 #include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
+#include "features/challenges/TowerPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -37,7 +38,9 @@ void RegisterTowerMessages(Net::MessageRegistry& registry) {
   newtower::msg::Register(registry);
 }
 
-void RegisterTowerViews(ui::ViewRegistry&) {}
+void RegisterTowerViews(ui::ViewRegistry& registry) {
+  registry.AddView<TowerPanel>();
+}
 
 void TowerMgrInit() {
   TowerMgr::Instance().Init();
