@@ -1,6 +1,5 @@
 #include "features/challenges/BossMgr.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -39,11 +38,6 @@ void Speak(const std::string& text, const char* method) {
     return;
   }
   tts->Synthesis(text, TTSController::Normal);
-}
-
-// Whole seconds left until `end` (rounded half up, truncated toward zero).
-int SecondsLeft(double end) {
-  return static_cast<int>(std::trunc(end - BossMgr::Now() + 0.5));
 }
 
 const engine::Resets::Entry kMgrEntry{"BossMgr", engine::Resets::kFeatures, &BossMgr::Reset};
@@ -145,7 +139,7 @@ bool BossMgr::FightBoss(int spotCfgId) {
     Error("[BossMgr.FightBoss]boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  const int left = SecondsLeft(GetBossCdTime(bossCfgId));
+  const int left = BossCDParam::SecondsLeft(GetBossCdTime(bossCfgId), Now());
   if (left < 1) {
     CFightBoss req;
     req.spotCfgId = spotCfgId;
