@@ -6,8 +6,10 @@
 #include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
+#include "features/activities/ActivitiesModule.h"
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
+#include "features/challenges/ChallengesModule.h"
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
@@ -133,6 +135,8 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &npc::ClearRoleState},
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
+      // The activities: the names and summaries by which every feature speaks of an activity.
+      {.name = "activities", .Install = &activities::InstallActivities},
       // The bag: items and equipment (the equipment manager starts after the item manager).
       {.name = "ItemMgr",
        .RegisterMessages = &bag::RegisterMessages,
@@ -277,7 +281,14 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &recharge::ClearNoticeState},
       {"PrivilegeCardManager"},
       {"SingleRankManager"},
-      {"BossMgr"},
+      // The world bosses: the boss.msg family, the boss panel, the model's handlers, the
+      // challenges provider.
+      {.name = "BossMgr",
+       .RegisterMessages = &challenges::RegisterBossMessages,
+       .RegisterViews = &challenges::RegisterBossViews,
+       .Install = &challenges::InstallChallenges,
+       .Init = &challenges::BossMgrInit,
+       .ClearRoleState = &challenges::ClearBossState},
       // The task bosses: the taskboss.msg family, the task-boss panel and the model's handlers.
       {.name = "TaskBossMgr",
        .RegisterMessages = &tasks::RegisterTaskBossMessages,
@@ -307,7 +318,13 @@ const std::vector<Module>& Modules() {
       {"FactionFightManager"},
       {"ActivityManager"},
       {"HomeMgr"},
-      {"TowerMgr"},
+      // The towers: the tower.msg and newtower.msg families, the tower panel, the model's
+      // handlers and challenge refill.
+      {.name = "TowerMgr",
+       .RegisterMessages = &challenges::RegisterTowerMessages,
+       .RegisterViews = &challenges::RegisterTowerViews,
+       .Init = &challenges::TowerMgrInit,
+       .ClearRoleState = &challenges::ClearTowerState},
       {"MarriageMgr"},
       {"HomegameMgr"},
       {"MarryMgr"},

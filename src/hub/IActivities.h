@@ -25,6 +25,11 @@ class IActivities {
   virtual std::string ActivityTTSName(int /*activityId*/) { return {}; }
   // The shown name of an activity ("" when unknown).
   virtual std::string ActivityName(int /*activityId*/) { return {}; }
+  // The spoken summary of an activity's rules: alone or in a team, its time of day, its reward
+  // ("" when unknown).
+  virtual std::string ActivityInfo(int /*activityId*/) { return {}; }
+  // The spoken how-to-play text of an activity ("" when it has none).
+  virtual std::string ActivityHowToPlay(int /*activityId*/) { return {}; }
   // The recall sessions left today (RecallMgr.LeftTimes); none until the recall answers.
   virtual int RecallLeftTimes() { return 0; }
   // Today's progress of the poem and the melody games (PoemMgr.Progress, MelodyMgr.Progress):

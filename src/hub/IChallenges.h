@@ -42,6 +42,12 @@ class IChallenges {
   // Asks to buy off a world boss's kill cool-down; false when nothing was asked (the answer,
   // BossEvent.OnKillTime, will not come then).
   virtual bool BossKillCDTime(int /*bossCfgId*/) { return Missing("BossMgr.BossKillCDTime"); }
+  // --- The towers --------------------------------------------------------------------------
+  // The role has passed the last floor of the new tower.
+  virtual bool IsNewTowerMaxFloor() { return false; }
+  // The tower challenges the role still holds.
+  virtual int TowerLeftChallengeTimes() { return 0; }
+
   // Picks up the contest item of a spot; false when nothing was asked.
   virtual bool CannibalPickUpSpot(int /*spotCfgId*/) {
     engine::NotAvailable("CannibalMgr.PickUpSpot");

@@ -67,8 +67,6 @@ class IPvp {
   virtual bool ContestIsFinished() { return false; }
   // The ladder fights left today (LadderManager.Times); none until the ladder answers.
   virtual int LadderTimes() { return 0; }
-  // The role has passed the last floor of the new tower.
-  virtual bool IsNewTowerMaxFloor() { return false; }
 
   // --- What a battle's result tells ----------------------------------------------------------
   // The siege battle: the role's team has surrendered; the contest is over.

@@ -1,6 +1,5 @@
 #include "features/tasks/BossCDPanel.h"
 
-#include <cmath>
 
 #include "app/Utils.h"
 #include "config/ChallengeTables.h"
@@ -117,7 +116,7 @@ void BossCDPanel::OnDoubleTap() {
   if (askKill()) return;
   // Nothing was sent, so no answer will come. A cool-down that ran out while the panel stood
   // open leaves nothing to buy off; any other refusal offers the purchase again.
-  if (std::trunc(cdTime() - TaskBossMgr::Now() + 0.5) < 1) {
+  if (BossCDParam::SecondsLeft(cdTime(), TaskBossMgr::Now()) < 1) {
     mMenu = Menu::NotTime;
     sayAndHide(Utils::GetTTSText(TTS_NOT_TIME));
     return;

@@ -1,7 +1,6 @@
 #include "features/tasks/TaskBossMgr.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -37,11 +36,6 @@ void Speak(const std::string& text, const char* method) {
     return;
   }
   tts->Synthesis(text, TTSController::Normal);
-}
-
-// Whole seconds left until `end` (rounded half up, truncated toward zero).
-int SecondsLeft(double end) {
-  return static_cast<int>(std::trunc(end - TaskBossMgr::Now() + 0.5));
 }
 
 }  // namespace
@@ -165,7 +159,7 @@ bool TaskBossMgr::FightTaskBoss(int spotCfgId) {
     Error("[TaskBossMgr.FightTaskBoss]task boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  const int left = SecondsLeft(GetBossCdTime(bossCfgId));
+  const int left = BossCDParam::SecondsLeft(GetBossCdTime(bossCfgId), Now());
   if (left < 1) {
     CFightTaskBoss req;
     req.spotCfgId = spotCfgId;

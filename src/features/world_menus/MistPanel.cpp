@@ -22,6 +22,7 @@
 #include "hub/GuideEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IBattle.h"
+#include "hub/IChallenges.h"
 #include "hub/IConnection.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
@@ -561,7 +562,7 @@ void MistPanel::broadBattleFinished() {
       Open("BuddyTowerPanel");
       return;
     case NewTower:
-      if (!hub::Pvp().IsNewTowerMaxFloor()) Open("NewTowerPanel");
+      if (!hub::Challenges().IsNewTowerMaxFloor()) Open("NewTowerPanel");
       return;
     default:
       return;

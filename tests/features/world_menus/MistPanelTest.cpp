@@ -21,6 +21,7 @@
 #include "hub/FactionEvents.h"
 #include "hub/GuideEvent.h"
 #include "hub/IActivities.h"
+#include "hub/IChallenges.h"
 #include "hub/IFaction.h"
 #include "hub/IPvp.h"
 #include "hub/IStartup.h"
@@ -130,7 +131,6 @@ struct Pvp : hub::IPvp {
   bool inFight = false;
   bool prepare = false;
   bool teams = false;
-  bool maxFloor = false;
   int opponent = -1;
   int fightMap = 0;
   bool withoutPanel = false;
@@ -141,10 +141,13 @@ struct Pvp : hub::IPvp {
   bool MyFactionInFight() override { return inFight; }
   bool FactionFightIsPrepare() override { return prepare; }
   bool HasOpponentTeams() override { return teams; }
-  bool IsNewTowerMaxFloor() override { return maxFloor; }
   int OpponentFactionId() override { return opponent; }
   std::string OpponentFactionName() override { return "青龙"; }
   std::string FightLevelAndStageSpoken() override { return "甲级第一轮"; }
+};
+struct Challenges : hub::IChallenges {
+  bool maxFloor = false;
+  bool IsNewTowerMaxFloor() override { return maxFloor; }
 };
 struct Activities : hub::IActivities {
   std::string ActivityTTSName(int id) override { return id == BangPaiHeJiu ? "喝酒" : "联赛"; }
@@ -198,6 +201,7 @@ class MistPanelTest : public MenusTest {
     factionFake.emplace(testsupport::kUse, faction);
     pvpFake.emplace(testsupport::kUse, pvp);
     activitiesFake.emplace(testsupport::kUse, activities);
+    challengesFake.emplace(testsupport::kUse, challenges);
     socialFake.emplace(testsupport::kUse, social);
     connectionFake.emplace(testsupport::kUse, connection);
     Hooks::Reset();
@@ -314,6 +318,8 @@ class MistPanelTest : public MenusTest {
   std::optional<testsupport::FakeProvider<hub::IFaction, Faction>> factionFake;
   std::shared_ptr<Pvp> pvp = std::make_shared<Pvp>();
   std::optional<testsupport::FakeProvider<hub::IPvp, Pvp>> pvpFake;
+  std::shared_ptr<Challenges> challenges = std::make_shared<Challenges>();
+  std::optional<testsupport::FakeProvider<hub::IChallenges, Challenges>> challengesFake;
   std::shared_ptr<Activities> activities = std::make_shared<Activities>();
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activitiesFake;
   std::shared_ptr<Social> social = std::make_shared<Social>();
@@ -695,7 +701,7 @@ TEST_F(MistPanelTest, ABattleEndReopensThePanelOfItsKind) {
     Hooks::events.clear();
   }
   // The last floor passed: no new tower panel; no opponents: no fight panel.
-  pvp->maxFloor = true;
+  challenges->maxFloor = true;
   pvp->teams = false;
   battle->type = MistPanel::NewTower;
   world->type = MapType::FactionPK;

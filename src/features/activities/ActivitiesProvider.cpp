@@ -1,0 +1,30 @@
+#include "features/activities/ActivitiesProvider.h"
+
+#include <memory>
+
+#include "features/activities/ActivityManager.h"
+
+namespace activities {
+
+void ActivitiesProvider::Install() {
+  hub::Hub::Install<hub::IActivities>(std::make_shared<ActivitiesProvider>(),
+                                      hub::IActivities::kAnsweredBy);
+}
+
+std::string ActivitiesProvider::ActivityTTSName(int activityId) {
+  return ActivityManager::Instance().getActivityTTSName(activityId);
+}
+
+std::string ActivitiesProvider::ActivityName(int activityId) {
+  return ActivityManager::Instance().getActivityName(activityId);
+}
+
+std::string ActivitiesProvider::ActivityInfo(int activityId) {
+  return ActivityManager::Instance().getInfo(activityId);
+}
+
+std::string ActivitiesProvider::ActivityHowToPlay(int activityId) {
+  return ActivityManager::Instance().getHowToPlay(activityId);
+}
+
+}  // namespace activities

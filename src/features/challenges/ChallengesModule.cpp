@@ -1,0 +1,53 @@
+#include "features/challenges/ChallengesModule.h"
+
+#include "features/challenges/BossMgr.h"
+#include "features/challenges/BossMsg.h"
+#include "features/challenges/BossPanel.h"
+#include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/NewTowerMsg.h"
+#include "features/challenges/TowerMgr.h"
+#include "features/challenges/TowerMsg.h"
+#include "features/challenges/TowerPanel.h"
+#include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
+
+namespace challenges {
+
+void RegisterBossMessages(Net::MessageRegistry& registry) {
+  boss::msg::Register(registry);
+}
+
+void RegisterBossViews(ui::ViewRegistry& registry) {
+  registry.AddView<BossPanel>();
+}
+
+void InstallChallenges() {
+  ChallengesProvider::Install();
+}
+
+void BossMgrInit() {
+  BossMgr::Instance().Init();
+}
+
+void ClearBossState() {
+  BossMgr::Instance().ClearRoleState();
+}
+
+void RegisterTowerMessages(Net::MessageRegistry& registry) {
+  tower::msg::Register(registry);
+  newtower::msg::Register(registry);
+}
+
+void RegisterTowerViews(ui::ViewRegistry& registry) {
+  registry.AddView<TowerPanel>();
+}
+
+void TowerMgrInit() {
+  TowerMgr::Instance().Init();
+}
+
+void ClearTowerState() {
+  TowerMgr::Instance().ClearRoleState();
+}
+
+}  // namespace challenges

@@ -1,0 +1,22 @@
+#pragma once
+// ChallengesProvider: the challenges' answers in the hub (hub::IChallenges). Of them the world
+// boss's fight, cool-down end and cool-down purchase and the towers' state are built; the other
+// answers keep the interface's defaults until their managers are.
+
+#include "hub/IChallenges.h"
+
+namespace challenges {
+
+class ChallengesProvider : public hub::IChallenges {
+ public:
+  // Installs it as the hub's challenges, by the BossMgr row.
+  static void Install();
+
+  bool FightBoss(int spotCfgId) override;
+  double BossCdTime(int bossCfgId) override;
+  bool BossKillCDTime(int bossCfgId) override;
+  bool IsNewTowerMaxFloor() override;
+  int TowerLeftChallengeTimes() override;
+};
+
+}  // namespace challenges
