@@ -1,0 +1,40 @@
+#include "features/pvp/PvpModule.h"
+
+#include "engine/Event.h"
+#include "features/pvp/AttackMgr.h"
+#include "features/pvp/AttackMsg.h"
+#include "features/pvp/PvpProvider.h"
+#include "net/MessageRegistry.h"
+#include "shell/ProjectUtils.h"
+#include "ui/ViewRegistry.h"
+
+namespace pvp {
+
+void RegisterAttackMessages(Net::MessageRegistry& registry) {
+  attack::msg::Register(registry);
+}
+
+void RegisterAttackViews(ui::ViewRegistry& registry) {
+  (void)registry;
+}
+
+void InstallAttack() {
+  PvpProvider::Install();
+  // A close that keeps the always-shown panels brings the camp's voice panel back on a siege
+  // map (and hides it elsewhere).
+  static engine::Event<bool>::Token closed = 0;
+  ProjectUtils::OnPanelsClosed.Remove(closed);
+  closed = ProjectUtils::OnPanelsClosed.Add([](bool includeAlwaysShow) {
+    if (!includeAlwaysShow) AttackMgr::Instance().ShowAttackChatPanelIfCan();
+  });
+}
+
+void AttackMgrInit() {
+  AttackMgr::Instance().Init();
+}
+
+void ClearAttackState() {
+  AttackMgr::Instance().ClearRoleState();
+}
+
+}  // namespace pvp
