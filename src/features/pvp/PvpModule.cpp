@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
+#include "features/pvp/AttackPanel.h"
 #include "features/pvp/PvpProvider.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
@@ -15,7 +16,7 @@ void RegisterAttackMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterAttackViews(ui::ViewRegistry& registry) {
-  (void)registry;
+  registry.AddView<AttackPanel>();
 }
 
 void InstallAttack() {
