@@ -405,7 +405,8 @@ void AttackMgr::CheckContributionPoint(int roomId, int camp) {
 // --- Handlers ----------------------------------------------------------------------------------
 
 void AttackMgr::OnSAttackIsOpen(const SAttackIsOpen& msg) {
-  IsOpen = msg.oppen;
+  // Without the settings row the mode stays closed: no match can be asked for.
+  IsOpen = msg.oppen && attackContestCfg != nullptr;
 }
 
 void AttackMgr::OnSMatching(const SMatching& msg) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "features/pvp/AttackMsg.h"
 #include "shell/SpokenPanel.h"
 
 namespace pvp {
@@ -87,6 +88,44 @@ class AttackPanel : public shell::SpokenPanel {
   static constexpr int TTS_NO_ITEM = 9563;
   static constexpr int TTS_DOUBLE_USE = 9564;
   static constexpr int TTS_EXCHANGE_ITEMINFO = 9568;
+  static constexpr int TTS_NONE = 208;
+  static constexpr int TTS_EXCHANGE_LOWPOINT = 9516;
+  static constexpr int TTS_EXCHANGE_SUCCESS = 9517;
+  static constexpr int TTS_MYCAMP_INFO = 9531;
+  static constexpr int TTS_ENEMYCAMP_INFO = 9532;
+  static constexpr int TTS_CHALLENGE_ITEM = 9533;
+  static constexpr int TTS_BATTLING = 9534;
+  static constexpr int TTS_DEATH = 9535;
+  static constexpr int TTS_OFFLINE = 9536;
+  static constexpr int TTS_CHALLENGE_MYDEATH = 9538;
+  static constexpr int TTS_CHALLENGE_NEEDITEM = 9539;
+  static constexpr int TTS_SURRENDER_SUCCESS = 9546;
+  static constexpr int TTS_SURRENDER_TIMESHORT = 9547;
+  static constexpr int TTS_SURRENDER_LASTSHORT = 9548;
+  static constexpr int TTS_REALSURRENDER_SUCCESS = 9549;
+  static constexpr int TTS_REALSURRENDER_DEFEAT = 9550;
+  static constexpr int TTS_NO_SURRENDERREQUEST = 9551;
+  static constexpr int TTS_INIT_SURRENDERREQUEST = 9552;
+  static constexpr int TTS_FEFUSE_SURRENDERREQUEST = 9553;
+  static constexpr int TTS_AGREE_SURRENDERREQUEST = 9554;
+  static constexpr int TTS_DOUBLE_REPEL = 9556;
+  static constexpr int TTS_REPEL_LEAVE = 9557;
+  static constexpr int TTS_REPEL_DEATH = 9558;
+  static constexpr int TTS_REPEL_OFFLINE = 9559;
+  static constexpr int TTS_REPEL_BATTLINT = 9560;
+  static constexpr int TTS_MAINTAIN_ADD = 9565;
+  static constexpr int TTS_DESTORY_REDUCE = 9566;
+  static constexpr int TTS_NONEED_MAINTAIN = 9567;
+  static constexpr int TTS_NOCHALLENGE_ITEM = 9571;
+  static constexpr int TTS_NOTCHALLENGE_MYSELF = 9572;
+  static constexpr int TTS_NO_REPEL = 9575;
+  static constexpr int TTS_MAINTAINING = 9576;
+  static constexpr int TTS_DESTORYING = 9577;
+  static constexpr int TTS_NOTCHALLENGE_TEAMMATE = 9600;
+  static constexpr int TTS_AGREE_SURRENDER = 9601;
+  static constexpr int TTS_REFUSE_SURRENDER = 9602;
+  static constexpr int TTS_EXCHANGE_MAXNUM = 9607;
+  static constexpr int TTS_CONTRIBUTION_INFO = 9621;
 
   // The text id of a main-menu entry kind.
   static int TextOf(MenuType type);
@@ -100,6 +139,8 @@ class AttackPanel : public shell::SpokenPanel {
   int Page() const { return mPage; }
   int PageNum() const { return mPageNum; }
   const std::vector<std::string>& ItemLines() const { return mItemTts; }
+  const std::vector<std::string>& ListLines() const { return mServerTts; }
+  bool CountDownRuns() const { return mainTainTimeId > 0 || destoryTimeId > 0; }
 
  protected:
   void OnCreated() override;
@@ -118,6 +159,29 @@ class AttackPanel : public shell::SpokenPanel {
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnNavigationFinishedEnd();
   void OnNavigationCancelEnd();
+  // The answers the manager hands on.
+  void OnSCheckCamp(const attack::msg::SCheckCamp& msg);
+  void OnSCheckRepel(const attack::msg::SCheckRepel& msg);
+  void OnSCheckContributionPoint(const attack::msg::SCheckContributionPoint& msg);
+  void OnSSurrenderRequest(const std::string& name, const std::string& pinyin,
+                           const std::vector<attack::msg::SurrenderInfo>& votes);
+  void SMyTeamateSurrender(const std::string& name, const std::string& pinyin);
+  void OnSAttackSurrender(int result);
+  void OnSRealSurrender(int result);
+  void OnSRepel(int result);
+  void OnSExchangeItem(int result);
+  void OnSMaintain(int add);
+  void OnSDestory(int reduce);
+  void doubleTapInList();
+  void challenge();
+  void startCountDown(bool maintain);
+  void countDown(bool maintain);
+  void afterBaseAnswer(int kind);
+  void showVote(const std::string& name, const std::string& pinyin);
+  // A list filled by a server answer: its lines, state, page 0 and its first tip.
+  void enterServerList(Menu state, std::vector<std::string> shown, std::vector<std::string> spoken);
+  // The entry of the selected bar on the shown page.
+  int selected() const;
 
   void toMainMenu(int kind, bool keepIndex);
   void fillMainMenu();
@@ -127,6 +191,7 @@ class AttackPanel : public shell::SpokenPanel {
   // item list of the player's own items is empty.
   bool buildItemList();
   void fillList(const std::vector<std::string>& shown, int index);
+  void turnedPage();
   bool isItemList() const;
   bool isServerList() const;
   int& listIndex();
@@ -150,8 +215,22 @@ class AttackPanel : public shell::SpokenPanel {
   std::vector<std::string> mItemTts;
   int mItemIndex = 0;
   // The lists that the server's answers fill; their selected bar.
+  std::vector<std::string> mServerText;
   std::vector<std::string> mServerTts;
   int mServerIndex = 0;
+  std::vector<attack::msg::CampRoleInfo> mListCampInfos;
+  std::vector<attack::msg::CampRoleInfo> mListRepels;
+  // The maintenance and damage count-downs (a timer id below 1: none runs).
+  int maintainTime = 0;
+  int destoryTime = 0;
+  int mainTainTimeId = 0;
+  int destoryTimeId = 0;
+  int mMaintainItemId = 0;
+  int mDestoryItemId = 0;
+  // A teammate's vote held back while a count-down runs.
+  bool TeamSurrender = false;
+  std::string Initname;
+  std::string Initpinyin;
   std::string mVoteName;
   std::string mVotePinyin;
   engine::SceneObject* m_text = nullptr;

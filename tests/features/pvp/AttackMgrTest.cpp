@@ -373,6 +373,19 @@ TEST_F(AttackMgrTest, MatchingNeedsTheOpenModeAndPointsAreKeptAsSizes) {
   EXPECT_EQ(Mgr().BattleDiffPoint, 30);
 }
 
+TEST_F(AttackMgrTest, WithoutTheSettingsRowItIsLoggedAndTheModeStaysClosed) {
+  cfg::AttackContestCfg::Load(tools::TableWriter::Write(std::vector<cfg::AttackContestCfg>{}));
+  AttackMgr::Reset();
+  EXPECT_FALSE(Mgr().Init());
+  EXPECT_TRUE(Logged("[AttackMgr.Init] no siege settings row"));
+  SAttackIsOpen open;
+  open.oppen = true;
+  open.handle();
+  EXPECT_FALSE(Mgr().IsOpen);
+  Mgr().AttackMatch();
+  EXPECT_EQ(testsupport::TakeSent<CMatching>(), nullptr);
+}
+
 TEST_F(AttackMgrTest, AVoiceMessageIsPlayedOnlyForAServiceIdAndNeverLogged) {
   SAttackChat chat;
   chat.filed = "../../secret";
