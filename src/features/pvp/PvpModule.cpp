@@ -1,6 +1,7 @@
 #include "features/pvp/PvpModule.h"
 
 #include "engine/Event.h"
+#include "features/pvp/AttackChatPanel.h"
 #include "features/pvp/AttackMatchPanel.h"
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
@@ -19,6 +20,7 @@ void RegisterAttackMessages(Net::MessageRegistry& registry) {
 void RegisterAttackViews(ui::ViewRegistry& registry) {
   registry.AddView<AttackPanel>();
   registry.AddView<AttackMatchPanel>();
+  registry.AddView<AttackChatPanel>();
 }
 
 void InstallAttack() {
