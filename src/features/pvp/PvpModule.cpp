@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "features/pvp/AttackChatPanel.h"
+#include "features/pvp/AttackGameoverPanel.h"
 #include "features/pvp/AttackMatchPanel.h"
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
@@ -21,6 +22,7 @@ void RegisterAttackViews(ui::ViewRegistry& registry) {
   registry.AddView<AttackPanel>();
   registry.AddView<AttackMatchPanel>();
   registry.AddView<AttackChatPanel>();
+  registry.AddView<AttackGameoverPanel>();
 }
 
 void InstallAttack() {
