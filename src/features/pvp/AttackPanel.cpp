@@ -245,14 +245,7 @@ void AttackPanel::enterItemList(Menu state) {
 }
 
 void AttackPanel::fillList(const std::vector<std::string>& shown, int index) {
-  const int c = ListCol();
-  const int n = static_cast<int>(shown.size());
-  mPageNum = n / c + (n % c != 0 ? 1 : 0);
-  const int first = mPage * c;
-  const int last = std::min(first + c - 1, n - 1);
-  if (mTouchList == nullptr) return;
-  mTouchList->Init(std::max(0, last - first + 1), index, true, true);
-  for (int r = first; r <= last; ++r) mTouchList->SetLabel(r - first, shown[r]);
+  mPageNum = FillListPage(shown, mPage, index);
 }
 
 // Every list refills the page it turned to and speaks it, so a double tap acts on what was heard.
