@@ -194,6 +194,10 @@ bool AttackPanel::buildItemList() {
           {Utils::GetTTSText(row->name, row->namepinyin),
            Utils::GetTTSText(row->desc, row->descpinyin), Spelled(row->costPoint)}));
     }
+    if (mItemIds.empty()) {
+      SpeakTip(Utils::GetTTSText(TTS_NONE));  // nothing on offer: the menu stays
+      return false;
+    }
     return true;
   }
   int none = TTS_NO_ITEM;

@@ -350,7 +350,8 @@ TEST_F(AttackPanelTest, TheCampListsLinesAndWhatADoubleTapOnEachAnswers) {
   EXPECT_EQ(Said(), Lines{S("spend a token?")});
 }
 
-TEST_F(AttackPanelTest, AnEmptyCampAnswerKeepsTheMenuAndAnEmptyContributionIsSilent) {
+TEST_F(AttackPanelTest,
+       AnEmptyCampAnswerOrExchangeTableKeepsTheMenuAndAnEmptyContributionIsSilent) {
   Show(0);
   Said();
   Camp({}, {});
@@ -360,6 +361,15 @@ TEST_F(AttackPanelTest, AnEmptyCampAnswerKeepsTheMenuAndAnEmptyContributionIsSil
   Pump(1);
   EXPECT_EQ(Panel()->State(), State::Menu);
   EXPECT_TRUE(Said().empty());
+  // An exchange table without an item on offer: the same notice, the menu stays.
+  cfg::PointExchangeCfg::Load(tools::TableWriter::Write(std::vector<cfg::PointExchangeCfg>{}));
+  Swipe(D::Up);
+  Show(1);
+  Steps(8);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Panel()->State(), State::Menu);
+  EXPECT_EQ(Said(), Lines{S("none")});
 }
 
 TEST_F(AttackPanelTest, ALongCampListTurnsItsPagesAndADoubleTapActsOnTheHeardEntry) {
