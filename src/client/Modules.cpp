@@ -17,6 +17,7 @@
 #include "features/masks/MasksModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
+#include "features/pvp/PvpModule.h"
 #include "features/recharge/RechargeModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
@@ -361,7 +362,13 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &growth::ClearRoleState},
       {.name = "JewelryMgr", .Init = &bag::JewelryMgrInit},
       {.name = "JewelryForgeMgr", .Init = &bag::JewelryForgeMgrInit},
-      {"AttackMgr"},
+      // The siege battleground: its protocol family, the hub's siege answers, its manager.
+      {.name = "AttackMgr",
+       .RegisterMessages = &pvp::RegisterAttackMessages,
+       .RegisterViews = &pvp::RegisterAttackViews,
+       .Install = &pvp::InstallAttack,
+       .Init = &pvp::AttackMgrInit,
+       .ClearRoleState = &pvp::ClearAttackState},
       // 76. The real-name check: its panel and the login notice (their state is cleared by the
       // role's row).
       {.name = "realname",

@@ -261,6 +261,18 @@ int SpokenPanel::ListCol() const {
   return mTouchList ? std::max(1, mTouchList->GetCol()) : ui::TouchList::COL;
 }
 
+int SpokenPanel::FillListPage(const std::vector<std::string>& shown, int page, int index) {
+  const int c = ListCol();
+  const int n = static_cast<int>(shown.size());
+  const int pages = n / c + (n % c != 0 ? 1 : 0);
+  const int first = page * c;
+  const int last = std::min(first + c - 1, n - 1);
+  if (mTouchList == nullptr) return pages;
+  mTouchList->Init(std::max(0, last - first + 1), index, true, true);
+  for (int r = first; r <= last; ++r) mTouchList->SetLabel(r - first, shown[r]);
+  return pages;
+}
+
 void SpokenPanel::HoldRoleControl() {
   if (!mHoldsRole) ++sRoleHolds;
   mHoldsRole = true;

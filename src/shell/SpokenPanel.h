@@ -191,6 +191,9 @@ class SpokenPanel : public ui::View {
   void HideBoth() { ShowMenuAndList(false, false); }
   // The list's bars on one page: at least 1, ui::TouchList::COL without a list.
   int ListCol() const;
+  // Shows page `page` of `shown` (ListCol() lines a page) in the bar list with bar `index`
+  // selected, and answers the page count (the lines divided by a page, rounded up).
+  int FillListPage(const std::vector<std::string>& shown, int page, int index);
 
   engine::SceneObject* m_menus = nullptr;
   engine::SceneObject* m_list = nullptr;

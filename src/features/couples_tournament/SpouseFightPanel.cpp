@@ -211,14 +211,7 @@ void SpouseFightPanel::toCheckFight() {
 // --- Lists -----------------------------------------------------------------------------------
 
 void SpouseFightPanel::fillPaged(const std::vector<std::string>& shown, int index) {
-  const int c = ListCol();
-  const int n = static_cast<int>(shown.size());
-  mPageNum = n / c + (n % c != 0 ? 1 : 0);
-  const int first = mPage * c;
-  const int last = std::min(first + c - 1, n - 1);
-  if (mTouchList == nullptr) return;
-  mTouchList->Init(std::max(0, last - first + 1), index, true, true);
-  for (int r = first; r <= last; ++r) mTouchList->SetLabel(r - first, shown[r]);
+  mPageNum = FillListPage(shown, mPage, index);
 }
 
 void SpouseFightPanel::GetRewardList() {

@@ -1,0 +1,47 @@
+#include "features/pvp/PvpModule.h"
+
+#include "engine/Event.h"
+#include "features/pvp/AttackChatPanel.h"
+#include "features/pvp/AttackGameoverPanel.h"
+#include "features/pvp/AttackMatchPanel.h"
+#include "features/pvp/AttackMgr.h"
+#include "features/pvp/AttackMsg.h"
+#include "features/pvp/AttackPanel.h"
+#include "features/pvp/PvpProvider.h"
+#include "net/MessageRegistry.h"
+#include "shell/ProjectUtils.h"
+#include "ui/ViewRegistry.h"
+
+namespace pvp {
+
+void RegisterAttackMessages(Net::MessageRegistry& registry) {
+  attack::msg::Register(registry);
+}
+
+void RegisterAttackViews(ui::ViewRegistry& registry) {
+  registry.AddView<AttackPanel>();
+  registry.AddView<AttackMatchPanel>();
+  registry.AddView<AttackChatPanel>();
+  registry.AddView<AttackGameoverPanel>();
+}
+
+void InstallAttack() {
+  PvpProvider::Install();
+  // A close that keeps the always-shown panels brings the camp's voice panel back on a siege
+  // map (and hides it elsewhere).
+  static engine::Event<bool>::Token closed = 0;
+  ProjectUtils::OnPanelsClosed.Remove(closed);
+  closed = ProjectUtils::OnPanelsClosed.Add([](bool includeAlwaysShow) {
+    if (!includeAlwaysShow) AttackMgr::Instance().ShowAttackChatPanelIfCan();
+  });
+}
+
+void AttackMgrInit() {
+  AttackMgr::Instance().Init();
+}
+
+void ClearAttackState() {
+  AttackMgr::Instance().ClearRoleState();
+}
+
+}  // namespace pvp

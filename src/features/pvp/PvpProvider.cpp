@@ -1,0 +1,55 @@
+#include "features/pvp/PvpProvider.h"
+
+#include <memory>
+
+#include "features/pvp/AttackMgr.h"
+
+namespace pvp {
+
+namespace {
+AttackMgr& Mgr() {
+  return AttackMgr::Instance();
+}
+}  // namespace
+
+void PvpProvider::Install() {
+  hub::Hub::Install<hub::IPvp>(std::make_shared<PvpProvider>(), hub::IPvp::kAnsweredBy);
+}
+
+bool PvpProvider::IsAttackMap(int mapCfgId) {
+  return Mgr().IsAttackMap(mapCfgId);
+}
+
+void PvpProvider::AttackTeleport(bool begin) {
+  Mgr().AttackTeleportt(Mgr().RoomId, Mgr().Camp, begin);
+}
+
+bool PvpProvider::AttackDeath() {
+  return Mgr().Death;
+}
+
+int PvpProvider::AttackCamp() {
+  return Mgr().Camp;
+}
+
+bool PvpProvider::AttackPickUpSpot(int spotCfgId) {
+  return Mgr().AttackPickUpSpot(spotCfgId, Mgr().Camp, Mgr().RoomId);
+}
+
+bool PvpProvider::AttackTeamSurrender() {
+  return Mgr().TeamSurrender;
+}
+
+bool PvpProvider::AttackIsOver() {
+  return Mgr().isOver;
+}
+
+int PvpProvider::AttackBattleDiffPoint() {
+  return Mgr().BattleDiffPoint;
+}
+
+void PvpProvider::SetAttackBattlePoint(int point) {
+  Mgr().SetBattlePoint(point);
+}
+
+}  // namespace pvp

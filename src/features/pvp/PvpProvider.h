@@ -1,0 +1,26 @@
+#pragma once
+// PvpProvider: the ranked modes' answers in the hub (hub::IPvp). So far the siege battleground
+// answers its part; the faction fight, the arena, the ladder and the contest keep the
+// interface's defaults until their managers are.
+
+#include "hub/IPvp.h"
+
+namespace pvp {
+
+class PvpProvider : public hub::IPvp {
+ public:
+  // Installs it as the hub's pvp, by the AttackMgr row.
+  static void Install();
+
+  bool IsAttackMap(int mapCfgId) override;
+  void AttackTeleport(bool begin) override;
+  bool AttackDeath() override;
+  int AttackCamp() override;
+  bool AttackPickUpSpot(int spotCfgId) override;
+  bool AttackTeamSurrender() override;
+  bool AttackIsOver() override;
+  int AttackBattleDiffPoint() override;
+  void SetAttackBattlePoint(int point) override;
+};
+
+}  // namespace pvp
