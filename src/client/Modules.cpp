@@ -9,6 +9,7 @@
 #include "features/bag/BagModule.h"
 #include "features/buddies/BuddiesModule.h"
 #include "features/couples_tournament/CouplesModule.h"
+#include "features/home/HomeModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
@@ -306,7 +307,11 @@ const std::vector<Module>& Modules() {
       {"CannibalMgr"},
       {"FactionFightManager"},
       {"ActivityManager"},
-      {"HomeMgr"},
+      // The home: its protocol family, the hub's home answers, its manager.
+      {.name = "HomeMgr",
+       .RegisterMessages = &home::RegisterMessages,
+       .Install = &home::Install,
+       .Init = &home::HomeMgrInit},
       {"TowerMgr"},
       {"MarriageMgr"},
       {"HomegameMgr"},

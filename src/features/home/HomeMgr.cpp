@@ -1,0 +1,704 @@
+#include "features/home/HomeMgr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "app/TimeUtil.h"
+#include "config/ItemEnums.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Resets.h"
+#include "hub/IBag.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
+#include "login/OnlineMgr.h"
+#include "net/HandlerJoin.h"
+
+using namespace home::msg;
+
+namespace home {
+
+engine::Event<const SEquipRoomDesign&> HomeEvent::OnEquipRoomDesign{"HomeEvent.OnEquipRoomDesign"};
+engine::Event<const SChangeRoomDesign&> HomeEvent::OnChangeRoomDesign{
+    "HomeEvent.OnChangeRoomDesign"};
+engine::Event<int> HomeEvent::OnEquipDeco{"HomeEvent.OnEquipDeco"};
+engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
+engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
+engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
+
+void HomeEvent::Reset() {
+  OnEquipRoomDesign.Clear();
+  OnChangeRoomDesign.Clear();
+  OnEquipDeco.Clear();
+  OnUnEquipDeco.Clear();
+  OnChangeDeco.Clear();
+  OnUpgradeDeco.Clear();
+}
+
+namespace {
+const engine::Resets::Entry kEventsEntry{"home::HomeEvent", engine::Resets::kFeatures,
+                                         &HomeEvent::Reset};
+const engine::Resets::Entry kMgrEntry{"HomeMgr", engine::Resets::kFeatures, &HomeMgr::Reset};
+
+// The real time since start-up in whole seconds (truncated), the clock of the upgrade deadline.
+int NowSeconds() {
+  return static_cast<int>(engine::Clock::RealTime());
+}
+}  // namespace
+
+HomeMgr& HomeMgr::Instance() {
+  static HomeMgr ins;
+  return ins;
+}
+
+void HomeMgr::Init() {
+  process();
+  removeHandlers();
+  // The server messages' handlers, in the order the home takes them; each list keeps what it
+  // holds.
+  leaveHandlers_ = {
+      Net::JoinHandler(&HomeMgr::OnSHome),
+      Net::JoinHandler(&HomeMgr::OnSRoomDesignInfos),
+      Net::JoinHandler(&HomeMgr::OnSUpdateHomeStoreInfo),
+      Net::JoinHandler(&HomeMgr::OnSUpdateRoomStoreInfo),
+      Net::JoinHandler(&HomeMgr::OnSEquipRoomDesign),
+      Net::JoinHandler(&HomeMgr::OnSChangeRoomDesign),
+      Net::JoinHandler(&HomeMgr::OnSEquipDeco),
+      Net::JoinHandler(&HomeMgr::OnSUnequipDeco),
+      Net::JoinHandler(&HomeMgr::OnSChangeDeco),
+      Net::JoinHandler(&HomeMgr::OnSUpgradeDeco),
+  };
+  if (produceTimeId_ != 0) TimeUtil::CancelCall(produceTimeId_);
+  produceTimeId_ =
+      TimeUtil::RepeatCall(1, 1, [](const std::vector<std::any>&) { Instance().produceCutDown(); });
+}
+
+void HomeMgr::removeHandlers() {
+  for (auto& leave : leaveHandlers_) leave();
+  leaveHandlers_.clear();
+}
+
+void HomeMgr::Reset() {
+  HomeMgr& ins = Instance();
+  ins.removeHandlers();
+  for (int id : {ins.produceTimeId_, ins.eventCutDownTimeId_, ins.cutDownTimeId_})
+    if (id != 0) TimeUtil::CancelCall(id);
+  ins = HomeMgr();
+}
+
+// --- Indexes -------------------------------------------------------------------------------
+
+void HomeMgr::process() {
+  mDicMapCfgId2RoomCfgId.clear();
+  if (const auto* rows = cfg::RoomCfg::GetAllList())
+    for (const auto& row : *rows) mDicMapCfgId2RoomCfgId[row->mapCfgId] = row->id;
+
+  mHomeConstCfg = nullptr;
+  if (const auto* rows = cfg::HomeConstCfg::GetAllList(); rows != nullptr && !rows->empty())
+    mHomeConstCfg = rows->front().get();
+  if (mHomeConstCfg == nullptr) engine::Log::Error("[HomeMgr.process] cfg.HomeConstCfg has no row");
+
+  mDicRoomTypeLevel2RoomUpgradeCfgId.clear();
+  mDicRoomType2MaxLevel.clear();
+  if (const auto* rows = cfg::RoomUpgradeCfg::GetAllList()) {
+    for (const auto& row : *rows) {
+      mDicRoomTypeLevel2RoomUpgradeCfgId[row->roomType][row->level] = row->id;
+      auto [it, added] = mDicRoomType2MaxLevel.try_emplace(row->roomType, row->level);
+      if (!added && row->level > it->second) it->second = row->level;
+    }
+  }
+
+  mDicDecoTypeQualityLevel2DecoUpgradeCfgId.clear();
+  mDicDecoTypeQuality2MaxLevel.clear();
+  if (const auto* rows = cfg::DecoUpgradeCfg::GetAllList()) {
+    for (const auto& row : *rows) {
+      mDicDecoTypeQualityLevel2DecoUpgradeCfgId[row->decoType][row->decoQuality][row->level] =
+          row->id;
+      auto& byQuality = mDicDecoTypeQuality2MaxLevel[row->decoType];
+      auto [it, added] = byQuality.try_emplace(row->decoQuality, row->level);
+      if (!added && row->level > it->second) it->second = row->level;
+    }
+  }
+
+  mDicDecoCfgIdLevel2DecoGainUpgradeCfgId.clear();
+  if (const auto* rows = cfg::DecoGainUpgradeCfg::GetAllList()) {
+    for (const auto& row : *rows) {
+      auto& byLevel = mDicDecoCfgIdLevel2DecoGainUpgradeCfgId[row->decoCfgId];
+      if (!byLevel.try_emplace(row->level, row->id).second)
+        engine::Log::Error(
+            "[HomeMgr.process] DecoGainUpgradeCfg one cfg exist same level decoGainUpgradeCfg=" +
+            std::to_string(row->id));
+    }
+  }
+}
+
+// --- Lookups -------------------------------------------------------------------------------
+
+bool HomeMgr::IsRoomMap(int mapCfgId) const {
+  return mDicMapCfgId2RoomCfgId.count(mapCfgId) != 0;
+}
+
+bool HomeMgr::IsMainRoomMap(int mapCfgId) const {
+  return mHomeConstCfg != nullptr && mHomeConstCfg->mainRoomMapCfgId == mapCfgId;
+}
+
+int HomeMgr::GetRoomCfgIdByMapCfgId(int mapCfgId) const {
+  auto it = mDicMapCfgId2RoomCfgId.find(mapCfgId);
+  return it == mDicMapCfgId2RoomCfgId.end() ? -1 : it->second;
+}
+
+int HomeMgr::GetRoomUpgradeMaxLevel(int roomType) const {
+  auto it = mDicRoomType2MaxLevel.find(roomType);
+  return it == mDicRoomType2MaxLevel.end() ? 0 : it->second;
+}
+
+int HomeMgr::GetDecoUpgradeMaxLevel(int decoType, int decoQuality) const {
+  auto t = mDicDecoTypeQuality2MaxLevel.find(decoType);
+  if (t == mDicDecoTypeQuality2MaxLevel.end()) return 0;
+  auto q = t->second.find(decoQuality);
+  return q == t->second.end() ? 0 : q->second;
+}
+
+int HomeMgr::GetRoomUpgradeCfgId(int roomType, int level) const {
+  auto t = mDicRoomTypeLevel2RoomUpgradeCfgId.find(roomType);
+  if (t == mDicRoomTypeLevel2RoomUpgradeCfgId.end()) return 0;
+  auto l = t->second.find(level);
+  return l == t->second.end() ? 0 : l->second;
+}
+
+int HomeMgr::GetDecoUpgradeCfgId(int decoType, int decoQuality, int level) const {
+  auto t = mDicDecoTypeQualityLevel2DecoUpgradeCfgId.find(decoType);
+  if (t == mDicDecoTypeQualityLevel2DecoUpgradeCfgId.end()) return 0;
+  auto q = t->second.find(decoQuality);
+  if (q == t->second.end()) return 0;
+  auto l = q->second.find(level);
+  return l == q->second.end() ? 0 : l->second;
+}
+
+RoomInfo* HomeMgr::GetRoomInfo(int roomCfgId) {
+  auto it = mDicRoomInfos.find(roomCfgId);
+  return it == mDicRoomInfos.end() ? nullptr : &it->second;
+}
+
+HomeStoreInfo* HomeMgr::GetHomeStoreInfo(int resType) {
+  auto it = mDicHomeStoreInfos.find(resType);
+  return it == mDicHomeStoreInfos.end() ? nullptr : &it->second;
+}
+
+HomeStoreInfo& HomeMgr::UpdateHomeStoreInfo(int resType) {
+  return mDicHomeStoreInfos.at(resType);
+}
+
+RoomDesignInfo* HomeMgr::GetRoomDesignInfo(std::int64_t roomDesignInsId) {
+  auto it = mDicRoomDesignInfos.find(roomDesignInsId);
+  return it == mDicRoomDesignInfos.end() ? nullptr : &it->second;
+}
+
+std::vector<DecoEventInfo>* HomeMgr::BuddyEvents(int roomCfgId) {
+  RoomInfo* room = GetRoomInfo(roomCfgId);
+  return room == nullptr ? nullptr : &room->decoEventInfolist;
+}
+
+void HomeMgr::InitRoomScene(int roomCfgId) {
+  if (GetRoomInfo(roomCfgId) == nullptr)
+    engine::Log::Error("[HomeMgr.InitRoomScene] roomInfo is not exist, roomCfgId=" +
+                       std::to_string(roomCfgId));
+}
+
+std::vector<int> HomeMgr::GetIntStringToIntList(const std::string& str) {
+  std::vector<int> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = str.find(',', start);
+    const std::string piece = str.substr(start, comma == std::string::npos ? comma : comma - start);
+    std::size_t used = 0;
+    const int value = std::stoi(piece, &used);  // raises std::invalid_argument on no number
+    for (std::size_t i = used; i < piece.size(); ++i)
+      if (!std::isspace(static_cast<unsigned char>(piece[i])))
+        throw std::invalid_argument("not an integer: " + piece);
+    out.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// --- Buddy bonuses -------------------------------------------------------------------------
+
+int HomeMgr::GetDecoGainUpgradeCfgId(int decoCfgId, int level) const {
+  auto d = mDicDecoCfgIdLevel2DecoGainUpgradeCfgId.find(decoCfgId);
+  if (d == mDicDecoCfgIdLevel2DecoGainUpgradeCfgId.end()) return 0;
+  auto l = d->second.find(level);
+  return l == d->second.end() ? 0 : l->second;
+}
+
+void HomeMgr::rebuildBuddyGains() {
+  mDicBuddyCfgIdPropType2Value.clear();
+  for (const auto& [id, room] : mDicRoomInfos)
+    for (const auto& [pos, deco] : room.mapDecoPos2DecoInfo)
+      if (deco.decoCfgId > 0)
+        if (int gain = GetDecoGainUpgradeCfgId(deco.decoCfgId, deco.level); gain != 0)
+          UpdateBuddyGainProp(0, gain);
+}
+
+void HomeMgr::UpdateBuddyGainProp(int oldGainUpgradeCfg, int newGainUpgradeCfgId) {
+  // Two nones change nothing: the sums of the other decorations stay.
+  if (oldGainUpgradeCfg == 0 && newGainUpgradeCfgId == 0) return;
+  if (const auto* old = cfg::DecoGainUpgradeCfg::Get(oldGainUpgradeCfg)) {
+    for (int buddy : GetIntStringToIntList(old->buddyCfgIdString)) {
+      auto b = mDicBuddyCfgIdPropType2Value.find(buddy);
+      if (b == mDicBuddyCfgIdPropType2Value.end()) {
+        engine::Log::Error("[HomeMgr.UpdateBuddyGainProp] exist not add prop deco, deco=" +
+                           std::to_string(old->decoCfgId));
+        continue;
+      }
+      auto p = b->second.find(old->buddyPropType);
+      if (p == b->second.end()) {
+        engine::Log::Error("[HomeMgr.UpdateBuddyGainProp] exist not add prop type, deco=" +
+                           std::to_string(old->decoCfgId));
+        continue;
+      }
+      p->second -= old->buddyPropValue;
+      if (p->second < 1) b->second.erase(p);
+    }
+  }
+  if (const auto* row = cfg::DecoGainUpgradeCfg::Get(newGainUpgradeCfgId))
+    for (int buddy : GetIntStringToIntList(row->buddyCfgIdString))
+      mDicBuddyCfgIdPropType2Value[buddy][row->buddyPropType] += row->buddyPropValue;
+}
+
+// --- Snapshot and stores -------------------------------------------------------------------
+
+void HomeMgr::OnSHome(SHome& msg) {
+  mHasPlayedGame = msg.hasPlayedGame;
+  mDicRoomInfos.clear();
+  mDicHomeStoreInfos.clear();
+  mDicBuddyCfgIdPropType2Value.clear();
+  mainRoom_ = std::make_unique<MainRoomInfo>(std::move(msg.mainRoomInfo));
+  for (RoomInfo& room : msg.setRoomInfos) {
+    const int id = room.roomCfgId;
+    mDicRoomInfos.insert_or_assign(id, std::move(room));
+  }
+  if (eventCutDownTimeId_ == 0)
+    eventCutDownTimeId_ =
+        TimeUtil::RepeatCall(1, 1, [](const std::vector<std::any>&) { Instance().eventCutDown(); });
+  for (const HomeStoreInfo& store : mainRoom_->setRes)
+    mDicHomeStoreInfos.insert_or_assign(store.resType, store);
+  if (mainRoom_->isUpgrading) {
+    mainRoom_->upgradeLeftTime += NowSeconds();
+    startUpgradeCutDown();
+  }
+  rebuildBuddyGains();
+}
+
+void HomeMgr::OnSRoomDesignInfos(SRoomDesignInfos& msg) {
+  mDicRoomDesignInfos.clear();
+  for (RoomDesignInfo& design : msg.setRoomDesignInfo) {
+    const std::int64_t id = design.instanceId;
+    mDicRoomDesignInfos.insert_or_assign(id, std::move(design));
+  }
+}
+
+void HomeMgr::OnSUpdateHomeStoreInfo(const SUpdateHomeStoreInfo& msg) {
+  mDicHomeStoreInfos.insert_or_assign(msg.homeStoreInfo.resType, msg.homeStoreInfo);
+}
+
+void HomeMgr::OnSUpdateRoomStoreInfo(const SUpdateRoomStoreInfo& msg) {
+  mDicRoomInfos.at(msg.roomCfgId).roomStoreInfo = msg.roomStoreInfo;
+}
+
+// --- Countdowns ----------------------------------------------------------------------------
+
+void HomeMgr::produceCutDown() {
+  for (auto& [id, room] : mDicRoomInfos) {
+    ProduceStateInfo& state = room.produceStateInfo;
+    if (state.isProducing && state.leftTime > 0) --state.leftTime;
+  }
+}
+
+void HomeMgr::eventCutDown() {
+  for (auto& [id, room] : mDicRoomInfos) {
+    if (room.decoEventInfolist.empty()) continue;
+    DecoEventInfo& current = room.decoEventInfolist.back();
+    if (current.lefttime >= 1) {
+      --current.lefttime;
+    } else if (current.lefttime == 0) {
+      CUpdateDecoEvent end;
+      end.roomCfgId = id;
+      OnlineMgr::Ins().Send(end);
+      current.lefttime = -1;
+    }
+  }
+}
+
+void HomeMgr::startUpgradeCutDown() {
+  if (cutDownTimeId_ != 0) TimeUtil::CancelCall(cutDownTimeId_);
+  cutDownTimeId_ =
+      TimeUtil::RepeatCall(1, 1, [](const std::vector<std::any>&) { Instance().upgradeCutDown(); });
+}
+
+void HomeMgr::upgradeCutDown() {
+  if (mainRoom_ == nullptr || mainRoom_->upgradeLeftTime - NowSeconds() >= 1) return;
+  OnlineMgr::Ins().Send(CIsMainRoomUpgradeComplete{});
+  TimeUtil::CancelCall(cutDownTimeId_);
+  cutDownTimeId_ = 0;
+}
+
+// --- Designs and decorations ---------------------------------------------------------------
+
+namespace {
+void Refuse(const std::string& line) {
+  engine::Log::Info(line);
+}
+}  // namespace
+
+bool HomeMgr::hasDesign(const RoomInfo& room) {
+  return room.roomDesignInfo.instanceId >= 1 && room.roomDesignInfo.roomDesignCfgId >= 1;
+}
+
+bool HomeMgr::hasRes(const std::vector<cfg::HomeResAmount>& costs) {
+  for (const cfg::HomeResAmount& cost : costs) {
+    const HomeStoreInfo* store = GetHomeStoreInfo(cost.resType);
+    if (store == nullptr || store->cur < cost.amount) return false;
+  }
+  return true;
+}
+
+void HomeMgr::resetSpot(int roomCfgId, int pos, int decoCfgId) {
+  const cfg::RoomCfg* row = cfg::RoomCfg::Get(roomCfgId);
+  if (row == nullptr || pos < 0 || pos >= static_cast<int>(row->listSpotCfgId.size())) {
+    engine::Log::Error("[HomeMgr.resetSpot] no spot for roomCfgId=" + std::to_string(roomCfgId) +
+                       " pos=" + std::to_string(pos));
+    return;
+  }
+  const int spot = row->listSpotCfgId[static_cast<std::size_t>(pos)];
+  hub::World().RemoveSpot(spot);
+  hub::World().AddSpot(spot, decoCfgId);
+}
+
+void HomeMgr::openRoomDecoPos(RoomInfo& room) {
+  for (const auto& [pos, deco] : room.mapDecoPos2DecoInfo) {
+    if (deco.decoCfgId <= 0) continue;
+    if (int gain = GetDecoGainUpgradeCfgId(deco.decoCfgId, deco.level); gain != 0)
+      UpdateBuddyGainProp(gain, 0);
+    resetSpot(room.roomCfgId, pos, 0);
+  }
+  room.mapDecoPos2DecoInfo.clear();
+  for (const auto& [pos, info] : room.roomDesignInfo.mapDecoPosInfo)
+    if (info.unlockLevel <= room.level) room.mapDecoPos2DecoInfo[pos] = DecoInfo{};
+}
+
+void HomeMgr::updateStore(RoomInfo& room) {
+  const cfg::RoomCfg* row = cfg::RoomCfg::Get(room.roomCfgId);
+  const cfg::RoomUpgradeCfg* up =
+      cfg::RoomUpgradeCfg::Get(GetRoomUpgradeCfgId(room.roomType, room.level));
+  if (row == nullptr || up == nullptr) {
+    engine::Log::Error("[HomeMgr.updateStore] no row for roomCfgId=" +
+                       std::to_string(room.roomCfgId));
+    return;
+  }
+  room.roomStoreInfo.resType = row->produceResType;
+  const std::int64_t oldMax = room.roomStoreInfo.max;
+  room.roomStoreInfo.max = up->storeAmount;
+  UpdateHomeStoreInfo(row->produceResType).max += room.roomStoreInfo.max - oldMax;
+}
+
+bool HomeMgr::EquipRoomDesign(int roomCfgId, std::int64_t roomDesignInsId) {
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.EquipRoomDesign] no exist this roomCfgId=" + std::to_string(roomCfgId));
+    return false;
+  }
+  const RoomDesignInfo* design = GetRoomDesignInfo(roomDesignInsId);
+  if (design == nullptr) {
+    Refuse("[HomeMgr.EquipRoomDesign] not have this roomDesignInsId=" +
+           std::to_string(roomDesignInsId));
+    return false;
+  }
+  const cfg::RoomDesignCfg* row = cfg::RoomDesignCfg::Get(design->roomDesignCfgId);
+  if (row == nullptr || row->roomType != room->roomType) {
+    Refuse("[HomeMgr.EquipRoomDesign] roomType != roomDesignType");
+    return false;
+  }
+  CEquipRoomDesign req;
+  req.roomCfgId = roomCfgId;
+  req.roomDesignInsId = roomDesignInsId;
+  OnlineMgr::Ins().Send<SEquipRoomDesign>(req);
+  return true;
+}
+
+void HomeMgr::OnSEquipRoomDesign(SEquipRoomDesign& msg) {
+  if (msg.result == SEquipRoomDesign::Success) {
+    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+    room.roomDesignInfo = msg.roomDesignInfo;
+    if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
+      mDicRoomDesignInfos.erase(room.roomDesignInfo.instanceId);
+    openRoomDecoPos(room);
+    updateStore(room);
+  }
+  HomeEvent::OnEquipRoomDesign.Raise(msg);
+}
+
+bool HomeMgr::ChangeRoomDesign(int roomCfgId, std::int64_t newRoomDesignInsId) {
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.ChangeRoomDesign] no exist this roomCfgId=" + std::to_string(roomCfgId));
+    return false;
+  }
+  if (room->roomDesignInfo.instanceId < 1) {
+    Refuse("[HomeMgr.ChangeRoomDesign] this roomCfgId=" + std::to_string(roomCfgId) +
+           " not have design");
+    return false;
+  }
+  const RoomDesignInfo* design = GetRoomDesignInfo(newRoomDesignInsId);
+  if (design == nullptr) {
+    Refuse("[HomeMgr.ChangeRoomDesign] not have this roomDesignInsId=" +
+           std::to_string(newRoomDesignInsId));
+    return false;
+  }
+  const cfg::RoomDesignCfg* row = cfg::RoomDesignCfg::Get(design->roomDesignCfgId);
+  if (row == nullptr || row->roomType != room->roomType) {
+    Refuse("[HomeMgr.ChangeRoomDesign] roomType != roomDesignType");
+    return false;
+  }
+  CChangeRoomDesign req;
+  req.roomCfgId = roomCfgId;
+  req.newRoomDesignInsId = newRoomDesignInsId;
+  req.oldRoomDesignInsId = room->roomDesignInfo.instanceId;
+  OnlineMgr::Ins().Send<SChangeRoomDesign>(req);
+  return true;
+}
+
+void HomeMgr::OnSChangeRoomDesign(SChangeRoomDesign& msg) {
+  if (msg.result == SChangeRoomDesign::Success) {
+    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+    room.roomDesignInfo = msg.newRoomDesignInfo;
+    if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
+      mDicRoomDesignInfos.erase(room.roomDesignInfo.instanceId);
+    openRoomDecoPos(room);
+  }
+  HomeEvent::OnChangeRoomDesign.Raise(msg);
+}
+
+bool HomeMgr::EquipDeco(int roomCfgId, int pos, int decoCfgId) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.EquipDeco] no exist this roomCfgId=" + id);
+    return false;
+  }
+  if (!hasDesign(*room)) {
+    Refuse("[HomeMgr.EquipDeco] this roomCfgId=" + id + "not have design");
+    return false;
+  }
+  auto offered = room->roomDesignInfo.mapDecoPosInfo.find(pos);
+  if (offered == room->roomDesignInfo.mapDecoPosInfo.end()) {
+    Refuse("[HomeMgr.EquipDeco] this roomCfgId=" + id + "design not have this pos");
+    return false;
+  }
+  const cfg::DecoCfg* deco = cfg::DecoCfg::Get(decoCfgId);
+  if (deco == nullptr || deco->type != offered->second.decoType) {
+    Refuse("[HomeMgr.EquipDeco] this room design pos decoType != decoCfgId type");
+    return false;
+  }
+  // A position the room has not opened holds nothing the player could place on.
+  auto opened = room->mapDecoPos2DecoInfo.find(pos);
+  if (opened == room->mapDecoPos2DecoInfo.end() || opened->second.decoCfgId != 0) {
+    Refuse("[HomeMgr.EquipDeco] this pos have deco");
+    return false;
+  }
+  if (hub::Bag().GetItemNum(decoCfgId) < 1) {
+    Refuse("[HomeMgr.EquipDeco] not have decoCfgId=" + std::to_string(decoCfgId));
+    return false;
+  }
+  CEquipDeco req;
+  req.roomCfgId = roomCfgId;
+  req.pos = pos;
+  req.decoCfgId = decoCfgId;
+  OnlineMgr::Ins().Send<SEquipDeco>(req);
+  return true;
+}
+
+void HomeMgr::OnSEquipDeco(const SEquipDeco& msg) {
+  if (msg.result == SEquipDeco::Success) {
+    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+    room.mapDecoPos2DecoInfo.at(msg.pos) = DecoInfo{msg.decoCfgId, 1, msg.ownerId};
+    resetSpot(msg.roomCfgId, msg.pos, msg.decoCfgId);
+    if (int gain = GetDecoGainUpgradeCfgId(msg.decoCfgId, 1); gain != 0)
+      UpdateBuddyGainProp(0, gain);
+  }
+  HomeEvent::OnEquipDeco.Raise(msg.result);
+}
+
+bool HomeMgr::UnequipDeco(int roomCfgId, int pos) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.UnequipDeco] no exist this roomCfgId=" + id);
+    return false;
+  }
+  if (!hasDesign(*room)) {
+    Refuse("[HomeMgr.UnequipDeco] this roomCfgId=" + id + "not have design");
+    return false;
+  }
+  auto opened = room->mapDecoPos2DecoInfo.find(pos);
+  if (opened == room->mapDecoPos2DecoInfo.end()) {
+    Refuse("[HomeMgr.UnequipDeco] this roomCfgId=" + id + "design not have this pos");
+    return false;
+  }
+  CUnequipDeco req;
+  req.roomCfgId = roomCfgId;
+  req.pos = pos;
+  req.decoCfgId = opened->second.decoCfgId;
+  OnlineMgr::Ins().Send<SUnequipDeco>(req);
+  return true;
+}
+
+void HomeMgr::OnSUnequipDeco(const SUnequipDeco& msg) {
+  if (msg.result == SUnequipDeco::Success) {
+    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+    const int level = deco.level;
+    deco = DecoInfo{};
+    resetSpot(msg.roomCfgId, msg.pos, 0);
+    if (int gain = GetDecoGainUpgradeCfgId(msg.decoCfgId, level); gain != 0)
+      UpdateBuddyGainProp(gain, 0);
+  }
+  HomeEvent::OnUnEquipDeco.Raise(msg.result);
+}
+
+bool HomeMgr::ChangeDeco(int roomCfgId, int pos, int decoCfgId) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.ChangeDeco] no exist this roomCfgId=" + id);
+    return false;
+  }
+  if (!hasDesign(*room)) {
+    Refuse("[HomeMgr.ChangeDeco] this roomCfgId=" + id + "not have design");
+    return false;
+  }
+  auto opened = room->mapDecoPos2DecoInfo.find(pos);
+  if (opened == room->mapDecoPos2DecoInfo.end()) {
+    Refuse("[HomeMgr.ChangeDeco] this roomCfgId=" + id + "design not have this pos");
+    return false;
+  }
+  auto offered = room->roomDesignInfo.mapDecoPosInfo.find(pos);
+  const cfg::DecoCfg* deco = cfg::DecoCfg::Get(decoCfgId);
+  if (offered == room->roomDesignInfo.mapDecoPosInfo.end() || deco == nullptr ||
+      deco->type != offered->second.decoType) {
+    Refuse("[HomeMgr.ChangeDeco] this room design pos decoType != decoCfgId type");
+    return false;
+  }
+  if (hub::Bag().GetItemNum(decoCfgId) < 1) {
+    Refuse("[HomeMgr.ChangeDeco] not have decoCfgId=" + std::to_string(decoCfgId));
+    return false;
+  }
+  CChangeDeco req;
+  req.roomCfgId = roomCfgId;
+  req.pos = pos;
+  req.newDecoCfgId = decoCfgId;
+  req.oldDecoCfgId = opened->second.decoCfgId;
+  OnlineMgr::Ins().Send<SChangeDeco>(req);
+  return true;
+}
+
+void HomeMgr::OnSChangeDeco(const SChangeDeco& msg) {
+  if (msg.result == SChangeDeco::Success) {
+    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+    const int oldGain = GetDecoGainUpgradeCfgId(deco.decoCfgId, deco.level);
+    deco = DecoInfo{msg.newDecoCfgId, 1, msg.ownerId};
+    resetSpot(msg.roomCfgId, msg.pos, msg.newDecoCfgId);
+    UpdateBuddyGainProp(oldGain, GetDecoGainUpgradeCfgId(msg.newDecoCfgId, 1));
+  }
+  HomeEvent::OnChangeDeco.Raise(msg.result);
+}
+
+bool HomeMgr::UpgradeDeco(int roomCfgId, int pos) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    Refuse("[HomeMgr.UpgradeDeco] no exist this roomCfgId=" + id);
+    return false;
+  }
+  if (!hasDesign(*room)) {
+    Refuse("[HomeMgr.UpgradeDeco] this roomCfgId=" + id + "not have design");
+    return false;
+  }
+  auto opened = room->mapDecoPos2DecoInfo.find(pos);
+  if (opened == room->mapDecoPos2DecoInfo.end()) {
+    Refuse("[HomeMgr.UpgradeDeco] this roomCfgId=" + id + "design not have this pos");
+    return false;
+  }
+  const DecoInfo& deco = opened->second;
+  const cfg::DecoCfg* row = cfg::DecoCfg::Get(deco.decoCfgId);
+  // An empty position has nothing to upgrade: it counts as at its highest level.
+  if (row == nullptr || deco.level == GetDecoUpgradeMaxLevel(row->type, row->quality)) {
+    Refuse("[HomeMgr.UpgradeDeco] this decoCfgId=" + std::to_string(deco.decoCfgId) +
+           "in max level");
+    return false;
+  }
+  const cfg::DecoUpgradeCfg* up =
+      cfg::DecoUpgradeCfg::Get(GetDecoUpgradeCfgId(row->type, row->quality, deco.level));
+  if (up == nullptr || !hasRes(up->listCostResAmount)) {
+    Refuse("[HomeMgr.UpgradeDeco] upgrade res not enough");
+    return false;
+  }
+  CUpgradeDeco req;
+  req.roomCfgId = roomCfgId;
+  req.pos = pos;
+  req.curLevel = deco.level;
+  OnlineMgr::Ins().Send<SUpgradeDeco>(req);
+  return true;
+}
+
+void HomeMgr::OnSUpgradeDeco(const SUpgradeDeco& msg) {
+  if (msg.result == SUpgradeDeco::Success) {
+    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+    deco.level = msg.level;
+    UpdateBuddyGainProp(GetDecoGainUpgradeCfgId(deco.decoCfgId, msg.level - 1),
+                        GetDecoGainUpgradeCfgId(deco.decoCfgId, msg.level));
+  }
+  HomeEvent::OnUpgradeDeco.Raise(msg.result);
+}
+
+HomeMgr::DecoStage HomeMgr::GetDecoEquipStage(int roomCfgId, int pos) {
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr || room->roomDesignInfo.instanceId < 1 ||
+      room->roomDesignInfo.mapDecoPosInfo.count(pos) == 0)
+    return DecoStage::Error;
+  auto opened = room->mapDecoPos2DecoInfo.find(pos);
+  if (opened == room->mapDecoPos2DecoInfo.end()) return DecoStage::NotOpen;
+  return opened->second.decoCfgId >= 1 ? DecoStage::Equip : DecoStage::Unequip;
+}
+
+std::vector<int> HomeMgr::GetCanEquipDecoList(int decoType) const {
+  std::vector<int> out;
+  for (int id : hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeDeco))
+    if (const cfg::DecoCfg* row = cfg::DecoCfg::Get(id); row != nullptr && row->type == decoType)
+      out.push_back(id);
+  std::sort(out.begin(), out.end(), [](int a, int b) {
+    const cfg::DecoCfg* ra = cfg::DecoCfg::Get(a);
+    const cfg::DecoCfg* rb = cfg::DecoCfg::Get(b);
+    if (ra->quality != rb->quality) return ra->quality > rb->quality;
+    return a < b;
+  });
+  return out;
+}
+
+int HomeMgr::DecoCanUpgrade(int decoType, int quality, int level) {
+  const cfg::DecoUpgradeCfg* up =
+      cfg::DecoUpgradeCfg::Get(GetDecoUpgradeCfgId(decoType, quality, level));
+  if (up == nullptr) return -2;
+  for (const cfg::HomeResAmount& cost : up->listCostResAmount) {
+    if (cost.amount < 1) continue;
+    const HomeStoreInfo* store = GetHomeStoreInfo(cost.resType);
+    if (store == nullptr || store->cur < cost.amount) return cost.resType;
+  }
+  return -1;
+}
+
+}  // namespace home

@@ -1,0 +1,165 @@
+#pragma once
+// HomeMgr: the player's home as the server tells it. It keeps the records it receives (the main
+// room, the rooms with their designs, decorations, stores, defenders, production and decoration
+// events, the designs in the home bag, the home store of the four resources), indexes built once
+// from the home tables, and the sums of the bonuses that the placed decorations give buddies.
+// The home panels hear what happened through HomeEvent.
+//
+// Records are kept as received: a newer record replaces the one held, never merges into it. A
+// room's decoration events are one list, seen through the room and through the events table.
+//
+// The upgrade deadline of the main room is whole seconds of real time since start-up.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/HomeTables.h"
+#include "engine/Event.h"
+#include "features/home/HomeMsg.h"
+
+namespace home {
+
+// The home's notifications to its panels, each raised after the manager's state changed.
+// Listeners join while they show.
+class HomeEvent {
+ public:
+  static engine::Event<const msg::SEquipRoomDesign&> OnEquipRoomDesign;
+  static engine::Event<const msg::SChangeRoomDesign&> OnChangeRoomDesign;
+  // The reply's result code.
+  static engine::Event<int> OnEquipDeco;
+  static engine::Event<int> OnUnEquipDeco;
+  static engine::Event<int> OnChangeDeco;
+  static engine::Event<int> OnUpgradeDeco;
+  static void Reset();
+};
+
+class HomeMgr {
+ public:
+  // The stage of a decoration position of a room.
+  enum class DecoStage { Error = 0, Equip = 1, Unequip = 2, NotOpen = 3 };
+
+  static HomeMgr& Instance();
+  // Builds the indexes, joins the server messages' handler lists (after what they hold) and
+  // starts the production countdown. Once per process.
+  void Init();
+  // Back to the state at construction: handlers left, timers cancelled (tests).
+  static void Reset();
+
+  // The indexes from the home tables, each filled from empty in file order.
+  void process();
+
+  bool IsRoomMap(int mapCfgId) const;
+  bool IsMainRoomMap(int mapCfgId) const;
+  // The room whose map it is; -1 for any other map.
+  int GetRoomCfgIdByMapCfgId(int mapCfgId) const;
+  // 0 when the tables have no such row.
+  int GetRoomUpgradeMaxLevel(int roomType) const;
+  int GetDecoUpgradeMaxLevel(int decoType, int decoQuality) const;
+  int GetRoomUpgradeCfgId(int roomType, int level) const;
+  int GetDecoUpgradeCfgId(int decoType, int decoQuality, int level) const;
+  const cfg::HomeConstCfg* GetHomeConstCfg() const { return mHomeConstCfg; }
+  // Null when absent.
+  msg::RoomInfo* GetRoomInfo(int roomCfgId);
+  msg::HomeStoreInfo* GetHomeStoreInfo(int resType);
+  // Strict: an absent resource raises std::out_of_range.
+  msg::HomeStoreInfo& UpdateHomeStoreInfo(int resType);
+  msg::RoomDesignInfo* GetRoomDesignInfo(std::int64_t roomDesignInsId);
+  // Map set-up after a room's map was prepared; only logs when the player has no such room.
+  void InitRoomScene(int roomCfgId);
+  // "1, 2,3" -> {1, 2, 3}; a piece that is no integer raises std::invalid_argument.
+  static std::vector<int> GetIntStringToIntList(const std::string& str);
+
+  const msg::MainRoomInfo* MainRoom() const { return mainRoom_.get(); }
+  bool hasPlayedGame() const { return mHasPlayedGame; }
+  const std::map<int, msg::RoomInfo>& RoomInfos() const { return mDicRoomInfos; }
+  const std::map<std::int64_t, msg::RoomDesignInfo>& RoomDesignInfos() const {
+    return mDicRoomDesignInfos;
+  }
+  const std::map<int, msg::HomeStoreInfo>& HomeStoreInfos() const { return mDicHomeStoreInfos; }
+  // The room's decoration events, the same list as the room's own; null for no room.
+  std::vector<msg::DecoEventInfo>* BuddyEvents(int roomCfgId);
+  // Buddy config id -> property type -> bonus summed over the placed decorations.
+  const std::map<int, std::map<int, int>>& BuddyPropSums() const {
+    return mDicBuddyCfgIdPropType2Value;
+  }
+  int cutDownTimeId() const { return cutDownTimeId_; }
+  int eventCutDownTimeId() const { return eventCutDownTimeId_; }
+
+  // Designs and decorations: each request checks first, logs its refusal and sends nothing
+  // then; true when it was sent.
+  bool EquipRoomDesign(int roomCfgId, std::int64_t roomDesignInsId);
+  bool ChangeRoomDesign(int roomCfgId, std::int64_t newRoomDesignInsId);
+  bool EquipDeco(int roomCfgId, int pos, int decoCfgId);
+  bool UnequipDeco(int roomCfgId, int pos);
+  bool ChangeDeco(int roomCfgId, int pos, int decoCfgId);
+  bool UpgradeDeco(int roomCfgId, int pos);
+  // Moves the buddy bonus sums from one cfg::DecoGainUpgradeCfg row to another (0: none).
+  void UpdateBuddyGainProp(int oldGainUpgradeCfg, int newGainUpgradeCfgId);
+  DecoStage GetDecoEquipStage(int roomCfgId, int pos);
+  // The bag's decorations of a kind, higher quality first, then by id.
+  std::vector<int> GetCanEquipDecoList(int decoType) const;
+  // -2 without an upgrade row, the first short resource (a cfg::HomeResType), -1 when none is.
+  int DecoCanUpgrade(int decoType, int quality, int level);
+  // The gain row of a decoration at a level; 0 for none.
+  int GetDecoGainUpgradeCfgId(int decoCfgId, int level) const;
+
+  void OnSHome(msg::SHome& msg);
+  void OnSRoomDesignInfos(msg::SRoomDesignInfos& msg);
+  void OnSUpdateHomeStoreInfo(const msg::SUpdateHomeStoreInfo& msg);
+  void OnSUpdateRoomStoreInfo(const msg::SUpdateRoomStoreInfo& msg);
+  void OnSEquipRoomDesign(msg::SEquipRoomDesign& msg);
+  void OnSChangeRoomDesign(msg::SChangeRoomDesign& msg);
+  void OnSEquipDeco(const msg::SEquipDeco& msg);
+  void OnSUnequipDeco(const msg::SUnequipDeco& msg);
+  void OnSChangeDeco(const msg::SChangeDeco& msg);
+  void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+
+ private:
+  // Runs every second from Init on: counts the producing rooms down.
+  void produceCutDown();
+  // Runs every second from the first snapshot on: counts the rooms' current events down.
+  void eventCutDown();
+  // Starts the main room's upgrade countdown towards MainRoom's deadline, cancelling one that
+  // runs.
+  void startUpgradeCutDown();
+  void upgradeCutDown();
+  void rebuildBuddyGains();
+  // Opens the positions the room's level reaches on its design, all empty. The decorations
+  // that stood there take their bonuses and their sounds with them.
+  void openRoomDecoPos(msg::RoomInfo& room);
+  // The room's store follows its kind and level; the home store's maximum moves with it.
+  void updateStore(msg::RoomInfo& room);
+  // The position's sound spot rebuilt for what stands there (0: nothing).
+  void resetSpot(int roomCfgId, int pos, int decoCfgId);
+  // Whether the home store holds every cost.
+  bool hasRes(const std::vector<cfg::HomeResAmount>& costs);
+  // The room's design, when it has one (instance and cfg ids both at least 1).
+  static bool hasDesign(const msg::RoomInfo& room);
+  void removeHandlers();
+
+  bool mHasPlayedGame = false;
+  std::map<int, std::map<int, int>> mDicDecoCfgIdLevel2DecoGainUpgradeCfgId;
+  std::map<int, std::map<int, int>> mDicBuddyCfgIdPropType2Value;
+  std::map<int, std::map<int, int>> mDicRoomTypeLevel2RoomUpgradeCfgId;
+  std::map<int, std::map<int, std::map<int, int>>> mDicDecoTypeQualityLevel2DecoUpgradeCfgId;
+  std::map<int, int> mDicRoomType2MaxLevel;
+  std::map<int, std::map<int, int>> mDicDecoTypeQuality2MaxLevel;
+  const cfg::HomeConstCfg* mHomeConstCfg = nullptr;
+  std::map<int, msg::RoomInfo> mDicRoomInfos;
+  std::map<std::int64_t, msg::RoomDesignInfo> mDicRoomDesignInfos;
+  std::map<int, msg::HomeStoreInfo> mDicHomeStoreInfos;
+  std::map<int, int> mDicMapCfgId2RoomCfgId;
+  std::unique_ptr<msg::MainRoomInfo> mainRoom_;
+  int cutDownTimeId_ = 0;
+  int eventCutDownTimeId_ = 0;
+  int produceTimeId_ = 0;
+  std::vector<std::function<void()>> leaveHandlers_;
+};
+
+}  // namespace home
