@@ -9,11 +9,15 @@
 
 #include "app/TimeUtil.h"
 #include "config/ItemEnums.h"
+#include "config/MapEnums.h"
+#include "config/MapTables.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IBag.h"
+#include "hub/IBattle.h"
 #include "hub/IRole.h"
+#include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
@@ -22,6 +26,13 @@ using namespace home::msg;
 
 namespace home {
 
+engine::Event<const SUpgradeMainRoomKillCD&> HomeEvent::OnUpgradeMainRoomKillCD{
+    "HomeEvent.OnUpgradeMainRoomKillCD"};
+engine::Event<const SUpgradeMainRoom&> HomeEvent::OnUpgradeMainRoom{"HomeEvent.OnUpgradeMainRoom"};
+engine::Event<const SEnterRoom&> HomeEvent::OnEnterRoom{"HomeEvent.OnEnterRoom"};
+engine::Event<const SUpgradeRoom&> HomeEvent::OnUpgradeRoom{"HomeEvent.OnUpgradeRoom"};
+engine::Event<const SEnterMainRoom&> HomeEvent::OnEnterMainRoom{"HomeEvent.OnEnterMainRoom"};
+engine::Event<> HomeEvent::OnLeaveHome{"HomeEvent.OnLeaveHome"};
 engine::Event<const SEquipRoomDesign&> HomeEvent::OnEquipRoomDesign{"HomeEvent.OnEquipRoomDesign"};
 engine::Event<const SChangeRoomDesign&> HomeEvent::OnChangeRoomDesign{
     "HomeEvent.OnChangeRoomDesign"};
@@ -31,6 +42,12 @@ engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
 
 void HomeEvent::Reset() {
+  OnUpgradeMainRoomKillCD.Clear();
+  OnUpgradeMainRoom.Clear();
+  OnEnterRoom.Clear();
+  OnUpgradeRoom.Clear();
+  OnEnterMainRoom.Clear();
+  OnLeaveHome.Clear();
   OnEquipRoomDesign.Clear();
   OnChangeRoomDesign.Clear();
   OnEquipDeco.Clear();
@@ -67,10 +84,17 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSUpdateRoomStoreInfo),
       Net::JoinHandler(&HomeMgr::OnSEquipRoomDesign),
       Net::JoinHandler(&HomeMgr::OnSChangeRoomDesign),
+      Net::JoinHandler(&HomeMgr::OnSUpgradeRoom),
       Net::JoinHandler(&HomeMgr::OnSEquipDeco),
       Net::JoinHandler(&HomeMgr::OnSUnequipDeco),
       Net::JoinHandler(&HomeMgr::OnSChangeDeco),
       Net::JoinHandler(&HomeMgr::OnSUpgradeDeco),
+      Net::JoinHandler(&HomeMgr::OnSUpgradeMainRoom),
+      Net::JoinHandler(&HomeMgr::OnSEnterMainRoom),
+      Net::JoinHandler(&HomeMgr::OnSEnterRoom),
+      Net::JoinHandler(&HomeMgr::OnSLeaveHome),
+      Net::JoinHandler(&HomeMgr::OnSUpgradeMainRoomKillCD),
+      Net::JoinHandler(&HomeMgr::OnSMainRoomUpgradeComplete),
   };
   if (produceTimeId_ != 0) TimeUtil::CancelCall(produceTimeId_);
   produceTimeId_ =
@@ -343,9 +367,215 @@ void HomeMgr::startUpgradeCutDown() {
 
 void HomeMgr::upgradeCutDown() {
   if (mainRoom_ == nullptr || mainRoom_->upgradeLeftTime - NowSeconds() >= 1) return;
-  OnlineMgr::Ins().Send(CIsMainRoomUpgradeComplete{});
-  TimeUtil::CancelCall(cutDownTimeId_);
+  OnCMainRoomUpgradeComplete();
+  stopUpgradeCutDown();
+}
+
+void HomeMgr::stopUpgradeCutDown() {
+  if (cutDownTimeId_ != 0) TimeUtil::CancelCall(cutDownTimeId_);
   cutDownTimeId_ = 0;
+}
+
+// --- Main room and rooms -------------------------------------------------------------------
+
+namespace {
+// The highest main-room level: the last row's in file order (0 without rows).
+int MaxMainRoomLevel() {
+  const auto* rows = cfg::MainRoomUpgradeCfg::GetAllList();
+  return rows == nullptr || rows->empty() ? 0 : rows->back()->level;
+}
+}  // namespace
+
+void HomeMgr::addRooms(std::vector<RoomInfo>& rooms) {
+  for (RoomInfo& room : rooms) {
+    const int id = room.roomCfgId;
+    mDicRoomInfos.insert_or_assign(id, std::move(room));
+  }
+}
+
+bool HomeMgr::OnCUpgradeMainRoom(int level) {
+  if (mainRoom_ == nullptr || level != mainRoom_->level) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoom] no exist this level=" + std::to_string(level));
+    return false;
+  }
+  if (mainRoom_->isUpgrading) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoom] MainRoom.isUpgrading is true");
+    return false;
+  }
+  if (level == MaxMainRoomLevel()) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoom] is max level=" + std::to_string(level));
+    return false;
+  }
+  const cfg::MainRoomUpgradeCfg* row = cfg::MainRoomUpgradeCfg::Get(level);
+  if (row == nullptr || !hasRes(row->listCostResAmount)) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoom] homeRes is not enough ");
+    return false;
+  }
+  CUpgradeMainRoom req;
+  req.curLevel = level;
+  OnlineMgr::Ins().Send<SUpgradeMainRoom>(req);
+  return true;
+}
+
+void HomeMgr::OnSUpgradeMainRoom(const SUpgradeMainRoom& msg) {
+  if (msg.result == SUpgradeMainRoom::Success && mainRoom_ != nullptr) {
+    mainRoom_->level = msg.level;
+    mainRoom_->isUpgrading = true;
+    mainRoom_->upgradeLeftTime = msg.upgradeLeftTime + NowSeconds();
+    startUpgradeCutDown();
+  }
+  HomeEvent::OnUpgradeMainRoom.Raise(msg);
+}
+
+std::int64_t HomeMgr::KillCDGold() const {
+  if (mainRoom_ == nullptr) return 1;
+  const cfg::MainRoomUpgradeCfg* next = cfg::MainRoomUpgradeCfg::Get(mainRoom_->level + 1);
+  if (next == nullptr) return 1;
+  return cfg::MainRoomUpgradeCfg::CutShortGold(
+      *next, static_cast<std::int64_t>(mainRoom_->upgradeLeftTime) - NowSeconds());
+}
+
+bool HomeMgr::OnCUpgradeMainRoomKillCD(int level) {
+  if (mainRoom_ == nullptr || level != mainRoom_->level) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoomKillCD] no exist this level=" +
+                       std::to_string(level));
+    return false;
+  }
+  const std::int64_t gold = KillCDGold();
+  if (hub::Role().Gold() < gold) {
+    engine::Log::Error("[HomeMgr.OnCUpgradeMainRoomKillCD] not have gold, gold=" +
+                       std::to_string(gold));
+    return false;
+  }
+  CUpgradeMainRoomKillCD req;
+  req.curLevel = level;
+  OnlineMgr::Ins().Send<SUpgradeMainRoomKillCD>(req);
+  return true;
+}
+
+void HomeMgr::OnSUpgradeMainRoomKillCD(SUpgradeMainRoomKillCD& msg) {
+  if (msg.result == SUpgradeMainRoomKillCD::Success && mainRoom_ != nullptr) {
+    mainRoom_->level = msg.level;
+    mainRoom_->isUpgrading = false;
+    mainRoom_->upgradeLeftTime = 0;
+    addRooms(msg.setNewRoomInfos);
+    stopUpgradeCutDown();
+  }
+  HomeEvent::OnUpgradeMainRoomKillCD.Raise(msg);
+}
+
+void HomeMgr::OnCMainRoomUpgradeComplete() {
+  OnlineMgr::Ins().Send(CIsMainRoomUpgradeComplete{});
+}
+
+void HomeMgr::OnSMainRoomUpgradeComplete(SMainRoomUpgradeComplete& msg) {
+  if (mainRoom_ != nullptr) {
+    mainRoom_->level = msg.newLevel;
+    mainRoom_->isUpgrading = false;
+    mainRoom_->upgradeLeftTime = 0;
+  }
+  addRooms(msg.setNewRoomInfos);
+}
+
+bool HomeMgr::UpgradeRoom(int roomCfgId) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    engine::Log::Info("[HomeMgr.UpgradeRoom] no exist this roomCfgId=" + id);
+    return false;
+  }
+  if (!hasDesign(*room)) {
+    engine::Log::Info("[HomeMgr.UpgradeRoom] this roomCfgId=" + id + "not have design");
+    return false;
+  }
+  if (room->level == GetRoomUpgradeMaxLevel(room->roomType)) {
+    engine::Log::Info("[HomeMgr.UpgradeRoom] this roomCfgId=" + id + " in max level");
+    return false;
+  }
+  const cfg::RoomUpgradeCfg* up =
+      cfg::RoomUpgradeCfg::Get(GetRoomUpgradeCfgId(room->roomType, room->level));
+  if (up == nullptr || !hasRes(up->listCostResAmount)) {
+    engine::Log::Info("[HomeMgr.UpgradeRoom] upgrade res not enough");
+    return false;
+  }
+  CUpgradeRoom req;
+  req.roomCfgId = roomCfgId;
+  req.curLevel = room->level;
+  OnlineMgr::Ins().Send<SUpgradeRoom>(req);
+  return true;
+}
+
+void HomeMgr::OnSUpgradeRoom(const SUpgradeRoom& msg) {
+  if (msg.result == SUpgradeRoom::Success) {
+    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+    room.level = msg.level;
+    if (msg.openPos >= 0) room.mapDecoPos2DecoInfo.try_emplace(msg.openPos);
+    updateStore(room);
+  }
+  HomeEvent::OnUpgradeRoom.Raise(msg);
+}
+
+bool HomeMgr::OnCEnterMainRoom() {
+  if (hub::Team().GetTeamState() != hub::ITeam::NoTeam) {
+    engine::Log::Error("[HomeMgr.OnCEnterMainRoom] TeamState is InTeam");
+    return false;
+  }
+  const cfg::MapCfg* map = cfg::MapCfg::Get(hub::Role().MapCfgId());
+  if (map == nullptr || (map->type != cfg::MapType::Normal && map->type != cfg::MapType::Room)) {
+    engine::Log::Error("[HomeMgr.OnCEnterMainRoom] MapType is not Normal");
+    return false;
+  }
+  if (hub::Battle().InBattle()) {
+    engine::Log::Error("[HomeMgr.OnCEnterMainRoom] is InBattle");
+    return false;
+  }
+  OnlineMgr::Ins().Send<SEnterMainRoom>(CEnterMainRoom{});
+  return true;
+}
+
+void HomeMgr::OnSEnterMainRoom(const SEnterMainRoom& msg) {
+  HomeEvent::OnEnterMainRoom.Raise(msg);
+}
+
+bool HomeMgr::OnCEnterRoom(int roomCfgId) {
+  if (GetRoomInfo(roomCfgId) == nullptr) {
+    engine::Log::Error("[HomeMgr.OnCEnterRoom] not have roomCfgId=" + std::to_string(roomCfgId));
+    return false;
+  }
+  if (hub::Team().GetTeamState() != hub::ITeam::NoTeam) {
+    engine::Log::Error("[HomeMgr.OnCEnterRoom] TeamState is not  NotInTeam");
+    return false;
+  }
+  if (hub::Battle().InBattle()) {
+    engine::Log::Error("[HomeMgr.OnCEnterRoom] is InBattle");
+    return false;
+  }
+  CEnterRoom req;
+  req.roomCfgId = roomCfgId;
+  OnlineMgr::Ins().Send<SEnterRoom>(req);
+  return true;
+}
+
+void HomeMgr::OnSEnterRoom(const SEnterRoom& msg) {
+  HomeEvent::OnEnterRoom.Raise(msg);
+}
+
+void HomeMgr::OnCLeaveHome() {
+  OnlineMgr::Ins().Send(CLeaveHome{});
+}
+
+void HomeMgr::OnSLeaveHome(const SLeaveHome&) {
+  HomeEvent::OnLeaveHome.Raise();
+}
+
+std::vector<int> HomeMgr::GetRoomList() const {
+  std::vector<int> out;
+  for (const auto& [id, room] : mDicRoomInfos) out.push_back(id);
+  return out;
+}
+
+int HomeMgr::GetOpenNewRoomLevel() const {
+  return cfg::MainRoomUpgradeCfg::NextRoomOpeningLevel(mainRoom_ == nullptr ? 0 : mainRoom_->level);
 }
 
 // --- Designs and decorations ---------------------------------------------------------------

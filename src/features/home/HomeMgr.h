@@ -29,6 +29,12 @@ namespace home {
 // Listeners join while they show.
 class HomeEvent {
  public:
+  static engine::Event<const msg::SUpgradeMainRoomKillCD&> OnUpgradeMainRoomKillCD;
+  static engine::Event<const msg::SUpgradeMainRoom&> OnUpgradeMainRoom;
+  static engine::Event<const msg::SEnterRoom&> OnEnterRoom;
+  static engine::Event<const msg::SUpgradeRoom&> OnUpgradeRoom;
+  static engine::Event<const msg::SEnterMainRoom&> OnEnterMainRoom;
+  static engine::Event<> OnLeaveHome;
   static engine::Event<const msg::SEquipRoomDesign&> OnEquipRoomDesign;
   static engine::Event<const msg::SChangeRoomDesign&> OnChangeRoomDesign;
   // The reply's result code.
@@ -91,6 +97,22 @@ class HomeMgr {
   int cutDownTimeId() const { return cutDownTimeId_; }
   int eventCutDownTimeId() const { return eventCutDownTimeId_; }
 
+  // The main room and the rooms: each request checks first, logs its refusal and sends
+  // nothing then; true when it was sent.
+  bool OnCUpgradeMainRoom(int level);
+  bool OnCUpgradeMainRoomKillCD(int level);
+  // The gold that finishes the running upgrade now (at least 1).
+  std::int64_t KillCDGold() const;
+  void OnCMainRoomUpgradeComplete();
+  bool UpgradeRoom(int roomCfgId);
+  bool OnCEnterMainRoom();
+  bool OnCEnterRoom(int roomCfgId);
+  void OnCLeaveHome();
+  // The player's rooms, ascending.
+  std::vector<int> GetRoomList() const;
+  // The next main-room level that opens a room; 0 for none.
+  int GetOpenNewRoomLevel() const;
+
   // Designs and decorations: each request checks first, logs its refusal and sends nothing
   // then; true when it was sent.
   bool EquipRoomDesign(int roomCfgId, std::int64_t roomDesignInsId);
@@ -113,6 +135,13 @@ class HomeMgr {
   void OnSRoomDesignInfos(msg::SRoomDesignInfos& msg);
   void OnSUpdateHomeStoreInfo(const msg::SUpdateHomeStoreInfo& msg);
   void OnSUpdateRoomStoreInfo(const msg::SUpdateRoomStoreInfo& msg);
+  void OnSUpgradeMainRoom(const msg::SUpgradeMainRoom& msg);
+  void OnSUpgradeMainRoomKillCD(msg::SUpgradeMainRoomKillCD& msg);
+  void OnSMainRoomUpgradeComplete(msg::SMainRoomUpgradeComplete& msg);
+  void OnSUpgradeRoom(const msg::SUpgradeRoom& msg);
+  void OnSEnterMainRoom(const msg::SEnterMainRoom& msg);
+  void OnSEnterRoom(const msg::SEnterRoom& msg);
+  void OnSLeaveHome(const msg::SLeaveHome& msg);
   void OnSEquipRoomDesign(msg::SEquipRoomDesign& msg);
   void OnSChangeRoomDesign(msg::SChangeRoomDesign& msg);
   void OnSEquipDeco(const msg::SEquipDeco& msg);
@@ -129,6 +158,9 @@ class HomeMgr {
   // runs.
   void startUpgradeCutDown();
   void upgradeCutDown();
+  void stopUpgradeCutDown();
+  // Rooms a new main-room level opened.
+  void addRooms(std::vector<msg::RoomInfo>& rooms);
   void rebuildBuddyGains();
   // Opens the positions the room's level reaches on its design, all empty. The decorations
   // that stood there take their bonuses and their sounds with them.
