@@ -3,10 +3,13 @@
 // codes and its room maps. Until the home answers no buddy has a bonus, every name is empty and
 // no map is a room.
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "hub/Hub.h"
+#include "net/RoomDesignInfo.h"
 
 namespace hub {
 
@@ -31,6 +34,11 @@ class IHome {
   // any other map).
   virtual bool IsRoomMap(int /*mapCfgId*/) { return false; }
   virtual int GetRoomCfgIdByMapCfgId(int /*mapCfgId*/) { return -1; }
+  // The room designs of the home bag that the trading house takes.
+  virtual std::vector<home::msg::RoomDesignInfo> GetCanDealRoomDesignInBag() { return {}; }
+  // The config ids of the bag's designs that an NPC recycles, and how many of one are held.
+  virtual std::vector<int> GetRecycleRomeDesignList() { return {}; }
+  virtual std::int64_t GetRoomDesignNum(int /*roomDesignCfgId*/) { return 0; }
   // Map set-up after a room's map was prepared.
   virtual void InitRoomScene(int /*roomCfgId*/) {}
 };

@@ -11,13 +11,16 @@
 #include "config/ItemEnums.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
+#include "config/TaskEnums.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
+#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ITrade.h"
 #include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
@@ -40,6 +43,7 @@ engine::Event<int> HomeEvent::OnEquipDeco{"HomeEvent.OnEquipDeco"};
 engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
 engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
+engine::Event<std::int64_t> HomeEvent::OnAddRoomDesignInfo{"HomeEvent.OnAddRoomDesignInfo"};
 
 void HomeEvent::Reset() {
   OnUpgradeMainRoomKillCD.Clear();
@@ -54,6 +58,7 @@ void HomeEvent::Reset() {
   OnUnEquipDeco.Clear();
   OnChangeDeco.Clear();
   OnUpgradeDeco.Clear();
+  OnAddRoomDesignInfo.Clear();
 }
 
 namespace {
@@ -95,6 +100,8 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSLeaveHome),
       Net::JoinHandler(&HomeMgr::OnSUpgradeMainRoomKillCD),
       Net::JoinHandler(&HomeMgr::OnSMainRoomUpgradeComplete),
+      Net::JoinHandler(&HomeMgr::OnSAddRoomDesignInfo),
+      Net::JoinHandler(&HomeMgr::OnSRemoveRoomDesignInfo),
   };
   if (produceTimeId_ != 0) TimeUtil::CancelCall(produceTimeId_);
   produceTimeId_ =
@@ -321,10 +328,110 @@ void HomeMgr::OnSHome(SHome& msg) {
 
 void HomeMgr::OnSRoomDesignInfos(SRoomDesignInfos& msg) {
   mDicRoomDesignInfos.clear();
+  designOrder_.clear();
   for (RoomDesignInfo& design : msg.setRoomDesignInfo) {
     const std::int64_t id = design.instanceId;
-    mDicRoomDesignInfos.insert_or_assign(id, std::move(design));
+    if (mDicRoomDesignInfos.insert_or_assign(id, std::move(design)).second)
+      designOrder_.push_back(id);
   }
+}
+
+void HomeMgr::removeDesign(std::int64_t instanceId) {
+  if (mDicRoomDesignInfos.erase(instanceId) != 0) std::erase(designOrder_, instanceId);
+}
+
+void HomeMgr::OnSAddRoomDesignInfo(const SAddRoomDesignInfo& msg) {
+  const std::int64_t id = msg.roomDesignInfo.instanceId;
+  if (!mDicRoomDesignInfos.try_emplace(id, msg.roomDesignInfo).second)
+    throw std::invalid_argument("[HomeMgr.OnSAddRoomDesignInfo] design already in the bag, insId=" +
+                                std::to_string(id));
+  designOrder_.push_back(id);
+  HomeEvent::OnAddRoomDesignInfo.Raise(id);
+}
+
+void HomeMgr::OnSRemoveRoomDesignInfo(const SRemoveRoomDesignInfo& msg) {
+  for (std::int64_t id : msg.roomDesignInstanceIdList) removeDesign(id);
+}
+
+std::vector<std::int64_t> HomeMgr::GetAllRoomDesignList() const {
+  return designOrder_;
+}
+
+std::vector<std::int64_t> HomeMgr::GetRoomDesignListforType(int type) const {
+  std::vector<std::int64_t> out;
+  for (std::int64_t id : designOrder_) {
+    const cfg::RoomDesignCfg* row =
+        cfg::RoomDesignCfg::Get(mDicRoomDesignInfos.at(id).roomDesignCfgId);
+    if (row != nullptr && row->roomType == type) out.push_back(id);
+  }
+  return out;
+}
+
+std::vector<RoomDesignInfo> HomeMgr::GetCanDealRoomDesignInBag() const {
+  constexpr int kDealRoomDesign = 5;  // cfg::DropType RoomDesign, the trading row's kind
+  std::vector<RoomDesignInfo> out;
+  for (std::int64_t id : designOrder_) {
+    const RoomDesignInfo& design = mDicRoomDesignInfos.at(id);
+    if (design.isEquiped) {
+      engine::Log::Error("have isEquiped RoomDesignInfo in mDicRoomDesignInfos,insId=" +
+                         std::to_string(id));
+      continue;
+    }
+    if (hub::Trade().CanDeal(kDealRoomDesign, design.roomDesignCfgId)) out.push_back(design);
+  }
+  return out;
+}
+
+std::vector<int> HomeMgr::GetRecycleRomeDesignList() const {
+  std::vector<int> out;
+  for (std::int64_t id : designOrder_) {
+    const RoomDesignInfo& design = mDicRoomDesignInfos.at(id);
+    if (design.isEquiped) continue;
+    const cfg::RoomDesignCfg* row = cfg::RoomDesignCfg::Get(design.roomDesignCfgId);
+    if (row == nullptr || row->recycleValue <= 0) continue;
+    if (std::find(out.begin(), out.end(), design.roomDesignCfgId) == out.end())
+      out.push_back(design.roomDesignCfgId);
+  }
+  return out;
+}
+
+int HomeMgr::GetRoomDesignNum(int romedesignCfgid) const {
+  int n = 0;
+  for (const auto& [id, design] : mDicRoomDesignInfos)
+    if (!design.isEquiped && design.roomDesignCfgId == romedesignCfgid) ++n;
+  return n;
+}
+
+int HomeMgr::GetHomePoint() const {
+  if (!hub::Guide().IsFunctionOpen(cfg::Function::Home)) return 0;
+  int point = 0;
+  if (mainRoom_ != nullptr)
+    if (const auto* main = cfg::MainRoomUpgradeCfg::Get(mainRoom_->level)) point += main->point;
+  for (const auto& [roomId, room] : mDicRoomInfos) {
+    if (room.roomDesignInfo.instanceId < 1) continue;
+    const cfg::RoomDesignCfg* design = cfg::RoomDesignCfg::Get(room.roomDesignInfo.roomDesignCfgId);
+    if (design == nullptr) continue;
+    point += design->point;
+    if (const auto* up =
+            cfg::RoomUpgradeCfg::Get(GetRoomUpgradeCfgId(design->roomType, room.level)))
+      point += up->point;
+    for (const auto& [pos, deco] : room.mapDecoPos2DecoInfo) {
+      if (deco.decoCfgId < 1) continue;
+      const cfg::DecoCfg* row = cfg::DecoCfg::Get(deco.decoCfgId);
+      if (row == nullptr) continue;
+      if (const auto* up =
+              cfg::DecoUpgradeCfg::Get(GetDecoUpgradeCfgId(row->type, row->quality, deco.level)))
+        point += up->point;
+    }
+  }
+  return point;
+}
+
+bool HomeMgr::AddSomeResIsExceedMax(int resType, int wantAddResNumber) const {
+  auto it = mDicHomeStoreInfos.find(resType);
+  if (it == mDicHomeStoreInfos.end()) return true;
+  if (wantAddResNumber < 1) return false;
+  return it->second.max < it->second.cur + static_cast<std::int64_t>(wantAddResNumber);
 }
 
 void HomeMgr::OnSUpdateHomeStoreInfo(const SUpdateHomeStoreInfo& msg) {
@@ -666,7 +773,7 @@ void HomeMgr::OnSEquipRoomDesign(SEquipRoomDesign& msg) {
     RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
     room.roomDesignInfo = msg.roomDesignInfo;
     if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
-      mDicRoomDesignInfos.erase(room.roomDesignInfo.instanceId);
+      removeDesign(room.roomDesignInfo.instanceId);
     openRoomDecoPos(room);
     updateStore(room);
   }
@@ -708,7 +815,7 @@ void HomeMgr::OnSChangeRoomDesign(SChangeRoomDesign& msg) {
     RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
     room.roomDesignInfo = msg.newRoomDesignInfo;
     if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
-      mDicRoomDesignInfos.erase(room.roomDesignInfo.instanceId);
+      removeDesign(room.roomDesignInfo.instanceId);
     openRoomDecoPos(room);
   }
   HomeEvent::OnChangeRoomDesign.Raise(msg);

@@ -42,6 +42,8 @@ class HomeEvent {
   static engine::Event<int> OnUnEquipDeco;
   static engine::Event<int> OnChangeDeco;
   static engine::Event<int> OnUpgradeDeco;
+  // The instance id of a design added to the bag.
+  static engine::Event<std::int64_t> OnAddRoomDesignInfo;
   static void Reset();
 };
 
@@ -131,6 +133,20 @@ class HomeMgr {
   // The gain row of a decoration at a level; 0 for none.
   int GetDecoGainUpgradeCfgId(int decoCfgId, int level) const;
 
+  // The bag of designs, in the order the designs entered it.
+  std::vector<std::int64_t> GetAllRoomDesignList() const;
+  std::vector<std::int64_t> GetRoomDesignListforType(int type) const;
+  // The designs the trading house takes (a placed one is logged and skipped).
+  std::vector<msg::RoomDesignInfo> GetCanDealRoomDesignInBag() const;
+  // The distinct config ids of the designs an NPC can recycle, and how many of one are held.
+  std::vector<int> GetRecycleRomeDesignList() const;
+  int GetRoomDesignNum(int romedesignCfgid) const;
+  // The home's points: the main room's, and of each furnished room its design's, its level's
+  // and its decorations'; 0 while the home is closed.
+  int GetHomePoint() const;
+  // Whether adding that much of a resource would overflow the home store (true without one).
+  bool AddSomeResIsExceedMax(int resType, int wantAddResNumber) const;
+
   void OnSHome(msg::SHome& msg);
   void OnSRoomDesignInfos(msg::SRoomDesignInfos& msg);
   void OnSUpdateHomeStoreInfo(const msg::SUpdateHomeStoreInfo& msg);
@@ -148,6 +164,8 @@ class HomeMgr {
   void OnSUnequipDeco(const msg::SUnequipDeco& msg);
   void OnSChangeDeco(const msg::SChangeDeco& msg);
   void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+  void OnSAddRoomDesignInfo(const msg::SAddRoomDesignInfo& msg);
+  void OnSRemoveRoomDesignInfo(const msg::SRemoveRoomDesignInfo& msg);
 
  private:
   // Runs every second from Init on: counts the producing rooms down.
@@ -174,6 +192,7 @@ class HomeMgr {
   // The room's design, when it has one (instance and cfg ids both at least 1).
   static bool hasDesign(const msg::RoomInfo& room);
   void removeHandlers();
+  void removeDesign(std::int64_t instanceId);
 
   bool mHasPlayedGame = false;
   std::map<int, std::map<int, int>> mDicDecoCfgIdLevel2DecoGainUpgradeCfgId;
@@ -185,6 +204,8 @@ class HomeMgr {
   const cfg::HomeConstCfg* mHomeConstCfg = nullptr;
   std::map<int, msg::RoomInfo> mDicRoomInfos;
   std::map<std::int64_t, msg::RoomDesignInfo> mDicRoomDesignInfos;
+  // The bag's instance ids in the order the designs entered it.
+  std::vector<std::int64_t> designOrder_;
   std::map<int, msg::HomeStoreInfo> mDicHomeStoreInfos;
   std::map<int, int> mDicMapCfgId2RoomCfgId;
   std::unique_ptr<msg::MainRoomInfo> mainRoom_;

@@ -11,6 +11,13 @@ class HomeProvider : public hub::IHome {
   // Installs it as the hub's home, by the HomeMgr row.
   static void Install();
 
+  std::string GetRoomTypeName(int type, bool isTTS) override;
+  std::string GetRoomTypeQualityName(int quality, bool isTTS) override;
+  std::string GetDecoTypeName(int decoType, bool isTTS) override;
+  std::string GetDecoQualityName(int quality, bool isTTS) override;
+  std::vector<home::msg::RoomDesignInfo> GetCanDealRoomDesignInBag() override;
+  std::vector<int> GetRecycleRomeDesignList() override;
+  std::int64_t GetRoomDesignNum(int roomDesignCfgId) override;
   bool IsRoomMap(int mapCfgId) override;
   int GetRoomCfgIdByMapCfgId(int mapCfgId) override;
   void InitRoomScene(int roomCfgId) override;
