@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "app/TimeUtil.h"
+#include "app/Utils.h"
+#include "audio/VoiceMessageController.h"
 #include "config/ItemEnums.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
@@ -15,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "features/home/HomeNames.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IGuide.h"
@@ -24,6 +27,9 @@
 #include "hub/IWorld.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
+#include "shell/NoticeViewContext.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 
 using namespace home::msg;
 
@@ -44,6 +50,13 @@ engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
 engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
 engine::Event<std::int64_t> HomeEvent::OnAddRoomDesignInfo{"HomeEvent.OnAddRoomDesignInfo"};
+engine::Event<> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
+engine::Event<int> HomeEvent::OnRoomSetTrap{"HomeEvent.OnRoomSetTrap"};
+engine::Event<const SRoomHarvest&> HomeEvent::OnRoomHarvest{"HomeEvent.OnRoomHarvest"};
+engine::Event<const SGetCanStealPlayers&> HomeEvent::OnGetCanStealPlayers{
+    "HomeEvent.OnGetCanStealPlayers"};
+engine::Event<> HomeEvent::OnEnterRoomForSteal{"HomeEvent.OnEnterRoomForSteal"};
+engine::Event<const SRoomSteal&> HomeEvent::OnRoomSteal{"HomeEvent.OnRoomSteal"};
 
 void HomeEvent::Reset() {
   OnUpgradeMainRoomKillCD.Clear();
@@ -59,6 +72,12 @@ void HomeEvent::Reset() {
   OnChangeDeco.Clear();
   OnUpgradeDeco.Clear();
   OnAddRoomDesignInfo.Clear();
+  OnStartRoomProduce.Clear();
+  OnRoomSetTrap.Clear();
+  OnRoomHarvest.Clear();
+  OnGetCanStealPlayers.Clear();
+  OnEnterRoomForSteal.Clear();
+  OnRoomSteal.Clear();
 }
 
 namespace {
@@ -100,7 +119,20 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSLeaveHome),
       Net::JoinHandler(&HomeMgr::OnSUpgradeMainRoomKillCD),
       Net::JoinHandler(&HomeMgr::OnSMainRoomUpgradeComplete),
+      Net::JoinHandler(&HomeMgr::OnSRoomRiped),
+      Net::JoinHandler(&HomeMgr::OnSRoomHarvest),
+      Net::JoinHandler(&HomeMgr::OnSRoomSetTrap),
+      Net::JoinHandler(&HomeMgr::OnSGoToJail),
+      Net::JoinHandler(&HomeMgr::OnSGoOutJail),
+      Net::JoinHandler(&HomeMgr::OnSJailChat),
       Net::JoinHandler(&HomeMgr::OnSAddRoomDesignInfo),
+      Net::JoinHandler(&HomeMgr::OnSGetCanStealPlayers),
+      Net::JoinHandler(&HomeMgr::OnSEnterRoomForSteal),
+      Net::JoinHandler(&HomeMgr::OnSHomeMap),
+      Net::JoinHandler(&HomeMgr::OnSOtherRoomInfo),
+      Net::JoinHandler(&HomeMgr::OnSRoomSteal),
+      Net::JoinHandler(&HomeMgr::OnSProduceStateChange),
+      Net::JoinHandler(&HomeMgr::OnSStartRoomProduce),
       Net::JoinHandler(&HomeMgr::OnSRemoveRoomDesignInfo),
   };
   if (produceTimeId_ != 0) TimeUtil::CancelCall(produceTimeId_);
@@ -1036,6 +1068,202 @@ int HomeMgr::DecoCanUpgrade(int decoType, int quality, int level) {
     if (store == nullptr || store->cur < cost.amount) return cost.resType;
   }
   return -1;
+}
+
+// --- Production, traps, harvest, stealing and the jail -------------------------------------
+
+void HomeMgr::StartProduce(int roomCfgId, int durationIndex) {
+  CStartRoomProduce req;
+  req.roomCfgId = roomCfgId;
+  req.durationIndex = durationIndex;
+  OnlineMgr::Ins().Send<SStartRoomProduce>(req);
+}
+
+void HomeMgr::OnSStartRoomProduce(const SStartRoomProduce& msg) {
+  if (msg.result == SStartRoomProduce::Success)
+    if (RoomInfo* room = GetRoomInfo(msg.roomCfgId)) {
+      room->produceStateInfo = ProduceStateInfo{};
+      room->produceStateInfo.isProducing = true;
+      room->produceStateInfo.durationIndex = msg.durationIndex;
+      room->produceStateInfo.leftTime = msg.leftTime;
+    }
+  HomeEvent::OnStartRoomProduce.Raise();
+}
+
+void HomeMgr::OnSRoomRiped(const SRoomRiped& msg) {
+  RoomInfo* room = GetRoomInfo(msg.roomCfgId);
+  if (room == nullptr) return;
+  ProduceStateInfo& state = room->produceStateInfo;
+  state.isProducing = false;
+  state.haveHarvest = false;
+  state.harvestAmount = msg.amount;
+  state.leftAmount = msg.amount;
+  state.durationIndex = msg.durationIndex;
+  state.leftTime = 0;
+}
+
+void HomeMgr::OnSProduceStateChange(const SProduceStateChange& msg) {
+  if (RoomInfo* room = GetRoomInfo(msg.roomCfgId)) room->produceStateInfo = msg.produceState;
+}
+
+bool HomeMgr::SetTrap(int roomCfgId, int trapNum) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    engine::Log::Info("[HomeMgr.SetTrap] roomInfo is not exist, roomCfgId=" + id);
+    return false;
+  }
+  if (room->roomDesignInfo.roomDesignCfgId < 1) {
+    engine::Log::Info("[HomeMgr.SetTrap] no room desgin, roomCfgId=" + id);
+    return false;
+  }
+  const std::int64_t held =
+      hub::Bag().GetItemNum(mHomeConstCfg == nullptr ? 0 : mHomeConstCfg->trapItemCfgId);
+  if (held < trapNum) {
+    engine::Log::Info("[HomeMgr.SetTrap] do not have enough traps, roomCfgId=" + id +
+                      ", curTrapNum=" + std::to_string(held));
+    return false;
+  }
+  if (trapNum <= 0) {
+    engine::Log::Info("[HomeMgr.SetTrap] illegal trap num, roomCfgId=" + id);
+    return false;
+  }
+  CRoomSetTrap req;
+  req.roomCfgId = roomCfgId;
+  req.trapNum = trapNum;
+  OnlineMgr::Ins().Send<SRoomSetTrap>(req);
+  return true;
+}
+
+void HomeMgr::OnSRoomSetTrap(const SRoomSetTrap& msg) {
+  RoomInfo* room = GetRoomInfo(msg.roomCfgId);
+  if (room == nullptr) return;
+  const bool rose = msg.trapNum > room->trapNum;
+  room->trapNum = msg.trapNum;
+  if (rose) HomeEvent::OnRoomSetTrap.Raise(msg.trapNum);
+}
+
+bool HomeMgr::Harvest(int roomCfgId, bool force) {
+  const std::string id = std::to_string(roomCfgId);
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    engine::Log::Info("[HomeMgr.Harvest] roomInfo is not exist, roomCfgId=" + id);
+    return false;
+  }
+  const ProduceStateInfo& state = room->produceStateInfo;
+  if (state.haveHarvest) {
+    engine::Log::Info("[HomeMgr.Harvest] harvest already, roomCfgId=" + id);
+    return false;
+  }
+  if (state.isProducing) {
+    engine::Log::Info("[HomeMgr.Harvest] producing, roomCfgId=" + id);
+    return false;
+  }
+  if (state.leftAmount <= 0) {
+    engine::Log::Info("[HomeMgr.Harvest] nothing left to harvest, roomCfgId=" + id);
+    return false;
+  }
+  CRoomHarvest req;
+  req.roomCfgId = roomCfgId;
+  req.force = force;
+  OnlineMgr::Ins().Send<SRoomHarvest>(req);
+  return true;
+}
+
+void HomeMgr::OnSRoomHarvest(const SRoomHarvest& msg) {
+  if (RoomInfo* room = GetRoomInfo(msg.roomCfgId)) {
+    ProduceStateInfo& state = room->produceStateInfo;
+    state.haveHarvest = true;
+    state.leftAmount = 0;
+    state.leftTime = 0;
+    state.isProducing = false;
+    state.durationIndex = -1;
+  }
+  HomeEvent::OnRoomHarvest.Raise(msg);
+}
+
+void HomeMgr::GetCanStealPlayers() {
+  OnlineMgr::Ins().Send<SGetCanStealPlayers>(CGetCanStealPlayers{});
+}
+
+void HomeMgr::OnSGetCanStealPlayers(const SGetCanStealPlayers& msg) {
+  HomeEvent::OnGetCanStealPlayers.Raise(msg);
+}
+
+void HomeMgr::EnterRoomForSteal(std::int64_t roleId, int roomId) {
+  CEnterRoomForSteal req;
+  req.homeRoleId = roleId;
+  req.roomCfgId = roomId;
+  OnlineMgr::Ins().Send<SEnterRoomForSteal>(req);
+}
+
+void HomeMgr::OnSEnterRoomForSteal(const SEnterRoomForSteal&) {
+  HomeEvent::OnEnterRoomForSteal.Raise();
+}
+
+void HomeMgr::OnSHomeMap(const SHomeMap& msg) {
+  mHomeMap = HomeMap{msg.roomCfgId, msg.inOtherHome, msg.roleId, msg.otherName, msg.otherPinyin};
+}
+
+void HomeMgr::OnSOtherRoomInfo(const SOtherRoomInfo& msg) {
+  mStealRoomInfo = StealRoomInfo{msg.otherRoomInfo, msg.leftStealTime, msg.canStealNumber};
+}
+
+void HomeMgr::RoomSteal(std::int64_t roleId, int roomId) {
+  CRoomSteal req;
+  req.homeRoleId = roleId;
+  req.roomCfgId = roomId;
+  OnlineMgr::Ins().Send<SRoomSteal>(req);
+}
+
+void HomeMgr::OnSRoomSteal(const SRoomSteal& msg) {
+  if (msg.result == SRoomSteal::GameSuccess) {
+    const std::string name = GetResTypeName(msg.resType, true);
+    const std::string steal = Utils::GetTTSText(TTS_STEAL);
+    auto num = [](std::int64_t n) { return Utils::GetNumberTTSText(n); };
+    const std::string text =
+        msg.systemNumber < 1
+            ? Utils::GetTTSText(TTS_NO_SYSTEM_NUMBER, {steal, num(msg.resNumber), name})
+            : Utils::GetTTSText(
+                  TTS_HAVE_SYSTEM_NUMBER,
+                  {steal, steal, num(static_cast<std::int64_t>(msg.resNumber) + msg.systemNumber),
+                   name, name, num(msg.systemNumber), name, num(msg.resNumber), name});
+    if (ViewQueue* queue = ProjectUtils::GetViewQueue())
+      queue->Add(std::make_shared<NoticeViewContext>(text));
+  }
+  HomeEvent::OnRoomSteal.Raise(msg);
+}
+
+void HomeMgr::OnSGoToJail(const SGoToJail& msg) {
+  jaillefttime_ = msg.leftTime;
+  curtime_ = engine::Clock::RealTime();
+}
+
+void HomeMgr::OnSGoOutJail(const SGoOutJail&) {}
+
+int HomeMgr::JailLeftTime() const {
+  return jaillefttime_ - static_cast<int>(engine::Clock::RealTime() - curtime_);
+}
+
+void HomeMgr::JailChat(const std::string& fileId) {
+  CJailChat req;
+  req.fileId = fileId;
+  OnlineMgr::Ins().Send(req);
+}
+
+void HomeMgr::OnSJailChat(const SJailChat& msg) {
+  // Heard only in the jail: a voice message that arrives elsewhere is dropped. The controller
+  // plays only the voice service's own ids.
+  if (mHomeConstCfg == nullptr || hub::Role().MapCfgId() != mHomeConstCfg->jailMapCfgId) return;
+  if (VoiceMessageController* voice = ProjectUtils::GetVoiceMessageController())
+    voice->Play(msg.fileId);
+}
+
+void HomeMgr::ClearRoleState() {
+  mHomeMap = HomeMap{};
+  mStealRoomInfo = StealRoomInfo{};
+  jaillefttime_ = 0;
+  curtime_ = 0;
 }
 
 }  // namespace home

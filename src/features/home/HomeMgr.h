@@ -42,6 +42,13 @@ class HomeEvent {
   static engine::Event<int> OnUnEquipDeco;
   static engine::Event<int> OnChangeDeco;
   static engine::Event<int> OnUpgradeDeco;
+  static engine::Event<> OnStartRoomProduce;
+  // The room's new trap count, raised only when it rose.
+  static engine::Event<int> OnRoomSetTrap;
+  static engine::Event<const msg::SRoomHarvest&> OnRoomHarvest;
+  static engine::Event<const msg::SGetCanStealPlayers&> OnGetCanStealPlayers;
+  static engine::Event<> OnEnterRoomForSteal;
+  static engine::Event<const msg::SRoomSteal&> OnRoomSteal;
   // The instance id of a design added to the bag.
   static engine::Event<std::int64_t> OnAddRoomDesignInfo;
   static void Reset();
@@ -49,6 +56,25 @@ class HomeEvent {
 
 class HomeMgr {
  public:
+  // The room map the player stands on and whose home it is.
+  struct HomeMap {
+    int roomCfgId = 0;
+    bool inOtherHome = false;
+    std::int64_t roleId = 0;
+    std::string name;
+    std::string pinyin;
+  };
+  // The other player's room being stolen from.
+  struct StealRoomInfo {
+    msg::RoomInfo roomInfo;
+    int leftStealTime = 0;
+    int canStealNumber = 0;
+  };
+  // The texts of the theft notice.
+  static constexpr int TTS_NO_SYSTEM_NUMBER = 8123;
+  static constexpr int TTS_HAVE_SYSTEM_NUMBER = 8124;
+  static constexpr int TTS_STEAL = 8150;
+
   // The stage of a decoration position of a room.
   enum class DecoStage { Error = 0, Equip = 1, Unequip = 2, NotOpen = 3 };
 
@@ -133,6 +159,24 @@ class HomeMgr {
   // The gain row of a decoration at a level; 0 for none.
   int GetDecoGainUpgradeCfgId(int decoCfgId, int level) const;
 
+  // Production, traps, harvest, stealing and the jail. The checked requests log their refusal
+  // and send nothing then; true when sent.
+  void StartProduce(int roomCfgId, int durationIndex);
+  bool SetTrap(int roomCfgId, int trapNum);
+  bool Harvest(int roomCfgId, bool force);
+  void GetCanStealPlayers();
+  void EnterRoomForSteal(std::int64_t roleId, int roomId);
+  void RoomSteal(std::int64_t roleId, int roomId);
+  void JailChat(const std::string& fileId);
+  const HomeMap& homeMap() const { return mHomeMap; }
+  const StealRoomInfo& stealRoomInfo() const { return mStealRoomInfo; }
+  // The jail seconds left: the sentence less the whole seconds since it came; below 1 is served.
+  int JailLeftTime() const;
+  int jaillefttime() const { return jaillefttime_; }
+  // Forgets what belongs to the session's role: the map, the room being stolen from and the
+  // jail time.
+  void ClearRoleState();
+
   // The bag of designs, in the order the designs entered it.
   std::vector<std::int64_t> GetAllRoomDesignList() const;
   std::vector<std::int64_t> GetRoomDesignListforType(int type) const;
@@ -164,6 +208,19 @@ class HomeMgr {
   void OnSUnequipDeco(const msg::SUnequipDeco& msg);
   void OnSChangeDeco(const msg::SChangeDeco& msg);
   void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+  void OnSStartRoomProduce(const msg::SStartRoomProduce& msg);
+  void OnSRoomRiped(const msg::SRoomRiped& msg);
+  void OnSProduceStateChange(const msg::SProduceStateChange& msg);
+  void OnSRoomSetTrap(const msg::SRoomSetTrap& msg);
+  void OnSRoomHarvest(const msg::SRoomHarvest& msg);
+  void OnSGetCanStealPlayers(const msg::SGetCanStealPlayers& msg);
+  void OnSEnterRoomForSteal(const msg::SEnterRoomForSteal& msg);
+  void OnSHomeMap(const msg::SHomeMap& msg);
+  void OnSOtherRoomInfo(const msg::SOtherRoomInfo& msg);
+  void OnSRoomSteal(const msg::SRoomSteal& msg);
+  void OnSGoToJail(const msg::SGoToJail& msg);
+  void OnSGoOutJail(const msg::SGoOutJail& msg);
+  void OnSJailChat(const msg::SJailChat& msg);
   void OnSAddRoomDesignInfo(const msg::SAddRoomDesignInfo& msg);
   void OnSRemoveRoomDesignInfo(const msg::SRemoveRoomDesignInfo& msg);
 
@@ -209,6 +266,10 @@ class HomeMgr {
   std::map<int, msg::HomeStoreInfo> mDicHomeStoreInfos;
   std::map<int, int> mDicMapCfgId2RoomCfgId;
   std::unique_ptr<msg::MainRoomInfo> mainRoom_;
+  HomeMap mHomeMap;
+  StealRoomInfo mStealRoomInfo;
+  int jaillefttime_ = 0;
+  double curtime_ = 0;
   int cutDownTimeId_ = 0;
   int eventCutDownTimeId_ = 0;
   int produceTimeId_ = 0;

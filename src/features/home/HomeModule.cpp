@@ -19,4 +19,8 @@ void HomeMgrInit() {
   HomeMgr::Instance().Init();
 }
 
+void ClearRoleState() {
+  HomeMgr::Instance().ClearRoleState();
+}
+
 }  // namespace home

@@ -11,5 +11,6 @@ namespace home {
 void RegisterMessages(Net::MessageRegistry& registry);
 void Install();
 void HomeMgrInit();
+void ClearRoleState();
 
 }  // namespace home
