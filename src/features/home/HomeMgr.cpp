@@ -29,6 +29,7 @@
 #include "net/HandlerJoin.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
+#include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"
 
 using namespace home::msg;
@@ -50,6 +51,10 @@ engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
 engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
 engine::Event<std::int64_t> HomeEvent::OnAddRoomDesignInfo{"HomeEvent.OnAddRoomDesignInfo"};
+engine::Event<const SGetCanRobPlayers&> HomeEvent::OnCanRobPlayers{"HomeEvent.OnCanRobPlayers"};
+engine::Event<const SRobTarget&> HomeEvent::OnRobTarget{"HomeEvent.OnRobTarget"};
+engine::Event<const SSetRobTarget&> HomeEvent::OnSetRobTarget{"HomeEvent.OnSetRobTarget"};
+engine::Event<> HomeEvent::OnGiveUpRobTarget{"HomeEvent.OnGiveUpRobTarget"};
 engine::Event<> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
 engine::Event<int> HomeEvent::OnRoomSetTrap{"HomeEvent.OnRoomSetTrap"};
 engine::Event<const SRoomHarvest&> HomeEvent::OnRoomHarvest{"HomeEvent.OnRoomHarvest"};
@@ -72,6 +77,10 @@ void HomeEvent::Reset() {
   OnChangeDeco.Clear();
   OnUpgradeDeco.Clear();
   OnAddRoomDesignInfo.Clear();
+  OnCanRobPlayers.Clear();
+  OnRobTarget.Clear();
+  OnSetRobTarget.Clear();
+  OnGiveUpRobTarget.Clear();
   OnStartRoomProduce.Clear();
   OnRoomSetTrap.Clear();
   OnRoomHarvest.Clear();
@@ -126,6 +135,12 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSGoOutJail),
       Net::JoinHandler(&HomeMgr::OnSJailChat),
       Net::JoinHandler(&HomeMgr::OnSAddRoomDesignInfo),
+      Net::JoinHandler(&HomeMgr::OnSGetCanRobPlayers),
+      Net::JoinHandler(&HomeMgr::OnSGetRobTargetRoomInfo),
+      Net::JoinHandler(&HomeMgr::OnSSetRobTarget),
+      Net::JoinHandler(&HomeMgr::OnSGiveUpRobTarget),
+      Net::JoinHandler(&HomeMgr::OnSRobTarget),
+      Net::JoinHandler(&HomeMgr::OnSRobBattleResult),
       Net::JoinHandler(&HomeMgr::OnSGetCanStealPlayers),
       Net::JoinHandler(&HomeMgr::OnSEnterRoomForSteal),
       Net::JoinHandler(&HomeMgr::OnSHomeMap),
@@ -1070,6 +1085,96 @@ int HomeMgr::DecoCanUpgrade(int decoType, int quality, int level) {
   return -1;
 }
 
+// --- Robbing ------------------------------------------------------------------------------
+
+void HomeMgr::GetCanRobPlayers() {
+  OnlineMgr::Ins().Send<SGetCanRobPlayers>(CGetCanRobPlayers{});
+}
+
+void HomeMgr::OnSGetCanRobPlayers(const SGetCanRobPlayers& msg) {
+  mCanRobPlayers = msg.canRobPlayers;
+  HomeEvent::OnCanRobPlayers.Raise(msg);
+}
+
+void HomeMgr::SetRobTarget(std::int64_t targetRoleId) {
+  CSetRobTarget req;
+  req.targetRoleId = targetRoleId;
+  OnlineMgr::Ins().Send<SSetRobTarget>(req);
+}
+
+void HomeMgr::OnSSetRobTarget(const SSetRobTarget& msg) {
+  HomeEvent::OnSetRobTarget.Raise(msg);
+}
+
+void HomeMgr::GetRobTargetRoomInfo() {
+  OnlineMgr::Ins().Send<SGetRobTargetRoomInfo>(CGetRobTargetRoomInfo{});
+}
+
+void HomeMgr::OnSGetRobTargetRoomInfo(const SGetRobTargetRoomInfo& msg) {
+  if (msg.roleId < 1) return;
+  RobTargetStruct target;
+  target.roleId = msg.roleId;
+  target.name = msg.name;
+  target.pinyin = msg.pinyin;
+  target.leftRobTimes = msg.leftRobTimes;
+  target.mainLevel = msg.mainRoomLevel;
+  target.resType2Number = {msg.resType2Number.begin(), msg.resType2Number.end()};
+  for (const RobTargetRoomInfo& room : msg.roomInfos) target.roomInfo[room.roomCfgId] = room;
+  mMyRobTarget = std::move(target);
+}
+
+bool HomeMgr::RobTarget(int targetRoomCfgId, int buddyCfgId) {
+  auto room = mMyRobTarget.roomInfo.find(targetRoomCfgId);
+  if (room == mMyRobTarget.roomInfo.end() || room->second.defendType == -1) {
+    engine::Log::Info("[HomeMgr.RobTarget] this room not have design");
+    return false;
+  }
+  CRobTarget req;
+  req.buddyCfgId = buddyCfgId;
+  req.targetRoomCfgId = targetRoomCfgId;
+  OnlineMgr::Ins().Send<SRobTarget>(req);
+  return true;
+}
+
+void HomeMgr::countRob() {
+  if (mMyRobTarget.leftRobTimes > 1)
+    --mMyRobTarget.leftRobTimes;
+  else
+    mMyRobTarget = RobTargetStruct{};
+}
+
+void HomeMgr::OnSRobTarget(const SRobTarget& msg) {
+  if (msg.result == SRobTarget::SuccessAndGetRes) countRob();
+  HomeEvent::OnRobTarget.Raise(msg);
+}
+
+void HomeMgr::OnSRobBattleResult(const SRobBattleResult& msg) {
+  countRob();
+  if (!msg.isWin) return;
+  std::string shown = Utils::GetString(
+      TTS_ROB_NUM, {GetResTypeName(msg.resType, false), std::to_string(msg.resNumber)});
+  std::string spoken = Utils::GetTTSText(
+      TTS_ROB_NUM, {GetResTypeName(msg.resType, true), Utils::GetNumberTTSText(msg.resNumber)});
+  if (msg.systemNumber > 0) {
+    shown += Utils::GetString(TTS_BAOCANG_NUM, {std::to_string(msg.systemNumber)});
+    spoken += Utils::GetTTSText(TTS_BAOCANG_NUM, {Utils::GetNumberTTSText(msg.systemNumber)});
+  }
+  auto reward = std::make_shared<SimpleRewardViewContext>();
+  reward->rewardContext->title = Utils::GetString(TTS_ROB_MENU);
+  reward->rewardContext->info = shown;
+  reward->rewardContext->tts = spoken;
+  if (ViewQueue* queue = ProjectUtils::GetViewQueue()) queue->Add(reward);
+}
+
+void HomeMgr::GiveUpRobTarget() {
+  OnlineMgr::Ins().Send<SGiveUpRobTarget>(CGiveUpRobTarget{});
+}
+
+void HomeMgr::OnSGiveUpRobTarget(const SGiveUpRobTarget&) {
+  mMyRobTarget = RobTargetStruct{};
+  HomeEvent::OnGiveUpRobTarget.Raise();
+}
+
 // --- Production, traps, harvest, stealing and the jail -------------------------------------
 
 void HomeMgr::StartProduce(int roomCfgId, int durationIndex) {
@@ -1260,6 +1365,8 @@ void HomeMgr::OnSJailChat(const SJailChat& msg) {
 }
 
 void HomeMgr::ClearRoleState() {
+  mMyRobTarget = RobTargetStruct{};
+  mCanRobPlayers.clear();
   mHomeMap = HomeMap{};
   mStealRoomInfo = StealRoomInfo{};
   jaillefttime_ = 0;

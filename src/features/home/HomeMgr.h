@@ -42,6 +42,10 @@ class HomeEvent {
   static engine::Event<int> OnUnEquipDeco;
   static engine::Event<int> OnChangeDeco;
   static engine::Event<int> OnUpgradeDeco;
+  static engine::Event<const msg::SGetCanRobPlayers&> OnCanRobPlayers;
+  static engine::Event<const msg::SRobTarget&> OnRobTarget;
+  static engine::Event<const msg::SSetRobTarget&> OnSetRobTarget;
+  static engine::Event<> OnGiveUpRobTarget;
   static engine::Event<> OnStartRoomProduce;
   // The room's new trap count, raised only when it rose.
   static engine::Event<int> OnRoomSetTrap;
@@ -64,12 +68,26 @@ class HomeMgr {
     std::string name;
     std::string pinyin;
   };
+  // The chosen rob target; roleId 0 is none. A room's defendType -1 is a room without design.
+  struct RobTargetStruct {
+    std::int64_t roleId = 0;
+    std::string name;
+    std::string pinyin;
+    int leftRobTimes = 0;
+    int mainLevel = 0;
+    std::map<int, std::int64_t> resType2Number;
+    std::map<int, msg::RobTargetRoomInfo> roomInfo;
+  };
   // The other player's room being stolen from.
   struct StealRoomInfo {
     msg::RoomInfo roomInfo;
     int leftStealTime = 0;
     int canStealNumber = 0;
   };
+  // The texts of a won rob's pop-up.
+  static constexpr int TTS_ROB_MENU = 7916;
+  static constexpr int TTS_ROB_NUM = 7917;
+  static constexpr int TTS_BAOCANG_NUM = 7918;
   // The texts of the theft notice.
   static constexpr int TTS_NO_SYSTEM_NUMBER = 8123;
   static constexpr int TTS_HAVE_SYSTEM_NUMBER = 8124;
@@ -159,6 +177,16 @@ class HomeMgr {
   // The gain row of a decoration at a level; 0 for none.
   int GetDecoGainUpgradeCfgId(int decoCfgId, int level) const;
 
+  // Robbing: the candidates, the target and its rooms, the rob and the give-up.
+  void GetCanRobPlayers();
+  void SetRobTarget(std::int64_t targetRoleId);
+  void GetRobTargetRoomInfo();
+  // Refused (logged, nothing sent) for a room without design; true when sent.
+  bool RobTarget(int targetRoomCfgId, int buddyCfgId);
+  void GiveUpRobTarget();
+  const RobTargetStruct& MyRobTarget() const { return mMyRobTarget; }
+  const std::vector<msg::CanRobPlayerInfo>& CanRobPlayers() const { return mCanRobPlayers; }
+
   // Production, traps, harvest, stealing and the jail. The checked requests log their refusal
   // and send nothing then; true when sent.
   void StartProduce(int roomCfgId, int durationIndex);
@@ -173,8 +201,8 @@ class HomeMgr {
   // The jail seconds left: the sentence less the whole seconds since it came; below 1 is served.
   int JailLeftTime() const;
   int jaillefttime() const { return jaillefttime_; }
-  // Forgets what belongs to the session's role: the map, the room being stolen from and the
-  // jail time.
+  // Forgets what belongs to the session's role: the rob target and candidates, the map, the
+  // room being stolen from and the jail time.
   void ClearRoleState();
 
   // The bag of designs, in the order the designs entered it.
@@ -208,6 +236,12 @@ class HomeMgr {
   void OnSUnequipDeco(const msg::SUnequipDeco& msg);
   void OnSChangeDeco(const msg::SChangeDeco& msg);
   void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+  void OnSGetCanRobPlayers(const msg::SGetCanRobPlayers& msg);
+  void OnSGetRobTargetRoomInfo(const msg::SGetRobTargetRoomInfo& msg);
+  void OnSSetRobTarget(const msg::SSetRobTarget& msg);
+  void OnSGiveUpRobTarget(const msg::SGiveUpRobTarget& msg);
+  void OnSRobTarget(const msg::SRobTarget& msg);
+  void OnSRobBattleResult(const msg::SRobBattleResult& msg);
   void OnSStartRoomProduce(const msg::SStartRoomProduce& msg);
   void OnSRoomRiped(const msg::SRoomRiped& msg);
   void OnSProduceStateChange(const msg::SProduceStateChange& msg);
@@ -266,6 +300,10 @@ class HomeMgr {
   std::map<int, msg::HomeStoreInfo> mDicHomeStoreInfos;
   std::map<int, int> mDicMapCfgId2RoomCfgId;
   std::unique_ptr<msg::MainRoomInfo> mainRoom_;
+  // One rob of the target used: the last one forgets it.
+  void countRob();
+  RobTargetStruct mMyRobTarget;
+  std::vector<msg::CanRobPlayerInfo> mCanRobPlayers;
   HomeMap mHomeMap;
   StealRoomInfo mStealRoomInfo;
   int jaillefttime_ = 0;
