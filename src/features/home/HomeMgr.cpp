@@ -20,6 +20,7 @@
 #include "features/home/HomeNames.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
+#include "hub/IBuddies.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -51,6 +52,10 @@ engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
 engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
 engine::Event<std::int64_t> HomeEvent::OnAddRoomDesignInfo{"HomeEvent.OnAddRoomDesignInfo"};
+engine::Event<const SSetDefendBuddy&> HomeEvent::OnSetDefendBuddy{"HomeEvent.OnSetDefendBuddy"};
+engine::Event<> HomeEvent::OnUpdateDecoEvent{"HomeEvent.OnUpdateDecoEvent"};
+engine::Event<int, int, const drop::msg::DropInfo&> HomeEvent::OnInteractionFinished{
+    "HomeEvent.OnInteractionFinished"};
 engine::Event<const SGetCanRobPlayers&> HomeEvent::OnCanRobPlayers{"HomeEvent.OnCanRobPlayers"};
 engine::Event<const SRobTarget&> HomeEvent::OnRobTarget{"HomeEvent.OnRobTarget"};
 engine::Event<const SSetRobTarget&> HomeEvent::OnSetRobTarget{"HomeEvent.OnSetRobTarget"};
@@ -77,6 +82,9 @@ void HomeEvent::Reset() {
   OnChangeDeco.Clear();
   OnUpgradeDeco.Clear();
   OnAddRoomDesignInfo.Clear();
+  OnSetDefendBuddy.Clear();
+  OnUpdateDecoEvent.Clear();
+  OnInteractionFinished.Clear();
   OnCanRobPlayers.Clear();
   OnRobTarget.Clear();
   OnSetRobTarget.Clear();
@@ -134,6 +142,9 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSGoToJail),
       Net::JoinHandler(&HomeMgr::OnSGoOutJail),
       Net::JoinHandler(&HomeMgr::OnSJailChat),
+      Net::JoinHandler(&HomeMgr::OnSSetDefendBuddy),
+      Net::JoinHandler(&HomeMgr::OnSInteractionSelect),
+      Net::JoinHandler(&HomeMgr::OnSUpdateDecoEvent),
       Net::JoinHandler(&HomeMgr::OnSAddRoomDesignInfo),
       Net::JoinHandler(&HomeMgr::OnSGetCanRobPlayers),
       Net::JoinHandler(&HomeMgr::OnSGetRobTargetRoomInfo),
@@ -505,9 +516,7 @@ void HomeMgr::eventCutDown() {
     if (current.lefttime >= 1) {
       --current.lefttime;
     } else if (current.lefttime == 0) {
-      CUpdateDecoEvent end;
-      end.roomCfgId = id;
-      OnlineMgr::Ins().Send(end);
+      DecoEventEnd(id);
       current.lefttime = -1;
     }
   }
@@ -1083,6 +1092,132 @@ int HomeMgr::DecoCanUpgrade(int decoType, int quality, int level) {
     if (store == nullptr || store->cur < cost.amount) return cost.resType;
   }
   return -1;
+}
+
+// --- Defenders and decoration events ------------------------------------------------------
+
+bool HomeMgr::SetSetDefendBuddy(int buddyCfgId, std::int64_t buddyOwnerId, int roomCfgId) {
+  const std::vector<int> owned = hub::Buddies().GetBuddiesCfgIdList();
+  if (std::find(owned.begin(), owned.end(), buddyCfgId) == owned.end()) {
+    engine::Log::Error("[HomeMgr.SetSetDefendBuddy] do not have buddy, buddyCfgId=" +
+                       std::to_string(buddyCfgId));
+    return false;
+  }
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr) {
+    engine::Log::Error("[HomeMgr.SetSetDefendBuddy] do not have room, roomCfgId=" +
+                       std::to_string(roomCfgId));
+    return false;
+  }
+  if (!room->roomDesignInfo.isEquiped) {
+    engine::Log::Error("[HomeMgr.SetSetDefendBuddy] not equip design, roomCfgId=" +
+                       std::to_string(roomCfgId));
+    return false;
+  }
+  if (buddyOwnerId != hub::Role().RoleId()) {
+    engine::Log::Error("[HomeMgr.SetSetDefendBuddy] buddyOwnerId is not roleId, buddyOwnerId=" +
+                       std::to_string(buddyOwnerId));
+    return false;
+  }
+  for (const auto& [id, r] : mDicRoomInfos)
+    if (r.homeBuddyInfo.buddyCfgId == buddyCfgId) {
+      engine::Log::Error("[HomeMgr.SetSetDefendBuddy] buddy is taken, buddycfgId=" +
+                         std::to_string(buddyCfgId));
+      return false;
+    }
+  CSetDefendBuddy req;
+  req.roomCfgId = roomCfgId;
+  req.buddyOwnerId = buddyOwnerId;
+  req.buddyCfgId = buddyCfgId;
+  OnlineMgr::Ins().Send<SSetDefendBuddy>(req);
+  return true;
+}
+
+void HomeMgr::OnSSetDefendBuddy(const SSetDefendBuddy& msg) {
+  if (msg.result == SSetDefendBuddy::Success)
+    if (RoomInfo* room = GetRoomInfo(msg.roomCfgId)) {
+      room->homeBuddyInfo = HomeBuddyInfo{};
+      room->homeBuddyInfo.buddyCfgId = msg.buddyCfgId;
+      room->homeBuddyInfo.star = msg.buddyStar;
+      room->homeBuddyInfo.ownerId = msg.buddyOwnerId;
+    }
+  HomeEvent::OnSetDefendBuddy.Raise(msg);
+}
+
+std::vector<int> HomeMgr::GetBuddyList() const {
+  std::vector<int> out = hub::Buddies().GetBuddiesCfgIdList();
+  for (const auto& [id, room] : mDicRoomInfos) std::erase(out, room.homeBuddyInfo.buddyCfgId);
+  return out;
+}
+
+void HomeMgr::DecoEventEnd(int roomCfgId) {
+  if (GetRoomInfo(roomCfgId) == nullptr) {
+    engine::Log::Info("[HomeMgr.DecoEventEnd] do not exist this roomCfgId=" +
+                      std::to_string(roomCfgId));
+    return;
+  }
+  CUpdateDecoEvent end;
+  end.roomCfgId = roomCfgId;
+  OnlineMgr::Ins().Send(end);
+}
+
+void HomeMgr::OnSUpdateDecoEvent(const SUpdateDecoEvent& msg) {
+  RoomInfo* room = GetRoomInfo(msg.roomCfgId);
+  if (room == nullptr) {
+    engine::Log::Info("[HomeMgr.OnSUpdateDecoEvent] do not exist this roomCfgId=" +
+                      std::to_string(msg.roomCfgId));
+    return;
+  }
+  std::vector<DecoEventInfo>& events = room->decoEventInfolist;
+  // A room's first event is stored without telling the panels.
+  if (events.empty()) {
+    events.push_back(msg.decoEvent);
+    return;
+  }
+  const int max = mHomeConstCfg == nullptr ? 0 : mHomeConstCfg->buddyEventMaxNumber;
+  if (static_cast<int>(events.size()) == max) events.erase(events.begin());
+  events.push_back(msg.decoEvent);
+  HomeEvent::OnUpdateDecoEvent.Raise();
+}
+
+std::vector<DecoEventInfo> HomeMgr::GetRoomDecoEvent(int roomId) const {
+  auto it = mDicRoomInfos.find(roomId);
+  return it == mDicRoomInfos.end() ? std::vector<DecoEventInfo>{} : it->second.decoEventInfolist;
+}
+
+bool HomeMgr::BuddyInteraction(int roomCfgId, int decoEventId, int selectIndex) {
+  const RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr || room->decoEventInfolist.empty()) {
+    engine::Log::Info("[HomeMgr.Interaction] do not exist this roomCfgId=" +
+                      std::to_string(roomCfgId));
+    return false;
+  }
+  if (room->decoEventInfolist.back().decoEventId != decoEventId) {
+    engine::Log::Info("[HomeMgr.Interaction] no exist this decoEvent=" +
+                      std::to_string(decoEventId));
+    return false;
+  }
+  // Only one of the event's own options answers it.
+  const cfg::DecoEvent* event = cfg::DecoEvent::Get(decoEventId);
+  if (event == nullptr || selectIndex < 0 ||
+      selectIndex >= static_cast<int>(event->allSelect.size())) {
+    engine::Log::Info("[HomeMgr.Interaction] no exist this select=" + std::to_string(selectIndex));
+    return false;
+  }
+  CInteractionSelect req;
+  req.roomCfgId = roomCfgId;
+  req.decoEventId = decoEventId;
+  req.selectIndex = selectIndex;
+  OnlineMgr::Ins().Send<SInteractionSelect>(req);
+  return true;
+}
+
+void HomeMgr::OnSInteractionSelect(const SInteractionSelect& msg) {
+  if (msg.result != SInteractionSelect::TimeOut)
+    if (RoomInfo* room = GetRoomInfo(msg.roomCfgId);
+        room != nullptr && !room->decoEventInfolist.empty())
+      room->decoEventInfolist.back().hadInteraction = true;
+  HomeEvent::OnInteractionFinished.Raise(msg.result, msg.resultId, msg.dropInfo);
 }
 
 // --- Robbing ------------------------------------------------------------------------------

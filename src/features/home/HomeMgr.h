@@ -42,6 +42,10 @@ class HomeEvent {
   static engine::Event<int> OnUnEquipDeco;
   static engine::Event<int> OnChangeDeco;
   static engine::Event<int> OnUpgradeDeco;
+  static engine::Event<const msg::SSetDefendBuddy&> OnSetDefendBuddy;
+  static engine::Event<> OnUpdateDecoEvent;
+  // result, resultId, the reward.
+  static engine::Event<int, int, const drop::msg::DropInfo&> OnInteractionFinished;
   static engine::Event<const msg::SGetCanRobPlayers&> OnCanRobPlayers;
   static engine::Event<const msg::SRobTarget&> OnRobTarget;
   static engine::Event<const msg::SSetRobTarget&> OnSetRobTarget;
@@ -177,6 +181,18 @@ class HomeMgr {
   // The gain row of a decoration at a level; 0 for none.
   int GetDecoGainUpgradeCfgId(int decoCfgId, int level) const;
 
+  // Defenders and decoration events. The checked requests log their refusal and send nothing
+  // then; true when sent.
+  bool SetSetDefendBuddy(int buddyCfgId, std::int64_t buddyOwnerId, int roomCfgId);
+  // The player's buddies that defend no room, in the buddies' order.
+  std::vector<int> GetBuddyList() const;
+  // Tells the server a room's current event ran out.
+  void DecoEventEnd(int roomCfgId);
+  // The room's events, oldest first (empty for none).
+  std::vector<msg::DecoEventInfo> GetRoomDecoEvent(int roomId) const;
+  // Answers the room's current event with one of its options.
+  bool BuddyInteraction(int roomCfgId, int decoEventId, int selectIndex);
+
   // Robbing: the candidates, the target and its rooms, the rob and the give-up.
   void GetCanRobPlayers();
   void SetRobTarget(std::int64_t targetRoleId);
@@ -236,6 +252,9 @@ class HomeMgr {
   void OnSUnequipDeco(const msg::SUnequipDeco& msg);
   void OnSChangeDeco(const msg::SChangeDeco& msg);
   void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+  void OnSSetDefendBuddy(const msg::SSetDefendBuddy& msg);
+  void OnSUpdateDecoEvent(const msg::SUpdateDecoEvent& msg);
+  void OnSInteractionSelect(const msg::SInteractionSelect& msg);
   void OnSGetCanRobPlayers(const msg::SGetCanRobPlayers& msg);
   void OnSGetRobTargetRoomInfo(const msg::SGetRobTargetRoomInfo& msg);
   void OnSSetRobTarget(const msg::SSetRobTarget& msg);
