@@ -119,6 +119,7 @@ void HomeMgr::Init() {
   // The server messages' handlers, in the order the home takes them; each list keeps what it
   // holds.
   leaveHandlers_ = {
+      Net::JoinHandler(&HomeMgr::OnSDecoAddition),
       Net::JoinHandler(&HomeMgr::OnSHome),
       Net::JoinHandler(&HomeMgr::OnSRoomDesignInfos),
       Net::JoinHandler(&HomeMgr::OnSUpdateHomeStoreInfo),
@@ -159,6 +160,10 @@ void HomeMgr::Init() {
       Net::JoinHandler(&HomeMgr::OnSRoomSteal),
       Net::JoinHandler(&HomeMgr::OnSProduceStateChange),
       Net::JoinHandler(&HomeMgr::OnSStartRoomProduce),
+      Net::JoinHandler(&HomeMgr::OnSHomeRecord),
+      Net::JoinHandler(&HomeMgr::OnSAddOperationRecord),
+      Net::JoinHandler(&HomeMgr::OnSAddRobRecord),
+      Net::JoinHandler(&HomeMgr::OnSAddStealRecord),
       Net::JoinHandler(&HomeMgr::OnSRemoveRoomDesignInfo),
   };
   if (produceTimeId_ != 0) TimeUtil::CancelCall(produceTimeId_);
@@ -1220,6 +1225,80 @@ void HomeMgr::OnSInteractionSelect(const SInteractionSelect& msg) {
   HomeEvent::OnInteractionFinished.Raise(msg.result, msg.resultId, msg.dropInfo);
 }
 
+// --- Records and additions ----------------------------------------------------------------
+
+void HomeMgr::OnSHomeRecord(const SHomeRecord& msg) {
+  mHomeOperationRecordInfoList = msg.operationInfos;
+  mHomeRobRecordInfoList = msg.robInfos;
+  mHomeStealRecordInfoList = msg.stealInfos;
+}
+
+void HomeMgr::OnSAddOperationRecord(const SAddOperationRecord& msg) {
+  mHomeOperationRecordInfoList.insert(mHomeOperationRecordInfoList.begin(), msg.operationRecord);
+}
+
+void HomeMgr::OnSAddRobRecord(const SAddRobRecord& msg) {
+  mHomeRobRecordInfoList.insert(mHomeRobRecordInfoList.begin(), msg.robRecord);
+}
+
+void HomeMgr::OnSAddStealRecord(const SAddStealRecord& msg) {
+  mHomeStealRecordInfoList.insert(mHomeStealRecordInfoList.begin(), msg.stealRecord);
+}
+
+void HomeMgr::GetDecoBuddyAddition() {
+  // The summary of what stands now: each placed decoration's gain row at its level, summed by
+  // property kind.
+  mdicBuddyAdditions.clear();
+  for (const auto& [roomId, room] : mDicRoomInfos)
+    for (const auto& [pos, deco] : room.mapDecoPos2DecoInfo) {
+      if (deco.decoCfgId == 0) continue;
+      const cfg::DecoGainUpgradeCfg* row =
+          cfg::DecoGainUpgradeCfg::Get(GetDecoGainUpgradeCfgId(deco.decoCfgId, deco.level));
+      if (row == nullptr) continue;
+      BuddyAddition& add = mdicBuddyAdditions[row->buddyPropType];
+      add.buddyPropType = row->buddyPropType;
+      add.buddyPropValue += row->buddyPropValue;
+    }
+}
+
+std::vector<int> HomeMgr::GetDecoBuddyAddItionList() {
+  GetDecoBuddyAddition();
+  std::vector<int> out;
+  for (const auto& [type, add] : mdicBuddyAdditions) out.push_back(type);
+  return out;
+}
+
+HomeMgr::BuddyAddition HomeMgr::GetBuddyAdditionInfo(int subType) const {
+  auto it = mdicBuddyAdditions.find(subType);
+  return it == mdicBuddyAdditions.end() ? BuddyAddition{} : it->second;
+}
+
+void HomeMgr::GetDecoAdd() {
+  OnlineMgr::Ins().Send<SDecoAddition>(CDecoAddition{});
+}
+
+void HomeMgr::OnSDecoAddition(const SDecoAddition& msg) {
+  mDicAddition = msg.extraDropInfo;
+}
+
+std::vector<int> HomeMgr::GetDecoAddItionList() const {
+  std::vector<int> out;
+  for (const ExtraDropInfo& info : mDicAddition) out.push_back(info.type);
+  return out;
+}
+
+int HomeMgr::GetBuddyGainProp(int buddyCfgId, int propType) const {
+  auto b = mDicBuddyCfgIdPropType2Value.find(buddyCfgId);
+  if (b == mDicBuddyCfgIdPropType2Value.end()) return 0;
+  auto p = b->second.find(propType);
+  return p == b->second.end() ? 0 : p->second;
+}
+
+std::map<int, int> HomeMgr::GetBuddyGainAllProp(int buddyCfgId) const {
+  auto b = mDicBuddyCfgIdPropType2Value.find(buddyCfgId);
+  return b == mDicBuddyCfgIdPropType2Value.end() ? std::map<int, int>{} : b->second;
+}
+
 // --- Robbing ------------------------------------------------------------------------------
 
 void HomeMgr::GetCanRobPlayers() {
@@ -1500,6 +1579,11 @@ void HomeMgr::OnSJailChat(const SJailChat& msg) {
 }
 
 void HomeMgr::ClearRoleState() {
+  mHomeOperationRecordInfoList.clear();
+  mHomeRobRecordInfoList.clear();
+  mHomeStealRecordInfoList.clear();
+  mdicBuddyAdditions.clear();
+  mDicAddition.clear();
   mMyRobTarget = RobTargetStruct{};
   mCanRobPlayers.clear();
   mHomeMap = HomeMap{};

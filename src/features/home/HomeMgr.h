@@ -88,6 +88,11 @@ class HomeMgr {
     int leftStealTime = 0;
     int canStealNumber = 0;
   };
+  // One property bonus of the placed decorations to buddies (value in hundredths of a percent).
+  struct BuddyAddition {
+    int buddyPropType = 0;
+    int buddyPropValue = 0;
+  };
   // The texts of a won rob's pop-up.
   static constexpr int TTS_ROB_MENU = 7916;
   static constexpr int TTS_ROB_NUM = 7917;
@@ -193,6 +198,30 @@ class HomeMgr {
   // Answers the room's current event with one of its options.
   bool BuddyInteraction(int roomCfgId, int decoEventId, int selectIndex);
 
+  // The three histories, newest first.
+  const std::vector<msg::HomeOperationRecordInfo>& GetHomeOperationRecordInfos() const {
+    return mHomeOperationRecordInfoList;
+  }
+  const std::vector<msg::HomeRobRecordInfo>& GetHomeRobRecordInfos() const {
+    return mHomeRobRecordInfoList;
+  }
+  const std::vector<msg::HomeStealRecordInfo>& GetHomeStealRecordInfos() const {
+    return mHomeStealRecordInfoList;
+  }
+  // The bonuses of the placed decorations summed by property kind, rebuilt from the rooms.
+  void GetDecoBuddyAddition();
+  std::vector<int> GetDecoBuddyAddItionList();
+  BuddyAddition GetBuddyAdditionInfo(int subType) const;
+  // Asks the server for the decorations' extra drops; the kinds and the entries it last sent.
+  void GetDecoAdd();
+  std::vector<int> GetDecoAddItionList() const;
+  const std::vector<msg::ExtraDropInfo>& GetAdditionInfo(int /*subType*/) const {
+    return mDicAddition;
+  }
+  // A buddy's bonus of one property kind (0 for none) and all of them.
+  int GetBuddyGainProp(int buddyCfgId, int propType) const;
+  std::map<int, int> GetBuddyGainAllProp(int buddyCfgId) const;
+
   // Robbing: the candidates, the target and its rooms, the rob and the give-up.
   void GetCanRobPlayers();
   void SetRobTarget(std::int64_t targetRoleId);
@@ -217,8 +246,8 @@ class HomeMgr {
   // The jail seconds left: the sentence less the whole seconds since it came; below 1 is served.
   int JailLeftTime() const;
   int jaillefttime() const { return jaillefttime_; }
-  // Forgets what belongs to the session's role: the rob target and candidates, the map, the
-  // room being stolen from and the jail time.
+  // Forgets what belongs to the session's role: the rob target and candidates, the records,
+  // the additions, the map, the room being stolen from and the jail time.
   void ClearRoleState();
 
   // The bag of designs, in the order the designs entered it.
@@ -252,6 +281,11 @@ class HomeMgr {
   void OnSUnequipDeco(const msg::SUnequipDeco& msg);
   void OnSChangeDeco(const msg::SChangeDeco& msg);
   void OnSUpgradeDeco(const msg::SUpgradeDeco& msg);
+  void OnSDecoAddition(const msg::SDecoAddition& msg);
+  void OnSHomeRecord(const msg::SHomeRecord& msg);
+  void OnSAddOperationRecord(const msg::SAddOperationRecord& msg);
+  void OnSAddRobRecord(const msg::SAddRobRecord& msg);
+  void OnSAddStealRecord(const msg::SAddStealRecord& msg);
   void OnSSetDefendBuddy(const msg::SSetDefendBuddy& msg);
   void OnSUpdateDecoEvent(const msg::SUpdateDecoEvent& msg);
   void OnSInteractionSelect(const msg::SInteractionSelect& msg);
@@ -321,6 +355,11 @@ class HomeMgr {
   std::unique_ptr<msg::MainRoomInfo> mainRoom_;
   // One rob of the target used: the last one forgets it.
   void countRob();
+  std::vector<msg::HomeOperationRecordInfo> mHomeOperationRecordInfoList;
+  std::vector<msg::HomeRobRecordInfo> mHomeRobRecordInfoList;
+  std::vector<msg::HomeStealRecordInfo> mHomeStealRecordInfoList;
+  std::map<int, BuddyAddition> mdicBuddyAdditions;
+  std::vector<msg::ExtraDropInfo> mDicAddition;
   RobTargetStruct mMyRobTarget;
   std::vector<msg::CanRobPlayerInfo> mCanRobPlayers;
   HomeMap mHomeMap;

@@ -11,6 +11,14 @@ void HomeProvider::Install() {
   hub::Hub::Install<hub::IHome>(std::make_shared<HomeProvider>(), hub::IHome::kAnsweredBy);
 }
 
+int HomeProvider::GetBuddyGainProp(int buddyCfgId, int propType) {
+  return HomeMgr::Instance().GetBuddyGainProp(buddyCfgId, propType);
+}
+
+std::map<int, int> HomeProvider::GetBuddyGainAllProp(int buddyCfgId) {
+  return HomeMgr::Instance().GetBuddyGainAllProp(buddyCfgId);
+}
+
 std::string HomeProvider::GetRoomTypeName(int type, bool isTTS) {
   return home::GetRoomTypeName(type, isTTS);
 }

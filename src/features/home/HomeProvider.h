@@ -11,6 +11,8 @@ class HomeProvider : public hub::IHome {
   // Installs it as the hub's home, by the HomeMgr row.
   static void Install();
 
+  int GetBuddyGainProp(int buddyCfgId, int propType) override;
+  std::map<int, int> GetBuddyGainAllProp(int buddyCfgId) override;
   std::string GetRoomTypeName(int type, bool isTTS) override;
   std::string GetRoomTypeQualityName(int quality, bool isTTS) override;
   std::string GetDecoTypeName(int decoType, bool isTTS) override;
