@@ -102,6 +102,17 @@ const engine::Resets::Entry kEventsEntry{"home::HomeEvent", engine::Resets::kFea
                                          &HomeEvent::Reset};
 const engine::Resets::Entry kMgrEntry{"HomeMgr", engine::Resets::kFeatures, &HomeMgr::Reset};
 
+// The value under a path of keys in nested maps; 0 when any key is missing.
+template <class M, class K, class... Ks>
+int ValueAt(const M& map, const K& key, const Ks&... rest) {
+  auto it = map.find(key);
+  if (it == map.end()) return 0;
+  if constexpr (sizeof...(rest) == 0)
+    return it->second;
+  else
+    return ValueAt(it->second, rest...);
+}
+
 // The real time since start-up in whole seconds (truncated), the clock of the upgrade deadline.
 int NowSeconds() {
   return static_cast<int>(engine::Clock::RealTime());
@@ -246,31 +257,19 @@ int HomeMgr::GetRoomCfgIdByMapCfgId(int mapCfgId) const {
 }
 
 int HomeMgr::GetRoomUpgradeMaxLevel(int roomType) const {
-  auto it = mDicRoomType2MaxLevel.find(roomType);
-  return it == mDicRoomType2MaxLevel.end() ? 0 : it->second;
+  return ValueAt(mDicRoomType2MaxLevel, roomType);
 }
 
 int HomeMgr::GetDecoUpgradeMaxLevel(int decoType, int decoQuality) const {
-  auto t = mDicDecoTypeQuality2MaxLevel.find(decoType);
-  if (t == mDicDecoTypeQuality2MaxLevel.end()) return 0;
-  auto q = t->second.find(decoQuality);
-  return q == t->second.end() ? 0 : q->second;
+  return ValueAt(mDicDecoTypeQuality2MaxLevel, decoType, decoQuality);
 }
 
 int HomeMgr::GetRoomUpgradeCfgId(int roomType, int level) const {
-  auto t = mDicRoomTypeLevel2RoomUpgradeCfgId.find(roomType);
-  if (t == mDicRoomTypeLevel2RoomUpgradeCfgId.end()) return 0;
-  auto l = t->second.find(level);
-  return l == t->second.end() ? 0 : l->second;
+  return ValueAt(mDicRoomTypeLevel2RoomUpgradeCfgId, roomType, level);
 }
 
 int HomeMgr::GetDecoUpgradeCfgId(int decoType, int decoQuality, int level) const {
-  auto t = mDicDecoTypeQualityLevel2DecoUpgradeCfgId.find(decoType);
-  if (t == mDicDecoTypeQualityLevel2DecoUpgradeCfgId.end()) return 0;
-  auto q = t->second.find(decoQuality);
-  if (q == t->second.end()) return 0;
-  auto l = q->second.find(level);
-  return l == q->second.end() ? 0 : l->second;
+  return ValueAt(mDicDecoTypeQualityLevel2DecoUpgradeCfgId, decoType, decoQuality, level);
 }
 
 RoomInfo* HomeMgr::GetRoomInfo(int roomCfgId) {
@@ -324,10 +323,7 @@ std::vector<int> HomeMgr::GetIntStringToIntList(const std::string& str) {
 // --- Buddy bonuses -------------------------------------------------------------------------
 
 int HomeMgr::GetDecoGainUpgradeCfgId(int decoCfgId, int level) const {
-  auto d = mDicDecoCfgIdLevel2DecoGainUpgradeCfgId.find(decoCfgId);
-  if (d == mDicDecoCfgIdLevel2DecoGainUpgradeCfgId.end()) return 0;
-  auto l = d->second.find(level);
-  return l == d->second.end() ? 0 : l->second;
+  return ValueAt(mDicDecoCfgIdLevel2DecoGainUpgradeCfgId, decoCfgId, level);
 }
 
 void HomeMgr::rebuildBuddyGains() {
@@ -1288,10 +1284,7 @@ std::vector<int> HomeMgr::GetDecoAddItionList() const {
 }
 
 int HomeMgr::GetBuddyGainProp(int buddyCfgId, int propType) const {
-  auto b = mDicBuddyCfgIdPropType2Value.find(buddyCfgId);
-  if (b == mDicBuddyCfgIdPropType2Value.end()) return 0;
-  auto p = b->second.find(propType);
-  return p == b->second.end() ? 0 : p->second;
+  return ValueAt(mDicBuddyCfgIdPropType2Value, buddyCfgId, propType);
 }
 
 std::map<int, int> HomeMgr::GetBuddyGainAllProp(int buddyCfgId) const {

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeTestEnv.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
@@ -151,12 +152,7 @@ class HomeDecoTest : public PanelTest {
   }
   HomeMgr& Mgr() { return HomeMgr::Instance(); }
   RoomInfo& Room() { return *Mgr().GetRoomInfo(101); }
-  std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (const auto& e : log_.OfKind(engine::LogKind::Log)) out.push_back(e.message);
-    log_.Clear();
-    return out;
-  }
+  std::vector<std::string> Lines() { return hometest::TakeLines(log_); }
   void PlaceDesign(std::int64_t id) {
     SEquipRoomDesign reply;
     reply.roomCfgId = 101;

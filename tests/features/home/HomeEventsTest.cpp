@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeTestEnv.h"
 #include "hub/IBuddies.h"
 #include "hub/IRole.h"
 #include "login/PanelTestEnv.h"
@@ -80,12 +81,7 @@ class HomeEventsTest : public PanelTest {
     PanelTest::TearDown();
   }
   HomeMgr& Mgr() { return HomeMgr::Instance(); }
-  std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (const auto& e : log_.Entries()) out.push_back(e.message);
-    log_.Clear();
-    return out;
-  }
+  std::vector<std::string> Lines() { return hometest::TakeLines(log_); }
   std::vector<int> Ids(int room) {
     std::vector<int> out;
     for (const auto& e : Mgr().GetRoomDecoEvent(room)) out.push_back(e.decoEventId);

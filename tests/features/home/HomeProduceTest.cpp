@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeTestEnv.h"
 #include "hub/IBag.h"
 #include "login/PanelTestEnv.h"
 #include "shell/NoticeViewContext.h"
@@ -69,12 +70,7 @@ class HomeProduceTest : public PanelTest {
   }
   HomeMgr& Mgr() { return HomeMgr::Instance(); }
   ProduceStateInfo& State() { return Mgr().GetRoomInfo(101)->produceStateInfo; }
-  std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (const auto& e : log_.Entries()) out.push_back(e.message);
-    log_.Clear();
-    return out;
-  }
+  std::vector<std::string> Lines() { return hometest::TakeLines(log_); }
 
   std::optional<testsupport::FakeProvider<hub::IBag, Bag>> bag_;
   engine::LogRecorder log_;

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeTestEnv.h"
 #include "hub/IBattle.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -118,13 +119,7 @@ class HomeRoomsTest : public PanelTest {
     PanelTest::TearDown();
   }
   HomeMgr& Mgr() { return HomeMgr::Instance(); }
-  // The log lines of any kind since the last call.
-  std::vector<std::string> Lines() {
-    std::vector<std::string> out;
-    for (const auto& e : log_.Entries()) out.push_back(e.message);
-    log_.Clear();
-    return out;
-  }
+  std::vector<std::string> Lines() { return hometest::TakeLines(log_); }
   void Upgrade(int left) {
     SUpgradeMainRoom reply;
     reply.level = 2;
