@@ -11,6 +11,7 @@
 #include "features/buddies/BuddiesModule.h"
 #include "features/challenges/ChallengesModule.h"
 #include "features/couples_tournament/CouplesModule.h"
+#include "features/home/HomeModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
@@ -318,7 +319,12 @@ const std::vector<Module>& Modules() {
       {"CannibalMgr"},
       {"FactionFightManager"},
       {"ActivityManager"},
-      {"HomeMgr"},
+      // The home: its protocol family, the hub's home answers, its manager.
+      {.name = "HomeMgr",
+       .RegisterMessages = &home::RegisterMessages,
+       .Install = &home::Install,
+       .Init = &home::HomeMgrInit,
+       .ClearRoleState = &home::ClearRoleState},
       // The towers: the tower.msg and newtower.msg families, the tower panel, the model's
       // handlers and challenge refill.
       {.name = "TowerMgr",

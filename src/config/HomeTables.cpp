@@ -26,7 +26,7 @@ int32_t MainRoomUpgradeCfg::NextRoomOpeningLevel(int32_t level) {
 int64_t MainRoomUpgradeCfg::CutShortGold(const MainRoomUpgradeCfg& row, int64_t remainingSeconds) {
   int64_t gold = row.costGold;
   if (row.costTime > 0)
-    gold = std::max<int64_t>(remainingSeconds, 0) * (row.costGold / row.costTime);
+    gold = std::max<int64_t>(remainingSeconds, 0) * row.costGold / row.costTime;
   return std::max<int64_t>(gold, 1);
 }
 

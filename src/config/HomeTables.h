@@ -91,7 +91,8 @@ struct MainRoomUpgradeCfg : Table<MainRoomUpgradeCfg> {
   // `level` and a non-empty room list; 0 when there is none.
   static int32_t NextRoomOpeningLevel(int32_t level);
   // The gold that cuts a running upgrade short with `remainingSeconds` left:
-  // remainingSeconds * (costGold / costTime) with an integer quotient, never less than 1.
+  // remainingSeconds * costGold / costTime in 64 bits (the product first, so a rate below one
+  // gold a second still costs), never less than 1.
   static int64_t CutShortGold(const MainRoomUpgradeCfg& row, int64_t remainingSeconds);
 
   static constexpr const char* Path = "cfg.MainRoomUpgradeCfg.oc";

@@ -108,10 +108,9 @@ class IBag {
     int usenum = 0;
     std::vector<std::pair<int, int>> returnlist;
   };
-  // The owned items that may be recycled, in the bag's order, and the owned room designs.
+  // The owned items that may be recycled, in the bag's order (the room designs are the home's,
+  // hub::IHome).
   virtual std::vector<int> RecycleItemCfgIds() { return {}; }
-  virtual std::vector<int> RecycleRoomDesignIds() { return {}; }
-  virtual std::int64_t RoomDesignNum(int /*roomDesignCfgId*/) { return 0; }
   // Sends the recycling of num of an item or room design (RecycleEvent answers); false when
   // nothing was sent.
   virtual bool RecycleItem(int /*id*/, int /*num*/) {

@@ -1,11 +1,15 @@
 #pragma once
-// IHome: what the home answers: the bonuses its decorations give the buddies and the names of
-// its codes. Until the home is built no buddy has a bonus and every name is empty.
+// IHome: what the home answers: the bonuses its decorations give the buddies, the names of its
+// codes and its room maps. Until the home answers no buddy has a bonus, every name is empty and
+// no map is a room.
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "hub/Hub.h"
+#include "net/RoomDesignInfo.h"
 
 namespace hub {
 
@@ -26,6 +30,17 @@ class IHome {
   virtual std::string GetRoomTypeQualityName(int /*quality*/, bool /*isTTS*/) { return {}; }
   virtual std::string GetDecoTypeName(int /*decoType*/, bool /*isTTS*/) { return {}; }
   virtual std::string GetDecoQualityName(int /*quality*/, bool /*isTTS*/) { return {}; }
+  // Whether a map is the map of one of the home's rooms (cfg::RoomCfg), and which room (-1 for
+  // any other map).
+  virtual bool IsRoomMap(int /*mapCfgId*/) { return false; }
+  virtual int GetRoomCfgIdByMapCfgId(int /*mapCfgId*/) { return -1; }
+  // The room designs of the home bag that the trading house takes.
+  virtual std::vector<home::msg::RoomDesignInfo> GetCanDealRoomDesignInBag() { return {}; }
+  // The config ids of the bag's designs that an NPC recycles, and how many of one are held.
+  virtual std::vector<int> GetRecycleRomeDesignList() { return {}; }
+  virtual std::int64_t GetRoomDesignNum(int /*roomDesignCfgId*/) { return 0; }
+  // Map set-up after a room's map was prepared.
+  virtual void InitRoomScene(int /*roomCfgId*/) {}
 };
 
 // The installed provider, or the defaults above.

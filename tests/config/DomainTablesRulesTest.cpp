@@ -855,10 +855,15 @@ TEST_F(DomainRules, HomeLookupsAndArithmetic) {
     EXPECT_EQ(cfg::RoomUpgradeCfg::ProductionYield(r.seconds, r.speed), r.yield);
 
   auto main = Make<cfg::MainRoomUpgradeCfg>([](auto& r) { r.costTime = 100, r.costGold = 250; });
-  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 100);
+  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 125);
   EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 0), 1);
   main.costTime = 0;
   EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 250);
+  main.costTime = 7200, main.costGold = 3600;
+  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 600), 300);
+  main.costTime = 300, main.costGold = 900;
+  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 90), 270);
+  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, -5), 1);
   Put(std::vector{
       Make<cfg::MainRoomUpgradeCfg>([](auto& r) { r.level = 1; }),
       Make<cfg::MainRoomUpgradeCfg>([](auto& r) { r.level = 2; }),

@@ -13,6 +13,7 @@
 #include "config/ItemTables.h"
 #include "features/npc/NpcPanel.h"
 #include "hub/IBag.h"
+#include "hub/IHome.h"
 #include "hub/IChallenges.h"
 #include "hub/IWorld.h"
 #include "hub/RecycleEvent.h"
@@ -95,7 +96,7 @@ void NpcPanel::fillItemStage() {
 // --- Recycling -------------------------------------------------------------------------------
 
 std::int64_t NpcPanel::ownedOf(int id) const {
-  return id > kRoomDesignIdMax ? hub::Bag().GetItemNum(id) : hub::Bag().RoomDesignNum(id);
+  return id > kRoomDesignIdMax ? hub::Bag().GetItemNum(id) : hub::Home().GetRoomDesignNum(id);
 }
 
 std::string NpcPanel::recycleName(int id, bool tts) const {
@@ -112,7 +113,7 @@ int NpcPanel::recycleMax() const {
 }
 
 void NpcPanel::OnRecycleService() {
-  if (hub::Bag().RecycleItemCfgIds().empty() && hub::Bag().RecycleRoomDesignIds().empty()) {
+  if (hub::Bag().RecycleItemCfgIds().empty() && hub::Home().GetRecycleRomeDesignList().empty()) {
     SayResult(Utils::GetTTSText(TTS_NO_RECYCLE_ITEM));
     return;
   }
@@ -126,7 +127,7 @@ void NpcPanel::OnRecycleService() {
 
 void NpcPanel::fillRecycleItem() {
   mCanRecycleItemList = hub::Bag().RecycleItemCfgIds();
-  for (int design : hub::Bag().RecycleRoomDesignIds()) mCanRecycleItemList.push_back(design);
+  for (int design : hub::Home().GetRecycleRomeDesignList()) mCanRecycleItemList.push_back(design);
   const int col = Col();
   const int count = static_cast<int>(mCanRecycleItemList.size());
   mItemPageNum = PageCount(count, col);

@@ -28,6 +28,7 @@
 #include "features/trade/DealPanel.h"
 #include "features/trade/ShopManager.h"
 #include "hub/IBag.h"
+#include "hub/IHome.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "net/JewelryInfo.h"
@@ -586,8 +587,10 @@ std::vector<DealPanel::DealGood> DealPanel::CanDealGoods(DealDropTypeMenu kind) 
       for (const auto& jewelry : hub::Bag().GetCanDealJewelryInBag())
         if (jewelry != nullptr) goods.emplace_back(*jewelry);
       break;
-    case Kind::RoomDeco:
     case Kind::RoomDesign:
+      for (const auto& design : hub::Home().GetCanDealRoomDesignInBag()) goods.emplace_back(design);
+      break;
+    case Kind::RoomDeco:
       break;  // not offered for sale here
   }
   return goods;

@@ -37,6 +37,7 @@
 #include "hub/BuddyEvent.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
+#include "hub/IHome.h"
 #include "hub/INavigation.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
@@ -463,6 +464,9 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
 
   hub::IRole& role = hub::Role();
   role.EnteredMap(mapCfgId);
+  // A room of the home sets up its scene from the room the home holds.
+  if (hub::IHome& home = hub::Home(); home.IsRoomMap(mapCfgId))
+    home.InitRoomScene(home.GetRoomCfgIdByMapCfgId(mapCfgId));
   SpotEvent::OnGetSpots.Set([] { MapMgr::Instance().OnGetSpots(); });
   NpcEvent::OnGetNpcInfos.Set([] { MapMgr::Instance().OnGetNpcInfos(); });
 

@@ -27,6 +27,7 @@
 #include "hub/DreamEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IBag.h"
+#include "hub/IHome.h"
 #include "hub/IChapters.h"
 #include "hub/IDialogues.h"
 #include "hub/IRole.h"
@@ -170,12 +171,12 @@ struct Role : hub::IRole {
   Calls& calls;
 };
 
-struct Bag : hub::IBag {
+struct Bag : hub::IBag, hub::IHome {
   explicit Bag(Calls& c) : calls(c) {}
   std::int64_t GetItemNum(int id) override { return owned[id]; }
   std::vector<int> RecycleItemCfgIds() override { return items; }
-  std::vector<int> RecycleRoomDesignIds() override { return designs; }
-  std::int64_t RoomDesignNum(int id) override { return owned[id]; }
+  std::vector<int> GetRecycleRomeDesignList() override { return designs; }
+  std::int64_t GetRoomDesignNum(int id) override { return owned[id]; }
   bool RecycleItem(int id, int num) override {
     calls.push_back("recycle(" + std::to_string(id) + "," + std::to_string(num) + ")");
     return true;
@@ -217,6 +218,8 @@ class NpcPanelTest : public ShellTest {
     dialogues.emplace(calls);
     role.emplace(calls);
     bag.emplace(calls);
+    // The room designs are the home's: the same fake answers them.
+    home.emplace(testsupport::kUse, std::shared_ptr<Bag>(std::shared_ptr<Bag>{}, &**bag));
     team.emplace();
     chapters.emplace();
     activities.emplace();
@@ -359,6 +362,7 @@ class NpcPanelTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IDialogues, Dialogues>> dialogues;
   std::optional<testsupport::FakeProvider<hub::IRole, Role>> role;
   std::optional<testsupport::FakeProvider<hub::IBag, Bag>> bag;
+  std::optional<testsupport::FakeProvider<hub::IHome, Bag>> home;
   std::optional<testsupport::FakeProvider<hub::ITeam, Team>> team;
   std::optional<testsupport::FakeProvider<hub::IChapters, Chapters>> chapters;
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activities;

@@ -1,0 +1,26 @@
+#include "features/home/HomeModule.h"
+
+#include "features/home/HomeMgr.h"
+#include "features/home/HomeMsg.h"
+#include "features/home/HomeProvider.h"
+#include "net/MessageRegistry.h"
+
+namespace home {
+
+void RegisterMessages(Net::MessageRegistry& registry) {
+  msg::Register(registry);
+}
+
+void Install() {
+  HomeProvider::Install();
+}
+
+void HomeMgrInit() {
+  HomeMgr::Instance().Init();
+}
+
+void ClearRoleState() {
+  HomeMgr::Instance().ClearRoleState();
+}
+
+}  // namespace home
