@@ -53,6 +53,8 @@ const std::map<std::string, int> kRuns = {
     {"TTS_GOSPOUSE_NUMISWRONG", 4},       // the couples' venue refusals 0 .. 3
     {"TTS_MENUTYPE_APPLYFIGHT", 6},       // the couples lobby's main entries
     {"TTS_SIXTEEN", 4},                   // the couples lobby's stages 16, 8, 4, 2
+    {"TTS_WINLOSE", 5},                   // the siege's first five rule topics
+    {"TTS_WINLOSE_EXPLAIN", 5},           // their explanations
 };
 
 // Constants named like text ids that are something else: the grid levels of the settings and
