@@ -393,6 +393,15 @@ TEST_F(BattleModuleTest, TheBattleEndsOnAFallenSideOrOnItsRoundLimit) {
     rules.replace(rules.find(figures), figures.size(), k.player);
     WriteFile(root / "battles.json", rules);
     Install(root);
+    // The other modules hear how the battle ended.
+    std::vector<std::string> heard;
+    core->OnBattleWon([&heard](tools::GameConnection&, tools::GameRole&, std::int32_t battle,
+                               const std::map<std::int32_t, std::int32_t>&) {
+      heard.push_back("won " + std::to_string(battle));
+    });
+    core->OnBattleLost([&heard](tools::GameConnection&, tools::GameRole&, std::int32_t battle) {
+      heard.push_back("lost " + std::to_string(battle));
+    });
     UpToTheFirstChoice();
     Names last;
     for (std::int32_t round = 1; round <= k.rounds; ++round) {
@@ -406,6 +415,8 @@ TEST_F(BattleModuleTest, TheBattleEndsOnAFallenSideOrOnItsRoundLimit) {
     const auto& result = core->As<bm::SBattleResult>(0);
     EXPECT_EQ(result.winnerSide, k.winner);
     EXPECT_EQ(result.reachedMaxRound, k.reachedMaxRound);
+    EXPECT_EQ(heard,
+              std::vector<std::string>{(k.reward ? "won " : "lost ") + std::to_string(1001)});
     if (k.reward) {
       ASSERT_EQ(result.dropInfo.mapDropInfo.count(1), 1u);
       EXPECT_EQ(result.dropInfo.mapDropInfo.at(1).exp, 60);
@@ -641,14 +652,18 @@ TEST_F(BattleModuleTest, TheSampleWorldsBattleSpotIsWonByCutting) {
   EXPECT_EQ(round, 3) << "the sample battle takes three rounds";
 }
 
-// A battle's kind comes from its rule: the sample's spot battle is a task's, its tower floors'
-// are the buddy tower's, which the client tells apart by it.
+// A battle's kind comes from its rule: the sample's spot battle is a task's, its buddy tower
+// floors' are the buddy tower's, its world boss's a boss's, its tower floors' the tower's, which
+// the client tells apart by it.
 TEST_F(BattleModuleTest, TheSampleTellsEachBattleItsKind) {
   Install(SAMPLE_WORLD_DIR);
   const struct {
     std::int32_t battleCfgId;
     std::int32_t type;
-  } cases[] = {{1001, bm::BattleType::Task}, {1201, bm::BattleType::BuddyTower}};
+  } cases[] = {{1001, bm::BattleType::Task},
+               {1201, bm::BattleType::BuddyTower},
+               {1102, bm::BattleType::Boss},
+               {1401, bm::BattleType::Tower}};
   for (const auto& k : cases) {
     std::string why;
     GameConnection own{20 + k.battleCfgId, "u", 10001};

@@ -22,7 +22,8 @@
 // BattleCfg id (an NPC's battle dialogue), with the same rules and the same steps from
 // SBattleInfo on.
 // A won battle is told to the other modules after its SBattleResult (GameCore::BattleWon, with
-// the monsters that fell: a task that counts kills hears them there).
+// the monsters that fell: a task that counts kills hears them there), and so is a lost one
+// (GameCore::BattleLost: a tower floor lost costs a challenge).
 // Each step answers only in its place: a message that comes out of turn, or with no battle
 // running on the connection, is logged and ignored, and so is a CPlayFinished for a round that
 // is not the one played.
@@ -612,6 +613,8 @@ class BattleModule final : public GameModule, public GameBattles {
       for (std::size_t i = 1; i < b.fighters.size(); ++i)
         if (b.fighters[i].dead) ++fallen[b.fighters[i].cfgId];
       core_->BattleWon(c, *role, b.battleCfgId, fallen);
+    } else if (role != nullptr) {
+      core_->BattleLost(c, *role, b.battleCfgId);
     }
   }
 

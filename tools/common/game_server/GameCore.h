@@ -25,7 +25,8 @@
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
 //     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
-//     raises (BattleWon) once the result is sent, and of every task a role hands in
+//     raises (BattleWon) once the result is sent, and of every battle a role loses (OnBattleLost,
+//     raised through BattleLost likewise), and of every task a role hands in
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent,
 //     and of every rise of a role's level (OnLevelUp), which the keeper of the levels (KeepsGrowth,
 //     given experience through GiveExp, set through SetLevel) raises (LevelRose) once the client
@@ -322,6 +323,10 @@ class GameCore {
                                            const std::map<std::int32_t, std::int32_t>&)>;
   void OnBattleWon(BattleWonPart part) { battleWon_.push_back(std::move(part)); }
 
+  // A part of every battle a role loses: part(connection, role, battleCfgId).
+  using BattleLostPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
+  void OnBattleLost(BattleLostPart part) { battleLost_.push_back(std::move(part)); }
+
   // A part of every task a role hands in: part(connection, role, taskCfgId).
   using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
@@ -339,6 +344,12 @@ class GameCore {
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                  const std::map<std::int32_t, std::int32_t>& fallen) {
     for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
+  }
+
+  // Runs the parts of a lost battle, in the order they were added: raised by the battles' keeper
+  // after the battle's result has gone out.
+  void BattleLost(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    for (const BattleLostPart& part : battleLost_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
@@ -554,6 +565,7 @@ class GameCore {
     functions_ = nullptr;
     levelUp_.clear();
     battleWon_.clear();
+    battleLost_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
   }
@@ -567,6 +579,7 @@ class GameCore {
   GameFunctions* functions_ = nullptr;
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
+  std::vector<BattleLostPart> battleLost_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
 };

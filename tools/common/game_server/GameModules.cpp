@@ -41,6 +41,8 @@ std::unique_ptr<GameModule> MakeFactionModule();
 std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeGmModule();
+std::unique_ptr<GameModule> MakeBossModule();
+std::unique_ptr<GameModule> MakeTowerModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -80,6 +82,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
       {"gm", &MakeGmModule},                // the game-master commands of the test account
+      {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
+      {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
   };
   return rows;
 }

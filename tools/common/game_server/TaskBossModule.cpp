@@ -33,8 +33,6 @@
 // asks only from the spot). Its section of the stored role: "taskBoss", the cool-downs' ends and
 // the finish counts.
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -45,6 +43,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/KillCoolDowns.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TaskTables.h"
@@ -135,19 +134,11 @@ class TaskBossModule final : public GameModule {
     return std::string("[TaskBossModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
-  double Now() const {
-    if (const auto& clock = core_->ServerOptions().clock) return clock();
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-  }
+  double Now() const { return WallSeconds(*core_); }
 
   // Whole seconds of the boss's kill cool-down left for the role, rounded up; 0 when none runs.
   std::int32_t LeftSeconds(const GameRole& role, std::int32_t bossCfgId) const {
-    const auto& ends = state_.Of(role).coolDownEnds;
-    auto end = ends.find(bossCfgId);
-    if (end == ends.end()) return 0;
-    const double left = end->second - Now();
-    return left > 0 ? static_cast<std::int32_t>(std::ceil(left)) : 0;
+    return CoolDownLeft(state_.Of(role).coolDownEnds, bossCfgId, Now());
   }
 
   // The times the role has handed the task in.
