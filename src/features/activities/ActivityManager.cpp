@@ -27,8 +27,10 @@ std::string ActivityManager::getActivityTTSName(int activityType) const {
 std::string ActivityManager::getInfo(int activityType) const {
   const cfg::ActivityCfg* row = cfg::ActivityCfg::Get(activityType);
   if (row == nullptr) return {};
-  const int mode = row->teamMode == 0 ? ONEPLAYER : row->teamMode == 1 ? TEAM : TEAM_OR_ONEPLAYER;
-  std::string out = Utils::GetTTSText(mode) + "," + Utils::GetTTSText(TIME) + "," +
+  const std::string mode = row->teamMode == 0   ? Utils::GetTTSText(ONEPLAYER)
+                           : row->teamMode == 1 ? Utils::GetTTSText(TEAM)
+                                                : Utils::GetTTSText(TEAM_OR_ONEPLAYER);
+  std::string out = mode + "," + Utils::GetTTSText(TIME) + "," +
                     Utils::GetTTSText(row->time, row->timePinyin) + ",";
   if (!engine::text::IsBlank(row->drop))
     out += Utils::GetTTSText(DROP) + "," + Utils::GetTTSText(row->drop, row->dropPinYin) + ".";
