@@ -37,13 +37,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
-#include "common/game_server/KillCoolDowns.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TaskTables.h"
@@ -229,22 +230,8 @@ class TaskBossModule final : public GameModule {
       why = "boss " + std::to_string(bossCfgId) + " has " + std::to_string(left) +
             " s of cool-down left";
     }
-    if (!why.empty()) {
-      core_->Send(c, reply);
-      core_->Log(Head(c, "Fight") + spot + " refused: " + why);
-      return;
-    }
-    reply.result = SFightTaskBoss::Success;
-    core_->Send(c, reply);
-    const std::int32_t battleCfgId = row->second.battleCfgId;
-    if (!core_->StartBattle(c, *role, battleCfgId, &why)) {
-      core_->Log(Head(c, "Fight") + spot + ": no battle starts: " + why);
-      return;
-    }
-    fighting_[role->roleId] = bossCfgId;
-    core_->Log(Head(c, "Fight") + "role " + std::to_string(role->roleId) + " fights boss " +
-               std::to_string(bossCfgId) + " at " + spot + " in battle " +
-               std::to_string(battleCfgId));
+    AnswerFight(*core_, c, *role, reply, why, Head(c, "Fight"), spot,
+                row == spots_.end() ? 0 : row->second.battleCfgId, bossCfgId, fighting_);
   }
 
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
@@ -268,42 +255,23 @@ class TaskBossModule final : public GameModule {
   }
 
   void BuyOff(GameConnection& c, std::int32_t bossCfgId) {
-    const std::string boss = "boss " + std::to_string(bossCfgId);
-    GameRole* role = LoggedInRole(c, "BuyOff", boss);
+    GameRole* role = LoggedInRole(c, "BuyOff", "boss " + std::to_string(bossCfgId));
     if (role == nullptr) return;
+    auto row = bosses_.find(bossCfgId);
+    std::int32_t left = 0;
+    const BuyOffOutcome outcome =
+        BuyOffCoolDown(*core_, c, *role, state_.Of(*role).coolDownEnds, bossCfgId,
+                       row == bosses_.end() ? std::nullopt : std::optional(row->second.killCDCost),
+                       "TaskBossCfg.json", Head(c, "BuyOff"), &left);
     STaskBossKillCDTime reply;
     reply.taskBossCfgId = bossCfgId;
-    reply.result = STaskBossKillCDTime::TimeIsUp;
-    auto row = bosses_.find(bossCfgId);
-    const std::int32_t left = row == bosses_.end() ? 0 : LeftSeconds(*role, bossCfgId);
-    std::string why;
-    if (row == bosses_.end()) {
-      reply.result = STaskBossKillCDTime::AlreadyDead;
-      why = boss + " is not in TaskBossCfg.json";
-    } else if (left == 0) {
-      why = "no cool-down of " + boss + " runs";
-    } else if (!core_->TakeGold(c, *role, std::max(row->second.killCDCost, 0), &why)) {
-      STaskBossLeftCDTime still;
-      still.taskBossCfgId = bossCfgId;
-      still.leftCDTime = left;
-      core_->Send(c, reply);
-      core_->Send(c, still);
-      core_->Log(Head(c, "BuyOff") + boss + " refused: " + why + "; " + std::to_string(left) +
-                 " s of cool-down left");
-      return;
-    }
-    if (!why.empty()) {
-      core_->Send(c, reply);
-      core_->Log(Head(c, "BuyOff") + boss + " refused: " + why);
-      return;
-    }
-    state_.Of(*role).coolDownEnds.erase(bossCfgId);
-    core_->Changed(GameCore::Write::Now);
-    reply.result = STaskBossKillCDTime::Success;
+    reply.result = BuyOffResult<STaskBossKillCDTime>(outcome);
     core_->Send(c, reply);
-    core_->Log(Head(c, "BuyOff") + "the cool-down of " + boss + " bought off by role " +
-               std::to_string(role->roleId) + " for " +
-               std::to_string(std::max(row->second.killCDCost, 0)) + " gold");
+    if (outcome != BuyOffOutcome::Short) return;
+    STaskBossLeftCDTime still;
+    still.taskBossCfgId = bossCfgId;
+    still.leftCDTime = left;
+    core_->Send(c, still);
   }
 
   void FinishTimes(GameConnection& c, std::int32_t activityCfgId) {

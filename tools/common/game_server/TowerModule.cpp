@@ -43,9 +43,9 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
-#include "common/game_server/KillCoolDowns.h"
 #include "config/ChallengeTables.h"
 #include "config/ItemTables.h"
 #include "engine/Fields.h"
@@ -183,9 +183,7 @@ class TowerModule final : public GameModule {
   }
 
   std::int32_t RefillLeft(const TowerState& s) const {
-    if (s.refillAt <= 0) return 0;
-    const double left = s.refillAt - WallSeconds(*core_);
-    return left > 0 ? static_cast<std::int32_t>(std::ceil(left)) : 0;
+    return s.refillAt <= 0 ? 0 : SecondsUntil(s.refillAt, WallSeconds(*core_));
   }
 
   void LoginRole(GameConnection& c, const GameRole& stored) {
