@@ -7,7 +7,11 @@
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
 #include "features/pvp/AttackPanel.h"
+#include "features/pvp/BloodyMgr.h"
+#include "features/pvp/LadderManager.h"
+#include "features/pvp/LadderMsg.h"
 #include "features/pvp/PvpProvider.h"
+#include "net/BloodyMsg.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewRegistry.h"
@@ -42,6 +46,30 @@ void AttackMgrInit() {
 
 void ClearAttackState() {
   AttackMgr::Instance().ClearRoleState();
+}
+
+void RegisterLadderMessages(Net::MessageRegistry& registry) {
+  ladder::msg::Register(registry);
+}
+
+void LadderManagerInit() {
+  LadderManager::Instance().Init();
+}
+
+void ClearLadderState() {
+  LadderManager::Instance().ClearRoleState();
+}
+
+void RegisterBloodyMessages(Net::MessageRegistry& registry) {
+  bloody::msg::Register(registry);
+}
+
+void BloodyMgrInit() {
+  BloodyMgr::Instance().Init();
+}
+
+void ClearBloodyState() {
+  BloodyMgr::Instance().ClearRoleState();
 }
 
 }  // namespace pvp
