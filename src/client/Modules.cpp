@@ -275,6 +275,7 @@ const std::vector<Module>& Modules() {
       // The bloody arena: its protocol family, its panels and its model.
       {.name = "BloodyMgr",
        .RegisterMessages = &pvp::RegisterBloodyMessages,
+       .RegisterViews = &pvp::RegisterBloodyViews,
        .Init = &pvp::BloodyMgrInit,
        .ClearRoleState = &pvp::ClearBloodyState},
       {"AchieveMgr"},

@@ -7,6 +7,7 @@
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
 #include "features/pvp/AttackPanel.h"
+#include "features/pvp/BloodyChatPanel.h"
 #include "features/pvp/BloodyMgr.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderMsg.h"
@@ -62,6 +63,10 @@ void ClearLadderState() {
 
 void RegisterBloodyMessages(Net::MessageRegistry& registry) {
   bloody::msg::Register(registry);
+}
+
+void RegisterBloodyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BloodyChatPanel>();
 }
 
 void BloodyMgrInit() {

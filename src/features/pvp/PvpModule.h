@@ -24,6 +24,7 @@ void RegisterLadderMessages(Net::MessageRegistry& registry);
 void LadderManagerInit();
 void ClearLadderState();
 void RegisterBloodyMessages(Net::MessageRegistry& registry);
+void RegisterBloodyViews(ui::ViewRegistry& registry);
 void BloodyMgrInit();
 void ClearBloodyState();
 
