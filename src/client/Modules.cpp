@@ -217,6 +217,7 @@ const std::vector<Module>& Modules() {
       // The ladder: its protocol family, its panel and its model.
       {.name = "LadderManager",
        .RegisterMessages = &pvp::RegisterLadderMessages,
+       .RegisterViews = &pvp::RegisterLadderViews,
        .Init = &pvp::LadderManagerInit,
        .ClearRoleState = &pvp::ClearLadderState},
       // The mail: the mail box and its hint.

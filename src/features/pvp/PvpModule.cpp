@@ -11,6 +11,7 @@
 #include "features/pvp/BloodyMgr.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderMsg.h"
+#include "features/pvp/LadderPanel.h"
 #include "features/pvp/PvpProvider.h"
 #include "net/BloodyMsg.h"
 #include "net/MessageRegistry.h"
@@ -51,6 +52,10 @@ void ClearAttackState() {
 
 void RegisterLadderMessages(Net::MessageRegistry& registry) {
   ladder::msg::Register(registry);
+}
+
+void RegisterLadderViews(ui::ViewRegistry& registry) {
+  registry.AddView<LadderPanel>();
 }
 
 void LadderManagerInit() {

@@ -21,6 +21,7 @@ void ClearAttackState();
 // The ladder (LadderManager) and the bloody arena (BloodyMgr): their families, panels,
 // handlers and what a closed session leaves behind.
 void RegisterLadderMessages(Net::MessageRegistry& registry);
+void RegisterLadderViews(ui::ViewRegistry& registry);
 void LadderManagerInit();
 void ClearLadderState();
 void RegisterBloodyMessages(Net::MessageRegistry& registry);
