@@ -9,6 +9,7 @@
 #include "features/pvp/AttackPanel.h"
 #include "features/pvp/BloodyChatPanel.h"
 #include "features/pvp/BloodyMgr.h"
+#include "features/pvp/BloodyPanel.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderMsg.h"
 #include "features/pvp/LadderPanel.h"
@@ -71,6 +72,7 @@ void RegisterBloodyMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterBloodyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BloodyPanel>();
   registry.AddView<BloodyChatPanel>();
 }
 
