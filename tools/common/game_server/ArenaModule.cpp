@@ -1,10 +1,10 @@
 // ArenaModule: the bloody arena (bloody.msg) and the ladder (ladder.msg) of the sample world.
 // The arena (function 36) is open; its map is the arena settings row's (cfg.Consts
 // BLOODY_CFG_ID in tables/BloodyCfg.json):
-//   at the role's login  (in a world with the arena's settings row) SBloody (open, points, streak,
-//   the stored records oldest first, the
-//                        challenges left), SBloodyInfo (today's and this week's battles and
-//                        wins, the tier), SBloodyLeftRewardTimes
+//   at the role's login  (in a world with the arena's settings row) SBloody (open, points,
+//                        streak, the stored records oldest first, the challenges left),
+//                        SBloodyInfo (today's and this week's battles and wins, the tier),
+//                        SBloodyLeftRewardTimes
 //   CEnterBloody         SEnterBloody Success, then the arena map at its birth point
 //                        (SEnterMap); refused with the function closed or where the map cannot
 //                        be entered (logged, the answer sent all the same)
