@@ -146,10 +146,7 @@ void BloodyPanel::onHide(ui::ViewType childView) {
   LeaveAll();
   if (childView != nullptr) return;
   StopRoutine("match");
-  if (mAudioShake) {
-    if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioShake);
-    mAudioShake.reset();
-  }
+  releaseShakeSound();
   if (OnArenaMap()) Mgr().LeaveBloody();
   releaseMatchingSound();
   Mgr().OutBloody();
@@ -337,21 +334,11 @@ void BloodyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
       toMenu();
       return;
     case Stage::Record:
-      mStage = Stage::RecordList;
-      ShowBar();
-      mRecordIndex = 0;
-      mPage = 0;
-      mFirstInPage = false;
-      mFirstTime = true;
-      fillRecords();
-      tips();
+      toRecordList();
       return;
     case Stage::StartMatching:
       StopRoutine("match");
-      if (mAudioShake) {
-        if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioShake);
-        mAudioShake.reset();
-      }
+      releaseShakeSound();
       mStage = Stage::NotMatching;
       return;
     case Stage::Matching:
@@ -494,8 +481,7 @@ engine::Routine BloodyPanel::match() {
   if (mAudioShake) {
     mAudioShake->Play();
     co_await mAudioShake->WaitPlayOnce();
-    if (AudioController* now = AudioController::Instance()) now->Release(mAudioShake);
-    mAudioShake.reset();
+    releaseShakeSound();
   }
   if (!Mgr().AutoMatch()) {
     // Refused before sending (closed, in a team, already matching): no answer comes.
@@ -509,10 +495,21 @@ void BloodyPanel::stopMatchingSound() {
   if (mAudioMatching) mAudioMatching->Stop();
 }
 
+namespace {
+// Gives a held sound back to the audio controller and forgets it.
+void Release(AudioPtr& sound) {
+  if (!sound) return;
+  if (AudioController* ac = AudioController::Instance()) ac->Release(sound);
+  sound.reset();
+}
+}  // namespace
+
 void BloodyPanel::releaseMatchingSound() {
-  if (!mAudioMatching) return;
-  if (AudioController* ac = AudioController::Instance()) ac->Release(mAudioMatching);
-  mAudioMatching.reset();
+  Release(mAudioMatching);
+}
+
+void BloodyPanel::releaseShakeSound() {
+  Release(mAudioShake);
 }
 
 void BloodyPanel::answer(const std::string& text, std::function<void()> then) {

@@ -154,6 +154,7 @@ class BloodyPanel : public shell::SpokenPanel {
   const bloody::msg::BloodyRecordInfo* selectedRecord() const;
   void stopMatchingSound();
   void releaseMatchingSound();
+  void releaseShakeSound();
   // Speaks `text` as the panel's answer; `then` follows its end (at once when refused).
   void answer(const std::string& text, std::function<void()> then = nullptr);
   void backToNotMatching();

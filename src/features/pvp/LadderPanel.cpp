@@ -435,36 +435,35 @@ void LadderPanel::OnSelect(int index) {
 }
 
 bool LadderPanel::OnSwipeLeft2Fingers() {
-  if (menuStage != Depth::SecondMenu || firstEntry() != First::Reward) return false;
-  if (mCurrentPage + 1 >= mRewardListPageMax) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
-  mFirstTime2 = true;
-  mSecondMenuIndex = 0;
-  ++mCurrentPage;
-  fillRewardList(mCurrentPage);
-  showInfo();
-  fill();
-  tips();
-  return true;
+  return turnRewardPage(+1, true);
 }
 
 bool LadderPanel::OnSwipeRight2Fingers(bool twoFingers) {
+  return turnRewardPage(-1, twoFingers);
+}
+
+bool LadderPanel::turnRewardPage(int step, bool speak) {
   if (menuStage != Depth::SecondMenu || firstEntry() != First::Reward) return false;
-  if (mCurrentPage <= 0) {
+  const int page = mCurrentPage + step;
+  if (page >= mRewardListPageMax) {
+    ProjectUtils::AlreadyLastPage();
+    return false;
+  }
+  if (page < 0) {
     ProjectUtils::AlreadyFirstPage();
     return false;
   }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  if (step > 0)
+    ProjectUtils::PlayAudioTurnPageRight();
+  else
+    ProjectUtils::PlayAudioTurnPageLeft();
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
-  --mCurrentPage;
+  mCurrentPage = page;
   fillRewardList(mCurrentPage);
   showInfo();
   fill();
-  if (twoFingers) tips();
+  if (speak) tips();
   return true;
 }
 

@@ -110,6 +110,8 @@ class LadderPanel : public shell::SpokenPanel {
   void OnSelect(int index);
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
+  // Turns the reward list by one page forward or back; the prompt only when `speak`.
+  bool turnRewardPage(int step, bool speak);
   void OnDoubleTap();
   void OnSwipeEnd(const engine::Gesture& gesture);
   void OnOpponentsChange(int result);
