@@ -214,7 +214,12 @@ const std::vector<Module>& Modules() {
        .Init = &social::ChatManagerInit,
        .ClearRoleState = &social::ClearChatState},
       {"GrabMgr"},
-      {"LadderManager"},
+      // The ladder: its protocol family, its panel and its model.
+      {.name = "LadderManager",
+       .RegisterMessages = &pvp::RegisterLadderMessages,
+       .RegisterViews = &pvp::RegisterLadderViews,
+       .Init = &pvp::LadderManagerInit,
+       .ClearRoleState = &pvp::ClearLadderState},
       // The mail: the mail box and its hint.
       {.name = "MailMgr",
        .RegisterMessages = &social::RegisterMailMessages,
@@ -268,7 +273,12 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &tasks::ClearGuideState},
       {"MelodyMgr"},
       {"PoemMgr"},
-      {"BloodyMgr"},
+      // The bloody arena: its protocol family, its panels and its model.
+      {.name = "BloodyMgr",
+       .RegisterMessages = &pvp::RegisterBloodyMessages,
+       .RegisterViews = &pvp::RegisterBloodyViews,
+       .Init = &pvp::BloodyMgrInit,
+       .ClearRoleState = &pvp::ClearBloodyState},
       {"AchieveMgr"},
       {"OnlineTimeTaskManager"},
       {"RechargeActivityManager"},

@@ -38,6 +38,9 @@ class IActivities {
   virtual float MelodyProgress() { return 1; }
   // The quiz activity is open now (ActivityAnswerManager.activityState).
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
+  // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;
+  // false when nothing was sent (nothing answers it until the hot spring does).
+  virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
   // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).

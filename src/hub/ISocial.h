@@ -49,6 +49,12 @@ class ISocial {
     engine::NotAvailable("FriendManager.InviteFriend");
     return false;
   }
+  // Sends a friend duel's voice clip (the uploaded clip's file id) to the other side; false when
+  // nothing was sent.
+  virtual bool FriendPKChat(const std::string& /*url*/) {
+    engine::NotAvailable("FriendManager.friendPKchat");
+    return false;
+  }
 
   // --- Private chats with friends (ChatManager) ---
   // One private voice message from a friend.

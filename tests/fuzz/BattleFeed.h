@@ -44,7 +44,7 @@
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleNarration.h"
 #include "features/battle/BattleProvider.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
 #include "fuzz/FamilyFeed.h"
 #include "hub/Hub.h"

@@ -11,7 +11,7 @@
 
 #include "features/battle/Action.h"
 #include "features/battle/BattleMsg.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 
 namespace battle {
 

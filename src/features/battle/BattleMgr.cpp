@@ -16,7 +16,7 @@
 #include "features/battle/BattleField.h"
 #include "features/battle/BattleRecord.h"
 #include "features/battle/BattleTypeTable.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
 #include "features/battle/TrickWorkflow.h"
 #include "hub/BattleEvent.h"

@@ -29,7 +29,7 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattlePanel.h"
 #include "features/battle/BattleRecord.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
 #include "features/battle/TrickWorkflow.h"
 #include "hub/BattleEvent.h"

@@ -6,7 +6,6 @@
 #include "features/battle/BattleProvider.h"
 #include "features/battle/BattleRecordPanel.h"
 #include "features/battle/BattleResultPanel.h"
-#include "features/battle/BloodyMsg.h"
 #include "features/battle/ZhenFaMgr.h"
 #include "features/battle/ZhenFaMsg.h"
 #include "features/battle/ZhenFaPanel.h"
@@ -16,7 +15,6 @@ namespace battle {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   msg::Register(registry);
-  bloody::msg::Register(registry);
   zhenfa::msg::Register(registry);
 }
 

@@ -1,6 +1,5 @@
 #include "features/battle/BattleMsg.h"
 
-#include "features/battle/BloodyMsg.h"
 #include "net/MessageRegistry.h"
 
 namespace Net {
@@ -64,11 +63,3 @@ void Register(Net::MessageRegistry& registry) {
 }
 
 }  // namespace battle::msg
-
-namespace bloody::msg {
-
-void Register(Net::MessageRegistry& registry) {
-  registry.AddAll<SBloodyDropInfo, CBloodyRewardTipsFinished>();
-}
-
-}  // namespace bloody::msg

@@ -7,7 +7,14 @@
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/AttackMsg.h"
 #include "features/pvp/AttackPanel.h"
+#include "features/pvp/BloodyChatPanel.h"
+#include "features/pvp/BloodyMgr.h"
+#include "features/pvp/BloodyPanel.h"
+#include "features/pvp/LadderManager.h"
+#include "features/pvp/LadderMsg.h"
+#include "features/pvp/LadderPanel.h"
 #include "features/pvp/PvpProvider.h"
+#include "net/BloodyMsg.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewRegistry.h"
@@ -42,6 +49,39 @@ void AttackMgrInit() {
 
 void ClearAttackState() {
   AttackMgr::Instance().ClearRoleState();
+}
+
+void RegisterLadderMessages(Net::MessageRegistry& registry) {
+  ladder::msg::Register(registry);
+}
+
+void RegisterLadderViews(ui::ViewRegistry& registry) {
+  registry.AddView<LadderPanel>();
+}
+
+void LadderManagerInit() {
+  LadderManager::Instance().Init();
+}
+
+void ClearLadderState() {
+  LadderManager::Instance().ClearRoleState();
+}
+
+void RegisterBloodyMessages(Net::MessageRegistry& registry) {
+  bloody::msg::Register(registry);
+}
+
+void RegisterBloodyViews(ui::ViewRegistry& registry) {
+  registry.AddView<BloodyPanel>();
+  registry.AddView<BloodyChatPanel>();
+}
+
+void BloodyMgrInit() {
+  BloodyMgr::Instance().Init();
+}
+
+void ClearBloodyState() {
+  BloodyMgr::Instance().ClearRoleState();
 }
 
 }  // namespace pvp

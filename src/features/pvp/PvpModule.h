@@ -18,4 +18,15 @@ void InstallAttack();
 void AttackMgrInit();
 void ClearAttackState();
 
+// The ladder (LadderManager) and the bloody arena (BloodyMgr): their families, panels,
+// handlers and what a closed session leaves behind.
+void RegisterLadderMessages(Net::MessageRegistry& registry);
+void RegisterLadderViews(ui::ViewRegistry& registry);
+void LadderManagerInit();
+void ClearLadderState();
+void RegisterBloodyMessages(Net::MessageRegistry& registry);
+void RegisterBloodyViews(ui::ViewRegistry& registry);
+void BloodyMgrInit();
+void ClearBloodyState();
+
 }  // namespace pvp

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "features/pvp/AttackMgr.h"
+#include "features/pvp/BloodyMgr.h"
+#include "features/pvp/LadderManager.h"
 
 namespace pvp {
 
@@ -50,6 +52,30 @@ int PvpProvider::AttackBattleDiffPoint() {
 
 void PvpProvider::SetAttackBattlePoint(int point) {
   Mgr().SetBattlePoint(point);
+}
+
+int PvpProvider::LadderTimes() {
+  return LadderManager::Instance().Times;
+}
+
+int PvpProvider::BloodyDiffRankexp() {
+  return BloodyMgr::Instance().DiffRankexp;
+}
+
+int PvpProvider::BloodyDiffCurRank() {
+  return BloodyMgr::Instance().DiffCurRank;
+}
+
+int PvpProvider::BloodyCurRank() {
+  return BloodyMgr::Instance().CurRank;
+}
+
+std::string PvpProvider::BloodyDuanWeiName(int curRank, bool tts) {
+  return BloodyMgr::GetDuanWeiName(curRank, tts);
+}
+
+int PvpProvider::BloodyLeftRewardTimes() {
+  return BloodyMgr::Instance().LeftRewardTimes;
 }
 
 }  // namespace pvp

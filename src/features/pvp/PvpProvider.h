@@ -1,6 +1,6 @@
 #pragma once
-// PvpProvider: the ranked modes' answers in the hub (hub::IPvp). So far the siege battleground
-// answers its part; the faction fight, the arena, the ladder and the contest keep the
+// PvpProvider: the ranked modes' answers in the hub (hub::IPvp). The siege battleground, the
+// ladder and the bloody arena answer their parts; the faction fight and the contest keep the
 // interface's defaults until their managers are.
 
 #include "hub/IPvp.h"
@@ -21,6 +21,12 @@ class PvpProvider : public hub::IPvp {
   bool AttackIsOver() override;
   int AttackBattleDiffPoint() override;
   void SetAttackBattlePoint(int point) override;
+  int LadderTimes() override;
+  int BloodyDiffRankexp() override;
+  int BloodyDiffCurRank() override;
+  int BloodyCurRank() override;
+  std::string BloodyDuanWeiName(int curRank, bool tts) override;
+  int BloodyLeftRewardTimes() override;
 };
 
 }  // namespace pvp

@@ -72,6 +72,10 @@ bool SocialProvider::InviteFriend(std::int64_t roleId) {
   return Mgr().InviteFriend(roleId);
 }
 
+bool SocialProvider::FriendPKChat(const std::string& url) {
+  return Mgr().friendPKchat(url);
+}
+
 bool SocialProvider::MailUnread() {
   return !MailMgr::Instance().GetUnreadMailList().empty();
 }

@@ -26,6 +26,7 @@ class SocialProvider : public hub::ISocial {
   // hold is compared by the fields given, as one who never logged in); ties by role id.
   bool FriendBefore(const Friend& x, const Friend& y) override;
   bool InviteFriend(std::int64_t roleId) override;
+  bool FriendPKChat(const std::string& url) override;
 
   // MailMgr's unread list is not empty.
   bool MailUnread() override;

@@ -39,7 +39,7 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleProvider.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 #include "features/battle/FighterController.h"
 #include "features/battle/FighterRoster.h"
 #include "hub/Hub.h"

@@ -22,7 +22,7 @@
 #include "features/battle/BattleField.h"
 #include "features/battle/BattlePanel.h"
 #include "features/battle/BattleTestEnv.h"
-#include "features/battle/BloodyMsg.h"
+#include "net/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
 #include "features/battle/TrickWorkflow.h"
 #include "hub/BattleEvent.h"
