@@ -60,7 +60,7 @@ engine::Event<const SGetCanRobPlayers&> HomeEvent::OnCanRobPlayers{"HomeEvent.On
 engine::Event<const SRobTarget&> HomeEvent::OnRobTarget{"HomeEvent.OnRobTarget"};
 engine::Event<const SSetRobTarget&> HomeEvent::OnSetRobTarget{"HomeEvent.OnSetRobTarget"};
 engine::Event<> HomeEvent::OnGiveUpRobTarget{"HomeEvent.OnGiveUpRobTarget"};
-engine::Event<> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
+engine::Event<int> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
 engine::Event<int> HomeEvent::OnRoomSetTrap{"HomeEvent.OnRoomSetTrap"};
 engine::Event<const SRoomHarvest&> HomeEvent::OnRoomHarvest{"HomeEvent.OnRoomHarvest"};
 engine::Event<const SGetCanStealPlayers&> HomeEvent::OnGetCanStealPlayers{
@@ -1399,7 +1399,7 @@ void HomeMgr::OnSStartRoomProduce(const SStartRoomProduce& msg) {
       room->produceStateInfo.durationIndex = msg.durationIndex;
       room->produceStateInfo.leftTime = msg.leftTime;
     }
-  HomeEvent::OnStartRoomProduce.Raise();
+  HomeEvent::OnStartRoomProduce.Raise(msg.result);
 }
 
 void HomeMgr::OnSRoomRiped(const SRoomRiped& msg) {

@@ -50,7 +50,8 @@ class HomeEvent {
   static engine::Event<const msg::SRobTarget&> OnRobTarget;
   static engine::Event<const msg::SSetRobTarget&> OnSetRobTarget;
   static engine::Event<> OnGiveUpRobTarget;
-  static engine::Event<> OnStartRoomProduce;
+  // The reply's result code.
+  static engine::Event<int> OnStartRoomProduce;
   // The room's new trap count, raised only when it rose.
   static engine::Event<int> OnRoomSetTrap;
   static engine::Event<const msg::SRoomHarvest&> OnRoomHarvest;

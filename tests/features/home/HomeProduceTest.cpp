@@ -122,8 +122,8 @@ TEST_F(HomeProduceTest, TrapsAndHarvestsAreCheckedInOrder) {
 }
 
 TEST_F(HomeProduceTest, EachReplyLeavesItsProductionState) {
-  int started = 0;
-  const auto token = HomeEvent::OnStartRoomProduce.Add([&] { ++started; });
+  std::vector<int> started;
+  const auto token = HomeEvent::OnStartRoomProduce.Add([&](int code) { started.push_back(code); });
   SStartRoomProduce refused;
   refused.result = SStartRoomProduce::NoItem;
   refused.roomCfgId = 101;
@@ -136,7 +136,7 @@ TEST_F(HomeProduceTest, EachReplyLeavesItsProductionState) {
   State().harvestAmount = 9;
   Mgr().OnSStartRoomProduce(start);
   HomeEvent::OnStartRoomProduce.Remove(token);
-  EXPECT_EQ(started, 2);
+  EXPECT_EQ(started, (std::vector<int>{SStartRoomProduce::NoItem, SStartRoomProduce::Success}));
   EXPECT_TRUE(State().isProducing);
   EXPECT_EQ(State().leftTime, 7200);
   EXPECT_EQ(State().durationIndex, 1);
