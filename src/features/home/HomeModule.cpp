@@ -3,6 +3,7 @@
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
 #include "features/home/HomeProvider.h"
+#include "features/home/RoomPanel.h"
 #include "features/home/RoomProducePanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -14,6 +15,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<RoomPanel>();
   registry.AddView<RoomProducePanel>();
 }
 

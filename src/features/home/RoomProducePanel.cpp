@@ -497,6 +497,8 @@ void RoomProducePanel::OnDoubleTap() {
 
 void RoomProducePanel::result(const Words& text) {
   CancelDelay(mWaitId);
+  // Locked while the result is spoken.
+  mCanDouble = false;
   NoticeThen(text.shown, text.spoken, [this] {
     enterMainMenu(true);
     mCanDouble = true;
