@@ -94,6 +94,11 @@ class HomeMgr {
     int buddyPropType = 0;
     int buddyPropValue = 0;
   };
+  // The shown and spoken texts of one buddy's bonus.
+  struct BuddyAddAttribute {
+    std::string TXT;
+    std::string TTS;
+  };
   // The texts of a won rob's pop-up.
   static constexpr int TTS_ROB_MENU = 7916;
   static constexpr int TTS_ROB_NUM = 7917;
@@ -213,6 +218,8 @@ class HomeMgr {
   void GetDecoBuddyAddition();
   std::vector<int> GetDecoBuddyAddItionList();
   BuddyAddition GetBuddyAdditionInfo(int subType) const;
+  // The buddies' bonus texts: none yet, the home panel lists the bonuses by property kind.
+  std::vector<BuddyAddAttribute> GetBuddyAddAttributeList() const { return {}; }
   // Asks the server for the decorations' extra drops; the kinds and the entries it last sent.
   void GetDecoAdd();
   std::vector<int> GetDecoAddItionList() const;
