@@ -15,7 +15,8 @@
 //                         AlreadyEquiped for a taken position, PosNotOpen for one the design lacks
 //   CUpgradeDeco          the level's cost (tables/DecoUpgradeCfg.json) taken from the home store
 //                         (SUpdateHomeStoreInfo), the level raised (Success); ShortOfRes,
-//                         AlreadyUpgraded for a level that is not the current one, AlreadyUnequiped
+//                         AlreadyUpgraded for a level that is not the current one or the top
+//                         one, AlreadyUnequiped
 //   CInteractionSelect    the room's current event answered with its option's first result and
 //                         100 silver (credited); TimeOut for an event answered or run out
 //   CStartRoomProduce     the run's production items taken (tables/RoomUpgradeCfg.json), the run
@@ -29,6 +30,7 @@
 //                         the kitchen's map
 //   CRoomSteal            SRoomSteal Success with one theft's amount put into the home store while
 //                         thefts are left; NoStolenTimes after
+// A world without the home's rooms (tables/RoomCfg.json) is told nothing of a home.
 // Its section of the stored role: "home" (the main room, the rooms, the upgrade's end and the
 // running productions' ends), made from the sample home at the role's first login.
 #include <algorithm>
@@ -225,6 +227,7 @@ class HomeModule final : public GameModule {
   }
 
   void Login(GameConnection& c, const GameRole& role) {
+    if (rooms_.empty()) return;
     const HomeState& s = state_.Of(role);
     SHome home;
     home.mainRoomInfo = s.mainRoom;
@@ -240,6 +243,7 @@ class HomeModule final : public GameModule {
   }
 
   void Entered(GameConnection& c, const GameRole& role, std::int32_t mapCfgId) {
+    if (rooms_.empty()) return;
     SHomeMap m;
     m.roleId = role.roleId;
     if (auto it = stealing_.find(c.id); it != stealing_.end()) {
@@ -335,15 +339,19 @@ class HomeModule final : public GameModule {
                (why.empty() ? "" : " (" + why + ")"));
   }
 
+  // The cost of the decoration's next level; none at its top level (the highest row of its
+  // kind and quality) or without a row.
   const cfg::DecoUpgradeCfg* UpgradeRow(const DecoInfo& deco) const {
     auto row = decos_.find(deco.decoCfgId);
     if (row == decos_.end()) return nullptr;
     const cfg::DecoUpgradeCfg* found = nullptr;
-    for (const auto& [id, up] : decoUps_)
-      if (up.decoType == row->second.type && up.decoQuality == row->second.quality &&
-          up.level == deco.level)
-        found = &up;
-    return found;
+    std::int32_t top = 0;
+    for (const auto& [id, up] : decoUps_) {
+      if (up.decoType != row->second.type || up.decoQuality != row->second.quality) continue;
+      top = std::max(top, up.level);
+      if (up.level == deco.level) found = &up;
+    }
+    return deco.level >= top ? nullptr : found;
   }
 
   void Upgrade(GameConnection& c, const CUpgradeDeco& m) {
