@@ -76,7 +76,8 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
       << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeModule.Produce] connection 1: room 1: result 0")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 开始生产，时长十秒")) << Transcripts();
+  // The menu again once the result has been said (ripe already on a slow machine).
+  ASSERT_TRUE(Hear({"[speech] 开始生产，时长十秒", "[speech] 生产"})) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 设置陷阱，房间里有零个陷阱，双击增加陷阱")) << Transcripts();
   Keys(key::Enter);
@@ -85,7 +86,8 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   ASSERT_TRUE(Hear("[speech] 设置二个陷阱，消耗二个捕兽夹，双击确认")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeModule.Traps] connection 1: room 1 holds 2")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 成功设置二个陷阱，房间里现有二个陷阱")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 成功设置二个陷阱，房间里现有二个陷阱", "[speech] 生产"}))
+      << Transcripts();
 
   // Ripe on the server's clock: the spot again, and the harvest.
   ASSERT_TRUE(GameLog("[HomeModule.Ripen] connection 1: room 1 ripe, 10")) << Transcripts();

@@ -151,6 +151,13 @@ Words RoomProducePanel::itemUnit(const cfg::ItemCfg* item) const {
 
 // --- States --------------------------------------------------------------------------------
 
+int RoomProducePanel::produceEntryId() const {
+  const RoomInfo* r = room();
+  if (r == nullptr) return TTS_PRODUCE;
+  const home::msg::ProduceStateInfo& state = r->produceStateInfo;
+  return state.isProducing ? TTS_PRODUCING : state.haveHarvest ? TTS_PRODUCE : TTS_PRODUCE_END;
+}
+
 void RoomProducePanel::resetLabel() {
   if (txt_info != nullptr) SetLabelText(txt_info, "");
   if (txt_tip != nullptr) SetLabelText(txt_tip, "");
@@ -173,12 +180,7 @@ void RoomProducePanel::enterMainMenu(bool isReset) {
   if (mInOtherHome) {
     add(MainMenu::Steal, TTS_STEAL);
   } else {
-    const RoomInfo* r = room();
-    const home::msg::ProduceStateInfo state =
-        r == nullptr ? home::msg::ProduceStateInfo{} : r->produceStateInfo;
-    add(MainMenu::Produce, state.isProducing   ? TTS_PRODUCING
-                           : state.haveHarvest ? TTS_PRODUCE
-                                               : TTS_PRODUCE_END);
+    add(MainMenu::Produce, produceEntryId());
     add(MainMenu::SetTrap, TTS_SET_TRAP);
   }
   mMainIndex = std::clamp(mMainIndex, 0, static_cast<int>(mMainMenuList.size()) - 1);
@@ -285,6 +287,13 @@ void RoomProducePanel::tips() {
     case RoomProduceMenu::MainMenu: {
       if (mMainIndex >= static_cast<int>(mListMenuTTS.size())) return;
       text = mListMenuTTS[static_cast<std::size_t>(mMainIndex)];
+      if (mMainIndex == 0 && !mInOtherHome) {
+        // The run may have ripened since the menu was built: the entry as the room is now.
+        const int id = produceEntryId();
+        mListMenuTxt[0] = Utils::GetString(id);
+        text = mListMenuTTS[0] = Utils::GetTTSText(id);
+        if (mTouchMenu != nullptr) mTouchMenu->SetLabel(0, mListMenuTxt[0]);
+      }
       if (mMainIndex == 0) {
         text += GetProduceState();
         if (mInOtherHome) {

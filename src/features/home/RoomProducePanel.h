@@ -111,6 +111,8 @@ class RoomProducePanel : public shell::SpokenPanel {
   // The room the panel works on: the own room, or the room being robbed; null for none.
   const home::msg::RoomInfo* room() const;
   const cfg::RoomUpgradeCfg* upgradeRow() const;
+  // The production entry's text for the room's state now.
+  int produceEntryId() const;
   const cfg::ItemCfg* produceItem() const;
   // The duration entries the room's upgrade row has a cost and a speed for.
   int durationCount() const;

@@ -577,3 +577,17 @@ TEST_F(RoomProducePanelTest, ATheftTheStoreCannotTakeNamesTheSameRoomWhenConfirm
   ASSERT_NE(sent, nullptr);
   EXPECT_EQ(sent->roomCfgId, kRoom);
 }
+
+TEST_F(RoomProducePanelTest, ARunThatRipensWhileShownIsToldRipeOnTheNextTip) {
+  Home(ProduceStateInfo{.isProducing = true, .leftTime = 5, .durationIndex = 0}, 1000);
+  Show();
+  Said();
+  SRoomRiped ripe;
+  ripe.roomCfgId = kRoom;
+  ripe.amount = 30;
+  Mgr().OnSRoomRiped(ripe);
+  Swipe(D::Right);
+  Swipe(D::Left);
+  EXPECT_EQ(Said().back(),
+            S("Ripe:" + N(30) + " gems grown " + N(30) + " gems left;tap to harvest"));
+}
