@@ -88,9 +88,7 @@ int QualityCap(int roomQuality, int ownMax) {
 
 void RoomPanel::OnCreated() {
   View::OnCreated();
-  txt_info = Owner().Find("info/info/txt_info");
-  txt_tip = Owner().Find("info/txt_tip");
-  SetTipLabel(txt_tip);
+  BindLines("info/info/txt_info", "info/txt_tip");
   BindMenuAndList(kName);
   ViewManager::GetInstance().addView(this);
 }
@@ -123,10 +121,6 @@ void RoomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mCanDouble = false;
   resetLabel();
   enterMainMenu(true);
-}
-
-void RoomPanel::onHide(ui::ViewType) {
-  CancelDelay(mWaitId);
 }
 
 // --- The room ------------------------------------------------------------------------------
@@ -168,11 +162,6 @@ const DecoEventInfo* RoomPanel::chosenEvent() const {
 
 // --- States --------------------------------------------------------------------------------
 
-void RoomPanel::resetLabel() {
-  if (txt_info != nullptr) SetLabelText(txt_info, "");
-  if (txt_tip != nullptr) SetLabelText(txt_tip, "");
-}
-
 void RoomPanel::clearEntries() {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
@@ -184,7 +173,7 @@ void RoomPanel::addEntry(const Words& entry) {
 }
 
 void RoomPanel::enterMainMenu(bool isReset) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   resetLabel();
   menuStage = RoomMenu::MainMenu;
   clearEntries();
@@ -207,7 +196,7 @@ void RoomPanel::enterMainMenu(bool isReset) {
 }
 
 void RoomPanel::enterDecoMenu(bool isReset) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   resetLabel();
   mDecoPos.clear();
   clearEntries();
@@ -251,8 +240,16 @@ void RoomPanel::fillDecoPage() {
 }
 
 void RoomPanel::enterDecoListMenu(bool isReset) {
+  enterDecoList(RoomMenu::DecoListMenu, isReset);
+}
+
+void RoomPanel::enterUnequipDecoListMenu() {
+  enterDecoList(RoomMenu::UnequipDecoListMenu, true);
+}
+
+void RoomPanel::enterDecoList(RoomMenu stage, bool isReset) {
   resetLabel();
-  menuStage = RoomMenu::DecoListMenu;
+  menuStage = stage;
   ShowBar();
   mFirstTime = mFirstTime2 = true;
   mCurrentPage = 0;
@@ -260,18 +257,6 @@ void RoomPanel::enterDecoListMenu(bool isReset) {
   fillDecoPage();
   mListIndex =
       std::clamp(mListIndex, 0, std::max(0, static_cast<int>(mCurrentCanEquipDecoList.size()) - 1));
-  fill();
-  tips();
-}
-
-void RoomPanel::enterUnequipDecoListMenu() {
-  resetLabel();
-  menuStage = RoomMenu::UnequipDecoListMenu;
-  ShowBar();
-  mFirstTime = mFirstTime2 = true;
-  mCurrentPage = 0;
-  mListIndex = 0;
-  fillDecoPage();
   fill();
   tips();
 }
@@ -298,22 +283,19 @@ Words RoomPanel::spentSum() const {
 }
 
 void RoomPanel::enterUnequipDeco2Menu() {
-  resetLabel();
-  menuStage = RoomMenu::UnequipDeco2;
-  HideBoth();
-  clearEntries();
-  const Words text = Text(TTS_UNEQUIP_DECO_TWO_COMFIRM, {spentSum()});
-  if (txt_tip != nullptr) SetLabelText(txt_tip, text.shown);
-  addEntry(text);
-  tips();
+  enterConfirm(RoomMenu::UnequipDeco2, TTS_UNEQUIP_DECO_TWO_COMFIRM);
 }
 
 void RoomPanel::enterChangeDeco2Menu() {
+  enterConfirm(RoomMenu::ChangeDeco2, TTS_CHANGE_DECO_TWO_COMFIRM);
+}
+
+void RoomPanel::enterConfirm(RoomMenu stage, int textId) {
   resetLabel();
-  menuStage = RoomMenu::ChangeDeco2;
+  menuStage = stage;
   HideBoth();
   clearEntries();
-  const Words text = Text(TTS_CHANGE_DECO_TWO_COMFIRM, {spentSum()});
+  const Words text = Text(textId, {spentSum()});
   if (txt_tip != nullptr) SetLabelText(txt_tip, text.shown);
   addEntry(text);
   tips();
@@ -583,10 +565,6 @@ void RoomPanel::tips() {
   SpeakTip(text);
 }
 
-void RoomPanel::message(const Words& text) {
-  Notice(text.shown, text.spoken);
-}
-
 // --- Gestures ------------------------------------------------------------------------------
 
 void RoomPanel::OnSelect(int index) {
@@ -696,14 +674,7 @@ void RoomPanel::sent(bool wasSent) {
     enterDecoMenu(false);
     return;
   }
-  mCanDouble = false;
-  HideBoth();
-  CancelDelay(mWaitId);
-  mWaitId = DelayCall(kAnswerWait, [this] {
-    mWaitId = 0;
-    engine::Log::Info("[RoomPanel] no answer, the menu is back");
-    enterMainMenu(false);
-  });
+  AwaitAnswer(kName, [this] { enterMainMenu(false); });
 }
 
 void RoomPanel::OnDoubleTap() {
@@ -824,7 +795,7 @@ void RoomPanel::OnDoubleTap() {
 // --- Results -------------------------------------------------------------------------------
 
 void RoomPanel::result(int textId, bool toMain) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   // Locked while the result is spoken.
   mCanDouble = false;
   const Words text = Text(textId);
@@ -904,7 +875,7 @@ void RoomPanel::OnChangeRoomDesign(const SChangeRoomDesign& msg) {
 }
 
 void RoomPanel::OnInteractionFinished(int code, int resultId, const drop::msg::DropInfo& dropInfo) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   if (code != home::msg::SInteractionSelect::Success) {
     // Not answered: a time-out is told; then the list as it is now.
     auto back = [this] {

@@ -16,17 +16,16 @@
 #include <vector>
 
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeRequestPanel.h"
 #include "features/home/HomeWords.h"
-#include "shell/SpokenPanel.h"
 
 namespace drop::msg {
 struct DropInfo;
 }
 
-class RoomPanel : public shell::SpokenPanel {
+class RoomPanel : public home::HomeRequestPanel {
  public:
   static constexpr const char* kName = "RoomPanel";
-  static constexpr float kAnswerWait = 12.1f;
   static constexpr int kPageSize = 10;
 
   static constexpr int TTS_PUT_DECO = 7701;
@@ -94,7 +93,6 @@ class RoomPanel : public shell::SpokenPanel {
 
   // --- Read-outs (tests) -------------------------------------------------------------------
   RoomMenu Stage() const { return menuStage; }
-  bool CanDouble() const { return mCanDouble; }
   int Page() const { return mCurrentPage; }
   const std::vector<int>& DecoPos() const { return mDecoPos; }
   const std::vector<std::string>& Entries() const { return mListMenuTTS; }
@@ -103,7 +101,6 @@ class RoomPanel : public shell::SpokenPanel {
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
   void RepeatTip() override;
 
@@ -113,13 +110,16 @@ class RoomPanel : public shell::SpokenPanel {
   void enterDecoOperationMenu(bool isReset);
   void enterDecoListMenu(bool isReset);
   void enterUnequipDecoListMenu();
+  // The decoration list of either stage, from its first page.
+  void enterDecoList(RoomMenu stage, bool isReset);
   void enterUnequipDeco2Menu();
   void enterChangeDeco2Menu();
+  // A confirmation that names what the placed decoration's upgrades cost.
+  void enterConfirm(RoomMenu stage, int textId);
   void enterBuddyInteractionMenu(bool isReset);
   void buddyInteractionFillMenu();
   void enterInteractiveSelectMenu(bool isReset);
   void fillDecoPage();
-  void resetLabel();
   void clearEntries();
   void addEntry(const home::Words& entry);
   void fill();
@@ -149,8 +149,6 @@ class RoomPanel : public shell::SpokenPanel {
   std::string operationDetail();
   // What the placed decoration's upgrades have cost so far, per resource.
   home::Words spentSum() const;
-  // Shows and speaks a message; the stage stays.
-  void message(const home::Words& text);
   // Locks for a sent request, or unlocks on the positions when the manager refused it.
   void sent(bool wasSent);
   // Speaks a result, then the positions (or the main menu) again, unlocked.
@@ -172,14 +170,10 @@ class RoomPanel : public shell::SpokenPanel {
   int mOperationIndex = 0;
   int mListIndex = 0;
   int mInteractionSelectMenuIndex = 0;
-  bool mCanDouble = true;
   bool mFirstTime = true;
   bool mFirstTime2 = true;
   int mCurrentPage = 0;
   int mCurrentPageMax = 0;
   bool mInOtherHome = false;
   int mRoomCfgId = 0;
-  int mWaitId = 0;
-  engine::SceneObject* txt_info = nullptr;
-  engine::SceneObject* txt_tip = nullptr;
 };

@@ -34,9 +34,7 @@ HomeMgr& Mgr() {
 void RoomProducePanel::OnCreated() {
   View::OnCreated();
   m_info = Owner().Find("m_info");
-  txt_info = Owner().Find("m_info/info/txt_info");
-  txt_tip = Owner().Find("m_info/info/txt_tip");
-  SetTipLabel(txt_tip);
+  BindLines("m_info/info/txt_info", "m_info/info/txt_tip");
   BindMenuAndList(kName, MenuParts::Grid);
   ViewManager::GetInstance().addView(this);
 }
@@ -83,10 +81,6 @@ void RoomProducePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mCanDouble = false;
   resetLabel();
   enterMainMenu(true);
-}
-
-void RoomProducePanel::onHide(ui::ViewType) {
-  CancelDelay(mWaitId);
 }
 
 // --- The room and its rows -----------------------------------------------------------------
@@ -158,13 +152,8 @@ int RoomProducePanel::produceEntryId() const {
   return state.isProducing ? TTS_PRODUCING : state.haveHarvest ? TTS_PRODUCE : TTS_PRODUCE_END;
 }
 
-void RoomProducePanel::resetLabel() {
-  if (txt_info != nullptr) SetLabelText(txt_info, "");
-  if (txt_tip != nullptr) SetLabelText(txt_tip, "");
-}
-
 void RoomProducePanel::enterMainMenu(bool isReset) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   resetLabel();
   menuStage = RoomProduceMenu::MainMenu;
   mFirstTime = true;
@@ -354,10 +343,6 @@ void RoomProducePanel::tips() {
   SpeakTip(text);
 }
 
-void RoomProducePanel::warn(const Words& text) {
-  Notice(text.shown, text.spoken);
-}
-
 // --- Gestures ------------------------------------------------------------------------------
 
 void RoomProducePanel::OnSelect(int index) {
@@ -377,7 +362,7 @@ void RoomProducePanel::OnSwipeEnd(const engine::Gesture& gesture) {
     case engine::SwipeDirection::Left:
       if (menuStage != RoomProduceMenu::NumberMenu) return;
       if (mSetNumber >= kMaxTrapsOnce || mSetNumber >= owned(mTrapItemCfgId)) {
-        warn(Text(TTS_TIP_ONCE_MAX_LIMIT));
+        message(Text(TTS_TIP_ONCE_MAX_LIMIT));
         return;
       }
       ++mSetNumber;
@@ -386,7 +371,7 @@ void RoomProducePanel::OnSwipeEnd(const engine::Gesture& gesture) {
     case engine::SwipeDirection::Right:
       if (menuStage != RoomProduceMenu::NumberMenu) return;
       if (mSetNumber <= 1) {
-        warn(Text(TTS_TIP_ONCE_MIN_LIMIT));
+        message(Text(TTS_TIP_ONCE_MIN_LIMIT));
         return;
       }
       --mSetNumber;
@@ -413,14 +398,7 @@ void RoomProducePanel::sent(bool wasSent) {
     enterMainMenu(true);
     return;
   }
-  mCanDouble = false;
-  HideBoth();
-  CancelDelay(mWaitId);
-  mWaitId = DelayCall(kAnswerWait, [this] {
-    mWaitId = 0;
-    engine::Log::Info("[RoomProducePanel] no answer, the menu is back");
-    enterMainMenu(true);
-  });
+  AwaitAnswer(kName, [this] { enterMainMenu(true); });
 }
 
 void RoomProducePanel::OnDoubleTap() {
@@ -435,7 +413,7 @@ void RoomProducePanel::OnDoubleTap() {
       if (kind == MainMenu::Produce) {
         const home::msg::ProduceStateInfo& state = r->produceStateInfo;
         if (r->roomDesignInfo.roomDesignCfgId <= 0) {
-          warn(Text(TTS_NULL_DESIGN_TO_PRODUCE));
+          message(Text(TTS_NULL_DESIGN_TO_PRODUCE));
         } else if (state.isProducing) {
         } else if (state.haveHarvest) {
           enterTimeMenu(true);
@@ -450,7 +428,7 @@ void RoomProducePanel::OnDoubleTap() {
         }
       } else if (kind == MainMenu::SetTrap) {
         if (r->roomDesignInfo.roomDesignCfgId <= 0) {
-          warn(Text(TTS_NULL_DESIGN_TO_SET_TRAP));
+          message(Text(TTS_NULL_DESIGN_TO_SET_TRAP));
         } else if (owned(mTrapItemCfgId) < 1) {
           const cfg::HomeConstCfg* consts = Mgr().GetHomeConstCfg();
           ShowChildView(
@@ -484,7 +462,7 @@ void RoomProducePanel::OnDoubleTap() {
         Mgr().StartProduce(mRoomCfgId, mTimeIndex);
         sent(true);
       } else {
-        warn(notEnough(mTimeIndex));
+        message(notEnough(mTimeIndex));
       }
       return;
     }
@@ -505,7 +483,7 @@ void RoomProducePanel::OnDoubleTap() {
 // --- Results -------------------------------------------------------------------------------
 
 void RoomProducePanel::result(const Words& text) {
-  CancelDelay(mWaitId);
+  AnswerCame();
   // Locked while the result is spoken.
   mCanDouble = false;
   NoticeThen(text.shown, text.spoken, [this] {
@@ -565,7 +543,7 @@ void RoomProducePanel::OnRoomSteal(const SRoomSteal& msg) {
       return;
     case SRoomSteal::GameSuccess:
       // The manager tells the completed theft; the menu comes back without a word over it.
-      CancelDelay(mWaitId);
+      AnswerCame();
       mCanDouble = true;
       menuStage = RoomProduceMenu::MainMenu;
       ShowGrid();

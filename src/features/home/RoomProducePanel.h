@@ -18,19 +18,17 @@
 #include <vector>
 
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeRequestPanel.h"
 #include "features/home/HomeWords.h"
-#include "shell/SpokenPanel.h"
 
 namespace cfg {
 struct ItemCfg;
 struct RoomUpgradeCfg;
 }  // namespace cfg
 
-class RoomProducePanel : public shell::SpokenPanel {
+class RoomProducePanel : public home::HomeRequestPanel {
  public:
   static constexpr const char* kName = "RoomProducePanel";
-  // Seconds a request waits for its answer before the panel is unlocked.
-  static constexpr float kAnswerWait = 12.1f;
 
   static constexpr int TTS_PRODUCE = 8101;
   static constexpr int TTS_CHOOSE_PRODUCE_TIME = 8102;
@@ -82,13 +80,11 @@ class RoomProducePanel : public shell::SpokenPanel {
   // --- Read-outs (tests) -------------------------------------------------------------------
   RoomProduceMenu Stage() const { return menuStage; }
   int SetNumber() const { return mSetNumber; }
-  bool CanDouble() const { return mCanDouble; }
 
  protected:
   void OnCreated() override;
   void onInit() override;
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
-  void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
   void RepeatTip() override;
 
@@ -96,7 +92,6 @@ class RoomProducePanel : public shell::SpokenPanel {
   void enterMainMenu(bool isReset);
   void enterTimeMenu(bool isReset);
   void enterNumberMenu();
-  void resetLabel();
   void fill();
   void tips();
   std::string GetProduceState();
@@ -123,8 +118,6 @@ class RoomProducePanel : public shell::SpokenPanel {
   home::Words itemName(const cfg::ItemCfg* item) const;
   home::Words itemUnit(const cfg::ItemCfg* item) const;
   home::Words notEnough(int i) const;
-  // Shows and speaks a warning; the stage stays.
-  void warn(const home::Words& text);
   // Locks the panel for a request that was sent (true) or unlocks it on the main menu.
   void sent(bool wasSent);
   // Speaks a result, then the main menu from its first entry, unlocked.
@@ -137,7 +130,6 @@ class RoomProducePanel : public shell::SpokenPanel {
   RoomProduceMenu menuStage = RoomProduceMenu::MainMenu;
   int mMainIndex = 0;
   int mTimeIndex = 0;
-  bool mCanDouble = true;
   bool mFirstTime = true;
   bool mInOtherHome = false;
   int mRoomCfgId = 0;
@@ -145,8 +137,5 @@ class RoomProducePanel : public shell::SpokenPanel {
   const cfg::ItemCfg* mTrapItemCfg = nullptr;
   int mTrapItemCfgId = 0;
   int mResType = 0;
-  int mWaitId = 0;
   engine::SceneObject* m_info = nullptr;
-  engine::SceneObject* txt_info = nullptr;
-  engine::SceneObject* txt_tip = nullptr;
 };
