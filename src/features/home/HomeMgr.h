@@ -337,6 +337,8 @@ class HomeMgr {
   void openRoomDecoPos(msg::RoomInfo& room);
   // The room's store follows its kind and level; the home store's maximum moves with it.
   void updateStore(msg::RoomInfo& room);
+  // The opened position of a room a reply names; null, logged, when there is none.
+  msg::DecoInfo* placedAt(int roomCfgId, int pos, const char* where);
   // The position's sound spot rebuilt for what stands there (0: nothing).
   void resetSpot(int roomCfgId, int pos, int decoCfgId);
   // Whether the home store holds every cost.
