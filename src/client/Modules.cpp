@@ -329,9 +329,10 @@ const std::vector<Module>& Modules() {
       {"CannibalMgr"},
       {"FactionFightManager"},
       {"ActivityManager"},
-      // The home: its protocol family, the hub's home answers, its manager.
+      // The home: its protocol family, the room panels, the hub's home answers, its manager.
       {.name = "HomeMgr",
        .RegisterMessages = &home::RegisterMessages,
+       .RegisterViews = &home::RegisterViews,
        .Install = &home::Install,
        .Init = &home::HomeMgrInit,
        .ClearRoleState = &home::ClearRoleState},

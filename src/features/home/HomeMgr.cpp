@@ -60,7 +60,7 @@ engine::Event<const SGetCanRobPlayers&> HomeEvent::OnCanRobPlayers{"HomeEvent.On
 engine::Event<const SRobTarget&> HomeEvent::OnRobTarget{"HomeEvent.OnRobTarget"};
 engine::Event<const SSetRobTarget&> HomeEvent::OnSetRobTarget{"HomeEvent.OnSetRobTarget"};
 engine::Event<> HomeEvent::OnGiveUpRobTarget{"HomeEvent.OnGiveUpRobTarget"};
-engine::Event<> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
+engine::Event<int> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
 engine::Event<int> HomeEvent::OnRoomSetTrap{"HomeEvent.OnRoomSetTrap"};
 engine::Event<const SRoomHarvest&> HomeEvent::OnRoomHarvest{"HomeEvent.OnRoomHarvest"};
 engine::Event<const SGetCanStealPlayers&> HomeEvent::OnGetCanStealPlayers{
@@ -917,10 +917,21 @@ bool HomeMgr::EquipDeco(int roomCfgId, int pos, int decoCfgId) {
   return true;
 }
 
+DecoInfo* HomeMgr::placedAt(int roomCfgId, int pos, const char* where) {
+  if (RoomInfo* room = GetRoomInfo(roomCfgId)) {
+    auto it = room->mapDecoPos2DecoInfo.find(pos);
+    if (it != room->mapDecoPos2DecoInfo.end()) return &it->second;
+  }
+  engine::Log::Error(std::string("[HomeMgr.") + where + "] no position " + std::to_string(pos) +
+                     " in roomCfgId=" + std::to_string(roomCfgId));
+  return nullptr;
+}
+
 void HomeMgr::OnSEquipDeco(const SEquipDeco& msg) {
-  if (msg.result == SEquipDeco::Success) {
-    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
-    room.mapDecoPos2DecoInfo.at(msg.pos) = DecoInfo{msg.decoCfgId, 1, msg.ownerId};
+  DecoInfo* placed = nullptr;
+  if (msg.result == SEquipDeco::Success &&
+      (placed = placedAt(msg.roomCfgId, msg.pos, "OnSEquipDeco")) != nullptr) {
+    *placed = DecoInfo{msg.decoCfgId, 1, msg.ownerId};
     resetSpot(msg.roomCfgId, msg.pos, msg.decoCfgId);
     if (int gain = GetDecoGainUpgradeCfgId(msg.decoCfgId, 1); gain != 0)
       UpdateBuddyGainProp(0, gain);
@@ -953,8 +964,10 @@ bool HomeMgr::UnequipDeco(int roomCfgId, int pos) {
 }
 
 void HomeMgr::OnSUnequipDeco(const SUnequipDeco& msg) {
-  if (msg.result == SUnequipDeco::Success) {
-    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+  DecoInfo* placed = nullptr;
+  if (msg.result == SUnequipDeco::Success &&
+      (placed = placedAt(msg.roomCfgId, msg.pos, "OnSUnequipDeco")) != nullptr) {
+    DecoInfo& deco = *placed;
     const int level = deco.level;
     deco = DecoInfo{};
     resetSpot(msg.roomCfgId, msg.pos, 0);
@@ -1001,8 +1014,10 @@ bool HomeMgr::ChangeDeco(int roomCfgId, int pos, int decoCfgId) {
 }
 
 void HomeMgr::OnSChangeDeco(const SChangeDeco& msg) {
-  if (msg.result == SChangeDeco::Success) {
-    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+  DecoInfo* placed = nullptr;
+  if (msg.result == SChangeDeco::Success &&
+      (placed = placedAt(msg.roomCfgId, msg.pos, "OnSChangeDeco")) != nullptr) {
+    DecoInfo& deco = *placed;
     const int oldGain = GetDecoGainUpgradeCfgId(deco.decoCfgId, deco.level);
     deco = DecoInfo{msg.newDecoCfgId, 1, msg.ownerId};
     resetSpot(msg.roomCfgId, msg.pos, msg.newDecoCfgId);
@@ -1050,8 +1065,10 @@ bool HomeMgr::UpgradeDeco(int roomCfgId, int pos) {
 }
 
 void HomeMgr::OnSUpgradeDeco(const SUpgradeDeco& msg) {
-  if (msg.result == SUpgradeDeco::Success) {
-    DecoInfo& deco = mDicRoomInfos.at(msg.roomCfgId).mapDecoPos2DecoInfo.at(msg.pos);
+  DecoInfo* placed = nullptr;
+  if (msg.result == SUpgradeDeco::Success &&
+      (placed = placedAt(msg.roomCfgId, msg.pos, "OnSUpgradeDeco")) != nullptr) {
+    DecoInfo& deco = *placed;
     deco.level = msg.level;
     UpdateBuddyGainProp(GetDecoGainUpgradeCfgId(deco.decoCfgId, msg.level - 1),
                         GetDecoGainUpgradeCfgId(deco.decoCfgId, msg.level));
@@ -1399,7 +1416,7 @@ void HomeMgr::OnSStartRoomProduce(const SStartRoomProduce& msg) {
       room->produceStateInfo.durationIndex = msg.durationIndex;
       room->produceStateInfo.leftTime = msg.leftTime;
     }
-  HomeEvent::OnStartRoomProduce.Raise();
+  HomeEvent::OnStartRoomProduce.Raise(msg.result);
 }
 
 void HomeMgr::OnSRoomRiped(const SRoomRiped& msg) {

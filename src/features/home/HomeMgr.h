@@ -50,7 +50,8 @@ class HomeEvent {
   static engine::Event<const msg::SRobTarget&> OnRobTarget;
   static engine::Event<const msg::SSetRobTarget&> OnSetRobTarget;
   static engine::Event<> OnGiveUpRobTarget;
-  static engine::Event<> OnStartRoomProduce;
+  // The reply's result code.
+  static engine::Event<int> OnStartRoomProduce;
   // The room's new trap count, raised only when it rose.
   static engine::Event<int> OnRoomSetTrap;
   static engine::Event<const msg::SRoomHarvest&> OnRoomHarvest;
@@ -92,6 +93,11 @@ class HomeMgr {
   struct BuddyAddition {
     int buddyPropType = 0;
     int buddyPropValue = 0;
+  };
+  // The shown and spoken texts of one buddy's bonus.
+  struct BuddyAddAttribute {
+    std::string TXT;
+    std::string TTS;
   };
   // The texts of a won rob's pop-up.
   static constexpr int TTS_ROB_MENU = 7916;
@@ -212,6 +218,8 @@ class HomeMgr {
   void GetDecoBuddyAddition();
   std::vector<int> GetDecoBuddyAddItionList();
   BuddyAddition GetBuddyAdditionInfo(int subType) const;
+  // The buddies' bonus texts: none yet, the home panel lists the bonuses by property kind.
+  std::vector<BuddyAddAttribute> GetBuddyAddAttributeList() const { return {}; }
   // Asks the server for the decorations' extra drops; the kinds and the entries it last sent.
   void GetDecoAdd();
   std::vector<int> GetDecoAddItionList() const;
@@ -329,6 +337,8 @@ class HomeMgr {
   void openRoomDecoPos(msg::RoomInfo& room);
   // The room's store follows its kind and level; the home store's maximum moves with it.
   void updateStore(msg::RoomInfo& room);
+  // The opened position of a room a reply names; null, logged, when there is none.
+  msg::DecoInfo* placedAt(int roomCfgId, int pos, const char* where);
   // The position's sound spot rebuilt for what stands there (0: nothing).
   void resetSpot(int roomCfgId, int pos, int decoCfgId);
   // Whether the home store holds every cost.

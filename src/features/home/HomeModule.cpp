@@ -3,12 +3,20 @@
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
 #include "features/home/HomeProvider.h"
+#include "features/home/RoomPanel.h"
+#include "features/home/RoomProducePanel.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace home {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   msg::Register(registry);
+}
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<RoomPanel>();
+  registry.AddView<RoomProducePanel>();
 }
 
 void Install() {

@@ -388,3 +388,50 @@ TEST_F(HomeDecoTest, FittingDecorationsAndUpgradeAnswers) {
 }
 
 }  // namespace
+
+TEST_F(HomeDecoTest, ASuccessForAPositionTheRoomLacksIsLoggedAndStillAnswered) {
+  std::vector<std::string> heard;
+  auto note = [&](const char* kind) {
+    return [&heard, kind](int r) { heard.push_back(kind + std::to_string(r)); };
+  };
+  const auto t1 = HomeEvent::OnEquipDeco.Add(note("equip "));
+  const auto t2 = HomeEvent::OnUnEquipDeco.Add(note("unequip "));
+  const auto t3 = HomeEvent::OnChangeDeco.Add(note("change "));
+  const auto t4 = HomeEvent::OnUpgradeDeco.Add(note("upgrade "));
+  struct Case {
+    int room, pos;
+  };
+  for (const Case& c : {Case{999, 0}, Case{101, 77}}) {
+    SCOPED_TRACE(c.room);
+    SEquipDeco equip;
+    equip.roomCfgId = c.room;
+    equip.pos = c.pos;
+    equip.decoCfgId = 12;
+    SUnequipDeco unequip;
+    unequip.roomCfgId = c.room;
+    unequip.pos = c.pos;
+    SChangeDeco change;
+    change.roomCfgId = c.room;
+    change.pos = c.pos;
+    change.newDecoCfgId = 12;
+    SUpgradeDeco upgrade;
+    upgrade.roomCfgId = c.room;
+    upgrade.pos = c.pos;
+    upgrade.level = 2;
+    Mgr().OnSEquipDeco(equip);
+    Mgr().OnSUnequipDeco(unequip);
+    Mgr().OnSChangeDeco(change);
+    Mgr().OnSUpgradeDeco(upgrade);
+    EXPECT_EQ(heard, (std::vector<std::string>{"equip 0", "unequip 0", "change 0", "upgrade 0"}));
+    heard.clear();
+    const std::string where =
+        " no position " + std::to_string(c.pos) + " in roomCfgId=" + std::to_string(c.room);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "[HomeMgr.OnSEquipDeco]" + where, "[HomeMgr.OnSUnequipDeco]" + where,
+                           "[HomeMgr.OnSChangeDeco]" + where, "[HomeMgr.OnSUpgradeDeco]" + where}));
+  }
+  HomeEvent::OnEquipDeco.Remove(t1);
+  HomeEvent::OnUnEquipDeco.Remove(t2);
+  HomeEvent::OnChangeDeco.Remove(t3);
+  HomeEvent::OnUpgradeDeco.Remove(t4);
+}

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/VoiceKit.h"
+#include "audio/VoiceMessageController.h"
 #include "common/TableWriter.h"
 #include "config/HomeTables.h"
 #include "engine/Log.h"
@@ -16,11 +18,13 @@
 #include "features/home/HomeMsg.h"
 #include "features/home/HomeTestEnv.h"
 #include "hub/IBag.h"
+#include "hub/IRole.h"
 #include "login/PanelTestEnv.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
+#include "support/FakeVoiceKit.h"
 #include "support/SentRequests.h"
 
 namespace {
@@ -122,8 +126,8 @@ TEST_F(HomeProduceTest, TrapsAndHarvestsAreCheckedInOrder) {
 }
 
 TEST_F(HomeProduceTest, EachReplyLeavesItsProductionState) {
-  int started = 0;
-  const auto token = HomeEvent::OnStartRoomProduce.Add([&] { ++started; });
+  std::vector<int> started;
+  const auto token = HomeEvent::OnStartRoomProduce.Add([&](int code) { started.push_back(code); });
   SStartRoomProduce refused;
   refused.result = SStartRoomProduce::NoItem;
   refused.roomCfgId = 101;
@@ -136,7 +140,7 @@ TEST_F(HomeProduceTest, EachReplyLeavesItsProductionState) {
   State().harvestAmount = 9;
   Mgr().OnSStartRoomProduce(start);
   HomeEvent::OnStartRoomProduce.Remove(token);
-  EXPECT_EQ(started, 2);
+  EXPECT_EQ(started, (std::vector<int>{SStartRoomProduce::NoItem, SStartRoomProduce::Success}));
   EXPECT_TRUE(State().isProducing);
   EXPECT_EQ(State().leftTime, 7200);
   EXPECT_EQ(State().durationIndex, 1);
@@ -242,6 +246,71 @@ TEST_F(HomeProduceTest, TheJailTimeCountsWholeSecondsAndARoleChangeForgetsIt) {
   EXPECT_EQ(Mgr().homeMap().roleId, 0);
   EXPECT_EQ(Mgr().stealRoomInfo().roomInfo.roomCfgId, 0);
   EXPECT_EQ(Mgr().jaillefttime(), 0);
+}
+
+struct JailRole : hub::IRole {
+  int map = 0;
+  int MapCfgId() override { return map; }
+};
+
+class HomeJailChatTest : public HomeProduceTest {
+ protected:
+  void SetUp() override {
+    HomeProduceTest::SetUp();
+    cfg::HomeConstCfg consts;
+    consts.id = 1;
+    consts.jailMapCfgId = kJail;
+    cfg::HomeConstCfg::Load(TableWriter::Write(std::vector{consts}));
+    HomeMgr::Reset();
+    Mgr().process();
+    role_.emplace();
+    ProjectUtils::Init();
+    kit_ = testsupport::StartVoiceController(voice_);
+    ASSERT_NE(kit_, nullptr);
+    Pump(2);
+    kit_->calls.clear();
+  }
+  void TearDown() override {
+    role_.reset();
+    HomeProduceTest::TearDown();
+  }
+  // The clips fetched for the message, each download then failing so the next may go.
+  std::vector<std::string> Heard(const std::string& fileId) {
+    SJailChat msg;
+    msg.fileId = fileId;
+    Mgr().OnSJailChat(msg);
+    Pump(2);
+    auto out = kit_->Args("DownloadRecordedFile");
+    while (kit_->Pending("DownloadRecordedFile") > 0) {
+      kit_->FinishDownload(audio::VoiceKit::Result::Failed);
+      Pump(1);
+    }
+    kit_->calls.clear();
+    return out;
+  }
+  static constexpr int kJail = 70;
+  std::optional<testsupport::FakeProvider<hub::IRole, JailRole>> role_;
+  VoiceMessageController* voice_ = nullptr;
+  testsupport::FakeVoiceKit* kit_ = nullptr;
+};
+
+TEST_F(HomeJailChatTest, AJailVoiceMessageIsPlayedOnlyInTheJailAndOnlyAsAServiceId) {
+  struct Case {
+    const char* name;
+    int map;
+    std::string fileId;
+    std::vector<std::string> fetched;
+  };
+  const std::vector<Case> cases = {
+      {"in the jail", kJail, "voice-1", {"voice-1"}},
+      {"on another map", 5, "voice-2", {}},
+      {"a path, not an id", kJail, "../voice-3", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (*role_)->map = c.map;
+    EXPECT_EQ(Heard(c.fileId), c.fetched);
+  }
 }
 
 }  // namespace

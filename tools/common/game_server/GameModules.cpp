@@ -41,6 +41,7 @@ std::unique_ptr<GameModule> MakeFactionModule();
 std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeArenaModule();
+std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeTowerModule();
@@ -83,6 +84,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
       {"arena", &MakeArenaModule},          // the bloody arena and the ladder
+      {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking

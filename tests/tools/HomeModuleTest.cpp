@@ -1,0 +1,170 @@
+// The local game server's home module on the sample world: a production that ripens only when
+// its duration has run on the server's clock and is harvested once, the decoration requests'
+// answers (request -> result), the room's event answered once, traps taken from the bag, the
+// main room's upgrade told with the time left and completed only once it is over.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/home/HomeMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeHomeModule();
+}  // namespace tools
+
+namespace {
+
+using namespace home::msg;
+
+constexpr int kStudy = 1;
+constexpr int kHanger = 30601;
+constexpr int kTrap = 30602;
+constexpr int kInk = 30603;
+
+class HomeModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+#ifndef SAMPLE_WORLD_DIR
+    GTEST_SKIP() << "no sample world";
+#else
+    root = moduletest::TestFolder("home_module_test_");
+    InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeHomeModule},
+                   [this](moduletest::StoredCore& core) { core.KeepsItems(bag); });
+    bag.held = {{kHanger, 1}, {kTrap, 3}, {kInk, 3}};
+#endif
+  }
+  template <class Reply>
+  const Reply* Find(const std::vector<std::shared_ptr<Net::Message>>& sent) {
+    for (const auto& m : sent)
+      if (const auto* r = dynamic_cast<const Reply*>(m.get())) return r;
+    return nullptr;
+  }
+  template <class Reply>
+  const Reply* AskFor(const Net::Message& request) {
+    return Find<Reply>(Ask(request));
+  }
+  const std::vector<std::shared_ptr<Net::Message>>& Tick() {
+    core->sent.clear();
+    core->Ticked(c, *core->role);
+    return core->sent;
+  }
+
+  moduletest::CountingBag bag;
+};
+
+TEST_F(HomeModuleTest, AProductionRipensWhenItsDurationHasRunAndIsHarvestedOnce) {
+  CStartRoomProduce start;
+  start.roomCfgId = kStudy;
+  const auto* started = AskFor<SStartRoomProduce>(start);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started->result, SStartRoomProduce::Success);
+  EXPECT_EQ(started->leftTime, 10);
+  EXPECT_EQ(bag.held[kInk], 2);
+  EXPECT_EQ(AskFor<SStartRoomProduce>(start)->result, SStartRoomProduce::HaveStarted);
+  CRoomHarvest harvest;
+  harvest.roomCfgId = kStudy;
+  EXPECT_EQ(AskFor<SRoomHarvest>(harvest)->result, SRoomHarvest::HaveHarvest);
+  now += 9.9;
+  EXPECT_EQ(Find<SRoomRiped>(Tick()), nullptr);
+  now += 0.1;
+  const auto* ripe = Find<SRoomRiped>(Tick());
+  ASSERT_NE(ripe, nullptr);
+  EXPECT_EQ(ripe->amount, 10);
+  EXPECT_TRUE(Tick().empty());
+  const auto& sent = Ask(harvest);
+  ASSERT_NE(Find<SRoomHarvest>(sent), nullptr);
+  EXPECT_EQ(Find<SRoomHarvest>(sent)->result, SRoomHarvest::Success);
+  EXPECT_EQ(Find<SRoomHarvest>(sent)->resNumber, 10);
+  ASSERT_NE(Find<SUpdateHomeStoreInfo>(sent), nullptr);
+  EXPECT_EQ(Find<SUpdateHomeStoreInfo>(sent)->homeStoreInfo.cur, 110);
+  EXPECT_EQ(AskFor<SRoomHarvest>(harvest)->result, SRoomHarvest::HaveHarvest);
+  // Without the run's items nothing starts.
+  bag.held[kInk] = 0;
+  EXPECT_EQ(AskFor<SStartRoomProduce>(start)->result, SStartRoomProduce::NoItem);
+}
+
+TEST_F(HomeModuleTest, DecorationRequestsAreAnsweredByWhatTheRoomAndTheStoreHold) {
+  struct Case {
+    const char* name;
+    std::function<int()> ask;
+    int result;
+  };
+  auto equip = [this](int pos, int deco) {
+    CEquipDeco m;
+    m.roomCfgId = kStudy;
+    m.pos = pos;
+    m.decoCfgId = deco;
+    return AskFor<SEquipDeco>(m)->result;
+  };
+  auto upgrade = [this](int pos, int level) {
+    CUpgradeDeco m;
+    m.roomCfgId = kStudy;
+    m.pos = pos;
+    m.curLevel = level;
+    return AskFor<SUpgradeDeco>(m)->result;
+  };
+  const std::vector<Case> cases = {
+      {"a position the design lacks", [&] { return equip(7, kHanger); }, SEquipDeco::PosNotOpen},
+      {"an item that is no decoration", [&] { return equip(0, kTrap); }, SEquipDeco::PosNotOpen},
+      {"placed", [&] { return equip(0, kHanger); }, SEquipDeco::Success},
+      {"a taken position", [&] { return equip(0, kHanger); }, SEquipDeco::AlreadyEquiped},
+      {"none left in the bag", [&] { return equip(1, kHanger); }, SEquipDeco::PosNotOpen},
+      {"an empty position", [&] { return upgrade(1, 0); }, SUpgradeDeco::AlreadyUnequiped},
+      {"a level that is not the current one", [&] { return upgrade(0, 2); },
+       SUpgradeDeco::AlreadyUpgraded},
+      {"upgraded", [&] { return upgrade(0, 1); }, SUpgradeDeco::Success},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.ask(), c.result) << c.name;
+  EXPECT_EQ(bag.held[kHanger], 0);
+  // Up to the top level of its rows (5), and no further.
+  for (int level = 2; level < 5; ++level) EXPECT_EQ(upgrade(0, level), SUpgradeDeco::Success);
+  EXPECT_EQ(upgrade(0, 5), SUpgradeDeco::AlreadyUpgraded);
+}
+
+TEST_F(HomeModuleTest, TheEventIsAnsweredOnceAndTrapsComeFromTheBag) {
+  CInteractionSelect answer;
+  answer.roomCfgId = kStudy;
+  answer.decoEventId = 1;
+  answer.selectIndex = 2;  // the event has two options
+  EXPECT_EQ(AskFor<SInteractionSelect>(answer)->result, SInteractionSelect::TimeOut);
+  answer.selectIndex = 1;
+  const auto* first = AskFor<SInteractionSelect>(answer);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->result, SInteractionSelect::Success);
+  EXPECT_EQ(first->resultId, 2);
+  EXPECT_EQ(first->dropInfo.silver, 100);
+  EXPECT_EQ(AskFor<SInteractionSelect>(answer)->result, SInteractionSelect::TimeOut);
+  CRoomSetTrap traps;
+  traps.roomCfgId = kStudy;
+  traps.trapNum = 2;
+  EXPECT_EQ(AskFor<SRoomSetTrap>(traps)->trapNum, 2);
+  traps.trapNum = 2;  // one left
+  EXPECT_EQ(AskFor<SRoomSetTrap>(traps)->trapNum, 2);
+  EXPECT_EQ(bag.held[kTrap], 1);
+}
+
+TEST_F(HomeModuleTest, TheMainRoomsUpgradeIsToldWithItsTimeLeftAndCompletesOnlyOnceOver) {
+  now += 600;
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  const auto* home = Find<SHome>(core->sent);
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->mainRoomInfo.isUpgrading);
+  EXPECT_EQ(home->mainRoomInfo.upgradeLeftTime, 3000);
+  EXPECT_EQ(home->setRoomInfos.size(), 2u);
+  EXPECT_EQ(AskFor<SMainRoomUpgradeComplete>(CIsMainRoomUpgradeComplete{}), nullptr);
+  now += 3000;
+  const auto* done = AskFor<SMainRoomUpgradeComplete>(CIsMainRoomUpgradeComplete{});
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->newLevel, 3);
+  EXPECT_EQ(AskFor<SMainRoomUpgradeComplete>(CIsMainRoomUpgradeComplete{}), nullptr);
+}
+
+}  // namespace
