@@ -498,7 +498,8 @@ void HomeMgr::OnSUpdateHomeStoreInfo(const SUpdateHomeStoreInfo& msg) {
 }
 
 void HomeMgr::OnSUpdateRoomStoreInfo(const SUpdateRoomStoreInfo& msg) {
-  mDicRoomInfos.at(msg.roomCfgId).roomStoreInfo = msg.roomStoreInfo;
+  if (RoomInfo* room = replyRoom(msg.roomCfgId, "OnSUpdateRoomStoreInfo"))
+    room->roomStoreInfo = msg.roomStoreInfo;
 }
 
 // --- Countdowns ----------------------------------------------------------------------------
@@ -670,8 +671,10 @@ bool HomeMgr::UpgradeRoom(int roomCfgId) {
 }
 
 void HomeMgr::OnSUpgradeRoom(const SUpgradeRoom& msg) {
-  if (msg.result == SUpgradeRoom::Success) {
-    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+  RoomInfo* found = nullptr;
+  if (msg.result == SUpgradeRoom::Success &&
+      (found = replyRoom(msg.roomCfgId, "OnSUpgradeRoom")) != nullptr) {
+    RoomInfo& room = *found;
     room.level = msg.level;
     if (msg.openPos >= 0) room.mapDecoPos2DecoInfo.try_emplace(msg.openPos);
     updateStore(room);
@@ -826,8 +829,10 @@ bool HomeMgr::EquipRoomDesign(int roomCfgId, std::int64_t roomDesignInsId) {
 }
 
 void HomeMgr::OnSEquipRoomDesign(SEquipRoomDesign& msg) {
-  if (msg.result == SEquipRoomDesign::Success) {
-    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+  RoomInfo* found = nullptr;
+  if (msg.result == SEquipRoomDesign::Success &&
+      (found = replyRoom(msg.roomCfgId, "OnSEquipRoomDesign")) != nullptr) {
+    RoomInfo& room = *found;
     room.roomDesignInfo = msg.roomDesignInfo;
     if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
       removeDesign(room.roomDesignInfo.instanceId);
@@ -868,8 +873,10 @@ bool HomeMgr::ChangeRoomDesign(int roomCfgId, std::int64_t newRoomDesignInsId) {
 }
 
 void HomeMgr::OnSChangeRoomDesign(SChangeRoomDesign& msg) {
-  if (msg.result == SChangeRoomDesign::Success) {
-    RoomInfo& room = mDicRoomInfos.at(msg.roomCfgId);
+  RoomInfo* found = nullptr;
+  if (msg.result == SChangeRoomDesign::Success &&
+      (found = replyRoom(msg.roomCfgId, "OnSChangeRoomDesign")) != nullptr) {
+    RoomInfo& room = *found;
     room.roomDesignInfo = msg.newRoomDesignInfo;
     if (room.roomDesignInfo.ownerId == hub::Role().RoleId())
       removeDesign(room.roomDesignInfo.instanceId);
@@ -915,6 +922,14 @@ bool HomeMgr::EquipDeco(int roomCfgId, int pos, int decoCfgId) {
   req.decoCfgId = decoCfgId;
   OnlineMgr::Ins().Send<SEquipDeco>(req);
   return true;
+}
+
+RoomInfo* HomeMgr::replyRoom(int roomCfgId, const char* where) {
+  RoomInfo* room = GetRoomInfo(roomCfgId);
+  if (room == nullptr)
+    engine::Log::Error(std::string("[HomeMgr.") + where +
+                       "] no roomCfgId=" + std::to_string(roomCfgId));
+  return room;
 }
 
 DecoInfo* HomeMgr::placedAt(int roomCfgId, int pos, const char* where) {

@@ -338,6 +338,9 @@ class HomeMgr {
   // The room's store follows its kind and level; the home store's maximum moves with it.
   void updateStore(msg::RoomInfo& room);
   // The opened position of a room a reply names; null, logged, when there is none.
+  // The room a reply names, or nullptr with a logged line when the home does not hold it (the
+  // reply's event is raised all the same, so a waiting panel hears its result).
+  msg::RoomInfo* replyRoom(int roomCfgId, const char* where);
   msg::DecoInfo* placedAt(int roomCfgId, int pos, const char* where);
   // The position's sound spot rebuilt for what stands there (0: nothing).
   void resetSpot(int roomCfgId, int pos, int decoCfgId);

@@ -301,4 +301,35 @@ TEST_F(HomeRoomsTest, ARoomUpgradeOpensItsPositionAndRefitsTheStore) {
   EXPECT_EQ(results, (std::vector<int>{1, 0, 0}));
 }
 
+TEST_F(HomeRoomsTest, ASuccessForARoomTheHomeLacksIsLoggedAndStillAnswered) {
+  std::vector<std::string> heard;
+  const auto t1 = HomeEvent::OnUpgradeRoom.Add(
+      [&](const SUpgradeRoom& m) { heard.push_back("upgrade " + std::to_string(m.result)); });
+  const auto t2 = HomeEvent::OnEquipRoomDesign.Add(
+      [&](const SEquipRoomDesign& m) { heard.push_back("equip " + std::to_string(m.result)); });
+  const auto t3 = HomeEvent::OnChangeRoomDesign.Add(
+      [&](const SChangeRoomDesign& m) { heard.push_back("change " + std::to_string(m.result)); });
+  SUpdateRoomStoreInfo store;
+  store.roomCfgId = 999;
+  SUpgradeRoom upgrade;
+  upgrade.roomCfgId = 999;
+  upgrade.level = 2;
+  SEquipRoomDesign equip;
+  equip.roomCfgId = 999;
+  SChangeRoomDesign change;
+  change.roomCfgId = 999;
+  Mgr().OnSUpdateRoomStoreInfo(store);
+  Mgr().OnSUpgradeRoom(upgrade);
+  Mgr().OnSEquipRoomDesign(equip);
+  Mgr().OnSChangeRoomDesign(change);
+  HomeEvent::OnUpgradeRoom.Remove(t1);
+  HomeEvent::OnEquipRoomDesign.Remove(t2);
+  HomeEvent::OnChangeRoomDesign.Remove(t3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"upgrade 0", "equip 0", "change 0"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"[HomeMgr.OnSUpdateRoomStoreInfo] no roomCfgId=999",
+                                               "[HomeMgr.OnSUpgradeRoom] no roomCfgId=999",
+                                               "[HomeMgr.OnSEquipRoomDesign] no roomCfgId=999",
+                                               "[HomeMgr.OnSChangeRoomDesign] no roomCfgId=999"}));
+}
+
 }  // namespace
