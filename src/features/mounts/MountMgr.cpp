@@ -84,9 +84,10 @@ bool Basic(int type) {
   return (type >= 1 && type <= 6) || type == 163 || type == 164;
 }
 
-// The name of a property type, spoken with its pinyin or shown plain; its number.
-std::string PropName(const cfg::PropTypeCfg* row, int type, bool isTts) {
-  if (row == nullptr) return std::to_string(type);
+// The name of a property type, spoken with its pinyin or shown plain; nothing for a type
+// without a row (its value is still said).
+std::string PropName(const cfg::PropTypeCfg* row, bool isTts) {
+  if (row == nullptr) return "";
   return isTts ? Utils::GetTTSText(row->name, row->pinyin) : row->name;
 }
 
@@ -304,7 +305,7 @@ std::string MountMgr::GetMountAdditionTxt(int mountCfgId) const {
   for (const cfg::MountAttribute& a : row->attribute) {
     if (a.type < 1) continue;
     const cfg::PropTypeCfg* type = cfg::PropTypeCfg::Get(a.type);
-    text += PropName(type, a.type, true);
+    text += PropName(type, true);
     if (type != nullptr && type->isPercent) {
       text += Utils::GetPercent(a.value / 10000.0, true);
     } else {
@@ -507,7 +508,7 @@ std::string MountMgr::GetMountEquipProptypeTxt(const std::vector<AttributeInfo>&
   std::string text;
   for (const AttributeInfo& a : list) {
     const cfg::PropTypeCfg* type = cfg::PropTypeCfg::Get(a.type);
-    text += PropName(type, a.type, isTts);
+    text += PropName(type, isTts);
     if (type != nullptr && type->isPercent) {
       text += Utils::GetPercent(a.value / 10000.0, isTts);
     } else {
@@ -536,7 +537,8 @@ std::string MountMgr::GetCostCurrencyTxt(const std::vector<cfg::MoneyBean>& list
   std::string text;
   for (const cfg::MoneyBean& c : list) {
     if (c.id < 0) continue;
-    text += Utils::GetString(hub::Trade().GetCurrencyType(c.id, isTts), {});
+    // The name is used as it stands: formatting it would throw on a brace in a table text.
+    text += hub::Trade().GetCurrencyType(c.id, isTts);
     text += Number(c.num, isTts);
   }
   return text;

@@ -2,6 +2,8 @@
 
 #include "features/mounts/MountMgr.h"
 #include "features/mounts/MountMsg.h"
+#include "features/mounts/MountPanel.h"
+#include "features/mounts/MountShipPanel.h"
 #include "features/mounts/MountsProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -12,7 +14,10 @@ void RegisterMessages(Net::MessageRegistry& registry) {
   mount::msg::Register(registry);
 }
 
-void RegisterViews(ui::ViewRegistry& /*registry*/) {}
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<MountPanel>();
+  registry.AddView<MountShipPanel>();
+}
 
 void Install() {
   MountsProvider::Install();
