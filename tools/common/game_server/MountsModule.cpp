@@ -150,8 +150,7 @@ class MountsModule final : public GameModule {
     state_.Of(*live).announce = false;
     core_->Changed(GameCore::Write::Now);
     std::string why;
-    if (!core_->OpenFunction(c, *live, kMountFunction, &why))
-      core_->Log(Head(c, "Login") + why);
+    if (!core_->OpenFunction(c, *live, kMountFunction, &why)) core_->Log(Head(c, "Login") + why);
   }
 
   void List(GameConnection& c) {
