@@ -69,6 +69,20 @@ void JoinPage(const std::vector<std::pair<std::string, std::string>>& parts, std
   }
 }
 
+// Fills a grid level's kinds and texts from its cells (kind, text id) in order.
+template <class Kind>
+void BuildCells(std::initializer_list<std::pair<Kind, int>> cells, std::map<int, Kind>& kinds,
+                std::vector<std::string>& shown, std::vector<std::string>& spoken) {
+  kinds.clear();
+  shown.clear();
+  spoken.clear();
+  for (const auto& [kind, text] : cells) {
+    kinds[static_cast<int>(shown.size())] = kind;
+    shown.push_back(S(text));
+    spoken.push_back(T(text));
+  }
+}
+
 }  // namespace
 
 // --- Hooks -----------------------------------------------------------------------------------
@@ -339,17 +353,7 @@ bool MountPanel::OnSwipeLeft2Fingers() {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
-  ++mPage;
-  mFirstInPage = true;
-  if (mMenu == Menu::CheckMount) {
-    mMountIndex = 0;
-    fillMountList(mMountIndex);
-    tips();
-  } else if (mMenu == Menu::NoEquipInfo) {
-    mNoMountEquipIndex = 0;
-    fillNoMountEquipInfoList(mNoMountEquipIndex);
-    tips();
-  }
+  TurnPage(1);
   return true;
 }
 
@@ -358,8 +362,14 @@ bool MountPanel::OnSwipeRight2Fingers(bool) {
     ProjectUtils::AlreadyFirstPage();
     return false;
   }
-  --mPage;
+  TurnPage(-1);
+  return true;
+}
+
+void MountPanel::TurnPage(int step) {
+  mPage += step;
   mFirstInPage = true;
+  // Only the two paged lists refill and speak; elsewhere the page number alone moves.
   if (mMenu == Menu::CheckMount) {
     mMountIndex = 0;
     fillMountList(mMountIndex);
@@ -369,7 +379,6 @@ bool MountPanel::OnSwipeRight2Fingers(bool) {
     fillNoMountEquipInfoList(mNoMountEquipIndex);
     tips();
   }
-  return true;
 }
 
 void MountPanel::OnDoubleTap() {
@@ -437,17 +446,10 @@ void MountPanel::OnDoubleTap() {
 // --- Main menu and the mount list ------------------------------------------------------------
 
 void MountPanel::initMenuType() {
-  mMenuTypeTxt.clear();
-  mMenuTypeTts.clear();
-  mDicIndex2MenuType.clear();
-  const std::pair<MenuType, int> cells[] = {{MenuType::CheckMount, TTS_CHECK_MOUNT},
-                                            {MenuType::Dan, TTS_DAN_BAG},
-                                            {MenuType::Beast, TTS_BEAST}};
-  for (const auto& [kind, text] : cells) {
-    mDicIndex2MenuType[static_cast<int>(mMenuTypeTxt.size())] = kind;
-    mMenuTypeTxt.push_back(S(text));
-    mMenuTypeTts.push_back(T(text));
-  }
+  BuildCells<MenuType>({{MenuType::CheckMount, TTS_CHECK_MOUNT},
+                        {MenuType::Dan, TTS_DAN_BAG},
+                        {MenuType::Beast, TTS_BEAST}},
+                       mDicIndex2MenuType, mMenuTypeTxt, mMenuTypeTts);
 }
 
 void MountPanel::fillMenuType() {
@@ -628,18 +630,7 @@ void MountPanel::OnSRideOrDown(int status, int mountCfgId) {
 }
 
 engine::Routine MountPanel::ridingAudioPlay(int audioId, std::function<void()> onFinish) {
-  AudioController* ac = AudioController::Instance();
-  AudioPtr sound = ac != nullptr && audioId > 0 ? ac->Create(audioId, nullptr, {}, "") : nullptr;
-  if (sound) {
-    mAudio = sound;
-    co_await sound->WaitLoad();
-    if (!sound->LoadFailed) {
-      sound->Play();
-      co_await sound->WaitPlayOnce();
-    }
-    if (mAudio == sound) mAudio.reset();
-    if (AudioController* live = AudioController::Instance()) live->Release(sound);
-  }
+  co_await playMountAudio(audioId, false);
   // Without a sound the reply is still said: the panel never stays without its operations.
   if (onFinish) onFinish();
 }
@@ -815,21 +806,14 @@ void MountPanel::NoEquipDoubleTap() {
 
 void MountPanel::initEquipDanType(bool fromMount) {
   mEquipDanFromMount = fromMount;
-  mMountEquipDanTxt.clear();
-  mMountEquipDanTts.clear();
-  mDicIndex2EquipDanTypes.clear();
-  const std::pair<EquipDanType, int> cells[] = {
-      {EquipDanType::CheckFixedProp, TTS_CHECK_FIXED_PROP},
-      {EquipDanType::UpLevel, TTS_MOUNT_EQUIP_UPLEVEL},
-      {EquipDanType::CheckRandomProp, TTS_CHECK_RANDOM_PROP},
-      {EquipDanType::Wash, TTS_WASH_EQUIP},
-      fromMount ? std::pair{EquipDanType::UnLoad, TTS_MOUNT_EQUIP_UNLOAD}
-                : std::pair{EquipDanType::Decompose, TTS_MOUNT_EQUIP_DECOMPOSE}};
-  for (const auto& [kind, text] : cells) {
-    mDicIndex2EquipDanTypes[static_cast<int>(mMountEquipDanTxt.size())] = kind;
-    mMountEquipDanTxt.push_back(S(text));
-    mMountEquipDanTts.push_back(T(text));
-  }
+  BuildCells<EquipDanType>(
+      {{EquipDanType::CheckFixedProp, TTS_CHECK_FIXED_PROP},
+       {EquipDanType::UpLevel, TTS_MOUNT_EQUIP_UPLEVEL},
+       {EquipDanType::CheckRandomProp, TTS_CHECK_RANDOM_PROP},
+       {EquipDanType::Wash, TTS_WASH_EQUIP},
+       fromMount ? std::pair{EquipDanType::UnLoad, TTS_MOUNT_EQUIP_UNLOAD}
+                 : std::pair{EquipDanType::Decompose, TTS_MOUNT_EQUIP_DECOMPOSE}},
+      mDicIndex2EquipDanTypes, mMountEquipDanTxt, mMountEquipDanTts);
 }
 
 void MountPanel::fillEquipDanType() {
@@ -1015,7 +999,7 @@ void MountPanel::OnMountEquipUpLevel(const MountEquipInfo& info) {
 }
 
 void MountPanel::OnMountEquipXiLian(const MountEquipInfo& info) {
-  StartRoutine("wash", playMountAudio(cfg::Consts::MOUNT_WASH_AUDIO_EFFECT));
+  StartRoutine("wash", playMountAudio(cfg::Consts::MOUNT_WASH_AUDIO_EFFECT, true));
   mMountEquipInfo = info;
   Say(T(TTS_MOUNT_EQUIP_WASH_SUCCESS));
 }
@@ -1037,7 +1021,7 @@ void MountPanel::OnMountEquipUnload() {
   ThenWhileShown(Say(T(TTS_MOUNT_EQUIP_UNLOAD_SUCCESS)), [this] { toEquipPosition(true); });
 }
 
-engine::Routine MountPanel::playMountAudio(int audioId) {
+engine::Routine MountPanel::playMountAudio(int audioId, bool holdTip) {
   AudioController* ac = AudioController::Instance();
   if (ac == nullptr || audioId <= 0) co_return;
   AudioPtr sound = ac->Create(audioId, nullptr, {}, "");
@@ -1045,7 +1029,7 @@ engine::Routine MountPanel::playMountAudio(int audioId) {
   mAudio = sound;
   co_await sound->WaitLoad();
   if (!sound->LoadFailed) {
-    SetTipEnd(engine::Clock::RealTime() + sound->GetLength());
+    if (holdTip) SetTipEnd(engine::Clock::RealTime() + sound->GetLength());
     sound->Play();
     co_await sound->WaitPlayOnce();
   }

@@ -173,6 +173,7 @@ class MountPanel : public shell::SpokenPanel {
   void OnDoubleTap();
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
+  void TurnPage(int step);
   void Back();
 
   // Mount levels.
@@ -220,7 +221,8 @@ class MountPanel : public shell::SpokenPanel {
   void OnMountEquipDecompose();
   void OnMountEquipWears();
   void OnMountEquipUnload();
-  engine::Routine playMountAudio(int audioId);
+  // Plays a sound once (nothing without one); holdTip keeps the help from repeating over it.
+  engine::Routine playMountAudio(int audioId, bool holdTip);
   const cfg::MountEquipCfg* EquipCfg() const;
 
   void ShowInfo(bool show);

@@ -65,21 +65,6 @@ struct Trade : hub::ITrade {
   }
 };
 
-template <class Row>
-void LoadRows(const std::vector<Row>& rows) {
-  Row::Load(tools::TableWriter::Write(rows));
-}
-
-MountInfo Mount(const std::string& seq, int cfgId, int level, int status, std::int64_t exp = 0) {
-  MountInfo m;
-  m.mounts_seq_id = seq;
-  m.mount_cfg_id = cfgId;
-  m.level = level;
-  m.status = status;
-  m.exp = exp;
-  return m;
-}
-
 MountEquipInfo Piece(const std::string& seq, const std::string& mount, int slot,
                      std::vector<AttributeInfo> fixed, std::vector<AttributeInfo> random = {},
                      std::vector<AttributeInfo> rolled = {}) {

@@ -59,21 +59,6 @@ struct FakeBag : hub::IBag {
   std::int64_t GetItemNum(int id) override { return id == kGrass ? held : 0; }
 };
 
-template <class Row>
-void LoadRows(const std::vector<Row>& rows) {
-  Row::Load(tools::TableWriter::Write(rows));
-}
-
-MountInfo Mount(const std::string& seq, int cfgId, int level, int status, std::int64_t exp = 0) {
-  MountInfo m;
-  m.mounts_seq_id = seq;
-  m.mount_cfg_id = cfgId;
-  m.level = level;
-  m.status = status;
-  m.exp = exp;
-  return m;
-}
-
 MountEquipInfo Piece(const std::string& seq, const std::string& mount, int slot) {
   MountEquipInfo e;
   e.equip_seq_id = seq;
@@ -147,6 +132,8 @@ class MountPanelTest : public PanelTest {
                 {P::TTS_NULL_NEW_ATTRIBUTES, "nothing new"},
                 {P::TTS_NO_REPLY, "no reply"},
                 {ProjectUtils::TTS_PAGE, "page {0},"},
+                {ProjectUtils::TTS_ALREADY_FIRST_PAGE, "first page"},
+                {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "closed all"}});
     LoadRows(
         std::vector<cfg::MountCfg>{MountRow(kHorse, "horse"), MountRow(kCrane, "crane", "win it")});
@@ -458,6 +445,30 @@ TEST_F(MountPanelTest, DecomposingTheLastPieceReturnsToTheMainMenu) {
     ViewManager::GetInstance().HideView<P>();
     Pump();
   }
+}
+
+TEST_F(MountPanelTest, TheMountListPagesAndAnnouncesEachNewPage) {
+  std::vector<cfg::MountCfg> rows;
+  for (int id = 1; id <= 11; ++id) rows.push_back(MountRow(id, "m" + std::to_string(id)));
+  LoadRows(rows);
+  OpenList();
+  EXPECT_EQ(Panel()->MountListTts().size(), 12u);
+  Said();
+  Swipe(D::Right, 2);
+  EXPECT_EQ(Said(), (Lines{S("first page")}));
+  Swipe(D::Left, 2);
+  EXPECT_EQ(Panel()->Page(), 1);
+  EXPECT_EQ(Said(), (Lines{S("page " + N(2) + ",m11:not got/how")}));
+  Swipe(D::Left, 2);
+  EXPECT_EQ(Said(), (Lines{S("last page")}));
+  // The explanation closes the list on the last page too.
+  Swipe(D::Right);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("about mounts")}));
+  Swipe(D::Right, 2);
+  EXPECT_EQ(Panel()->Page(), 0);
+  EXPECT_EQ(Said(), (Lines{S("page " + N(1) + ",m1:L" + N(1) + ",owned/details")}));
 }
 
 }  // namespace

@@ -1,14 +1,34 @@
 #pragma once
-// Rows of the mount tables for the mount tests, field by field.
+// Rows of the mount tables and mount records for the mount tests, field by field.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/TableWriter.h"
 #include "config/MountTables.h"
 #include "config/RoleTables.h"
+#include "features/mounts/MountMsg.h"
 
 namespace mounttest {
+
+// Loads a table from rows built in the test.
+template <class Row>
+void LoadRows(const std::vector<Row>& rows) {
+  Row::Load(tools::TableWriter::Write(rows));
+}
+
+inline mount::msg::MountInfo Mount(const std::string& seq, int cfgId, int level, int status,
+                                   std::int64_t exp = 0) {
+  mount::msg::MountInfo m;
+  m.mounts_seq_id = seq;
+  m.mount_cfg_id = cfgId;
+  m.level = level;
+  m.status = status;
+  m.exp = exp;
+  return m;
+}
 
 inline cfg::MountCfg MountRow(int id, const std::string& name, const std::string& desc = {}) {
   cfg::MountCfg r;

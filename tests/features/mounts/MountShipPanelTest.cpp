@@ -36,8 +36,8 @@ class MountShipPanelTest : public PanelTest {
     ui::ViewRegistry views;
     mounts::RegisterViews(views);
     std::string className, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "MountShipPanel.json",
-                                           dir / "package", &className, &error))
+    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "MountShipPanel.json", dir / "package",
+                                           &className, &error))
         << error;
     role.emplace();
   }
