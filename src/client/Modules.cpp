@@ -16,6 +16,7 @@
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
+#include "features/mounts/MountsModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
 #include "features/pvp/PvpModule.h"
@@ -417,7 +418,14 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &voice::RegisterViews,
        .Init = &voice::Init,
        .ClearRoleState = &voice::ClearRoleState},
-      {"MountMgr"},
+      // The mounts: the mount family with the feeding trough's, the manager, the mount panel,
+      // the mount notice and the mounts' answers in the hub.
+      {.name = "MountMgr",
+       .RegisterMessages = &mounts::RegisterMessages,
+       .RegisterViews = &mounts::RegisterViews,
+       .Install = &mounts::Install,
+       .Init = &mounts::Init,
+       .ClearRoleState = &mounts::ClearRoleState},
       // The permit account change: its panels, its manager and the verification it holds.
       {.name = "PermitChangeMgr",
        .RegisterViews = &login::RegisterPermitChangeViews,

@@ -39,6 +39,9 @@ class IBag {
   // in the bag (cfg::GemCfg ids); none until the bag answers.
   virtual std::vector<int> GetItemCfgIdList(int /*itemType*/) { return {}; }
   virtual std::vector<int> GetGemCfgIdListInBag() { return {}; }
+  // The items held that give a mount experience (ItemMgr.GetCanUpLevelMount), in the bag's
+  // order; none until the bag answers.
+  virtual std::vector<int> GetCanUpLevelMount() { return {}; }
   // How many gems of that cfg::GemCfg id the role holds (EquipmentMgr.GetGemNum).
   virtual std::int64_t GetGemNum(int /*gemCfgId*/) {
     engine::NotAvailable("EquipmentMgr.GetGemNum");

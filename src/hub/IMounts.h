@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/NotAvailable.h"
 #include "hub/Hub.h"
 
 namespace hub {
@@ -13,6 +14,9 @@ class IMounts {
   static constexpr const char* kProvider = "Mounts";
   static constexpr const char* kAnsweredBy = "mounts";
   virtual ~IMounts() = default;
+
+  // Asks the server for the owned mounts; MountEvent::OnOpenMountPanel follows the reply.
+  virtual void GetMount() { engine::NotAvailable("MountMgr.GetMount"); }
 
   // The play list of the ridden mount's footsteps (0: none ridden).
   virtual int GetAudioPlayListId() { return 0; }

@@ -28,6 +28,11 @@ class ITeam {
     int combat = 0;
     bool online = false;
   };
+  // The team's mount (team.msg.MountsAttribute): a plain member moves with it.
+  struct TeamMount {
+    int mountsId = 0;
+    float velocity = 0;
+  };
   virtual ~ITeam() = default;
 
   virtual int GetTeamState() { return NoTeam; }
@@ -37,6 +42,8 @@ class ITeam {
   virtual void HideTeamChatPanel() {}
   // The members of the role's team, leader first.
   virtual std::vector<Member> Members() { return {}; }
+  // The mount of the role's team (none without a team).
+  virtual TeamMount GetTeamMount() { return {}; }
   // How many the role's team holds, the role included (0 without a team).
   virtual int GetTeamMemberNum() { return static_cast<int>(Members().size()); }
   // The role's team and its leader (0 without a team).

@@ -3,11 +3,13 @@
 engine::Event<> MountEvent::OnSMountSystemTime{"MountEvent.OnSMountSystemTime"};
 engine::Event<> MountEvent::OnSMountNoReward{"MountEvent.OnSMountNoReward"};
 engine::Event<> MountEvent::OnSMountLeave{"MountEvent.OnSMountLeave"};
+engine::Event<> MountEvent::OnOpenMountPanel{"MountEvent.OnOpenMountPanel"};
 
 void MountEvent::Reset() {
   OnSMountSystemTime.Clear();
   OnSMountNoReward.Clear();
   OnSMountLeave.Clear();
+  OnOpenMountPanel.Clear();
 }
 
 const engine::Resets::Entry kMountEventResetEntry{"MountEvent", engine::Resets::kApp,

@@ -57,6 +57,10 @@ int BagProvider::GetJewelryLeftDealTimes(int star, int dealTimes) {
   return JewelryMgr::GetJewelryLeftDealTimes(star, dealTimes);
 }
 
+std::vector<int> BagProvider::GetCanUpLevelMount() {
+  return ItemMgr::Instance().GetCanUpLevelMount();
+}
+
 std::vector<int> BagProvider::GetItemCfgIdList(int itemType) {
   return ItemMgr::Instance().GetItemCfgIdList(itemType);
 }

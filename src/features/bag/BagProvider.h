@@ -27,6 +27,7 @@ class BagProvider : public hub::IBag {
   std::int64_t GetItemNum(int itemCfgId) override;
   std::int64_t GetGemNum(int gemCfgId) override;
   std::vector<int> GetItemCfgIdList(int itemType) override;
+  std::vector<int> GetCanUpLevelMount() override;
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;
   bool IsJewelryFinish() override;

@@ -14,6 +14,7 @@
 
 #include "engine/Fields.h"
 #include "net/DropMsg.h"
+#include "net/ItemInfo.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -29,13 +30,6 @@ struct MsgFormula {
   std::int32_t endTime = 0;
   static constexpr auto fields =
       engine::FieldList<&MsgFormula::formulaId, &MsgFormula::startTime, &MsgFormula::endTime>{};
-};
-
-// An item and a count; the item messages do not carry it, the mount interactions do.
-struct MsgItemInfo {
-  std::int32_t item_id = 0;
-  std::int32_t item_num = 0;
-  static constexpr auto fields = engine::FieldList<&MsgItemInfo::item_id, &MsgItemInfo::item_num>{};
 };
 
 // The whole bag: item config id -> count (a repeated id fails the whole message).

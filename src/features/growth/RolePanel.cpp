@@ -9,9 +9,11 @@
 #include "hub/IAccountSafety.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
+#include "hub/IMounts.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
+#include "hub/MountEvent.h"
 #include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
@@ -62,6 +64,7 @@ void RolePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childVi
        [this](const std::string& name) { OnChangePlayerName2(name); });
   Join(RoleEvent::OnSTranSex, [this] { OnSTranSex(); });
   Join(RoleEvent::OnSTranMenpai, [this](int menpai) { OnSTranMenpai(menpai); });
+  Join(MountEvent::OnOpenMountPanel, [this] { OpenChild("MountPanel"); });
   HoldRoleControl();
 
   if (childView != nullptr && ViewManager::Type2Name(childView) == "AchievePanel") {
@@ -314,8 +317,13 @@ void RolePanel::MenuDoubleTap() {
     case MenuType::Mount:
       if (PasswordGate()) return;
       ProjectUtils::PlayAudioDoubleTap();
-      // The mounts answer with their own panel once they are built.
-      OpenChild("MountPanel");
+      // Without the mounts' panel this says so; with it the owned mounts are asked for and the
+      // panel opens on their arrival (MountEvent::OnOpenMountPanel).
+      if (!ViewManager::Name2Type("MountPanel")) {
+        OpenChild("MountPanel");
+        return;
+      }
+      hub::Mounts().GetMount();
       return;
   }
 }

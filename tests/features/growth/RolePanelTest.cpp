@@ -41,6 +41,7 @@
 #include "hub/ISkills.h"
 #include "hub/ISocial.h"
 #include "hub/IWorldLevel.h"
+#include "hub/MountEvent.h"
 #include "hub/RoleEvent.h"
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
@@ -65,6 +66,8 @@ constexpr char kAchieve[] = "AchievePanel";
 constexpr char kRecords[] = "BattleRecordPanel";
 using AchievePanel = uitest::NamedPanel<kAchieve>;
 using RecordPanel = uitest::NamedPanel<kRecords>;
+constexpr char kMounts[] = "MountPanel";
+using MountsPanel = uitest::NamedPanel<kMounts>;
 
 constexpr int kRenameItem = 700, kSexItem = 701, kCombatRow = 3;
 
@@ -133,6 +136,8 @@ struct World : hub::IRole,
   std::vector<std::pair<int, int>> GetSwornSoulDetailProperty() override { return sworn; }
   std::vector<std::pair<int, int>> GetMountDetailProperty() override { return mount; }
   std::vector<std::pair<int, int>> GetMountEquipPropSpecial() override { return mountEquip; }
+  int mountRequests = 0;
+  void GetMount() override { ++mountRequests; }
   // The spouse.
   int intimacy = 0, intimacyPosition = -1;
   int Intimacy() override { return intimacy; }
@@ -777,6 +782,23 @@ TEST_F(RolePanelTest, AChildPanelThatIsNotBuiltIsSaidToBeNotAvailable) {
   EXPECT_EQ(DoubleTapAnsweredAsNotAvailable(), 1);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Panel()->CurrentMenu(), Menu::Menu);
+}
+
+TEST_F(RolePanelTest, TheMountEntryAsksForTheMountsAndOpensTheirPanelOnArrival) {
+  ui::ViewRegistry views;
+  views.AddView<MountsPanel>();
+  WriteLayout(kMounts, uitest::PanelLayout(kMounts, {}));
+  world->allOpen = true;
+  Show();
+  Select(MenuType::Mount);
+  DoubleTap();
+  Pump();
+  EXPECT_EQ(world->mountRequests, 1);
+  EXPECT_FALSE(ViewManager::GetInstance().IsShow<MountsPanel>());
+  MountEvent::OnOpenMountPanel.Raise();
+  Pump();
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<MountsPanel>());
+  EXPECT_FALSE(Shown());
 }
 
 }  // namespace

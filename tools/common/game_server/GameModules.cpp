@@ -42,6 +42,7 @@ std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeArenaModule();
 std::unique_ptr<GameModule> MakeHomeModule();
+std::unique_ptr<GameModule> MakeMountsModule();
 std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeTowerModule();
@@ -85,6 +86,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
       {"arena", &MakeArenaModule},          // the bloody arena and the ladder
       {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
+      {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking

@@ -58,6 +58,12 @@ std::vector<hub::ITeam::Member> TeamProvider::Members() {
   return out;
 }
 
+hub::ITeam::TeamMount TeamProvider::GetTeamMount() {
+  const team::msg::TeamInfo* team = Mgr().GetTeamInfo();
+  if (Mgr().GetTeamState() == TeamMgr::NotInTeam || team == nullptr) return {};
+  return {team->mountsAttribute.mountsId, team->mountsAttribute.velocity};
+}
+
 int TeamProvider::GetTeamMemberNum() {
   return Mgr().GetTeamState() == TeamMgr::NotInTeam ? 0 : Mgr().GetTeamMemberNum();
 }

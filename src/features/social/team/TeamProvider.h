@@ -16,6 +16,7 @@ class TeamProvider : public hub::ITeam {
   static void Install();
 
   int GetTeamState() override;
+  TeamMount GetTeamMount() override;
   void ShowTeamChatPanelIfCan() override;
   void HideTeamChatPanel() override;
   // The leader's record first, then the others in the team's order.
