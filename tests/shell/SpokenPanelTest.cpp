@@ -23,9 +23,20 @@ namespace {
 
 engine::Event<int> OnPoke{"SpokenPanelTest.OnPoke"};
 
+// A panel of the base that the view manager knows once it is created.
+class BarePanel : public shell::SpokenPanel {
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+};
+
 // A panel of the base: speaks its tip when shown and on each repeat; the test sets its delay,
 // whether its stage repeats, and what it joins.
-class TipPanel : public shell::SpokenPanel {
+class TipPanel : public BarePanel {
  public:
   static constexpr const char* kName = "TipPanel";
   static inline int delayMs = 2000;
@@ -44,12 +55,6 @@ class TipPanel : public shell::SpokenPanel {
   }
 
  protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
   void onShow(const std::any&, ui::ViewType, ui::ViewType) override {
     if (joinOnShow) {
       JoinDoubleTap([this] { Note("doubleTap"); });
@@ -75,33 +80,21 @@ class TipPanel : public shell::SpokenPanel {
 };
 
 // A second panel that holds the role while it shows (a queued pop-up over TipPanel).
-class HoldPanel : public shell::SpokenPanel {
+class HoldPanel : public BarePanel {
  public:
   static constexpr const char* kName = "HoldPanel";
 
  protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
   void onShow(const std::any&, ui::ViewType, ui::ViewType) override { HoldRoleControl(); }
 };
 
 // A panel with the base's standard swipe that notes its step back.
-class BackPanel : public shell::SpokenPanel {
+class BackPanel : public BarePanel {
  public:
   static constexpr const char* kName = "BackPanel";
   static inline std::vector<std::string>* ran = nullptr;
 
  protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
   void onShow(const std::any&, ui::ViewType, ui::ViewType) override { JoinStandardSwipe(); }
   void OnStepBack() override {
     if (ran) ran->push_back("back");
