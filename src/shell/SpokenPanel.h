@@ -11,13 +11,14 @@
 //     void onShow(...) override {
 //       HoldRoleControl();                               // if the role must stand still
 //       JoinDoubleTap([this] { OnConfirm(); });
-//       JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
+//       JoinStandardSwipe();                             // down closes all, up: OnStepBack
 //       JoinMenu([this](int index) { OnSelect(index); }); // the gesture menu's swipes and taps
 //       Join(SomeEvent::OnDone, [this] { ... });
 //       RepeatTip();                                     // the first tip
 //     }
 //     // A layout with the gesture grid and the bar list: BindMenuAndList("MyPanel") in
 //     // OnCreated, InitMenuAndList() in onInit, then ShowGrid / ShowBar / HideBoth.
+//     void OnStepBack() override { ... }  // the stage one level up
 //     void RepeatTip() override { SpeakTip(TextOfTheStage()); }
 //     bool TipRepeats() const override { return mStage != Stage::Waiting; }
 //   };
