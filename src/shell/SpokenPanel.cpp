@@ -223,6 +223,27 @@ void SpokenPanel::LeaveAll() {
   for (auto& l : leave) l();
 }
 
+bool SpokenPanel::SlowSwipe(const engine::Gesture& gesture) {
+  return gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME);
+}
+
+bool SpokenPanel::StandardSwipe(const engine::Gesture& gesture) {
+  if (SlowSwipe(gesture)) return false;
+  if (gesture.swipe == engine::SwipeDirection::Down)
+    OnSwipeDown();
+  else if (gesture.swipe == engine::SwipeDirection::Up)
+    OnStepBack();
+  return true;
+}
+
+void SpokenPanel::JoinStandardSwipe() {
+  JoinSwipe([this](const engine::Gesture& g) { StandardSwipe(g); });
+}
+
+void SpokenPanel::OnSwipeDown() {
+  ProjectUtils::CloseAllPanel(this, true, false);
+}
+
 void SpokenPanel::BindMenuAndList(const char* panelName, MenuParts parts) {
   mMenuPanelName = panelName;
   const bool grid = parts != MenuParts::List;

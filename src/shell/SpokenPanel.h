@@ -11,13 +11,14 @@
 //     void onShow(...) override {
 //       HoldRoleControl();                               // if the role must stand still
 //       JoinDoubleTap([this] { OnConfirm(); });
-//       JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
+//       JoinStandardSwipe();                             // down closes all, up: OnStepBack
 //       JoinMenu([this](int index) { OnSelect(index); }); // the gesture menu's swipes and taps
 //       Join(SomeEvent::OnDone, [this] { ... });
 //       RepeatTip();                                     // the first tip
 //     }
 //     // A layout with the gesture grid and the bar list: BindMenuAndList("MyPanel") in
 //     // OnCreated, InitMenuAndList() in onInit, then ShowGrid / ShowBar / HideBoth.
+//     void OnStepBack() override { ... }  // the stage one level up
 //     void RepeatTip() override { SpeakTip(TextOfTheStage()); }
 //     bool TipRepeats() const override { return mStage != Stage::Waiting; }
 //   };
@@ -175,6 +176,23 @@ class SpokenPanel : public ui::View {
   void JoinListPages(std::function<bool()> next, std::function<bool(bool)> prev);
   // Leaves everything joined through the base.
   void LeaveAll();
+
+  // --- The standard swipe ------------------------------------------------------------------
+  // A swipe that lasted longer than cfg::Consts TOUCH_MIN_TIME: a resting hand, not a swipe.
+  static bool SlowSwipe(const engine::Gesture& gesture);
+  // The way out of a panel, the same in every panel: a slow swipe does nothing, a swipe down
+  // runs OnSwipeDown (by default every panel closes), a swipe up steps back (OnStepBack).
+  // Answers false for a slow swipe, so a panel that also reads the sideways swipes reads them
+  // only when it answers true.
+  bool StandardSwipe(const engine::Gesture& gesture);
+  // Joins the end of every swipe to StandardSwipe, for a panel that reads no other swipe.
+  void JoinStandardSwipe();
+  // What a swipe up does in the panel's present stage (nothing by default).
+  virtual void OnStepBack() {}
+  // What a swipe down does: closes every panel (ProjectUtils::CloseAllPanel with the cue, the
+  // always-shown ones kept). A panel that must see a step through does not call it then, and
+  // one that ends something of its own first (a sound, a search) does that before it.
+  virtual void OnSwipeDown();
 
   // --- The gesture grid and the bar list --------------------------------------------------
   // In OnCreated: finds the layout's m_menus and m_list among `parts`, gives each found one its

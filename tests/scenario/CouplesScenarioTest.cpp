@@ -1,10 +1,13 @@
 // The notices and the couples tournament by ear: a returning player with silver hears, once on
-// the map, the server's notification and its broadcast; the couples lobby is opened by name
-// (--open-panel, in place of the activity calendar that is not built yet). The couple applies,
-// hears the stage of 8 (a fought pairing, then an unfought one with its bet prompt), opens the
-// unfought pairing's bet list and bets silver on its first couple (the game server takes the
-// stake), then goes to the venue, where the base screen's long tap opens the venue panel, which
-// reads the running stage's bracket.
+// the map, the server's notification and its broadcast. The couples lobby is opened by name
+// (--open-panel, in place of the activity calendar that is not built yet) once the player is
+// free; the player closes it, opens the notices from the main menu's tips and likes the first
+// one, whose reward is heard. Logged in again, the lobby opens anew: the couple applies (the game
+// server makes the spouses one team, the player at its head), hears the stage of 8 (a fought
+// pairing, then an unfought one with its bet prompt), opens the unfought pairing's bet list and
+// bets silver on its first couple (the game server takes the stake), then goes to the venue,
+// where the base screen's long tap opens the venue panel, which reads the running stage's
+// bracket and hands the team's lead to the spouse.
 
 #include <string>
 
@@ -24,15 +27,37 @@ class CouplesScenarioTest : public Scenario {
   }
 };
 
-TEST_F(CouplesScenarioTest, ACoupleAppliesBetsOnThePairingAndGoesToTheVenue) {
+TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtTheVenue) {
   // The notification is said as it comes; the broadcast waits its turn after the welcome.
   ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: notification and broadcast sent"))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 今日签到奖励已经发放")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 江湖传闻：青石镇来了一位神秘商人")) << Transcripts();
-  // The lobby opens once the welcome has been said.
+  // The lobby opens once the welcome has been said; closed, the notices wait in the tips.
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 提示", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 新公告", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(
+      Hear("[speech] 系统公告,共一页，当前第一页,武林大会将于今晚开启,双击点赞可以领取奖励"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[NoticesModule.Reward] connection 1: liked; 0 chances left"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 获得,")) << Transcripts();
+  EXPECT_NE(Heard().find("没有可以领取的奖励次数了"), std::string::npos) << Heard();
+  ASSERT_TRUE(Quit());
+
+  // Back in the game, the lobby opens again.
+  ASSERT_TRUE(EnterWorld());
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
   Keys(key::Enter);
+  ASSERT_TRUE(
+      GameLog("[TeamModule.FormTeam] connection 2: role 10001 leads team 1 with role 90002"))
+      << Transcripts();
   ASSERT_TRUE(Hear("[speech] 报名成功")) << Transcripts();
 
   // The bracket of the stage of 8: the fought pairing, then the unfought one's bet prompt.
@@ -48,7 +73,7 @@ TEST_F(CouplesScenarioTest, ACoupleAppliesBetsOnThePairingAndGoesToTheVenue) {
   ASSERT_TRUE(Hear("[speech] 顾长风的队伍,赔率一点五,顾长风和林婉,双击下注下注一千银两"))
       << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[CouplesModule.Bet] connection 1: on 91003 at 8: result 1"))
+  ASSERT_TRUE(GameLog("[CouplesModule.Bet] connection 2: on 91003 at 8: result 1"))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 下注成功")) << Transcripts();
 
@@ -67,6 +92,18 @@ TEST_F(CouplesScenarioTest, ACoupleAppliesBetsOnThePairingAndGoesToTheVenue) {
   ASSERT_TRUE(PressUntil("l", "[speech] 查看对阵")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 第一场，萧远和白芷对阵陆川和秦雪萧远晋级，")) << Transcripts();
+
+  // The leader hands the lead to the spouse, the one other member.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 查看对阵")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 交出队长", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 柳烟,")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[TeamModule.AppointTeamLeader] connection 2: role 90002 leads team 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你已任命柳烟为队长")) << Transcripts();
+  ASSERT_TRUE(Quit());
 }
 
 }  // namespace

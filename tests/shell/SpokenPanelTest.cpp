@@ -1,7 +1,7 @@
 // The spoken-panel base on the real view manager and speech controller (fake speech engine,
 // fake clocks): the one tip rule, a refused tip spoken once the voice is free, and the panel's
 // subscriptions, speech ends, routines and role hold ending with it when it hides or dies while
-// they are pending.
+// they are pending, and the standard swipe (a slow one ignored, down closes all, up steps back).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/TimeUtil.h"
+#include "config/Consts.h"
 #include "engine/Gestures.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/SpokenPanel.h"
@@ -22,9 +23,20 @@ namespace {
 
 engine::Event<int> OnPoke{"SpokenPanelTest.OnPoke"};
 
+// A panel of the base that the view manager knows once it is created.
+class BarePanel : public shell::SpokenPanel {
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onDestroy() override {}
+};
+
 // A panel of the base: speaks its tip when shown and on each repeat; the test sets its delay,
 // whether its stage repeats, and what it joins.
-class TipPanel : public shell::SpokenPanel {
+class TipPanel : public BarePanel {
  public:
   static constexpr const char* kName = "TipPanel";
   static inline int delayMs = 2000;
@@ -43,12 +55,6 @@ class TipPanel : public shell::SpokenPanel {
   }
 
  protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
   void onShow(const std::any&, ui::ViewType, ui::ViewType) override {
     if (joinOnShow) {
       JoinDoubleTap([this] { Note("doubleTap"); });
@@ -74,18 +80,25 @@ class TipPanel : public shell::SpokenPanel {
 };
 
 // A second panel that holds the role while it shows (a queued pop-up over TipPanel).
-class HoldPanel : public shell::SpokenPanel {
+class HoldPanel : public BarePanel {
  public:
   static constexpr const char* kName = "HoldPanel";
 
  protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
   void onShow(const std::any&, ui::ViewType, ui::ViewType) override { HoldRoleControl(); }
+};
+
+// A panel with the base's standard swipe that notes its step back.
+class BackPanel : public BarePanel {
+ public:
+  static constexpr const char* kName = "BackPanel";
+  static inline std::vector<std::string>* ran = nullptr;
+
+ protected:
+  void onShow(const std::any&, ui::ViewType, ui::ViewType) override { JoinStandardSwipe(); }
+  void OnStepBack() override {
+    if (ran) ran->push_back("back");
+  }
 };
 
 // The role's answers of the shell fixture, recording the holds of its control.
@@ -110,12 +123,16 @@ class SpokenPanelTest : public ShellTest {
     ui::ViewRegistry views;
     views.AddView<TipPanel>();
     views.AddView<HoldPanel>();
+    views.AddView<BackPanel>();
     WriteLayout("TipPanel", uitest::PanelLayout("TipPanel"));
     WriteLayout("HoldPanel", uitest::PanelLayout("HoldPanel"));
+    WriteLayout("BackPanel", uitest::PanelLayout("BackPanel"));
+    BackPanel::ran = &ran;
     role.emplace(world, calls);
   }
   void TearDown() override {
     TipPanel::ran = nullptr;
+    BackPanel::ran = nullptr;
     ShellTest::TearDown();
   }
 
@@ -238,6 +255,49 @@ TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) 
   ShowPanel();
   OnPoke.Raise(3);
   EXPECT_EQ(ran, (std::vector<std::string>{"poke 3"}));
+}
+
+TEST_F(SpokenPanelTest, TheStandardSwipeIgnoresASlowOneClosesAllDownAndStepsBackUp) {
+  using engine::SwipeDirection;
+  cfg::Consts::TOUCH_MIN_TIME = 200;
+  struct Case {
+    const char* name;
+    SwipeDirection direction;
+    float seconds;
+    bool stepsBack;
+    bool closesAll;
+  };
+  const Case cases[] = {
+      {"a quick swipe up", SwipeDirection::Up, 0.1f, true, false},
+      {"a quick swipe down", SwipeDirection::Down, 0.1f, false, true},
+      {"a slow swipe up", SwipeDirection::Up, 0.3f, false, false},
+      {"a slow swipe down", SwipeDirection::Down, 0.3f, false, false},
+      {"a quick swipe left", SwipeDirection::Left, 0.1f, false, false},
+      {"a quick swipe right", SwipeDirection::Right, 0.1f, false, false},
+  };
+  ViewManager& views = ViewManager::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    views.ShowView(std::string("TipPanel"));
+    views.ShowView(std::string("BackPanel"));
+    Frame(4);
+    ASSERT_NE(views.GetView<BackPanel>(), nullptr);
+    FinishSpeech();
+    Frame();
+    calls.clear();
+    ran.clear();
+
+    engine::Gestures::Instance().Swipe(c.direction, c.seconds);
+    FinishSpeech();
+    Frame(2);
+    EXPECT_EQ(ran.size(), c.stepsBack ? 1u : 0u);
+    EXPECT_EQ(views.GetView<BackPanel>()->IsShow(), !c.closesAll);
+    EXPECT_EQ(Panel()->IsShow(), !c.closesAll) << "every panel closes, not only the swiped one";
+    views.Destroy<BackPanel>();
+    views.Destroy<TipPanel>();
+    FinishSpeech();
+    Frame();
+  }
 }
 
 TEST_F(SpokenPanelTest, TheRoleIsGivenBackOnlyWhenTheLastPanelHoldingItHides) {

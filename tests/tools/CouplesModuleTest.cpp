@@ -1,13 +1,15 @@
 // The local game server's couples module: applying once, the applied couples with the role's
 // own first, the stage-8 bracket (fought, unfought, a bye) with the role among the bettors once
 // it bet, the bets' answers (paid in silver through the purses' keeper), the standing bet told
-// at the login, and the venue refused where its map cannot be entered.
+// at the login, the venue refused where its map cannot be entered, and the couple's team formed
+// through the teams' keeper as it applies.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/game_server/GameCore.h"
 #include "features/couples_tournament/SpouseFightMsg.h"
@@ -27,6 +29,18 @@ struct Infos : tools::GameRoleInfos {
     info.combat = 700;
     return info;
   }
+};
+
+// The teams' keeper: records the teams asked for, and sends a mark of each one formed.
+struct Teams : tools::GameTeams {
+  bool FormTeam(tools::GameConnection&, const tools::GameRole& role, std::int64_t memberId,
+                std::string* why) override {
+    asked.push_back(std::to_string(role.roleId) + " with " + std::to_string(memberId));
+    if (!forms) *why = "refused";
+    return forms;
+  }
+  bool forms = true;
+  std::vector<std::string> asked;
 };
 
 class CouplesModuleTest : public ::testing::Test {
@@ -79,6 +93,37 @@ class CouplesModuleTest : public ::testing::Test {
   tools::GameRole* role = nullptr;
   tools::GameConnection c;
 };
+
+TEST_F(CouplesModuleTest, ApplyingMakesTheCoupleOneTeamLedByTheRole) {
+  struct Case {
+    const char* name;
+    bool keeper;
+    bool forms;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"formed", true, true, "[CouplesModule.Apply] connection 1: the couple is one team"},
+      {"refused", true, false, "[CouplesModule.Apply] connection 1: no team formed: refused"},
+      {"no keeper", false, true,
+       "[CouplesModule.Apply] connection 1: no team formed: no module keeps the teams"},
+  };
+  Teams teams;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    teams.forms = k.forms;
+    teams.asked.clear();
+    if (k.keeper) core->KeepsTeams(teams);
+    core->Receive(c, CApplySpouse{});
+    EXPECT_EQ(teams.asked,
+              k.keeper ? std::vector<std::string>{"10001 with 90002"} : std::vector<std::string>{});
+    EXPECT_TRUE(core->Logged(k.logged));
+    // The apply is answered all the same.
+    ASSERT_NE(Last<SApplySpouse>(), nullptr);
+    EXPECT_EQ(Last<SApplySpouse>()->result, SApplySpouse::Success);
+  }
+}
 
 TEST_F(CouplesModuleTest, ACoupleAppliesOnceAndLeadsTheList) {
   core->Receive(c, CCheckSpouseHasAppliedTeams{});

@@ -4,8 +4,9 @@
 // and an invited bot joins at once; the leader appoints, kicks, dismisses, and a team without a
 // real role left ends; an invitation that waits in the stored role comes once the map has loaded
 // and is accepted only by the invited; matching fills a team from the scope's free bots; the
-// role states, the team chat and a login tell what the module holds. Refusals are the codes the
-// client speaks, or logged and answered with nothing.
+// role states, the team chat and a login tell what the module holds; as the teams' keeper it forms
+// a team of a role and a free bot. Refusals are the codes the client speaks, or logged and
+// answered with nothing.
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,58 @@ TEST_F(TeamModuleTest, TheLeaderAppointsKicksAndATeamWithoutARealRoleEnds) {
   EXPECT_EQ(Ask(CDismissTeam{}), (V{"SDismissTeam 2 0"}));
   EXPECT_EQ(Ask(CDismissTeam{}), V{});
   EXPECT_TRUE(Refused("the role is in no team"));
+}
+
+TEST_F(TeamModuleTest, TheKeeperFormsATeamOfTwoThatTheRoleLeads) {
+  Install();
+  MakeOther();
+  struct Step {
+    const char* name;
+    GameConnection* on;
+    tools::GameRole* role;
+    std::int64_t member;
+    bool formed;
+    std::string why;
+    V sent;
+  };
+  const Step steps[] = {
+      {"an offline bot", &c, core->role, kAway, false, "role 90004 is no free online bot", {}},
+      {"a real role", &c, core->role, kOther, false, "role 10002 is no free online bot", {}},
+      {"a free bot",
+       &c,
+       core->role,
+       kBot,
+       true,
+       "",
+       {"STeam team 1 10001 [10001 90002] apply [] invite []"}},
+      {"the same pair again", &c, core->role, kBot, true, "", {}},
+      {"another bot for a role in a team",
+       &c,
+       core->role,
+       kApplier,
+       false,
+       "role 10001 is in another team",
+       {}},
+      {"a bot taken by another team",
+       &other,
+       otherRole,
+       kBot,
+       false,
+       "role 90002 is no free online bot",
+       {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    core->sent.clear();
+    std::string why;
+    EXPECT_EQ(core->FormTeam(*step.on, *step.role, step.member, &why), step.formed);
+    EXPECT_EQ(why, step.why);
+    EXPECT_EQ(Sent(), step.sent);
+  }
+  EXPECT_TRUE(core->Logged("role 10001 leads team 1 with role 90002"));
+  // The team formed is like any other: its leader hands the lead on.
+  EXPECT_EQ(Appoint(kBot), (V{"SAppointTeamLeader 90002 0",
+                              "STeamLeaderChanged team 1 90002 [90002 10001] apply [] invite []"}));
 }
 
 TEST_F(TeamModuleTest, AWaitingInvitationComesWithTheMapAndOnlyTheInvitedJoins) {

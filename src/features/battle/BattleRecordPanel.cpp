@@ -47,7 +47,7 @@ void BattleRecordPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinMenu([this](int index) { OnSelect(index); });
   JoinList([this](int index) { OnSelect(index); });
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   leavePaging();
   engine::Handle<SpokenPanel> self(this);
   mNextPageToken = ui::TouchList::OnSwipeLeft2Fingers.Add(
@@ -316,13 +316,7 @@ bool BattleRecordPanel::OnSwipeRight2Fingers(bool twoFingers) {
   return true;
 }
 
-void BattleRecordPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void BattleRecordPanel::OnStepBack() {
   switch (menuStage) {
     case BattleRecordMenu::FirstMenu:
       Hide();

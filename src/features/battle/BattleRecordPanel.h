@@ -83,7 +83,7 @@ class BattleRecordPanel : public shell::SpokenPanel {
   void tips();
   void OnSelect(int index);
   void OnDoubleTap();
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   void setFirstMenuEntries();

@@ -447,16 +447,8 @@ void BuddyPanel::OnTouchSelect(int index) {
 }
 
 void BuddyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  if (!StandardSwipe(gesture)) return;
   switch (gesture.swipe) {
-    case engine::SwipeDirection::Down:
-      stopUpStarAudio();
-      stopTextAndAudio();
-      ProjectUtils::CloseAllPanel(this, true, false);
-      return;
-    case engine::SwipeDirection::Up:
-      SwipeUp();
-      return;
     case engine::SwipeDirection::Left:
     case engine::SwipeDirection::Right:
       if (mMenu == M::SelectWishNum)
@@ -467,7 +459,13 @@ void BuddyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   }
 }
 
-void BuddyPanel::SwipeUp() {
+void BuddyPanel::OnSwipeDown() {
+  stopUpStarAudio();
+  stopTextAndAudio();
+  SpokenPanel::OnSwipeDown();
+}
+
+void BuddyPanel::OnStepBack() {
   if (mAwaiting) return;
   switch (mMenu) {
     case M::Menu:

@@ -216,7 +216,8 @@ class BuddyPanel : public shell::SpokenPanel {
   void StartAt(Menu stage);
   void OnTouchSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
-  void SwipeUp();
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnMenuDoubleTap();
   bool OnSwipeLeft2Fingers();

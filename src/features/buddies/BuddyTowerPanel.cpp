@@ -92,7 +92,7 @@ void BuddyTowerPanel::onInit() {
 
 void BuddyTowerPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -356,13 +356,7 @@ void BuddyTowerPanel::OnTouchSelect(int inc) {
   tips();
 }
 
-void BuddyTowerPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void BuddyTowerPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

@@ -112,7 +112,7 @@ class BuddyTowerPanel : public shell::SpokenPanel {
   int TipDelayMs() const override { return 0; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int inc);
   bool OnSwipeLeft2Fingers();

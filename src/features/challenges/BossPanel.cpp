@@ -56,7 +56,7 @@ void BossPanel::onInit() {
 void BossPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   HideBoth();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -327,13 +327,7 @@ void BossPanel::OnTouchSelect(int index) {
   tips();
 }
 
-void BossPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void BossPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::CaoZuoMenu:
       Hide();

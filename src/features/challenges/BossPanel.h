@@ -86,7 +86,7 @@ class BossPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu != Menu::OpenAtkRankIng; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

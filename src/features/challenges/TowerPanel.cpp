@@ -63,7 +63,7 @@ void TowerPanel::onInit() {
 void TowerPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {
   HoldRoleControl();
   buildBands();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -412,13 +412,7 @@ void TowerPanel::OnDoubleTap() {
   }
 }
 
-void TowerPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void TowerPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

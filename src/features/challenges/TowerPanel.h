@@ -91,7 +91,7 @@ class TowerPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu != Menu::KeyClimb; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

@@ -186,14 +186,15 @@ void SpouseFightFOPPanel::OnTouchSelect(int index) {
 
 void SpouseFightFOPPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   if (mMenu == Menu::AppointLeadering) return;
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  const bool down = gesture.swipe == engine::SwipeDirection::Down;
-  const bool up = gesture.swipe == engine::SwipeDirection::Up;
-  if (down || (up && mMenu == Menu::Menu)) {
+  StandardSwipe(gesture);
+}
+
+void SpouseFightFOPPanel::OnStepBack() {
+  if (mMenu == Menu::Menu) {
     ProjectUtils::CloseAllPanel(this, true, false);
     return;
   }
-  if (up && mMenu != Menu::TakeLeadering) {
+  if (mMenu != Menu::TakeLeadering) {
     mMenuTypeIndex = 0;
     toMenu();
   }

@@ -78,6 +78,7 @@ class SpouseFightFOPPanel : public shell::SpokenPanel {
 
  private:
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   void OnCheckSpouseBattleRecord(const spousefight::msg::SCheckSpouseBattleRecord& msg);

@@ -145,7 +145,7 @@ void SpouseFightPanel::onInit() {
 void SpouseFightPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   GetRewardList();
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int i) { OnTouchSelect(i); });
   JoinList([this](int i) { OnTouchSelect(i); });
@@ -491,13 +491,7 @@ bool SpouseFightPanel::OnSwipeRight2Fingers(bool twoFingers) {
   return true;
 }
 
-void SpouseFightPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void SpouseFightPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

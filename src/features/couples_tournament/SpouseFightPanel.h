@@ -98,7 +98,7 @@ class SpouseFightPanel : public shell::SpokenPanel {
   void RepeatTip() override;
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

@@ -124,7 +124,7 @@ void DrinkAnswerPanel::onInit() {
 void DrinkAnswerPanel::onShow(const std::any& param, ui::ViewType parentView, ui::ViewType) {
   JoinMenu([this](int index) { OnSelect(index); });
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   mRecordButton.JoinUploads(
       WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   // The url of a failed clip is not logged (clip addresses stay out of the log).

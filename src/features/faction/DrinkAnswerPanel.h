@@ -133,7 +133,9 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   void OnCloseDrink();
   void OnSelect(int index);
   void OnDoubleTap();
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  // A swipe down leaves the quiz its own way (back to the activity's panel when it came alone).
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void tips();
   void RepeatQuestion();
   void ChatTick();

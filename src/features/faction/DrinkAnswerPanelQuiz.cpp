@@ -213,14 +213,13 @@ void DrinkAnswerPanel::OnAnswerResult(bool right) {
 
 // --- Gestures ------------------------------------------------------------------------------------
 
-void DrinkAnswerPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    Leave();
-  } else if (gesture.swipe == engine::SwipeDirection::Up && mAnswering &&
-             (mAnswerState == State::ChatTime || mAnswerState == State::AnswerTime)) {
+void DrinkAnswerPanel::OnSwipeDown() {
+  Leave();
+}
+
+void DrinkAnswerPanel::OnStepBack() {
+  if (mAnswering && (mAnswerState == State::ChatTime || mAnswerState == State::AnswerTime))
     RepeatQuestion();
-  }
 }
 
 // --- The count-down sound ------------------------------------------------------------------------

@@ -61,7 +61,7 @@ void AchievePanel::onInit() {
 }
 
 void AchievePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int idx) { OnTouchSelect(idx); });
   JoinList([this](int idx) { OnTouchSelect(idx); });
@@ -306,13 +306,7 @@ void AchievePanel::OnTouchSelect(int idx) {
   tips();
 }
 
-void AchievePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void AchievePanel::OnStepBack() {
   switch (mStage) {
     case Stage::Classify:
       Hide();

@@ -83,7 +83,7 @@ class AchievePanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mStage != Stage::DropInfo; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int idx);
   bool OnListSwipeLeft2Fingers();

@@ -366,25 +366,19 @@ void NpcPanel::backToMenu(bool firstTime) {
   tips();
 }
 
+// Closing always works, whatever the stage (a dialogue or a pending answer included).
 void NpcPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  switch (gesture.swipe) {
-    case engine::SwipeDirection::Down:
-      // Closing always works, whatever the stage (a dialogue or a pending answer included).
-      ProjectUtils::CloseAllPanel(this, true, false);
-      return;
-    case engine::SwipeDirection::Left:
-    case engine::SwipeDirection::Right:
-      if (mStage == Stage::SelectRecycleNum)
-        OnRecycleSwipe(gesture.swipe == engine::SwipeDirection::Right);
-      else if (mStage == Stage::ReadContent)
-        Say(mReadContentText);
-      return;
-    case engine::SwipeDirection::Up:
-      break;
-    default:
-      return;
-  }
+  if (!StandardSwipe(gesture)) return;
+  if (gesture.swipe != engine::SwipeDirection::Left &&
+      gesture.swipe != engine::SwipeDirection::Right)
+    return;
+  if (mStage == Stage::SelectRecycleNum)
+    OnRecycleSwipe(gesture.swipe == engine::SwipeDirection::Right);
+  else if (mStage == Stage::ReadContent)
+    Say(mReadContentText);
+}
+
+void NpcPanel::OnStepBack() {
   switch (mStage) {
     case Stage::Menu:
       ProjectUtils::CloseAllPanel(this, true, false);

@@ -205,6 +205,7 @@ class NpcPanel : public shell::SpokenPanel {
   void tips();
   void HideSelf();
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int idx);
   bool OnListSwipeLeft2Fingers();

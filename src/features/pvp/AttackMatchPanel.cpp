@@ -51,7 +51,7 @@ void AttackMatchPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mAudioMatching.reset();
   mSoundsMade = 0;
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int i) { OnTouchSelect(i); });
   JoinList([this](int i) { OnTouchSelect(i); });
@@ -171,13 +171,11 @@ void AttackMatchPanel::OnDoubleTap() {
   }
 }
 
-void AttackMatchPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    if (mMenu != Menu::IsMatching) ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void AttackMatchPanel::OnSwipeDown() {
+  if (mMenu != Menu::IsMatching) SpokenPanel::OnSwipeDown();
+}
+
+void AttackMatchPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

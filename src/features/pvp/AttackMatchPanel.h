@@ -58,7 +58,8 @@ class AttackMatchPanel : public shell::SpokenPanel {
   void RepeatTip() override { tips(); }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   void OnSMatching(int result);

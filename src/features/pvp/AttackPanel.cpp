@@ -79,7 +79,7 @@ void AttackPanel::onInit() {
 
 void AttackPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int i) { OnTouchSelect(i); });
   JoinList([this](int i) { OnTouchSelect(i); });
@@ -297,15 +297,13 @@ void AttackPanel::OnTouchSelect(int index) {
   tips();
 }
 
-void AttackPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+void AttackPanel::OnSwipeDown() {
   const bool waiting = mMenu == Menu::MyteamSurrender || mMenu == Menu::WaitMaintain ||
                        mMenu == Menu::WaitDestory || mMenu == Menu::Navigation;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    if (!waiting) ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+  if (!waiting) SpokenPanel::OnSwipeDown();
+}
+
+void AttackPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

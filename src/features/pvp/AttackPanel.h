@@ -152,7 +152,8 @@ class AttackPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu != Menu::Navigation; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

@@ -262,42 +262,42 @@ void CreateRolePanel::OnSwipeName(bool right) {
 
 // --- Gestures --------------------------------------------------------------------------------
 
-void CreateRolePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  const SwipeDirection d = gesture.swipe;
-  if (d == SwipeDirection::Up) {
-    engine::PlayerAction::Take();
-    switch (mStage) {
-      case Stage::SelectGender: {
-        engine::Log::Info("[CreateRolePanel.OnSwipeEnd] back to the login");
-        ViewManager::GetInstance().HideView<CreateRolePanel>();
-        StopSpeech();
-        AuthMgr::Ins().AutoLoginOnAuthed = false;
-        OnlineMgr& online = OnlineMgr::Ins();
-        online.DisconnectByRole = true;
-        online.DoLogout();
-        return;
-      }
-      case Stage::RandomName:
-        mStage = mIdentify ? Stage::SelectIdentify : Stage::SelectGender;
-        fillStage();
-        tips();
-        return;
-      case Stage::TwoComfirm:
-        mStage = Stage::RandomName;
-        StopSpeech();
-        tips();
-        fillStage();
-        return;
-      case Stage::SelectIdentify:
-        mStage = Stage::SelectGender;
-        fillStage();
-        tips();
-        return;
+void CreateRolePanel::OnStepBack() {
+  engine::PlayerAction::Take();
+  switch (mStage) {
+    case Stage::SelectGender: {
+      engine::Log::Info("[CreateRolePanel.OnStepBack] back to the login");
+      ViewManager::GetInstance().HideView<CreateRolePanel>();
+      StopSpeech();
+      AuthMgr::Ins().AutoLoginOnAuthed = false;
+      OnlineMgr& online = OnlineMgr::Ins();
+      online.DisconnectByRole = true;
+      online.DoLogout();
+      return;
     }
-    return;
+    case Stage::RandomName:
+      mStage = mIdentify ? Stage::SelectIdentify : Stage::SelectGender;
+      fillStage();
+      tips();
+      return;
+    case Stage::TwoComfirm:
+      mStage = Stage::RandomName;
+      StopSpeech();
+      tips();
+      fillStage();
+      return;
+    case Stage::SelectIdentify:
+      mStage = Stage::SelectGender;
+      fillStage();
+      tips();
+      return;
   }
-  if (d != SwipeDirection::Left && d != SwipeDirection::Right) return;  // down and diagonals
+}
+
+void CreateRolePanel::OnSwipeEnd(const engine::Gesture& gesture) {
+  if (!StandardSwipe(gesture)) return;
+  const SwipeDirection d = gesture.swipe;
+  if (d != SwipeDirection::Left && d != SwipeDirection::Right) return;  // up, down, diagonals
   if (mStage == Stage::TwoComfirm) return;
   engine::PlayerAction::Take();
   const bool right = d == SwipeDirection::Right;

@@ -103,6 +103,9 @@ class CreateRolePanel : public shell::SpokenPanel {
   bool FreshNameList();
   bool NewName(std::string& name, std::string& pinyin);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  // A swipe down closes nothing while a role is made.
+  void OnSwipeDown() override {}
+  void OnStepBack() override;
   void OnSwipeName(bool right);
   void OnDoubleTap(const engine::Gesture& gesture);
   void OnCreateRoleFailed(int code);

@@ -429,16 +429,8 @@ void ScripturePanel::OnDoubleTap() {
 }
 
 void ScripturePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  if (!StandardSwipe(gesture)) return;
   switch (gesture.swipe) {
-    case engine::SwipeDirection::Down:
-      ProjectUtils::CloseAllPanel(this, true, false);
-      return;
-    case engine::SwipeDirection::Up:
-      // A gold draw that was sent holds the panel until its answer.
-      if (mAwaitingDraw) return;
-      SwipeUp();
-      return;
     case engine::SwipeDirection::Left:
     case engine::SwipeDirection::Right:
       if (mMenu == Menu::Use) ChangeUseNum(gesture);
@@ -457,7 +449,9 @@ void ScripturePanel::ToTopGrid() {
   fillMenu();
 }
 
-void ScripturePanel::SwipeUp() {
+void ScripturePanel::OnStepBack() {
+  // A gold draw that was sent holds the panel until its answer.
+  if (mAwaitingDraw) return;
   switch (mMenu) {
     case Menu::Menu:
       Hide();

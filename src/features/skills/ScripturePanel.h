@@ -209,7 +209,7 @@ class ScripturePanel : public shell::SpokenPanel {
   void OnTouchSelect(int index);
   void OnDoubleTap();
   void OnSwipeEnd(const engine::Gesture& gesture);
-  void SwipeUp();
+  void OnStepBack() override;
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   // Turns the page by `step` (+1 or -1) when there is one; false at the first or last page.

@@ -30,7 +30,7 @@ void BossCDPanel::OnCreated() {
 void BossCDPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   if (const auto* p = std::any_cast<BossCDParam>(&param)) mBossCdParam = *p;
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   Join(BossEvent::OnKillTime, [this](int id, int result) { OnKillTime(id, result); });
   Join(TaskBossEvent::OnKillTime, [this](int id, int result) { OnTaskBossKillTime(id, result); });
@@ -85,9 +85,8 @@ void BossCDPanel::sayAndHide(const std::string& text) {
 
 // --- Gestures ------------------------------------------------------------------------------
 
-void BossCDPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Up && mMenu == Menu::Menu) Hide();
+void BossCDPanel::OnStepBack() {
+  if (mMenu == Menu::Menu) Hide();
 }
 
 void BossCDPanel::OnDoubleTap() {

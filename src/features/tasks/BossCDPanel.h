@@ -56,7 +56,9 @@ class BossCDPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu == Menu::Menu; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  // A swipe down closes nothing here: the panel goes only back up.
+  void OnSwipeDown() override {}
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnKillTime(int bossCfgId, int result);
   void OnTaskBossKillTime(int bossCfgId, int result);

@@ -39,7 +39,7 @@ void StrategyPanel::onInit() {
 
 void StrategyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
   JoinList([this](int inc) { OnTouchSelect(inc); });
@@ -334,13 +334,7 @@ void StrategyPanel::OnDoubleTap() {
   }
 }
 
-void StrategyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void StrategyPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

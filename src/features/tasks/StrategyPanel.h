@@ -67,7 +67,7 @@ class StrategyPanel : public shell::SpokenPanel {
   void RepeatTip() override;
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int inc);
   bool OnSwipeLeft2Fingers();

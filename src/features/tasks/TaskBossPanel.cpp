@@ -34,7 +34,7 @@ void TaskBossPanel::onInit() {
 
 void TaskBossPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -218,13 +218,7 @@ void TaskBossPanel::OnDoubleTap() {
   showMenu(Utils::GetTTSText(TTS_ACTIVITY_CLOSED));
 }
 
-void TaskBossPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void TaskBossPanel::OnStepBack() {
   if (mMenu == Menu::BossList) {
     mMenuIndex = 0;
     showMenu();

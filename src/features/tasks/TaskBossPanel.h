@@ -49,7 +49,7 @@ class TaskBossPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu != Menu::IntoBossList; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

@@ -111,7 +111,7 @@ void TaskPanel::onInit() {
 }
 
 void TaskPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   Join(MapEvent::OnNavigationFinishedStart, [this] { RestartTipCount(); });
   Join(MapEvent::OnNavigationFinishedEnd, [this] { OnNavigationFinishedEnd(); });
@@ -436,13 +436,11 @@ std::string TaskPanel::operationTips() {
 
 // --- Gestures ----------------------------------------------------------------------------
 
-void TaskPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    if (mStage != Stage::Navigation) ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void TaskPanel::OnSwipeDown() {
+  if (mStage != Stage::Navigation) SpokenPanel::OnSwipeDown();
+}
+
+void TaskPanel::OnStepBack() {
   switch (mStage) {
     case Stage::Operation:
       if (checkTasks() == Held::Gone) return;

@@ -85,7 +85,8 @@ class TaskPanel : public shell::SpokenPanel {
   // What became of the selected task when the list was checked against the task store.
   enum class Held { Same, Moved, Gone };
 
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int idx);
   bool OnListSwipeLeft2Fingers();

@@ -1,8 +1,10 @@
 // CouplesModule: the couples tournament of the sample world (spousefight.msg). The role is wed
 // to the sample team role 柳烟 (team.json's bot 90002); the tournament stands at its stage of 8.
 //   at the role's login  SSpouseBetrole with the role's standing bet (0: none)
-//   CApplySpouse         SApplySpouse Success, HasApplied once applied (the couple then leads
-//                        the applied list)
+//   CApplySpouse         the couple made one team led by the role, through the teams' keeper
+//                        (STeam; a team that cannot be formed is logged), then SApplySpouse
+//                        Success, HasApplied once applied (the couple then leads the applied
+//                        list)
 //   CCheckSpouseHasAppliedTeams  SCheckSpouseHasAppliedTeams: the three sample couples
 //   CGoToSpouse          SGoToSpouse Success at stage 8, then the venue map (MapCfg type 26,
 //                        kVenueMap) at its birth point (SEnterMap); TimeIsOut (logged) when the
@@ -16,8 +18,9 @@
 //                        the purses' keeper, SSpouseBetrole with the couple, then SSpouseBet
 //                        Success; HasBet once the role bet, SilverisLow when the silver is
 //                        short, BetTimeisWrong for another stage or couple
-// The team is not judged: the team module keeps its teams to itself. The standing bet is told at
-// the login only in a world with the tournament's table (tables/SpouseFightCfg.json).
+// The team is not judged: an apply forms the couple's team rather than asking for one. The
+// standing bet is told at the login only in a world with the tournament's table
+// (tables/SpouseFightCfg.json).
 // Its section of the stored role: "couples" (applied, the couple bet on).
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +39,7 @@ namespace {
 
 using namespace spousefight::msg;
 
+constexpr std::int64_t kSpouse = 90002;
 constexpr std::int32_t kStage = 8;
 constexpr std::int32_t kVenueMap = 11;
 constexpr std::int64_t kStake = 1000;
@@ -101,6 +105,12 @@ class CouplesModule final : public GameModule {
   void Apply(GameConnection& c) {
     GameRole* role = Role(c, "Apply");
     if (role == nullptr) return;
+    // The couple comes as one team, the role at its head (at the venue it can hand the lead on).
+    std::string why;
+    if (core_->FormTeam(c, *role, kSpouse, &why))
+      core_->Log(Head(c, "Apply") + "the couple is one team");
+    else
+      core_->Log(Head(c, "Apply") + "no team formed: " + why);
     SApplySpouse reply;
     CouplesState& s = state_.Of(*role);
     reply.result = s.applied ? SApplySpouse::HasApplied : SApplySpouse::Success;

@@ -243,6 +243,17 @@ class GameFunctions {
                     std::string* why) = 0;
 };
 
+// The keeper of the teams: brings a role and another into one team for a module that pairs them.
+class GameTeams {
+ public:
+  virtual ~GameTeams() = default;
+  // Puts the role and the sample role `memberId` into one team that the role leads and tells the
+  // role its team; already together, nothing changes. False with the reason when either stands
+  // in another team or the other cannot join.
+  virtual bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
+                        std::string* why) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -311,6 +322,13 @@ class GameCore {
     if (functions_ != nullptr && functions_ != &keeper)
       throw std::logic_error("[GameCore.KeepsFunctions] the functions have a keeper already");
     functions_ = &keeper;
+  }
+
+  // The keeper of the teams; a second keeper raises std::logic_error.
+  void KeepsTeams(GameTeams& keeper) {
+    if (teams_ != nullptr && teams_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsTeams] the teams have a keeper already");
+    teams_ = &keeper;
   }
 
   // A part of every rise of a role's level: part(connection, role, from, to).
@@ -510,6 +528,16 @@ class GameCore {
     return items_->SetSlotStar(role, equipmentType, star, why);
   }
 
+  // Brings the role and another into one team through the teams' keeper; without one no team
+  // is formed.
+  bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId, std::string* why) {
+    if (teams_ == nullptr) {
+      *why = "no module keeps the teams";
+      return false;
+    }
+    return teams_->FormTeam(c, role, memberId, why);
+  }
+
   // Seconds on the server's clock (GameServerOptions::clock; none: the steady clock), for what
   // the server and its modules time.
   double ClockSeconds() const {
@@ -563,6 +591,7 @@ class GameCore {
     factionIds_ = nullptr;
     growth_ = nullptr;
     functions_ = nullptr;
+    teams_ = nullptr;
     levelUp_.clear();
     battleWon_.clear();
     battleLost_.clear();
@@ -577,6 +606,7 @@ class GameCore {
   GameFactionIds* factionIds_ = nullptr;
   GameGrowth* growth_ = nullptr;
   GameFunctions* functions_ = nullptr;
+  GameTeams* teams_ = nullptr;
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<BattleLostPart> battleLost_;

@@ -38,6 +38,8 @@
 //   CGetRoleIdSetStatus     SGetRoleIdSetStatus: per role, 4 in the asker's team, 5 in another,
 //                           6 offline (a bot marked so, a real role without a team: the module
 //                           sees no other connection), else 0
+// The teams' keeper (GameCore::FormTeam): a role in no team and a free online bot form a new team
+// that the role leads (STeam); a role already in one team with the bot keeps it.
 // A role that comes into a team waits on no other: its applications and invitations elsewhere
 // go, and a team of bots left with no invitation ends.
 // A request the client itself refuses to send and that has no code of its own (joining a match,
@@ -123,12 +125,13 @@ void Drop(std::vector<std::int64_t>& ids, std::int64_t id) {
   ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
 }
 
-class TeamModule final : public GameModule {
+class TeamModule final : public GameModule, public GameTeams {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(team::msg::Register);
     Load();
+    core.KeepsTeams(*this);
     section_ = core.Accounts().AddSection<TeamSection>("team", [] { return TeamSection{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) {
@@ -558,6 +561,33 @@ class TeamModule final : public GameModule {
     }
     JoinBot(c, *t, m.applicantRoleId, "ApproveApplicationToTeam");
     return {};
+  }
+
+  bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
+                std::string* why) override {
+    Remember(role);
+    Team* own = TeamOf(role.roleId);
+    if (own != nullptr && own == TeamOf(memberId)) return true;
+    if (own != nullptr) {
+      *why = "role " + Id(role.roleId) + " is in another team";
+      return false;
+    }
+    if (!FreeBot(memberId)) {
+      *why = "role " + Id(memberId) + " is no free online bot";
+      return false;
+    }
+    if (maxMembers_ < 2) {
+      *why = "a team holds its leader alone";
+      return false;
+    }
+    Team& t = NewTeam(role.roleId);
+    AddMember(t, memberId);
+    STeam formed;
+    formed.teamInfo = Info(t);
+    core_->Send(c, formed);
+    Note(c, "FormTeam",
+         "role " + Id(role.roleId) + " leads team " + Id(t.id) + " with role " + Id(memberId));
+    return true;
   }
 
   // --- Leaving and leading ---------------------------------------------------------------------

@@ -49,7 +49,7 @@ void NoticePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   hasReaded.clear();
   ttsPageInfo = false;
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   Join(NoticeEvents::OnReward, [this](const drop::msg::DropInfo& d) { OnReward(d); });
   JoinList([this](int index) { OnSelect(index); });
   JoinListPages([this] { return OnSwipeLeft2Fingers(); },
@@ -177,16 +177,19 @@ void NoticePanel::OnReward(const drop::msg::DropInfo& dropInfo) {
   SpeakTip(text);
 }
 
-void NoticePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe != engine::SwipeDirection::Up && gesture.swipe != engine::SwipeDirection::Down)
-    return;
+void NoticePanel::DropHeard() {
   NoticeManager::Instance().removeNotice(hasReaded);
   hasReaded.clear();
   hasReward.clear();
   FreezeIfEmpty();
-  if (gesture.swipe == engine::SwipeDirection::Up)
-    Hide();
-  else
-    ProjectUtils::CloseAllPanel(this, true, false);
+}
+
+void NoticePanel::OnSwipeDown() {
+  DropHeard();
+  SpokenPanel::OnSwipeDown();
+}
+
+void NoticePanel::OnStepBack() {
+  DropHeard();
+  Hide();
 }

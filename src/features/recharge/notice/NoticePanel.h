@@ -56,7 +56,10 @@ class NoticePanel : public shell::SpokenPanel {
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnDoubleTap();
   void OnReward(const drop::msg::DropInfo& dropInfo);
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  // A leaving swipe (up or down) removes the notices heard.
+  void DropHeard();
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   // Keeps the selection inside the list; false when the list is empty.
   bool KeepInside();
   static int Count();

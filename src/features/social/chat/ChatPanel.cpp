@@ -67,7 +67,7 @@ void ChatPanel::onInit() {
 void ChatPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   ttsPageInfo = false;
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinMenu([this](int index) { OnSelect(index); });
   JoinList([this](int index) { OnSelect(index); });
   JoinListPages([this] { return OnSwipeLeft2Fingers(); },
@@ -354,13 +354,7 @@ void ChatPanel::Refused(bool sent, bool functionClosed) {
   SpeakTip(functionClosed ? shell::ClosedFunctionText(true, CHAT_NOT_OPEN) : T(ENTER_FAILED));
 }
 
-void ChatPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void ChatPanel::OnStepBack() {
   switch (mStage) {
     case Stage::chatType:
       Hide();

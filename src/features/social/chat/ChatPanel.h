@@ -96,7 +96,7 @@ class ChatPanel : public shell::SpokenPanel {
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnDoubleTap();
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void onEnterWorldChatRoom(int result);
   void onEnterFactionChatRoom(int result);
   void onEnterChatChannel();

@@ -595,18 +595,20 @@ void FriendPanel::EndMatch() {
 }
 
 void FriendPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
   if (!mCanDouble) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    resetLabel();
-    StopMatch();
-    if (!mListenOver) {
-      if (VoiceMessageController* voice = VoiceMessageController::Instance()) voice->StopPlay();
-    }
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
+  StandardSwipe(gesture);
+}
+
+void FriendPanel::OnSwipeDown() {
+  resetLabel();
+  StopMatch();
+  if (!mListenOver) {
+    if (VoiceMessageController* voice = VoiceMessageController::Instance()) voice->StopPlay();
   }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+  SpokenPanel::OnSwipeDown();
+}
+
+void FriendPanel::OnStepBack() {
   switch (menuStage) {
     case Level::FirstMenu:
       Hide();

@@ -210,6 +210,8 @@ class FriendPanel : public shell::SpokenPanel {
   void showPlayerInfo();
   void OnSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   // The chosen friend's menu (level 3 of the friend list) into the text lists and
   // mFriendOperationList.
   void AddFriendOperations();

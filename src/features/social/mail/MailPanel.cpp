@@ -77,7 +77,7 @@ void MailPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(MailEvent::OnReadMail, [this](std::int64_t id, bool reward) { OnReadMail(id, reward); });
   Join(MailEvent::OnAddMail, [this](std::int64_t id) { OnAddMail(id); });
   Join(MailEvent::OnRemoveMail, [this](std::int64_t id) { OnRemoveMail(id); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -344,16 +344,14 @@ bool MailPanel::OnSwipeRight2Fingers(bool twoFingers) {
   return true;
 }
 
-void MailPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    // A reward being taken is seen through.
-    if (mMenu == Menu::GetDropInfo) return;
-    if (mMenu == Menu::ReadInfo || mMenu == Menu::UnReadInfo) StopVoice();
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void MailPanel::OnSwipeDown() {
+  // A reward being taken is seen through.
+  if (mMenu == Menu::GetDropInfo) return;
+  if (mMenu == Menu::ReadInfo || mMenu == Menu::UnReadInfo) StopVoice();
+  SpokenPanel::OnSwipeDown();
+}
+
+void MailPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

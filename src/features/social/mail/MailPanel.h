@@ -117,7 +117,8 @@ class MailPanel : public shell::SpokenPanel {
   void OnTouchSelect(int inc);
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnAddMail(std::int64_t mailId);
   void OnRemoveMail(std::int64_t mailId);

@@ -174,7 +174,7 @@ void TeamPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   if (hub::Faction().FactionId() > 0) hub::Faction().GetFactionMembers();
 
   Join(FactionEvents::OnGetFactionMember, [this] { OnMembersChange(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   Join(TeamEvent::OnCreateTeam, [this](int result) { OnCreateTeam(result); });
   Join(TeamEvent::OnDismissTeam,
@@ -543,21 +543,16 @@ void TeamPanel::GiveMenuBack(int textId) {
 
 // --- Gestures -----------------------------------------------------------------------------------
 
-void TeamPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  // The way out is never locked: a swipe down closes also while an answer is awaited (the
-  // answer then reaches TeamMgr, which speaks the team's news itself while no panel shows).
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    EndWait();
-    if (mStage == Stage::AutoJoin || mStage == Stage::AutoRecruit) CancelMatchingAtOnce();
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (IsWaiting(mStage)) return;
-  if (gesture.swipe == engine::SwipeDirection::Up) OnSwipeUp();
+// The way out is never locked: a swipe down closes also while an answer is awaited (the
+// answer then reaches TeamMgr, which speaks the team's news itself while no panel shows).
+void TeamPanel::OnSwipeDown() {
+  EndWait();
+  if (mStage == Stage::AutoJoin || mStage == Stage::AutoRecruit) CancelMatchingAtOnce();
+  SpokenPanel::OnSwipeDown();
 }
 
-void TeamPanel::OnSwipeUp() {
+void TeamPanel::OnStepBack() {
+  if (IsWaiting(mStage)) return;
   switch (mStage) {
     case Stage::MenuNotInTeam:
     case Stage::MenuLeaderNotFull:

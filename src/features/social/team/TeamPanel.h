@@ -231,8 +231,8 @@ class TeamPanel : public shell::SpokenPanel {
   bool TipRepeats() const override;
 
   // --- Frame (TeamPanel.cpp) -----------------------------------------------------------------
-  void OnSwipeEnd(const engine::Gesture& gesture);
-  void OnSwipeUp();
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTopMenuDoubleTap();
   void OnTouchSelect(int index);
