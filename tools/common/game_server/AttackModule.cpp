@@ -514,17 +514,10 @@ class AttackModule final : public GameModule {
         reply.result = SExchangeItem::Success;
         held[item.id] += req.count;
         Points(c, *m, -static_cast<std::int32_t>(cost));
-        if (buff) {
-          SBuffItemChange change;
-          change.itemid = item.id;
-          change.count = held[item.id];
-          core_->Send(c, change);
-        } else {
-          SAttackItemChange change;
-          change.itemid = item.id;
-          change.count = held[item.id];
-          core_->Send(c, change);
-        }
+        if (buff)
+          TellCount<SBuffItemChange>(c, item.id, held[item.id]);
+        else
+          TellCount<SAttackItemChange>(c, item.id, held[item.id]);
       }
       if (held[item.id] == 0) held.erase(item.id);
     }
@@ -537,12 +530,19 @@ class AttackModule final : public GameModule {
   bool TakeOne(GameConnection& c, Match& m, std::int32_t itemId) {
     auto it = m.items.find(itemId);
     if (it == m.items.end() || it->second < 1) return false;
-    SAttackItemChange change;
-    change.itemid = itemId;
-    change.count = --it->second;
-    if (it->second < 1) m.items.erase(it);
-    core_->Send(c, change);
+    const std::int32_t left = --it->second;
+    if (left < 1) m.items.erase(it);
+    TellCount<SAttackItemChange>(c, itemId, left);
     return true;
+  }
+
+  // Tells the count of an item now held (an exchange item or a buff).
+  template <class Change>
+  void TellCount(GameConnection& c, std::int32_t itemId, std::int32_t count) {
+    Change change;
+    change.itemid = itemId;
+    change.count = count;
+    core_->Send(c, change);
   }
 
   void UseOnBase(GameConnection& c, std::int32_t roomId, std::int32_t itemId, bool repair) {
