@@ -110,4 +110,28 @@ TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRank
   ASSERT_TRUE(Quit());
 }
 
+// A role whose free match is used: the ticket is asked for, and without one the panel says so
+// and returns to its menu.
+class AttackTicketScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.clientArgs = {"--headless", "--open-panel", "AttackMatchPanel"};
+    setup.role.sections = R"(, "attack": {"entered": 1})";
+    return setup;
+  }
+};
+
+TEST_F(AttackTicketScenarioTest, WithoutAFreeMatchOrATicketThePanelReturnsToItsMenu) {
+  ASSERT_TRUE(Hear("[speech] 开始匹配")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[AttackModule.Matching] connection 1: no free match left")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 今日免费次数已用完，进入攻城战需要消耗攻城令，双击确认，上滑返回"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[AttackModule.RealMatching] connection 1: ")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 攻城令不足，无法进入攻城战", "[speech] 开始匹配"})) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace
