@@ -370,7 +370,12 @@ TEST_F(AttackModuleTest, TheTeammateAgreesToTheSurrenderAndTheRankingIsSent) {
   EXPECT_EQ(over.rankList[2].name, "石青");
   EXPECT_EQ(over.rankList[2].rank, 3);
 
-  // Over: requests are refused, and the role is taken back after a while.
+  // Over: a login on the battleground hears no match, requests are refused, and the role is
+  // taken back after a while.
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  core->MapEntered(c, *core->role, 12);
+  EXPECT_TRUE(SentOf<SReAttackinfo>().empty());
   Send(InRoom(CCheckDurability{}));
   EXPECT_EQ(Last<SCheckDurability>().mydurability, 0);
   EXPECT_TRUE(core->Logged("no match in play"));

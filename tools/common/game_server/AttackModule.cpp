@@ -398,7 +398,7 @@ class AttackModule final : public GameModule {
       SAttackinfo info;
       Fill(info, m);
       core_->Send(c, info);
-    } else if (m.rejoined) {
+    } else if (m.rejoined && m.phase == Match::Phase::Playing) {
       m.rejoined = false;
       SReAttackinfo info;
       Fill(info, m);
