@@ -1,11 +1,12 @@
 // The siege battleground by ear: the match panel is opened by name (--open-panel, in place of
 // the activity calendar that is not built yet) and asks for the free match; the game server finds
 // it and takes the role to camp A's map, where the camp is told and the start counted. A clip
-// recorded on the camp's voice panel goes to the camp. The role
-// walks south to a treasure and picks it up, walks north to its camp's spot, hears its values
-// and the bases' durability, challenges the enemy and beats him in a siege fight, buys a repair
-// item with the points, repairs the base with it after the count-down, proposes surrender, hears
-// the teammate agree, confirms, and hears the result and the ranking.
+// recorded on the camp's voice panel goes to the camp. The role walks south to a treasure and
+// picks it up, walks north to its camp's spot, hears its values and the bases' durability,
+// challenges the enemy and beats him in a siege fight, buys a repair item with the points,
+// repairs the base with it after the count-down, proposes surrender, hears the teammate agree,
+// confirms, and hears the result and the ranking. Another match walks to the enemy camp over the
+// resource map, and a role without a free match is asked for the ticket.
 
 #include <string>
 
@@ -107,6 +108,26 @@ TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRank
                     "[speech] 本场攻城战失败，第一名，秦烈,第二名，楚云,"
                     "第三名，石青,"}))
       << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The walk to the enemy camp: the base screen's long tap opens the siege menu, whose entry walks
+// the role over the resource map to camp B's spot; there the enemy camp's menu offers the damage,
+// for which the role holds no item yet.
+TEST_F(AttackScenarioTest, TheWalkToTheEnemyCampCrossesTheResourceMap) {
+  ASSERT_TRUE(Hear("[speech] 开始匹配")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 攻城战正式开始")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 查看个人信息")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 前往敌方营地", 9)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 开始自动导航", "来到攻城资源地。", "来到蓝方营地。",
+                    "[speech:more] 已到达目的地", "[speech] 蓝方营地大营"}))
+      << Transcripts();
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 查看个人信息")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 破坏敌方营地", 8)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 没有破坏营地的道具")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
