@@ -269,7 +269,7 @@ TEST_F(AttackModuleTest, TreasuresPointsItemsAndTheBases) {
   destroy.itemId = 4;
   Send(InRoom(destroy));
   EXPECT_EQ(Last<SDestory>().reducedurability, 0) << "no bomb held";
-  core->BattleWon(c, *core->role, 1401, {});
+  core->BattleWon(c, *core->role, 1601, {});
   CExchangeItem bomb;
   bomb.itemId = 4;
   bomb.count = 1;
@@ -318,9 +318,9 @@ TEST_F(AttackModuleTest, CampsRepelAndChallenge) {
     EXPECT_EQ(Last<SChallenge>().result, k.result) << k.target;
     EXPECT_EQ(battles.started.size(), k.battles) << k.target;
   }
-  EXPECT_EQ(battles.started.front(), 1401);
+  EXPECT_EQ(battles.started.front(), 1601);
   core->sent.clear();
-  core->BattleWon(c, *core->role, 1401, {});
+  core->BattleWon(c, *core->role, 1601, {});
   EXPECT_EQ(Last<SBattlePointChange>().battlepoint, 20);
   EXPECT_EQ(Last<SPointChange>().curpoint, 20);
   // Another battle won brings nothing.
