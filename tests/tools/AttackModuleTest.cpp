@@ -33,7 +33,7 @@ constexpr const char* kMaps = R"([
   {"id": 13, "type": 27, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
   {"id": 14, "type": 27, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0}])";
 // A surrender after two minutes of play, notices at 5 and 1 minutes left.
-constexpr const char* kSettings = R"([{"id": 1, "itemId": 30601, "challengeItemId": 5,
+constexpr const char* kSettings = R"([{"id": 1, "itemId": 30701, "challengeItemId": 5,
   "Amapid": 12, "Bmapid": 13, "resourcemapid": 14, "ASpotCfgId": 1201, "BSpotCfgId": 1301,
   "waitTime": 3, "tipTime1": 5, "tipTime2": 1, "durability": 1000, "detoryTime": 5,
   "maintainTime": 5, "surrenderTime": 120}])";
@@ -181,10 +181,10 @@ TEST_F(AttackModuleTest, TheFirstMatchIsFreeAndFoundOnTheClockLaterOnesTakeATick
   EXPECT_EQ(Last<SMatching>().result, SMatching::NeedItem);
   Send(CRealMatching{});
   EXPECT_EQ(Last<SRealMatching>().result, SRealMatching::LowItem);
-  bag.held[30601] = 1;
+  bag.held[30701] = 1;
   Send(CRealMatching{});
   EXPECT_EQ(Last<SRealMatching>().result, SRealMatching::Success);
-  EXPECT_EQ(bag.held[30601], 0);
+  EXPECT_EQ(bag.held[30701], 0);
   // A search cancelled before it is found takes no one anywhere.
   Send(CCancelMatching{});
   EXPECT_EQ(SentOf<SCancelMatching>().size(), 1u);
