@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ModuleTestCore.h"
 #include "common/game_server/GameCore.h"
+#include "features/world/SpotMsg.h"
 #include "net/RoleMsg.h"
 
 namespace tools {
@@ -52,6 +54,7 @@ constexpr const char* kSpots = R"([
   {"id": 104, "mapCfgId": 1, "x": 6, "z": 5, "teleporterType": 1, "teleportMapCfgId": 5},
   {"id": 105, "mapCfgId": 1, "x": 7, "z": 5, "teleporterType": 2, "teleportSpotCfgId": 999},
   {"id": 106, "mapCfgId": 1, "x": 8, "z": 5, "teleporterType": 1, "teleportMapCfgId": 4},
+  {"id": 107, "type": 14, "mapCfgId": 1, "x": 9, "z": 5},
   {"id": 201, "mapCfgId": 2, "x": 0, "z": 25, "shape": 1, "length": 400, "width": 200,
    "teleporterType": 2, "teleportSpotCfgId": 101}])";
 
@@ -120,6 +123,18 @@ class WorldModuleTest : public ::testing::Test {
   tools::GameRole* other = nullptr;
   GameConnection c{1, "u", 10001};
 };
+
+TEST_F(WorldModuleTest, ALoadedMapListsItsSpotsButLeavesTheSiegeTreasuresToTheirModule) {
+  Install(root / "world");
+  core->sent.clear();
+  core->MapEntered(c, *core->role, 1);
+  ASSERT_FALSE(core->sent.empty());
+  const auto* spots = dynamic_cast<const spot::msg::SSpots*>(core->sent[0].get());
+  ASSERT_NE(spots, nullptr);
+  std::set<std::int32_t> ids;
+  for (const auto& [id, deco] : spots->spotCfgId2DecoId) ids.insert(id);
+  EXPECT_EQ(ids, (std::set<std::int32_t>{101, 102, 103, 104, 105, 106}));
+}
 
 TEST_F(WorldModuleTest, ATeleportGoesOnlyFromWhereTheRoleWasLastReportedAtTheSpot) {
   Install(root / "world");

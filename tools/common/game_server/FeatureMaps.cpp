@@ -16,6 +16,26 @@ bool FeatureMaps::FunctionOpen(const GameRole& role, std::int32_t functionId) co
 
 bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
                         const Net::Message& answer, std::string* why) {
+  return Enter(c, role, mapCfgId, &answer, why);
+}
+
+bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        std::string* why) {
+  return Enter(c, role, mapCfgId, nullptr, why);
+}
+
+bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        const Net::Message& answer, std::string* why) {
+  return Leave(c, role, mapCfgId, &answer, why);
+}
+
+bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        std::string* why) {
+  return Leave(c, role, mapCfgId, nullptr, why);
+}
+
+bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
+                        const Net::Message* answer, std::string* why) {
   const SampleWorld& world = core_->World();
   auto map = world.maps.find(mapCfgId);
   if (map == world.maps.end() || !world.CanEnter(mapCfgId)) {
@@ -34,14 +54,14 @@ bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId
   }
   back_.Of(role) = FeatureMapReturn{from.mapCfgId, from.x, from.z};
   core_->Changed(GameCore::Write::Now);
-  core_->Send(c, answer);
+  if (answer != nullptr) core_->Send(c, *answer);
   Tell(c, to);
   return true;
 }
 
 bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId,
-                        const Net::Message& answer, std::string* why) {
-  core_->Send(c, answer);
+                        const Net::Message* answer, std::string* why) {
+  if (answer != nullptr) core_->Send(c, *answer);
   if (core_->Places().PlaceOf(role).mapCfgId != mapCfgId) {
     *why = "the role does not stand on map " + std::to_string(mapCfgId);
     return false;

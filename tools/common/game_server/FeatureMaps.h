@@ -48,7 +48,16 @@ class FeatureMaps {
   bool Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId, const Net::Message& answer,
              std::string* why);
 
+  // The same moves without a service's answer: the server takes the role there of its own accord
+  // (a match found, a match over).
+  bool Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId, std::string* why);
+  bool Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId, std::string* why);
+
  private:
+  bool Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId, const Net::Message* answer,
+             std::string* why);
+  bool Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId, const Net::Message* answer,
+             std::string* why);
   void Tell(GameConnection& c, const GamePlace& place);
 
   GameCore* core_ = nullptr;

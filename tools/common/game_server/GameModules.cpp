@@ -43,6 +43,7 @@ std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeArenaModule();
 std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeMountsModule();
+std::unique_ptr<GameModule> MakeAttackModule();
 std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeTowerModule();
@@ -87,6 +88,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"arena", &MakeArenaModule},          // the bloody arena and the ladder
       {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
       {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
+      {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking

@@ -93,17 +93,17 @@ std::map<std::int32_t, Row> ReadOptionalTable(const fs::path& file, Read read,
 
 bool ReadSpot(const Json& json, SampleWorld::Spot& spot) {
   auto id = IntField(json, "id", 0), map = IntField(json, "mapCfgId", 0);
-  auto type = IntField(json, "teleporterType", 0);
+  auto type = IntField(json, "teleporterType", 0), kind = IntField(json, "type", 0);
   auto toSpot = IntField(json, "teleportSpotCfgId", 0),
        toMap = IntField(json, "teleportMapCfgId", 0);
   auto shape = IntField(json, "shape", 0), radius = IntField(json, "radius", 0),
        length = IntField(json, "length", 0), width = IntField(json, "width", 0);
   auto x = FloatField(json, "x"), z = FloatField(json, "z");
   if (!id || !map || !type || !toSpot || !toMap || !x || !z || !shape || !radius || !length ||
-      !width)
+      !width || !kind)
     return false;
   spot = SampleWorld::Spot{*id,     *map,   *x,    *z,      *shape, *radius,
-                           *length, *width, *type, *toSpot, *toMap};
+                           *length, *width, *type, *toSpot, *toMap, *kind};
   return true;
 }
 

@@ -50,6 +50,7 @@ struct SampleWorld {
     std::int32_t teleporterType = 0;  // 0 none, 1 to a map's birth point, 2 to another spot
     std::int32_t teleportSpotCfgId = 0;
     std::int32_t teleportMapCfgId = 0;
+    std::int32_t type = 0;  // cfg::SpotType
   };
   struct Npc {
     std::int32_t id = 0;

@@ -1,6 +1,8 @@
 // WorldModule: the spots and NPCs of the map the role stands on, and the teleports through
 // spots (spot.msg, npc.msg and role.msg's teleport).
-//   the role's map loaded  SSpots (every spot of that map, no decoration, no treasure found),
+//   the role's map loaded  SSpots (every spot of that map, no decoration, no treasure found;
+//                          the siege's treasures are left to the siege module, which places
+//                          those not picked up yet),
 //                          STeleportSpots (every teleport spot of the world) and SNpcInfos
 //                          (every NPC of that map, without services)
 //   CTeleport              STeleport: result 0 and the role moved to the target (a type 2
@@ -46,6 +48,8 @@ using role::msg::STeleport;
 constexpr std::int32_t kTeleportRefused = STeleport::TeamMember;
 // A spot without a decoration.
 constexpr std::int32_t kNoDeco = -1;
+// The siege battleground's treasures (cfg::SpotType AttackTreasure), placed by its module.
+constexpr std::int32_t kSiegeTreasure = 14;
 // How far from a spot's zone the last reported position may lie for a teleport through it: the
 // body's radius and the walk the client may not have reported yet (see above).
 constexpr float kBodyRadius = 0.5f;
@@ -88,7 +92,8 @@ class WorldModule final : public GameModule {
     spots.mapCfgId = mapCfgId;
     spot::msg::STeleportSpots teleports;
     for (const auto& [id, spot] : world.spots) {
-      if (spot.mapCfgId == mapCfgId) spots.spotCfgId2DecoId[id] = kNoDeco;
+      if (spot.mapCfgId == mapCfgId && spot.type != kSiegeTreasure)
+        spots.spotCfgId2DecoId[id] = kNoDeco;
       if (spot.teleporterType != 0) teleports.setSpotCfgId.insert(id);
     }
     npc::msg::SNpcInfos npcs;
