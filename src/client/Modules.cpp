@@ -213,7 +213,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &social::RegisterChatViews,
        .Init = &social::ChatManagerInit,
        .ClearRoleState = &social::ClearChatState},
-      {"GrabMgr"},
+      // The spot grabbing: grab.msg, the grab panel, the model's handlers.
+      {.name = "GrabMgr",
+       .RegisterMessages = &challenges::RegisterGrabMessages,
+       .RegisterViews = &challenges::RegisterGrabViews,
+       .Init = &challenges::GrabMgrInit,
+       .ClearRoleState = &challenges::ClearGrabState},
       {"LadderManager"},
       // The mail: the mail box and its hint.
       {.name = "MailMgr",
@@ -316,8 +321,9 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &trade::RegisterDealViews,
        .Init = &trade::DealManagerInit,
        .ClearRoleState = &trade::ClearDealState},
-      {"CannibalMgr"},
-      {"FactionFightManager"},
+      {.name = "CannibalMgr", .RegisterMessages = &challenges::RegisterCannibalMessages},
+      {.name = "FactionFightManager",
+       .RegisterMessages = &challenges::RegisterFactionFightMessages},
       {"ActivityManager"},
       // The home: its protocol family, the hub's home answers, its manager.
       {.name = "HomeMgr",
@@ -393,7 +399,7 @@ const std::vector<Module>& Modules() {
       // The secondary password's manager (its family, panel and per-role state are the role
       // row's).
       {.name = "PasswordMgr", .Init = &role::PasswordInit},
-      {"DreamManager"},
+      {.name = "DreamManager", .RegisterMessages = &challenges::RegisterDreamModeMessages},
       {"TreasureHuntMgr"},
       // The binding to a Qorn account: its panel, its manager, the role's binding.
       {.name = "QornManager",

@@ -3,7 +3,12 @@
 #include "features/challenges/BossMgr.h"
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
+#include "features/challenges/CannibalMsg.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/FactionFightMsg.h"
+#include "features/challenges/GrabMgr.h"
+#include "features/challenges/GrabMsg.h"
 #include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
@@ -48,6 +53,32 @@ void TowerMgrInit() {
 
 void ClearTowerState() {
   TowerMgr::Instance().ClearRoleState();
+}
+
+void RegisterGrabMessages(Net::MessageRegistry& registry) {
+  grab::msg::Register(registry);
+}
+
+void RegisterGrabViews(ui::ViewRegistry&) {}
+
+void GrabMgrInit() {
+  GrabMgr::Instance().Init();
+}
+
+void ClearGrabState() {
+  GrabMgr::Instance().ClearRoleState();
+}
+
+void RegisterCannibalMessages(Net::MessageRegistry& registry) {
+  cannibal::msg::Register(registry);
+}
+
+void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
+  dream::msg::RegisterDreamMode(registry);
+}
+
+void RegisterFactionFightMessages(Net::MessageRegistry& registry) {
+  factionfight::msg::Register(registry);
 }
 
 }  // namespace challenges
