@@ -9,6 +9,7 @@
 #include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
+#include "features/challenges/GrabPanel.h"
 #include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
@@ -59,7 +60,9 @@ void RegisterGrabMessages(Net::MessageRegistry& registry) {
   grab::msg::Register(registry);
 }
 
-void RegisterGrabViews(ui::ViewRegistry&) {}
+void RegisterGrabViews(ui::ViewRegistry& registry) {
+  registry.AddView<GrabPanel>();
+}
 
 void GrabMgrInit() {
   GrabMgr::Instance().Init();

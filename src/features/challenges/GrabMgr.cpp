@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/challenges/GrabEvent.h"
+#include "features/challenges/GrabPanel.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -359,6 +360,5 @@ void GrabMgr::OnSGrabRewardTimes(SGrabRewardTimes& msg) {
 void GrabMgr::OnEnterMapFinished(int mapCfgId) {
   if (GetGrabCfgIdByMapCfgId(mapCfgId) < 1) return;
   ViewManager& views = ViewManager::GetInstance();
-  const ui::ViewType panel = ViewManager::Name2Type("GrabPanel");
-  if (panel && !views.IsShow(panel)) views.ShowView(panel);
+  if (!views.IsShow<GrabPanel>()) views.ShowView<GrabPanel>();
 }

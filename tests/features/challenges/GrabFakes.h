@@ -60,6 +60,7 @@ struct Fakes : hub::IWorld, hub::IRole, hub::ITeam, hub::IGuide, hub::IWelfare {
   std::vector<Member> Members() override { return members; }
   bool IsFunctionOpen(int function) override { return function != cfg::Function::Grab || grabOpen; }
   int PrivilegeCardExtraGrabTimes() override { return extraGrab; }
+  std::string GetIntro(int type) override { return "intro" + std::to_string(type); }
 
   // A team led by the role: the role first, then members of the given levels.
   void Lead(std::vector<int> levels) {
