@@ -321,9 +321,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &trade::RegisterDealViews,
        .Init = &trade::DealManagerInit,
        .ClearRoleState = &trade::ClearDealState},
-      {.name = "CannibalMgr", .RegisterMessages = &challenges::RegisterCannibalMessages},
-      {.name = "FactionFightManager",
-       .RegisterMessages = &challenges::RegisterFactionFightMessages},
+      {"CannibalMgr"},
+      {"FactionFightManager"},
+      // The cannibal contest's and the faction fight's wire families (their managers' rows are
+      // the two above).
+      {.name = "ContestWires", .RegisterMessages = &challenges::RegisterContestMessages},
       {"ActivityManager"},
       // The home: its protocol family, the hub's home answers, its manager.
       {.name = "HomeMgr",
@@ -399,7 +401,12 @@ const std::vector<Module>& Modules() {
       // The secondary password's manager (its family, panel and per-role state are the role
       // row's).
       {.name = "PasswordMgr", .Init = &role::PasswordInit},
-      {.name = "DreamManager", .RegisterMessages = &challenges::RegisterDreamModeMessages},
+      // The dream mode: its messages, the card and master panels, their model's handlers.
+      {.name = "DreamManager",
+       .RegisterMessages = &challenges::RegisterDreamModeMessages,
+       .RegisterViews = &challenges::RegisterDreamViews,
+       .Init = &challenges::DreamManagerInit,
+       .ClearRoleState = &challenges::ClearDreamState},
       {"TreasureHuntMgr"},
       // The binding to a Qorn account: its panel, its manager, the role's binding.
       {.name = "QornManager",

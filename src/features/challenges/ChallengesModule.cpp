@@ -4,7 +4,9 @@
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
 #include "features/challenges/CannibalMsg.h"
+#include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
 #include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
@@ -14,6 +16,7 @@
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
+#include "features/challenges/ZhougongPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -72,16 +75,26 @@ void ClearGrabState() {
   GrabMgr::Instance().ClearRoleState();
 }
 
-void RegisterCannibalMessages(Net::MessageRegistry& registry) {
+void RegisterContestMessages(Net::MessageRegistry& registry) {
   cannibal::msg::Register(registry);
+  factionfight::msg::Register(registry);
 }
 
 void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
   dream::msg::RegisterDreamMode(registry);
 }
 
-void RegisterFactionFightMessages(Net::MessageRegistry& registry) {
-  factionfight::msg::Register(registry);
+void RegisterDreamViews(ui::ViewRegistry& registry) {
+  registry.AddView<CardPanel>();
+  registry.AddView<ZhougongPanel>();
+}
+
+void DreamManagerInit() {
+  DreamManager::Instance().Init();
+}
+
+void ClearDreamState() {
+  DreamManager::Instance().ClearRoleState();
 }
 
 }  // namespace challenges
