@@ -29,13 +29,8 @@ struct Case {
 };
 
 void Check(const Net::MessageRegistry& reg, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.msg->className());
-    EXPECT_EQ(Body(*c.msg), c.body);
-    auto back = Decode(reg, c.msg->getType(), c.body);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(Body(*back), c.body);
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(testsupport::RoundTrips(reg, *c.msg, c.body)) << c.msg->className();
 }
 
 template <class M>

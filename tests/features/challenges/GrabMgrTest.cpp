@@ -22,6 +22,7 @@
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
+#include "support/SentRequests.h"
 
 namespace {
 
@@ -64,16 +65,9 @@ class GrabMgrTest : public PanelTest {
   static GrabMgr& Mgr() { return GrabMgr::Instance(); }
   template <class Msg>
   static std::shared_ptr<Msg> Sent() {
-    auto sent = std::dynamic_pointer_cast<Msg>(OnlineMgr::Ins().LastSendMsg());
-    OnlineMgr::Reset();
-    return sent;
+    return testsupport::TakeSent<Msg>();
   }
-  Lines Errors() {
-    Lines out;
-    for (const engine::LogEntry& e : log->OfKind(engine::LogKind::Error)) out.push_back(e.message);
-    log->Clear();
-    return out;
-  }
+  Lines Errors() { return testsupport::TakeErrors(*log); }
   Lines Spots() {
     Lines out;
     out.swap(fakes->spots);

@@ -107,13 +107,8 @@ TEST(GrabMsgTest, EveryBodyIsWrittenAndReadInItsFieldOrder) {
        Ints({2, 1, 2, 3, 0})},
   };
   const Net::MessageRegistry reg = Reg();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.msg->className());
-    EXPECT_EQ(Body(*c.msg), c.body);
-    auto back = Decode(reg, c.msg->getType(), c.body);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(Body(*back), c.body);
-  }
+  for (const Case& c : cases)
+    EXPECT_TRUE(testsupport::RoundTrips(reg, *c.msg, c.body)) << c.msg->className();
   // Equal records are distinct: both are read back.
   auto two = std::static_pointer_cast<SGrab>(Decode(reg, SGrab::TYPE, cases[5].body));
   ASSERT_TRUE(two);
