@@ -40,6 +40,7 @@ std::unique_ptr<GameModule> MakeChatModule();
 std::unique_ptr<GameModule> MakeFactionModule();
 std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
+std::unique_ptr<GameModule> MakeGrabModule();
 std::unique_ptr<GameModule> MakeGmModule();
 
 const std::vector<GameModuleRow>& GameModules() {
@@ -79,6 +80,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"faction", &MakeFactionModule},      // the sample factions, founding, management
       {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
+      {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
       {"gm", &MakeGmModule},                // the game-master commands of the test account
   };
   return rows;
