@@ -41,6 +41,7 @@ std::unique_ptr<GameModule> MakeFactionModule();
 std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeGrabModule();
+std::unique_ptr<GameModule> MakeDreamModule();
 std::unique_ptr<GameModule> MakeGmModule();
 
 const std::vector<GameModuleRow>& GameModules() {
@@ -81,6 +82,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
       {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
+      {"dream", &MakeDreamModule},          // the dream cards and masters, the dream points
       {"gm", &MakeGmModule},                // the game-master commands of the test account
   };
   return rows;
