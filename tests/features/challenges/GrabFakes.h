@@ -5,6 +5,8 @@
 // grab's map, two places of different stars) and the message helpers.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,16 @@
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
+#include "features/challenges/ChallengesModule.h"
+#include "features/challenges/GrabEvent.h"
+#include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
+#include "support/FakeProvider.h"
 
 namespace grabtest {
 
@@ -138,5 +144,38 @@ void Push(int grab, int spot) {
   m.spotCfgId = spot;
   m.handle();
 }
+
+// The fakes in the hub, the tables and a fresh grab model with its handlers, for the life of the
+// object (made in a fixture's SetUp after the panel environment, reset before its TearDown).
+class GrabWorld {
+ public:
+  GrabWorld() : fakes(std::make_shared<Fakes>()) {
+    world.emplace(testsupport::kUse, fakes);
+    role.emplace(testsupport::kUse, fakes);
+    team.emplace(testsupport::kUse, fakes);
+    guide.emplace(testsupport::kUse, fakes);
+    welfare.emplace(testsupport::kUse, fakes);
+    LoadTables();
+    GrabMgr::Reset();
+    challenges::InstallChallenges();
+    challenges::GrabMgrInit();
+  }
+  ~GrabWorld() {
+    GrabEvent::Reset();
+    GrabMgr::Reset();
+    ResetTables();
+  }
+  GrabWorld(const GrabWorld&) = delete;
+  GrabWorld& operator=(const GrabWorld&) = delete;
+
+  std::shared_ptr<Fakes> fakes;
+
+ private:
+  std::optional<testsupport::FakeProvider<hub::IWorld, Fakes>> world;
+  std::optional<testsupport::FakeProvider<hub::IRole, Fakes>> role;
+  std::optional<testsupport::FakeProvider<hub::ITeam, Fakes>> team;
+  std::optional<testsupport::FakeProvider<hub::IGuide, Fakes>> guide;
+  std::optional<testsupport::FakeProvider<hub::IWelfare, Fakes>> welfare;
+};
 
 }  // namespace grabtest

@@ -37,27 +37,13 @@ class GrabMgrTest : public PanelTest {
   void SetUp() override {
     PanelTest::SetUp();
     log.emplace();
-    fakes = std::make_shared<Fakes>();
-    world.emplace(testsupport::kUse, fakes);
-    role.emplace(testsupport::kUse, fakes);
-    team.emplace(testsupport::kUse, fakes);
-    guide.emplace(testsupport::kUse, fakes);
-    welfare.emplace(testsupport::kUse, fakes);
-    LoadTables();
-    GrabMgr::Reset();
-    challenges::InstallChallenges();
-    challenges::GrabMgrInit();
+    grabWorld.emplace();
+    fakes = grabWorld->fakes;
   }
 
   void TearDown() override {
-    GrabEvent::Reset();
-    GrabMgr::Reset();
-    ResetTables();
-    welfare.reset();
-    guide.reset();
-    team.reset();
-    role.reset();
-    world.reset();
+    fakes.reset();
+    grabWorld.reset();
     log.reset();
     PanelTest::TearDown();
   }
@@ -76,11 +62,7 @@ class GrabMgrTest : public PanelTest {
 
   std::optional<engine::LogRecorder> log;
   std::shared_ptr<Fakes> fakes;
-  std::optional<testsupport::FakeProvider<hub::IWorld, Fakes>> world;
-  std::optional<testsupport::FakeProvider<hub::IRole, Fakes>> role;
-  std::optional<testsupport::FakeProvider<hub::ITeam, Fakes>> team;
-  std::optional<testsupport::FakeProvider<hub::IGuide, Fakes>> guide;
-  std::optional<testsupport::FakeProvider<hub::IWelfare, Fakes>> welfare;
+  std::optional<GrabWorld> grabWorld;
 };
 
 TEST_F(GrabMgrTest, TheMapTableKeepsTheLaterGrabOfARepeatedMap) {

@@ -108,29 +108,15 @@ class GrabPanelTest : public PanelTest {
                 {P::TTS_MAX_LEVEL, "too high"},
                 {P::TTS_CHAPTER_NO_LEADER, "not the leader"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "closed all"}});
-    fakes = std::make_shared<Fakes>();
-    world.emplace(testsupport::kUse, fakes);
-    role.emplace(testsupport::kUse, fakes);
-    team.emplace(testsupport::kUse, fakes);
-    guide.emplace(testsupport::kUse, fakes);
-    welfare.emplace(testsupport::kUse, fakes);
+    grabWorld.emplace();
+    fakes = grabWorld->fakes;
     activities.emplace();
-    LoadTables();
-    GrabMgr::Reset();
-    challenges::InstallChallenges();
-    challenges::GrabMgrInit();
   }
 
   void TearDown() override {
-    GrabEvent::Reset();
-    GrabMgr::Reset();
-    ResetTables();
     activities.reset();
-    welfare.reset();
-    guide.reset();
-    team.reset();
-    role.reset();
-    world.reset();
+    fakes.reset();
+    grabWorld.reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::Consts::GRAB_CFG_ID_BAMBOO_GROVE = 0;
     cfg::Consts::GRAB_CFG_ID_BAMBOO_GROVE_TWO = 0;
@@ -162,11 +148,7 @@ class GrabPanelTest : public PanelTest {
   }
 
   std::shared_ptr<Fakes> fakes;
-  std::optional<testsupport::FakeProvider<hub::IWorld, Fakes>> world;
-  std::optional<testsupport::FakeProvider<hub::IRole, Fakes>> role;
-  std::optional<testsupport::FakeProvider<hub::ITeam, Fakes>> team;
-  std::optional<testsupport::FakeProvider<hub::IGuide, Fakes>> guide;
-  std::optional<testsupport::FakeProvider<hub::IWelfare, Fakes>> welfare;
+  std::optional<GrabWorld> grabWorld;
   std::optional<testsupport::FakeProvider<hub::IActivities, FakeActivities>> activities;
 };
 
