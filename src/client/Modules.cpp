@@ -214,7 +214,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &social::RegisterChatViews,
        .Init = &social::ChatManagerInit,
        .ClearRoleState = &social::ClearChatState},
-      {"GrabMgr"},
+      // The spot grabbing: grab.msg, the grab panel, the model's handlers.
+      {.name = "GrabMgr",
+       .RegisterMessages = &challenges::RegisterGrabMessages,
+       .RegisterViews = &challenges::RegisterGrabViews,
+       .Init = &challenges::GrabMgrInit,
+       .ClearRoleState = &challenges::ClearGrabState},
       // The ladder: its protocol family, its panel and its model.
       {.name = "LadderManager",
        .RegisterMessages = &pvp::RegisterLadderMessages,
@@ -329,6 +334,9 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &trade::ClearDealState},
       {"CannibalMgr"},
       {"FactionFightManager"},
+      // The cannibal contest's and the faction fight's wire families (their managers' rows are
+      // the two above).
+      {.name = "ContestWires", .RegisterMessages = &challenges::RegisterContestMessages},
       {"ActivityManager"},
       // The home: its protocol family, the room panels, the hub's home answers, its manager.
       {.name = "HomeMgr",
@@ -405,7 +413,12 @@ const std::vector<Module>& Modules() {
       // The secondary password's manager (its family, panel and per-role state are the role
       // row's).
       {.name = "PasswordMgr", .Init = &role::PasswordInit},
-      {"DreamManager"},
+      // The dream mode: its messages, the card and master panels, their model's handlers.
+      {.name = "DreamManager",
+       .RegisterMessages = &challenges::RegisterDreamModeMessages,
+       .RegisterViews = &challenges::RegisterDreamViews,
+       .Init = &challenges::DreamManagerInit,
+       .ClearRoleState = &challenges::ClearDreamState},
       {"TreasureHuntMgr"},
       // The binding to a Qorn account: its panel, its manager, the role's binding.
       {.name = "QornManager",

@@ -21,18 +21,9 @@ const DreamCardLevelCfg* DreamCardLevelCfg::Find(int32_t cardCfgId, int32_t bran
   });
 }
 
-namespace {
-template <class T>
-const T* NextById(const T& current) {
-  if (current.id == INT32_MAX) return nullptr;
-  const T* next = T::Get(current.id + 1);
-  if (next == nullptr || next->level <= current.level) return nullptr;
-  return next;
-}
-}  // namespace
-
 const DreamCardLevelCfg* DreamCardLevelCfg::NextLevel(const DreamCardLevelCfg& current) {
-  return NextById(current);
+  if (current.level == INT32_MAX) return nullptr;
+  return Find(current.cardCfgId, current.branchCardId, current.level + 1);
 }
 
 const DreamCardSuitCfg* DreamCardSuitCfg::Find(int32_t cardCfgId, int32_t needLevel) {
@@ -48,7 +39,8 @@ const ZhouGongLevelCfg* ZhouGongLevelCfg::Find(int32_t zhougongCfgId, int32_t le
 }
 
 const ZhouGongLevelCfg* ZhouGongLevelCfg::NextLevel(const ZhouGongLevelCfg& current) {
-  return NextById(current);
+  if (current.level == INT32_MAX) return nullptr;
+  return Find(current.zhougongCfgId, current.level + 1);
 }
 
 std::vector<const PlotBranch*> DreamPlotCfg::OfferedBranches(const DreamPlotCfg& plot) {

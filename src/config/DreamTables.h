@@ -243,8 +243,8 @@ struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
 
   // The first row in file order of (card, branch, level), or nullptr.
   static const DreamCardLevelCfg* Find(int32_t cardCfgId, int32_t branchCardId, int32_t level);
-  // The row of the next level: the row whose id is one greater, when its level is greater;
-  // nullptr at the top.
+  // The row of the next level: the first row of (card, branch, level + 1), wherever it stands in
+  // the file; nullptr at the top.
   static const DreamCardLevelCfg* NextLevel(const DreamCardLevelCfg& current);
 
   static constexpr const char* Path = "cfg.DreamCardLevelCfg.oc";
@@ -315,8 +315,8 @@ struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
 
   // The first row in file order of (Zhougong entry, level), or nullptr.
   static const ZhouGongLevelCfg* Find(int32_t zhougongCfgId, int32_t level);
-  // The row of the next level: the row whose id is one greater, when its level is greater;
-  // nullptr at the top.
+  // The row of the next level: the first row of (entry, level + 1), wherever it stands in the
+  // file; nullptr at the top.
   static const ZhouGongLevelCfg* NextLevel(const ZhouGongLevelCfg& current);
 
   static constexpr const char* Path = "cfg.ZhouGongLevelCfg.oc";

@@ -15,6 +15,10 @@ class DreamEvent {
   static engine::Event<bool> OnShowDreamLevel;
   // A dream play's start was answered (dream.msg.SStartDream: result, the unfinished play).
   static engine::Event<int, int> OnStartDream;
+  // The answers to a card branch's and a dream master's level-up (the result code), after the
+  // new level is stored.
+  static engine::Event<int> OnCardLevel;
+  static engine::Event<int> OnZhougongUpLevel;
 
   static void Reset();
 };

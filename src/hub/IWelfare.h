@@ -57,6 +57,8 @@ class IWelfare {
   // advance; MountEvent::OnSMountSystemTime follows each reply.
   virtual void GetSystemTime() { engine::NotAvailable("NoticeManager.GetSystemTime"); }
   virtual int SystemTime() { return 0; }
+  // The privilege card's extra rewarded grab fights (0 while the card is not open).
+  virtual int PrivilegeCardExtraGrabTimes() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -597,7 +597,7 @@ TEST_F(DomainRules, TowerFloorsAndWeeklyBands) {
   EXPECT_EQ(cfg::GrabCfg::GroundOfMap(51), 0);
 }
 
-TEST_F(DomainRules, DreamLookupsTakeTheFirstMatchAndTheNextLevelById) {
+TEST_F(DomainRules, DreamLookupsTakeTheFirstMatchAndTheNextLevelByLevel) {
   Put(std::vector{
       Make<cfg::DreamFloorCfg>([](auto& r) { r.id = 1, r.dreamPlayId = 3, r.floor = 2; }),
       Make<cfg::DreamFloorCfg>([](auto& r) { r.id = 2, r.dreamPlayId = 3, r.floor = 2; })});
@@ -606,12 +606,23 @@ TEST_F(DomainRules, DreamLookupsTakeTheFirstMatchAndTheNextLevelById) {
     return Make<cfg::ZhouGongLevelCfg>(
         [&](auto& r) { r.id = id, r.zhougongCfgId = 4, r.level = level; });
   };
-  Put(std::vector{lvl(1, 0), lvl(2, 1), lvl(3, 2), lvl(4, 1)});
+  // The next level is the entry's row of one level more, not the next id: rows of other
+  // entries may stand between.
+  auto other = Make<cfg::ZhouGongLevelCfg>([](auto& r) { r.id = 5, r.zhougongCfgId = 6; });
+  Put(std::vector{lvl(1, 0), other, lvl(2, 1), lvl(3, 2), lvl(4, 1)});
   EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(1))->id, 2);
-  EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(3)),
-            nullptr);  // level not greater
-  EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(4)), nullptr);  // no row
+  EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(3)), nullptr);  // top
+  EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(4))->id, 3);
+  EXPECT_EQ(cfg::ZhouGongLevelCfg::NextLevel(*cfg::ZhouGongLevelCfg::Get(5)), nullptr);
   EXPECT_EQ(cfg::ZhouGongLevelCfg::Find(4, 1)->id, 2);
+  auto card = [](int32_t id, int32_t branch, int32_t level) {
+    return Make<cfg::DreamCardLevelCfg>(
+        [&](auto& r) { r.id = id, r.cardCfgId = 7, r.branchCardId = branch, r.level = level; });
+  };
+  Put(std::vector{card(1, 1, 0), card(2, 2, 0), card(3, 1, 1), card(4, 2, 1)});
+  EXPECT_EQ(cfg::DreamCardLevelCfg::NextLevel(*cfg::DreamCardLevelCfg::Get(1))->id, 3);
+  EXPECT_EQ(cfg::DreamCardLevelCfg::NextLevel(*cfg::DreamCardLevelCfg::Get(2))->id, 4);
+  EXPECT_EQ(cfg::DreamCardLevelCfg::NextLevel(*cfg::DreamCardLevelCfg::Get(3)), nullptr);
 
   auto plot = Make<cfg::DreamPlotCfg>([](auto& r) {
     cfg::PlotBranch a, b, c;

@@ -3,11 +3,20 @@
 #include "features/challenges/BossMgr.h"
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
+#include "features/challenges/CannibalMsg.h"
+#include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamManager.h"
+#include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/FactionFightMsg.h"
+#include "features/challenges/GrabMgr.h"
+#include "features/challenges/GrabMsg.h"
+#include "features/challenges/GrabPanel.h"
 #include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
+#include "features/challenges/ZhougongPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -48,6 +57,44 @@ void TowerMgrInit() {
 
 void ClearTowerState() {
   TowerMgr::Instance().ClearRoleState();
+}
+
+void RegisterGrabMessages(Net::MessageRegistry& registry) {
+  grab::msg::Register(registry);
+}
+
+void RegisterGrabViews(ui::ViewRegistry& registry) {
+  registry.AddView<GrabPanel>();
+}
+
+void GrabMgrInit() {
+  GrabMgr::Instance().Init();
+}
+
+void ClearGrabState() {
+  GrabMgr::Instance().ClearRoleState();
+}
+
+void RegisterContestMessages(Net::MessageRegistry& registry) {
+  cannibal::msg::Register(registry);
+  factionfight::msg::Register(registry);
+}
+
+void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
+  dream::msg::RegisterDreamMode(registry);
+}
+
+void RegisterDreamViews(ui::ViewRegistry& registry) {
+  registry.AddView<CardPanel>();
+  registry.AddView<ZhougongPanel>();
+}
+
+void DreamManagerInit() {
+  DreamManager::Instance().Init();
+}
+
+void ClearDreamState() {
+  DreamManager::Instance().ClearRoleState();
 }
 
 }  // namespace challenges

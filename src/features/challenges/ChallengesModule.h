@@ -1,7 +1,9 @@
 #pragma once
 // The rows of the module table for the challenges. Built so far: the world bosses (BossMgr:
-// boss.msg, the boss panel, the challenges provider in the hub) and the towers (TowerMgr:
-// tower.msg, newtower.msg, the tower panel).
+// boss.msg, the boss panel, the challenges provider in the hub), the towers (TowerMgr:
+// tower.msg, newtower.msg, the tower panel), the spot grabbing (GrabMgr: grab.msg, the grab
+// panel), the dream cards and masters (DreamManager: their panels) and the cannibal, dream
+// and faction-fight wire families.
 
 namespace Net {
 class MessageRegistry;
@@ -24,5 +26,21 @@ void RegisterTowerMessages(Net::MessageRegistry& registry);
 void RegisterTowerViews(ui::ViewRegistry& registry);
 void TowerMgrInit();
 void ClearTowerState();
+
+// The spot grabbing: grab.msg, the grab panel, the model's handlers.
+void RegisterGrabMessages(Net::MessageRegistry& registry);
+void RegisterGrabViews(ui::ViewRegistry& registry);
+void GrabMgrInit();
+void ClearGrabState();
+
+// The wire families of the cannibal contest and the faction fight, and of the dream mode
+// (beside the dream points and the raiding, which the role's row registers).
+void RegisterContestMessages(Net::MessageRegistry& registry);
+void RegisterDreamModeMessages(Net::MessageRegistry& registry);
+
+// The dream cards and masters: their panels, the model's handlers.
+void RegisterDreamViews(ui::ViewRegistry& registry);
+void DreamManagerInit();
+void ClearDreamState();
 
 }  // namespace challenges

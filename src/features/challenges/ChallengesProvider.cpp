@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "features/challenges/BossMgr.h"
+#include "features/challenges/GrabEvent.h"
+#include "features/challenges/GrabMgr.h"
 #include "features/challenges/TowerMgr.h"
 
 namespace challenges {
@@ -30,6 +32,39 @@ bool ChallengesProvider::IsNewTowerMaxFloor() {
 
 int ChallengesProvider::TowerLeftChallengeTimes() {
   return TowerMgr::Instance().LeftChallengeTimes;
+}
+
+void ChallengesProvider::TriggerGrabSpot(int spotCfgId) {
+  GrabEvent::OnTriggerGrabSpot.Raise(spotCfgId);
+}
+
+int ChallengesProvider::CurGrabCfgId() {
+  return GrabMgr::Instance().CurGrabCfgId();
+}
+
+std::optional<std::vector<int>> ChallengesProvider::GrabSpotPlaces(int grabCfgId) {
+  const GrabMgr::Grab* grab = GrabMgr::Instance().GetGrab(grabCfgId);
+  if (grab == nullptr) return std::nullopt;
+  std::vector<int> places;
+  for (const auto& [spot, info] : grab->dicSpotCfgId2GrabSpot)
+    places.push_back(info.grabPlaceCfgId);
+  return places;
+}
+
+int ChallengesProvider::GrabTotalRewardTimes() {
+  return GrabMgr::GetGrabTotalRewardTimes();
+}
+
+int ChallengesProvider::GrabRewardTimes() {
+  return GrabMgr::Instance().GetRewardTimes();
+}
+
+bool ChallengesProvider::EnterGrabMap(int grabCfgId) {
+  return GrabMgr::Instance().EnterGrabMap(grabCfgId);
+}
+
+bool ChallengesProvider::LeaveGrabMap() {
+  return GrabMgr::Instance().LeaveGrabMap();
 }
 
 }  // namespace challenges

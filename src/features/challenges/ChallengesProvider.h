@@ -1,7 +1,7 @@
 #pragma once
 // ChallengesProvider: the challenges' answers in the hub (hub::IChallenges). Of them the world
-// boss's fight, cool-down end and cool-down purchase and the towers' state are built; the other
-// answers keep the interface's defaults until their managers are.
+// boss's fight, cool-down end and cool-down purchase and the towers' state and the spot grabbing
+// are built; the other answers keep the interface's defaults until their managers are.
 
 #include "hub/IChallenges.h"
 
@@ -17,6 +17,13 @@ class ChallengesProvider : public hub::IChallenges {
   bool BossKillCDTime(int bossCfgId) override;
   bool IsNewTowerMaxFloor() override;
   int TowerLeftChallengeTimes() override;
+  void TriggerGrabSpot(int spotCfgId) override;
+  int CurGrabCfgId() override;
+  std::optional<std::vector<int>> GrabSpotPlaces(int grabCfgId) override;
+  int GrabTotalRewardTimes() override;
+  int GrabRewardTimes() override;
+  bool EnterGrabMap(int grabCfgId) override;
+  bool LeaveGrabMap() override;
 };
 
 }  // namespace challenges

@@ -44,6 +44,8 @@ std::unique_ptr<GameModule> MakeArenaModule();
 std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeMountsModule();
 std::unique_ptr<GameModule> MakeAttackModule();
+std::unique_ptr<GameModule> MakeGrabModule();
+std::unique_ptr<GameModule> MakeDreamModule();
 std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeTowerModule();
@@ -89,6 +91,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
       {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
       {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
+      {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
+      {"dream", &MakeDreamModule},          // the dream cards and masters, the dream points
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
