@@ -1,5 +1,6 @@
 #include "features/home/HomegameModule.h"
 
+#include "features/home/HomePanel.h"
 #include "features/home/HomegameMgr.h"
 #include "features/home/HomegameMsg.h"
 #include "features/home/HomegamePanel.h"
@@ -14,6 +15,7 @@ void RegisterHomegameMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterHomegameViews(ui::ViewRegistry& registry) {
+  registry.AddView<HomePanel>();
   registry.AddView<HomegamePanel>();
   registry.AddView<JailPanel>();
   registry.AddView<JailChatPanel>();

@@ -24,15 +24,14 @@
 #include "features/home/MapObjects.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
-#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineMsg.h"
 #include "support/FakeProvider.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -169,13 +168,7 @@ class HomegameFramesTest : public HomegameMgrTest {
     online::AllMsgs::AddFamily(&home::RegisterHomegameMessages);
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server_.Host(), server_.Port());
-    ASSERT_TRUE(server_.AcceptClient());
-    ASSERT_TRUE(server_.Expect<online::msg::CLoginNew>());
+    ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server_));
   }
   testsupport::ScriptedGameServer server_;
 };

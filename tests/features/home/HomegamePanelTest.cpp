@@ -23,6 +23,7 @@
 #include "engine/Gestures.h"
 #include "engine/SceneObject.h"
 #include "features/home/HomeMgr.h"
+#include "features/home/HomeTestEnv.h"
 #include "features/home/HomegameMgr.h"
 #include "features/home/HomegameModule.h"
 #include "features/home/HomegameMsg.h"
@@ -155,14 +156,7 @@ class HomegamePanelTest : public PanelTest {
     ASSERT_TRUE(Panel()->simpleTap || Panel()->ResultSent());
     Panel()->TakeSounds();
   }
-  // The lines spoken since the last call, without their speech mark; refused ones left out.
-  Lines Spoken() {
-    Lines out;
-    const std::string mark = "[speech] ";
-    for (const std::string& l : Said())
-      if (l.rfind(mark, 0) == 0) out.push_back(l.substr(mark.size()));
-    return out;
-  }
+  Lines Spoken() { return hometest::Spoken(Said()); }
   P* Panel() { return ViewManager::GetInstance().GetView<P>(); }
   bool Shown() { return Panel() != nullptr && Panel()->IsShow(); }
   void Tap(int n = 1) {

@@ -24,21 +24,21 @@
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeModule.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeTestEnv.h"
 #include "features/home/HomegameMgr.h"
 #include "features/home/HomegameModule.h"
 #include "features/home/HomegameMsg.h"
 #include "features/home/JailPanel.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
-#include "login/AuthMgr.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
 #include "net/MessageRegistry.h"
-#include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -116,13 +116,7 @@ class JailPanelTest : public PanelTest {
     online::AllMsgs::AddFamily(&home::RegisterHomegameMessages);
     online::AllMsgs::Reset();
     OnlineMgr::Reset();
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server_.Host(), server_.Port());
-    ASSERT_TRUE(server_.AcceptClient());
-    ASSERT_TRUE(server_.Expect<online::msg::CLoginNew>());
+    ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server_));
   }
   void TearDown() override {
     home::HomeMgr::Reset();
@@ -156,13 +150,7 @@ class JailPanelTest : public PanelTest {
     ui::TouchMenu::OnTouchSelect.Raise(cell);
     Pump(1);
   }
-  Lines Spoken() {
-    Lines out;
-    const std::string mark = "[speech] ";
-    for (const std::string& l : Said())
-      if (l.rfind(mark, 0) == 0) out.push_back(l.substr(mark.size()));
-    return out;
-  }
+  Lines Spoken() { return hometest::Spoken(Said()); }
   // The frames of the escape-game family, and of the home family, sent before now.
   Types GameFrames() {
     homegame::msg::CGameResult fence;
