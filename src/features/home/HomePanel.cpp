@@ -1,12 +1,14 @@
 #include "features/home/HomePanel.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "engine/Clock.h"
 #include "engine/NotAvailable.h"
+#include "engine/Text.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeNames.h"
 #include "hub/IBattle.h"
@@ -74,6 +76,18 @@ std::string Rewards(const cfg::MainRoomUpgradeCfg* row) {
          T(HomePanel::TTS_FOOD, {N(row->rewordFood)}) + T(HomePanel::TTS_AIR, {N(row->rewordAir)});
 }
 
+// A figure with its fraction as the default decimal text ("2.5", "2").
+std::string Decimal(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// Text another player may have chosen, spoken as text.
+std::string Chosen(const std::string& text, const std::string& pinyin) {
+  return engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(text, pinyin));
+}
+
 bool IsWaiting(M m) {
   switch (m) {
     case M::UpMainRoomLeveling:
@@ -103,6 +117,7 @@ bool IsGrid(M m) {
     case M::StealRes:
     case M::RoomInfo:
     case M::EquipRoom:
+    case M::HomeAttribute:
       return true;
     default:
       return false;
@@ -300,6 +315,12 @@ void HomePanel::FillGrid(Menu state) {
           RoomType::ChangePlan);
       put(mRoomTypes.texts, mRoomTypes.index, 3);
       return;
+    case M::HomeAttribute:
+      mHomeAttributes.Clear();
+      mHomeAttributes.Add(TTS_BUDDY_JIACHENG, HomeAttributeType::buddy);
+      mHomeAttributes.Add(TTS_HUODONG_JIACHENG, HomeAttributeType::Activity);
+      put(mHomeAttributes.texts, mHomeAttributes.index, 4);
+      return;
     case M::EquipRoom:
       mRoomNoDesignTypes.Clear();
       mRoomNoDesignTypes.Add(TTS_ROOM_EQUIP_ROOMDESIGN, RoomNoDesignType::AnZhuangDesign);
@@ -341,6 +362,9 @@ void HomePanel::EnterGrid(Menu state) {
     case M::EquipRoom:
       mRoomNoDesignTypes.index = 0;
       break;
+    case M::HomeAttribute:
+      mHomeAttributes.index = 0;
+      break;
     default:
       break;
   }
@@ -349,13 +373,70 @@ void HomePanel::EnterGrid(Menu state) {
   tips();
 }
 
-void HomePanel::FillRoomList(int bar) {
-  std::vector<std::string> shown;
-  for (int id : mRoomList) {
-    const cfg::RoomCfg* row = cfg::RoomCfg::Get(id);
-    shown.push_back(row ? row->name : std::string());
+int* HomePanel::ListBar() {
+  switch (mMenu) {
+    case M::RoomList:
+      return &mRoomIndex;
+    case M::HomeRecord:
+      return &mHomeOperationRecordInfoIndex;
+    case M::HomeAttributeBuddy:
+      return &mHomeAttributeBuddyIndex;
+    case M::HomeAttiirbuteAdd:
+      return &mDecoAddItionIndex;
+    default:
+      return nullptr;
   }
-  mPageNum = FillListPage(shown, mPage, bar);
+}
+
+std::vector<std::string> HomePanel::ListLabels() const {
+  std::vector<std::string> shown;
+  switch (mMenu) {
+    case M::RoomList:
+      for (int id : mRoomList) {
+        const cfg::RoomCfg* row = cfg::RoomCfg::Get(id);
+        shown.push_back(row ? row->name : std::string());
+      }
+      break;
+    case M::HomeRecord:
+      for (const msg::HomeOperationRecordInfo& r : mHomeOperationRecordInfosList)
+        shown.push_back(Utils::GetString(TTS_HOME_OPERATION_RECORD_INFO,
+                                         {GetHomeOperationRecordType(r.operationType, false),
+                                          Utils::GetOneTime(r.time, false, true), r.content}));
+      break;
+    case M::HomeAttributeBuddy:
+      for (int type : mDecoBuddyAddItionList)
+        shown.push_back(Utils::GetString(
+            TTS_ADD_BUDDY, {GetBuddyPropType(type, false),
+                            Decimal(Mgr().GetBuddyAdditionInfo(type).buddyPropValue / 100.0)}));
+      break;
+    case M::HomeAttiirbuteAdd: {
+      const std::vector<msg::ExtraDropInfo>& adds = Mgr().GetAdditionInfo(0);
+      for (std::size_t i = 0; i < mDecoAddItionList.size(); ++i) {
+        const msg::ExtraDropInfo e = i < adds.size() ? adds[i] : msg::ExtraDropInfo{};
+        shown.push_back(Utils::GetString(
+            TTS_ADD_DECO, {GetExtraDropType(mDecoAddItionList[i], false),
+                           Decimal(e.extraProb / 100.0), Decimal(e.extraDropMul / 10000.0)}));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return shown;
+}
+
+void HomePanel::FillList(int bar) {
+  mPageNum = FillListPage(ListLabels(), mPage, bar);
+}
+
+void HomePanel::EnterList(Menu state) {
+  mMenu = state;
+  mFristTime = true;
+  mPage = 0;
+  if (int* at = ListBar()) *at = 0;
+  ShowBar();
+  FillList(0);
+  tips();
 }
 
 void HomePanel::EnterRoomList(int bar) {
@@ -365,7 +446,7 @@ void HomePanel::EnterRoomList(int bar) {
   mPage = 0;
   mRoomIndex = bar;
   ShowBar();
-  FillRoomList(bar);
+  FillList(bar);
   tips();
 }
 
@@ -440,7 +521,13 @@ void HomePanel::OnTouchSelect(int inc) {
       mMainRoomUplevels.index = inc;
       break;
     case M::RoomList:
-      mRoomIndex = inc;
+    case M::HomeRecord:
+    case M::HomeAttributeBuddy:
+    case M::HomeAttiirbuteAdd:
+      *ListBar() = inc;
+      break;
+    case M::HomeAttribute:
+      mHomeAttributes.index = inc;
       break;
     case M::HomeBag:
       mHomeBags.index = inc;
@@ -465,29 +552,31 @@ void HomePanel::OnTouchSelect(int inc) {
 }
 
 bool HomePanel::NextPage() {
-  if (mMenu != M::RoomList) return false;
+  int* bar = ListBar();
+  if (bar == nullptr) return false;
   if (mPageNum <= mPage + 1) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
   ++mPage;
   mFirstInPage = true;
-  mRoomIndex = 0;
-  FillRoomList(0);
+  *bar = 0;
+  FillList(0);
   tips();
   return true;
 }
 
 bool HomePanel::PrevPage(bool twoFingers) {
-  if (mMenu != M::RoomList) return false;
+  int* bar = ListBar();
+  if (bar == nullptr) return false;
   if (mPage == 0) {
     ProjectUtils::AlreadyFirstPage();
     return false;
   }
   --mPage;
   mFirstInPage = true;
-  mRoomIndex = 0;
-  FillRoomList(0);
+  *bar = 0;
+  FillList(0);
   if (twoFingers) tips();
   return true;
 }
@@ -535,9 +624,34 @@ void HomePanel::OnDoubleTap() {
       }
       return;
     case M::Info:
-      if (mInfos.Valid() &&
-          (mInfos.Selected() == InfoType::Attribute || mInfos.Selected() == InfoType::Record))
-        engine::NotAvailable("HomePanel.Info", "records and bonuses");
+      if (!mInfos.Valid()) return;
+      if (mInfos.Selected() == InfoType::Record) {
+        mHomeOperationRecordInfosList = Mgr().GetHomeOperationRecordInfos();
+        if (mHomeOperationRecordInfosList.empty())
+          SayTip(T(TTS_NO_HOME_OPERATION_RECORD));
+        else
+          EnterList(M::HomeRecord);
+      } else if (mInfos.Selected() == InfoType::Attribute) {
+        EnterGrid(M::HomeAttribute);
+      }
+      return;
+    case M::HomeAttribute:
+      if (!mHomeAttributes.Valid()) return;
+      if (mHomeAttributes.Selected() == HomeAttributeType::Activity) {
+        // Asks for the current additions; the list is what the manager holds now.
+        Mgr().GetDecoAdd();
+        mDecoAddItionList = Mgr().GetDecoAddItionList();
+        if (mDecoAddItionList.empty())
+          SayTip(T(TTS_NO_HUODONG_ADD));
+        else
+          EnterList(M::HomeAttiirbuteAdd);
+      } else {
+        mDecoBuddyAddItionList = Mgr().GetDecoBuddyAddItionList();
+        if (mDecoBuddyAddItionList.empty())
+          SayTip(T(TTS_NO_BUDDY_ADD));
+        else
+          EnterList(M::HomeAttributeBuddy);
+      }
       return;
     case M::HomeBag:
       engine::NotAvailable("HomePanel.HomeBag", "the home bag");
@@ -836,19 +950,57 @@ std::string HomePanel::TipText() {
       return plain(TTS_UP_LEVEL) + label(mMainRoomUplevels) +
              (mMainRoomUplevels.Valid() ? MainRoomUpLevelTip(mMainRoomUplevels.Selected())
                                         : std::string());
-    case M::RoomList: {
-      std::string head;
-      if (mFristTime) {
-        head = T(TTS_ROOM_LIST) + ":" + ProjectUtils::GetPageTips(mPageNum, mPage);
-      } else if (mFirstInPage) {
-        head = ProjectUtils::GetPageTips(mPage);
-        mFirstInPage = false;
-      }
-      return head + RoomListTip();
-    }
+    case M::RoomList:
+      return PagedHead(T(TTS_ROOM_LIST)) + RoomListTip();
+    case M::HomeAttribute:
+      return (mFristTime ? label(mInfos) + ":" : std::string()) + label(mHomeAttributes);
+    case M::HomeRecord:
+      return PagedHead(T(TTS_HOME_OPERATION_RECORD_MENU)) + ListTip();
+    case M::HomeAttributeBuddy:
+    case M::HomeAttiirbuteAdd:
+      return PagedHead(label(mHomeAttributes)) + ListTip();
     case M::RoomInfo:
       return colon(TTS_MAIN_ROOM) + label(mRoomTypes) +
              (mRoomTypes.Valid() ? RoomInfoTip(mRoomTypes.Selected()) : std::string());
+    default:
+      return {};
+  }
+}
+
+std::string HomePanel::PagedHead(const std::string& head) {
+  if (mFristTime) return head + ":" + ProjectUtils::GetPageTips(mPageNum, mPage);
+  if (!mFirstInPage) return {};
+  mFirstInPage = false;
+  return ProjectUtils::GetPageTips(mPage);
+}
+
+std::string HomePanel::ListTip() {
+  const int* bar = ListBar();
+  const int at = bar ? ListIndex(*bar) : -1;
+  switch (mMenu) {
+    case M::HomeRecord: {
+      if (at < 0 || at >= static_cast<int>(mHomeOperationRecordInfosList.size())) return {};
+      const msg::HomeOperationRecordInfo& r = mHomeOperationRecordInfosList[at];
+      return T(TTS_HOME_OPERATION_RECORD_INFO,
+               {GetHomeOperationRecordType(r.operationType, true),
+                Utils::GetOneTime(r.time, true, true), Chosen(r.content, r.contentPinyin)});
+    }
+    case M::HomeAttributeBuddy: {
+      if (at < 0 || at >= static_cast<int>(mDecoBuddyAddItionList.size())) return {};
+      const int type = mDecoBuddyAddItionList[at];
+      return T(TTS_ADD_BUDDY,
+               {GetBuddyPropType(type, true),
+                Utils::GetNumberTTSText(
+                    Decimal(Mgr().GetBuddyAdditionInfo(type).buddyPropValue / 100.0), false)});
+    }
+    case M::HomeAttiirbuteAdd: {
+      if (at < 0 || at >= static_cast<int>(mDecoAddItionList.size())) return {};
+      const std::vector<msg::ExtraDropInfo>& adds = Mgr().GetAdditionInfo(0);
+      const msg::ExtraDropInfo e =
+          at < static_cast<int>(adds.size()) ? adds[at] : msg::ExtraDropInfo{};
+      return T(TTS_ADD_DECO, {GetExtraDropType(mDecoAddItionList[at], true), N(e.extraProb / 100),
+                              Utils::GetNumberTTSText(Decimal(e.extraDropMul / 10000.0), false)});
+    }
     default:
       return {};
   }

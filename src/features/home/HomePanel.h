@@ -12,9 +12,10 @@
 //
 // A wait for the server ends after kWaitSeconds, and a request the manager refuses locally
 // ends it at once: the panel goes back to the menu it came from. Swipe up steps back (closing
-// from the main menu), swipe down closes every panel. The branches of the home bag, robbing,
-// stealing, records and bonuses are listed but not built here: their double tap answers "not
-// available".
+// from the main menu), swipe down closes every panel. The operation records and the bonuses
+// of the decorations (to buddies, and the extra drops in activities) are read in pages too. The
+// branches of the home bag, robbing, stealing and room designs are listed but not built here:
+// their double tap answers "not available".
 //
 // Main thread only.
 
@@ -73,6 +74,11 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_DECO_DUIHUAN = 7996, TTS_DECO_HUISHOU = 7997, TTS_SELECT_RIVAL = 7517,
                        TTS_GARRISON = 7518, TTS_PLAY_EXPLAIN = 7519, TTS_BATTLE_REPORT = 7520,
                        TTS_NEIGHBOR = 7925, TTS_RECORD_STEAL_RES = 7927;
+  // Records and bonuses.
+  static constexpr int TTS_NO_HOME_OPERATION_RECORD = 7934, TTS_HOME_OPERATION_RECORD_MENU = 7935,
+                       TTS_HOME_OPERATION_RECORD_INFO = 7936, TTS_BUDDY_JIACHENG = 7937,
+                       TTS_HUODONG_JIACHENG = 7938, TTS_ADD_DECO = 7975, TTS_NO_BUDDY_ADD = 7976,
+                       TTS_NO_HUODONG_ADD = 7977, TTS_ADD_BUDDY = 7978;
 
   enum class Menu {
     Menu = 0,
@@ -142,6 +148,7 @@ class HomePanel : public shell::SpokenPanel {
   enum class RoomType { Into, Attribute, UpLevel, Store, ChangePlan };
   enum class RoomNoDesignType { AnZhuangDesign };
   enum class StealResMenu { Neighbor, PlayExplain, Record };
+  enum class HomeAttributeType { buddy, Activity };
 
   // A grid menu: entry index -> kind, the entries' text ids, the selected entry.
   template <class Kind>
@@ -175,8 +182,15 @@ class HomePanel : public shell::SpokenPanel {
   Grid<StealResMenu> mStealRes;
   Grid<RoomType> mRoomTypes;
   Grid<RoomNoDesignType> mRoomNoDesignTypes;
+  Grid<HomeAttributeType> mHomeAttributes;
   std::vector<int> mRoomList;
   int mRoomIndex = 0;
+  std::vector<msg::HomeOperationRecordInfo> mHomeOperationRecordInfosList;
+  int mHomeOperationRecordInfoIndex = 0;
+  std::vector<int> mDecoBuddyAddItionList;
+  int mHomeAttributeBuddyIndex = 0;
+  std::vector<int> mDecoAddItionList;
+  int mDecoAddItionIndex = 0;
   msg::RoomInfo mRoomInfo;
 
   // The state a swipe up leads to from each state (itself where it does nothing); Menu closes.
@@ -204,7 +218,15 @@ class HomePanel : public shell::SpokenPanel {
   void EnterGrid(Menu state);
   void EnterRoomList(int bar);
   void FillGrid(Menu state);
-  void FillRoomList(int bar);
+  // The bar lists: the selected bar of the current one (null in a grid state), its shown
+  // labels, a fill of the current page, and entering a list state on its first bar.
+  int* ListBar();
+  std::vector<std::string> ListLabels() const;
+  void FillList(int bar);
+  void EnterList(Menu state);
+  // The paged heading of text `head` (with the page count) or, after a page turn, the page.
+  std::string PagedHead(const std::string& head);
+  std::string ListTip();
   void Back();
   // Enters a waiting state and starts its time-out; a false `sent` (refused locally) says
   // `refusal` and goes back to `fallback`.

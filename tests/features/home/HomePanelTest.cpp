@@ -134,6 +134,17 @@ class HomePanelTest : public PanelTest {
                 {P::TTS_NOT_HAVE_RES, "room needs more"},
                 {P::TTS_UP_ROOM_SUCCEED, "room now {0}"},
                 {P::TTS_EQUIP_SHEJITU, "fit a design"},
+                {P::TTS_ATTRIBUTE, "bonuses"},
+                {P::TTS_RECORD, "records"},
+                {P::TTS_BUDDY_JIACHENG, "buddy bonuses"},
+                {P::TTS_HUODONG_JIACHENG, "drop bonuses"},
+                {P::TTS_ADD_BUDDY, "{0} +{1}%"},
+                {P::TTS_ADD_DECO, "{0} {1}% x{2}"},
+                {P::TTS_NO_BUDDY_ADD, "no buddy bonus"},
+                {P::TTS_NO_HUODONG_ADD, "no drop bonus"},
+                {P::TTS_NO_HOME_OPERATION_RECORD, "no records"},
+                {P::TTS_HOME_OPERATION_RECORD_MENU, "records"},
+                {P::TTS_HOME_OPERATION_RECORD_INFO, "[{0}|{2}]"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "closed all"},
                 {60, "first page"},
                 {61, "last page"},
@@ -154,7 +165,8 @@ class HomePanelTest : public PanelTest {
     home::HomeEvent::Reset();
     for (auto reset :
          {&cfg::MainRoomUpgradeCfg::Reset, &cfg::RoomCfg::Reset, &cfg::RoomUpgradeCfg::Reset,
-          &cfg::RoomDesignCfg::Reset, &cfg::MapCfg::Reset, &cfg::HomeConstCfg::Reset})
+          &cfg::RoomDesignCfg::Reset, &cfg::DecoGainUpgradeCfg::Reset, &cfg::MapCfg::Reset,
+          &cfg::HomeConstCfg::Reset})
       reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     role.reset();
@@ -197,6 +209,13 @@ class HomePanelTest : public PanelTest {
       ups.push_back(u);
     }
     cfg::RoomUpgradeCfg::Load(tools::TableWriter::Write(ups));
+    cfg::DecoGainUpgradeCfg gain;
+    gain.id = 1;
+    gain.decoCfgId = 900;
+    gain.level = 1;
+    gain.buddyPropType = 3;
+    gain.buddyPropValue = 250;
+    cfg::DecoGainUpgradeCfg::Load(tools::TableWriter::Write(std::vector{gain}));
     cfg::RoomDesignCfg design;
     design.id = 61;
     design.name = "d61";
@@ -573,6 +592,68 @@ TEST_F(HomePanelTest, ARoomUpgradesAfterItsChecksAndTheAnswerReturnsToTheRoom) {
       EXPECT_EQ(Panel()->mMenu, S::RoomInfo);
       EXPECT_EQ(Panel()->mRoomInfo.level, 2) << "the room is read again";
     }
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomePanelTest, TheBonusesAndRecordsAreReadAsFiguresAndTextOrRefusedWhenEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void()> fill;
+    int infoEntry;   // 2 bonuses, 3 records
+    int bonusEntry;  // in the bonus grid: 0 buddies, 1 extra drops; -1 none
+    S state;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"no buddy bonus", [] {}, 2, 0, S::HomeAttribute, "no buddy bonus"},
+      {"a buddy bonus of 250 is 2.5",
+       [&] {
+         Mgr().GetRoomInfo(kDesigned)->mapDecoPos2DecoInfo[1] = DecoInfo{900, 1, 500};
+       },
+       2, 0, S::HomeAttributeBuddy,
+       "buddy bonuses: +" + Utils::GetNumberTTSText("2.5", false) + "%"},
+      {"no extra drop", [] {}, 2, 1, S::HomeAttribute, "no drop bonus"},
+      {"an extra drop of 1500 and 15000 is 15 and 1.5",
+       [&] {
+         SDecoAddition add;
+         add.extraDropInfo = {ExtraDropInfo{1, 1500, 15000}};
+         Mgr().OnSDecoAddition(add);
+       },
+       2, 1, S::HomeAttiirbuteAdd,
+       "drop bonuses: " + N(15) + "% x" + Utils::GetNumberTTSText("1.5", false)},
+      {"no record", [] {}, 3, -1, S::Info, "no records"},
+      {"a record's chosen text plays no sound",
+       [&] {
+         SHomeRecord records;
+         HomeOperationRecordInfo r;
+         r.time = 0;
+         r.content = "gift #12# from a friend";
+         records.operationInfos = {r};
+         Mgr().OnSHomeRecord(records);
+       },
+       3, -1, S::HomeRecord, "records:[|gift ＃12＃ from a friend]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    home::HomeMgr::Reset();
+    Mgr().process();
+    Snapshot(1, false, 0, 100);
+    c.fill();
+    Show();
+    Open(0);
+    Open(c.infoEntry);
+    if (c.bonusEntry >= 0) {
+      ASSERT_EQ(Panel()->mMenu, S::HomeAttribute);
+      Open(c.bonusEntry);
+    }
+    EXPECT_EQ(Panel()->mMenu, c.state);
+    EXPECT_EQ(Spoken().back(), c.said);
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
   }
