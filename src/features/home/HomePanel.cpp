@@ -219,6 +219,10 @@ void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childVi
   Join(HomeEvent::OnEnterRoom, [this](const msg::SEnterRoom& m) { OnEnterRoom(m); });
   Join(HomeEvent::OnUpgradeRoom, [this](const msg::SUpgradeRoom& m) { OnUpgradeRoom(m); });
   Join(HomeEvent::OnLeaveHome, [this] { OnLeaveHome(); });
+  Join(HomeEvent::OnEquipRoomDesign,
+       [this](const msg::SEquipRoomDesign& m) { OnEquipRoomDesign(m); });
+  Join(HomeEvent::OnChangeRoomDesign,
+       [this](const msg::SChangeRoomDesign& m) { OnChangeRoomDesign(m); });
   if (!param.has_value() && childView == nullptr) {
     // Silent until the server answers the entry.
     HideBoth();
@@ -383,6 +387,9 @@ int* HomePanel::ListBar() {
       return &mHomeAttributeBuddyIndex;
     case M::HomeAttiirbuteAdd:
       return &mDecoAddItionIndex;
+    case M::ChangePlan:
+    case M::EquipRoomDesign:
+      return &mRoomDesignIndex;
     default:
       return nullptr;
   }
@@ -408,6 +415,14 @@ std::vector<std::string> HomePanel::ListLabels() const {
         shown.push_back(Utils::GetString(
             TTS_ADD_BUDDY, {GetBuddyPropType(type, false),
                             Decimal(Mgr().GetBuddyAdditionInfo(type).buddyPropValue / 100.0)}));
+      break;
+    case M::ChangePlan:
+    case M::EquipRoomDesign:
+      for (std::int64_t id : mRoomDesignList) {
+        const msg::RoomDesignInfo* d = Mgr().GetRoomDesignInfo(id);
+        const cfg::RoomDesignCfg* row = d ? cfg::RoomDesignCfg::Get(d->roomDesignCfgId) : nullptr;
+        shown.push_back(row ? row->name : std::string());
+      }
       break;
     case M::HomeAttiirbuteAdd: {
       const std::vector<msg::ExtraDropInfo>& adds = Mgr().GetAdditionInfo(0);
@@ -462,7 +477,14 @@ void HomePanel::Back() {
     return;
   }
   if (target == mMenu) return;
-  if (target == M::RoomList) {
+  if (mMenu == M::DoubleChangePlan) {
+    mMenu = M::ChangePlan;
+    ShowBar();
+    FillList(mRoomDesignIndex);
+    tips();
+  } else if (target == M::EquipRoom) {
+    BackToRoom();
+  } else if (target == M::RoomList) {
     EnterRoomList(0);
   } else if (target == M::RoomInfo) {
     BackToRoom();
@@ -524,6 +546,8 @@ void HomePanel::OnTouchSelect(int inc) {
     case M::HomeRecord:
     case M::HomeAttributeBuddy:
     case M::HomeAttiirbuteAdd:
+    case M::ChangePlan:
+    case M::EquipRoomDesign:
       *ListBar() = inc;
       break;
     case M::HomeAttribute:
@@ -711,14 +735,53 @@ void HomePanel::OnDoubleTap() {
           RoomUpLevelDoubleTap();
           return;
         case RoomType::ChangePlan:
-          engine::NotAvailable("HomePanel.ChangePlan", "room designs");
+          mRoomDesignList = Mgr().GetRoomDesignListforType(mRoomInfo.roomType);
+          if (mRoomDesignList.empty())
+            SayTip(T(TTS_NOT_SHEJITU));
+          else
+            EnterList(M::ChangePlan);
           return;
         default:
           return;
       }
     case M::EquipRoom:
-      engine::NotAvailable("HomePanel.EquipRoom", "room designs");
+      mRoomDesignList = Mgr().GetRoomDesignListforType(mRoomInfo.roomType);
+      if (mRoomDesignList.empty())
+        SayTip(T(TTS_NOT_SHEJITU));
+      else
+        EnterList(M::EquipRoomDesign);
       return;
+    case M::EquipRoomDesign: {
+      const std::int64_t design = SelectedDesign();
+      if (design == 0) return;
+      Wait(M::EquipRoomDesign2, Mgr().EquipRoomDesign(mRoomInfo.roomCfgId, design), M::RoomInfo,
+           TTS_YET_EQUIP_DESIGN);
+      return;
+    }
+    case M::ChangePlan: {
+      if (SelectedDesign() == 0) return;
+      const cfg::RoomDesignCfg* placed =
+          cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
+      HideBoth();
+      mMenu = M::DoubleChangePlan;
+      SayTip(T(TTS_DOUBLE_CHANGE_PLAN, {N(placed ? placed->sellsilver : 0)}));
+      return;
+    }
+    case M::DoubleChangePlan: {
+      const std::int64_t design = SelectedDesign();
+      if (mRoomInfo.roomDesignInfo.isEquiped) {
+        // The room's menu stands while the change is asked; the answer lists the designs again.
+        if (!Mgr().ChangeRoomDesign(mRoomInfo.roomCfgId, design)) {
+          SayThen(T(TTS_YET_CHANGE_DESIGN), [this] { BackToRoom(); });
+          return;
+        }
+        mMenu = M::RoomInfo;
+        ShowGrid();
+      } else
+        Wait(M::EquipRoomDesign2, Mgr().EquipRoomDesign(mRoomInfo.roomCfgId, design), M::RoomInfo,
+             TTS_YET_EQUIP_DESIGN);
+      return;
+    }
     default:
       return;
   }
@@ -898,6 +961,61 @@ void HomePanel::OnUpgradeRoom(const msg::SUpgradeRoom& m) {
   SayThen(text, [this] { BackToRoom(); });
 }
 
+std::int64_t HomePanel::SelectedDesign() const {
+  const int at = ListIndex(mRoomDesignIndex);
+  return at >= 0 && at < static_cast<int>(mRoomDesignList.size()) ? mRoomDesignList[at] : 0;
+}
+
+void HomePanel::DesignsAgain(bool orBack) {
+  if (const msg::RoomInfo* room = Mgr().GetRoomInfo(mRoomInfo.roomCfgId)) mRoomInfo = *room;
+  mRoomDesignList = Mgr().GetRoomDesignListforType(mRoomInfo.roomType);
+  if (!mRoomDesignList.empty()) {
+    EnterList(M::ChangePlan);
+  } else if (orBack) {
+    BackToRoom();
+  } else {
+    EnterGrid(M::RoomInfo);
+  }
+}
+
+void HomePanel::OnEquipRoomDesign(const msg::SEquipRoomDesign& m) {
+  using R = msg::SEquipRoomDesign;
+  int text = 0;
+  switch (m.result) {
+    case R::Success:
+      text = TTS_EQUIP_DESIGN_SUCCEED;
+      break;
+    case R::AlreadyEquiped:
+      text = TTS_YET_EQUIP_DESIGN;
+      break;
+    default:
+      return;
+  }
+  SayThen(T(text), [this] { DesignsAgain(true); });
+}
+
+void HomePanel::OnChangeRoomDesign(const msg::SChangeRoomDesign& m) {
+  using R = msg::SChangeRoomDesign;
+  int text = 0;
+  switch (m.result) {
+    case R::Success:
+      text = TTS_CHANGE_DESIGN_SUCCEED;
+      break;
+    case R::AlreadyChanged:
+      text = TTS_YET_CHANGE_DESIGN;
+      break;
+    case R::Producing:
+      text = TTS_ROOM_PRODUCING;
+      break;
+    case R::NotGather:
+      text = TTS_HAVE_RES_NO_CHANGE;
+      break;
+    default:
+      return;
+  }
+  SayThen(T(text), [this] { DesignsAgain(false); });
+}
+
 void HomePanel::OnLeaveHome() {
   CancelDelay(mWaitId);
   ProjectUtils::CloseAllPanel(this, true, false);
@@ -956,6 +1074,9 @@ std::string HomePanel::TipText() {
       return (mFristTime ? label(mInfos) + ":" : std::string()) + label(mHomeAttributes);
     case M::HomeRecord:
       return PagedHead(T(TTS_HOME_OPERATION_RECORD_MENU)) + ListTip();
+    case M::ChangePlan:
+    case M::EquipRoomDesign:
+      return PagedHead(T(TTS_PLAN_LIST)) + ListTip();
     case M::HomeAttributeBuddy:
     case M::HomeAttiirbuteAdd:
       return PagedHead(label(mHomeAttributes)) + ListTip();
@@ -984,6 +1105,19 @@ std::string HomePanel::ListTip() {
       return T(TTS_HOME_OPERATION_RECORD_INFO,
                {GetHomeOperationRecordType(r.operationType, true),
                 Utils::GetOneTime(r.time, true, true), Chosen(r.content, r.contentPinyin)});
+    }
+    case M::ChangePlan:
+    case M::EquipRoomDesign: {
+      if (at < 0 || at >= static_cast<int>(mRoomDesignList.size())) return {};
+      const msg::RoomDesignInfo* d = Mgr().GetRoomDesignInfo(mRoomDesignList[at]);
+      const cfg::RoomDesignCfg* row = d ? cfg::RoomDesignCfg::Get(d->roomDesignCfgId) : nullptr;
+      if (row == nullptr) return {};
+      std::string text =
+          Utils::GetTTSText(row->name, row->pinyin) +
+          T(TTS_ROOMDESIGN_DESCRIBE, {N(static_cast<std::int64_t>(d->mapDecoPosInfo.size()))});
+      for (const auto& [key, pos] : d->mapDecoPosInfo)
+        text += T(TTS_ROOMDESIGN_DECOTYPE, {GetDecoTypeName(pos.decoType, true)});
+      return text;
     }
     case M::HomeAttributeBuddy: {
       if (at < 0 || at >= static_cast<int>(mDecoBuddyAddItionList.size())) return {};

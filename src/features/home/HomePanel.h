@@ -14,8 +14,9 @@
 // ends it at once: the panel goes back to the menu it came from. Swipe up steps back (closing
 // from the main menu), swipe down closes every panel. The operation records and the bonuses
 // of the decorations (to buddies, and the extra drops in activities) are read in pages too. The
-// branches of the home bag, robbing, stealing and room designs are listed but not built here:
-// their double tap answers "not available".
+// designs that fit a room are fitted to a room without one, or replace its design after its
+// price is said. The branches of the home bag, robbing and stealing are listed but not built
+// here: their double tap answers "not available".
 //
 // Main thread only.
 
@@ -79,6 +80,12 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_HOME_OPERATION_RECORD_INFO = 7936, TTS_BUDDY_JIACHENG = 7937,
                        TTS_HUODONG_JIACHENG = 7938, TTS_ADD_DECO = 7975, TTS_NO_BUDDY_ADD = 7976,
                        TTS_NO_HUODONG_ADD = 7977, TTS_ADD_BUDDY = 7978;
+  // Room designs.
+  static constexpr int TTS_ROOMDESIGN_DESCRIBE = 7523, TTS_ROOMDESIGN_DECOTYPE = 7524,
+                       TTS_DOUBLE_CHANGE_PLAN = 7590, TTS_EQUIP_DESIGN_SUCCEED = 7562,
+                       TTS_YET_EQUIP_DESIGN = 7563, TTS_CHANGE_DESIGN_SUCCEED = 7564,
+                       TTS_YET_CHANGE_DESIGN = 7565, TTS_ROOM_PRODUCING = 7566,
+                       TTS_HAVE_RES_NO_CHANGE = 7596;
 
   enum class Menu {
     Menu = 0,
@@ -191,6 +198,8 @@ class HomePanel : public shell::SpokenPanel {
   int mHomeAttributeBuddyIndex = 0;
   std::vector<int> mDecoAddItionList;
   int mDecoAddItionIndex = 0;
+  std::vector<std::int64_t> mRoomDesignList;
+  int mRoomDesignIndex = 0;
   msg::RoomInfo mRoomInfo;
 
   // The state a swipe up leads to from each state (itself where it does nothing); Menu closes.
@@ -246,6 +255,13 @@ class HomePanel : public shell::SpokenPanel {
   void OnEnterRoom(const msg::SEnterRoom& msg);
   void OnUpgradeRoom(const msg::SUpgradeRoom& msg);
   void OnLeaveHome();
+  void OnEquipRoomDesign(const msg::SEquipRoomDesign& msg);
+  void OnChangeRoomDesign(const msg::SChangeRoomDesign& msg);
+  // The designs that fit the viewed room, listed again after an answer; `orBack` goes back to
+  // the room when none is left (otherwise the panel stays).
+  void DesignsAgain(bool orBack);
+  // The design selected in the design list (0 for none).
+  std::int64_t SelectedDesign() const;
 
   std::string InfoTip(InfoType entry) const;
   std::string MainRoomUpLevelTip(MainRoomUplevelType entry) const;

@@ -145,6 +145,11 @@ class HomePanelTest : public PanelTest {
                 {P::TTS_NO_HOME_OPERATION_RECORD, "no records"},
                 {P::TTS_HOME_OPERATION_RECORD_MENU, "records"},
                 {P::TTS_HOME_OPERATION_RECORD_INFO, "[{0}|{2}]"},
+                {P::TTS_PLAN_LIST, "designs"},
+                {P::TTS_ROOM_CHANGE_PLAN, "change design"},
+                {P::TTS_ROOMDESIGN_DESCRIBE, " with {0} places"},
+                {P::TTS_DOUBLE_CHANGE_PLAN, "sells for {0}, tap twice"},
+                {P::TTS_EQUIP_DESIGN_SUCCEED, "fitted"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "closed all"},
                 {60, "first page"},
                 {61, "last page"},
@@ -657,6 +662,79 @@ TEST_F(HomePanelTest, TheBonusesAndRecordsAreReadAsFiguresAndTextOrRefusedWhenEm
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A design of the room kind in the bag: instance 20 with two places.
+void BagDesign(home::HomeMgr& mgr) {
+  SRoomDesignInfos bag;
+  RoomDesignInfo d;
+  d.instanceId = 20;
+  d.roomDesignCfgId = 61;
+  d.ownerId = 500;
+  d.mapDecoPosInfo = {{1, {}}, {2, {}}};
+  bag.setRoomDesignInfo = {d};
+  mgr.OnSRoomDesignInfos(bag);
+}
+
+TEST_F(HomePanelTest, ARoomWithoutADesignIsFittedAndTheAnswerReturnsToIt) {
+  BagDesign(Mgr());
+  Show();
+  Open(2);
+  Select(1, true);
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::EquipRoom);
+  Spoken();
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::EquipRoomDesign);
+  EXPECT_EQ(Spoken(), Lines{"designs:d61 with " + N(2) + " places"});
+  DoubleTap();
+  EXPECT_EQ(Panel()->mMenu, S::EquipRoomDesign2);
+  auto sent = testsupport::TakeSent<CEquipRoomDesign>();
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->roomCfgId, kFirstRoom + 1);
+  EXPECT_EQ(sent->roomDesignInsId, 20);
+  SEquipRoomDesign done;
+  done.roomCfgId = kFirstRoom + 1;
+  done.roomDesignInfo.instanceId = 20;
+  done.roomDesignInfo.roomDesignCfgId = 61;
+  done.roomDesignInfo.ownerId = 500;
+  done.roomDesignInfo.isEquiped = true;
+  Mgr().OnSEquipRoomDesign(done);
+  Pump(1);
+  EXPECT_EQ(Spoken(), Lines{"fitted"});
+  FinishSpeech();
+  // The bag holds no design of the kind any more: back to the room, which has one now.
+  EXPECT_EQ(Panel()->mMenu, S::RoomInfo);
+  EXPECT_EQ(Panel()->mRoomInfo.roomDesignInfo.instanceId, 20);
+}
+
+TEST_F(HomePanelTest, ADesignIsChangedOnlyAfterItsPriceIsSaidAndConfirmed) {
+  BagDesign(Mgr());
+  Show();
+  Open(2);
+  Select(0, true);
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::RoomInfo);
+  Open(4);
+  ASSERT_EQ(Panel()->mMenu, S::ChangePlan);
+  Spoken();
+  DoubleTap();
+  EXPECT_EQ(Panel()->mMenu, S::DoubleChangePlan);
+  EXPECT_EQ(Spoken(), Lines{"sells for " + N(0) + ", tap twice"});
+  EXPECT_EQ(testsupport::TakeSent<CChangeRoomDesign>(), nullptr);
+  Swipe(D::Up);
+  EXPECT_EQ(Panel()->mMenu, S::ChangePlan) << "back to the list as it was";
+  DoubleTap();
+  DoubleTap();
+  auto sent = testsupport::TakeSent<CChangeRoomDesign>();
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->newRoomDesignInsId, 20);
+  EXPECT_EQ(sent->oldRoomDesignInsId, 7);
+  EXPECT_EQ(Panel()->mMenu, S::RoomInfo);
 }
 
 }  // namespace
