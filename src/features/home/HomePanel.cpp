@@ -6,11 +6,14 @@
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
+#include "config/ItemEnums.h"
+#include "config/ItemTables.h"
 #include "engine/Clock.h"
 #include "engine/NotAvailable.h"
 #include "engine/Text.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeNames.h"
+#include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -390,6 +393,12 @@ int* HomePanel::ListBar() {
     case M::ChangePlan:
     case M::EquipRoomDesign:
       return &mRoomDesignIndex;
+    case M::PlanList:
+      return &mRoomSheJiTuIndex;
+    case M::DecorateList:
+      return &mRoomJiaJuIndex;
+    case M::RestsList:
+      return &mRoomZaXiangIndex;
     default:
       return nullptr;
   }
@@ -416,11 +425,19 @@ std::vector<std::string> HomePanel::ListLabels() const {
             TTS_ADD_BUDDY, {GetBuddyPropType(type, false),
                             Decimal(Mgr().GetBuddyAdditionInfo(type).buddyPropValue / 100.0)}));
       break;
+    case M::PlanList:
     case M::ChangePlan:
     case M::EquipRoomDesign:
-      for (std::int64_t id : mRoomDesignList) {
+      for (std::int64_t id : mMenu == M::PlanList ? mRoomSheJiTuList : mRoomDesignList) {
         const msg::RoomDesignInfo* d = Mgr().GetRoomDesignInfo(id);
         const cfg::RoomDesignCfg* row = d ? cfg::RoomDesignCfg::Get(d->roomDesignCfgId) : nullptr;
+        shown.push_back(row ? row->name : std::string());
+      }
+      break;
+    case M::DecorateList:
+    case M::RestsList:
+      for (int id : mMenu == M::DecorateList ? mRoomJiaJuList : mRoomZaXiangList) {
+        const cfg::ItemCfg* row = cfg::ItemCfg::Get(id);
         shown.push_back(row ? row->name : std::string());
       }
       break;
@@ -548,6 +565,9 @@ void HomePanel::OnTouchSelect(int inc) {
     case M::HomeAttiirbuteAdd:
     case M::ChangePlan:
     case M::EquipRoomDesign:
+    case M::PlanList:
+    case M::DecorateList:
+    case M::RestsList:
       *ListBar() = inc;
       break;
     case M::HomeAttribute:
@@ -678,7 +698,43 @@ void HomePanel::OnDoubleTap() {
       }
       return;
     case M::HomeBag:
-      engine::NotAvailable("HomePanel.HomeBag", "the home bag");
+      if (!mHomeBags.Valid()) return;
+      switch (mHomeBags.Selected()) {
+        case HomeBagType::PlanList:
+          mRoomSheJiTuList = Mgr().GetAllRoomDesignList();
+          if (mRoomSheJiTuList.empty())
+            SayTip(T(TTS_NOT_SHEJITU));
+          else
+            EnterList(M::PlanList);
+          return;
+        case HomeBagType::DecorateList:
+          mRoomJiaJuList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeDeco);
+          if (mRoomJiaJuList.empty())
+            SayTip(T(TTS_NOT_JIAJU));
+          else
+            EnterList(M::DecorateList);
+          return;
+        case HomeBagType::RestsList:
+          mRoomZaXiangList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeItem);
+          if (mRoomZaXiangList.empty())
+            SayTip(T(TTS_NOT_ZAXIANG));
+          else
+            EnterList(M::RestsList);
+          return;
+        case HomeBagType::DecoConversion:
+        case HomeBagType::DecoRecycle:
+          // Back from the recipe panel the bag opens again.
+          ShowChildView(
+              "FormulaPanel", -1,
+              std::any(mHomeBags.Selected() == HomeBagType::DecoConversion ? kFormulaExchange
+                                                                           : kFormulaRecycle),
+              false);
+          return;
+      }
+      return;
+    case M::PlanList:
+    case M::RestsList:
+      engine::NotAvailable("HomePanel.CaoZuoMenu", "selling and using bag items");
       return;
     case M::GrabRes:
       engine::NotAvailable("HomePanel.GrabRes", "robbing");
@@ -1076,7 +1132,12 @@ std::string HomePanel::TipText() {
       return PagedHead(T(TTS_HOME_OPERATION_RECORD_MENU)) + ListTip();
     case M::ChangePlan:
     case M::EquipRoomDesign:
+    case M::PlanList:
       return PagedHead(T(TTS_PLAN_LIST)) + ListTip();
+    case M::DecorateList:
+      return PagedHead(T(TTS_DECORATE_LIST)) + ListTip();
+    case M::RestsList:
+      return PagedHead(T(TTS_RESTE_LIST)) + ListTip();
     case M::HomeAttributeBuddy:
     case M::HomeAttiirbuteAdd:
       return PagedHead(label(mHomeAttributes)) + ListTip();
@@ -1107,17 +1168,30 @@ std::string HomePanel::ListTip() {
                 Utils::GetOneTime(r.time, true, true), Chosen(r.content, r.contentPinyin)});
     }
     case M::ChangePlan:
-    case M::EquipRoomDesign: {
-      if (at < 0 || at >= static_cast<int>(mRoomDesignList.size())) return {};
-      const msg::RoomDesignInfo* d = Mgr().GetRoomDesignInfo(mRoomDesignList[at]);
-      const cfg::RoomDesignCfg* row = d ? cfg::RoomDesignCfg::Get(d->roomDesignCfgId) : nullptr;
-      if (row == nullptr) return {};
-      std::string text =
-          Utils::GetTTSText(row->name, row->pinyin) +
-          T(TTS_ROOMDESIGN_DESCRIBE, {N(static_cast<std::int64_t>(d->mapDecoPosInfo.size()))});
-      for (const auto& [key, pos] : d->mapDecoPosInfo)
-        text += T(TTS_ROOMDESIGN_DECOTYPE, {GetDecoTypeName(pos.decoType, true)});
-      return text;
+    case M::EquipRoomDesign:
+    case M::PlanList: {
+      const auto& list = mMenu == M::PlanList ? mRoomSheJiTuList : mRoomDesignList;
+      if (at < 0 || at >= static_cast<int>(list.size())) return {};
+      return DesignTip(list[at]);
+    }
+    case M::DecorateList: {
+      if (at < 0 || at >= static_cast<int>(mRoomJiaJuList.size())) return {};
+      const cfg::ItemCfg* item = cfg::ItemCfg::Get(mRoomJiaJuList[at]);
+      const cfg::DecoCfg* deco = cfg::DecoCfg::Get(mRoomJiaJuList[at]);
+      if (item == nullptr) return {};
+      std::string text = Utils::GetTTSText(item->name, item->namePinyin);
+      if (deco != nullptr)
+        text += T(TTS_DECO_TYPE, {GetDecoTypeName(deco->type, true)}) + "," +
+                T(TTS_DECO_QUALITY, {GetDecoQualityName(deco->quality, true)}) + ",";
+      return text + Utils::GetTTSText(item->desc, item->descPinyin);
+    }
+    case M::RestsList: {
+      if (at < 0 || at >= static_cast<int>(mRoomZaXiangList.size())) return {};
+      const cfg::ItemCfg* item = cfg::ItemCfg::Get(mRoomZaXiangList[at]);
+      if (item == nullptr) return {};
+      return Utils::GetTTSText(item->name, item->namePinyin) +
+             Utils::GetTTSText(item->desc, item->descPinyin) +
+             T(TTS_ZAXIANG_NUM, {N(hub::Bag().GetItemNum(mRoomZaXiangList[at]))});
     }
     case M::HomeAttributeBuddy: {
       if (at < 0 || at >= static_cast<int>(mDecoBuddyAddItionList.size())) return {};
@@ -1138,6 +1212,18 @@ std::string HomePanel::ListTip() {
     default:
       return {};
   }
+}
+
+std::string HomePanel::DesignTip(std::int64_t instanceId) {
+  const msg::RoomDesignInfo* d = Mgr().GetRoomDesignInfo(instanceId);
+  const cfg::RoomDesignCfg* row = d ? cfg::RoomDesignCfg::Get(d->roomDesignCfgId) : nullptr;
+  if (row == nullptr) return {};
+  std::string text =
+      Utils::GetTTSText(row->name, row->pinyin) +
+      T(TTS_ROOMDESIGN_DESCRIBE, {N(static_cast<std::int64_t>(d->mapDecoPosInfo.size()))});
+  for (const auto& [key, pos] : d->mapDecoPosInfo)
+    text += T(TTS_ROOMDESIGN_DECOTYPE, {GetDecoTypeName(pos.decoType, true)});
+  return text;
 }
 
 std::string HomePanel::InfoTip(InfoType entry) const {

@@ -15,8 +15,9 @@
 // from the main menu), swipe down closes every panel. The operation records and the bonuses
 // of the decorations (to buddies, and the extra drops in activities) are read in pages too. The
 // designs that fit a room are fitted to a room without one, or replace its design after its
-// price is said. The branches of the home bag, robbing and stealing are listed but not built
-// here: their double tap answers "not available".
+// price is said. The home bag lists its designs, decorations and other home items and opens
+// the recipe panel for the decorations' exchange and recycling. Using a bag item, robbing and
+// stealing are listed but not built here: their double tap answers "not available".
 //
 // Main thread only.
 
@@ -80,6 +81,11 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_HOME_OPERATION_RECORD_INFO = 7936, TTS_BUDDY_JIACHENG = 7937,
                        TTS_HUODONG_JIACHENG = 7938, TTS_ADD_DECO = 7975, TTS_NO_BUDDY_ADD = 7976,
                        TTS_NO_HUODONG_ADD = 7977, TTS_ADD_BUDDY = 7978;
+  // The home bag.
+  static constexpr int TTS_DECO_QUALITY = 7588, TTS_DECO_TYPE = 7589, TTS_ZAXIANG_NUM = 7989,
+                       TTS_NOT_JIAJU = 7553, TTS_NOT_ZAXIANG = 7554;
+  // The recipe panel's places of the decorations' exchange and recycling.
+  static constexpr int kFormulaExchange = 3, kFormulaRecycle = 4;
   // Room designs.
   static constexpr int TTS_ROOMDESIGN_DESCRIBE = 7523, TTS_ROOMDESIGN_DECOTYPE = 7524,
                        TTS_DOUBLE_CHANGE_PLAN = 7590, TTS_EQUIP_DESIGN_SUCCEED = 7562,
@@ -200,6 +206,12 @@ class HomePanel : public shell::SpokenPanel {
   int mDecoAddItionIndex = 0;
   std::vector<std::int64_t> mRoomDesignList;
   int mRoomDesignIndex = 0;
+  std::vector<std::int64_t> mRoomSheJiTuList;
+  int mRoomSheJiTuIndex = 0;
+  std::vector<int> mRoomJiaJuList;
+  int mRoomJiaJuIndex = 0;
+  std::vector<int> mRoomZaXiangList;
+  int mRoomZaXiangIndex = 0;
   msg::RoomInfo mRoomInfo;
 
   // The state a swipe up leads to from each state (itself where it does nothing); Menu closes.
@@ -236,6 +248,8 @@ class HomePanel : public shell::SpokenPanel {
   // The paged heading of text `head` (with the page count) or, after a page turn, the page.
   std::string PagedHead(const std::string& head);
   std::string ListTip();
+  // A design of the bag by its name and its decoration places.
+  static std::string DesignTip(std::int64_t instanceId);
   void Back();
   // Enters a waiting state and starts its time-out; a false `sent` (refused locally) says
   // `refusal` and goes back to `fallback`.

@@ -20,6 +20,8 @@
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
+#include "config/ItemEnums.h"
+#include "config/ItemTables.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "engine/Engine.h"
@@ -29,6 +31,7 @@
 #include "features/home/HomePanel.h"
 #include "features/home/HomeTestEnv.h"
 #include "features/home/HomegameModule.h"
+#include "hub/IBag.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/OnlineMgr.h"
@@ -36,6 +39,7 @@
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
+#include "ui/TestPanels.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -735,6 +739,95 @@ TEST_F(HomePanelTest, ADesignIsChangedOnlyAfterItsPriceIsSaidAndConfirmed) {
   EXPECT_EQ(sent->newRoomDesignInsId, 20);
   EXPECT_EQ(sent->oldRoomDesignInsId, 7);
   EXPECT_EQ(Panel()->mMenu, S::RoomInfo);
+}
+
+}  // namespace
+
+namespace {
+
+struct Bag : hub::IBag {
+  std::vector<int> decos, items;
+  std::int64_t GetItemNum(int id) override { return id == 801 ? 3 : 0; }
+  std::vector<int> GetItemCfgIdList(int type) override {
+    return type == cfg::ItemType::HomeDeco   ? decos
+           : type == cfg::ItemType::HomeItem ? items
+                                             : std::vector<int>{};
+  }
+};
+
+constexpr char kFormula[] = "FormulaPanel";
+using FormulaStandIn = uitest::NamedPanel<kFormula>;
+
+TEST_F(HomePanelTest, TheHomeBagListsItsThingsOrSaysItHasNone) {
+  auto bag = std::make_shared<Bag>();
+  testsupport::FakeProvider<hub::IBag, Bag> bagFake(testsupport::kUse, bag);
+  cfg::ItemCfg item;
+  item.id = 801;
+  item.name = "lamp oil";
+  item.desc = ", burns long";
+  cfg::ItemCfg::Load(tools::TableWriter::Write(std::vector{item}));
+  SetStrings({{P::TTS_HOME_BAG, "bag"},
+              {P::TTS_PLAN_LIST, "designs"},
+              {P::TTS_RESTE_LIST, "items"},
+              {P::TTS_NOT_SHEJITU, "no designs"},
+              {P::TTS_NOT_JIAJU, "no decorations"},
+              {P::TTS_NOT_ZAXIANG, "no items"},
+              {P::TTS_ROOMDESIGN_DESCRIBE, " with {0} places"},
+              {P::TTS_ZAXIANG_NUM, ", {0} held"}});
+  struct Case {
+    const char* what;
+    int entry;
+    std::function<void()> fill;
+    S state;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"no design", 0, [] {}, S::HomeBag, "no designs"},
+      {"a design", 0, [&] { BagDesign(Mgr()); }, S::PlanList,
+       "designs:d61 with " + N(2) + " places"},
+      {"no decoration", 1, [] {}, S::HomeBag, "no decorations"},
+      {"no item", 2, [] {}, S::HomeBag, "no items"},
+      {"an item and its count", 2, [&] { bag->items = {801}; }, S::RestsList,
+       "items:lamp oil, burns long, " + N(3) + " held"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fill();
+    Show();
+    Open(3);
+    ASSERT_EQ(Panel()->mMenu, S::HomeBag);
+    Open(c.entry);
+    EXPECT_EQ(Panel()->mMenu, c.state);
+    EXPECT_EQ(Spoken().back(), c.said);
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+  cfg::ItemCfg::Reset();
+}
+
+TEST_F(HomePanelTest, TheDecorationsExchangeOpensTheRecipesAndBackFromThemTheBagIsOpen) {
+  const ui::ViewType formula = ui::FindViewType(kFormula);
+  struct PutBack {
+    ui::ViewType type;
+    ~PutBack() {
+      if (type) ui::detail::UseViewClass(type);
+    }
+  } putBack{formula};
+  ui::ViewRegistry views;
+  views.AddView<FormulaStandIn>();
+  ui::detail::UseViewClass(ui::ViewTypeOf<FormulaStandIn>());
+  WriteLayout(kFormula, uitest::PanelLayout(kFormula, {}));
+  Show();
+  Open(3);
+  Open(3);
+  Pump();
+  ASSERT_TRUE(ViewManager::GetInstance().IsShow<FormulaStandIn>());
+  ViewManager::GetInstance().HideView<FormulaStandIn>();
+  Pump();
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Panel()->mMenu, S::HomeBag);
+  EXPECT_EQ(Panel()->mHomeBags.index, 0);
+  EXPECT_EQ(Spoken().back(), "bag:designs");
 }
 
 }  // namespace
