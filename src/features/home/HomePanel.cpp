@@ -907,26 +907,26 @@ void HomePanel::RoomUpLevelDoubleTap() {
 
 // --- Answers -----------------------------------------------------------------------------------
 
-void HomePanel::OnEnterMainRoom(const msg::SEnterMainRoom& m) {
-  using R = msg::SEnterMainRoom;
-  int refusal = 0;
-  switch (m.result) {
-    case R::Success:
-      EnterGrid(M::Menu);
-      return;
+int HomePanel::EnterRefusal(int result) {
+  using R = msg::EnterResults;
+  switch (result) {
     case R::InTeam:
-      refusal = TTS_IN_TEAM;
-      break;
+      return TTS_IN_TEAM;
     case R::NotInNormalMap:
-      refusal = TTS_NOT_IN_NORMAL_MAP;
-      break;
+      return TTS_NOT_IN_NORMAL_MAP;
     case R::InBattle:
-      refusal = TTS_IN_BATTLE;
-      break;
+      return TTS_IN_BATTLE;
     default:
-      return;
+      return 0;
   }
-  SayThen(T(refusal), [this] { Hide(); });
+}
+
+void HomePanel::OnEnterMainRoom(const msg::SEnterMainRoom& m) {
+  if (m.result == msg::SEnterMainRoom::Success) {
+    EnterGrid(M::Menu);
+  } else if (const int refusal = EnterRefusal(m.result)) {
+    SayThen(T(refusal), [this] { Hide(); });
+  }
 }
 
 void HomePanel::OnUpgradeMainRoom(const msg::SUpgradeMainRoom& m) {
@@ -969,26 +969,12 @@ void HomePanel::OnUpgradeMainRoomKillCD(const msg::SUpgradeMainRoomKillCD& m) {
 }
 
 void HomePanel::OnEnterRoom(const msg::SEnterRoom& m) {
-  using R = msg::SEnterRoom;
-  int refusal = 0;
-  switch (m.result) {
-    case R::Success:
-      CancelDelay(mWaitId);
-      ProjectUtils::CloseAllPanel(this, true, false);
-      return;
-    case R::InTeam:
-      refusal = TTS_IN_TEAM;
-      break;
-    case R::NotInNormalMap:
-      refusal = TTS_NOT_IN_NORMAL_MAP;
-      break;
-    case R::InBattle:
-      refusal = TTS_IN_BATTLE;
-      break;
-    default:
-      return;
+  if (m.result == msg::SEnterRoom::Success) {
+    CancelDelay(mWaitId);
+    ProjectUtils::CloseAllPanel(this, true, false);
+  } else if (const int refusal = EnterRefusal(m.result)) {
+    SayThen(T(refusal), [this] { BackToRoom(); });
   }
-  SayThen(T(refusal), [this] { BackToRoom(); });
 }
 
 void HomePanel::OnUpgradeRoom(const msg::SUpgradeRoom& m) {

@@ -263,6 +263,8 @@ class HomePanel : public shell::SpokenPanel {
   void MainRoomUpLevelDoubleTap(MainRoomUplevelType entry);
   void RoomUpLevelDoubleTap();
 
+  // The words of a refused entry (a code of msg::EnterResults); 0 for a code without any.
+  static int EnterRefusal(int result);
   void OnEnterMainRoom(const msg::SEnterMainRoom& msg);
   void OnUpgradeMainRoom(const msg::SUpgradeMainRoom& msg);
   void OnUpgradeMainRoomKillCD(const msg::SUpgradeMainRoomKillCD& msg);
