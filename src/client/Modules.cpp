@@ -12,6 +12,7 @@
 #include "features/challenges/ChallengesModule.h"
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/home/HomeModule.h"
+#include "features/home/HomegameModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
@@ -353,7 +354,11 @@ const std::vector<Module>& Modules() {
        .Init = &challenges::TowerMgrInit,
        .ClearRoleState = &challenges::ClearTowerState},
       {"MarriageMgr"},
-      {"HomegameMgr"},
+      // The escape game and the jail: the homegame.msg family, their panels, the manager.
+      {.name = "HomegameMgr",
+       .RegisterMessages = &home::RegisterHomegameMessages,
+       .RegisterViews = &home::RegisterHomegameViews,
+       .Init = &home::HomegameMgrInit},
       {"MarryMgr"},
       {"AllServerFightMgr"},
       {"SpouseManager"},

@@ -41,6 +41,8 @@ class IHome {
   virtual std::int64_t GetRoomDesignNum(int /*roomDesignCfgId*/) { return 0; }
   // Map set-up after a room's map was prepared.
   virtual void InitRoomScene(int /*roomCfgId*/) {}
+  // Shows the jail chat panel on a jail map and hides it on any other.
+  virtual void ShowJailChatPanelIfCan() {}
 };
 
 // The installed provider, or the defaults above.

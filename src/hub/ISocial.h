@@ -94,8 +94,6 @@ class ISocial {
   virtual std::int64_t SpouseId() { return 0; }
   // The sound of a spouse interaction (0 flowers, 1 hug, 2 kiss; below 1: none).
   virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
-  // Shows or hides the jail chat overlay as the brig map allows.
-  virtual void ShowJailChatPanelIfCan() {}
   // Spends one held medal on rolling a fresh sworn soul; the answer is
   // SwornEvent::OnRefreshSwornSoul. False when nothing was asked (no answer will come).
   virtual bool RefreshSwornSoul(int /*medalId*/) {

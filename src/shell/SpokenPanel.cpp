@@ -109,8 +109,9 @@ void SpokenPanel::WhenSpoken(const TTSInfoPtr& info, std::function<void()> then)
 }
 
 void SpokenPanel::ThenWhileShown(const TTSInfoPtr& info, std::function<void()> then) {
-  WhenSpoken(info, [this, then = std::move(then)] {
-    if (IsShow() && then) then();
+  // Only in the showing that asked: a later showing cuts the words off and opens afresh.
+  WhenSpoken(info, [this, showing = mShowings, then = std::move(then)] {
+    if (IsShow() && showing == mShowings && then) then();
   });
 }
 
@@ -316,6 +317,7 @@ void SpokenPanel::EndShowing() {
 }
 
 void SpokenPanel::beforeShow() {
+  ++mShowings;
   LeaveAll();
 }
 

@@ -245,6 +245,8 @@ class SpokenPanel : public ui::View {
   std::vector<std::function<void()>> mLeave;
   engine::SceneObject* mTipLabel = nullptr;
   std::vector<int> mDelays;
+  // Counts the showings, so that a step of an earlier one runs no more.
+  int mShowings = 0;
 };
 
 }  // namespace shell

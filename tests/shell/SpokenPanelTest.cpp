@@ -48,6 +48,7 @@ class TipPanel : public BarePanel {
   using SpokenPanel::DelayCall;
   using SpokenPanel::HoldRoleControl;
   using SpokenPanel::SpeakTip;
+  using SpokenPanel::ThenWhileShown;
   using SpokenPanel::WhenSpoken;
 
   void Note(const std::string& what) {
@@ -319,6 +320,38 @@ TEST_F(SpokenPanelTest, TheRoleIsGivenBackOnlyWhenTheLastPanelHoldingItHides) {
   ViewManager::GetInstance().HideView<TipPanel>();
   Frame();
   EXPECT_EQ(Heard("role.free"), 2);
+}
+
+TEST_F(SpokenPanelTest, AStepAfterWordsRunsOnlyInTheShowingThatAskedForIt) {
+  struct Case {
+    const char* name;
+    bool hideAndShowAgain;
+    std::vector<std::string> ran;
+  };
+  const Case cases[] = {
+      {"the same showing", false, {"then"}},
+      // The next showing's tip cuts the words off: their step belongs to the showing before.
+      {"shown again before the words end", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ran.clear();
+    ShowPanel();
+    TipPanel* panel = Panel();
+    panel->ThenWhileShown(panel->SpeakTip("words"), [panel] { panel->Note("then"); });
+    Frame();
+    if (c.hideAndShowAgain) {
+      ViewManager::GetInstance().HideView<TipPanel>();
+      Frame();
+      ShowPanel();
+    } else {
+      FinishSpeech();
+    }
+    Frame(2);
+    EXPECT_EQ(ran, c.ran);
+    ViewManager::GetInstance().HideView<TipPanel>();
+    Frame();
+  }
 }
 
 TEST_F(SpokenPanelTest, APanelDestroyedWhileSomethingIsPendingIsNeverReachedAgain) {

@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/home/HomeNames.h"
+#include "features/home/HomegamePanel.h"
+#include "features/home/JailPanel.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
 #include "hub/IBuddies.h"
@@ -32,6 +34,7 @@
 #include "shell/ProjectUtils.h"
 #include "shell/RewardContext.h"
 #include "shell/ViewQueue.h"
+#include "ui/ViewManager.h"
 
 using namespace home::msg;
 
@@ -52,6 +55,7 @@ engine::Event<int> HomeEvent::OnUnEquipDeco{"HomeEvent.OnUnEquipDeco"};
 engine::Event<int> HomeEvent::OnChangeDeco{"HomeEvent.OnChangeDeco"};
 engine::Event<int> HomeEvent::OnUpgradeDeco{"HomeEvent.OnUpgradeDeco"};
 engine::Event<std::int64_t> HomeEvent::OnAddRoomDesignInfo{"HomeEvent.OnAddRoomDesignInfo"};
+engine::Event<> HomeEvent::OnGoOutJail{"HomeEvent.OnGoOutJail"};
 engine::Event<const SSetDefendBuddy&> HomeEvent::OnSetDefendBuddy{"HomeEvent.OnSetDefendBuddy"};
 engine::Event<> HomeEvent::OnUpdateDecoEvent{"HomeEvent.OnUpdateDecoEvent"};
 engine::Event<int, int, const drop::msg::DropInfo&> HomeEvent::OnInteractionFinished{
@@ -82,6 +86,7 @@ void HomeEvent::Reset() {
   OnChangeDeco.Clear();
   OnUpgradeDeco.Clear();
   OnAddRoomDesignInfo.Clear();
+  OnGoOutJail.Clear();
   OnSetDefendBuddy.Clear();
   OnUpdateDecoEvent.Clear();
   OnInteractionFinished.Clear();
@@ -1581,9 +1586,15 @@ void HomeMgr::OnSRoomSteal(const SRoomSteal& msg) {
 void HomeMgr::OnSGoToJail(const SGoToJail& msg) {
   jaillefttime_ = msg.leftTime;
   curtime_ = engine::Clock::RealTime();
+  ViewManager::GetInstance().HideView<HomegamePanel>();
 }
 
-void HomeMgr::OnSGoOutJail(const SGoOutJail&) {}
+// The jail panel hears the release before both jail panels hide.
+void HomeMgr::OnSGoOutJail(const SGoOutJail&) {
+  HomeEvent::OnGoOutJail.Raise();
+  ViewManager::GetInstance().HideView<JailPanel>();
+  ViewManager::GetInstance().HideView<JailChatPanel>();
+}
 
 int HomeMgr::JailLeftTime() const {
   return jaillefttime_ - static_cast<int>(engine::Clock::RealTime() - curtime_);

@@ -60,6 +60,8 @@ class HomeEvent {
   static engine::Event<const msg::SRoomSteal&> OnRoomSteal;
   // The instance id of a design added to the bag.
   static engine::Event<std::int64_t> OnAddRoomDesignInfo;
+  // The server released the player from the jail.
+  static engine::Event<> OnGoOutJail;
   static void Reset();
 };
 

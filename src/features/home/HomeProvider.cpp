@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/home/HomeMgr.h"
+#include "features/home/HomegameMgr.h"
 #include "features/home/HomeNames.h"
 
 namespace home {
@@ -57,6 +58,10 @@ int HomeProvider::GetRoomCfgIdByMapCfgId(int mapCfgId) {
 
 void HomeProvider::InitRoomScene(int roomCfgId) {
   HomeMgr::Instance().InitRoomScene(roomCfgId);
+}
+
+void HomeProvider::ShowJailChatPanelIfCan() {
+  HomegameMgr::Instance().ShowJailChatPanelIfCan();
 }
 
 }  // namespace home

@@ -23,6 +23,7 @@ class HomeProvider : public hub::IHome {
   bool IsRoomMap(int mapCfgId) override;
   int GetRoomCfgIdByMapCfgId(int mapCfgId) override;
   void InitRoomScene(int roomCfgId) override;
+  void ShowJailChatPanelIfCan() override;
 };
 
 }  // namespace home

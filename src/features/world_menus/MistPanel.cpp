@@ -26,6 +26,7 @@
 #include "hub/IConnection.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IHome.h"
 #include "hub/IMounts.h"
 #include "hub/IPlot.h"
 #include "hub/IPvp.h"
@@ -285,7 +286,7 @@ void MistPanel::OnLongTap() {
       Open("RoomPanel");
       return;
     case MapType::Brig:
-      hub::Social().ShowJailChatPanelIfCan();
+      hub::Home().ShowJailChatPanelIfCan();
       Open("JailPanel");
       return;
     case MapType::Wedding:

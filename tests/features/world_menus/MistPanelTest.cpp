@@ -23,6 +23,7 @@
 #include "hub/IActivities.h"
 #include "hub/IChallenges.h"
 #include "hub/IFaction.h"
+#include "hub/IHome.h"
 #include "hub/IPvp.h"
 #include "hub/IStartup.h"
 #include "hub/MapEvent.h"
@@ -156,13 +157,15 @@ struct Social : hub::ISocial {
   bool silent = false;
   bool self = false;
   std::vector<int> audioAsked;
-  int jailChat = 0;
   bool MarrySilentTime() override { return silent; }
   bool MarryIsSelf() override { return self; }
   int SpouseInteractionAudio(int type) override {
     audioAsked.push_back(type);
     return 100 + type;
   }
+};
+struct Home : hub::IHome {
+  int jailChat = 0;
   void ShowJailChatPanelIfCan() override { ++jailChat; }
 };
 struct Connection : hub::IConnection {
@@ -203,6 +206,7 @@ class MistPanelTest : public MenusTest {
     activitiesFake.emplace(testsupport::kUse, activities);
     challengesFake.emplace(testsupport::kUse, challenges);
     socialFake.emplace(testsupport::kUse, social);
+    homeFake.emplace(testsupport::kUse, home);
     connectionFake.emplace(testsupport::kUse, connection);
     Hooks::Reset();
     AddPanels<kTeamPanel, kInsMainPanel, kFactionFightPanel, kHomePanel, kRoomPanel, kJailPanel,
@@ -324,6 +328,8 @@ class MistPanelTest : public MenusTest {
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activitiesFake;
   std::shared_ptr<Social> social = std::make_shared<Social>();
   std::optional<testsupport::FakeProvider<hub::ISocial, Social>> socialFake;
+  std::shared_ptr<Home> home = std::make_shared<Home>();
+  std::optional<testsupport::FakeProvider<hub::IHome, Home>> homeFake;
   std::shared_ptr<Connection> connection = std::make_shared<Connection>();
   std::optional<testsupport::FakeProvider<hub::IConnection, Connection>> connectionFake;
   bool online = true;
@@ -1017,7 +1023,7 @@ TEST_F(MistPanelTest, ASpouseReminderPlaysOnlyTheThreeInteractions) {
 TEST_F(MistPanelTest, TheBrigMapShowsTheJailChatAndTheJailPanel) {
   world->type = MapType::Brig;
   LongTap();
-  EXPECT_EQ(social->jailChat, 1);
+  EXPECT_EQ(home->jailChat, 1);
   EXPECT_EQ(Opened(), std::vector<std::string>{"JailPanel"});
 }
 
