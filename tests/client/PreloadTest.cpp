@@ -251,8 +251,8 @@ TEST_F(PreloadTest, TheManagerListIsTheFixedOrder) {
   for (size_t i : {0, 1, 2, 3, 75, 86}) EXPECT_NE(list[i]->Init, nullptr) << i + 1;
   EXPECT_STREQ(list[18]->name, "GrabMgr");
   EXPECT_NE(list[18]->Init, nullptr);
-  EXPECT_STREQ(list[19]->name, "LadderManager");
-  EXPECT_EQ(list[19]->Init, nullptr);
+  EXPECT_STREQ(list[4]->name, "EquipmentMgr");
+  EXPECT_EQ(list[4]->Init, nullptr);
 }
 
 TEST_F(PreloadTest, FirstLoginLoadsEveryTableThenStartsTheManagersInOrderOnceThenConnects) {
@@ -327,7 +327,7 @@ TEST_F(PreloadTest, AFailedTableIsNamedAndTheLoginGoesNoFurther) {
 // built ones start.
 TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
-  EXPECT_EQ(CountLines("[LadderManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[EquipmentMgr.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[GrabMgr.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 0u);
@@ -337,7 +337,7 @@ TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_EQ(CountLines("[DataStatistics.Init] not available"), 0u);
   EXPECT_FALSE(DataStatistics::Instance().ExcludedPanels().empty());  // its init ran
   EXPECT_FALSE(client::InitManagers());
-  EXPECT_EQ(CountLines("[LadderManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[EquipmentMgr.Init] not available"), 1u);
 }
 
 #ifdef CLIENT_SAMPLE_PACKAGE

@@ -283,7 +283,8 @@ TEST_F(HomeMgrTest, DesignsAreReplacedWholeAndStoresUpdated) {
   Mgr().OnSUpdateRoomStoreInfo(room);
   EXPECT_EQ(Mgr().GetRoomInfo(101)->roomStoreInfo.cur, 0x100000000);
   room.roomCfgId = 999;
-  EXPECT_THROW(Mgr().OnSUpdateRoomStoreInfo(room), std::out_of_range);
+  Mgr().OnSUpdateRoomStoreInfo(room);  // logged and dropped: the home holds no room 999
+  EXPECT_EQ(Mgr().GetRoomInfo(999), nullptr);
 }
 
 TEST_F(HomeMgrTest, IntegerListsParseEachPiece) {
