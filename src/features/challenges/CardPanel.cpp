@@ -81,7 +81,7 @@ void CardPanel::onInit() {
 void CardPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinList([this](int index) { OnTouchSelect(index); });
   JoinListPages([this] { return OnNextPage(); },
                 [this](bool twoFingers) { return OnPrevPage(twoFingers); });
@@ -276,12 +276,9 @@ bool CardPanel::OnPrevPage(bool) {
   return true;
 }
 
-void CardPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  using D = engine::SwipeDirection;
-  if (gesture.swipe == D::Down || (gesture.swipe == D::Up && mSelectIndex == 0)) {
+void CardPanel::OnStepBack() {
+  if (mSelectIndex == 0)
     ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe == D::Up) showCards();
+  else
+    showCards();
 }

@@ -55,7 +55,7 @@ class CardPanel : public shell::SpokenPanel {
 
  private:
   void OnTouchSelect(int index);
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   bool OnNextPage();
   bool OnPrevPage(bool twoFingers);

@@ -258,28 +258,32 @@ void GrabPanel::OnTouchSelect(int index) {
   tips();
 }
 
+// A swipe of any direction ends the notice that no battle came.
 void GrabPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  using D = engine::SwipeDirection;
+  if (mGrabMenu != GrabMenu::NotBattle) {
+    StandardSwipe(gesture);
+  } else if (!SlowSwipe(gesture)) {
+    mGrabMenu = GrabMenu::InGrab;
+  }
+}
+
+// Closing from the menu also closes the always-shown panels.
+void GrabPanel::OnSwipeDown() {
+  if (mGrabMenu == GrabMenu::Menu) ProjectUtils::CloseAllPanel(this, true, true);
+}
+
+void GrabPanel::OnStepBack() {
   switch (mGrabMenu) {
     case GrabMenu::Menu:
-      if (gesture.swipe == D::Down) {
-        ProjectUtils::CloseAllPanel(this, true, true);
-      } else if (gesture.swipe == D::Up) {
-        Hide();
-      }
+      Hide();
       return;
     case GrabMenu::InGrab:
-      return;
     case GrabMenu::NotBattle:
-      mGrabMenu = GrabMenu::InGrab;
       return;
     case GrabMenu::ContinueBattle:
-      if (gesture.swipe == D::Up) {
-        ReleaseRoleControl();
-        mGrabMenu = GrabMenu::InGrab;
-        StopTips();
-      }
+      ReleaseRoleControl();
+      mGrabMenu = GrabMenu::InGrab;
+      StopTips();
       return;
   }
 }

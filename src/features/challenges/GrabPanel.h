@@ -92,6 +92,8 @@ class GrabPanel : public shell::SpokenPanel {
  private:
   void OnTouchSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTriggerGrabSpot(int spotCfgId);
   void OnGrabSpotInBattle(const grab::msg::SFightGrabSpot& msg);

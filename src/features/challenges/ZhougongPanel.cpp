@@ -221,7 +221,10 @@ bool ZhougongPanel::OnPrevPage() {
 
 void ZhougongPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   if (!mCanDouble) return;
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Up || gesture.swipe == engine::SwipeDirection::Down)
-    ProjectUtils::CloseAllPanel(this, true, false);
+  StandardSwipe(gesture);
+}
+
+// A swipe up closes every panel as a swipe down does.
+void ZhougongPanel::OnStepBack() {
+  ProjectUtils::CloseAllPanel(this, true, false);
 }

@@ -46,6 +46,7 @@ class ZhougongPanel : public shell::SpokenPanel {
  private:
   void OnTouchSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   bool OnNextPage();
   bool OnPrevPage();

@@ -209,7 +209,7 @@ void HomePanel::onInit() {
 void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {
   Mgr().GetDecoAdd();
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
   JoinList([this](int inc) { OnTouchSelect(inc); });
@@ -487,7 +487,7 @@ void HomePanel::BackToRoom() {
   EnterGrid(mRoomInfo.roomDesignInfo.instanceId >= 1 ? M::RoomInfo : M::EquipRoom);
 }
 
-void HomePanel::Back() {
+void HomePanel::OnStepBack() {
   const Menu target = BackOf(mMenu);
   if (mMenu == M::Menu) {
     ProjectUtils::CloseAllPanel(nullptr, true, false);
@@ -623,14 +623,6 @@ bool HomePanel::PrevPage(bool twoFingers) {
   FillList(0);
   if (twoFingers) tips();
   return true;
-}
-
-void HomePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down)
-    ProjectUtils::CloseAllPanel(this, true, false);
-  else if (gesture.swipe == engine::SwipeDirection::Up)
-    Back();
 }
 
 void HomePanel::OnDoubleTap() {

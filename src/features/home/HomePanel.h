@@ -231,7 +231,6 @@ class HomePanel : public shell::SpokenPanel {
   void tips();
   std::string TipText();
   void OnTouchSelect(int inc);
-  void OnSwipeEnd(const engine::Gesture& gesture);
   void OnDoubleTap();
   bool NextPage();
   bool PrevPage(bool twoFingers);
@@ -250,7 +249,7 @@ class HomePanel : public shell::SpokenPanel {
   std::string ListTip();
   // A design of the bag by its name and its decoration places.
   static std::string DesignTip(std::int64_t instanceId);
-  void Back();
+  void OnStepBack() override;
   // Enters a waiting state and starts its time-out; a false `sent` (refused locally) says
   // `refusal` and goes back to `fallback`.
   void Wait(Menu waiting, bool sent, Menu fallback, int refusal);

@@ -43,7 +43,7 @@ void JailPanel::onInit() {
 }
 
 void JailPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int idx) { OnTouchSelect(idx); });
   Join(HomeEvent::OnGoOutJail, [this] { OnGoOutJail(); });
@@ -93,16 +93,11 @@ void JailPanel::OnTouchSelect(int idx) {
   tips();
 }
 
-void JailPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
+void JailPanel::OnStepBack() {
+  if (mMenu == Menu::Menu)
     ProjectUtils::CloseAllPanel(this, true, false);
-  } else if (gesture.swipe == engine::SwipeDirection::Up) {
-    if (mMenu == Menu::Menu)
-      ProjectUtils::CloseAllPanel(this, true, false);
-    else if (mMenu == Menu::DoubleTap)
-      backToMenu();
-  }
+  else if (mMenu == Menu::DoubleTap)
+    backToMenu();
 }
 
 void JailPanel::backToMenu() {

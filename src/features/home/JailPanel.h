@@ -65,7 +65,7 @@ class JailPanel : public shell::SpokenPanel {
   void fillMenus();
   void tips();
   void OnTouchSelect(int idx);
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   // Back to the menu on its first entry, read out.
   void backToMenu();

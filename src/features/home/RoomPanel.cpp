@@ -640,14 +640,16 @@ bool RoomPanel::OnSwipeRight2Fingers(bool) {
 }
 
 void RoomPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
   if (!mCanDouble) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    resetLabel();
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+  StandardSwipe(gesture);
+}
+
+void RoomPanel::OnSwipeDown() {
+  resetLabel();
+  SpokenPanel::OnSwipeDown();
+}
+
+void RoomPanel::OnStepBack() {
   switch (menuStage) {
     case RoomMenu::MainMenu:
       Hide();

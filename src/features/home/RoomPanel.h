@@ -128,6 +128,8 @@ class RoomPanel : public home::HomeRequestPanel {
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnEquipDeco(int result);
   void OnUpgradeDeco(int result);

@@ -356,8 +356,8 @@ void RoomProducePanel::OnSelect(int index) {
 }
 
 void RoomProducePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
   if (!mCanDouble) return;
+  if (!StandardSwipe(gesture)) return;
   switch (gesture.swipe) {
     case engine::SwipeDirection::Left:
       if (menuStage != RoomProduceMenu::NumberMenu) return;
@@ -377,19 +377,21 @@ void RoomProducePanel::OnSwipeEnd(const engine::Gesture& gesture) {
       --mSetNumber;
       tips();
       return;
-    case engine::SwipeDirection::Up:
-      if (menuStage == RoomProduceMenu::MainMenu)
-        Hide();
-      else
-        enterMainMenu(false);
-      return;
-    case engine::SwipeDirection::Down:
-      resetLabel();
-      ProjectUtils::CloseAllPanel(this, true, false);
-      return;
     default:
       return;
   }
+}
+
+void RoomProducePanel::OnSwipeDown() {
+  resetLabel();
+  SpokenPanel::OnSwipeDown();
+}
+
+void RoomProducePanel::OnStepBack() {
+  if (menuStage == RoomProduceMenu::MainMenu)
+    Hide();
+  else
+    enterMainMenu(false);
 }
 
 void RoomProducePanel::sent(bool wasSent) {

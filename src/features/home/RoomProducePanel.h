@@ -97,6 +97,8 @@ class RoomProducePanel : public home::HomeRequestPanel {
   std::string GetProduceState();
   void OnSelect(int index);
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnStartRoomProduce(int result);
   void OnRoomSetTrap(int trapNumber);

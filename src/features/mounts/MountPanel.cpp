@@ -250,20 +250,8 @@ void MountPanel::OnTouchSelect(int index) {
 }
 
 void MountPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  const bool page = mMenu == Menu::EquipDanUplevel || mMenu == Menu::EquipDanUnLoad ||
-                    mMenu == Menu::EquipDanDecompose;
+  if (!StandardSwipe(gesture)) return;
   switch (gesture.swipe) {
-    case engine::SwipeDirection::Down:
-      if (page) {
-        Back();
-      } else {
-        ProjectUtils::CloseAllPanel(this, true, false);
-      }
-      return;
-    case engine::SwipeDirection::Up:
-      Back();
-      return;
     case engine::SwipeDirection::Left:
       if (mMenu != Menu::UseExpItem) return;
       if (mUseMountExpItemNum > 1) --mUseMountExpItemNum;
@@ -284,7 +272,16 @@ void MountPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   }
 }
 
-void MountPanel::Back() {
+// On the confirmation pages of a piece of equipment a swipe down steps back as a swipe up does.
+void MountPanel::OnSwipeDown() {
+  if (mMenu == Menu::EquipDanUplevel || mMenu == Menu::EquipDanUnLoad ||
+      mMenu == Menu::EquipDanDecompose)
+    OnStepBack();
+  else
+    SpokenPanel::OnSwipeDown();
+}
+
+void MountPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

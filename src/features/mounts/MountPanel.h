@@ -174,7 +174,8 @@ class MountPanel : public shell::SpokenPanel {
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
   void TurnPage(int step);
-  void Back();
+  void OnSwipeDown() override;
+  void OnStepBack() override;
 
   // Mount levels.
   void initMenuType();

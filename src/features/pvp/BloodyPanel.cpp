@@ -88,7 +88,7 @@ void BloodyPanel::onInit() {
 
 void BloodyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) {
     // Two fingers shake, one confirms.
     if (g.touchCount >= 2) {
@@ -309,18 +309,16 @@ void BloodyPanel::OnTouchSelect(int index) {
   tips();
 }
 
-void BloodyPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    if (mStage == Stage::Matching) {
-      mStage = Stage::Canceling;
-      Mgr().CancelAutoMatch();
-      stopMatchingSound();
-    }
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
+void BloodyPanel::OnSwipeDown() {
+  if (mStage == Stage::Matching) {
+    mStage = Stage::Canceling;
+    Mgr().CancelAutoMatch();
+    stopMatchingSound();
   }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+  SpokenPanel::OnSwipeDown();
+}
+
+void BloodyPanel::OnStepBack() {
   switch (mStage) {
     case Stage::Menu:
       Hide();

@@ -161,7 +161,8 @@ class BloodyPanel : public shell::SpokenPanel {
   engine::Routine match();
 
   void OnTouchSelect(int index);
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnDoubleTap();
   bool OnListSwipeLeft2Fingers();
   bool OnListSwipeRight2Fingers(bool twoFingers);

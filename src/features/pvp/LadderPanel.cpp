@@ -574,14 +574,16 @@ void LadderPanel::OnDoubleTap() {
 }
 
 void LadderPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
   if (!mCanDouble) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    clearLabels();
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+  StandardSwipe(gesture);
+}
+
+void LadderPanel::OnSwipeDown() {
+  clearLabels();
+  SpokenPanel::OnSwipeDown();
+}
+
+void LadderPanel::OnStepBack() {
   switch (menuStage) {
     case Depth::ThirdMenu:
       enterSecondMenu(true);

@@ -114,6 +114,8 @@ class LadderPanel : public shell::SpokenPanel {
   bool turnRewardPage(int step, bool speak);
   void OnDoubleTap();
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnSwipeDown() override;
+  void OnStepBack() override;
   void OnOpponentsChange(int result);
   void OnBeginBattle(int result);
   void OnInviteResult(int result);

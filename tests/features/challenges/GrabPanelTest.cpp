@@ -175,6 +175,19 @@ TEST_F(GrabPanelTest, TheMapMenuSpeaksItsEntriesWithTheirLevels) {
   EXPECT_TRUE(fakes->controller);
 }
 
+TEST_F(GrabPanelTest, ASwipeDownFromTheMenuClosesTheAlwaysShownPanelsToo) {
+  Show();
+  std::vector<bool> closed;
+  const auto token = ProjectUtils::OnPanelsClosed.Add([&](bool all) { closed.push_back(all); });
+  Swipe(D::Down, 0.8f);
+  EXPECT_TRUE(Shown()) << "a slow swipe is no gesture";
+  Swipe(D::Down);
+  FinishSpeech();  // the close notice
+  ProjectUtils::OnPanelsClosed.Remove(token);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(closed, std::vector<bool>{true});
+}
+
 TEST_F(GrabPanelTest, TheMenuRepeatsAfterQuietWithTheActivityNameFirst) {
   cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
   Show();
@@ -351,6 +364,9 @@ TEST_F(GrabPanelTest, WithoutRewardTimesTheFightIsAskedFirst) {
   // A swipe other than up stays; up cancels.
   Swipe(D::Left);
   EXPECT_EQ(Panel()->Mode(), Mode::ContinueBattle);
+  Swipe(D::Down);
+  EXPECT_EQ(Panel()->Mode(), Mode::ContinueBattle);
+  EXPECT_TRUE(Shown());
   Swipe(D::Up);
   EXPECT_EQ(Panel()->Mode(), Mode::InGrab);
   EXPECT_TRUE(fakes->controller);

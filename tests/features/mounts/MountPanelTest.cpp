@@ -411,6 +411,39 @@ TEST_F(MountPanelTest, TheWashHearsNewPropertiesOnlyAfterAWash) {
   EXPECT_EQ(Said(), (Lines{S("atk" + N(1) + "，")}));
 }
 
+TEST_F(MountPanelTest, ASwipeDownStepsBackFromAConfirmationPageAndClosesElsewhere) {
+  struct Case {
+    const char* name;
+    int steps;
+    M opened;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"the decompose page", 4, M::EquipDanDecompose, true},
+      {"the wash menu", 3, M::EquipDanWash, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show();
+    Equip({Piece("e1", "", 0)});
+    Steps(1);
+    DoubleTap();  // the bag
+    DoubleTap();
+    ASSERT_EQ(Panel()->CurrentMenu(), M::EquipDan);
+    Steps(c.steps);
+    DoubleTap();
+    ASSERT_EQ(Panel()->CurrentMenu(), c.opened);
+    Swipe(D::Down);
+    EXPECT_EQ(Panel()->IsShow(), c.stays);
+    if (c.stays) {
+      EXPECT_EQ(Panel()->CurrentMenu(), M::EquipDan);
+      Swipe(D::Down);
+      EXPECT_FALSE(Panel()->IsShow());
+    }
+    EXPECT_TRUE(testsupport::NothingSent());
+  }
+}
+
 TEST_F(MountPanelTest, DecomposingTheLastPieceReturnsToTheMainMenu) {
   struct Case {
     const char* name;

@@ -341,6 +341,22 @@ TEST_F(BloodyPanelTest, AShakeIsTakenOnlyOnTheShakePageAndOncePerMatchDuration) 
   EXPECT_NE(testsupport::TakeSent<CBloodyAutoMatch>(), nullptr);
 }
 
+TEST_F(BloodyPanelTest, ASwipeDownClosesAndCancelsOnlyARunningMatch) {
+  Enter();
+  Right(1);
+  ToMatchRequest();
+  Answer<SBloodyAutoMatch>();
+  ASSERT_EQ(Stage(), St::Matching);
+  Swipe(D::Down);
+  EXPECT_FALSE(Shown());
+  EXPECT_NE(testsupport::TakeSent<CCancelBloodyAutoMatch>(), nullptr);
+
+  Enter();
+  Swipe(D::Down);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(testsupport::NothingSent());
+}
+
 TEST_F(BloodyPanelTest, EveryMatchAnswerIsSpokenAndLeadsBackToTheShakePage) {
   struct Case {
     const char* what;
