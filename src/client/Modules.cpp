@@ -302,7 +302,11 @@ const std::vector<Module>& Modules() {
       {.name = "WorldLevelMgr",
        .Install = &role::InstallWorldLevel,
        .Init = &role::WorldLevelMgrInit},
-      {"SpringMgr"},
+      // The hot spring: its protocol family and its model.
+      {.name = "SpringMgr",
+       .RegisterMessages = &activities::RegisterSpringMessages,
+       .Init = &activities::SpringMgrInit,
+       .ClearRoleState = &activities::ClearSpringState},
       {"ElectionMgr"},
       {"AccCostManager"},
       {.name = "KongfuSoulManager",
