@@ -241,7 +241,11 @@ const std::vector<Module>& Modules() {
        .Install = &faction::InstallFaction,
        .Init = &faction::FactionManagerInit,
        .ClearRoleState = &faction::ClearFactionState},
-      {"RecallMgr"},
+      // Recall: its protocol family and its model.
+      {.name = "RecallMgr",
+       .RegisterMessages = &activities::RegisterRecallMessages,
+       .Init = &activities::RecallMgrInit,
+       .ClearRoleState = &activities::ClearRecallState},
       // The chapters: their protocol family, their model and the hub's chapter answers.
       {.name = "ChapterMgr",
        .RegisterMessages = &world_menus::RegisterChapterMessages,

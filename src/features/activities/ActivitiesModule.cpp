@@ -1,6 +1,8 @@
 #include "features/activities/ActivitiesModule.h"
 
 #include "features/activities/ActivitiesProvider.h"
+#include "features/activities/RecallMgr.h"
+#include "features/activities/RecallMsg.h"
 #include "features/activities/SpringMgr.h"
 #include "features/activities/SpringMsg.h"
 #include "net/MessageRegistry.h"
@@ -9,6 +11,18 @@ namespace activities {
 
 void InstallActivities() {
   ActivitiesProvider::Install();
+}
+
+void RegisterRecallMessages(Net::MessageRegistry& registry) {
+  recall::msg::Register(registry);
+}
+
+void RecallMgrInit() {
+  RecallMgr::Instance().Init();
+}
+
+void ClearRecallState() {
+  RecallMgr::Instance().ClearRoleState();
 }
 
 void RegisterSpringMessages(Net::MessageRegistry& registry) {

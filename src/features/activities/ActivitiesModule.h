@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the module table for the activities: the activity names and summaries
-// (ActivityManager, the activities provider in the hub) and the hot spring (SpringMgr, its
-// message family).
+// (ActivityManager, the activities provider in the hub), recall (RecallMgr) and the hot spring
+// (SpringMgr), each with its message family.
 
 namespace Net {
 class MessageRegistry;
@@ -10,6 +10,10 @@ class MessageRegistry;
 namespace activities {
 
 void InstallActivities();
+
+void RegisterRecallMessages(Net::MessageRegistry& registry);
+void RecallMgrInit();
+void ClearRecallState();
 
 void RegisterSpringMessages(Net::MessageRegistry& registry);
 void SpringMgrInit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/activities/ActivityManager.h"
+#include "features/activities/RecallMgr.h"
 #include "features/activities/SpringMgr.h"
 
 namespace activities {
@@ -26,6 +27,14 @@ std::string ActivitiesProvider::ActivityInfo(int activityId) {
 
 std::string ActivitiesProvider::ActivityHowToPlay(int activityId) {
   return ActivityManager::Instance().getHowToPlay(activityId);
+}
+
+int ActivitiesProvider::RecallLeftTimes() {
+  return RecallMgr::Instance().LeftTimes();
+}
+
+void ActivitiesProvider::SpringBattleTalk(const std::string& url) {
+  SpringMgr::Instance().SpringBattleTalk(url);
 }
 
 void ActivitiesProvider::ShowSpringChatPanelIfCan() {

@@ -1,6 +1,6 @@
 #pragma once
 // ActivitiesProvider: the activities' answers in the hub (hub::IActivities): the activity names
-// and summaries, and the hot spring's state, records and requests (SpringMgr). The other answers
+// and summaries, and the recalls left (RecallMgr), the hot spring's state, records and requests (SpringMgr). The other answers
 // keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
@@ -17,7 +17,9 @@ class ActivitiesProvider : public hub::IActivities {
   std::string ActivityInfo(int activityId) override;
   std::string ActivityHowToPlay(int activityId) override;
 
+  int RecallLeftTimes() override;
   void ShowSpringChatPanelIfCan() override;
+  void SpringBattleTalk(const std::string& url) override;
   int SpringCfgId() override;
   int SpringPitIndex() override;
   int SpringAllTime() override;
