@@ -306,9 +306,10 @@ const std::vector<Module>& Modules() {
       {.name = "WorldLevelMgr",
        .Install = &role::InstallWorldLevel,
        .Init = &role::WorldLevelMgrInit},
-      // The hot spring: its protocol family and its model.
+      // The hot spring: its protocol family, its model, the invitation pop-up and the voice strip.
       {.name = "SpringMgr",
        .RegisterMessages = &activities::RegisterSpringMessages,
+       .RegisterViews = &activities::RegisterSpringViews,
        .Init = &activities::SpringMgrInit,
        .ClearRoleState = &activities::ClearSpringState},
       {"ElectionMgr"},

@@ -1,11 +1,14 @@
 #include "features/activities/ActivitiesModule.h"
 
 #include "features/activities/ActivitiesProvider.h"
+#include "features/activities/HotSpringChatPanel.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/RecallMsg.h"
+#include "features/activities/SpringInterPanel.h"
 #include "features/activities/SpringMgr.h"
 #include "features/activities/SpringMsg.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace activities {
 
@@ -27,6 +30,11 @@ void ClearRecallState() {
 
 void RegisterSpringMessages(Net::MessageRegistry& registry) {
   spring::msg::Register(registry);
+}
+
+void RegisterSpringViews(ui::ViewRegistry& registry) {
+  registry.AddView<SpringInterPanel>();
+  registry.AddView<HotSpringChatPanel>();
 }
 
 void SpringMgrInit() {

@@ -6,6 +6,9 @@
 namespace Net {
 class MessageRegistry;
 }
+namespace ui {
+class ViewRegistry;
+}
 
 namespace activities {
 
@@ -16,6 +19,7 @@ void RecallMgrInit();
 void ClearRecallState();
 
 void RegisterSpringMessages(Net::MessageRegistry& registry);
+void RegisterSpringViews(ui::ViewRegistry& registry);
 void SpringMgrInit();
 void ClearSpringState();
 

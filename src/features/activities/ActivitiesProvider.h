@@ -1,7 +1,7 @@
 #pragma once
 // ActivitiesProvider: the activities' answers in the hub (hub::IActivities): the activity names
-// and summaries, and the recalls left (RecallMgr), the hot spring's state, records and requests (SpringMgr). The other answers
-// keep the interface's defaults until their managers are.
+// and summaries, and the recalls left (RecallMgr), the hot spring's state, records and requests
+// (SpringMgr). The other answers keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
 

@@ -4,8 +4,7 @@
 // trimmed to their number, other roles entering and leaving, the invitations queued once per
 // inviter, the acceptance heard only on the inviter's side, each stop's text, and the spring's
 // sounds: another id played once, the interaction sound on its 1 s and 34 s timer while the
-// interaction runs. The world, the role, the team and the bag are fakes in the hub; the
-// invitation panel is a recording stand-in.
+// interaction runs. The world, the role, the team and the bag are fakes in the hub.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "config/MapEnums.h"
 #include "engine/Log.h"
 #include "features/activities/ActivitiesModule.h"
+#include "features/activities/SpringInterPanel.h"
 #include "features/activities/SpringInterViewContext.h"
 #include "features/activities/SpringMgr.h"
 #include "features/activities/SpringMsg.h"
@@ -72,20 +72,6 @@ struct World : hub::IWorld, hub::IRole, hub::ITeam, hub::IBag {
   }
 };
 
-// Stands in for the invitation pop-up: it only shows.
-class SpringInterPanel : public ui::View {
- public:
-  static constexpr const char* kName = "SpringInterPanel";
-
- protected:
-  void OnCreated() override {
-    View::OnCreated();
-    ViewManager::GetInstance().addView(this);
-  }
-  void onInit() override {}
-  void onDestroy() override {}
-};
-
 SpringRoleInfo Role(std::int64_t id, const std::string& name, int pit) {
   SpringRoleInfo r;
   r.roleId = id;
@@ -131,8 +117,8 @@ class SpringMgrTest : public PanelTest {
     team.emplace(testsupport::kUse, world);
     bag.emplace(testsupport::kUse, world);
     ui::ViewRegistry views;
-    views.AddView<SpringInterPanel>();
-    ui::detail::UseViewClass(ui::ViewTypeOf<SpringInterPanel>());
+    activities::RegisterSpringViews(views);
+    ui::detail::UseViewClass(ui::ViewTypeOf<activities::SpringInterPanel>());
     WriteLayout("SpringInterPanel", uitest::PanelLayout("SpringInterPanel", {}));
     SetStrings({{M::TTS_LEAVE_SPRING, "left the spring"},
                 {M::TTS_CHALLENGE_WIN, "challenge won"},
@@ -569,8 +555,12 @@ TEST_F(SpringMgrTest, AnAcceptanceIsHeardAndCountedOnlyOnTheInvitersSide) {
 
   // The accepting side shows the pop-up: nothing is said and nothing counted.
   Snapshot(0, 1);
-  ViewManager::GetInstance().ShowView<SpringInterPanel>();
+  SBeInvitedInteraction invitation;
+  invitation.inviterName = "Ann";
+  ViewManager::GetInstance().ShowView<activities::SpringInterPanel>(
+      -1, std::make_shared<const SBeInvitedInteraction>(invitation));
   Pump(2);
+  Spoken();
   m.oppName = "Bo";
   m.handle();
   EXPECT_TRUE(Spoken().empty());
