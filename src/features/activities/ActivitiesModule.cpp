@@ -2,6 +2,7 @@
 
 #include "features/activities/ActivitiesProvider.h"
 #include "features/activities/HotSpringChatPanel.h"
+#include "features/activities/HotSpringRoleListPanel.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/RecallMsg.h"
 #include "features/activities/SpringInterPanel.h"
@@ -35,6 +36,7 @@ void RegisterSpringMessages(Net::MessageRegistry& registry) {
 void RegisterSpringViews(ui::ViewRegistry& registry) {
   registry.AddView<SpringInterPanel>();
   registry.AddView<HotSpringChatPanel>();
+  registry.AddView<HotSpringRoleListPanel>();
 }
 
 void SpringMgrInit() {

@@ -33,6 +33,7 @@ using namespace spring::msg;
 namespace activities {
 
 engine::Event<> SpringEvents::OnSpringRoleInfo{"SpringEvents.OnSpringRoleInfo"};
+engine::Event<> SpringEvents::OnSpringPitState{"SpringEvents.OnSpringPitState"};
 engine::Event<> SpringEvents::OnOpenPanel{"SpringEvents.OnOpenPanel"};
 engine::Event<const SSpringChallenge&> SpringEvents::OnSpringChallenge{
     "SpringEvents.OnSpringChallenge"};
@@ -40,6 +41,7 @@ engine::Event<const SEnterSpring&> SpringEvents::OnEnterSpring{"SpringEvents.OnE
 engine::Event<> SpringEvents::OnOtherRoleChange{"SpringEvents.OnOtherRoleChange"};
 engine::Event<int> SpringEvents::OnSInviteInteraction{"SpringEvents.OnSInviteInteraction"};
 engine::Event<int> SpringEvents::OnSAcceptInteraction{"SpringEvents.OnSAcceptInteraction"};
+engine::Event<const SSpringPit&> SpringEvents::OnSSpringPit{"SpringEvents.OnSSpringPit"};
 
 void SpringEvents::Reset() {
   OnSpringRoleInfo.Clear();
@@ -49,6 +51,8 @@ void SpringEvents::Reset() {
   OnOtherRoleChange.Clear();
   OnSInviteInteraction.Clear();
   OnSAcceptInteraction.Clear();
+  OnSpringPitState.Clear();
+  OnSSpringPit.Clear();
 }
 
 namespace {
@@ -551,6 +555,7 @@ void SpringMgr::OnSInteractionStop(SInteractionStop& msg) {
 }
 
 void SpringMgr::OnSSpringPit(SSpringPit& msg) {
+  SpringEvents::OnSSpringPit.Raise(msg);
   SpringEvent::OnSSpringPit.Raise(msg.result);
 }
 
@@ -562,7 +567,7 @@ void SpringMgr::OnSSpringChangeState(SSpringChangeState& msg) {
   // A pit the map does not hold has no role to carry its state: it is skipped.
   auto it = mDicSpringPit2RoleInfo.find(msg.pit);
   if (it != mDicSpringPit2RoleInfo.end()) it->second.springPitInfo = msg.springPitInfo;
-  SpringEvents::OnSpringRoleInfo.Raise();
+  SpringEvents::OnSpringPitState.Raise();
 }
 
 void SpringMgr::OnSAllSpringChangeState(SAllSpringChangeState& msg) {
@@ -571,7 +576,7 @@ void SpringMgr::OnSAllSpringChangeState(SAllSpringChangeState& msg) {
     auto it = msg.mappit2SpringPitInfo.find(pit);
     if (it != msg.mappit2SpringPitInfo.end()) role.springPitInfo = it->second;
   }
-  SpringEvents::OnSpringRoleInfo.Raise();
+  SpringEvents::OnSpringPitState.Raise();
 }
 
 void SpringMgr::OnSSpringSkyReward(SSpringSkyReward& msg) {

@@ -35,8 +35,10 @@ namespace activities {
 // The hot spring's answers, for its panels.
 class SpringEvents {
  public:
-  // The pit map was replaced or a pit's state changed.
+  // The pit map was replaced (a detail arrived).
   static engine::Event<> OnSpringRoleInfo;
+  // The state of held pits changed.
+  static engine::Event<> OnSpringPitState;
   // The free pit counts arrived.
   static engine::Event<> OnOpenPanel;
   static engine::Event<const spring::msg::SSpringChallenge&> OnSpringChallenge;
@@ -45,6 +47,8 @@ class SpringEvents {
   static engine::Event<> OnOtherRoleChange;
   static engine::Event<int> OnSInviteInteraction;
   static engine::Event<int> OnSAcceptInteraction;
+  // The answer to an item used on one pit.
+  static engine::Event<const spring::msg::SSpringPit&> OnSSpringPit;
   static void Reset();
 };
 

@@ -499,7 +499,7 @@ TEST_F(SpringMgrTest, OtherRolesComeAndGoOnlyFromThePitsHeldForThem) {
 TEST_F(SpringMgrTest, PitStatesChangeOnlyForTheHeldPits) {
   Detail({{1, Role(7, "Ann", 1)}, {2, Role(8, "Bo", 2)}});
   int raised = 0;
-  SpringEvents::OnSpringRoleInfo.Add([&] { ++raised; });
+  SpringEvents::OnSpringPitState.Add([&] { ++raised; });
   SSpringChangeState one;
   one.pit = 2;
   one.springPitInfo.state = SpringStatus::Pollute;
