@@ -2,6 +2,7 @@
 
 #include "features/activities/ActivitiesProvider.h"
 #include "features/activities/HotSpringChatPanel.h"
+#include "features/activities/HotSpringPanel.h"
 #include "features/activities/HotSpringRoleListPanel.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/RecallMsg.h"
@@ -37,6 +38,7 @@ void RegisterSpringViews(ui::ViewRegistry& registry) {
   registry.AddView<SpringInterPanel>();
   registry.AddView<HotSpringChatPanel>();
   registry.AddView<HotSpringRoleListPanel>();
+  registry.AddView<HotSpringPanel>();
 }
 
 void SpringMgrInit() {
