@@ -241,9 +241,10 @@ const std::vector<Module>& Modules() {
        .Install = &faction::InstallFaction,
        .Init = &faction::FactionManagerInit,
        .ClearRoleState = &faction::ClearFactionState},
-      // Recall: its protocol family and its model.
+      // Recall: its protocol family, its model and its panel.
       {.name = "RecallMgr",
        .RegisterMessages = &activities::RegisterRecallMessages,
+       .RegisterViews = &activities::RegisterRecallViews,
        .Init = &activities::RecallMgrInit,
        .ClearRoleState = &activities::ClearRecallState},
       // The chapters: their protocol family, their model and the hub's chapter answers.

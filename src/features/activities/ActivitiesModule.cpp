@@ -6,6 +6,7 @@
 #include "features/activities/HotSpringRoleListPanel.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/RecallMsg.h"
+#include "features/activities/RecallPanel.h"
 #include "features/activities/SpringInterPanel.h"
 #include "features/activities/SpringMgr.h"
 #include "features/activities/SpringMsg.h"
@@ -20,6 +21,10 @@ void InstallActivities() {
 
 void RegisterRecallMessages(Net::MessageRegistry& registry) {
   recall::msg::Register(registry);
+}
+
+void RegisterRecallViews(ui::ViewRegistry& registry) {
+  registry.AddView<RecallPanel>();
 }
 
 void RecallMgrInit() {

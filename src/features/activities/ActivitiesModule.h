@@ -15,6 +15,7 @@ namespace activities {
 void InstallActivities();
 
 void RegisterRecallMessages(Net::MessageRegistry& registry);
+void RegisterRecallViews(ui::ViewRegistry& registry);
 void RecallMgrInit();
 void ClearRecallState();
 
