@@ -253,7 +253,12 @@ const std::vector<Module>& Modules() {
        .Install = &faction::InstallFaction,
        .Init = &faction::FactionManagerInit,
        .ClearRoleState = &faction::ClearFactionState},
-      {"RecallMgr"},
+      // Recall: its protocol family, its model and its panel.
+      {.name = "RecallMgr",
+       .RegisterMessages = &activities::RegisterRecallMessages,
+       .RegisterViews = &activities::RegisterRecallViews,
+       .Init = &activities::RecallMgrInit,
+       .ClearRoleState = &activities::ClearRecallState},
       // The chapters: their protocol family, their model and the hub's chapter answers.
       {.name = "ChapterMgr",
        .RegisterMessages = &world_menus::RegisterChapterMessages,
@@ -319,7 +324,12 @@ const std::vector<Module>& Modules() {
       {.name = "WorldLevelMgr",
        .Install = &role::InstallWorldLevel,
        .Init = &role::WorldLevelMgrInit},
-      {"SpringMgr"},
+      // The hot spring: its protocol family, its model, the invitation pop-up and the voice strip.
+      {.name = "SpringMgr",
+       .RegisterMessages = &activities::RegisterSpringMessages,
+       .RegisterViews = &activities::RegisterSpringViews,
+       .Init = &activities::SpringMgrInit,
+       .ClearRoleState = &activities::ClearSpringState},
       {"ElectionMgr"},
       {"AccCostManager"},
       {.name = "KongfuSoulManager",

@@ -43,6 +43,10 @@ class IActivities {
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
+  // Sends a voice message recorded in a hot-spring challenge battle (its file id) to the others.
+  virtual void SpringBattleTalk(const std::string& /*url*/) {
+    engine::NotAvailable("SpringMgr.SpringBattleTalk");
+  }
   // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).
   virtual void SetTreasureActivityId(int /*activityId*/) {
     engine::NotAvailable("TreasureHuntMgr.SetTreasureActivityId");

@@ -51,6 +51,8 @@ class IDialogues {
   // The owner has handled the end of the tree with that root (LogicTreeEvent.
   // OnReadFinishContent): the tree then finishes. An unregistered tree is ignored.
   virtual void ReadFinishContentFinished(int /*logicTreeCfgId*/) {}
+  // Skips the line the playing trees are speaking.
+  virtual void SkipTree() { engine::NotAvailable("LogicTreeController.SkipTree"); }
 };
 
 // The installed provider, or the defaults above.

@@ -8,6 +8,7 @@ void OnlineEvent::Reset() {
   onReloginFinished.Clear();
   OnLogoutAccount.Clear();
   OnWorldTeardown.Clear();
+  OnReplyWaitGaveUp.Clear();
   OnRoleControl.Clear();
 }
 
@@ -18,6 +19,8 @@ engine::Event<> OnlineEvent::OnDayChanged{"OnlineEvent.OnDayChanged"};
 engine::Event<> OnlineEvent::onReloginFinished{"OnlineEvent.onReloginFinished"};
 engine::Event<> OnlineEvent::OnLogoutAccount{"OnlineEvent.OnLogoutAccount"};
 engine::Event<> OnlineEvent::OnWorldTeardown{"OnlineEvent.OnWorldTeardown"};
+engine::Event<const std::set<std::int32_t>&> OnlineEvent::OnReplyWaitGaveUp{
+    "OnlineEvent.OnReplyWaitGaveUp"};
 
 const engine::Resets::Entry kOnlineEventResetEntry{"OnlineEvent", engine::Resets::kLogin,
                                                    &OnlineEvent::Reset};

@@ -4,6 +4,9 @@
 // leaves with Remove. All on the main thread.
 #pragma once
 
+#include <cstdint>
+#include <set>
+
 #include "engine/Event.h"
 #include "engine/Resets.h"
 #include "hub/RoleEvent.h"
@@ -27,6 +30,9 @@ class OnlineEvent {
   // chat, stops guide and plot, disables the role's controller, clears the pop-up queue and the
   // battle playback. The raiser closes or destroys the panels itself.
   static engine::Event<> OnWorldTeardown;
+  // A request's wait for its reply gave up (no reply in time), before the panels are closed; the
+  // argument is the reply types that were awaited.
+  static engine::Event<const std::set<std::int32_t>&> OnReplyWaitGaveUp;
   // The role's controller is held still (false) while the relogin is announced and released
   // (true) when the announcement ends. The list is the hub's, which the panels of every library
   // raise while they show.

@@ -493,7 +493,9 @@ void OnlineMgr::CheckWaitingMessage() {
     std::string ids;
     for (std::int32_t id : *waittingMsgIds) ids += std::to_string(id) + ",";
     engine::Log::Error("[OnlineMgr.CheckWaitingMessage]No msg reply, " + ids);
+    const auto gaveUp = waittingMsgIds;
     waittingMsgIds = std::make_shared<std::set<std::int32_t>>();
+    OnlineEvent::OnReplyWaitGaveUp.Raise(*gaveUp);
     // A role creation the server never answered: closing the panels would leave the player in
     // the creation state with no panel and nothing said, so the login starts again instead.
     if (onlineStatus.load() == OnlineStatus::Creating && !roleLoginSent) {

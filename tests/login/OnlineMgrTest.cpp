@@ -1,8 +1,12 @@
 // The connection manager against the scripted game server: the login handshake, awaited
 // replies, keep-alives, time-outs, the lost-connection road and the three logouts. Every
 // time-out runs on the fake clocks; waits for the socket threads are bounded loops.
+#include <set>
+#include <vector>
+
 #include "login/LoginMethodPanel.h"
 #include "login/LoginTestEnv.h"
+#include "login/OnlineEvent.h"
 
 using namespace online::msg;
 using Status = OnlineMgr::OnlineStatus;
@@ -206,7 +210,10 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
   EXPECT_EQ(mgr->WaittingMsgIds(), std::set<std::int32_t>{SLoginFinished::TYPE});
 
   // The awaited reply (real clock): the waiting panel at 0.1 s, the give-up at 12.1 s, which
-  // keeps the connection and closes the panels without speech.
+  // keeps the connection, tells which replies it gave up on and closes the panels without speech.
+  std::vector<std::set<std::int32_t>> gaveUp;
+  const auto gaveUpToken = OnlineEvent::OnReplyWaitGaveUp.Add(
+      [&](const std::set<std::int32_t>& awaited) { gaveUp.push_back(awaited); });
   AdvanceRealClock(0.1);
   EXPECT_TRUE(Shown("WaitingPanel"));
   EXPECT_TRUE(Shown("CreateRolePanel"));
@@ -214,6 +221,8 @@ TEST_F(OnlineMgrTest, NewRoleIsCreatedAndAMissingLoginFinishedEndsTheWaitThenTim
   EXPECT_FALSE(Shown("WaitingPanel"));
   EXPECT_TRUE(log.Contains(engine::LogKind::Error,
                            "[OnlineMgr.CheckWaitingMessage]No msg reply, 2097159,"));
+  EXPECT_EQ(gaveUp, (std::vector<std::set<std::int32_t>>{{SLoginFinished::TYPE}}));
+  OnlineEvent::OnReplyWaitGaveUp.Remove(gaveUpToken);
   EXPECT_TRUE(Called("closeAll"));
   EXPECT_FALSE(Shown("CreateRolePanel"));
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Creating);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "features/activities/ActivityManager.h"
+#include "features/activities/RecallMgr.h"
+#include "features/activities/SpringMgr.h"
 
 namespace activities {
 
@@ -25,6 +27,65 @@ std::string ActivitiesProvider::ActivityInfo(int activityId) {
 
 std::string ActivitiesProvider::ActivityHowToPlay(int activityId) {
   return ActivityManager::Instance().getHowToPlay(activityId);
+}
+
+int ActivitiesProvider::RecallLeftTimes() {
+  return RecallMgr::Instance().LeftTimes();
+}
+
+void ActivitiesProvider::SpringBattleTalk(const std::string& url) {
+  SpringMgr::Instance().SpringBattleTalk(url);
+}
+
+void ActivitiesProvider::ShowSpringChatPanelIfCan() {
+  SpringMgr::Instance().ShowSpringChatPanelIfCan();
+}
+
+int ActivitiesProvider::SpringCfgId() {
+  return SpringMgr::Instance().GetRoleSpring().springCfgId;
+}
+
+int ActivitiesProvider::SpringPitIndex() {
+  return SpringMgr::Instance().GetRoleSpring().pit;
+}
+
+int ActivitiesProvider::SpringAllTime() {
+  return SpringMgr::Instance().GetAllTime();
+}
+
+int ActivitiesProvider::SpringReduceTime() {
+  return SpringMgr::Instance().ReduceTime();
+}
+
+std::vector<hub::IActivities::SpringRecord> ActivitiesProvider::SpringRecords() {
+  std::vector<SpringRecord> out;
+  for (const auto& r : SpringMgr::Instance().GetSpringRecordRoleInfos())
+    out.push_back({r.roleName, r.roleNamePinYin, r.ifChallengeRole, r.won});
+  return out;
+}
+
+bool ActivitiesProvider::GetSpringCurReward() {
+  SpringMgr::Instance().GetSpringCurReward();
+  return true;
+}
+
+bool ActivitiesProvider::SpringInterRecords() {
+  SpringMgr::Instance().SpirngInterRecord();
+  return true;
+}
+
+bool ActivitiesProvider::LeaveSpring() {
+  return SpringMgr::Instance().LeaveSpring() == SpringMgr::Refusal::None;
+}
+
+bool ActivitiesProvider::SpringAllPit(int springCfgId, int itemCfgId) {
+  SpringMgr::Instance().SpringAllPit(springCfgId, itemCfgId);
+  return true;
+}
+
+bool ActivitiesProvider::SpringPit(int springCfgId, int pit, int itemCfgId) {
+  SpringMgr::Instance().SpringPit(springCfgId, pit, itemCfgId);
+  return true;
 }
 
 }  // namespace activities

@@ -1,7 +1,7 @@
 #pragma once
-// ActivitiesProvider: the activities' answers in the hub (hub::IActivities). Of them the
-// activity names and summaries are built; the other answers keep the interface's defaults
-// until their managers are.
+// ActivitiesProvider: the activities' answers in the hub (hub::IActivities): the activity names
+// and summaries, and the recalls left (RecallMgr), the hot spring's state, records and requests
+// (SpringMgr). The other answers keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
 
@@ -16,6 +16,20 @@ class ActivitiesProvider : public hub::IActivities {
   std::string ActivityName(int activityId) override;
   std::string ActivityInfo(int activityId) override;
   std::string ActivityHowToPlay(int activityId) override;
+
+  int RecallLeftTimes() override;
+  void ShowSpringChatPanelIfCan() override;
+  void SpringBattleTalk(const std::string& url) override;
+  int SpringCfgId() override;
+  int SpringPitIndex() override;
+  int SpringAllTime() override;
+  int SpringReduceTime() override;
+  std::vector<SpringRecord> SpringRecords() override;
+  bool GetSpringCurReward() override;
+  bool SpringInterRecords() override;
+  bool LeaveSpring() override;
+  bool SpringAllPit(int springCfgId, int itemCfgId) override;
+  bool SpringPit(int springCfgId, int pit, int itemCfgId) override;
 };
 
 }  // namespace activities

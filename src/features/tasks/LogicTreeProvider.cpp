@@ -88,6 +88,10 @@ void LogicTreeProvider::ReadFinishContentFinished(int logicTreeCfgId) {
     c->ReadFinishContentFinished(logicTreeCfgId);
 }
 
+void LogicTreeProvider::SkipTree() {
+  if (LogicTreeController* c = LogicTreeController::Instance()) c->SkipTree();
+}
+
 void LogicTreeProvider::AddController() {
   ProjectUtils* utils = ProjectUtils::ins();
   if (utils == nullptr || LogicTreeController::Instance() != nullptr) return;

@@ -21,6 +21,7 @@ class LogicTreeProvider : public hub::IDialogues {
   int TreeType(int logicTreeCfgId) override;
   int CurrentNode(int logicTreeCfgId) override;
   void ReadFinishContentFinished(int logicTreeCfgId) override;
+  void SkipTree() override;
 
   // Puts the provider in the hub and has the controller added to the hidden object of the
   // scene controllers (now, or when that object is made).
