@@ -39,14 +39,10 @@ class IActivities {
   // The quiz activity is open now (ActivityAnswerManager.activityState).
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;
-  // false when nothing was sent (nothing answers it until the hot spring does).
+  // false when nothing was sent.
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
-  // Sends a voice message recorded in a hot-spring challenge battle (its file id) to the others.
-  virtual void SpringBattleTalk(const std::string& /*url*/) {
-    engine::NotAvailable("SpringMgr.SpringBattleTalk");
-  }
   // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).
   virtual void SetTreasureActivityId(int /*activityId*/) {
     engine::NotAvailable("TreasureHuntMgr.SetTreasureActivityId");

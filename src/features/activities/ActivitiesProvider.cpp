@@ -33,8 +33,9 @@ int ActivitiesProvider::RecallLeftTimes() {
   return RecallMgr::Instance().LeftTimes();
 }
 
-void ActivitiesProvider::SpringBattleTalk(const std::string& url) {
+bool ActivitiesProvider::SpringBattleTalk(const std::string& url) {
   SpringMgr::Instance().SpringBattleTalk(url);
+  return true;
 }
 
 void ActivitiesProvider::ShowSpringChatPanelIfCan() {

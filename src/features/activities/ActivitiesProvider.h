@@ -19,7 +19,7 @@ class ActivitiesProvider : public hub::IActivities {
 
   int RecallLeftTimes() override;
   void ShowSpringChatPanelIfCan() override;
-  void SpringBattleTalk(const std::string& url) override;
+  bool SpringBattleTalk(const std::string& url) override;
   int SpringCfgId() override;
   int SpringPitIndex() override;
   int SpringAllTime() override;

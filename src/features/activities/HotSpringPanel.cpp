@@ -43,7 +43,7 @@ void HotSpringPanel::onInit() {
 
 void HotSpringPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -115,13 +115,7 @@ void HotSpringPanel::tips() {
   SpeakTip(text);
 }
 
-void HotSpringPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down)
-    ProjectUtils::CloseAllPanel(this, true, false);
-  else if (gesture.swipe == engine::SwipeDirection::Up)
-    Hide();
-}
+void HotSpringPanel::OnStepBack() { Hide(); }
 
 void HotSpringPanel::OnTouchSelect(int index) {
   mMenuIndex = index;

@@ -43,7 +43,7 @@ class HotSpringPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return !mSpringCfgs.empty(); }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

@@ -89,7 +89,7 @@ void HotSpringRoleListPanel::onShow(const std::any& param, ui::ViewType, ui::Vie
     return;
   }
   HoldRoleControl();
-  JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
+  JoinStandardSwipe();
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -267,13 +267,7 @@ void HotSpringRoleListPanel::tips() {
 
 // --- Gestures ----------------------------------------------------------------------------------
 
-void HotSpringRoleListPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-    return;
-  }
-  if (gesture.swipe != engine::SwipeDirection::Up) return;
+void HotSpringRoleListPanel::OnStepBack() {
   switch (mMenu) {
     case Menu::Menu:
       Hide();

@@ -114,7 +114,7 @@ class HotSpringRoleListPanel : public shell::SpokenPanel {
   bool TipRepeats() const override { return mMenu != Menu::Entering; }
 
  private:
-  void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();

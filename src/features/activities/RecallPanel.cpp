@@ -157,14 +157,14 @@ void RecallPanel::tips() {
 }
 
 void RecallPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  // Away from the stage list (a stage starting, its battle asked) the swipes wait.
   if (mMenu != Menu::Menu) return;
-  if (gesture.swipe == engine::SwipeDirection::Down) {
-    ProjectUtils::CloseAllPanel(this, true, false);
-  } else if (gesture.swipe == engine::SwipeDirection::Up) {
-    mFirstTimeInRecall = true;
-    Hide();
-  }
+  StandardSwipe(gesture);
+}
+
+void RecallPanel::OnStepBack() {
+  mFirstTimeInRecall = true;
+  Hide();
 }
 
 void RecallPanel::OnTouchSelect(int index) {

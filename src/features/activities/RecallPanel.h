@@ -61,6 +61,7 @@ class RecallPanel : public shell::SpokenPanel {
 
  private:
   void OnSwipeEnd(const engine::Gesture& gesture);
+  void OnStepBack() override;
   void OnDoubleTap();
   void OnTouchSelect(int index);
   bool OnSwipeLeft2Fingers();
