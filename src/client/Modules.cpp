@@ -13,6 +13,7 @@
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/home/HomeModule.h"
 #include "features/home/HomegameModule.h"
+#include "features/map_games/MapGamesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
@@ -283,8 +284,17 @@ const std::vector<Module>& Modules() {
        .Install = &tasks::InstallGuide,
        .Init = &tasks::GuideMgrInit,
        .ClearRoleState = &tasks::ClearGuideState},
-      {"MelodyMgr"},
-      {"PoemMgr"},
+      // The melody game: its protocol family, the hub's map games, its manager.
+      {.name = "MelodyMgr",
+       .RegisterMessages = &mapgames::RegisterMelodyMessages,
+       .Install = &mapgames::InstallMinigames,
+       .Init = &mapgames::MelodyMgrInit,
+       .ClearRoleState = &mapgames::ClearMelodyState},
+      // The poem game: its protocol family and its manager.
+      {.name = "PoemMgr",
+       .RegisterMessages = &mapgames::RegisterPoemMessages,
+       .Init = &mapgames::PoemMgrInit,
+       .ClearRoleState = &mapgames::ClearPoemState},
       // The bloody arena: its protocol family, its panels and its model.
       {.name = "BloodyMgr",
        .RegisterMessages = &pvp::RegisterBloodyMessages,

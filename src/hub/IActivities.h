@@ -32,10 +32,6 @@ class IActivities {
   virtual std::string ActivityHowToPlay(int /*activityId*/) { return {}; }
   // The recall sessions left today (RecallMgr.LeftTimes); none until the recall answers.
   virtual int RecallLeftTimes() { return 0; }
-  // Today's progress of the poem and the melody games (PoemMgr.Progress, MelodyMgr.Progress):
-  // below 1 while the game has not been played today. Played until they answer.
-  virtual float PoemProgress() { return 1; }
-  virtual float MelodyProgress() { return 1; }
   // The quiz activity is open now (ActivityAnswerManager.activityState).
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;

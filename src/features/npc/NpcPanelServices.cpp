@@ -14,6 +14,7 @@
 #include "hub/IDialogues.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
@@ -133,10 +134,11 @@ void NpcPanel::OnServiceDoubleTap(const NpcMenu& menu) {
       openPanel("TavernPanel");
       return;
     case Service::Poem:
-      openPanel("PoemPanel");
+      // The game speaks its own refusal (in a team, off a normal map).
+      if (hub::Minigames().CanEnterPoem()) openPanel("PoemPanel");
       return;
     case Service::Melody:
-      openPanel("MelodyPanel");
+      if (hub::Minigames().CanEnterMelody()) openPanel("MelodyPanel");
       return;
     case Service::Ladder:
       if (inTeam()) {

@@ -17,6 +17,7 @@
 #include "hub/IChapters.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
@@ -78,9 +79,9 @@ bool NamedWayOpen(Way way) {
     case Way::MingXiangXiuLian:
       return Open(F::Recall) && hub::Activities().RecallLeftTimes() > 0;
     case Way::YinShiZuoDui:
-      return Open(F::Poem) && hub::Activities().PoemProgress() < 1;
+      return Open(F::Poem) && hub::Minigames().PoemProgress() < 1;
     case Way::XunMiZhiYin:
-      return Open(F::Melody) && hub::Activities().MelodyProgress() < 1;
+      return Open(F::Melody) && hub::Minigames().MelodyProgress() < 1;
     case Way::HouShanShiKu:
       return Open(F::Train) && hub::Training().LeftTime() > 0;
     case Way::BiWuDaHui:

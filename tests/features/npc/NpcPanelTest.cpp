@@ -22,6 +22,7 @@
 #include "config/TextTables.h"
 #include "engine/Clock.h"
 #include "engine/Gestures.h"
+#include "engine/Log.h"
 #include "features/npc/NpcModule.h"
 #include "features/npc/NpcPanel.h"
 #include "hub/DreamEvent.h"
@@ -30,6 +31,7 @@
 #include "hub/IHome.h"
 #include "hub/IChapters.h"
 #include "hub/IDialogues.h"
+#include "hub/IMinigames.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
@@ -196,6 +198,20 @@ struct Chapters : hub::IChapters {
 struct Activities : hub::IActivities {
   std::map<int, bool> open;
   bool AnswerActivityOpen(int id) override { return open[id]; }
+};
+
+// The map games' entry question: the games asked, in order.
+struct Games : hub::IMinigames {
+  bool can = false;
+  std::vector<std::string> asked;
+  bool CanEnterMelody() override {
+    asked.push_back("melody");
+    return can;
+  }
+  bool CanEnterPoem() override {
+    asked.push_back("poem");
+    return can;
+  }
 };
 
 template <class Row>
@@ -920,3 +936,43 @@ TEST_F(NpcPanelTest, RaidingChecksTheCostBeforeSending) {
 }
 
 }  // namespace
+
+// A map game's service asks the game first; only an allowed entry goes on to its panel (not
+// built here: the panel's absence is reported).
+TEST_F(NpcPanelTest, AMapGamesServiceOpensItsPanelOnlyWhenTheGameAllowsTheEntry) {
+  testsupport::FakeProvider<hub::IMinigames, Games> games;
+  std::vector<cfg::NpcTypeCfg> types;
+  for (int type : {S::Poem, S::Melody}) {
+    cfg::NpcTypeCfg t;
+    t.id = type + 1;
+    t.type = type;
+    t.str_table_id = 101;
+    t.activity_table_type = -1;
+    t.relevancy_str_id = -1;
+    types.push_back(t);
+  }
+  LoadRows(types);
+  struct Case {
+    int service;
+    bool can;
+    const char* asked;
+    const char* panel;
+  };
+  const std::vector<Case> cases = {{S::Poem, false, "poem", "PoemPanel"},
+                                   {S::Poem, true, "poem", "PoemPanel"},
+                                   {S::Melody, false, "melody", "MelodyPanel"},
+                                   {S::Melody, true, "melody", "MelodyPanel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + (c.can ? " allowed" : " refused"));
+    engine::LogRecorder log;
+    games->can = c.can;
+    games->asked.clear();
+    Services({{c.service, 0}});
+    Open();
+    DoubleTap();
+    EXPECT_EQ(games->asked, (std::vector<std::string>{c.asked}));
+    EXPECT_EQ(log.Contains(std::string(c.panel) + " not available"), c.can);
+    ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
+    Frame();
+  }
+}

@@ -34,6 +34,7 @@
 #include "hub/IChapters.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
@@ -98,12 +99,14 @@ struct FakePvp : hub::IPvp {
 };
 struct FakeActivities : hub::IActivities {
   int recall = 0;
-  float poem = 1, melody = 1;
   int RecallLeftTimes() override { return recall; }
-  float PoemProgress() override { return poem; }
-  float MelodyProgress() override { return melody; }
   std::string ActivityTTSName(int t) override { return "act" + std::to_string(t); }
   std::string ActivityName(int t) override { return "A" + std::to_string(t); }
+};
+struct FakeMinigames : hub::IMinigames {
+  float poem = 1, melody = 1;
+  float PoemProgress() override { return poem; }
+  float MelodyProgress() override { return melody; }
 };
 struct FakeTraining : hub::ITraining {
   int left = 0;
@@ -244,6 +247,7 @@ class WantPanelTest : public PanelTest {
     chapters.emplace();
     pvp.emplace();
     activities.emplace();
+    minigames.emplace();
     training.emplace();
     faction.emplace();
     tasks.emplace();
@@ -258,6 +262,7 @@ class WantPanelTest : public PanelTest {
     chapters.reset();
     pvp.reset();
     activities.reset();
+    minigames.reset();
     training.reset();
     faction.reset();
     tasks.reset();
@@ -321,6 +326,7 @@ class WantPanelTest : public PanelTest {
   std::optional<testsupport::FakeProvider<hub::IChapters, FakeChapters>> chapters;
   std::optional<testsupport::FakeProvider<hub::IPvp, FakePvp>> pvp;
   std::optional<testsupport::FakeProvider<hub::IActivities, FakeActivities>> activities;
+  std::optional<testsupport::FakeProvider<hub::IMinigames, FakeMinigames>> minigames;
   std::optional<testsupport::FakeProvider<hub::ITraining, FakeTraining>> training;
   std::optional<testsupport::FakeProvider<hub::IFaction, FakeFaction>> faction;
   std::optional<testsupport::FakeProvider<hub::ITasks, FakeTasks>> tasks;
@@ -451,15 +457,15 @@ TEST_F(WantPanelTest, TheKindsAndTheirWaysFollowWhatIsOpen) {
        [](WantPanelTest& t) {
          t.Open({F::Recall, F::Poem, F::Melody});
          (*t.activities)->recall = 1;
-         (*t.activities)->poem = 0.5f;
-         (*t.activities)->melody = 1;
+         (*t.minigames)->poem = 0.5f;
+         (*t.minigames)->melody = 1;
        },
        {{Kind::BuddyToken, {Way::MingXiangXiuLian, Way::YinShiZuoDui}},
         {Kind::Merit, {Way::BangZhan}}}},
       {"the melody not yet played, without its function",
        [](WantPanelTest& t) {
          t.Open({F::Poem});
-         (*t.activities)->melody = 0;
+         (*t.minigames)->melody = 0;
        },
        meritOnly},
       {"training time left and ladder fights left",

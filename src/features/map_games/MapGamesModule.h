@@ -1,0 +1,21 @@
+#pragma once
+// The rows of the module table for the map games: MelodyMgr (minigame.melody.msg, the hub's map
+// games, the melody manager) and PoemMgr (minigame.poem.msg, the poem manager); each manager's
+// state goes with a closed session.
+
+namespace Net {
+class MessageRegistry;
+}
+
+namespace mapgames {
+
+void RegisterMelodyMessages(Net::MessageRegistry& registry);
+void InstallMinigames();
+void MelodyMgrInit();
+void ClearMelodyState();
+
+void RegisterPoemMessages(Net::MessageRegistry& registry);
+void PoemMgrInit();
+void ClearPoemState();
+
+}  // namespace mapgames
