@@ -42,9 +42,7 @@ class HomeModuleTest : public moduletest::ModuleFixture {
   }
   template <class Reply>
   const Reply* Find(const std::vector<std::shared_ptr<Net::Message>>& sent) {
-    for (const auto& m : sent)
-      if (const auto* r = dynamic_cast<const Reply*>(m.get())) return r;
-    return nullptr;
+    return moduletest::Find<Reply>(sent);
   }
   template <class Reply>
   const Reply* AskFor(const Net::Message& request) {

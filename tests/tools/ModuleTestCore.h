@@ -199,6 +199,14 @@ class StoredCore final : public tools::GameCore {
   std::map<std::int32_t, Handler> handlers_;
 };
 
+// The first message of the kind among those sent; null when none was.
+template <class Reply>
+const Reply* Find(const std::vector<std::shared_ptr<Net::Message>>& sent) {
+  for (const auto& m : sent)
+    if (const auto* r = dynamic_cast<const Reply*>(m.get())) return r;
+  return nullptr;
+}
+
 // A role's bag for the modules that take from it: item -> count; Take refuses what is not held
 // and then takes nothing.
 struct CountingBag : tools::GameItems {

@@ -82,6 +82,28 @@ bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId
   return true;
 }
 
+bool FeatureMaps::MoveOn(GameConnection& c, GameRole& role, std::int32_t fromMapCfgId,
+                         std::int32_t toMapCfgId, std::string* why) {
+  if (core_->Places().PlaceOf(role).mapCfgId != fromMapCfgId) {
+    *why = "the role does not stand on map " + std::to_string(fromMapCfgId);
+    return false;
+  }
+  const SampleWorld& world = core_->World();
+  auto map = world.maps.find(toMapCfgId);
+  if (map == world.maps.end() || !world.CanEnter(toMapCfgId)) {
+    *why = "map " + std::to_string(toMapCfgId) + " is no map to stand on";
+    return false;
+  }
+  const GamePlace to{toMapCfgId, map->second.bornX, map->second.bornZ};
+  if (!core_->Places().MoveTo(role, to)) {
+    *why = "the role cannot stand on map " + std::to_string(toMapCfgId);
+    return false;
+  }
+  core_->Changed(GameCore::Write::Now);
+  Tell(c, to);
+  return true;
+}
+
 void FeatureMaps::Tell(GameConnection& c, const GamePlace& place) {
   role::msg::SEnterMap moved;
   moved.result = role::msg::SEnterMap::Success;

@@ -52,6 +52,11 @@ class FeatureMaps {
   // (a match found, a match over).
   bool Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId, std::string* why);
   bool Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId, std::string* why);
+  // Takes the role from one service map straight to another (a game lost, its jail) and sends
+  // SEnterMap; the place to leave to stays the one before the first. False with the reason when
+  // the role does not stand on the first or cannot stand on the second.
+  bool MoveOn(GameConnection& c, GameRole& role, std::int32_t fromMapCfgId, std::int32_t toMapCfgId,
+              std::string* why);
 
  private:
   bool Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId, const Net::Message* answer,

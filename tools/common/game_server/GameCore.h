@@ -22,6 +22,8 @@
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
 //     from through TakeGold and TakeMoney and paid into through GiveMoney) and of the faction
 //     ids the roles' records name (KeepsFactionIds, set through SetFactionId),
+//     and of the escape game (KeepsEscapes, started through StartEscape) and of the home stores
+//     (KeepsHomeStores, added to through StockHome),
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
 //     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
@@ -254,6 +256,29 @@ class GameTeams {
                         std::string* why) = 0;
 };
 
+// The escape game a trapped thief plays, run by one module (the homegame module) and started by
+// another (the home module's theft). The game's end calls done once with its outcome (true: the
+// goal was reached); a caught thief is jailed by the game's keeper.
+class GameEscapes {
+ public:
+  virtual ~GameEscapes() = default;
+  using Done = std::function<void(GameConnection&, GameRole&, bool)>;
+  // Takes the role onto the game's map and starts the game; false, with the reason, when none
+  // starts (no game map, a game already runs).
+  virtual bool Start(GameConnection& c, GameRole& role, Done done, std::string* why) = 0;
+};
+
+// The home stores of the four home resources, kept by one module (the home module) and added to
+// by others (a robbery's loot).
+class GameHomeStores {
+ public:
+  virtual ~GameHomeStores() = default;
+  // Adds to the store of the resource as far as it takes, has the change written and tells the
+  // connection the store; what was added.
+  virtual std::int64_t Stock(GameConnection& c, GameRole& role, std::int32_t resType,
+                             std::int64_t amount) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -329,6 +354,20 @@ class GameCore {
     if (teams_ != nullptr && teams_ != &keeper)
       throw std::logic_error("[GameCore.KeepsTeams] the teams have a keeper already");
     teams_ = &keeper;
+  }
+
+  // The keeper of the escape game; a second keeper raises std::logic_error.
+  void KeepsEscapes(GameEscapes& keeper) {
+    if (escapes_ != nullptr && escapes_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsEscapes] the escape game has a keeper already");
+    escapes_ = &keeper;
+  }
+
+  // The keeper of the home stores; a second keeper raises std::logic_error.
+  void KeepsHomeStores(GameHomeStores& keeper) {
+    if (homeStores_ != nullptr && homeStores_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsHomeStores] the home stores have a keeper already");
+    homeStores_ = &keeper;
   }
 
   // A part of every rise of a role's level: part(connection, role, from, to).
@@ -448,6 +487,21 @@ class GameCore {
       return false;
     }
     return battles_->Start(c, role, battleCfgId, why);
+  }
+
+  // Starts the escape game through its keeper; without one none starts.
+  bool StartEscape(GameConnection& c, GameRole& role, GameEscapes::Done done, std::string* why) {
+    if (escapes_ == nullptr) {
+      *why = "no module runs the escape game";
+      return false;
+    }
+    return escapes_->Start(c, role, std::move(done), why);
+  }
+
+  // Adds to the role's home store through its keeper; without one nothing is added.
+  std::int64_t StockHome(GameConnection& c, GameRole& role, std::int32_t resType,
+                         std::int64_t amount) {
+    return homeStores_ == nullptr ? 0 : homeStores_->Stock(c, role, resType, amount);
   }
 
   // Adds items to the role's bag through its keeper; without one nothing is added.
@@ -607,6 +661,8 @@ class GameCore {
   GameGrowth* growth_ = nullptr;
   GameFunctions* functions_ = nullptr;
   GameTeams* teams_ = nullptr;
+  GameEscapes* escapes_ = nullptr;
+  GameHomeStores* homeStores_ = nullptr;
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<BattleLostPart> battleLost_;

@@ -42,6 +42,8 @@ std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
 std::unique_ptr<GameModule> MakeArenaModule();
 std::unique_ptr<GameModule> MakeHomeModule();
+std::unique_ptr<GameModule> MakeHomeGameModule();
+std::unique_ptr<GameModule> MakeHomeRobModule();
 std::unique_ptr<GameModule> MakeMountsModule();
 std::unique_ptr<GameModule> MakeAttackModule();
 std::unique_ptr<GameModule> MakeGrabModule();
@@ -89,6 +91,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
       {"arena", &MakeArenaModule},          // the bloody arena and the ladder
       {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
+      {"homegame", &MakeHomeGameModule},    // the escape game of a trapped thief, the jail
+      {"homerob", &MakeHomeRobModule},      // robbing the rivals' homes through a battle
       {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
       {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
       {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards

@@ -29,7 +29,13 @@
 //   CEnterRoomForSteal    SEnterRoomForSteal Success, SOtherRoomInfo with the ripe kitchen, and
 //                         the kitchen's map
 //   CRoomSteal            SRoomSteal Success with one theft's amount put into the home store while
-//                         thefts are left; NoStolenTimes after
+//                         thefts are left; NoStolenTimes after. The kitchen holds one trap: the
+//                         first theft steps into it (TriggerTrap) and starts the escape game
+//                         (GameCore::StartEscape); the goal reached completes that theft
+//                         (GameSuccess, the amount put into the home store), a caught thief
+//                         steals nothing. The escape game's and the jail's maps keep the role
+//                         a thief
+// It keeps the home stores for the others (KeepsHomeStores: a robbery's loot).
 // A world without the home's rooms (tables/RoomCfg.json) is told nothing of a home.
 // Its section of the stored role: "home" (the main room, the rooms, the upgrade's end and the
 // running productions' ends), made from the sample home at the role's first login.
@@ -72,9 +78,11 @@ struct HomeState {
   // Room -> the Unix second its running production ripens.
   std::map<std::int32_t, std::int64_t> ripeAt;
   std::int32_t stealsLeft = kSteals;
+  // Whether the thief stepped into the other player's trap already.
+  bool trapSprung = false;
   static constexpr auto fields =
       engine::FieldList<&HomeState::mainRoom, &HomeState::upgradeEndsAt, &HomeState::rooms,
-                        &HomeState::ripeAt, &HomeState::stealsLeft>{};
+                        &HomeState::ripeAt, &HomeState::stealsLeft, &HomeState::trapSprung>{};
 };
 
 RoomDesignInfo Design(std::int64_t instanceId, std::int32_t cfgId, std::int64_t owner) {
@@ -99,10 +107,11 @@ RoomInfo Room(std::int32_t id, std::int32_t type, std::int64_t owner) {
   return r;
 }
 
-class HomeModule final : public GameModule {
+class HomeModule final : public GameModule, public GameHomeStores {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
+    core.KeepsHomeStores(*this);
     core.Speaks(home::msg::Register);
     state_ = core.Accounts().AddSection<HomeState>("home", [this] { return NewHome(); });
     maps_.Install(core, "homeReturn");
@@ -145,6 +154,9 @@ class HomeModule final : public GameModule {
     const content::Log log = [this](const std::string& line) { core_->Log(line); };
     auto consts = content::ReadTable<cfg::HomeConstCfg>(tables / "HomeConstCfg.json", where, log);
     if (!consts.empty()) consts_ = consts.begin()->second;
+    auto game =
+        content::ReadTable<cfg::HomegameConstCfg>(tables / "HomegameConstCfg.json", where, log);
+    if (!game.empty()) escapeMap_ = game.begin()->second.mapId;
     rooms_ = content::ReadTable<cfg::RoomCfg>(tables / "RoomCfg.json", where, log);
     upgrades_ = content::ReadTable<cfg::RoomUpgradeCfg>(tables / "RoomUpgradeCfg.json", where, log);
     decos_ = content::ReadTable<cfg::DecoCfg>(tables / "DecoCfg.json", where, log);
@@ -226,6 +238,13 @@ class HomeModule final : public GameModule {
     return added;
   }
 
+  std::int64_t Stock(GameConnection& c, GameRole& role, std::int32_t resType,
+                     std::int64_t amount) override {
+    const std::int64_t added = Stock(c, state_.Of(role), resType, amount);
+    if (added > 0) core_->Changed(GameCore::Write::Now);
+    return added;
+  }
+
   void Login(GameConnection& c, const GameRole& role) {
     if (rooms_.empty()) return;
     const HomeState& s = state_.Of(role);
@@ -247,6 +266,7 @@ class HomeModule final : public GameModule {
     SHomeMap m;
     m.roleId = role.roleId;
     if (auto it = stealing_.find(c.id); it != stealing_.end()) {
+      if (mapCfgId != 0 && (mapCfgId == escapeMap_ || mapCfgId == consts_.jailMapCfgId)) return;
       if (mapCfgId == MapOf(kKitchen)) {
         m.roomCfgId = kKitchen;
         m.inOtherHome = true;
@@ -548,8 +568,9 @@ class HomeModule final : public GameModule {
                std::to_string(reply.result) + ", " + std::to_string(reply.resNumber));
   }
 
-  RoomInfo RipeKitchen() const {
+  RoomInfo RipeKitchen(const HomeState& s) const {
     RoomInfo r = Room(kKitchen, 2, kThief);
+    r.trapNum = s.trapSprung ? 0 : 1;
     r.produceStateInfo = ProduceStateInfo{};
     r.produceStateInfo.harvestAmount = 60;
     r.produceStateInfo.leftAmount = 60;
@@ -567,6 +588,7 @@ class HomeModule final : public GameModule {
     p.roomCfgId = kKitchen;
     p.canStealNumber = kStealAmount;
     p.leftStealTime = state_.Of(*role).stealsLeft;
+    p.trapNum = state_.Of(*role).trapSprung ? 0 : 1;
     reply.canstealPlayers = {p};
     core_->Send(c, reply);
   }
@@ -585,7 +607,7 @@ class HomeModule final : public GameModule {
       return;
     }
     SOtherRoomInfo other;
-    other.otherRoomInfo = RipeKitchen();
+    other.otherRoomInfo = RipeKitchen(state_.Of(*role));
     other.leftStealTime = state_.Of(*role).stealsLeft;
     other.canStealNumber = kStealAmount;
     core_->Send(c, other);
@@ -608,6 +630,9 @@ class HomeModule final : public GameModule {
       reply.result = SRoomSteal::NotHarvestState;
     } else if (s.stealsLeft < 1) {
       reply.result = SRoomSteal::NoStolenTimes;
+    } else if (!s.trapSprung) {
+      SpringTrap(c, *role, reply);
+      return;
     } else {
       --s.stealsLeft;
       reply.resNumber = static_cast<std::int32_t>(Stock(c, s, reply.resType, kStealAmount));
@@ -617,10 +642,37 @@ class HomeModule final : public GameModule {
     core_->Log(Head(c, "Steal") + "result " + std::to_string(reply.result));
   }
 
+  // The thief steps into the kitchen's trap: TriggerTrap, then the escape game, whose goal
+  // completes the theft.
+  void SpringTrap(GameConnection& c, GameRole& role, SRoomSteal reply) {
+    state_.Of(role).trapSprung = true;
+    core_->Changed(GameCore::Write::Now);
+    reply.result = SRoomSteal::TriggerTrap;
+    core_->Send(c, reply);
+    std::string why;
+    const bool started = core_->StartEscape(
+        c, role,
+        [this](GameConnection& c, GameRole& role, bool won) {
+          if (!won) return;
+          HomeState& s = state_.Of(role);
+          SRoomSteal done;
+          done.result = SRoomSteal::GameSuccess;
+          done.resType = 2;
+          if (s.stealsLeft > 0) --s.stealsLeft;
+          done.resNumber = static_cast<std::int32_t>(Stock(c, s, done.resType, kStealAmount));
+          core_->Changed(GameCore::Write::Now);
+          core_->Send(c, done);
+          core_->Log(Head(c, "Steal") + "completed after the escape");
+        },
+        &why);
+    core_->Log(Head(c, "Steal") + "trap sprung" + (started ? "" : ", no escape game: " + why));
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<HomeState> state_;
   FeatureMaps maps_;
   cfg::HomeConstCfg consts_;
+  std::int32_t escapeMap_ = 0;
   std::map<std::int32_t, cfg::RoomCfg> rooms_;
   std::map<std::int32_t, cfg::RoomUpgradeCfg> upgrades_;
   std::map<std::int32_t, cfg::DecoCfg> decos_;

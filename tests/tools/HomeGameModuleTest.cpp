@@ -1,0 +1,155 @@
+// The local game server's escape game and jail on the sample world, after a thief steps into the
+// other player's kitchen trap: the goal reached completes the theft once and takes the thief back
+// to the kitchen; caught, the thief is jailed for a minute on the jail map, told the time left on
+// a login, and leaves once the time is over or after paying the jail's gold.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/home/HomeMsg.h"
+#include "features/home/HomegameMsg.h"
+#include "net/RoleMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeHomeModule();
+std::unique_ptr<GameModule> MakeHomeGameModule();
+}  // namespace tools
+
+namespace {
+
+using namespace home::msg;
+using Lines = std::vector<std::string>;
+
+constexpr int kKitchen = 2;
+constexpr int kKitchenMap = 23;
+constexpr int kGameMap = 24;
+constexpr int kJailMap = 25;
+constexpr std::int64_t kNeighbour = 91001;
+
+class HomeGameModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+#ifndef SAMPLE_WORLD_DIR
+    GTEST_SKIP() << "no sample world";
+#else
+    root = moduletest::TestFolder("homegame_module_test_");
+    InstallModules(SAMPLE_WORLD_DIR,
+                   {&tools::MakeRoleModule, &tools::MakeHomeModule, &tools::MakeHomeGameModule},
+                   [this](moduletest::StoredCore& core) { core.KeepsItems(bag); });
+#endif
+  }
+
+  // What was sent, by name, with the figure that matters for each.
+  static Lines Names(const std::vector<std::shared_ptr<Net::Message>>& sent) {
+    Lines out;
+    for (const auto& m : sent) {
+      std::string name = m->className();
+      name = name.substr(name.rfind(':') + 1);
+      if (const auto* x = dynamic_cast<const role::msg::SEnterMap*>(m.get()))
+        name += " " + std::to_string(x->mapCfgId);
+      else if (const auto* x = dynamic_cast<const SRoomSteal*>(m.get()))
+        name += " " + std::to_string(x->result) + " " + std::to_string(x->resNumber);
+      else if (const auto* x = dynamic_cast<const SGoToJail*>(m.get()))
+        name += " " + std::to_string(x->leftTime);
+      else if (const auto* x = dynamic_cast<const homegame::msg::SGameResult*>(m.get()))
+        name += x->result ? " won" : " lost";
+      else if (const auto* x = dynamic_cast<const role::msg::SUpdateGold*>(m.get()))
+        name += " " + std::to_string(x->gold);
+      out.push_back(name);
+    }
+    return out;
+  }
+  Lines Asked(const Net::Message& request) {
+    return Names(Ask(request));
+  }
+  Lines Arrived(int mapCfgId) {
+    core->sent.clear();
+    core->MapEntered(c, *core->role, mapCfgId);
+    return Names(core->sent);
+  }
+  Lines Steal() {
+    CRoomSteal steal;
+    steal.homeRoleId = kNeighbour;
+    steal.roomCfgId = kKitchen;
+    return Asked(steal);
+  }
+  // Into the neighbour's kitchen and into its trap, onto the game's map.
+  void Trapped() {
+    CEnterRoomForSteal enter;
+    enter.homeRoleId = kNeighbour;
+    enter.roomCfgId = kKitchen;
+    Ask(enter);
+    Arrived(kKitchenMap);
+    EXPECT_EQ(Steal(), (Lines{"SRoomSteal 3 0", "SPosId", "SEnterHomegame", "SEnterMap 24"}));
+    EXPECT_EQ(Arrived(kGameMap), Lines{"SStartHomegame"});
+  }
+  Lines Result(bool won) {
+    homegame::msg::CGameResult m;
+    m.result = won;
+    return Asked(m);
+  }
+
+  moduletest::CountingBag bag;
+};
+
+TEST_F(HomeGameModuleTest, TheGoalReachedCompletesTheTrappedTheftOnceAndTheTrapIsGone) {
+  Trapped();
+  EXPECT_EQ(Arrived(kGameMap), Lines{}) << "the game starts once";
+  EXPECT_EQ(Result(true),
+            (Lines{"SGameResult won", "SEnterMap 23", "SUpdateHomeStoreInfo", "SRoomSteal 4 6"}));
+  EXPECT_EQ(Result(true), Lines{"SGameResult won"}) << "a second result counts for nothing";
+  EXPECT_TRUE(core->Logged("no escape game runs"));
+  // Back in the kitchen the thief is still in the other home, and the next theft finds no trap.
+  core->sent.clear();
+  core->MapEntered(c, *core->role, kKitchenMap);
+  ASSERT_EQ(core->sent.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<const SHomeMap&>(*core->sent[0]).inOtherHome);
+  EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
+}
+
+TEST_F(HomeGameModuleTest, ACaughtThiefSitsAMinuteInJailAndLeavesOnlyWhenItIsOver) {
+  Trapped();
+  EXPECT_EQ(Result(false), (Lines{"SGameResult lost", "SGoToJail 60", "SEnterMap 25"}));
+  EXPECT_EQ(Arrived(kJailMap), Lines{}) << "the jail keeps the role a thief";
+  struct Case {
+    double at;
+    Lines login;
+    Lines leave;
+  };
+  const std::vector<Case> cases = {
+      {15, {"SGoToJail 45"}, {}},
+      {58.5, {"SGoToJail 2"}, {}},
+      {59, {"SGoToJail 1"}, {"SGoOutJail", "SEnterMap 23"}},
+  };
+  const double jailed = now;
+  for (const Case& k : cases) {
+    now = jailed + k.at;
+    core->sent.clear();
+    core->RoleLoggedIn(c, *core->role);
+    Lines login;
+    for (const std::string& name : Names(core->sent))
+      if (name.rfind("SGoToJail", 0) == 0) login.push_back(name);
+    EXPECT_EQ(login, k.login) << k.at;
+    EXPECT_EQ(Asked(homegame::msg::CLeaveJail{}), k.leave) << k.at;
+  }
+  EXPECT_EQ(Asked(homegame::msg::CLeaveJail{}), Lines{}) << "released once";
+  EXPECT_TRUE(core->Logged("[HomeGameModule.LeaveJail] connection 1: refused: not jailed"));
+}
+
+TEST_F(HomeGameModuleTest, TheJailsGoldClearsTheTimeOnlyWhileItRuns) {
+  EXPECT_EQ(Asked(homegame::msg::CCostGold{}), Lines{});
+  EXPECT_TRUE(core->Logged("refused: not jailed"));
+  Trapped();
+  Result(false);
+  EXPECT_EQ(Asked(homegame::msg::CCostGold{}),
+            (Lines{"SUpdateGold 30", "SGoOutJail", "SEnterMap 23"}));
+  EXPECT_EQ(Asked(homegame::msg::CCostGold{}), Lines{}) << "paid once";
+}
+
+}  // namespace

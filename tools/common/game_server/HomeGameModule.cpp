@@ -1,0 +1,220 @@
+// HomeGameModule: the escape game a trapped thief plays (homegame.msg) and the jail a caught one
+// sits in. It keeps the escape game for the others (KeepsEscapes): the home module's theft starts
+// it when the thief steps into a trap.
+//   the game started      SPosId with the short track (empty places, a high and a low barrier,
+//                         the goal), SEnterHomegame Success and the role taken onto the game's map
+//                         (tables/HomegameConstCfg.json, its mapId) as a feature map; once the
+//                         client reports the map loaded, SStartHomegame (true)
+//   CGameResult           SGameResult; the goal reached: the role back where it stood before the
+//                         game and the theft completed by its starter; caught: SGoToJail with the
+//                         jail time (60 s on the server's clock) and the role moved on to the jail
+//                         map (tables/HomeConstCfg.json, jailMapCfgId). Only the first result of
+//                         a game counts; a result without a game is logged and answered alone
+//   CCostGold             the jail's gold (clearJailTimecostgold) taken, SGoOutJail and the role
+//                         back where it stood before the game; logged when not jailed, the time
+//                         is served already or the gold is short
+//   CLeaveJail            once the time is over (a second's leeway for the client's count),
+//                         SGoOutJail and the role back likewise; logged before
+//   the role's login      SGoToJail with the time left while the role is jailed
+// Its section of the stored role: "homegame" (the Unix second the jail time ends, 0: not jailed)
+// and the feature maps' "homegameReturn".
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureMaps.h"
+#include "common/game_server/GameCore.h"
+#include "config/HomeTables.h"
+#include "engine/Fields.h"
+#include "features/home/HomeMsg.h"
+#include "features/home/HomegameMsg.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace homegame::msg;
+
+constexpr std::int64_t kJailSeconds = 60;
+
+struct JailState {
+  std::int64_t jailEndsAt = 0;
+  static constexpr auto fields = engine::FieldList<&JailState::jailEndsAt>{};
+};
+
+class HomeGameModule final : public GameModule, public GameEscapes {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(homegame::msg::Register);
+    core.KeepsEscapes(*this);
+    state_ = core.Accounts().AddSection<JailState>("homegame", [] { return JailState{}; });
+    maps_.Install(core, "homegameReturn");
+    Load();
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnMapEntered(
+        [this](GameConnection& c, const GameRole&, std::int32_t map) { Entered(c, map); });
+    core.On<CGameResult>([this](GameConnection& c, const CGameResult& m) { Result(c, m); });
+    core.On<CCostGold>([this](GameConnection& c, const CCostGold&) { Pay(c); });
+    core.On<CLeaveJail>([this](GameConnection& c, const CLeaveJail&) { LeaveJail(c); });
+  }
+
+  bool Start(GameConnection& c, GameRole& role, Done done, std::string* why) override {
+    if (gameMap_ == 0) {
+      *why = "the world has no escape game";
+      return false;
+    }
+    if (games_.count(c.id) != 0) {
+      *why = "an escape game runs already";
+      return false;
+    }
+    SPosId track;
+    track.posId = {{1, 0}, {2, 1}, {3, 0}, {4, 2}, {5, 0}, {6, 3}};
+    core_->Send(c, track);
+    SEnterHomegame entered;
+    entered.result = SEnterHomegame::Success;
+    if (!maps_.Enter(c, role, gameMap_, entered, why)) return false;
+    games_[c.id] = Game{std::move(done), false};
+    core_->Log(Head(c, "Start") + "escape game on map " + std::to_string(gameMap_));
+    return true;
+  }
+
+ private:
+  struct Game {
+    Done done;
+    bool started = false;
+  };
+
+  void Load() {
+    const fs::path tables = core_->ServerOptions().worldDir / "tables";
+    const std::string where = "HomeGameModule.Load";
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    auto game =
+        content::ReadTable<cfg::HomegameConstCfg>(tables / "HomegameConstCfg.json", where, log);
+    if (!game.empty()) gameMap_ = game.begin()->second.mapId;
+    auto consts = content::ReadTable<cfg::HomeConstCfg>(tables / "HomeConstCfg.json", where, log);
+    if (!consts.empty()) {
+      jailMap_ = consts.begin()->second.jailMapCfgId;
+      jailGold_ = consts.begin()->second.clearJailTimecostgold;
+    }
+  }
+
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[HomeGameModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+  GameRole* Role(GameConnection& c, const char* method) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
+    return role;
+  }
+  std::int64_t LeftOf(const GameRole& role) const {
+    const std::int64_t ends = state_.Of(role).jailEndsAt;
+    return ends == 0 ? 0 : std::max<std::int64_t>(0, ends - core_->UnixSeconds());
+  }
+
+  void Login(GameConnection& c, const GameRole& role) {
+    games_.erase(c.id);
+    if (state_.Of(role).jailEndsAt == 0) return;
+    home::msg::SGoToJail jail;
+    jail.leftTime = static_cast<std::int32_t>(LeftOf(role));
+    core_->Send(c, jail);
+  }
+
+  void Entered(GameConnection& c, std::int32_t mapCfgId) {
+    auto game = games_.find(c.id);
+    if (game == games_.end() || mapCfgId != gameMap_ || game->second.started) return;
+    game->second.started = true;
+    SStartHomegame start;
+    start.isStarting = true;
+    core_->Send(c, start);
+  }
+
+  void Result(GameConnection& c, const CGameResult& m) {
+    GameRole* role = Role(c, "Result");
+    if (role == nullptr) return;
+    SGameResult reply;
+    reply.result = m.result;
+    auto game = games_.find(c.id);
+    if (game == games_.end()) {
+      core_->Send(c, reply);
+      core_->Log(Head(c, "Result") + "no escape game runs");
+      return;
+    }
+    const Done done = std::move(game->second.done);
+    games_.erase(game);
+    core_->Send(c, reply);
+    std::string why;
+    if (m.result) {
+      if (!maps_.Leave(c, *role, gameMap_, &why)) core_->Log(Head(c, "Result") + why);
+      if (done) done(c, *role, true);
+      core_->Log(Head(c, "Result") + "the goal reached");
+      return;
+    }
+    if (done) done(c, *role, false);
+    state_.Of(*role).jailEndsAt = core_->UnixSeconds() + kJailSeconds;
+    core_->Changed(GameCore::Write::Now);
+    home::msg::SGoToJail jail;
+    jail.leftTime = static_cast<std::int32_t>(kJailSeconds);
+    core_->Send(c, jail);
+    if (!maps_.MoveOn(c, *role, gameMap_, jailMap_, &why)) core_->Log(Head(c, "Result") + why);
+    core_->Log(Head(c, "Result") + "caught, jailed for " + std::to_string(kJailSeconds) + " s");
+  }
+
+  void Pay(GameConnection& c) {
+    GameRole* role = Role(c, "Pay");
+    if (role == nullptr) return;
+    std::string why;
+    if (state_.Of(*role).jailEndsAt == 0) {
+      why = "not jailed";
+    } else if (LeftOf(*role) < 1) {
+      why = "the time is served already";
+    } else if (core_->TakeGold(c, *role, jailGold_, &why)) {
+      Release(c, *role, "Pay");
+      return;
+    }
+    core_->Log(Head(c, "Pay") + "refused: " + why);
+  }
+
+  void LeaveJail(GameConnection& c) {
+    GameRole* role = Role(c, "LeaveJail");
+    if (role == nullptr) return;
+    if (state_.Of(*role).jailEndsAt == 0 || LeftOf(*role) > 1) {
+      core_->Log(Head(c, "LeaveJail") + "refused: " +
+                 (state_.Of(*role).jailEndsAt == 0 ? std::string("not jailed")
+                                                   : std::to_string(LeftOf(*role)) + " s left"));
+      return;
+    }
+    Release(c, *role, "LeaveJail");
+  }
+
+  void Release(GameConnection& c, GameRole& role, const char* method) {
+    state_.Of(role).jailEndsAt = 0;
+    core_->Changed(GameCore::Write::Now);
+    std::string why;
+    if (!maps_.Leave(c, role, jailMap_, home::msg::SGoOutJail{}, &why))
+      core_->Log(Head(c, method) + why);
+    core_->Log(Head(c, method) + "released");
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<JailState> state_;
+  FeatureMaps maps_;
+  std::int32_t gameMap_ = 0;
+  std::int32_t jailMap_ = 0;
+  std::int32_t jailGold_ = 0;
+  // Connection -> its running escape game.
+  std::map<int, Game> games_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeHomeGameModule() {
+  return std::make_unique<HomeGameModule>();
+}
+
+}  // namespace tools
