@@ -207,6 +207,7 @@ const std::vector<Module>& Modules() {
       // manager.
       {.name = "RankManager",
        .RegisterMessages = &rankings::RegisterMessages,
+       .Install = &rankings::Install,
        .Init = &rankings::Init,
        .ClearRoleState = &rankings::ClearRoleState},
       // Offline training: its protocol family, its model and the hub's training answers.

@@ -2,6 +2,7 @@
 
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankMsg.h"
+#include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "net/MessageRegistry.h"
@@ -11,6 +12,10 @@ namespace rankings {
 void RegisterMessages(Net::MessageRegistry& registry) {
   rank::msg::Register(registry);
   operation::singlerank::msg::Register(registry);
+}
+
+void Install() {
+  RankingsProvider::Install();
 }
 
 void Init() {

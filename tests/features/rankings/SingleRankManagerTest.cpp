@@ -1,7 +1,7 @@
-// The single-ranking manager on an experience table: the page limit, the announcement kept and
-// raised even unchanged, a page kept in order (an empty one too), the own standing -> its values
-// (packed level values as total experience, a missing level row logged, the other rankings'
-// values kept whole), an entry's measure, and what a logout forgets.
+// The single-ranking manager on an experience table: the page limit, the announcement kept,
+// raised even unchanged and answered to the main menu, a page kept in order (an empty one too),
+// the own standing -> its values (packed level values as total experience, a missing level row
+// logged, the other rankings' values kept whole), an entry's measure, and what a logout forgets.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 #include "common/TableWriter.h"
 #include "config/RoleTables.h"
 #include "features/rankings/SingleRankManager.h"
+#include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankMsg.h"
+#include "hub/IRankings.h"
 #include "login/PanelTestEnv.h"
 #include "support/SentRequests.h"
 
@@ -85,6 +87,13 @@ TEST_F(SingleRankManagerTest, TheAnnouncementAndThePagesAreKeptAndRaised) {
   EXPECT_TRUE(Mgr().isShow);
   EXPECT_EQ(Mgr().beginTime, 100);
   EXPECT_EQ(Mgr().endTime, 200);
+  rankings::RankingsProvider::Install();
+  const hub::IRankings::Period window = hub::Rankings().SingleRank();
+  hub::Hub::Reset();
+  EXPECT_TRUE(window.open);
+  EXPECT_EQ(window.begin, 100);
+  EXPECT_EQ(window.end, 200);
+  EXPECT_EQ(window.type, 3);
 
   SSingleRank page;
   page.type = 1;
