@@ -22,6 +22,7 @@
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
 #include "features/pvp/PvpModule.h"
+#include "features/rankings/RankingsModule.h"
 #include "features/recharge/RechargeModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
@@ -203,7 +204,13 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &trade::ClearShopState},
       {"RechargeManager"},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},
-      {"RankManager"},
+      // The rankings: the leaderboards' and the single ranking's protocol families, the ranking
+      // manager.
+      {.name = "RankManager",
+       .RegisterMessages = &rankings::RegisterMessages,
+       .Install = &rankings::Install,
+       .Init = &rankings::Init,
+       .ClearRoleState = &rankings::ClearRoleState},
       // Offline training: its protocol family, its model and the hub's training answers.
       {.name = "MineMgr",
        .RegisterMessages = &world_menus::RegisterMineMessages,

@@ -110,6 +110,8 @@ class IPvp {
     engine::NotAvailable("ContestMgr.JoinTimes");
     return 0;
   }
+  // The ladder ranking's last page, counted from 0.
+  virtual int LadderLastPage() { return 0; }
 };
 
 // The installed provider, or the defaults above.

@@ -40,7 +40,6 @@ class IWelfare {
   virtual Period Sign() { return {}; }
   virtual int FundActivityId() { return 0; }
   virtual void ShowFundHint() { engine::NotAvailable("FundManager.ShowFundHint"); }
-  virtual Period SingleRank() { return {}; }
   virtual Period AccCost() { return {}; }
   virtual int InviteActivityId() { return 0; }
   // Asks the server for the invite campaign (the running activities refresh it on entering):

@@ -29,6 +29,7 @@
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
 #include "hub/ITrade.h"
+#include "hub/IRankings.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "login/ConnectionProvider.h"
@@ -259,7 +260,6 @@ class Welfare : public hub::IWelfare {
   Period OnlineTime() override { HUBTEST_ASK(onlineTime, IWelfare::OnlineTime); }
   Period Sign() override { HUBTEST_ASK(sign, IWelfare::Sign); }
   int FundActivityId() override { HUBTEST_ASK(fundActivityId, IWelfare::FundActivityId); }
-  Period SingleRank() override { HUBTEST_ASK(singleRank, IWelfare::SingleRank); }
   bool ElectionCanShow() override { HUBTEST_ASK(electionCanShow, IWelfare::ElectionCanShow); }
   Period AccCost() override { HUBTEST_ASK(accCost, IWelfare::AccCost); }
   int InviteActivityId() override { HUBTEST_ASK(inviteActivityId, IWelfare::InviteActivityId); }
@@ -268,6 +268,15 @@ class Welfare : public hub::IWelfare {
     HUBTEST_ASK(getActivityInviteInfo, IWelfare::GetActivityInviteInfo, id);
   }
   void ActivityRankList() override { HUBTEST_ASK(activityRankList, IWelfare::ActivityRankList); }
+
+ private:
+  Answers& a_;
+};
+
+class Rankings : public hub::IRankings {
+ public:
+  explicit Rankings(Answers& a) : a_(a) {}
+  Period SingleRank() override { HUBTEST_ASK(singleRank, IRankings::SingleRank); }
 
  private:
   Answers& a_;
@@ -362,6 +371,7 @@ class Fakes {
         tasks_(a),
         bag_(a),
         welfare_(a),
+        rankings_(a),
         trade_(a),
         navigation_(a),
         world_(a),
@@ -382,6 +392,7 @@ class Fakes {
   Fake<hub::ITasks, detail::Tasks> tasks_;
   Fake<hub::IBag, detail::Bag> bag_;
   Fake<hub::IWelfare, detail::Welfare> welfare_;
+  Fake<hub::IRankings, detail::Rankings> rankings_;
   Fake<hub::ITrade, detail::Trade> trade_;
   Fake<hub::INavigation, detail::Navigation> navigation_;
   Fake<hub::IWorld, detail::World> world_;

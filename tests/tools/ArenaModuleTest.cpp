@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
-#include "features/pvp/LadderMsg.h"
 #include "net/BloodyMsg.h"
+#include "net/LadderMsg.h"
 #include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 

@@ -19,6 +19,7 @@
 
 #include "engine/Fields.h"
 #include "net/DropMsg.h"
+#include "net/HomeRoleInfo.h"
 #include "net/Message.h"
 #include "net/RoomDesignInfo.h"
 
@@ -248,21 +249,6 @@ struct ExtraDropInfo {
   std::int32_t extraDropMul = 0;
   static constexpr auto fields = engine::FieldList<&ExtraDropInfo::type, &ExtraDropInfo::extraProb,
                                                    &ExtraDropInfo::extraDropMul>{};
-};
-
-// One line of the home ranking (rank.msg.SHomeRank); spouseId 0 names the owner alone.
-struct HomeRoleInfo {
-  std::int64_t ownerId = 0;
-  std::int64_t spouseId = 0;
-  std::string ownerRoleName;
-  std::string ownerRoleNamePinYin;
-  std::string spouseRoleName;
-  std::string spouseRoleNamePinYin;
-  std::int32_t homePoint = 0;
-  using R = HomeRoleInfo;
-  static constexpr auto fields =
-      engine::FieldList<&R::ownerId, &R::spouseId, &R::ownerRoleName, &R::ownerRoleNamePinYin,
-                        &R::spouseRoleName, &R::spouseRoleNamePinYin, &R::homePoint>{};
 };
 
 // Result codes shared by several replies: the entering replies and the replies to taking away

@@ -667,6 +667,106 @@ void MountMgr::OnSMountEquipUnload(const SMountEquipUnload& msg) {
 
 // ---- feeding trough ----
 
+void MountMgr::GetFeedingTroughList() {
+  OnlineMgr::Ins().Send<SGetFeedingTroughList>(CGetFeedingTroughList{});
+}
+
+void MountMgr::OpenFeedingTrough() {
+  OnlineMgr::Ins().Send(COpenFeedingTrough{});
+}
+
+void MountMgr::MountCorralProtection() {
+  OnlineMgr::Ins().Send(CMountCorralProtection{});
+}
+
+void MountMgr::FeedMount(int position, const std::string& mountsSeqId, int feedingIndex) {
+  CMountFeed m;
+  m.location = position;
+  m.mounts_seq_id = mountsSeqId;
+  m.feeding_index = feedingIndex;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::FeedMountRange(int feedingIndex) {
+  CMountFeed m;
+  m.feeding_index = feedingIndex;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::MountRecall(const std::string& mountsSeqId) {
+  CMountRecall m;
+  m.mounts_seq_id = mountsSeqId;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::MountDrive(int position, bool isHit, const std::string& mountsSeqId,
+                          std::int64_t roleId, int serverId) {
+  CMountDrive m;
+  m.position = position;
+  m.is_hit = isHit;
+  m.target_mounts_seq_id = mountsSeqId;
+  m.target_roleId = roleId;
+  m.target_server_id = serverId;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::GetDineFreeloadList() {
+  int next = mBumPage + 1;
+  if (next > mBumTotalPage) {
+    next = 1;
+    mBumPage = 0;
+  }
+  CGetDineFreeloadList m;
+  m.page = next;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::DineFreeload(std::int64_t roleId, int serverId, int position,
+                            const std::string& mountsSeqId, const std::string& id) {
+  CDineFreeload m;
+  m.target_role_id = roleId;
+  m.target_server_id = serverId;
+  m.location = position;
+  m.mounts_seq_id = mountsSeqId;
+  m.id = id;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::InteractionRecording(int page) {
+  CInteractionRecording m;
+  m.page = page + 1;
+  OnlineMgr::Ins().Send(m);
+}
+
+void MountMgr::MountInteractionReceiveReward(const std::string& recordingSeqId) {
+  CMountInteractionReceiveReward m;
+  m.recording_seq_id = recordingSeqId;
+  OnlineMgr::Ins().Send(m);
+}
+
+const MsgFeedingTroughInfo* MountMgr::GetFeedingTroughInfo(int position) const {
+  const auto it = mDicTroughId2FeedingTroughInfos.find(position);
+  return it != mDicTroughId2FeedingTroughInfos.end() ? &it->second : nullptr;
+}
+
+const cfg::FeedingTroughCfg* MountMgr::GetFeedingTroughCfg() {
+  return cfg::FeedingTroughCfg::First();
+}
+
+std::vector<MountInfo> MountMgr::GetNoDineMountList() const {
+  std::vector<MountInfo> out;
+  for (const MountInfo& m : mDicOwnMounts)
+    if (m.dine_status == DineStatus::NoDine) out.push_back(m);
+  return out;
+}
+
+std::vector<MountInfo> MountMgr::GetBumMountList() const {
+  std::vector<MountInfo> out;
+  for (const MountInfo& m : mDicOwnMounts)
+    if (m.dine_status == DineStatus::Bum) out.push_back(m);
+  return out;
+}
+
 void MountMgr::OnSGetFeedingTroughList(const SGetFeedingTroughList& msg) {
   mTroughNum = msg.trough_num;
   mDicTroughId2FeedingTroughInfos = msg.feeding_trough_list;

@@ -150,6 +150,33 @@ class MountMgr {
   int InteractionTotalPage() const { return mInteractionTotalPage; }
   std::int64_t protection_end_time() const { return mProtectionEndTime; }
 
+  // Feeding-trough requests. Nothing is checked here: the server refuses with an error notice.
+  // Only the trough list waits for its reply.
+  void GetFeedingTroughList();
+  void OpenFeedingTrough();
+  void MountCorralProtection();
+  void FeedMount(int position, const std::string& mountsSeqId, int feedingIndex);
+  void FeedMountRange(int feedingIndex);
+  void MountRecall(const std::string& mountsSeqId);
+  void MountDrive(int position, bool isHit, const std::string& mountsSeqId, std::int64_t roleId,
+                  int serverId);
+  // The free-load page after the last received, back to page 1 past the last page.
+  void GetDineFreeloadList();
+  void DineFreeload(std::int64_t roleId, int serverId, int position,
+                    const std::string& mountsSeqId, const std::string& id);
+  // page counts from 0; the request carries page + 1.
+  void InteractionRecording(int page);
+  // A record's id, or "all".
+  void MountInteractionReceiveReward(const std::string& recordingSeqId);
+
+  // The trough at a position (null: empty or not open); the trough settings (the table's first
+  // row; null without one); the owned mounts at no trough and those free-loading, in the owned
+  // order.
+  const mount::msg::MsgFeedingTroughInfo* GetFeedingTroughInfo(int position) const;
+  static const cfg::FeedingTroughCfg* GetFeedingTroughCfg();
+  std::vector<MountInfo> GetNoDineMountList() const;
+  std::vector<MountInfo> GetBumMountList() const;
+
   // Handlers.
   void OnRidingMount(const mount::msg::SRidingMount& msg);
   void OnGetMount(const mount::msg::SGetMount& msg);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "features/pvp/LadderMsg.h"
+#include "net/LadderMsg.h"
 
 namespace pvp {
 

@@ -78,4 +78,8 @@ int PvpProvider::BloodyLeftRewardTimes() {
   return BloodyMgr::Instance().LeftRewardTimes;
 }
 
+int PvpProvider::LadderLastPage() {
+  return LadderManager::Instance().maxPage;
+}
+
 }  // namespace pvp

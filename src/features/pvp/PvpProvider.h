@@ -27,6 +27,7 @@ class PvpProvider : public hub::IPvp {
   int BloodyCurRank() override;
   std::string BloodyDuanWeiName(int curRank, bool tts) override;
   int BloodyLeftRewardTimes() override;
+  int LadderLastPage() override;
 };
 
 }  // namespace pvp

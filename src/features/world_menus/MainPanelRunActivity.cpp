@@ -8,6 +8,7 @@
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
+#include "hub/IRankings.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/IWelfare.h"
@@ -115,7 +116,7 @@ void MainPanel::RunActivityDoubleTap() {
       openIf(welfare.FundActivityId() >= 1, "FundActivityPanel");
       return;
     case MR::SingleRank:
-      openIf(welfare.SingleRank().open, "SingleRankPanel");
+      openIf(hub::Rankings().SingleRank().open, "SingleRankPanel");
       return;
     case MR::DoubleGold:
       if (welfare.RebateRMB() < 1) return;
@@ -189,7 +190,7 @@ std::string MainPanel::RunActivityStatus(MenuRunActivity e) const {
       if (welfare.FundActivityId() <= 0) Append(s, Fmt(TTS_CURRENT_NOT_OPEN));
       break;
     case MR::SingleRank: {
-      const Period p = welfare.SingleRank();
+      const Period p = hub::Rankings().SingleRank();
       if (!p.open) {
         Append(s, Fmt(TTS_ACTIVITY_ALREADY_END));
         break;

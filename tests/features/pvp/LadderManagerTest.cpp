@@ -12,9 +12,9 @@
 
 #include "config/Consts.h"
 #include "features/pvp/LadderManager.h"
-#include "features/pvp/LadderMsg.h"
 #include "hub/IGuide.h"
 #include "login/PanelTestEnv.h"
+#include "net/LadderMsg.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "features/pvp/LadderMsg.h"
+#include "net/LadderMsg.h"
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 

@@ -51,8 +51,8 @@
 #include "common/game_server/GameCore.h"
 #include "config/PvpTables.h"
 #include "engine/Fields.h"
-#include "features/pvp/LadderMsg.h"
 #include "net/BloodyMsg.h"
+#include "net/LadderMsg.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "features/pvp/LadderMsg.h"
+#include "net/LadderMsg.h"
 
 #include "net/MessageRegistry.h"
 

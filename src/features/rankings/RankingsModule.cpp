@@ -1,0 +1,31 @@
+#include "features/rankings/RankingsModule.h"
+
+#include "features/rankings/RankManager.h"
+#include "features/rankings/RankMsg.h"
+#include "features/rankings/RankingsProvider.h"
+#include "features/rankings/SingleRankManager.h"
+#include "features/rankings/SingleRankMsg.h"
+#include "net/MessageRegistry.h"
+
+namespace rankings {
+
+void RegisterMessages(Net::MessageRegistry& registry) {
+  rank::msg::Register(registry);
+  operation::singlerank::msg::Register(registry);
+}
+
+void Install() {
+  RankingsProvider::Install();
+}
+
+void Init() {
+  RankManager::Instance().Init();
+  SingleRankManager::Instance().Init();
+}
+
+void ClearRoleState() {
+  RankManager::Instance().ClearRoleState();
+  SingleRankManager::Instance().ClearRoleState();
+}
+
+}  // namespace rankings
