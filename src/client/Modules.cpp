@@ -17,6 +17,7 @@
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
+#include "features/minigames/MinigamesModule.h"
 #include "features/mounts/MountsModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
@@ -240,7 +241,12 @@ const std::vector<Module>& Modules() {
        .Install = &social::InstallTeam,
        .Init = &social::TeamMgrInit,
        .ClearRoleState = &social::ClearTeamState},
-      {"AnswerManager"},
+      // The daily quiz: answer.msg, its manager and the minigames' answers in the hub.
+      {.name = "AnswerManager",
+       .RegisterMessages = &minigames::RegisterAnswerMessages,
+       .Install = &minigames::InstallAnswer,
+       .Init = &minigames::AnswerManagerInit,
+       .ClearRoleState = &minigames::ClearAnswerState},
       {.name = "ForgeManager", .Init = &bag::ForgeManagerInit},
       {.name = "MarketMgr",
        .RegisterMessages = &trade::RegisterMarketMessages,
@@ -451,7 +457,10 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &login::PermitChangeClearRoleState},
       // 87. The usage statistics of the shell.
       {.name = "DataStatistics", .Init = &DataStatisticsInit},
-      {"ActivityAnswerManager"},
+      // The NPC quizzes' manager (answer.msg is the AnswerManager row's).
+      {.name = "ActivityAnswerManager",
+       .Init = &minigames::ActivityAnswerManagerInit,
+       .ClearRoleState = &minigames::ClearActivityAnswerState},
       {"InvitePanelManager"},
   };
   return rows;

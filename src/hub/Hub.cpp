@@ -12,6 +12,7 @@
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IHome.h"
+#include "hub/IMinigames.h"
 #include "hub/IMounts.h"
 #include "hub/INavigation.h"
 #include "hub/IPlatform.h"
@@ -42,7 +43,7 @@ using Providers =
     AllProviders<IRole, IWorld, INavigation, IBattle, IGuide, IPlot, ITasks, ITeam, ISocial, IBag,
                  IBuddies, ISkills, IMounts, IWorldLevel, IAccountSafety, IPlatform, IStartup,
                  IWelfare, IPvp, IConnection, ITrade, IDialogues, IFaction, IChallenges,
-                 IActivities, IChapters, ITraining, IWisdom, IHome>;
+                 IActivities, IChapters, ITraining, IWisdom, IHome, IMinigames>;
 
 std::vector<Hub::Entry> Hub::Entries() {
   return Providers::Entries();

@@ -36,8 +36,6 @@ class IActivities {
   // below 1 while the game has not been played today. Played until they answer.
   virtual float PoemProgress() { return 1; }
   virtual float MelodyProgress() { return 1; }
-  // The quiz activity is open now (ActivityAnswerManager.activityState).
-  virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;
   // false when nothing was sent (nothing answers it until the hot spring does).
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }

@@ -14,6 +14,7 @@
 #include "hub/IDialogues.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
@@ -238,7 +239,7 @@ void NpcPanel::OnServiceDoubleTap(const NpcMenu& menu) {
       openPanel("DreamAchievePanel");
       return;
     case Service::AnswerActivity:
-      if (!hub::Activities().AnswerActivityOpen(menu.context)) {
+      if (!hub::Minigames().AnswerActivityOpen(menu.context)) {
         HideSelf();
         ProjectUtils::PlayAudioUIOpen();
         Say(Utils::GetTTSText(TTS_ACTIVITY_NOT_OPEN));
