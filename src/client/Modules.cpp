@@ -386,9 +386,18 @@ const std::vector<Module>& Modules() {
        .Init = &couples::SpouseFightMgrInit,
        .ClearRoleState = &couples::ClearRoleState},
       {"ZhenFaMgr"},
-      {"WishingWellMgr"},
+      // The wishing wells: wishingwell.msg and their manager.
+      {.name = "WishingWellMgr",
+       .RegisterMessages = &minigames::RegisterWishingWellMessages,
+       .Init = &minigames::WishingWellMgrInit,
+       .ClearRoleState = &minigames::ClearWishingWellState},
       {"ActivityNoticeMgr"},
-      {"WisdomMgr"},
+      // Book study: wisdom.msg, its manager and the role's books in the hub.
+      {.name = "WisdomMgr",
+       .RegisterMessages = &minigames::RegisterWisdomMessages,
+       .Install = &minigames::InstallWisdom,
+       .Init = &minigames::WisdomMgrInit,
+       .ClearRoleState = &minigames::ClearWisdomState},
       {.name = "RecycleMgr", .Init = &bag::RecycleMgrInit},
       // The role's growth: veins, achievements, the role panel and its pages, the comparison.
       {.name = "VeinMgr",

@@ -1,9 +1,14 @@
 #include "features/minigames/MinigamesModule.h"
 
 #include "features/minigames/MinigamesProvider.h"
+#include "features/minigames/WisdomProvider.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/AnswerManager.h"
 #include "features/minigames/answer/AnswerMsg.h"
+#include "features/minigames/wisdom/WisdomMgr.h"
+#include "features/minigames/wisdom/WisdomMsg.h"
+#include "features/minigames/wishingwell/WishingWellMgr.h"
+#include "features/minigames/wishingwell/WishingWellMsg.h"
 #include "net/MessageRegistry.h"
 
 namespace minigames {
@@ -22,6 +27,34 @@ void AnswerManagerInit() {
 
 void ClearAnswerState() {
   AnswerManager::Instance().ClearRoleState();
+}
+
+void RegisterWisdomMessages(Net::MessageRegistry& registry) {
+  wisdom::msg::Register(registry);
+}
+
+void InstallWisdom() {
+  WisdomProvider::Install();
+}
+
+void WisdomMgrInit() {
+  WisdomMgr::Instance().Init();
+}
+
+void ClearWisdomState() {
+  WisdomMgr::Instance().ClearRoleState();
+}
+
+void RegisterWishingWellMessages(Net::MessageRegistry& registry) {
+  wishingwell::msg::Register(registry);
+}
+
+void WishingWellMgrInit() {
+  WishingWellMgr::Instance().Init();
+}
+
+void ClearWishingWellState() {
+  WishingWellMgr::Instance().ClearRoleState();
 }
 
 void ActivityAnswerManagerInit() {

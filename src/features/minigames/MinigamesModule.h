@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the module table for the minigames. Built so far: the daily quiz (AnswerManager:
-// answer.msg and the minigames' answers in the hub) and the NPC quizzes (ActivityAnswerManager).
+// answer.msg and the minigames' answers in the hub) the NPC quizzes (ActivityAnswerManager),
+// book study (WisdomMgr) and the wishing wells (WishingWellMgr).
 
 namespace Net {
 class MessageRegistry;
@@ -16,6 +17,17 @@ void RegisterAnswerMessages(Net::MessageRegistry& registry);
 void InstallAnswer();
 void AnswerManagerInit();
 void ClearAnswerState();
+
+// Book study: wisdom.msg, its manager and its answer in the hub.
+void RegisterWisdomMessages(Net::MessageRegistry& registry);
+void InstallWisdom();
+void WisdomMgrInit();
+void ClearWisdomState();
+
+// The wishing wells: wishingwell.msg and their manager.
+void RegisterWishingWellMessages(Net::MessageRegistry& registry);
+void WishingWellMgrInit();
+void ClearWishingWellState();
 
 // The NPC quizzes: their manager (their messages are answer.msg's).
 void ActivityAnswerManagerInit();

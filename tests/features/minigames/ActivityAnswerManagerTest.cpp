@@ -100,10 +100,11 @@ TEST_F(ActivityAnswerManagerTest, AQuestionAndItsVerdictAreKeptAndHeard) {
 
 TEST_F(ActivityAnswerManagerTest, TheManagerIsTheOnlyHandlerOfItsMessages) {
   int earlier = 0;
-  SAnswerActivityState::handler.Add([&](SAnswerActivityState&) { ++earlier; });
+  const auto token = SAnswerActivityState::handler.Add([&](SAnswerActivityState&) { ++earlier; });
   Mgr().Init();
   State(7, true);
   EXPECT_EQ(earlier, 0);
+  SAnswerActivityState::handler.Remove(token);  // already gone when the manager set the list
   EXPECT_TRUE(Mgr().IsOpen(7));
 }
 

@@ -254,13 +254,14 @@ TEST_F(AnswerManagerTest, PushesAfterLoginSetTheStateAndTheHubAnswersIt) {
 
 TEST_F(AnswerManagerTest, TheManagerIsTheOnlyHandlerOfItsMessages) {
   int earlier = 0;
-  SAnswerRankSize::handler.Add([&](SAnswerRankSize&) { ++earlier; });
+  const auto token = SAnswerRankSize::handler.Add([&](SAnswerRankSize&) { ++earlier; });
   AnswerManager::Reset();
   Mgr().Init();
   SAnswerRankSize size;
   size.ranksize = 5;
   size.handle();
   EXPECT_EQ(earlier, 0);
+  SAnswerRankSize::handler.Remove(token);  // already gone when the manager set the list
   EXPECT_EQ(Mgr().RankSize(), 5);
 }
 
