@@ -241,9 +241,10 @@ const std::vector<Module>& Modules() {
        .Install = &social::InstallTeam,
        .Init = &social::TeamMgrInit,
        .ClearRoleState = &social::ClearTeamState},
-      // The daily quiz: answer.msg, its manager and the minigames' answers in the hub.
+      // The daily quiz: answer.msg, its panel, its manager and the minigames' answers in the hub.
       {.name = "AnswerManager",
        .RegisterMessages = &minigames::RegisterAnswerMessages,
+       .RegisterViews = &minigames::RegisterAnswerViews,
        .Install = &minigames::InstallAnswer,
        .Init = &minigames::AnswerManagerInit,
        .ClearRoleState = &minigames::ClearAnswerState},

@@ -5,16 +5,22 @@
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/AnswerManager.h"
 #include "features/minigames/answer/AnswerMsg.h"
+#include "features/minigames/answer/AnswerPanel.h"
 #include "features/minigames/wisdom/WisdomMgr.h"
 #include "features/minigames/wisdom/WisdomMsg.h"
 #include "features/minigames/wishingwell/WishingWellMgr.h"
 #include "features/minigames/wishingwell/WishingWellMsg.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace minigames {
 
 void RegisterAnswerMessages(Net::MessageRegistry& registry) {
   answer::msg::Register(registry);
+}
+
+void RegisterAnswerViews(ui::ViewRegistry& registry) {
+  registry.AddView<AnswerPanel>();
 }
 
 void InstallAnswer() {

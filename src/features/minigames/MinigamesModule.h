@@ -12,8 +12,9 @@ class ViewRegistry;
 
 namespace minigames {
 
-// The daily quiz: answer.msg, the minigames provider, the quiz manager.
+// The daily quiz: answer.msg, its panel, the minigames provider, the quiz manager.
 void RegisterAnswerMessages(Net::MessageRegistry& registry);
+void RegisterAnswerViews(ui::ViewRegistry& registry);
 void InstallAnswer();
 void AnswerManagerInit();
 void ClearAnswerState();
