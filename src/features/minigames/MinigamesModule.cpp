@@ -3,6 +3,7 @@
 #include "features/minigames/MinigamesProvider.h"
 #include "features/minigames/WisdomProvider.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
+#include "features/minigames/answer/ActivityAnswerPanel.h"
 #include "features/minigames/answer/AnswerManager.h"
 #include "features/minigames/answer/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
@@ -21,6 +22,7 @@ void RegisterAnswerMessages(Net::MessageRegistry& registry) {
 
 void RegisterAnswerViews(ui::ViewRegistry& registry) {
   registry.AddView<AnswerPanel>();
+  registry.AddView<ActivityAnswerPanel>();
 }
 
 void InstallAnswer() {

@@ -12,7 +12,8 @@ class ViewRegistry;
 
 namespace minigames {
 
-// The daily quiz: answer.msg, its panel, the minigames provider, the quiz manager.
+// The quizzes: answer.msg, the daily and the NPC quiz panels, the minigames provider, the daily
+// quiz's manager.
 void RegisterAnswerMessages(Net::MessageRegistry& registry);
 void RegisterAnswerViews(ui::ViewRegistry& registry);
 void InstallAnswer();
