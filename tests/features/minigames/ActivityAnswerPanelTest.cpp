@@ -19,12 +19,12 @@
 #include "config/Consts.h"
 #include "config/MinigameTables.h"
 #include "features/minigames/MinigamesModule.h"
+#include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/ActivityAnswerPanel.h"
 #include "features/minigames/answer/AnswerMsg.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
-#include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
@@ -39,50 +39,23 @@ using D = engine::SwipeDirection;
 using namespace answer::msg;
 
 constexpr int kActivity = 7;
-const std::filesystem::path kSampleLayouts =
-    std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+using quiztest::Has;
+using quiztest::T;
 
-struct World : hub::IRole, hub::IGuide {
-  bool IsRoleControllable() override { return true; }
-  void EnableRoleController(bool) override {}
-  bool IsFunctionOpen(int) override { return true; }
-};
-
-std::string T(int id) {
-  return "t" + std::to_string(id);
-}
-
-class ActivityAnswerPanelTest : public PanelTest {
+class ActivityAnswerPanelTest : public quiztest::QuizPanelTest<P> {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
-    world = std::make_shared<World>();
-    role.emplace(testsupport::kUse, world);
-    guide.emplace(testsupport::kUse, world);
-    cfg::Consts::TOUCH_MIN_TIME = 500;
-    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
-    std::vector<std::pair<int, std::string>> texts;
-    for (int id : {P::TTS_ANSWER_TRUE, P::TTS_GET, P::TTS_PLEASE_SELECT, P::TTS_TIP_SELECT,
-                   P::TTS_FINISH_ALL_QUESTIONS, P::TTS_ACTIVITY_NOT_OPEN})
-      texts.push_back({id, T(id)});
-    for (int id : {P::TTS_ALL_QUESTION, P::TTS_QUESTION_NUMBER, P::TTS_ONE, P::TTS_TWO,
-                   P::TTS_THREE, P::TTS_FOUR, P::TTS_ANSWER_FALSE, P::TTS_QUESTION_INFO})
-      texts.push_back({id, T(id) + " {0}"});
-    SetStrings(texts);
+    QuizPanelTest::SetUp();
+    Texts({P::TTS_ANSWER_TRUE, P::TTS_GET, P::TTS_PLEASE_SELECT, P::TTS_TIP_SELECT,
+           P::TTS_FINISH_ALL_QUESTIONS, P::TTS_ACTIVITY_NOT_OPEN},
+          {P::TTS_ALL_QUESTION, P::TTS_QUESTION_NUMBER, P::TTS_ONE, P::TTS_TWO, P::TTS_THREE,
+           P::TTS_FOUR, P::TTS_ANSWER_FALSE, P::TTS_QUESTION_INFO});
     cfg::AnswerActivityCfg quiz;
     quiz.activity_id = kActivity;
     quiz.question_number = 2;
     cfg::AnswerActivityCfg::Load(
         tools::TableWriter::Write(std::vector<cfg::AnswerActivityCfg>{quiz}));
     Library({{21, {"A", "B", "C", "D"}}, {22, {"A", "B", "C", "D", "E", "F"}}, {23, {"A", "B"}}});
-    ProjectUtils::Init();
-    ui::ViewRegistry views;
-    minigames::RegisterAnswerViews(views);
-    ui::detail::UseViewClass(ui::ViewTypeOf<P>());
-    std::string className, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "ActivityAnswerPanel.json",
-                                           dir / "package", &className, &error))
-        << error;
     ActivityAnswerManager::Reset();
     Mgr().Init();
     Open(true);
@@ -90,17 +63,11 @@ class ActivityAnswerPanelTest : public PanelTest {
     OnlineMgr::Reset();
   }
   void TearDown() override {
-    if (Shown()) Panel()->Hide();
+    QuizPanelTest::TearDown();
     ActivityAnswerManager::Reset();
     ActivityAnswerEvent::Reset();
     cfg::AnswerActivityCfg::Reset();
     cfg::AnswerActivityLibraryCfg::Reset();
-    cfg::Consts::TOUCH_MIN_TIME = 0;
-    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
-    guide.reset();
-    role.reset();
-    OnlineMgr::Reset();
-    PanelTest::TearDown();
   }
   static void Library(const std::vector<std::pair<int, Lines>>& questions) {
     std::vector<cfg::AnswerActivityLibraryCfg> rows;
@@ -120,9 +87,7 @@ class ActivityAnswerPanelTest : public PanelTest {
     msg.state = open;
     msg.handle();
   }
-  static ViewManager& Views() { return ViewManager::GetInstance(); }
-  P* Panel() { return Views().GetView<P>(); }
-  bool Shown() { return Views().IsShow<P>(); }
+  P* Panel() { return View(); }
   void Show(std::any param = kActivity) {
     Views().ShowView(P::kName, -1, param);
     Pump(2);
@@ -138,10 +103,6 @@ class ActivityAnswerPanelTest : public PanelTest {
     msg.handle();
     Pump(1);
   }
-  void Heard() {
-    FinishSpeech();
-    Pump(2);
-  }
   static void Verdict(bool right, int next, int answerId) {
     SQuestionAnswerActivity msg;
     msg.answer_activity_info = {kActivity, 21, 1};
@@ -150,14 +111,6 @@ class ActivityAnswerPanelTest : public PanelTest {
     msg.answer_id = answerId;
     msg.handle();
   }
-  static bool Has(const Lines& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-
-  std::shared_ptr<World> world;
-  std::optional<testsupport::FakeProvider<hub::IRole, World>> role;
-  std::optional<testsupport::FakeProvider<hub::IGuide, World>> guide;
 };
 
 TEST_F(ActivityAnswerPanelTest, FourAnswersAreDrawnAndTheRowsPlaceIsSent) {

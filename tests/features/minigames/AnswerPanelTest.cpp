@@ -19,13 +19,13 @@
 #include "config/MinigameEnums.h"
 #include "config/MinigameTables.h"
 #include "features/minigames/MinigamesModule.h"
+#include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/AnswerManager.h"
 #include "features/minigames/answer/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
-#include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
@@ -40,54 +40,24 @@ using D = engine::SwipeDirection;
 using namespace answer::msg;
 using S = cfg::AnswerState;
 
-const std::filesystem::path kSampleLayouts =
-    std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
+using quiztest::Has;
+using quiztest::T;
 
-struct World : hub::IRole, hub::IGuide, hub::IActivities {
-  bool IsRoleControllable() override { return true; }
-  void EnableRoleController(bool) override {}
-  bool IsFunctionOpen(int) override { return true; }
-  std::string ActivityTTSName(int id) override { return "act" + std::to_string(id); }
-  std::string ActivityName(int id) override { return "name" + std::to_string(id); }
-};
-
-std::string T(int id) {
-  return "t" + std::to_string(id);
-}
-
-class AnswerPanelTest : public PanelTest {
+class AnswerPanelTest : public quiztest::QuizPanelTest<P> {
  protected:
   void SetUp() override {
-    PanelTest::SetUp();
-    world = std::make_shared<World>();
-    role.emplace(testsupport::kUse, world);
-    guide.emplace(testsupport::kUse, world);
-    activities.emplace(testsupport::kUse, world);
-    cfg::Consts::TOUCH_MIN_TIME = 500;
-    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 1000;
-    std::vector<std::pair<int, std::string>> texts;
-    for (int id : {P::TTS_THE_ANSWER, P::TTS_ANSWER_TRUE, P::TTS_GET, P::TTS_HUODONG_CLOSE,
-                   P::TTS_PLEASE_SELECT, P::TTS_ANSWER_TRUE_ALL, P::TTS_TIP_SELECT})
-      texts.push_back({id, T(id)});
-    for (int id : {P::TTS_ALL_QUESTION, P::TTS_QUESTION_NUMBER, P::TTS_ONE, P::TTS_TWO,
-                   P::TTS_THREE, P::TTS_FOUR, P::TTS_ANSWER_FALSE, P::TTS_TOTAL_TRUE,
-                   P::TTS_QUESTION_INFO, P::TTS_ANSWER_ALL_POINT, P::TTS_TIP_ANSWER_IN_TEAM})
-      texts.push_back({id, T(id) + " {0}"});
-    SetStrings(texts);
+    QuizPanelTest::SetUp();
+    Texts({P::TTS_THE_ANSWER, P::TTS_ANSWER_TRUE, P::TTS_GET, P::TTS_HUODONG_CLOSE,
+           P::TTS_PLEASE_SELECT, P::TTS_ANSWER_TRUE_ALL, P::TTS_TIP_SELECT},
+          {P::TTS_ALL_QUESTION, P::TTS_QUESTION_NUMBER, P::TTS_ONE, P::TTS_TWO, P::TTS_THREE,
+           P::TTS_FOUR, P::TTS_ANSWER_FALSE, P::TTS_TOTAL_TRUE, P::TTS_QUESTION_INFO,
+           P::TTS_ANSWER_ALL_POINT, P::TTS_TIP_ANSWER_IN_TEAM});
     cfg::AnswerEverydayCfg row;
     row.id = 1;
     row.questionNumber = 3;
     row.extraRewardList = {{2}, {2}};
     cfg::AnswerEverydayCfg::Load(
         tools::TableWriter::Write(std::vector<cfg::AnswerEverydayCfg>{row}));
-    ProjectUtils::Init();
-    ui::ViewRegistry views;
-    minigames::RegisterAnswerViews(views);
-    ui::detail::UseViewClass(ui::ViewTypeOf<P>());
-    std::string className, error;
-    ASSERT_TRUE(tools::LayoutSource::Build(kSampleLayouts / "AnswerPanel.json", dir / "package",
-                                           &className, &error))
-        << error;
     AnswerManager::Reset();
     AnswerManager::Instance().Init();
     AnswerManager::Instance().State(S::Open);
@@ -95,21 +65,12 @@ class AnswerPanelTest : public PanelTest {
     OnlineMgr::Reset();
   }
   void TearDown() override {
-    if (Shown()) Panel()->Hide();
+    QuizPanelTest::TearDown();
     AnswerManager::Reset();
     AnswerEvents::Reset();
     cfg::AnswerEverydayCfg::Reset();
-    cfg::Consts::TOUCH_MIN_TIME = 0;
-    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
-    activities.reset();
-    guide.reset();
-    role.reset();
-    OnlineMgr::Reset();
-    PanelTest::TearDown();
   }
-  static ViewManager& Views() { return ViewManager::GetInstance(); }
-  P* Panel() { return Views().GetView<P>(); }
-  bool Shown() { return Views().IsShow<P>(); }
+  P* Panel() { return View(); }
   void Show() {
     Views().ShowView(P::kName, -1, {});
     Pump(2);
@@ -130,10 +91,6 @@ class AnswerPanelTest : public PanelTest {
     Utils::SeedRandom(seed);
     return Utils::Random(0, count);
   }
-  void Heard() {
-    FinishSpeech();
-    Pump(2);
-  }
   // The cell `cell` chosen by swipes and confirmed; the index the panel sent.
   int Confirm(int cell) {
     for (int i = 0; i < cell; ++i) Swipe(D::Right);
@@ -150,18 +107,12 @@ class AnswerPanelTest : public PanelTest {
     msg.dayPoint = dayPoint;
     msg.handle();
   }
-  static bool Has(const Lines& lines, const std::string& part) { return Count(lines, part) > 0; }
   static int Count(const Lines& lines, const std::string& part) {
     int n = 0;
     for (const std::string& l : lines)
       for (auto at = l.find(part); at != std::string::npos; at = l.find(part, at + 1)) ++n;
     return n;
   }
-
-  std::shared_ptr<World> world;
-  std::optional<testsupport::FakeProvider<hub::IRole, World>> role;
-  std::optional<testsupport::FakeProvider<hub::IGuide, World>> guide;
-  std::optional<testsupport::FakeProvider<hub::IActivities, World>> activities;
 };
 
 TEST_F(AnswerPanelTest, OneDrawnOptionMovesLastAndTheServersIndexIsSent) {

@@ -26,32 +26,22 @@ struct Rewardinfo {
   static constexpr auto fields = engine::FieldList<&Rewardinfo::id, &Rewardinfo::num>{};
 };
 
-// One win at the gold pond: the winner, whether it was a win of the whole pond (whose share
-// `prob` is in hundredths of a percent; a personal win carries it too, unread), the gold won.
-struct GoldPondRecordinfo {
+// One win at a pond: the winner, whether it was a win of the whole pond (whose share `prob` is
+// in hundredths of a percent; a personal win carries it too, unread), the amount won (gold at
+// the gold pond, silver at the silver pond). The two ponds' records are one shape.
+template <int Pond>
+struct PondRecordinfo {
   std::string name;
   std::string namepinyin;
   bool isall = false;
   std::int32_t prob = 0;
   std::int32_t num = 0;
   static constexpr auto fields =
-      engine::FieldList<&GoldPondRecordinfo::name, &GoldPondRecordinfo::namepinyin,
-                        &GoldPondRecordinfo::isall, &GoldPondRecordinfo::prob,
-                        &GoldPondRecordinfo::num>{};
+      engine::FieldList<&PondRecordinfo::name, &PondRecordinfo::namepinyin, &PondRecordinfo::isall,
+                        &PondRecordinfo::prob, &PondRecordinfo::num>{};
 };
-
-// One win at the silver pond, as at the gold pond; `num` is silver.
-struct SilverPondRecordinfo {
-  std::string name;
-  std::string namepinyin;
-  bool isall = false;
-  std::int32_t prob = 0;
-  std::int32_t num = 0;
-  static constexpr auto fields =
-      engine::FieldList<&SilverPondRecordinfo::name, &SilverPondRecordinfo::namepinyin,
-                        &SilverPondRecordinfo::isall, &SilverPondRecordinfo::prob,
-                        &SilverPondRecordinfo::num>{};
-};
+using SilverPondRecordinfo = PondRecordinfo<0>;
+using GoldPondRecordinfo = PondRecordinfo<1>;
 
 // What a wish is paid with.
 struct PropType {
