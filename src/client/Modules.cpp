@@ -13,11 +13,12 @@
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/home/HomeModule.h"
 #include "features/home/HomegameModule.h"
-#include "features/map_games/MapGamesModule.h"
+#include "features/minigames/map_games/MapGamesModule.h"
 #include "features/faction/FactionModule.h"
 #include "features/battle/BattleModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/masks/MasksModule.h"
+#include "features/minigames/MinigamesModule.h"
 #include "features/mounts/MountsModule.h"
 #include "features/navigation/NavigationModule.h"
 #include "features/npc/NpcModule.h"
@@ -248,7 +249,13 @@ const std::vector<Module>& Modules() {
        .Install = &social::InstallTeam,
        .Init = &social::TeamMgrInit,
        .ClearRoleState = &social::ClearTeamState},
-      {"AnswerManager"},
+      // The daily quiz: answer.msg, its panel, its manager and the minigames' answers in the hub.
+      {.name = "AnswerManager",
+       .RegisterMessages = &minigames::RegisterAnswerMessages,
+       .RegisterViews = &minigames::RegisterAnswerViews,
+       .Install = &minigames::InstallAnswer,
+       .Init = &minigames::AnswerManagerInit,
+       .ClearRoleState = &minigames::ClearAnswerState},
       {.name = "ForgeManager", .Init = &bag::ForgeManagerInit},
       {.name = "MarketMgr",
        .RegisterMessages = &trade::RegisterMarketMessages,
@@ -291,17 +298,16 @@ const std::vector<Module>& Modules() {
        .Install = &tasks::InstallGuide,
        .Init = &tasks::GuideMgrInit,
        .ClearRoleState = &tasks::ClearGuideState},
-      // The melody game: its protocol family, the hub's map games, its manager.
+      // The melody game: its protocol family and its manager.
       {.name = "MelodyMgr",
-       .RegisterMessages = &mapgames::RegisterMelodyMessages,
-       .Install = &mapgames::InstallMinigames,
-       .Init = &mapgames::MelodyMgrInit,
-       .ClearRoleState = &mapgames::ClearMelodyState},
+       .RegisterMessages = &minigames::RegisterMelodyMessages,
+       .Init = &minigames::MelodyMgrInit,
+       .ClearRoleState = &minigames::ClearMelodyState},
       // The poem game: its protocol family and its manager.
       {.name = "PoemMgr",
-       .RegisterMessages = &mapgames::RegisterPoemMessages,
-       .Init = &mapgames::PoemMgrInit,
-       .ClearRoleState = &mapgames::ClearPoemState},
+       .RegisterMessages = &minigames::RegisterPoemMessages,
+       .Init = &minigames::PoemMgrInit,
+       .ClearRoleState = &minigames::ClearPoemState},
       // The bloody arena: its protocol family, its panels and its model.
       {.name = "BloodyMgr",
        .RegisterMessages = &pvp::RegisterBloodyMessages,
@@ -407,9 +413,18 @@ const std::vector<Module>& Modules() {
        .Init = &couples::SpouseFightMgrInit,
        .ClearRoleState = &couples::ClearRoleState},
       {"ZhenFaMgr"},
-      {"WishingWellMgr"},
+      // The wishing wells: wishingwell.msg and their manager.
+      {.name = "WishingWellMgr",
+       .RegisterMessages = &minigames::RegisterWishingWellMessages,
+       .Init = &minigames::WishingWellMgrInit,
+       .ClearRoleState = &minigames::ClearWishingWellState},
       {"ActivityNoticeMgr"},
-      {"WisdomMgr"},
+      // Book study: wisdom.msg, its manager and the role's books in the hub.
+      {.name = "WisdomMgr",
+       .RegisterMessages = &minigames::RegisterWisdomMessages,
+       .Install = &minigames::InstallWisdom,
+       .Init = &minigames::WisdomMgrInit,
+       .ClearRoleState = &minigames::ClearWisdomState},
       {.name = "RecycleMgr", .Init = &bag::RecycleMgrInit},
       // The role's growth: veins, achievements, the role panel and its pages, the comparison.
       {.name = "VeinMgr",
@@ -478,7 +493,10 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &login::PermitChangeClearRoleState},
       // 87. The usage statistics of the shell.
       {.name = "DataStatistics", .Init = &DataStatisticsInit},
-      {"ActivityAnswerManager"},
+      // The NPC quizzes' manager (answer.msg is the AnswerManager row's).
+      {.name = "ActivityAnswerManager",
+       .Init = &minigames::ActivityAnswerManagerInit,
+       .ClearRoleState = &minigames::ClearActivityAnswerState},
       {"InvitePanelManager"},
   };
   return rows;

@@ -32,8 +32,6 @@ class IActivities {
   virtual std::string ActivityHowToPlay(int /*activityId*/) { return {}; }
   // The recall sessions left today (RecallMgr.LeftTimes); none until the recall answers.
   virtual int RecallLeftTimes() { return 0; }
-  // The quiz activity is open now (ActivityAnswerManager.activityState).
-  virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;
   // false when nothing was sent.
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }

@@ -10,6 +10,7 @@
 #include "config/TaskTables.h"
 #include "features/npc/NpcPanel.h"
 #include "hub/IActivities.h"
+#include "hub/IMinigames.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/IWorld.h"
@@ -84,7 +85,7 @@ void NpcPanel::updateNpcMenus() {
     std::set<int> added;
     for (const auto& q : *quizzes) {
       if (q->activity_id == 0 || q->trigger_npc != mNpcCfgId) continue;
-      if (!hub::Activities().AnswerActivityOpen(q->activity_id)) continue;
+      if (!hub::Minigames().AnswerActivityOpen(q->activity_id)) continue;
       if (!added.insert(q->activity_id).second) continue;
       mListNpcMenu.push_back({NpcMenu::Type::Service, s.type, 0, q->activity_id});
     }
@@ -125,7 +126,7 @@ void NpcPanel::fillMenus() {
         label += Utils::GetString(TTS_FINISHED);
     } else if (m.service == Service::AnswerActivity) {
       const cfg::AnswerActivityCfg* q = QuizRow(m.context);
-      if (q != nullptr && hub::Activities().AnswerActivityOpen(m.context) &&
+      if (q != nullptr && hub::Minigames().AnswerActivityOpen(m.context) &&
           labelledQuizzes.insert(m.context).second)
         label = q->activity_name;
     } else {

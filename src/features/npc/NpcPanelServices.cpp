@@ -240,7 +240,7 @@ void NpcPanel::OnServiceDoubleTap(const NpcMenu& menu) {
       openPanel("DreamAchievePanel");
       return;
     case Service::AnswerActivity:
-      if (!hub::Activities().AnswerActivityOpen(menu.context)) {
+      if (!hub::Minigames().AnswerActivityOpen(menu.context)) {
         HideSelf();
         ProjectUtils::PlayAudioUIOpen();
         Say(Utils::GetTTSText(TTS_ACTIVITY_NOT_OPEN));

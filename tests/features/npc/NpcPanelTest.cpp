@@ -26,7 +26,6 @@
 #include "features/npc/NpcModule.h"
 #include "features/npc/NpcPanel.h"
 #include "hub/DreamEvent.h"
-#include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IHome.h"
 #include "hub/IChapters.h"
@@ -195,7 +194,7 @@ struct Chapters : hub::IChapters {
   std::optional<int> ChapterLeftTimes(int) override { return left; }
 };
 
-struct Activities : hub::IActivities {
+struct Minigames : hub::IMinigames {
   std::map<int, bool> open;
   bool AnswerActivityOpen(int id) override { return open[id]; }
 };
@@ -238,7 +237,7 @@ class NpcPanelTest : public ShellTest {
     home.emplace(testsupport::kUse, std::shared_ptr<Bag>(std::shared_ptr<Bag>{}, &**bag));
     team.emplace();
     chapters.emplace();
-    activities.emplace();
+    minigames.emplace();
 
     using C = cfg::Consts;
     C::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
@@ -381,7 +380,7 @@ class NpcPanelTest : public ShellTest {
   std::optional<testsupport::FakeProvider<hub::IHome, Bag>> home;
   std::optional<testsupport::FakeProvider<hub::ITeam, Team>> team;
   std::optional<testsupport::FakeProvider<hub::IChapters, Chapters>> chapters;
-  std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activities;
+  std::optional<testsupport::FakeProvider<hub::IMinigames, Minigames>> minigames;
 };
 
 // The opening names the NPC, lets it say its gossip line, then offers the menu: the tasks by
@@ -861,12 +860,12 @@ TEST_F(NpcPanelTest, TheQuizServiceListsTheOpenQuizActivitiesOfThisNpc) {
   }
   LoadRows(quizzes);
   Services({{S::AnswerActivity, 0}, {S::Station, 0}});
-  (*activities)->open = {{70, true}, {72, true}, {73, true}};
+  (*minigames)->open = {{70, true}, {72, true}, {73, true}};
   Open();
   EXPECT_EQ(Panel()->Labels(), (Rows{"quiz0", "quiz2", "station"}));
   ViewManager::GetInstance().HideView(ViewManager::Name2Type(NpcPanel::kName));
   Frame();
-  (*activities)->open.clear();
+  (*minigames)->open.clear();
   Open();
   EXPECT_EQ(Panel()->Labels(), (Rows{"station"}));
 }

@@ -1,0 +1,76 @@
+#include "features/minigames/MinigamesModule.h"
+
+#include "features/minigames/MinigamesProvider.h"
+#include "features/minigames/WisdomProvider.h"
+#include "features/minigames/answer/ActivityAnswerManager.h"
+#include "features/minigames/answer/ActivityAnswerPanel.h"
+#include "features/minigames/answer/AnswerManager.h"
+#include "features/minigames/answer/AnswerMsg.h"
+#include "features/minigames/answer/AnswerPanel.h"
+#include "features/minigames/wisdom/WisdomMgr.h"
+#include "features/minigames/wisdom/WisdomMsg.h"
+#include "features/minigames/wishingwell/WishingWellMgr.h"
+#include "features/minigames/wishingwell/WishingWellMsg.h"
+#include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
+
+namespace minigames {
+
+void RegisterAnswerMessages(Net::MessageRegistry& registry) {
+  answer::msg::Register(registry);
+}
+
+void RegisterAnswerViews(ui::ViewRegistry& registry) {
+  registry.AddView<AnswerPanel>();
+  registry.AddView<ActivityAnswerPanel>();
+}
+
+void InstallAnswer() {
+  MinigamesProvider::Install();
+}
+
+void AnswerManagerInit() {
+  AnswerManager::Instance().Init();
+}
+
+void ClearAnswerState() {
+  AnswerManager::Instance().ClearRoleState();
+}
+
+void RegisterWisdomMessages(Net::MessageRegistry& registry) {
+  wisdom::msg::Register(registry);
+}
+
+void InstallWisdom() {
+  WisdomProvider::Install();
+}
+
+void WisdomMgrInit() {
+  WisdomMgr::Instance().Init();
+}
+
+void ClearWisdomState() {
+  WisdomMgr::Instance().ClearRoleState();
+}
+
+void RegisterWishingWellMessages(Net::MessageRegistry& registry) {
+  wishingwell::msg::Register(registry);
+}
+
+void WishingWellMgrInit() {
+  WishingWellMgr::Instance().Init();
+}
+
+void ClearWishingWellState() {
+  WishingWellMgr::Instance().ClearRoleState();
+}
+
+void ActivityAnswerManagerInit() {
+  ActivityAnswerManager::Instance().Init();
+}
+
+void ClearActivityAnswerState() {
+  ActivityAnswerManager::Instance().ClearRoleState();
+}
+
+}  // namespace minigames

@@ -1,0 +1,25 @@
+#pragma once
+// MinigamesProvider: the minigames' answers in the hub (hub::IMinigames), read from the quiz
+// managers and the melody and poem managers.
+
+#include "hub/IMinigames.h"
+
+namespace minigames {
+
+class MinigamesProvider : public hub::IMinigames {
+ public:
+  // Installs it as the hub's minigames, by the AnswerManager row.
+  static void Install();
+
+  int AnswerState() override;
+  int CurQuestionNum() override;
+  int QuestionNumber() override;
+  int AnswerRankSize() override;
+  bool AnswerActivityOpen(int activityId) override;
+  float MelodyProgress() override;
+  float PoemProgress() override;
+  bool CanEnterMelody() override;
+  bool CanEnterPoem() override;
+};
+
+}  // namespace minigames

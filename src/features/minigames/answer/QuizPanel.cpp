@@ -1,0 +1,131 @@
+#include "features/minigames/answer/QuizPanel.h"
+
+#include <algorithm>
+
+#include "app/Utils.h"
+#include "config/MinigameTables.h"
+#include "engine/Clock.h"
+#include "engine/SceneObject.h"
+#include "shell/ProjectUtils.h"
+#include "ui/TouchMenu.h"
+#include "ui/ViewManager.h"
+
+namespace minigames {
+
+namespace {
+
+constexpr int kOptionTexts[QuizPanel::kOptions] = {QuizPanel::TTS_ONE, QuizPanel::TTS_TWO,
+                                                   QuizPanel::TTS_THREE, QuizPanel::TTS_FOUR};
+
+}  // namespace
+
+void PlayQuizSound(bool right) {
+  const cfg::AnswerEverydayCfg* row = cfg::AnswerEverydayCfg::First();
+  if (row != nullptr) ProjectUtils::PlayAudio(right ? row->succeedAudio : row->failAudio, 1, 0);
+}
+
+void QuizPanel::OnCreated() {
+  View::OnCreated();
+  BindMenuAndList(mName, MenuParts::Grid);
+  engine::SceneObject& root = Owner();
+  txt_number = root.Find("details/info/txt_number");
+  txt_info = root.Find("details/info/txt_info");
+  txt_tip = root.Find("details/info/txt_tip");
+  m_mytime = root.Find("m_mytime");
+  ViewManager::GetInstance().addView(this);
+}
+
+void QuizPanel::onInit() {
+  InitMenuAndList();
+  if (m_mytime != nullptr) m_mytime->SetActive(false);
+}
+
+void QuizPanel::StartShowing() {
+  JoinMenu([this](int index) { OnSelect(index); });
+  HoldRoleControl();
+  mFirstMenuIndex = 0;
+  mCanDouble = false;
+  mFirstTime = true;
+  mHasQuestion = false;
+  HideBoth();
+}
+
+void QuizPanel::ShowQuestion(const std::string& counter, const std::string& content,
+                             const std::string& contentTTS, const std::vector<std::string>& options,
+                             const std::vector<std::string>& optionsTTS) {
+  const int count = std::min<int>(kOptions, static_cast<int>(options.size()));
+  mOptions.assign(options.begin(), options.begin() + count);
+  std::string shown = content;
+  mListMenuTxt.clear();
+  mListMenuTTS.clear();
+  for (int k = 0; k < count; ++k) {
+    const std::string pinyin = k < static_cast<int>(optionsTTS.size()) ? optionsTTS[k] : "";
+    shown += "\n" + Utils::GetString(kOptionTexts[k], {mOptions[k]});
+    mListMenuTxt.push_back(Utils::GetString(kOptionTexts[k], {std::string()}));
+    mListMenuTTS.push_back(
+        Utils::GetTTSText(kOptionTexts[k], {Utils::GetTTSText(mOptions[k], pinyin)}));
+  }
+  mQuestionTTS = contentTTS;
+  SetLabelText(txt_number, counter);
+  SetLabelText(txt_info, shown);
+  SetLabelText(txt_tip, std::string());
+  mFirstTime2 = true;
+  mFirstMenuIndex = 0;
+  mHasQuestion = true;
+  if (mTouchMenu != nullptr) {
+    mTouchMenu->Init(count, 0, menuLevel);
+    for (int k = 0; k < count; ++k) mTouchMenu->SetLabel(k, mListMenuTxt[k]);
+  }
+}
+
+void QuizPanel::SpeakThenChoose(const std::string& text) {
+  mFirstTime2 = false;
+  ThenWhileShown(Speak(text), [this] {
+    ShowGrid();
+    mCanDouble = true;
+  });
+}
+
+void QuizPanel::StopChoosing() {
+  mCanDouble = false;
+  HideBoth();
+}
+
+TTSInfoPtr QuizPanel::Speak(const std::string& text) {
+  TTSInfoPtr info = Say(text);
+  SetTipEnd(engine::Clock::RealTime() + (info ? info->duration / 1000.0 : 0.0));
+  return info;
+}
+
+std::string QuizPanel::SelectedCell() const {
+  return mFirstMenuIndex >= 0 && mFirstMenuIndex < static_cast<int>(mListMenuTTS.size())
+             ? mListMenuTTS[mFirstMenuIndex]
+             : std::string();
+}
+
+const std::string* QuizPanel::SelectedOption() const {
+  return mFirstMenuIndex >= 0 && mFirstMenuIndex < static_cast<int>(mOptions.size())
+             ? &mOptions[mFirstMenuIndex]
+             : nullptr;
+}
+
+std::string QuizPanel::SpokenNumberAndQuestion(int number) const {
+  return Utils::GetTTSText(TTS_QUESTION_NUMBER, {Utils::GetNumberTTSText(number)}) + "," +
+         Utils::GetTTSText(TTS_QUESTION_INFO, {mQuestionTTS});
+}
+
+void QuizPanel::SayWrong(const std::string& option, const std::string& optionTTS,
+                         std::function<void()> then) {
+  SetLabelText(txt_tip, Utils::GetString(TTS_ANSWER_FALSE, {option}));
+  ThenWhileShown(Speak(Utils::GetTTSText(TTS_ANSWER_FALSE, {Utils::GetTTSText(option, optionTTS)})),
+                 std::move(then));
+}
+
+void QuizPanel::OnSelect(int index) {
+  if (!mCanDouble || index < 0 || index >= static_cast<int>(mListMenuTTS.size())) return;
+  mFirstMenuIndex = index;
+  mFirstTime2 = false;
+  Speak(SelectedCell());
+}
+
+}  // namespace minigames
