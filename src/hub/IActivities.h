@@ -36,6 +36,15 @@ class IActivities {
   // below 1 while the game has not been played today. Played until they answer.
   virtual float PoemProgress() { return 1; }
   virtual float MelodyProgress() { return 1; }
+  // The daily quiz's state (AnswerManager State: 0 not started, 1 running, 2 ended) and the
+  // number of its current question (CurQuestionNum); not started until the quiz answers.
+  virtual int QuizState() { return 0; }
+  virtual int QuizCurQuestionNum() { return 0; }
+  // The role's record of the spring (a cfg::SpringCfg id) is open (SpringMgr); none until the
+  // hot spring answers.
+  virtual bool SpringOpen(int /*springCfgId*/) { return false; }
+  // The seconds of rewarded time left in the spring today (SpringMgr.GetLeftTime).
+  virtual int SpringLeftTime() { return 0; }
   // The quiz activity is open now (ActivityAnswerManager.activityState).
   virtual bool AnswerActivityOpen(int /*activityId*/) { return false; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/activities/ActivityManager.h"
+#include "features/activities/TreasureHuntMgr.h"
 
 namespace activities {
 
@@ -25,6 +26,10 @@ std::string ActivitiesProvider::ActivityInfo(int activityId) {
 
 std::string ActivitiesProvider::ActivityHowToPlay(int activityId) {
   return ActivityManager::Instance().getHowToPlay(activityId);
+}
+
+void ActivitiesProvider::SetTreasureActivityId(int activityId) {
+  TreasureHuntMgr::Instance().SetTreasureActivityId(activityId);
 }
 
 }  // namespace activities

@@ -1,7 +1,7 @@
 #pragma once
 // ActivitiesProvider: the activities' answers in the hub (hub::IActivities). Of them the
-// activity names and summaries are built; the other answers keep the interface's defaults
-// until their managers are.
+// activity names and summaries and the treasure hunt's activity id are built; the other
+// answers keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
 
@@ -16,6 +16,7 @@ class ActivitiesProvider : public hub::IActivities {
   std::string ActivityName(int activityId) override;
   std::string ActivityInfo(int activityId) override;
   std::string ActivityHowToPlay(int activityId) override;
+  void SetTreasureActivityId(int activityId) override;
 };
 
 }  // namespace activities
