@@ -457,7 +457,7 @@ const std::vector<Module>& Modules() {
       // 87. The usage statistics of the shell.
       {.name = "DataStatistics", .Init = &DataStatisticsInit},
       {"ActivityAnswerManager"},
-      {"InvitePanelManager"},
+      {.name = "InvitePanelManager", .Init = &activities::InvitePanelManagerInit},
   };
   return rows;
 }

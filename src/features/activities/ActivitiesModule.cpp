@@ -6,6 +6,7 @@
 #include "features/activities/ActivityNoOpenPanel.h"
 #include "features/activities/ActivityPanel.h"
 #include "features/activities/FestivalPanel.h"
+#include "features/activities/InvitePanelManager.h"
 #include "features/activities/TreasureHuntMgr.h"
 #include "ui/ViewRegistry.h"
 
@@ -27,6 +28,10 @@ void ActivityManagerInit() {
 
 void TreasureHuntMgrInit() {
   TreasureHuntMgr::Instance().Init();
+}
+
+void InvitePanelManagerInit() {
+  InvitePanelManager::Instance().Init();
 }
 
 void InstallActivities() {

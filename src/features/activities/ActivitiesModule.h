@@ -18,5 +18,6 @@ void RegisterMessages(Net::MessageRegistry& registry);
 void RegisterViews(ui::ViewRegistry& registry);
 void ActivityManagerInit();
 void TreasureHuntMgrInit();
+void InvitePanelManagerInit();
 
 }  // namespace activities
