@@ -52,6 +52,14 @@ class IActivities {
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
+  // The invite campaign in use (InvitePanelManager.activityId; 0: none).
+  virtual int InviteActivityId() { return 0; }
+  // Asks the server for the invite campaign (the running activities refresh it on entering):
+  // a background request, so nothing is said while the subsystem is not built.
+  virtual void GetActivityInvite() {}
+  virtual void GetActivityInviteInfo(int /*id*/) {
+    engine::NotAvailable("InvitePanelManager.GetActivityInviteInfo");
+  }
   // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).
   virtual void SetTreasureActivityId(int /*activityId*/) {
     engine::NotAvailable("TreasureHuntMgr.SetTreasureActivityId");

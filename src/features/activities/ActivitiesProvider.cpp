@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/activities/ActivityManager.h"
+#include "features/activities/InvitePanelManager.h"
 #include "features/activities/TreasureHuntMgr.h"
 
 namespace activities {
@@ -26,6 +27,18 @@ std::string ActivitiesProvider::ActivityInfo(int activityId) {
 
 std::string ActivitiesProvider::ActivityHowToPlay(int activityId) {
   return ActivityManager::Instance().getHowToPlay(activityId);
+}
+
+int ActivitiesProvider::InviteActivityId() {
+  return InvitePanelManager::Instance().activityId;
+}
+
+void ActivitiesProvider::GetActivityInvite() {
+  InvitePanelManager::Instance().GetActivityInvite();
+}
+
+void ActivitiesProvider::GetActivityInviteInfo(int id) {
+  InvitePanelManager::Instance().GetActivityInviteInfo(id);
 }
 
 void ActivitiesProvider::SetTreasureActivityId(int activityId) {

@@ -1,7 +1,7 @@
 #pragma once
 // ActivitiesProvider: the activities' answers in the hub (hub::IActivities). Of them the
-// activity names and summaries and the treasure hunt's activity id are built; the other
-// answers keep the interface's defaults until their managers are.
+// activity names and summaries, the invite campaign's questions and the treasure hunt's activity
+// id are built; the other answers keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
 
@@ -17,6 +17,9 @@ class ActivitiesProvider : public hub::IActivities {
   std::string ActivityInfo(int activityId) override;
   std::string ActivityHowToPlay(int activityId) override;
   void SetTreasureActivityId(int activityId) override;
+  int InviteActivityId() override;
+  void GetActivityInvite() override;
+  void GetActivityInviteInfo(int id) override;
 };
 
 }  // namespace activities

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "features/activities/ActivitiesModule.h"
 #include "features/activities/ActivityMsg.h"
 #include "features/activities/InvitePanelManager.h"
+#include "hub/IActivities.h"
 #include "hub/InviteEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
@@ -86,4 +88,12 @@ TEST_F(InvitePanelManagerTest, TheRequestsGoOutAsTheyAre) {
   ASSERT_NE(claim, nullptr);
   EXPECT_EQ(claim->activityId, 9);
   EXPECT_FALSE(OnlineMgr::Ins().IsWaiting());
+}
+
+TEST_F(InvitePanelManagerTest, TheMenusAskTheCampaignThroughTheHub) {
+  activities::InstallActivities();
+  SGetActivityInvite running;
+  running.activityIdList = {5};
+  running.handle();
+  EXPECT_EQ(hub::Activities().InviteActivityId(), 5);
 }
