@@ -143,7 +143,9 @@ const std::vector<Module>& Modules() {
       // The world menus: the main menu, settings, the combat-power overview, the GM console.
       {.name = "world_menus", .RegisterViews = &world_menus::RegisterViews},
       // The activities: the names and summaries by which every feature speaks of an activity.
-      {.name = "activities", .Install = &activities::InstallActivities},
+      {.name = "activities",
+       .RegisterViews = &activities::RegisterViews,
+       .Install = &activities::InstallActivities},
       // The bag: items and equipment (the equipment manager starts after the item manager).
       {.name = "ItemMgr",
        .RegisterMessages = &bag::RegisterMessages,
@@ -371,7 +373,10 @@ const std::vector<Module>& Modules() {
       // The cannibal contest's and the faction fight's wire families (their managers' rows are
       // the two above).
       {.name = "ContestWires", .RegisterMessages = &challenges::RegisterContestMessages},
-      {"ActivityManager"},
+      // The activity calendar: the day of the week, the activity.msg family.
+      {.name = "ActivityManager",
+       .RegisterMessages = &activities::RegisterMessages,
+       .Init = &activities::ActivityManagerInit},
       // The home: its protocol family, the room panels, the hub's home answers, its manager.
       {.name = "HomeMgr",
        .RegisterMessages = &home::RegisterMessages,
@@ -466,7 +471,7 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &challenges::RegisterDreamViews,
        .Init = &challenges::DreamManagerInit,
        .ClearRoleState = &challenges::ClearDreamState},
-      {"TreasureHuntMgr"},
+      {.name = "TreasureHuntMgr", .Init = &activities::TreasureHuntMgrInit},
       // The binding to a Qorn account: its panel, its manager, the role's binding.
       {.name = "QornManager",
        .RegisterViews = &login::RegisterQornViews,
@@ -497,7 +502,7 @@ const std::vector<Module>& Modules() {
       {.name = "ActivityAnswerManager",
        .Init = &minigames::ActivityAnswerManagerInit,
        .ClearRoleState = &minigames::ClearActivityAnswerState},
-      {"InvitePanelManager"},
+      {.name = "InvitePanelManager", .Init = &activities::InvitePanelManagerInit},
   };
   return rows;
 }

@@ -16,6 +16,8 @@ class CannibalEvent {
   static engine::Event<int> OnLeavePrepare;
   static engine::Event<int> OnLeaveContest;
   static engine::Event<int> OnInBattle;
+  // The reply to entering the preparation (cannibal.msg.SCannibalEnterPrepare result).
+  static engine::Event<int> OnEnterPrepare;
   // Two contest teams started a fight (their inBattle is already set), and one ended it.
   static engine::Event<std::int64_t, std::int64_t> OnEnterBattle;
   static engine::Event<std::int64_t> OnLeaveBattle;

@@ -32,11 +32,24 @@ class IActivities {
   virtual std::string ActivityHowToPlay(int /*activityId*/) { return {}; }
   // The recall sessions left today (RecallMgr.LeftTimes); none until the recall answers.
   virtual int RecallLeftTimes() { return 0; }
+  // The role's record of the spring (a cfg::SpringCfg id) is open (SpringMgr); none until the
+  // hot spring answers.
+  virtual bool SpringOpen(int /*springCfgId*/) { return false; }
+  // The seconds of rewarded time left in the spring today (SpringMgr.GetLeftTime).
+  virtual int SpringLeftTime() { return 0; }
   // Sends a hot-spring challenge's voice clip (the uploaded clip's file id) to the other side;
   // false when nothing was sent.
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
+  // The invite campaign in use (InvitePanelManager.activityId; 0: none).
+  virtual int InviteActivityId() { return 0; }
+  // Asks the server for the invite campaign (the running activities refresh it on entering):
+  // a background request, so nothing is said while the subsystem is not built.
+  virtual void GetActivityInvite() {}
+  virtual void GetActivityInviteInfo(int /*id*/) {
+    engine::NotAvailable("InvitePanelManager.GetActivityInviteInfo");
+  }
   // The server names the running treasure-hunt event (TreasureHuntMgr.SetTreasureActivityId).
   virtual void SetTreasureActivityId(int /*activityId*/) {
     engine::NotAvailable("TreasureHuntMgr.SetTreasureActivityId");

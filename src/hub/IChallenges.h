@@ -87,8 +87,12 @@ class IChallenges {
 
   // --- The cannibal contest ----------------------------------------------------------------
   // CannibalMgr's status: the preparation and the fighting phase.
+  static constexpr int CannibalError = 0;
+  static constexpr int CannibalNotToday = 1;
+  static constexpr int CannibalNotOpen = 2;
   static constexpr int CannibalPrepare = 3;
   static constexpr int CannibalContest = 4;
+  static constexpr int CannibalFinished = 5;
   // A contest team (cannibal.msg.CannibalTeamInfo).
   struct CannibalTeam {
     std::int64_t teamId = 0;
@@ -103,6 +107,11 @@ class IChallenges {
   // The contest's deadlines in whole seconds of real time since start-up: the preparation's
   // end and the contest's end.
   virtual std::int64_t CannibalPrepareLeftTime() { return 0; }
+  // The contest's opening time today (CannibalMgr openTime, server seconds with the time zone).
+  virtual std::int64_t CannibalOpenTime() { return 0; }
+  // Asks to enter the preparation; CannibalEvent::OnEnterPrepare answers. False when nothing
+  // was asked.
+  virtual bool CannibalEnterPrepare() { return Missing("CannibalMgr.EnterPrepare"); }
   virtual std::int64_t CannibalContestLeftTime() { return 0; }
   // The ids of the contest's teams, and one team by its id (none when unknown).
   virtual std::vector<std::int64_t> CannibalTeamIds() { return {}; }

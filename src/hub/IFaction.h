@@ -41,6 +41,8 @@ class IFaction {
   // answers.
   enum DrinkState : int { DrinkNotBegin = 0, DrinkPlaying = 1, DrinkFinished = 2 };
   virtual int BanquetDrinkState() { return DrinkFinished; }
+  // The faction banquet's drinking is open (FactionActivityManager DrinkOpen).
+  virtual bool DrinkOpen() { return false; }
   // The banquet quiz is open, and the role has answered all its questions.
   virtual bool QuestionOpen() { return false; }
   virtual bool HadAnswerAllQuestion() { return false; }

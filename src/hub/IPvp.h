@@ -67,6 +67,8 @@ class IPvp {
   virtual bool ContestIsFinished() { return false; }
   // The ladder fights left today (LadderManager.Times); none until the ladder answers.
   virtual int LadderTimes() { return 0; }
+  // The bloody arena is open now (BloodyMgr IsOpen); shut until it answers.
+  virtual bool BloodyIsOpen() { return false; }
 
   // --- What a battle's result tells ----------------------------------------------------------
   // The siege battle: the role's team has surrendered; the contest is over.

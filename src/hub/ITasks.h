@@ -68,6 +68,13 @@ class ITasks {
   // The task loop (a cfg::TaskLoopCfg id) has tasks left today: it is not started, or its
   // current task is not its last. Nothing left until the tasks answer.
   virtual bool TaskLoopHasTasksLeft(int /*taskLoopCfgId*/) { return false; }
+  // A task loop's progress today (the task loop record's taskIndex and taskNum); none while the
+  // server has sent no record of it.
+  struct LoopProgress {
+    int taskIndex = 0;
+    int taskNum = 0;
+  };
+  virtual std::optional<LoopProgress> TaskLoopProgress(int /*taskLoopCfgId*/) { return std::nullopt; }
   // Starts the task loop of an NPC service type.
   virtual void StartTaskLoop(int /*serviceType*/) { engine::NotAvailable("TaskMgr.StartTaskLoop"); }
   // Refreshes the task dialogues that the tasks offer at every NPC (before an NPC's menu opens).

@@ -41,13 +41,6 @@ class IWelfare {
   virtual int FundActivityId() { return 0; }
   virtual void ShowFundHint() { engine::NotAvailable("FundManager.ShowFundHint"); }
   virtual Period AccCost() { return {}; }
-  virtual int InviteActivityId() { return 0; }
-  // Asks the server for the invite campaign (the running activities refresh it on entering):
-  // a background request, so nothing is said while the subsystem is not built.
-  virtual void GetActivityInvite() {}
-  virtual void GetActivityInviteInfo(int /*id*/) {
-    engine::NotAvailable("InvitePanelManager.GetActivityInviteInfo");
-  }
   virtual void ActivityRankList() { engine::NotAvailable("ActivityNoticeMgr.ActivityRankList"); }
   // The election (the seven-day activity of the running activities) may be shown.
   virtual bool ElectionCanShow() { return false; }

@@ -11,6 +11,8 @@
 class InviteEvent {
  public:
   static engine::Event<> onGetActivityInvite;
+  // A claim reply of the invite campaign has been stored.
+  static engine::Event<> onActivityInviteReceiveReward;
 
   static void Reset();
 };

@@ -329,7 +329,8 @@ TEST_F(PreloadTest, ManagersNotBuiltYetAreLoggedOnceAndSkipped) {
   EXPECT_TRUE(client::InitManagers());
   EXPECT_EQ(CountLines("[EquipmentMgr.Init] not available"), 1u);
   EXPECT_EQ(CountLines("[GrabMgr.Init] not available"), 0u);
-  EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 1u);
+  EXPECT_EQ(CountLines("[ActivityAnswerManager.Init] not available"), 0u);
+  EXPECT_EQ(CountLines("[InvitePanelManager.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[FriendManager.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[login.Init] not available"), 0u);
   EXPECT_EQ(CountLines("[role.Init] not available"), 0u);

@@ -95,9 +95,6 @@ struct Answers {
   std::function<Period()> singleRank;
   std::function<bool()> electionCanShow;
   std::function<Period()> accCost;
-  std::function<int()> inviteActivityId;
-  std::function<void()> getActivityInvite;
-  std::function<void(int id)> getActivityInviteInfo;
   std::function<void()> activityRankList;
   // The trade, the navigation and the world.
   std::function<bool()> canEnterMarketMap;
@@ -262,11 +259,6 @@ class Welfare : public hub::IWelfare {
   int FundActivityId() override { HUBTEST_ASK(fundActivityId, IWelfare::FundActivityId); }
   bool ElectionCanShow() override { HUBTEST_ASK(electionCanShow, IWelfare::ElectionCanShow); }
   Period AccCost() override { HUBTEST_ASK(accCost, IWelfare::AccCost); }
-  int InviteActivityId() override { HUBTEST_ASK(inviteActivityId, IWelfare::InviteActivityId); }
-  void GetActivityInvite() override { HUBTEST_ASK(getActivityInvite, IWelfare::GetActivityInvite); }
-  void GetActivityInviteInfo(int id) override {
-    HUBTEST_ASK(getActivityInviteInfo, IWelfare::GetActivityInviteInfo, id);
-  }
   void ActivityRankList() override { HUBTEST_ASK(activityRankList, IWelfare::ActivityRankList); }
 
  private:

@@ -1,7 +1,9 @@
 #pragma once
-// The rows of the module table for the activities: the activity names and summaries
-// (ActivityManager, the activities provider in the hub), recall (RecallMgr) and the hot spring
-// (SpringMgr), each with its message family.
+// The rows of the module table for the activities: the calendar (ActivityManager: the activity
+// names and summaries, the activities provider in the hub, the day of the week, the activity.msg
+// family, the calendar panel, the panel of the activities not open today and the festival menu),
+// recall (RecallMgr), the hot spring (SpringMgr), the treasure hunt and the invite campaign, each
+// with its message family.
 
 namespace Net {
 class MessageRegistry;
@@ -13,6 +15,11 @@ class ViewRegistry;
 namespace activities {
 
 void InstallActivities();
+void RegisterMessages(Net::MessageRegistry& registry);
+void RegisterViews(ui::ViewRegistry& registry);
+void ActivityManagerInit();
+void TreasureHuntMgrInit();
+void InvitePanelManagerInit();
 
 void RegisterRecallMessages(Net::MessageRegistry& registry);
 void RegisterRecallViews(ui::ViewRegistry& registry);

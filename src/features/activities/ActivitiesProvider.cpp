@@ -5,6 +5,8 @@
 #include "features/activities/ActivityManager.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/SpringMgr.h"
+#include "features/activities/InvitePanelManager.h"
+#include "features/activities/TreasureHuntMgr.h"
 
 namespace activities {
 
@@ -87,6 +89,31 @@ bool ActivitiesProvider::SpringAllPit(int springCfgId, int itemCfgId) {
 bool ActivitiesProvider::SpringPit(int springCfgId, int pit, int itemCfgId) {
   SpringMgr::Instance().SpringPit(springCfgId, pit, itemCfgId);
   return true;
+}
+
+bool ActivitiesProvider::SpringOpen(int springCfgId) {
+  const spring::msg::SpringInfo* info = SpringMgr::Instance().GetSpringInfo(springCfgId);
+  return info != nullptr && info->open;
+}
+
+int ActivitiesProvider::SpringLeftTime() {
+  return SpringMgr::Instance().GetLeftTime();
+}
+
+int ActivitiesProvider::InviteActivityId() {
+  return InvitePanelManager::Instance().activityId;
+}
+
+void ActivitiesProvider::GetActivityInvite() {
+  InvitePanelManager::Instance().GetActivityInvite();
+}
+
+void ActivitiesProvider::GetActivityInviteInfo(int id) {
+  InvitePanelManager::Instance().GetActivityInviteInfo(id);
+}
+
+void ActivitiesProvider::SetTreasureActivityId(int activityId) {
+  TreasureHuntMgr::Instance().SetTreasureActivityId(activityId);
 }
 
 }  // namespace activities

@@ -1,7 +1,8 @@
 #pragma once
 // ActivitiesProvider: the activities' answers in the hub (hub::IActivities): the activity names
-// and summaries, and the recalls left (RecallMgr), the hot spring's state, records and requests
-// (SpringMgr). The other answers keep the interface's defaults until their managers are.
+// and summaries, the recalls left (RecallMgr), the hot spring's state, records and requests
+// (SpringMgr), the invite campaign's questions and the treasure hunt's activity id. The other
+// answers keep the interface's defaults until their managers are.
 
 #include "hub/IActivities.h"
 
@@ -30,6 +31,12 @@ class ActivitiesProvider : public hub::IActivities {
   bool LeaveSpring() override;
   bool SpringAllPit(int springCfgId, int itemCfgId) override;
   bool SpringPit(int springCfgId, int pit, int itemCfgId) override;
+  bool SpringOpen(int springCfgId) override;
+  int SpringLeftTime() override;
+  void SetTreasureActivityId(int activityId) override;
+  int InviteActivityId() override;
+  void GetActivityInvite() override;
+  void GetActivityInviteInfo(int id) override;
 };
 
 }  // namespace activities

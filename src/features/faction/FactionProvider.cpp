@@ -61,6 +61,10 @@ int FactionProvider::BanquetMapCfgId() {
   return FactionActivityManager::StationMapCfgId();
 }
 
+bool FactionProvider::DrinkOpen() {
+  return FactionActivityManager::Instance().DrinkOpen();
+}
+
 int FactionProvider::BanquetDrinkState() {
   return FactionActivityManager::Instance().DrinkState();
 }

@@ -29,6 +29,7 @@ class FactionProvider : public hub::IFaction {
   // --- The station activities manager's answers ----------------------------------------------
   int BanquetMapCfgId() override;
   int BanquetDrinkState() override;
+  bool DrinkOpen() override;
   bool QuestionOpen() override;
   bool HadAnswerAllQuestion() override;
   void EnterStation() override;

@@ -66,6 +66,10 @@ int PvpProvider::BloodyDiffCurRank() {
   return BloodyMgr::Instance().DiffCurRank;
 }
 
+bool PvpProvider::BloodyIsOpen() {
+  return BloodyMgr::Instance().IsOpen;
+}
+
 int PvpProvider::BloodyCurRank() {
   return BloodyMgr::Instance().CurRank;
 }

@@ -22,6 +22,7 @@ class PvpProvider : public hub::IPvp {
   int AttackBattleDiffPoint() override;
   void SetAttackBattlePoint(int point) override;
   int LadderTimes() override;
+  bool BloodyIsOpen() override;
   int BloodyDiffRankexp() override;
   int BloodyDiffCurRank() override;
   int BloodyCurRank() override;

@@ -137,6 +137,12 @@ bool TasksProvider::TaskLoopHasTasksLeft(int taskLoopCfgId) {
   return loop->taskIndex < loop->taskNum - 1;
 }
 
+std::optional<hub::ITasks::LoopProgress> TasksProvider::TaskLoopProgress(int taskLoopCfgId) {
+  const task::msg::TaskLoopInfo* loop = Mgr().GetTaskLoopInfo(taskLoopCfgId);
+  if (loop == nullptr) return std::nullopt;
+  return LoopProgress{loop->taskIndex, loop->taskNum};
+}
+
 void TasksProvider::UpdateTaskNavGuide() {
   Mgr().UpdateTaskNavGuide();
 }

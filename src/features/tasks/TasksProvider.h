@@ -38,6 +38,7 @@ class TasksProvider : public hub::ITasks {
   void TranMenpai(int src, int dst) override;
   bool HaveSameRandomTask(int randomTaskCfgId) override;
   bool TaskLoopHasTasksLeft(int taskLoopCfgId) override;
+  std::optional<LoopProgress> TaskLoopProgress(int taskLoopCfgId) override;
   void UpdateTaskNavGuide() override;
   std::vector<int> TaskBossActivityIds() override;
   bool FightTaskBoss(int spotCfgId) override;

@@ -9,6 +9,7 @@
 #include "engine/NotAvailable.h"
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IAccountSafety.h"
+#include "hub/IActivities.h"
 #include "hub/IConnection.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
@@ -290,7 +291,7 @@ void MainPanel::CategoryDoubleTap() {
       EnterLevel(Stage::MenuSystem);
       return;
     case Category::RunActivity:
-      hub::Welfare().GetActivityInvite();
+      hub::Activities().GetActivityInvite();
       EnterLevel(Stage::RunActivity);
       return;
     case Category::Help:

@@ -6,6 +6,7 @@
 #include "config/TaskTables.h"
 #include "features/world_menus/MainPanel.h"
 #include "features/world_menus/MainPanelParts.h"
+#include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
 #include "hub/IRankings.h"
@@ -31,7 +32,7 @@ void MainPanel::initRunActivityTTS() {
                                     {MR::Seven, 167},
                                     {MR::AccCost, 161}};
   for (auto [e, t] : run) put(Category::RunActivity, Code(e), t);
-  if (hub::Welfare().InviteActivityId() > 0) put(Category::RunActivity, Code(MR::GetMoney), 201);
+  if (hub::Activities().InviteActivityId() > 0) put(Category::RunActivity, Code(MR::GetMoney), 201);
   {
     const std::vector<int> ids = hub::Tasks().TaskBossActivityIds();
     const MR bosses[] = {MR::TaskBoss1, MR::TaskBoss2, MR::TaskBoss3};
@@ -73,7 +74,7 @@ void MainPanel::initMenuRunActivity() {
   if (hub::Role().FestivalActivityId() > 0) add(MR::Festival);
   if (hub::Bag().HasExpiryFormula()) add(MR::Expiry);
   if (hub::Guide().IsFunctionOpen(FN_HUNT)) add(MR::Hunt);
-  if (welfare.InviteActivityId() > 0) add(MR::GetMoney);
+  if (hub::Activities().InviteActivityId() > 0) add(MR::GetMoney);
   // The text map is built on opening; an entry that came since (an invite campaign started, a
   // task-boss activity was added) finds its name after a rebuild.
   for (MR e : mListMenuRunActivity)
@@ -155,9 +156,9 @@ void MainPanel::RunActivityDoubleTap() {
       OpenChild("TreasureHuntPanel");
       return;
     case MR::GetMoney: {
-      const int id = welfare.InviteActivityId();
+      const int id = hub::Activities().InviteActivityId();
       if (id < 1) return;
-      welfare.GetActivityInviteInfo(id);
+      hub::Activities().GetActivityInviteInfo(id);
       OpenChild("InvitePanel");
       return;
     }

@@ -50,6 +50,7 @@ std::unique_ptr<GameModule> MakeGrabModule();
 std::unique_ptr<GameModule> MakeDreamModule();
 std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
+std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
 
 const std::vector<GameModuleRow>& GameModules() {
@@ -100,6 +101,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
+      {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
   };
   return rows;
 }
