@@ -145,7 +145,9 @@ std::vector<std::pair<std::int32_t, TreasureHuntMgr::Items>> TreasureHuntMgr::Ge
       out.emplace_back(row->rounds, Items{});
       round = out.end() - 1;
     }
-    for (const auto& [id, count] : Row::ItemRewards(row->itemReward)) {
+    for (const auto& reward : Row::ItemRewards(row->itemReward)) {
+      const auto id = reward.first;
+      const auto count = reward.second;
       auto item = std::find_if(round->second.begin(), round->second.end(),
                                [&](const auto& it) { return it.first == id; });
       if (item == round->second.end())
