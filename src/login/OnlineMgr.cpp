@@ -260,6 +260,9 @@ void OnlineMgr::Connect(const std::string& host, int port) {
     return;
   }
   LoginMgr::Instance().PlayAudioConnecting();
+  // A logout the role made itself is over once a new connection begins: a loss of this one
+  // is the network's and is spoken.
+  DisconnectByRole = false;
   serverHost = host;
   serverPort = port;
   onlineStatus.store(OnlineStatus::Connecting);

@@ -93,7 +93,9 @@ class OnlineMgr : public Net::Manager {
 
   ~OnlineMgr() override;
 
-  // Set by the role creation panel before it logs out; the login panel reads it.
+  // Set before a logout the role makes itself (leaving the role creation, a map it cannot
+  // enter); the login panel then keeps quiet about the closed connection. The next connect
+  // clears it.
   bool DisconnectByRole = false;
 
   void Init();

@@ -137,6 +137,14 @@ TEST_F(OnlineMgrTest, ConnectOnlyFromIdle) {
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Connecting);
 }
 
+// A logout the role made itself silences the login panel about that one closed connection
+// only: a later connection lost by the network is spoken again.
+TEST_F(OnlineMgrTest, TheNextConnectForgetsALogoutTheRoleMadeItself) {
+  mgr->DisconnectByRole = true;
+  mgr->Connect("127.0.0.1", testsupport::UnusedLoopbackPort());
+  EXPECT_FALSE(mgr->DisconnectByRole);
+}
+
 TEST_F(OnlineMgrTest, NoAnswerWithinTwelveSecondsLogsOutToTheLoginPanel) {
   engine::LogRecorder log;
   mgr->Connect(server.Host(), server.Port());
