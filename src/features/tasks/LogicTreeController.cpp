@@ -281,7 +281,12 @@ engine::Routine LogicTreeController::play(int id) {
     // Without the panel (not built in this client) the tree plays unshown: said once there.
     views.ShowView(kLogicTreePanel, -1, {}, false, true);
     if (panel != nullptr) {
-      while (!views.IsShow(panel)) co_await engine::NextFrame();
+      // A panel whose layout fails to load never shows: the tree then plays unshown rather
+      // than waiting for it for ever.
+      while (!views.IsShow(panel) && views.IsLoading(panel)) co_await engine::NextFrame();
+      if (!views.IsShow(panel))
+        engine::Log::Error("[LogicTreeController.play] the dialogue panel did not come up, tree " +
+                           std::to_string(id) + " plays unshown");
     }
   }
 

@@ -15,6 +15,7 @@
 
 #include "LogicTreeRows.h"
 #include "app/AppTestEnv.h"
+#include "app/LoadMgr.h"
 #include "app/Utils.h"
 #include "common/TableWriter.h"
 #include "config/TaskEnums.h"
@@ -22,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "features/tasks/LogicTreeController.h"
+#include "features/tasks/LogicTreePanel.h"
 #include "features/tasks/LogicTreeProvider.h"
 #include "features/tasks/TaskMsg.h"
 #include "features/tasks/TasksModule.h"
@@ -34,6 +36,7 @@
 #include "hub/LogicTreeEvent.h"
 #include "hub/Speaker.h"
 #include "shell/ProjectUtils.h"
+#include "ui/ViewRegistry.h"
 
 namespace {
 
@@ -150,6 +153,7 @@ class LogicTreeControllerTest : public AppTest {
     AppTest::SetUp();
     Clock().SetFrameStep(kStep);
     Utils::Init();
+    LoadMgr::Instance().Init();
     hub::Hub::Install<hub::IWorld>(world, "test");
     hub::Hub::Install<hub::IBattle>(battle, "test");
     hub::Hub::Install<hub::ITeam>(team, "test");
@@ -217,6 +221,7 @@ class LogicTreeControllerTest : public AppTest {
   // One frame of the client: the engine's frame, then the main-thread queue (as the client's
   // main component drains it every frame).
   static void Frame() {
+    LoadMgr::Instance().Update();
     engine::Engine::RunFrame();
     Utils::Update();
   }
@@ -376,6 +381,19 @@ TEST_F(LogicTreeControllerTest, TheTextReadIsTheOneOfThePlayersSex) {
   }
 }
 
+// The dialogue panel's class is there but its layout cannot be loaded: the shown tree plays
+// unshown, said once, instead of waiting for the panel for ever.
+TEST_F(LogicTreeControllerTest, AShownTreeWhosePanelFailsToLoadPlaysUnshown) {
+  ui::ViewRegistry views;
+  views.AddView<LogicTreePanel>();
+  Tree(1001, Type::Dialog, true);
+  ctl->Play(1001);
+  ASSERT_TRUE(RunUntil([&] { return Saw("read 1001/1001"); }));
+  EXPECT_TRUE(log->Contains(engine::LogKind::Error,
+                            "[LogicTreeController.play] the dialogue panel did not come up, tree "
+                            "1001 plays unshown"));
+}
+
 TEST_F(LogicTreeControllerTest, ANodeWithOneOptionMovesOnWithoutOffering) {
   Load({Node(4001, {4002}), Node(4002, {4003}), Node(4003, {}, true)});
   team->state = hub::ITeam::TeamLeader;
@@ -520,7 +538,7 @@ TEST_F(LogicTreeControllerTest, AMemberFollowsItsLeadersMirror) {
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->type, Type::None);
   EXPECT_TRUE(tree->show);
-  EXPECT_TRUE(Saw("start 1001"));
+  EXPECT_TRUE(RunUntil([&] { return Saw("start 1001"); }));
 
   // The leader's choice at 1002 comes before the member gets there: it is taken there, with no
   // input. An index outside the node's list is dropped first.
