@@ -6,6 +6,8 @@
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamBranchPanel.h"
+#include "features/challenges/DreamGameoverPanel.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
 #include "features/challenges/FactionFightMsg.h"
@@ -17,6 +19,7 @@
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
 #include "features/challenges/ZhougongPanel.h"
+#include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -87,6 +90,15 @@ void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
 void RegisterDreamViews(ui::ViewRegistry& registry) {
   registry.AddView<CardPanel>();
   registry.AddView<ZhougongPanel>();
+  registry.AddView<DreamGameoverPanel>();
+  registry.AddView<DreamBranchPanel>();
+}
+
+// The dream cards' share of the role's totals.
+void InstallDream() {
+  hub::PropSources::Register(hub::PropSource::DreamCard, [](int propType) {
+    return DreamManager::Instance().GetDreamCardProp(propType);
+  });
 }
 
 void DreamManagerInit() {
