@@ -8,8 +8,10 @@
 #include "features/challenges/ChallengesProvider.h"
 #include "features/challenges/DreamBranchPanel.h"
 #include "features/challenges/DreamGameoverPanel.h"
+#include "features/challenges/DreamLevelPanel.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/DreamShopPanel.h"
 #include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
@@ -92,6 +94,8 @@ void RegisterDreamViews(ui::ViewRegistry& registry) {
   registry.AddView<ZhougongPanel>();
   registry.AddView<DreamGameoverPanel>();
   registry.AddView<DreamBranchPanel>();
+  registry.AddView<DreamShopPanel>();
+  registry.AddView<DreamLevelPanel>();
 }
 
 // The dream cards' share of the role's totals.
