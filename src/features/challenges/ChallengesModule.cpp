@@ -6,6 +6,7 @@
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamAchievePanel.h"
 #include "features/challenges/DreamBranchPanel.h"
 #include "features/challenges/DreamGameoverPanel.h"
 #include "features/challenges/DreamLevelPanel.h"
@@ -17,6 +18,7 @@
 #include "features/challenges/GrabMsg.h"
 #include "features/challenges/GrabPanel.h"
 #include "features/challenges/NewTowerMsg.h"
+#include "features/challenges/NewTowerPanel.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
@@ -54,6 +56,7 @@ void RegisterTowerMessages(Net::MessageRegistry& registry) {
 
 void RegisterTowerViews(ui::ViewRegistry& registry) {
   registry.AddView<TowerPanel>();
+  registry.AddView<NewTowerPanel>();
 }
 
 void TowerMgrInit() {
@@ -96,6 +99,7 @@ void RegisterDreamViews(ui::ViewRegistry& registry) {
   registry.AddView<DreamBranchPanel>();
   registry.AddView<DreamShopPanel>();
   registry.AddView<DreamLevelPanel>();
+  registry.AddView<DreamAchievePanel>();
 }
 
 // The dream cards' share of the role's totals.

@@ -35,9 +35,7 @@
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "hub/PropSources.h"
-#include "login/AuthMgr.h"
 #include "login/PanelTestEnv.h"
-#include "net/OnlineMsg.h"
 #include "shell/MessageBox.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
@@ -46,6 +44,7 @@
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -573,13 +572,7 @@ class DreamManagerWireTest : public DreamManagerTest {
  protected:
   void SetUp() override {
     DreamManagerTest::SetUp();
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server.Host(), server.Port());
-    ASSERT_TRUE(server.AcceptClient());
-    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
+    ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server));
   }
   // The requests sent since the last read (a fence read back ends them).
   std::vector<testsupport::Frame> Frames() {

@@ -18,6 +18,7 @@
 #include "config/DreamTables.h"
 #include "engine/Gestures.h"
 #include "features/challenges/ChallengesModule.h"
+#include "features/challenges/DreamAchievePanel.h"
 #include "features/challenges/DreamBranchPanel.h"
 #include "features/challenges/DreamGameoverPanel.h"
 #include "features/challenges/DreamLevelPanel.h"
@@ -29,14 +30,13 @@
 #include "hub/IRole.h"
 #include "hub/ITrade.h"
 #include "hub/IWorld.h"
-#include "login/AuthMgr.h"
 #include "login/PanelTestEnv.h"
-#include "net/OnlineMsg.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -46,6 +46,7 @@ using Lines = std::vector<std::string>;
 using D = engine::SwipeDirection;
 using namespace dream::msg;
 using L = DreamLevelPanel;
+using A = DreamAchievePanel;
 
 const std::filesystem::path kSampleLayouts =
     std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
@@ -77,8 +78,9 @@ class DreamPlayPanelsTest : public PanelTest {
     ui::ViewRegistry views;
     challenges::RegisterDreamViews(views);
     std::string className, error;
-    for (const char* layout : {"DreamBranchPanel.json", "DreamGameoverPanel.json",
-                               "DreamShopPanel.json", "DreamLevelPanel.json"})
+    for (const char* layout :
+         {"DreamBranchPanel.json", "DreamGameoverPanel.json", "DreamShopPanel.json",
+          "DreamLevelPanel.json", "DreamAchievePanel.json"})
       ASSERT_TRUE(
           tools::LayoutSource::Build(kSampleLayouts / layout, dir / "package", &className, &error))
           << error;
@@ -118,6 +120,14 @@ class DreamPlayPanelsTest : public PanelTest {
                 {L::TTS_RESURGENCE_NOITEM, "no revive item"},
                 {L::TTS_SELECT_NO_RESURGENCE, "chose death"},
                 {L::TTS_NO_RESURGENCE_TIMES, "no revives left"},
+                {A::TTS_CANREWARD_DREAMACHIEVE, "to claim"},
+                {Utils::TTS_DROP_SILVER, " silver"},
+                {A::TTS_NOFINISH_DREAMACHIEVE, "to finish"},
+                {A::TTS_DREAMACHIEVE_CANREWARD_INFO, "{0} {1} reward[{2}]"},
+                {A::TTS_DREAMACHIEVE_NOFINISH_INFO, "{0} {1}"},
+                {A::TTS_DOUBLE_REWARD, " tap"},
+                {A::TTS_NOT_CANREWARD, "nothing to claim"},
+                {A::TTS_NOT_NOFINISH, "all finished"},
                 {ProjectUtils::TTS_PAGE, "page {0}:"},
                 {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
                 {ProjectUtils::TTS_ALREADY_FIRST_PAGE, "first page"}});
@@ -163,6 +173,15 @@ class DreamPlayPanelsTest : public PanelTest {
       tricks.push_back(t);
     }
     cfg::DreamTrickCfg::Load(tools::TableWriter::Write(tricks));
+    std::vector<cfg::DreamAchieveCfg> achieves;
+    for (int id = 1; id <= 12; ++id) {
+      cfg::DreamAchieveCfg a;
+      a.id = id;
+      a.name = "a" + std::to_string(id);
+      a.desc = "do";
+      achieves.push_back(a);
+    }
+    cfg::DreamAchieveCfg::Load(tools::TableWriter::Write(achieves));
     cfg::DreamPlayCfg::Load(tools::TableWriter::Write(std::vector<cfg::DreamPlayCfg>{play}));
     DreamManager::Reset();
     challenges::DreamManagerInit();
@@ -176,6 +195,7 @@ class DreamPlayPanelsTest : public PanelTest {
     cfg::DreamItemCfg::Reset();
     cfg::DreamConstCfg::Reset();
     cfg::DreamTrickCfg::Reset();
+    cfg::DreamAchieveCfg::Reset();
     DreamEvent::Reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     trade.reset();
@@ -184,15 +204,7 @@ class DreamPlayPanelsTest : public PanelTest {
     PanelTest::TearDown();
   }
 
-  void Connect() {
-    AuthMgr::Ins().SetAuth("user-1", "secret-key");
-    OnlineMgr& mgr = OnlineMgr::Ins();
-    mgr.SetDebug(false);
-    mgr.Init();
-    mgr.Connect(server.Host(), server.Port());
-    ASSERT_TRUE(server.AcceptClient());
-    ASSERT_TRUE(server.Expect<online::msg::CLoginNew>());
-  }
+  void Connect() { ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server)); }
   // The requests sent since the last read (a fence read back ends them).
   std::vector<testsupport::Frame> Frames() {
     SSelectPlot fence;
@@ -235,6 +247,22 @@ class DreamPlayPanelsTest : public PanelTest {
     ViewManager::GetInstance().ShowView<L>(-1, param);
     Pump(3);
     return ViewManager::GetInstance().GetView<L>();
+  }
+  A* ShowAchieves(std::set<int> canReward, std::set<int> noFinish) {
+    SDreamAchieves all;
+    all.canReward = std::move(canReward);
+    all.noFinish = std::move(noFinish);
+    all.handle();
+    ViewManager::GetInstance().ShowView<A>();
+    Pump(3);
+    return ViewManager::GetInstance().GetView<A>();
+  }
+  void Claimed(int id) {
+    SDreamAchieveGetReward m;
+    m.achieveCfgId = id;
+    m.dropInfo.silver = 2;
+    m.handle();
+    Pump(1);
   }
   DreamShopPanel* ShowShop() {
     ViewManager::GetInstance().ShowView<DreamShopPanel>();
@@ -589,4 +617,71 @@ TEST_F(DreamPlayPanelsTest, ALevelsItemChoiceOpensWhenItsSkillChoiceHid) {
   EXPECT_EQ(panel->Shown().front(), "15 coins");
   EXPECT_EQ(Said().front(), S("level " + N(4) + " items:" + N(15) + " coins"));
   cfg::DreamLevelCfg::Reset();
+}
+
+TEST_F(DreamPlayPanelsTest, EmptyAchievementListsAreSaidAndTheMainMenuStays) {
+  A* panel = ShowAchieves({}, {});
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Said(), (Lines{S("to claim")}));
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("nothing to claim")}));
+  ListSwipe(D::Right);
+  EXPECT_EQ(Said(), (Lines{S("to finish")}));
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("all finished")}));
+  EXPECT_EQ(panel->Stage(), A::Menu::Menu);
+  ListSwipe(D::Up);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(DreamPlayPanelsTest, AClaimSpeaksItsRewardAndTheListComesBackShorter) {
+  A* panel = ShowAchieves({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {12});
+  Said();
+  DoubleTap();
+  EXPECT_EQ(panel->Stage(), A::Menu::CanReward);
+  EXPECT_EQ(panel->PageNum(), 2);
+  const std::string first = "a1 do reward[" + Utils::GetDropInfo(0, 0, true, false, true) + "] tap";
+  EXPECT_EQ(Said(), (Lines{S(ProjectUtils::GetPageTips(0) + first)}));
+  // The last one, alone on the second page: its claim turns back to the first page.
+  ListSwipe(D::Left, 2);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(testsupport::TakeSent<CDreamAchieveGetReward>()->achieveCfgId, 11);
+  SDreamAchieveGetReward m;
+  m.achieveCfgId = 11;
+  m.dropInfo.silver = 2;
+  Claimed(11);
+  EXPECT_EQ(panel->Stage(), A::Menu::Rewarding);
+  EXPECT_EQ(Said(), (Lines{S(Utils::GetDropInfo(m.dropInfo, true, true, true))}));
+  // No gesture is taken while the reward is said.
+  DoubleTap();
+  ListSwipe(D::Up);
+  EXPECT_TRUE(testsupport::NothingSent());
+  EXPECT_EQ(panel->Stage(), A::Menu::Rewarding);
+  FinishSpeech();
+  EXPECT_EQ(panel->Stage(), A::Menu::CanReward);
+  EXPECT_EQ(panel->Page(), 0);
+  EXPECT_EQ(panel->PageNum(), 1);
+  EXPECT_EQ(panel->Shown().size(), 10u);
+  EXPECT_EQ(Said(), (Lines{S(ProjectUtils::GetPageTips(0) + first)}));
+}
+
+TEST_F(DreamPlayPanelsTest, ClaimingTheLastAchievementReturnsToTheMainMenu) {
+  A* panel = ShowAchieves({4}, {12});
+  DoubleTap();
+  Said();
+  DoubleTap();
+  Claimed(4);
+  Said();
+  FinishSpeech();
+  EXPECT_EQ(panel->Stage(), A::Menu::Menu);
+  EXPECT_EQ(Said(), (Lines{S("to claim")}));
+  // The unfinished list and the way back to the main menu.
+  ListSwipe(D::Right);
+  DoubleTap();
+  EXPECT_EQ(panel->Stage(), A::Menu::NoFinish);
+  EXPECT_EQ(Said().back(), S(ProjectUtils::GetPageTips(0) + "a12 do"));
+  ListSwipe(D::Up);
+  EXPECT_EQ(panel->Stage(), A::Menu::Menu);
+  EXPECT_EQ(Said(), (Lines{S("to finish")}));
 }
