@@ -12,6 +12,7 @@
 #include "features/challenges/DreamLevelPanel.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/DreamPanel.h"
 #include "features/challenges/DreamShopPanel.h"
 #include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
@@ -100,6 +101,7 @@ void RegisterDreamViews(ui::ViewRegistry& registry) {
   registry.AddView<DreamShopPanel>();
   registry.AddView<DreamLevelPanel>();
   registry.AddView<DreamAchievePanel>();
+  registry.AddView<DreamPanel>();
 }
 
 // The dream cards' share of the role's totals.

@@ -39,8 +39,8 @@ void ClearGrabState();
 void RegisterContestMessages(Net::MessageRegistry& registry);
 void RegisterDreamModeMessages(Net::MessageRegistry& registry);
 
-// The dream mode: the panels of the cards, the masters, the achievements, the plot, the shop,
-// the level-up and resurrection choice and the game over; the model's handlers.
+// The dream mode: the panels of the dream map, the cards, the masters, the achievements, the
+// plot, the shop, the level-up and resurrection choice and the game over; the model's handlers.
 void RegisterDreamViews(ui::ViewRegistry& registry);
 // Registers the dream cards' bonus with the role's totals.
 void InstallDream();

@@ -16,6 +16,7 @@
 #include "common/TableWriter.h"
 #include "config/Consts.h"
 #include "config/DreamTables.h"
+#include "config/RoleTables.h"
 #include "engine/Gestures.h"
 #include "features/challenges/ChallengesModule.h"
 #include "features/challenges/DreamAchievePanel.h"
@@ -24,6 +25,7 @@
 #include "features/challenges/DreamLevelPanel.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/DreamPanel.h"
 #include "features/challenges/DreamPlayEvent.h"
 #include "features/challenges/DreamShopPanel.h"
 #include "hub/DreamEvent.h"
@@ -47,6 +49,7 @@ using D = engine::SwipeDirection;
 using namespace dream::msg;
 using L = DreamLevelPanel;
 using A = DreamAchievePanel;
+using M = DreamPanel;
 
 const std::filesystem::path kSampleLayouts =
     std::filesystem::path(__FILE__).parent_path() / "../../../data/sample/layouts";
@@ -80,7 +83,7 @@ class DreamPlayPanelsTest : public PanelTest {
     std::string className, error;
     for (const char* layout :
          {"DreamBranchPanel.json", "DreamGameoverPanel.json", "DreamShopPanel.json",
-          "DreamLevelPanel.json", "DreamAchievePanel.json"})
+          "DreamLevelPanel.json", "DreamAchievePanel.json", "DreamPanel.json"})
       ASSERT_TRUE(
           tools::LayoutSource::Build(kSampleLayouts / layout, dir / "package", &className, &error))
           << error;
@@ -120,6 +123,20 @@ class DreamPlayPanelsTest : public PanelTest {
                 {L::TTS_RESURGENCE_NOITEM, "no revive item"},
                 {L::TTS_SELECT_NO_RESURGENCE, "chose death"},
                 {L::TTS_NO_RESURGENCE_TIMES, "no revives left"},
+                {M::TTS_MY_PROP, "props"},
+                {M::TTS_MY_SKILL, "skills"},
+                {M::TTS_BAG, "bag"},
+                {M::TTS_LEAVEDREAM, "leave"},
+                {M::TTS_MY_BASE_PROP, "base"},
+                {M::TTS_MY_SPECIAL_PROP, "special"},
+                {M::TTS_NO_SPECIAL_PROP, "no special"},
+                {M::TTS_NO_SKILL, "no skills"},
+                {M::TTS_NO_WARITEM, "empty bag"},
+                {M::TTS_SKILL_INFO, "{0} lv{1} {2}"},
+                {M::TTS_WARITEM_INFO, "{0} x{1} {2} {3}"},
+                {M::TTS_DREAM_BASEPROP, "base:"},
+                {M::TTS_DREAM_SPEPROP, "special:"},
+                {M::TTS_CONFIRM_LEAVE, "leave the dream?"},
                 {A::TTS_CANREWARD_DREAMACHIEVE, "to claim"},
                 {Utils::TTS_DROP_SILVER, " silver"},
                 {A::TTS_NOFINISH_DREAMACHIEVE, "to finish"},
@@ -165,7 +182,7 @@ class DreamPlayPanelsTest : public PanelTest {
     consts.itemRefreshGold = 30;
     cfg::DreamConstCfg::Load(tools::TableWriter::Write(std::vector<cfg::DreamConstCfg>{consts}));
     std::vector<cfg::DreamTrickCfg> tricks;
-    for (int id : {31, 32}) {
+    for (int id = 31; id <= 42; ++id) {
       cfg::DreamTrickCfg t;
       t.id = id;
       t.name = "t" + std::to_string(id);
@@ -182,6 +199,12 @@ class DreamPlayPanelsTest : public PanelTest {
       achieves.push_back(a);
     }
     cfg::DreamAchieveCfg::Load(tools::TableWriter::Write(achieves));
+    cfg::PropTypeCfg hp, atk;
+    hp.propType = 2;
+    hp.name = "hp";
+    atk.propType = 3;
+    atk.name = "atk";
+    cfg::PropTypeCfg::Load(tools::TableWriter::Write(std::vector<cfg::PropTypeCfg>{hp, atk}));
     cfg::DreamPlayCfg::Load(tools::TableWriter::Write(std::vector<cfg::DreamPlayCfg>{play}));
     DreamManager::Reset();
     challenges::DreamManagerInit();
@@ -197,6 +220,7 @@ class DreamPlayPanelsTest : public PanelTest {
     cfg::DreamTrickCfg::Reset();
     cfg::DreamAchieveCfg::Reset();
     DreamEvent::Reset();
+    cfg::PropTypeCfg::Reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     trade.reset();
     world.reset();
@@ -263,6 +287,19 @@ class DreamPlayPanelsTest : public PanelTest {
     m.dropInfo.silver = 2;
     m.handle();
     Pump(1);
+  }
+  // The running play with these properties, skills and war items; the dream map's menu shown.
+  M* ShowMenu(DreamInfo info) {
+    SDreams all;
+    info.dreamPlayId = kPlay;
+    all.dreaminfo[kPlay] = info;
+    all.handle();
+    SStartDream start;
+    start.dreamPlayId = kPlay;
+    start.handle();
+    ViewManager::GetInstance().ShowView<M>();
+    Pump(3);
+    return ViewManager::GetInstance().GetView<M>();
   }
   DreamShopPanel* ShowShop() {
     ViewManager::GetInstance().ShowView<DreamShopPanel>();
@@ -684,4 +721,93 @@ TEST_F(DreamPlayPanelsTest, ClaimingTheLastAchievementReturnsToTheMainMenu) {
   ListSwipe(D::Up);
   EXPECT_EQ(panel->Stage(), A::Menu::Menu);
   EXPECT_EQ(Said(), (Lines{S("to finish")}));
+}
+
+TEST_F(DreamPlayPanelsTest, TheDreamMenuSaysWhatTheRunLacks) {
+  DreamInfo info;
+  info.hpPercent = 5000;
+  M* panel = ShowMenu(info);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Said(), (Lines{S("props")}));
+  ListSwipe(D::Right);
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("skills"), S("no skills")}));
+  ListSwipe(D::Right);
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("bag"), S("empty bag")}));
+  EXPECT_EQ(panel->Stage(), M::Menu::Menu);
+  ListSwipe(D::Left);
+  ListSwipe(D::Left);
+  DoubleTap();
+  EXPECT_EQ(panel->Stage(), M::Menu::Prop);
+  ListSwipe(D::Right);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("no special")}));
+  EXPECT_EQ(panel->Stage(), M::Menu::Prop);
+}
+
+TEST_F(DreamPlayPanelsTest, TheBasePropertiesTellTheHitPointsLeftRoundedUp) {
+  struct Case {
+    int percent;
+    std::string shown;
+  };
+  for (const Case& c : {Case{4550, "hp:2275\n"}, Case{4551, "hp:2276\n"}}) {
+    SCOPED_TRACE(c.percent);
+    DreamInfo info;
+    info.hpPercent = c.percent;
+    info.mapProperty = {{2, 5000}, {3, 0}, {9, 40}};  // no attack, no row for 9
+    M* panel = ShowMenu(info);
+    DoubleTap();
+    DoubleTap();
+    EXPECT_EQ(panel->Stage(), M::Menu::BaseProp);
+    EXPECT_EQ(panel->BasePropText(), c.shown);
+    Hide(panel);
+  }
+}
+
+TEST_F(DreamPlayPanelsTest, TheSkillsGoByPagesAndTheBagOpensAtItsFirst) {
+  DreamInfo info;
+  info.hpPercent = 5000;
+  for (int id = 31; id <= 42; ++id) info.mapSkillid2Level[id] = 1;
+  info.mapItemId2Num = {{1, 2}};
+  M* panel = ShowMenu(info);
+  ListSwipe(D::Right);
+  DoubleTap();
+  EXPECT_EQ(panel->Stage(), M::Menu::Skill);
+  EXPECT_EQ(panel->PageNum(), 2);
+  ListSwipe(D::Left, 2);
+  EXPECT_EQ(panel->Page(), 1);
+  ListSwipe(D::Left, 2);
+  EXPECT_EQ(Said().back(), S("last page"));
+  ListSwipe(D::Up);
+  EXPECT_EQ(panel->Stage(), M::Menu::Menu);
+  ListSwipe(D::Right);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(panel->Stage(), M::Menu::Bag);
+  EXPECT_EQ(panel->Page(), 0);
+  EXPECT_EQ(panel->Shown().size(), 1u);
+}
+
+TEST_F(DreamPlayPanelsTest, LeavingTheDreamIsConfirmedSentOnceAndClosesOnTheAnswer) {
+  DreamInfo info;
+  info.hpPercent = 5000;
+  M* panel = ShowMenu(info);
+  for (int i = 0; i < 3; ++i) ListSwipe(D::Right);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("leave the dream?")}));
+  EXPECT_TRUE(testsupport::NothingSent());
+  DoubleTap();
+  auto sent = testsupport::TakeSent<CLeaveDream>();
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->dreamPlayId, kPlay);
+  DoubleTap();
+  EXPECT_TRUE(testsupport::NothingSent());
+  SLeaveDream left;
+  left.handle();
+  Pump(2);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(DreamManager::Instance().IsPlayingDreamPlayId, 0);
 }
