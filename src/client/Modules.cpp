@@ -465,10 +465,12 @@ const std::vector<Module>& Modules() {
       // The secondary password's manager (its family, panel and per-role state are the role
       // row's).
       {.name = "PasswordMgr", .Init = &role::PasswordInit},
-      // The dream mode: its messages, the card and master panels, their model's handlers.
+      // The dream mode: its messages, the card and master panels, the cards' bonus, its model's
+      // handlers.
       {.name = "DreamManager",
        .RegisterMessages = &challenges::RegisterDreamModeMessages,
        .RegisterViews = &challenges::RegisterDreamViews,
+       .Install = &challenges::InstallDream,
        .Init = &challenges::DreamManagerInit,
        .ClearRoleState = &challenges::ClearDreamState},
       {.name = "TreasureHuntMgr", .Init = &activities::TreasureHuntMgrInit},

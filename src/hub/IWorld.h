@@ -155,6 +155,14 @@ class IWorld {
   // and forgets one again; used for spots that a feature's own messages announce.
   virtual void AddSpot(int /*spotCfgId*/, int /*id*/) { engine::NotAvailable("SpotMgr.AddSpot"); }
   virtual void RemoveSpot(int /*spotCfgId*/) { engine::NotAvailable("SpotMgr.RemoveSpot"); }
+  // Adds a spot to the guide's spots (those the guide sound leads to) when its row makes it one,
+  // and takes it out again.
+  virtual void AddGuideSpot(int /*spotCfgId*/) {
+    engine::NotAvailable("SpotMgr.AddGuideSpotCfgId");
+  }
+  virtual void RemoveGuideSpot(int /*spotCfgId*/) {
+    engine::NotAvailable("SpotMgr.RemoveGuideSpotCfgId");
+  }
   // Queues a spot's task tip (the text the tasks prepared) as a pop-up of the pop-up queue;
   // its end comes back through TaskEvent::OnSpotTaskTipsFinish with the spot's id.
   virtual void QueueSpotTaskTips(int /*spotCfgId*/, const std::string& /*tts*/) {

@@ -6,17 +6,25 @@
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
+#include "features/challenges/DreamAchievePanel.h"
+#include "features/challenges/DreamBranchPanel.h"
+#include "features/challenges/DreamGameoverPanel.h"
+#include "features/challenges/DreamLevelPanel.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
+#include "features/challenges/DreamPanel.h"
+#include "features/challenges/DreamShopPanel.h"
 #include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
 #include "features/challenges/GrabPanel.h"
 #include "features/challenges/NewTowerMsg.h"
+#include "features/challenges/NewTowerPanel.h"
 #include "features/challenges/TowerMgr.h"
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
 #include "features/challenges/ZhougongPanel.h"
+#include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -49,6 +57,7 @@ void RegisterTowerMessages(Net::MessageRegistry& registry) {
 
 void RegisterTowerViews(ui::ViewRegistry& registry) {
   registry.AddView<TowerPanel>();
+  registry.AddView<NewTowerPanel>();
 }
 
 void TowerMgrInit() {
@@ -87,6 +96,19 @@ void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
 void RegisterDreamViews(ui::ViewRegistry& registry) {
   registry.AddView<CardPanel>();
   registry.AddView<ZhougongPanel>();
+  registry.AddView<DreamGameoverPanel>();
+  registry.AddView<DreamBranchPanel>();
+  registry.AddView<DreamShopPanel>();
+  registry.AddView<DreamLevelPanel>();
+  registry.AddView<DreamAchievePanel>();
+  registry.AddView<DreamPanel>();
+}
+
+// The dream cards' share of the role's totals.
+void InstallDream() {
+  hub::PropSources::Register(hub::PropSource::DreamCard, [](int propType) {
+    return DreamManager::Instance().GetDreamCardProp(propType);
+  });
 }
 
 void DreamManagerInit() {

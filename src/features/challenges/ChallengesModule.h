@@ -21,7 +21,8 @@ void InstallChallenges();
 void BossMgrInit();
 void ClearBossState();
 
-// The towers: tower.msg and newtower.msg, the tower panel, the model's handlers and refill.
+// The towers: tower.msg and newtower.msg, the tower and new tower panels, the model's handlers
+// and refill.
 void RegisterTowerMessages(Net::MessageRegistry& registry);
 void RegisterTowerViews(ui::ViewRegistry& registry);
 void TowerMgrInit();
@@ -38,8 +39,11 @@ void ClearGrabState();
 void RegisterContestMessages(Net::MessageRegistry& registry);
 void RegisterDreamModeMessages(Net::MessageRegistry& registry);
 
-// The dream cards and masters: their panels, the model's handlers.
+// The dream mode: the panels of the dream map, the cards, the masters, the achievements, the
+// plot, the shop, the level-up and resurrection choice and the game over; the model's handlers.
 void RegisterDreamViews(ui::ViewRegistry& registry);
+// Registers the dream cards' bonus with the role's totals.
+void InstallDream();
 void DreamManagerInit();
 void ClearDreamState();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/challenges/BossMgr.h"
+#include "features/challenges/DreamManager.h"
 #include "features/challenges/GrabEvent.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/TowerMgr.h"
@@ -65,6 +66,27 @@ bool ChallengesProvider::EnterGrabMap(int grabCfgId) {
 
 bool ChallengesProvider::LeaveGrabMap() {
   return GrabMgr::Instance().LeaveGrabMap();
+}
+
+void ChallengesProvider::StartDream(int dreamPlayId) {
+  DreamManager::Instance().StartDream(dreamPlayId);
+}
+
+void ChallengesProvider::DreamBattelOrRandom(int spotCfgId, int spotType) {
+  DreamManager::Instance().DreamBattelOrRandom(spotCfgId, spotType);
+}
+
+void ChallengesProvider::EnterNewFloor() {
+  DreamManager& dream = DreamManager::Instance();
+  dream.EnterNewFloor(dream.IsPlayingDreamPlayId);
+}
+
+engine::Routine ChallengesProvider::DreamEnd(int spotCfgId) {
+  return DreamManager::Instance().DreamEnd(spotCfgId);
+}
+
+bool ChallengesProvider::DreamIsSkillLevel() {
+  return DreamManager::Instance().IsSkillLevel;
 }
 
 }  // namespace challenges

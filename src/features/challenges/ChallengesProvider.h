@@ -1,7 +1,8 @@
 #pragma once
 // ChallengesProvider: the challenges' answers in the hub (hub::IChallenges). Of them the world
 // boss's fight, cool-down end and cool-down purchase and the towers' state and the spot grabbing
-// are built; the other answers keep the interface's defaults until their managers are.
+// and the dream mode are built; the other answers keep the interface's defaults until their
+// managers are.
 
 #include "hub/IChallenges.h"
 
@@ -24,6 +25,11 @@ class ChallengesProvider : public hub::IChallenges {
   int GrabRewardTimes() override;
   bool EnterGrabMap(int grabCfgId) override;
   bool LeaveGrabMap() override;
+  void StartDream(int dreamPlayId) override;
+  void DreamBattelOrRandom(int spotCfgId, int spotType) override;
+  void EnterNewFloor() override;
+  engine::Routine DreamEnd(int spotCfgId) override;
+  bool DreamIsSkillLevel() override;
 };
 
 }  // namespace challenges

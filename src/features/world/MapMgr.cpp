@@ -174,6 +174,10 @@ class WorldProvider : public hub::IWorld {
   void TranMenpaiSpot(int src, int dst) override { SpotMgr::Instance().TranMenpai(src, dst); }
   void AddSpot(int spotCfgId, int id) override { SpotMgr::Instance().AddSpot(spotCfgId, id); }
   void RemoveSpot(int spotCfgId) override { SpotMgr::Instance().RemoveSpot(spotCfgId); }
+  void AddGuideSpot(int spotCfgId) override { SpotMgr::Instance().AddGuideSpotCfgId(spotCfgId); }
+  void RemoveGuideSpot(int spotCfgId) override {
+    SpotMgr::Instance().RemoveGuideSpotCfgId(spotCfgId);
+  }
   void QueueSpotTaskTips(int spotCfgId, const std::string& tts) override {
     ViewQueue* queue = ViewQueue::Instance();
     if (queue == nullptr) {
