@@ -16,6 +16,7 @@
 #include "features/activities/ActivityNoOpenPanel.h"
 #include "features/activities/ActivityPanel.h"
 #include "features/activities/FestivalPanel.h"
+#include "features/activities/GetPanel.h"
 #include "features/activities/InvitePanel.h"
 #include "features/activities/InvitePanelManager.h"
 #include "features/activities/TreasureHuntMgr.h"
@@ -34,6 +35,7 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<FestivalPanel>();
   registry.AddView<TreasureHuntPanel>();
   registry.AddView<InvitePanel>();
+  registry.AddView<GetPanel>();
 }
 
 void ActivityManagerInit() {
