@@ -29,6 +29,31 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   ASSERT_TRUE(Quit());
 }
 
+TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  Keys(key::Enter);
+  // Today's activities in the calendar's order.
+  ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 血战到底,进行中")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 帮派酒宴,未开始")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 寻路参加", 2)) << Transcripts();
+  Keys(key::Enter);
+  // The walk to the activity's NPC; the arrival closes the menus and the NPC is at hand.
+  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的帮派接引人", "[speech:more] 已到达目的地",
+                    "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
