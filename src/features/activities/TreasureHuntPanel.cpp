@@ -57,8 +57,7 @@ void TreasureHuntPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
-  JoinListPages([this] { return OnSwipeLeft2Fingers(); },
-                [this](bool twoFingers) { return OnSwipeRight2Fingers(twoFingers); });
+  JoinListPages([this] { return turnPage(1); }, [this](bool) { return turnPage(-1); });
   Join(TreasureHuntEvent::OnSGetActivityTreasureHunt, [this] { OnOpened(); });
   Join(TreasureHuntEvent::OnSTreasureHuntDraw, [this](const STreasureHuntDraw& m) { OnDrawn(m); });
   Join(TreasureHuntEvent::OnSGetTreasureHuntRank,
@@ -390,29 +389,19 @@ void TreasureHuntPanel::OnRank(const SGetTreasureHuntRank& msg) {
   showList(Menu::Rank);
 }
 
-bool TreasureHuntPanel::OnSwipeLeft2Fingers() {
+bool TreasureHuntPanel::turnPage(int step) {
   List* l = list();
   if (l == nullptr) return false;
-  if (mPage + 1 >= mPageNum) {
+  const int page = mPage + step;
+  if (page >= mPageNum) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
-  ++mPage;
-  mFirstInPage = true;
-  l->index = 0;
-  fillList();
-  tips();
-  return true;
-}
-
-bool TreasureHuntPanel::OnSwipeRight2Fingers(bool) {
-  List* l = list();
-  if (l == nullptr) return false;
-  if (mPage == 0) {
+  if (page < 0) {
     ProjectUtils::AlreadyFirstPage();
     return false;
   }
-  --mPage;
+  mPage = page;
   mFirstInPage = true;
   l->index = 0;
   fillList();

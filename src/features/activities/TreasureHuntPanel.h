@@ -98,8 +98,8 @@ class TreasureHuntPanel : public shell::SpokenPanel {
   void OnSwipeDown() override;
   void OnTouchSelect(int index);
   void OnDoubleTap();
-  bool OnSwipeLeft2Fingers();
-  bool OnSwipeRight2Fingers(bool twoFingers);
+  // A page turn of the shown list (1 the next page, -1 the previous one); false at its end.
+  bool turnPage(int step);
   void OnOpened();
   void OnDrawn(const activity::msg::STreasureHuntDraw& msg);
   void OnRank(const activity::msg::SGetTreasureHuntRank& msg);
