@@ -1,7 +1,8 @@
 // The activity calendar by ear: a returning player on the first map opens the shortcut hub with
 // the two-finger double tap, walks to its calendar entry and opens it: the calendar's title and
 // today's first activity, the tower not completed with its challenges left, then the running bloody
-// arena are heard.
+// arena are heard. From the main menu's running activities the player draws in the treasure hunt
+// (the cost taken by the game server, the prize heard) and copies the invite campaign's link.
 
 #include <string>
 
@@ -24,6 +25,71 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   // The tower is not completed (three challenges left) and comes before the running arena.
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 2)) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  Keys(key::Enter);
+  // Today's activities in the calendar's order.
+  ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 血战到底,进行中")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 帮派酒宴,未开始")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 寻路参加", 2)) << Transcripts();
+  Keys(key::Enter);
+  // The walk to the activity's NPC; the arrival closes the menus and the NPC is at hand.
+  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的帮派接引人", "[speech:more] 已到达目的地",
+                    "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
+  Keys(key::Enter);
+  // The hunt is the list's last entry: one step back from the first.
+  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech] 寻宝")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 开始寻宝")) << Transcripts();
+  Keys(key::Enter);
+  // The hunt is open on round one; the draw costs a soul-washing stone.
+  ASSERT_TRUE(Hear("[speech] 当前第一轮")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 消耗洗魂石抽奖")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ActivityModule.Draw] connection 1: pool 1")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 恭喜获得,二个经验丹,", "[speech] 消耗洗魂石抽奖"})) << Transcripts();
+  // Back to the running activities, entered again: the invite entry came with the campaign.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 开始寻宝")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 提示")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech] 邀请好友")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 查看活动时间")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 复制邀请链接", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 链接已复制")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -16,8 +16,11 @@
 #include "features/activities/ActivityNoOpenPanel.h"
 #include "features/activities/ActivityPanel.h"
 #include "features/activities/FestivalPanel.h"
+#include "features/activities/GetPanel.h"
+#include "features/activities/InvitePanel.h"
 #include "features/activities/InvitePanelManager.h"
 #include "features/activities/TreasureHuntMgr.h"
+#include "features/activities/TreasureHuntPanel.h"
 #include "ui/ViewRegistry.h"
 
 namespace activities {
@@ -30,6 +33,9 @@ void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<ActivityPanel>();
   registry.AddView<ActivityNoOpenPanel>();
   registry.AddView<FestivalPanel>();
+  registry.AddView<TreasureHuntPanel>();
+  registry.AddView<InvitePanel>();
+  registry.AddView<GetPanel>();
 }
 
 void ActivityManagerInit() {

@@ -85,7 +85,8 @@ void TreasureHuntMgr::GetActivityTreasureHunt() {
 void TreasureHuntMgr::TreasureHuntDraw() {
   CTreasureHuntDraw req;
   req.activityId = TreasureActivityId;
-  OnlineMgr::Ins().Send(req);
+  // The result is awaited: a paid draw is answered before the next one can be asked.
+  OnlineMgr::Ins().Send<STreasureHuntDraw>(req);
 }
 
 void TreasureHuntMgr::GetTreasureHuntRank() {

@@ -86,7 +86,10 @@ void ShortcutPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   mMenu = Menu::Menu;
   mFirstTime = true;
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
-  JoinDoubleTap([this] { OnDoubleTap(); });
+  // The two-finger double tap is the base screen's (it opens this hub): here it takes no cell.
+  JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) {
+    if (g.touchCount < 2) OnDoubleTap();
+  });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   Join(MapEvent::OnNavigationFinishedStart, [this] { RestartTipCount(); });
   Join(MapEvent::OnNavigationFinishedEnd, [this] {

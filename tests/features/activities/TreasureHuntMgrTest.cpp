@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,8 @@ TEST_F(TreasureHuntMgrTest, RepliesAreStoredAndHeardAndAClosedHuntKeepsWhatWasKn
   EXPECT_EQ(Mgr().TreasureActivityId, 12);
 }
 
-// Over a connection to a scripted server: the draw carries the activity held, and only the
-// ranking awaits its reply.
+// Over a connection to a scripted server: the draw carries the activity held; the draw (a paid
+// one is answered before the next) and the ranking await their replies.
 class TreasureHuntRequestsTest : public TreasureHuntMgrTest {
  protected:
   void SetUp() override {
@@ -142,17 +143,19 @@ class TreasureHuntRequestsTest : public TreasureHuntMgrTest {
 };
 
 TEST_F(TreasureHuntRequestsTest, TheRequestsGoOutAsTheyAre) {
+  Mgr().GetActivityTreasureHunt();
+  EXPECT_NE(server.Expect<CGetActivityTreasureHunt>(), nullptr);
+  EXPECT_FALSE(OnlineMgr::Ins().IsWaiting());
   Mgr().SetTreasureActivityId(7);
   Mgr().TreasureHuntDraw();
   auto draw = server.Expect<CTreasureHuntDraw>();
   ASSERT_NE(draw, nullptr);
   EXPECT_EQ(draw->activityId, 7);
-  Mgr().GetActivityTreasureHunt();
-  EXPECT_NE(server.Expect<CGetActivityTreasureHunt>(), nullptr);
-  EXPECT_FALSE(OnlineMgr::Ins().IsWaiting());
+  EXPECT_EQ(OnlineMgr::Ins().WaittingMsgIds(), (std::set<std::int32_t>{STreasureHuntDraw::TYPE}));
   Mgr().GetTreasureHuntRank();
   EXPECT_NE(server.Expect<CGetTreasureHuntRank>(), nullptr);
-  EXPECT_TRUE(OnlineMgr::Ins().IsWaiting());
+  EXPECT_EQ(OnlineMgr::Ins().WaittingMsgIds(),
+            (std::set<std::int32_t>{SGetTreasureHuntRank::TYPE}));
 }
 
 TEST_F(TreasureHuntMgrTest, WhatIsLeftIsTheRoundsRowsOfThisServerLessWhatWasDrawn) {

@@ -191,6 +191,20 @@ TEST_F(ShortcutPanelTest, TheTwoFingerTapThatOpensTheHubIsNotAlsoASwipe) {
   EXPECT_EQ(Said(), Lines({"关闭"}));
 }
 
+TEST_F(ShortcutPanelTest, TheTwoFingerDoubleTapIsNotTheHubsDoubleTap) {
+  // The gesture that opens the hub, given again in it, takes no cell: only one finger does.
+  ShortcutPanel* p = Open();
+  Select(IndexOf(Type::Quit));
+  Said();
+  engine::PlayerAction::Begin();
+  engine::Gestures::Instance().DoubleTap(600, 400, 2);
+  Pump(1);
+  EXPECT_EQ(p->CurrentMenu(), Menu::Menu);
+  EXPECT_TRUE(Said().empty());
+  Tap();
+  EXPECT_EQ(p->CurrentMenu(), Menu::Quiting);
+}
+
 TEST_F(ShortcutPanelTest, QuittingAsksFirstAndASwipeUpReturnsToTheQuitCell) {
   ShortcutPanel* p = Open();
   Enter(Type::Quit);
