@@ -106,6 +106,8 @@ TEST_F(SpringModuleTest, TheSpringsAndTheirPitsAreToldWithTheSampleRole) {
   EXPECT_EQ(full->leftTime, 1800);
   EXPECT_EQ(full->leftChallengeTimes, 1);
   EXPECT_EQ(full->leftInteractionTimes, 1);
+  ASSERT_NE(Sent<SSpringsTime>(), nullptr) << "the calendar's time left";
+  EXPECT_EQ(Sent<SSpringsTime>()->newLeftTime, 1800);
   Ask(CSpringOpenPanel{});
   EXPECT_EQ(Sent<SSpringOpenPanel>()->mapSpringCfgId2LeftPitNum,
             (std::map<std::int32_t, std::int32_t>{{1, 2}, {2, 3}}));

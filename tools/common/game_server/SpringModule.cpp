@@ -3,8 +3,9 @@
 // and its pits are numbered from 0; the sample role 白芷 soaks in pit 0 of the first spring until
 // the role beats her in a challenge.
 //   at the role's login  (in a world with springs) SSprings: every spring open, the stored spring
-//                        time, free challenges and invitations and challenge records; a role
-//                        stored in a pit (a lost connection) is put out with reason Login
+//                        time, free challenges and invitations and challenge records, then
+//                        SSpringsTime with the time left; a role stored in a pit (a lost
+//                        connection) is put out with reason Login
 //   CSpringOpenPanel     SSpringOpenPanel: each spring's free pits
 //   CSpringDetail        SSpringDetail: the spring's occupied pits (the sample role, the role)
 //   CSpringDetailOut     logged
@@ -275,6 +276,10 @@ class SpringModule final : public GameModule {
     for (const SpringRecord& rec : s.records)
       full.listSpringRecordRoleInfo.push_back(RecordOf(rec));
     core_->Send(c, full);
+    // The spring time left that the calendar speaks travels on its own.
+    SSpringsTime time;
+    time.newLeftTime = full.leftTime;
+    core_->Send(c, time);
     if (s.springCfgId == 0) return;
     SLeaveSpring out;
     out.springCfgId = s.springCfgId;
