@@ -18,20 +18,13 @@ class RecallScenarioTest : public Scenario {
 
 TEST_F(RecallScenarioTest, TheFirstStageIsStartedItsTreeHeardAndItsBattleWon) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动。", 3)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 日常活动历练之塔")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 冥想修炼,未完成剩余次数三", 2)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 直接参加", 2)) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(JoinFromCalendar("[speech] 冥想修炼,未完成剩余次数三")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 冥想修炼剩余冥想次数三。初入江湖,")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 。再战黑风,", 1)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 。初入江湖,", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[RecallModule.Start] connection 1: stage 1 on map 27")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 27 loaded")) << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 那年你初到青石镇，在镇口遇见一位白发老者。",
                     "[speech] 老者笑道：让我看看你的身手。"}))
       << Transcripts();

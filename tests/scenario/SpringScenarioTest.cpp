@@ -20,16 +20,7 @@ class SpringScenarioTest : public Scenario {
 
 TEST_F(SpringScenarioTest, APitIsEnteredTheInvitationAcceptedAndTheSpringLeftWithTheReward) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动。", 3)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 日常活动历练之塔")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 温泉,进行中剩余奖励时间三十分钟", 4))
-      << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 直接参加", 2)) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(JoinFromCalendar("[speech] 温泉,进行中剩余奖励时间三十分钟")) << Transcripts();
   // Only the first of the two springs fits a role of level one.
   ASSERT_TRUE(Hear("[speech] 碧水温泉,空位二个")) << Transcripts();
   Keys(key::Enter);

@@ -13,7 +13,6 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/activities/RecallMsg.h"
-#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
@@ -48,24 +47,14 @@ class RecallModuleTest : public moduletest::ModuleFixture {
                    [this](moduletest::StoredCore& k) { k.KeepsBattles(battles); });
   }
   // What a request sends, by class name; an SEnterMap as "SEnterMap map".
-  V Names(const Net::Message& request) { return Named(Ask(request)); }
-  V Named(const std::vector<std::shared_ptr<Net::Message>>& sent) {
-    V out;
-    for (const auto& m : sent) {
-      if (const auto* moved = dynamic_cast<const role::msg::SEnterMap*>(m.get()))
-        out.push_back("SEnterMap " + std::to_string(moved->mapCfgId));
-      else
-        out.push_back(m->className());
-    }
-    return out;
-  }
+  V Names(const Net::Message& request) { return moduletest::SentNames(Ask(request)); }
   V End(std::int32_t battle, bool won) {
     core->sent.clear();
     if (won)
       core->BattleWon(c, *core->role, battle, {});
     else
       core->BattleLost(c, *core->role, battle);
-    return Named(core->sent);
+    return moduletest::SentNames(core->sent);
   }
   const SRecall& Login() {
     core->sent.clear();
@@ -88,11 +77,11 @@ TEST_F(RecallModuleTest, AStageIsPlayedInItsMapAndItsWonBattleOpensTheNext) {
   EXPECT_EQ(first.setOpenedRecallCfgId, (std::set<std::int32_t>{1}));
   EXPECT_TRUE(first.setCrushRecallCfgId.empty());
   EXPECT_EQ(first.leftTimes, 3);
-  EXPECT_EQ(Names(Start(1)), (V{"recall::msg::SStartRecall", "SEnterMap 27"}));
-  EXPECT_EQ(Names(CReadyForRecallBattle{}), (V{"recall::msg::SReadyForRecallBattle"}));
+  EXPECT_EQ(Names(Start(1)), (V{"SStartRecall", "SEnterMap 27"}));
+  EXPECT_EQ(Names(CReadyForRecallBattle{}), (V{"SReadyForRecallBattle"}));
   EXPECT_EQ(battles.started, (std::vector<std::int32_t>{1801}));
-  EXPECT_EQ(End(1801, true), (V{"recall::msg::SRecallTimesChanged", "recall::msg::SRecallCrushed",
-                                "recall::msg::SRecallOpened", "SEnterMap 1"}));
+  EXPECT_EQ(End(1801, true),
+            (V{"SRecallTimesChanged", "SRecallCrushed", "SRecallOpened", "SEnterMap 1"}));
   const SRecall& after = Login();
   EXPECT_EQ(after.setOpenedRecallCfgId, (std::set<std::int32_t>{1, 2}));
   EXPECT_EQ(after.setCrushRecallCfgId, (std::set<std::int32_t>{1}));
@@ -100,8 +89,7 @@ TEST_F(RecallModuleTest, AStageIsPlayedInItsMapAndItsWonBattleOpensTheNext) {
   // The last stage has no next one to open; a second win adds no duplicate.
   Ask(Start(2));
   Ask(CReadyForRecallBattle{});
-  EXPECT_EQ(End(1802, true),
-            (V{"recall::msg::SRecallTimesChanged", "recall::msg::SRecallCrushed", "SEnterMap 1"}));
+  EXPECT_EQ(End(1802, true), (V{"SRecallTimesChanged", "SRecallCrushed", "SEnterMap 1"}));
   Ask(Start(1));
   Ask(CReadyForRecallBattle{});
   End(1801, true);
@@ -112,7 +100,7 @@ TEST_F(RecallModuleTest, AStageIsPlayedInItsMapAndItsWonBattleOpensTheNext) {
 TEST_F(RecallModuleTest, ALostBattleCostsARecallAndOpensNothing) {
   Ask(Start(1));
   Ask(CReadyForRecallBattle{});
-  EXPECT_EQ(End(1801, false), (V{"recall::msg::SRecallTimesChanged", "SEnterMap 1"}));
+  EXPECT_EQ(End(1801, false), (V{"SRecallTimesChanged", "SEnterMap 1"}));
   const SRecall& after = Login();
   EXPECT_EQ(after.setOpenedRecallCfgId, (std::set<std::int32_t>{1}));
   EXPECT_TRUE(after.setCrushRecallCfgId.empty());

@@ -13,7 +13,6 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/activities/SpringMsg.h"
-#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
@@ -55,17 +54,7 @@ class SpringModuleTest : public moduletest::ModuleFixture {
                      k.KeepsItems(bag);
                    });
   }
-  V Names(const Net::Message& request) { return Named(Ask(request)); }
-  V Named(const std::vector<std::shared_ptr<Net::Message>>& sent) {
-    V out;
-    for (const auto& m : sent) {
-      if (const auto* moved = dynamic_cast<const role::msg::SEnterMap*>(m.get()))
-        out.push_back("SEnterMap " + std::to_string(moved->mapCfgId));
-      else
-        out.push_back(m->className().substr(m->className().rfind(':') + 1));
-    }
-    return out;
-  }
+  V Names(const Net::Message& request) { return moduletest::SentNames(Ask(request)); }
   template <class M>
   const M* Sent() const {
     return Find<M>(core->sent);
@@ -82,7 +71,7 @@ class SpringModuleTest : public moduletest::ModuleFixture {
     Ask(EnterPit(1, 1));
     core->sent.clear();
     core->MapEntered(c, *core->role, 26);
-    return Named(core->sent);
+    return moduletest::SentNames(core->sent);
   }
   static CSpringChallenge ChallengePit(std::int32_t pit, bool useItem) {
     CSpringChallenge m;
@@ -252,7 +241,7 @@ TEST_F(SpringModuleTest, AChallengeFightsTheSampleRoleAndItsWinTakesHerPit) {
   EXPECT_FALSE(Sent<SSpringChallengeResult>()->win);
   core->sent.clear();
   core->BattleWon(c, *core->role, 1803, {});
-  EXPECT_EQ(Named(core->sent),
+  EXPECT_EQ(moduletest::SentNames(core->sent),
             (V{"SSpringChallengeResult", "SLeaveSpringOther", "SEnterSpring", "SEnterMap 26"}));
   EXPECT_TRUE(Sent<SSpringChallengeResult>()->win);
   EXPECT_EQ(Sent<SLeaveSpringOther>()->reason, SLeaveSpringOther::LoseBattle);

@@ -400,6 +400,20 @@ class SpringModule final : public GameModule {
     }
   }
 
+  // Pays for a request: one of the free uses, or with useItem one of the item from the bag; why
+  // nothing could be spent ("" when paid).
+  std::string Pay(GameConnection& c, GameRole& role, std::int32_t& free, bool useItem,
+                  std::int32_t item, const char* noneLeft) {
+    std::string why;
+    if (!useItem) {
+      if (free < 1) return noneLeft;
+      --free;
+    } else if (!core_->TakeItems(c, role, {{item, 1}}, &why) && why.empty()) {
+      why = "item " + std::to_string(item) + " is not taken";
+    }
+    return why;
+  }
+
   bool Interacting(const GameConnection& c) const {
     auto it = stays_.find(c.id);
     return it != stays_.end() && it->second.interactionEndsAt.has_value();
@@ -436,11 +450,9 @@ class SpringModule final : public GameModule {
     } else if (Interacting(c)) {
       answer.result = SInviteInteraction::MyisIntering;
       why = "an interaction runs";
-    } else if (!m.useItem && Invitations(s) < 1) {
-      answer.result = SInviteInteraction::Frequently;
-      why = "no free invitations left";
-    } else if (m.useItem &&
-               !core_->TakeItems(c, *role, {{settings_.interactionItemCfgId, 1}}, &why)) {
+    } else if (why = Pay(c, *role, Invitations(s), m.useItem, settings_.interactionItemCfgId,
+                         "no free invitations left");
+               !why.empty()) {
       answer.result = SInviteInteraction::Frequently;
     }
     core_->Send(c, answer);
@@ -448,7 +460,6 @@ class SpringModule final : public GameModule {
       core_->Log(Head(c, "Invite") + "refused: " + why);
       return;
     }
-    if (!m.useItem) --Invitations(s);
     core_->Changed(GameCore::Write::Now);
     Interact(c, s);
     core_->Log(Head(c, "Invite") + "the sample role accepts");
@@ -518,11 +529,9 @@ class SpringModule final : public GameModule {
     } else if (!SampleIn(s, m.springCfgId, m.pit)) {
       answer.result = SSpringChallenge::Empty;
       why = "no one in pit " + std::to_string(m.pit);
-    } else if (!m.useItem && Challenges(s) < 1) {
-      answer.result = SSpringChallenge::Empty;
-      why = "no free challenges left";
-    } else if (m.useItem &&
-               !core_->TakeItems(c, *role, {{settings_.challengeItemCfgId, 1}}, &why)) {
+    } else if (why = Pay(c, *role, Challenges(s), m.useItem, settings_.challengeItemCfgId,
+                         "no free challenges left");
+               !why.empty()) {
       answer.result = SSpringChallenge::Empty;
     }
     core_->Send(c, answer);
@@ -530,7 +539,6 @@ class SpringModule final : public GameModule {
       core_->Log(Head(c, "Challenge") + "refused: " + why);
       return;
     }
-    if (!m.useItem) --Challenges(s);
     core_->Changed(GameCore::Write::Now);
     if (!core_->StartBattle(c, *role, kChallengeBattle, &why)) {
       core_->Log(Head(c, "Challenge") + "no battle: " + why);
@@ -543,9 +551,7 @@ class SpringModule final : public GameModule {
     SpringState& s = state_.Of(role);
     SpringRecord rec{kSampleRoleId, true, won, core_->UnixSeconds()};
     s.records.push_back(rec);
-    const auto keep = static_cast<std::size_t>(std::max(settings_.recordNum, 0));
-    if (s.records.size() > keep)
-      s.records.erase(s.records.begin(), s.records.end() - static_cast<std::ptrdiff_t>(keep));
+    KeepLast(s.records);
     SSpringChallengeResult result;
     result.springCfgId = kSampleSpring;
     result.pit = kSamplePit;
@@ -573,12 +579,18 @@ class SpringModule final : public GameModule {
     core_->Log(Head(c, "Challenged") + line);
   }
 
+  // Drops the oldest of the records beyond the settings' recordNum.
+  template <class T>
+  void KeepLast(std::vector<T>& records) const {
+    const auto keep = static_cast<std::size_t>(std::max(settings_.recordNum, 0));
+    if (records.size() > keep)
+      records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(keep));
+  }
+
   void Record(GameRole& role, std::int64_t target, std::int32_t item, std::int32_t spring) {
     SpringState& s = state_.Of(role);
     s.itemUses.push_back({target, item, spring, core_->UnixSeconds()});
-    const auto keep = static_cast<std::size_t>(std::max(settings_.recordNum, 0));
-    if (s.itemUses.size() > keep)
-      s.itemUses.erase(s.itemUses.begin(), s.itemUses.end() - static_cast<std::ptrdiff_t>(keep));
+    KeepLast(s.itemUses);
     core_->Changed(GameCore::Write::Now);
   }
 
