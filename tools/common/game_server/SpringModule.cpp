@@ -36,8 +36,8 @@
 //   CSpringCurReward     SSpringCurReward: the stay's reward
 //   CSpringPit           the egg on an occupied pit (Pollute, the pit polluted; IsIntering for
 //                        a pit in the interaction) or the milk (UseSuccess and its reward), the
-//                        item taken from the bag; MaxTimes, logged, for an item not held or not
-//                        one of the two
+//                        item taken from the bag; MaxTimes, logged, for an empty pit or an item
+//                        not held or not one of the two
 //   CSpringAll           the basket of eggs (AllEgg, every occupied pit polluted) or the sky
 //                        item (Sky and its reward), the item taken; nothing, logged, otherwise
 //   CSpringInterRecord   SSpringInterRecord: the role's item uses, oldest first
