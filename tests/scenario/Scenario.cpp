@@ -425,6 +425,21 @@ void Scenario::Keys(std::string_view keys) {
          << "\"" << text << "\" not heard after " << steps << " steps";
 }
 
+::testing::AssertionResult Scenario::JoinFromCalendar(std::string_view activity, int steps) {
+  if (auto hub = PressUntil("t", "[speech] 快捷菜单"); !hub) return hub;
+  if (auto entry = StepUntil(key::Right, "[speech] 活动。", 3); !entry) return entry;
+  Keys(key::Enter);
+  if (auto calendar = Hear("[speech] 日常活动"); !calendar) return calendar;
+  // The first activity is named with the list's title.
+  if (mHeard.find(activity) == std::string::npos)
+    if (auto found = StepUntil(key::Right, activity, steps); !found) return found;
+  Keys(key::Enter);
+  if (auto grid = Hear("[speech] 活动说明"); !grid) return grid;
+  if (auto join = StepUntil(key::Right, "[speech] 直接参加", 2); !join) return join;
+  Keys(key::Enter);
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {
   if (!mGame) return ::testing::AssertionFailure() << "the scene has no game server";
   if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();

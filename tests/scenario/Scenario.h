@@ -172,6 +172,10 @@ class Scenario : public ::testing::Test {
   // the next press, so no press goes past the entry, however slowly the client runs.
   ::testing::AssertionResult StepUntil(std::string_view keys, std::string_view text,
                                        int steps = 30);
+  // Joins an activity from the calendar on the role's map: the shortcut hub (the two-finger
+  // double tap), its calendar entry, the activity whose line holds the text (at most `steps`
+  // along today's list) and its grid's direct join, which opens the activity's panel.
+  ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 8);
   // The whole line the last Hear found (its last text's).
   const std::string& Heard() const { return mHeard; }
   // Waits for a line of the game server's log that contains the text; a failure tells whether

@@ -199,6 +199,22 @@ class StoredCore final : public tools::GameCore {
   std::map<std::int32_t, Handler> handlers_;
 };
 
+// The messages sent, each by its class name without its namespace; an SEnterMap as
+// "SEnterMap <map>", the map it takes the role to.
+inline std::vector<std::string> SentNames(const std::vector<std::shared_ptr<Net::Message>>& sent) {
+  std::vector<std::string> out;
+  for (const auto& m : sent) {
+    if (const auto* moved = dynamic_cast<const role::msg::SEnterMap*>(m.get())) {
+      out.push_back("SEnterMap " + std::to_string(moved->mapCfgId));
+      continue;
+    }
+    const std::string name = m->className();
+    const auto colon = name.rfind(':');
+    out.push_back(colon == std::string::npos ? name : name.substr(colon + 1));
+  }
+  return out;
+}
+
 // The first message of the kind among those sent; null when none was.
 template <class Reply>
 const Reply* Find(const std::vector<std::shared_ptr<Net::Message>>& sent) {

@@ -52,6 +52,8 @@ std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
+std::unique_ptr<GameModule> MakeSpringModule();
+std::unique_ptr<GameModule> MakeRecallModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -102,6 +104,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
+      {"spring", &MakeSpringModule},        // the hot springs: pits, invitations, challenges
+      {"recall", &MakeRecallModule},        // the recall stages: their maps, trees' battles
   };
   return rows;
 }

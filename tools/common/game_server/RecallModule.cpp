@@ -1,0 +1,199 @@
+// RecallModule: the recall stages of the sample world (recall.msg), the rows of
+// tables/RecallCfg.json. A new role has the first stage opened and three recalls a day; each
+// stage is played in its own map (the row's mapCfgId), where the client plays the stage's
+// dialogue tree, and is then fought as the stage's battle (kStageBattle + the stage id, a
+// recall battle of type 7 in battles.json):
+//   at the role's login  (in a world with recall stages) SRecall: the opened and crushed stages,
+//                        the recalls left
+//   CStartRecall         an opened stage with recalls left and none started: SStartRecall
+//                        Success, then the stage's map at its birth point (SEnterMap); a stage
+//                        not opened, no recalls left, a stage already started or a map that
+//                        cannot be entered are refused (logged, nothing sent: the client checks
+//                        the same before it asks)
+//   CReadyForRecallBattle  SReadyForRecallBattle, then the started stage's battle; with no stage
+//                        started it is logged and ignored
+//   the stage's battle won  one recall less (SRecallTimesChanged), the stage crushed
+//                        (SRecallCrushed), the next stage opened (SRecallOpened), and the role
+//                        back where it stood before the stage's map
+//   the stage's battle lost  one recall less and the role back, the stage neither crushed nor
+//                        the next opened
+// Its section of the stored role: "recall" (opened, crushed, recalls left, the started stage),
+// and "recallReturn", where the role stood.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureMaps.h"
+#include "common/game_server/GameCore.h"
+#include "config/ActivityTables.h"
+#include "engine/Fields.h"
+#include "features/activities/RecallMsg.h"
+
+namespace tools {
+
+namespace {
+
+using namespace recall::msg;
+
+constexpr std::int32_t kRecallFunction = 3;
+constexpr std::int32_t kStageBattle = 1800;
+constexpr std::int32_t kDailyRecalls = 3;
+
+struct RecallState {
+  std::vector<std::int32_t> opened{1};
+  std::vector<std::int32_t> crushed;
+  std::int32_t leftTimes = kDailyRecalls;
+  std::int32_t started = 0;  // the stage whose map or battle runs; 0: none
+  static constexpr auto fields =
+      engine::FieldList<&RecallState::opened, &RecallState::crushed, &RecallState::leftTimes,
+                        &RecallState::started>{};
+};
+
+bool Holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+class RecallModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(recall::msg::Register);
+    state_ = core.Accounts().AddSection<RecallState>("recall", [] { return RecallState{}; });
+    maps_.Install(core, "recallReturn");
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    stages_ = content::ReadTable<cfg::RecallCfg>(
+        core.ServerOptions().worldDir / "tables" / "RecallCfg.json", "RecallModule.Load", log);
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnBattleWon(
+        [this](GameConnection& c, GameRole& role, std::int32_t battle,
+               const std::map<std::int32_t, std::int32_t>&) { Ended(c, role, battle, true); });
+    core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
+      Ended(c, role, battle, false);
+    });
+    core.On<CStartRecall>([this](GameConnection& c, const CStartRecall& m) { Start(c, m); });
+    core.On<CReadyForRecallBattle>(
+        [this](GameConnection& c, const CReadyForRecallBattle&) { Ready(c); });
+  }
+
+ private:
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[RecallModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  void Login(GameConnection& c, const GameRole& role) {
+    if (stages_.empty()) return;  // a world without recall
+    const RecallState& s = state_.Of(role);
+    SRecall full;
+    full.setOpenedRecallCfgId.insert(s.opened.begin(), s.opened.end());
+    full.setCrushRecallCfgId.insert(s.crushed.begin(), s.crushed.end());
+    full.leftTimes = s.leftTimes;
+    core_->Send(c, full);
+  }
+
+  void Start(GameConnection& c, const CStartRecall& m) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) {
+      core_->Log(Head(c, "Start") + "no role logged in");
+      return;
+    }
+    RecallState& s = state_.Of(*role);
+    const std::string stage = "stage " + std::to_string(m.recallCfgId);
+    auto row = stages_.find(m.recallCfgId);
+    std::string why;
+    if (!maps_.FunctionOpen(*role, kRecallFunction))
+      why = "function 3 is not open to the role";
+    else if (row == stages_.end() || !Holds(s.opened, m.recallCfgId))
+      why = stage + " is not opened";
+    else if (s.leftTimes < 1)
+      why = "no recalls left";
+    else if (s.started != 0)
+      why = "stage " + std::to_string(s.started) + " is started already";
+    if (!why.empty()) {
+      core_->Log(Head(c, "Start") + stage + " refused: " + why);
+      return;
+    }
+    SStartRecall answer;
+    answer.recallCfgId = m.recallCfgId;
+    if (!maps_.Enter(c, *role, row->second.mapCfgId, answer, &why)) {
+      core_->Log(Head(c, "Start") + stage + " refused: " + why);
+      return;
+    }
+    s.started = m.recallCfgId;
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Start") + stage + " on map " + std::to_string(row->second.mapCfgId));
+  }
+
+  void Ready(GameConnection& c) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) {
+      core_->Log(Head(c, "Ready") + "no role logged in");
+      return;
+    }
+    const RecallState& s = state_.Of(*role);
+    if (s.started == 0) {
+      core_->Log(Head(c, "Ready") + "no stage started; ignored");
+      return;
+    }
+    core_->Send(c, SReadyForRecallBattle{});
+    const std::int32_t battle = kStageBattle + s.started;
+    std::string why;
+    if (!core_->StartBattle(c, *role, battle, &why)) {
+      core_->Log(Head(c, "Ready") + "no battle: " + why);
+      return;
+    }
+    core_->Log(Head(c, "Ready") + "stage " + std::to_string(s.started) + " fights battle " +
+               std::to_string(battle));
+  }
+
+  void Ended(GameConnection& c, GameRole& role, std::int32_t battle, bool won) {
+    RecallState& s = state_.Of(role);
+    if (s.started == 0 || battle != kStageBattle + s.started) return;
+    const std::int32_t stage = s.started;
+    s.started = 0;
+    // A stage the tables no longer have (a stored start of older content) has no next nor map.
+    auto row = stages_.find(stage);
+    s.leftTimes = std::max(s.leftTimes - 1, 0);
+    SRecallTimesChanged times;
+    times.leftTimes = s.leftTimes;
+    core_->Send(c, times);
+    std::string line = "stage " + std::to_string(stage) + (won ? " won" : " lost");
+    if (won) {
+      if (!Holds(s.crushed, stage)) s.crushed.push_back(stage);
+      SRecallCrushed crushed;
+      crushed.recallCfgId = stage;
+      core_->Send(c, crushed);
+      const std::int32_t next = row == stages_.end() ? 0 : row->second.nextRecallCfgId;
+      if (next > 0 && stages_.contains(next)) {
+        if (!Holds(s.opened, next)) s.opened.push_back(next);
+        SRecallOpened opened;
+        opened.recallCfgId = next;
+        core_->Send(c, opened);
+        line += ", stage " + std::to_string(next) + " opened";
+      }
+    }
+    core_->Changed(GameCore::Write::Now);
+    std::string why;
+    if (row == stages_.end() || !maps_.Leave(c, role, row->second.mapCfgId, &why))
+      line += "; the role stays: " + why;
+    core_->Log(Head(c, "Ended") + line + ", " + std::to_string(s.leftTimes) + " recalls left");
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<RecallState> state_;
+  FeatureMaps maps_;
+  std::map<std::int32_t, cfg::RecallCfg> stages_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeRecallModule() {
+  return std::make_unique<RecallModule>();
+}
+
+}  // namespace tools
