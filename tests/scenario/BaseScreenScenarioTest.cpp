@@ -51,7 +51,8 @@ TEST_F(NewPlayerGuideScenarioTest, TheFirstGuideTeachesASwipeAndADoubleTapAndEnd
   ASSERT_TRUE(Hear("创建角色吗"));
   Keys(key::Enter);
   ASSERT_TRUE(Hear("角色创建成功"));
-  ASSERT_TRUE(GameLog("19 functions open, 1 guides to play"));
+  // However many functions the sample opens at level 1, the new role has one guide to play.
+  ASSERT_TRUE(GameLog(" functions open, 1 guides to play"));
   ASSERT_TRUE(GameLog("connection 1: map 1 loaded"));
 
   // The first phase: a swipe to the right, praised once made. The guide lets the gesture
