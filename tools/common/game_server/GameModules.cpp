@@ -52,6 +52,9 @@ std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
+std::unique_ptr<GameModule> MakeQuizModule();
+std::unique_ptr<GameModule> MakeWisdomModule();
+std::unique_ptr<GameModule> MakeWishingWellModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -102,6 +105,9 @@ const std::vector<GameModuleRow>& GameModules() {
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
+      {"quiz", &MakeQuizModule},            // the daily quiz, the NPCs' quizzes, the leaderboard
+      {"wisdom", &MakeWisdomModule},        // book study: buying, studying on the clock, shortening
+      {"wishingwell", &MakeWishingWellModule},  // the gold and silver wells: wishes, ponds, records
   };
   return rows;
 }
