@@ -42,7 +42,8 @@ class DailyQuizScenarioTest : public QuizScenarioTest {
 };
 
 TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard) {
-  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里"))
+      << Transcripts();
   ASSERT_TRUE(Choose("少林")) << Transcripts();
   ASSERT_TRUE(GameLog("[QuizModule.Judge] connection 1: right, 1 right, 10 points"))
       << Transcripts();
@@ -51,8 +52,8 @@ TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard)
   ASSERT_TRUE(GameLog("[QuizModule.Judge] connection 1: right, 2 right, 20 points"))
       << Transcripts();
   // The second right answer reaches the band: its extra reward follows the answer's.
-  ASSERT_TRUE(Hear({"[speech] 回答正确,获得:一百银子。累计答对二题,获得:五百银子。",
-                    "青石镇在哪座山下"}))
+  ASSERT_TRUE(
+      Hear({"[speech] 回答正确,获得:一百银子。累计答对二题,获得:五百银子。", "青石镇在哪座山下"}))
       << Transcripts();
   ASSERT_TRUE(Choose("泰山")) << Transcripts();
   ASSERT_TRUE(GameLog("[QuizModule.Judge] connection 1: wrong, 2 right, 20 points"))
