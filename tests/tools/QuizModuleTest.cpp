@@ -195,6 +195,15 @@ TEST_F(QuizModuleTest, AnNpcQuizAsksItsQuestionsInRowOrderAndEndsWithNoNextQuest
   EXPECT_TRUE(core->Logged("quiz 6 is not open or has no questions"));
 }
 
+TEST_F(QuizModuleTest, AWorldWithoutQuizzesSaysNothingAtTheLogin) {
+  fs::remove(root / "world" / "quiz.json");
+  Install(root / "world");
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  EXPECT_TRUE(core->sent.empty());
+  EXPECT_EQ(Next()->result, SNextQuestion::Close);
+}
+
 #ifdef SAMPLE_WORLD_DIR
 TEST_F(QuizModuleTest, TheSampleWorldsQuizIsAnsweredToItsLastQuestion) {
   Install(SAMPLE_WORLD_DIR);

@@ -2,7 +2,8 @@
 //   the role's login      SAnswerInfo: Open (NotBegin in a world without questions), the
 //                         1-based number of the next question, the right answers so far; then
 //                         SAnswerActivityState (open) for each NPC quiz of the rules, and
-//                         SAnswerRankSize with the leaderboard's size
+//                         SAnswerRankSize with the leaderboard's size; nothing in a world
+//                         without questions and NPC quizzes
 //   CNextQuestion         SNextQuestion: InTeam while the role stands in a team; Close once every
 //                         question of the day was answered; else Success with the next question
 //                         (its options in the rules' order)
@@ -150,6 +151,7 @@ class QuizModule final : public GameModule {
   std::int32_t Count() const { return static_cast<std::int32_t>(rules_.questions.size()); }
 
   void Login(GameConnection& c, const GameRole& role) {
+    if (Count() == 0 && rules_.openActivities.empty()) return;
     const QuizState& s = state_.Of(role);
     SAnswerInfo info;
     info.state = Count() > 0 ? cfg::AnswerState::Open : cfg::AnswerState::NotBegin;
