@@ -418,15 +418,17 @@ const std::vector<Module>& Modules() {
        .Init = &couples::SpouseFightMgrInit,
        .ClearRoleState = &couples::ClearRoleState},
       {"ZhenFaMgr"},
-      // The wishing wells: wishingwell.msg and their manager.
+      // The wishing wells: wishingwell.msg, their panel and their manager.
       {.name = "WishingWellMgr",
        .RegisterMessages = &minigames::RegisterWishingWellMessages,
+       .RegisterViews = &minigames::RegisterWishingWellViews,
        .Init = &minigames::WishingWellMgrInit,
        .ClearRoleState = &minigames::ClearWishingWellState},
       {"ActivityNoticeMgr"},
-      // Book study: wisdom.msg, its manager and the role's books in the hub.
+      // Book study: wisdom.msg, its panel, its manager and the role's books in the hub.
       {.name = "WisdomMgr",
        .RegisterMessages = &minigames::RegisterWisdomMessages,
+       .RegisterViews = &minigames::RegisterWisdomViews,
        .Install = &minigames::InstallWisdom,
        .Init = &minigames::WisdomMgrInit,
        .ClearRoleState = &minigames::ClearWisdomState},

@@ -73,6 +73,30 @@ struct SilverPurse : tools::GamePurses {
   }
 };
 
+// A purse of every money, by cfg::Currency code: taken from while it covers the amount, paid
+// into always.
+struct Purse : tools::GamePurses {
+  std::map<std::int32_t, std::int64_t> held;
+  bool TakeGold(tools::GameConnection& c, tools::GameRole& r, std::int32_t gold,
+                std::string* why) override {
+    return TakeMoney(c, r, 2, gold, why);
+  }
+  bool TakeMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
+                 std::int64_t amount, std::string* why) override {
+    if (amount < 0 || amount > held[currency]) {
+      *why = "short";
+      return false;
+    }
+    held[currency] -= amount;
+    return true;
+  }
+  bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
+                 std::int64_t amount, std::string*) override {
+    held[currency] += amount;
+    return true;
+  }
+};
+
 class StoredCore final : public tools::GameCore {
  public:
   StoredCore(std::filesystem::path worldDir, const std::filesystem::path& dataDir)

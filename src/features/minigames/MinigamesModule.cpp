@@ -9,8 +9,10 @@
 #include "features/minigames/answer/AnswerPanel.h"
 #include "features/minigames/wisdom/WisdomMgr.h"
 #include "features/minigames/wisdom/WisdomMsg.h"
+#include "features/minigames/wisdom/WisdomPanel.h"
 #include "features/minigames/wishingwell/WishingWellMgr.h"
 #include "features/minigames/wishingwell/WishingWellMsg.h"
+#include "features/minigames/wishingwell/WishingWellPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -41,6 +43,10 @@ void RegisterWisdomMessages(Net::MessageRegistry& registry) {
   wisdom::msg::Register(registry);
 }
 
+void RegisterWisdomViews(ui::ViewRegistry& registry) {
+  registry.AddView<WisdomPanel>();
+}
+
 void InstallWisdom() {
   WisdomProvider::Install();
 }
@@ -55,6 +61,10 @@ void ClearWisdomState() {
 
 void RegisterWishingWellMessages(Net::MessageRegistry& registry) {
   wishingwell::msg::Register(registry);
+}
+
+void RegisterWishingWellViews(ui::ViewRegistry& registry) {
+  registry.AddView<WishingWellPanel>();
 }
 
 void WishingWellMgrInit() {

@@ -20,14 +20,16 @@ void InstallAnswer();
 void AnswerManagerInit();
 void ClearAnswerState();
 
-// Book study: wisdom.msg, its manager and its answer in the hub.
+// Book study: wisdom.msg, its panel, its manager and its answer in the hub.
 void RegisterWisdomMessages(Net::MessageRegistry& registry);
+void RegisterWisdomViews(ui::ViewRegistry& registry);
 void InstallWisdom();
 void WisdomMgrInit();
 void ClearWisdomState();
 
-// The wishing wells: wishingwell.msg and their manager.
+// The wishing wells: wishingwell.msg, their panel and their manager.
 void RegisterWishingWellMessages(Net::MessageRegistry& registry);
+void RegisterWishingWellViews(ui::ViewRegistry& registry);
 void WishingWellMgrInit();
 void ClearWishingWellState();
 

@@ -254,6 +254,8 @@ class GameTeams {
   // in another team or the other cannot join.
   virtual bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
                         std::string* why) = 0;
+  // Whether the role stands in a team.
+  virtual bool InTeam(const GameRole&) const { return false; }
 };
 
 // The escape game a trapped thief plays, run by one module (the homegame module) and started by
@@ -584,6 +586,9 @@ class GameCore {
 
   // Brings the role and another into one team through the teams' keeper; without one no team
   // is formed.
+  // Whether the role stands in a team, by the teams' keeper; without one no role does.
+  bool InTeam(const GameRole& role) const { return teams_ != nullptr && teams_->InTeam(role); }
+
   bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId, std::string* why) {
     if (teams_ == nullptr) {
       *why = "no module keeps the teams";

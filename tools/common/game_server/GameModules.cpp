@@ -54,6 +54,9 @@ std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
 std::unique_ptr<GameModule> MakeSpringModule();
 std::unique_ptr<GameModule> MakeRecallModule();
+std::unique_ptr<GameModule> MakeQuizModule();
+std::unique_ptr<GameModule> MakeWisdomModule();
+std::unique_ptr<GameModule> MakeWishingWellModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -106,6 +109,9 @@ const std::vector<GameModuleRow>& GameModules() {
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
       {"spring", &MakeSpringModule},        // the hot springs: pits, invitations, challenges
       {"recall", &MakeRecallModule},        // the recall stages: their maps, trees' battles
+      {"quiz", &MakeQuizModule},            // the daily quiz, the NPCs' quizzes, the leaderboard
+      {"wisdom", &MakeWisdomModule},        // book study: buying, studying on the clock, shortening
+      {"wishingwell", &MakeWishingWellModule},  // the gold and silver wells: wishes, ponds, records
   };
   return rows;
 }

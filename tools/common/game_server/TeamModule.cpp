@@ -563,6 +563,8 @@ class TeamModule final : public GameModule, public GameTeams {
     return {};
   }
 
+  bool InTeam(const GameRole& role) const override { return teamOf_.count(role.roleId) != 0; }
+
   bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
                 std::string* why) override {
     Remember(role);
