@@ -20,6 +20,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ItemEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -131,6 +132,7 @@ bool IsGrid(M m) {
     case M::RobType:
     case M::RobBuddyType:
     case M::NeighborType:
+    case M::CaoZuoMenu:
       return true;
     default:
       return false;
@@ -244,7 +246,7 @@ void HomePanel::onInit() {
 void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {
   Mgr().GetDecoAdd();
   HoldRoleControl();
-  JoinStandardSwipe();
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
   JoinList([this](int inc) { OnTouchSelect(inc); });
@@ -271,6 +273,7 @@ void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childVi
        [this](const msg::SGetCanStealPlayers& m) { OnGetCanStealPlayers(m); });
   Join(HomeEvent::OnEnterRoomForSteal,
        [this](const msg::SEnterRoomForSteal& m) { OnEnterRoomForSteal(m); });
+  Join(ItemEvent::OnUseItem, [this](const item::msg::SUseItem& m) { OnUseItem(m); });
   // The rob target chosen earlier, with its rooms and the robs left.
   Mgr().GetRobTargetRoomInfo();
   if (!param.has_value() && childView == nullptr) {
@@ -401,6 +404,14 @@ void HomePanel::FillGrid(Menu state) {
       mConfirms.Add(TTS_RETURN, ConfirmTypeMenu::Return);
       put(mConfirms.texts, mConfirms.index, 4);
       return;
+    case M::CaoZuoMenu:
+      mCaoZuos.Clear();
+      if (mHomeBags.Valid() && mHomeBags.Selected() == HomeBagType::PlanList)
+        mCaoZuos.Add(TTS_BAG_SELL, CaoZuoMenu::Sell);
+      else if (mHomeBags.Valid() && mHomeBags.Selected() == HomeBagType::RestsList)
+        mCaoZuos.Add(TTS_BAG_USE, CaoZuoMenu::Use);
+      put(mCaoZuos.texts, mCaoZuos.index, 4);
+      return;
     case M::RobRival:
     case M::YetHaveRival:
       BuildRivals();
@@ -484,6 +495,9 @@ void HomePanel::EnterGrid(Menu state, bool heading) {
     case M::RobRival:
     case M::YetHaveRival:
       mSelectRivalIndex = 0;
+      break;
+    case M::CaoZuoMenu:
+      mCaoZuos.index = 0;
       break;
     default:
       break;
@@ -696,6 +710,8 @@ void HomePanel::OnStepBack() {
     ShowBar();
     FillList(0);
     tips();
+  } else if (target == M::RestsList) {
+    BackToHomeItems();
   } else if (target == M::RobBuddyType) {
     EnterGrid(M::RobBuddyType, false);
   } else if (target == M::Neighbor) {
@@ -827,6 +843,9 @@ void HomePanel::OnTouchSelect(int inc) {
     case M::RobRival:
     case M::YetHaveRival:
       mSelectRivalIndex = inc;
+      break;
+    case M::CaoZuoMenu:
+      mCaoZuos.index = inc;
       break;
     default:
       break;
@@ -966,9 +985,44 @@ void HomePanel::OnDoubleTap() {
       }
       return;
     case M::PlanList:
-    case M::RestsList:
-      engine::NotAvailable("HomePanel.CaoZuoMenu", "selling and using bag items");
+      // The designs are sold elsewhere: the list is told again from its heading.
+      mCaoZuos.index = 0;
+      mFristTime = true;
+      tips();
       return;
+    case M::RestsList: {
+      const cfg::ItemCfg* row = cfg::ItemCfg::Get(SelectedHomeItem());
+      if (row == nullptr || !row->ifCanUse)
+        SayTip(T(TTS_NO_CAOZUO));
+      else
+        EnterGrid(M::CaoZuoMenu);
+      return;
+    }
+    case M::CaoZuoMenu: {
+      if (!mCaoZuos.Valid() || mCaoZuos.Selected() != CaoZuoMenu::Use) return;
+      const int item = SelectedHomeItem();
+      if (const std::string refusal = hub::Bag().UseRefusal(item); !refusal.empty()) {
+        SayTip(refusal);
+        return;
+      }
+      mCanUseNum = static_cast<int>(hub::Bag().GetItemNum(item));
+      mUseNum = 1;
+      mMenu = M::UseNum;
+      mFristTime = true;
+      HideBoth();
+      tips();
+      return;
+    }
+    case M::UseNum: {
+      mWaitFallback = M::RestsList;
+      if (!hub::Bag().UseItem(SelectedHomeItem(), mUseNum)) {
+        // Refused here: no answer will come.
+        SayThen(T(TTS_NO_CAOZUO), [this] { BackToHomeItems(); });
+        return;
+      }
+      Wait(M::Useing, true, M::RestsList, 0);
+      return;
+    }
     case M::MainRoom:
       if (mMainRooms.Valid() && mMainRooms.Selected() == MainRoomType::UpLevel)
         EnterGrid(M::MainRoomUpLevel);
@@ -1363,6 +1417,10 @@ std::string HomePanel::TipText() {
     case M::RoomInfo:
       return colon(TTS_MAIN_ROOM) + label(mRoomTypes) +
              (mRoomTypes.Valid() ? RoomInfoTip(mRoomTypes.Selected()) : std::string());
+    case M::CaoZuoMenu:
+      return label(mCaoZuos);
+    case M::UseNum:
+      return plain(TTS_JIA_JIAN_TISHI) + T(TTS_USE_NUM, {N(mUseNum)});
     default:
       return RobTip();
   }
@@ -2007,6 +2065,51 @@ std::string HomePanel::RobTip() {
     default:
       return {};
   }
+}
+
+}  // namespace home
+
+namespace home {
+
+// --- Home items ---------------------------------------------------------------------------------
+
+void HomePanel::OnSwipe(const engine::Gesture& g) {
+  if (!StandardSwipe(g) || mMenu != M::UseNum) return;
+  if (g.swipe != engine::SwipeDirection::Left && g.swipe != engine::SwipeDirection::Right) return;
+  mFristTime = false;
+  if (g.swipe == engine::SwipeDirection::Left) {
+    ProjectUtils::PlayAudioSwipeLeft();
+    if (mUseNum > 1) --mUseNum;
+  } else {
+    ProjectUtils::PlayAudioSwipeRight();
+    if (mUseNum < mCanUseNum) ++mUseNum;
+  }
+  tips();
+}
+
+int HomePanel::SelectedHomeItem() const {
+  const int at = ListIndex(mRoomZaXiangIndex);
+  return at >= 0 && at < static_cast<int>(mRoomZaXiangList.size()) ? mRoomZaXiangList[at] : 0;
+}
+
+void HomePanel::BackToHomeItems() {
+  mRoomZaXiangList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeItem);
+  if (mRoomZaXiangList.empty())
+    EnterGrid(M::HomeBag);
+  else
+    EnterList(M::RestsList);
+}
+
+void HomePanel::OnUseItem(const item::msg::SUseItem& m) {
+  // Any use answered while the panel shows is told, then the home items are listed again.
+  SayThen(hub::Bag().UseText(m), [this] {
+    mRoomZaXiangList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeItem);
+    if (!mRoomZaXiangList.empty()) {
+      EnterList(M::RestsList);
+      return;
+    }
+    SayThen(T(TTS_NOT_ZAXIANG), [this] { EnterGrid(M::HomeBag); });
+  });
 }
 
 }  // namespace home

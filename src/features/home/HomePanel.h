@@ -27,8 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Gestures.h"
 #include "features/home/HomeMsg.h"
 #include "shell/SpokenPanel.h"
+
+namespace item::msg {
+struct SUseItem;
+}  // namespace item::msg
 
 namespace home {
 
@@ -111,6 +116,9 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_OTHER_STEAL_SUCCEED = 7944, TTS_OTHER_STEAL_DEFEAT = 7945,
                        TTS_SELF_STEAL_SUCCEED = 7946, TTS_SELF_STEAL_DEFEAT = 7947,
                        TTS_XIANJIN = 7948, TTS_NO_HAVE_RECORD = 7949;
+  // The operations on a bag item and its use.
+  static constexpr int TTS_NO_CAOZUO = 7573, TTS_BAG_SELL = 332, TTS_BAG_USE = 333,
+                       TTS_JIA_JIAN_TISHI = 369, TTS_USE_NUM = 2768;
   // The introductions of robbing and stealing.
   static constexpr int kRobExplain = 33, kStealExplain = 35;
   // Room designs.
@@ -192,6 +200,7 @@ class HomePanel : public shell::SpokenPanel {
   enum class GarrisonType { HaveOrNotHave, ReplaceList };
   enum class SelectRivalMenu { Player1, Player2, Player3, Update, Player, Waive };
   enum class ConfirmTypeMenu { Confirm, Return };
+  enum class CaoZuoMenu { Sell, Use };
 
   // A grid menu: entry index -> kind, the entries' text ids, the selected entry.
   template <class Kind>
@@ -265,6 +274,10 @@ class HomePanel : public shell::SpokenPanel {
   int mHomeRobRecordIndex = 0;
   std::vector<msg::HomeStealRecordInfo> mHomeStealRecordInfoList;
   int mHomeStealRecordInfoIndex = 0;
+  // The operations on the selected bag item; the count chosen to use, 1 to the number held.
+  Grid<CaoZuoMenu> mCaoZuos;
+  int mUseNum = 0;
+  int mCanUseNum = 0;
 
   // The state a swipe up leads to from each state (itself where it does nothing); Menu closes.
   static Menu BackOf(Menu state);
@@ -336,6 +349,11 @@ class HomePanel : public shell::SpokenPanel {
   void OnGiveUpRobTarget();
   void OnGetCanStealPlayers(const msg::SGetCanStealPlayers& msg);
   void OnEnterRoomForSteal(const msg::SEnterRoomForSteal& msg);
+  // The home items: the operations of the one selected, its count, its use and the answer.
+  void OnSwipe(const engine::Gesture& gesture);
+  int SelectedHomeItem() const;
+  void BackToHomeItems();
+  void OnUseItem(const item::msg::SUseItem& msg);
 
   // The words of a refused entry (a code of msg::EnterResults); 0 for a code without any.
   static int EnterRefusal(int result);

@@ -27,6 +27,7 @@
 #include "config/MapTables.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "features/bag/ItemMsg.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
 #include "features/home/HomePanel.h"
@@ -36,6 +37,7 @@
 #include "hub/IBuddies.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ItemEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
@@ -752,13 +754,126 @@ namespace {
 
 struct Bag : hub::IBag {
   std::vector<int> decos, items;
+  std::string refusal;
+  std::vector<std::pair<int, int>> used;
   std::int64_t GetItemNum(int id) override { return id == 801 ? 3 : 0; }
+  std::string UseRefusal(int) override { return refusal; }
+  bool UseItem(int id, int num) override {
+    used.emplace_back(id, num);
+    return true;
+  }
+  std::string UseText(const item::msg::SUseItem& m) override {
+    return "used " + std::to_string(m.itemId) + " x" + std::to_string(m.useNum);
+  }
   std::vector<int> GetItemCfgIdList(int type) override {
     return type == cfg::ItemType::HomeDeco   ? decos
            : type == cfg::ItemType::HomeItem ? items
                                              : std::vector<int>{};
   }
 };
+
+TEST_F(HomePanelTest, AHomeItemIsUsedInACountFromOneToTheNumberHeld) {
+  auto bag = std::make_shared<Bag>();
+  testsupport::FakeProvider<hub::IBag, Bag> bagFake(testsupport::kUse, bag);
+  std::vector<cfg::ItemCfg> rows(2);
+  rows[0].id = 801;
+  rows[0].name = "lamp oil";
+  rows[0].ifCanUse = true;
+  rows[1].id = 802;
+  rows[1].name = "old nail";
+  cfg::ItemCfg::Load(tools::TableWriter::Write(rows));
+  texts.insert(texts.end(), {{P::TTS_RESTE_LIST, "items"},
+                             {P::TTS_NOT_ZAXIANG, "no items"},
+                             {P::TTS_NO_CAOZUO, "nothing to do with it"},
+                             {P::TTS_BAG_USE, "use"},
+                             {P::TTS_JIA_JIAN_TISHI, "swipe to count:"},
+                             {P::TTS_USE_NUM, "use {0}"}});
+  SetStrings(texts);
+  bag->items = {801, 802};
+  Show();
+  Open(3);
+  Open(2);
+  ASSERT_EQ(Panel()->mMenu, S::RestsList);
+  Select(1, true);
+  Spoken();
+  DoubleTap();
+  EXPECT_EQ(Spoken(), Lines{"nothing to do with it"});
+  EXPECT_EQ(Panel()->mMenu, S::RestsList);
+
+  Select(0, true);
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::CaoZuoMenu);
+  EXPECT_EQ(Spoken().back(), "use");
+  bag->refusal = "too young";
+  DoubleTap();
+  EXPECT_EQ(Spoken(), Lines{"too young"});
+  EXPECT_EQ(Panel()->mMenu, S::CaoZuoMenu);
+  bag->refusal.clear();
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::UseNum);
+  EXPECT_EQ(Spoken(), Lines{"swipe to count:use " + N(1)});
+  // Three held: the count stays between 1 and 3.
+  struct Step {
+    D swipe;
+    int count;
+  };
+  for (const Step& st : {Step{D::Left, 1}, Step{D::Right, 2}, Step{D::Right, 3}, Step{D::Right, 3},
+                         Step{D::Left, 2}}) {
+    Swipe(st.swipe);
+    EXPECT_EQ(Spoken(), Lines{"use " + N(st.count)});
+  }
+  DoubleTap();
+  EXPECT_EQ(bag->used, (std::vector<std::pair<int, int>>{{801, 2}}));
+  EXPECT_EQ(Panel()->mMenu, S::Useing);
+
+  // The answer is told, then the items are listed again; a new use counts from 1 again.
+  item::msg::SUseItem answer;
+  answer.itemId = 801;
+  answer.useNum = 2;
+  ItemEvent::OnUseItem.Raise(answer);
+  Pump(1);
+  EXPECT_EQ(Spoken(), Lines{"used 801 x2"});
+  FinishSpeech();
+  EXPECT_EQ(Panel()->mMenu, S::RestsList);
+  DoubleTap();
+  DoubleTap();
+  EXPECT_EQ(Panel()->mUseNum, 1);
+
+  // The last item used: the bag says it holds none and the bag's menu returns.
+  bag->items.clear();
+  ItemEvent::OnUseItem.Raise(answer);
+  Pump(1);
+  FinishSpeech();
+  EXPECT_EQ(Spoken().back(), "no items");
+  FinishSpeech();
+  EXPECT_EQ(Panel()->mMenu, S::HomeBag);
+  cfg::ItemCfg::Reset();
+}
+
+TEST_F(HomePanelTest, BackFromAHomeItemsCountTheListOrTheBagReturns) {
+  auto bag = std::make_shared<Bag>();
+  testsupport::FakeProvider<hub::IBag, Bag> bagFake(testsupport::kUse, bag);
+  cfg::ItemCfg row;
+  row.id = 801;
+  row.ifCanUse = true;
+  cfg::ItemCfg::Load(tools::TableWriter::Write(std::vector{row}));
+  for (const bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied);
+    bag->items = {801};
+    Show();
+    Open(3);
+    Open(2);
+    DoubleTap();
+    DoubleTap();
+    ASSERT_EQ(Panel()->mMenu, S::UseNum);
+    if (emptied) bag->items.clear();
+    Swipe(D::Up);
+    EXPECT_EQ(Panel()->mMenu, emptied ? S::HomeBag : S::RestsList);
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+  cfg::ItemCfg::Reset();
+}
 
 constexpr char kFormula[] = "FormulaPanel";
 using FormulaStandIn = uitest::NamedPanel<kFormula>;
