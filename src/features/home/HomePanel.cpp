@@ -1585,8 +1585,41 @@ std::string HomePanel::RoomInfoTip(RoomType entry) const {
     case RoomType::Store:
       return T(TTS_ROOM_CANGKU, {N(mRoomInfo.roomStoreInfo.max), N(mRoomInfo.roomStoreInfo.cur),
                                  N(now ? now->storeProtectAmount : 0)});
+    case RoomType::Attribute: {
+      const cfg::RoomDesignCfg* design =
+          cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
+      std::string text =
+          T(TTS_ROOM_JIBEN_XINXI,
+            {Utils::GetTTSText(room->name, room->pinyin),
+             design ? GetRoomTypeQualityName(design->roomQuality, true) : std::string(), N(level),
+             N(Mgr().GetRoomUpgradeMaxLevel(room->roomType)),
+             now ? GetResTypeName(now->produceResType, true) : std::string(),
+             GetRoomTypeName(room->roomType, true)});
+      // The design's places counted by kind, in the order each kind first comes.
+      std::vector<std::pair<int, int>> kinds;
+      for (const auto& [key, pos] : mRoomInfo.roomDesignInfo.mapDecoPosInfo) {
+        auto it = std::find_if(kinds.begin(), kinds.end(),
+                               [&](const auto& k) { return k.first == pos.decoType; });
+        if (it == kinds.end())
+          kinds.emplace_back(pos.decoType, 1);
+        else
+          ++it->second;
+      }
+      for (const auto& [kind, count] : kinds)
+        text += T(TTS_ROOM_JIBEN_XINXI_TWO, {GetDecoTypeName(kind, true), N(count)});
+      return text;
+    }
+    case RoomType::ChangePlan: {
+      if (mRoomInfo.produceStateInfo.isProducing) return T(TTS_ROOM_NO_SHEJITU);
+      const cfg::RoomDesignCfg* design =
+          cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
+      // The design is named as the player's: no spouse's name is known to the home.
+      return T(TTS_ROOM_SHEJITU,
+               {Chosen(hub::Role().Name(), hub::Role().NamePinyin()),
+                design ? GetDesignQualityName(design->roomQuality, true) : std::string(),
+                design ? GetRoomTypeName(design->roomType, true) : std::string()});
+    }
     default:
-      // The room's figures and its design are told by the room's own panel.
       return {};
   }
 }

@@ -76,7 +76,8 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_ROOM_MENU = 7583, TTS_SHENGCHANGZHONG = 7591, TTS_WEI_SHOUQU = 7592,
                        TTS_WEI_SHENGCHAN = 7593, TTS_NO_SHEJITU = 7595, TTS_ROOM_SHENGJI = 7578,
                        TTS_ROOM_JIBEN_XINXI_TWO = 7577, TTS_ROOM_SHENGJI_TWO = 7579,
-                       TTS_ROOM_CANGKU = 7580;
+                       TTS_ROOM_CANGKU = 7580, TTS_ROOM_JIBEN_XINXI = 7576, TTS_ROOM_SHEJITU = 7581,
+                       TTS_ROOM_NO_SHEJITU = 7582;
   // The other branches' entries.
   static constexpr int TTS_PLAN_LIST = 7514, TTS_DECORATE_LIST = 7515, TTS_RESTE_LIST = 7516,
                        TTS_DECO_DUIHUAN = 7996, TTS_DECO_HUISHOU = 7997, TTS_SELECT_RIVAL = 7517,

@@ -30,6 +30,7 @@
 #include "features/bag/ItemMsg.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomeNames.h"
 #include "features/home/HomePanel.h"
 #include "features/home/HomeTestEnv.h"
 #include "features/home/HomegameModule.h"
@@ -69,6 +70,8 @@ std::string N(std::int64_t n) {
 
 struct Role : hub::IRole {
   int gold = 100;
+  std::string name;
+  std::string Name() override { return name; }
   int Gold() override { return gold; }
   int MapCfgId() override { return kMap; }
   std::int64_t RoleId() override { return 500; }
@@ -608,6 +611,58 @@ TEST_F(HomePanelTest, ARoomUpgradesAfterItsChecksAndTheAnswerReturnsToTheRoom) {
       EXPECT_EQ(Panel()->mMenu, S::RoomInfo);
       EXPECT_EQ(Panel()->mRoomInfo.level, 2) << "the room is read again";
     }
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+}
+
+TEST_F(HomePanelTest, ARoomsFiguresNameItsKindAndCountItsPlacesAndItsDesignIsTold) {
+  // The room makes food (2) while its kind is the hall (0): the kind is named by the room's kind.
+  std::vector<cfg::RoomUpgradeCfg> ups;
+  for (const auto& u : *cfg::RoomUpgradeCfg::GetAllList()) ups.push_back(*u);
+  for (auto& u : ups) u.produceResType = 2;
+  cfg::RoomUpgradeCfg::Load(tools::TableWriter::Write(ups));
+  Mgr().process();
+  texts.insert(texts.end(), {{P::TTS_ROOM_ATTRRIBUTE, "figures"},
+                                          {P::TTS_ROOM_JIBEN_XINXI, " {0} {2}/{3} makes {4} as {5}"},
+                             {P::TTS_ROOM_JIBEN_XINXI_TWO, ", {0} x{1}"},
+                             {P::TTS_ROOM_SHEJITU, " {0}'s design"},
+                             {P::TTS_ROOM_NO_SHEJITU, " producing, kept"},
+                             {P::TTS_NO_SHEJITU, " no design"},
+                             {home::TTS_ROOMTYPE_ZHENGTANG, "hall"},
+                             {home::TTS_FOOD, "food"},
+                             {home::DecoTypeTextId(1), "lamp"},
+                             {home::DecoTypeTextId(2), "vase"}});
+  SetStrings(texts);
+  roleFake->name = "me";
+  Mgr().GetRoomInfo(kDesigned)->roomDesignInfo.mapDecoPosInfo = {
+      {1, DecoPosInfo{1, 1, 1}}, {2, DecoPosInfo{2, 2, 1}}, {3, DecoPosInfo{1, 3, 1}}};
+  struct Case {
+    const char* what;
+    int entry;
+    bool producing;
+    bool equipped;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"figures", 1, false, true,
+       "figures r101 " + N(1) + "/" + N(2) + " makes food as hall, lamp x" + N(2) + ", vase x" +
+           N(1)},
+      {"design", 4, false, true, "change design me's design"},
+      {"design while producing", 4, true, true, "change design producing, kept"},
+      {"figures of a design not in place", 1, false, false, "figures no design"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mgr().GetRoomInfo(kDesigned)->produceStateInfo.isProducing = c.producing;
+    Mgr().GetRoomInfo(kDesigned)->roomDesignInfo.isEquiped = c.equipped;
+    Show();
+    Open(2);
+    Select(0, true);
+    DoubleTap();
+    ASSERT_EQ(Panel()->mMenu, S::RoomInfo);
+    Select(c.entry);
+    EXPECT_EQ(Spoken().back(), c.said);
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
   }
