@@ -1927,56 +1927,63 @@ std::string HomePanel::BuddyDescription(int buddyCfgId) const {
                             N(static_cast<std::int64_t>(power + 0.5))});
 }
 
-std::string HomePanel::RobRecordText(const msg::HomeRobRecordInfo& r, bool tts) const {
-  const cfg::RoomCfg* room = cfg::RoomCfg::Get(r.roomCfgId);
-  const cfg::BuddyCfg* buddy = cfg::BuddyCfg::Get(r.attackbuddyCfgId);
-  auto text = [tts](int id, const Utils::TextArgs& args) {
+namespace {
+
+// The words of a rob or steal record, in their shown or spoken form.
+struct RecordWords {
+  bool tts;
+  std::string Text(int id, const Utils::TextArgs& args) const {
     return tts ? T(id, args) : Utils::GetString(id, args);
-  };
-  auto num = [tts](std::int64_t n) { return tts ? N(n) : std::to_string(n); };
-  auto name = [tts](const std::string& s, const std::string& py) {
-    return tts ? Chosen(s, py) : s;
-  };
-  const std::string roomName =
-      room ? (tts ? Utils::GetTTSText(room->name, room->pinyin) : room->name) : std::string();
-  const std::string buddyName =
-      buddy ? (tts ? Utils::GetTTSText(buddy->name, buddy->pinyin) : buddy->name) : std::string();
-  const std::string res = room ? GetResTypeName(room->produceResType, tts) : std::string();
-  if (r.roleId1 == hub::Role().RoleId()) {
-    // The player's own robberies are dated like every other record.
-    const std::string time = Utils::GetOneTime(r.time, tts, false);
-    const std::string rival = name(r.roleId2Name, r.roleId2Pinyin);
-    return r.isWin ? text(TTS_SELF_ROB_SUCCEED, {time, rival, res, num(r.getNumber)})
-                   : text(TTS_SELF_ROB_DEFEAT, {time, rival});
   }
-  const std::string robber = name(r.roleId1Name, r.roleId1Pinyin);
-  return r.isWin ? text(TTS_OTHER_ROB_SUCCEED, {roomName, robber, buddyName, res, num(r.robNumber)})
-                 : text(TTS_OTHER_ROB_DEFEAT, {robber, buddyName, roomName});
+  std::string Num(std::int64_t n) const { return tts ? N(n) : std::to_string(n); }
+  // Another player's name, spoken as text.
+  std::string Name(const std::string& name, const std::string& pinyin) const {
+    return tts ? Chosen(name, pinyin) : name;
+  }
+  template <class Row>
+  std::string Of(const Row* row) const {
+    if (row == nullptr) return {};
+    return tts ? Utils::GetTTSText(row->name, row->pinyin) : row->name;
+  }
+  std::string Res(const cfg::RoomCfg* room) const {
+    return room ? GetResTypeName(room->produceResType, tts) : std::string();
+  }
+  // The player's own records are dated like every other record.
+  std::string Date(std::int64_t time) const { return Utils::GetOneTime(time, tts, false); }
+};
+
+}  // namespace
+
+std::string HomePanel::RobRecordText(const msg::HomeRobRecordInfo& r, bool tts) const {
+  const RecordWords w{tts};
+  const cfg::RoomCfg* room = cfg::RoomCfg::Get(r.roomCfgId);
+  if (r.roleId1 == hub::Role().RoleId()) {
+    const std::string rival = w.Name(r.roleId2Name, r.roleId2Pinyin);
+    return r.isWin ? w.Text(TTS_SELF_ROB_SUCCEED,
+                            {w.Date(r.time), rival, w.Res(room), w.Num(r.getNumber)})
+                   : w.Text(TTS_SELF_ROB_DEFEAT, {w.Date(r.time), rival});
+  }
+  const std::string robber = w.Name(r.roleId1Name, r.roleId1Pinyin);
+  const std::string buddy = w.Of(cfg::BuddyCfg::Get(r.attackbuddyCfgId));
+  return r.isWin ? w.Text(TTS_OTHER_ROB_SUCCEED,
+                          {w.Of(room), robber, buddy, w.Res(room), w.Num(r.robNumber)})
+                 : w.Text(TTS_OTHER_ROB_DEFEAT, {robber, buddy, w.Of(room)});
 }
 
 std::string HomePanel::StealRecordText(const msg::HomeStealRecordInfo& r, bool tts) const {
+  const RecordWords w{tts};
   const cfg::RoomCfg* room = cfg::RoomCfg::Get(r.roomCfgId);
-  auto text = [tts](int id, const Utils::TextArgs& args) {
-    return tts ? T(id, args) : Utils::GetString(id, args);
-  };
-  auto num = [tts](std::int64_t n) { return tts ? N(n) : std::to_string(n); };
-  auto name = [tts](const std::string& s, const std::string& py) {
-    return tts ? Chosen(s, py) : s;
-  };
-  const std::string roomName =
-      room ? (tts ? Utils::GetTTSText(room->name, room->pinyin) : room->name) : std::string();
-  const std::string res = room ? GetResTypeName(room->produceResType, tts) : std::string();
   if (r.roleId1 == hub::Role().RoleId()) {
-    const std::string time = Utils::GetOneTime(r.time, tts, false);
-    const std::string neighbour = name(r.roleId2Name, r.roleId2Pinyin);
-    return r.isSucceed ? text(TTS_SELF_STEAL_SUCCEED, {time, neighbour, res, num(r.getNumber)})
-                       : text(TTS_SELF_STEAL_DEFEAT, {time, neighbour});
+    const std::string neighbour = w.Name(r.roleId2Name, r.roleId2Pinyin);
+    return r.isSucceed ? w.Text(TTS_SELF_STEAL_SUCCEED,
+                                {w.Date(r.time), neighbour, w.Res(room), w.Num(r.getNumber)})
+                       : w.Text(TTS_SELF_STEAL_DEFEAT, {w.Date(r.time), neighbour});
   }
-  const std::string thief = name(r.roleId1Name, r.roleId1Pinyin);
-  std::string said = r.isSucceed
-                         ? text(TTS_OTHER_STEAL_SUCCEED, {roomName, thief, res, num(r.stealNumber)})
-                         : text(TTS_OTHER_STEAL_DEFEAT, {thief, roomName});
-  if (r.isTraped) said += text(TTS_XIANJIN, {});
+  const std::string thief = w.Name(r.roleId1Name, r.roleId1Pinyin);
+  std::string said = r.isSucceed ? w.Text(TTS_OTHER_STEAL_SUCCEED,
+                                          {w.Of(room), thief, w.Res(room), w.Num(r.stealNumber)})
+                                 : w.Text(TTS_OTHER_STEAL_DEFEAT, {thief, w.Of(room)});
+  if (r.isTraped) said += w.Text(TTS_XIANJIN, {});
   return said;
 }
 
