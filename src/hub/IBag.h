@@ -14,6 +14,9 @@
 namespace jewelry::msg {
 struct JewelryInfo;
 }  // namespace jewelry::msg
+namespace item::msg {
+struct SUseItem;
+}  // namespace item::msg
 
 namespace hub {
 
@@ -38,6 +41,16 @@ class IBag {
   // The items held (count above 0) of a cfg::ItemType, in the bag's order, and the gems held
   // in the bag (cfg::GemCfg ids); none until the bag answers.
   virtual std::vector<int> GetItemCfgIdList(int /*itemType*/) { return {}; }
+  // Why the player cannot use the item now, as spoken; empty when it can be used.
+  virtual std::string UseRefusal(int /*itemCfgId*/) { return {}; }
+  // Sends the use of `num` of an item, answered on ItemEvent::OnUseItem; false when nothing was
+  // sent (no answer will come).
+  virtual bool UseItem(int /*itemCfgId*/, int /*num*/) {
+    engine::NotAvailable("ItemMgr.UseItem");
+    return false;
+  }
+  // What an answered use brought, as spoken: the item, the reward, a task handed out.
+  virtual std::string UseText(const item::msg::SUseItem& /*answer*/) { return {}; }
   virtual std::vector<int> GetGemCfgIdListInBag() { return {}; }
   // The items held that give a mount experience (ItemMgr.GetCanUpLevelMount), in the bag's
   // order; none until the bag answers.

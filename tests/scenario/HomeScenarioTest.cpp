@@ -2,6 +2,11 @@
 // items and writing materials in the bag, long-taps for the room panel, places the decoration
 // and upgrades it, answers the room's event, then at the production spot starts a short run,
 // sets two traps and, once the run has ripened on the game server's clock, harvests it.
+//
+// The home from the main menu: a returning role in the town hears its home's figures, finishes
+// the main room's running upgrade for gold, chooses a rival, sends a buddy to rob its study and
+// fights the robbery's battle, hears the loot, then enters a neighbour's ripe kitchen and steals,
+// stepping into its trap: the escape game starts.
 
 #include <string>
 
@@ -99,6 +104,92 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeModule.Harvest] connection 1: room 1: result 0, 10")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 收获成功，获得十珍宝")) << Transcripts();
+}
+
+// A returning role in the town, with gold to spare.
+class HomeRoadScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.gold = 1000;
+    return setup;
+  }
+};
+
+TEST_F(HomeRoadScenarioTest, AReturningRoleOpensItsHomeFinishesForGoldRobsAndStepsIntoATrap) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  // Its figures.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 信息:房间数量")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 资源数量")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  // The main room's running upgrade, finished for gold.
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 正堂")) << Transcripts();
+  Keys(key::Enter);
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 升级")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 升级元宝升级")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeModule.FinishForGold] connection 1: level 3")) << Transcripts();
+  ASSERT_TRUE(Hear("元宝，正堂升到三级")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 正堂信息，正堂三级")) << Transcripts();
+
+  // A rival chosen, one of its rooms robbed by a buddy in a battle.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 掠夺资源")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 掠夺资源:选择对手")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 选择对手:柳青")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 确定")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 房间列表:")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 伙伴列表")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 派遣")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeRobModule.Rob] connection 1: room 1 of 91002")) << Transcripts();
+  // The battle by its first trick until it is won; the loot is told.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 战斗胜利", 60)) << Transcripts();
+  ASSERT_TRUE(Hear("抢得木材")) << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeRobModule.Ended] connection 1: won")) << Transcripts();
+
+  // A neighbour's ripe kitchen, entered to steal from.
+  ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 偷取资源:邻居")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 可偷取的邻居:萧远")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 进入")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击打开生产")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 偷取，共产出六十粮食")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
 }
 
 }  // namespace

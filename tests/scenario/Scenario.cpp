@@ -86,14 +86,15 @@ std::string Replaced(std::string values, const std::string& name, int value) {
   return values.substr(0, colon + 1) + " " + std::to_string(value) + values.substr(end);
 }
 
-// The new role's values with the level, the school, the silver and the diamonds replaced, when
-// they are given.
+// The new role's values with the level, the school, the silver, the diamonds and the gold
+// replaced, when they are given.
 std::string RoleValues(const Scenario::Role& r) {
   std::string values = NewRoleValues();
   if (r.level > 0) values = Replaced(values, "level", r.level);
   if (r.menPai > 0) values = Replaced(values, "menPai", r.menPai);
   if (r.silver >= 0) values = Replaced(values, "silver", r.silver);
   if (r.goldLeaf >= 0) values = Replaced(values, "goldLeaf", r.goldLeaf);
+  if (r.gold >= 0) values = Replaced(values, "gold", r.gold);
   return values;
 }
 

@@ -103,6 +103,8 @@ class Scenario : public ::testing::Test {
     // Its silver and its diamonds (goldLeaf); -1: the new role's.
     int silver = -1;
     int goldLeaf = -1;
+    // Its gold; -1: the new role's.
+    int gold = -1;
     // The account's login type as the game server reports it (1 WeChat, 2 phone; 0: none), with
     // no second login type bound.
     int loginType = 0;

@@ -1,7 +1,8 @@
 // The local game server's home module on the sample world: a production that ripens only when
 // its duration has run on the server's clock and is harvested once, the decoration requests'
 // answers (request -> result), the room's event answered once, traps taken from the bag, the
-// main room's upgrade told with the time left and completed only once it is over.
+// main room's upgrade told with the time left and completed only once it is over, or at once
+// for the gold its time left costs.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,52 @@ TEST_F(HomeModuleTest, TheMainRoomsUpgradeIsToldWithItsTimeLeftAndCompletesOnlyO
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(done->newLevel, 3);
   EXPECT_EQ(AskFor<SMainRoomUpgradeComplete>(CIsMainRoomUpgradeComplete{}), nullptr);
+}
+
+// A purse of gold only.
+struct GoldPurse : tools::GamePurses {
+  std::int32_t gold = 0;
+  bool TakeGold(tools::GameConnection&, tools::GameRole&, std::int32_t amount,
+                std::string* why) override {
+    if (amount < 0 || amount > gold) {
+      *why = "short of gold";
+      return false;
+    }
+    gold -= amount;
+    return true;
+  }
+  bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t, std::int64_t,
+                 std::string*) override {
+    return false;
+  }
+};
+
+TEST_F(HomeModuleTest, TheMainRoomsUpgradeIsFinishedAtOnceForTheGoldItsTimeLeftCosts) {
+#ifdef SAMPLE_WORLD_DIR
+  GoldPurse purse;
+  modules.clear();
+  InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeHomeModule}, [&](moduletest::StoredCore& core) {
+    core.KeepsItems(bag);
+    core.KeepsPurses(purse);
+  });
+  core->RoleLoggedIn(c, *core->role);
+  // Half the hour left of the upgrade to level 3 (a rate of 900 gold for 7200 s) costs 225.
+  now += 1800;
+  purse.gold = 224;
+  const auto* short_ = AskFor<SUpgradeMainRoomKillCD>(CUpgradeMainRoomKillCD{});
+  ASSERT_NE(short_, nullptr);
+  EXPECT_EQ(short_->result, SUpgradeMainRoomKillCD::ShortOfGold);
+  purse.gold = 225;
+  const auto* done = AskFor<SUpgradeMainRoomKillCD>(CUpgradeMainRoomKillCD{});
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->result, SUpgradeMainRoomKillCD::Success);
+  EXPECT_EQ(done->level, 3);
+  EXPECT_EQ(done->gold, 225);
+  EXPECT_EQ(purse.gold, 0);
+  const auto* again = AskFor<SUpgradeMainRoomKillCD>(CUpgradeMainRoomKillCD{});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->result, SUpgradeMainRoomKillCD::AlreadyUpgraded);
+#endif
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
+#include "features/bag/ItemUse.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
@@ -228,41 +229,8 @@ void BagPanel::CaoZuoSell() {
 void BagPanel::CaoZuoUse() {
   if (mMenuType != MenuType::Treasure && mMenuType != MenuType::CanUse) return;
   const int id = SelectedItemId();
-  const cfg::ItemCfg* row = cfg::ItemCfg::Get(id);
-  if (row == nullptr) {
-    SpeakTip(T(TTS_NONE_ITEM));
-    return;
-  }
-  if (!row->ifCanUse) {
-    SpeakTip(T(TTS_NO_CAN_USE));
-    return;
-  }
-  if (hub::Role().Level() < row->useLevel) {
-    SpeakTip(T(TTS_LEVEL_USE_ITEM, {N(row->useLevel)}));
-    return;
-  }
-  if (row->randomTaskCfgId > 0) {
-    const cfg::RandomTaskCfg* task = cfg::RandomTaskCfg::Get(row->randomTaskCfgId);
-    if (task == nullptr)
-      engine::Log::Error("[BagPanel.CaoZuoUse] no random task row, randomTaskCfgId=" +
-                         std::to_string(row->randomTaskCfgId));
-    if (hub::Tasks().HaveSameRandomTask(row->randomTaskCfgId)) {
-      SpeakTip(T(TTS_HAVE_SAME_TASK,
-                 {task ? Utils::GetTTSText(task->name, task->pinyin) : std::string()}));
-      return;
-    }
-    const int team = hub::Team().GetTeamState();
-    if (task != nullptr && !task->canTeam && team != hub::ITeam::NoTeam) {
-      SpeakTip(T(TTS_IN_TEAM));
-      return;
-    }
-    if (task != nullptr && task->canTeam && team == hub::ITeam::TeamMember) {
-      SpeakTip(T(TTS_NO_LEADER));
-      return;
-    }
-  }
-  if (ItemMgr::Instance().GetItemNum(id) < 1) {
-    SpeakTip(T(TTS_NO_ITEM_NUM));
+  if (const std::string refusal = ItemUseRefusal(id); !refusal.empty()) {
+    SpeakTip(refusal);
     return;
   }
   mMenu = Menu::Useing;
@@ -538,14 +506,7 @@ void BagPanel::OnSSellWuxue(int result, int gainitemid, int sellprice) {
 
 void BagPanel::OnUseItem(const item::msg::SUseItem& msg) {
   StopRoutine(kAnswerWait);
-  std::string text = T(TTS_USE_ITEM);
-  if (msg.useNum < 0) text += T(TTS_USE_NUM_NEGATIVE);
-  text += ItemName(msg.itemId) + "。";
-  if (!Utils::IsDropInfoEmpty(msg.dropInfo))
-    text += Utils::GetDropInfo(msg.dropInfo, true, true, false) + "。";
-  if (const cfg::TaskCfg* task = cfg::TaskCfg::Get(msg.acceptedTaskCfgId))
-    text += T(TTS_GET_TASK) + Utils::GetTTSText(task->name, task->pinyin) + "。";
-  WhenSpoken(SpeakTip(text), [this] {
+  WhenSpoken(SpeakTip(ItemUseText(msg)), [this] {
     hub::Guide().Continue();
     mMenu = Menu::UseOver;
     const bool usable = mMenuType == MenuType::CanUse || mMenuType == MenuType::Treasure;

@@ -8,6 +8,7 @@
 #include "features/bag/EquipmentValues.h"
 #include "features/bag/ItemMgr.h"
 #include "features/bag/ItemMsg.h"
+#include "features/bag/ItemUse.h"
 #include "features/bag/JewelryMgr.h"
 #include "features/bag/RecycleMgr.h"
 #include "hub/Hub.h"
@@ -19,6 +20,18 @@ namespace bag {
 
 std::int64_t BagProvider::GetItemNum(int itemCfgId) {
   return ItemMgr::Instance().GetItemNum(itemCfgId);
+}
+
+std::string BagProvider::UseRefusal(int itemCfgId) {
+  return ItemUseRefusal(itemCfgId);
+}
+
+bool BagProvider::UseItem(int itemCfgId, int num) {
+  return ItemMgr::Instance().UseItem(itemCfgId, num);
+}
+
+std::string BagProvider::UseText(const item::msg::SUseItem& answer) {
+  return ItemUseText(answer);
 }
 
 std::int64_t BagProvider::GetGemNum(int gemCfgId) {

@@ -27,6 +27,9 @@ class BagProvider : public hub::IBag {
   std::int64_t GetItemNum(int itemCfgId) override;
   std::int64_t GetGemNum(int gemCfgId) override;
   std::vector<int> GetItemCfgIdList(int itemType) override;
+  std::string UseRefusal(int itemCfgId) override;
+  bool UseItem(int itemCfgId, int num) override;
+  std::string UseText(const item::msg::SUseItem& answer) override;
   std::vector<int> GetCanUpLevelMount() override;
   std::vector<int> GetGemCfgIdListInBag() override;
   bool HasJewelry(int instanceId) override;

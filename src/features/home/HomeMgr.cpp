@@ -64,12 +64,14 @@ engine::Event<const SGetCanRobPlayers&> HomeEvent::OnCanRobPlayers{"HomeEvent.On
 engine::Event<const SRobTarget&> HomeEvent::OnRobTarget{"HomeEvent.OnRobTarget"};
 engine::Event<const SSetRobTarget&> HomeEvent::OnSetRobTarget{"HomeEvent.OnSetRobTarget"};
 engine::Event<> HomeEvent::OnGiveUpRobTarget{"HomeEvent.OnGiveUpRobTarget"};
+engine::Event<> HomeEvent::OnRobTargetRoomInfo{"HomeEvent.OnRobTargetRoomInfo"};
 engine::Event<int> HomeEvent::OnStartRoomProduce{"HomeEvent.OnStartRoomProduce"};
 engine::Event<int> HomeEvent::OnRoomSetTrap{"HomeEvent.OnRoomSetTrap"};
 engine::Event<const SRoomHarvest&> HomeEvent::OnRoomHarvest{"HomeEvent.OnRoomHarvest"};
 engine::Event<const SGetCanStealPlayers&> HomeEvent::OnGetCanStealPlayers{
     "HomeEvent.OnGetCanStealPlayers"};
-engine::Event<> HomeEvent::OnEnterRoomForSteal{"HomeEvent.OnEnterRoomForSteal"};
+engine::Event<const SEnterRoomForSteal&> HomeEvent::OnEnterRoomForSteal{
+    "HomeEvent.OnEnterRoomForSteal"};
 engine::Event<const SRoomSteal&> HomeEvent::OnRoomSteal{"HomeEvent.OnRoomSteal"};
 
 void HomeEvent::Reset() {
@@ -94,6 +96,7 @@ void HomeEvent::Reset() {
   OnRobTarget.Clear();
   OnSetRobTarget.Clear();
   OnGiveUpRobTarget.Clear();
+  OnRobTargetRoomInfo.Clear();
   OnStartRoomProduce.Clear();
   OnRoomSetTrap.Clear();
   OnRoomHarvest.Clear();
@@ -1355,7 +1358,10 @@ void HomeMgr::GetRobTargetRoomInfo() {
 }
 
 void HomeMgr::OnSGetRobTargetRoomInfo(const SGetRobTargetRoomInfo& msg) {
-  if (msg.roleId < 1) return;
+  if (msg.roleId < 1) {
+    HomeEvent::OnRobTargetRoomInfo.Raise();
+    return;
+  }
   RobTargetStruct target;
   target.roleId = msg.roleId;
   target.name = msg.name;
@@ -1365,6 +1371,7 @@ void HomeMgr::OnSGetRobTargetRoomInfo(const SGetRobTargetRoomInfo& msg) {
   target.resType2Number = {msg.resType2Number.begin(), msg.resType2Number.end()};
   for (const RobTargetRoomInfo& room : msg.roomInfos) target.roomInfo[room.roomCfgId] = room;
   mMyRobTarget = std::move(target);
+  HomeEvent::OnRobTargetRoomInfo.Raise();
 }
 
 bool HomeMgr::RobTarget(int targetRoomCfgId, int buddyCfgId) {
@@ -1546,8 +1553,8 @@ void HomeMgr::EnterRoomForSteal(std::int64_t roleId, int roomId) {
   OnlineMgr::Ins().Send<SEnterRoomForSteal>(req);
 }
 
-void HomeMgr::OnSEnterRoomForSteal(const SEnterRoomForSteal&) {
-  HomeEvent::OnEnterRoomForSteal.Raise();
+void HomeMgr::OnSEnterRoomForSteal(const SEnterRoomForSteal& msg) {
+  HomeEvent::OnEnterRoomForSteal.Raise(msg);
 }
 
 void HomeMgr::OnSHomeMap(const SHomeMap& msg) {

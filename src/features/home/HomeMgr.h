@@ -50,13 +50,16 @@ class HomeEvent {
   static engine::Event<const msg::SRobTarget&> OnRobTarget;
   static engine::Event<const msg::SSetRobTarget&> OnSetRobTarget;
   static engine::Event<> OnGiveUpRobTarget;
+  // The rob target and its rooms were told (MyRobTarget; roleId 0 when there is none).
+  static engine::Event<> OnRobTargetRoomInfo;
   // The reply's result code.
   static engine::Event<int> OnStartRoomProduce;
   // The room's new trap count, raised only when it rose.
   static engine::Event<int> OnRoomSetTrap;
   static engine::Event<const msg::SRoomHarvest&> OnRoomHarvest;
   static engine::Event<const msg::SGetCanStealPlayers&> OnGetCanStealPlayers;
-  static engine::Event<> OnEnterRoomForSteal;
+  // The answer to entering a neighbour's room, refused or not.
+  static engine::Event<const msg::SEnterRoomForSteal&> OnEnterRoomForSteal;
   static engine::Event<const msg::SRoomSteal&> OnRoomSteal;
   // The instance id of a design added to the bag.
   static engine::Event<std::int64_t> OnAddRoomDesignInfo;

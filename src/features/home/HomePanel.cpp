@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Utils.h"
+#include "config/BuddyTables.h"
 #include "config/Consts.h"
 #include "config/HomeTables.h"
 #include "config/ItemEnums.h"
@@ -15,8 +16,11 @@
 #include "features/home/HomeNames.h"
 #include "hub/IBag.h"
 #include "hub/IBattle.h"
+#include "hub/IBuddies.h"
+#include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ItemEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -121,10 +125,40 @@ bool IsGrid(M m) {
     case M::RoomInfo:
     case M::EquipRoom:
     case M::HomeAttribute:
+    case M::GarrisonType:
+    case M::BuddyType:
+    case M::RobRival:
+    case M::YetHaveRival:
+    case M::RobType:
+    case M::RobBuddyType:
+    case M::NeighborType:
+    case M::CaoZuoMenu:
       return true;
     default:
       return false;
   }
+}
+
+// A rival's resources: each kind's name and amount.
+std::string ResList(const std::map<int, std::int64_t>& amounts) {
+  std::string text;
+  for (const auto& [type, amount] : amounts) text += GetResTypeName(type, true) + N(amount);
+  return text;
+}
+
+// The share of a room's store that one robbery takes, by the room's kind and level.
+int RobGain(const msg::RobTargetRoomInfo& room) {
+  const cfg::RoomCfg* c = cfg::RoomCfg::Get(room.roomCfgId);
+  const cfg::RoomUpgradeCfg* row =
+      c ? cfg::RoomUpgradeCfg::Find(c->roomType, room.roomLevel) : nullptr;
+  return row ? row->storeAmount * row->robbedCurRatioEachTime / 10000 : 0;
+}
+
+// The rooms of the chosen rob target.
+std::vector<msg::RobTargetRoomInfo> TargetRooms() {
+  std::vector<msg::RobTargetRoomInfo> rooms;
+  for (const auto& [id, room] : Mgr().MyRobTarget().roomInfo) rooms.push_back(room);
+  return rooms;
 }
 
 }  // namespace
@@ -157,7 +191,10 @@ HomePanel::Menu HomePanel::BackOf(Menu s) {
     case M::RobRival:
     case M::Garrison:
     case M::YetHaveRival:
+    case M::BattleReport:
       return M::GrabRes;
+    case M::RobType:
+      return M::RobRival;
     case M::GarrisonType:
       return M::Garrison;
     case M::BuddyList:
@@ -209,7 +246,7 @@ void HomePanel::onInit() {
 void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childView) {
   Mgr().GetDecoAdd();
   HoldRoleControl();
-  JoinStandardSwipe();
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int inc) { OnTouchSelect(inc); });
   JoinList([this](int inc) { OnTouchSelect(inc); });
@@ -226,6 +263,19 @@ void HomePanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childVi
        [this](const msg::SEquipRoomDesign& m) { OnEquipRoomDesign(m); });
   Join(HomeEvent::OnChangeRoomDesign,
        [this](const msg::SChangeRoomDesign& m) { OnChangeRoomDesign(m); });
+  Join(HomeEvent::OnSetDefendBuddy, [this](const msg::SSetDefendBuddy& m) { OnSetDefendBuddy(m); });
+  Join(HomeEvent::OnCanRobPlayers, [this](const msg::SGetCanRobPlayers&) { OnCanRobPlayers(); });
+  Join(HomeEvent::OnSetRobTarget, [this](const msg::SSetRobTarget& m) { OnSetRobTarget(m); });
+  Join(HomeEvent::OnRobTargetRoomInfo, [this] { OnRobTargetRoomInfo(); });
+  Join(HomeEvent::OnRobTarget, [this](const msg::SRobTarget& m) { OnRobTarget(m); });
+  Join(HomeEvent::OnGiveUpRobTarget, [this] { OnGiveUpRobTarget(); });
+  Join(HomeEvent::OnGetCanStealPlayers,
+       [this](const msg::SGetCanStealPlayers& m) { OnGetCanStealPlayers(m); });
+  Join(HomeEvent::OnEnterRoomForSteal,
+       [this](const msg::SEnterRoomForSteal& m) { OnEnterRoomForSteal(m); });
+  Join(ItemEvent::OnUseItem, [this](const item::msg::SUseItem& m) { OnUseItem(m); });
+  // The rob target chosen earlier, with its rooms and the robs left.
+  Mgr().GetRobTargetRoomInfo();
   if (!param.has_value() && childView == nullptr) {
     // Silent until the server answers the entry.
     HideBoth();
@@ -333,14 +383,75 @@ void HomePanel::FillGrid(Menu state) {
       mRoomNoDesignTypes.Add(TTS_ROOM_EQUIP_ROOMDESIGN, RoomNoDesignType::AnZhuangDesign);
       put(mRoomNoDesignTypes.texts, mRoomNoDesignTypes.index, 3);
       return;
+    case M::GarrisonType:
+      mGarrisonTypes.Clear();
+      mGarrisonTypes.Add(
+          mRoomInfo.homeBuddyInfo.buddyCfgId >= 1 ? TTS_HAVE_BUDDY : TTS_NOT_HAVE_BUDDY,
+          GarrisonType::HaveOrNotHave);
+      mGarrisonTypes.Add(TTS_REPLACE_LIST, GarrisonType::ReplaceList);
+      put(mGarrisonTypes.texts, mGarrisonTypes.index, 4);
+      return;
+    case M::BuddyType:
+    case M::RobType:
+    case M::RobBuddyType:
+    case M::NeighborType:
+      mConfirms.Clear();
+      mConfirms.Add(state == M::BuddyType      ? TTS_ZHUSHOU
+                    : state == M::RobType      ? TTS_CONFIRM
+                    : state == M::RobBuddyType ? TTS_PAIQIAN
+                                               : TTS_JINRU,
+                    ConfirmTypeMenu::Confirm);
+      mConfirms.Add(TTS_RETURN, ConfirmTypeMenu::Return);
+      put(mConfirms.texts, mConfirms.index, 4);
+      return;
+    case M::CaoZuoMenu:
+      mCaoZuos.Clear();
+      if (mHomeBags.Valid() && mHomeBags.Selected() == HomeBagType::PlanList)
+        mCaoZuos.Add(TTS_BAG_SELL, CaoZuoMenu::Sell);
+      else if (mHomeBags.Valid() && mHomeBags.Selected() == HomeBagType::RestsList)
+        mCaoZuos.Add(TTS_BAG_USE, CaoZuoMenu::Use);
+      put(mCaoZuos.texts, mCaoZuos.index, 4);
+      return;
+    case M::RobRival:
+    case M::YetHaveRival:
+      BuildRivals();
+      if (!mTouchMenu) return;
+      mTouchMenu->Init(static_cast<int>(mSelectRivalMenuTXT.size()), mSelectRivalIndex, 3);
+      for (std::size_t i = 0; i < mSelectRivalMenuTXT.size(); ++i)
+        mTouchMenu->SetLabel(static_cast<int>(i), mSelectRivalMenuTXT[i]);
+      return;
     default:
       return;
   }
 }
 
-void HomePanel::EnterGrid(Menu state) {
+void HomePanel::BuildRivals() {
+  mRivalKinds.clear();
+  mSelectRivalMenuTXT.clear();
+  mSelectRivalMenuTTS.clear();
+  const HomeMgr::RobTargetStruct& target = Mgr().MyRobTarget();
+  auto add = [this](SelectRivalMenu kind, std::string shown, std::string spoken) {
+    mRivalKinds[static_cast<int>(mSelectRivalMenuTXT.size())] = kind;
+    mSelectRivalMenuTXT.push_back(std::move(shown));
+    mSelectRivalMenuTTS.push_back(std::move(spoken));
+  };
+  if (target.roleId < 1) {
+    // At most three rivals are offered, then a fresh choice.
+    const SelectRivalMenu players[] = {SelectRivalMenu::Player1, SelectRivalMenu::Player2,
+                                       SelectRivalMenu::Player3};
+    for (std::size_t k = 0; k < 3 && k < mSelectRivalList.size(); ++k)
+      add(players[k], mSelectRivalList[k].name,
+          Chosen(mSelectRivalList[k].name, mSelectRivalList[k].pinyin));
+    add(SelectRivalMenu::Update, Utils::GetString(TTS_UPDATE_PLAYER), T(TTS_UPDATE_PLAYER));
+  } else {
+    add(SelectRivalMenu::Player, target.name, Chosen(target.name, target.pinyin));
+    add(SelectRivalMenu::Waive, Utils::GetString(TTS_CHANGE_PLAYER), T(TTS_CHANGE_PLAYER));
+  }
+}
+
+void HomePanel::EnterGrid(Menu state, bool heading) {
   mMenu = state;
-  mFristTime = true;
+  if (heading) mFristTime = true;
   switch (state) {
     case M::Menu:
       mMenus.index = 0;
@@ -372,6 +483,22 @@ void HomePanel::EnterGrid(Menu state) {
     case M::HomeAttribute:
       mHomeAttributes.index = 0;
       break;
+    case M::GarrisonType:
+      mGarrisonTypes.index = 0;
+      break;
+    case M::BuddyType:
+    case M::RobType:
+    case M::RobBuddyType:
+    case M::NeighborType:
+      mConfirms.index = 0;
+      break;
+    case M::RobRival:
+    case M::YetHaveRival:
+      mSelectRivalIndex = 0;
+      break;
+    case M::CaoZuoMenu:
+      mCaoZuos.index = 0;
+      break;
     default:
       break;
   }
@@ -399,9 +526,29 @@ int* HomePanel::ListBar() {
       return &mRoomJiaJuIndex;
     case M::RestsList:
       return &mRoomZaXiangIndex;
+    case M::Garrison:
+      return &mGarrisonIndex;
+    case M::BuddyList:
+    case M::RobBuddyList:
+      return &mBuddyIndex;
+    case M::RivalRoomList:
+      return &mRobTargetRoomIndex;
+    case M::Neighbor:
+      return &mCanStealIndex;
+    case M::BattleReport:
+      return &mHomeRobRecordIndex;
+    case M::HomeStealRecord:
+      return &mHomeStealRecordInfoIndex;
     default:
       return nullptr;
   }
+}
+
+int HomePanel::ListAt() {
+  const int* bar = ListBar();
+  if (bar == nullptr) return -1;
+  // The defender rooms' index counts the earlier pages already.
+  return mMenu == M::Garrison ? *bar : ListIndex(*bar);
 }
 
 std::vector<std::string> HomePanel::ListLabels() const {
@@ -441,6 +588,45 @@ std::vector<std::string> HomePanel::ListLabels() const {
         shown.push_back(row ? row->name : std::string());
       }
       break;
+    case M::Garrison:
+      for (int id : mGarrisonList) {
+        const cfg::RoomCfg* row = cfg::RoomCfg::Get(id);
+        shown.push_back(row ? row->name : std::string());
+      }
+      break;
+    case M::BuddyList:
+    case M::RobBuddyList:
+      for (int id : mBuddyList) {
+        // The defenders' list holds the buddies as kept, the robbers' their config ids.
+        const std::optional<hub::IBuddies::BuddyInfo> info = hub::Buddies().GetBuddyInfo(id);
+        const cfg::BuddyCfg* row =
+            cfg::BuddyCfg::Get(mMenu == M::BuddyList && info ? info->buddyCfgId : id);
+        shown.push_back(row ? row->name : std::string());
+      }
+      break;
+    case M::RivalRoomList:
+      for (const msg::RobTargetRoomInfo& room : mRobTargetRoomList) {
+        const cfg::RoomCfg* row = cfg::RoomCfg::Get(room.roomCfgId);
+        shown.push_back(row ? row->name : std::string());
+      }
+      break;
+    case M::Neighbor:
+      for (const msg::CanStealPlayerInfo& p : mCanstealPlayers) {
+        const cfg::RoomCfg* row = cfg::RoomCfg::Get(p.roomCfgId);
+        shown.push_back(Utils::GetString(TTS_CHENGSHOU_LIST,
+                                         {p.name, row ? GetRoomTypeName(row->roomType, false) : "",
+                                          row ? GetResTypeName(row->produceResType, false) : "",
+                                          std::to_string(p.canStealNumber)}));
+      }
+      break;
+    case M::BattleReport:
+      for (const msg::HomeRobRecordInfo& r : mHomeRobRecordInfoList)
+        shown.push_back(RobRecordText(r, false));
+      break;
+    case M::HomeStealRecord:
+      for (const msg::HomeStealRecordInfo& r : mHomeStealRecordInfoList)
+        shown.push_back(StealRecordText(r, false));
+      break;
     case M::HomeAttiirbuteAdd: {
       const std::vector<msg::ExtraDropInfo>& adds = Mgr().GetAdditionInfo(0);
       for (std::size_t i = 0; i < mDecoAddItionList.size(); ++i) {
@@ -461,9 +647,9 @@ void HomePanel::FillList(int bar) {
   mPageNum = FillListPage(ListLabels(), mPage, bar);
 }
 
-void HomePanel::EnterList(Menu state) {
+void HomePanel::EnterList(Menu state, bool heading) {
   mMenu = state;
-  mFristTime = true;
+  if (heading) mFristTime = true;
   mPage = 0;
   if (int* at = ListBar()) *at = 0;
   ShowBar();
@@ -499,6 +685,37 @@ void HomePanel::OnStepBack() {
     ShowBar();
     FillList(mRoomDesignIndex);
     tips();
+  } else if (target == M::Garrison) {
+    mGarrisonList = Mgr().GetRoomList();
+    if (mGarrisonList.empty())
+      SayTip(T(TTS_NO_ROOM));
+    else
+      EnterList(M::Garrison);
+  } else if (target == M::GarrisonType) {
+    BackToGarrisonType();
+  } else if (target == M::BuddyList) {
+    mBuddyList = Mgr().GetBuddyList();
+    if (mBuddyList.empty())
+      SayThen(T(TTS_NO_BUDDY), [this] { BackToGarrisonType(); });
+    else
+      EnterList(M::BuddyList);
+  } else if (target == M::RivalRoomList) {
+    // The heading is said only if it was still pending.
+    mRobTargetRoomList = TargetRooms();
+    if (!mRobTargetRoomList.empty()) EnterList(M::RivalRoomList, false);
+  } else if (target == M::RobBuddyList) {
+    mBuddyList = hub::Buddies().GetBuddiesCfgIdList();
+    mMenu = M::RobBuddyList;
+    mBuddyIndex = 0;
+    ShowBar();
+    FillList(0);
+    tips();
+  } else if (target == M::RestsList) {
+    BackToHomeItems();
+  } else if (target == M::RobBuddyType) {
+    EnterGrid(M::RobBuddyType, false);
+  } else if (target == M::Neighbor) {
+    EnterList(M::Neighbor);
   } else if (target == M::EquipRoom) {
     BackToRoom();
   } else if (target == M::RoomList) {
@@ -528,10 +745,25 @@ void HomePanel::Wait(Menu waiting, bool sent, Menu fallback, int refusal) {
 
 void HomePanel::EndWait() {
   CancelDelay(mWaitId);
-  if (mWaitFallback == M::RoomInfo)
+  Enter(mWaitFallback);
+}
+
+void HomePanel::Enter(Menu state) {
+  if (state == M::RoomInfo)
     BackToRoom();
+  else if (state == M::GarrisonType)
+    BackToGarrisonType();
+  else if (IsGrid(state))
+    EnterGrid(state);
   else
-    EnterGrid(mWaitFallback);
+    EnterList(state);
+}
+
+void HomePanel::BackToGarrisonType() {
+  const int at = mGarrisonIndex;
+  if (at >= 0 && at < static_cast<int>(mGarrisonList.size()))
+    if (const msg::RoomInfo* room = Mgr().GetRoomInfo(mGarrisonList[at])) mRoomInfo = *room;
+  EnterGrid(M::GarrisonType);
 }
 
 void HomePanel::SayTip(const std::string& text) {
@@ -588,6 +820,33 @@ void HomePanel::OnTouchSelect(int inc) {
     case M::EquipRoom:
       mRoomNoDesignTypes.index = inc;
       break;
+    case M::Garrison:
+      mGarrisonIndex = inc + mPage * ListCol();
+      break;
+    case M::BuddyList:
+    case M::RobBuddyList:
+    case M::RivalRoomList:
+    case M::Neighbor:
+    case M::BattleReport:
+    case M::HomeStealRecord:
+      *ListBar() = inc;
+      break;
+    case M::GarrisonType:
+      mGarrisonTypes.index = inc;
+      break;
+    case M::BuddyType:
+    case M::RobType:
+    case M::RobBuddyType:
+    case M::NeighborType:
+      mConfirms.index = inc;
+      break;
+    case M::RobRival:
+    case M::YetHaveRival:
+      mSelectRivalIndex = inc;
+      break;
+    case M::CaoZuoMenu:
+      mCaoZuos.index = inc;
+      break;
     default:
       break;
   }
@@ -604,7 +863,7 @@ bool HomePanel::NextPage() {
   }
   ++mPage;
   mFirstInPage = true;
-  *bar = 0;
+  *bar = mMenu == M::Garrison ? mPage * ListCol() : 0;
   FillList(0);
   tips();
   return true;
@@ -619,13 +878,14 @@ bool HomePanel::PrevPage(bool twoFingers) {
   }
   --mPage;
   mFirstInPage = true;
-  *bar = 0;
+  *bar = mMenu == M::Garrison ? mPage * ListCol() : 0;
   FillList(0);
   if (twoFingers) tips();
   return true;
 }
 
 void HomePanel::OnDoubleTap() {
+  if (RobDoubleTap()) return;
   switch (mMenu) {
     case M::Menu:
       if (!mMenus.Valid()) return;
@@ -725,15 +985,44 @@ void HomePanel::OnDoubleTap() {
       }
       return;
     case M::PlanList:
-    case M::RestsList:
-      engine::NotAvailable("HomePanel.CaoZuoMenu", "selling and using bag items");
+      // The designs are sold elsewhere: the list is told again from its heading.
+      mCaoZuos.index = 0;
+      mFristTime = true;
+      tips();
       return;
-    case M::GrabRes:
-      engine::NotAvailable("HomePanel.GrabRes", "robbing");
+    case M::RestsList: {
+      const cfg::ItemCfg* row = cfg::ItemCfg::Get(SelectedHomeItem());
+      if (row == nullptr || !row->ifCanUse)
+        SayTip(T(TTS_NO_CAOZUO));
+      else
+        EnterGrid(M::CaoZuoMenu);
       return;
-    case M::StealRes:
-      engine::NotAvailable("HomePanel.StealRes", "stealing");
+    }
+    case M::CaoZuoMenu: {
+      if (!mCaoZuos.Valid() || mCaoZuos.Selected() != CaoZuoMenu::Use) return;
+      const int item = SelectedHomeItem();
+      if (const std::string refusal = hub::Bag().UseRefusal(item); !refusal.empty()) {
+        SayTip(refusal);
+        return;
+      }
+      mCanUseNum = static_cast<int>(hub::Bag().GetItemNum(item));
+      mUseNum = 1;
+      mMenu = M::UseNum;
+      mFristTime = true;
+      HideBoth();
+      tips();
       return;
+    }
+    case M::UseNum: {
+      mWaitFallback = M::RestsList;
+      if (!hub::Bag().UseItem(SelectedHomeItem(), mUseNum)) {
+        // Refused here: no answer will come.
+        SayThen(T(TTS_NO_CAOZUO), [this] { BackToHomeItems(); });
+        return;
+      }
+      Wait(M::Useing, true, M::RestsList, 0);
+      return;
+    }
     case M::MainRoom:
       if (mMainRooms.Valid() && mMainRooms.Selected() == MainRoomType::UpLevel)
         EnterGrid(M::MainRoomUpLevel);
@@ -1081,9 +1370,15 @@ std::string HomePanel::TipText() {
     case M::HomeBag:
       return colon(TTS_HOME_BAG) + label(mHomeBags);
     case M::GrabRes:
-      return colon(TTS_RESOURCE) + label(mGrabRes);
+      return colon(TTS_RESOURCE) + label(mGrabRes) +
+             (mGrabRes.Valid() && mGrabRes.Selected() == GrabResType::PlayExplain
+                  ? hub::Guide().GetIntro(kRobExplain)
+                  : std::string());
     case M::StealRes:
-      return colon(TTS_STEAL_RES) + label(mStealRes);
+      return colon(TTS_STEAL_RES) + label(mStealRes) +
+             (mStealRes.Valid() && mStealRes.Selected() == StealResMenu::PlayExplain
+                  ? hub::Guide().GetIntro(kStealExplain)
+                  : std::string());
     case M::LeaveMainRoom:
       return T(TTS_YET_LEAVE_MAIN_ROOM);
     case M::EquipRoom:
@@ -1122,8 +1417,12 @@ std::string HomePanel::TipText() {
     case M::RoomInfo:
       return colon(TTS_MAIN_ROOM) + label(mRoomTypes) +
              (mRoomTypes.Valid() ? RoomInfoTip(mRoomTypes.Selected()) : std::string());
+    case M::CaoZuoMenu:
+      return label(mCaoZuos);
+    case M::UseNum:
+      return plain(TTS_JIA_JIAN_TISHI) + T(TTS_USE_NUM, {N(mUseNum)});
     default:
-      return {};
+      return RobTip();
   }
 }
 
@@ -1286,10 +1585,571 @@ std::string HomePanel::RoomInfoTip(RoomType entry) const {
     case RoomType::Store:
       return T(TTS_ROOM_CANGKU, {N(mRoomInfo.roomStoreInfo.max), N(mRoomInfo.roomStoreInfo.cur),
                                  N(now ? now->storeProtectAmount : 0)});
+    case RoomType::Attribute: {
+      const cfg::RoomDesignCfg* design =
+          cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
+      std::string text =
+          T(TTS_ROOM_JIBEN_XINXI,
+            {Utils::GetTTSText(room->name, room->pinyin),
+             design ? GetRoomTypeQualityName(design->roomQuality, true) : std::string(), N(level),
+             N(Mgr().GetRoomUpgradeMaxLevel(room->roomType)),
+             now ? GetResTypeName(now->produceResType, true) : std::string(),
+             GetRoomTypeName(room->roomType, true)});
+      // The design's places counted by kind, in the order each kind first comes.
+      std::vector<std::pair<int, int>> kinds;
+      for (const auto& [key, pos] : mRoomInfo.roomDesignInfo.mapDecoPosInfo) {
+        auto it = std::find_if(kinds.begin(), kinds.end(),
+                               [&](const auto& k) { return k.first == pos.decoType; });
+        if (it == kinds.end())
+          kinds.emplace_back(pos.decoType, 1);
+        else
+          ++it->second;
+      }
+      for (const auto& [kind, count] : kinds)
+        text += T(TTS_ROOM_JIBEN_XINXI_TWO, {GetDecoTypeName(kind, true), N(count)});
+      return text;
+    }
+    case RoomType::ChangePlan: {
+      if (mRoomInfo.produceStateInfo.isProducing) return T(TTS_ROOM_NO_SHEJITU);
+      const cfg::RoomDesignCfg* design =
+          cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
+      // The design is named as the player's: no spouse's name is known to the home.
+      return T(TTS_ROOM_SHEJITU,
+               {Chosen(hub::Role().Name(), hub::Role().NamePinyin()),
+                design ? GetDesignQualityName(design->roomQuality, true) : std::string(),
+                design ? GetRoomTypeName(design->roomType, true) : std::string()});
+    }
     default:
-      // The room's figures and its design are told by the room's own panel.
       return {};
   }
+}
+
+}  // namespace home
+
+namespace home {
+
+// --- Defenders, robbing and stealing ------------------------------------------------------------
+
+bool HomePanel::RobDoubleTap() {
+  const int at = ListAt();
+  auto within = [at](const auto& list) { return at >= 0 && at < static_cast<int>(list.size()); };
+  switch (mMenu) {
+    case M::GrabRes:
+      if (!mGrabRes.Valid()) return true;
+      switch (mGrabRes.Selected()) {
+        case GrabResType::SelectRival:
+          if (Mgr().MyRobTarget().roleId > 0) {
+            EnterGrid(M::YetHaveRival);
+          } else {
+            Mgr().GetCanRobPlayers();
+            Wait(M::GetCanRobIng, true, M::GrabRes, 0);
+          }
+          return true;
+        case GrabResType::Garrison:
+          mGarrisonList = Mgr().GetRoomList();
+          if (mGarrisonList.empty())
+            SayTip(T(TTS_NO_ROOM));
+          else
+            EnterList(M::Garrison);
+          return true;
+        case GrabResType::BattleReport:
+          mHomeRobRecordInfoList = Mgr().GetHomeRobRecordInfos();
+          if (mHomeRobRecordInfoList.empty())
+            SayTip(T(TTS_NO_BATTLE));
+          else
+            EnterList(M::BattleReport);
+          return true;
+        case GrabResType::PlayExplain:
+          return true;
+      }
+      return true;
+    case M::StealRes:
+      if (!mStealRes.Valid()) return true;
+      if (mStealRes.Selected() == StealResMenu::Neighbor) {
+        Mgr().GetCanStealPlayers();
+        Wait(M::GetNeighborIng, true, M::StealRes, 0);
+      } else if (mStealRes.Selected() == StealResMenu::Record) {
+        mHomeStealRecordInfoList = Mgr().GetHomeStealRecordInfos();
+        if (mHomeStealRecordInfoList.empty())
+          SayTip(T(TTS_NO_HAVE_RECORD));
+        else
+          EnterList(M::HomeStealRecord);
+      }
+      return true;
+    case M::Garrison:
+      if (!within(mGarrisonList)) return true;
+      BackToGarrisonType();
+      return true;
+    case M::GarrisonType:
+      if (!mGarrisonTypes.Valid() || mGarrisonTypes.Selected() != GarrisonType::ReplaceList)
+        return true;
+      mBuddyList = Mgr().GetBuddyList();
+      if (mBuddyList.empty())
+        SayTip(T(TTS_NO_BUDDY));
+      else
+        EnterList(M::BuddyList);
+      return true;
+    case M::BuddyList:
+    case M::RobBuddyList:
+      if (within(mBuddyList)) EnterGrid(mMenu == M::BuddyList ? M::BuddyType : M::RobBuddyType);
+      return true;
+    case M::BuddyType: {
+      if (!mConfirms.Valid()) return true;
+      if (mConfirms.Selected() == ConfirmTypeMenu::Return) {
+        mBuddyList = Mgr().GetBuddyList();
+        if (mBuddyList.empty())
+          SayThen(T(TTS_NO_BUDDY), [this] { BackToGarrisonType(); });
+        else
+          EnterList(M::BuddyList);
+        return true;
+      }
+      const int pick = ListIndex(mBuddyIndex);
+      const int buddy =
+          pick >= 0 && pick < static_cast<int>(mBuddyList.size()) ? mBuddyList[pick] : 0;
+      if (buddy < 1 || mRoomInfo.roomCfgId < 1) return true;
+      if (!mRoomInfo.roomDesignInfo.isEquiped) {
+        SayTip(T(TTS_NO_DESIGN));
+        return true;
+      }
+      Wait(M::SetBuddyIng,
+           Mgr().SetSetDefendBuddy(buddy, hub::Role().RoleId(), mRoomInfo.roomCfgId),
+           M::GarrisonType, TTS_SET_BUDDY_ALREADY_SET);
+      return true;
+    }
+    case M::RobRival:
+      if (mRivalKinds.count(mSelectRivalIndex) == 0) return true;
+      if (mRivalKinds[mSelectRivalIndex] == SelectRivalMenu::Update) {
+        Mgr().GetCanRobPlayers();
+        Wait(M::GetCanRobIng, true, M::GrabRes, 0);
+      } else {
+        EnterGrid(M::RobType);
+      }
+      return true;
+    case M::RobType:
+      if (!mConfirms.Valid()) return true;
+      if (mConfirms.Selected() == ConfirmTypeMenu::Return) {
+        EnterGrid(M::RobRival);
+      } else if (mSelectRivalIndex < static_cast<int>(mSelectRivalList.size())) {
+        Mgr().SetRobTarget(mSelectRivalList[mSelectRivalIndex].roleId);
+        Wait(M::SetRobIng, true, M::RobRival, 0);
+      }
+      return true;
+    case M::YetHaveRival:
+      if (mRivalKinds.count(mSelectRivalIndex) == 0) return true;
+      if (mRivalKinds[mSelectRivalIndex] == SelectRivalMenu::Waive) {
+        Mgr().GiveUpRobTarget();
+        Wait(M::WaiveRob, true, M::YetHaveRival, 0);
+        return true;
+      }
+      mRobTargetRoomList = TargetRooms();
+      if (mRobTargetRoomList.empty())
+        SayTip(T(TTS_NO_ROOM_CAN_ROB));
+      else
+        EnterList(M::RivalRoomList);
+      return true;
+    case M::RivalRoomList:
+      if (!within(mRobTargetRoomList)) return true;
+      if (mRobTargetRoomList[at].defendType < 0) {
+        SayTip(T(TTS_TARGET_NO_SHEJITU));
+        return true;
+      }
+      mRobTargetRoomInfo = mRobTargetRoomList[at];
+      mBuddyList = hub::Buddies().GetBuddiesCfgIdList();
+      if (mBuddyList.empty())
+        SayTip(T(TTS_NO_BUDDY));
+      else
+        EnterList(M::RobBuddyList);
+      return true;
+    case M::RobBuddyType:
+      if (!mConfirms.Valid()) return true;
+      if (mConfirms.Selected() == ConfirmTypeMenu::Return) {
+        mBuddyList = hub::Buddies().GetBuddiesCfgIdList();
+        EnterList(M::RobBuddyList);
+      } else {
+        RobConfirmed();
+      }
+      return true;
+    case M::BaoCang:
+      SendRob();
+      return true;
+    case M::Neighbor:
+      if (within(mCanstealPlayers)) EnterGrid(M::NeighborType);
+      return true;
+    case M::NeighborType: {
+      if (!mConfirms.Valid()) return true;
+      if (mConfirms.Selected() == ConfirmTypeMenu::Return) {
+        EnterList(M::Neighbor);
+        return true;
+      }
+      const int pick = ListIndex(mCanStealIndex);
+      if (pick < 0 || pick >= static_cast<int>(mCanstealPlayers.size())) return true;
+      Mgr().EnterRoomForSteal(mCanstealPlayers[pick].roleId, mCanstealPlayers[pick].roomCfgId);
+      Wait(M::EnterRoomForStealIng, true, M::Neighbor, 0);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void HomePanel::RobConfirmed() {
+  // A store that cannot take the loot is warned of first; the robs left are counted after.
+  if (Mgr().AddSomeResIsExceedMax(mRobTargetRoomInfo.resType, RobGain(mRobTargetRoomInfo))) {
+    mMenu = M::BaoCang;
+    mFristTime = true;
+    HideBoth();
+    tips();
+    return;
+  }
+  SendRob();
+}
+
+void HomePanel::SendRob() {
+  if (Mgr().MyRobTarget().leftRobTimes <= 0) {
+    SayTip(T(TTS_NO_ROB_TIME));
+    return;
+  }
+  const int pick = ListIndex(mBuddyIndex);
+  const int buddy = pick >= 0 && pick < static_cast<int>(mBuddyList.size()) ? mBuddyList[pick] : 0;
+  Wait(M::RobIng, Mgr().RobTarget(mRobTargetRoomInfo.roomCfgId, buddy), M::RobBuddyType,
+       TTS_TARGET_NO_SHEJITU);
+}
+
+void HomePanel::OnSetDefendBuddy(const msg::SSetDefendBuddy& m) {
+  using R = msg::SSetDefendBuddy;
+  const int text = m.result == R::Success        ? TTS_SET_BUDDY_SUCCEED
+                   : m.result == R::AlreadySet   ? TTS_SET_BUDDY_ALREADY_SET
+                   : m.result == R::BuddyIsTaken ? TTS_SET_BUDDY_BUDDY_IS_TAKEN
+                                                 : 0;
+  if (text == 0) {
+    EndWait();
+    return;
+  }
+  SayThen(T(text), [this] { BackToGarrisonType(); });
+}
+
+void HomePanel::OnCanRobPlayers() {
+  CancelDelay(mWaitId);
+  mSelectRivalList = Mgr().CanRobPlayers();
+  if (!mSelectRivalList.empty()) {
+    EnterGrid(M::RobRival);
+    return;
+  }
+  SayThen(T(TTS_NO_WANJJIA), [this] { EnterGrid(M::GrabRes); });
+}
+
+void HomePanel::OnSetRobTarget(const msg::SSetRobTarget& m) {
+  if (m.result == msg::SSetRobTarget::ResNotEnough) {
+    SayThen(T(TTS_NO_RES), [this] { EnterGrid(M::RobType); });
+  } else if (m.result == msg::SSetRobTarget::Success) {
+    // The target's rooms are asked for; their answer lists them.
+    Mgr().GetRobTargetRoomInfo();
+    Wait(M::SetRobIng, true, M::GrabRes, 0);
+  } else {
+    EndWait();
+  }
+}
+
+void HomePanel::OnRobTargetRoomInfo() {
+  if (mMenu != M::SetRobIng) return;
+  mRobTargetRoomList = TargetRooms();
+  if (mRobTargetRoomList.empty()) {
+    SayThen(T(TTS_NO_ROOM_CAN_ROB), [this] { EnterGrid(M::GrabRes); });
+    return;
+  }
+  CancelDelay(mWaitId);
+  EnterList(M::RivalRoomList);
+}
+
+void HomePanel::OnRobTarget(const msg::SRobTarget& m) {
+  using R = msg::SRobTarget;
+  switch (m.result) {
+    case R::ResLess:
+      SayThen(T(TTS_TERGET_NO_RES), [this] { EnterGrid(M::RobBuddyType); });
+      return;
+    case R::SuccessAndGetRes:
+      SayThen(T(TTS_ROB_SUCCEED, {GetResTypeName(m.resType, true), N(m.resNumber)}),
+              [this] { EnterGrid(M::GrabRes); });
+      return;
+    case R::Success:
+      // A battle follows; its result is told by the home itself.
+      CancelDelay(mWaitId);
+      return;
+    default:
+      EndWait();
+      return;
+  }
+}
+
+void HomePanel::OnGiveUpRobTarget() {
+  if (Mgr().MyRobTarget().roleId < 1) {
+    Mgr().GetCanRobPlayers();
+    Wait(M::GetCanRobIng, true, M::GrabRes, 0);
+  } else {
+    CancelDelay(mWaitId);
+    EnterGrid(M::YetHaveRival);
+  }
+}
+
+void HomePanel::OnGetCanStealPlayers(const msg::SGetCanStealPlayers& m) {
+  CancelDelay(mWaitId);
+  if (!m.canstealPlayers.empty()) {
+    mCanstealPlayers = m.canstealPlayers;
+    EnterList(M::Neighbor);
+    return;
+  }
+  SayThen(T(TTS_NO_RES_STEAL), [this] { EnterGrid(M::StealRes); });
+}
+
+void HomePanel::OnEnterRoomForSteal(const msg::SEnterRoomForSteal& m) {
+  if (m.result == msg::SEnterRoomForSteal::Success) {
+    CancelDelay(mWaitId);
+    ProjectUtils::CloseAllPanel(this, true, false);
+  } else if (const int refusal = EnterRefusal(m.result)) {
+    // Refused: said, and the neighbours are offered again.
+    SayThen(T(refusal), [this] { EnterList(M::Neighbor); });
+  } else {
+    EndWait();
+  }
+}
+
+// --- Their tips ---------------------------------------------------------------------------------
+
+std::string HomePanel::BuddyDescription(int buddyCfgId) const {
+  const std::optional<hub::IBuddies::BuddyInfo> info = hub::Buddies().GetBuddyInfo(buddyCfgId);
+  if (!info) return {};
+  const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(info->buddyCfgId);
+  if (row == nullptr) return {};
+  const double power =
+      hub::Buddies().GetBuddyCombat(info->buddyCfgId, info->star, info->level, info->steplevel);
+  return T(TTS_BUDDY_INFO, {Utils::GetTTSText(row->name, row->pinyin),
+                            GetRoomDesignBuddyDefendName(row->homeDefendType, true), N(info->level),
+                            N(static_cast<std::int64_t>(power + 0.5))});
+}
+
+namespace {
+
+// The words of a rob or steal record, in their shown or spoken form.
+struct RecordWords {
+  bool tts;
+  std::string Text(int id, const Utils::TextArgs& args) const {
+    return tts ? T(id, args) : Utils::GetString(id, args);
+  }
+  std::string Num(std::int64_t n) const { return tts ? N(n) : std::to_string(n); }
+  // Another player's name, spoken as text.
+  std::string Name(const std::string& name, const std::string& pinyin) const {
+    return tts ? Chosen(name, pinyin) : name;
+  }
+  template <class Row>
+  std::string Of(const Row* row) const {
+    if (row == nullptr) return {};
+    return tts ? Utils::GetTTSText(row->name, row->pinyin) : row->name;
+  }
+  std::string Res(const cfg::RoomCfg* room) const {
+    return room ? GetResTypeName(room->produceResType, tts) : std::string();
+  }
+  // The player's own records are dated like every other record.
+  std::string Date(std::int64_t time) const { return Utils::GetOneTime(time, tts, false); }
+};
+
+}  // namespace
+
+std::string HomePanel::RobRecordText(const msg::HomeRobRecordInfo& r, bool tts) const {
+  const RecordWords w{tts};
+  const cfg::RoomCfg* room = cfg::RoomCfg::Get(r.roomCfgId);
+  if (r.roleId1 == hub::Role().RoleId()) {
+    const std::string rival = w.Name(r.roleId2Name, r.roleId2Pinyin);
+    return r.isWin ? w.Text(TTS_SELF_ROB_SUCCEED,
+                            {w.Date(r.time), rival, w.Res(room), w.Num(r.getNumber)})
+                   : w.Text(TTS_SELF_ROB_DEFEAT, {w.Date(r.time), rival});
+  }
+  const std::string robber = w.Name(r.roleId1Name, r.roleId1Pinyin);
+  const std::string buddy = w.Of(cfg::BuddyCfg::Get(r.attackbuddyCfgId));
+  return r.isWin ? w.Text(TTS_OTHER_ROB_SUCCEED,
+                          {w.Of(room), robber, buddy, w.Res(room), w.Num(r.robNumber)})
+                 : w.Text(TTS_OTHER_ROB_DEFEAT, {robber, buddy, w.Of(room)});
+}
+
+std::string HomePanel::StealRecordText(const msg::HomeStealRecordInfo& r, bool tts) const {
+  const RecordWords w{tts};
+  const cfg::RoomCfg* room = cfg::RoomCfg::Get(r.roomCfgId);
+  if (r.roleId1 == hub::Role().RoleId()) {
+    const std::string neighbour = w.Name(r.roleId2Name, r.roleId2Pinyin);
+    return r.isSucceed ? w.Text(TTS_SELF_STEAL_SUCCEED,
+                                {w.Date(r.time), neighbour, w.Res(room), w.Num(r.getNumber)})
+                       : w.Text(TTS_SELF_STEAL_DEFEAT, {w.Date(r.time), neighbour});
+  }
+  const std::string thief = w.Name(r.roleId1Name, r.roleId1Pinyin);
+  std::string said = r.isSucceed ? w.Text(TTS_OTHER_STEAL_SUCCEED,
+                                          {w.Of(room), thief, w.Res(room), w.Num(r.stealNumber)})
+                                 : w.Text(TTS_OTHER_STEAL_DEFEAT, {thief, w.Of(room)});
+  if (r.isTraped) said += w.Text(TTS_XIANJIN, {});
+  return said;
+}
+
+std::string HomePanel::RobTip() {
+  auto plain = [this](int id) { return mFristTime ? T(id) : std::string(); };
+  auto colon = [this](int id) { return mFristTime ? T(id) + ":" : std::string(); };
+  auto confirm = [this] {
+    return mConfirms.index >= 0 && mConfirms.index < static_cast<int>(mConfirms.texts.size())
+               ? T(mConfirms.texts[mConfirms.index])
+               : std::string();
+  };
+  const int at = ListAt();
+  auto within = [at](const auto& list) { return at >= 0 && at < static_cast<int>(list.size()); };
+  switch (mMenu) {
+    case M::BuddyType:
+      return plain(TTS_CAOZUO_MENU) + confirm();
+    case M::RobType:
+    case M::RobBuddyType:
+    case M::NeighborType:
+      return confirm();
+    case M::BaoCang:
+      return T(TTS_BAOCANG_TISHI);
+    case M::RobRival:
+    case M::YetHaveRival: {
+      const int i = mSelectRivalIndex;
+      std::string text = colon(TTS_SELECT_RIVAL);
+      if (i >= 0 && i < static_cast<int>(mSelectRivalMenuTTS.size()))
+        text += mSelectRivalMenuTTS[i];
+      // The refresh entry after the offered rivals says its name alone.
+      const auto kind = mRivalKinds.find(i);
+      const bool rival = kind != mRivalKinds.end() && kind->second != SelectRivalMenu::Update;
+      if (mMenu == M::RobRival && rival && i < static_cast<int>(mSelectRivalList.size())) {
+        const msg::CanRobPlayerInfo& c = mSelectRivalList[i];
+        text += T(TTS_YOUXIAO_LEVEL, {N(c.totalRoomLevel)}) + T(TTS_CAN_ROB_RES_NUM) +
+                ResList({c.resType2Number.begin(), c.resType2Number.end()}) + T(TTS_PALYER_MENU_2);
+        if (const cfg::HomeRobCostResNumber* cost =
+                cfg::HomeRobCostResNumber::Get(c.totalRoomLevel))
+          for (const cfg::HomeResAmount& a : cost->listRobCostResAmount)
+            text += GetResTypeName(a.resType, true) + N(a.amount);
+      } else if (mMenu == M::YetHaveRival && i == 0) {
+        const HomeMgr::RobTargetStruct& t = Mgr().MyRobTarget();
+        text += T(TTS_PALYER_MENU, {N(t.mainLevel)}) + ResList(t.resType2Number) +
+                T(TTS_PALYER_MENU_3, {N(t.leftRobTimes)});
+      }
+      return text;
+    }
+    case M::RivalRoomList: {
+      std::string text = PagedHead(T(TTS_ROOM_LIST));
+      if (!within(mRobTargetRoomList)) return text;
+      const msg::RobTargetRoomInfo& t = mRobTargetRoomList[at];
+      const cfg::RoomCfg* c = cfg::RoomCfg::Get(t.roomCfgId);
+      const cfg::RoomUpgradeCfg* row =
+          c ? cfg::RoomUpgradeCfg::Find(c->roomType, t.roomLevel) : nullptr;
+      const int kept = row ? row->storeAmount * row->storeProtectAmount / 10000 : 0;
+      if (c) text += Utils::GetTTSText(c->name, c->pinyin);
+      return text +
+             T(TTS_ROB_ROOM_LIST, {GetRoomDesignBuddyDefendName(t.defendType, true), N(t.roomLevel),
+                                   GetResTypeName(t.resType, true), N(t.resNumber), N(kept)});
+    }
+    case M::RobBuddyList: {
+      std::string text = PagedHead(T(TTS_BUDDY_LIST));
+      if (!within(mBuddyList)) return text;
+      const cfg::BuddyCfg* row = cfg::BuddyCfg::Get(mBuddyList[at]);
+      if (row == nullptr) return text;
+      const std::optional<hub::IBuddies::BuddyInfo> info = hub::Buddies().GetBuddyInfo(row->id);
+      const hub::IBuddies::BuddyInfo b = info.value_or(hub::IBuddies::BuddyInfo{row->id});
+      const double power =
+          hub::Buddies().GetBuddyCombat(b.buddyCfgId, b.star, b.level, b.steplevel);
+      return text + Utils::GetTTSText(row->name, row->pinyin) +
+             T(TTS_ROB_BUDDY_MENU, {GetRoomDesignBuddyDefendName(row->homeDefendType, true),
+                                    N(b.level), Utils::GetNumberTTSText(Decimal(power), false)});
+    }
+    case M::Garrison: {
+      std::string text = PagedHead(T(TTS_ROOM_LIST));
+      if (!within(mGarrisonList)) return text;
+      const cfg::RoomCfg* c = cfg::RoomCfg::Get(mGarrisonList[at]);
+      const msg::RoomInfo* room = Mgr().GetRoomInfo(mGarrisonList[at]);
+      if (c) text += Utils::GetTTSText(c->name, c->pinyin);
+      if (room == nullptr) return text;
+      return text +
+             T(TTS_ROB_ROOM_MENU,
+               {GetRoomDesignBuddyDefendName(room->roomDesignInfo.defendType, true), N(room->level),
+                GetResTypeName(room->roomStoreInfo.resType, true), N(room->roomStoreInfo.cur)});
+    }
+    case M::GarrisonType: {
+      std::string text = plain(TTS_CAOZUO_MENU);
+      if (!mGarrisonTypes.Valid()) return text;
+      text += T(mGarrisonTypes.texts[mGarrisonTypes.index]);
+      if (mGarrisonTypes.Selected() == GarrisonType::HaveOrNotHave &&
+          mRoomInfo.homeBuddyInfo.buddyCfgId >= 1)
+        text += BuddyDescription(mRoomInfo.homeBuddyInfo.buddyCfgId);
+      return text;
+    }
+    case M::BuddyList:
+      return PagedHead(T(TTS_BUDDY_LIST)) +
+             (within(mBuddyList) ? BuddyDescription(mBuddyList[at]) : std::string());
+    case M::Neighbor: {
+      std::string text = PagedHead(T(TTS_CAN_STEAL_LIST));
+      if (!within(mCanstealPlayers)) return text;
+      const msg::CanStealPlayerInfo& p = mCanstealPlayers[at];
+      const cfg::RoomCfg* c = cfg::RoomCfg::Get(p.roomCfgId);
+      return text + T(TTS_CHENGSHOU_LIST,
+                      {Chosen(p.name, p.pinyin), c ? GetRoomTypeName(c->roomType, true) : "",
+                       c ? GetResTypeName(c->produceResType, true) : "", N(p.canStealNumber)});
+    }
+    case M::BattleReport:
+      return PagedHead(T(TTS_BATTLE_REPORT)) +
+             (within(mHomeRobRecordInfoList) ? RobRecordText(mHomeRobRecordInfoList[at], true)
+                                             : std::string());
+    case M::HomeStealRecord: {
+      const std::string head =
+          mStealRes.index >= 0 && mStealRes.index < static_cast<int>(mStealRes.texts.size())
+              ? T(mStealRes.texts[mStealRes.index])
+              : std::string();
+      return PagedHead(head) + (within(mHomeStealRecordInfoList)
+                                    ? StealRecordText(mHomeStealRecordInfoList[at], true)
+                                    : std::string());
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace home
+
+namespace home {
+
+// --- Home items ---------------------------------------------------------------------------------
+
+void HomePanel::OnSwipe(const engine::Gesture& g) {
+  if (!StandardSwipe(g) || mMenu != M::UseNum) return;
+  if (g.swipe != engine::SwipeDirection::Left && g.swipe != engine::SwipeDirection::Right) return;
+  mFristTime = false;
+  if (g.swipe == engine::SwipeDirection::Left) {
+    ProjectUtils::PlayAudioSwipeLeft();
+    if (mUseNum > 1) --mUseNum;
+  } else {
+    ProjectUtils::PlayAudioSwipeRight();
+    if (mUseNum < mCanUseNum) ++mUseNum;
+  }
+  tips();
+}
+
+int HomePanel::SelectedHomeItem() const {
+  const int at = ListIndex(mRoomZaXiangIndex);
+  return at >= 0 && at < static_cast<int>(mRoomZaXiangList.size()) ? mRoomZaXiangList[at] : 0;
+}
+
+void HomePanel::BackToHomeItems() {
+  mRoomZaXiangList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeItem);
+  if (mRoomZaXiangList.empty())
+    EnterGrid(M::HomeBag);
+  else
+    EnterList(M::RestsList);
+}
+
+void HomePanel::OnUseItem(const item::msg::SUseItem& m) {
+  // Any use answered while the panel shows is told, then the home items are listed again.
+  SayThen(hub::Bag().UseText(m), [this] {
+    mRoomZaXiangList = hub::Bag().GetItemCfgIdList(cfg::ItemType::HomeItem);
+    if (!mRoomZaXiangList.empty()) {
+      EnterList(M::RestsList);
+      return;
+    }
+    SayThen(T(TTS_NOT_ZAXIANG), [this] { EnterGrid(M::HomeBag); });
+  });
 }
 
 }  // namespace home

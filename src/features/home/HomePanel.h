@@ -23,11 +23,17 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Gestures.h"
 #include "features/home/HomeMsg.h"
 #include "shell/SpokenPanel.h"
+
+namespace item::msg {
+struct SUseItem;
+}  // namespace item::msg
 
 namespace home {
 
@@ -70,7 +76,8 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_ROOM_MENU = 7583, TTS_SHENGCHANGZHONG = 7591, TTS_WEI_SHOUQU = 7592,
                        TTS_WEI_SHENGCHAN = 7593, TTS_NO_SHEJITU = 7595, TTS_ROOM_SHENGJI = 7578,
                        TTS_ROOM_JIBEN_XINXI_TWO = 7577, TTS_ROOM_SHENGJI_TWO = 7579,
-                       TTS_ROOM_CANGKU = 7580;
+                       TTS_ROOM_CANGKU = 7580, TTS_ROOM_JIBEN_XINXI = 7576, TTS_ROOM_SHEJITU = 7581,
+                       TTS_ROOM_NO_SHEJITU = 7582;
   // The other branches' entries.
   static constexpr int TTS_PLAN_LIST = 7514, TTS_DECORATE_LIST = 7515, TTS_RESTE_LIST = 7516,
                        TTS_DECO_DUIHUAN = 7996, TTS_DECO_HUISHOU = 7997, TTS_SELECT_RIVAL = 7517,
@@ -86,6 +93,35 @@ class HomePanel : public shell::SpokenPanel {
                        TTS_NOT_JIAJU = 7553, TTS_NOT_ZAXIANG = 7554;
   // The recipe panel's places of the decorations' exchange and recycling.
   static constexpr int kFormulaExchange = 3, kFormulaRecycle = 4;
+  // Defenders.
+  static constexpr int TTS_HAVE_BUDDY = 7540, TTS_NOT_HAVE_BUDDY = 7541, TTS_REPLACE_LIST = 7542,
+                       TTS_NO_ROOM = 7568, TTS_NO_BUDDY = 7570, TTS_ZHUSHOU = 7571,
+                       TTS_RETURN = 7572, TTS_CAOZUO_MENU = 7574, TTS_BUDDY_LIST = 7575,
+                       TTS_SET_BUDDY_SUCCEED = 7901, TTS_SET_BUDDY_ALREADY_SET = 7902,
+                       TTS_SET_BUDDY_BUDDY_IS_TAKEN = 7903, TTS_NO_DESIGN = 7906,
+                       TTS_BUDDY_INFO = 7932, TTS_ROB_ROOM_MENU = 7919;
+  // Robbing.
+  static constexpr int TTS_NO_WANJJIA = 7567, TTS_NO_BATTLE = 7569, TTS_NO_ROOM_CAN_ROB = 7762,
+                       TTS_UPDATE_PLAYER = 7907, TTS_CHANGE_PLAYER = 7908, TTS_PALYER_MENU = 7909,
+                       TTS_PALYER_MENU_2 = 7910, TTS_PALYER_MENU_3 = 7911, TTS_CONFIRM = 7912,
+                       TTS_PAIQIAN = 7913, TTS_NO_RES = 7914, TTS_TARGET_NO_SHEJITU = 7915,
+                       TTS_ROB_BUDDY_MENU = 7920, TTS_TERGET_NO_RES = 7921,
+                       TTS_BAOCANG_TISHI = 7922, TTS_ROB_SUCCEED = 7923, TTS_NO_ROB_TIME = 7931,
+                       TTS_ROB_ROOM_LIST = 7933, TTS_YOUXIAO_LEVEL = 7994,
+                       TTS_CAN_ROB_RES_NUM = 7995, TTS_OTHER_ROB_SUCCEED = 7940,
+                       TTS_OTHER_ROB_DEFEAT = 7941, TTS_SELF_ROB_SUCCEED = 7942,
+                       TTS_SELF_ROB_DEFEAT = 7943;
+  // Stealing.
+  static constexpr int TTS_JINRU = 7926, TTS_STEAL_RES_MENU = 7928, TTS_CHENGSHOU_LIST = 7929,
+                       TTS_CAN_STEAL_LIST = 7930, TTS_NO_RES_STEAL = 7988,
+                       TTS_OTHER_STEAL_SUCCEED = 7944, TTS_OTHER_STEAL_DEFEAT = 7945,
+                       TTS_SELF_STEAL_SUCCEED = 7946, TTS_SELF_STEAL_DEFEAT = 7947,
+                       TTS_XIANJIN = 7948, TTS_NO_HAVE_RECORD = 7949;
+  // The operations on a bag item and its use.
+  static constexpr int TTS_NO_CAOZUO = 7573, TTS_BAG_SELL = 332, TTS_BAG_USE = 333,
+                       TTS_JIA_JIAN_TISHI = 369, TTS_USE_NUM = 2768;
+  // The introductions of robbing and stealing.
+  static constexpr int kRobExplain = 33, kStealExplain = 35;
   // Room designs.
   static constexpr int TTS_ROOMDESIGN_DESCRIBE = 7523, TTS_ROOMDESIGN_DECOTYPE = 7524,
                        TTS_DOUBLE_CHANGE_PLAN = 7590, TTS_EQUIP_DESIGN_SUCCEED = 7562,
@@ -162,6 +198,10 @@ class HomePanel : public shell::SpokenPanel {
   enum class RoomNoDesignType { AnZhuangDesign };
   enum class StealResMenu { Neighbor, PlayExplain, Record };
   enum class HomeAttributeType { buddy, Activity };
+  enum class GarrisonType { HaveOrNotHave, ReplaceList };
+  enum class SelectRivalMenu { Player1, Player2, Player3, Update, Player, Waive };
+  enum class ConfirmTypeMenu { Confirm, Return };
+  enum class CaoZuoMenu { Sell, Use };
 
   // A grid menu: entry index -> kind, the entries' text ids, the selected entry.
   template <class Kind>
@@ -213,6 +253,32 @@ class HomePanel : public shell::SpokenPanel {
   std::vector<int> mRoomZaXiangList;
   int mRoomZaXiangIndex = 0;
   msg::RoomInfo mRoomInfo;
+  Grid<GarrisonType> mGarrisonTypes;
+  // The confirm grids of a defender, a rival, a robbing buddy and a neighbour share one.
+  Grid<ConfirmTypeMenu> mConfirms;
+  // The rival grid keeps its texts: the rivals' names, then refresh or give up.
+  std::map<int, SelectRivalMenu> mRivalKinds;
+  std::vector<std::string> mSelectRivalMenuTXT, mSelectRivalMenuTTS;
+  int mSelectRivalIndex = 0;
+  std::vector<msg::CanRobPlayerInfo> mSelectRivalList;
+  // Rooms for defenders; the index counts the earlier pages too.
+  std::vector<int> mGarrisonList;
+  int mGarrisonIndex = 0;
+  std::vector<int> mBuddyList;
+  int mBuddyIndex = 0;
+  std::vector<msg::RobTargetRoomInfo> mRobTargetRoomList;
+  int mRobTargetRoomIndex = 0;
+  msg::RobTargetRoomInfo mRobTargetRoomInfo;
+  std::vector<msg::CanStealPlayerInfo> mCanstealPlayers;
+  int mCanStealIndex = 0;
+  std::vector<msg::HomeRobRecordInfo> mHomeRobRecordInfoList;
+  int mHomeRobRecordIndex = 0;
+  std::vector<msg::HomeStealRecordInfo> mHomeStealRecordInfoList;
+  int mHomeStealRecordInfoIndex = 0;
+  // The operations on the selected bag item; the count chosen to use, 1 to the number held.
+  Grid<CaoZuoMenu> mCaoZuos;
+  int mUseNum = 0;
+  int mCanUseNum = 0;
 
   // The state a swipe up leads to from each state (itself where it does nothing); Menu closes.
   static Menu BackOf(Menu state);
@@ -235,7 +301,7 @@ class HomePanel : public shell::SpokenPanel {
   bool NextPage();
   bool PrevPage(bool twoFingers);
   // Enters a grid state on its first entry, with its heading.
-  void EnterGrid(Menu state);
+  void EnterGrid(Menu state, bool heading = true);
   void EnterRoomList(int bar);
   void FillGrid(Menu state);
   // The bar lists: the selected bar of the current one (null in a grid state), its shown
@@ -243,7 +309,7 @@ class HomePanel : public shell::SpokenPanel {
   int* ListBar();
   std::vector<std::string> ListLabels() const;
   void FillList(int bar);
-  void EnterList(Menu state);
+  void EnterList(Menu state, bool heading = true);
   // The paged heading of text `head` (with the page count) or, after a page turn, the page.
   std::string PagedHead(const std::string& head);
   std::string ListTip();
@@ -261,6 +327,34 @@ class HomePanel : public shell::SpokenPanel {
 
   void MainRoomUpLevelDoubleTap(MainRoomUplevelType entry);
   void RoomUpLevelDoubleTap();
+  // The double taps of the defender, robbing and stealing states; false for another state.
+  bool RobDoubleTap();
+  void RobConfirmed();
+  void SendRob();
+  // Enters a state after an answer or a step back: the grid ones built, the list ones filled
+  // from the list held.
+  void Enter(Menu state);
+  void BackToGarrisonType();
+  void BuildRivals();
+  // The entry meant in the current list state (the page counted); -1 for none.
+  int ListAt();
+  std::string RobTip();
+  std::string BuddyDescription(int buddyCfgId) const;
+  std::string RobRecordText(const msg::HomeRobRecordInfo& r, bool tts) const;
+  std::string StealRecordText(const msg::HomeStealRecordInfo& r, bool tts) const;
+  void OnSetDefendBuddy(const msg::SSetDefendBuddy& msg);
+  void OnCanRobPlayers();
+  void OnSetRobTarget(const msg::SSetRobTarget& msg);
+  void OnRobTargetRoomInfo();
+  void OnRobTarget(const msg::SRobTarget& msg);
+  void OnGiveUpRobTarget();
+  void OnGetCanStealPlayers(const msg::SGetCanStealPlayers& msg);
+  void OnEnterRoomForSteal(const msg::SEnterRoomForSteal& msg);
+  // The home items: the operations of the one selected, its count, its use and the answer.
+  void OnSwipe(const engine::Gesture& gesture);
+  int SelectedHomeItem() const;
+  void BackToHomeItems();
+  void OnUseItem(const item::msg::SUseItem& msg);
 
   // The words of a refused entry (a code of msg::EnterResults); 0 for a code without any.
   static int EnterRefusal(int result);

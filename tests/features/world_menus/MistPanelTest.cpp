@@ -13,6 +13,7 @@
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/HomeTables.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "engine/Clock.h"
@@ -57,6 +58,7 @@ MIST_TEST_PANEL(FactionFightPanel)
 MIST_TEST_PANEL(HomePanel)
 MIST_TEST_PANEL(RoomPanel)
 MIST_TEST_PANEL(JailPanel)
+MIST_TEST_PANEL(HomegamePanel)
 MIST_TEST_PANEL(GiveCandyPanel)
 MIST_TEST_PANEL(SendCashGiftPanel)
 MIST_TEST_PANEL(AllServerFightFOPPanel)
@@ -214,7 +216,7 @@ class MistPanelTest : public MenusTest {
               kAttackPanel, kAttackChatPanel, kDreamPanel, kShortcutPanel, kLadderPanel,
               kTeamContestPanel, kRecallPanel, kBloodyPanel, kTowerPanel, kBuddyTowerPanel,
               kNewTowerPanel, kGrabPanel, kDrinkAnswerPanel, kMarketPanel, kTavernPanel,
-              kUpgradePanel, kForgePanel>();
+              kUpgradePanel, kForgePanel, kHomegamePanel>();
     WriteLayout(
         "MistPanel",
         PanelLayout("MistPanel",
@@ -1025,6 +1027,23 @@ TEST_F(MistPanelTest, TheBrigMapShowsTheJailChatAndTheJailPanel) {
   LongTap();
   EXPECT_EQ(home->jailChat, 1);
   EXPECT_EQ(Opened(), std::vector<std::string>{"JailPanel"});
+}
+
+// The trap road: a thief caught in a trap is taken to the escape game's map, where the escape
+// panel opens on arrival; no other map opens it.
+TEST_F(MistPanelTest, ArrivingOnTheEscapeGamesMapOpensTheEscapePanel) {
+  cfg::HomegameConstCfg game;
+  game.id = 1;
+  game.mapId = 24;
+  cfg::HomegameConstCfg::Load(tools::TableWriter::Write(std::vector{game}));
+  Opened();
+  MapEvent::OnEnterMapFinished.Raise(25);
+  Pump();
+  EXPECT_TRUE(Opened().empty());
+  MapEvent::OnEnterMapFinished.Raise(24);
+  Pump();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"HomegamePanel"});
+  cfg::HomegameConstCfg::Reset();
 }
 
 TEST_F(MistPanelTest, TheSettingsMistChoiceRecordsTheNewMist) {

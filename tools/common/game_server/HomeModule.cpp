@@ -11,6 +11,10 @@
 //                         (FeatureMaps): SEnterMainRoom / SEnterRoom Success and the map, or
 //                         InTeam (logged) when the map cannot be entered; SLeaveHome and back
 //   CIsMainRoomUpgradeComplete  SMainRoomUpgradeComplete with the next level once its hour is over
+//   CUpgradeMainRoomKillCD  the running upgrade finished at once for the gold its time left costs
+//                         (tables/MainRoomUpgradeCfg.json, the next level's costTime and costGold;
+//                         at least 1): Success with the level reached; ShortOfGold (logged) with
+//                         too little gold, AlreadyUpgraded when no upgrade runs
 //   CEquipDeco            the decoration item taken from the bag and placed at level 1 (Success);
 //                         AlreadyEquiped for a taken position, PosNotOpen for one the design lacks
 //   CUpgradeDeco          the level's cost (tables/DecoUpgradeCfg.json) taken from the home store
@@ -132,6 +136,8 @@ class HomeModule final : public GameModule, public GameHomeStores {
     core.On<CLeaveHome>([this](GameConnection& c, const CLeaveHome&) { Leave(c); });
     core.On<CIsMainRoomUpgradeComplete>(
         [this](GameConnection& c, const CIsMainRoomUpgradeComplete&) { Completed(c); });
+    core.On<CUpgradeMainRoomKillCD>(
+        [this](GameConnection& c, const CUpgradeMainRoomKillCD&) { FinishForGold(c); });
     core.On<CEquipDeco>([this](GameConnection& c, const CEquipDeco& m) { Equip(c, m); });
     core.On<CUpgradeDeco>([this](GameConnection& c, const CUpgradeDeco& m) { Upgrade(c, m); });
     core.On<CInteractionSelect>(
@@ -158,6 +164,8 @@ class HomeModule final : public GameModule, public GameHomeStores {
         content::ReadTable<cfg::HomegameConstCfg>(tables / "HomegameConstCfg.json", where, log);
     if (!game.empty()) escapeMap_ = game.begin()->second.mapId;
     rooms_ = content::ReadTable<cfg::RoomCfg>(tables / "RoomCfg.json", where, log);
+    mainLevels_ =
+        content::ReadTable<cfg::MainRoomUpgradeCfg>(tables / "MainRoomUpgradeCfg.json", where, log);
     upgrades_ = content::ReadTable<cfg::RoomUpgradeCfg>(tables / "RoomUpgradeCfg.json", where, log);
     decos_ = content::ReadTable<cfg::DecoCfg>(tables / "DecoCfg.json", where, log);
     decoUps_ = content::ReadTable<cfg::DecoUpgradeCfg>(tables / "DecoUpgradeCfg.json", where, log);
@@ -327,6 +335,39 @@ class HomeModule final : public GameModule, public GameHomeStores {
     SMainRoomUpgradeComplete m;
     m.newLevel = s.mainRoom.level;
     core_->Send(c, m);
+  }
+
+  void FinishForGold(GameConnection& c) {
+    GameRole* role = Role(c, "FinishForGold");
+    if (role == nullptr) return;
+    HomeState& s = state_.Of(*role);
+    SUpgradeMainRoomKillCD reply;
+    reply.level = s.mainRoom.level;
+    if (!s.mainRoom.isUpgrading) {
+      reply.result = SUpgradeMainRoomKillCD::AlreadyUpgraded;
+      core_->Send(c, reply);
+      return;
+    }
+    // The time left's share of the next level's gold, at least 1.
+    auto next = mainLevels_.find(s.mainRoom.level + 1);
+    const std::int64_t left = std::max<std::int64_t>(0, s.upgradeEndsAt - core_->UnixSeconds());
+    const std::int64_t gold =
+        next == mainLevels_.end() ? 1 : cfg::MainRoomUpgradeCfg::CutShortGold(next->second, left);
+    std::string why;
+    if (!core_->TakeGold(c, *role, static_cast<std::int32_t>(gold), &why)) {
+      core_->Log(Head(c, "FinishForGold") + why);
+      reply.result = SUpgradeMainRoomKillCD::ShortOfGold;
+      core_->Send(c, reply);
+      return;
+    }
+    s.mainRoom.isUpgrading = false;
+    ++s.mainRoom.level;
+    core_->Changed(GameCore::Write::Now);
+    reply.level = s.mainRoom.level;
+    reply.gold = static_cast<std::int32_t>(gold);
+    core_->Log(Head(c, "FinishForGold") + "level " + std::to_string(reply.level) + " for " +
+               std::to_string(gold) + " gold");
+    core_->Send(c, reply);
   }
 
   void Equip(GameConnection& c, const CEquipDeco& m) {
@@ -675,6 +716,7 @@ class HomeModule final : public GameModule, public GameHomeStores {
   std::int32_t escapeMap_ = 0;
   std::map<std::int32_t, cfg::RoomCfg> rooms_;
   std::map<std::int32_t, cfg::RoomUpgradeCfg> upgrades_;
+  std::map<std::int32_t, cfg::MainRoomUpgradeCfg> mainLevels_;
   std::map<std::int32_t, cfg::DecoCfg> decos_;
   std::map<std::int32_t, cfg::DecoUpgradeCfg> decoUps_;
   std::map<std::int32_t, cfg::DecoEvent> events_;
