@@ -339,8 +339,9 @@ TEST_F(GuideMgrTest, AnAnnouncementWhosePanelCannotShowNeverHoldsTheQueue) {
   EXPECT_EQ(Queue().CurViewContext()->GetType(), Type::OpenFunction);
   // Another test of this process may have registered the panel's class: then its bundle is
   // missing here and the load fails, and the grace counts from the failure.
-  if (ui::ViewType t = ViewManager::Name2Type("OpenFunctionPanel"))
+  if (ui::ViewType t = ViewManager::Name2Type("OpenFunctionPanel")) {
     ASSERT_TRUE(PumpUntil([&] { return !ViewManager::GetInstance().IsLoading(t); }));
+  }
   AdvanceFrameClock(ViewQueue::kPanelGraceSeconds + 1);
   EXPECT_TRUE(PumpUntil([&] { return Queue().IsEmpty(); }));
   EXPECT_FALSE(Queue().IsShowing());
