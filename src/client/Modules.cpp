@@ -356,7 +356,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &activities::RegisterSpringViews,
        .Init = &activities::SpringMgrInit,
        .ClearRoleState = &activities::ClearSpringState},
-      {"ElectionMgr"},
+      // The election: its protocol family and its manager.
+      {.name = "ElectionMgr",
+       .RegisterMessages = &minigames::RegisterElectionMessages,
+       .Init = &minigames::ElectionMgrInit,
+       .ClearRoleState = &minigames::ClearElectionState},
       {"AccCostManager"},
       {.name = "KongfuSoulManager",
        .RegisterMessages = &skills::RegisterKongfuSoulMessages,
