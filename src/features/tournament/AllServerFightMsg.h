@@ -4,10 +4,8 @@
 // battles and watches one, and reads the last tournament's ranking; the server pushes the
 // current stage, the player's standing bet and an audio cue.
 //
-// A stage is named by the teams that enter it (16, 8, 4, 2). In a bracket reply counterlistk
-// holds pairing k of the stage (k up to half the stage), 0 to 2 teams; betleaderid2sets + stage
-// + k is pairing k's map from a team's leaderid to the set of its bettors. A bet map that
-// receives a key twice is a decode fault (the map reader ends the read).
+// A stage is named by the teams that enter it (16, 8, 4, 2). The bracket reply has the shape of
+// every knockout's bracket (net/BracketLists.h).
 //
 // Each message numbers its own result codes (Success is 0 in SApplyFight, 3 in SGoToFOP, 1 in
 // SBet and SGuard). The type ids are the server's: 0x4000000 plus the place in the family.
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "engine/Fields.h"
+#include "net/BracketLists.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -107,7 +106,7 @@ struct Betroles {
   static constexpr auto fields = engine::FieldList<&Betroles::betrole>{};
 };
 
-using BetMap = std::map<std::int64_t, Betroles>;
+using BetMap = Net::BracketRecord<LeaderInfo, Betroles>::BetMap;
 
 struct CApplyFight : Net::MessageOf<CApplyFight, 0x4000000> {};
 
@@ -151,33 +150,11 @@ struct CCheckBattleRecord : Net::MessageOf<CCheckBattleRecord, 0x4000007> {
   static constexpr auto fields = engine::FieldList<&CCheckBattleRecord::fight>{};
 };
 
-struct SCheckBattleRecord : Net::MessageOf<SCheckBattleRecord, 0x4000008> {
-  static constexpr std::int32_t Defeat = 0;
-  static constexpr std::int32_t Success = 1;
-  std::int32_t checkcounterresult = 0;
-  std::vector<LeaderInfo> counterlist1, counterlist2, counterlist3, counterlist4, counterlist5,
-      counterlist6, counterlist7, counterlist8;
-  BetMap betleaderid2sets161, betleaderid2sets162, betleaderid2sets163, betleaderid2sets164,
-      betleaderid2sets165, betleaderid2sets166, betleaderid2sets167, betleaderid2sets168,
-      betleaderid2sets81, betleaderid2sets82, betleaderid2sets83, betleaderid2sets84,
-      betleaderid2sets41, betleaderid2sets42, betleaderid2sets2;
-  using M = SCheckBattleRecord;
-  static constexpr auto fields =
-      engine::FieldList<&M::checkcounterresult, &M::counterlist1, &M::counterlist2,
-                        &M::counterlist3, &M::counterlist4, &M::counterlist5, &M::counterlist6,
-                        &M::counterlist7, &M::counterlist8, &M::betleaderid2sets161,
-                        &M::betleaderid2sets162, &M::betleaderid2sets163, &M::betleaderid2sets164,
-                        &M::betleaderid2sets165, &M::betleaderid2sets166, &M::betleaderid2sets167,
-                        &M::betleaderid2sets168, &M::betleaderid2sets81, &M::betleaderid2sets82,
-                        &M::betleaderid2sets83, &M::betleaderid2sets84, &M::betleaderid2sets41,
-                        &M::betleaderid2sets42, &M::betleaderid2sets2>{};
-
-  // Pairing k (1 to 8) of the bracket; null outside.
-  const std::vector<LeaderInfo>* Pairing(int k) const;
-  std::vector<LeaderInfo>* Pairing(int k);
-  // The bet map of pairing k of stage s (16: k 1-8, 8: 1-4, 4: 1-2, 2: 1); null outside.
-  const BetMap* Bets(int stage, int k) const;
-  BetMap* Bets(int stage, int k);
+struct SCheckBattleRecord : Net::MessageOf<SCheckBattleRecord, 0x4000008>,
+                            Net::BracketRecord<LeaderInfo, Betroles> {
+  using BracketRecord::Defeat;
+  using BracketRecord::fields;
+  using BracketRecord::Success;
 };
 
 struct CCheckHasAppliedTeams : Net::MessageOf<CCheckHasAppliedTeams, 0x4000009> {};

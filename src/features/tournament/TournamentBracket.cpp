@@ -35,10 +35,7 @@ std::vector<shell::BracketLine> StageLines(const SCheckBattleRecord& record, int
 }
 
 bool HasBracket(const SCheckBattleRecord& record) {
-  if (record.checkcounterresult == SCheckBattleRecord::Defeat) return false;
-  for (int k = 1; k <= 8; ++k)
-    if (!record.Pairing(k)->empty()) return true;
-  return false;
+  return record.checkcounterresult != SCheckBattleRecord::Defeat && !record.Empty();
 }
 
 }  // namespace tournament
