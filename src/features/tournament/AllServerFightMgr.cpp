@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "hub/IAccountSafety.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 
@@ -102,11 +103,16 @@ void AllServerFightMgr::CheckRank() {
   OnlineMgr::Ins().Send<SCheckRank>(CCheckRank{});
 }
 
-void AllServerFightMgr::Bet(int stage, std::int64_t roleid) {
+bool AllServerFightMgr::Bet(int stage, std::int64_t roleid) {
+  if (hub::AccountSafety().PasswordPending()) {
+    engine::Log::Info("[AllServerFightMgr.Bet] the secondary password awaits verification");
+    return false;
+  }
   CBet req;
   req.fight = stage;
   req.betleaderid = roleid;
   OnlineMgr::Ins().Send<SBet>(req);
+  return true;
 }
 
 void AllServerFightMgr::CheckAppiedTeams() {

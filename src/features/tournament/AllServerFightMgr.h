@@ -6,6 +6,8 @@
 // panels through AllServerFightEvent. Brackets, rankings, lists and the standing bet are not
 // kept here: the panel that listens keeps what it needs.
 //
+// The one check it makes: no bet goes out while the secondary password awaits verification.
+//
 // The stage and the battle belong to the session: they are cleared on logout and on a change of
 // role, so a new role's venue never asks for the last role's stage nor leaves its battle.
 //
@@ -58,7 +60,9 @@ class AllServerFightMgr {
   void GoToFOP();
   void CheckFight(int stage);
   void CheckRank();
-  void Bet(int stage, std::int64_t roleid);
+  // A bet spends the player's money: while the secondary password awaits verification it is
+  // not sent (guide or not), logged, and false is returned; the caller asks for the password.
+  bool Bet(int stage, std::int64_t roleid);
   void CheckAppiedTeams();
   void PreGuard();
   // Keeps battleId as the watched battle, then asks to watch it.

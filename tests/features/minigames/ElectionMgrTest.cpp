@@ -1,5 +1,6 @@
 // The election's manager: both requests refused without a running election (and the vote
-// without the option's vote item in the bag, or an option not in the table; the page below 0),
+// without the option's vote item in the bag, or an option not in the table, or while the
+// secondary password awaits verification, guide or not; the page below 0),
 // sent with the running election's id otherwise; the player's counts replaced whole by an
 // announcement and grown only by a successful vote (by the option's worth), every answer handed
 // on; the flags changed inside the shared election and ignored before one; the voters' order;
@@ -19,7 +20,9 @@
 #include "engine/Log.h"
 #include "features/minigames/MinigamesProvider.h"
 #include "features/minigames/election/ElectionMgr.h"
+#include "hub/IAccountSafety.h"
 #include "hub/IBag.h"
+#include "hub/IGuide.h"
 #include "hub/IMinigames.h"
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
@@ -34,6 +37,14 @@ using testsupport::Deliver;
 struct Bag : hub::IBag {
   std::int64_t voteItems = 1;
   std::int64_t GetItemNum(int itemCfgId) override { return itemCfgId == 900 ? voteItems : 0; }
+};
+
+struct Safety : hub::IAccountSafety {
+  bool pending = false;
+  bool PasswordPending() override { return pending; }
+};
+struct Guide : hub::IGuide {
+  bool IsGuiding() override { return true; }
 };
 
 class ElectionMgrTest : public PanelTest {
@@ -89,6 +100,9 @@ class ElectionMgrTest : public PanelTest {
 
 TEST_F(ElectionMgrTest, RequestsAreRefusedUntilTheyCanBeAnswered) {
   engine::LogRecorder log;
+  // A guide that plays does not let a vote through.
+  testsupport::FakeProvider<hub::IGuide, Guide> guide;
+  testsupport::FakeProvider<hub::IAccountSafety, Safety> safety;
   struct Case {
     const char* what;
     bool announced;
@@ -96,6 +110,7 @@ TEST_F(ElectionMgrTest, RequestsAreRefusedUntilTheyCanBeAnswered) {
     int option;  // 0: a page request of page `page`
     int page;
     std::string logged;  // empty: sent
+    bool passwordPending = false;
   };
   const std::vector<Case> cases = {
       {"a vote before any election", false, 1, 1, 0,
@@ -108,6 +123,9 @@ TEST_F(ElectionMgrTest, RequestsAreRefusedUntilTheyCanBeAnswered) {
       {"an option not in the table", true, 1, 7, 0,
        "[ElectionMgr.ElectionVote] no vote item exist"},
       {"a page below 0", true, 1, 0, -1, "[ElectionMgr.ElectionRank] invalid page, page=-1"},
+      {"a vote while the secondary password awaits verification", true, 1, 1, 0,
+       "[ElectionMgr.ElectionVote] the secondary password awaits verification", true},
+      {"a page while the password awaits verification", true, 1, 0, 0, "", true},
       {"a vote with its item", true, 1, 1, 0, ""},
       {"the first page", true, 1, 0, 0, ""},
   };
@@ -115,8 +133,9 @@ TEST_F(ElectionMgrTest, RequestsAreRefusedUntilTheyCanBeAnswered) {
     Mgr().ClearRoleState();
     if (c.announced) Announce();
     (*bag)->voteItems = c.voteItems;
+    safety->pending = c.passwordPending;
     if (c.option != 0)
-      Mgr().ElectionVote(77, c.option);
+      EXPECT_EQ(Mgr().ElectionVote(77, c.option), c.logged.empty()) << c.what;
     else
       Mgr().ElectionRank(c.page);
     if (!c.logged.empty()) {

@@ -1,4 +1,5 @@
-// The tournament's manager: the requests it sends (the stage asked and the bet as given, the
+// The tournament's manager: the requests it sends (the stage asked and the bet as given, no bet
+// while the secondary password awaits verification, the
 // watched battle kept before the watch goes out and sent again by the leave, 0 before any watch),
 // the stage kept from the venue reply whatever its result and from the server's push, every
 // reply handed on through its event (the audio cue through the hub's), a reply no one hears
@@ -9,11 +10,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Log.h"
 #include "features/tournament/AllServerFightMgr.h"
 #include "features/tournament/AllServerFightMsg.h"
 #include "features/tournament/TournamentProvider.h"
+#include "hub/IAccountSafety.h"
+#include "hub/IGuide.h"
 #include "hub/ITournament.h"
 #include "login/PanelTestEnv.h"
+#include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
@@ -44,7 +49,7 @@ TEST_F(AllServerFightMgrTest, RequestsGoOutAsTheyAre) {
   auto record = testsupport::TakeSent<CCheckBattleRecord>();
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->fight, 0) << "no stage reported yet";
-  Mgr().Bet(8, 42);
+  EXPECT_TRUE(Mgr().Bet(8, 42));
   auto bet = testsupport::TakeSent<CBet>();
   ASSERT_NE(bet, nullptr);
   EXPECT_EQ(bet->fight, 8);
@@ -64,6 +69,25 @@ TEST_F(AllServerFightMgrTest, RequestsGoOutAsTheyAre) {
   EXPECT_NE(testsupport::TakeSent<CCheckHasAppliedTeams>(), nullptr);
   Mgr().PreGuard();
   EXPECT_NE(testsupport::TakeSent<CPreGuard>(), nullptr);
+}
+
+struct Safety : hub::IAccountSafety {
+  bool PasswordPending() override { return true; }
+};
+struct Guide : hub::IGuide {
+  bool IsGuiding() override { return true; }
+};
+
+TEST_F(AllServerFightMgrTest, NoBetGoesOutWhileTheSecondaryPasswordAwaitsVerification) {
+  engine::LogRecorder log;
+  testsupport::FakeProvider<hub::IGuide, Guide> guide;  // a guide playing lets nothing through
+  testsupport::FakeProvider<hub::IAccountSafety, Safety> safety;
+  EXPECT_FALSE(Mgr().Bet(8, 42));
+  EXPECT_TRUE(testsupport::NothingSent());
+  EXPECT_TRUE(log.Contains("[AllServerFightMgr.Bet] the secondary password awaits verification"));
+  // Asking costs nothing: the bracket is still asked for.
+  Mgr().CheckFight(8);
+  EXPECT_NE(testsupport::TakeSent<CCheckBattleRecord>(), nullptr);
 }
 
 TEST_F(AllServerFightMgrTest, TheStageFollowsTheServerAndALogoutForgetsStageAndBattle) {

@@ -5,6 +5,7 @@
 #include "config/MinigameTables.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "hub/IAccountSafety.h"
 #include "hub/IBag.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
@@ -71,21 +72,26 @@ int ElectionMgr::GetVoteNum(std::int64_t candidateRoleId) const {
   return it == mDicVoteNum.end() ? 0 : it->second;
 }
 
-void ElectionMgr::ElectionVote(std::int64_t candidateRoleId, int voteCfgId) {
+bool ElectionMgr::ElectionVote(std::int64_t candidateRoleId, int voteCfgId) {
   if (!curElectionInfo_) {
     engine::Log::Info("[ElectionMgr.ElectionVote] no election exist");
-    return;
+    return false;
   }
   const cfg::VoteCfg* option = cfg::VoteCfg::Get(voteCfgId);
   if (option == nullptr || hub::Bag().GetItemNum(option->itemCfgId) < 1) {
     engine::Log::Info("[ElectionMgr.ElectionVote] no vote item exist");
-    return;
+    return false;
+  }
+  if (hub::AccountSafety().PasswordPending()) {
+    engine::Log::Info("[ElectionMgr.ElectionVote] the secondary password awaits verification");
+    return false;
   }
   CElectionVote msg;
   msg.electionCfgId = curElectionInfo_->electionCfgId;
   msg.candidateRoleId = candidateRoleId;
   msg.voteCfgId = voteCfgId;
   OnlineMgr::Ins().Send<SElectionVote>(msg);
+  return true;
 }
 
 void ElectionMgr::ElectionRank(int page) {

@@ -59,9 +59,10 @@ class ElectionMgr {
   // The player's own votes for the candidate; 0 when none.
   int GetVoteNum(std::int64_t candidateRoleId) const;
 
-  // One vote for the candidate with the vote option; refused (logged, nothing sent) without a
-  // running election or without the option's vote item in the bag.
-  void ElectionVote(std::int64_t candidateRoleId, int voteCfgId);
+  // One vote for the candidate with the vote option; refused (logged, nothing sent, false)
+  // without a running election, without the option's vote item in the bag, or while the
+  // secondary password awaits verification (guide or not: a vote spends an item).
+  bool ElectionVote(std::int64_t candidateRoleId, int voteCfgId);
   // One page of the ranking (0 first); refused without a running election or below page 0.
   void ElectionRank(int page);
 
