@@ -39,6 +39,7 @@ class AllServerFightMgrTest : public PanelTest {
   void TearDown() override {
     AllServerFightMgr::Reset();
     AllServerFightEvent::Reset();
+    ::AllServerFightEvent::Reset();  // the hub's audio cue
     PanelTest::TearDown();
   }
   AllServerFightMgr& Mgr() { return AllServerFightMgr::Instance(); }
