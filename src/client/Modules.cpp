@@ -35,6 +35,7 @@
 #include "features/skills/SkillsModule.h"
 #include "features/social/SocialModule.h"
 #include "features/tasks/TasksModule.h"
+#include "features/tournament/TournamentModule.h"
 #include "features/trade/TradeModule.h"
 #include "features/voice/VoiceModule.h"
 #include "features/world/WorldModule.h"
@@ -355,7 +356,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &activities::RegisterSpringViews,
        .Init = &activities::SpringMgrInit,
        .ClearRoleState = &activities::ClearSpringState},
-      {"ElectionMgr"},
+      // The election: its protocol family and its manager.
+      {.name = "ElectionMgr",
+       .RegisterMessages = &minigames::RegisterElectionMessages,
+       .Init = &minigames::ElectionMgrInit,
+       .ClearRoleState = &minigames::ClearElectionState},
       {"AccCostManager"},
       {.name = "KongfuSoulManager",
        .RegisterMessages = &skills::RegisterKongfuSoulMessages,
@@ -398,7 +403,12 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &home::RegisterHomegameViews,
        .Init = &home::HomegameMgrInit},
       {"MarryMgr"},
-      {"AllServerFightMgr"},
+      // The all-server team tournament: its protocol family, its manager and its hub answer.
+      {.name = "AllServerFightMgr",
+       .RegisterMessages = &tournament::RegisterMessages,
+       .Install = &tournament::Install,
+       .Init = &tournament::AllServerFightMgrInit,
+       .ClearRoleState = &tournament::ClearRoleState},
       {"SpouseManager"},
       {.name = "ScriptureMgr",
        .RegisterMessages = &skills::RegisterScriptureMessages,

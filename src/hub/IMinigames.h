@@ -3,7 +3,7 @@
 // of its next question and the size of its leaderboard (the calendar and the rankings read
 // them), whether an NPC's quiz activity is open now (the NPC menu lists it then), today's
 // progress of the melody and the poem games and whether the player may go onto their maps from
-// here.
+// here, and whether the running election may be shown.
 
 #include "engine/NotAvailable.h"
 #include "hub/Hub.h"
@@ -43,6 +43,8 @@ class IMinigames {
     engine::NotAvailable("PoemMgr.CanEnterPoem");
     return false;
   }
+  // The running election may be shown (the main menu's running activities offer it then).
+  virtual bool ElectionCanShow() { return false; }
 };
 
 // The installed provider, or the defaults above.

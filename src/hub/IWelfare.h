@@ -42,8 +42,6 @@ class IWelfare {
   virtual void ShowFundHint() { engine::NotAvailable("FundManager.ShowFundHint"); }
   virtual Period AccCost() { return {}; }
   virtual void ActivityRankList() { engine::NotAvailable("ActivityNoticeMgr.ActivityRankList"); }
-  // The election (the seven-day activity of the running activities) may be shown.
-  virtual bool ElectionCanShow() { return false; }
   // The notice module's server time: GetSystemTime asks (no waiting panel), SystemTime is the
   // last reply's server time in whole seconds (0 until the first), a snapshot that does not
   // advance; MountEvent::OnSMountSystemTime follows each reply.

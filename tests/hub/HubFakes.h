@@ -93,7 +93,6 @@ struct Answers {
   std::function<Period()> sign;
   std::function<int()> fundActivityId;
   std::function<Period()> singleRank;
-  std::function<bool()> electionCanShow;
   std::function<Period()> accCost;
   std::function<void()> activityRankList;
   // The trade, the navigation and the world.
@@ -257,7 +256,6 @@ class Welfare : public hub::IWelfare {
   Period OnlineTime() override { HUBTEST_ASK(onlineTime, IWelfare::OnlineTime); }
   Period Sign() override { HUBTEST_ASK(sign, IWelfare::Sign); }
   int FundActivityId() override { HUBTEST_ASK(fundActivityId, IWelfare::FundActivityId); }
-  bool ElectionCanShow() override { HUBTEST_ASK(electionCanShow, IWelfare::ElectionCanShow); }
   Period AccCost() override { HUBTEST_ASK(accCost, IWelfare::AccCost); }
   void ActivityRankList() override { HUBTEST_ASK(activityRankList, IWelfare::ActivityRankList); }
 

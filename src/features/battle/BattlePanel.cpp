@@ -14,7 +14,6 @@
 #include "config/RoleTables.h"
 #include "engine/Gestures.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "features/battle/BattleMgr.h"
@@ -23,6 +22,7 @@
 #include "hub/BattleEvent.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "hub/ITournament.h"
 #include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
@@ -839,8 +839,7 @@ void BattlePanel::castWithGainOrNot(int trickCfgId, int targetSeat, Stage gainSt
 
 void BattlePanel::guardReturn() {
   canLongTap = false;
-  // The tournament's watching is not built yet: it says so in one place.
-  engine::NotAvailable("AllServerFightMgr.QuitGuard");
+  hub::Tournament().QuitGuard();
   Mgr().InBattle = false;
   ProjectUtils::CloseAllPanel(this, true, false);
   // The close completes when its notice has been spoken; the result panel is shown after it,

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Fields.h"
+#include "net/BracketLists.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -82,7 +83,7 @@ struct SpouseRank {
                         &SpouseRank::rolenamepinyin1, &SpouseRank::rolenamepinyin2>{};
 };
 
-using BetMap = std::map<std::int64_t, SpouseBetroles>;
+using BetMap = Net::BracketRecord<SpouseLeaderInfo, SpouseBetroles>::BetMap;
 
 struct CApplySpouse : Net::MessageOf<CApplySpouse, 0x4400000> {};
 
@@ -126,35 +127,11 @@ struct CCheckSpouseBattleRecord : Net::MessageOf<CCheckSpouseBattleRecord, 0x440
   static constexpr auto fields = engine::FieldList<&CCheckSpouseBattleRecord::fight>{};
 };
 
-struct SCheckSpouseBattleRecord : Net::MessageOf<SCheckSpouseBattleRecord, 0x4400007> {
-  static constexpr std::int32_t Defeat = 0;
-  static constexpr std::int32_t Success = 1;
-  std::int32_t checkcounterresult = 0;
-  std::vector<SpouseLeaderInfo> counterlist1, counterlist2, counterlist3, counterlist4,
-      counterlist5, counterlist6, counterlist7, counterlist8;
-  BetMap betleaderid2sets161, betleaderid2sets162, betleaderid2sets163, betleaderid2sets164,
-      betleaderid2sets165, betleaderid2sets166, betleaderid2sets167, betleaderid2sets168,
-      betleaderid2sets81, betleaderid2sets82, betleaderid2sets83, betleaderid2sets84,
-      betleaderid2sets41, betleaderid2sets42, betleaderid2sets2;
-  using M = SCheckSpouseBattleRecord;
-  static constexpr auto fields =
-      engine::FieldList<&M::checkcounterresult, &M::counterlist1, &M::counterlist2,
-                        &M::counterlist3, &M::counterlist4, &M::counterlist5, &M::counterlist6,
-                        &M::counterlist7, &M::counterlist8, &M::betleaderid2sets161,
-                        &M::betleaderid2sets162, &M::betleaderid2sets163, &M::betleaderid2sets164,
-                        &M::betleaderid2sets165, &M::betleaderid2sets166, &M::betleaderid2sets167,
-                        &M::betleaderid2sets168, &M::betleaderid2sets81, &M::betleaderid2sets82,
-                        &M::betleaderid2sets83, &M::betleaderid2sets84, &M::betleaderid2sets41,
-                        &M::betleaderid2sets42, &M::betleaderid2sets2>{};
-
-  // Pairing k (1 to 8) of the bracket; null outside.
-  const std::vector<SpouseLeaderInfo>* Pairing(int k) const;
-  std::vector<SpouseLeaderInfo>* Pairing(int k);
-  // The bet map of pairing k of stage s (16: k 1-8, 8: 1-4, 4: 1-2, 2: 1); null outside.
-  const BetMap* Bets(int stage, int k) const;
-  BetMap* Bets(int stage, int k);
-  // No couple in any pairing list.
-  bool Empty() const;
+struct SCheckSpouseBattleRecord : Net::MessageOf<SCheckSpouseBattleRecord, 0x4400007>,
+                                  Net::BracketRecord<SpouseLeaderInfo, SpouseBetroles> {
+  using BracketRecord::Defeat;
+  using BracketRecord::fields;
+  using BracketRecord::Success;
 };
 
 struct CCheckSpouseHasAppliedTeams : Net::MessageOf<CCheckSpouseHasAppliedTeams, 0x4400008> {};

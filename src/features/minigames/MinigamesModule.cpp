@@ -7,6 +7,8 @@
 #include "features/minigames/answer/AnswerManager.h"
 #include "features/minigames/answer/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
+#include "features/minigames/election/ElectionMgr.h"
+#include "features/minigames/election/ElectionMsg.h"
 #include "features/minigames/wisdom/WisdomMgr.h"
 #include "features/minigames/wisdom/WisdomMsg.h"
 #include "features/minigames/wisdom/WisdomPanel.h"
@@ -73,6 +75,18 @@ void WishingWellMgrInit() {
 
 void ClearWishingWellState() {
   WishingWellMgr::Instance().ClearRoleState();
+}
+
+void RegisterElectionMessages(Net::MessageRegistry& registry) {
+  operation::election::msg::Register(registry);
+}
+
+void ElectionMgrInit() {
+  ElectionMgr::Instance().Init();
+}
+
+void ClearElectionState() {
+  ElectionMgr::Instance().ClearRoleState();
 }
 
 void ActivityAnswerManagerInit() {

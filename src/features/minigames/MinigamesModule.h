@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the module table for the minigames. Built so far: the daily quiz (AnswerManager:
 // answer.msg and the minigames' answers in the hub) the NPC quizzes (ActivityAnswerManager),
-// book study (WisdomMgr) and the wishing wells (WishingWellMgr).
+// book study (WisdomMgr), the wishing wells (WishingWellMgr) and the election (ElectionMgr).
 
 namespace Net {
 class MessageRegistry;
@@ -32,6 +32,12 @@ void RegisterWishingWellMessages(Net::MessageRegistry& registry);
 void RegisterWishingWellViews(ui::ViewRegistry& registry);
 void WishingWellMgrInit();
 void ClearWishingWellState();
+
+// The election: operation.election.msg and its manager (the minigames provider answers its
+// visibility).
+void RegisterElectionMessages(Net::MessageRegistry& registry);
+void ElectionMgrInit();
+void ClearElectionState();
 
 // The NPC quizzes: their manager (their messages are answer.msg's).
 void ActivityAnswerManagerInit();

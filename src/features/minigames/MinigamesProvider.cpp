@@ -5,6 +5,7 @@
 #include "config/MinigameTables.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/AnswerManager.h"
+#include "features/minigames/election/ElectionMgr.h"
 #include "features/minigames/map_games/MelodyMgr.h"
 #include "features/minigames/map_games/PoemMgr.h"
 
@@ -50,6 +51,10 @@ bool MinigamesProvider::CanEnterMelody() {
 
 bool MinigamesProvider::CanEnterPoem() {
   return PoemMgr::Instance().CanEnterPoem();
+}
+
+bool MinigamesProvider::ElectionCanShow() {
+  return ElectionMgr::Instance().CanShow();
 }
 
 }  // namespace minigames

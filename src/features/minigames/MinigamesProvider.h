@@ -1,6 +1,6 @@
 #pragma once
 // MinigamesProvider: the minigames' answers in the hub (hub::IMinigames), read from the quiz
-// managers and the melody and poem managers.
+// managers, the melody and poem managers and the election manager.
 
 #include "hub/IMinigames.h"
 
@@ -20,6 +20,7 @@ class MinigamesProvider : public hub::IMinigames {
   float PoemProgress() override;
   bool CanEnterMelody() override;
   bool CanEnterPoem() override;
+  bool ElectionCanShow() override;
 };
 
 }  // namespace minigames

@@ -9,6 +9,7 @@
 #include "hub/IActivities.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IRankings.h"
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
@@ -65,7 +66,7 @@ void MainPanel::initMenuRunActivity() {
   for (MR e : {MR::RunActivityNotice, MR::SingleRank, MR::OnlineTime, MR::SignTime, MR::Fund})
     add(e);
   if (welfare.RebateRMB() > 0) add(MR::DoubleGold);
-  if (welfare.ElectionCanShow()) add(MR::Seven);
+  if (hub::Minigames().ElectionCanShow()) add(MR::Seven);
   add(MR::AccCost);
   const size_t bosses = hub::Tasks().TaskBossActivityIds().size();
   if (bosses > 0) add(MR::TaskBoss1);

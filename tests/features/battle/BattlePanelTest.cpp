@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BattlePanelTestEnv.h"
+#include "hub/ITournament.h"
+#include "support/FakeProvider.h"
 
 namespace {
 
@@ -241,7 +243,14 @@ TEST_F(BattlePanelTest, EveryGestureOfAnAwayFighterTellsTheServerItIsBack) {
 
 // --- The spectator -------------------------------------------------------------------------------
 
+// The tournament told of each leave of a watched battle.
+struct Tournament : hub::ITournament {
+  int quits = 0;
+  void QuitGuard() override { ++quits; }
+};
+
 TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult) {
+  testsupport::FakeProvider<hub::ITournament, Tournament> tournament;
   FighterInfo a = Fighter(8001, 0, 1, "ann", 90);
   a.menpai = 2;
   a.zhenfaname = "crane";
@@ -272,8 +281,10 @@ TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult
   Turn();
   EXPECT_EQ(Panel()->CurrentStage(), Stage::GuardReurn);
   EXPECT_EQ(role, std::vector<std::string>{});
+  EXPECT_EQ(tournament->quits, 0);
   DoubleTap();
   Pump();
+  EXPECT_EQ(tournament->quits, 1);
   EXPECT_FALSE(BattleMgr::Instance().InBattle);
   EXPECT_EQ(Said(), (std::vector<std::string>{S("closing.")}));
   EXPECT_EQ(role, std::vector<std::string>{});  // the close's notice is still spoken

@@ -13,6 +13,7 @@
 #include "features/role/RoleMgr.h"
 #include "features/world_menus/MainPanel.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/RechargeEvents.h"
 #include "hub/RoleEvent.h"
 #include "login/LoginEvent.h"
@@ -21,6 +22,7 @@
 #include "shell/HintController.h"
 #include "shell/MessageBox.h"
 #include "shell/Settings.h"
+#include "support/FakeProvider.h"
 
 using engine::SwipeDirection;
 using Stage = MainPanel::Stage;
@@ -523,6 +525,22 @@ TEST_F(MainPanelTest, RunningActivitiesSpeakTheirStatusWithRealTimes) {
   EXPECT_NE(said[0].find(",今日主题,升级,零点发奖"), std::string::npos) << said[0];
   EXPECT_NE(said[1].find(",零点刷新"), std::string::npos) << said[1];
   EXPECT_EQ(said[2], "[speech] 签到,当前未开启");
+}
+
+// The minigames answer whether the running election may be shown; its entry follows them.
+struct ElectionShown : hub::IMinigames {
+  bool shown = true;
+  bool ElectionCanShow() override { return shown; }
+};
+
+TEST_F(MainPanelTest, TheElectionEntryIsOfferedWhileTheMinigamesShowIt) {
+  testsupport::FakeProvider<hub::IMinigames, ElectionShown> minigames;
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::RunActivity));
+  const auto& l = p->RunActivities();
+  const auto seven = std::find(l.begin(), l.end(), MainPanel::MenuRunActivity::Seven);
+  ASSERT_NE(seven, l.end());
+  EXPECT_EQ(*(seven + 1), MainPanel::MenuRunActivity::AccCost);
 }
 
 TEST_F(MainPanelTest, TaskBossEntriesAreNamedHigherIdFirst) {
