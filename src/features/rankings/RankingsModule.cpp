@@ -6,6 +6,7 @@
 #include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
+#include "features/rankings/SingleRankPanel.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<RankPanel>();
+  registry.AddView<SingleRankPanel>();
 }
 
 void Install() {
