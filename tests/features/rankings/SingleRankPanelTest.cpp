@@ -121,7 +121,7 @@ class SingleRankPanelTest : public PanelTest {
   void Show(int running) {
     SCurSingleRank now;
     now.type = running;
-    now.show = 1;
+    now.show = true;
     now.handle();
     ViewManager::GetInstance().ShowView(P::kName, -1, std::any(), false, true);
     Pump();
@@ -260,7 +260,7 @@ TEST_F(SingleRankPanelTest, SilenceAndANewAnnouncementBringTheFirstLevelBack) {
   Page({Player(50, "甲", 3, 50)});
   SCurSingleRank next;
   next.type = 1;
-  next.show = 1;
+  next.show = true;
   next.handle();
   Pump(1);
   EXPECT_EQ(Panel()->Stage(), M::FirstMenu);

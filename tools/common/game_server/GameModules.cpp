@@ -52,6 +52,8 @@ std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
+std::unique_ptr<GameModule> MakeRankingsModule();
+std::unique_ptr<GameModule> MakeTroughModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -95,6 +97,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"homegame", &MakeHomeGameModule},    // the escape game of a trapped thief, the jail
       {"homerob", &MakeHomeRobModule},      // robbing the rivals' homes through a battle
       {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
+      {"trough", &MakeTroughModule},        // the feeding trough: corral, free-loading, records
       {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
       {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
       {"dream", &MakeDreamModule},          // the dream cards and masters, the dream points
@@ -102,6 +105,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
+      {"rankings", &MakeRankingsModule},    // the leaderboards and the single ranking
   };
   return rows;
 }
