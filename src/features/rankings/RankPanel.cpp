@@ -837,18 +837,14 @@ void RankPanel::showCombat(bool asPlayer) {
 }
 
 void RankPanel::inviteFriend(bool levelTwo) {
-  hub::ISocial& social = hub::Social();
-  if ((levelTwo && !mCurrentIsPlayer) || mCurrentRoleId == hub::Role().RoleId()) {
-    tip(TTS_NOT_FRIEND);
-  } else if (social.IsFriend(mCurrentRoleId)) {
-    tip(TTS_ALREADY_FRIEND);
-  } else if (static_cast<int>(social.ListFriend().size()) < cfg::Consts::MAX_FRIEND_NUM) {
-    block(menuStage);
-    mInviting = true;
-    if (!social.InviteFriend(mCurrentRoleId)) giveBack(TTS_FRIEND_NOT_ASKED);
-  } else {
-    tip(TTS_MY_FULL);
+  const int why = hub::InviteFriendOrWhy(mCurrentRoleId, !levelTwo || mCurrentIsPlayer,
+                                         hub::Role().RoleId(), cfg::Consts::MAX_FRIEND_NUM);
+  if (why != 0) {
+    tip(why);
+    return;
   }
+  block(menuStage);
+  mInviting = true;
 }
 
 void RankPanel::OnInviteResult(int result) {
@@ -856,10 +852,12 @@ void RankPanel::OnInviteResult(int result) {
   mInviting = false;
   CancelDelay(mReplyWait);
   const int id = FriendEvent::InviteResultText(result);
+  // Once the answer is said, the menu is back and says where the player is.
   NoticeThen(id != 0 ? id : TTS_FRIEND_NOT_ASKED, [this] {
     unblock();
     menuStage = mBlockedAt;
     showWidgetOfLevel();
+    tips();
   });
 }
 

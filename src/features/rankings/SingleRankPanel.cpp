@@ -501,18 +501,14 @@ void SingleRankPanel::OnDoubleTap() {
 }
 
 void SingleRankPanel::inviteFriend() {
-  hub::ISocial& social = hub::Social();
-  if (mCurrentRoleId == hub::Role().RoleId()) {
-    Notice(TTS_NOT_FRIEND);
-  } else if (social.IsFriend(mCurrentRoleId)) {
-    Notice(TTS_ALREADY_FRIEND);
-  } else if (static_cast<int>(social.ListFriend().size()) < cfg::Consts::MAX_FRIEND_NUM) {
-    block();
-    mInviting = true;
-    if (!social.InviteFriend(mCurrentRoleId)) giveBack(TTS_FRIEND_NOT_ASKED);
-  } else {
-    Notice(TTS_MY_FULL);
+  const int why = hub::InviteFriendOrWhy(mCurrentRoleId, true, hub::Role().RoleId(),
+                                         cfg::Consts::MAX_FRIEND_NUM);
+  if (why != 0) {
+    Notice(why);
+    return;
   }
+  block();
+  mInviting = true;
 }
 
 void SingleRankPanel::OnInviteResult(int result) {
@@ -523,6 +519,7 @@ void SingleRankPanel::OnInviteResult(int result) {
   NoticeThen(id != 0 ? id : TTS_FRIEND_NOT_ASKED, [this] {
     mCanDouble = true;
     ShowGrid();
+    tips();
   });
 }
 

@@ -468,6 +468,7 @@ TEST_F(RankPanelTest, AnInvitationGoesOnlyToAnotherPlayerWhoIsNoFriendYet) {
       FinishSpeech();
       EXPECT_TRUE(Panel()->CanDouble());
       EXPECT_EQ(Panel()->Stage(), M::ThirdMenu);
+      EXPECT_EQ(Said(), Lines{S("befriend")}) << "the menu is back where it was";
     } else {
       EXPECT_TRUE((*social)->invited.empty());
       EXPECT_EQ(Said(), Lines{S(c.said)});

@@ -11,8 +11,7 @@
 //                        hit")
 //   CGetDineFreeloadList SGetDineFreeloadList: the neighbour's one page
 //   CDineFreeload        an idle mount not cooling after a hit (kCoolingMs on the server's
-//                        clock): SDineFreeload, the mount free-loading (a record "free-loads at
-//                        the neighbour's")
+//                        clock): SDineFreeload, the mount free-loading
 //   CMountRecall         a free-loading mount back: SMountRecall
 //   CInteractionRecording  SInteractionRecording: the records ten a page (page from 1), newest
 //                        first
@@ -234,7 +233,6 @@ class TroughModule final : public GameModule {
       return Refuse(c, "Freeload", 11012, "cooling after a hit");
     s->dineStatus = DineStatus::Bum;
     s->bumAt = NeighbourMount(m.location);
-    Record(*s, RecordingType::OthersDineFreeload, kMountCfg);
     core_->Changed(GameCore::Write::Now);
     SDineFreeload reply;
     reply.mount_info = Mount(*s);
