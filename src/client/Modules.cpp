@@ -209,9 +209,10 @@ const std::vector<Module>& Modules() {
       {"RechargeManager"},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       // The rankings: the leaderboards' and the single ranking's protocol families, the ranking
-      // manager.
+      // manager, the leaderboard panel.
       {.name = "RankManager",
        .RegisterMessages = &rankings::RegisterMessages,
+       .RegisterViews = &rankings::RegisterViews,
        .Install = &rankings::Install,
        .Init = &rankings::Init,
        .ClearRoleState = &rankings::ClearRoleState},

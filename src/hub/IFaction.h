@@ -66,6 +66,9 @@ class IFaction {
   virtual std::string LastFactionFightRank(int /*fightLevel*/, int /*fightRank*/, bool /*tts*/) {
     return {};
   }
+  // The role's faction's place among the factions and its prosperity; 0 outside a faction.
+  virtual int FactionRank() { return 0; }
+  virtual int FactionActivity() { return 0; }
 };
 
 // The installed provider, or the defaults above.

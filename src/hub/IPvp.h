@@ -114,6 +114,10 @@ class IPvp {
   }
   // The ladder ranking's last page, counted from 0.
   virtual int LadderLastPage() { return 0; }
+  // The role's ladder rank (LadderManager.Rank) and arena tier (BloodyMgr.BigRank); 0 until
+  // they answer.
+  virtual int LadderRank() { return 0; }
+  virtual int BloodyBigRank() { return 0; }
 };
 
 // The installed provider, or the defaults above.

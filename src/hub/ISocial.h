@@ -144,4 +144,17 @@ inline ISocial& Social() {
   return Hub::Get<ISocial>();
 }
 
+// Asks a role to be a friend the way every panel that offers it does, and answers what to say
+// instead: 1725 for the player himself (`selfId`) or one who is no player, 1953 for a friend
+// already, 1915 with `maxFriends` friends or more, 2121 when the friends refused to send it; 0
+// when it went out (its answer comes as FriendEvent::OnInviteResult).
+inline int InviteFriendOrWhy(std::int64_t roleId, bool isPlayer, std::int64_t selfId,
+                             int maxFriends) {
+  ISocial& social = Social();
+  if (!isPlayer || roleId == selfId) return 1725;
+  if (social.IsFriend(roleId)) return 1953;
+  if (static_cast<int>(social.ListFriend().size()) >= maxFriends) return 1915;
+  return social.InviteFriend(roleId) ? 0 : 2121;
+}
+
 }  // namespace hub

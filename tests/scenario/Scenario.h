@@ -58,6 +58,8 @@ inline constexpr const char* Escape = "\x1b";   // the back key
 inline constexpr const char* Skip = "\t";       // skips the start-up introduction
 inline constexpr const char* F1 = "\x1bOP";     // speaks the key map
 inline constexpr const char* Talk = "r";        // holds the record button; again: lets go
+inline constexpr const char* PageDown = "\x1b[6~";  // two-finger swipe left, next page
+inline constexpr const char* Home = "\x1b[H";  // swipe down, every panel closes
 }  // namespace key
 
 // Small helpers for the scene's files.

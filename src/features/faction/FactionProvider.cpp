@@ -55,6 +55,16 @@ std::string FactionProvider::LastFactionFightRank(int fightLevel, int fightRank,
   return FactionManager::GetLastFactionFightRank(fightLevel, fightRank, tts);
 }
 
+int FactionProvider::FactionRank() {
+  const auto* faction = Mgr().Faction();
+  return faction != nullptr ? faction->rank : 0;
+}
+
+int FactionProvider::FactionActivity() {
+  const auto* faction = Mgr().Faction();
+  return faction != nullptr ? faction->activity : 0;
+}
+
 // --- The station activities manager's answers ---------------------------------------------------
 
 int FactionProvider::BanquetMapCfgId() {

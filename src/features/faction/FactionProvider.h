@@ -25,6 +25,8 @@ class FactionProvider : public hub::IFaction {
   bool IsLivingSkillOpen(int livingType) override;
   int Job() override;
   std::string LastFactionFightRank(int fightLevel, int fightRank, bool tts) override;
+  int FactionRank() override;
+  int FactionActivity() override;
 
   // --- The station activities manager's answers ----------------------------------------------
   int BanquetMapCfgId() override;

@@ -75,7 +75,7 @@ class MountMgr {
   static constexpr int TTS_COST_ITEM = 10746;
   // The panels that a mount list reaches by event rather than by opening the mount panel.
   static constexpr const char* kMountPanel = "MountPanel";
-  static constexpr const char* kTroughPanel = "FeedingTroughPanel";
+  static constexpr const char* kTroughPanel = "MountTroughPanel";
 
   static MountMgr& Instance();
   // Adds the manager's handler to each of its 23 server messages (the handlers added before

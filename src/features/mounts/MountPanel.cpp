@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Utils.h"
-#include "audio/AudioController.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
 #include "config/MountTables.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/SceneObject.h"
+#include "features/mounts/MountAudio.h"
 #include "features/mounts/MountMgr.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
@@ -1019,17 +1019,7 @@ void MountPanel::OnMountEquipUnload() {
 }
 
 engine::Routine MountPanel::playMountAudio(int audioId, bool holdTip) {
-  AudioController* ac = AudioController::Instance();
-  if (ac == nullptr || audioId <= 0) co_return;
-  AudioPtr sound = ac->Create(audioId, nullptr, {}, "");
-  if (!sound) co_return;
-  mAudio = sound;
-  co_await sound->WaitLoad();
-  if (!sound->LoadFailed) {
-    if (holdTip) SetTipEnd(engine::Clock::RealTime() + sound->GetLength());
-    sound->Play();
-    co_await sound->WaitPlayOnce();
-  }
-  if (mAudio == sound) mAudio.reset();
-  if (AudioController* live = AudioController::Instance()) live->Release(sound);
+  co_await mounts::PlayMountAudio(audioId, mAudio, [this, holdTip](double length) {
+    if (holdTip) SetTipEnd(engine::Clock::RealTime() + length);
+  });
 }

@@ -43,7 +43,7 @@ struct MountEquipCfg;
 class MountPanel : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "MountPanel";
-  static constexpr const char* kTroughPanel = "FeedingTroughPanel";
+  static constexpr const char* kTroughPanel = "MountTroughPanel";
   // How long the ride and the feeding wait for their reply.
   static constexpr double kReplySeconds = 12.1;
 

@@ -4,6 +4,7 @@
 #include "features/mounts/MountMsg.h"
 #include "features/mounts/MountPanel.h"
 #include "features/mounts/MountShipPanel.h"
+#include "features/mounts/MountTroughPanel.h"
 #include "features/mounts/MountsProvider.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -17,6 +18,7 @@ void RegisterMessages(Net::MessageRegistry& registry) {
 void RegisterViews(ui::ViewRegistry& registry) {
   registry.AddView<MountPanel>();
   registry.AddView<MountShipPanel>();
+  registry.AddView<MountTroughPanel>();
 }
 
 void Install() {

@@ -9,6 +9,7 @@
 #include "features/pvp/LadderManager.h"
 #include "hub/FriendEvent.h"
 #include "hub/IActivities.h"
+#include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
 #include "hub/ShopParams.h"
@@ -557,17 +558,12 @@ void LadderPanel::OnDoubleTap() {
         ShowChildView(kCombatPanel, -1, param, false);
         return;
       }
-      hub::ISocial& social = hub::Social();
-      if (!r.isPlayer) {
-        Notice(TTS_NOT_FRIEND);
-      } else if (social.IsFriend(r.id)) {
-        Notice(TTS_ALREADY_FRIEND);
-      } else if (static_cast<int>(social.ListFriend().size()) >= cfg::Consts::MAX_FRIEND_NUM) {
-        Notice(TTS_MY_FULL);
-      } else {
+      const int why = hub::InviteFriendOrWhy(r.id, r.isPlayer, hub::Role().RoleId(),
+                                             cfg::Consts::MAX_FRIEND_NUM);
+      if (why != 0)
+        Notice(why);
+      else
         waitForAnswer();
-        if (!social.InviteFriend(r.id)) tipAndRestore(TTS_FRIEND_NOT_ASKED);
-      }
       return;
     }
   }

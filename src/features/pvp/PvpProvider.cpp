@@ -86,4 +86,12 @@ int PvpProvider::LadderLastPage() {
   return LadderManager::Instance().maxPage;
 }
 
+int PvpProvider::LadderRank() {
+  return LadderManager::Instance().Rank;
+}
+
+int PvpProvider::BloodyBigRank() {
+  return BloodyMgr::Instance().BigRank;
+}
+
 }  // namespace pvp

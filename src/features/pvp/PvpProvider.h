@@ -29,6 +29,8 @@ class PvpProvider : public hub::IPvp {
   std::string BloodyDuanWeiName(int curRank, bool tts) override;
   int BloodyLeftRewardTimes() override;
   int LadderLastPage() override;
+  int LadderRank() override;
+  int BloodyBigRank() override;
 };
 
 }  // namespace pvp

@@ -102,11 +102,11 @@ void RankManager::ClearRoleState() {
   CurrentRank = 0;
 }
 
-void RankManager::getRank(int rankType, int page) {
-  if (!Open(kFunctionRank, "[RankManager.getRank]  function Rank not open")) return;
+bool RankManager::getRank(int rankType, int page) {
+  if (!Open(kFunctionRank, "[RankManager.getRank]  function Rank not open")) return false;
   if (page < 0) {
     engine::Log::Error("[RankManager.getRank] page less than 0");
-    return;
+    return false;
   }
   OnlineMgr& online = OnlineMgr::Ins();
   switch (rankType) {
@@ -127,25 +127,26 @@ void RankManager::getRank(int rankType, int page) {
       break;
     case cfg::RankType::contestRank:
       engine::NotAvailable("RankManager.getRank", "contest ranking");
-      break;
+      return false;
     case cfg::RankType::LadderRank:
-      if (!Open(kFunctionLadder, "[RankManager.getRank]  function Ladder not open")) return;
+      if (!Open(kFunctionLadder, "[RankManager.getRank]  function Ladder not open")) return false;
       if (page > hub::Pvp().LadderLastPage()) {
         if (TTSController* tts = TTSController::Instance())
           tts->Synthesis(Utils::GetTTSText(END_PAGE), TTSController::Normal);
-        return;
+        return false;
       }
       online.Send<ladder::msg::SLadderRank>(WithPage<ladder::msg::CLadderRank>(page));
       break;
     case cfg::RankType::xuezhanRank: {
-      if (!Open(kFunctionBloody, "[RankManager.getRank] bloody function is not open yet")) return;
+      if (!Open(kFunctionBloody, "[RankManager.getRank] bloody function is not open yet"))
+        return false;
       bloody::msg::CBloodyRank m;
       m.bigrank = page;
       online.Send<bloody::msg::SBloodyRank>(m);
       break;
     }
     case cfg::RankType::homeRank:
-      if (!Open(kFunctionHome, "[RankManager.getRank] Home function is not open yet")) return;
+      if (!Open(kFunctionHome, "[RankManager.getRank] Home function is not open yet")) return false;
       online.Send<SHomeRank>(WithPage<CHomeRank>(page));
       break;
     case cfg::RankType::daokeRank:
@@ -160,14 +161,15 @@ void RankManager::getRank(int rankType, int page) {
     }
     case cfg::RankType::kejuXiangRank:
       engine::NotAvailable("RankManager.getRank", "exam ranking");
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
-void RankManager::GetMyRank(int rankType) {
-  if (!Open(kFunctionRank, "[RankManager.GetMyRank]  function Rank not open")) return;
+bool RankManager::GetMyRank(int rankType) {
+  if (!Open(kFunctionRank, "[RankManager.GetMyRank]  function Rank not open")) return false;
   OnlineMgr& online = OnlineMgr::Ins();
   switch (rankType) {
     case cfg::RankType::combatRank:
@@ -184,20 +186,22 @@ void RankManager::GetMyRank(int rankType) {
       break;
     case cfg::RankType::contestRank:
       engine::NotAvailable("RankManager.GetMyRank", "contest ranking");
-      break;
+      return false;
     case cfg::RankType::kejuXiangRank:
       engine::NotAvailable("RankManager.GetMyRank", "exam ranking");
-      break;
+      return false;
     case cfg::RankType::LadderRank:
-      if (!Open(kFunctionLadder, "[RankManager.getMyRank]  function Ladder not open")) return;
+      if (!Open(kFunctionLadder, "[RankManager.getMyRank]  function Ladder not open")) return false;
       online.Send<ladder::msg::SLadderMy>(ladder::msg::CLadderMy{});
       break;
     case cfg::RankType::xuezhanRank:
-      if (!Open(kFunctionBloody, "[RankManager.getMyRank] bloody function is not open yet")) return;
+      if (!Open(kFunctionBloody, "[RankManager.getMyRank] bloody function is not open yet"))
+        return false;
       online.Send<bloody::msg::SMyBloodyRank>(bloody::msg::CMyBloodyRank{});
       break;
     case cfg::RankType::homeRank:
-      if (!Open(kFunctionHome, "[RankManager.getMyRank] home function is not open yet")) return;
+      if (!Open(kFunctionHome, "[RankManager.getMyRank] home function is not open yet"))
+        return false;
       online.Send<SMyHomeRank>(CMyHomeRank{});
       break;
     case cfg::RankType::daokeRank:
@@ -206,13 +210,14 @@ void RankManager::GetMyRank(int rankType) {
     case cfg::RankType::gedoujiaRank:
       if (hub::Role().MenPai() != rankType - 19) {
         engine::Log::Error("[RankManager.getMyRank]my menpai is not current rank menpai");
-        return;
+        return false;
       }
       online.Send<SMyMenpaiCombatRank>(CMyMenpaiCombatRank{});
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 int RankManager::GetNewRank(int rank, int rankType) {

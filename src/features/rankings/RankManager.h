@@ -50,8 +50,10 @@ class RankManager {
   // The page and own rank of the last session are forgotten.
   void ClearRoleState();
 
-  void getRank(int rankType, int page);
-  void GetMyRank(int rankType);
+  // Each answers whether the request went out; a refusal here is logged (or spoken, for a
+  // ladder page past the last) and the caller says why.
+  bool getRank(int rankType, int page);
+  bool GetMyRank(int rankType);
 
   // The place inside the rank's title band of cfg::RankNameCfg, and that band's id; 0 when no
   // band of the type holds the rank.

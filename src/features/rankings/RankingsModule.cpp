@@ -2,16 +2,24 @@
 
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankMsg.h"
+#include "features/rankings/RankPanel.h"
 #include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
+#include "features/rankings/SingleRankPanel.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace rankings {
 
 void RegisterMessages(Net::MessageRegistry& registry) {
   rank::msg::Register(registry);
   operation::singlerank::msg::Register(registry);
+}
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<RankPanel>();
+  registry.AddView<SingleRankPanel>();
 }
 
 void Install() {

@@ -61,15 +61,16 @@ void SingleRankManager::ClearRoleState() {
   leaveHandlers_ = std::move(handlers);
 }
 
-void SingleRankManager::GetSingleRank(int singleRankType, int currentPage) {
+bool SingleRankManager::GetSingleRank(int singleRankType, int currentPage) {
   if (currentPage >= kPageLimit) {
     engine::Log::Error("[SingleRankManager.GetSingleRank] page >= 20");
-    return;
+    return false;
   }
   CSingleRank m;
   m.type = singleRankType;
   m.page = currentPage;
   OnlineMgr::Ins().Send<SSingleRank>(m);
+  return true;
 }
 
 void SingleRankManager::GetMySingleRank(int singleRankType) {

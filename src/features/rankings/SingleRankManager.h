@@ -35,8 +35,8 @@ class SingleRankManager {
   void Init();
   void ClearRoleState();
 
-  // Asks for a page (from 0; 20 and past are refused) and for the own standing.
-  void GetSingleRank(int singleRankType, int currentPage);
+  // Asks for a page (from 0; 20 and past are refused: false) and for the own standing.
+  bool GetSingleRank(int singleRankType, int currentPage);
   void GetMySingleRank(int singleRankType);
 
   // The measure of a page entry in the unit the own standing is kept in.

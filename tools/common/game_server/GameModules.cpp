@@ -57,6 +57,8 @@ std::unique_ptr<GameModule> MakeRecallModule();
 std::unique_ptr<GameModule> MakeQuizModule();
 std::unique_ptr<GameModule> MakeWisdomModule();
 std::unique_ptr<GameModule> MakeWishingWellModule();
+std::unique_ptr<GameModule> MakeRankingsModule();
+std::unique_ptr<GameModule> MakeTroughModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -100,6 +102,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"homegame", &MakeHomeGameModule},    // the escape game of a trapped thief, the jail
       {"homerob", &MakeHomeRobModule},      // robbing the rivals' homes through a battle
       {"mounts", &MakeMountsModule},        // the mounts, riding, feeding, mount equipment
+      {"trough", &MakeTroughModule},        // the feeding trough: corral, free-loading, records
       {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
       {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
       {"dream", &MakeDreamModule},          // the dream cards and masters, the dream points
@@ -112,6 +115,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"quiz", &MakeQuizModule},            // the daily quiz, the NPCs' quizzes, the leaderboard
       {"wisdom", &MakeWisdomModule},        // book study: buying, studying on the clock, shortening
       {"wishingwell", &MakeWishingWellModule},  // the gold and silver wells: wishes, ponds, records
+      {"rankings", &MakeRankingsModule},    // the leaderboards and the single ranking
   };
   return rows;
 }

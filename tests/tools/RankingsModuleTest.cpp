@@ -1,0 +1,118 @@
+// The local game server's rankings module: every board's pages with the role in its place and
+// an empty page past the list, the own place on each board, the factions' one page, and the
+// single ranking announced at the login, paged up to its limit and with the own standing packed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/rankings/RankMsg.h"
+#include "features/rankings/SingleRankMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRankingsModule();
+}
+
+namespace {
+
+using namespace rank::msg;
+namespace single = operation::singlerank::msg;
+
+class RankingsModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("rankings_module_test_");
+    std::filesystem::create_directories(root / "data");
+    const std::filesystem::path world = root / "world";
+    moduletest::WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 1}})");
+    moduletest::WriteFile(world / "tables" / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+    moduletest::WriteFile(world / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    moduletest::WriteFile(world / "tables" / "SingleRankCfg.json", "[]");
+    InstallModules(world, {&tools::MakeRankingsModule});
+  }
+  template <class Reply>
+  const Reply* One(const Net::Message& request) {
+    const auto& sent = Ask(request);
+    return sent.size() == 1 ? dynamic_cast<const Reply*>(sent[0].get()) : nullptr;
+  }
+  template <class Ask, class Reply>
+  std::vector<std::int64_t> PageIds(int page) {
+    Ask m;
+    m.page = page;
+    const Reply* r = One<Reply>(m);
+    EXPECT_NE(r, nullptr);
+    std::vector<std::int64_t> ids;
+    if (r != nullptr)
+      for (const auto& e : r->otherRoleInfos) ids.push_back(e.roleId);
+    return ids;
+  }
+};
+
+TEST_F(RankingsModuleTest, EveryBoardPagesTheSampleWithTheRoleInItsPlace) {
+  const std::vector<std::int64_t> second = {94011, 94012, 10001, 94013, 94014};
+  EXPECT_EQ((PageIds<CLevelRank, SLevelRank>(0).size()), 10u);
+  EXPECT_EQ((PageIds<CLevelRank, SLevelRank>(1)), second);
+  EXPECT_TRUE((PageIds<CLevelRank, SLevelRank>(2).empty()));
+  EXPECT_EQ((PageIds<CCombatRank, SCombatRank>(1)), second);
+  EXPECT_EQ((PageIds<CGoldRank, SGoldRank>(1)), second);
+  EXPECT_EQ((PageIds<CSilverRank, SSilverRank>(1)), second);
+  CMenpaiCombatRank school;
+  school.menpai = 2;
+  school.page = 1;
+  const auto* s = One<SMenpaiCombatRank>(school);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->menpai, 2);
+  EXPECT_EQ(s->otherRoleInfos.size(), 5u);
+  EXPECT_EQ(s->otherRoleInfos[2].roleName, "行者");
+}
+
+TEST_F(RankingsModuleTest, TheOwnPlaceIsTheSameOnEveryBoard) {
+  ASSERT_NE(One<SMyLevelRank>(CMyLevelRank{}), nullptr);
+  EXPECT_EQ(One<SMyLevelRank>(CMyLevelRank{})->myRank, 13);
+  EXPECT_EQ(One<SMyCombatRank>(CMyCombatRank{})->myRank, 13);
+  EXPECT_EQ(One<SMyGoldRank>(CMyGoldRank{})->myRank, 13);
+  EXPECT_EQ(One<SMySilverRank>(CMySilverRank{})->myRank, 13);
+  EXPECT_EQ(One<SMyMenpaiCombatRank>(CMyMenpaiCombatRank{})->myRank, 13);
+}
+
+TEST_F(RankingsModuleTest, TheFactionsHaveOnePage) {
+  CFactionRank m;
+  ASSERT_NE(One<SFactionRank>(m), nullptr);
+  EXPECT_EQ(One<SFactionRank>(m)->factionInfos.size(), 3u);
+  m.page = 1;
+  EXPECT_TRUE(One<SFactionRank>(m)->factionInfos.empty());
+}
+
+TEST_F(RankingsModuleTest, TheSingleRankingIsAnnouncedPagedAndStandsTheRole) {
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->RoleOf(c));
+  ASSERT_EQ(core->sent.size(), 1u);
+  const auto* now = dynamic_cast<const single::SCurSingleRank*>(core->sent[0].get());
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->type, 0);
+  EXPECT_TRUE(now->show);
+  EXPECT_LT(now->startTime, now->endTime);
+  single::CSingleRank page;
+  const auto* first = One<single::SSingleRank>(page);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->listSingleRankRoleInfos.size(), 10u);
+  EXPECT_EQ(first->listSingleRankRoleInfos[0].level, 60);
+  EXPECT_EQ(first->listSingleRankRoleInfos[0].exp, 50);
+  page.page = 20;
+  EXPECT_TRUE(One<single::SSingleRank>(page)->listSingleRankRoleInfos.empty());
+  single::CMySingleRank mine;
+  const auto* me = One<single::SMySingleRank>(mine);
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(me->myRank, 13);
+  EXPECT_EQ(me->myValue, (std::int64_t{19} << 32) | 50);
+  mine.type = 3;
+  EXPECT_EQ(One<single::SMySingleRank>(mine)->myRank, 0) << "only the level ranking runs";
+}
+
+}  // namespace

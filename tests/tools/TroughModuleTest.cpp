@@ -1,0 +1,133 @@
+// The local game server's feeding trough: the corral's open positions, feeding the sample mount
+// (and the neighbour's mount free-loading at it), driving it away, free-loading at the
+// neighbour's with the cooling after a hit on the server's clock, recalling, the records newest
+// first with their rewards taken once, and the protection from the server's clock.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/mounts/MountMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeTroughModule();
+}
+
+namespace {
+
+using namespace mount::msg;
+
+class TroughModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("trough_module_test_");
+    std::filesystem::create_directories(root / "data");
+    const std::filesystem::path world = root / "world";
+    moduletest::WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 1}})");
+    moduletest::WriteFile(world / "tables" / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+    moduletest::WriteFile(world / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    InstallModules(world, {&tools::MakeTroughModule});
+  }
+  template <class Reply>
+  const Reply* One(const Net::Message& request) {
+    const auto& sent = Ask(request);
+    return sent.size() == 1 ? dynamic_cast<const Reply*>(sent[0].get()) : nullptr;
+  }
+  int Refusal(const Net::Message& request) {
+    const auto* r = One<notice::msg::SNoticeErrorMessage>(request);
+    return r ? r->errorCode : -1;
+  }
+  static CMountFeed Feed(int location, const std::string& seq = "m1") {
+    CMountFeed m;
+    m.location = location;
+    m.mounts_seq_id = seq;
+    return m;
+  }
+  static CDineFreeload Freeload() {
+    CDineFreeload m;
+    m.location = 3;
+    m.mounts_seq_id = "m1";
+    m.id = "f1";
+    return m;
+  }
+  std::vector<int> RecordTypes() {
+    CInteractionRecording m;
+    m.page = 1;
+    const auto* r = One<SInteractionRecording>(m);
+    std::vector<int> types;
+    if (r != nullptr)
+      for (const auto& e : r->recording_list) types.push_back(e.recording_type);
+    return types;
+  }
+};
+
+TEST_F(TroughModuleTest, FeedingTakesAnOpenEmptyPositionAndAnIdleMount) {
+  const auto* list = One<SGetFeedingTroughList>(CGetFeedingTroughList{});
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->trough_num, 2);
+  EXPECT_TRUE(list->feeding_trough_list.empty());
+  EXPECT_EQ(Refusal(Feed(3)), 11010) << "not open";
+  EXPECT_EQ(Refusal(Feed(1, "m9")), 11011) << "not the role's mount";
+  const auto* fed = One<SMountFeed>(Feed(1));
+  ASSERT_NE(fed, nullptr);
+  EXPECT_EQ(fed->mount_info.dine_status, DineStatus::Dine);
+  ASSERT_EQ(fed->feeding_trough_list.count(1), 1u);
+  EXPECT_EQ(fed->feeding_trough_list.at(1).dine_role_list.size(), 1u);
+  EXPECT_EQ(Refusal(Feed(2)), 11011) << "dining already";
+  EXPECT_EQ(Refusal(Feed(1)), 11010) << "in use";
+  EXPECT_EQ(One<SOpenFeedingTrough>(COpenFeedingTrough{})->trough_num, 3);
+}
+
+TEST_F(TroughModuleTest, AFreeLoaderDrivenAwayIsGoneAndRecorded) {
+  One<SMountFeed>(Feed(1));
+  CMountDrive drive;
+  drive.position = 1;
+  drive.is_hit = true;
+  drive.target_mounts_seq_id = "n1";
+  const auto* r = One<SMountDrive>(drive);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->is_hit);
+  EXPECT_TRUE(r->feeding_trough.dine_role_list.empty());
+  EXPECT_EQ(Refusal(drive), 11017) << "gone already";
+  EXPECT_EQ(RecordTypes(),
+            (std::vector<int>{RecordingType::Hit, RecordingType::OthersDineFreeload}));
+}
+
+TEST_F(TroughModuleTest, FreeLoadingWaitsForTheCoolingAndEndsWithARecall) {
+  ASSERT_EQ(One<SGetDineFreeloadList>(CGetDineFreeloadList{})->dine_freeload_list.size(), 1u);
+  const auto* bum = One<SDineFreeload>(Freeload());
+  ASSERT_NE(bum, nullptr);
+  EXPECT_EQ(bum->mount_info.dine_status, DineStatus::Bum);
+  EXPECT_EQ(bum->mount_info.bum_role.location, 3);
+  EXPECT_EQ(Refusal(Freeload()), 11011) << "free-loading already";
+  CMountRecall recall;
+  recall.mounts_seq_id = "m1";
+  EXPECT_EQ(One<SMountRecall>(recall)->mount_info.dine_status, DineStatus::NoDine);
+  EXPECT_EQ(Refusal(recall), 11011);
+}
+
+TEST_F(TroughModuleTest, TheRewardsOfTheRecordsAreTakenOnce) {
+  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 103);
+  One<SMountFeed>(Feed(1));
+  const auto* got = One<SMountInteractionReceiveReward>(CMountInteractionReceiveReward{});
+  ASSERT_NE(got, nullptr);
+  ASSERT_EQ(got->reward.size(), 1u);
+  EXPECT_EQ(got->reward[0].item_num, 1);
+  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 103);
+}
+
+TEST_F(TroughModuleTest, TheProtectionEndsTwoHoursFromTheServersClock) {
+  now = 5000;
+  const auto* p = One<SMountCorralProtection>(CMountCorralProtection{});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->protection_end_time, (core->UnixSeconds() + 7200) * 1000);
+}
+
+}  // namespace

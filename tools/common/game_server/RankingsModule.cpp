@@ -1,0 +1,215 @@
+// RankingsModule: the leaderboards (rank.msg) and the single ranking
+// (operation.singlerank.msg) of the sample world. Every board lists the sample roles (kSample,
+// fourteen of them) with the role in place kOwnPlace (level 19), ten a page (cfg.Consts
+// RANK_COUNT_PER_PAGE in the sample); a page past the list is empty:
+//   CCombatRank, CLevelRank, CGoldRank, CSilverRank  SCombatRank ... SSilverRank: the page asked
+//   CMenpaiCombatRank    SMenpaiCombatRank: the board of school 1 to 4 (the same roles)
+//   CFactionRank         SFactionRank: the three sample factions on page 0, none after
+//   CMyCombatRank, CMyLevelRank, CMyGoldRank, CMySilverRank, CMyMenpaiCombatRank  the role's
+//                        place, kOwnPlace
+// One single ranking runs, the level ranking (type 0), announced at the role's login in a world
+// with the single rankings' table (SCurSingleRank: offered, its window the week around the
+// server's clock):
+//   CSingleRank          SSingleRank: its page of the sample roles by total experience (their
+//                        level and the experience inside it); page 20 and past empty
+//   CMySingleRank        SMySingleRank: place kOwnPlace, the lowest value on the list and the
+//                        role's, both packed as level above and experience below
+// It keeps nothing of the role: the boards are the sample's.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/rankings/RankMsg.h"
+#include "features/rankings/SingleRankMsg.h"
+
+namespace tools {
+
+namespace {
+
+using namespace rank::msg;
+namespace single = operation::singlerank::msg;
+
+constexpr int kPerPage = 10;
+constexpr int kOwnPlace = 13;
+constexpr int kSinglePages = 20;
+constexpr std::int32_t kSingleType = 0;
+
+struct Sample {
+  std::int64_t id;
+  const char* name;
+  const char* pinyin;
+  std::int32_t level;
+};
+// In board order: the role takes place kOwnPlace among them.
+constexpr Sample kSample[] = {
+    {94001, "云中鹤", "yun2 zhong1 he4", 60},  {94002, "楚留香", "chu3 liu2 xiang1", 58},
+    {94003, "花满楼", "hua1 man3 lou2", 55},   {94004, "陆小凤", "lu4 xiao3 feng4", 52},
+    {94005, "西门雪", "xi1 men2 xue3", 50},    {94006, "叶孤城", "ye4 gu1 cheng2", 48},
+    {94007, "李寻欢", "li3 xun2 huan1", 45},   {94008, "阿飞", "a1 fei1", 42},
+    {94009, "萧十一", "xiao1 shi2 yi1", 40},   {94010, "沈浪", "shen3 lang4", 38},
+    {94011, "王怜花", "wang2 lian2 hua1", 36}, {94012, "朱七七", "zhu1 qi1 qi1", 34},
+    {94013, "熊猫儿", "xiong2 mao1 er2", 20},  {94014, "燕七", "yan4 qi1", 18},
+};
+constexpr int kSampleCount = static_cast<int>(sizeof(kSample) / sizeof(kSample[0]));
+
+role::msg::OtherRoleInfo Entry(const Sample& s, int place) {
+  role::msg::OtherRoleInfo r;
+  r.roleId = s.id;
+  r.roleName = s.name;
+  r.roleNamePinYin = s.pinyin;
+  r.level = s.level;
+  r.menPai = 1;
+  r.combat = 10000 - 300 * place;
+  r.gold = 5000 - 200 * place;
+  r.silver = 90000 - 3000 * place;
+  return r;
+}
+
+// The board's page: the sample roles in order with the role (when one is logged in) at
+// kOwnPlace, page by page.
+std::vector<role::msg::OtherRoleInfo> PageOf(std::int32_t page, const GameRole* role) {
+  std::vector<role::msg::OtherRoleInfo> board;
+  for (int i = 0; i < kSampleCount; ++i) {
+    if (role != nullptr && static_cast<int>(board.size()) + 1 == kOwnPlace) {
+      const Sample self{role->roleId, role->name.c_str(), role->pinyin.c_str(), 19};
+      board.push_back(Entry(self, kOwnPlace));
+    }
+    board.push_back(Entry(kSample[i], static_cast<int>(board.size()) + 1));
+  }
+  std::vector<role::msg::OtherRoleInfo> out;
+  const int count = static_cast<int>(board.size());
+  if (page < 0 || page * kPerPage >= count) return out;
+  out.assign(board.begin() + page * kPerPage,
+             board.begin() + std::min(count, (page + 1) * kPerPage));
+  return out;
+}
+
+faction::msg::FactionInfoTo Faction(std::int32_t id, const char* name, const char* pinyin,
+                                    std::int32_t activity) {
+  faction::msg::FactionInfoTo f;
+  f.id = id;
+  f.name = name;
+  f.namePinyin = pinyin;
+  f.leaderName = "云中鹤";
+  f.leaderNamePinyin = "yun2 zhong1 he4";
+  f.level = 3;
+  f.activity = activity;
+  f.memberNum = 12;
+  return f;
+}
+
+std::int64_t Packed(std::int32_t level, std::int32_t exp) {
+  return (static_cast<std::int64_t>(level) << 32) | static_cast<std::uint32_t>(exp);
+}
+
+class RankingsModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(rank::msg::Register);
+    core.Speaks(single::Register);
+    std::error_code error;
+    announce_ = std::filesystem::exists(
+        core.ServerOptions().worldDir / "tables" / "SingleRankCfg.json", error);
+    core.OnRoleLogin([this](GameConnection& c, const GameRole&) {
+      if (announce_) Announce(c);
+    });
+    Board<CCombatRank, SCombatRank>(core);
+    Board<CLevelRank, SLevelRank>(core);
+    Board<CGoldRank, SGoldRank>(core);
+    Board<CSilverRank, SSilverRank>(core);
+    Mine<CMyCombatRank, SMyCombatRank>(core);
+    Mine<CMyLevelRank, SMyLevelRank>(core);
+    Mine<CMyGoldRank, SMyGoldRank>(core);
+    Mine<CMySilverRank, SMySilverRank>(core);
+    Mine<CMyMenpaiCombatRank, SMyMenpaiCombatRank>(core);
+    core.On<CMenpaiCombatRank>([this](GameConnection& c, const CMenpaiCombatRank& m) {
+      SMenpaiCombatRank reply;
+      reply.menpai = m.menpai;
+      reply.otherRoleInfos = PageOf(m.page, core_->RoleOf(c));
+      core_->Send(c, reply);
+    });
+    core.On<CFactionRank>([this](GameConnection& c, const CFactionRank& m) {
+      SFactionRank reply;
+      if (m.page == 0)
+        reply.factionInfos = {Faction(1, "听雨楼", "ting1 yu3 lou2", 900),
+                              Faction(2, "铁剑门", "tie3 jian4 men2", 700),
+                              Faction(3, "百花谷", "bai3 hua1 gu3", 500)};
+      core_->Send(c, reply);
+    });
+    core.On<single::CSingleRank>(
+        [this](GameConnection& c, const single::CSingleRank& m) { SinglePage(c, m); });
+    core.On<single::CMySingleRank>(
+        [this](GameConnection& c, const single::CMySingleRank& m) { SingleMine(c, m); });
+  }
+
+ private:
+  template <class Ask, class Reply>
+  void Board(GameCore& core) {
+    core.On<Ask>([this](GameConnection& c, const Ask& m) {
+      Reply reply;
+      reply.rankFrom = m.page * kPerPage + 1;
+      reply.otherRoleInfos = PageOf(m.page, core_->RoleOf(c));
+      core_->Send(c, reply);
+    });
+  }
+  template <class Ask, class Reply>
+  void Mine(GameCore& core) {
+    core.On<Ask>([this](GameConnection& c, const Ask&) {
+      Reply reply;
+      reply.myRank = kOwnPlace;
+      core_->Send(c, reply);
+    });
+  }
+  void Announce(GameConnection& c) {
+    single::SCurSingleRank now;
+    now.type = kSingleType;
+    now.show = true;
+    const std::int64_t t = core_->UnixSeconds();
+    now.startTime = static_cast<std::int32_t>(t - 3 * 86400);
+    now.endTime = static_cast<std::int32_t>(t + 4 * 86400);
+    core_->Send(c, now);
+  }
+  void SinglePage(GameConnection& c, const single::CSingleRank& m) {
+    single::SSingleRank reply;
+    reply.type = m.type;
+    reply.rankFrom = m.page * kPerPage + 1;
+    if (m.type == kSingleType && m.page >= 0 && m.page < kSinglePages) {
+      for (const role::msg::OtherRoleInfo& r : PageOf(m.page, core_->RoleOf(c))) {
+        single::SingleRankRoleInfo e;
+        e.roleId = r.roleId;
+        e.roleName = r.roleName;
+        e.roleNamePinYin = r.roleNamePinYin;
+        e.level = r.level;
+        e.exp = 50;
+        reply.listSingleRankRoleInfos.push_back(e);
+      }
+    }
+    core_->Send(c, reply);
+  }
+  void SingleMine(GameConnection& c, const single::CMySingleRank& m) {
+    single::SMySingleRank reply;
+    reply.type = m.type;
+    if (m.type == kSingleType) {
+      reply.myRank = kOwnPlace;
+      reply.minValueInList = Packed(kSample[kSampleCount - 1].level, 50);
+      reply.myValue = Packed(19, 50);
+    }
+    core_->Send(c, reply);
+  }
+
+  GameCore* core_ = nullptr;
+  bool announce_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeRankingsModule() {
+  return std::make_unique<RankingsModule>();
+}
+
+}  // namespace tools
