@@ -8,7 +8,6 @@
 #include "features/challenges/ChallengesProvider.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamModeMsg.h"
-#include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
 #include "features/challenges/GrabPanel.h"
@@ -17,6 +16,7 @@
 #include "features/challenges/TowerMsg.h"
 #include "features/challenges/TowerPanel.h"
 #include "features/challenges/ZhougongPanel.h"
+#include "net/FactionFightMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
