@@ -373,7 +373,10 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &trade::RegisterDealViews,
        .Init = &trade::DealManagerInit,
        .ClearRoleState = &trade::ClearDealState},
-      {"CannibalMgr"},
+      // The cannibal team contest: its model (its wire family is among the contest wires).
+      {.name = "CannibalMgr",
+       .Init = &challenges::CannibalMgrInit,
+       .ClearRoleState = &challenges::ClearCannibalState},
       // The faction fight: its panels and its model.
       {.name = "FactionFightManager",
        .RegisterViews = &pvp::RegisterFactionFightViews,

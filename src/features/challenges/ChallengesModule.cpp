@@ -3,6 +3,7 @@
 #include "features/challenges/BossMgr.h"
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
+#include "features/challenges/CannibalMgr.h"
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
@@ -78,6 +79,14 @@ void ClearGrabState() {
 void RegisterContestMessages(Net::MessageRegistry& registry) {
   cannibal::msg::Register(registry);
   factionfight::msg::Register(registry);
+}
+
+void CannibalMgrInit() {
+  CannibalMgr::Instance().Init();
+}
+
+void ClearCannibalState() {
+  CannibalMgr::Instance().ClearRoleState();
 }
 
 void RegisterDreamModeMessages(Net::MessageRegistry& registry) {
