@@ -11,6 +11,7 @@
 #include "features/pvp/BloodyMgr.h"
 #include "features/pvp/BloodyPanel.h"
 #include "features/pvp/ContestMgr.h"
+#include "features/pvp/ContestRewardPanel.h"
 #include "features/pvp/FactionFightManager.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderPanel.h"
@@ -92,7 +93,7 @@ void RegisterContestMessages(Net::MessageRegistry& registry) {
 }
 
 void RegisterContestViews(ui::ViewRegistry& registry) {
-  (void)registry;
+  registry.AddView<ContestRewardPanel>();
 }
 
 void ContestMgrInit() {
