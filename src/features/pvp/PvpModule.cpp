@@ -16,6 +16,7 @@
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderPanel.h"
 #include "features/pvp/PvpProvider.h"
+#include "features/pvp/TeamContestPanel.h"
 #include "net/BloodyMsg.h"
 #include "net/ContestMsg.h"
 #include "net/LadderMsg.h"
@@ -94,6 +95,7 @@ void RegisterContestMessages(Net::MessageRegistry& registry) {
 
 void RegisterContestViews(ui::ViewRegistry& registry) {
   registry.AddView<ContestRewardPanel>();
+  registry.AddView<TeamContestPanel>();
 }
 
 void ContestMgrInit() {
