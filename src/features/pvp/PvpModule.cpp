@@ -13,6 +13,7 @@
 #include "features/pvp/ContestMgr.h"
 #include "features/pvp/ContestRewardPanel.h"
 #include "features/pvp/FactionFightManager.h"
+#include "features/pvp/FactionFightPanel.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderPanel.h"
 #include "features/pvp/PvpProvider.h"
@@ -107,7 +108,7 @@ void ClearContestState() {
 }
 
 void RegisterFactionFightViews(ui::ViewRegistry& registry) {
-  (void)registry;
+  registry.AddView<FactionFightPanel>();
 }
 
 void FactionFightManagerInit() {
