@@ -12,6 +12,7 @@
 #include "features/pvp/BloodyPanel.h"
 #include "features/pvp/ContestMgr.h"
 #include "features/pvp/ContestRewardPanel.h"
+#include "features/pvp/FactionBetPanel.h"
 #include "features/pvp/FactionFightManager.h"
 #include "features/pvp/FactionFightPanel.h"
 #include "features/pvp/LadderManager.h"
@@ -109,6 +110,7 @@ void ClearContestState() {
 
 void RegisterFactionFightViews(ui::ViewRegistry& registry) {
   registry.AddView<FactionFightPanel>();
+  registry.AddView<FactionBetPanel>();
 }
 
 void FactionFightManagerInit() {
