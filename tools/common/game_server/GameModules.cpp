@@ -52,6 +52,7 @@ std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
+std::unique_ptr<GameModule> MakeContestModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -102,6 +103,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
+      {"contest", &MakeContestModule},      // the team contest: its season, matching, a reward
   };
   return rows;
 }
