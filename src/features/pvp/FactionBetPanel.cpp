@@ -3,7 +3,7 @@
 #include "app/Utils.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "features/pvp/ChosenName.h"
 #include "features/pvp/FactionFightManager.h"
 #include "hub/FactionEvents.h"
 #include "hub/IRole.h"
@@ -27,10 +27,6 @@ FactionFightManager& Mgr() {
 }
 std::string T(int id, const Utils::TextArgs& args = {}) {
   return Utils::GetTTSText(id, args);
-}
-// A faction name other players chose, as speech may read it.
-std::string Name(const std::string& name, const std::string& pinyin) {
-  return engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(name, pinyin));
 }
 std::string Copper() {
   return hub::Trade().GetCurrencyType(kCopper, true);
@@ -138,8 +134,8 @@ const FactionBetPanel::Fight* FactionBetPanel::Selected() const {
 
 std::string FactionBetPanel::Prompt() {
   const Fight* f = Selected();
-  const std::string name1 = f ? Name(f->faction1Name, f->faction1Pinyin) : std::string();
-  const std::string name2 = f ? Name(f->faction2Name, f->faction2Pinyin) : std::string();
+  const std::string name1 = f ? ChosenName(f->faction1Name, f->faction1Pinyin) : std::string();
+  const std::string name2 = f ? ChosenName(f->faction2Name, f->faction2Pinyin) : std::string();
   auto state = [&](bool jia) -> std::string {
     switch (f->fightResult) {
       case 0:
@@ -320,8 +316,8 @@ void FactionBetPanel::OnDoubleTap() {
         return;
       }
       if (f->yourBet != 0) {
-        const std::string side = f->yourBet == 1   ? Name(f->faction1Name, f->faction1Pinyin)
-                                 : f->yourBet == 2 ? Name(f->faction2Name, f->faction2Pinyin)
+        const std::string side = f->yourBet == 1   ? ChosenName(f->faction1Name, f->faction1Pinyin)
+                                 : f->yourBet == 2 ? ChosenName(f->faction2Name, f->faction2Pinyin)
                                                    : std::string();
         SpeakTip(T(TTS_YET_BET, {side}));
         return;

@@ -8,7 +8,7 @@
 #include "config/ChallengeEnums.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
-#include "engine/Text.h"
+#include "features/pvp/ChosenName.h"
 #include "hub/FactionEvents.h"
 #include "hub/IActivities.h"
 #include "hub/IFaction.h"
@@ -39,11 +39,6 @@ std::vector<Fight> Division(const std::vector<Fight>& list, std::size_t whole, b
 
 bool Holds(const Fight& f, int factionId) {
   return f.faction1Id == factionId || f.faction2Id == factionId;
-}
-
-// A name other players chose, as speech may read it.
-std::string Spoken(const std::string& name, const std::string& pinyin) {
-  return engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(name, pinyin));
 }
 
 std::string ActivityName() {
@@ -94,7 +89,7 @@ std::vector<Team> TeamsOf(const std::vector<Team>& listed, const char* which) {
 
 std::string LeaderName(const Team* team, bool isTTS) {
   if (team == nullptr) return {};
-  return isTTS ? Spoken(team->teamLeaderName, team->teamLeaderPinyin) : team->teamLeaderName;
+  return isTTS ? ChosenName(team->teamLeaderName, team->teamLeaderPinyin) : team->teamLeaderName;
 }
 
 }  // namespace
@@ -254,7 +249,7 @@ int FactionFightManager::GetOpponentFactionId() {
 
 std::string FactionFightManager::GetOpponentFactionName(bool isTTS) {
   if (opponentName.empty()) getCurrentStageMyFactionOpponentInfo();
-  return isTTS ? Spoken(opponentName, opponentPinyin) : opponentName;
+  return isTTS ? ChosenName(opponentName, opponentPinyin) : opponentName;
 }
 
 bool FactionFightManager::GetMyFactionInFight() {
@@ -541,7 +536,7 @@ void FactionFightManager::OnSFactionFightResult(const SFactionFightResult& msg) 
   Notice(Utils::GetTTSText(msg.fightResult ? TTS_VICTORY : TTS_DEFEATED,
                            {GetFightLevelDescribe(GetMyFactionFightLevel(msg.fightStage), true),
                             GetFightStageDescribe(msg.fightStage, true),
-                            Spoken(msg.otherFactionName, msg.otherFactionPinyin)}),
+                            ChosenName(msg.otherFactionName, msg.otherFactionPinyin)}),
          "OnSFactionFightResult");
 }
 

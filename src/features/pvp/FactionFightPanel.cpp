@@ -11,7 +11,7 @@
 #include "config/SocialEnums.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "features/pvp/ChosenName.h"
 #include "features/pvp/FactionFightManager.h"
 #include "hub/ChatEvents.h"
 #include "hub/FactionEvents.h"
@@ -182,9 +182,8 @@ void FactionFightPanel::FillPage() {
 std::string FactionFightPanel::TeamText(std::size_t i, bool tts) {
   const Team& t = mMsgFactionFightTeams[i];
   const bool own = mMenu == M::MyTeamList || mMenu == M::MySeeTeamHp;
-  const std::string leader = tts ? engine::text::NeutraliseSoundMarkers(
-                                       Utils::GetTTSText(t.teamLeaderName, t.teamLeaderPinyin))
-                                 : t.teamLeaderName;
+  const std::string leader =
+      tts ? ChosenName(t.teamLeaderName, t.teamLeaderPinyin) : t.teamLeaderName;
   const auto members = static_cast<std::int64_t>(t.teamMemberList.size());
   if (own && i == 0 && t.teamLeaderId == hub::Team().LeaderRoleId())
     return Text(TTS_MY_TEAM_INFO, tts,

@@ -8,7 +8,7 @@
 #include "config/Consts.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "features/pvp/ChosenName.h"
 #include "features/pvp/ContestMgr.h"
 #include "hub/FriendEvent.h"
 #include "hub/IActivities.h"
@@ -42,10 +42,6 @@ std::string Spoken(int id, const Utils::TextArgs& args = {}) {
 std::string Num(std::int64_t n) {
   return Utils::GetNumberTTSText(n);
 }
-// A name other players chose, as speech may read it.
-std::string Name(const std::string& name, const std::string& pinyin) {
-  return engine::text::NeutraliseSoundMarkers(Utils::GetTTSText(name, pinyin));
-}
 
 // Month, day and hour of seconds counted from 1970-01-01 00:00:00, with no time zone.
 struct MonthDayHour {
@@ -78,7 +74,7 @@ std::string RankText(const cfg::RankReward& r, bool tts) {
 
 std::string RecordText(const ContestRecordInfo& r, bool tts) {
   const auto& first = r.listMember.front();
-  const std::string name = tts ? Name(first.roleName, first.roleNamePinYin) : first.roleName;
+  const std::string name = tts ? ChosenName(first.roleName, first.roleNamePinYin) : first.roleName;
   std::string out = (tts ? Spoken : Shown)(
       r.win ? TeamContestPanel::TTS_WIN : TeamContestPanel::TTS_LOSE,
       {Utils::GetOneTime(static_cast<std::int64_t>(r.time) - kRecordTimeShift, tts, true), name});
@@ -121,8 +117,8 @@ void TeamContestPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childV
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int i) { OnSelect(i); });
   JoinList([this](int i) { OnSelect(i); });
-  JoinListPages([this] { return OnSwipeLeft2Fingers(); },
-                [this](bool two) { return OnSwipeRight2Fingers(two); });
+  JoinListPages([this] { return TurnPage(1, true); },
+                [this](bool two) { return TurnPage(-1, two); });
   Join(ContestEvent::OnContestAutoMatch,
        [this](const contest::msg::SContestAutoMatch& m) { OnContestAutoMatch(m); });
   Join(ContestEvent::OnCancelContestAutoMatch, [this](int r) { OnCancelContestAutoMatch(r); });
@@ -320,7 +316,7 @@ std::string TeamContestPanel::StateText() {
     }
     case S::TeamInfo:
       if (intro) text += Spoken(TTS_TEAMINFO_MENU);
-      if (const auto* p = ChosenPlayer()) text += Name(p->roleName, p->roleNamePinYin);
+      if (const auto* p = ChosenPlayer()) text += ChosenName(p->roleName, p->roleNamePinYin);
       break;
     case S::CaoZuoMenu:
       text =
@@ -503,35 +499,24 @@ void TeamContestPanel::OnMatch() {
   }
 }
 
-bool TeamContestPanel::OnSwipeLeft2Fingers() {
+// Turns the list's page by one (forwards or back); the prompt is spoken when `speak` is set.
+bool TeamContestPanel::TurnPage(int by, bool speak) {
   if (mTeamContestMenu != S::Season && mTeamContestMenu != S::Record) return false;
-  if (mPageNum <= mPage + 1) {
+  if (by > 0 && mPageNum <= mPage + 1) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
-  ++mPage;
-  mFirstInPage = true;
-  (mTeamContestMenu == S::Record ? mRecordIndex : mSeasonIndex) = 0;
-  mFirstTimeInTeamContest = false;
-  FillPage();
-  WriteDetail();
-  SpeakState();
-  return true;
-}
-
-bool TeamContestPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mTeamContestMenu != S::Season && mTeamContestMenu != S::Record) return false;
-  if (mPage == 0) {
+  if (by < 0 && mPage == 0) {
     ProjectUtils::AlreadyFirstPage();
     return false;
   }
-  --mPage;
+  mPage += by;
   mFirstInPage = true;
   (mTeamContestMenu == S::Record ? mRecordIndex : mSeasonIndex) = 0;
   mFirstTimeInTeamContest = false;
   FillPage();
   WriteDetail();
-  if (twoFingers) SpeakState();
+  if (speak) SpeakState();
   return true;
 }
 
@@ -603,7 +588,7 @@ void TeamContestPanel::OnContestAutoMatch(const contest::msg::SContestAutoMatch&
       const auto members = hub::Team().Members();
       for (std::int64_t id : msg.listFunctionNotOpenRoleId)
         for (const hub::ITeam::Member& m : members)
-          if (m.roleId == id) text += Spoken(TTS_TEAM_NO_OPEN, {Name(m.name, m.namePinyin)});
+          if (m.roleId == id) text += Spoken(TTS_TEAM_NO_OPEN, {ChosenName(m.name, m.namePinyin)});
       Say(text);
       return;
     }

@@ -115,8 +115,7 @@ class TeamContestPanel : public shell::SpokenPanel {
   void OnMainMenu();
   void OnMatch();
   void OnSelect(int index);
-  bool OnSwipeLeft2Fingers();
-  bool OnSwipeRight2Fingers(bool twoFingers);
+  bool TurnPage(int by, bool speak);
   void OnContestAutoMatch(const contest::msg::SContestAutoMatch& msg);
   void OnCancelContestAutoMatch(int result);
   void OnInviteResult(int result);
