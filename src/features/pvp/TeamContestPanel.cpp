@@ -371,6 +371,39 @@ void TeamContestPanel::OnSelect(int index) {
   SpeakState();
 }
 
+// Enters a browsing state at its first entry (and first page) with its introduction.
+void TeamContestPanel::Go(TeamContestMenu state) {
+  mTeamContestMenu = state;
+  mFirstTimeInTeamContest = true;
+  mPage = 0;
+  if (m_contest_season_time) m_contest_season_time->SetActive(false);
+  if (m_news_info) m_news_info->SetActive(state == S::Reward || state == S::Season);
+  switch (state) {
+    case S::Reward:
+      mRewardIdx = 0;
+      ShowRewardMenu();
+      break;
+    case S::Season:
+    case S::Record:
+      (state == S::Season ? mSeasonIndex : mRecordIndex) = 0;
+      ShowBar();
+      FillPage();
+      break;
+    case S::TeamInfo:
+      mTeamInfoIndex = 0;
+      ShowPlayerMenu();
+      break;
+    case S::CaoZuoMenu:
+      mCaoZuoIndex = 0;
+      ShowCaoZuoMenu();
+      break;
+    default:
+      break;
+  }
+  WriteDetail();
+  SpeakState();
+}
+
 void TeamContestPanel::OnDoubleTap() {
   switch (mTeamContestMenu) {
     case S::Menu:
@@ -379,20 +412,12 @@ void TeamContestPanel::OnDoubleTap() {
     case S::Record:
       if (ChosenRecord() == nullptr) return;
       ProjectUtils::PlayAudioDoubleTap();
-      mTeamInfoIndex = 0;
-      mTeamContestMenu = S::TeamInfo;
-      mFirstTimeInTeamContest = true;
-      ShowPlayerMenu();
-      SpeakState();
+      Go(S::TeamInfo);
       return;
     case S::TeamInfo:
       if (ChosenPlayer() == nullptr) return;
       ProjectUtils::PlayAudioDoubleTap();
-      mCaoZuoIndex = 0;
-      mTeamContestMenu = S::CaoZuoMenu;
-      mFirstTimeInTeamContest = true;
-      ShowCaoZuoMenu();
-      SpeakState();
+      Go(S::CaoZuoMenu);
       return;
     case S::CaoZuoMenu: {
       const auto* p = ChosenPlayer();
@@ -427,14 +452,7 @@ void TeamContestPanel::OnMainMenu() {
       return;
     case MenuType::Reward:
       ProjectUtils::PlayAudioDoubleTap();
-      if (m_contest_season_time) m_contest_season_time->SetActive(false);
-      if (m_news_info) m_news_info->SetActive(true);
-      mTeamContestMenu = S::Reward;
-      mFirstTimeInTeamContest = true;
-      mRewardIdx = 0;
-      ShowRewardMenu();
-      WriteDetail();
-      SpeakState();
+      Go(S::Reward);
       return;
     case MenuType::Season:
       if (RankRewards().empty()) {
@@ -442,16 +460,7 @@ void TeamContestPanel::OnMainMenu() {
         return;
       }
       ProjectUtils::PlayAudioDoubleTap();
-      if (m_contest_season_time) m_contest_season_time->SetActive(false);
-      if (m_news_info) m_news_info->SetActive(true);
-      ShowBar();
-      mTeamContestMenu = S::Season;
-      mFirstTimeInTeamContest = true;
-      mSeasonIndex = 0;
-      mPage = 0;
-      FillPage();
-      WriteDetail();
-      SpeakState();
+      Go(S::Season);
       return;
     case MenuType::Record:
       mContestRecordInfos.clear();
@@ -462,14 +471,7 @@ void TeamContestPanel::OnMainMenu() {
         return;
       }
       ProjectUtils::PlayAudioDoubleTap();
-      if (m_contest_season_time) m_contest_season_time->SetActive(false);
-      ShowBar();
-      mRecordIndex = 0;
-      mPage = 0;
-      mTeamContestMenu = S::Record;
-      mFirstTimeInTeamContest = true;
-      FillPage();
-      SpeakState();
+      Go(S::Record);
       return;
   }
 }
@@ -541,20 +543,10 @@ void TeamContestPanel::OnStepBack() {
       EnterMenu();
       return;
     case S::TeamInfo:
-      ShowBar();
-      mRecordIndex = 0;
-      mPage = 0;
-      mTeamContestMenu = S::Record;
-      mFirstTimeInTeamContest = true;
-      FillPage();
-      SpeakState();
+      Go(S::Record);
       return;
     case S::CaoZuoMenu:
-      mTeamInfoIndex = 0;
-      mTeamContestMenu = S::TeamInfo;
-      mFirstTimeInTeamContest = true;
-      ShowPlayerMenu();
-      SpeakState();
+      Go(S::TeamInfo);
       return;
     case S::CancelMatching:
       return;

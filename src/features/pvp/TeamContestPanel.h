@@ -104,6 +104,7 @@ class TeamContestPanel : public shell::SpokenPanel {
   };
   void SpeakState();
   void EnterMenu();
+  void Go(TeamContestMenu state);
   void ShowMainMenu();
   void ShowRewardMenu();
   void ShowPlayerMenu();
