@@ -284,7 +284,12 @@ const std::vector<Module>& Modules() {
        .Install = &world_menus::InstallChapterMgr,
        .Init = &world_menus::ChapterMgrInit,
        .ClearRoleState = &world_menus::ClearChapterState},
-      {"ContestMgr"},
+      // The seasonal team contest: contest.msg, its panels and its model.
+      {.name = "ContestMgr",
+       .RegisterMessages = &pvp::RegisterContestMessages,
+       .RegisterViews = &pvp::RegisterContestViews,
+       .Init = &pvp::ContestMgrInit,
+       .ClearRoleState = &pvp::ClearContestState},
       {.name = "FactionActivityManager",
        .RegisterMessages = &faction::RegisterFactionActivityMessages,
        .RegisterViews = &faction::RegisterFactionActivityViews,
@@ -374,8 +379,15 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &trade::RegisterDealViews,
        .Init = &trade::DealManagerInit,
        .ClearRoleState = &trade::ClearDealState},
-      {"CannibalMgr"},
-      {"FactionFightManager"},
+      // The cannibal team contest: its model (its wire family is among the contest wires).
+      {.name = "CannibalMgr",
+       .Init = &challenges::CannibalMgrInit,
+       .ClearRoleState = &challenges::ClearCannibalState},
+      // The faction fight: its panels and its model.
+      {.name = "FactionFightManager",
+       .RegisterViews = &pvp::RegisterFactionFightViews,
+       .Init = &pvp::FactionFightManagerInit,
+       .ClearRoleState = &pvp::ClearFactionFightState},
       // The cannibal contest's and the faction fight's wire families (their managers' rows are
       // the two above).
       {.name = "ContestWires", .RegisterMessages = &challenges::RegisterContestMessages},

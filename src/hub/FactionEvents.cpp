@@ -8,6 +8,19 @@ engine::Event<std::int64_t> FactionEvents::OnFactionMemberJobChange{
 engine::Event<> FactionEvents::OnCancelChangeFactionName{"FactionEvents.OnCancelChangeFactionName"};
 engine::Event<> FactionEvents::OnGetFactionMember{"FactionEvents.OnGetFactionMember"};
 engine::Event<int> FactionFightEvents::OnFightStageChange{"FactionFightEvents.OnFightStageChange"};
+engine::Event<int> FactionFightEvents::OnFactionFightBet{"FactionFightEvents.OnFactionFightBet"};
+engine::Event<int> FactionFightEvents::OnFactionFightWithTeam{
+    "FactionFightEvents.OnFactionFightWithTeam"};
+engine::Event<const factionfight::msg::SFactionFightTeamHP&>
+    FactionFightEvents::OnFightTeamHPChange{"FactionFightEvents.OnFightTeamHPChange"};
+engine::Event<const factionfight::msg::SFactionFightBetNumber&>
+    FactionFightEvents::OnFightBetNumber{"FactionFightEvents.OnFightBetNumber"};
+engine::Event<> FactionFightEvents::OnFactionFightExit{"FactionFightEvents.OnFactionFightExit"};
+engine::Event<int> FactionFightEvents::OnPrepareStageSurplusTime{
+    "FactionFightEvents.OnPrepareStageSurplusTime"};
+engine::Event<> FactionFightEvents::OnFightTimeEnd{"FactionFightEvents.OnFightTimeEnd"};
+engine::Event<std::int64_t> FactionFightEvents::OnFightTeamChange{
+    "FactionFightEvents.OnFightTeamChange"};
 engine::Event<> FactionActivityEvents::OnOpenQuestion{"FactionActivityEvents.OnOpenQuestion"};
 engine::Event<> FactionActivityEvents::OnCloseQuestion{"FactionActivityEvents.OnCloseQuestion"};
 
@@ -24,6 +37,14 @@ const engine::Resets::Entry kFactionEventsResetEntry{"FactionEvents", engine::Re
 
 void FactionFightEvents::Reset() {
   OnFightStageChange.Clear();
+  OnFactionFightBet.Clear();
+  OnFactionFightWithTeam.Clear();
+  OnFightTeamHPChange.Clear();
+  OnFightBetNumber.Clear();
+  OnFactionFightExit.Clear();
+  OnPrepareStageSurplusTime.Clear();
+  OnFightTimeEnd.Clear();
+  OnFightTeamChange.Clear();
 }
 
 const engine::Resets::Entry kFactionFightEventsResetEntry{

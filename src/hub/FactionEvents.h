@@ -11,6 +11,7 @@
 
 #include "engine/Event.h"
 #include "engine/Resets.h"
+#include "net/FactionFightMsg.h"
 
 class FactionEvents {
  public:
@@ -31,6 +32,18 @@ class FactionFightEvents {
  public:
   // The server changed the faction fight's stage (the new stage).
   static engine::Event<int> OnFightStageChange;
+  // The replies to a bet, a challenge of a team, a team's hit points and the bet counts (their
+  // result codes are factionfight::msg::FactionFightResult's), and to leaving.
+  static engine::Event<int> OnFactionFightBet;
+  static engine::Event<int> OnFactionFightWithTeam;
+  static engine::Event<const factionfight::msg::SFactionFightTeamHP&> OnFightTeamHPChange;
+  static engine::Event<const factionfight::msg::SFactionFightBetNumber&> OnFightBetNumber;
+  static engine::Event<> OnFactionFightExit;
+  // Each second of the preparation's count-down (the seconds left), the end of the battle
+  // stage for the role's faction, and a fight team that changed (its id).
+  static engine::Event<int> OnPrepareStageSurplusTime;
+  static engine::Event<> OnFightTimeEnd;
+  static engine::Event<std::int64_t> OnFightTeamChange;
 
   static void Reset();
 };

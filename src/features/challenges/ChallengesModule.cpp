@@ -3,6 +3,7 @@
 #include "features/challenges/BossMgr.h"
 #include "features/challenges/BossMsg.h"
 #include "features/challenges/BossPanel.h"
+#include "features/challenges/CannibalMgr.h"
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/CardPanel.h"
 #include "features/challenges/ChallengesProvider.h"
@@ -14,7 +15,6 @@
 #include "features/challenges/DreamModeMsg.h"
 #include "features/challenges/DreamPanel.h"
 #include "features/challenges/DreamShopPanel.h"
-#include "features/challenges/FactionFightMsg.h"
 #include "features/challenges/GrabMgr.h"
 #include "features/challenges/GrabMsg.h"
 #include "features/challenges/GrabPanel.h"
@@ -25,6 +25,7 @@
 #include "features/challenges/TowerPanel.h"
 #include "features/challenges/ZhougongPanel.h"
 #include "hub/PropSources.h"
+#include "net/FactionFightMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -87,6 +88,14 @@ void ClearGrabState() {
 void RegisterContestMessages(Net::MessageRegistry& registry) {
   cannibal::msg::Register(registry);
   factionfight::msg::Register(registry);
+}
+
+void CannibalMgrInit() {
+  CannibalMgr::Instance().Init();
+}
+
+void ClearCannibalState() {
+  CannibalMgr::Instance().ClearRoleState();
 }
 
 void RegisterDreamModeMessages(Net::MessageRegistry& registry) {

@@ -37,6 +37,10 @@ void ClearGrabState();
 // The wire families of the cannibal contest and the faction fight, and of the dream mode
 // (beside the dream points and the raiding, which the role's row registers).
 void RegisterContestMessages(Net::MessageRegistry& registry);
+
+// The cannibal team contest: the model's handlers and what a logout forgets.
+void CannibalMgrInit();
+void ClearCannibalState();
 void RegisterDreamModeMessages(Net::MessageRegistry& registry);
 
 // The dream mode: the panels of the dream map, the cards, the masters, the achievements, the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/challenges/BossMgr.h"
+#include "features/challenges/CannibalMgr.h"
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/GrabEvent.h"
 #include "features/challenges/GrabMgr.h"
@@ -87,6 +88,73 @@ engine::Routine ChallengesProvider::DreamEnd(int spotCfgId) {
 
 bool ChallengesProvider::DreamIsSkillLevel() {
   return DreamManager::Instance().IsSkillLevel;
+}
+
+// --- The cannibal contest ----------------------------------------------------------------
+
+namespace {
+CannibalMgr& Cannibal() {
+  return CannibalMgr::Instance();
+}
+}  // namespace
+
+bool ChallengesProvider::CannibalPickUpSpot(int spotCfgId) {
+  return Cannibal().PickUpSpot(spotCfgId);
+}
+
+std::string ChallengesProvider::CannibalBattleResult(bool tts) {
+  return Cannibal().GetBattleResult(tts);
+}
+
+int ChallengesProvider::CannibalStatus() {
+  return static_cast<int>(Cannibal().GetStatus());
+}
+
+std::int64_t ChallengesProvider::CannibalPrepareLeftTime() {
+  return Cannibal().mPrepareLeftTime;
+}
+
+std::int64_t ChallengesProvider::CannibalOpenTime() {
+  return Cannibal().mOpenTime;
+}
+
+bool ChallengesProvider::CannibalEnterPrepare() {
+  return Cannibal().EnterPrepare();
+}
+
+std::int64_t ChallengesProvider::CannibalContestLeftTime() {
+  return Cannibal().mContestLeftTime;
+}
+
+std::vector<std::int64_t> ChallengesProvider::CannibalTeamIds() {
+  return Cannibal().GetCannibalTeamInfoList();
+}
+
+std::optional<hub::IChallenges::CannibalTeam> ChallengesProvider::CannibalTeamInfo(
+    std::int64_t teamId) {
+  const cannibal::msg::CannibalTeamInfo* t = Cannibal().GetCannibalTeamInfo(teamId);
+  if (t == nullptr) return std::nullopt;
+  CannibalTeam out;
+  out.teamId = t->teamId;
+  out.leaderName = t->leaderName;
+  out.leaderNamePinyin = t->leaderNamePinyin;
+  out.memberNum = t->memberNum;
+  out.mapItemScore.assign(t->mapItemScore.begin(), t->mapItemScore.end());
+  out.combat = t->combat;
+  out.inBattle = t->inBattle;
+  return out;
+}
+
+bool ChallengesProvider::CannibalFight(std::int64_t teamId) {
+  return Cannibal().Fight(teamId);
+}
+
+bool ChallengesProvider::CannibalLeavePrepare() {
+  return Cannibal().LeavePrepare();
+}
+
+bool ChallengesProvider::CannibalLeaveContest() {
+  return Cannibal().LeaveContest();
 }
 
 }  // namespace challenges

@@ -1,8 +1,8 @@
 #pragma once
 // ChallengesProvider: the challenges' answers in the hub (hub::IChallenges). Of them the world
 // boss's fight, cool-down end and cool-down purchase and the towers' state and the spot grabbing
-// and the dream mode are built; the other answers keep the interface's defaults until their
-// managers are.
+// and the dream mode and the cannibal contest are built; the other answers keep the interface's
+// defaults until their managers are.
 
 #include "hub/IChallenges.h"
 
@@ -30,6 +30,19 @@ class ChallengesProvider : public hub::IChallenges {
   void EnterNewFloor() override;
   engine::Routine DreamEnd(int spotCfgId) override;
   bool DreamIsSkillLevel() override;
+  // The cannibal contest.
+  bool CannibalPickUpSpot(int spotCfgId) override;
+  std::string CannibalBattleResult(bool tts) override;
+  int CannibalStatus() override;
+  std::int64_t CannibalPrepareLeftTime() override;
+  std::int64_t CannibalOpenTime() override;
+  bool CannibalEnterPrepare() override;
+  std::int64_t CannibalContestLeftTime() override;
+  std::vector<std::int64_t> CannibalTeamIds() override;
+  std::optional<CannibalTeam> CannibalTeamInfo(std::int64_t teamId) override;
+  bool CannibalFight(std::int64_t teamId) override;
+  bool CannibalLeavePrepare() override;
+  bool CannibalLeaveContest() override;
 };
 
 }  // namespace challenges

@@ -10,10 +10,17 @@
 #include "features/pvp/BloodyChatPanel.h"
 #include "features/pvp/BloodyMgr.h"
 #include "features/pvp/BloodyPanel.h"
+#include "features/pvp/ContestMgr.h"
+#include "features/pvp/ContestRewardPanel.h"
+#include "features/pvp/FactionBetPanel.h"
+#include "features/pvp/FactionFightManager.h"
+#include "features/pvp/FactionFightPanel.h"
 #include "features/pvp/LadderManager.h"
 #include "features/pvp/LadderPanel.h"
 #include "features/pvp/PvpProvider.h"
+#include "features/pvp/TeamContestPanel.h"
 #include "net/BloodyMsg.h"
+#include "net/ContestMsg.h"
 #include "net/LadderMsg.h"
 #include "net/MessageRegistry.h"
 #include "shell/ProjectUtils.h"
@@ -82,6 +89,36 @@ void BloodyMgrInit() {
 
 void ClearBloodyState() {
   BloodyMgr::Instance().ClearRoleState();
+}
+
+void RegisterContestMessages(Net::MessageRegistry& registry) {
+  contest::msg::Register(registry);
+}
+
+void RegisterContestViews(ui::ViewRegistry& registry) {
+  registry.AddView<ContestRewardPanel>();
+  registry.AddView<TeamContestPanel>();
+}
+
+void ContestMgrInit() {
+  ContestMgr::Instance().Init();
+}
+
+void ClearContestState() {
+  ContestMgr::Instance().ClearRoleState();
+}
+
+void RegisterFactionFightViews(ui::ViewRegistry& registry) {
+  registry.AddView<FactionFightPanel>();
+  registry.AddView<FactionBetPanel>();
+}
+
+void FactionFightManagerInit() {
+  FactionFightManager::Instance().Init();
+}
+
+void ClearFactionFightState() {
+  FactionFightManager::Instance().ClearRoleState();
 }
 
 }  // namespace pvp

@@ -29,4 +29,17 @@ void RegisterBloodyViews(ui::ViewRegistry& registry);
 void BloodyMgrInit();
 void ClearBloodyState();
 
+// The seasonal team contest (ContestMgr): contest.msg, its panels, the manager's handlers and
+// what a logout forgets.
+void RegisterContestMessages(Net::MessageRegistry& registry);
+void RegisterContestViews(ui::ViewRegistry& registry);
+void ContestMgrInit();
+void ClearContestState();
+
+// The faction fight (FactionFightManager): its panels, the manager's handlers and what a logout
+// forgets (its wire family is the challenges' contest wires).
+void RegisterFactionFightViews(ui::ViewRegistry& registry);
+void FactionFightManagerInit();
+void ClearFactionFightState();
+
 }  // namespace pvp

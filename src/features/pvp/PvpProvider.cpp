@@ -4,7 +4,11 @@
 
 #include "features/pvp/AttackMgr.h"
 #include "features/pvp/BloodyMgr.h"
+#include "features/pvp/ContestMgr.h"
+#include "features/pvp/FactionFightManager.h"
 #include "features/pvp/LadderManager.h"
+#include "hub/IWorld.h"
+#include "ui/ViewManager.h"
 
 namespace pvp {
 
@@ -12,6 +16,10 @@ namespace {
 AttackMgr& Mgr() {
   return AttackMgr::Instance();
 }
+FactionFightManager& Fight() {
+  return FactionFightManager::Instance();
+}
+constexpr const char* kFactionFightPanel = "FactionFightPanel";
 }  // namespace
 
 void PvpProvider::Install() {
@@ -92,6 +100,75 @@ int PvpProvider::LadderRank() {
 
 int PvpProvider::BloodyBigRank() {
   return BloodyMgr::Instance().BigRank;
+}
+
+bool PvpProvider::ContestIsOpen() {
+  return ContestMgr::Instance().IsOpen;
+}
+
+bool PvpProvider::ContestIsFinished() {
+  return ContestMgr::Instance().IsFinished;
+}
+
+int PvpProvider::ContestWinTimes() {
+  return ContestMgr::Instance().WinTimes;
+}
+
+int PvpProvider::ContestJoinTimes() {
+  return ContestMgr::Instance().JoinTimes;
+}
+
+bool PvpProvider::OnFactionFightMapWithoutPanel() {
+  const int map = Fight().constCfg.battleMapCfgId;
+  if (map <= 0 || hub::World().MapCfgId() != map) return false;
+  ui::ViewType type = ViewManager::Name2Type(kFactionFightPanel);
+  return type == nullptr || !ViewManager::GetInstance().IsShow(type);
+}
+
+void PvpProvider::ShowFactionFightPanel() {
+  ViewManager::GetInstance().ShowView(kFactionFightPanel);
+}
+
+int PvpProvider::FactionFightBattleMapCfgId() {
+  return Fight().constCfg.battleMapCfgId;
+}
+
+bool PvpProvider::MyFactionInFight() {
+  return Fight().GetMyFactionInFight();
+}
+
+bool PvpProvider::FactionFightIsPrepare() {
+  return Fight().GetStateIsPrepare();
+}
+
+int PvpProvider::FactionFightStage() {
+  return Fight().fightStage;
+}
+
+bool PvpProvider::FactionFightIsInBattle() {
+  return Fight().GetStateIsInBattle();
+}
+
+int PvpProvider::FactionFightPrepareSurplusTime() {
+  return Fight().prepareSurplusTime;
+}
+
+int PvpProvider::OpponentFactionId() {
+  return Fight().GetOpponentFactionId();
+}
+
+std::string PvpProvider::OpponentFactionName() {
+  return Fight().GetOpponentFactionName(true);
+}
+
+std::string PvpProvider::FightLevelAndStageSpoken() {
+  const int stage = Fight().fightStage;
+  return FactionFightManager::GetFightLevelDescribe(Fight().GetMyFactionFightLevel(stage), true) +
+         FactionFightManager::GetFightStageDescribe(stage, true);
+}
+
+bool PvpProvider::HasOpponentTeams() {
+  return !Fight().opponentTeams.empty();
 }
 
 }  // namespace pvp

@@ -1,7 +1,7 @@
 #pragma once
 // PvpProvider: the ranked modes' answers in the hub (hub::IPvp). The siege battleground, the
-// ladder and the bloody arena answer their parts; the faction fight and the contest keep the
-// interface's defaults until their managers are.
+// ladder and the bloody arena answer their parts; the team contest its state and
+// counts, the faction fight its stage, opponent, map and panel.
 
 #include "hub/IPvp.h"
 
@@ -31,6 +31,22 @@ class PvpProvider : public hub::IPvp {
   int LadderLastPage() override;
   int LadderRank() override;
   int BloodyBigRank() override;
+  bool ContestIsOpen() override;
+  bool ContestIsFinished() override;
+  int ContestWinTimes() override;
+  int ContestJoinTimes() override;
+  bool OnFactionFightMapWithoutPanel() override;
+  void ShowFactionFightPanel() override;
+  int FactionFightBattleMapCfgId() override;
+  bool MyFactionInFight() override;
+  bool FactionFightIsPrepare() override;
+  int FactionFightStage() override;
+  bool FactionFightIsInBattle() override;
+  int FactionFightPrepareSurplusTime() override;
+  int OpponentFactionId() override;
+  std::string OpponentFactionName() override;
+  std::string FightLevelAndStageSpoken() override;
+  bool HasOpponentTeams() override;
 };
 
 }  // namespace pvp

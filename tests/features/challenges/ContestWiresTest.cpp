@@ -10,8 +10,8 @@
 
 #include "features/challenges/CannibalMsg.h"
 #include "features/challenges/DreamModeMsg.h"
-#include "features/challenges/FactionFightMsg.h"
 #include "net/DreamMsg.h"
+#include "net/FactionFightMsg.h"
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 

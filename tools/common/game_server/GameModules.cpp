@@ -59,6 +59,7 @@ std::unique_ptr<GameModule> MakeWisdomModule();
 std::unique_ptr<GameModule> MakeWishingWellModule();
 std::unique_ptr<GameModule> MakeRankingsModule();
 std::unique_ptr<GameModule> MakeTroughModule();
+std::unique_ptr<GameModule> MakeContestModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -116,6 +117,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"wisdom", &MakeWisdomModule},        // book study: buying, studying on the clock, shortening
       {"wishingwell", &MakeWishingWellModule},  // the gold and silver wells: wishes, ponds, records
       {"rankings", &MakeRankingsModule},    // the leaderboards and the single ranking
+      {"contest", &MakeContestModule},      // the team contest: its season, matching, a reward
   };
   return rows;
 }

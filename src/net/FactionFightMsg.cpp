@@ -1,4 +1,4 @@
-#include "features/challenges/FactionFightMsg.h"
+#include "net/FactionFightMsg.h"
 
 #include "net/MessageRegistry.h"
 

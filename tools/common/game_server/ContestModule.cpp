@@ -1,0 +1,130 @@
+// ContestModule: the sample world's seasonal team contest (contest.msg).
+//   at the role's login  SContest: the contest open and not finished, season kSeason from
+//                        kSeasonStart to kSeasonEnd (seconds from 1970-01-01 00:00:00, no time
+//                        zone), the role's joins, wins, points and records
+//   at the first map entry after the login, once per role
+//                        the join reward: one join counted (SContestJoinTimesChanged) and
+//                        SContestJoinTimesReward at that count with kJoinCopper copper (its
+//                        general part), paid through the purses' keeper
+//   CContestAutoMatch    SContestAutoMatch Success, then SContestAutoMatchSucceed: the leader's
+//                        team is matched at once (the contest battle is not served)
+//   CCancelContestAutoMatch
+//                        SCancelContestAutoMatch Success
+// The login's and the map's parts run only in a world with a contest table
+// (tables/ContestCfg.json); the requests are answered in any world.
+// Its section of the stored role: "contest" (joins, wins, points, the join reward given).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "common/game_server/GameCore.h"
+#include "engine/Fields.h"
+#include "net/ContestMsg.h"
+
+namespace tools {
+
+namespace {
+
+using namespace contest::msg;
+
+constexpr std::int32_t kSeason = 3;
+constexpr std::int32_t kSeasonStart = 86400 * 31 + 3600 * 8;  // 1 February, 8 o'clock
+constexpr std::int32_t kSeasonEnd = 86400 * 59;               // 1 March, 0 o'clock
+constexpr std::int32_t kJoinCopper = 100;
+constexpr std::int32_t kCopper = 0;  // cfg::Currency
+constexpr std::int32_t kGeneralPart = 1;
+
+struct ContestState {
+  std::int32_t joinTimes = 0;
+  std::int32_t winTimes = 0;
+  std::int32_t point = 1000;
+  bool joinRewarded = false;
+  static constexpr auto fields =
+      engine::FieldList<&ContestState::joinTimes, &ContestState::winTimes, &ContestState::point,
+                        &ContestState::joinRewarded>{};
+};
+
+class ContestModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(contest::msg::Register);
+    state_ = core.Accounts().AddSection<ContestState>("contest", [] { return ContestState{}; });
+    std::error_code error;
+    held_ = std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "ContestCfg.json",
+                                    error);
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Reward(c); });
+    core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) {
+      core_->Send(c, SContestAutoMatch{});
+      core_->Send(c, SContestAutoMatchSucceed{});
+      core_->Log(Head(c, "Match") + "matched at once");
+    });
+    core.On<CCancelContestAutoMatch>([this](GameConnection& c, const CCancelContestAutoMatch&) {
+      core_->Send(c, SCancelContestAutoMatch{});
+      core_->Log(Head(c, "Cancel") + "matching cancelled");
+    });
+  }
+
+ private:
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[ContestModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+
+  void Login(GameConnection& c, const GameRole& role) {
+    if (!held_) return;
+    const ContestState& s = state_.Of(role);
+    SContest all;
+    all.isOpen = true;
+    all.joinTimes = s.joinTimes;
+    all.winTimes = s.winTimes;
+    all.point = s.point;
+    all.season = kSeason;
+    all.seasonStartTime = kSeasonStart;
+    all.seasonEndTime = kSeasonEnd;
+    core_->Send(c, all);
+    reward_.insert(c.id);
+  }
+
+  void Reward(GameConnection& c) {
+    if (reward_.erase(c.id) == 0) return;
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return;
+    ContestState& s = state_.Of(*role);
+    if (s.joinRewarded) return;
+    s.joinRewarded = true;
+    ++s.joinTimes;
+    core_->Changed(GameCore::Write::Now);
+    SContestJoinTimesChanged joins;
+    joins.joinTimes = s.joinTimes;
+    core_->Send(c, joins);
+    SContestJoinTimesReward reward;
+    reward.joinTimes = s.joinTimes;
+    // The general part is there also when nothing could be paid.
+    drop::msg::DropInfo& general = reward.dropInfo.mapDropInfo[kGeneralPart];
+    std::string why;
+    if (core_->GiveMoney(c, *role, kCopper, kJoinCopper, &why))
+      general.copper = kJoinCopper;
+    else
+      core_->Log(Head(c, "Reward") + "no copper paid: " + why);
+    core_->Send(c, reward);
+    core_->Log(Head(c, "Reward") + "join reward at " + std::to_string(s.joinTimes) + " joins");
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<ContestState> state_;
+  // The connections whose role has logged in and not yet entered a map.
+  std::set<std::int64_t> reward_;
+  // The world holds a team contest.
+  bool held_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeContestModule() {
+  return std::make_unique<ContestModule>();
+}
+
+}  // namespace tools
