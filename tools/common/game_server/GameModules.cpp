@@ -52,6 +52,8 @@ std::unique_ptr<GameModule> MakeGmModule();
 std::unique_ptr<GameModule> MakeBossModule();
 std::unique_ptr<GameModule> MakeActivityModule();
 std::unique_ptr<GameModule> MakeTowerModule();
+std::unique_ptr<GameModule> MakeMelodyModule();
+std::unique_ptr<GameModule> MakePoemModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -102,6 +104,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking
       {"activity", &MakeActivityModule},    // the calendar's day of the week at the login
+      {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
+      {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
   };
   return rows;
 }
