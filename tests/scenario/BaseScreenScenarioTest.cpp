@@ -51,7 +51,7 @@ TEST_F(NewPlayerGuideScenarioTest, TheFirstGuideTeachesASwipeAndADoubleTapAndEnd
   ASSERT_TRUE(Hear("创建角色吗"));
   Keys(key::Enter);
   ASSERT_TRUE(Hear("角色创建成功"));
-  ASSERT_TRUE(GameLog("18 functions open, 1 guides to play"));
+  ASSERT_TRUE(GameLog("20 functions open, 1 guides to play"));
   ASSERT_TRUE(GameLog("connection 1: map 1 loaded"));
 
   // The first phase: a swipe to the right, praised once made. The guide lets the gesture

@@ -122,6 +122,24 @@ TEST_F(MapGamesModuleTest, TheLoginTellsBothGamesAndTheirMapsAreEnteredAndLeft) 
   EXPECT_EQ(Names(poem::CLeavePoem{}), (V{"minigame::poem::msg::SLeavePoem", "SEnterMap 1"}));
 }
 
+TEST_F(MapGamesModuleTest, AWorldWithoutTheGamesTablesTellsNothingAtTheLogin) {
+  moduletest::WriteFile(root / "bare" / "world.json", R"({"firstMap": 1})");
+  moduletest::WriteFile(root / "bare" / "tables" / "MapCfg.json",
+                        R"([{"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1}])");
+  moduletest::WriteFile(root / "bare" / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+  modules.clear();
+  core.reset();
+  InstallModules(root / "bare",
+                 {&tools::MakeRoleModule, &tools::MakeMelodyModule, &tools::MakePoemModule});
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  EXPECT_EQ(Find<melody::SMelody>(core->sent), nullptr);
+  EXPECT_EQ(Find<poem::SPoem>(core->sent), nullptr);
+  // Nothing to start either.
+  EXPECT_TRUE(Ask(melody::CStartMelody{}).empty());
+  EXPECT_TRUE(Ask(poem::CStartPoem{}).empty());
+}
+
 TEST_F(MapGamesModuleTest, TapsScoreOnTheBeatsSideInsideItsWindowOncePerBeat) {
   struct Case {
     std::vector<melody::MelodyTap> taps;
@@ -162,7 +180,7 @@ TEST_F(MapGamesModuleTest, OnePlayADayIsScoredRankedAndRewarded) {
   EXPECT_EQ(result->score, 20);
   EXPECT_EQ(result->rank, 13);  // below the twelve sample roles (300 down to 80)
   ASSERT_EQ(result->dropInfo.mapDropInfo.size(), 1u);
-  EXPECT_EQ(result->dropInfo.mapDropInfo.begin()->second.silver, 300);  // 100 a play, 10 a point
+  EXPECT_EQ(result->dropInfo.mapDropInfo.at(1).silver, 300);  // 100 a play, 10 a point
   EXPECT_FALSE(core->Logged("is not credited"));
   EXPECT_EQ(Find<melody::SMyMelodyRank>(Ask(melody::CMyMelodyRank{}))->rank, 13);
   // The day's play is stored; the next day counts again.
@@ -225,7 +243,7 @@ TEST_F(MapGamesModuleTest, ThePoemsPicksAreJudgedInOrderAndThePlayEndsAfterItsRi
   EXPECT_EQ(finish->correctNum, 1);
   EXPECT_EQ(finish->score, 50);
   EXPECT_EQ(finish->rank, 11);  // before the sample role of the same 50, by role id
-  EXPECT_EQ(finish->dropInfo.mapDropInfo.begin()->second.silver, 600);
+  EXPECT_EQ(finish->dropInfo.mapDropInfo.at(1).silver, 600);
   EXPECT_FALSE(core->Logged("is not credited"));
   // After the end a pick is not judged.
   EXPECT_EQ(Pick(0).result, poem::SPoemPickWord::Finishsed);

@@ -1,7 +1,7 @@
 // MelodyModule: the melody game of the sample world (minigame.melody.msg), played on the melody
 // map (MapCfg type 6, kMelodyMap).
 //   the role's login  SMelody: the tune (the first row of tables/MelodyCfg.json), open, the
-//                     role's score and today's plays
+//                     role's score and today's plays; nothing in a world without a tune
 //   CEnterMelody      SEnterMelody Success, then the melody map at its birth point (SEnterMap);
 //                     InTeam (logged) when the map cannot be entered
 //   CLeaveMelody      SLeaveMelody, then back where the role stood
@@ -48,6 +48,7 @@ constexpr std::int32_t kMelodyMap = 26;
 constexpr std::int32_t kPointsPerBeat = 10;
 constexpr std::int64_t kSilverPerPoint = 10;
 constexpr std::int64_t kSilverForAPlay = 100;
+constexpr std::int32_t kGeneralPart = 1;  // the reward's part of a TotalDropInfo: the general one
 
 struct MelodyState {
   std::int64_t day = 0;
@@ -67,10 +68,11 @@ class MelodyModule final : public GameModule {
     maps_.Install(core, "melodyReturn");
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      if (tuneId_ == 0) return;  // a world without the game's tables tells nothing
       const MelodyState& s = state_.Of(role);
       SMelody m;
       m.melodyCfgId = tuneId_;
-      m.open = tuneId_ != 0;
+      m.open = true;
       m.score = s.score;
       m.progress = s.day == mapgames::DayOf(core_->UnixSeconds()) ? s.progress : 0;
       core_->Send(c, m);
@@ -224,7 +226,7 @@ class MelodyModule final : public GameModule {
     reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
     drop::msg::DropInfo reward;
     reward.silver = kSilverForAPlay + score * kSilverPerPoint;
-    reply.dropInfo.mapDropInfo[0] = reward;
+    reply.dropInfo.mapDropInfo[kGeneralPart] = reward;
     core_->Send(c, reply);
     core_->CreditDrop(c, *role, reward, Head(c, "Finish"));
     core_->Log(Head(c, "Finish") + "score " + std::to_string(score) + ", place " +

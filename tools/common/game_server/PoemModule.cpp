@@ -1,6 +1,7 @@
 // PoemModule: the poem game of the sample world (minigame.poem.msg), played on the poem map
 // (MapCfg type 7, kPoemMap).
-//   the role's login  SPoem: open, the role's score and today's plays
+//   the role's login  SPoem: open, the role's score and today's plays; nothing in a world
+//                     without riddles
 //   CEnterPoem        SEnterPoem Success, then the poem map at its birth point (SEnterMap); InTeam
 //                     (logged) when the map cannot be entered
 //   CLeavePoem        SLeavePoem, then back where the role stood
@@ -46,6 +47,7 @@ constexpr std::int32_t kPoemMap = 27;
 constexpr std::int32_t kPointsPerRiddle = 50;
 constexpr std::int64_t kSilverPerPoint = 10;
 constexpr std::int64_t kSilverForAPlay = 100;
+constexpr std::int32_t kGeneralPart = 1;  // the reward's part of a TotalDropInfo: the general one
 constexpr int kMaxWrong = 3;
 const cfg::PoemWord kDecoys[] = {{"风", "feng1"}, {"雪", "xue3"}, {"花", "hua1"}, {"山", "shan1"}};
 
@@ -75,9 +77,10 @@ class PoemModule final : public GameModule {
     maps_.Install(core, "poemReturn");
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      if (riddles_.empty()) return;  // a world without the game's tables tells nothing
       const PoemState& s = state_.Of(role);
       SPoem m;
-      m.open = !riddles_.empty();
+      m.open = true;
       m.score = s.score;
       m.progress = s.day == mapgames::DayOf(core_->UnixSeconds()) ? s.progress : 0;
       core_->Send(c, m);
@@ -251,7 +254,7 @@ class PoemModule final : public GameModule {
     reply.rank = mapgames::PlaceOf(Ranking(role), role.roleId);
     drop::msg::DropInfo reward;
     reward.silver = kSilverForAPlay + score * kSilverPerPoint;
-    reply.dropInfo.mapDropInfo[0] = reward;
+    reply.dropInfo.mapDropInfo[kGeneralPart] = reward;
     core_->Send(c, reply);
     core_->CreditDrop(c, role, reward, Head(c, "Finish"));
     core_->Log(Head(c, "Finish") + std::to_string(correct) + " right, score " +
