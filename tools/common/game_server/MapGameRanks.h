@@ -84,4 +84,16 @@ inline std::vector<Ranked> PageOf(const std::vector<Ranked>& ranking, std::int32
   return out;
 }
 
+// The reply of a ranking page: its entries (each the role and its score, in the reply's list
+// `entries`), the rank of its first and NoPage when it has none.
+template <class Reply, class Entry>
+Reply RankPage(const std::vector<Ranked>& ranking, std::int32_t page,
+               std::vector<Entry> Reply::*entries) {
+  Reply reply;
+  reply.rankFrom = page * kPerPage + 1;
+  for (const Ranked& r : PageOf(ranking, page)) (reply.*entries).push_back({r.role, r.score});
+  reply.result = (reply.*entries).empty() ? Reply::NoPage : Reply::Success;
+  return reply;
+}
+
 }  // namespace tools::mapgames

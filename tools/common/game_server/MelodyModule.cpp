@@ -236,12 +236,7 @@ class MelodyModule final : public GameModule {
   void Rank(GameConnection& c, std::int32_t page) {
     GameRole* role = Role(c, "Rank");
     if (role == nullptr) return;
-    SMelodyRank reply;
-    reply.rankFrom = page * mapgames::kPerPage + 1;
-    for (const mapgames::Ranked& r : mapgames::PageOf(Ranking(*role), page))
-      reply.melodyRoleInfos.push_back({r.role, r.score});
-    reply.result = reply.melodyRoleInfos.empty() ? SMelodyRank::NoPage : SMelodyRank::Success;
-    core_->Send(c, reply);
+    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SMelodyRank::melodyRoleInfos));
   }
 
   void MyRank(GameConnection& c) {

@@ -264,12 +264,7 @@ class PoemModule final : public GameModule {
   void Rank(GameConnection& c, std::int32_t page) {
     GameRole* role = Role(c, "Rank");
     if (role == nullptr) return;
-    SPoemRank reply;
-    reply.rankFrom = page * mapgames::kPerPage + 1;
-    for (const mapgames::Ranked& r : mapgames::PageOf(Ranking(*role), page))
-      reply.poemRoleInfos.push_back({r.role, r.score});
-    reply.result = reply.poemRoleInfos.empty() ? SPoemRank::NoPage : SPoemRank::Success;
-    core_->Send(c, reply);
+    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SPoemRank::poemRoleInfos));
   }
 
   void MyRank(GameConnection& c) {

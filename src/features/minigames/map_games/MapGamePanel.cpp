@@ -329,7 +329,7 @@ bool MapGamePanel::OnPreviousPage(bool twoFingers) {
   return true;
 }
 
-void MapGamePanel::OnRankPage(std::vector<RankRow> rows) {
+void MapGamePanel::OnRankRows(std::vector<RankRow> rows) {
   if (rows.empty()) {
     if (mPage > 0) {
       mPage -= 1;

@@ -13,7 +13,9 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/SpokenPanel.h"
@@ -99,8 +101,17 @@ class MapGamePanel : public shell::SpokenPanel {
   void ToMenu(int entry);
   // Speaks a line that the repeat counts from; `then` follows its end while the panel shows.
   void Speak(const std::string& text, std::function<void()> then = nullptr);
-  // The rows of a ranking page, and the player's own rank.
-  void OnRankPage(std::vector<RankRow> rows);
+  // The rows of a ranking page (a game's entries: a role and its score), and the player's own
+  // rank.
+  template <class Entry>
+  void OnRankPage(const std::vector<Entry>& entries) {
+    std::vector<RankRow> rows;
+    for (const Entry& e : entries)
+      rows.push_back({e.otherRoleInfo.roleId, e.otherRoleInfo.roleName,
+                      e.otherRoleInfo.roleNamePinYin, e.score});
+    OnRankRows(std::move(rows));
+  }
+  void OnRankRows(std::vector<RankRow> rows);
   void OnMyRank(int rank);
   void OnEnterResult(int result);
   bool OnGameMap() const;

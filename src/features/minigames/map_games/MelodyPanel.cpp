@@ -81,13 +81,8 @@ void MelodyPanel::JoinGame() {
        });
   Join(MelodyEvent::OnMelodyPractice, [this](int score) { OnMelodyPractice(score); });
   Join(MelodyEvent::OnEnterMelody, [this](int result) { OnEnterResult(result); });
-  Join(MelodyEvent::OnMelodyRank, [this](const SMelodyRank& msg) {
-    std::vector<RankRow> rows;
-    for (const MelodyRoleInfo& r : msg.melodyRoleInfos)
-      rows.push_back({r.otherRoleInfo.roleId, r.otherRoleInfo.roleName,
-                      r.otherRoleInfo.roleNamePinYin, r.score});
-    OnRankPage(std::move(rows));
-  });
+  Join(MelodyEvent::OnMelodyRank,
+       [this](const SMelodyRank& msg) { OnRankPage(msg.melodyRoleInfos); });
   Join(MelodyEvent::OnMyMelodyRank, [this](int rank) { OnMyRank(rank); });
 }
 

@@ -118,13 +118,7 @@ void PoemPanel::JoinGame() {
        [this](int index, int words) { StartRoutine("riddle", poemRiddle(index, words)); });
   Join(PoemEvent::OnPoemPickWord, [this](bool correct) { OnPoemPickWord(correct); });
   Join(PoemEvent::OnEnterPoem, [this](int result) { OnEnterResult(result); });
-  Join(PoemEvent::OnPoemRank, [this](const SPoemRank& msg) {
-    std::vector<RankRow> rows;
-    for (const PoemRoleInfo& r : msg.poemRoleInfos)
-      rows.push_back({r.otherRoleInfo.roleId, r.otherRoleInfo.roleName,
-                      r.otherRoleInfo.roleNamePinYin, r.score});
-    OnRankPage(std::move(rows));
-  });
+  Join(PoemEvent::OnPoemRank, [this](const SPoemRank& msg) { OnRankPage(msg.poemRoleInfos); });
   Join(PoemEvent::OnMyPoemRank, [this](int rank) { OnMyRank(rank); });
 }
 
