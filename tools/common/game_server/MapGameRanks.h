@@ -19,6 +19,23 @@ inline std::int64_t DayOf(std::int64_t unixSeconds) {
   return unixSeconds / 86400;
 }
 
+// A game's state of a role (with its `day` and its `progress`, the plays of that day), its plays
+// counted again on a new day.
+template <class State>
+State& Today(State& s, std::int64_t unixSeconds) {
+  const std::int64_t day = DayOf(unixSeconds);
+  if (s.day != day) {
+    s.day = day;
+    s.progress = 0;
+  }
+  return s;
+}
+// The plays of the day as told at the login (the stored role is not changed there).
+template <class State>
+std::int32_t PlaysToday(const State& s, std::int64_t unixSeconds) {
+  return s.day == DayOf(unixSeconds) ? s.progress : 0;
+}
+
 struct Ranked {
   role::msg::OtherRoleInfo role;
   std::int32_t score = 0;

@@ -74,7 +74,7 @@ class MelodyModule final : public GameModule {
       m.melodyCfgId = tuneId_;
       m.open = true;
       m.score = s.score;
-      m.progress = s.day == mapgames::DayOf(core_->UnixSeconds()) ? s.progress : 0;
+      m.progress = mapgames::PlaysToday(s, core_->UnixSeconds());
       core_->Send(c, m);
     });
     core.On<CEnterMelody>([this](GameConnection& c, const CEnterMelody&) { Enter(c); });
@@ -148,13 +148,7 @@ class MelodyModule final : public GameModule {
   }
   // The role's state, its plays counted again on a new day.
   MelodyState& Today(GameRole& role) {
-    MelodyState& s = state_.Of(role);
-    const std::int64_t day = mapgames::DayOf(core_->UnixSeconds());
-    if (s.day != day) {
-      s.day = day;
-      s.progress = 0;
-    }
-    return s;
+    return mapgames::Today(state_.Of(role), core_->UnixSeconds());
   }
   std::vector<mapgames::Ranked> Ranking(GameRole& role) {
     const auto& s = Today(role);

@@ -82,7 +82,7 @@ class PoemModule final : public GameModule {
       SPoem m;
       m.open = true;
       m.score = s.score;
-      m.progress = s.day == mapgames::DayOf(core_->UnixSeconds()) ? s.progress : 0;
+      m.progress = mapgames::PlaysToday(s, core_->UnixSeconds());
       core_->Send(c, m);
     });
     core.On<CEnterPoem>([this](GameConnection& c, const CEnterPoem&) { Enter(c); });
@@ -129,13 +129,7 @@ class PoemModule final : public GameModule {
     return role;
   }
   PoemState& Today(GameRole& role) {
-    PoemState& s = state_.Of(role);
-    const std::int64_t day = mapgames::DayOf(core_->UnixSeconds());
-    if (s.day != day) {
-      s.day = day;
-      s.progress = 0;
-    }
-    return s;
+    return mapgames::Today(state_.Of(role), core_->UnixSeconds());
   }
   std::vector<mapgames::Ranked> Ranking(GameRole& role) {
     const auto& s = Today(role);
