@@ -39,8 +39,8 @@ class MapGamesModuleTest : public moduletest::ModuleFixture {
     WriteFile(world / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
     WriteFile(world / "tables" / "MapCfg.json", R"([
       {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 2, "bornZ": 3},
-      {"id": 26, "type": 6, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
-      {"id": 27, "type": 7, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+      {"id": 28, "type": 6, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 29, "type": 7, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
     WriteFile(world / "tables" / "Consts.json",
               R"({"MELODY_CONSTANT_CFG_ID": 1, "POEM_CONSTANT_CFG_ID": 1})");
     // Hint beats at 1000 (left) and 2000 (right: the later of its time); the window of a beat
@@ -55,10 +55,10 @@ class MapGamesModuleTest : public moduletest::ModuleFixture {
       {"id": 3, "time": 2000, "action": 1, "keyAudioCfgId": 9, "volume": 1},
       {"id": 4, "time": 1500, "action": 2, "keyAudioCfgId": 9, "volume": 1}])");
     WriteFile(world / "tables" / "MelodyConstantCfg.json",
-              R"([{"id": 1, "mapCfgId": 26, "offsetTimeLeft": 0, "offsetTimeRight": 600,
+              R"([{"id": 1, "mapCfgId": 28, "offsetTimeLeft": 0, "offsetTimeRight": 600,
                    "hintAheadOfTime": 500}])");
     WriteFile(world / "tables" / "PoemConstantCfg.json",
-              R"([{"id": 1, "mapCfgId": 27, "riddleNum": 2, "row": 2, "col": 3,
+              R"([{"id": 1, "mapCfgId": 29, "riddleNum": 2, "row": 2, "col": 3,
                    "pickTimeInterval": 500}])");
     WriteFile(world / "tables" / "PoemCfg.json", R"([
       {"id": 40, "listRightWord": [{"word": "床", "pinyin": "chuang2"},
@@ -111,14 +111,14 @@ TEST_F(MapGamesModuleTest, TheLoginTellsBothGamesAndTheirMapsAreEnteredAndLeft) 
   EXPECT_TRUE(p->open);
 
   EXPECT_EQ(Names(melody::CEnterMelody{}),
-            (V{"minigame::melody::msg::SEnterMelody", "SEnterMap 26"}));
+            (V{"minigame::melody::msg::SEnterMelody", "SEnterMap 28"}));
   // Already there: refused as InTeam, the role stays.
   const auto* again = Find<melody::SEnterMelody>(Ask(melody::CEnterMelody{}));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->result, melody::SEnterMelody::InTeam);
   EXPECT_EQ(Names(melody::CLeaveMelody{}),
             (V{"minigame::melody::msg::SLeaveMelody", "SEnterMap 1"}));
-  EXPECT_EQ(Names(poem::CEnterPoem{}), (V{"minigame::poem::msg::SEnterPoem", "SEnterMap 27"}));
+  EXPECT_EQ(Names(poem::CEnterPoem{}), (V{"minigame::poem::msg::SEnterPoem", "SEnterMap 29"}));
   EXPECT_EQ(Names(poem::CLeavePoem{}), (V{"minigame::poem::msg::SLeavePoem", "SEnterMap 1"}));
 }
 

@@ -44,7 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace minigame::melody::msg;
 
-constexpr std::int32_t kMelodyMap = 26;
+constexpr std::int32_t kMelodyMap = 28;
 constexpr std::int32_t kPointsPerBeat = 10;
 constexpr std::int64_t kSilverPerPoint = 10;
 constexpr std::int64_t kSilverForAPlay = 100;

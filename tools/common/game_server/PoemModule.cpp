@@ -43,7 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace minigame::poem::msg;
 
-constexpr std::int32_t kPoemMap = 27;
+constexpr std::int32_t kPoemMap = 29;
 constexpr std::int32_t kPointsPerRiddle = 50;
 constexpr std::int64_t kSilverPerPoint = 10;
 constexpr std::int64_t kSilverForAPlay = 100;
