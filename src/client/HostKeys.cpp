@@ -143,6 +143,39 @@ void Touch(std::initializer_list<Gesture> gestures) {
   if (!heard) NothingListens(gestures.begin()->kind);
 }
 
+// A finger's quick tap at a point (pixels, y from the bottom): the touch begins, lifts and is a
+// tap, as a panel that reads any of the three sees it.
+void TapAt(float x, float y) {
+  Touch({Gesture{GestureKind::TouchStart, 0, 1, x, y, 0, SwipeDirection::None},
+         Gesture{GestureKind::TouchUp, 0, 1, x, y, kSwipeSeconds, SwipeDirection::None},
+         Gesture{GestureKind::SimpleTap, 0, 1, x, y, 0, SwipeDirection::None}});
+}
+
+// A tap in the middle of one half of the screen.
+void TapHalf(bool right) {
+  const float w = static_cast<float>(engine::Device::ScreenWidth());
+  TapAt(right ? w * 0.75f : w * 0.25f, CentreY());
+}
+
+// A tap in the middle of cell k (the key's digit, counted from 1) of the grid the shown panel
+// declares; without a grid, or beyond its cells, the key reaches nothing and says so.
+void TapCell(std::string_view key) {
+  const engine::Gestures::Grid grid = engine::Gestures::Instance().DeclaredGrid();
+  const int k = key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '1' : -1;
+  if (grid.rows < 1 || grid.cols < 1 || k < 0 || k >= grid.rows * grid.cols) {
+    static bool told = false;
+    if (!told)
+      engine::Log::Info("[HostKeys.Press] no shown grid has the cell of " + std::string(key));
+    told = true;
+    if (engine::PlayerAction::Take()) Say(kNotAvailableText);
+    return;
+  }
+  const float w = static_cast<float>(engine::Device::ScreenWidth());
+  const float h = static_cast<float>(engine::Device::ScreenHeight());
+  const int row = k / grid.cols, col = k % grid.cols;
+  TapAt(w / grid.cols * (col + 0.5f), h - h / grid.rows * (row + 0.5f));
+}
+
 // --- Walking -------------------------------------------------------------------------------------
 
 // A press of a walking key: (dx, dy) is the walking direction on the screen (y up).
@@ -399,6 +432,14 @@ constexpr HostKeys::CommandInfo kCommands[] = {
     {Command::Talk, "talk",
      "hold the shown record button (press to talk); press again to release it and send",
      "按住录音键说话，再按一次松开发送", &Talk},
+    {Command::TouchLeft, "touch-left", "tap the left half of the screen (the melody game's left)",
+     "点击屏幕左半边", [](std::string_view) { TapHalf(false); }},
+    {Command::TouchRight, "touch-right",
+     "tap the right half of the screen (the melody game's right)", "点击屏幕右半边",
+     [](std::string_view) { TapHalf(true); }},
+    {Command::TapCell, "tap-cell",
+     "tap cell 1 to 9 of the shown grid, row by row from the top left (the poem game's words)",
+     "点击屏幕格子，从左上角按行数起", &TapCell},
     {Command::Skip, "skip", "skip the start-up introduction (straight to the login)", "跳过片头",
      &Skip},
     {Command::Repeat, "repeat", "say the game's last line again", "重复上一句", &Repeat},

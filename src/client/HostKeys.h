@@ -36,6 +36,11 @@
 //    - the talk command stands for a finger on the shown record button (a press-to-talk
 //      control, audio/VoiceRecord.h): its first press holds the button down, the next lifts
 //      the finger; a terminal reports no release, so one key does both;
+//    - the half commands tap the middle of the left or the right half of the screen, and the
+//      cell command taps the middle of the cell that its key's digit names (1 first, row by
+//      row from the top left) of the grid the shown panel declares (engine::Gestures
+//      DeclareGrid); each tap is a touch start, a touch up and a simple tap at that point;
+//      a cell key without a declared grid, or beyond its cells, says "not available";
 //    - the key-map command opens the key help: its entries (KeyMap::SpokenEntries, each
 //      naming the gesture its key stands for) are read one at a time (client::Say);
 //    - the repeat command says the game's last line again; stop-speech silences the voice;

@@ -63,9 +63,12 @@ class KeyMap {
     VolumeUp,
     HistoryOlder,  // walks the spoken history
     HistoryNewer,
-    Shake,  // shakes the phone for one frame
-    Talk,   // holds the shown record button, and releases it at the next press
-    Skip,   // the last value: a test walks every value up to it
+    Shake,       // shakes the phone for one frame
+    Talk,        // holds the shown record button, and releases it at the next press
+    TouchLeft,   // a tap on the left half of the screen
+    TouchRight,  // a tap on the right half
+    TapCell,     // a tap on the cell of the shown panel's grid that the key's digit names
+    Skip,        // the last value: a test walks every value up to it
   };
   static constexpr const char* kFileName = "keymap.json";
 
@@ -78,8 +81,8 @@ class KeyMap {
   // Arrows, Enter, Escape and the page keys for menus (Shift+Right the next page); w a s d for
   // walking; F1 or ? for the key help; F2 repeats, F3 stops the speech, F5/F6 the rate, F7/F8
   // the volume, F9/F10 walk the spoken history; k shakes the phone; r holds and releases the
-  // record button; Tab to skip the start-up
-  // introduction; q to quit.
+  // record button; , and . tap the left and the right half of the screen, 1 to 9 the cells of
+  // the shown grid; Tab to skip the start-up introduction; q to quit.
   static KeyMap BuiltIn();
   // The map of a file's text; nothing, with the reason in *error, when it is broken.
   static std::optional<KeyMap> FromJson(std::string_view text, std::string* error);

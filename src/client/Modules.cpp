@@ -310,11 +310,13 @@ const std::vector<Module>& Modules() {
       // The melody game: its protocol family and its manager.
       {.name = "MelodyMgr",
        .RegisterMessages = &minigames::RegisterMelodyMessages,
+       .RegisterViews = &minigames::RegisterMelodyViews,
        .Init = &minigames::MelodyMgrInit,
        .ClearRoleState = &minigames::ClearMelodyState},
       // The poem game: its protocol family and its manager.
       {.name = "PoemMgr",
        .RegisterMessages = &minigames::RegisterPoemMessages,
+       .RegisterViews = &minigames::RegisterPoemViews,
        .Init = &minigames::PoemMgrInit,
        .ClearRoleState = &minigames::ClearPoemState},
       // The bloody arena: its protocol family, its panels and its model.

@@ -77,6 +77,18 @@ class Gestures {
   void SetTwistEnabled(bool enabled) { twistEnabled_ = enabled; }
   bool IsTwistEnabled() const { return twistEnabled_; }
 
+  // The touch grid the panel on top lays over the whole screen: rows × cols equal cells, row 0
+  // at the top, numbered row by row from 0. A host without a touch screen taps a cell by its
+  // number there. The panel declares it while its cells take touches and clears it after; none
+  // (0 × 0) after Reset.
+  struct Grid {
+    int rows = 0;
+    int cols = 0;
+  };
+  void DeclareGrid(int rows, int cols) { grid_ = {rows, cols}; }
+  void ClearGrid() { grid_ = {}; }
+  Grid DeclaredGrid() const { return grid_; }
+
   void SetFilter(Filter filter) { filter_ = std::move(filter); }
   bool HasFilter() const { return static_cast<bool>(filter_); }
 
@@ -103,6 +115,7 @@ class Gestures {
     Handler handler;
   };
   bool enabled_ = true;
+  Grid grid_;
   bool twistEnabled_ = true;
   Filter filter_;
   int nextToken_ = 1;

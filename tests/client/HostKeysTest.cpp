@@ -153,6 +153,15 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
        {"TouchStart/1 f0 @500,300 0s", "LongTap/1 f0 @500,300 1s", "TouchUp/1 f0 @500,300 1s"},
        false,
        {}},
+      // The halves of the screen, each a whole quick tap.
+      {",",
+       {"TouchStart/1 f0 @250,300 0s", "TouchUp/1 f0 @250,300 0.05s", "SimpleTap/1 f0 @250,300 0s"},
+       false,
+       {}},
+      {".",
+       {"TouchStart/1 f0 @750,300 0s", "TouchUp/1 f0 @750,300 0.05s", "SimpleTap/1 f0 @750,300 0s"},
+       false,
+       {}},
       {"\x1b", {}, true, {}},
       // Host commands speak instead; an unbound key says that it does nothing.
       {"q", {}, false, {HostKeys::QuitQuestion("q")}},
@@ -171,6 +180,36 @@ TEST_F(HostKeysTest, TerminalBytesThroughTheBuiltInMapReachThePanelsAsGestures) 
     EXPECT_EQ(engine::Input::GetKeyDown(engine::Key::Escape), c.backKey);
     EXPECT_EQ(TakeSaid(), c.said);
   }
+}
+
+TEST_F(HostKeysTest, TheCellKeysTapTheMiddleOfTheShownGridsCells) {
+  // A 2 x 3 grid on a 1200 x 600 screen: cells of 400 x 300, row 0 at the top.
+  engine::Device::SetScreenSize(1200, 600);
+  ListenToAll();
+  struct Case {
+    std::string key;
+    std::string at;  // "" when the key reaches nothing
+  } cases[] = {
+      {"1", "@200,450"}, {"3", "@1000,450"}, {"5", "@600,150"}, {"6", "@1000,150"}, {"7", ""}};
+  engine::Gestures::Instance().DeclareGrid(2, 3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    HostKeys::Press(c.key);
+    const V gestures = TakeRaw();
+    if (c.at.empty()) {
+      EXPECT_TRUE(gestures.empty());
+      EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
+      continue;
+    }
+    ASSERT_EQ(gestures.size(), 3u);
+    EXPECT_EQ(gestures[2], "SimpleTap/1 f0 " + c.at + " 0s");
+    EXPECT_TRUE(TakeSaid().empty());
+  }
+  // No grid shown: the key reaches nothing.
+  engine::Gestures::Instance().ClearGrid();
+  HostKeys::Press("1");
+  EXPECT_TRUE(TakeRaw().empty());
+  EXPECT_EQ(TakeSaid(), V{client::kNotAvailableText});
 }
 
 TEST_F(HostKeysTest, EveryCommandHasItsNameItsTextsAndAnAction) {

@@ -31,11 +31,11 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 活动")) << Transcripts();
   Keys(key::Enter);
-  // The daily activities come first (the sample opens the faction), then the tasks.
+  // The daily activities come first (the sample opens the faction), then the tasks, the
+  // leisure games (the map games are open) and the seek.
   ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 任务", 3)) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 梦境寻访")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 梦境寻访", 2)) << Transcripts();
   Keys(key::Enter);
 
   // The navigation starts and names its target; the role walks to the road and is teleported.

@@ -60,6 +60,8 @@ std::unique_ptr<GameModule> MakeWishingWellModule();
 std::unique_ptr<GameModule> MakeRankingsModule();
 std::unique_ptr<GameModule> MakeTroughModule();
 std::unique_ptr<GameModule> MakeContestModule();
+std::unique_ptr<GameModule> MakeMelodyModule();
+std::unique_ptr<GameModule> MakePoemModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -118,6 +120,8 @@ const std::vector<GameModuleRow>& GameModules() {
       {"wishingwell", &MakeWishingWellModule},  // the gold and silver wells: wishes, ponds, records
       {"rankings", &MakeRankingsModule},    // the leaderboards and the single ranking
       {"contest", &MakeContestModule},      // the team contest: its season, matching, a reward
+      {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
+      {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
   };
   return rows;
 }

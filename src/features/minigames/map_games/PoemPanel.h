@@ -1,0 +1,100 @@
+#pragma once
+// PoemPanel: the poem game by ear. On the poem map its menu offers the introduction, the play,
+// the rules and the ranking (MapGamePanel). A play counts in (four seconds, the count-in sound
+// once) and asks the start; each riddle is announced (the first with how to play and the number
+// of riddles; a later one after the riddle-done sound) and its words are scattered over the word
+// grid, which divides the whole screen; a touch on a cell speaks its word at speed 1 and picks it
+// 0.2 s later (touches are held back pickTimeInterval from the touch; an empty cell ignores
+// touches). A right pick marks its cell, a wrong one clears every mark. The result (score, rank,
+// reward) is spoken and the role leaves the map. A refused start is spoken and the menu comes
+// back. The user's speech speed is set back after each word and when the panel hides. Main
+// thread only.
+
+#include <vector>
+
+#include "engine/Routine.h"
+#include "features/minigames/map_games/MapGamePanel.h"
+#include "features/minigames/map_games/PoemGrid.h"
+#include "net/DropMsg.h"
+
+namespace minigames {
+
+class PoemPanel : public MapGamePanel {
+ public:
+  static constexpr const char* kName = "PoemPanel";
+  enum class Menu { Intro = 0, Play = 1, PlayIntro = 2, Rank = 3 };
+  static constexpr int kCells = 6;
+  static constexpr int TTS_NO_RESULT = 325;
+  static constexpr int TTS_MENU_INTRO = 4203;
+  static constexpr int TTS_MENU_PLAY = 4205;
+  static constexpr int TTS_RIDDLE_NUM = 4207;
+  static constexpr int TTS_RIDDLE_INFO = 4208;
+  static constexpr int TTS_START = 4209;
+  static constexpr int TTS_NOT_OPEN = 4211;
+  static constexpr int TTS_NO_CHANCE = 4212;
+  static constexpr int TTS_RESULT_PLAY = 4214;
+  static constexpr int TTS_PLAY_INTRO = 4216;
+  static constexpr int TTS_RANK = 4217;
+  static constexpr int TTS_RANG_NUM = 4218;
+  static constexpr int TTS_RANK_MENU = 4219;
+  static constexpr int TTS_MY_RANK_MENU = 4220;
+  static constexpr int TTS_NO_RANK = 4221;
+  static constexpr int TTS_NO_DATA = 4222;
+  static constexpr int TTS_JIFEN = 4223;
+  static constexpr int TTS_OTCHER_ROLE_INFO = 4224;
+  static constexpr int TTS_ADD_FRIEND = 4225;
+  static constexpr int TTS_FRIEND_FULL = 4230;
+  static constexpr int TTS_CAOZUO_MENU = 4232;
+  static constexpr int TTS_OPERATION_TIPS = 4233;
+  static constexpr int TTS_NO_OVER = 4234;
+  static constexpr int kActivity = 5;
+  static constexpr int kExplain = 10;
+
+  PoemPanel();
+
+  // What the tests read.
+  bool Picking() const { return mPlaying; }
+  const PoemGrid& Grid() const { return mGrid; }
+  // Each cell's marks: 's' selected, 'r' right, '-' resting.
+  std::vector<char> Marks() const;
+
+ protected:
+  void OnCreated() override;
+  void onInit() override;
+  void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
+  void onHide(ui::ViewType childView) override;
+
+  int GameMapCfgId() const override;
+  int Progress() const override;
+  int Score() const override;
+  bool Enter() override;
+  void Leave() override;
+  void AskRank(int page) override;
+  void AskMyRank() override;
+  int EnterRefusedText() const override { return TTS_NOT_OPEN; }
+  void OnConfirm(int entry) override;
+  void JoinGame() override;
+
+ private:
+  void place();
+  bool play();
+  void resetWords();
+  void mark(int cell, const char* part, bool shown);
+  void userSpeed();
+  engine::Routine poem();
+  engine::Routine poemRiddle(int riddleIndex, int wordNum);
+  engine::Routine pick(int word);
+  engine::Routine finishPoem(int score, int rank, int correctNum, drop::msg::TotalDropInfo drop);
+  void OnSimpleTap(const engine::Gesture& gesture);
+  void OnPoemPickWord(bool correct);
+  void OnFinishPoem(int score, int rank, int correctNum, const drop::msg::TotalDropInfo& drop);
+
+  PoemGrid mGrid;
+  bool mPlaying = false;
+  int mCurPickIndex = 0;
+  double mLastPickTime = 0;
+  int mTTSSpeed = 0;
+  std::vector<engine::SceneObject*> m_words;
+};
+
+}  // namespace minigames

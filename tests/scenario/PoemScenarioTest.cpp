@@ -1,0 +1,59 @@
+// The poem game by ear: a role beside the musician in the town chooses the poem game, arrives on
+// the poem map, opens the ranking (not played yet: no own rank) and turns to its second page,
+// goes back to the menu and plays: the countdown, the first riddle announced with how to play,
+// picks on the grid's first cell by its key until the second riddle comes, the same until the
+// result (score, place, reward), and is back in the town.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class PoemScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.x = -30.0f;
+    setup.role.z = -29.0f;
+    return setup;
+  }
+};
+
+TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResult) {
+  ASSERT_TRUE(Hear("[speech] 这里有乐师，双击屏幕与其交谈")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 与乐师交谈中", "寻觅知音"})) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "吟诗作对", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[PoemModule.Enter] connection 1: to the poem map")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 活动介绍。")) << Transcripts();
+
+  // The ranking, then its second page.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 排行榜。", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 你今天还没有答题，排行榜，左右滑动查看。第一名，萧远"))
+      << Transcripts();
+  Keys("\x1b[6~");  // Page Down: the next page
+  ASSERT_TRUE(Hear("第二页第十一名，程远")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 排行榜。")) << Transcripts();
+
+  // The play: each riddle is announced; the first cell's key picks until the riddle is over.
+  ASSERT_TRUE(StepUntil(key::Left, "[speech] 开始答题。", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("共二道题。第一题，共二个字：")) << Transcripts();
+  ASSERT_TRUE(PressUntil("1", "第二题，共三个字：", 40)) << Transcripts();
+  ASSERT_TRUE(PressUntil("1", "[speech] 答题结束，得分零，排名第十三。", 40)) << Transcripts();
+  EXPECT_NE(Heard().find("获得,一百银子"), std::string::npos) << Heard();
+  ASSERT_TRUE(GameLog("[PoemModule.Finish] connection 1: 0 right, score 0, place 13"))
+      << Transcripts();
+  // Back in the town, beside the musician again.
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 这里有乐师，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// MelodyModule: the melody game of the sample world (minigame.melody.msg), played on the melody
+// map (MapCfg type 6, kMelodyMap).
+//   the role's login  SMelody: the tune (the first row of tables/MelodyCfg.json), open, the
+//                     role's score and today's plays; nothing in a world without a tune
+//   CEnterMelody      SEnterMelody Success, then the melody map at its birth point (SEnterMap);
+//                     InTeam (logged) when the map cannot be entered
+//   CLeaveMelody      SLeaveMelody, then back where the role stood
+//   CMelodyPractice   SMelodyPractice with the taps' score
+//   CStartMelody      SStartMelody; the day's play counts; refused (logged, no answer) when the
+//                     day's play is used
+//   CMelodyAction     one tap of the play, kept in order
+//   CFinishMelody     SFinishMelody: the play's score, the role's place and the reward (a
+//                     hundred silver and ten a point), credited; nothing (logged) without a started
+//                     play
+//   CMelodyRank       SMelodyRank: a page (from 0) of ten of the ranking; NoPage past its end
+//   CMyMelodyRank     SMyMelodyRank: the role's place (0 before its first scored play)
+// A tap scores when it is on the side of a hint beat (one per time: the later in tune order)
+// inside that beat's window (tables/MelodyConstantCfg.json, the Consts MELODY_CONSTANT_CFG_ID
+// row); each beat scores once. The ranking is the twelve sample roles (mapgames) with the role
+// once a scored play of it has ended. Plays count per UTC day. Its section of the stored role:
+// "melody".
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureMaps.h"
+#include "common/game_server/GameCore.h"
+#include "common/game_server/MapGameRanks.h"
+#include "config/MinigameEnums.h"
+#include "config/MinigameTables.h"
+#include "engine/Fields.h"
+#include "features/minigames/map_games/MelodyMsg.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace minigame::melody::msg;
+
+constexpr std::int32_t kMelodyMap = 28;
+constexpr std::int32_t kPointsPerBeat = 10;
+constexpr std::int64_t kSilverPerPoint = 10;
+constexpr std::int64_t kSilverForAPlay = 100;
+constexpr std::int32_t kGeneralPart = 1;  // the reward's part of a TotalDropInfo: the general one
+
+struct MelodyState {
+  std::int64_t day = 0;
+  std::int32_t progress = 0;
+  std::int32_t score = 0;
+  bool scored = false;  // a scored play has ended: the role is ranked
+  static constexpr auto fields = engine::FieldList<&MelodyState::day, &MelodyState::progress,
+                                                   &MelodyState::score, &MelodyState::scored>{};
+};
+
+class MelodyModule final : public GameModule {
+ public:
+  void Install(GameCore& core) override {
+    core_ = &core;
+    core.Speaks(minigame::melody::msg::Register);
+    state_ = core.Accounts().AddSection<MelodyState>("melody", [] { return MelodyState{}; });
+    maps_.Install(core, "melodyReturn");
+    Load();
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      if (tuneId_ == 0) return;  // a world without the game's tables tells nothing
+      const MelodyState& s = state_.Of(role);
+      SMelody m;
+      m.melodyCfgId = tuneId_;
+      m.open = true;
+      m.score = s.score;
+      m.progress = mapgames::PlaysToday(s, core_->UnixSeconds());
+      core_->Send(c, m);
+    });
+    core.On<CEnterMelody>([this](GameConnection& c, const CEnterMelody&) { Enter(c); });
+    core.On<CLeaveMelody>([this](GameConnection& c, const CLeaveMelody&) { Leave(c); });
+    core.On<CMelodyPractice>(
+        [this](GameConnection& c, const CMelodyPractice& m) { Practice(c, m); });
+    core.On<CStartMelody>([this](GameConnection& c, const CStartMelody&) { Start(c); });
+    core.On<CMelodyAction>([this](GameConnection& c, const CMelodyAction& m) {
+      auto it = playing_.find(c.id);
+      if (it != playing_.end()) it->second.push_back({m.time, m.action});
+    });
+    core.On<CFinishMelody>([this](GameConnection& c, const CFinishMelody&) { Finish(c); });
+    core.On<CMelodyRank>([this](GameConnection& c, const CMelodyRank& m) { Rank(c, m.page); });
+    core.On<CMyMelodyRank>([this](GameConnection& c, const CMyMelodyRank&) { MyRank(c); });
+  }
+
+ private:
+  // The score of a run's taps: kPointsPerBeat for each hint beat answered on its side in its
+  // window.
+  std::int32_t ScoreOf(const std::vector<MelodyTap>& taps) const {
+    std::set<std::int32_t> answered;
+    for (const MelodyTap& tap : taps)
+      for (const auto& [time, action] : beats_) {
+        if (answered.count(time) != 0) continue;
+        if (!cfg::MelodyConstantCfg::InTapWindow(constants_, time, tap.time)) continue;
+        if (tap.action == action) answered.insert(time);
+      }
+    return static_cast<std::int32_t>(answered.size()) * kPointsPerBeat;
+  }
+
+  void Load() {
+    const fs::path dir = core_->ServerOptions().worldDir / "tables";
+    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const char* where = "MelodyModule.Load";
+    const auto tunes = content::ReadTable<cfg::MelodyCfg>(dir / "MelodyCfg.json", where, log);
+    if (tunes.empty()) return;
+    const auto sections =
+        content::ReadTable<cfg::MelodySectionCfg>(dir / "MelodySectionCfg.json", where, log);
+    const auto keys =
+        content::ReadTable<cfg::MelodyKeyActionCfg>(dir / "MelodyKeyActionCfg.json", where, log);
+    const auto constants =
+        content::ReadTable<cfg::MelodyConstantCfg>(dir / "MelodyConstantCfg.json", where, log);
+    const std::int32_t constId =
+        content::ReadIntConst(dir / "Consts.json", "MELODY_CONSTANT_CFG_ID", where, log);
+    auto row = constants.find(constId);
+    if (row == constants.end()) {
+      log("[MelodyModule.Load] no MelodyConstantCfg row " + std::to_string(constId) +
+          "; the game is closed");
+      return;
+    }
+    constants_ = row->second;
+    tuneId_ = tunes.begin()->first;
+    for (std::int32_t s : tunes.begin()->second.listMelodySection) {
+      auto section = sections.find(s);
+      if (section == sections.end()) continue;
+      for (std::int32_t k : section->second.listMelodyKeyAction) {
+        auto key = keys.find(k);
+        if (key == keys.end() || key->second.action == cfg::MelodyAction::Reserve) continue;
+        beats_[key->second.time] = key->second.action;
+      }
+    }
+  }
+
+  std::string Head(const GameConnection& c, const char* method) const {
+    return std::string("[MelodyModule.") + method + "] connection " + std::to_string(c.id) + ": ";
+  }
+  GameRole* Role(GameConnection& c, const char* method) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
+    return role;
+  }
+  // The role's state, its plays counted again on a new day.
+  MelodyState& Today(GameRole& role) {
+    return mapgames::Today(state_.Of(role), core_->UnixSeconds());
+  }
+  std::vector<mapgames::Ranked> Ranking(GameRole& role) {
+    const auto& s = Today(role);
+    return mapgames::WithRole(mapgames::SampleRanking(93001, 300, 20), role, s.scored, s.score);
+  }
+
+  void Enter(GameConnection& c) {
+    GameRole* role = Role(c, "Enter");
+    if (role == nullptr) return;
+    SEnterMelody answer;
+    answer.result = SEnterMelody::Success;
+    std::string why;
+    if (!maps_.Enter(c, *role, kMelodyMap, answer, &why)) {
+      answer.result = SEnterMelody::InTeam;
+      core_->Send(c, answer);
+      core_->Log(Head(c, "Enter") + "refused: " + why);
+      return;
+    }
+    core_->Log(Head(c, "Enter") + "to the melody map");
+  }
+
+  void Leave(GameConnection& c) {
+    GameRole* role = Role(c, "Leave");
+    if (role == nullptr) return;
+    playing_.erase(c.id);
+    std::string why;
+    if (!maps_.Leave(c, *role, kMelodyMap, SLeaveMelody{}, &why))
+      core_->Log(Head(c, "Leave") + why);
+  }
+
+  void Practice(GameConnection& c, const CMelodyPractice& m) {
+    SMelodyPractice reply;
+    reply.score = ScoreOf(m.mapTime2Action);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "Practice") + std::to_string(m.mapTime2Action.size()) + " taps, score " +
+               std::to_string(reply.score));
+  }
+
+  void Start(GameConnection& c) {
+    GameRole* role = Role(c, "Start");
+    if (role == nullptr) return;
+    MelodyState& s = Today(*role);
+    if (tuneId_ == 0 || s.progress > 0) {
+      core_->Log(Head(c, "Start") + "refused: closed or played today");
+      return;
+    }
+    s.progress += 1;
+    core_->Changed(GameCore::Write::Now);
+    playing_[c.id].clear();
+    core_->Send(c, SStartMelody{});
+  }
+
+  void Finish(GameConnection& c) {
+    GameRole* role = Role(c, "Finish");
+    if (role == nullptr) return;
+    auto it = playing_.find(c.id);
+    if (it == playing_.end()) {
+      core_->Log(Head(c, "Finish") + "no play runs");
+      return;
+    }
+    const std::int32_t score = ScoreOf(it->second);
+    playing_.erase(it);
+    MelodyState& s = Today(*role);
+    s.score = s.scored ? std::max(s.score, score) : score;
+    s.scored = true;
+    core_->Changed(GameCore::Write::Now);
+    SFinishMelody reply;
+    reply.score = score;
+    reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
+    drop::msg::DropInfo reward;
+    reward.silver = kSilverForAPlay + score * kSilverPerPoint;
+    reply.dropInfo.mapDropInfo[kGeneralPart] = reward;
+    core_->Send(c, reply);
+    core_->CreditDrop(c, *role, reward, Head(c, "Finish"));
+    core_->Log(Head(c, "Finish") + "score " + std::to_string(score) + ", place " +
+               std::to_string(reply.rank));
+  }
+
+  void Rank(GameConnection& c, std::int32_t page) {
+    GameRole* role = Role(c, "Rank");
+    if (role == nullptr) return;
+    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SMelodyRank::melodyRoleInfos));
+  }
+
+  void MyRank(GameConnection& c) {
+    GameRole* role = Role(c, "MyRank");
+    if (role == nullptr) return;
+    SMyMelodyRank reply;
+    reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
+    core_->Send(c, reply);
+  }
+
+  GameCore* core_ = nullptr;
+  RoleSection<MelodyState> state_;
+  FeatureMaps maps_;
+  std::int32_t tuneId_ = 0;
+  cfg::MelodyConstantCfg constants_;
+  std::map<std::int32_t, std::int32_t> beats_;              // hint beat time to its side
+  std::map<std::int64_t, std::vector<MelodyTap>> playing_;  // connection to the play's taps
+};
+
+}  // namespace
+
+std::unique_ptr<GameModule> MakeMelodyModule() {
+  return std::make_unique<MelodyModule>();
+}
+
+}  // namespace tools
