@@ -1,6 +1,7 @@
 #include "features/relations/RelationsModule.h"
 
 #include "config/SocialEnums.h"
+#include "features/relations/MarryMsg.h"
 #include "features/relations/RelationsProvider.h"
 #include "features/relations/SwornMgr.h"
 #include "features/relations/SwornMsg.h"
@@ -30,6 +31,8 @@ int SoulBaseValue(int modelType, int propType, const cfg::SwornSoulRandomPropert
 }  // namespace
 
 void RegisterMessages(Net::MessageRegistry& registry) {
+  marry::msg::Register(registry);
+  merriage::msg::Register(registry);
   sworn::msg::Register(registry);
 }
 
