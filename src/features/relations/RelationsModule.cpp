@@ -1,6 +1,7 @@
 #include "features/relations/RelationsModule.h"
 
 #include "config/SocialEnums.h"
+#include "features/relations/MarryMgr.h"
 #include "features/relations/MarryMsg.h"
 #include "features/relations/RelationsProvider.h"
 #include "features/relations/SwornMgr.h"
@@ -47,11 +48,15 @@ void Install() {
 }
 
 void Init() {
+  MarriageMgr::Instance().Init();
+  MarryMgr::Instance().Init();
   SwornMgr::Instance().SetBaseValue(&SoulBaseValue);
   SwornMgr::Instance().Init();
 }
 
 void ClearRoleState() {
+  MarriageMgr::Instance().ClearRoleState();
+  MarryMgr::Instance().ClearRoleState();
   SwornMgr::Instance().ClearRoleState();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/relations/MarryMgr.h"
 #include "features/relations/SwornMgr.h"
 
 namespace relations {
@@ -9,6 +10,22 @@ namespace relations {
 void RelationsProvider::Install() {
   hub::Hub::Install<hub::IRelations>(std::make_shared<RelationsProvider>(),
                                      hub::IRelations::kAnsweredBy);
+}
+
+bool RelationsProvider::MarrySilentTime() {
+  return MarryMgr::Instance().silentTime;
+}
+
+bool RelationsProvider::MarryIsSelf() {
+  return MarryMgr::Instance().isSelf;
+}
+
+std::int64_t RelationsProvider::SpouseId() {
+  return MarryMgr::Instance().spouseId;
+}
+
+std::string RelationsProvider::MarryInfoStr() {
+  return MarryMgr::Instance().marryInfoStr;
 }
 
 bool RelationsProvider::RefreshSwornSoul(int medalId) {

@@ -1,7 +1,7 @@
 #pragma once
-// RelationsProvider: the bonds' answers in the hub: so far the sworn soul's re-roll and its
-// detail properties; the marriage's and the spouse's questions answer neutrally until their
-// managers are built.
+// RelationsProvider: the bonds' answers in the hub: the role's marriage and the wedding's couple,
+// the sworn soul's re-roll and its detail properties; the spouse's interactions and intimacy
+// answer neutrally until their manager is built.
 
 #include "hub/IRelations.h"
 
@@ -11,6 +11,10 @@ class RelationsProvider : public hub::IRelations {
  public:
   static void Install();
 
+  bool MarrySilentTime() override;
+  bool MarryIsSelf() override;
+  std::int64_t SpouseId() override;
+  std::string MarryInfoStr() override;
   bool RefreshSwornSoul(int medalId) override;
   std::vector<std::pair<int, int>> GetSwornSoulDetailProperty() override;
 };
