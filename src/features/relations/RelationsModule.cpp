@@ -4,6 +4,8 @@
 #include "features/relations/MarryMgr.h"
 #include "features/relations/MarryMsg.h"
 #include "features/relations/RelationsProvider.h"
+#include "features/relations/SpouseManager.h"
+#include "features/relations/SpouseMsg.h"
 #include "features/relations/SwornMgr.h"
 #include "features/relations/SwornMsg.h"
 #include "hub/PropSources.h"
@@ -34,11 +36,15 @@ int SoulBaseValue(int modelType, int propType, const cfg::SwornSoulRandomPropert
 void RegisterMessages(Net::MessageRegistry& registry) {
   marry::msg::Register(registry);
   merriage::msg::Register(registry);
+  spouse::msg::Register(registry);
   sworn::msg::Register(registry);
 }
 
 void Install() {
   RelationsProvider::Install();
+  hub::PropSources::Register(hub::PropSource::Spouse, [](int propType) {
+    return SpouseManager::Instance().GetProp(propType);
+  });
   hub::PropSources::Register(hub::PropSource::SwornLevel, [](int propType) {
     return SwornMgr::Instance().GetSwornLevelProp(propType);
   });
@@ -50,6 +56,7 @@ void Install() {
 void Init() {
   MarriageMgr::Instance().Init();
   MarryMgr::Instance().Init();
+  SpouseManager::Instance().Init();
   SwornMgr::Instance().SetBaseValue(&SoulBaseValue);
   SwornMgr::Instance().Init();
 }
@@ -57,6 +64,7 @@ void Init() {
 void ClearRoleState() {
   MarriageMgr::Instance().ClearRoleState();
   MarryMgr::Instance().ClearRoleState();
+  SpouseManager::Instance().ClearRoleState();
   SwornMgr::Instance().ClearRoleState();
 }
 

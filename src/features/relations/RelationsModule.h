@@ -1,8 +1,8 @@
 #pragma once
-// The row of the module table for the bonds (MarriageMgr): marry.msg, merriage.msg and
-// sworn.msg, the bonds' answers in the hub, the sworn level's and the sworn soul's shares of the
-// role's properties, the marriage's and the sworn managers' handlers and what a closed session
-// leaves behind.
+// The row of the module table for the bonds (MarriageMgr): marry.msg, merriage.msg, spouse.msg
+// and sworn.msg, the bonds' answers in the hub, the intimacy's, the sworn level's and the sworn
+// soul's shares of the role's properties, the marriage's, the spouse's and the sworn managers'
+// handlers and what a closed session leaves behind.
 
 namespace Net {
 class MessageRegistry;

@@ -1,7 +1,7 @@
 #pragma once
-// RelationsProvider: the bonds' answers in the hub: the role's marriage and the wedding's couple,
-// the sworn soul's re-roll and its detail properties; the spouse's interactions and intimacy
-// answer neutrally until their manager is built.
+// RelationsProvider: the bonds' answers in the hub: the spouse's reminder, interaction sounds and
+// intimacy, the role's marriage and the wedding's couple, the sworn soul's re-roll and its
+// detail properties.
 
 #include "hub/IRelations.h"
 
@@ -11,6 +11,12 @@ class RelationsProvider : public hub::IRelations {
  public:
   static void Install();
 
+  bool SpouseHasNew() override;
+  std::optional<SpouseRecord> FirstSpouseRecord() override;
+  void ClearSpouseNew() override;
+  int SpouseInteractionAudio(int type) override;
+  int Intimacy() override;
+  int IntimacyCfgPosition() override;
   bool MarrySilentTime() override;
   bool MarryIsSelf() override;
   std::int64_t SpouseId() override;
