@@ -25,6 +25,7 @@
 #include "features/pvp/PvpModule.h"
 #include "features/rankings/RankingsModule.h"
 #include "features/recharge/RechargeModule.h"
+#include "features/relations/RelationsModule.h"
 #include "features/role/CreateViews.h"
 #include "features/role/RealNameMgr.h"
 #include "features/role/RealNameProvider.h"
@@ -411,7 +412,13 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &challenges::RegisterTowerViews,
        .Init = &challenges::TowerMgrInit,
        .ClearRoleState = &challenges::ClearTowerState},
-      {"MarriageMgr"},
+      // The bonds: sworn.msg, the bonds' answers in the hub and their property shares, the
+      // sworn manager.
+      {.name = "MarriageMgr",
+       .RegisterMessages = &relations::RegisterMessages,
+       .Install = &relations::Install,
+       .Init = &relations::Init,
+       .ClearRoleState = &relations::ClearRoleState},
       // The escape game and the jail: the homegame.msg family, their panels, the manager.
       {.name = "HomegameMgr",
        .RegisterMessages = &home::RegisterHomegameMessages,

@@ -1,6 +1,5 @@
 #pragma once
-// ISocial: what friends, chat, mail, the spouse's interactions and the home's jail chat answer
-// for the hints and menus.
+// ISocial: what friends, chat, mail and the home's jail chat answer for the hints and menus.
 
 #include <cstdint>
 #include <optional>
@@ -17,12 +16,6 @@ class ISocial {
  public:
   static constexpr const char* kProvider = "Social";
   static constexpr const char* kAnsweredBy = "social";
-  // One of the spouse's interactions with the role.
-  struct SpouseRecord {
-    int interactionType = 0;  // 0 flowers, 1 hug, 2 kiss
-    std::int64_t time = 0;
-    std::int64_t addintimacy = 0;
-  };
   // A friend as the friend list holds him.
   struct Friend {
     std::int64_t roleId = 0;
@@ -83,31 +76,6 @@ class ISocial {
 
   // The mail's unread list is not empty.
   virtual bool MailUnread() { return false; }
-  // The spouse has interactions the role has not heard yet; their first, and forgetting them.
-  virtual bool SpouseHasNew() { return false; }
-  virtual std::optional<SpouseRecord> FirstSpouseRecord() { return std::nullopt; }
-  virtual void ClearSpouseNew() {}
-  // The wedding's couple: its silent time runs; the role is one of the couple.
-  virtual bool MarrySilentTime() { return false; }
-  virtual bool MarryIsSelf() { return false; }
-  // The role id of the role's spouse (MarryMgr.spouseId); 0 without one.
-  virtual std::int64_t SpouseId() { return 0; }
-  // The sound of a spouse interaction (0 flowers, 1 hug, 2 kiss; below 1: none).
-  virtual int SpouseInteractionAudio(int /*type*/) { return 0; }
-  // Spends one held medal on rolling a fresh sworn soul; the answer is
-  // SwornEvent::OnRefreshSwornSoul. False when nothing was asked (no answer will come).
-  virtual bool RefreshSwornSoul(int /*medalId*/) {
-    engine::NotAvailable("SwornMgr.RefreshSwornSoul");
-    return false;
-  }
-  // The sworn soul's further properties: (cfg::PropType code, value); empty without one.
-  virtual std::vector<std::pair<int, int>> GetSwornSoulDetailProperty() { return {}; }
-  // The spoken description of the role's marriage (empty: nothing known).
-  virtual std::string MarryInfoStr() { return {}; }
-  // The intimacy with the spouse, and the position in file order of its cfg::IntimacyCfg row
-  // (below 0: none, as without a spouse).
-  virtual int Intimacy() { return 0; }
-  virtual int IntimacyCfgPosition() { return -1; }
   // The seconds left of the role's chat ban (0: not banned).
   virtual int LeftBannedTime() { return 0; }
   // A voice message may be recorded now; false while the chat's send cool-down runs, in which

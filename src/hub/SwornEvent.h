@@ -11,7 +11,7 @@
 
 class SwornEvent {
  public:
-  // The answer to a fresh sworn soul (hub::Social().RefreshSwornSoul): Success 0, NoBrother 1,
+  // The answer to a fresh sworn soul (hub::Relations().RefreshSwornSoul): Success 0, NoBrother 1,
   // NoTeam 2, LessMember 3.
   static constexpr int Success = 0, NoBrother = 1, NoTeam = 2, LessMember = 3;
   static engine::Event<int> OnRefreshSwornSoul;

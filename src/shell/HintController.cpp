@@ -8,7 +8,7 @@
 #include "hub/IGuide.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
+#include "hub/IRelations.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
@@ -146,7 +146,7 @@ bool HintController::HasHintRaw() const {
   for (HT t : kReminded)
     if (HasSpecificHintRaw(t)) return true;
   // The hint panel lists the spouse's news: the category is there for them too.
-  return hub::Social().SpouseHasNew();
+  return hub::Relations().SpouseHasNew();
 }
 
 bool HintController::Idle() const {

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "hub/IRole.h"
+#include "hub/IRelations.h"
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "hub/IWelfare.h"
@@ -129,7 +130,7 @@ void HintPanel::initMenu() {
   add(Pending(HT::TavernFreeTime), Menu::TavernFreeTime, TTS_MENU_TAVERN_FREE_TIME);
   add(h && h->HasGiftRaw(), Menu::Gift, TTS_MENU_GIFT);
   add(Pending(HT::Sign), Menu::Sign, TTS_MENU_SIGN);
-  add(hub::Social().SpouseHasNew(), Menu::Spouse, TTS_MENU_SPOUSE);
+  add(hub::Relations().SpouseHasNew(), Menu::Spouse, TTS_MENU_SPOUSE);
   if (mMenuIndex >= static_cast<int>(mListMenu.size())) mMenuIndex = 0;
 }
 
@@ -268,7 +269,7 @@ void HintPanel::OpenChild(Stage stage, const char* panel, std::optional<int> par
 }
 
 void HintPanel::SpeakSpouseRecord() {
-  const std::optional<hub::ISocial::SpouseRecord> record = hub::Social().FirstSpouseRecord();
+  const std::optional<hub::IRelations::SpouseRecord> record = hub::Relations().FirstSpouseRecord();
   if (!record) {
     // News announced without a record: nothing to tell, said as such.
     SpeakTip(Utils::GetTTSText(TTS_NO_HINT));
@@ -346,7 +347,7 @@ void HintPanel::OnDoubleTap() {
           OpenChild(Stage::Sign, "SignPanel");
           return;
         case Menu::Spouse:
-          hub::Social().ClearSpouseNew();
+          hub::Relations().ClearSpouseNew();
           SpeakSpouseRecord();
           return;
       }

@@ -30,6 +30,7 @@
 #include "hub/ITeam.h"
 #include "hub/ITrade.h"
 #include "hub/IRankings.h"
+#include "hub/IRelations.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "login/ConnectionProvider.h"
@@ -107,9 +108,10 @@ struct Answers {
   std::function<bool(bool skip)> setBattleSkipSkill;
   // The social subsystem.
   std::function<bool()> mailUnread;
+  // The bonds.
   std::function<bool()> spouseHasNew;
   std::function<void()> clearSpouseNew;
-  std::function<std::optional<hub::ISocial::SpouseRecord>()> firstSpouseRecord;
+  std::function<std::optional<hub::IRelations::SpouseRecord>()> firstSpouseRecord;
 };
 
 namespace detail {
@@ -332,11 +334,19 @@ class Social : public hub::ISocial {
  public:
   explicit Social(Answers& a) : a_(a) {}
   bool MailUnread() override { HUBTEST_ASK(mailUnread, ISocial::MailUnread); }
-  bool SpouseHasNew() override { HUBTEST_ASK(spouseHasNew, ISocial::SpouseHasNew); }
+
+ private:
+  Answers& a_;
+};
+
+class Relations : public hub::IRelations {
+ public:
+  explicit Relations(Answers& a) : a_(a) {}
+  bool SpouseHasNew() override { HUBTEST_ASK(spouseHasNew, IRelations::SpouseHasNew); }
   std::optional<SpouseRecord> FirstSpouseRecord() override {
-    HUBTEST_ASK(firstSpouseRecord, ISocial::FirstSpouseRecord);
+    HUBTEST_ASK(firstSpouseRecord, IRelations::FirstSpouseRecord);
   }
-  void ClearSpouseNew() override { HUBTEST_ASK(clearSpouseNew, ISocial::ClearSpouseNew); }
+  void ClearSpouseNew() override { HUBTEST_ASK(clearSpouseNew, IRelations::ClearSpouseNew); }
 
  private:
   Answers& a_;
@@ -367,7 +377,8 @@ class Fakes {
         world_(a),
         accountSafety_(a),
         skills_(a),
-        social_(a) {}
+        social_(a),
+        relations_(a) {}
 
  private:
   template <class P, class F>
@@ -389,6 +400,7 @@ class Fakes {
   Fake<hub::IAccountSafety, detail::AccountSafety> accountSafety_;
   Fake<hub::ISkills, detail::Skills> skills_;
   Fake<hub::ISocial, detail::Social> social_;
+  Fake<hub::IRelations, detail::Relations> relations_;
 };
 
 }  // namespace hubtest

@@ -15,6 +15,7 @@
 #include "common/TableWriter.h"
 #include "engine/AudioBackend.h"
 #include "hub/HubFakes.h"
+#include "hub/IRelations.h"
 #include "login/PanelTestEnv.h"
 #include "shell/HintController.h"
 #include "shell/HintPanel.h"
@@ -250,7 +251,7 @@ TEST_F(HintTest, TheTavernInATeamAndTheSpouseWithoutARecord) {
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 暂无提醒"}));
   answers.firstSpouseRecord = [] {
-    return std::optional<hub::ISocial::SpouseRecord>(hub::ISocial::SpouseRecord{0, 0, 12});
+    return std::optional<hub::IRelations::SpouseRecord>(hub::IRelations::SpouseRecord{0, 0, 12});
   };
   DoubleTap();
   const auto said = Said();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Fields.h"
+#include "net/BuddyInfo.h"
 #include "net/DropMsg.h"
 #include "net/Message.h"
 
@@ -21,20 +22,6 @@ class MessageRegistry;
 }
 
 namespace buddy::msg {
-
-// One owned buddy (24 bytes).
-struct BuddyInfo {
-  std::int32_t buddyCfgId = 0;
-  std::int32_t star = 0;
-  std::int32_t level = 0;
-  std::int32_t exp = 0;
-  std::int32_t steplevel = 0;
-  std::int32_t wishexp = 0;
-  static constexpr auto fields =
-      engine::FieldList<&BuddyInfo::buddyCfgId, &BuddyInfo::star, &BuddyInfo::level,
-                        &BuddyInfo::exp, &BuddyInfo::steplevel, &BuddyInfo::wishexp>{};
-  bool operator==(const BuddyInfo&) const = default;
-};
 
 // One key and value of a map on the wire (an int32 count, then the pairs). Read as a list so
 // that a repeated key does not end the read: the receiver keeps the later entry and logs it.

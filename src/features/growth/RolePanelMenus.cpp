@@ -13,8 +13,8 @@
 #include "hub/IBag.h"
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
 #include "hub/IWorldLevel.h"
 #include "ui/TouchMenu.h"
 
@@ -241,7 +241,7 @@ std::string RolePanel::MarriageTip() const {
   std::string text = marriageMenuTTS[static_cast<std::size_t>(marriageIndex)];
   switch (it->second) {
     case MarryMenu::MarryInfo:
-      return text + hub::Social().MarryInfoStr();
+      return text + hub::Relations().MarryInfoStr();
     case MarryMenu::MarryAgeExpain:
       return text + T(TTS_MARRY_AGE_INTRODUCE);
     case MarryMenu::SeekYuelao:

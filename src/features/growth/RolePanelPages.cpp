@@ -21,9 +21,9 @@
 #include "hub/IGuide.h"
 #include "hub/IMounts.h"
 #include "hub/IPlatform.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
-#include "hub/ISocial.h"
 
 namespace growth {
 
@@ -116,7 +116,7 @@ std::vector<DetailEntry> DetailEntries() {
         it->second += value;
     }
   };
-  merge(hub::Social().GetSwornSoulDetailProperty());
+  merge(hub::Relations().GetSwornSoulDetailProperty());
   merge(hub::Mounts().GetMountDetailProperty());
   merge(hub::Mounts().GetMountEquipPropSpecial());
 

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "features/growth/RolePanel.h"
-#include "hub/ISocial.h"
+#include "hub/IRelations.h"
 
 namespace growth {
 
@@ -93,7 +93,7 @@ int RolePanel::SpouseCombat(const cfg::IntimacyCfg& row, const cfg::CombatCfg& w
 }
 
 void RolePanel::SpeakSpouseProp() {
-  hub::ISocial& social = hub::Social();
+  hub::IRelations& social = hub::Relations();
   const int position = social.IntimacyCfgPosition();
   const cfg::IntimacyCfg::List* rows = cfg::IntimacyCfg::GetAllList();
   if (position < 0 || rows == nullptr || position >= static_cast<int>(rows->size())) {

@@ -12,7 +12,7 @@
 #include "features/masks/MedalMgr.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
+#include "hub/IRelations.h"
 #include "hub/ITrade.h"
 #include "hub/SwornEvent.h"
 #include "shell/ProjectUtils.h"
@@ -540,7 +540,7 @@ void MedalPanel::OnDoubleTap() {
       tips();
       return;
     case Menu::ConfirmRefreshSwornSoul:
-      if (!hub::Social().RefreshSwornSoul(SelectedMyMedal())) {
+      if (!hub::Relations().RefreshSwornSoul(SelectedMyMedal())) {
         // Nothing was asked, so no answer will come: back to the list.
         mMenu = Menu::RefreshSwornSoul;
         ShowBar();

@@ -10,7 +10,7 @@
 #include "engine/Text.h"
 #include "hub/IActivities.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
+#include "hub/IRelations.h"
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
 #include "shell/ProjectUtils.h"
@@ -160,7 +160,7 @@ std::string ChapterPanel::IntoRefusal() const {
   const std::vector<hub::ITeam::Member> members = team.Members();
   if (mChapterCfgId == kSpouseChapterCfgId && state != hub::ITeam::NoTeam) {
     if (members.size() >= 3) return Utils::GetTTSText(TTS_MUST_TWO);
-    const std::int64_t spouse = hub::Social().SpouseId();
+    const std::int64_t spouse = hub::Relations().SpouseId();
     const bool withSpouse = std::any_of(members.begin(), members.end(),
                                         [spouse](const auto& m) { return m.roleId == spouse; });
     if (spouse == 0 || !withSpouse) return Utils::GetTTSText(TTS_NOT_SPOUSE);

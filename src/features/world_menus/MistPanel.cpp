@@ -31,7 +31,7 @@
 #include "hub/IPlot.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
+#include "hub/IRelations.h"
 #include "hub/IStartup.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
@@ -290,10 +290,10 @@ void MistPanel::OnLongTap() {
       Open("JailPanel");
       return;
     case MapType::Wedding:
-      if (hub::Social().MarrySilentTime())
+      if (hub::Relations().MarrySilentTime())
         Say(Utils::GetTTSText(TTS_KEEP_QUIET));
       else
-        Open(hub::Social().MarryIsSelf() ? "GiveCandyPanel" : "SendCashGiftPanel");
+        Open(hub::Relations().MarryIsSelf() ? "GiveCandyPanel" : "SendCashGiftPanel");
       return;
     case MapType::Quanfuzhengba:
       Open("AllServerFightFOPPanel");
@@ -629,7 +629,7 @@ void MistPanel::OnEnterMapFinished(int mapId) {
 void MistPanel::OnRemind(int type) {
   // 0 flowers, 1 hug, 2 kiss; any other type has no sound.
   if (type < 0 || type > 2) return;
-  const int audio = hub::Social().SpouseInteractionAudio(type);
+  const int audio = hub::Relations().SpouseInteractionAudio(type);
   if (audio >= 1) StartRoutine(ReceiveAudioPlay(audio));
 }
 

@@ -37,6 +37,7 @@
 #include "hub/IGuide.h"
 #include "hub/IMounts.h"
 #include "hub/IPlatform.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/ISocial.h"
@@ -77,6 +78,7 @@ struct World : hub::IRole,
                hub::IGuide,
                hub::ISkills,
                hub::ISocial,
+               hub::IRelations,
                hub::IMounts,
                hub::IWorldLevel,
                hub::IAccountSafety,
@@ -291,6 +293,7 @@ class RolePanelTest : public PanelTest {
     Install<hub::IGuide>();
     Install<hub::ISkills>();
     Install<hub::ISocial>();
+    Install<hub::IRelations>();
     Install<hub::IMounts>();
     Install<hub::IWorldLevel>();
     Install<hub::IAccountSafety>();

@@ -18,8 +18,8 @@
 #include "config/RoleTables.h"
 #include "features/masks/MasksTestEnv.h"
 #include "features/masks/MedalPanel.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
 #include "hub/ITrade.h"
 #include "hub/SwornEvent.h"
 #include "shell/ProjectUtils.h"
@@ -51,7 +51,7 @@ struct FakeTrade : hub::ITrade {
   }
 };
 
-struct FakeSocial : hub::ISocial {
+struct FakeRelations : hub::IRelations {
   bool answers = true;
   std::vector<int> asked;
   bool RefreshSwornSoul(int medalId) override {
@@ -186,7 +186,7 @@ class MedalPanelTest : public maskstest::MasksPanelTest {
   // Installed after the panel fixture has reset the hub.
   std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
   std::optional<testsupport::FakeProvider<hub::ITrade, FakeTrade>> trade;
-  std::optional<testsupport::FakeProvider<hub::ISocial, FakeSocial>> social;
+  std::optional<testsupport::FakeProvider<hub::IRelations, FakeRelations>> social;
 };
 
 TEST_F(MedalPanelTest, TheMenusListCategoriesAndTheirShownMedals) {

@@ -27,8 +27,8 @@
 #include "features/world_menus/WorldMenusModule.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
-#include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "login/ServerPanelTestEnv.h"
 #include "net/MessageRegistry.h"
@@ -66,7 +66,7 @@ struct FakeGuide : hub::IGuide {
   bool IsGuiding() override { return guiding; }
 };
 
-struct FakeSocial : hub::ISocial {
+struct FakeRelations : hub::IRelations {
   std::int64_t spouse = 0;
   std::int64_t SpouseId() override { return spouse; }
 };
@@ -171,7 +171,7 @@ class InstancesTest : public ServerPanelTest {
   std::shared_ptr<FakeRole> role = std::make_shared<FakeRole>();
   std::shared_ptr<FakeTeam> team = std::make_shared<FakeTeam>();
   std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
-  std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
+  std::shared_ptr<FakeRelations> social = std::make_shared<FakeRelations>();
   std::shared_ptr<FakeActivities> activities = std::make_shared<FakeActivities>();
 
  private:
@@ -188,7 +188,7 @@ class InstancesTest : public ServerPanelTest {
     Slot<hub::IRole, FakeRole> role;
     Slot<hub::ITeam, FakeTeam> team;
     Slot<hub::IGuide, FakeGuide> guide;
-    Slot<hub::ISocial, FakeSocial> social;
+    Slot<hub::IRelations, FakeRelations> social;
     Slot<hub::IActivities, FakeActivities> activities;
   };
   std::optional<Slots> slots;

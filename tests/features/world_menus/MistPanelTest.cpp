@@ -26,6 +26,7 @@
 #include "hub/IFaction.h"
 #include "hub/IHome.h"
 #include "hub/IPvp.h"
+#include "hub/IRelations.h"
 #include "hub/IStartup.h"
 #include "hub/MapEvent.h"
 #include "hub/RoleEvent.h"
@@ -155,7 +156,7 @@ struct Challenges : hub::IChallenges {
 struct Activities : hub::IActivities {
   std::string ActivityTTSName(int id) override { return id == BangPaiHeJiu ? "喝酒" : "联赛"; }
 };
-struct Social : hub::ISocial {
+struct Social : hub::IRelations {
   bool silent = false;
   bool self = false;
   std::vector<int> audioAsked;
@@ -329,7 +330,7 @@ class MistPanelTest : public MenusTest {
   std::shared_ptr<Activities> activities = std::make_shared<Activities>();
   std::optional<testsupport::FakeProvider<hub::IActivities, Activities>> activitiesFake;
   std::shared_ptr<Social> social = std::make_shared<Social>();
-  std::optional<testsupport::FakeProvider<hub::ISocial, Social>> socialFake;
+  std::optional<testsupport::FakeProvider<hub::IRelations, Social>> socialFake;
   std::shared_ptr<Home> home = std::make_shared<Home>();
   std::optional<testsupport::FakeProvider<hub::IHome, Home>> homeFake;
   std::shared_ptr<Connection> connection = std::make_shared<Connection>();

@@ -23,6 +23,7 @@
 #include "features/social/team/TeamMsg.h"
 #include "hub/ChatEvents.h"
 #include "hub/IGuide.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "shell/HintController.h"
 #include "shell/ProjectUtils.h"
@@ -444,7 +445,7 @@ void FriendPanel::AddFriendOperations() {
   add(Op::ShowForce, TTS_SHOW_DETAIL, T(TTS_SHOW_DETAIL));
   add(Op::Fight, TTS_FIGHT, T(TTS_FIGHT));
   add(Op::Delete, TTS_DELETE_FRIEND, T(TTS_DELETE_FRIEND));
-  const std::int64_t spouse = hub::Social().SpouseId();
+  const std::int64_t spouse = hub::Relations().SpouseId();
   if (spouse != 0 && mCurrentFriendId == spouse)
     add(Op::Interaction, TTS_INTERACTION, T(TTS_INTERACTION));
 }

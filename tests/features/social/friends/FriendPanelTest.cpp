@@ -280,7 +280,7 @@ TEST_F(FriendPanelTest, TheChosenFriendsMenuFollowsTeamActivitiesAndTheSpouse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     (*guide)->teamActivities = c.teamActivities;
-    (*social)->spouse = c.spouse ? 1001 : 1000;
+    (*relations)->spouse = c.spouse ? 1001 : 1000;
     Show(P::Menu::Message);
     Steps(1);
     DoubleTap();

@@ -36,6 +36,7 @@
 #include "features/social/team/TeamMsg.h"
 #include "hub/ChatEvents.h"
 #include "hub/IGuide.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
@@ -85,12 +86,11 @@ struct FakeGuide : hub::IGuide {
   void Continue() override { ++continued; }
 };
 
-// The friend questions from the friend manager (the real provider); the private chats, the
-// spouse and the chat requests as the test sets them, every call recorded.
+// The friend questions from the friend manager (the real provider); the private chats and the
+// chat requests as the test sets them, every call recorded.
 struct FakeSocial : social::SocialProvider {
   std::map<std::int64_t, std::vector<PrivateChat>> chats;
   std::set<std::int64_t> unheard;
-  std::int64_t spouse = 0;
   bool sends = true;
   int hintHidden = 0;
   std::vector<std::int64_t> forgotten;
@@ -115,6 +115,11 @@ struct FakeSocial : social::SocialProvider {
     sent.emplace_back(roleId, text, url);
     return sends;
   }
+};
+
+// The spouse as the test sets it.
+struct FakeRelations : hub::IRelations {
+  std::int64_t spouse = 0;
   std::int64_t SpouseId() override { return spouse; }
 };
 
@@ -180,6 +185,7 @@ class FriendPanelTest : public PanelTest {
     role.emplace();
     guide.emplace();
     social.emplace();
+    relations.emplace();
     ui::ViewRegistry views;
     social::RegisterFriendViews(views);
     views.AddView<FakeCombatPanel>();
@@ -228,6 +234,7 @@ class FriendPanelTest : public PanelTest {
     C::TEAM_MAX_MEMBER = 0;
     C::AUDIO_CFG_ID_HINT = 0;
     social.reset();
+    relations.reset();
     guide.reset();
     role.reset();
     log.reset();
@@ -450,6 +457,7 @@ class FriendPanelTest : public PanelTest {
   std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
   std::optional<testsupport::FakeProvider<hub::IGuide, FakeGuide>> guide;
   std::optional<testsupport::FakeProvider<hub::ISocial, FakeSocial>> social;
+  std::optional<testsupport::FakeProvider<hub::IRelations, FakeRelations>> relations;
 };
 
 }  // namespace friendtest

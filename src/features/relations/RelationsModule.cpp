@@ -1,0 +1,71 @@
+#include "features/relations/RelationsModule.h"
+
+#include "config/SocialEnums.h"
+#include "features/relations/MarryMgr.h"
+#include "features/relations/MarryMsg.h"
+#include "features/relations/RelationsProvider.h"
+#include "features/relations/SpouseManager.h"
+#include "features/relations/SpouseMsg.h"
+#include "features/relations/SwornMgr.h"
+#include "features/relations/SwornMsg.h"
+#include "hub/PropSources.h"
+#include "net/MessageRegistry.h"
+
+namespace relations {
+
+namespace {
+
+// The role's value of the part a model-based sworn soul entry scales: the worn equipment and the
+// veins as their subsystems give them to the role's totals. The gems and the scriptures' martial
+// arts have no share of their own in the hub, so their entries add nothing.
+int SoulBaseValue(int modelType, int propType, const cfg::SwornSoulRandomPropertyCfg& /*row*/) {
+  using M = cfg::SwornModelType;
+  switch (modelType) {
+    case M::Equipment:
+      return hub::PropSources::Get(hub::PropSource::Equipment, propType);
+    case M::CommonVein:
+    case M::SpecialVein:
+      return hub::PropSources::Get(hub::PropSource::Vein, propType);
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void RegisterMessages(Net::MessageRegistry& registry) {
+  marry::msg::Register(registry);
+  merriage::msg::Register(registry);
+  spouse::msg::Register(registry);
+  sworn::msg::Register(registry);
+}
+
+void Install() {
+  RelationsProvider::Install();
+  hub::PropSources::Register(hub::PropSource::Spouse, [](int propType) {
+    return SpouseManager::Instance().GetProp(propType);
+  });
+  hub::PropSources::Register(hub::PropSource::SwornLevel, [](int propType) {
+    return SwornMgr::Instance().GetSwornLevelProp(propType);
+  });
+  hub::PropSources::Register(hub::PropSource::SwornSoul, [](int propType) {
+    return SwornMgr::Instance().GetSwornSoulProperty(propType);
+  });
+}
+
+void Init() {
+  MarriageMgr::Instance().Init();
+  MarryMgr::Instance().Init();
+  SpouseManager::Instance().Init();
+  SwornMgr::Instance().SetBaseValue(&SoulBaseValue);
+  SwornMgr::Instance().Init();
+}
+
+void ClearRoleState() {
+  MarriageMgr::Instance().ClearRoleState();
+  MarryMgr::Instance().ClearRoleState();
+  SpouseManager::Instance().ClearRoleState();
+  SwornMgr::Instance().ClearRoleState();
+}
+
+}  // namespace relations
