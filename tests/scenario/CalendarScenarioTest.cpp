@@ -38,10 +38,10 @@ TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
   Keys(key::Enter);
   // Today's activities in the calendar's order.
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 血战到底,进行中")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 帮派酒宴,未开始")) << Transcripts();
+  // The activities other features add to the sample calendar come between; the running arena
+  // comes before the drink, which has not begun.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 4)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派酒宴,未开始", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 寻路参加", 2)) << Transcripts();
