@@ -205,7 +205,12 @@ const std::vector<Module>& Modules() {
        .Install = &trade::InstallTrade,
        .Init = &trade::ShopManagerInit,
        .ClearRoleState = &trade::ClearShopState},
-      {"RechargeManager"},
+      // The purchases: recharge.msg's own messages (the store receipts are the login's), the
+      // recharge switch, flags, rebate and offers, the web-shop orders.
+      {.name = "RechargeManager",
+       .RegisterMessages = &recharge::RegisterRechargeMessages,
+       .Init = &recharge::RechargeManagerInit,
+       .ClearRoleState = &recharge::ClearRechargeState},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       // The rankings: the leaderboards' and the single ranking's protocol families, the ranking
       // manager.
@@ -328,7 +333,12 @@ const std::vector<Module>& Modules() {
        .Install = &recharge::InstallNotice,
        .Init = &recharge::NoticeManagerInit,
        .ClearRoleState = &recharge::ClearNoticeState},
-      {"PrivilegeCardManager"},
+      // The privilege card: its state, its bonuses to the role, its extra grabs and expiry.
+      {.name = "PrivilegeCardManager",
+       .RegisterMessages = &recharge::RegisterPrivilegeCardMessages,
+       .Install = &recharge::InstallPrivilegeCard,
+       .Init = &recharge::PrivilegeCardManagerInit,
+       .ClearRoleState = &recharge::ClearPrivilegeCardState},
       {"SingleRankManager"},
       // The world bosses: the boss.msg family, the boss panel, the model's handlers, the
       // challenges provider.

@@ -6,6 +6,11 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/pay/PrivilegeCardManager.h"
+#include "features/recharge/pay/PrivilegeCardMsg.h"
+#include "features/recharge/pay/RechargeManager.h"
+#include "features/recharge/pay/RechargeMsg.h"
+#include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -34,6 +39,36 @@ void ClearNoticeState() {
 
 void NotificationMgrInit() {
   NotificationMgr::Instance().Init();
+}
+
+void RegisterRechargeMessages(Net::MessageRegistry& registry) {
+  recharge::msg::RegisterPurchases(registry);
+}
+
+void RechargeManagerInit() {
+  RechargeManager::Instance().Init();
+}
+
+void ClearRechargeState() {
+  RechargeManager::Instance().ClearRoleState();
+}
+
+void RegisterPrivilegeCardMessages(Net::MessageRegistry& registry) {
+  privilegecard::msg::Register(registry);
+}
+
+void InstallPrivilegeCard() {
+  hub::PropSources::Register(hub::PropSource::PrivilegeCard, [](int propType) {
+    return PrivilegeCardManager::Instance().getProperty(propType);
+  });
+}
+
+void PrivilegeCardManagerInit() {
+  PrivilegeCardManager::Instance().Init();
+}
+
+void ClearPrivilegeCardState() {
+  PrivilegeCardManager::Instance().ClearRoleState();
 }
 
 }  // namespace recharge

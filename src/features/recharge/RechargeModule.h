@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the module table for recharge, welfare and notices. Built so far: the notices
-// (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub) and the server
-// notifications (NotificationMgr, started before the login road).
+// (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
+// notifications (NotificationMgr, started before the login road), the purchases
+// (RechargeManager) and the privilege card (PrivilegeCardManager).
 
 namespace Net {
 class MessageRegistry;
@@ -21,5 +22,16 @@ void ClearNoticeState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();
+
+// The purchases: recharge.msg's own messages and the recharge manager.
+void RegisterRechargeMessages(Net::MessageRegistry& registry);
+void RechargeManagerInit();
+void ClearRechargeState();
+
+// The privilege card: privilegecard.msg, its manager and its bonus source of the role.
+void RegisterPrivilegeCardMessages(Net::MessageRegistry& registry);
+void InstallPrivilegeCard();
+void PrivilegeCardManagerInit();
+void ClearPrivilegeCardState();
 
 }  // namespace recharge
