@@ -109,9 +109,9 @@ TEST_F(PrivilegeCardManagerTest, AnOpenCardGivesItsBonusToEachPropertyType) {
     int bonus;
   };
   const std::vector<Case> cases = {
-      {P::Health, 200},         {P::PhysicalAttack, 30}, {P::MagicAttack, 30},
-      {P::BothAttack, 30},      {P::PhysicalDefence, 11}, {P::MagicDefence, 12},
-      {P::MaxHp, 0},            {P::HpRatio, 0},          {P::None, 0},
+      {P::Health, 200},    {P::PhysicalAttack, 30},  {P::MagicAttack, 30},
+      {P::BothAttack, 30}, {P::PhysicalDefence, 11}, {P::MagicDefence, 12},
+      {P::MaxHp, 0},       {P::HpRatio, 0},          {P::None, 0},
   };
   State(true);
   EXPECT_EQ(Mgr().mEndTime(), 1800000000);

@@ -103,7 +103,8 @@ TEST_F(RechargeManagerTest, ItOwnsSevenListsAndJoinsTenOthers) {
   const auto joined = SRemoveTwoForOne::handler.Add([&](SRemoveTwoForOne&) { ++before; });
   Mgr().Init();
   int credited = 0;
-  RechargeEvents::OnChargeSuccess.Add([&](const SRecharge& m) { credited = m.goldOrDiamondNumber; });
+  RechargeEvents::OnChargeSuccess.Add(
+      [&](const SRecharge& m) { credited = m.goldOrDiamondNumber; });
   Credit(3, 600);
   EXPECT_EQ(credited, 600);
   EXPECT_EQ(before, 0);
@@ -152,7 +153,7 @@ TEST_F(RechargeManagerTest, TheFullListsReplaceTheHeldOffers) {
   ASSERT_NE(Mgr().GetSingleRechargeInfo(5), nullptr);
   EXPECT_EQ(Mgr().GetSingleRechargeInfo(5)->rechargeTimes, 2);
   EXPECT_EQ(Mgr().GetSingleRechargeInfo(5)->singleRechargeId, 1);  // only the times are read
-  times.singleRechargeInfo = Single(1, 7, 4);  // not held: nothing changes
+  times.singleRechargeInfo = Single(1, 7, 4);                      // not held: nothing changes
   times.handle();
   EXPECT_FALSE(Mgr().HaveRechargedSingleRecharge(7));
   SSingleRechargeClose close;
@@ -203,7 +204,8 @@ TEST_F(RechargeManagerTest, TheRebateIsClaimedOnlyWhileThereIsOne) {
   engine::LogRecorder log;
   Mgr().GetRebate();
   EXPECT_TRUE(testsupport::NothingSent());
-  EXPECT_EQ(testsupport::TakeErrors(log), (Lines{"[RechargeManager.GetRebate]no rebate, cannot get."}));
+  EXPECT_EQ(testsupport::TakeErrors(log),
+            (Lines{"[RechargeManager.GetRebate]no rebate, cannot get."}));
   Mgr().SetRebateRMB(5);
   Mgr().GetRebate();
   EXPECT_NE(testsupport::TakeSent<CRechargeGetRebate>(), nullptr);

@@ -38,47 +38,46 @@ std::shared_ptr<M> Read(const testsupport::Bytes& body) {
 }
 
 TEST(RechargeMsgTest, TheFamiliesHoldTheirMessagesInOrder) {
+  EXPECT_TRUE(testsupport::HoldsFamilyInOrder(Reg(), 0x1100000, "recharge::msg::",
+                                              {"SRecharge",
+                                               "SEnableRecharge",
+                                               "CAlipaySubmitOrder",
+                                               "SAlipaySubmitOrder",
+                                               "SShowFirstRecharge",
+                                               "STodayRecharge",
+                                               "SStageRecharge",
+                                               "SAddNewTodayRecharge",
+                                               "SAddNewStageRecharge",
+                                               "CGetTodayRechargeReward",
+                                               "SGetTodayRechargeReward",
+                                               "CGetStageRechargeReward",
+                                               "SGetStageRechargeReward",
+                                               "CWeiXinPaySubmitOrder",
+                                               "SWeiXinPaySubmitOrder",
+                                               "SWeiXinPrepay",
+                                               "SOneRMBRecharge",
+                                               "SPermanentRecharge",
+                                               "SAddNewPermanentRecharge",
+                                               "CGetPermanentRechargeReward",
+                                               "SGetPermanentRechargeReward",
+                                               "CRechargeGetRebate",
+                                               "SRechargeGetRebate",
+                                               "SAddTwoForOne",
+                                               "SRemoveTwoForOne",
+                                               "STwoForOnes",
+                                               "SSingleRecharge",
+                                               "SSingleRechargeOpen",
+                                               "SSingleRechargeClose",
+                                               "SSingleRechargeChangeTimes",
+                                               "CIOSPaySubmitOrder",
+                                               "SIOSPaySubmitOrder",
+                                               "CNewIosPay",
+                                               "CGooglePay",
+                                               "CXsollaPay",
+                                               "SXsollaPay"}));
   EXPECT_TRUE(testsupport::HoldsFamilyInOrder(
-      Reg(), 0x1100000, "recharge::msg::",
-      {"SRecharge",
-       "SEnableRecharge",
-       "CAlipaySubmitOrder",
-       "SAlipaySubmitOrder",
-       "SShowFirstRecharge",
-       "STodayRecharge",
-       "SStageRecharge",
-       "SAddNewTodayRecharge",
-       "SAddNewStageRecharge",
-       "CGetTodayRechargeReward",
-       "SGetTodayRechargeReward",
-       "CGetStageRechargeReward",
-       "SGetStageRechargeReward",
-       "CWeiXinPaySubmitOrder",
-       "SWeiXinPaySubmitOrder",
-       "SWeiXinPrepay",
-       "SOneRMBRecharge",
-       "SPermanentRecharge",
-       "SAddNewPermanentRecharge",
-       "CGetPermanentRechargeReward",
-       "SGetPermanentRechargeReward",
-       "CRechargeGetRebate",
-       "SRechargeGetRebate",
-       "SAddTwoForOne",
-       "SRemoveTwoForOne",
-       "STwoForOnes",
-       "SSingleRecharge",
-       "SSingleRechargeOpen",
-       "SSingleRechargeClose",
-       "SSingleRechargeChangeTimes",
-       "CIOSPaySubmitOrder",
-       "SIOSPaySubmitOrder",
-       "CNewIosPay",
-       "CGooglePay",
-       "CXsollaPay",
-       "SXsollaPay"}));
-  EXPECT_TRUE(testsupport::HoldsFamilyInOrder(
-      testsupport::Registry(&privilegecard::msg::Register), 0x2d00000, "privilegecard::msg::",
-      {"SPrivilegeCard", "SOpenPrivilegeCard", "SClosePrivilegeCard"}));
+      testsupport::Registry(&privilegecard::msg::Register), 0x2d00000,
+      "privilegecard::msg::", {"SPrivilegeCard", "SOpenPrivilegeCard", "SClosePrivilegeCard"}));
 }
 
 TEST(RechargeMsgTest, RequestsWriteTheirFieldsInOrder) {
@@ -110,15 +109,28 @@ TEST(RechargeMsgTest, ServerMessagesReadFromTheirBytes) {
   EXPECT_EQ(prepay->prepay_id + prepay->nonce_str + prepay->timeStamp + prepay->sign, "pnts");
 
   // Two offers inline, then the used set holding 5 twice: it holds it once.
-  auto offers = Read<STwoForOnes>(
-      Wire().i32(2).i32(1).i32(10).i32(100).i32(200).i32(2).i32(20).i32(300).i32(400).i32(2).i32(5).i32(5).b);
+  auto offers = Read<STwoForOnes>(Wire()
+                                      .i32(2)
+                                      .i32(1)
+                                      .i32(10)
+                                      .i32(100)
+                                      .i32(200)
+                                      .i32(2)
+                                      .i32(20)
+                                      .i32(300)
+                                      .i32(400)
+                                      .i32(2)
+                                      .i32(5)
+                                      .i32(5)
+                                      .b);
   ASSERT_NE(offers, nullptr);
   ASSERT_EQ(offers->setTwoForOneInfo.size(), 2u);
   EXPECT_EQ(offers->setTwoForOneInfo[1].rechargeCfgId, 20);
   EXPECT_EQ(offers->setTwoForOneInfo[1].endTime, 400);
   EXPECT_EQ(offers->setHaveRechargedTwoForOneCfgId, (std::set<std::int32_t>{5}));
 
-  auto today = Read<STodayRecharge>(Wire().i32(4).i32(2).i32(3000).i32(2).i32(1).i32(0).i32(77).i32(86400).b);
+  auto today = Read<STodayRecharge>(
+      Wire().i32(4).i32(2).i32(3000).i32(2).i32(1).i32(0).i32(77).i32(86400).b);
   ASSERT_NE(today, nullptr);
   EXPECT_EQ(today->gotSet, (std::set<std::int32_t>{0, 1}));
   EXPECT_EQ(today->openTime, 77);

@@ -27,8 +27,8 @@ struct SPrivilegeCard : Net::MessageOf<SPrivilegeCard, 0x2d00000> {
 struct SOpenPrivilegeCard : Net::MessageOf<SOpenPrivilegeCard, 0x2d00001> {
   bool openPrivilegeCard = false;
   std::int32_t endTime = 0;
-  static constexpr auto fields = engine::FieldList<&SOpenPrivilegeCard::openPrivilegeCard,
-                                                   &SOpenPrivilegeCard::endTime>{};
+  static constexpr auto fields =
+      engine::FieldList<&SOpenPrivilegeCard::openPrivilegeCard, &SOpenPrivilegeCard::endTime>{};
 };
 
 // The card has expired.

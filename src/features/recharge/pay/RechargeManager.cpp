@@ -43,8 +43,8 @@ namespace {
 
 const engine::Resets::Entry kRechargeEventsResetEntry{"RechargeEvents", engine::Resets::kFeatures,
                                                       &RechargeEvents::Reset};
-const engine::Resets::Entry kRechargeManagerResetEntry{
-    "RechargeManager", engine::Resets::kFeatures, &RechargeManager::Reset};
+const engine::Resets::Entry kRechargeManagerResetEntry{"RechargeManager", engine::Resets::kFeatures,
+                                                       &RechargeManager::Reset};
 
 }  // namespace
 

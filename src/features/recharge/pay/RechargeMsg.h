@@ -127,8 +127,8 @@ struct CGetTodayRechargeReward : Net::MessageOf<CGetTodayRechargeReward, 0x11000
 struct SGetTodayRechargeReward : Net::MessageOf<SGetTodayRechargeReward, 0x110000a> {
   std::int32_t whichGrade = 0;
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = engine::FieldList<&SGetTodayRechargeReward::whichGrade,
-                                                   &SGetTodayRechargeReward::dropInfo>{};
+  static constexpr auto fields =
+      engine::FieldList<&SGetTodayRechargeReward::whichGrade, &SGetTodayRechargeReward::dropInfo>{};
 };
 
 struct CGetStageRechargeReward : Net::MessageOf<CGetStageRechargeReward, 0x110000b> {
@@ -141,8 +141,8 @@ struct CGetStageRechargeReward : Net::MessageOf<CGetStageRechargeReward, 0x11000
 struct SGetStageRechargeReward : Net::MessageOf<SGetStageRechargeReward, 0x110000c> {
   std::int32_t whichGrade = 0;
   drop::msg::DropInfo dropInfo;
-  static constexpr auto fields = engine::FieldList<&SGetStageRechargeReward::whichGrade,
-                                                   &SGetStageRechargeReward::dropInfo>{};
+  static constexpr auto fields =
+      engine::FieldList<&SGetStageRechargeReward::whichGrade, &SGetStageRechargeReward::dropInfo>{};
 };
 
 struct CWeiXinPaySubmitOrder : Net::MessageOf<CWeiXinPaySubmitOrder, 0x110000d> {
