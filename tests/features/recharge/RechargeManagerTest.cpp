@@ -103,8 +103,7 @@ TEST_F(RechargeManagerTest, ItOwnsSevenListsAndJoinsTenOthers) {
   const auto joined = SRemoveTwoForOne::handler.Add([&](SRemoveTwoForOne&) { ++before; });
   Mgr().Init();
   int credited = 0;
-  RechargeEvents::OnChargeSuccess.Add(
-      [&](const SRecharge& m) { credited = m.goldOrDiamondNumber; });
+  RechargeEvents::OnChargeSuccess.Add([&](int, int amount) { credited = amount; });
   Credit(3, 600);
   EXPECT_EQ(credited, 600);
   EXPECT_EQ(before, 0);

@@ -17,32 +17,8 @@
 
 using namespace recharge::msg;
 
-engine::Event<const SRecharge&> RechargeEvents::OnChargeSuccess{"RechargeEvents.OnChargeSuccess"};
-engine::Event<int> RechargeEvents::OnWXPayErrCode{"RechargeEvents.OnWXPayErrCode"};
-engine::Event<int> RechargeEvents::OnAlipayCode{"RechargeEvents.OnAlipayCode"};
-engine::Event<> RechargeEvents::OnBuyOneRMBSucceed{"RechargeEvents.OnBuyOneRMBSucceed"};
-engine::Event<> RechargeEvents::OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
-engine::Event<> RechargeEvents::OnIOSPayFailed{"RechargeEvents.OnIOSPayFailed"};
-engine::Event<int> RechargeEvents::OnIOSPayError{"RechargeEvents.OnIOSPayError"};
-engine::Event<> RechargeEvents::OnIOSPayCanceled{"RechargeEvents.OnIOSPayCanceled"};
-engine::Event<int> RechargeEvents::OnGooglePayError{"RechargeEvents.OnGooglePayError"};
-
-void RechargeEvents::Reset() {
-  OnChargeSuccess.Clear();
-  OnWXPayErrCode.Clear();
-  OnAlipayCode.Clear();
-  OnBuyOneRMBSucceed.Clear();
-  OnGetDoubleGold.Clear();
-  OnIOSPayFailed.Clear();
-  OnIOSPayError.Clear();
-  OnIOSPayCanceled.Clear();
-  OnGooglePayError.Clear();
-}
-
 namespace {
 
-const engine::Resets::Entry kRechargeEventsResetEntry{"RechargeEvents", engine::Resets::kFeatures,
-                                                      &RechargeEvents::Reset};
 const engine::Resets::Entry kRechargeManagerResetEntry{"RechargeManager", engine::Resets::kFeatures,
                                                        &RechargeManager::Reset};
 
@@ -171,7 +147,8 @@ bool RechargeManager::IsWXAppInstalled() {
 void RechargeManager::onSRecharge(const SRecharge& msg) {
   if (const TwoForOneInfo* offer = GetTwoForOne(msg.rechargeCfgId))
     mUsedTwoForOnes.insert(offer->twoForOneCfgId);
-  if (!RechargeEvents::OnChargeSuccess.Empty()) RechargeEvents::OnChargeSuccess.Raise(msg);
+  if (!RechargeEvents::OnChargeSuccess.Empty())
+    RechargeEvents::OnChargeSuccess.Raise(msg.rechargeCfgId, msg.goldOrDiamondNumber);
 }
 
 void RechargeManager::onSEnableRecharge(const SEnableRecharge& msg) {

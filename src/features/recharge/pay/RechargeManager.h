@@ -6,8 +6,8 @@
 //     offers already used, and the running single-recharge offers by product.
 //   - It sends the orders of the channels that pass through the game server (the web shop, and
 //     the Alipay, WeChat Pay and App Store orders no panel starts) and the rebate claim.
-//   - It passes every outcome on through RechargeEvents; the payment panel and the main menu
-//     join them.
+//   - It passes every outcome on through the hub's RechargeEvents (a credit as its product and
+//     amount); the payment panel and the main menu join them.
 //
 // The web shop's token is appended, percent-encoded, to the XSOLLAPAY_URL setting and opened in
 // the system browser; an address that is neither https nor http to the local machine is refused
@@ -24,36 +24,11 @@
 #include <set>
 #include <vector>
 
-#include "engine/Event.h"
 #include "features/recharge/pay/RechargeMsg.h"
-
-// RechargeEvents: the outcomes of purchases.
-class RechargeEvents {
- public:
-  // A purchase was credited (the server's SRecharge).
-  static engine::Event<const recharge::msg::SRecharge&> OnChargeSuccess;
-  // WeChat Pay's result code (0 success) and Alipay's result status (9000 success).
-  static engine::Event<int> OnWXPayErrCode;
-  static engine::Event<int> OnAlipayCode;
-  // The one-yuan offer was bought.
-  static engine::Event<> OnBuyOneRMBSucceed;
-  // The rebate was paid.
-  static engine::Event<> OnGetDoubleGold;
-  static engine::Event<> OnIOSPayFailed;
-  static engine::Event<int> OnIOSPayError;
-  static engine::Event<> OnIOSPayCanceled;
-  // The store's failures: -1 the purchase failed, -2 it was cancelled, -3 the product's
-  // information could not be had.
-  static engine::Event<int> OnGooglePayError;
-  static void Reset();
-};
+#include "hub/RechargeEvents.h"
 
 class RechargeManager {
  public:
-  static constexpr int kBuyFailed = -1;
-  static constexpr int kBuyCanceled = -2;
-  static constexpr int kProductRequestFailed = -3;
-
   static RechargeManager& Instance();
   // Installs the handlers: the only one of seven server messages, one more of ten others; and
   // takes the rebate from each account-service login.
