@@ -206,9 +206,10 @@ const std::vector<Module>& Modules() {
        .Init = &trade::ShopManagerInit,
        .ClearRoleState = &trade::ClearShopState},
       // The purchases: recharge.msg's own messages (the store receipts are the login's), the
-      // recharge switch, flags, rebate and offers, the web-shop orders.
+      // recharge switch, flags, rebate and offers, the web-shop orders, the payment panel.
       {.name = "RechargeManager",
        .RegisterMessages = &recharge::RegisterRechargeMessages,
+       .RegisterViews = &recharge::RegisterRechargeViews,
        .Init = &recharge::RechargeManagerInit,
        .ClearRoleState = &recharge::ClearRechargeState},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},

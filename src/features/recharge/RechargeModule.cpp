@@ -6,6 +6,7 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/pay/PaymentPanel.h"
 #include "features/recharge/pay/PrivilegeCardManager.h"
 #include "features/recharge/pay/PrivilegeCardMsg.h"
 #include "features/recharge/pay/RechargeManager.h"
@@ -43,6 +44,10 @@ void NotificationMgrInit() {
 
 void RegisterRechargeMessages(Net::MessageRegistry& registry) {
   recharge::msg::RegisterPurchases(registry);
+}
+
+void RegisterRechargeViews(ui::ViewRegistry& registry) {
+  registry.AddView<PaymentPanel>();
 }
 
 void RechargeManagerInit() {

@@ -23,8 +23,9 @@ void ClearNoticeState();
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();
 
-// The purchases: recharge.msg's own messages and the recharge manager.
+// The purchases: recharge.msg's own messages, the recharge manager and the payment panel.
 void RegisterRechargeMessages(Net::MessageRegistry& registry);
+void RegisterRechargeViews(ui::ViewRegistry& registry);
 void RechargeManagerInit();
 void ClearRechargeState();
 
