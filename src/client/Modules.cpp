@@ -354,7 +354,12 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &tasks::RegisterTaskBossMessages,
        .RegisterViews = &tasks::RegisterTaskBossViews,
        .Init = &tasks::TaskBossMgrInit},
-      {"MonthCardManager"},
+      // The month card: the card held and its days, the spoken grid of the cards.
+      {.name = "MonthCardManager",
+       .RegisterMessages = &recharge::RegisterMonthCardMessages,
+       .RegisterViews = &recharge::RegisterMonthCardViews,
+       .Init = &recharge::MonthCardManagerInit,
+       .ClearRoleState = &recharge::ClearMonthCardState},
       {"RecommendMgr"},
       // The server-wide world level's mirror.
       {.name = "WorldLevelMgr",

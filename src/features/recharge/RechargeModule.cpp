@@ -6,6 +6,9 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/pay/MonthCardManager.h"
+#include "features/recharge/pay/MonthCardMsg.h"
+#include "features/recharge/pay/MonthCardPanel.h"
 #include "features/recharge/pay/PaymentPanel.h"
 #include "features/recharge/pay/PrivilegeCardManager.h"
 #include "features/recharge/pay/PrivilegeCardMsg.h"
@@ -74,6 +77,22 @@ void PrivilegeCardManagerInit() {
 
 void ClearPrivilegeCardState() {
   PrivilegeCardManager::Instance().ClearRoleState();
+}
+
+void RegisterMonthCardMessages(Net::MessageRegistry& registry) {
+  monthcard::msg::Register(registry);
+}
+
+void RegisterMonthCardViews(ui::ViewRegistry& registry) {
+  registry.AddView<MonthCardPanel>();
+}
+
+void MonthCardManagerInit() {
+  MonthCardManager::Instance().Init();
+}
+
+void ClearMonthCardState() {
+  MonthCardManager::Instance().ClearRoleState();
 }
 
 }  // namespace recharge

@@ -2,7 +2,8 @@
 // The rows of the module table for recharge, welfare and notices. Built so far: the notices
 // (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
 // notifications (NotificationMgr, started before the login road), the purchases
-// (RechargeManager) and the privilege card (PrivilegeCardManager).
+// (RechargeManager, the payment panel), the privilege card (PrivilegeCardManager) and the month
+// card (MonthCardManager, its panel).
 
 namespace Net {
 class MessageRegistry;
@@ -34,5 +35,11 @@ void RegisterPrivilegeCardMessages(Net::MessageRegistry& registry);
 void InstallPrivilegeCard();
 void PrivilegeCardManagerInit();
 void ClearPrivilegeCardState();
+
+// The month card: operation.monthcard.msg, its manager and its panel.
+void RegisterMonthCardMessages(Net::MessageRegistry& registry);
+void RegisterMonthCardViews(ui::ViewRegistry& registry);
+void MonthCardManagerInit();
+void ClearMonthCardState();
 
 }  // namespace recharge
