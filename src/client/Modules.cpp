@@ -334,9 +334,11 @@ const std::vector<Module>& Modules() {
        .Install = &recharge::InstallNotice,
        .Init = &recharge::NoticeManagerInit,
        .ClearRoleState = &recharge::ClearNoticeState},
-      // The privilege card: its state, its bonuses to the role, its extra grabs and expiry.
+      // The privilege card: its state, its bonuses to the role, its extra grabs and expiry, its
+      // panel.
       {.name = "PrivilegeCardManager",
        .RegisterMessages = &recharge::RegisterPrivilegeCardMessages,
+       .RegisterViews = &recharge::RegisterPrivilegeCardViews,
        .Install = &recharge::InstallPrivilegeCard,
        .Init = &recharge::PrivilegeCardManagerInit,
        .ClearRoleState = &recharge::ClearPrivilegeCardState},

@@ -12,6 +12,7 @@
 #include "features/recharge/pay/PaymentPanel.h"
 #include "features/recharge/pay/PrivilegeCardManager.h"
 #include "features/recharge/pay/PrivilegeCardMsg.h"
+#include "features/recharge/pay/PrivilegeCardPanel.h"
 #include "features/recharge/pay/RechargeManager.h"
 #include "features/recharge/pay/RechargeMsg.h"
 #include "hub/PropSources.h"
@@ -63,6 +64,10 @@ void ClearRechargeState() {
 
 void RegisterPrivilegeCardMessages(Net::MessageRegistry& registry) {
   privilegecard::msg::Register(registry);
+}
+
+void RegisterPrivilegeCardViews(ui::ViewRegistry& registry) {
+  registry.AddView<PrivilegeCardPanel>();
 }
 
 void InstallPrivilegeCard() {

@@ -30,8 +30,9 @@ void RegisterRechargeViews(ui::ViewRegistry& registry);
 void RechargeManagerInit();
 void ClearRechargeState();
 
-// The privilege card: privilegecard.msg, its manager and its bonus source of the role.
+// The privilege card: privilegecard.msg, its manager, its bonus source of the role, its panel.
 void RegisterPrivilegeCardMessages(Net::MessageRegistry& registry);
+void RegisterPrivilegeCardViews(ui::ViewRegistry& registry);
 void InstallPrivilegeCard();
 void PrivilegeCardManagerInit();
 void ClearPrivilegeCardState();
