@@ -13,6 +13,7 @@
 #include "features/recharge/pay/PrivilegeCardManager.h"
 #include "features/recharge/pay/PrivilegeCardMsg.h"
 #include "features/recharge/pay/PrivilegeCardPanel.h"
+#include "features/recharge/pay/RechargePanel.h"
 #include "features/recharge/pay/RechargeManager.h"
 #include "features/recharge/pay/RechargeMsg.h"
 #include "hub/PropSources.h"
@@ -52,6 +53,7 @@ void RegisterRechargeMessages(Net::MessageRegistry& registry) {
 
 void RegisterRechargeViews(ui::ViewRegistry& registry) {
   registry.AddView<PaymentPanel>();
+  registry.AddView<RechargePanel>();
 }
 
 void RechargeManagerInit() {

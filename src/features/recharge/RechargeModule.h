@@ -24,7 +24,8 @@ void ClearNoticeState();
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();
 
-// The purchases: recharge.msg's own messages, the recharge manager and the payment panel.
+// The purchases: recharge.msg's own messages, the recharge manager, the recharge and payment
+// panels.
 void RegisterRechargeMessages(Net::MessageRegistry& registry);
 void RegisterRechargeViews(ui::ViewRegistry& registry);
 void RechargeManagerInit();
