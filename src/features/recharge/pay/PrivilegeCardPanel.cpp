@@ -58,13 +58,7 @@ void PrivilegeCardPanel::onInit() {
 void PrivilegeCardPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   HoldRoleControl();
   JoinDoubleTap([this] { OnDoubleTap(); });
-  // Swipes up and down act whatever their duration.
-  JoinSwipe([this](const engine::Gesture& g) {
-    if (g.swipe == engine::SwipeDirection::Down)
-      OnSwipeDown();
-    else if (g.swipe == engine::SwipeDirection::Up)
-      OnStepBack();
-  });
+  JoinStandardSwipe(/*slowToo=*/true);  // the way out acts whatever the swipe lasted
   JoinMenu([this](int index) { OnSelect(index); });
   mMenuIndex = 0;
   mFristTime = true;
