@@ -207,7 +207,13 @@ const std::vector<Module>& Modules() {
        .Install = &trade::InstallTrade,
        .Init = &trade::ShopManagerInit,
        .ClearRoleState = &trade::ClearShopState},
-      {"RechargeManager"},
+      // The purchases: recharge.msg's own messages (the store receipts are the login's), the
+      // recharge switch, flags, rebate and offers, the web-shop orders, the payment panel.
+      {.name = "RechargeManager",
+       .RegisterMessages = &recharge::RegisterRechargeMessages,
+       .RegisterViews = &recharge::RegisterRechargeViews,
+       .Init = &recharge::RechargeManagerInit,
+       .ClearRoleState = &recharge::ClearRechargeState},
       {.name = "SpotMgr", .Init = &world::SpotMgrInit},
       // The rankings: the leaderboards' and the single ranking's protocol families, the ranking
       // manager, the leaderboard panel.
@@ -338,7 +344,14 @@ const std::vector<Module>& Modules() {
        .Install = &recharge::InstallNotice,
        .Init = &recharge::NoticeManagerInit,
        .ClearRoleState = &recharge::ClearNoticeState},
-      {"PrivilegeCardManager"},
+      // The privilege card: its state, its bonuses to the role, its extra grabs and expiry, its
+      // panel.
+      {.name = "PrivilegeCardManager",
+       .RegisterMessages = &recharge::RegisterPrivilegeCardMessages,
+       .RegisterViews = &recharge::RegisterPrivilegeCardViews,
+       .Install = &recharge::InstallPrivilegeCard,
+       .Init = &recharge::PrivilegeCardManagerInit,
+       .ClearRoleState = &recharge::ClearPrivilegeCardState},
       {"SingleRankManager"},
       // The world bosses: the boss.msg family, the boss panel, the model's handlers, the
       // challenges provider.
@@ -353,7 +366,12 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &tasks::RegisterTaskBossMessages,
        .RegisterViews = &tasks::RegisterTaskBossViews,
        .Init = &tasks::TaskBossMgrInit},
-      {"MonthCardManager"},
+      // The month card: the card held and its days, the spoken grid of the cards.
+      {.name = "MonthCardManager",
+       .RegisterMessages = &recharge::RegisterMonthCardMessages,
+       .RegisterViews = &recharge::RegisterMonthCardViews,
+       .Init = &recharge::MonthCardManagerInit,
+       .ClearRoleState = &recharge::ClearMonthCardState},
       {"RecommendMgr"},
       // The server-wide world level's mirror.
       {.name = "WorldLevelMgr",

@@ -16,6 +16,9 @@ class IAccountSafety {
   // A secondary-password check is pending, and the request to amend it.
   virtual bool PasswordPending() { return false; }
   virtual void SetPasswordAmend(bool /*amend*/) {}
+  // The age the server last reported (0 until it does) and this month's spending in whole yuan.
+  virtual int Age() { return 0; }
+  virtual int MonthRecharge() { return 0; }
 };
 
 // The installed provider, or the defaults above.

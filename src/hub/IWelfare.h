@@ -32,6 +32,8 @@ class IWelfare {
   virtual bool OpenBetterShop() { return false; }
   virtual bool IsShowFirst() { return false; }
   virtual int RebateRMB() { return 0; }
+  // The player has taken the one-yuan offer.
+  virtual bool OneRMBHadRecharge() { return false; }
   virtual void GetRebate() { engine::NotAvailable("RechargeManager.GetRebate"); }
   virtual Period RechargeActivity(Recharge /*kind*/) { return {}; }
   // The stage recharge activity's id (0: none).

@@ -7,6 +7,8 @@ engine::Event<int> RechargeEvents::OnIOSPayError{"RechargeEvents.OnIOSPayError"}
 engine::Event<> RechargeEvents::OnIOSPayCanceled{"RechargeEvents.OnIOSPayCanceled"};
 engine::Event<int> RechargeEvents::OnGooglePayError{"RechargeEvents.OnGooglePayError"};
 engine::Event<> RechargeEvents::OnGetDoubleGold{"RechargeEvents.OnGetDoubleGold"};
+engine::Event<int, int> RechargeEvents::OnChargeSuccess{"RechargeEvents.OnChargeSuccess"};
+engine::Event<> RechargeEvents::OnBuyOneRMBSucceed{"RechargeEvents.OnBuyOneRMBSucceed"};
 
 void RechargeEvents::Reset() {
   OnWXPayErrCode.Clear();
@@ -16,6 +18,8 @@ void RechargeEvents::Reset() {
   OnIOSPayCanceled.Clear();
   OnGooglePayError.Clear();
   OnGetDoubleGold.Clear();
+  OnChargeSuccess.Clear();
+  OnBuyOneRMBSucceed.Clear();
 }
 
 const engine::Resets::Entry kRechargeEventsResetEntry{"RechargeEvents", engine::Resets::kApp,

@@ -26,6 +26,10 @@ class RechargeEvents {
   static engine::Event<int> OnGooglePayError;
   // The recharge subsystem raises it when the double gold was granted.
   static engine::Event<> OnGetDoubleGold;
+  // The server credited a purchase: the recharge product and the gold (or gold leaves) it gave.
+  static engine::Event<int, int> OnChargeSuccess;
+  // The one-yuan offer was bought.
+  static engine::Event<> OnBuyOneRMBSucceed;
 
   static void Reset();
 };

@@ -228,8 +228,8 @@ bool SpokenPanel::SlowSwipe(const engine::Gesture& gesture) {
   return gesture.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME);
 }
 
-bool SpokenPanel::StandardSwipe(const engine::Gesture& gesture) {
-  if (SlowSwipe(gesture)) return false;
+bool SpokenPanel::StandardSwipe(const engine::Gesture& gesture, bool slowToo) {
+  if (!slowToo && SlowSwipe(gesture)) return false;
   if (gesture.swipe == engine::SwipeDirection::Down)
     OnSwipeDown();
   else if (gesture.swipe == engine::SwipeDirection::Up)
@@ -237,8 +237,8 @@ bool SpokenPanel::StandardSwipe(const engine::Gesture& gesture) {
   return true;
 }
 
-void SpokenPanel::JoinStandardSwipe() {
-  JoinSwipe([this](const engine::Gesture& g) { StandardSwipe(g); });
+void SpokenPanel::JoinStandardSwipe(bool slowToo) {
+  JoinSwipe([this, slowToo](const engine::Gesture& g) { StandardSwipe(g, slowToo); });
 }
 
 void SpokenPanel::OnSwipeDown() {

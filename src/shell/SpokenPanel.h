@@ -183,10 +183,11 @@ class SpokenPanel : public ui::View {
   // The way out of a panel, the same in every panel: a slow swipe does nothing, a swipe down
   // runs OnSwipeDown (by default every panel closes), a swipe up steps back (OnStepBack).
   // Answers false for a slow swipe, so a panel that also reads the sideways swipes reads them
-  // only when it answers true.
-  bool StandardSwipe(const engine::Gesture& gesture);
+  // only when it answers true. With `slowToo` a slow swipe counts as well (the panels whose
+  // way out acts whatever the swipe lasted).
+  bool StandardSwipe(const engine::Gesture& gesture, bool slowToo = false);
   // Joins the end of every swipe to StandardSwipe, for a panel that reads no other swipe.
-  void JoinStandardSwipe();
+  void JoinStandardSwipe(bool slowToo = false);
   // What a swipe up does in the panel's present stage (nothing by default).
   virtual void OnStepBack() {}
   // What a swipe down does: closes every panel (ProjectUtils::CloseAllPanel with the cue, the

@@ -21,6 +21,14 @@ void RealNameProvider::SetPasswordAmend(bool amend) {
   mgr.ExpectVerifyAnswer();
 }
 
+int RealNameProvider::Age() {
+  return RealNameMgr::Instance().Age;
+}
+
+int RealNameProvider::MonthRecharge() {
+  return RealNameMgr::Instance().MonthRecharge;
+}
+
 void InstallRealName() {
   hub::Hub::Install<hub::IAccountSafety>(std::make_shared<RealNameProvider>(), "realname");
 }

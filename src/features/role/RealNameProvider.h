@@ -14,6 +14,8 @@ class RealNameProvider : public hub::IAccountSafety {
   // PasswordMgr::SetIsAmend, said by a protecting panel right before it opens the password
   // check: the check's answer is taken from then on.
   void SetPasswordAmend(bool amend) override;
+  int Age() override;
+  int MonthRecharge() override;
 };
 
 // The real-name row's Install.
