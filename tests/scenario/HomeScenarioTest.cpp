@@ -6,7 +6,9 @@
 // The home from the main menu: a returning role in the town hears its home's figures, finishes
 // the main room's running upgrade for gold, chooses a rival, sends a buddy to rob its study and
 // fights the robbery's battle, hears the loot, then enters a neighbour's ripe kitchen and steals,
-// stepping into its trap: the escape game starts.
+// stepping into its trap: the escape game starts with its guide for a first game. Left alone,
+// the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
+// is released into the kitchen.
 
 #include <string>
 
@@ -116,7 +118,7 @@ class HomeRoadScenarioTest : public Scenario {
   }
 };
 
-TEST_F(HomeRoadScenarioTest, AReturningRoleOpensItsHomeFinishesForGoldRobsAndStepsIntoATrap) {
+TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysItsWayOutOfJail) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   Keys(key::Right);
@@ -188,6 +190,25 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleOpensItsHomeFinishesForGoldRobsAndSte
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
       << Transcripts();
+
+  // The chase: the introduction of a first game, then the dog, left alone, catches the runner.
+  ASSERT_TRUE(Hear("[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你被抓住了")) << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeGameModule.Result] connection 1: caught, jailed for 60 s"))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 25 loaded")) << Transcripts();
+  EXPECT_EQ(ClientLogText().find("has no runner"), std::string::npos) << ClientLogText();
+  // The jail: its time heard, cleared for gold once confirmed, and the release.
+  ASSERT_TRUE(PressUntil("l", "[speech] 剩余时间还有")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 清除时间花费二十元宝")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 双击确认花费二十元宝,上滑取消")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeGameModule.Pay] connection 1: released")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
