@@ -116,20 +116,45 @@ class HomeRoadScenarioTest : public Scenario {
     setup.role.gold = 1000;
     return setup;
   }
+  // From the town, by the main menu's home entry, to the home menu.
+  void OpenTheHomeFromTheMainMenu() {
+    ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+    ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+    Keys(key::Right);
+    ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
+    Keys(key::Right);
+    ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
+    ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  }
+  // From the home menu into the neighbour's kitchen, stealing until its trap starts the escape
+  // game, whose introduction (a first game's, with the guide) is heard.
+  void StealIntoTheTrap() {
+    ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 偷取资源:邻居")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 可偷取的邻居:萧远")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 进入")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+    ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击打开生产")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 偷取，共产出六十粮食")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
+        << Transcripts();
+    ASSERT_TRUE(Hear("[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"))
+        << Transcripts();
+  }
 };
 
 TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysItsWayOutOfJail) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
   // Its figures.
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 信息:房间数量")) << Transcripts();
@@ -175,25 +200,8 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
 
   // A neighbour's ripe kitchen, entered to steal from.
   ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 偷取资源:邻居")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 可偷取的邻居:萧远")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 进入")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击打开生产")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 偷取，共产出六十粮食")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
-      << Transcripts();
-
-  // The chase: the introduction of a first game, then the dog, left alone, catches the runner.
-  ASSERT_TRUE(Hear("[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"))
-      << Transcripts();
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  // Left alone, the runner is caught by the dog.
   ASSERT_TRUE(Hear("[speech] 你被抓住了")) << Transcripts();
   ASSERT_TRUE(GameLog("[HomeGameModule.Result] connection 1: caught, jailed for 60 s"))
       << Transcripts();
@@ -208,6 +216,28 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeGameModule.Pay] connection 1: released")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(HomeRoadScenarioTest, ARunnerWhoJumpsTheLowBarrierAndKeepsRunningEscapes) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  // Double taps run (each press waits a moment for the answer); standing, the runner runs into
+  // the high barrier, which holds the run until taps are asked for again.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 撞到障碍了，稍等片刻")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 点击屏幕奔跑")) << Transcripts();
+  // A swipe up jumps the low barrier ahead; the run goes on to the goal without another hit.
+  Keys(key::Back);
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 逃脱成功")) << Transcripts();
+  int hits = 0;
+  for (const std::string& line : Client().Lines())
+    if (line.rfind("[speech] 撞到障碍了", 0) == 0) ++hits;
+  EXPECT_EQ(hits, 1) << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeModule.Steal] connection 1: completed after the escape"))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeGameModule.Result] connection 1: the goal reached")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
