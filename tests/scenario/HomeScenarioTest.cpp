@@ -6,7 +6,9 @@
 // The home from the main menu: a returning role in the town hears its home's figures, finishes
 // the main room's running upgrade for gold, chooses a rival, sends a buddy to rob its study and
 // fights the robbery's battle, hears the loot, then enters a neighbour's ripe kitchen and steals,
-// stepping into its trap: the escape game starts.
+// stepping into its trap: the escape game starts with its guide for a first game. Left alone,
+// the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
+// is released into the kitchen.
 
 #include <string>
 
@@ -114,20 +116,45 @@ class HomeRoadScenarioTest : public Scenario {
     setup.role.gold = 1000;
     return setup;
   }
+  // From the town, by the main menu's home entry, to the home menu.
+  void OpenTheHomeFromTheMainMenu() {
+    ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+    ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+    Keys(key::Right);
+    ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
+    Keys(key::Right);
+    ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
+    ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+  }
+  // From the home menu into the neighbour's kitchen, stealing until its trap starts the escape
+  // game, whose introduction (a first game's, with the guide) is heard.
+  void StealIntoTheTrap() {
+    ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 偷取资源:邻居")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 可偷取的邻居:萧远")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 进入")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+    ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击打开生产")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(Hear("[speech] 偷取，共产出六十粮食")) << Transcripts();
+    Keys(key::Enter);
+    ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
+        << Transcripts();
+    ASSERT_TRUE(Hear("[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"))
+        << Transcripts();
+  }
 };
 
-TEST_F(HomeRoadScenarioTest, AReturningRoleOpensItsHomeFinishesForGoldRobsAndStepsIntoATrap) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 角色")) << Transcripts();
-  Keys(key::Right);
-  ASSERT_TRUE(Hear("[speech] 提升")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysItsWayOutOfJail) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
   // Its figures.
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 信息:房间数量")) << Transcripts();
@@ -173,21 +200,45 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleOpensItsHomeFinishesForGoldRobsAndSte
 
   // A neighbour's ripe kitchen, entered to steal from.
   ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 偷取资源:邻居")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 可偷取的邻居:萧远")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 进入")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 双击打开生产")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 偷取，共产出六十粮食")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  // Left alone, the runner is caught by the dog.
+  ASSERT_TRUE(Hear("[speech] 你被抓住了")) << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeGameModule.Result] connection 1: caught, jailed for 60 s"))
       << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 25 loaded")) << Transcripts();
+  EXPECT_EQ(ClientLogText().find("has no runner"), std::string::npos) << ClientLogText();
+  // The jail: its time heard, cleared for gold once confirmed, and the release.
+  ASSERT_TRUE(PressUntil("l", "[speech] 剩余时间还有")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 清除时间花费二十元宝")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 双击确认花费二十元宝,上滑取消")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeGameModule.Pay] connection 1: released")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(HomeRoadScenarioTest, ARunnerWhoJumpsTheLowBarrierAndKeepsRunningEscapes) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  // Double taps run (each press waits a moment for the answer); standing, the runner runs into
+  // the high barrier, which holds the run until taps are asked for again.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 撞到障碍了，稍等片刻")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 点击屏幕奔跑")) << Transcripts();
+  // A swipe up jumps the low barrier ahead; the run goes on to the goal without another hit.
+  Keys(key::Back);
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 逃脱成功")) << Transcripts();
+  int hits = 0;
+  for (const std::string& line : Client().Lines())
+    if (line.rfind("[speech] 撞到障碍了", 0) == 0) ++hits;
+  EXPECT_EQ(hits, 1) << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeModule.Steal] connection 1: completed after the escape"))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[HomeGameModule.Result] connection 1: the goal reached")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

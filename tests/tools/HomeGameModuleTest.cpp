@@ -113,6 +113,21 @@ TEST_F(HomeGameModuleTest, TheGoalReachedCompletesTheTrappedTheftOnceAndTheTrapI
   EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
 }
 
+TEST_F(HomeGameModuleTest, TheRoleHasPlayedTheEscapeGameOnlyOnceOneHasEnded) {
+  const auto played = [this] {
+    core->sent.clear();
+    core->RoleLoggedIn(c, *core->role);
+    for (const auto& m : core->sent)
+      if (const auto* home = dynamic_cast<const SHome*>(m.get())) return home->hasPlayedGame;
+    ADD_FAILURE() << "no SHome on the login";
+    return false;
+  };
+  EXPECT_FALSE(played()) << "a new role";
+  Trapped();
+  Result(false);
+  EXPECT_TRUE(played()) << "caught";
+}
+
 TEST_F(HomeGameModuleTest, ACaughtThiefSitsAMinuteInJailAndLeavesOnlyWhenItIsOver) {
   Trapped();
   EXPECT_EQ(Result(false), (Lines{"SGameResult lost", "SGoToJail 60", "SEnterMap 25"}));

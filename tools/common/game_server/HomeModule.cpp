@@ -4,7 +4,8 @@
 //                         first login) with its store of the four resources, the study (room 1:
 //                         a design of two positions, both open and empty, one event with two
 //                         options) and the kitchen (room 2: a design, nothing placed); then
-//                         SRoomDesignInfos with the two placed designs
+//                         SRoomDesignInfos with the two placed designs; it has played the
+//                         escape game once one of its games has ended
 //   a room map entered    SHomeMap naming the room (the main room's map: room 0), or the robbed
 //                         room of another home while the role steals
 //   CEnterMainRoom, CEnterRoom, CLeaveHome  the main room's and the rooms' maps are feature maps
@@ -84,9 +85,12 @@ struct HomeState {
   std::int32_t stealsLeft = kSteals;
   // Whether the thief stepped into the other player's trap already.
   bool trapSprung = false;
+  // Whether an escape game of the role's has ended (its first one is introduced with a guide).
+  bool playedGame = false;
   static constexpr auto fields =
       engine::FieldList<&HomeState::mainRoom, &HomeState::upgradeEndsAt, &HomeState::rooms,
-                        &HomeState::ripeAt, &HomeState::stealsLeft, &HomeState::trapSprung>{};
+                        &HomeState::ripeAt, &HomeState::stealsLeft, &HomeState::trapSprung,
+                        &HomeState::playedGame>{};
 };
 
 RoomDesignInfo Design(std::int64_t instanceId, std::int32_t cfgId, std::int64_t owner) {
@@ -262,7 +266,7 @@ class HomeModule final : public GameModule, public GameHomeStores {
       home.mainRoomInfo.upgradeLeftTime = static_cast<std::int32_t>(
           std::max<std::int64_t>(0, s.upgradeEndsAt - core_->UnixSeconds()));
     home.setRoomInfos = s.rooms;
-    home.hasPlayedGame = true;
+    home.hasPlayedGame = s.playedGame;
     core_->Send(c, home);
     SRoomDesignInfos designs;
     for (const RoomInfo& r : s.rooms) designs.setRoomDesignInfo.push_back(r.roomDesignInfo);
@@ -694,8 +698,12 @@ class HomeModule final : public GameModule, public GameHomeStores {
     const bool started = core_->StartEscape(
         c, role,
         [this](GameConnection& c, GameRole& role, bool won) {
-          if (!won) return;
           HomeState& s = state_.Of(role);
+          s.playedGame = true;
+          if (!won) {
+            core_->Changed(GameCore::Write::Now);
+            return;
+          }
           SRoomSteal done;
           done.result = SRoomSteal::GameSuccess;
           done.resType = 2;
