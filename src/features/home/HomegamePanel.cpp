@@ -313,16 +313,20 @@ engine::Routine HomegamePanel::barrierMove() {
     const float s = moveSpeed < mRow->rolemaxSpeed ? moveSpeed : mRow->rolemaxSpeed;
     const float by = -s * static_cast<float>(engine::Clock::DeltaTime());
     const float rz = role->Position().z;
+    // A barrier hits when the stretch it moved over in this frame meets the runner's band
+    // (0, 1): a long frame cannot carry it through the runner unhit.
     for (SceneObject* up : Active(kUp)) {
+      const float before = Dx(*up);
       MoveX(*up, by);
       const float dx = Dx(*up);
-      if (dx < 1 && up->Position().z - rz < kUpHitHeight && dx > 0)
+      if (dx < 1 && before > 0 && up->Position().z - rz < kUpHitHeight)
         Hit(Handle<SceneObject>(up), mRow->upBlockHitAudio);
     }
     for (SceneObject* down : Active(kDown)) {
+      const float before = Dx(*down);
       MoveX(*down, by);
       const float dx = Dx(*down);
-      if (dx < 1 && rz - down->Position().z < kDownHitHeight && dx > 0)
+      if (dx < 1 && before > 0 && rz - down->Position().z < kDownHitHeight)
         Hit(Handle<SceneObject>(down), mRow->downBlockHitAudio);
     }
     if (Live(end)) {

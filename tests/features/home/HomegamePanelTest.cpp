@@ -278,6 +278,20 @@ TEST_F(HomegamePanelTest, ABarrierHitsByItsKindAndTheRunnersHeight) {
   }
 }
 
+// On a slow machine a frame can carry a barrier further than the runner's band: it still hits.
+TEST_F(HomegamePanelTest, ALongFrameCannotCarryABarrierThroughTheRunner) {
+  Play({{1, 1}, {2, 0}, {3, 0}});
+  Tap(5);
+  Said();
+  Panel()->TakeSounds();
+  // At the top speed of 5, half a second a frame moves the barrier 2.5 units: from 5 ahead to
+  // 2.5, then to the runner's own place.
+  Clock().SetFrameStep(0.5);
+  Pump(3);
+  EXPECT_TRUE(Heard(Panel()->TakeSounds(), kUpHit));
+  EXPECT_EQ(Spoken(), Lines{"hit"});
+}
+
 TEST_F(HomegamePanelTest, AHitHoldsTheRunForTwoSecondsThenAsksForTaps) {
   Play({{1, 1}, {2, 0}, {3, 0}});
   Tap(5);
