@@ -318,7 +318,11 @@ const std::vector<Module>& Modules() {
        .ClearRoleState = &pvp::ClearBloodyState},
       {"AchieveMgr"},
       {"OnlineTimeTaskManager"},
-      {"RechargeActivityManager"},
+      // The recharge reward activities: their messages, their grades, reminders and claims.
+      {.name = "RechargeActivityManager",
+       .RegisterMessages = &recharge::RegisterRechargeActivityMessages,
+       .Init = &recharge::RechargeActivityManagerInit,
+       .ClearRoleState = &recharge::ClearRechargeActivityState},
       {"SignManager"},
       {"FundManager"},
       // The notices: the server's notices, refusals, broadcasts and time; the notice panel.

@@ -6,6 +6,8 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/welfare/RechargeActivityManager.h"
+#include "features/recharge/welfare/RechargeActivityMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -30,6 +32,18 @@ void NoticeManagerInit() {
 
 void ClearNoticeState() {
   NoticeManager::Instance().ClearRoleState();
+}
+
+void RegisterRechargeActivityMessages(Net::MessageRegistry& registry) {
+  msg::RegisterActivities(registry);
+}
+
+void RechargeActivityManagerInit() {
+  RechargeActivityManager::Instance().Init();
+}
+
+void ClearRechargeActivityState() {
+  RechargeActivityManager::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

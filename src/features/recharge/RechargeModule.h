@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the module table for recharge, welfare and notices. Built so far: the notices
-// (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub) and the server
-// notifications (NotificationMgr, started before the login road).
+// (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
+// notifications (NotificationMgr, started before the login road) and the recharge reward
+// activities (RechargeActivityManager).
 
 namespace Net {
 class MessageRegistry;
@@ -18,6 +19,11 @@ void RegisterNoticeViews(ui::ViewRegistry& registry);
 void InstallNotice();
 void NoticeManagerInit();
 void ClearNoticeState();
+
+// The recharge reward activities: their messages of recharge.msg and their manager.
+void RegisterRechargeActivityMessages(Net::MessageRegistry& registry);
+void RechargeActivityManagerInit();
+void ClearRechargeActivityState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

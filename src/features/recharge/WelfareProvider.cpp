@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/recharge/notice/NoticeManager.h"
+#include "features/recharge/welfare/RechargeActivityManager.h"
 
 namespace recharge {
 
@@ -16,6 +17,40 @@ void WelfareProvider::GetSystemTime() {
 
 int WelfareProvider::SystemTime() {
   return NoticeManager::Instance().SystemTime();
+}
+
+bool WelfareProvider::OpenGoodShop() {
+  return RechargeActivityManager::Instance().openGoodShop;
+}
+
+bool WelfareProvider::OpenBetterShop() {
+  return RechargeActivityManager::Instance().openBetterShop;
+}
+
+hub::IWelfare::Period WelfareProvider::RechargeActivity(Recharge kind) {
+  const RechargeActivityManager& mgr = RechargeActivityManager::Instance();
+  Period p;
+  switch (kind) {
+    case Recharge::Permanent:
+      p.id = mgr.PermanentActivity.Activity;
+      break;
+    case Recharge::Everyday:
+      p.id = mgr.CurrentEverydayActivity.Activity;
+      p.begin = mgr.CurrentEverydayActivity.openTime;
+      p.end = p.begin + mgr.CurrentEverydayActivity.durationTime;
+      break;
+    case Recharge::Stage:
+      p.id = mgr.CurrentStageActivity.Activity;
+      p.begin = mgr.CurrentStageActivity.openTime;
+      p.end = p.begin + mgr.CurrentStageActivity.durationTime;
+      break;
+  }
+  p.open = p.id >= 1;
+  return p;
+}
+
+int WelfareProvider::StageActivityId() {
+  return RechargeActivityManager::Instance().CurrentStageActivity.Activity;
 }
 
 }  // namespace recharge

@@ -1,7 +1,7 @@
 #pragma once
 // WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
-// notice module's server time is built; the other answers keep the interface's defaults until
-// their managers are.
+// notice module's server time and the recharge reward activities (their periods and the shop
+// switches) are built; the other answers keep the interface's defaults until their managers are.
 
 #include "hub/IWelfare.h"
 
@@ -14,6 +14,10 @@ class WelfareProvider : public hub::IWelfare {
 
   void GetSystemTime() override;
   int SystemTime() override;
+  bool OpenGoodShop() override;
+  bool OpenBetterShop() override;
+  Period RechargeActivity(Recharge kind) override;
+  int StageActivityId() override;
 };
 
 }  // namespace recharge
