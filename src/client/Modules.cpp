@@ -324,7 +324,11 @@ const std::vector<Module>& Modules() {
        .Init = &recharge::RechargeActivityManagerInit,
        .ClearRoleState = &recharge::ClearRechargeActivityState},
       {"SignManager"},
-      {"FundManager"},
+      // The growth fund: operation.fund.msg, its grades, reminder, purchase and claims.
+      {.name = "FundManager",
+       .RegisterMessages = &recharge::RegisterFundMessages,
+       .Init = &recharge::FundManagerInit,
+       .ClearRoleState = &recharge::ClearFundState},
       // The notices: the server's notices, refusals, broadcasts and time; the notice panel.
       {.name = "NoticeManager",
        .RegisterMessages = &recharge::RegisterNoticeMessages,

@@ -6,6 +6,8 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/welfare/FundManager.h"
+#include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RechargeActivityMsg.h"
 #include "net/MessageRegistry.h"
@@ -44,6 +46,18 @@ void RechargeActivityManagerInit() {
 
 void ClearRechargeActivityState() {
   RechargeActivityManager::Instance().ClearRoleState();
+}
+
+void RegisterFundMessages(Net::MessageRegistry& registry) {
+  fund::msg::Register(registry);
+}
+
+void FundManagerInit() {
+  FundManager::Instance().Init();
+}
+
+void ClearFundState() {
+  FundManager::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

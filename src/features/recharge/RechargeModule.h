@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the module table for recharge, welfare and notices. Built so far: the notices
 // (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
-// notifications (NotificationMgr, started before the login road) and the recharge reward
-// activities (RechargeActivityManager).
+// notifications (NotificationMgr, started before the login road) the recharge reward
+// activities (RechargeActivityManager) and the growth fund (FundManager).
 
 namespace Net {
 class MessageRegistry;
@@ -24,6 +24,11 @@ void ClearNoticeState();
 void RegisterRechargeActivityMessages(Net::MessageRegistry& registry);
 void RechargeActivityManagerInit();
 void ClearRechargeActivityState();
+
+// The growth fund: operation.fund.msg and its manager.
+void RegisterFundMessages(Net::MessageRegistry& registry);
+void FundManagerInit();
+void ClearFundState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/recharge/notice/NoticeManager.h"
+#include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 
 namespace recharge {
@@ -51,6 +52,14 @@ hub::IWelfare::Period WelfareProvider::RechargeActivity(Recharge kind) {
 
 int WelfareProvider::StageActivityId() {
   return RechargeActivityManager::Instance().CurrentStageActivity.Activity;
+}
+
+int WelfareProvider::FundActivityId() {
+  return FundManager::Instance().CurrentFundActivity.Activity;
+}
+
+void WelfareProvider::ShowFundHint() {
+  FundManager::Instance().ShowFundHint();
 }
 
 }  // namespace recharge

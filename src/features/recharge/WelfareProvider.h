@@ -1,7 +1,7 @@
 #pragma once
 // WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
 // notice module's server time and the recharge reward activities (their periods and the shop
-// switches) are built; the other answers keep the interface's defaults until their managers are.
+// switches) and the growth fund (its id and reminder) are built; the other answers keep the interface's defaults until their managers are.
 
 #include "hub/IWelfare.h"
 
@@ -18,6 +18,8 @@ class WelfareProvider : public hub::IWelfare {
   bool OpenBetterShop() override;
   Period RechargeActivity(Recharge kind) override;
   int StageActivityId() override;
+  int FundActivityId() override;
+  void ShowFundHint() override;
 };
 
 }  // namespace recharge
