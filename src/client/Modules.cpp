@@ -364,7 +364,11 @@ const std::vector<Module>& Modules() {
        .Init = &activities::SpringMgrInit,
        .ClearRoleState = &activities::ClearSpringState},
       {"ElectionMgr"},
-      {"AccCostManager"},
+      // The accumulated spending activity: operation.acccost.msg, its grades and claims.
+      {.name = "AccCostManager",
+       .RegisterMessages = &recharge::RegisterAccCostMessages,
+       .Init = &recharge::AccCostManagerInit,
+       .ClearRoleState = &recharge::ClearAccCostState},
       {.name = "KongfuSoulManager",
        .RegisterMessages = &skills::RegisterKongfuSoulMessages,
        .RegisterViews = &skills::RegisterKongfuSoulViews,

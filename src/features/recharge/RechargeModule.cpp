@@ -6,6 +6,8 @@
 #include "features/recharge/notice/NoticePanel.h"
 #include "features/recharge/notice/NotificationMgr.h"
 #include "features/recharge/notice/NotificationMsg.h"
+#include "features/recharge/welfare/AccCostManager.h"
+#include "features/recharge/welfare/AccCostMsg.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
@@ -58,6 +60,18 @@ void FundManagerInit() {
 
 void ClearFundState() {
   FundManager::Instance().ClearRoleState();
+}
+
+void RegisterAccCostMessages(Net::MessageRegistry& registry) {
+  acccost::msg::Register(registry);
+}
+
+void AccCostManagerInit() {
+  AccCostManager::Instance().Init();
+}
+
+void ClearAccCostState() {
+  AccCostManager::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

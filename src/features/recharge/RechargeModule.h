@@ -2,7 +2,8 @@
 // The rows of the module table for recharge, welfare and notices. Built so far: the notices
 // (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
 // notifications (NotificationMgr, started before the login road) the recharge reward
-// activities (RechargeActivityManager) and the growth fund (FundManager).
+// activities (RechargeActivityManager) the growth fund (FundManager) and the
+// accumulated spending activity (AccCostManager).
 
 namespace Net {
 class MessageRegistry;
@@ -29,6 +30,11 @@ void ClearRechargeActivityState();
 void RegisterFundMessages(Net::MessageRegistry& registry);
 void FundManagerInit();
 void ClearFundState();
+
+// The accumulated spending activity: operation.acccost.msg and its manager.
+void RegisterAccCostMessages(Net::MessageRegistry& registry);
+void AccCostManagerInit();
+void ClearAccCostState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/recharge/notice/NoticeManager.h"
+#include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 
@@ -60,6 +61,16 @@ int WelfareProvider::FundActivityId() {
 
 void WelfareProvider::ShowFundHint() {
   FundManager::Instance().ShowFundHint();
+}
+
+hub::IWelfare::Period WelfareProvider::AccCost() {
+  const AccCostManager& mgr = AccCostManager::Instance();
+  Period p;
+  p.id = mgr.mCostCfgId;
+  p.open = mgr.mIsOpen;
+  p.begin = mgr.mStartTime;
+  p.end = mgr.mEndTime;
+  return p;
 }
 
 }  // namespace recharge

@@ -1,7 +1,9 @@
 #pragma once
 // WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
 // notice module's server time and the recharge reward activities (their periods and the shop
-// switches) and the growth fund (its id and reminder) are built; the other answers keep the interface's defaults until their managers are.
+// switches) the growth fund (its id and reminder) and the
+// accumulated spending activity (its period) are built; the other answers keep the interface's
+// defaults until their managers are.
 
 #include "hub/IWelfare.h"
 
@@ -20,6 +22,7 @@ class WelfareProvider : public hub::IWelfare {
   int StageActivityId() override;
   int FundActivityId() override;
   void ShowFundHint() override;
+  Period AccCost() override;
 };
 
 }  // namespace recharge
