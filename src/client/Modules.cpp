@@ -323,7 +323,11 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &recharge::RegisterRechargeActivityMessages,
        .Init = &recharge::RechargeActivityManagerInit,
        .ClearRoleState = &recharge::ClearRechargeActivityState},
-      {"SignManager"},
+      // The daily sign-in: operation.everydaysign.msg, its days, reminder and requests.
+      {.name = "SignManager",
+       .RegisterMessages = &recharge::RegisterSignMessages,
+       .Init = &recharge::SignManagerInit,
+       .ClearRoleState = &recharge::ClearSignState},
       // The growth fund: operation.fund.msg, its grades, reminder, purchase and claims.
       {.name = "FundManager",
        .RegisterMessages = &recharge::RegisterFundMessages,

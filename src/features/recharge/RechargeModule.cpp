@@ -12,6 +12,8 @@
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/welfare/SignManager.h"
+#include "features/recharge/welfare/SignMsg.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -72,6 +74,18 @@ void AccCostManagerInit() {
 
 void ClearAccCostState() {
   AccCostManager::Instance().ClearRoleState();
+}
+
+void RegisterSignMessages(Net::MessageRegistry& registry) {
+  sign::msg::Register(registry);
+}
+
+void SignManagerInit() {
+  SignManager::Instance().Init();
+}
+
+void ClearSignState() {
+  SignManager::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

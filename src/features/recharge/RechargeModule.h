@@ -3,7 +3,7 @@
 // (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
 // notifications (NotificationMgr, started before the login road) the recharge reward
 // activities (RechargeActivityManager) the growth fund (FundManager) and the
-// accumulated spending activity (AccCostManager).
+// accumulated spending activity (AccCostManager) and the daily sign-in (SignManager).
 
 namespace Net {
 class MessageRegistry;
@@ -35,6 +35,11 @@ void ClearFundState();
 void RegisterAccCostMessages(Net::MessageRegistry& registry);
 void AccCostManagerInit();
 void ClearAccCostState();
+
+// The daily sign-in: operation.everydaysign.msg and its manager.
+void RegisterSignMessages(Net::MessageRegistry& registry);
+void SignManagerInit();
+void ClearSignState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

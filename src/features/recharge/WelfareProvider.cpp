@@ -6,6 +6,7 @@
 #include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
+#include "features/recharge/welfare/SignManager.h"
 
 namespace recharge {
 
@@ -70,6 +71,16 @@ hub::IWelfare::Period WelfareProvider::AccCost() {
   p.open = mgr.mIsOpen;
   p.begin = mgr.mStartTime;
   p.end = mgr.mEndTime;
+  return p;
+}
+
+hub::IWelfare::Period WelfareProvider::Sign() {
+  const SignManager& mgr = SignManager::Instance();
+  Period p;
+  p.id = mgr.mCfgId;
+  p.open = mgr.mIsOpen;
+  p.begin = mgr.beginTime;
+  p.end = mgr.endTime;
   return p;
 }
 

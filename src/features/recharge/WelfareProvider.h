@@ -2,8 +2,8 @@
 // WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
 // notice module's server time and the recharge reward activities (their periods and the shop
 // switches) the growth fund (its id and reminder) and the
-// accumulated spending activity (its period) are built; the other answers keep the interface's
-// defaults until their managers are.
+// accumulated spending activity and the daily sign-in (their periods) are built; the other answers
+// keep the interface's defaults until their managers are.
 
 #include "hub/IWelfare.h"
 
@@ -23,6 +23,7 @@ class WelfareProvider : public hub::IWelfare {
   int FundActivityId() override;
   void ShowFundHint() override;
   Period AccCost() override;
+  Period Sign() override;
 };
 
 }  // namespace recharge
