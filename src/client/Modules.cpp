@@ -317,7 +317,11 @@ const std::vector<Module>& Modules() {
        .Init = &pvp::BloodyMgrInit,
        .ClearRoleState = &pvp::ClearBloodyState},
       {"AchieveMgr"},
-      {"OnlineTimeTaskManager"},
+      // The online-time rewards: operation.onlinetime.msg, the time counted on, the claims.
+      {.name = "OnlineTimeTaskManager",
+       .RegisterMessages = &recharge::RegisterOnlineTimeMessages,
+       .Init = &recharge::OnlineTimeTaskManagerInit,
+       .ClearRoleState = &recharge::ClearOnlineTimeState},
       // The recharge reward activities: their messages, their grades, reminders and claims.
       {.name = "RechargeActivityManager",
        .RegisterMessages = &recharge::RegisterRechargeActivityMessages,

@@ -10,6 +10,8 @@
 #include "features/recharge/welfare/AccCostMsg.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
+#include "features/recharge/welfare/OnlineTimeMsg.h"
+#include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RechargeActivityMsg.h"
 #include "features/recharge/welfare/SignManager.h"
@@ -86,6 +88,18 @@ void SignManagerInit() {
 
 void ClearSignState() {
   SignManager::Instance().ClearRoleState();
+}
+
+void RegisterOnlineTimeMessages(Net::MessageRegistry& registry) {
+  onlinetime::msg::Register(registry);
+}
+
+void OnlineTimeTaskManagerInit() {
+  OnlineTimeTaskManager::Instance().Init();
+}
+
+void ClearOnlineTimeState() {
+  OnlineTimeTaskManager::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

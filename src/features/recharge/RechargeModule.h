@@ -3,7 +3,8 @@
 // (NoticeManager: notice.msg, the notice panel, the welfare answers in the hub), the server
 // notifications (NotificationMgr, started before the login road) the recharge reward
 // activities (RechargeActivityManager) the growth fund (FundManager) and the
-// accumulated spending activity (AccCostManager) and the daily sign-in (SignManager).
+// accumulated spending activity (AccCostManager) the daily sign-in (SignManager)
+// and the online-time rewards (OnlineTimeTaskManager).
 
 namespace Net {
 class MessageRegistry;
@@ -40,6 +41,11 @@ void ClearAccCostState();
 void RegisterSignMessages(Net::MessageRegistry& registry);
 void SignManagerInit();
 void ClearSignState();
+
+// The online-time rewards: operation.onlinetime.msg and its manager.
+void RegisterOnlineTimeMessages(Net::MessageRegistry& registry);
+void OnlineTimeTaskManagerInit();
+void ClearOnlineTimeState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

@@ -5,6 +5,7 @@
 #include "features/recharge/notice/NoticeManager.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/FundManager.h"
+#include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/SignManager.h"
 
@@ -79,6 +80,16 @@ hub::IWelfare::Period WelfareProvider::Sign() {
   Period p;
   p.id = mgr.mCfgId;
   p.open = mgr.mIsOpen;
+  p.begin = mgr.beginTime;
+  p.end = mgr.endTime;
+  return p;
+}
+
+hub::IWelfare::Period WelfareProvider::OnlineTime() {
+  const OnlineTimeTaskManager& mgr = OnlineTimeTaskManager::Instance();
+  Period p;
+  p.id = mgr.CfgId;
+  p.open = mgr.IsOpen;
   p.begin = mgr.beginTime;
   p.end = mgr.endTime;
   return p;

@@ -2,7 +2,8 @@
 // WelfareProvider: the recharge subsystem's answers in the hub (hub::IWelfare). Of them the
 // notice module's server time and the recharge reward activities (their periods and the shop
 // switches) the growth fund (its id and reminder) and the
-// accumulated spending activity and the daily sign-in (their periods) are built; the other answers
+// accumulated spending activity, the daily sign-in and the online-time rewards (their periods)
+// are built; the other answers
 // keep the interface's defaults until their managers are.
 
 #include "hub/IWelfare.h"
@@ -24,6 +25,7 @@ class WelfareProvider : public hub::IWelfare {
   void ShowFundHint() override;
   Period AccCost() override;
   Period Sign() override;
+  Period OnlineTime() override;
 };
 
 }  // namespace recharge
