@@ -360,7 +360,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &tasks::RegisterTaskBossViews,
        .Init = &tasks::TaskBossMgrInit},
       {"MonthCardManager"},
-      {"RecommendMgr"},
+      // The referral: operation.recommend.msg, the recommender named once and its counts.
+      {.name = "RecommendMgr",
+       .RegisterMessages = &recharge::RegisterRecommendMessages,
+       .Init = &recharge::RecommendMgrInit,
+       .ClearRoleState = &recharge::ClearRecommendState},
       // The server-wide world level's mirror.
       {.name = "WorldLevelMgr",
        .Install = &role::InstallWorldLevel,

@@ -14,6 +14,8 @@
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/welfare/RecommendMgr.h"
+#include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/SignManager.h"
 #include "features/recharge/welfare/SignMsg.h"
 #include "net/MessageRegistry.h"
@@ -100,6 +102,18 @@ void OnlineTimeTaskManagerInit() {
 
 void ClearOnlineTimeState() {
   OnlineTimeTaskManager::Instance().ClearRoleState();
+}
+
+void RegisterRecommendMessages(Net::MessageRegistry& registry) {
+  recommend::msg::Register(registry);
+}
+
+void RecommendMgrInit() {
+  RecommendMgr::Instance().Init();
+}
+
+void ClearRecommendState() {
+  RecommendMgr::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

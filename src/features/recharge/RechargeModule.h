@@ -4,7 +4,8 @@
 // notifications (NotificationMgr, started before the login road) the recharge reward
 // activities (RechargeActivityManager) the growth fund (FundManager) and the
 // accumulated spending activity (AccCostManager) the daily sign-in (SignManager)
-// and the online-time rewards (OnlineTimeTaskManager).
+// the online-time rewards (OnlineTimeTaskManager)
+// and the referral (RecommendMgr).
 
 namespace Net {
 class MessageRegistry;
@@ -46,6 +47,11 @@ void ClearSignState();
 void RegisterOnlineTimeMessages(Net::MessageRegistry& registry);
 void OnlineTimeTaskManagerInit();
 void ClearOnlineTimeState();
+
+// The referral: operation.recommend.msg and its manager.
+void RegisterRecommendMessages(Net::MessageRegistry& registry);
+void RecommendMgrInit();
+void ClearRecommendState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();
