@@ -447,7 +447,11 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &minigames::RegisterWishingWellMessages,
        .Init = &minigames::WishingWellMgrInit,
        .ClearRoleState = &minigames::ClearWishingWellState},
-      {"ActivityNoticeMgr"},
+      // The activity notices: activitynotice.msg and the activity rankings of rank.msg.
+      {.name = "ActivityNoticeMgr",
+       .RegisterMessages = &recharge::RegisterActivityNoticeMessages,
+       .Init = &recharge::ActivityNoticeMgrInit,
+       .ClearRoleState = &recharge::ClearActivityNoticeState},
       // Book study: wisdom.msg, its manager and the role's books in the hub.
       {.name = "WisdomMgr",
        .RegisterMessages = &minigames::RegisterWisdomMessages,

@@ -1,11 +1,11 @@
 #include "features/rankings/RankingsModule.h"
 
 #include "features/rankings/RankManager.h"
-#include "features/rankings/RankMsg.h"
 #include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "net/MessageRegistry.h"
+#include "net/RankMsg.h"
 
 namespace rankings {
 

@@ -8,6 +8,8 @@
 #include "features/recharge/notice/NotificationMsg.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/ActivityNoticeMgr.h"
+#include "features/recharge/welfare/ActivityNoticeMsg.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
@@ -19,6 +21,7 @@
 #include "features/recharge/welfare/SignManager.h"
 #include "features/recharge/welfare/SignMsg.h"
 #include "net/MessageRegistry.h"
+#include "net/RankMsg.h"
 #include "ui/ViewRegistry.h"
 
 namespace recharge {
@@ -114,6 +117,19 @@ void RecommendMgrInit() {
 
 void ClearRecommendState() {
   RecommendMgr::Instance().ClearRoleState();
+}
+
+void RegisterActivityNoticeMessages(Net::MessageRegistry& registry) {
+  activitynotice::msg::Register(registry);
+  rank::msg::RegisterActivityRanks(registry);
+}
+
+void ActivityNoticeMgrInit() {
+  ActivityNoticeMgr::Instance().Init();
+}
+
+void ClearActivityNoticeState() {
+  ActivityNoticeMgr::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

@@ -5,7 +5,8 @@
 // activities (RechargeActivityManager) the growth fund (FundManager) and the
 // accumulated spending activity (AccCostManager) the daily sign-in (SignManager)
 // the online-time rewards (OnlineTimeTaskManager)
-// and the referral (RecommendMgr).
+// the referral (RecommendMgr) and the
+// activity notices (ActivityNoticeMgr).
 
 namespace Net {
 class MessageRegistry;
@@ -52,6 +53,12 @@ void ClearOnlineTimeState();
 void RegisterRecommendMessages(Net::MessageRegistry& registry);
 void RecommendMgrInit();
 void ClearRecommendState();
+
+// The activity notices and rankings: activitynotice.msg, the four activity-ranking messages of
+// rank.msg, and their manager.
+void RegisterActivityNoticeMessages(Net::MessageRegistry& registry);
+void ActivityNoticeMgrInit();
+void ClearActivityNoticeState();
 
 // The server notifications' handlers (from start-up, before the login road).
 void NotificationMgrInit();

@@ -4,6 +4,7 @@
 
 #include "features/recharge/notice/NoticeManager.h"
 #include "features/recharge/welfare/AccCostManager.h"
+#include "features/recharge/welfare/ActivityNoticeMgr.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
@@ -93,6 +94,10 @@ hub::IWelfare::Period WelfareProvider::OnlineTime() {
   p.begin = mgr.beginTime;
   p.end = mgr.endTime;
   return p;
+}
+
+void WelfareProvider::ActivityRankList() {
+  ActivityNoticeMgr::Instance().ActivityRankList();
 }
 
 }  // namespace recharge

@@ -3,7 +3,7 @@
 // notice module's server time and the recharge reward activities (their periods and the shop
 // switches) the growth fund (its id and reminder) and the
 // accumulated spending activity, the daily sign-in and the online-time rewards (their periods)
-// are built; the other answers
+// and the request for the running activity rankings are built; the other answers
 // keep the interface's defaults until their managers are.
 
 #include "hub/IWelfare.h"
@@ -26,6 +26,7 @@ class WelfareProvider : public hub::IWelfare {
   Period AccCost() override;
   Period Sign() override;
   Period OnlineTime() override;
+  void ActivityRankList() override;
 };
 
 }  // namespace recharge
