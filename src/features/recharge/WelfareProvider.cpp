@@ -68,32 +68,17 @@ void WelfareProvider::ShowFundHint() {
 
 hub::IWelfare::Period WelfareProvider::AccCost() {
   const AccCostManager& mgr = AccCostManager::Instance();
-  Period p;
-  p.id = mgr.mCostCfgId;
-  p.open = mgr.mIsOpen;
-  p.begin = mgr.mStartTime;
-  p.end = mgr.mEndTime;
-  return p;
+  return {.id = mgr.mCostCfgId, .open = mgr.mIsOpen, .begin = mgr.mStartTime, .end = mgr.mEndTime};
 }
 
 hub::IWelfare::Period WelfareProvider::Sign() {
   const SignManager& mgr = SignManager::Instance();
-  Period p;
-  p.id = mgr.mCfgId;
-  p.open = mgr.mIsOpen;
-  p.begin = mgr.beginTime;
-  p.end = mgr.endTime;
-  return p;
+  return {.id = mgr.mCfgId, .open = mgr.mIsOpen, .begin = mgr.beginTime, .end = mgr.endTime};
 }
 
 hub::IWelfare::Period WelfareProvider::OnlineTime() {
   const OnlineTimeTaskManager& mgr = OnlineTimeTaskManager::Instance();
-  Period p;
-  p.id = mgr.CfgId;
-  p.open = mgr.IsOpen;
-  p.begin = mgr.beginTime;
-  p.end = mgr.endTime;
-  return p;
+  return {.id = mgr.CfgId, .open = mgr.IsOpen, .begin = mgr.beginTime, .end = mgr.endTime};
 }
 
 void WelfareProvider::ActivityRankList() {
