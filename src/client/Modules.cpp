@@ -333,10 +333,26 @@ const std::vector<Module>& Modules() {
        .Init = &pvp::BloodyMgrInit,
        .ClearRoleState = &pvp::ClearBloodyState},
       {"AchieveMgr"},
-      {"OnlineTimeTaskManager"},
-      {"RechargeActivityManager"},
-      {"SignManager"},
-      {"FundManager"},
+      // The online-time rewards: operation.onlinetime.msg, the time counted on, the claims.
+      {.name = "OnlineTimeTaskManager",
+       .RegisterMessages = &recharge::RegisterOnlineTimeMessages,
+       .Init = &recharge::OnlineTimeTaskManagerInit,
+       .ClearRoleState = &recharge::ClearOnlineTimeState},
+      // The recharge reward activities: their messages, their grades, reminders and claims.
+      {.name = "RechargeActivityManager",
+       .RegisterMessages = &recharge::RegisterRechargeActivityMessages,
+       .Init = &recharge::RechargeActivityManagerInit,
+       .ClearRoleState = &recharge::ClearRechargeActivityState},
+      // The daily sign-in: operation.everydaysign.msg, its days, reminder and requests.
+      {.name = "SignManager",
+       .RegisterMessages = &recharge::RegisterSignMessages,
+       .Init = &recharge::SignManagerInit,
+       .ClearRoleState = &recharge::ClearSignState},
+      // The growth fund: operation.fund.msg, its grades, reminder, purchase and claims.
+      {.name = "FundManager",
+       .RegisterMessages = &recharge::RegisterFundMessages,
+       .Init = &recharge::FundManagerInit,
+       .ClearRoleState = &recharge::ClearFundState},
       // The notices: the server's notices, refusals, broadcasts and time; the notice panel.
       {.name = "NoticeManager",
        .RegisterMessages = &recharge::RegisterNoticeMessages,
@@ -372,7 +388,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &recharge::RegisterMonthCardViews,
        .Init = &recharge::MonthCardManagerInit,
        .ClearRoleState = &recharge::ClearMonthCardState},
-      {"RecommendMgr"},
+      // The referral: operation.recommend.msg, the recommender named once and its counts.
+      {.name = "RecommendMgr",
+       .RegisterMessages = &recharge::RegisterRecommendMessages,
+       .Init = &recharge::RecommendMgrInit,
+       .ClearRoleState = &recharge::ClearRecommendState},
       // The server-wide world level's mirror.
       {.name = "WorldLevelMgr",
        .Install = &role::InstallWorldLevel,
@@ -388,7 +408,11 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &minigames::RegisterElectionMessages,
        .Init = &minigames::ElectionMgrInit,
        .ClearRoleState = &minigames::ClearElectionState},
-      {"AccCostManager"},
+      // The accumulated spending activity: operation.acccost.msg, its grades and claims.
+      {.name = "AccCostManager",
+       .RegisterMessages = &recharge::RegisterAccCostMessages,
+       .Init = &recharge::AccCostManagerInit,
+       .ClearRoleState = &recharge::ClearAccCostState},
       {.name = "KongfuSoulManager",
        .RegisterMessages = &skills::RegisterKongfuSoulMessages,
        .RegisterViews = &skills::RegisterKongfuSoulViews,
@@ -474,7 +498,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &minigames::RegisterWishingWellViews,
        .Init = &minigames::WishingWellMgrInit,
        .ClearRoleState = &minigames::ClearWishingWellState},
-      {"ActivityNoticeMgr"},
+      // The activity notices: activitynotice.msg and the activity rankings of rank.msg.
+      {.name = "ActivityNoticeMgr",
+       .RegisterMessages = &recharge::RegisterActivityNoticeMessages,
+       .Init = &recharge::ActivityNoticeMgrInit,
+       .ClearRoleState = &recharge::ClearActivityNoticeState},
       // Book study: wisdom.msg, its panel, its manager and the role's books in the hub.
       {.name = "WisdomMgr",
        .RegisterMessages = &minigames::RegisterWisdomMessages,

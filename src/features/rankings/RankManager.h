@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "features/rankings/RankMsg.h"
 #include "net/BloodyMsg.h"
 #include "net/LadderMsg.h"
+#include "net/RankMsg.h"
 
 namespace rankings {
 

@@ -1,13 +1,13 @@
 #include "features/rankings/RankingsModule.h"
 
 #include "features/rankings/RankManager.h"
-#include "features/rankings/RankMsg.h"
 #include "features/rankings/RankPanel.h"
 #include "features/rankings/RankingsProvider.h"
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "features/rankings/SingleRankPanel.h"
 #include "net/MessageRegistry.h"
+#include "net/RankMsg.h"
 #include "ui/ViewRegistry.h"
 
 namespace rankings {

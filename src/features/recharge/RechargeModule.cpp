@@ -17,7 +17,22 @@
 #include "features/recharge/pay/RechargeManager.h"
 #include "features/recharge/pay/RechargeMsg.h"
 #include "hub/PropSources.h"
+#include "features/recharge/welfare/AccCostManager.h"
+#include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/ActivityNoticeMgr.h"
+#include "features/recharge/welfare/ActivityNoticeMsg.h"
+#include "features/recharge/welfare/FundManager.h"
+#include "features/recharge/welfare/FundMsg.h"
+#include "features/recharge/welfare/OnlineTimeMsg.h"
+#include "features/recharge/welfare/OnlineTimeTaskManager.h"
+#include "features/recharge/welfare/RechargeActivityManager.h"
+#include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/welfare/RecommendMgr.h"
+#include "features/recharge/welfare/RecommendMsg.h"
+#include "features/recharge/welfare/SignManager.h"
+#include "features/recharge/welfare/SignMsg.h"
 #include "net/MessageRegistry.h"
+#include "net/RankMsg.h"
 #include "ui/ViewRegistry.h"
 
 namespace recharge {
@@ -41,6 +56,93 @@ void NoticeManagerInit() {
 
 void ClearNoticeState() {
   NoticeManager::Instance().ClearRoleState();
+}
+
+void RegisterRechargeActivityMessages(Net::MessageRegistry& registry) {
+  msg::RegisterActivities(registry);
+}
+
+void RechargeActivityManagerInit() {
+  RechargeActivityManager::Instance().Init();
+}
+
+void ClearRechargeActivityState() {
+  RechargeActivityManager::Instance().ClearRoleState();
+}
+
+void RegisterFundMessages(Net::MessageRegistry& registry) {
+  fund::msg::Register(registry);
+}
+
+void FundManagerInit() {
+  FundManager::Instance().Init();
+  // The fund's purchase asks for the month card the role holds.
+  FundManager::SetMonthCardSource([] { return MonthCardManager::Instance().MonthCardCfgId(); });
+}
+
+void ClearFundState() {
+  FundManager::Instance().ClearRoleState();
+}
+
+void RegisterAccCostMessages(Net::MessageRegistry& registry) {
+  acccost::msg::Register(registry);
+}
+
+void AccCostManagerInit() {
+  AccCostManager::Instance().Init();
+}
+
+void ClearAccCostState() {
+  AccCostManager::Instance().ClearRoleState();
+}
+
+void RegisterSignMessages(Net::MessageRegistry& registry) {
+  sign::msg::Register(registry);
+}
+
+void SignManagerInit() {
+  SignManager::Instance().Init();
+}
+
+void ClearSignState() {
+  SignManager::Instance().ClearRoleState();
+}
+
+void RegisterOnlineTimeMessages(Net::MessageRegistry& registry) {
+  onlinetime::msg::Register(registry);
+}
+
+void OnlineTimeTaskManagerInit() {
+  OnlineTimeTaskManager::Instance().Init();
+}
+
+void ClearOnlineTimeState() {
+  OnlineTimeTaskManager::Instance().ClearRoleState();
+}
+
+void RegisterRecommendMessages(Net::MessageRegistry& registry) {
+  recommend::msg::Register(registry);
+}
+
+void RecommendMgrInit() {
+  RecommendMgr::Instance().Init();
+}
+
+void ClearRecommendState() {
+  RecommendMgr::Instance().ClearRoleState();
+}
+
+void RegisterActivityNoticeMessages(Net::MessageRegistry& registry) {
+  activitynotice::msg::Register(registry);
+  rank::msg::RegisterActivityRanks(registry);
+}
+
+void ActivityNoticeMgrInit() {
+  ActivityNoticeMgr::Instance().Init();
+}
+
+void ClearActivityNoticeState() {
+  ActivityNoticeMgr::Instance().ClearRoleState();
 }
 
 void NotificationMgrInit() {

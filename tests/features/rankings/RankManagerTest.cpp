@@ -16,11 +16,11 @@
 #include "common/TableWriter.h"
 #include "config/RankTables.h"
 #include "features/rankings/RankManager.h"
-#include "features/rankings/RankMsg.h"
 #include "hub/IGuide.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "login/PanelTestEnv.h"
+#include "net/RankMsg.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 

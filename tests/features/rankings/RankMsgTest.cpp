@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "features/rankings/RankMsg.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "net/MessageRegistry.h"
+#include "net/RankMsg.h"
 #include "support/MessageBytes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/rankings/RankMsg.h"
+#include "net/RankMsg.h"
 
 #include "net/MessageRegistry.h"
 
@@ -10,6 +10,10 @@ void Register(Net::MessageRegistry& registry) {
                   CCombatRank, SCombatRank, CMyCombatRank, SMyCombatRank, CMenpaiCombatRank,
                   SMenpaiCombatRank, CMyMenpaiCombatRank, SMyMenpaiCombatRank, CFactionRank,
                   SFactionRank, CHomeRank, SHomeRank, CMyHomeRank, SMyHomeRank>();
+}
+
+void RegisterActivityRanks(Net::MessageRegistry& registry) {
+  registry.AddAll<CActivityRank, SActivityRank, CActivityRankList, SActivityRankList>();
 }
 
 }  // namespace rank::msg

@@ -7,7 +7,8 @@
 // read; the faction page has none. The school request writes the school before the page and its
 // reply reads the school before rankFrom. The own-rank request of the school board names no
 // school: it is only asked for the player's own school. The type ids are 0x1300000 plus the place
-// in the family; 0x130001a to 0x130001d are the activity rankings, which are not leaderboards.
+// in the family; 0x130001a to 0x130001d are the activity rankings, which are not leaderboards:
+// the activity notices register and handle those four.
 #pragma once
 
 #include <cstdint>
@@ -155,7 +156,32 @@ struct SMyHomeRank : Net::MessageOf<SMyHomeRank, 0x1300019> {
   static constexpr auto fields = engine::FieldList<&SMyHomeRank::myRank>{};
 };
 
-// Adds every message of the family to the registry.
+// The activity rankings: the standings of one running activity ranking (of SActivityRank the
+// client reads the current list), and the ids of the running ones in the server's order.
+struct CActivityRank : Net::MessageOf<CActivityRank, 0x130001a> {
+  std::int32_t activityId = 0;
+  static constexpr auto fields = engine::FieldList<&CActivityRank::activityId>{};
+};
+
+struct SActivityRank : Net::MessageOf<SActivityRank, 0x130001b> {
+  std::int32_t activityId = 0;
+  std::vector<OtherRoleInfo> currentRankList;
+  std::vector<OtherRoleInfo> historyRankList;
+  static constexpr auto fields =
+      engine::FieldList<&SActivityRank::activityId, &SActivityRank::currentRankList,
+                        &SActivityRank::historyRankList>{};
+};
+
+struct CActivityRankList : Net::MessageOf<CActivityRankList, 0x130001c> {};
+
+struct SActivityRankList : Net::MessageOf<SActivityRankList, 0x130001d> {
+  std::vector<std::int32_t> activityId;
+  static constexpr auto fields = engine::FieldList<&SActivityRankList::activityId>{};
+};
+
+// Adds the leaderboards' messages (0x1300000 to 0x1300019) to the registry.
 void Register(Net::MessageRegistry& registry);
+// Adds the four activity rankings' messages, registered by the activity notices.
+void RegisterActivityRanks(Net::MessageRegistry& registry);
 
 }  // namespace rank::msg
