@@ -338,9 +338,9 @@ const std::vector<Module>& Modules() {
        .RegisterMessages = &recharge::RegisterOnlineTimeMessages,
        .Init = &recharge::OnlineTimeTaskManagerInit,
        .ClearRoleState = &recharge::ClearOnlineTimeState},
-      // The recharge reward activities: their messages, their grades, reminders and claims.
+      // The recharge reward activities: their grades, reminders and claims (their messages are
+      // the purchases' family, which the RechargeManager row registers).
       {.name = "RechargeActivityManager",
-       .RegisterMessages = &recharge::RegisterRechargeActivityMessages,
        .Init = &recharge::RechargeActivityManagerInit,
        .ClearRoleState = &recharge::ClearRechargeActivityState},
       // The daily sign-in: operation.everydaysign.msg, its days, reminder and requests.

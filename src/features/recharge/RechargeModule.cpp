@@ -26,7 +26,6 @@
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
-#include "features/recharge/welfare/RechargeActivityMsg.h"
 #include "features/recharge/welfare/RecommendMgr.h"
 #include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/SignManager.h"
@@ -56,10 +55,6 @@ void NoticeManagerInit() {
 
 void ClearNoticeState() {
   NoticeManager::Instance().ClearRoleState();
-}
-
-void RegisterRechargeActivityMessages(Net::MessageRegistry& registry) {
-  msg::RegisterActivities(registry);
 }
 
 void RechargeActivityManagerInit() {

@@ -25,7 +25,6 @@ void NoticeManagerInit();
 void ClearNoticeState();
 
 // The recharge reward activities: their messages of recharge.msg and their manager.
-void RegisterRechargeActivityMessages(Net::MessageRegistry& registry);
 void RechargeActivityManagerInit();
 void ClearRechargeActivityState();
 

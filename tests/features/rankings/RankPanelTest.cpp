@@ -20,7 +20,7 @@
 #include "config/PvpTables.h"
 #include "config/RankTables.h"
 #include "features/rankings/RankManager.h"
-#include "features/rankings/RankMsg.h"
+#include "net/RankMsg.h"
 #include "features/rankings/RankPanel.h"
 #include "features/rankings/RankingsModule.h"
 #include "hub/FriendEvent.h"

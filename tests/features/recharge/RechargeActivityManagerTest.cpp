@@ -17,7 +17,7 @@
 #include "engine/Log.h"
 #include "features/recharge/WelfareProvider.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
-#include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/pay/RechargeMsg.h"
 #include "hub/IWelfare.h"
 #include "login/PanelTestEnv.h"
 #include "shell/HintController.h"

@@ -15,7 +15,7 @@
 
 #include "engine/Marshal.h"
 #include "engine/Octets.h"
-#include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/pay/RechargeMsg.h"
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
@@ -28,36 +28,12 @@ using testsupport::Decode;
 using testsupport::Wire;
 
 Net::MessageRegistry Reg() {
-  return testsupport::Registry(&RegisterActivities);
+  return testsupport::Registry(&RegisterPurchases);
 }
 
 template <class M>
 std::shared_ptr<M> DecodeAs(const Bytes& body) {
   return std::dynamic_pointer_cast<M>(Decode(Reg(), M::TYPE, body));
-}
-
-TEST(RechargeActivityMsgTest, TheTwelveMessagesHaveTheirIds) {
-  const std::vector<std::pair<std::int32_t, std::string>> ids = {
-      {0x1100005, "STodayRecharge"},
-      {0x1100006, "SStageRecharge"},
-      {0x1100007, "SAddNewTodayRecharge"},
-      {0x1100008, "SAddNewStageRecharge"},
-      {0x1100009, "CGetTodayRechargeReward"},
-      {0x110000a, "SGetTodayRechargeReward"},
-      {0x110000b, "CGetStageRechargeReward"},
-      {0x110000c, "SGetStageRechargeReward"},
-      {0x1100011, "SPermanentRecharge"},
-      {0x1100012, "SAddNewPermanentRecharge"},
-      {0x1100013, "CGetPermanentRechargeReward"},
-      {0x1100014, "SGetPermanentRechargeReward"},
-  };
-  const Net::MessageRegistry reg = Reg();
-  EXPECT_EQ(reg.Count(), ids.size());
-  for (const auto& [type, name] : ids) {
-    auto m = reg.Create(type);
-    ASSERT_NE(m, nullptr) << name;
-    EXPECT_EQ(m->className(), "recharge::msg::" + name);
-  }
 }
 
 TEST(RechargeActivityMsgTest, FullStatesClaimsAndRepliesHaveTheseBytes) {

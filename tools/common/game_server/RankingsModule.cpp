@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
-#include "features/rankings/RankMsg.h"
+#include "net/RankMsg.h"
 #include "features/rankings/SingleRankMsg.h"
 
 namespace tools {

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "features/recharge/welfare/RechargeActivityMsg.h"
+#include "features/recharge/pay/RechargeMsg.h"
 
 namespace recharge {
 
