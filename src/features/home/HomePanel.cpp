@@ -1597,11 +1597,12 @@ std::string HomePanel::RoomInfoTip(RoomType entry) const {
              GetRoomTypeName(room->roomType, true)});
       // The design's places counted by kind, in the order each kind first comes.
       std::vector<std::pair<int, int>> kinds;
-      for (const auto& [key, pos] : mRoomInfo.roomDesignInfo.mapDecoPosInfo) {
+      for (const auto& place : mRoomInfo.roomDesignInfo.mapDecoPosInfo) {
+        const int decoType = place.second.decoType;
         auto it = std::find_if(kinds.begin(), kinds.end(),
-                               [&](const auto& k) { return k.first == pos.decoType; });
+                               [decoType](const auto& k) { return k.first == decoType; });
         if (it == kinds.end())
-          kinds.emplace_back(pos.decoType, 1);
+          kinds.emplace_back(decoType, 1);
         else
           ++it->second;
       }
