@@ -1,6 +1,9 @@
 // The local game server's dream module: the dream points, cards and masters at the login, a card
 // branch raised for its bag items and dream points (each shortage and the top level answered
-// with the level kept), and a master raised for dream points up to its top.
+// with the level kept), and a master raised for dream points up to its top. A dream play walked
+// over its two floors (a battle won and its level-up, a random event, a plot, the shop, the
+// stairs, a battle lost, the resurrection, the end spot and the achievements), the refusals of
+// a start, and a declined resurrection that loses the play.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +15,12 @@
 #include "common/game_server/GameCore.h"
 #include "features/challenges/DreamModeMsg.h"
 #include "net/DreamMsg.h"
+#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeDreamModule();
+std::unique_ptr<GameModule> MakeRoleModule();
 }  // namespace tools
 
 namespace {
@@ -120,4 +125,232 @@ TEST_F(DreamModuleTest, AMasterIsRaisedForDreamPointsUpToItsTop) {
   EXPECT_EQ(RaiseMaster(1), (V{"master 2 level 1"}));
   EXPECT_EQ(RaiseMaster(9), (V{"master 2 level 0"}));
   EXPECT_EQ(Login(), (V{"points 40", "cards 1.1:0 1.2:0", "masters 1:1"}));
+}
+
+namespace {
+
+// A world of one play on the dream map 32: floor 1 holds a battle (spot 11), a random event
+// (12), a plot (13) whose middle branch is not offered, and the stairs (15) with a shop of two
+// war items; floor 2 a battle (21) and the end (22). The battle's reward reaches dream level 2,
+// which offers two skills; achievement 2 needs a play won without a death.
+class DreamPlayModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("dream_play_module_test_");
+    fs::create_directories(root / "data");
+    const fs::path world = root / "world";
+    const fs::path tables = world / "tables";
+    WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"gold": 15}})");
+    WriteFile(tables / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 32, "type": 28, "accessLevel": 1, "bornX": 0, "bornZ": 18}])");
+    WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    WriteFile(tables / "SpotCfg.json", R"([
+      {"id": 11, "type": 19, "mapCfgId": 32}, {"id": 12, "type": 18, "mapCfgId": 32},
+      {"id": 13, "type": 17, "mapCfgId": 32}, {"id": 15, "type": 21, "mapCfgId": 32},
+      {"id": 21, "type": 19, "mapCfgId": 32}, {"id": 22, "type": 22, "mapCfgId": 32}])");
+    WriteFile(tables / "DreamPlayCfg.json", R"([
+      {"id": 1, "npcType": 77, "resurgenceItem": 700, "recoverHpPercent1": 5000,
+       "freshRecoverHp": 3000},
+      {"id": 2, "npcType": 77}])");
+    WriteFile(tables / "DreamFloorCfg.json", R"([
+      {"id": 5, "dreamPlayId": 1, "floor": 1}, {"id": 6, "dreamPlayId": 1, "floor": 2}])");
+    WriteFile(tables / "DreamLevelCfg.json", R"([
+      {"level": 1, "needExp": 0}, {"level": 2, "needExp": 10, "isTriggerSkill": true}])");
+    WriteFile(tables / "DreamItemCfg.json", R"([
+      {"id": 1, "currencyType": 9, "price": 10, "maxNum": 1},
+      {"id": 2, "currencyType": 9, "price": 500}])");
+    WriteFile(tables / "DreamPlotCfg.json", R"([{"id": 13, "branchList": [
+      {"branchName": "a", "dropId": 0}, {"branchName": "-1"},
+      {"branchName": "c", "dropId": 83, "branchRondomPropGroup": 2}]}])");
+    WriteFile(tables / "DreamBattleCfg.json", R"([
+      {"id": 11, "battleId": 901, "dropId": 81}, {"id": 21, "battleId": 902}])");
+    WriteFile(tables / "DreamRandomEventCfg.json",
+              R"([{"id": 12, "dropId": 82, "branchRondomPropGroup": 1}])");
+    WriteFile(tables / "DreamEndCfg.json", R"([{"id": 22, "endDropId": 0}])");
+    WriteFile(tables / "DreamAchieveCfg.json", R"([{"id": 1, "dropId": 84}, {"id": 2}])");
+    WriteFile(tables / "DreamConstCfg.json", R"([{"id": 1, "skillRefreshGold": 10}])");
+    WriteFile(tables / "DropMainCfg.json", R"([
+      {"id": 81, "dreamExp": 10, "dreamCoin": 5}, {"id": 82, "dreamCoin": 3},
+      {"id": 83, "dreamExp": 1}, {"id": 84, "dreamPoint": 50}])");
+    WriteFile(world / "dream.json", R"({"map": 32,
+      "plays": {"1": {"coins": 5, "properties": {"2": 300, "3": 50},
+                      "floors": {"1": {"spots": [11, 12, 13, 15], "shop": [1, 2]},
+                                 "2": {"spots": [21, 22]}}},
+                "2": {"floors": {"1": {"spots": [11]}}},
+                "3": {"coins": 1, "floors": {"1": {"spots": [11]}}}},
+      "propGroups": {"1": {"3": 15}, "2": {"2": 120, "3": -15}},
+      "offers": {"2": {"skills": {"7": 1, "8": 1}}},
+      "undyingAchieves": [2]})");
+    InstallModules(world, {&tools::MakeRoleModule, &tools::MakeDreamModule},
+                   [this](moduletest::StoredCore& k) {
+                     k.KeepsBattles(battles);
+                     k.KeepsItems(bag);
+                   });
+  }
+
+  V Names(const Net::Message& request) { return moduletest::SentNames(Ask(request)); }
+  template <class M>
+  const M* Last() const {
+    return moduletest::Find<M>(core->sent);
+  }
+  const DreamInfo& Play() const {
+    const auto* plays = Last<SDreams>();
+    static const DreamInfo none;
+    if (plays == nullptr || plays->dreaminfo.count(1) == 0) return none;
+    return plays->dreaminfo.at(1);
+  }
+  V Start(int play) {
+    CStartDream m;
+    m.dreamPlayId = play;
+    return Names(m);
+  }
+  V Use(int spot, int type) {
+    CDreamBattelOrRandom m;
+    m.spotCfgId = spot;
+    m.spotType = type;
+    return Names(m);
+  }
+  V Plot(int index) {
+    CSelectPlot m;
+    m.dreamPlotCfgId = 13;
+    m.selIndex = index;
+    return Names(m);
+  }
+  V Buy(int item) {
+    CBuyWarItem m;
+    m.itemId = item;
+    return Names(m);
+  }
+  V Revive(bool revive) {
+    CDreamResurgence m;
+    m.isResurgence = revive;
+    return Names(m);
+  }
+  V Won(int battle) {
+    core->sent.clear();
+    core->BattleWon(c, *core->role, battle, {});
+    return moduletest::SentNames(core->sent);
+  }
+  V Lost(int battle) {
+    core->sent.clear();
+    core->BattleLost(c, *core->role, battle);
+    return moduletest::SentNames(core->sent);
+  }
+
+  moduletest::RecordingBattles battles;
+  moduletest::CountingBag bag;
+};
+
+}  // namespace
+
+TEST_F(DreamPlayModuleTest, APlayIsWalkedOverItsFloorsAndItsAchievementClaimed) {
+  EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"}));
+  EXPECT_EQ(Last<SStartDream>()->dreamFloorCfgId, 5);
+  EXPECT_EQ(Play().hpPercent, 10000);
+  EXPECT_EQ(Play().shopWarItems, (std::set<std::int32_t>{1, 2}));
+  core->sent.clear();
+  core->MapEntered(c, *core->role, 32);
+  ASSERT_NE(Last<SDreamSpots>(), nullptr);
+  EXPECT_EQ(Last<SDreamSpots>()->setSpots, (std::set<std::int32_t>{11, 12, 13, 15}));
+
+  // The battle: its reward's experience reaches level 2, which offers the skills.
+  EXPECT_EQ(Use(22, 22), V{});  // not on this floor
+  EXPECT_EQ(Use(11, 19), V{});
+  EXPECT_EQ(battles.started, (std::vector<std::int32_t>{901}));
+  EXPECT_EQ(Won(901), (V{"STipDrop", "SDreamCoin", "SLevelChange", "SRemoveDreamSpot"}));
+  EXPECT_EQ(Last<SDreamCoin>()->myDreamCoin, 10);
+  EXPECT_EQ(Last<SLevelChange>()->mapSkill, (std::map<std::int32_t, std::int32_t>{{7, 1}, {8, 1}}));
+  // The offer is bought again once for the constants' gold.
+  CAgainFresh again;
+  again.freshType = DreamFreshType::Skill;
+  EXPECT_EQ(Names(again), (V{"SUpdateGold", "SAgainFresh"}));
+  EXPECT_EQ(Last<SAgainFresh>()->result, SAgainFresh::Success);
+  EXPECT_EQ(Last<SAgainFresh>()->freshSkillMap.size(), 2u);
+  EXPECT_EQ(Names(again), (V{"SAgainFresh"}));
+  EXPECT_EQ(Last<SAgainFresh>()->result, SAgainFresh::NoTimes);
+  CSelectFresh pick;
+  pick.freshType = DreamFreshType::Item;
+  pick.id = 7;
+  EXPECT_EQ(Names(pick), V{});  // the offer is of skills
+  pick.freshType = DreamFreshType::Skill;
+  EXPECT_EQ(Names(pick), (V{"SSelectFresh"}));
+  EXPECT_EQ(Last<SSelectFresh>()->skillLevel, 1);
+  EXPECT_EQ(Names(pick), V{});  // taken already
+
+  // The random event and the plot change the properties.
+  EXPECT_EQ(Use(12, 18), (V{"STipDrop", "SDreamCoin", "SPropertyChange", "SDreamProp",
+                            "SRemoveDreamSpot"}));
+  EXPECT_EQ(Last<SDreamProp>()->mapProperty, (std::map<std::int32_t, std::int32_t>{{2, 300}, {3, 65}}));
+  EXPECT_EQ(Plot(1), V{});  // "-1" is not offered
+  EXPECT_EQ(Plot(3), V{});  // past the list
+  EXPECT_EQ(Plot(2), (V{"SSelectPlot", "STipDrop", "SPropertyChange", "SDreamProp",
+                        "SRemoveDreamSpot"}));
+  EXPECT_EQ(Last<SPropertyChange>()->mapPropChange,
+            (std::map<std::int32_t, std::int32_t>{{2, 120}, {3, -15}}));
+
+  // The shop: 13 coins buy the first item once, not the second.
+  EXPECT_EQ(Buy(2), (V{"SBuyWarItem"}));
+  EXPECT_EQ(Last<SBuyWarItem>()->result, SBuyWarItem::NoCurrency);
+  EXPECT_EQ(Buy(1), (V{"SBuyWarItem", "SDreamCoin"}));
+  EXPECT_EQ(Last<SDreamCoin>()->myDreamCoin, 3);
+  EXPECT_EQ(Buy(1), (V{"SBuyWarItem"}));
+  EXPECT_EQ(Last<SBuyWarItem>()->result, SBuyWarItem::NoCurrency);  // off sale once bought
+
+  CNewFloor up;
+  up.dreamPlayId = 1;
+  EXPECT_EQ(Names(up), (V{"SNewFloor", "SDreamShopItem", "SDreamSpots"}));
+  EXPECT_EQ(Last<SDreamSpots>()->setSpots, (std::set<std::int32_t>{21, 22}));
+  EXPECT_EQ(Names(up), V{});  // the last floor
+
+  // The second battle is lost: dead, revived only with the item.
+  EXPECT_EQ(Use(21, 19), V{});
+  EXPECT_EQ(Lost(902), (V{"SDreamHpPercent", "SDreamDie"}));
+  EXPECT_EQ(Use(21, 19), V{});  // no battle while dead
+  EXPECT_EQ(battles.started, (std::vector<std::int32_t>{901, 902}));
+  EXPECT_EQ(Revive(true), (V{"SDreamResurgence"}));
+  EXPECT_EQ(Last<SDreamResurgence>()->result, SDreamResurgence::NoItem);
+  bag.held[700] = 1;
+  EXPECT_EQ(Revive(true), (V{"SDreamResurgence", "SDreamHpPercent"}));
+  EXPECT_EQ(Last<SDreamHpPercent>()->hpPercent, 5000);
+  EXPECT_EQ(bag.held[700], 0);
+  EXPECT_EQ(Revive(true), (V{"SDreamResurgence"}));  // alive
+  EXPECT_EQ(Last<SDreamResurgence>()->result, SDreamResurgence::NoResurgence);
+
+  // The end: won after a death, so only the first achievement is reached.
+  CDreamEnd end;
+  end.spotCfgId = 22;
+  EXPECT_EQ(Names(end), (V{"SDreamGameover", "SEnterMap 1", "SAddDreamAchieveCanReward"}));
+  EXPECT_TRUE(Last<SDreamGameover>()->isVictory);
+  EXPECT_EQ(Last<SAddDreamAchieveCanReward>()->achieveCfgId, 1);
+  EXPECT_EQ(Names(end), V{});  // no play runs
+  CDreamAchieveGetReward claim;
+  claim.achieveCfgId = 1;
+  EXPECT_EQ(Names(claim), (V{"SDreamAchieveGetReward", "SUpdateDreamPoint"}));
+  EXPECT_EQ(Last<SUpdateDreamPoint>()->dreamPoint, 150);
+  EXPECT_EQ(Names(claim), V{});  // once
+  claim.achieveCfgId = 2;
+  EXPECT_EQ(Names(claim), V{});  // not reached
+}
+
+TEST_F(DreamPlayModuleTest, AStartIsRefusedAndADeclinedResurgenceLosesThePlay) {
+  EXPECT_EQ(Start(4), (V{"SStartDream"}));  // no floors in the rules
+  EXPECT_EQ(Last<SStartDream>()->result, SStartDream::NoOpen);
+  EXPECT_EQ(Start(3), (V{"SStartDream"}));  // not in DreamPlayCfg
+  EXPECT_EQ(Last<SStartDream>()->result, SStartDream::NoOpen);
+  EXPECT_TRUE(core->Logged("play 3 has no row in DreamPlayCfg.json or no first floor"));
+  EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"}));
+  EXPECT_EQ(Start(2), (V{"SStartDream"}));
+  EXPECT_EQ(Last<SStartDream>()->result, SStartDream::OtherNoFinsh);
+  EXPECT_EQ(Last<SStartDream>()->noFinshDreamPlayId, 1);
+  // The play in progress is taken up again where it stands, on the map already.
+  EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SDreamSpots"}));
+  EXPECT_EQ(Revive(false), (V{"SDreamResurgence"}));  // alive: nothing to decline
+  Use(11, 19);
+  Lost(901);
+  EXPECT_EQ(Revive(false), (V{"SDreamResurgence", "SDreamGameover", "SEnterMap 1"}));
+  EXPECT_FALSE(Last<SDreamGameover>()->isVictory);
+  // The play starts afresh.
+  EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"}));
+  EXPECT_EQ(Play().hpPercent, 10000);
 }

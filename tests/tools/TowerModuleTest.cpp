@@ -5,6 +5,8 @@
 // won before; the weekly ranking is paged by ten with the role placed by its floors. The role and
 // tower modules are installed in a core of the test's own, with battles that only record their
 // starts, over a small world written by the test; the sample world's tower is checked at the end.
+// The new tower spends a free attempt, then one for its item, a day; a win moves the role to the
+// next floor with its reward, and its ranking places the role by the floors won.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMsg.h"
 #include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
@@ -27,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tm = tower::msg;
+namespace ntm = newtower::msg;
 using moduletest::WriteFile;
 using V = std::vector<std::string>;
 
@@ -44,7 +48,10 @@ class TowerModuleTest : public moduletest::ModuleFixture {
       {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
     WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
     WriteFile(tables / "Consts.json",
-              R"({"TOWER_CONST_CHALLENGECETIMES": 2, "TOWER_DURATION_CHANGETIMES": 20})");
+              R"({"TOWER_CONST_CHALLENGECETIMES": 2, "TOWER_DURATION_CHANGETIMES": 20,
+                  "NEWTOWER_COSTITEM": 700})");
+    WriteFile(tables / "NewTowerCfg.json",
+              R"([{"floorId": 1, "rewardId": 81}, {"floorId": 2, "rewardId": 83}])");
     WriteFile(tables / "TowerCfg.json", R"([
       {"floorId": 1, "rewardId": 81, "firstwinRewardId": 82},
       {"floorId": 2, "rewardId": 83, "firstwinRewardId": 0},
@@ -54,11 +61,16 @@ class TowerModuleTest : public moduletest::ModuleFixture {
     // Floor 4 has a battle but floor 3 no row: the tower ends at floor 2.
     WriteFile(world / "tower.json", R"({"floors": {"1": 601, "2": 602, "4": 604},
       "ranking": [{"otherRoleInfo": {"roleId": 90003, "roleName": "B"}, "floors": 1},
-                  {"otherRoleInfo": {"roleId": 90002, "roleName": "A"}, "floors": 2}]})");
+                  {"otherRoleInfo": {"roleId": 90002, "roleName": "A"}, "floors": 2}],
+      "newFloors": {"1": 701, "2": 702}, "newFreeTimes": 1, "newCostTimes": 1,
+      "newRanking": [{"roleId": 90003, "floor": 1}, {"roleId": 90002, "floor": 2}]})");
   }
   void Install(const fs::path& world) {
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeTowerModule},
-                   [this](moduletest::StoredCore& k) { k.KeepsBattles(battles); });
+                   [this](moduletest::StoredCore& k) {
+                     k.KeepsBattles(battles);
+                     k.KeepsItems(bag);
+                   });
   }
   void Install() { Install(root / "world"); }
 
@@ -92,6 +104,19 @@ class TowerModuleTest : public moduletest::ModuleFixture {
         out.push_back(s);
       } else if (const auto* r = dynamic_cast<const tm::SMyTowerRank*>(m.get()))
         out.push_back("SMyTowerRank " + n(r->rank));
+      else if (const auto* nt = dynamic_cast<const ntm::SNewTower*>(m.get()))
+        out.push_back("SNewTower " + n(nt->nextFloor));
+      else if (const auto* times = dynamic_cast<const ntm::SNewTowerTimes*>(m.get()))
+        out.push_back("SNewTowerTimes " + n(times->freeTimes) + " " + n(times->costTimes));
+      else if (const auto* st = dynamic_cast<const ntm::SStartTower*>(m.get()))
+        out.push_back("SStartTower " + n(st->result));
+      else if (const auto* nr = dynamic_cast<const ntm::SNewtowerRank*>(m.get())) {
+        std::string s = "SNewtowerRank";
+        for (const ntm::NewtowerRankRoleInfo& e : nr->listNewtowerRankRoleInfo)
+          s += " " + n(e.roleId) + ":" + n(e.floor);
+        out.push_back(s);
+      } else if (const auto* mr = dynamic_cast<const ntm::SMyNewtowerRank*>(m.get()))
+        out.push_back("SMyNewtowerRank " + n(mr->rank));
       else if (const auto* s = dynamic_cast<const role::msg::SUpdateSilver*>(m.get()))
         out.push_back("SUpdateSilver " + n(s->silver));
       else
@@ -126,7 +151,14 @@ class TowerModuleTest : public moduletest::ModuleFixture {
     return Ask(m);
   }
 
+  V StartNew(std::int32_t floor) {
+    ntm::CStartTower m;
+    m.nextFloor = floor;
+    return Ask(m);
+  }
+
   moduletest::RecordingBattles battles;
+  moduletest::CountingBag bag;
 };
 
 TEST_F(TowerModuleTest, FloorsAreClimbedInOrderEachWinRewardedAndTheFirstWinOnce) {
@@ -208,6 +240,38 @@ TEST_F(TowerModuleTest, TheWeeklyRankingIsPagedAndPlacesTheRoleByItsFloors) {
   const std::string noPage = "STowerWeekRank " + std::to_string(tm::STowerWeekRank::NoPage);
   EXPECT_EQ(Rank(1), V{noPage});
   EXPECT_EQ(Rank(-1), V{noPage});
+}
+
+TEST_F(TowerModuleTest, TheNewTowerSpendsItsAttemptsAndRanksTheRoleByItsFloors) {
+  Install();
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  V login = Sent();
+  std::erase_if(login, [](const std::string& line) { return line.rfind("SNewTower", 0) != 0; });
+  EXPECT_EQ(login, (V{"SNewTower 1", "SNewTowerTimes 1 1"}));
+  const std::string maxFloor = "SStartTower " + std::to_string(ntm::SStartTower::MaxFloor);
+  EXPECT_EQ(StartNew(2), V{maxFloor});
+  EXPECT_TRUE(core->Logged("floor 2 is not the next, 1"));
+  // The free attempt, lost; the paid one needs the item, then wins the floor.
+  EXPECT_EQ(StartNew(1), (V{"SStartTower 0", "SNewTowerTimes 0 1"}));
+  EXPECT_EQ(Finish(701, false), V{});
+  EXPECT_EQ(StartNew(1), V{"SStartTower " + std::to_string(ntm::SStartTower::NoItem)});
+  bag.held[700] = 1;
+  EXPECT_EQ(StartNew(1), (V{"SStartTower 0", "SNewTowerTimes 0 0"}));
+  EXPECT_EQ(bag.held[700], 0);
+  EXPECT_EQ(Finish(601, true), V{});  // not the new tower's battle
+  EXPECT_EQ(Finish(701, true), (V{"SUpdateSilver 10", "SNewTower 2"}));
+  EXPECT_EQ(battles.started, (std::vector<std::int32_t>{701, 701}));
+  EXPECT_EQ(StartNew(2), V{"SStartTower " + std::to_string(ntm::SStartTower::NoTimes)});
+  // A tie on floors is ordered by role id.
+  EXPECT_EQ(Ask(ntm::CNewtowerRank{}), V{"SNewtowerRank 90002:2 10001:1 90003:1"});
+  EXPECT_EQ(Ask(ntm::CMyNewtowerRank{}), V{"SMyNewtowerRank 2"});
+  // A new day brings the attempts back; past the last floor nothing starts.
+  now += 86400;
+  EXPECT_EQ(StartNew(2), (V{"SStartTower 0", "SNewTowerTimes 0 1"}));
+  EXPECT_EQ(Finish(702, true), (V{"SUpdateSilver 30", "SNewTower 3"}));
+  EXPECT_EQ(StartNew(3), V{maxFloor});
+  EXPECT_EQ(Ask(ntm::CMyNewtowerRank{}), V{"SMyNewtowerRank 1"});
 }
 
 #ifdef SAMPLE_WORLD_DIR

@@ -108,7 +108,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"trough", &MakeTroughModule},        // the feeding trough: corral, free-loading, records
       {"attack", &MakeAttackModule},        // the siege battleground: matching, the match, its end
       {"grab", &MakeGrabModule},            // the spot grabbing: its map, spots, fights, rewards
-      {"dream", &MakeDreamModule},          // the dream cards and masters, the dream points
+      {"dream", &MakeDreamModule},          // the dream plays, cards, masters and points
       {"gm", &MakeGmModule},                // the game-master commands of the test account
       {"boss", &MakeBossModule},            // the world bosses, their rankings and cool-downs
       {"tower", &MakeTowerModule},          // the tower: floors, challenges, the weekly ranking

@@ -1,4 +1,5 @@
-// TowerModule: the tower of the sample world (tower.msg), climbed floor by floor.
+// TowerModule: the tower of the sample world (tower.msg), climbed floor by floor, and the new
+// tower (newtower.msg), climbed by attempts.
 //   the role's login      STower: the week's start, the next floor, the challenges held, the
 //                         floors won this week and the seconds until the next refill (0 when
 //                         none runs). Nothing in a world without floors
@@ -32,6 +33,23 @@
 // request of a new week its floors and its one-key climb start again (the highest floor ever won
 // stays). The climb is alone; a team is the client's to refuse. Its section of the stored role:
 // "tower".
+// The new tower:
+//   the role's login      SNewTower, the next floor; SNewTowerTimes, today's free attempts and
+//                         those that cost an item. Nothing in a world without its floors
+//   CStartTower           SStartTower for the next floor: Success, one attempt spent (a free one
+//                         first, else one for a Consts NEWTOWER_COSTITEM from the bag) and
+//                         SNewTowerTimes, then the floor's battle through the core's battles;
+//                         HasTeam in a team, MaxFloor past the last floor or for a floor that is
+//                         not the next (logged), NoItem without the item, NoTimes without attempts
+//   a won battle          SNewTower with the floor after, the floor's reward (its
+//                         tables/NewTowerCfg.json rewardId row) credited
+//   CNewtowerRank         SNewtowerRank: the rules' entries and the role once it has won a floor,
+//                         by floors won (the most first, ties by role id)
+//   CMyNewtowerRank       SMyNewtowerRank: the role's place (0 before its first floor won)
+// Its floors (newFloors: a NewTowerCfg floor to a BattleCfg id whose battles.json entry has
+// battleType 21), the day's attempts (newFreeTimes, newCostTimes) and its ranking's sample
+// entries (newRanking: newtower.msg NewtowerRankRoleInfo records) are tower.json's too. The
+// attempts count per UTC day. Its section of the stored role: "newTower".
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +67,7 @@
 #include "config/ChallengeTables.h"
 #include "config/ItemTables.h"
 #include "engine/Fields.h"
+#include "features/challenges/NewTowerMsg.h"
 #include "features/challenges/TowerMsg.h"
 
 namespace tools {
@@ -68,7 +87,24 @@ constexpr double kRefillSlack = 60;
 struct TowerRules {
   std::map<std::int32_t, std::int32_t> floors;  // floor -> cfg.BattleCfg id
   std::vector<TowerRankRoleInfo> ranking;
-  static constexpr auto fields = engine::FieldList<&TowerRules::floors, &TowerRules::ranking>{};
+  std::map<std::int32_t, std::int32_t> newFloors;  // new tower floor -> cfg.BattleCfg id
+  std::int32_t newFreeTimes = 0;
+  std::int32_t newCostTimes = 0;
+  std::vector<newtower::msg::NewtowerRankRoleInfo> newRanking;
+  static constexpr auto fields =
+      engine::FieldList<&TowerRules::floors, &TowerRules::ranking, &TowerRules::newFloors,
+                        &TowerRules::newFreeTimes, &TowerRules::newCostTimes,
+                        &TowerRules::newRanking>{};
+};
+
+struct NewTowerState {
+  std::int32_t nextFloor = 1;
+  std::int64_t day = 0;  // the UTC day the attempts below were spent on
+  std::int32_t freeUsed = 0;
+  std::int32_t costUsed = 0;
+  static constexpr auto fields =
+      engine::FieldList<&NewTowerState::nextFloor, &NewTowerState::day, &NewTowerState::freeUsed,
+                        &NewTowerState::costUsed>{};
 };
 
 struct TowerState {
@@ -93,7 +129,23 @@ class TowerModule final : public GameModule {
     core.Speaks(tower::msg::Register);
     Load();
     state_ = core.Accounts().AddSection<TowerState>("tower", [] { return TowerState{}; });
+    newState_ =
+        core.Accounts().AddSection<NewTowerState>("newTower", [] { return NewTowerState{}; });
+    core.Speaks(newtower::msg::Register);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginNewTower(c, role); });
+    On<newtower::msg::CStartTower>(
+        "NewStart", [this](GameConnection& c, GameRole& r, const newtower::msg::CStartTower& m) {
+          StartNewTower(c, r, m.nextFloor);
+        });
+    On<newtower::msg::CNewtowerRank>(
+        "NewRank", [this](GameConnection& c, GameRole& r, const newtower::msg::CNewtowerRank&) {
+          NewRank(c, r);
+        });
+    On<newtower::msg::CMyNewtowerRank>(
+        "NewMyRank", [this](GameConnection& c, GameRole& r, const newtower::msg::CMyNewtowerRank&) {
+          NewMyRank(c, r);
+        });
     On<CClimbTower>("Climb", [this](GameConnection& c, GameRole& r, const CClimbTower& m) {
       Climb(c, r, m.floor);
     });
@@ -151,6 +203,12 @@ class TowerModule final : public GameModule {
       if (floor > floors_)
         log("[TowerModule.Load] floor " + std::to_string(floor) +
             " has no row in TowerCfg.json or a floor below it has none; it is not climbed");
+    newRows_ =
+        content::ReadTable<cfg::NewTowerCfg>(dir / "tables" / "NewTowerCfg.json", where, log);
+    newCostItem_ = content::ReadIntConst(consts, "NEWTOWER_COSTITEM", where, log);
+    for (std::int32_t floor = 1;
+         newRows_.count(floor) != 0 && rules_.newFloors.count(floor) != 0;)
+      newFloors_ = floor++;
   }
 
   std::string Head(const GameConnection& c, const char* method) const {
@@ -248,6 +306,7 @@ class TowerModule final : public GameModule {
   }
 
   void Finished(GameConnection& c, GameRole& role, std::int32_t battleCfgId, bool won) {
+    NewFinished(c, role, battleCfgId, won);
     auto fight = fighting_.find(role.roleId);
     if (fight == fighting_.end()) return;
     const std::int32_t floor = fight->second;
@@ -383,8 +442,156 @@ class TowerModule final : public GameModule {
     core_->Log(Head(c, "MyRank") + "place " + std::to_string(reply.rank));
   }
 
+  // --- The new tower -------------------------------------------------------------------------
+
+  // The role's new tower state, its attempts counted again on a new UTC day.
+  NewTowerState& NewDay(GameRole& role) {
+    NewTowerState& s = newState_.Of(role);
+    const std::int64_t day = static_cast<std::int64_t>(std::floor(WallSeconds(*core_) / 86400.0));
+    if (s.day != day) {
+      s.day = day;
+      s.freeUsed = s.costUsed = 0;
+      core_->Changed(GameCore::Write::Now);
+    }
+    return s;
+  }
+
+  void TellNewTimes(GameConnection& c, const NewTowerState& s) {
+    newtower::msg::SNewTowerTimes times;
+    times.freeTimes = std::max(rules_.newFreeTimes - s.freeUsed, 0);
+    times.costTimes = std::max(rules_.newCostTimes - s.costUsed, 0);
+    core_->Send(c, times);
+  }
+
+  void LoginNewTower(GameConnection& c, const GameRole& stored) {
+    newFighting_.erase(stored.roleId);
+    if (newFloors_ == 0) return;
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr || role->roleId != stored.roleId) return;
+    const NewTowerState& s = NewDay(*role);
+    newtower::msg::SNewTower next;
+    next.nextFloor = s.nextFloor;
+    core_->Send(c, next);
+    TellNewTimes(c, s);
+  }
+
+  void StartNewTower(GameConnection& c, GameRole& role, std::int32_t floor) {
+    using newtower::msg::SStartTower;
+    NewTowerState& s = NewDay(role);
+    SStartTower reply;
+    std::string why;
+    bool free = false;
+    if (newFloors_ == 0 || s.nextFloor > newFloors_) {
+      reply.result = SStartTower::MaxFloor;
+      why = "no floor is left";
+    } else if (floor != s.nextFloor) {
+      reply.result = SStartTower::MaxFloor;
+      why = "floor " + std::to_string(floor) + " is not the next, " + std::to_string(s.nextFloor);
+    } else if (core_->InTeam(role)) {
+      reply.result = SStartTower::HasTeam;
+      why = "the role is in a team";
+    } else if (s.freeUsed < rules_.newFreeTimes) {
+      free = true;
+    } else if (s.costUsed >= rules_.newCostTimes) {
+      reply.result = SStartTower::NoTimes;
+      why = "no attempt is left today";
+    } else if (newCostItem_ <= 0 || !core_->TakeItems(c, role, {{newCostItem_, 1}}, &why)) {
+      reply.result = SStartTower::NoItem;
+      if (why.empty()) why = "no item is set for an attempt";
+    }
+    if (!why.empty()) {
+      core_->Send(c, reply);
+      core_->Log(Head(c, "NewStart") + "floor " + std::to_string(floor) + " refused: " + why);
+      return;
+    }
+    ++(free ? s.freeUsed : s.costUsed);
+    core_->Changed(GameCore::Write::Now);
+    reply.result = SStartTower::Success;
+    core_->Send(c, reply);
+    TellNewTimes(c, s);
+    const std::int32_t battleCfgId = rules_.newFloors.at(floor);
+    if (!core_->StartBattle(c, role, battleCfgId, &why)) {
+      core_->Log(Head(c, "NewStart") + "floor " + std::to_string(floor) +
+                 ": no battle starts: " + why);
+      return;
+    }
+    newFighting_[role.roleId] = floor;
+    core_->Log(Head(c, "NewStart") + "role " + std::to_string(role.roleId) + " fights floor " +
+               std::to_string(floor) + " in battle " + std::to_string(battleCfgId) + " with " +
+               (free ? "a free attempt" : "the item"));
+  }
+
+  void NewFinished(GameConnection& c, GameRole& role, std::int32_t battleCfgId, bool won) {
+    auto fight = newFighting_.find(role.roleId);
+    if (fight == newFighting_.end()) return;
+    const std::int32_t floor = fight->second;
+    if (rules_.newFloors.at(floor) != battleCfgId) return;
+    newFighting_.erase(fight);
+    const std::string head = Head(c, won ? "NewBattleWon" : "NewBattleLost");
+    if (!won) {
+      core_->Log(head + "role " + std::to_string(role.roleId) + " fails floor " +
+                 std::to_string(floor));
+      return;
+    }
+    NewTowerState& s = newState_.Of(role);
+    s.nextFloor = floor + 1;
+    core_->Changed(GameCore::Write::Now);
+    drop::msg::DropInfo reward;
+    AddDrop(reward, newRows_.at(floor).rewardId, head);
+    core_->CreditDrop(c, role, reward, head);
+    newtower::msg::SNewTower next;
+    next.nextFloor = s.nextFloor;
+    core_->Send(c, next);
+    core_->Log(head + "role " + std::to_string(role.roleId) + " climbs to floor " +
+               std::to_string(s.nextFloor) + ", " + std::to_string(reward.silver) + " silver");
+  }
+
+  // The floor ranking: the rules' entries and the role once it has won a floor.
+  std::vector<newtower::msg::NewtowerRankRoleInfo> NewRanking(const GameRole& role) const {
+    std::vector<newtower::msg::NewtowerRankRoleInfo> out;
+    for (const auto& entry : rules_.newRanking)
+      if (entry.roleId != role.roleId) out.push_back(entry);
+    if (const std::int32_t won = newState_.Of(role).nextFloor - 1; won > 0) {
+      const role::msg::RoleInfo info = core_->RoleInfos().InfoOf(role);
+      newtower::msg::NewtowerRankRoleInfo own;
+      own.roleId = role.roleId;
+      own.roleName = role.name;
+      own.roleNamePinYin = role.pinyin;
+      own.level = info.level;
+      own.menPai = info.menPai;
+      own.floor = won;
+      out.push_back(own);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+      return std::tie(b.floor, a.roleId) < std::tie(a.floor, b.roleId);
+    });
+    return out;
+  }
+
+  void NewRank(GameConnection& c, const GameRole& role) {
+    newtower::msg::SNewtowerRank reply;
+    reply.listNewtowerRankRoleInfo = NewRanking(role);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "NewRank") + std::to_string(reply.listNewtowerRankRoleInfo.size()) +
+               " entries");
+  }
+
+  void NewMyRank(GameConnection& c, const GameRole& role) {
+    const auto ranking = NewRanking(role);
+    newtower::msg::SMyNewtowerRank reply;
+    for (std::size_t i = 0; i < ranking.size(); ++i)
+      if (ranking[i].roleId == role.roleId) reply.rank = static_cast<std::int32_t>(i + 1);
+    core_->Send(c, reply);
+    core_->Log(Head(c, "NewMyRank") + "place " + std::to_string(reply.rank));
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<TowerState> state_;
+  RoleSection<NewTowerState> newState_;
+  std::map<std::int32_t, cfg::NewTowerCfg> newRows_;
+  std::int32_t newFloors_ = 0;  // the new tower's floors: 1 to this
+  std::int32_t newCostItem_ = 0;
+  std::map<std::int64_t, std::int32_t> newFighting_;  // role id -> the new tower floor fought
   TowerRules rules_;
   std::map<std::int32_t, cfg::TowerCfg> rows_;
   std::map<std::int32_t, cfg::DropMainCfg> drops_;

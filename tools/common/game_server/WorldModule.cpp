@@ -2,7 +2,8 @@
 // spots (spot.msg, npc.msg and role.msg's teleport).
 //   the role's map loaded  SSpots (every spot of that map, no decoration, no treasure found;
 //                          the siege's treasures are left to the siege module, which places
-//                          those not picked up yet),
+//                          those not picked up yet, and the dream floors' spots to the dream
+//                          module, which places those of the floor the role plays),
 //                          STeleportSpots (every teleport spot of the world) and SNpcInfos
 //                          (every NPC of that map, without services)
 //   CTeleport              STeleport: result 0 and the role moved to the target (a type 2
@@ -50,6 +51,14 @@ constexpr std::int32_t kTeleportRefused = STeleport::TeamMember;
 constexpr std::int32_t kNoDeco = -1;
 // The siege battleground's treasures (cfg::SpotType AttackTreasure), placed by its module.
 constexpr std::int32_t kSiegeTreasure = 14;
+// The dream floors' spots (cfg::SpotType DreamPlot to DreamEnd), placed by the dream module.
+constexpr std::int32_t kFirstDreamSpot = 17;
+constexpr std::int32_t kLastDreamSpot = 22;
+
+// Whether another module places the spots of the type on their map.
+bool PlacedByModule(std::int32_t type) {
+  return type == kSiegeTreasure || (type >= kFirstDreamSpot && type <= kLastDreamSpot);
+}
 // How far from a spot's zone the last reported position may lie for a teleport through it: the
 // body's radius and the walk the client may not have reported yet (see above).
 constexpr float kBodyRadius = 0.5f;
@@ -92,7 +101,7 @@ class WorldModule final : public GameModule {
     spots.mapCfgId = mapCfgId;
     spot::msg::STeleportSpots teleports;
     for (const auto& [id, spot] : world.spots) {
-      if (spot.mapCfgId == mapCfgId && spot.type != kSiegeTreasure)
+      if (spot.mapCfgId == mapCfgId && !PlacedByModule(spot.type))
         spots.spotCfgId2DecoId[id] = kNoDeco;
       if (spot.teleporterType != 0) teleports.setSpotCfgId.insert(id);
     }
