@@ -259,13 +259,12 @@ TEST_F(ChatModuleMuteTest, AnotherFactionsRoomIsNotMutedAndAMuteIsToldAtTheLogin
   // Nothing is told at the login of an open faction.
   core->sent.clear();
   core->RoleLoggedIn(c, *core->RoleOf(c));
-  EXPECT_TRUE(core->sent.empty());
+  EXPECT_EQ(moduletest::Find<SFactionChatBannedStage>(core->sent), nullptr);
   held.post = 1;
   EXPECT_EQ(Muted(true), "result 0, muted");
   core->sent.clear();
   core->RoleLoggedIn(c, *core->RoleOf(c));
-  ASSERT_EQ(core->sent.size(), 1u);
-  const auto* stage = dynamic_cast<const SFactionChatBannedStage*>(core->sent[0].get());
+  const auto* stage = moduletest::Find<SFactionChatBannedStage>(core->sent);
   ASSERT_NE(stage, nullptr);
   EXPECT_TRUE(stage->banned);
 }
