@@ -266,6 +266,9 @@ class GameTeams {
                         std::string* why) = 0;
   // Whether the role stands in a team.
   virtual bool InTeam(const GameRole&) const { return false; }
+  // The id of the role's team (0: none) and its members' role ids, leader first.
+  virtual std::int64_t TeamIdOf(const GameRole&) const { return 0; }
+  virtual std::vector<std::int64_t> MembersOf(const GameRole&) const { return {}; }
 };
 
 // The escape game a trapped thief plays, run by one module (the homegame module) and started by
@@ -609,6 +612,13 @@ class GameCore {
   // is formed.
   // Whether the role stands in a team, by the teams' keeper; without one no role does.
   bool InTeam(const GameRole& role) const { return teams_ != nullptr && teams_->InTeam(role); }
+  // The role's team id and members by the teams' keeper; without one, none.
+  std::int64_t TeamIdOf(const GameRole& role) const {
+    return teams_ == nullptr ? 0 : teams_->TeamIdOf(role);
+  }
+  std::vector<std::int64_t> TeamMembersOf(const GameRole& role) const {
+    return teams_ == nullptr ? std::vector<std::int64_t>{} : teams_->MembersOf(role);
+  }
 
   bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId, std::string* why) {
     if (teams_ == nullptr) {
