@@ -54,17 +54,9 @@ class ContestLeaderScenarioTest : public Scenario {
 TEST_F(ContestLeaderScenarioTest, ALeaderOpensTheContestAtItsOfficialMatchesWinsAndHearsTheReward) {
   ASSERT_TRUE(Hear("[speech] 这里有赛事官，双击屏幕与其交谈")) << Transcripts();
   // A team of one: its creator leads it.
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 组队", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 组队菜单，创建队伍")) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(CreateTeam()) << Transcripts();
   ASSERT_TRUE(GameLog("[TeamModule.CreateTeam] connection 1: role 10001 leads team 1"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 队伍管理，队伍信息")) << Transcripts();
   Keys(key::Home);
 
   // The official's one service opens the contest.
