@@ -243,8 +243,9 @@ TEST_F(ChatModuleMuteTest, OnlyThePostsUpToTheEldersMuteAndPostInAMutedRoom) {
     held.post = k.post;
     EXPECT_EQ(Heard(Post<CFactionRoomChat>("mine")), V{k.postWhileMuted}) << "post " << k.post;
   }
-  EXPECT_TRUE(core->Logged("[ChatModule.ChatToRoom] connection 1: a clip for faction room 1 "
-                           "from post 4 while the faction is muted; dropped"));
+  EXPECT_TRUE(
+      core->Logged("[ChatModule.ChatToRoom] connection 1: a clip for faction room 1 "
+                   "from post 4 while the faction is muted; dropped"));
   // Opened again, every post posts.
   held.post = 0;
   EXPECT_EQ(Muted(false), "result 0, open");

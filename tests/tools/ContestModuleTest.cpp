@@ -88,8 +88,8 @@ TEST_F(ContestModuleTest, TheBattlesEndCountsItsJoinWinPointsRecordAndReward) {
       // A loss takes its points, never below none.
       {4, 1100, false, V{"SContestJoinTimesChanged", "SContestPointChanged", "SContestAddRecord"},
        3, 4, 1085, -15},
-      {4, 10, false, V{"SContestJoinTimesChanged", "SContestPointChanged", "SContestAddRecord"},
-       3, 4, 0, -10},
+      {4, 10, false, V{"SContestJoinTimesChanged", "SContestPointChanged", "SContestAddRecord"}, 3,
+       4, 0, -10},
   };
   for (const auto& k : cases) {
     Install(k.wins, k.points);

@@ -336,8 +336,8 @@ class ChatModule final : public GameModule {
     const bool inRoom = place.chatType == chatType && !url.empty();
     if (chatType == kFactionRoom) {
       const std::int32_t post = core_->FactionPost(*role);
-      const bool silenced = inRoom && muted_.count(place.factionId) != 0 &&
-                            (post < 0 || post > kLowestMutePost);
+      const bool silenced =
+          inRoom && muted_.count(place.factionId) != 0 && (post < 0 || post > kLowestMutePost);
       SFactionRoomChat reply;
       reply.result = silenced ? ChatResult::BannedFactionChat
                      : inRoom ? ChatResult::Success
@@ -372,8 +372,8 @@ class ChatModule final : public GameModule {
       reply.result = ChatResult::NotCanBannedJob;
     core_->Send(c, reply);
     if (reply.result != ChatResult::Success) {
-      core_->Log(Head(c, "Mute") + "faction " + std::to_string(m.factionId) + " refused: " +
-                 std::to_string(reply.result));
+      core_->Log(Head(c, "Mute") + "faction " + std::to_string(m.factionId) +
+                 " refused: " + std::to_string(reply.result));
       return;
     }
     if (m.banned)

@@ -167,8 +167,8 @@ class FactionFightModule final : public GameModule {
     std::error_code error;
     const fs::path table = dir / "tables" / "FactionFightConstCfg.json";
     if (fs::exists(table, error)) {
-      auto rows = content::ReadTable<cfg::FactionFightConstCfg>(table, "FactionFightModule.Load",
-                                                                log);
+      auto rows =
+          content::ReadTable<cfg::FactionFightConstCfg>(table, "FactionFightModule.Load", log);
       if (!rows.empty()) settings_ = rows.begin()->second;
     }
     if (!settings_) return;
