@@ -27,15 +27,7 @@ class GrabScenarioTest : public Scenario {
 
 TEST_F(GrabScenarioTest, ALeaderWithASampleMemberEntersHearsTheSpotsAndFights) {
   // The team: created, and a sample role recruited for the founding ceremony.
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 组队", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 组队菜单，创建队伍")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 队伍管理，队伍信息")) << Transcripts();
+  ASSERT_TRUE(CreateTeam()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 招募队员", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 招募菜单，自动招募")) << Transcripts();

@@ -441,6 +441,18 @@ void Scenario::Keys(std::string_view keys) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::CreateTeam() {
+  if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
+  if (auto category = StepUntil(key::Right, "[speech] 活动", 6); !category) return category;
+  Keys(key::Enter);
+  if (auto daily = Hear("[speech] 活动:日常活动"); !daily) return daily;
+  if (auto team = StepUntil(key::Right, "[speech] 组队", 6); !team) return team;
+  Keys(key::Enter);
+  if (auto create = Hear("[speech] 组队菜单，创建队伍"); !create) return create;
+  Keys(key::Enter);
+  return Hear("[speech] 队伍管理，队伍信息");
+}
+
 ::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {
   if (!mGame) return ::testing::AssertionFailure() << "the scene has no game server";
   if (mGame->WaitForLine(text, deadline)) return ::testing::AssertionSuccess();

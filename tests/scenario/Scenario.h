@@ -180,6 +180,9 @@ class Scenario : public ::testing::Test {
   // double tap), its calendar entry, the activity whose line holds the text (at most `steps`
   // along today's list) and its grid's direct join, which opens the activity's panel.
   ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 8);
+  // Creates a team that the role leads from the main menu: its activity category, the team
+  // entry and the team menu's creation, until the team's management menu is heard.
+  ::testing::AssertionResult CreateTeam();
   // The whole line the last Hear found (its last text's).
   const std::string& Heard() const { return mHeard; }
   // Waits for a line of the game server's log that contains the text; a failure tells whether

@@ -56,8 +56,9 @@ class ChatModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override { Install(0, kChat); }
 
-  // The world with the role's faction (0: none) and chat.json's text.
-  void Install(int factionId, const std::string& chat) {
+  // The world with the role's faction (0: none) and chat.json's text; `posts` keeps the roles'
+  // faction posts when given.
+  void Install(int factionId, const std::string& chat, tools::GameFactionPosts* posts = nullptr) {
     Reset();
     root = moduletest::TestFolder("chat_module_test_");
     fs::create_directories(root / "data");
@@ -72,8 +73,9 @@ class ChatModuleTest : public moduletest::ModuleFixture {
                           R"([{"id": 1, "worldRoomNum": 3, "factionRoomNum": 2}])");
     moduletest::WriteFile(world / "chat.json", chat);
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeChatModule},
-                   [](moduletest::StoredCore& k) {
+                   [posts](moduletest::StoredCore& k) {
                      k.Options().voiceClips = {"clip-a", "clip-b"};
+                     if (posts != nullptr) k.KeepsFactionPosts(*posts);
                    });
   }
 
@@ -157,6 +159,35 @@ class ChatModuleInFactionTest : public ChatModuleTest {
   void SetUp() override { Install(5, kChat); }
 };
 
+// The role's faction post, as the faction module would keep it; a test changes it.
+struct HeldPost final : tools::GameFactionPosts {
+  std::int32_t post = 0;
+  std::int32_t PostOf(const tools::GameRole&) const override { return post; }
+};
+
+// A role of faction 5 in faction room 1, with a post the test sets.
+class ChatModuleMuteTest : public ChatModuleTest {
+ protected:
+  void SetUp() override {
+    Install(5, kChat, &held);
+    Heard(Faction(1));
+  }
+  std::string Muted(bool banned, std::int32_t factionId = 5) {
+    CChangeFactionChatBannedStage m;
+    m.factionId = factionId;
+    m.banned = banned;
+    std::string out;
+    for (const auto& s : Ask(m)) {
+      if (auto* x = dynamic_cast<const SChangeFactionChatBannedStage*>(s.get()))
+        out += "result " + std::to_string(x->result);
+      else if (auto* x = dynamic_cast<const SFactionChatBannedStage*>(s.get()))
+        out += std::string(x->banned ? ", muted" : ", open");
+    }
+    return out;
+  }
+  HeldPost held;
+};
+
 }  // namespace
 
 TEST_F(ChatModuleTest, TheRoomsPeopleAreChatJsonsAndTheRolesInThem) {
@@ -185,6 +216,58 @@ TEST_F(ChatModuleInFactionTest, AFactionRoleCountsTheFactionRoomsAndHearsTheirCl
       "[ChatModule.ChatToRoom] connection 1: a clip posted in faction room 1, 0 other members"));
   // A room without a stored clip: the entry alone.
   EXPECT_EQ(Heard(Faction(2)), V{"faction 2 result 0"});
+}
+
+// The leader, the deputies and the elders (posts 0-2) mute the room and still post in it; the
+// posts below may neither mute it nor post while it is muted.
+TEST_F(ChatModuleMuteTest, OnlyThePostsUpToTheEldersMuteAndPostInAMutedRoom) {
+  const struct {
+    std::int32_t post;
+    const char* mute;
+    const char* postWhileMuted;
+  } cases[] = {
+      {0, "result 0, muted", "faction post result 0"},
+      {1, "result 0, muted", "faction post result 0"},
+      {2, "result 0, muted", "faction post result 0"},
+      {3, "result 9", "faction post result 8"},
+      {4, "result 9", "faction post result 8"},
+  };
+  for (const auto& k : cases) {
+    held.post = 0;
+    ASSERT_EQ(Muted(false), "result 0, open");
+    held.post = k.post;
+    EXPECT_EQ(Muted(true), k.mute) << "post " << k.post;
+    // The leader mutes where the post may not.
+    held.post = 0;
+    EXPECT_EQ(Muted(true), "result 0, muted");
+    held.post = k.post;
+    EXPECT_EQ(Heard(Post<CFactionRoomChat>("mine")), V{k.postWhileMuted}) << "post " << k.post;
+  }
+  EXPECT_TRUE(
+      core->Logged("[ChatModule.ChatToRoom] connection 1: a clip for faction room 1 "
+                   "from post 4 while the faction is muted; dropped"));
+  // Opened again, every post posts.
+  held.post = 0;
+  EXPECT_EQ(Muted(false), "result 0, open");
+  held.post = 4;
+  EXPECT_EQ(Heard(Post<CFactionRoomChat>("mine")), V{"faction post result 0"});
+}
+
+TEST_F(ChatModuleMuteTest, AnotherFactionsRoomIsNotMutedAndAMuteIsToldAtTheLogin) {
+  EXPECT_EQ(Muted(true, 6), "result 10");
+  held.post = 4;
+  EXPECT_EQ(Heard(Post<CFactionRoomChat>("mine")), V{"faction post result 0"});
+  // Nothing is told at the login of an open faction.
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->RoleOf(c));
+  EXPECT_EQ(moduletest::Find<SFactionChatBannedStage>(core->sent), nullptr);
+  held.post = 1;
+  EXPECT_EQ(Muted(true), "result 0, muted");
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->RoleOf(c));
+  const auto* stage = moduletest::Find<SFactionChatBannedStage>(core->sent);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_TRUE(stage->banned);
 }
 
 TEST_F(ChatModuleTest, ChatJsonsRoomCountsComeBeforeTheTables) {

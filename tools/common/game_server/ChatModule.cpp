@@ -18,6 +18,14 @@
 //                         faction room's clip is answered SFactionRoomChat: Success, or
 //                         FactionError outside a faction room; an empty clip is dropped as
 //                         one outside its room. Cool-downs are the client's
+//   CChangeFactionChatBannedStage  mutes or opens the role's faction's rooms: NotInFaction for a
+//                         role in no faction or another faction's id, NotCanBannedJob for a post
+//                         below the elders' (cfg.FactionJob above ZhangLao 2), else Success
+//                         and SFactionChatBannedStage with the new stage; the role's login
+//                         tells the stage of a muted faction the same way. While the faction is
+//                         muted, a clip for its room from a post below the elders' is answered
+//                         BannedFactionChat and goes nowhere; the leader, the deputies and the
+//                         elders (posts 0-2) still post. A mute lives in memory only
 //   CEnterChatChannel     SEnterChatChannel for the team (3) or the friend (4) channel: the
 //                         role chats there; then the channel's stored clips, oldest first, as
 //                         SReciveChannelChat (its time the Unix second it was sent)
@@ -37,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,6 +67,9 @@ using namespace chat::msg;
 constexpr std::int32_t kNoChat = 0;
 constexpr std::int32_t kWorldRoom = 1;
 constexpr std::int32_t kFactionRoom = 2;
+// The lowest post (cfg.FactionJob ZhangLao) that may mute the faction's rooms and that still
+// posts in them while they are muted.
+constexpr std::int32_t kLowestMutePost = 2;
 constexpr std::int32_t kTeamChannel = 3;
 constexpr std::int32_t kFriendChannel = 4;
 // The most rooms of a kind that the server counts (a count past it is content gone wrong).
@@ -137,7 +149,17 @@ class ChatModule final : public GameModule {
     core_ = &core;
     core.Speaks(chat::msg::RegisterChat);
     Load();
-    core.OnRoleLogin([this](GameConnection&, const GameRole& role) { places_.erase(role.roleId); });
+    core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
+      places_.erase(role.roleId);
+      const std::int32_t factionId = core_->RoleInfos().InfoOf(role).factionId;
+      if (factionId > 0 && muted_.count(factionId) != 0) {
+        SFactionChatBannedStage stage;
+        stage.banned = true;
+        core_->Send(c, stage);
+      }
+    });
+    core.On<CChangeFactionChatBannedStage>(
+        [this](GameConnection& c, const CChangeFactionChatBannedStage& m) { Mute(c, m); });
     core.On<CGetRoomPeople>([this](GameConnection& c, const CGetRoomPeople&) { RoomPeople(c); });
     core.On<CEnterWorldChatRoom>([this](GameConnection& c, const CEnterWorldChatRoom& m) {
       EnterRoom<SEnterWorldChatRoom>(c, kWorldRoom, m.roomNum);
@@ -313,9 +335,19 @@ class ChatModule final : public GameModule {
     const std::string room = PlaceText(place.chatType, place.roomNum);
     const bool inRoom = place.chatType == chatType && !url.empty();
     if (chatType == kFactionRoom) {
+      const std::int32_t post = core_->FactionPost(*role);
+      const bool silenced =
+          inRoom && muted_.count(place.factionId) != 0 && (post < 0 || post > kLowestMutePost);
       SFactionRoomChat reply;
-      reply.result = inRoom ? ChatResult::Success : ChatResult::FactionError;
+      reply.result = silenced ? ChatResult::BannedFactionChat
+                     : inRoom ? ChatResult::Success
+                              : ChatResult::FactionError;
       core_->Send(c, reply);
+      if (silenced) {
+        core_->Log(Head(c, "ChatToRoom") + "a clip for " + room + " from post " +
+                   std::to_string(post) + " while the faction is muted; dropped");
+        return;
+      }
     }
     if (!inRoom) {
       core_->Log(Head(c, "ChatToRoom") + (url.empty() ? "an empty clip" : "a clip") + " for a " +
@@ -326,6 +358,33 @@ class ChatModule final : public GameModule {
     const int others = Members(place.chatType, place.roomNum, place.factionId, role->roleId);
     core_->Log(Head(c, "ChatToRoom") + "a clip posted in " + room + ", " + std::to_string(others) +
                " other members (not reached)");
+  }
+
+  void Mute(GameConnection& c, const CChangeFactionChatBannedStage& m) {
+    GameRole* role = Role(c, "Mute");
+    if (role == nullptr) return;
+    const std::int32_t factionId = core_->RoleInfos().InfoOf(*role).factionId;
+    const std::int32_t post = core_->FactionPost(*role);
+    SChangeFactionChatBannedStage reply;
+    if (factionId <= 0 || post < 0 || m.factionId != factionId)
+      reply.result = ChatResult::NotInFaction;
+    else if (post > kLowestMutePost)
+      reply.result = ChatResult::NotCanBannedJob;
+    core_->Send(c, reply);
+    if (reply.result != ChatResult::Success) {
+      core_->Log(Head(c, "Mute") + "faction " + std::to_string(m.factionId) +
+                 " refused: " + std::to_string(reply.result));
+      return;
+    }
+    if (m.banned)
+      muted_.insert(factionId);
+    else
+      muted_.erase(factionId);
+    SFactionChatBannedStage stage;
+    stage.banned = m.banned;
+    core_->Send(c, stage);
+    core_->Log(Head(c, "Mute") + "faction " + std::to_string(factionId) +
+               (m.banned ? " muted" : " open") + " by post " + std::to_string(post));
   }
 
   void EnterChannel(GameConnection& c, std::int32_t chatType) {
@@ -405,6 +464,7 @@ class ChatModule final : public GameModule {
   std::map<std::pair<std::int32_t, std::int32_t>, SampleRoom> rooms_;  // by kind and number
   std::vector<SamplePost> posts_;
   std::map<std::int64_t, Place> places_;  // by role id; a role not here chats nowhere
+  std::set<std::int32_t> muted_;          // the factions whose rooms are muted
 };
 
 }  // namespace

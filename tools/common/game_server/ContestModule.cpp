@@ -7,19 +7,32 @@
 //                        SContestJoinTimesReward at that count with kJoinCopper copper (its
 //                        general part), paid through the purses' keeper
 //   CContestAutoMatch    SContestAutoMatch Success, then SContestAutoMatchSucceed: the leader's
-//                        team is matched at once (the contest battle is not served)
+//                        team is matched at once against the sample team, whose contest battle
+//                        (kContestBattle, a type-4 battle of battles.json) starts through the
+//                        battles' keeper
+//   the contest battle's end  one join more (SContestJoinTimesChanged), then
+//   won                  one win and kWinPoint points (SContestWinTimesChanged,
+//                        SContestPointChanged), the battle's record (SContestAddRecord, its time
+//                        in UTC seconds plus 28800, the role its only member) and, at a win count
+//                        the table's listWinTimesReward names, SContestWinTimesReward with
+//                        kWinCopper copper (its general part), paid through the purses' keeper
+//   lost                 kLosePoint points fewer (never below 0) and the battle's record
 //   CCancelContestAutoMatch
 //                        SCancelContestAutoMatch Success
 // The login's and the map's parts run only in a world with a contest table
 // (tables/ContestCfg.json); the requests are answered in any world.
 // Its section of the stored role: "contest" (joins, wins, points, the join reward given).
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "config/PvpTables.h"
 #include "engine/Fields.h"
 #include "net/ContestMsg.h"
 
@@ -33,6 +46,12 @@ constexpr std::int32_t kSeason = 3;
 constexpr std::int32_t kSeasonStart = 86400 * 31 + 3600 * 8;  // 1 February, 8 o'clock
 constexpr std::int32_t kSeasonEnd = 86400 * 59;               // 1 March, 0 o'clock
 constexpr std::int32_t kJoinCopper = 100;
+constexpr std::int32_t kContestBattle = 1901;
+constexpr std::int32_t kWinPoint = 25;
+constexpr std::int32_t kLosePoint = 15;
+constexpr std::int32_t kWinCopper = 200;
+// Record times are told in the contest's time zone (UTC+8).
+constexpr std::int64_t kRecordZone = 28800;
 constexpr std::int32_t kCopper = 0;  // cfg::Currency
 constexpr std::int32_t kGeneralPart = 1;
 
@@ -53,14 +72,32 @@ class ContestModule final : public GameModule {
     core.Speaks(contest::msg::Register);
     state_ = core.Accounts().AddSection<ContestState>("contest", [] { return ContestState{}; });
     std::error_code error;
-    held_ = std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "ContestCfg.json",
-                                    error);
+    const auto table = core.ServerOptions().worldDir / "tables" / "ContestCfg.json";
+    held_ = std::filesystem::exists(table, error);
+    if (held_) {
+      auto rows = content::ReadTable<cfg::ContestCfg>(
+          table, "ContestModule.Install", [this](const std::string& line) { core_->Log(line); });
+      if (!rows.empty())
+        for (const cfg::TimesReward& r : rows.begin()->second.listWinTimesReward)
+          winRewards_.insert(r.times);
+    }
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Reward(c); });
     core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) {
       core_->Send(c, SContestAutoMatch{});
       core_->Send(c, SContestAutoMatchSucceed{});
       core_->Log(Head(c, "Match") + "matched at once");
+      GameRole* role = core_->RoleOf(c);
+      std::string why;
+      if (role == nullptr || !core_->StartBattle(c, *role, kContestBattle, &why))
+        core_->Log(Head(c, "Match") + "the contest battle does not start: " + why);
+    });
+    core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
+                            const std::map<std::int32_t, std::int32_t>&) {
+      if (battle == kContestBattle) Ended(c, role, true);
+    });
+    core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
+      if (battle == kContestBattle) Ended(c, role, false);
     });
     core.On<CCancelContestAutoMatch>([this](GameConnection& c, const CCancelContestAutoMatch&) {
       core_->Send(c, SCancelContestAutoMatch{});
@@ -113,8 +150,57 @@ class ContestModule final : public GameModule {
     core_->Log(Head(c, "Reward") + "join reward at " + std::to_string(s.joinTimes) + " joins");
   }
 
+  void Ended(GameConnection& c, GameRole& role, bool win) {
+    ContestState& s = state_.Of(role);
+    const std::int32_t delta = win ? kWinPoint : -std::min(kLosePoint, s.point);
+    s.point += delta;
+    if (win) ++s.winTimes;
+    ++s.joinTimes;
+    core_->Changed(GameCore::Write::Now);
+    SContestJoinTimesChanged joins;
+    joins.joinTimes = s.joinTimes;
+    core_->Send(c, joins);
+    if (win) {
+      SContestWinTimesChanged wins;
+      wins.winTimes = s.winTimes;
+      core_->Send(c, wins);
+    }
+    SContestPointChanged point;
+    point.point = s.point;
+    core_->Send(c, point);
+    SContestAddRecord added;
+    added.record.win = win;
+    added.record.time = static_cast<std::int32_t>(core_->UnixSeconds() + kRecordZone);
+    added.record.deltaPoint = delta;
+    const role::msg::RoleInfo info = core_->RoleInfos().InfoOf(role);
+    ContestRankRoleInfo self;
+    self.roleId = role.roleId;
+    self.roleName = role.name;
+    self.roleNamePinYin = role.pinyin;
+    self.level = info.level;
+    self.menPai = info.menPai;
+    self.point = s.point;
+    added.record.listMember.push_back(self);
+    core_->Send(c, added);
+    core_->Log(Head(c, "Ended") + (win ? "won" : "lost") + ", " + std::to_string(s.winTimes) +
+               " wins, " + std::to_string(s.point) + " points");
+    if (!win || winRewards_.count(s.winTimes) == 0) return;
+    SContestWinTimesReward reward;
+    reward.winTimes = s.winTimes;
+    drop::msg::DropInfo& general = reward.dropInfo.mapDropInfo[kGeneralPart];
+    std::string why;
+    if (core_->GiveMoney(c, role, kCopper, kWinCopper, &why))
+      general.copper = kWinCopper;
+    else
+      core_->Log(Head(c, "Ended") + "no copper paid: " + why);
+    core_->Send(c, reward);
+    core_->Log(Head(c, "Ended") + "win reward at " + std::to_string(s.winTimes) + " wins");
+  }
+
   GameCore* core_ = nullptr;
   RoleSection<ContestState> state_;
+  // The win counts that earn a reward (the table's listWinTimesReward).
+  std::set<std::int32_t> winRewards_;
   // The connections whose role has logged in and not yet entered a map.
   std::set<std::int64_t> reward_;
   // The world holds a team contest.

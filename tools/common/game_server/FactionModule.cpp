@@ -276,10 +276,11 @@ bool AllHan(const std::string& s) {
   return true;
 }
 
-class FactionModule final : public GameModule {
+class FactionModule final : public GameModule, public GameFactionPosts {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
+    core.KeepsFactionPosts(*this);
     core.Speaks(faction::msg::Register);
     core.Speaks(factionactivity::msg::Register);
     Load();
@@ -578,6 +579,11 @@ class FactionModule final : public GameModule {
     s.job = kPlainMember;
     core_->SetFactionId(role, 0);
     core_->Changed(GameCore::Write::Now);
+  }
+
+  std::int32_t PostOf(const GameRole& role) const override {
+    const FactionSection& s = section_.Of(role);
+    return s.faction.id == 0 ? -1 : s.job;
   }
 
   void LoginRole(GameConnection& c, GameRole& role) {

@@ -21,7 +21,8 @@
 //     battles (KeepsBattles, started through StartBattle) and of the bags (KeepsItems, added to
 //     through GiveItems and taken from through TakeItems) and of the purses (KeepsPurses, paid
 //     from through TakeGold and TakeMoney and paid into through GiveMoney) and of the faction
-//     ids the roles' records name (KeepsFactionIds, set through SetFactionId),
+//     ids the roles' records name (KeepsFactionIds, set through SetFactionId) and of the posts
+//     the roles hold in their factions (KeepsFactionPosts, read through FactionPost),
 //     and of the escape game (KeepsEscapes, started through StartEscape) and of the home stores
 //     (KeepsHomeStores, added to through StockHome),
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
@@ -144,6 +145,15 @@ class GameFactionIds {
   virtual void SetFactionId(GameRole& role, std::int32_t factionId) = 0;
 };
 
+// The post each role holds in its faction, kept by the module that keeps the factions and read
+// by the others (the chat relay's mute exemption).
+class GameFactionPosts {
+ public:
+  virtual ~GameFactionPosts() = default;
+  // The role's cfg.FactionJob post; -1 for a role in no faction.
+  virtual std::int32_t PostOf(const GameRole& role) const = 0;
+};
+
 // The battles, run by one module (the battle module) and started by others by a BattleCfg id.
 class GameBattles {
  public:
@@ -256,6 +266,9 @@ class GameTeams {
                         std::string* why) = 0;
   // Whether the role stands in a team.
   virtual bool InTeam(const GameRole&) const { return false; }
+  // The id of the role's team (0: none) and its members' role ids, leader first.
+  virtual std::int64_t TeamIdOf(const GameRole&) const { return 0; }
+  virtual std::vector<std::int64_t> MembersOf(const GameRole&) const { return {}; }
 };
 
 // The escape game a trapped thief plays, run by one module (the homegame module) and started by
@@ -337,6 +350,12 @@ class GameCore {
     factionIds_ = &keeper;
   }
 
+  // The keeper of the faction posts; a second keeper raises std::logic_error.
+  void KeepsFactionPosts(GameFactionPosts& keeper) {
+    if (factionPosts_ != nullptr && factionPosts_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsFactionPosts] the posts have a keeper already");
+    factionPosts_ = &keeper;
+  }
   // The keeper of the levels; a second keeper raises std::logic_error.
   void KeepsGrowth(GameGrowth& keeper) {
     if (growth_ != nullptr && growth_ != &keeper)
@@ -526,6 +545,11 @@ class GameCore {
     return items_->Take(c, role, items, why);
   }
 
+  // The role's post in its faction by the keeper of the factions; without one, -1 (none).
+  std::int32_t FactionPost(const GameRole& role) const {
+    return factionPosts_ == nullptr ? -1 : factionPosts_->PostOf(role);
+  }
+
   // Sets the faction id of the role's record through its keeper; without one nothing is kept.
   void SetFactionId(GameRole& role, std::int32_t factionId) {
     if (factionIds_ != nullptr) factionIds_->SetFactionId(role, factionId);
@@ -588,6 +612,13 @@ class GameCore {
   // is formed.
   // Whether the role stands in a team, by the teams' keeper; without one no role does.
   bool InTeam(const GameRole& role) const { return teams_ != nullptr && teams_->InTeam(role); }
+  // The role's team id and members by the teams' keeper; without one, none.
+  std::int64_t TeamIdOf(const GameRole& role) const {
+    return teams_ == nullptr ? 0 : teams_->TeamIdOf(role);
+  }
+  std::vector<std::int64_t> TeamMembersOf(const GameRole& role) const {
+    return teams_ == nullptr ? std::vector<std::int64_t>{} : teams_->MembersOf(role);
+  }
 
   bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId, std::string* why) {
     if (teams_ == nullptr) {
@@ -648,6 +679,7 @@ class GameCore {
     items_ = nullptr;
     purses_ = nullptr;
     factionIds_ = nullptr;
+    factionPosts_ = nullptr;
     growth_ = nullptr;
     functions_ = nullptr;
     teams_ = nullptr;
@@ -663,6 +695,7 @@ class GameCore {
   GameItems* items_ = nullptr;
   GamePurses* purses_ = nullptr;
   GameFactionIds* factionIds_ = nullptr;
+  GameFactionPosts* factionPosts_ = nullptr;
   GameGrowth* growth_ = nullptr;
   GameFunctions* functions_ = nullptr;
   GameTeams* teams_ = nullptr;

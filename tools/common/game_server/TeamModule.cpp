@@ -564,6 +564,16 @@ class TeamModule final : public GameModule, public GameTeams {
   }
 
   bool InTeam(const GameRole& role) const override { return teamOf_.count(role.roleId) != 0; }
+  std::int64_t TeamIdOf(const GameRole& role) const override {
+    auto of = teamOf_.find(role.roleId);
+    return of == teamOf_.end() || teams_.count(of->second) == 0 ? 0 : of->second;
+  }
+  std::vector<std::int64_t> MembersOf(const GameRole& role) const override {
+    auto of = teamOf_.find(role.roleId);
+    if (of == teamOf_.end()) return {};
+    auto team = teams_.find(of->second);
+    return team == teams_.end() ? std::vector<std::int64_t>{} : team->second.members;
+  }
 
   bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
                 std::string* why) override {

@@ -1,0 +1,136 @@
+// The local game server's contest module on a world of the test's: a leader's matching starts the
+// contest battle, and its end counts a join, a win or a loss with its points and record, and
+// pays the reward of the win count the table names.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "net/ContestMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeContestModule();
+}  // namespace tools
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace contest::msg;
+using moduletest::WriteFile;
+using V = std::vector<std::string>;
+
+constexpr std::int32_t kContestBattle = 1901;
+
+class ContestModuleTest : public moduletest::ModuleFixture {
+ protected:
+  // The modules over a stored role of the given wins and points.
+  void Install(int wins, int points) {
+    root = moduletest::TestFolder("contest_module_test_");
+    fs::create_directories(root / "data");
+    const fs::path world = root / "world";
+    WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 10, "copper": 5}})");
+    WriteFile(world / "tables" / "MapCfg.json",
+              R"([{"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1}])");
+    WriteFile(world / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    WriteFile(world / "tables" / "ContestCfg.json",
+              R"([{"id": 1, "listWinTimesReward": [{"times": 5}, {"times": 8}]}])");
+    WriteFile(root / "data" / "accounts.json",
+              R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
+                 "pinyin": "jia3", "roleCfgId": 1, "mapCfgId": 1, "contest": {"joinTimes": 2,
+                 "winTimes": )" +
+                  std::to_string(wins) + R"(, "point": )" + std::to_string(points) +
+                  R"(, "joinRewarded": true}}}], "nextRoleId": 10009})");
+    InstallModules(world, {&tools::MakeRoleModule, &tools::MakeContestModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsBattles(battles); });
+    role = core->StoredRole("a");
+    ASSERT_NE(role, nullptr);
+    c = tools::GameConnection{3, "a", 10008};
+  }
+
+  tools::GameRole* role = nullptr;
+  moduletest::RecordingBattles battles;
+};
+
+}  // namespace
+
+TEST_F(ContestModuleTest, AMatchStartsTheContestBattle) {
+  Install(0, 1000);
+  EXPECT_EQ(moduletest::SentNames(Ask(CContestAutoMatch{})),
+            (V{"SContestAutoMatch", "SContestAutoMatchSucceed"}));
+  EXPECT_EQ(moduletest::Find<SContestAutoMatch>(core->sent)->result, SContestAutoMatch::Success);
+  EXPECT_EQ(battles.started, (std::vector<std::int32_t>{kContestBattle}));
+}
+
+TEST_F(ContestModuleTest, TheBattlesEndCountsItsJoinWinPointsRecordAndReward) {
+  const struct {
+    int wins, points;
+    bool won;
+    V sent;
+    int joins, winsAfter, pointsAfter, delta;
+  } cases[] = {
+      // The fifth win is the table's first threshold: its copper is paid.
+      {4, 1100, true,
+       V{"SContestJoinTimesChanged", "SContestWinTimesChanged", "SContestPointChanged",
+         "SContestAddRecord", "SContestWinTimesReward"},
+       3, 5, 1125, 25},
+      // A win between thresholds earns none.
+      {5, 1100, true,
+       V{"SContestJoinTimesChanged", "SContestWinTimesChanged", "SContestPointChanged",
+         "SContestAddRecord"},
+       3, 6, 1125, 25},
+      // A loss takes its points, never below none.
+      {4, 1100, false, V{"SContestJoinTimesChanged", "SContestPointChanged", "SContestAddRecord"},
+       3, 4, 1085, -15},
+      {4, 10, false, V{"SContestJoinTimesChanged", "SContestPointChanged", "SContestAddRecord"}, 3,
+       4, 0, -10},
+  };
+  for (const auto& k : cases) {
+    Install(k.wins, k.points);
+    core->sent.clear();
+    if (k.won)
+      core->BattleWon(c, *role, kContestBattle, {});
+    else
+      core->BattleLost(c, *role, kContestBattle);
+    // What the purse tells of the copper paid is not the contest's.
+    V contest;
+    for (const std::string& s : moduletest::SentNames(core->sent))
+      if (s.rfind("SContest", 0) == 0) contest.push_back(s);
+    EXPECT_EQ(contest, k.sent) << k.wins << " wins, won " << k.won;
+    EXPECT_EQ(moduletest::Find<SContestJoinTimesChanged>(core->sent)->joinTimes, k.joins);
+    EXPECT_EQ(moduletest::Find<SContestPointChanged>(core->sent)->point, k.pointsAfter);
+    const auto* added = moduletest::Find<SContestAddRecord>(core->sent);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->record.win, k.won);
+    EXPECT_EQ(added->record.deltaPoint, k.delta);
+    ASSERT_EQ(added->record.listMember.size(), 1u);
+    EXPECT_EQ(added->record.listMember[0].roleName, "甲");
+    EXPECT_EQ(added->record.time, static_cast<std::int32_t>(core->UnixSeconds() + 28800));
+    if (const auto* wins = moduletest::Find<SContestWinTimesChanged>(core->sent)) {
+      EXPECT_EQ(wins->winTimes, k.winsAfter);
+    }
+    const auto* reward = moduletest::Find<SContestWinTimesReward>(core->sent);
+    EXPECT_EQ(reward != nullptr, k.sent.back() == "SContestWinTimesReward") << k.wins;
+    if (reward != nullptr) {
+      EXPECT_EQ(reward->winTimes, 5);
+      EXPECT_EQ(reward->dropInfo.mapDropInfo.at(1).copper, 200);
+      EXPECT_EQ(core->RoleInfos().InfoOf(*role).copper, 205);
+    }
+    modules.clear();
+    core.reset();
+    battles = moduletest::RecordingBattles{};
+  }
+}
+
+TEST_F(ContestModuleTest, AnotherBattleCountsNothing) {
+  Install(4, 1100);
+  core->sent.clear();
+  core->BattleWon(c, *role, 1101, {});
+  EXPECT_TRUE(core->sent.empty());
+}
