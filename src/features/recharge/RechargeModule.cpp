@@ -25,11 +25,14 @@
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
+#include "features/recharge/welfare/OnlineTimeTaskPanel.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RecommendMgr.h"
 #include "features/recharge/welfare/RecommendMsg.h"
+#include "features/recharge/welfare/RecommendPanel.h"
 #include "features/recharge/welfare/SignManager.h"
 #include "features/recharge/welfare/SignMsg.h"
+#include "features/recharge/welfare/SignPanel.h"
 #include "net/MessageRegistry.h"
 #include "net/RankMsg.h"
 #include "ui/ViewRegistry.h"
@@ -95,6 +98,10 @@ void RegisterSignMessages(Net::MessageRegistry& registry) {
   sign::msg::Register(registry);
 }
 
+void RegisterSignViews(ui::ViewRegistry& registry) {
+  registry.AddView<SignPanel>();
+}
+
 void SignManagerInit() {
   SignManager::Instance().Init();
 }
@@ -107,6 +114,10 @@ void RegisterOnlineTimeMessages(Net::MessageRegistry& registry) {
   onlinetime::msg::Register(registry);
 }
 
+void RegisterOnlineTimeViews(ui::ViewRegistry& registry) {
+  registry.AddView<OnlineTimeTaskPanel>();
+}
+
 void OnlineTimeTaskManagerInit() {
   OnlineTimeTaskManager::Instance().Init();
 }
@@ -117,6 +128,10 @@ void ClearOnlineTimeState() {
 
 void RegisterRecommendMessages(Net::MessageRegistry& registry) {
   recommend::msg::Register(registry);
+}
+
+void RegisterRecommendViews(ui::ViewRegistry& registry) {
+  registry.AddView<RecommendPanel>();
 }
 
 void RecommendMgrInit() {

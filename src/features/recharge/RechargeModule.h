@@ -40,16 +40,19 @@ void ClearAccCostState();
 
 // The daily sign-in: operation.everydaysign.msg and its manager.
 void RegisterSignMessages(Net::MessageRegistry& registry);
+void RegisterSignViews(ui::ViewRegistry& registry);
 void SignManagerInit();
 void ClearSignState();
 
 // The online-time rewards: operation.onlinetime.msg and its manager.
 void RegisterOnlineTimeMessages(Net::MessageRegistry& registry);
+void RegisterOnlineTimeViews(ui::ViewRegistry& registry);
 void OnlineTimeTaskManagerInit();
 void ClearOnlineTimeState();
 
 // The referral: operation.recommend.msg and its manager.
 void RegisterRecommendMessages(Net::MessageRegistry& registry);
+void RegisterRecommendViews(ui::ViewRegistry& registry);
 void RecommendMgrInit();
 void ClearRecommendState();
 
