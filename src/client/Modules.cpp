@@ -414,6 +414,7 @@ const std::vector<Module>& Modules() {
       // The accumulated spending activity: operation.acccost.msg, its grades and claims.
       {.name = "AccCostManager",
        .RegisterMessages = &recharge::RegisterAccCostMessages,
+       .RegisterViews = &recharge::RegisterAccCostViews,
        .Init = &recharge::AccCostManagerInit,
        .ClearRoleState = &recharge::ClearAccCostState},
       {.name = "KongfuSoulManager",

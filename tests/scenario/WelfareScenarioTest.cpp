@@ -1,6 +1,6 @@
 // The welfare by ear against the local game server: from the main menu's running activities the
-// role claims the online reward due at its login and signs in today (the third of seven days,
-// the first two missed), then from the system entries names a sample role as its recommender
+// role claims the online reward due at its login, signs in today (the third of seven days, the
+// first two missed) and claims the spending grade it has reached, then from the system entries names a sample role as its recommender
 // through the host's dialog, its id read back digit by digit, and hears the success.
 
 #include <string>
@@ -46,6 +46,20 @@ TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 签到成功，获得,三百银子")) << Transcripts();
   ASSERT_TRUE(GameLog("[WelfareModule.Sign] connection 1: day 2 signed")) << Transcripts();
+
+  // The spending grades: the first reached and claimed, the second says what is missing.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 累计消费", 8)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第一档，累计消费一百金币，奖励"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 领取成功，获得")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第二档，累计消费三百金币"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] ，还差一百五十金币")) << Transcripts();
 
   // The referral: a sample role named through the host's dialog.
   Keys(key::Home);

@@ -19,6 +19,7 @@
 #include "hub/PropSources.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/AccCostPanel.h"
 #include "features/recharge/welfare/ActivityNoticeMgr.h"
 #include "features/recharge/welfare/ActivityNoticeMsg.h"
 #include "features/recharge/welfare/FundManager.h"
@@ -84,6 +85,10 @@ void ClearFundState() {
 
 void RegisterAccCostMessages(Net::MessageRegistry& registry) {
   acccost::msg::Register(registry);
+}
+
+void RegisterAccCostViews(ui::ViewRegistry& registry) {
+  registry.AddView<AccCostPanel>();
 }
 
 void AccCostManagerInit() {

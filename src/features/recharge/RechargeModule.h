@@ -35,6 +35,7 @@ void ClearFundState();
 
 // The accumulated spending activity: operation.acccost.msg and its manager.
 void RegisterAccCostMessages(Net::MessageRegistry& registry);
+void RegisterAccCostViews(ui::ViewRegistry& registry);
 void AccCostManagerInit();
 void ClearAccCostState();
 

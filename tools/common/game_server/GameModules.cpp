@@ -123,7 +123,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"contest", &MakeContestModule},      // the team contest: its season, matching, a reward
       {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
       {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
-      {"welfare", &MakeWelfareModule},      // the sign-in, online time and referral of the role
+      {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
   };
   return rows;
 }

@@ -12,6 +12,11 @@
 //                  then SEveryDaySignInfo with fullReward set
 //   COnlineTimeReward  a task the row holds, unclaimed and due by the seconds online:
 //                  SOnlineTimeReward with its reward
+//   the login      SAccCost (row kCostCfg counting gold, kSpent spent in the period around the
+//                  server's clock, the grades claimed)
+//   CAccCostGetReward  a grade of the row, unclaimed and reached by kSpent: SAccCostGetReward
+//                  Success with its drop; otherwise the refusal's code (LazyWeight, AlreadyGet,
+//                  NotOpen for another row)
 //   CSetRecommend  kReferral (a sample role) is named: SSetRecommend Success with it; the role's
 //                  own id, an unknown one NotExist; a second naming HaveSet
 // A world without a table announces nothing of its activity. Every reward is the row's drop of tables/DropMainCfg.json (its silver, credited through the
@@ -29,6 +34,7 @@
 #include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
+#include "features/recharge/welfare/AccCostMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/SignMsg.h"
@@ -45,6 +51,8 @@ constexpr std::int32_t kTimeCfg = 1;
 constexpr std::int32_t kNamedNum = 2;
 constexpr std::int32_t kQualifiedNum = 1;
 constexpr std::int64_t kDay = 86400;
+constexpr std::int32_t kCostCfg = 1;
+constexpr std::int32_t kSpent = 150;  // the gold the sample role has spent in the period
 
 // The sample role a player may name as recommender.
 struct Referral {
@@ -60,10 +68,11 @@ struct WelfareState {
   bool replenished = false;
   std::set<std::int32_t> onlineClaimed;
   std::int64_t recommender = 0;  // 0: none named
+  std::set<std::int32_t> costClaimed;
   static constexpr auto fields =
       engine::FieldList<&WelfareState::signedDays, &WelfareState::fullReward,
                         &WelfareState::replenished, &WelfareState::onlineClaimed,
-                        &WelfareState::recommender>{};
+                        &WelfareState::recommender, &WelfareState::costClaimed>{};
 };
 
 class WelfareModule final : public GameModule {
@@ -74,6 +83,7 @@ class WelfareModule final : public GameModule {
     core.Speaks(sign::msg::Register);
     core.Speaks(onlinetime::msg::Register);
     core.Speaks(recommend::msg::Register);
+    core.Speaks(acccost::msg::Register);
     state_ = core.Accounts().AddSection<WelfareState>("welfare", [] { return WelfareState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.On<sign::msg::CEveryDaySignReward>(
@@ -82,6 +92,8 @@ class WelfareModule final : public GameModule {
         [this](GameConnection& c, const sign::msg::CEveryDaySignFullReward&) { Full(c); });
     core.On<onlinetime::msg::COnlineTimeReward>(
         [this](GameConnection& c, const onlinetime::msg::COnlineTimeReward& m) { Online(c, m); });
+    core.On<acccost::msg::CAccCostGetReward>(
+        [this](GameConnection& c, const acccost::msg::CAccCostGetReward& m) { Cost(c, m); });
     core.On<recommend::msg::CSetRecommend>(
         [this](GameConnection& c, const recommend::msg::CSetRecommend& m) { Recommend(c, m); });
   }
@@ -94,6 +106,7 @@ class WelfareModule final : public GameModule {
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
     signs_ = content::ReadTable<cfg::EveryDaySignCfg>(dir / "EveryDaySignCfg.json", where, log);
     times_ = content::ReadTable<cfg::TimeTaskCfg>(dir / "TimeTaskCfg.json", where, log);
+    costs_ = content::ReadTable<cfg::AccCostCfg>(dir / "AccCostCfg.json", where, log);
     referral_ = !content::ReadTable<cfg::RecommendCfg>(dir / "RecommendCfg.json", where, log).empty();
   }
 
@@ -144,6 +157,18 @@ class WelfareModule final : public GameModule {
       info.beginTime = static_cast<std::int32_t>(now - kDay);
       info.endTime = static_cast<std::int32_t>(now + kDay);
       core_->Send(c, info);
+    }
+    if (costs_.count(kCostCfg) != 0) {
+      const std::int64_t now = core_->UnixSeconds();
+      acccost::msg::SAccCost cost;
+      cost.costCfgId = kCostCfg;
+      cost.costNum = kSpent;
+      cost.gotSet = s.costClaimed;
+      // The activity's times are universal seconds plus eight hours.
+      cost.startTime = static_cast<std::int32_t>(now - kDay + 28800);
+      cost.endTime = static_cast<std::int32_t>(now + 6 * kDay + 28800);
+      cost.isOpen = true;
+      core_->Send(c, cost);
     }
     if (!referral_) return;
     recommend::msg::SRecommend rec;
@@ -250,6 +275,36 @@ class WelfareModule final : public GameModule {
     core_->Send(c, reply);
   }
 
+  void Cost(GameConnection& c, const acccost::msg::CAccCostGetReward& m) {
+    GameRole* role = core_->RoleOf(c);
+    auto row = costs_.find(kCostCfg);
+    if (role == nullptr || row == costs_.end()) return;
+    WelfareState& s = state_.Of(*role);
+    const auto& grades = row->second.accCostList;
+    acccost::msg::SAccCostGetReward reply;
+    reply.costCfgId = m.costCfgId;
+    reply.gears = m.gears;
+    using R = acccost::msg::SAccCostGetReward;
+    if (m.costCfgId != kCostCfg)
+      reply.result = R::NotOpen;
+    else if (m.gears < 0 || m.gears >= static_cast<int>(grades.size()) ||
+             kSpent < grades[static_cast<std::size_t>(m.gears)].costNum)
+      reply.result = R::LazyWeight;
+    else if (s.costClaimed.count(m.gears) != 0)
+      reply.result = R::AlreadyGet;
+    else
+      reply.result = R::Success;
+    if (reply.result == R::Success) {
+      s.costClaimed.insert(m.gears);
+      core_->Changed(GameCore::Write::Now);
+      reply.dropCfgId = grades[static_cast<std::size_t>(m.gears)].dropMainCfgId;
+      Pay(c, *role, reply.dropCfgId);
+    }
+    core_->Send(c, reply);
+    core_->Log(Head("Cost", c) + "grade " + std::to_string(m.gears) + ": result " +
+               std::to_string(reply.result));
+  }
+
   void Recommend(GameConnection& c, const recommend::msg::CSetRecommend& m) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr || !referral_) return;
@@ -275,6 +330,7 @@ class WelfareModule final : public GameModule {
   std::map<std::int32_t, cfg::EveryDaySignCfg> signs_;
   std::map<std::int32_t, cfg::TimeTaskCfg> times_;
   std::map<std::int64_t, double> loginAt_;
+  std::map<std::int32_t, cfg::AccCostCfg> costs_;
   bool referral_ = false;  // the world has the referral's table
 };
 
