@@ -505,6 +505,7 @@ const std::vector<Module>& Modules() {
       // The activity notices: activitynotice.msg and the activity rankings of rank.msg.
       {.name = "ActivityNoticeMgr",
        .RegisterMessages = &recharge::RegisterActivityNoticeMessages,
+       .RegisterViews = &recharge::RegisterActivityNoticeViews,
        .Init = &recharge::ActivityNoticeMgrInit,
        .ClearRoleState = &recharge::ClearActivityNoticeState},
       // Book study: wisdom.msg, its panel, its manager and the role's books in the hub.

@@ -1,6 +1,7 @@
 // The welfare by ear against the local game server: from the main menu's running activities the
 // role claims the online reward due at its login, signs in today (the third of seven days, the
-// first two missed) and claims the spending grade it has reached, then from the system entries names a sample role as its recommender
+// first two missed) claims the spending grade it has reached, hears today's activities and a ranking with its
+// reward bands, then from the system entries names a sample role as its recommender
 // through the host's dialog, its id read back digit by digit, and hears the success.
 
 #include <string>
@@ -60,6 +61,28 @@ TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
       << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] ，还差一百五十金币")) << Transcripts();
+
+  // Today's activities and the running ranking's standings and reward bands.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 今日活动")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 一、世界首领，中午十二点在青石镇外出现")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 二、帮派酒宴，晚上八点在帮派驻地开席")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 今日活动")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 消费排行", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("第一名，一服，云中鹤，积分九百八十")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 消费排行")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 消费排行奖励", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("第一名，奖励")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 第二到十名，奖励")) << Transcripts();
 
   // The referral: a sample role named through the host's dialog.
   Keys(key::Home);

@@ -22,6 +22,7 @@
 #include "features/recharge/welfare/AccCostPanel.h"
 #include "features/recharge/welfare/ActivityNoticeMgr.h"
 #include "features/recharge/welfare/ActivityNoticeMsg.h"
+#include "features/recharge/welfare/ActivityNoticePanel.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
@@ -150,6 +151,10 @@ void ClearRecommendState() {
 void RegisterActivityNoticeMessages(Net::MessageRegistry& registry) {
   activitynotice::msg::Register(registry);
   rank::msg::RegisterActivityRanks(registry);
+}
+
+void RegisterActivityNoticeViews(ui::ViewRegistry& registry) {
+  registry.AddView<ActivityNoticePanel>();
 }
 
 void ActivityNoticeMgrInit() {

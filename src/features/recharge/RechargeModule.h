@@ -60,6 +60,7 @@ void ClearRecommendState();
 // The activity notices and rankings: activitynotice.msg, the four activity-ranking messages of
 // rank.msg, and their manager.
 void RegisterActivityNoticeMessages(Net::MessageRegistry& registry);
+void RegisterActivityNoticeViews(ui::ViewRegistry& registry);
 void ActivityNoticeMgrInit();
 void ClearActivityNoticeState();
 

@@ -17,6 +17,10 @@
 //   CAccCostGetReward  a grade of the row, unclaimed and reached by kSpent: SAccCostGetReward
 //                  Success with its drop; otherwise the refusal's code (LazyWeight, AlreadyGet,
 //                  NotOpen for another row)
+//   CCheckActivity  today's activities (the rows of ActivityNoticeCfg.json) in a world with that
+//                  table, none coming: SCheckActivity
+//   CActivityRankList  the rows of ActivityRankCfg.json: SActivityRankList with their ids
+//   CActivityRank  a listed ranking: SActivityRank with the sample roles kRanked in place order
 //   CSetRecommend  kReferral (a sample role) is named: SSetRecommend Success with it; the role's
 //                  own id, an unknown one NotExist; a second naming HaveSet
 // A world without a table announces nothing of its activity. Every reward is the row's drop of tables/DropMainCfg.json (its silver, credited through the
@@ -35,9 +39,11 @@
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
 #include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/ActivityNoticeMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/SignMsg.h"
+#include "net/RankMsg.h"
 
 namespace tools {
 
@@ -62,6 +68,17 @@ struct Referral {
 };
 constexpr Referral kReferral{94002, "楚留香", 1};
 
+// The sample roles on every running activity ranking, in place order, with their scores.
+struct Ranked {
+  std::int64_t roleId;
+  const char* name;
+  const char* pinyin;
+  std::int32_t score;
+};
+constexpr Ranked kRanked[] = {{94001, "云中鹤", "yun2 zhong1 he4", 980},
+                              {94003, "花满楼", "hua1 man3 lou2", 760},
+                              {94005, "西门雪", "xi1 men2 xue3", 540}};
+
 struct WelfareState {
   std::set<std::int32_t> signedDays;
   bool fullReward = false;
@@ -84,6 +101,8 @@ class WelfareModule final : public GameModule {
     core.Speaks(onlinetime::msg::Register);
     core.Speaks(recommend::msg::Register);
     core.Speaks(acccost::msg::Register);
+    core.Speaks(activitynotice::msg::Register);
+    core.Speaks(rank::msg::RegisterActivityRanks);
     state_ = core.Accounts().AddSection<WelfareState>("welfare", [] { return WelfareState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.On<sign::msg::CEveryDaySignReward>(
@@ -94,6 +113,21 @@ class WelfareModule final : public GameModule {
         [this](GameConnection& c, const onlinetime::msg::COnlineTimeReward& m) { Online(c, m); });
     core.On<acccost::msg::CAccCostGetReward>(
         [this](GameConnection& c, const acccost::msg::CAccCostGetReward& m) { Cost(c, m); });
+    core.On<activitynotice::msg::CCheckActivity>(
+        [this](GameConnection& c, const activitynotice::msg::CCheckActivity& m) {
+          activitynotice::msg::SCheckActivity reply;
+          if (m.activitytype == activitynotice::msg::CCheckActivity::Today)
+            for (const auto& row : notices_) reply.activityList.push_back(row.first);
+          core_->Send(c, reply);
+        });
+    core.On<rank::msg::CActivityRankList>(
+        [this](GameConnection& c, const rank::msg::CActivityRankList&) {
+          rank::msg::SActivityRankList reply;
+          for (const auto& row : ranks_) reply.activityId.push_back(row.first);
+          core_->Send(c, reply);
+        });
+    core.On<rank::msg::CActivityRank>(
+        [this](GameConnection& c, const rank::msg::CActivityRank& m) { Rank(c, m); });
     core.On<recommend::msg::CSetRecommend>(
         [this](GameConnection& c, const recommend::msg::CSetRecommend& m) { Recommend(c, m); });
   }
@@ -106,6 +140,8 @@ class WelfareModule final : public GameModule {
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
     signs_ = content::ReadTable<cfg::EveryDaySignCfg>(dir / "EveryDaySignCfg.json", where, log);
     times_ = content::ReadTable<cfg::TimeTaskCfg>(dir / "TimeTaskCfg.json", where, log);
+    notices_ = content::ReadTable<cfg::ActivityNoticeCfg>(dir / "ActivityNoticeCfg.json", where, log);
+    ranks_ = content::ReadTable<cfg::ActivityRankCfg>(dir / "ActivityRankCfg.json", where, log);
     costs_ = content::ReadTable<cfg::AccCostCfg>(dir / "AccCostCfg.json", where, log);
     referral_ = !content::ReadTable<cfg::RecommendCfg>(dir / "RecommendCfg.json", where, log).empty();
   }
@@ -305,6 +341,22 @@ class WelfareModule final : public GameModule {
                std::to_string(reply.result));
   }
 
+  void Rank(GameConnection& c, const rank::msg::CActivityRank& m) {
+    rank::msg::SActivityRank reply;
+    reply.activityId = m.activityId;
+    if (ranks_.count(m.activityId) != 0)
+      for (const Ranked& r : kRanked) {
+        role::msg::OtherRoleInfo info;
+        info.roleId = r.roleId;
+        info.roleName = r.name;
+        info.roleNamePinYin = r.pinyin;
+        info.rankScore = r.score;
+        info.serverName = "一服";
+        reply.currentRankList.push_back(info);
+      }
+    core_->Send(c, reply);
+  }
+
   void Recommend(GameConnection& c, const recommend::msg::CSetRecommend& m) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr || !referral_) return;
@@ -331,6 +383,8 @@ class WelfareModule final : public GameModule {
   std::map<std::int32_t, cfg::TimeTaskCfg> times_;
   std::map<std::int64_t, double> loginAt_;
   std::map<std::int32_t, cfg::AccCostCfg> costs_;
+  std::map<std::int32_t, cfg::ActivityNoticeCfg> notices_;
+  std::map<std::int32_t, cfg::ActivityRankCfg> ranks_;
   bool referral_ = false;  // the world has the referral's table
 };
 
