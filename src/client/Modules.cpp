@@ -336,6 +336,7 @@ const std::vector<Module>& Modules() {
       // The online-time rewards: operation.onlinetime.msg, the time counted on, the claims.
       {.name = "OnlineTimeTaskManager",
        .RegisterMessages = &recharge::RegisterOnlineTimeMessages,
+       .RegisterViews = &recharge::RegisterOnlineTimeViews,
        .Init = &recharge::OnlineTimeTaskManagerInit,
        .ClearRoleState = &recharge::ClearOnlineTimeState},
       // The recharge reward activities: their grades, reminders and claims (their messages are
@@ -346,6 +347,7 @@ const std::vector<Module>& Modules() {
       // The daily sign-in: operation.everydaysign.msg, its days, reminder and requests.
       {.name = "SignManager",
        .RegisterMessages = &recharge::RegisterSignMessages,
+       .RegisterViews = &recharge::RegisterSignViews,
        .Init = &recharge::SignManagerInit,
        .ClearRoleState = &recharge::ClearSignState},
       // The growth fund: operation.fund.msg, its grades, reminder, purchase and claims.
@@ -391,6 +393,7 @@ const std::vector<Module>& Modules() {
       // The referral: operation.recommend.msg, the recommender named once and its counts.
       {.name = "RecommendMgr",
        .RegisterMessages = &recharge::RegisterRecommendMessages,
+       .RegisterViews = &recharge::RegisterRecommendViews,
        .Init = &recharge::RecommendMgrInit,
        .ClearRoleState = &recharge::ClearRecommendState},
       // The server-wide world level's mirror.
@@ -411,6 +414,7 @@ const std::vector<Module>& Modules() {
       // The accumulated spending activity: operation.acccost.msg, its grades and claims.
       {.name = "AccCostManager",
        .RegisterMessages = &recharge::RegisterAccCostMessages,
+       .RegisterViews = &recharge::RegisterAccCostViews,
        .Init = &recharge::AccCostManagerInit,
        .ClearRoleState = &recharge::ClearAccCostState},
       {.name = "KongfuSoulManager",
@@ -501,6 +505,7 @@ const std::vector<Module>& Modules() {
       // The activity notices: activitynotice.msg and the activity rankings of rank.msg.
       {.name = "ActivityNoticeMgr",
        .RegisterMessages = &recharge::RegisterActivityNoticeMessages,
+       .RegisterViews = &recharge::RegisterActivityNoticeViews,
        .Init = &recharge::ActivityNoticeMgrInit,
        .ClearRoleState = &recharge::ClearActivityNoticeState},
       // Book study: wisdom.msg, its panel, its manager and the role's books in the hub.

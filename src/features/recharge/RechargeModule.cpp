@@ -19,17 +19,22 @@
 #include "hub/PropSources.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/AccCostPanel.h"
 #include "features/recharge/welfare/ActivityNoticeMgr.h"
 #include "features/recharge/welfare/ActivityNoticeMsg.h"
+#include "features/recharge/welfare/ActivityNoticePanel.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
+#include "features/recharge/welfare/OnlineTimeTaskPanel.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
 #include "features/recharge/welfare/RecommendMgr.h"
 #include "features/recharge/welfare/RecommendMsg.h"
+#include "features/recharge/welfare/RecommendPanel.h"
 #include "features/recharge/welfare/SignManager.h"
 #include "features/recharge/welfare/SignMsg.h"
+#include "features/recharge/welfare/SignPanel.h"
 #include "net/MessageRegistry.h"
 #include "net/RankMsg.h"
 #include "ui/ViewRegistry.h"
@@ -83,6 +88,10 @@ void RegisterAccCostMessages(Net::MessageRegistry& registry) {
   acccost::msg::Register(registry);
 }
 
+void RegisterAccCostViews(ui::ViewRegistry& registry) {
+  registry.AddView<AccCostPanel>();
+}
+
 void AccCostManagerInit() {
   AccCostManager::Instance().Init();
 }
@@ -93,6 +102,10 @@ void ClearAccCostState() {
 
 void RegisterSignMessages(Net::MessageRegistry& registry) {
   sign::msg::Register(registry);
+}
+
+void RegisterSignViews(ui::ViewRegistry& registry) {
+  registry.AddView<SignPanel>();
 }
 
 void SignManagerInit() {
@@ -107,6 +120,10 @@ void RegisterOnlineTimeMessages(Net::MessageRegistry& registry) {
   onlinetime::msg::Register(registry);
 }
 
+void RegisterOnlineTimeViews(ui::ViewRegistry& registry) {
+  registry.AddView<OnlineTimeTaskPanel>();
+}
+
 void OnlineTimeTaskManagerInit() {
   OnlineTimeTaskManager::Instance().Init();
 }
@@ -117,6 +134,10 @@ void ClearOnlineTimeState() {
 
 void RegisterRecommendMessages(Net::MessageRegistry& registry) {
   recommend::msg::Register(registry);
+}
+
+void RegisterRecommendViews(ui::ViewRegistry& registry) {
+  registry.AddView<RecommendPanel>();
 }
 
 void RecommendMgrInit() {
@@ -130,6 +151,10 @@ void ClearRecommendState() {
 void RegisterActivityNoticeMessages(Net::MessageRegistry& registry) {
   activitynotice::msg::Register(registry);
   rank::msg::RegisterActivityRanks(registry);
+}
+
+void RegisterActivityNoticeViews(ui::ViewRegistry& registry) {
+  registry.AddView<ActivityNoticePanel>();
 }
 
 void ActivityNoticeMgrInit() {

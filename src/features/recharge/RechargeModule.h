@@ -35,27 +35,32 @@ void ClearFundState();
 
 // The accumulated spending activity: operation.acccost.msg and its manager.
 void RegisterAccCostMessages(Net::MessageRegistry& registry);
+void RegisterAccCostViews(ui::ViewRegistry& registry);
 void AccCostManagerInit();
 void ClearAccCostState();
 
 // The daily sign-in: operation.everydaysign.msg and its manager.
 void RegisterSignMessages(Net::MessageRegistry& registry);
+void RegisterSignViews(ui::ViewRegistry& registry);
 void SignManagerInit();
 void ClearSignState();
 
 // The online-time rewards: operation.onlinetime.msg and its manager.
 void RegisterOnlineTimeMessages(Net::MessageRegistry& registry);
+void RegisterOnlineTimeViews(ui::ViewRegistry& registry);
 void OnlineTimeTaskManagerInit();
 void ClearOnlineTimeState();
 
 // The referral: operation.recommend.msg and its manager.
 void RegisterRecommendMessages(Net::MessageRegistry& registry);
+void RegisterRecommendViews(ui::ViewRegistry& registry);
 void RecommendMgrInit();
 void ClearRecommendState();
 
 // The activity notices and rankings: activitynotice.msg, the four activity-ranking messages of
 // rank.msg, and their manager.
 void RegisterActivityNoticeMessages(Net::MessageRegistry& registry);
+void RegisterActivityNoticeViews(ui::ViewRegistry& registry);
 void ActivityNoticeMgrInit();
 void ClearActivityNoticeState();
 

@@ -63,6 +63,7 @@ std::unique_ptr<GameModule> MakeContestModule();
 std::unique_ptr<GameModule> MakeMelodyModule();
 std::unique_ptr<GameModule> MakePoemModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
+std::unique_ptr<GameModule> MakeWelfareModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -124,6 +125,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
       {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
       {"factionfight", &MakeFactionFightModule},  // a faction fight's round: bets, teams, result
+      {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
   };
   return rows;
 }
