@@ -406,9 +406,10 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &activities::RegisterSpringViews,
        .Init = &activities::SpringMgrInit,
        .ClearRoleState = &activities::ClearSpringState},
-      // The election: its protocol family and its manager.
+      // The election: its protocol family, its manager and its panel.
       {.name = "ElectionMgr",
        .RegisterMessages = &minigames::RegisterElectionMessages,
+       .RegisterViews = &minigames::RegisterElectionViews,
        .Init = &minigames::ElectionMgrInit,
        .ClearRoleState = &minigames::ClearElectionState},
       // The accumulated spending activity: operation.acccost.msg, its grades and claims.

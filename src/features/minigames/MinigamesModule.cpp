@@ -9,6 +9,7 @@
 #include "features/minigames/answer/AnswerPanel.h"
 #include "features/minigames/election/ElectionMgr.h"
 #include "features/minigames/election/ElectionMsg.h"
+#include "features/minigames/election/ElectionPanel.h"
 #include "features/minigames/wisdom/WisdomMgr.h"
 #include "features/minigames/wisdom/WisdomMsg.h"
 #include "features/minigames/wisdom/WisdomPanel.h"
@@ -79,6 +80,10 @@ void ClearWishingWellState() {
 
 void RegisterElectionMessages(Net::MessageRegistry& registry) {
   operation::election::msg::Register(registry);
+}
+
+void RegisterElectionViews(ui::ViewRegistry& registry) {
+  registry.AddView<ElectionPanel>();
 }
 
 void ElectionMgrInit() {

@@ -36,6 +36,7 @@ void ClearWishingWellState();
 // The election: operation.election.msg and its manager (the minigames provider answers its
 // visibility).
 void RegisterElectionMessages(Net::MessageRegistry& registry);
+void RegisterElectionViews(ui::ViewRegistry& registry);
 void ElectionMgrInit();
 void ClearElectionState();
 

@@ -64,6 +64,7 @@ std::unique_ptr<GameModule> MakeMelodyModule();
 std::unique_ptr<GameModule> MakePoemModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
 std::unique_ptr<GameModule> MakeWelfareModule();
+std::unique_ptr<GameModule> MakeElectionModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -126,6 +127,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
       {"factionfight", &MakeFactionFightModule},  // a faction fight's round: bets, teams, result
       {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
+      {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
   };
   return rows;
 }
