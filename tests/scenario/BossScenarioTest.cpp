@@ -90,4 +90,26 @@ TEST_F(BossPanelScenarioTest, TheBossListTellsTheBossAndItsTimesAndRanking) {
   ASSERT_TRUE(Quit());
 }
 
+// The world bosses' function opened by its battle: the calendar lists them today, and its
+// direct join opens the world bosses' panel with the sample's boss in its list.
+class WorldBossCalendarScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.battleFunctions = {41};
+    return setup;
+  }
+};
+
+TEST_F(WorldBossCalendarScenarioTest, TheCalendarJoinsTheWorldBosses) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("[speech] 精英首领,进行中")) << Transcripts();
+  // The world bosses' panel: the activity's explanation first, then its boss list.
+  ASSERT_TRUE(Hear("[speech] 活动说明,单人参与")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 首领列表", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("独眼狼王")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace

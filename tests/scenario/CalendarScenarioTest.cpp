@@ -3,6 +3,7 @@
 // today's first activity, the tower not completed with its challenges left, then the running bloody
 // arena are heard. From the main menu's running activities the player draws in the treasure hunt
 // (the cost taken by the game server, the prize heard) and copies the invite campaign's link.
+// The activities not open to the player are listed with the days each opens on.
 
 #include <string>
 
@@ -91,6 +92,24 @@ TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 链接已复制")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(CalendarScenarioTest, TheClosedListSpeaksTheDaysAnActivityOpensOn) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 休闲玩法", 5)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 未开放活动精英首领")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动说明,")) << Transcripts();
+  // The world bosses' function is closed in the sample; the row opens every day.
+  ASSERT_TRUE(StepUntil(key::Right,
+                        "[speech] 今天不开放,开放时间周日周一周二周三周四周五周六", 5))
+      << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -102,6 +102,8 @@ std::string RoleValues(const Scenario::Role& r) {
 std::string AccountsFile(const Scenario::Role& r) {
   std::string guides;
   for (int id : r.finishedGuides) guides += (guides.empty() ? "" : ", ") + std::to_string(id);
+  std::string won;
+  for (int id : r.battleFunctions) won += (won.empty() ? "" : ", ") + std::to_string(id);
   return "{\n  \"nextRoleId\": " + std::to_string(r.roleId + 1) +
          ",\n  \"accounts\": [{\"userId\": " + Quoted(r.userId) +
          ", \"role\": {\"roleId\": " + std::to_string(r.roleId) + ", \"name\": " + Quoted(r.name) +
@@ -109,7 +111,7 @@ std::string AccountsFile(const Scenario::Role& r) {
          ", \"roleType\": 0, \"mapCfgId\": " + std::to_string(r.mapCfgId) +
          ", \"x\": " + std::to_string(r.x) + ", \"z\": " + std::to_string(r.z) +
          ", \"info\": " + RoleValues(r) + ", \"guide\": {\"finishedGuides\": [" + guides +
-         "]}, \"login\": {\"loginType\": " + std::to_string(r.loginType) + "}" + r.sections +
+         "], \"battleFunctions\": [" + won + "]}, \"login\": {\"loginType\": " + std::to_string(r.loginType) + "}" + r.sections +
          "}}]\n}\n";
 }
 

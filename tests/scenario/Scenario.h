@@ -98,6 +98,8 @@ class Scenario : public ::testing::Test {
     // The beginner guides it has played (cfg.GuideCfg keys): the sample's first guide, so that
     // the returning player is not led through it again.
     std::vector<int> finishedGuides{1};
+    // The functions it has opened by winning their battles (world.json functionBattles).
+    std::vector<int> battleFunctions{};
     // Its level; 0: the new role's (the functions open by level, world.json functionLevels).
     int level = 0;
     // Its school (cfg.MenPaiCfg key); 0: the new role's, which has none.

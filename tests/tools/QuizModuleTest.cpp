@@ -16,7 +16,7 @@
 
 #include "common/game_server/GameCore.h"
 #include "config/MinigameEnums.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {

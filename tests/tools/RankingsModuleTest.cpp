@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "net/ContestMsg.h"
 #include "net/RankMsg.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "tools/ModuleTestCore.h"
@@ -79,6 +80,23 @@ TEST_F(RankingsModuleTest, TheOwnPlaceIsTheSameOnEveryBoard) {
   EXPECT_EQ(One<SMyGoldRank>(CMyGoldRank{})->myRank, 13);
   EXPECT_EQ(One<SMySilverRank>(CMySilverRank{})->myRank, 13);
   EXPECT_EQ(One<SMyMenpaiCombatRank>(CMyMenpaiCombatRank{})->myRank, 13);
+}
+
+TEST_F(RankingsModuleTest, TheContestBoardListsTheSameRolesByFallingPoints) {
+  contest::msg::CContestRank m;
+  m.page = 1;
+  const auto* page = One<contest::msg::SContestRank>(m);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->rankFrom, 11);
+  std::vector<std::int64_t> ids;
+  for (const auto& e : page->listContestRankRoleInfo) ids.push_back(e.roleId);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{94011, 94012, 10001, 94013, 94014}));
+  EXPECT_EQ(page->listContestRankRoleInfo[0].point, 1450);
+  EXPECT_EQ(page->listContestRankRoleInfo[2].point, 1350);
+  m.page = 2;
+  EXPECT_TRUE(One<contest::msg::SContestRank>(m)->listContestRankRoleInfo.empty());
+  ASSERT_NE(One<contest::msg::SMyContestRank>(contest::msg::CMyContestRank{}), nullptr);
+  EXPECT_EQ(One<contest::msg::SMyContestRank>(contest::msg::CMyContestRank{})->rank, 13);
 }
 
 TEST_F(RankingsModuleTest, TheFactionsHaveOnePage) {

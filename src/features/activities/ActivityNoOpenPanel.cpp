@@ -46,19 +46,17 @@ constexpr int kFormulaCannibal = 2;
 
 }  // namespace
 
+// A weekTime holds one digit a day, 1 Monday to 6 Saturday and 0 (or 7) Sunday, with or without
+// commas between ("1,3,0", "0123456"): each day digit is one day in the order written; anything
+// else is skipped, so a run of digits is never read as one number.
 std::string ActivityNoOpenPanel::WeekDays(const std::string& weekTime) {
-  std::string days = weekTime;
-  std::replace(days.begin(), days.end(), '0', '7');
   std::string out = Utils::GetTTSText(TTS_OPEN_TIME);
-  std::size_t from = 0;
-  while (from <= days.size()) {
-    const std::size_t comma = std::min(days.find(',', from), days.size());
-    const std::string part = days.substr(from, comma - from);
-    if (part == "7")
+  for (const char c : weekTime) {
+    if (c < '0' || c > '7') continue;
+    if (c == '0' || c == '7')
       out += Utils::GetTTSText(TTS_ZHOU_RI);
     else
-      out += Utils::GetTTSText(TTS_ZHOU, {Utils::GetNumberTTSText(part)});
-    from = comma + 1;
+      out += Utils::GetTTSText(TTS_ZHOU, {Utils::GetNumberTTSText(std::string(1, c))});
   }
   return out;
 }

@@ -5,7 +5,7 @@
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/ActivityAnswerPanel.h"
 #include "features/minigames/answer/AnswerManager.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
 #include "features/minigames/election/ElectionMgr.h"
 #include "features/minigames/election/ElectionMsg.h"

@@ -7,7 +7,6 @@
 #include "config/RankEnums.h"
 #include "config/RankTables.h"
 #include "engine/Log.h"
-#include "engine/NotAvailable.h"
 #include "engine/Resets.h"
 #include "hub/IGuide.h"
 #include "hub/IPvp.h"
@@ -82,11 +81,15 @@ void RankManager::Init() {
       Net::SetHandler(&RankManager::onSMyMenpaiCombatRank),
       Net::SetHandler(&RankManager::onSMenpaiCombatRank),
       Net::SetHandler(&RankManager::onSFactionRank),
+      Net::SetHandler(&RankManager::OnSContestRank),
+      Net::SetHandler(&RankManager::OnSMyContestRank),
       Net::SetHandler(&RankManager::onSLadderRank),
       Net::SetHandler(&RankManager::OnSBloodyRank),
       Net::SetHandler(&RankManager::OnSMyBloodyRank),
       Net::SetHandler(&RankManager::onSHomeRank),
       Net::SetHandler(&RankManager::onSMyHomeRank),
+      Net::SetHandler(&RankManager::onSAnswerRank),
+      Net::SetHandler(&RankManager::onSMyAnswerRank),
       // The ladder keeps its own rank; its manager hears the reply too.
       Net::JoinHandler(&RankManager::onSLadderMy),
   };
@@ -126,8 +129,8 @@ bool RankManager::getRank(int rankType, int page) {
       online.Send<SFactionRank>(WithPage<CFactionRank>(page));
       break;
     case cfg::RankType::contestRank:
-      engine::NotAvailable("RankManager.getRank", "contest ranking");
-      return false;
+      online.Send<contest::msg::SContestRank>(WithPage<contest::msg::CContestRank>(page));
+      break;
     case cfg::RankType::LadderRank:
       if (!Open(kFunctionLadder, "[RankManager.getRank]  function Ladder not open")) return false;
       if (page > hub::Pvp().LadderLastPage()) {
@@ -160,8 +163,8 @@ bool RankManager::getRank(int rankType, int page) {
       break;
     }
     case cfg::RankType::kejuXiangRank:
-      engine::NotAvailable("RankManager.getRank", "exam ranking");
-      return false;
+      online.Send<answer::msg::SAnswerRank>(WithPage<answer::msg::CAnswerRank>(page));
+      break;
     default:
       return false;
   }
@@ -185,11 +188,11 @@ bool RankManager::GetMyRank(int rankType) {
       online.Send<SMySilverRank>(CMySilverRank{});
       break;
     case cfg::RankType::contestRank:
-      engine::NotAvailable("RankManager.GetMyRank", "contest ranking");
-      return false;
+      online.Send<contest::msg::SMyContestRank>(contest::msg::CMyContestRank{});
+      break;
     case cfg::RankType::kejuXiangRank:
-      engine::NotAvailable("RankManager.GetMyRank", "exam ranking");
-      return false;
+      online.Send<answer::msg::SMyAnswerRank>(answer::msg::CMyAnswerRank{});
+      break;
     case cfg::RankType::LadderRank:
       if (!Open(kFunctionLadder, "[RankManager.getMyRank]  function Ladder not open")) return false;
       online.Send<ladder::msg::SLadderMy>(ladder::msg::CLadderMy{});
@@ -283,6 +286,15 @@ void RankManager::OnSBloodyRank(const bloody::msg::SBloodyRank& msg) {
   takePage(msg.listBloodyRankRoleInfo, cfg::RankType::xuezhanRank);
 }
 
+void RankManager::OnSContestRank(const contest::msg::SContestRank& msg) {
+  takePage(msg.listContestRankRoleInfo, cfg::RankType::contestRank);
+}
+
+// The result (no ranking, no such page) is not read: an empty list says it.
+void RankManager::onSAnswerRank(const answer::msg::SAnswerRank& msg) {
+  takePage(msg.answerRankList, cfg::RankType::kejuXiangRank);
+}
+
 void RankManager::onSMyLevelRank(const SMyLevelRank& msg) {
   takeMyRank(msg.myRank);
 }
@@ -311,6 +323,14 @@ void RankManager::onSMyHomeRank(const SMyHomeRank& msg) {
 
 void RankManager::OnSMyBloodyRank(const bloody::msg::SMyBloodyRank& msg) {
   takeMyRank(msg.rank);
+}
+
+void RankManager::OnSMyContestRank(const contest::msg::SMyContestRank& msg) {
+  takeMyRank(msg.rank);
+}
+
+void RankManager::onSMyAnswerRank(const answer::msg::SMyAnswerRank& msg) {
+  takeMyRank(msg.myRank);
 }
 
 void RankManager::onSLadderMy(const ladder::msg::SLadderMy& msg) {

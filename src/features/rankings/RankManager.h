@@ -2,8 +2,8 @@
 // RankManager: fetches the leaderboards' pages and the player's own rank on each, keeps the page
 // last received (whatever board it was of) and the own rank last received, and tells the
 // leaderboard panel through RankEvents. No page is cached: every page shown is asked again.
-// Besides rank.msg it asks and hears the ladder's and the arena's ranks; the team contest's and
-// the exam's rank messages are not built, so those boards are logged as not available.
+// Besides rank.msg it asks and hears the ranks of the ladder, the team contest, the arena and the
+// exam, whose messages travel in their own families.
 //
 // Leaderboard kinds are cfg::RankType codes: 0 combat, 1 level, 2 gold, 3 silver, 4 ladder,
 // 5 factions, 6 contest, 7 arena (the second argument of getRank is the tier, not a page),
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "net/AnswerMsg.h"
 #include "net/BloodyMsg.h"
+#include "net/ContestMsg.h"
 #include "net/LadderMsg.h"
 #include "net/RankMsg.h"
 
@@ -34,7 +36,8 @@ class RankManager {
   // One entry of a page, as its board's reply carries it.
   using Entry = std::variant<role::msg::OtherRoleInfo, ladder::msg::LadderPlayerInfoTo,
                              faction::msg::FactionInfoTo, bloody::msg::NewBloodyRankRoleInfo,
-                             home::msg::HomeRoleInfo>;
+                             home::msg::HomeRoleInfo, contest::msg::ContestRankRoleInfo,
+                             answer::msg::AnswerRankInfo>;
 
   static constexpr int END_PAGE = 2035;  // spoken when a ladder page past the last is asked
   static constexpr int kFunctionRank = 10;
@@ -72,6 +75,8 @@ class RankManager {
   void onSHomeRank(const rank::msg::SHomeRank& msg);
   void onSLadderRank(const ladder::msg::SLadderRank& msg);
   void OnSBloodyRank(const bloody::msg::SBloodyRank& msg);
+  void OnSContestRank(const contest::msg::SContestRank& msg);
+  void onSAnswerRank(const answer::msg::SAnswerRank& msg);
   void onSMyLevelRank(const rank::msg::SMyLevelRank& msg);
   void onSMyGoldRank(const rank::msg::SMyGoldRank& msg);
   void onSMySilverRank(const rank::msg::SMySilverRank& msg);
@@ -79,6 +84,8 @@ class RankManager {
   void onSMyMenpaiCombatRank(const rank::msg::SMyMenpaiCombatRank& msg);
   void onSMyHomeRank(const rank::msg::SMyHomeRank& msg);
   void OnSMyBloodyRank(const bloody::msg::SMyBloodyRank& msg);
+  void OnSMyContestRank(const contest::msg::SMyContestRank& msg);
+  void onSMyAnswerRank(const answer::msg::SMyAnswerRank& msg);
   void onSLadderMy(const ladder::msg::SLadderMy& msg);
 
  private:

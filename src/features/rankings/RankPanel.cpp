@@ -10,6 +10,7 @@
 #include "hub/FriendEvent.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
@@ -632,6 +633,10 @@ bool RankPanel::entryRole(int index, std::int64_t* roleId, bool* isPlayer) const
     *roleId = ladder->isPlayer ? ladder->roleInfo.roleId : ladder->id;
   } else if (const auto* bloody = std::get_if<bloody::msg::NewBloodyRankRoleInfo>(&entry)) {
     *roleId = bloody->roleId;
+  } else if (const auto* contest = std::get_if<contest::msg::ContestRankRoleInfo>(&entry)) {
+    *roleId = contest->roleId;
+  } else if (const auto* exam = std::get_if<answer::msg::AnswerRankInfo>(&entry)) {
+    *roleId = exam->roleId;
   } else {
     return false;
   }
@@ -897,7 +902,7 @@ bool RankPanel::OnSwipeLeft2Fingers() {
       tips();
       return true;
     case RankMenu::XiangShiRank: {
-      const int size = hub::Activities().AnswerRankSize();
+      const int size = hub::Minigames().AnswerRankSize();
       const int pages = (size + PerPage() - 1) / PerPage();
       if (mCurrentPage + 1 >= pages) {
         ProjectUtils::AlreadyLastPage();

@@ -123,6 +123,16 @@ EntryText HomeBody(const home::msg::HomeRoleInfo& h) {
           Spoken(RankPanel::TTS_DANSHENGOU_HOME, {owner, Num(h.homePoint)})};
 }
 
+EntryText ContestBody(const contest::msg::ContestRankRoleInfo& c) {
+  return {c.roleName + " " + std::to_string(c.point) + Shown(RankPanel::TTS_SCORE),
+          Name(c.roleName, c.roleNamePinYin) + "," + Num(c.point) + Spoken(RankPanel::TTS_SCORE)};
+}
+
+EntryText ExamBody(const answer::msg::AnswerRankInfo& a) {
+  return {Shown(RankPanel::TTS_KEJU_RANK_INFO, {a.name, std::to_string(a.point)}),
+          Spoken(RankPanel::TTS_KEJU_RANK_INFO, {Name(a.name, a.namepinyin), Num(a.point)})};
+}
+
 // The body of an entry by the board it came on; an entry of another record writes nothing.
 EntryText Body(const RankManager::Entry& entry, int rankType) {
   return std::visit(
@@ -136,6 +146,10 @@ EntryText Body(const RankManager::Entry& entry, int rankType) {
           return FactionBody(e);
         } else if constexpr (std::is_same_v<T, bloody::msg::NewBloodyRankRoleInfo>) {
           return BloodyBody(e);
+        } else if constexpr (std::is_same_v<T, contest::msg::ContestRankRoleInfo>) {
+          return ContestBody(e);
+        } else if constexpr (std::is_same_v<T, answer::msg::AnswerRankInfo>) {
+          return ExamBody(e);
         } else {
           return HomeBody(e);
         }

@@ -162,6 +162,9 @@ TEST_F(ActivityNoOpenPanelTest, TheDaysOfTheWeekAreSpokenInTheirOrder) {
       {"1,3,0", "on " + N(1) + " " + N(3) + " sun"},
       {"0", "on sun"},
       {"6,5", "on " + N(6) + " " + N(5)},
+      // Days written without commas are still one a digit, never one number.
+      {"0123456", "on sun " + N(1) + " " + N(2) + " " + N(3) + " " + N(4) + " " + N(5) + " " + N(6)},
+      {"1, 3", "on " + N(1) + " " + N(3)},
   };
   for (const Case& c : cases) EXPECT_EQ(P::WeekDays(c.weekTime), c.spoken) << c.weekTime;
 }

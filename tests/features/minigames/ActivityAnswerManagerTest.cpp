@@ -9,7 +9,7 @@
 
 #include "features/minigames/MinigamesProvider.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "hub/IMinigames.h"
 #include "login/OnlineMgr.h"
 #include "support/FakeProvider.h"

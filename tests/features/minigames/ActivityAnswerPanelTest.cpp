@@ -22,7 +22,7 @@
 #include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/ActivityAnswerPanel.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"

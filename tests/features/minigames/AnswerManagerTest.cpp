@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "features/minigames/MinigamesProvider.h"
 #include "features/minigames/answer/AnswerManager.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "hub/IActivities.h"
 #include "hub/IMinigames.h"
 #include "login/PanelTestEnv.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 

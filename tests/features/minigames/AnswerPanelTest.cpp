@@ -21,7 +21,7 @@
 #include "features/minigames/MinigamesModule.h"
 #include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/AnswerManager.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"

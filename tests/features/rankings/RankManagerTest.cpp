@@ -158,6 +158,8 @@ TEST_F(RankManagerTest, ABoardAndPageAskTheirRequestOrAreRefused) {
        nullptr,
        {"[RankManager.getRank] bloody function is not open yet"}},
       {"home closed", {48}, 8, 0, nullptr, {"[RankManager.getRank] Home function is not open yet"}},
+      {"the team contest", {}, 6, 2, Paged<contest::msg::CContestRank>(2), {}},
+      {"the exam", {}, 24, 1, Paged<answer::msg::CAnswerRank>(1), {}},
       {"exam hall", {}, 25, 0, nullptr, {}},
       {"exam palace", {}, 26, 0, nullptr, {}},
       {"an unknown board", {}, 9, 0, nullptr, {}},
@@ -199,6 +201,8 @@ TEST_F(RankManagerTest, TheOwnRankAsksItsRequestOrIsRefused) {
       {"ladder", {}, 1, 4, std::make_shared<ladder::msg::CLadderMy>(), {}},
       {"arena", {}, 1, 7, std::make_shared<bloody::msg::CMyBloodyRank>(), {}},
       {"homes", {}, 1, 8, std::make_shared<CMyHomeRank>(), {}},
+      {"the team contest", {}, 1, 6, std::make_shared<contest::msg::CMyContestRank>(), {}},
+      {"the exam", {}, 1, 24, std::make_shared<answer::msg::CMyAnswerRank>(), {}},
       {"the own school", {}, 3, 22, std::make_shared<CMyMenpaiCombatRank>(), {}},
       {"another school",
        {},
@@ -270,12 +274,26 @@ TEST_F(RankManagerTest, APageReplacesTheLastOfAnyBoardAndNamesItsBoard) {
   arena.listBloodyRankRoleInfo.resize(3);
   arena.handle();
   EXPECT_EQ(Mgr().CurrentRankList.size(), 3u);
+  contest::msg::SContestRank contestPage;
+  contestPage.listContestRankRoleInfo.resize(1);
+  contestPage.listContestRankRoleInfo[0].roleId = 61;
+  contestPage.handle();
+  ASSERT_EQ(Mgr().CurrentRankList.size(), 1u);
+  EXPECT_EQ(std::get<contest::msg::ContestRankRoleInfo>(Mgr().CurrentRankList[0]).roleId, 61);
+  // The exam's result is not read: a page that says "no page" still lists what it carries.
+  answer::msg::SAnswerRank exam;
+  exam.result = answer::msg::SAnswerRank::NoPage;
+  exam.answerRankList.resize(2);
+  exam.answerRankList[1].roleId = 77;
+  exam.handle();
+  ASSERT_EQ(Mgr().CurrentRankList.size(), 2u);
+  EXPECT_EQ(std::get<answer::msg::AnswerRankInfo>(Mgr().CurrentRankList[1]).roleId, 77);
   SCombatRank{}.handle();
   SGoldRank{}.handle();
   SSilverRank{}.handle();
   EXPECT_TRUE(Mgr().CurrentRankList.empty());
   EXPECT_EQ(Events(), (Lines{"page 1", "page 5", "page 21", "page 0", "page 0", "page 8", "page 4",
-                             "page 7", "page 0", "page 2", "page 3"}));
+                             "page 7", "page 6", "page 24", "page 0", "page 2", "page 3"}));
 }
 
 TEST_F(RankManagerTest, AnOwnRankIsKeptButTheLaddersIsOnlyRaised) {
@@ -296,11 +314,20 @@ TEST_F(RankManagerTest, AnOwnRankIsKeptButTheLaddersIsOnlyRaised) {
   arena.rank = 2;
   arena.handle();
   EXPECT_EQ(Mgr().CurrentRank, 2);
+  contest::msg::SMyContestRank contestMine;
+  contestMine.rank = 31;
+  contestMine.handle();
+  EXPECT_EQ(Mgr().CurrentRank, 31);
+  answer::msg::SMyAnswerRank examMine;
+  examMine.myRank = 5;
+  examMine.handle();
+  EXPECT_EQ(Mgr().CurrentRank, 5);
   SMyMenpaiCombatRank school;
   school.myRank = 0;
   school.handle();
   EXPECT_EQ(Mgr().CurrentRank, 0);
-  EXPECT_EQ(Events(), (Lines{"mine 12", "mine 4", "mine 57", "mine 2", "mine 0"}));
+  EXPECT_EQ(Events(),
+            (Lines{"mine 12", "mine 4", "mine 57", "mine 2", "mine 31", "mine 5", "mine 0"}));
 }
 
 TEST_F(RankManagerTest, TheHandlersOfTheRepliesAreTheManagersAndTheLaddersOwnRankIsShared) {

@@ -25,12 +25,15 @@
 #include "features/rankings/RankingsModule.h"
 #include "hub/FriendEvent.h"
 #include "hub/IGuide.h"
+#include "hub/IMinigames.h"
 #include "hub/IPvp.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/ITrade.h"
 #include "login/PanelTestEnv.h"
+#include "net/AnswerMsg.h"
 #include "net/BloodyMsg.h"
+#include "net/ContestMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
@@ -72,6 +75,9 @@ struct FakePvp : hub::IPvp {
   int bigRank = 0;
   int BloodyBigRank() override { return bigRank; }
   int LadderLastPage() override { return 5; }
+};
+struct FakeMinigames : hub::IMinigames {
+  int AnswerRankSize() override { return 12; }
 };
 struct FakeSocial : hub::ISocial {
   std::vector<std::int64_t> invited;
@@ -171,6 +177,8 @@ class RankPanelTest : public PanelTest {
                 {P::TTS_RANK_ONE, "place {0}"},
                 {P::TTS_RANK_TWO, "places {0}-{1}"},
                 {P::TTS_THE_REWARD, "reward"},
+                {P::TTS_SCORE, "pt"},
+                {P::TTS_KEJU_RANK_INFO, "{0} scored {1}"},
                 {1944, "asked"},
                 {ProjectUtils::TTS_ALREADY_FIRST_PAGE, "first page"},
                 {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
@@ -180,14 +188,18 @@ class RankPanelTest : public PanelTest {
     trade.emplace();
     pvp.emplace();
     social.emplace();
+    minigames.emplace();
     (*guide)->closed = {P::kFunctionLadder, P::kFunctionContest, P::kFunctionFaction,
                         P::kFunctionBloody};
     cfg::RankNameCfg::Load(tools::TableWriter::Write(std::vector<cfg::RankNameCfg>{
         Band(1, 0, 1, 3, "top"), Band(2, 0, 4, 10, "high"), Band(3, 0, 11, 50, "mid"),
-        Band(4, 7, 9, 9, "tier9"), Band(5, 7, 8, 8, "tier8"), Band(6, 7, 7, 7, "tier7")}));
+        Band(4, 7, 9, 9, "tier9"), Band(5, 7, 8, 8, "tier8"), Band(6, 7, 7, 7, "tier7"),
+        Band(7, 6, 1, 10, "c-top"), Band(8, 6, 11, 100, "c-mid")}));
     cfg::TitleCfg::Load(tools::TableWriter::Write(
         std::vector<cfg::TitleCfg>{Title(1, 1, 1, "T1"), Title(2, 1, 2, "T2"), Title(3, 1, 3, "T3"),
-                                   Title(4, 1, 4, "T4"), Title(5, 0, 11, "C11")}));
+                                   Title(4, 1, 4, "T4"), Title(5, 0, 11, "C11"),
+                                   Title(6, 24, 6, "E6"), Title(7, 24, 7, "E7"),
+                                   Title(8, 6, 12, "L12")}));
     std::vector<cfg::BloodyRankReward> rewards;
     for (int tier = 9; tier >= 7; --tier) {
       cfg::BloodyRankReward r;
@@ -209,6 +221,7 @@ class RankPanelTest : public PanelTest {
     cfg::RankNameCfg::Reset();
     cfg::TitleCfg::Reset();
     cfg::BloodyRankReward::Reset();
+    minigames.reset();
     social.reset();
     pvp.reset();
     trade.reset();
@@ -268,6 +281,7 @@ class RankPanelTest : public PanelTest {
   std::optional<testsupport::FakeProvider<hub::ITrade, FakeTrade>> trade;
   std::optional<testsupport::FakeProvider<hub::IPvp, FakePvp>> pvp;
   std::optional<testsupport::FakeProvider<hub::ISocial, FakeSocial>> social;
+  std::optional<testsupport::FakeProvider<hub::IMinigames, FakeMinigames>> minigames;
 };
 
 TEST_F(RankPanelTest, TheFirstLevelOffersTheKindsWhoseFunctionsAreOpen) {
@@ -504,6 +518,103 @@ TEST_F(RankPanelTest, PageTurnsStopAtTheEndsOfAList) {
   EXPECT_TRUE(testsupport::NothingSent());
   EXPECT_EQ(Said(), Lines{S("last page")});
   EXPECT_EQ(Panel()->CurrentPage(), 4);
+}
+
+answer::msg::AnswerRankInfo Examinee(std::int64_t id, const std::string& name, int point) {
+  answer::msg::AnswerRankInfo a;
+  a.roleId = id;
+  a.name = name;
+  a.point = point;
+  return a;
+}
+
+TEST_F(RankPanelTest, TheExamSaysTheOwnRankListsItsBoardWithSixTitlesAndPagesByItsSize) {
+  Show();
+  Right(5);  // the exam, the last of the six kinds
+  DoubleTap();
+  EXPECT_EQ(Panel()->Stage(), M::SecondMenu);
+  DoubleTap();  // its first exam
+  EXPECT_EQ(Panel()->Stage(), M::ThirdKejuMenu);
+  Said();
+  DoubleTap();  // the own rank
+  ASSERT_NE(testsupport::TakeSent<answer::msg::CMyAnswerRank>(), nullptr);
+  answer::msg::SMyAnswerRank mine;
+  mine.myRank = 5;
+  mine.handle();
+  Pump(1);
+  EXPECT_EQ(Said(), Lines{S("you are 五")});
+  Right(1);
+  DoubleTap();  // the board
+  auto asked = testsupport::TakeSent<answer::msg::CAnswerRank>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->page, 0);
+  answer::msg::SAnswerRank page;
+  for (int i = 1; i <= 7; ++i) page.answerRankList.push_back(Examinee(200 + i, "e" + std::to_string(i), 100 - i));
+  page.handle();
+  Pump(1);
+  EXPECT_EQ(Panel()->Stage(), M::XiangShiRank);
+  ASSERT_EQ(Panel()->Labels().size(), 7u);
+  EXPECT_EQ(Panel()->Labels()[5], "6 E6 e6 scored 94");
+  EXPECT_EQ(Panel()->Labels()[6], "7 e7 scored 93");
+  EXPECT_EQ(Said(), Lines{S("page 一,no.一,e1 scored 九十九")});
+  // Twelve places: a second page, and no third.
+  NextPage();
+  asked = testsupport::TakeSent<answer::msg::CAnswerRank>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->page, 1);
+  answer::msg::SAnswerRank second;
+  second.answerRankList = {Examinee(211, "e11", 50), Examinee(212, "e12", 40)};
+  second.handle();
+  Pump(1);
+  EXPECT_EQ(Said(), Lines{S("page 二,no.十一,e11 scored 五十")});
+  NextPage();
+  EXPECT_TRUE(testsupport::NothingSent());
+  EXPECT_EQ(Said(), Lines{S("last page")});
+  // An examinee leads to the player menu, whose invitation goes to him.
+  Swipe(D::Right);
+  DoubleTap();
+  EXPECT_EQ(Panel()->Stage(), M::FourthMenu);
+  Right(1);
+  DoubleTap();
+  EXPECT_EQ((*social)->invited, (std::vector<std::int64_t>{212}));
+}
+
+TEST_F(RankPanelTest, AContestBandAsksItsPageAndNamesPlayersByTheirPoints) {
+  (*guide)->closed = {};
+  Show();
+  Right(6);  // the team contest
+  DoubleTap();
+  Said();
+  DoubleTap();  // the own rank
+  ASSERT_NE(testsupport::TakeSent<contest::msg::CMyContestRank>(), nullptr);
+  contest::msg::SMyContestRank mine;
+  mine.rank = 12;
+  mine.handle();
+  Pump(1);
+  EXPECT_EQ(Said(), Lines{S("二 in c-mid")});
+  Right(1);
+  DoubleTap();  // its bands
+  EXPECT_EQ(Panel()->Stage(), M::ContestRank);
+  EXPECT_EQ(Said(), Lines{S("c-top")});
+  Right(1);
+  DoubleTap();
+  auto asked = testsupport::TakeSent<contest::msg::CContestRank>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->page, 1);
+  EXPECT_EQ(Panel()->MaxPage(), 10);
+  contest::msg::SContestRank page;
+  page.listContestRankRoleInfo.resize(2);
+  page.listContestRankRoleInfo[0].roleId = 301;
+  page.listContestRankRoleInfo[0].roleName = "c1";
+  page.listContestRankRoleInfo[0].point = 1500;
+  page.listContestRankRoleInfo[1].roleId = 302;
+  page.listContestRankRoleInfo[1].roleName = "c2";
+  page.listContestRankRoleInfo[1].point = 1400;
+  page.handle();
+  Pump(1);
+  EXPECT_EQ(Panel()->Stage(), M::ContestRankNext);
+  EXPECT_EQ(Panel()->Labels(), (Lines{"1  c1 1500pt", "2 L12 c2 1400pt"}));
+  EXPECT_EQ(Said(), Lines{S("page 一,no.一,|c1,一千五百pt")});
 }
 
 }  // namespace

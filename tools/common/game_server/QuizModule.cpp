@@ -47,7 +47,7 @@
 #include "config/MinigameEnums.h"
 #include "config/MinigameTables.h"
 #include "engine/Fields.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 
 namespace tools {
 

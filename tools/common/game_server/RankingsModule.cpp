@@ -5,6 +5,9 @@
 //   CCombatRank, CLevelRank, CGoldRank, CSilverRank  SCombatRank ... SSilverRank: the page asked
 //   CMenpaiCombatRank    SMenpaiCombatRank: the board of school 1 to 4 (the same roles)
 //   CFactionRank         SFactionRank: the three sample factions on page 0, none after
+//   CContestRank         SContestRank: the team contest's page of the same roles by points
+//   CMyContestRank       SMyContestRank: the role's place, kOwnPlace
+// (the exam's board is the quiz module's, answer.msg)
 //   CMyCombatRank, CMyLevelRank, CMyGoldRank, CMySilverRank, CMyMenpaiCombatRank  the role's
 //                        place, kOwnPlace
 // One single ranking runs, the level ranking (type 0), announced at the role's login in a world
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "net/ContestMsg.h"
 #include "net/RankMsg.h"
 #include "features/rankings/SingleRankMsg.h"
 
@@ -112,6 +116,7 @@ class RankingsModule final : public GameModule {
     core_ = &core;
     core.Speaks(rank::msg::Register);
     core.Speaks(single::Register);
+    core.Speaks(contest::msg::Register);
     std::error_code error;
     announce_ = std::filesystem::exists(
         core.ServerOptions().worldDir / "tables" / "SingleRankCfg.json", error);
@@ -139,6 +144,13 @@ class RankingsModule final : public GameModule {
         reply.factionInfos = {Faction(1, "听雨楼", "ting1 yu3 lou2", 900),
                               Faction(2, "铁剑门", "tie3 jian4 men2", 700),
                               Faction(3, "百花谷", "bai3 hua1 gu3", 500)};
+      core_->Send(c, reply);
+    });
+    core.On<contest::msg::CContestRank>(
+        [this](GameConnection& c, const contest::msg::CContestRank& m) { ContestPage(c, m); });
+    core.On<contest::msg::CMyContestRank>([this](GameConnection& c, const auto&) {
+      contest::msg::SMyContestRank reply;
+      reply.rank = kOwnPlace;
       core_->Send(c, reply);
     });
     core.On<single::CSingleRank>(
@@ -173,6 +185,22 @@ class RankingsModule final : public GameModule {
     now.startTime = static_cast<std::int32_t>(t - 3 * 86400);
     now.endTime = static_cast<std::int32_t>(t + 4 * 86400);
     core_->Send(c, now);
+  }
+  void ContestPage(GameConnection& c, const contest::msg::CContestRank& m) {
+    contest::msg::SContestRank reply;
+    reply.rankFrom = m.page * kPerPage + 1;
+    int place = reply.rankFrom;
+    for (const role::msg::OtherRoleInfo& r : PageOf(m.page, core_->RoleOf(c))) {
+      contest::msg::ContestRankRoleInfo e;
+      e.roleId = r.roleId;
+      e.roleName = r.roleName;
+      e.roleNamePinYin = r.roleNamePinYin;
+      e.level = r.level;
+      e.menPai = r.menPai;
+      e.point = 2000 - 50 * place++;
+      reply.listContestRankRoleInfo.push_back(e);
+    }
+    core_->Send(c, reply);
   }
   void SinglePage(GameConnection& c, const single::CSingleRank& m) {
     single::SSingleRank reply;

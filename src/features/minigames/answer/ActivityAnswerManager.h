@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 
 // ActivityAnswerEvent: raised by the NPC quizzes; the quiz panel joins them while it shows.
 class ActivityAnswerEvent {

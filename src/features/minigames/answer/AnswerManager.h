@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 
 namespace cfg {
 struct AnswerEverydayCfg;

@@ -12,7 +12,7 @@
 
 #include <any>
 
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 #include "features/minigames/answer/QuizPanel.h"
 
 namespace minigames {

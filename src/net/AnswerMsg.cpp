@@ -1,4 +1,4 @@
-#include "features/minigames/answer/AnswerMsg.h"
+#include "net/AnswerMsg.h"
 
 #include "net/MessageRegistry.h"
 
