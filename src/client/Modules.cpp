@@ -472,9 +472,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &home::RegisterHomegameViews,
        .Init = &home::HomegameMgrInit},
       {"MarryMgr"},
-      // The all-server team tournament: its protocol family, its manager and its hub answer.
+      // The all-server team tournament: its protocol family, the lobby and the venue, its
+      // manager and its hub answer.
       {.name = "AllServerFightMgr",
        .RegisterMessages = &tournament::RegisterMessages,
+       .RegisterViews = &tournament::RegisterViews,
        .Install = &tournament::Install,
        .Init = &tournament::AllServerFightMgrInit,
        .ClearRoleState = &tournament::ClearRoleState},

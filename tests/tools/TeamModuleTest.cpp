@@ -364,6 +364,39 @@ TEST_F(TeamModuleTest, TheKeeperFormsATeamOfTwoThatTheRoleLeads) {
                               "STeamLeaderChanged team 1 90002 [90002 10001] apply [] invite []"}));
 }
 
+TEST_F(TeamModuleTest, TheKeeperTakesABotIntoTheTeamTheRoleLeadsWhileItHasRoom) {
+  Install();
+  struct Step {
+    const char* name;
+    std::int64_t member;
+    bool taken;
+    std::string why;
+    V sent;
+  };
+  std::string why;
+  EXPECT_FALSE(core->TakeIntoTeam(c, *core->role, kBot, &why));
+  EXPECT_EQ(why, "role 10001 leads no team");
+  ASSERT_TRUE(core->FormTeam(c, *core->role, kBot, &why)) << why;
+  const Step steps[] = {
+      {"an offline bot", kAway, false, "role 90004 is no free online bot", {}},
+      {"a member already", kBot, true, "", {}},
+      {"a free bot",
+       kApplier,
+       true,
+       "",
+       {"STeam team 1 10001 [10001 90002 90003] apply [] invite []"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    core->sent.clear();
+    why.clear();
+    EXPECT_EQ(core->TakeIntoTeam(c, *core->role, step.member, &why), step.taken);
+    EXPECT_EQ(why, step.why);
+    EXPECT_EQ(Sent(), step.sent);
+  }
+  EXPECT_TRUE(core->Logged("role 90003 joins team 1"));
+}
+
 TEST_F(TeamModuleTest, AWaitingInvitationComesWithTheMapAndOnlyTheInvitedJoins) {
   WriteFile(root / "data" / "accounts.json", R"({"accounts": [
     {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 1,

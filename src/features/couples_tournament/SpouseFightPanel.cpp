@@ -1,7 +1,6 @@
 #include "features/couples_tournament/SpouseFightPanel.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -10,6 +9,7 @@
 #include "features/couples_tournament/SpouseBracket.h"
 #include "features/couples_tournament/SpouseFightMgr.h"
 #include "hub/IRole.h"
+#include "shell/KnockoutLobby.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -35,14 +35,7 @@ std::string Spelled(std::int64_t n) {
   return Utils::GetNumberTTSText(n);
 }
 
-// A float in its default text ("12.5", "10").
-std::string FloatText(float f) {
-  std::ostringstream out;
-  out << f;
-  return out.str();
-}
-
-constexpr int kStages[] = {16, 8, 4, 2};
+using shell::FloatText;
 
 }  // namespace
 
@@ -76,52 +69,28 @@ int SpouseFightPanel::BetText(int result) {
 }
 
 int SpouseFightPanel::RankTitle(int i) {
-  if (i == 0) return TTS_GUANJUN;
-  if (i == 1) return TTS_YAJUN;
-  if (i >= 2 && i <= 3) return TTS_SIQIANG;
-  if (i >= 4 && i <= 7) return TTS_BAQIANG;
-  if (i >= 8 && i <= 15) return TTS_SHILIUQIANG;
-  return 0;
+  return shell::RankTitle(i);
 }
 
 // --- States ----------------------------------------------------------------------------------
 
 bool SpouseFightPanel::IsBracket(Menu m) {
-  return m >= Menu::Sixteen && m <= Menu::Two;
+  return shell::IsBracketState(static_cast<int>(m));
 }
 bool SpouseFightPanel::IsBet(Menu m) {
-  return static_cast<int>(m) >= static_cast<int>(Menu::Sixteen1) &&
-         static_cast<int>(m) <= static_cast<int>(Menu::Two1);
+  return shell::IsBetState(static_cast<int>(m));
 }
 int SpouseFightPanel::StageOfBet(Menu m) {
-  const int v = static_cast<int>(m);
-  if (v >= 11 && v <= 18) return 16;
-  if (v >= 19 && v <= 22) return 8;
-  if (v >= 23 && v <= 24) return 4;
-  return v == 25 ? 2 : 0;
+  return shell::StageOfBetState(static_cast<int>(m));
 }
 int SpouseFightPanel::PairingOfBet(Menu m) {
-  const int v = static_cast<int>(m);
-  if (v >= 11 && v <= 18) return v - 10;
-  if (v >= 19 && v <= 22) return v - 18;
-  if (v >= 23 && v <= 24) return v - 22;
-  return v == 25 ? 1 : 0;
+  return shell::PairingOfBetState(static_cast<int>(m));
 }
 SpouseFightPanel::Menu SpouseFightPanel::BracketOf(int stage) {
-  switch (stage) {
-    case 16:
-      return Menu::Sixteen;
-    case 8:
-      return Menu::Eight;
-    case 4:
-      return Menu::Four;
-    default:
-      return Menu::Two;
-  }
+  return static_cast<Menu>(shell::BracketStateOf(stage));
 }
 SpouseFightPanel::Menu SpouseFightPanel::BetOf(int stage, int k) {
-  const int first = stage == 16 ? 11 : stage == 8 ? 19 : stage == 4 ? 23 : 25;
-  return static_cast<Menu>(first + k - 1);
+  return static_cast<Menu>(shell::BetStateOf(stage, k));
 }
 
 const std::vector<SpouseLeaderInfo>& SpouseFightPanel::PairingList(int k) const {
@@ -282,7 +251,7 @@ void SpouseFightPanel::openBetList() {
   if (k < 1 || k > couples::PairingsOf(stage)) return;
   mMenu = BetOf(stage, k);
   // The second pairing of stages 16, 8 and 4 opens on the bar last selected in a bet list.
-  if (!(k == 2 && stage != 2)) mBetindex = 0;
+  if (!shell::BetListKeepsBar(stage, k)) mBetindex = 0;
   mBetindex = std::clamp(mBetindex, 0, 1);
   mBetListTTS.clear();
   const auto& list = PairingList(k);
@@ -557,7 +526,7 @@ void SpouseFightPanel::OnDoubleTap() {
     return;
   }
   if (mMenu == Menu::CheckFight) {
-    const int s = kStages[std::clamp(mCheckFightTypeIndex, 0, 3)];
+    const int s = shell::StageOfCell(mCheckFightTypeIndex);
     mPage = 0;
     mPageNum = 1;
     spousefight = s;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/couples_tournament/SpouseFightMsg.h"
+#include "shell/KnockoutLobby.h"
 #include "shell/SpokenPanel.h"
 
 class SpouseFightPanel : public shell::SpokenPanel {
@@ -50,11 +51,11 @@ class SpouseFightPanel : public shell::SpokenPanel {
   static constexpr int TTS_COMBATUPDATE = 8427;
   static constexpr int TTS_REWARD = 8435;
   static constexpr int TTS_CHECKTEAM = 8437;
-  static constexpr int TTS_GUANJUN = 8438;
-  static constexpr int TTS_YAJUN = 8439;
-  static constexpr int TTS_SIQIANG = 8440;
-  static constexpr int TTS_BAQIANG = 8441;
-  static constexpr int TTS_SHILIUQIANG = 8442;
+  static constexpr int TTS_GUANJUN = shell::TTS_GUANJUN;
+  static constexpr int TTS_YAJUN = shell::TTS_YAJUN;
+  static constexpr int TTS_SIQIANG = shell::TTS_SIQIANG;
+  static constexpr int TTS_BAQIANG = shell::TTS_BAQIANG;
+  static constexpr int TTS_SHILIUQIANG = shell::TTS_SHILIUQIANG;
   static constexpr int TTS_PLAYER = 8443;
   static constexpr int TTS_NOTBET = 8474;
   static constexpr int TTS_LEADERNAME = 8475;

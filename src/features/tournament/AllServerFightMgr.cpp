@@ -81,6 +81,7 @@ void AllServerFightMgr::Reset() {
 void AllServerFightMgr::ClearRoleState() {
   fight = 0;
   battleId_ = 0;
+  ++session_;
 }
 
 // --- Requests --------------------------------------------------------------------------------

@@ -47,8 +47,11 @@ class AllServerFightMgr {
   void Init();
   // Back to the state at construction, handlers left (tests).
   static void Reset();
-  // Forgets the stage and the watched battle.
+  // Forgets the stage and the watched battle, and starts a new session.
   void ClearRoleState();
+  // Counts the closed sessions (logouts and changes of role): what a panel heard in an earlier
+  // one belongs to another session.
+  int Session() const { return session_; }
 
   // The current stage as the server last reported it (0 before any report).
   int GetFight() const { return fight; }
@@ -87,6 +90,7 @@ class AllServerFightMgr {
 
   int fight = 0;
   int battleId_ = 0;
+  int session_ = 0;
   std::vector<std::function<void()>> leaveHandlers_;
 };
 

@@ -264,6 +264,12 @@ class GameTeams {
   // in another team or the other cannot join.
   virtual bool FormTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
                         std::string* why) = 0;
+  // Takes the sample role `memberId` into the team the role leads, while it has room, and tells
+  // the role its team; already a member, nothing changes. False with the reason otherwise.
+  virtual bool TakeIntoTeam(GameConnection&, const GameRole&, std::int64_t, std::string* why) {
+    *why = "the teams' keeper adds no member";
+    return false;
+  }
   // Whether the role stands in a team.
   virtual bool InTeam(const GameRole&) const { return false; }
   // The id of the role's team (0: none) and its members' role ids, leader first.
@@ -626,6 +632,16 @@ class GameCore {
       return false;
     }
     return teams_->FormTeam(c, role, memberId, why);
+  }
+
+  // Takes a sample role into the team the role leads through the teams' keeper.
+  bool TakeIntoTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
+                    std::string* why) {
+    if (teams_ == nullptr) {
+      *why = "no module keeps the teams";
+      return false;
+    }
+    return teams_->TakeIntoTeam(c, role, memberId, why);
   }
 
   // Seconds on the server's clock (GameServerOptions::clock; none: the steady clock), for what

@@ -40,6 +40,7 @@ std::unique_ptr<GameModule> MakeChatModule();
 std::unique_ptr<GameModule> MakeFactionModule();
 std::unique_ptr<GameModule> MakeNoticesModule();
 std::unique_ptr<GameModule> MakeCouplesModule();
+std::unique_ptr<GameModule> MakeTournamentModule();
 std::unique_ptr<GameModule> MakeArenaModule();
 std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeHomeGameModule();
@@ -103,6 +104,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"faction", &MakeFactionModule},      // the sample factions, founding, management
       {"notices", &MakeNoticesModule},      // notices, like rewards, the time, a broadcast
       {"couples", &MakeCouplesModule},      // the couples tournament: applying, bracket, bets
+      {"tournament", &MakeTournamentModule},  // the all-server tournament: applying, bets, watching
       {"arena", &MakeArenaModule},          // the bloody arena and the ladder
       {"home", &MakeHomeModule},            // the home: rooms, decorations, events, production
       {"homegame", &MakeHomeGameModule},    // the escape game of a trapped thief, the jail

@@ -602,6 +602,31 @@ class TeamModule final : public GameModule, public GameTeams {
     return true;
   }
 
+  bool TakeIntoTeam(GameConnection& c, const GameRole& role, std::int64_t memberId,
+                    std::string* why) override {
+    Remember(role);
+    Team* own = TeamOf(role.roleId);
+    if (own == nullptr || own->Leader() != role.roleId) {
+      *why = "role " + Id(role.roleId) + " leads no team";
+      return false;
+    }
+    if (own == TeamOf(memberId)) return true;
+    if (!FreeBot(memberId)) {
+      *why = "role " + Id(memberId) + " is no free online bot";
+      return false;
+    }
+    if (static_cast<int>(own->members.size()) >= maxMembers_) {
+      *why = "team " + Id(own->id) + " is full";
+      return false;
+    }
+    AddMember(*own, memberId);
+    STeam grown;
+    grown.teamInfo = Info(*own);
+    core_->Send(c, grown);
+    Note(c, "TakeIntoTeam", "role " + Id(memberId) + " joins team " + Id(own->id));
+    return true;
+  }
+
   // --- Leaving and leading ---------------------------------------------------------------------
 
   std::string LeaveTeam(GameConnection& c, GameRole& role, const CLeaveTeam&) {

@@ -1,0 +1,105 @@
+// The all-server team tournament by ear: a returning player with silver opens the activity
+// calendar and, from the tournament's entry, its lobby. Alone, the player asks
+// for the battles to watch: the ended one is said to be over, the running one starts. Then the
+// player applies (the game server makes the team of three with the two sample team roles),
+// hears the stage of 4 (a decided pairing, then one at 0-0 with its bet prompt), opens that
+// pairing's bet list and bets silver on its first team (the game server takes the stake), goes
+// back and hears the pairing marked as bet on, then goes to the venue, where the base screen's
+// long tap opens the venue panel, which reads the running stage's bracket without bet marks.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class TournamentScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.silver = 5000;
+    return setup;
+  }
+};
+
+TEST_F(TournamentScenarioTest, ATeamOfThreeWatchesAppliesBetsAndReadsTheVenuesBracket) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("全服争霸赛", 12)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+
+  // Alone, the player may watch: the ended battle is over, the running one starts.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 观战", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 四强赛第一场，第三局，萧远、白芷、陆川对阵顾长风、林婉、程远"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[TournamentModule.Guard] connection 1: battle 1941: result 0"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 这场比赛已经结束了")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 四强赛第二场，第一局，沈青、苏晴、韩松对阵周正、许兰、叶灵", 1))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[TournamentModule.Guard] connection 1: battle 1942: result 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 开始观战")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+
+  // The application brings the team of three.
+  Keys(key::Enter);
+  ASSERT_TRUE(
+      GameLog("[TeamModule.FormTeam] connection 1: role 10001 leads team 1 with role 90002"))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[TeamModule.TakeIntoTeam] connection 1: role 90003 joins team 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 报名成功")) << Transcripts();
+
+  // The bracket of the stage of 4: the decided pairing, then the open one's bet prompt.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 查看对阵", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 十六强")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 四强", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 第一场，萧远、白芷、陆川对阵顾长风、林婉、程远萧远晋级，"))
+      << Transcripts();
+  ASSERT_TRUE(
+      StepUntil(key::Right, "[speech] 第二场，沈青、苏晴、韩松对阵周正、许兰、叶灵双击下注", 1))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 沈青的队伍,赔率一点五,沈青、苏晴、韩松,双击下注下注二千银两"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[TournamentModule.Bet] connection 1: on 93021 at 4: result 1"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 下注成功")) << Transcripts();
+
+  // Back to the bracket, asked for again: the open pairing now carries the player's bet.
+  // The line held is said until the new bracket comes and is said from its first line.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear({"[speech] 第一场，萧远", "[speech] 第一场，萧远"})) << Transcripts();
+  ASSERT_TRUE(
+      StepUntil(key::Right, "[speech] 第二场，沈青、苏晴、韩松对阵周正、许兰、叶灵已下注", 1))
+      << Transcripts();
+
+  // Back to the main menu, and to the venue.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 十六强")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"})) << Transcripts();
+
+  // The venue panel on the base screen's long tap: the running stage's bracket, no bet marks.
+  ASSERT_TRUE(PressUntil("l", "[speech] 查看对阵")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 第一场，萧远、白芷、陆川对阵顾长风、林婉、程远萧远晋级，"))
+      << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 第二场，沈青、苏晴、韩松对阵周正、许兰、叶灵", 1))
+      << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace
