@@ -459,10 +459,11 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &challenges::RegisterTowerViews,
        .Init = &challenges::TowerMgrInit,
        .ClearRoleState = &challenges::ClearTowerState},
-      // The bonds: sworn.msg, the bonds' answers in the hub and their property shares, the
-      // sworn manager.
+      // The bonds: their four families, their panels, the bonds' answers in the hub and their
+      // property shares, the marriage, spouse and sworn managers.
       {.name = "MarriageMgr",
        .RegisterMessages = &relations::RegisterMessages,
+       .RegisterViews = &relations::RegisterViews,
        .Install = &relations::Install,
        .Init = &relations::Init,
        .ClearRoleState = &relations::ClearRoleState},

@@ -1,15 +1,24 @@
 #include "features/relations/RelationsModule.h"
 
 #include "config/SocialEnums.h"
+#include "features/relations/AcceptSwornPanel.h"
+#include "features/relations/ApplySwornPanel.h"
+#include "features/relations/GiveCandyPanel.h"
+#include "features/relations/MarryChatPanel.h"
 #include "features/relations/MarryMgr.h"
 #include "features/relations/MarryMsg.h"
+#include "features/relations/MarryPanel.h"
 #include "features/relations/RelationsProvider.h"
+#include "features/relations/SendCashGiftPanel.h"
 #include "features/relations/SpouseManager.h"
 #include "features/relations/SpouseMsg.h"
+#include "features/relations/SpousePanel.h"
 #include "features/relations/SwornMgr.h"
 #include "features/relations/SwornMsg.h"
+#include "features/relations/SwornPanel.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
+#include "ui/ViewRegistry.h"
 
 namespace relations {
 
@@ -38,6 +47,17 @@ void RegisterMessages(Net::MessageRegistry& registry) {
   merriage::msg::Register(registry);
   spouse::msg::Register(registry);
   sworn::msg::Register(registry);
+}
+
+void RegisterViews(ui::ViewRegistry& registry) {
+  registry.AddView<MarryPanel>();
+  registry.AddView<MarryChatPanel>();
+  registry.AddView<GiveCandyPanel>();
+  registry.AddView<SendCashGiftPanel>();
+  registry.AddView<SpousePanel>();
+  registry.AddView<ApplySwornPanel>();
+  registry.AddView<AcceptSwornPanel>();
+  registry.AddView<SwornPanel>();
 }
 
 void Install() {
