@@ -62,6 +62,7 @@ std::unique_ptr<GameModule> MakeTroughModule();
 std::unique_ptr<GameModule> MakeContestModule();
 std::unique_ptr<GameModule> MakeMelodyModule();
 std::unique_ptr<GameModule> MakePoemModule();
+std::unique_ptr<GameModule> MakeRechargeModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -122,6 +123,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"contest", &MakeContestModule},      // the team contest: its season, matching, a reward
       {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
       {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
+      {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards
   };
   return rows;
 }
