@@ -3,7 +3,8 @@
 // with its token and credited at once, by the kind of its product (gold raised by an unused
 // two-for-one and by the open privilege card's rebate, gold leaves, the month card and its days,
 // the privilege card's end, the one-yuan offer once); an order the module refuses is answered
-// with nothing and changes nothing.
+// with nothing and changes nothing; a store purchase is credited by the product its signed data
+// names, once per order.
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,17 @@ class RechargeModuleTest : public moduletest::ModuleFixture {
     m.rechargeCfgId = product;
     m.fct = "0";
     m.language = "Chinese";
+    return Names(Ask(m));
+  }
+  V Store(const std::string& signedData) {
+    CGooglePay m;
+    m.signedData = signedData;
+    m.signature = "unsigned";
+    return Names(Ask(m));
+  }
+  static V Names(const std::vector<std::shared_ptr<Net::Message>>& sent) {
     V out;
-    for (const auto& s : Ask(m)) {
+    for (const auto& s : sent) {
       if (const auto* r = dynamic_cast<const SRecharge*>(s.get()))
         out.push_back("SRecharge " + std::to_string(r->rechargeCfgId) + " " +
                       std::to_string(r->goldOrDiamondNumber));
@@ -78,9 +88,9 @@ class RechargeModuleTest : public moduletest::ModuleFixture {
 TEST_F(RechargeModuleTest, ALoginTellsTheSwitchesOffersCardsAgeAndMonth) {
   EXPECT_FALSE(core->Logged("[RechargeModule.Load]"));
   const auto& sent = Login(*core->role);
-  EXPECT_EQ(SentNames(sent),
-            (V{"SEnableRecharge", "SShowFirstRecharge", "SOneRMBRecharge", "STwoForOnes",
-               "SSingleRecharge", "SMonthCard", "SPrivilegeCard", "SMyRealName", "SMonthRecharge"}));
+  EXPECT_EQ(SentNames(sent), (V{"SEnableRecharge", "SShowFirstRecharge", "SOneRMBRecharge",
+                                "STwoForOnes", "SSingleRecharge", "SMonthCard", "SPrivilegeCard",
+                                "SMyRealName", "SMonthRecharge"}));
   EXPECT_EQ(moduletest::Find<SEnableRecharge>(sent)->enable, 1);
   EXPECT_FALSE(moduletest::Find<SOneRMBRecharge>(sent)->hadRecharge);
   const auto* twos = moduletest::Find<STwoForOnes>(sent);
@@ -182,4 +192,28 @@ TEST_F(RechargeModuleTest, ARefusedOrderIsAnsweredWithNothingAndChangesNothing) 
   // Within the limits the minor buys.
   c.roleId = minor->roleId;
   EXPECT_EQ(Order(30842), (V{"SXsollaPay", "SRecharge 30842 300", "SMonthRecharge 29"}));
+}
+
+TEST_F(RechargeModuleTest, AStorePurchaseIsCreditedByItsProductOncePerOrder) {
+  const char* paid = R"({"orderId":"desktop-1","productId":"30843","purchaseState":0})";
+  EXPECT_EQ(Store(paid), (V{"SRecharge 30843 60", "SMonthRecharge 6"}));
+  EXPECT_EQ(purse.held[4], 60);
+  struct Case {
+    const char* data;
+    const char* line;
+  };
+  const Case cases[] = {
+      {paid, "order desktop-1 is credited already"},
+      {"not json", "without a product or order"},
+      {R"({"orderId":"desktop-2","productId":"x1"})", "without a product or order"},
+      {R"({"productId":"30843"})", "without a product or order"},
+      {R"({"orderId":"desktop-3","productId":"99"})", "product 99 is not on sale"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.data);
+    core->lines.clear();
+    EXPECT_EQ(Store(k.data), V{});
+    EXPECT_TRUE(core->Logged(k.line)) << (core->lines.empty() ? "" : core->lines[0]);
+  }
+  EXPECT_EQ(purse.held[4], 60);
 }

@@ -24,6 +24,11 @@
 //                      then SMonthRecharge with the month's new spending. A refused order (no
 //                      role, no such product, a minor's limit, the one-yuan offer taken, a
 //                      month card not above the held one) is logged and answered with nothing.
+//   CGooglePay         a store purchase: its signed data (JSON with "productId" and "orderId")
+//                      names the product, which is checked and credited as above without a
+//                      token; an order already credited, or data without a product, is logged
+//                      and answered with nothing. The local server holds no store key: it
+//                      checks no signature.
 // Its section of the stored role: "recharge", the offer taken, the two-for-ones used, the held
 // month card and its end, the privilege card's end, and the month's spending with its month.
 #include <cstdint>
@@ -40,6 +45,7 @@
 #include "config/RechargeEnums.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
+#include "engine/Json.h"
 #include "features/recharge/pay/MonthCardMsg.h"
 #include "features/recharge/pay/PrivilegeCardMsg.h"
 #include "features/recharge/pay/RechargeMsg.h"
@@ -122,7 +128,9 @@ class RechargeModule final : public GameModule {
     started_ = core.UnixSeconds();
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.Speaks(recharge::msg::Register);
     core.On<CXsollaPay>([this](GameConnection& c, const CXsollaPay& m) { WebShop(c, m); });
+    core.On<CGooglePay>([this](GameConnection& c, const CGooglePay& m) { Store(c, m); });
   }
 
  private:
@@ -254,12 +262,37 @@ class RechargeModule final : public GameModule {
   void WebShop(GameConnection& c, const CXsollaPay& m) {
     const std::string head = "[RechargeModule.WebShop] connection " + std::to_string(c.id) +
                              ": product " + std::to_string(m.rechargeCfgId);
+    Order(c, m.rechargeCfgId, head, true);
+  }
+
+  void Store(GameConnection& c, const CGooglePay& m) {
+    auto data = engine::Json::Parse(m.signedData);
+    const std::string product = data ? engine::Json::Get<std::string>(*data, "productId") : "";
+    const std::string order = data ? engine::Json::Get<std::string>(*data, "orderId") : "";
+    const std::string head =
+        "[RechargeModule.Store] connection " + std::to_string(c.id) + ": product " + product;
+    std::int32_t id = 0;
+    if (product.empty() || product.size() > 9 ||
+        product.find_first_not_of("0123456789") != std::string::npos || order.empty()) {
+      core_->Log(head + " in a purchase without a product or order; ignored");
+      return;
+    }
+    id = std::stoi(product);
+    if (!storeOrders_.insert(order).second) {
+      core_->Log(head + ": order " + order + " is credited already; ignored");
+      return;
+    }
+    Order(c, id, head, false);
+  }
+
+  // A paid order of either channel: checked, then credited (the web shop's with its token).
+  void Order(GameConnection& c, std::int32_t productId, const std::string& head, bool webShop) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " ordered with no role logged in; ignored");
       return;
     }
-    auto found = products_.find(m.rechargeCfgId);
+    auto found = products_.find(productId);
     if (found == products_.end() || !rules_.enabled) {
       core_->Log(head + " is not on sale; ignored");
       return;
@@ -293,13 +326,15 @@ class RechargeModule final : public GameModule {
       core_->Log(head + refused + "; ignored");
       return;
     }
-    SXsollaPay token;
-    token.token = "local-" + std::to_string(role->roleId) + "-" + std::to_string(++orders_);
-    core_->Send(c, token);
+    if (webShop) {
+      SXsollaPay token;
+      token.token = "local-" + std::to_string(role->roleId) + "-" + std::to_string(++orders_);
+      core_->Send(c, token);
+    }
     Credit(c, *role, product, card, head);
   }
 
-  // What the web shop's confirmation of a paid order makes of it.
+  // What a paid order makes of its product.
   void Credit(GameConnection& c, GameRole& role, const cfg::RechargeCfg& product,
               const cfg::MonthCardCfg* card, const std::string& head) {
     RechargeState& s = state_.Of(role);
@@ -364,7 +399,7 @@ class RechargeModule final : public GameModule {
       core_->Send(c, taken);
     }
     SendMonthRecharge(c, role);
-    core_->Log(head + " paid in the web shop: " + told);
+    core_->Log(head + " paid: " + told);
   }
 
   GameCore* core_ = nullptr;
@@ -376,6 +411,7 @@ class RechargeModule final : public GameModule {
   std::map<std::int32_t, TwoForOne> twoForOnes_;  // by product
   std::int64_t started_ = 0;
   std::int64_t orders_ = 0;
+  std::set<std::string> storeOrders_;  // the store's orders credited since the start
 };
 
 }  // namespace
