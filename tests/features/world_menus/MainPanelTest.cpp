@@ -774,6 +774,7 @@ TEST_F(MainPanelTest, TheOneYuanEntryPaysForTheOfferUntilItIsTaken) {
   EXPECT_TRUE(ViewManager::GetInstance().IsShow<PaymentPanel>());
   EXPECT_EQ(p->CurrentStage(), Stage::ChildView);
   EXPECT_EQ(p->LastStage(), Stage::RechargeActivity);
+  cfg::Consts::ONE_RMB_RECHARGE_ID = 0;
 }
 
 TEST_F(MainPanelTest, ATextThatWantsArgumentsItIsNotGivenIsLeftOutAndLogged) {
