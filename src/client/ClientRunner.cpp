@@ -29,6 +29,7 @@
 #include "client/Modules.h"
 #include "client/PlotTest.h"
 #include "engine/Clock.h"
+#include "engine/DesktopStore.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -42,6 +43,7 @@
 #include "features/world/SceneFile.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "login/IAPBridge.h"
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
@@ -251,13 +253,22 @@ class HostLog {
   engine::LogToken mToken = 0;
   bool mWasMuted = false;
 };
+// The stand-in store's answer named on the command line (none for another word).
+std::optional<engine::DesktopStore::Outcome> StoreOutcome(const std::string& word) {
+  using Outcome = engine::DesktopStore::Outcome;
+  if (word == "complete") return Outcome::Complete;
+  if (word == "cancel") return Outcome::Cancel;
+  if (word == "fail") return Outcome::Fail;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ClientRunner::Usage(const ClientOptions& options) {
   std::string usage =
       "usage: client [--package DIR] [--data DIR] [--headless] [--frames N] [--audio-test MAP]\n"
       "              [--plot-test PLOT [--plot-role ROLE]] [--fps] [--microphone FILE]\n"
-      "              [--open-panel NAME] [--version] [--help]\n"
+      "              [--open-panel NAME] [--store ANSWER] [--version] [--help]\n"
       "  --package DIR  the read-only content package (default: the one beside the program)\n"
       "  --data DIR     the writable data folder, logs included\n"
       "                 (default $XDG_DATA_HOME/wulin-client, logs in "
@@ -277,6 +288,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "                 time from the start of each recording\n"
       "  --open-panel NAME  shows the panel NAME (its class name) once the role has entered\n"
       "                 the world, for a panel whose way in is not built yet\n"
+      "  --store ANSWER the desktop's stand-in for the store answers every purchase with\n"
+      "                 ANSWER: complete, cancel or fail (default: this host has no store)\n"
       "  --version      the client's name and version\n"
       "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
@@ -355,6 +368,12 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
       if (!value(o.openPanel)) return false;
       if (o.openPanel.empty()) {
         if (error) *error = "--open-panel needs a panel name";
+        return false;
+      }
+    } else if (a == "--store") {
+      if (!value(o.store)) return false;
+      if (!StoreOutcome(o.store)) {
+        if (error) *error = "--store needs complete, cancel or fail, got \"" + o.store + "\"";
         return false;
       }
     } else if (a == "--fps") {
@@ -543,6 +562,9 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     engine::SceneObject* uiRoot = engine::SceneObject::Create("UI Root", go);
     uiRoot->AddComponent<engine::ui::UIRoot>();
     engine::SceneObject::Create("Camera", uiRoot)->AddComponent<engine::ui::UICamera>();
+    // The store's billing object must be on the host before the start-up sets the bridge up.
+    if (const auto outcome = StoreOutcome(o.store))
+      engine::DesktopStore::Install(GooglePlay_IAPBridge::kClassName, *outcome);
     go->AddComponent<Main>();
   }
 

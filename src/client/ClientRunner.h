@@ -57,6 +57,9 @@ struct ClientOptions {
   // --open-panel NAME: the panel of that class shown once when the role has entered the world
   // (for panels whose own way in is not built yet); empty: none.
   std::string openPanel;
+  // --store complete|cancel|fail: the store's purchases are answered so by the desktop's
+  // stand-in for the store (a host with billing); empty: no store on this host.
+  std::string store;
 };
 
 class ClientRunner {

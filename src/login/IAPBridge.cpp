@@ -1,6 +1,7 @@
 #include "login/IAPBridge.h"
 
 #include "engine/AndroidHost.h"
+#include "engine/DesktopStore.h"
 #include "engine/Device.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -12,6 +13,11 @@ std::mutex lockHelper;
 std::unique_ptr<GooglePlay_IAPBridge>& Slot() {
   static std::unique_ptr<GooglePlay_IAPBridge> instance;
   return instance;
+}
+
+// A phone host, or the desktop's stand-in for the store: where the billing object lives.
+bool BillingHost() {
+  return engine::Device::IsAndroid() || engine::DesktopStore::Installed();
 }
 
 const char* NullText(const std::shared_ptr<engine::HostObject>& object) {
@@ -30,24 +36,23 @@ std::string IAPBridge::ToJson(const RequestSkuData& data) {
 
 void IAPBridge::InitIAp(const std::string& goName, const std::string& publicKey) {
   engine::Log::Info("[IAPBridge]InitIAp:" + goName + "==" + publicKey);
-  if (engine::Device::IsAndroid()) GooglePlay_IAPBridge::getInstance().Init(goName, publicKey);
+  if (BillingHost()) GooglePlay_IAPBridge::getInstance().Init(goName, publicKey);
 }
 
 bool IAPBridge::IAPEnabeld() {
-  return engine::Device::IsAndroid() && GooglePlay_IAPBridge::getInstance().IsIAPSupported();
+  return BillingHost() && GooglePlay_IAPBridge::getInstance().IsIAPSupported();
 }
 
 void IAPBridge::RequstProducts(const std::vector<std::string>& productIds) {
   const std::string json = ToJson(RequestSkuData{productIds});
   engine::Log::Info("[IAPBridge]RequstProducts:" + json);
-  if (engine::Device::IsAndroid()) GooglePlay_IAPBridge::getInstance().RequestProducts(json);
+  if (BillingHost()) GooglePlay_IAPBridge::getInstance().RequestProducts(json);
 }
 
 void IAPBridge::SendBuyProduct(const std::string& productId, bool isConsumable) {
   engine::Log::Info("[IAPBridge]SendBuyProduct:" + productId +
                     " isConsumable:" + (isConsumable ? "True" : "False"));
-  if (engine::Device::IsAndroid())
-    GooglePlay_IAPBridge::getInstance().BuyProduct(productId, isConsumable);
+  if (BillingHost()) GooglePlay_IAPBridge::getInstance().BuyProduct(productId, isConsumable);
 }
 
 // --- GooglePlay_IAPBridge ----------------------------------------------------------------------
@@ -61,7 +66,7 @@ std::string GooglePlay_IAPBridge::ToJson(const BuyProductData& data) {
 }
 
 GooglePlay_IAPBridge::GooglePlay_IAPBridge() {
-  if (!engine::Device::IsAndroid()) return;
+  if (!BillingHost()) return;
   javaObject = engine::AndroidHost::Instance().NewObject(kClassName);
   engine::Log::Info(std::string("[GooglePlay_IAPBridge]构造 ") + NullText(javaObject));
 }
@@ -82,25 +87,23 @@ const engine::Resets::Entry kResetEntry("GooglePlay_IAPBridge", engine::Resets::
 
 void GooglePlay_IAPBridge::Init(const std::string& goName, const std::string& publicKey) {
   engine::Log::Info("[GooglePlay_IAPBridge]Init：" + goName + "=====" + publicKey);
-  if (!engine::Device::IsAndroid()) return;
+  if (!BillingHost()) return;
   engine::AndroidHost::Instance().Call(javaObject, "Init", {goName, publicKey});
   engine::Log::Info(std::string("[GooglePlay_IAPBridge]") + NullText(javaObject));
 }
 
 bool GooglePlay_IAPBridge::IsIAPSupported() {
-  if (!engine::Device::IsAndroid()) return false;
+  if (!BillingHost()) return false;
   return engine::AndroidHost::Instance().CallBool(javaObject, "IsIAPSupported");
 }
 
 void GooglePlay_IAPBridge::RequestProducts(const std::string& jsonData) {
   engine::Log::Info("[GooglePlay_IAPBridge]RequstProduct：" + jsonData);
-  if (engine::Device::IsAndroid())
-    engine::AndroidHost::Instance().Call(javaObject, "RequstProduct", {jsonData});
+  if (BillingHost()) engine::AndroidHost::Instance().Call(javaObject, "RequstProduct", {jsonData});
 }
 
 void GooglePlay_IAPBridge::BuyProduct(const std::string& productId, bool isConsumable) {
   const std::string json = ToJson(BuyProductData{productId, isConsumable});
   engine::Log::Info("[GooglePlay_IAPBridge]BuyProduct：" + json);
-  if (engine::Device::IsAndroid())
-    engine::AndroidHost::Instance().Call(javaObject, "BuyProduct", {json});
+  if (BillingHost()) engine::AndroidHost::Instance().Call(javaObject, "BuyProduct", {json});
 }

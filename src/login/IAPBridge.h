@@ -1,10 +1,12 @@
 // The store billing bridge: the client's side of in-app purchases through the Android store.
 //
 // IAPBridge is the static front the payment screen calls; it acts only on Android
-// (engine::Device::IsAndroid) and logs every request. GooglePlay_IAPBridge holds the host's
+// (engine::Device::IsAndroid), or where the desktop's stand-in for the store is installed
+// (engine::DesktopStore), and logs every request. GooglePlay_IAPBridge holds the host's
 // billing object (kClassName) and makes the host calls: "Init" (receiver name, public key),
 // "IsIAPSupported", "RequstProduct" and "BuyProduct" with their JSON texts. Off Android nothing
-// reaches the host and IAPEnabeld() is false.
+// reaches the host and IAPEnabeld() is false
+// (the stand-in aside).
 //
 // The store answers the receiver named at Init: the client names "SdkMessager"
 // (PlatformMgr::MessagerName), where the store's answers are joined (HostCallbacks.h).

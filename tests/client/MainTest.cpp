@@ -424,6 +424,22 @@ TEST_F(MainTest, ClientCommandLine) {
   EXPECT_TRUE(o.openPanel.empty());
 }
 
+// --store names the answer the desktop's stand-in for the store gives every purchase.
+TEST_F(MainTest, TheStoreOptionNamesTheStandInsAnswer) {
+  for (const char* answer : {"complete", "cancel", "fail"}) {
+    ClientOptions o;
+    ASSERT_TRUE(ClientRunner::ParseArgs({"--headless", "--store", answer}, o, nullptr));
+    EXPECT_EQ(o.store, answer);
+  }
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--store"}, std::vector<std::string>{"--store", "buy"}}) {
+    ClientOptions o;
+    std::string error;
+    EXPECT_FALSE(ClientRunner::ParseArgs(args, o, &error)) << args.back();
+    EXPECT_NE(error.find("--store needs"), std::string::npos) << error;
+  }
+}
+
 // --open-panel names a panel of the game; whether the name is one is known only once the
 // panels are registered, so any name parses.
 TEST_F(MainTest, TheOpenPanelOptionNamesAPanelOfTheGame) {

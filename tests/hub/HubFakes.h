@@ -23,14 +23,14 @@
 #include "hub/INavigation.h"
 #include "hub/IPlatform.h"
 #include "hub/IPlot.h"
+#include "hub/IRankings.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/ISocial.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
 #include "hub/ITrade.h"
-#include "hub/IRankings.h"
-#include "hub/IRelations.h"
 #include "hub/IWelfare.h"
 #include "hub/IWorld.h"
 #include "login/ConnectionProvider.h"
@@ -86,6 +86,7 @@ struct Answers {
   // The welfare activities.
   std::function<bool()> rechargeEnabled;
   std::function<bool()> isShowFirst;
+  std::function<bool()> oneRMBHadRecharge;
   std::function<int()> rebateRMB;
   std::function<void()> getRebate;
   std::function<Period(int kind)> rechargeActivity;
@@ -248,6 +249,7 @@ class Welfare : public hub::IWelfare {
   explicit Welfare(Answers& a) : a_(a) {}
   bool RechargeEnabled() override { HUBTEST_ASK(rechargeEnabled, IWelfare::RechargeEnabled); }
   bool IsShowFirst() override { HUBTEST_ASK(isShowFirst, IWelfare::IsShowFirst); }
+  bool OneRMBHadRecharge() override { HUBTEST_ASK(oneRMBHadRecharge, IWelfare::OneRMBHadRecharge); }
   int RebateRMB() override { HUBTEST_ASK(rebateRMB, IWelfare::RebateRMB); }
   void GetRebate() override { HUBTEST_ASK(getRebate, IWelfare::GetRebate); }
   Period RechargeActivity(Recharge kind) override {

@@ -1,13 +1,16 @@
 // The store billing bridge: what reaches the host's billing object, on Android and off it, and
-// the store's answers, taken only while a purchase waits for them.
+// the store's answers, taken only while a purchase waits for them; the desktop's stand-in for
+// the store answers each purchase with its outcome.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/AndroidHost.h"
+#include "engine/DesktopStore.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
@@ -112,6 +115,45 @@ TEST_F(IAPBridgeTest, TheStoresAnswerToAPurchaseIsHeardOnce) {
   EXPECT_EQ(errors, (std::vector<int>{RechargeEvents::GooglePayCanceled}));
   EXPECT_TRUE(log->Contains("ProductBuyCancled answers no pending BuyProduct: dropped"));
   login::LeaveHostCallbacks();
+}
+
+// Off a phone host the stand-in sells: each purchase is answered, on the next pump and to the
+// receiver named at Init, by the outcome queued for it or else the fallback, in the texts a
+// host's billing object sends; the purchase road then carries them on (CGooglePay, the events).
+TEST_F(IAPBridgeTest, TheDesktopStandInAnswersEachPurchaseWithItsOutcome) {
+  using Outcome = engine::DesktopStore::Outcome;
+  engine::DesktopStore::Install(GooglePlay_IAPBridge::kClassName);
+  IAPBridge::InitIAp("Receiver", "");
+  EXPECT_TRUE(IAPBridge::IAPEnabeld());
+  V got;
+  for (const char* m : {"ProductBuyComplete", "ProductBuyCancled", "ProductBuyFailed"})
+    Host().RegisterReceiverMethod("Receiver", m, [&got, m](const std::string& arg) {
+      got.push_back(std::string(m) + " " + arg);
+    });
+  struct Case {
+    std::optional<Outcome> queued;
+    const char* product;
+    std::string heard;
+  };
+  const Case cases[] = {
+      {Outcome::Complete, "30841",
+       R"(ProductBuyComplete {"productId":"30841","signature":"unsigned","signedData":)"
+       R"("{\"orderId\":\"desktop-1\",\"productId\":\"30841\",\"purchaseState\":0}"})"},
+      {Outcome::Cancel, "30842", "ProductBuyCancled 30842"},
+      {Outcome::Fail, "30843",
+       R"(ProductBuyFailed {"error":"the purchase failed","productId":"30843"})"},
+      {std::nullopt, "30844", "ProductBuyCancled 30844"},  // the fallback
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    got.clear();
+    if (c.queued) engine::DesktopStore::Queue(*c.queued);
+    IAPBridge::SendBuyProduct(c.product, true);
+    EXPECT_TRUE(got.empty());  // a store answers later, never inside the call
+    Host().Pump();
+    EXPECT_EQ(got, V{c.heard});
+  }
+  EXPECT_EQ(engine::DesktopStore::Purchases(), 4);
 }
 
 }  // namespace

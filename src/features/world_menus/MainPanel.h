@@ -198,11 +198,13 @@ class MainPanel : public shell::SpokenPanel {
   static constexpr int TTS_IS_VERIFY_PASSWORD = 876;
   static constexpr int TTS_RECHARGE_NO_OPEN = 1607;
   static constexpr int TTS_WEIXIN_ERR_CODE_1 = 1843;  // .. TTS_WEIXIN_ERR_CODE_6 1848
+  static constexpr int TTS_HAD_GET = 5108;            // the one-yuan offer is taken
   static constexpr int TTS_ACTIVITY_ALREADY_END = 5110;
   static constexpr int TTS_EXP = 5161;  // the single-rank themes 5161 .. 5167 by type 0 .. 6
   static constexpr int TTS_GIFTCODE_CANCEL = 5540;
   static constexpr int TTS_GIFTCODE_SUCCEED = 5541;  // results 0 .. 6: 5541 .. 5547
   static constexpr int TTS_ACCCOST_ON_OPEN = 5565;
+  static constexpr int TTS_ONE_RMB = 21200;  // the one-yuan offer's entry
   static constexpr int TTS_ACCCOST_TIME = 6802;
   static constexpr int TTS_CHANGE_ID = 6812;
   static constexpr int TTS_NOTGO_HOME = 7600;

@@ -1,5 +1,5 @@
 // The main menu's trade category: recharge, the recharge activities (a level of their own with
-// their periods spoken), the shops, the market and the deals.
+// their periods spoken, the one-yuan offer among them), the shops, the market and the deals.
 #include "config/Consts.h"
 #include "config/RechargeTables.h"
 #include "features/world_menus/MainPanel.h"
@@ -26,9 +26,9 @@ void MainPanel::initTradeTTS() {
                                       {MT::Diamond, 1548}, {MT::Market, 132},   {MT::Deal, 6801}};
   for (auto [e, t] : trade) put(Category::Trade, Code(e), t);
   using MC = MenuRechargeActivity;
-  const std::pair<MC, int> recharge[] = {{MC::Permanent, 176}, {MC::Everyday, 175},
-                                         {MC::Stage, 188},     {MC::First, 177},
-                                         {MC::MonthCard, 178}, {MC::PrivilegeCard, 179}};
+  const std::pair<MC, int> recharge[] = {
+      {MC::Permanent, 176},      {MC::Everyday, 175},  {MC::Stage, 188},        {MC::First, 177},
+      {MC::OneRMB, TTS_ONE_RMB}, {MC::MonthCard, 178}, {MC::PrivilegeCard, 179}};
   for (auto [e, t] : recharge) put(Category::RechargeActivity, Code(e), t);
 }
 
@@ -86,7 +86,9 @@ void MainPanel::initMenuRechargeActivity() {
   mListMenuRechargeActivity = {MC::Permanent, MC::Everyday};
   if (hub::Welfare().RechargeActivity(Recharge::Stage).id > 0)
     mListMenuRechargeActivity.push_back(MC::Stage);
-  for (MC e : {MC::First, MC::MonthCard, MC::PrivilegeCard}) mListMenuRechargeActivity.push_back(e);
+  // The one-yuan offer is listed once it is taken too: its entry then says so.
+  for (MC e : {MC::First, MC::OneRMB, MC::MonthCard, MC::PrivilegeCard})
+    mListMenuRechargeActivity.push_back(e);
 }
 
 void MainPanel::fillMenuRechargeActivity() {
@@ -119,6 +121,10 @@ void MainPanel::RechargeActivityDoubleTap() {
       OpenChild("PrivilegeCardPanel");
       return;
     case MC::OneRMB:
+      if (hub::Welfare().OneRMBHadRecharge())
+        Say(Fmt(TTS_HAD_GET));
+      else
+        OpenChild("PaymentPanel", cfg::Consts::ONE_RMB_RECHARGE_ID);
       return;
   }
 }

@@ -2,7 +2,8 @@
 // channels by their switches, the web-shop order and its wait that a swipe ends, the store
 // unsupported off a phone host, outcome event × product type → speech (with the card's rebate)
 // and the hide after it, the back-to-menu failures, the minors' check for openers other than the
-// recharge panel, and an unknown product said and hidden.
+// recharge panel, an unknown product said and hidden, and the store's road on the desktop's
+// stand-in for the store.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "config/Consts.h"
 #include "config/RechargeEnums.h"
 #include "config/RechargeTables.h"
+#include "engine/DesktopStore.h"
 #include "engine/Gestures.h"
 #include "features/recharge/RechargeModule.h"
 #include "features/recharge/pay/PaymentPanel.h"
@@ -30,7 +32,10 @@
 #include "hub/IAccountSafety.h"
 #include "hub/IRole.h"
 #include "hub/RechargeEvents.h"
+#include "login/HostCallbacks.h"
+#include "login/IAPBridge.h"
 #include "login/PanelTestEnv.h"
+#include "login/PlatformMgr.h"
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -197,6 +202,45 @@ TEST_F(PaymentPanelTest, TheStoreOffAPhoneHostIsUnsupported) {
   EXPECT_EQ(Said(), (Lines{S("no store")}));
   EXPECT_EQ(Panel()->State(), P::Menu::Menu);
   EXPECT_TRUE(Shown());
+}
+
+// The store's road without a store, on the desktop's stand-in: a cancelled or failed purchase is
+// heard and the panel hides; a completed one goes to the server and the panel waits until the
+// server's credit is heard.
+TEST_F(PaymentPanelTest, TheStoresOutcomesOnTheStandInAreHeard) {
+  using Outcome = engine::DesktopStore::Outcome;
+  engine::DesktopStore::Install(GooglePlay_IAPBridge::kClassName);
+  GooglePlay_IAPBridge::Reset();
+  IAPBridge::InitIAp(PlatformMgr::MessagerName, "");
+  login::JoinHostCallbacks();
+  struct Case {
+    Outcome outcome;
+    std::string heard;
+  };
+  const Case cases[] = {{Outcome::Cancel, "store cancelled"},
+                        {Outcome::Fail, "store failed"},
+                        {Outcome::Complete, "got " + N(60) + " gold"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heard);
+    engine::DesktopStore::Queue(c.outcome);
+    Show(kGold);
+    Said();
+    DoubleTap();
+    EXPECT_EQ(Panel()->State(), P::Menu::Rechargeing);
+    Pump(1);
+    if (c.outcome == Outcome::Complete) {
+      EXPECT_TRUE(Said().empty());
+      EXPECT_TRUE(Shown());
+      recharge::msg::SRecharge credit;
+      credit.rechargeCfgId = kGold;
+      credit.goldOrDiamondNumber = 60;
+      RechargeManager::Instance().onSRecharge(credit);
+      Pump(1);
+    }
+    ExpectOutcome(c.heard, c.heard);
+  }
+  EXPECT_EQ(engine::DesktopStore::Purchases(), 3);
+  login::LeaveHostCallbacks();
 }
 
 TEST_F(PaymentPanelTest, EachOutcomeIsHeardAndThePanelHides) {

@@ -45,6 +45,25 @@ class StrategyPanel : public ui::View {
   void onDestroy() override {}
 };
 
+// The payment panel as the one-yuan entry opens it: the product it was shown with.
+class PaymentPanel : public ui::View {
+ public:
+  static constexpr const char* kName = "PaymentPanel";
+  static inline int shownWith = 0;
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onShow(const std::any& param, ui::ViewType, ui::ViewType) override {
+    const int* id = std::any_cast<int>(&param);
+    shownWith = id != nullptr ? *id : -1;
+  }
+  void onDestroy() override {}
+};
+
 class MainPanelTest : public MenusTest {
  protected:
   void SetUp() override {
@@ -91,6 +110,8 @@ class MainPanelTest : public MenusTest {
                 {177, "首充"},
                 {178, "月卡"},
                 {179, "特权卡"},
+                {MainPanel::TTS_ONE_RMB, "一元购"},
+                {MainPanel::TTS_HAD_GET, "已领取"},
                 {168, "当前未开启"},
                 {169, "{0}到{1}"},
                 {170, "{0}点刷新"},
@@ -720,6 +741,40 @@ TEST_F(MainPanelTest, TheRechargeActivitiesAreReachedFromTradeAndLeftWithoutItsT
   Swipe(SwipeDirection::Up);
   Enter(IndexOf(p, Cat::Trade));
   EXPECT_EQ(p->TradeEntries(), (std::vector<MT>{MT::Recharge, MT::Activity, MT::Market, MT::Deal}));
+}
+
+// The one-yuan entry says the offer is taken once it is, and the menu stays; until then it pays
+// for the configured offer through the payment panel.
+TEST_F(MainPanelTest, TheOneYuanEntryPaysForTheOfferUntilItIsTaken) {
+  ui::ViewRegistry views;
+  views.AddView<PaymentPanel>();
+  WriteLayout("PaymentPanel", PanelLayout("PaymentPanel", {}));
+  cfg::Consts::ONE_RMB_RECHARGE_ID = 30847;
+  PaymentPanel::shownWith = 0;
+  bool taken = true;
+  answers.oneRMBHadRecharge = [&] { return taken; };
+  answers.isShowFirst = [] { return false; };
+  MainPanel* p = Open();
+  Enter(IndexOf(p, Cat::Trade));
+  Select(1);
+  DoubleTap();
+  ASSERT_EQ(p->CurrentStage(), Stage::RechargeActivity);
+  Select(3);  // permanent, everyday, first, the one-yuan offer
+  EXPECT_EQ(Said().back(), "[speech] 一元购");
+  DoubleTap();
+  Pump();
+  EXPECT_EQ(Said(), Lines({"已领取"}));
+  EXPECT_EQ(p->CurrentStage(), Stage::RechargeActivity);
+  EXPECT_EQ(PaymentPanel::shownWith, 0);
+
+  taken = false;
+  DoubleTap();
+  Pump();
+  EXPECT_EQ(PaymentPanel::shownWith, 30847);
+  EXPECT_TRUE(ViewManager::GetInstance().IsShow<PaymentPanel>());
+  EXPECT_EQ(p->CurrentStage(), Stage::ChildView);
+  EXPECT_EQ(p->LastStage(), Stage::RechargeActivity);
+  cfg::Consts::ONE_RMB_RECHARGE_ID = 0;
 }
 
 TEST_F(MainPanelTest, ATextThatWantsArgumentsItIsNotGivenIsLeftOutAndLogged) {

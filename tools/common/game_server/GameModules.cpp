@@ -66,6 +66,7 @@ std::unique_ptr<GameModule> MakePoemModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
 std::unique_ptr<GameModule> MakeWelfareModule();
 std::unique_ptr<GameModule> MakeElectionModule();
+std::unique_ptr<GameModule> MakeRechargeModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -130,6 +131,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"factionfight", &MakeFactionFightModule},  // a faction fight's round: bets, teams, result
       {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
       {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
+      {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards
   };
   return rows;
 }
