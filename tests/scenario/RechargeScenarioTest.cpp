@@ -113,6 +113,26 @@ TEST_F(RechargeScenarioTest, GoldTheMonthCardAndTheOneYuanOfferAreBoughtAndHeard
   ASSERT_TRUE(Quit());
 }
 
+// The privilege card from the recharge activities: its price heard, bought in the web shop, the
+// purchase heard, then the card held with its days (spoken digit by digit). The local server
+// tells no new combat power for the card, so no rise follows the purchase here.
+TEST_F(RechargeScenarioTest, ThePrivilegeCardIsBoughtAndThenHeardHeld) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenTrade()) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 充值活动", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 充值活动:永久充值")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 特权卡", 6)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 特权卡购买特权卡,价格")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(PayInTheWebShop()) << Transcripts();
+  ASSERT_TRUE(GameLog("paid: the privilege card")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 购买成功")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 特权卡购买特权卡,你已拥有特权卡，还剩")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 TEST_F(StoreRechargeScenarioTest, AStorePurchaseIsCreditedByTheServerAndHeard) {
   ASSERT_TRUE(OpenGold()) << Transcripts();
   EXPECT_NE(Heard().find("两倍活动从"), std::string::npos) << Heard();
