@@ -1,9 +1,13 @@
 #pragma once
 // The states and titles both knockout lobbies share: the bracket states of the stages of 16, 8,
 // 4 and 2 (7 to 10), each pairing's bet list state (11 to 25: 8 pairings of 16, then 4, 2, 1),
-// the ranking's title by the row's position, and a float in its default text.
+// the ranking's title by the row's position, the rewards list's lines and a float in its default
+// text.
 
 #include <string>
+#include <vector>
+
+#include "app/Utils.h"
 
 namespace shell {
 
@@ -37,5 +41,24 @@ int BetStateOf(int stage, int k);
 bool BetListKeepsBar(int stage, int k);
 // A float in its default text ("1.5", "10").
 std::string FloatText(float f);
+
+// The rewards list of a lobby's reward table (rows with ranking, rankpinyin and rewardid): each
+// row shown (up to its "|") and spoken as text `textId` with the ranking and its drop at `level`.
+template <class Rows>
+void RewardLinesOf(const Rows* rows, int textId, int level, std::vector<std::string>& shown,
+                   std::vector<std::string>& spoken) {
+  shown.clear();
+  spoken.clear();
+  if (rows == nullptr) return;
+  for (const auto& row : *rows) {
+    shown.push_back(Utils::GetString(
+                        textId, {row->ranking, Utils::GetDropInfo(row->rewardid, level, false,
+                                                                  false, true)}) +
+                    "|\n");
+    spoken.push_back(Utils::GetTTSText(
+        textId, {Utils::GetTTSText(row->ranking, row->rankpinyin),
+                 Utils::GetDropInfo(row->rewardid, level, true, false, true)}));
+  }
+}
 
 }  // namespace shell

@@ -232,20 +232,8 @@ void AllServerFightPanel::openList(Menu state) {
 }
 
 void AllServerFightPanel::GetRewardList() {
-  mRewardListTxt.clear();
-  mRewardListTTS.clear();
-  const auto* rows = cfg::AllServerFightRewardCfg::GetAllList();
-  if (rows == nullptr) return;
-  const int level = hub::Role().Level();
-  for (const auto& row : *rows) {
-    mRewardListTxt.push_back(
-        Utils::GetString(TTS_REWARD, {row->ranking, Utils::GetDropInfo(row->rewardid, level, false,
-                                                                       false, true)}) +
-        "|\n");
-    mRewardListTTS.push_back(Utils::GetTTSText(
-        TTS_REWARD, {Utils::GetTTSText(row->ranking, row->rankpinyin),
-                     Utils::GetDropInfo(row->rewardid, level, true, false, true)}));
-  }
+  shell::RewardLinesOf(cfg::AllServerFightRewardCfg::GetAllList(), TTS_REWARD, hub::Role().Level(),
+                       mRewardListTxt, mRewardListTTS);
 }
 
 void AllServerFightPanel::fillRewardList(int index) {
