@@ -204,7 +204,12 @@ void AlertBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   PlayAnimation();
   CancelDelay(timerId);
   timerId = DelayCall(kShowSeconds, [this] { OnTimeOut({}); });
-  if (speakTip && !recentTip.empty()) Say(recentTip);
+  // Through the tip rule: an alert refused because a more urgent line holds the voice is said
+  // once the voice is free, and the alert stays up until then (OnTimeOut).
+  if (speakTip && !recentTip.empty())
+    SpeakTip(recentTip);
+  else
+    StopTips();
   speakTip = true;
 }
 
@@ -224,6 +229,10 @@ void AlertBox::OnClick(engine::SceneObject&) {
 }
 
 void AlertBox::OnTimeOut(const std::vector<std::any>&) {
+  if (TipWaiting()) {
+    timerId = DelayCall(kShowSeconds, [this] { OnTimeOut({}); });
+    return;
+  }
   timerId = 0;
   Hide();
 }

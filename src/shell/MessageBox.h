@@ -2,7 +2,9 @@
 // MessageBox: the modal box with a message and either OK and cancel or one confirm button; it
 // pops open (one frame + 0.312 s) and closed (0.26 s) with a scale animation and then calls the
 // caller's callback. AlertBox: a short text above everything for 1.5 s from its last Show (or
-// until it is touched); a new alert replaces the text and restarts the time.
+// until it is touched); a new alert replaces the text and restarts the time. An alert refused
+// because a more urgent line holds the voice is said once the voice is free, and stays up until
+// then.
 //
 // On this client both speak their text when they open (priority Normal), and the message box
 // takes the gestures of every spoken panel: a double tap is OK (or confirm), a swipe up is
@@ -102,6 +104,8 @@ class AlertBox : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  // An alert is said once, never repeated.
+  int TipDelayMs() const override { return 0; }
 
  private:
   static void Open(const std::string& tip, bool speak);

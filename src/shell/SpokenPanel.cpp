@@ -62,7 +62,7 @@ TTSInfoPtr SpokenPanel::SpeakTip(const std::string& text, engine::SpeechPriority
   if (info && info->finished && !info->succeed && !text.empty() && Speech() &&
       Speech()->IsSpeaking()) {
     mLastTipsTime = std::numeric_limits<float>::max();
-    StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority));
+    mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority));
   }
   return info;
 }

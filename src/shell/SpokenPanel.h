@@ -81,6 +81,8 @@ class SpokenPanel : public ui::View {
   // Real-time seconds at which the last tip is expected to end (the largest float before the
   // first tip, and while a refused tip waits for the voice).
   float LastTipsTime() const { return mLastTipsTime; }
+  // A refused tip waits for the voice to be free (it is said once it is).
+  bool TipWaiting() const { return mTipWait.Running(); }
   // Something joined through the base is still joined.
   bool Joined() const { return !mLeave.empty(); }
   bool HoldsRoleControl() const { return mHoldsRole; }
@@ -240,6 +242,7 @@ class SpokenPanel : public ui::View {
 
   std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
+  engine::RoutineHandle mTipWait;
   bool mHoldsRole = false;
   // The panels holding the role now.
   static inline int sRoleHolds = 0;

@@ -182,6 +182,23 @@ TEST_F(PopupPanelsTest, ATouchHidesTheAlertAndItsTimeOutNoLongerCutsTheNextShort
   EXPECT_FALSE(VM().IsShow<AlertBox>());
 }
 
+TEST_F(PopupPanelsTest, AnAlertRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree) {
+  tts->Synthesis("欢迎", TTSController::Most);
+  Pump(1);
+  Said();
+  AlertBox::Show("签到奖励");
+  Pump(4);
+  Step(3.0);  // past the alert's 1.5 s while the urgent line still speaks
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech refused] 签到奖励"}));
+  EXPECT_TRUE(VM().IsShow<AlertBox>()) << "a refused alert stays up while it waits";
+  FinishSpeech();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 签到奖励"})) << "said once the voice is free";
+  Step(1.6);
+  EXPECT_FALSE(VM().IsShow<AlertBox>()) << "said, it goes at its next time-out";
+  Step(30);
+  EXPECT_EQ(Said(), std::vector<std::string>{}) << "an alert is never repeated";
+}
+
 TEST_F(PopupPanelsTest, AlertTextsComeFromTheTable) {
   SetStrings({{500, "背包已满"}});
   AlertBox::Show(500);
