@@ -287,6 +287,7 @@ TEST_F(CannibalModuleTest, LeavingAndEnteringAreRefusedWhereTheyDoNotApply) {
   EXPECT_EQ(After(300), (V{"SCannibalContestClose"}));
   modules.clear();
   core.reset();
+  teams = PairingTeams{};
 
   // Out of the preparation and out of the contest on request, back where the role stood.
   Install(R"("open": true)");
@@ -297,7 +298,6 @@ TEST_F(CannibalModuleTest, LeavingAndEnteringAreRefusedWhereTheyDoNotApply) {
             SCannibalLeavePrepare::Success);
   modules.clear();
   core.reset();
-  teams = PairingTeams{};
   ToTheContest();
   EXPECT_EQ(Names(CCannibalLeaveContest{}),
             (V{"SCannibalTeamLeaveContest", "SCannibalLeaveContest", "SEnterMap 1"}));
