@@ -33,21 +33,7 @@ using Items = std::map<std::int32_t, std::int32_t>;
 constexpr std::int64_t kRole = 10008;
 constexpr std::int64_t kRival = 96002;
 
-// Teams the keeper forms on request (team 7 of the role and the partner), or a team of
-// another leader that the role stands in already.
-struct PairingTeams final : tools::GameTeams {
-  std::int64_t teamId = 0;
-  std::vector<std::int64_t> members;
-  bool FormTeam(tools::GameConnection&, const tools::GameRole& role, std::int64_t memberId,
-                std::string*) override {
-    teamId = 7;
-    members = {role.roleId, memberId};
-    return true;
-  }
-  bool InTeam(const tools::GameRole&) const override { return teamId != 0; }
-  std::int64_t TeamIdOf(const tools::GameRole&) const override { return teamId; }
-  std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
-};
+using moduletest::PairingTeams;
 
 class CannibalModuleTest : public moduletest::ModuleFixture {
  protected:

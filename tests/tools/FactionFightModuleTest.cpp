@@ -31,20 +31,7 @@ using R = FactionFightResult;
 constexpr std::int64_t kRole = 10008;
 constexpr std::int64_t kPartner = 90002;
 
-// Teams the keeper forms on request: team 7 of the role and the partner.
-struct PairingTeams final : tools::GameTeams {
-  std::int64_t teamId = 0;
-  std::vector<std::int64_t> members;
-  bool FormTeam(tools::GameConnection&, const tools::GameRole& role, std::int64_t memberId,
-                std::string*) override {
-    teamId = 7;
-    members = {role.roleId, memberId};
-    return true;
-  }
-  bool InTeam(const tools::GameRole&) const override { return teamId != 0; }
-  std::int64_t TeamIdOf(const tools::GameRole&) const override { return teamId; }
-  std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
-};
+using moduletest::PairingTeams;
 
 class FactionFightModuleTest : public moduletest::ModuleFixture {
  protected:
