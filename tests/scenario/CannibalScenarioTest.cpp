@@ -44,7 +44,7 @@ TEST_F(CannibalScenarioTest, ATeamEntersHearsItsCountdownTakesABoxFightsAndHears
       << Transcripts();
   ASSERT_TRUE(Hear("谷口的宝箱")) << Transcripts();
   ASSERT_TRUE(PressUntil(key::Enter, "拾取宝箱成功")) << Transcripts();
-  ASSERT_NE(Heard().find("人参果"), std::string::npos) << Transcripts();
+  EXPECT_NE(Heard().find("拾取宝箱成功，获得,二个人参果。"), std::string::npos) << Transcripts();
   ASSERT_TRUE(GameLog("[CannibalModule.PickUp] connection 1: team 1 takes box 3901"))
       << Transcripts();
 
