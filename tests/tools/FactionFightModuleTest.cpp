@@ -31,20 +31,7 @@ using R = FactionFightResult;
 constexpr std::int64_t kRole = 10008;
 constexpr std::int64_t kPartner = 90002;
 
-// Teams the keeper forms on request: team 7 of the role and the partner.
-struct PairingTeams final : tools::GameTeams {
-  std::int64_t teamId = 0;
-  std::vector<std::int64_t> members;
-  bool FormTeam(tools::GameConnection&, const tools::GameRole& role, std::int64_t memberId,
-                std::string*) override {
-    teamId = 7;
-    members = {role.roleId, memberId};
-    return true;
-  }
-  bool InTeam(const tools::GameRole&) const override { return teamId != 0; }
-  std::int64_t TeamIdOf(const tools::GameRole&) const override { return teamId; }
-  std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
-};
+using moduletest::PairingTeams;
 
 class FactionFightModuleTest : public moduletest::ModuleFixture {
  protected:
@@ -69,12 +56,14 @@ class FactionFightModuleTest : public moduletest::ModuleFixture {
         {"id": 2002, "name": "铁剑门", "namePinyin": "tie3 jian4 men2", "members": [{"roleId": 90005}]}]})");
   }
 
-  // The modules over a stored role that has signed up or not.
-  void Install(bool signedUp) {
+  // The modules over a stored role that has signed up or not (more members of its section
+  // led by a comma in `more`).
+  void Install(bool signedUp, const std::string& more = "") {
     WriteFile(root / "data" / "accounts.json",
               R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
                  "roleCfgId": 1, "mapCfgId": 1, "factionfight": {"signedUp": )" +
-                  std::string(signedUp ? "true" : "false") + R"(}}}], "nextRoleId": 10009})");
+                  std::string(signedUp ? "true" : "false") + more +
+                  R"(}}}], "nextRoleId": 10009})");
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeFactionFightModule},
                    [this](moduletest::StoredCore& k) {
                      k.KeepsBattles(battles);
@@ -285,4 +274,32 @@ TEST_F(FactionFightModuleTest, ARoleNotSignedUpHearsNoFightAndIsRefused) {
   EXPECT_EQ(Result<SFactionFightWithTeam>(Challenge(9003)), R::NotBattleStage);
   EXPECT_EQ(Result<SFactionFightTeamHP>(Hp(9001)), R::NotInBattle);
   EXPECT_EQ(Copper(), 150);
+}
+
+TEST_F(FactionFightModuleTest, TheStoredSectionShortensTheStagesAndABetCanEndItsStage) {
+  const struct {
+    std::string more;
+    double betLasts;  // the server's seconds from the bet to the prepare stage
+    std::int32_t prepare;
+  } cases[] = {{"", 60, 30},
+               {R"(, "betSeconds": 40, "prepareSeconds": 12)", 40, 12},
+               {R"(, "betSeconds": 600, "prepareSeconds": 12, "betEndsStage": true)", 0, 12}};
+  for (const auto& k : cases) {
+    Install(true, k.more);
+    Login();
+    ASSERT_EQ(Result<SFactionFightBet>(BetOn(2001)), R::Success) << k.more;
+    if (k.betLasts > 0) {
+      EXPECT_TRUE(After(k.betLasts - 1).empty()) << k.more;
+    }
+    EXPECT_EQ(After(k.betLasts > 0 ? 1 : 0),
+              (V{"SFactionFight16Remind", "SFactionFightStage", "SFactionFightPrepareTime"}))
+        << k.more;
+    EXPECT_EQ(moduletest::Find<SFactionFightPrepareTime>(core->sent)->leftTime, k.prepare);
+    EXPECT_TRUE(After(k.prepare - 1).empty()) << k.more;
+    EXPECT_EQ(After(1).front(), "SFactionFightPrepareReward") << k.more;
+    EXPECT_EQ(moduletest::Find<SFactionFightPrepareReward>(core->sent)->time, k.prepare);
+    modules.clear();
+    core.reset();
+    teams = PairingTeams{};
+  }
 }

@@ -666,6 +666,28 @@ TEST_F(FactionModuleTest, TheStationsQuizRunsOnTheServersClockAndTheBanquetPaysI
   EXPECT_NE(StoredFlat().find("\"meritCurrent\":10"), std::string::npos);
 }
 
+TEST_F(FactionModuleTest, ARoleThatHasTakenTheQuizOfTheDayVisitsTheBanquetAlone) {
+  WriteFile(root / "data" / "accounts.json",
+            R"({"accounts": [{"userId": "q", "role": {"roleId": 10008, "name": "乙",
+               "roleCfgId": 1, "mapCfgId": 1, "faction": {"quizTaken": true}}}],
+               "nextRoleId": 10009})");
+  Install();
+  tools::GameRole* role = core->StoredRole("q");
+  ASSERT_NE(role, nullptr);
+  c = tools::GameConnection{2, "q", 10008};
+  // Its faction is the new role's all the same.
+  ASSERT_EQ(Ask(station::CEnterDrink{}), (V{"SEnterDrink", "SEnterMap 10"}));
+  core->sent.clear();
+  core->MapEntered(c, *role, 10);
+  EXPECT_EQ(Sent(), (V{"SOpenDrink", "SDrinkState 1 300"}));
+  for (double later : {1.0, 30.0, 200.0}) {
+    now += later;
+    core->sent.clear();
+    core->Ticked(c, *role);
+    EXPECT_EQ(Sent(), V{}) << later;
+  }
+}
+
 TEST_F(FactionModuleTest, EnteringAndLeavingTheStationAndItsClips) {
   Install();
   EXPECT_EQ(Ask(station::CQuitDrink{}), V{});

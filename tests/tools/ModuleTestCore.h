@@ -277,6 +277,22 @@ struct GivingBag : CountingBag {
   }
 };
 
+// Teams the keeper forms on request (team 7 of the role and the other, the role leading), or
+// the team a test sets (teamId, members leader first).
+struct PairingTeams final : tools::GameTeams {
+  std::int64_t teamId = 0;
+  std::vector<std::int64_t> members;
+  bool FormTeam(tools::GameConnection&, const tools::GameRole& role, std::int64_t memberId,
+                std::string*) override {
+    teamId = 7;
+    members = {role.roleId, memberId};
+    return true;
+  }
+  bool InTeam(const tools::GameRole&) const override { return teamId != 0; }
+  std::int64_t TeamIdOf(const tools::GameRole&) const override { return teamId; }
+  std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
+};
+
 // Battles that start whatever they are asked for and keep the ids.
 struct RecordingBattles : tools::GameBattles {
   std::vector<std::int32_t> started;

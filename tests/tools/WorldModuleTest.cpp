@@ -55,6 +55,7 @@ constexpr const char* kSpots = R"([
   {"id": 105, "mapCfgId": 1, "x": 7, "z": 5, "teleporterType": 2, "teleportSpotCfgId": 999},
   {"id": 106, "mapCfgId": 1, "x": 8, "z": 5, "teleporterType": 1, "teleportMapCfgId": 4},
   {"id": 107, "type": 14, "mapCfgId": 1, "x": 9, "z": 5},
+  {"id": 108, "type": 11, "mapCfgId": 1, "x": 9, "z": 7},
   {"id": 201, "mapCfgId": 2, "x": 0, "z": 25, "shape": 1, "length": 400, "width": 200,
    "teleporterType": 2, "teleportSpotCfgId": 101}])";
 
@@ -124,7 +125,7 @@ class WorldModuleTest : public ::testing::Test {
   GameConnection c{1, "u", 10001};
 };
 
-TEST_F(WorldModuleTest, ALoadedMapListsItsSpotsButLeavesTheSiegeTreasuresToTheirModule) {
+TEST_F(WorldModuleTest, ALoadedMapListsItsSpotsButLeavesTheTreasuresAndBoxesToTheirModules) {
   Install(root / "world");
   core->sent.clear();
   core->MapEntered(c, *core->role, 1);

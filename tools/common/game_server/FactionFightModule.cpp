@@ -1,12 +1,14 @@
 // FactionFightModule: a short faction fight of the sample world (factionfight.msg), one round of
 // the last sixteen on the server's clock, for a role of a sample faction (faction.json) whose
 // stored section "factionfight" has it signed up (signedUp; a new role is not, so the fight's
-// notices reach no other road). Its opponent is the first other sample faction; the round's list
+// notices reach no other road). The section may shorten the stages for a road that is walked by
+// keys: betSeconds and prepareSeconds (0: kBetSeconds, kPrepareSeconds) and betEndsStage (the
+// bet stage ends once the role's bet is taken, whatever time is left). Its opponent is the first other sample faction; the round's list
 // holds that one fight in the first division and empty ones beside it.
 //   the role's login   SFactionFightStage16Info, then SFactionFightStage Bet16 (1) for
-//                      kBetSeconds
+//                      the bet's seconds
 //   the bet's end      SFactionFight16Remind, SFactionFightStage Prepare16 (2) and
-//                      SFactionFightPrepareTime with kPrepareSeconds left
+//                      SFactionFightPrepareTime with the prepare's seconds left
 //   the prepare's end  SFactionFightPrepareReward (isEnd, the seconds, kPrepareExp experience
 //                      credited through the levels' keeper), SFactionFightStage Batttle16 (3);
 //                      the role, teamed with the sample member kPartner when it has no team
@@ -85,7 +87,12 @@ constexpr float kHpLeft = 0.6f, kOpponentHpLeft = 0.4f;
 
 struct FightState {
   bool signedUp = false;
-  static constexpr auto fields = engine::FieldList<&FightState::signedUp>{};
+  std::int32_t betSeconds = 0;      // 0: kBetSeconds
+  std::int32_t prepareSeconds = 0;  // 0: kPrepareSeconds
+  bool betEndsStage = false;
+  static constexpr auto fields =
+      engine::FieldList<&FightState::signedUp, &FightState::betSeconds,
+                        &FightState::prepareSeconds, &FightState::betEndsStage>{};
 };
 
 // A faction of faction.json, as far as the fight names it; its members as far as a team leader.
@@ -122,6 +129,9 @@ struct SampleFactions {
 struct Fight {
   std::int32_t stage = kNoOpen;
   double stageEndsAt = 0;
+  double betSeconds = kBetSeconds;
+  std::int32_t prepareSeconds = kPrepareSeconds;
+  bool betEndsStage = false;
   SampleFaction own, opponent;
   std::int32_t bet = 0;  // the faction bet on; 0 none
   std::int64_t ownTeam = 0;
@@ -224,6 +234,10 @@ class FactionFightModule final : public GameModule {
       return;
     }
     Fight& f = fights_[c.id];
+    const FightState& stored = state_.Of(role);
+    if (stored.betSeconds > 0) f.betSeconds = stored.betSeconds;
+    if (stored.prepareSeconds > 0) f.prepareSeconds = stored.prepareSeconds;
+    f.betEndsStage = stored.betEndsStage;
     f.own = *own;
     f.opponent = *opponent;
     SFactionFightStage16Info list;
@@ -236,7 +250,7 @@ class FactionFightModule final : public GameModule {
     fight.faction2Name = opponent->name;
     fight.faction2Pinyin = opponent->namePinyin;
     core_->Send(c, list);
-    Stage(c, f, kBet16, kBetSeconds);
+    Stage(c, f, kBet16, f.betSeconds);
     core_->Log(Head(c, "Login") + "faction " + std::to_string(own->id) + " meets faction " +
                std::to_string(opponent->id) + " in the last sixteen");
   }
@@ -257,11 +271,11 @@ class FactionFightModule final : public GameModule {
     switch (f.stage) {
       case kBet16: {
         core_->Send(c, SFactionFight16Remind{});
-        Stage(c, f, kPrepare16, kPrepareSeconds);
+        Stage(c, f, kPrepare16, f.prepareSeconds);
         SFactionFightPrepareTime left;
-        left.leftTime = kPrepareSeconds;
+        left.leftTime = f.prepareSeconds;
         core_->Send(c, left);
-        core_->Log(Head(c, "Tick") + "the prepare stage, " + std::to_string(kPrepareSeconds) +
+        core_->Log(Head(c, "Tick") + "the prepare stage, " + std::to_string(f.prepareSeconds) +
                    " s");
         return;
       }
@@ -281,7 +295,7 @@ class FactionFightModule final : public GameModule {
   void Battle(GameConnection& c, GameRole& role, Fight& f) {
     SFactionFightPrepareReward reward;
     reward.isEnd = true;
-    reward.time = kPrepareSeconds;
+    reward.time = f.prepareSeconds;
     std::string why;
     if (core_->GiveExp(c, role, kPrepareExp, &why))
       reward.reward = kPrepareExp;
@@ -370,6 +384,8 @@ class FactionFightModule final : public GameModule {
       reply.result = R::LessCopper;
     else
       f->bet = m.factionId;
+    // The stage's end is looked at on the next round of the loop.
+    if (reply.result == R::Success && f->betEndsStage) f->stageEndsAt = core_->ClockSeconds();
     core_->Send(c, reply);
     core_->Log(Head(c, "Bet") + "on faction " + std::to_string(m.factionId) + ": result " +
                std::to_string(reply.result) + (why.empty() ? "" : " (" + why + ")"));

@@ -65,7 +65,8 @@
 //                             role in a faction (else refused, logged); once the map has loaded
 //                             the banquet opens for the visit (SOpenDrink, SDrinkState Playing
 //                             with its seconds, SFactionAnswerRemind)
-//   the quiz                  on the server's clock, looked at every round of its loop:
+//   the quiz                  none for a role whose stored section "faction" says quizTaken;
+//                             else on the server's clock, looked at every round of its loop:
 //                             faction.json station quizOpensSeconds after the arrival
 //                             SOpenQuestion, beginWaitTime later question 1
 //                             (SFactionQuestion); when it is read out (CEndSpeech, or after
@@ -166,10 +167,13 @@ struct FactionSection {
   std::int32_t meritWeek = 0;
   std::int32_t meritHistory = 0;
   std::vector<std::int32_t> applied;  // the factions the role applied to
+  // The role has taken the station's quiz of the day: a visit holds the banquet alone.
+  bool quizTaken = false;
   static constexpr auto fields =
       engine::FieldList<&FactionSection::faction, &FactionSection::job,
                         &FactionSection::meritCurrent, &FactionSection::meritWeek,
-                        &FactionSection::meritHistory, &FactionSection::applied>{};
+                        &FactionSection::meritHistory, &FactionSection::applied,
+                        &FactionSection::quizTaken>{};
 };
 
 // A sample faction as faction.json gives it.
@@ -1055,7 +1059,8 @@ class FactionModule final : public GameModule, public GameFactionPosts {
     v.arrived = true;
     v.banquetOpen = true;
     v.banquetEnds = now + station_.banquetSeconds;
-    v.phase = Visit::Phase::Remind;
+    const bool quiz = Questions() > 0 && !section_.Of(role).quizTaken;
+    v.phase = quiz ? Visit::Phase::Remind : Visit::Phase::Done;
     v.phaseEnds = now + std::max(station_.quizOpensSeconds, 0);
     core_->Send(c, station::SOpenDrink{});
     station::SDrinkState state;
@@ -1063,7 +1068,7 @@ class FactionModule final : public GameModule, public GameFactionPosts {
     state.leftTime = station_.banquetSeconds;
     state.endTime = station_.banquetSeconds;
     core_->Send(c, state);
-    if (Questions() > 0) core_->Send(c, station::SFactionAnswerRemind{});
+    if (quiz) core_->Send(c, station::SFactionAnswerRemind{});
     Note(c, "EnterDrink",
          "the banquet opens for role " + Id(role.roleId) + " for " +
              std::to_string(station_.banquetSeconds) + " s");

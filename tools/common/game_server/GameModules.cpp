@@ -64,6 +64,7 @@ std::unique_ptr<GameModule> MakeContestModule();
 std::unique_ptr<GameModule> MakeMelodyModule();
 std::unique_ptr<GameModule> MakePoemModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
+std::unique_ptr<GameModule> MakeCannibalModule();
 std::unique_ptr<GameModule> MakeWelfareModule();
 std::unique_ptr<GameModule> MakeElectionModule();
 std::unique_ptr<GameModule> MakeRechargeModule();
@@ -129,6 +130,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"melody", &MakeMelodyModule},        // the melody game: its map, taps scored, the ranking
       {"poem", &MakePoemModule},            // the poem game: its map, riddles, picks, the ranking
       {"factionfight", &MakeFactionFightModule},  // a faction fight's round: bets, teams, result
+      {"cannibal", &MakeCannibalModule},    // the cannibal contest: its maps, boxes, a fight
       {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
       {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
       {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards

@@ -1,8 +1,9 @@
 // WorldModule: the spots and NPCs of the map the role stands on, and the teleports through
 // spots (spot.msg, npc.msg and role.msg's teleport).
 //   the role's map loaded  SSpots (every spot of that map, no decoration, no treasure found;
-//                          the siege's treasures are left to the siege module, which places
-//                          those not picked up yet, and the dream floors' spots to the dream
+//                          the cannibal contest's boxes are left to the cannibal module, the
+//                          siege's treasures to the siege module, which places those not
+//                          picked up yet, and the dream floors' spots to the dream
 //                          module, which places those of the floor the role plays),
 //                          STeleportSpots (every teleport spot of the world) and SNpcInfos
 //                          (every NPC of that map, without services)
@@ -49,6 +50,8 @@ using role::msg::STeleport;
 constexpr std::int32_t kTeleportRefused = STeleport::TeamMember;
 // A spot without a decoration.
 constexpr std::int32_t kNoDeco = -1;
+// The cannibal contest's boxes (cfg::SpotType CannibalTreasure), placed by its module.
+constexpr std::int32_t kCannibalTreasure = 11;
 // The siege battleground's treasures (cfg::SpotType AttackTreasure), placed by its module.
 constexpr std::int32_t kSiegeTreasure = 14;
 // The dream floors' spots (cfg::SpotType DreamPlot to DreamEnd), placed by the dream module.
@@ -57,7 +60,8 @@ constexpr std::int32_t kLastDreamSpot = 22;
 
 // Whether another module places the spots of the type on their map.
 bool PlacedByModule(std::int32_t type) {
-  return type == kSiegeTreasure || (type >= kFirstDreamSpot && type <= kLastDreamSpot);
+  return type == kCannibalTreasure || type == kSiegeTreasure ||
+         (type >= kFirstDreamSpot && type <= kLastDreamSpot);
 }
 // How far from a spot's zone the last reported position may lie for a teleport through it: the
 // body's radius and the walk the client may not have reported yet (see above).
