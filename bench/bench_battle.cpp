@@ -84,6 +84,7 @@
 #include "hub/IBattle.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
+#include "ui/ViewRegistry.h"
 
 namespace {
 
@@ -462,6 +463,9 @@ struct World {
     ProjectUtils::Init();  // the listener that entering a battle puts on the field's ear
     Utils::Init();
     LoadMgr::Instance().Init();
+    // The views subsystem's row: a model's bundle is built into its object tree.
+    ui::ViewRegistry views;
+    ui::RegisterViews(views);
     engine::Engine::AddFrameService([] { LoadMgr::Instance().Update(); });
     hub::Hub::Install<hub::IRole>(std::make_shared<Role>(), "bench");
     MapMgr::Install();
