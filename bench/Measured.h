@@ -95,7 +95,7 @@ class Measured {
     if (!(count >= least)) {
       char line[64];
       std::snprintf(line, sizeof line, " (%g, at least %g expected)", count, least);
-      failures_.push_back(std::string(what) + line);
+      Fail(std::string(what) + line);
     }
     return *this;
   }
@@ -103,7 +103,7 @@ class Measured {
   // A condition the figures rest on.
   Measured& Holds(std::string_view what, bool held) {
     ++checks_;
-    if (!held) failures_.push_back(std::string(what) + " does not hold");
+    if (!held) Fail(std::string(what) + " does not hold");
     return *this;
   }
 
@@ -118,15 +118,24 @@ class Measured {
       std::fprintf(stderr, "%s: FAILED: %s\n", program_.c_str(), f.c_str());
     std::fprintf(stderr,
                  "%s: FAILED: the run measured nothing it should (%zu of %zu checks failed)\n",
-                 program_.c_str(), failures_.size(), checks_);
+                 program_.c_str(), failed_, checks_);
     return 1;
   }
 
  private:
+  // A failure met again (each repetition of a run) is printed once.
+  void Fail(std::string line) {
+    ++failed_;
+    for (const std::string& f : failures_)
+      if (f == line) return;
+    failures_.push_back(std::move(line));
+  }
+
   std::string program_;
   const Reporter* reporter_ = nullptr;
   std::vector<std::string> failures_;
   std::size_t checks_ = 0;
+  std::size_t failed_ = 0;
 };
 
 // The whole main of a benchmark program: the command line, the runs the filter selects (shown
