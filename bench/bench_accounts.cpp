@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "common/game_server/GameAccounts.h"
 #include "engine/Fields.h"
 
@@ -41,6 +43,13 @@ Progress NewProgress() {
   return p;
 }
 
+// The documents the writer thread was handed during the timed writes, by accounts stored (a
+// write that writes nothing measures nothing).
+std::map<int, long long>& Documents() {
+  static std::map<int, long long> m;
+  return m;
+}
+
 // Seconds per write by accounts stored (filled as they run, compared in main).
 std::map<int, double>& PerWrite() {
   static std::map<int, double> m;
@@ -53,8 +62,14 @@ void BM_WriteOneChangedAccount(benchmark::State& state) {
                                                     "_" + std::to_string(accounts));
   fs::remove_all(dir);
   {
+    std::atomic<bool> timing{false};
+    std::atomic<long long> documents{0};
     tools::GameAccounts store(
-        dir, [](const std::string&) {}, [](const fs::path&, const std::string&) { return true; });
+        dir, [](const std::string&) {},
+        [&timing, &documents](const fs::path&, const std::string& text) {
+          if (timing && !text.empty()) ++documents;
+          return true;
+        });
     auto progress = store.AddSection<Progress>("progress", NewProgress);
     store.Load();
     for (int i = 0; i < accounts; ++i) {
@@ -68,26 +83,29 @@ void BM_WriteOneChangedAccount(benchmark::State& state) {
     store.Wait();
     tools::GameRole& role = *store.Find("u0")->role;
     std::int64_t n = 0;
+    timing = true;
     for (auto _ : state) {
       progress.Of(role).entries[0].count = ++n;
       store.Changed("u0");
       store.SaveChanged();
     }
     store.Wait();
+    timing = false;
+    Documents()[accounts] = documents;
     state.counters["accounts"] = accounts;
   }
   fs::remove_all(dir);
 }
 
 // Keeps each run's mean time per iteration.
-class Keep : public benchmark::ConsoleReporter {
+class Keep : public bench::Reporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
       if (r.iterations > 0)
         PerWrite()[static_cast<int>(r.counters.at("accounts").value)] =
             r.GetAdjustedRealTime() / 1e6;  // reported in microseconds
-    ConsoleReporter::ReportRuns(runs);
+    Reporter::ReportRuns(runs);
   }
 };
 
@@ -96,18 +114,23 @@ class Keep : public benchmark::ConsoleReporter {
 BENCHMARK(BM_WriteOneChangedAccount)->Arg(2)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Keep reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  auto& m = PerWrite();
-  if (m.count(2) && m.count(2000) && m[2] > 0) {
-    const double ratio = m[2000] / m[2];
-    std::printf("\nOne changed account's write: %.1f us with 2 accounts, %.1f us with 2,000\n",
-                m[2] * 1e6, m[2000] * 1e6);
-    std::printf("%-58s %6.2f  (target <= 1.50)  %s\n", "2,000 accounts / 2 accounts", ratio,
-                ratio <= 1.5 ? "met" : "MISSED");
-  }
-  return 0;
+  return bench::Main(
+      argc, argv, "bench_accounts",
+      [](bench::Measured& measured) {
+        auto& m = PerWrite();
+        if (m.count(2) && m.count(2000) && m[2] > 0) {
+          const double ratio = m[2000] / m[2];
+          std::printf(
+              "\nOne changed account's write: %.1f us with 2 accounts, %.1f us with 2,000\n",
+              m[2] * 1e6, m[2000] * 1e6);
+          std::printf("%-58s %6.2f  (target <= 1.50)  %s\n", "2,000 accounts / 2 accounts", ratio,
+                      ratio <= 1.5 ? "met" : "MISSED");
+        }
+        for (const auto& [accounts, documents] : Documents())
+          measured.AtLeast("documents written by the timed writes with " +
+                               std::to_string(accounts) + " accounts",
+                           static_cast<double>(documents));
+      },
+      &reporter);
 }

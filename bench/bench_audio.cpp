@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "Measured.h"
 #include "audio/Audio2DZone.h"
 #include "audio/AudioController.h"
 #include "audio/AudioEvent.h"
@@ -151,6 +152,13 @@ std::map<int, double>& FrameSeconds() {
   return m;
 }
 
+// The fewest live sounds a run's frames held, by the number of sounds it started: a frame of
+// sounds that did not play measures the empty frame.
+std::map<int, std::size_t>& LiveSounds() {
+  static std::map<int, std::size_t> m;
+  return m;
+}
+
 void Frames(benchmark::State& state, int sounds) {
   World w(sounds);
   float x = 0;
@@ -167,8 +175,10 @@ void Frames(benchmark::State& state, int sounds) {
     auto [it, fresh] = FrameSeconds().emplace(sounds, perFrame);
     if (!fresh) it->second = std::min(it->second, perFrame);
   }
-  state.counters["live_sounds"] =
-      static_cast<double>(w.ac->Sounds3D().size() + w.ac->Sounds2D().size());
+  const std::size_t live = w.ac->Sounds3D().size() + w.ac->Sounds2D().size();
+  state.counters["live_sounds"] = static_cast<double>(live);
+  auto [it, fresh] = LiveSounds().emplace(sounds, live);
+  if (!fresh) it->second = std::min(it->second, live);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -189,24 +199,26 @@ BENCHMARK(BM_FrameSounds8Zones)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  auto& m = FrameSeconds();
-  std::printf("\nAudio frame (8 zones, 8 2D zones, a room, a reverb zone)\n");
-  double empty = m.count(0) ? m[0] : 0;
-  if (m.count(0)) std::printf("  empty frame            %8.1f us\n", empty * 1e6);
-  for (int n : {64, 256, 1024}) {
-    if (!m.count(n)) continue;
-    double us = m[n] * 1e6;
-    double perSound = (m[n] - empty) / n * 1e9;
-    if (n == 256)
-      std::printf("  %4d sounds            %8.1f us  (target < 1000 us)  %s   %.0f ns per sound\n",
-                  n, us, us < 1000 ? "met" : "MISSED", perSound);
-    else
-      std::printf("  %4d sounds            %8.1f us                         %.0f ns per sound\n", n,
-                  us, perSound);
-  }
-  return 0;
+  return bench::Main(argc, argv, "bench_audio", [](bench::Measured& checks) {
+    auto& m = FrameSeconds();
+    std::printf("\nAudio frame (8 zones, 8 2D zones, a room, a reverb zone)\n");
+    double empty = m.count(0) ? m[0] : 0;
+    if (m.count(0)) std::printf("  empty frame            %8.1f us\n", empty * 1e6);
+    for (int n : {64, 256, 1024}) {
+      if (!m.count(n)) continue;
+      double us = m[n] * 1e6;
+      double perSound = (m[n] - empty) / n * 1e9;
+      if (n == 256)
+        std::printf(
+            "  %4d sounds            %8.1f us  (target < 1000 us)  %s   %.0f ns per sound\n", n, us,
+            us < 1000 ? "met" : "MISSED", perSound);
+      else
+        std::printf("  %4d sounds            %8.1f us                         %.0f ns per sound\n",
+                    n, us, perSound);
+    }
+    for (const auto& [sounds, live] : LiveSounds())
+      if (sounds > 0)
+        checks.AtLeast("live sounds in the frames of " + std::to_string(sounds) + " sounds",
+                       static_cast<double>(live), sounds);
+  });
 }

@@ -10,17 +10,26 @@
 // last one (the action tree's event serials are empty, which is when it acknowledges the
 // round). The frames run on the fake clock (1/30 s each) with the fake speech engine (every
 // utterance is reported finished a second after it began) and the recording audio backend
-// (every clip lasts 0.3 s); the battle field is made in code in an empty scene. The battle
-// panels are not loaded (their layouts are not part of this run), the battle map is not loaded
-// either (its failed load is the one error expected), and the acknowledgements go nowhere (no
-// connection).
+// (every clip lasts 0.3 s). The battle is entered as the client enters it: the battle info
+// starts the entering routine, which loads the battle's map from the sample package
+// (scripts/sample.sh; the sample's 山路, whose scene holds the battle field, its seats, ear and
+// music zones) through the map manager, and the package's fighter model; the battle's start and
+// opening follow once it is entered, as the server sends them once the client acknowledges its
+// entry. The package's constants and maps are read from its table files; the battle's own
+// tables (the battle, its tricks, texts and sounds) are written by the bench. The battle panels
+// are not loaded (their layouts are not part of this run), and the acknowledgements go nowhere
+// (no connection).
 //
 // Printed after the run, each the best of the runs in CPU time of the thread:
 //   - playback: the CPU time of the frames per round (all frames from the round's messages to
 //     its end: the action tree, speech and audio controllers, routines, timers), the frames
-//     and simulated seconds per round, the mean and worst frame; the time spent waiting for
-//     speech and sounds is simulated time, so it does not count;
+//     and simulated seconds per round, the mean and worst frame, the lines spoken and the
+//     sounds played; the time spent waiting for speech and sounds is simulated time, so it does
+//     not count; every error logged is counted and the first one printed;
 //   - the handling of one round's messages (the workflows and actions they create), per round.
+// The run fails (exit 1, a line saying what is missing) when the battle was not entered on its
+// map's field, a round played in a single frame, no line was spoken or no sound played, the
+// tree did not finish or an error was logged.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -33,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "app/LoadMgr.h"
 #include "app/LoadTask.h"
 #include "app/TimeUtil.h"
@@ -45,7 +55,9 @@
 #include "common/TableWriter.h"
 #include "config/BattleEnums.h"
 #include "config/BattleTables.h"
+#include "config/CfgManager.h"
 #include "config/Consts.h"
+#include "config/MapTables.h"
 #include "config/RoleTables.h"
 #include "config/TextTables.h"
 #include "engine/AndroidHost.h"
@@ -66,9 +78,13 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattleMsg.h"
 #include "features/battle/BattleProvider.h"
+#include "features/world/MapMgr.h"
+#include "features/world/SceneFile.h"
 #include "hub/Hub.h"
 #include "hub/IBattle.h"
 #include "hub/IRole.h"
+#include "shell/ProjectUtils.h"
+#include "ui/ViewRegistry.h"
 
 namespace {
 
@@ -86,9 +102,13 @@ double ThreadSeconds() {
 constexpr int kRounds = 20;
 constexpr std::int64_t kRoleId = 5001;
 constexpr int kBattleCfg = 700;
+// The sample package's map of its field battles (山路): its scene holds the battle field.
+constexpr int kBattleMap = 3;
 constexpr int kMonster = 300;
 constexpr double kSpeechSeconds = 1.0;
 constexpr float kClipSeconds = 0.3f;
+constexpr int kFrameLimit = 30 * 60 * 30;  // half an hour of frames: a stalled playback ends
+constexpr int kEnterFrameLimit = 30 * 60;  // a minute of frames to enter the battle
 // Sounds: the blows' cries, the death cry, the monsters' opening cry, the encounter, the tricks'
 // phases.
 constexpr int kHit1 = 41, kHit2 = 42, kHit3 = 43, kDie = 44, kOpening = 45, kEncounter = 46;
@@ -228,14 +248,9 @@ class Role : public hub::IRole {
 };
 
 void WriteTables() {
+  // Over the package's constants (its mixer's names, its empty scene and fighter model): the
+  // battle's timings and rows.
   using C = cfg::Consts;
-  C::MIXER_PARAM_NAME_MINOR_VOLUME = "MinorVolume";
-  C::MIXER_PARAM_NAME_MAJOR_VOLUME = "MajorVolume";
-  C::MIXER_PARAM_NAME_SOLE_VOLUME = "SoleVolume";
-  C::MIXER_PARAM_NAME_MUSIC_VOLUME = "MusicVolume";
-  C::MIXER_GROUP_MUSIC_1 = "Music1";
-  C::MIXER_GROUP_AMBIENCE_1 = "Ambience1";
-  C::SNAPSHOT_NAME_NONE = "None";
   C::SNAPSHOT_TRANSITION_TIME = 1000;
   C::DELAY_STOP_TIME = 2000;
   C::AUDIO_UNLOAD_RADIUS = 5;
@@ -290,6 +305,7 @@ void WriteTables() {
   cfg::BattleCfg battle;
   battle.id = kBattleCfg;
   battle.name = "battle";
+  battle.mapCfgId = kBattleMap;
   battle.enterTips = "<enter>";
   battle.encounterAudioCfgId = kEncounter;
   battle.selectTime = 15000;
@@ -351,19 +367,39 @@ struct Figures {
   double worstFrame = 0;
   double framesPerRound = 0;
   double simPerRound = 0;
-  double wholeBattle = 0;  // CPU seconds of every frame, the opening and the result included
+  double wholeBattle = 0;  // CPU seconds of every frame, the entry, opening and result included
   double handlingPerRound = 0;
-  long long sounds = 0, speeches = 0;
+  int enterFrames = 0;  // from the battle info to the battle entered on its field
+  bool entered = false;
+  long long sounds = 0, lines = 0, roundLines = 0, heard = 0;
   std::size_t errors = 0;
   std::string firstError;
   bool finished = false;
+  // What the figures rest on (checked again after the runs, with what is missing).
+  bool Sound() const {
+    return entered && finished && framesPerRound >= 2 && roundLines > 0 && sounds > 0 &&
+           errors == 0;
+  }
 };
 Figures gPlayback;
-double gBuild = 1e9;  // CPU seconds per round's handling
+bool gPlaybackFaulty = false;  // a run failed a check: gPlayback is that run
+double gBuild = 1e9;           // CPU seconds per round's handling
 std::size_t gBuildActions = 0;
+bool gBuildEntered = true;
 
-// The engine, the audio and speech controllers on the fakes, the battle's tables and the
-// action controller; a battle laid out on a field made in code.
+// The errors logged so far: the count and the first one.
+std::size_t CountErrors(const engine::LogRecorder& log, std::string* first) {
+  std::size_t n = 0;
+  for (const engine::LogEntry& e : log.Entries()) {
+    if (e.kind != engine::LogKind::Error && e.kind != engine::LogKind::Exception) continue;
+    if (n++ == 0 && first != nullptr) *first = e.message;
+  }
+  return n;
+}
+
+// The engine, the audio and speech controllers on the fakes, the sample package's constants
+// and maps with the battle's tables, the map manager and the action controller: what entering
+// a battle needs.
 struct World {
   std::filesystem::path root;
   engine::AudioBackendFake* backend = nullptr;
@@ -371,7 +407,11 @@ struct World {
   std::unique_ptr<engine::LogRecorder> log;
   std::string speakingId;
   double speakingSince = 0;
-  long long speeches = 0;
+  long long heard = 0;  // utterances seen speaking at the end of a frame
+  // Why the battle cannot be played here (the package is missing); empty when it can.
+  std::string unusable;
+  engine::Event<>::Token enteredToken = 0;
+  bool entered = false;
 
   World() {
     engine::Resets::ResetAll();
@@ -379,11 +419,20 @@ struct World {
     log = std::make_unique<engine::LogRecorder>();
     root = std::filesystem::temp_directory_path() / ("bench_battle_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "package/res/mixer");
     std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "package/res/mixer/MainMixer.json") << audiotest::kMixer;
-    engine::FileSystem::SetPackageDir(root / "package");
+    const std::filesystem::path sample = CLIENT_SAMPLE_PACKAGE;
+    engine::FileSystem::SetPackageDir(sample);
     engine::FileSystem::SetDataDir(root / "data");
+    // The package's constants and maps, read as the client reads its table files.
+    const cfg::LoaderMap loaders = cfg::CfgManager::Loaders();
+    cfg::CfgManager::Registry files;
+    for (const char* name : {"cfg.Consts.oc", "cfg.MapCfg.oc"})
+      if (auto it = loaders.find(name); it != loaders.end()) files.push_back({name, it->second});
+    cfg::CfgManager::LoadFiles(files);
+    const cfg::MapCfg* map = cfg::MapCfg::Get(kBattleMap);
+    if (map == nullptr || map->resource.empty() || !std::filesystem::exists(sample / map->resource))
+      unusable = "the sample package at " + sample.string() + " has no scene for map " +
+                 std::to_string(kBattleMap) + " (build it: scripts/sample.sh <build folder>)";
 
     backend = new engine::AudioBackendFake([] { return engine::Clock::RealTime(); });
     engine::AudioBackend::Install(std::unique_ptr<engine::AudioBackend>(backend));
@@ -398,6 +447,7 @@ struct World {
       engine::Physics::Step();
       TimeUtil::Update();
     });
+    engine::Engine::SetSceneLoader(&SceneFile::LoadNamedScene);
     auto clip = engine::AudioClip::FromSamples(
         "s", 1, 1000, std::vector<float>(static_cast<std::size_t>(kClipSeconds * 1000), 0.25f));
     AudioController::ClipLoader = [clip](const std::string& path) {
@@ -410,53 +460,49 @@ struct World {
     WriteTables();
     audio::CreateControllers();
     AudioController::Instance()->Init();
+    ProjectUtils::Init();  // the listener that entering a battle puts on the field's ear
     Utils::Init();
     LoadMgr::Instance().Init();
+    // The views subsystem's row: a model's bundle is built into its object tree.
+    ui::ViewRegistry views;
+    ui::RegisterViews(views);
     engine::Engine::AddFrameService([] { LoadMgr::Instance().Update(); });
     hub::Hub::Install<hub::IRole>(std::make_shared<Role>(), "bench");
+    MapMgr::Install();
     battle::BattleProvider::Install();
     auto* controllers = engine::SceneObject::Create("controllers");
     controllers->SetPersistent(true);
     controllers->AddComponent<ActionController>();
     BattleMgr::Instance().Init();
+    enteredToken = ProjectUtils::OnBattleEntered.Add([this] { entered = true; });
     engine::Engine::RunFrame();
   }
 
   ~World() {
+    ProjectUtils::OnBattleEntered.Remove(enteredToken);
     BattleMgr::Instance().Reset();
     engine::Resets::ResetAll();
+    engine::Engine::SetSceneLoader(nullptr);
     AudioController::ClipLoader = nullptr;
     log.reset();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
   }
 
-  // The battle starts: its info, then the field and the fighters built in the scene, as the
-  // battle map's loading ends in the client.
-  void Start(const std::vector<MsgPtr>& opening) {
+  // The battle starts: its info starts the client's entry (the battle's map and the fighter
+  // model loaded, the fighters seated on the map's field); once it is entered, the battle's
+  // start and its opening. The frames of the entry and their CPU time are added to the counts;
+  // false when the battle was not entered.
+  bool Start(const std::vector<MsgPtr>& opening, int* frames = nullptr, double* cpu = nullptr) {
     Deliver({opening.front()});
-    using engine::SceneObject;
-    SceneObject* field = SceneObject::Create(battle::BattleField::kObjectName);
-    SceneObject* self = SceneObject::Create("SelfSeats", field);
-    SceneObject* enemy = SceneObject::Create("EnemySeats", field);
-    for (int seat = 1; seat <= 4; ++seat) {
-      const float s = static_cast<float>(seat);
-      SceneObject::Create(std::to_string(seat), self)->SetPosition({-s, 0, 2 * s});
-      SceneObject::Create(std::to_string(seat), enemy)->SetPosition({s, 0, 2 * s});
+    for (int i = 0; i < kEnterFrameLimit && !entered && BattleMgr::Instance().InBattle; ++i) {
+      const double t = Frame();
+      if (frames != nullptr) ++*frames;
+      if (cpu != nullptr) *cpu += t;
     }
-    SceneObject::Create("SelfCenter", field)->SetPosition({-5, 0, 0});
-    SceneObject::Create("EnemyCenter", field)->SetPosition({5, 0, 0});
-    SceneObject::Create("FieldCenter", field);
-    for (const char* name :
-         {"Ear", "CameraGo", "AudioZoneBattle1", "AudioZoneBattle2", "SelfEscape", "EnemyEscape"})
-      SceneObject::Create(name, field);
-    SceneObject* model = SceneObject::Create("Fighter");
-    SceneObject* body = SceneObject::Create("root", model);
-    SceneObject::Create("mouth", body)->SetLocalPosition({0, 1.6f, 0});
-    SceneObject::Create("feet", body);
-    SceneObject::Create("arms", body)->SetLocalPosition({0, 1.2f, 0});
-    hub::Battle().Init(model);
+    if (!entered || BattleMgr::Instance().GetBattleField() == nullptr) return false;
     Deliver({opening.begin() + 1, opening.end()});
+    return true;
   }
 
   // One frame, its thread CPU time returned; then the speech that has lasted its second is
@@ -469,7 +515,7 @@ struct World {
       if (speech->CurrentId() != speakingId) {
         speakingId = speech->CurrentId();
         speakingSince = engine::Clock::Time();
-        ++speeches;
+        ++heard;
       } else if (engine::Clock::Time() - speakingSince >= kSpeechSeconds - 1e-6) {
         speech->QueueFinish();
       }
@@ -494,29 +540,40 @@ struct World {
     return std::count_if(backend->Calls().begin(), backend->Calls().end(),
                          [](const std::string& c) { return c.rfind("Play ", 0) == 0; });
   }
+  // The lines handed to the speech engine.
+  long long LinesSpoken() const {
+    return std::count_if(
+        speech->Calls().begin(), speech->Calls().end(),
+        [](const engine::SpeechEngineFake::Call& c) { return c.method == "Speak"; });
+  }
 };
-
-constexpr int kFrameLimit = 30 * 60 * 30;  // half an hour of frames: a stalled playback ends
 
 void BM_BattlePlayback(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     World w;
+    if (!w.unusable.empty()) {
+      state.SkipWithError(w.unusable.c_str());
+      break;
+    }
     std::vector<std::vector<MsgPtr>> rounds;
     for (int r = 1; r <= kRounds; ++r) rounds.push_back(RoundMessages(r));
     const std::vector<MsgPtr> opening = Opening();
     Figures f;
     int frames = 0;
     double all = 0;
-    w.Start(opening);
-    while (!World::CaughtUp() && frames < kFrameLimit) {
+    f.entered = w.Start(opening, &frames, &all);
+    f.enterFrames = frames;
+    while (f.entered && !World::CaughtUp() && frames < kFrameLimit) {
       all += w.Frame();
       ++frames;
     }
     double roundsCpu = 0, handling = 0, worst = 0;
     int roundFrames = 0;
     const double simStart = engine::Clock::Time();
+    const long long linesBefore = w.LinesSpoken();
     for (const auto& messages : rounds) {
+      if (!f.entered) break;
       const double t0 = ThreadSeconds();
       Deliver(messages);
       handling += ThreadSeconds() - t0;
@@ -529,14 +586,15 @@ void BM_BattlePlayback(benchmark::State& state) {
       } while (!World::CaughtUp() && roundFrames < kFrameLimit);
     }
     const double simRounds = engine::Clock::Time() - simStart;
+    f.roundLines = w.LinesSpoken() - linesBefore;
     all += roundsCpu;
     frames += roundFrames;
-    Deliver({Result()});
-    while (!World::TreeDone() && frames < kFrameLimit) {
+    if (f.entered) Deliver({Result()});
+    while (f.entered && !World::TreeDone() && frames < kFrameLimit) {
       all += w.Frame();
       ++frames;
     }
-    f.finished = World::TreeDone();
+    f.finished = f.entered && World::TreeDone();
     f.perRound = roundsCpu / kRounds;
     f.worstFrame = worst;
     f.framesPerRound = static_cast<double>(roundFrames) / kRounds;
@@ -544,16 +602,19 @@ void BM_BattlePlayback(benchmark::State& state) {
     f.wholeBattle = all;
     f.handlingPerRound = handling / kRounds;
     f.sounds = w.SoundsPlayed();
-    f.speeches = w.speeches;
-    for (const engine::LogEntry& e : w.log->Entries()) {
-      if (e.kind != engine::LogKind::Error && e.kind != engine::LogKind::Exception) continue;
-      // The battle map: this run builds the field itself and loads no map.
-      if (e.message.rfind("[ProjectUtils.EnterBattle] map ", 0) == 0) continue;
-      if (f.errors++ == 0) f.firstError = e.message;
+    f.lines = w.LinesSpoken();
+    f.heard = w.heard;
+    f.errors = CountErrors(*w.log, &f.firstError);
+    // The best run, unless a run failed: that one is kept, so that the checks show it.
+    if (!f.Sound()) {
+      if (!gPlaybackFaulty) gPlayback = f;
+      gPlaybackFaulty = true;
+    } else if (!gPlaybackFaulty && f.perRound < gPlayback.perRound) {
+      gPlayback = f;
     }
-    if (f.perRound < gPlayback.perRound) gPlayback = f;
     state.SetIterationTime(f.perRound);
     state.counters["frames_per_round"] = f.framesPerRound;
+    state.counters["lines"] = static_cast<double>(f.lines);
     state.ResumeTiming();
   }
 }
@@ -567,7 +628,15 @@ BENCHMARK(BM_BattlePlayback)
 // tree is cleared and laid out again between the iterations, outside the timing.
 void BM_BuildRound(benchmark::State& state) {
   World w;
-  w.Start(Opening());
+  if (!w.unusable.empty()) {
+    state.SkipWithError(w.unusable.c_str());
+    return;
+  }
+  if (!w.Start(Opening())) {
+    gBuildEntered = false;
+    state.SkipWithError("the battle was not entered on its map's field");
+    return;
+  }
   ActionController* controller = ActionController::Instance();
   const std::vector<MsgPtr> round = RoundMessages(5);
   double total = 0;
@@ -594,32 +663,60 @@ BENCHMARK(BM_BuildRound)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+void Summary() {
   if (gPlayback.perRound < 1e9) {
     const Figures& f = gPlayback;
     std::printf(
         "\nBattle playback (%d rounds, 8 fighters, fake speech of %.1f s per line, clips of "
-        "%.1f s; %s)\n",
+        "%.1f s; %s; %s)\n",
         kRounds, kSpeechSeconds, kClipSeconds,
+        f.entered ? "entered on its map's field" : "THE BATTLE WAS NOT ENTERED",
         f.finished ? "the tree finished" : "THE TREE DID NOT FINISH");
-    std::printf("  frames: %.3f ms CPU per round (%.0f frames, %.1f s simulated per round)\n",
+    std::printf("  entering: %d frames (the map, the fighter model, the seats)\n", f.enterFrames);
+    std::printf("  frames: %.3f ms CPU per round (%.1f frames, %.1f s simulated per round)\n",
                 f.perRound * 1e3, f.framesPerRound, f.simPerRound);
     std::printf("    mean frame %.1f us, worst frame %.1f us\n",
-                f.perRound / f.framesPerRound * 1e6, f.worstFrame * 1e6);
+                f.framesPerRound > 0 ? f.perRound / f.framesPerRound * 1e6 : 0.0,
+                f.worstFrame * 1e6);
     std::printf("  handling the round's messages during the playback: %.1f us per round\n",
                 f.handlingPerRound * 1e6);
-    std::printf("  whole battle (opening, rounds, result): %.2f ms CPU\n", f.wholeBattle * 1e3);
-    std::printf("  %lld speeches, %lld sounds played; %zu errors logged%s%s\n", f.speeches,
-                f.sounds, f.errors, f.errors > 0 ? ", the first: " : "", f.firstError.c_str());
+    std::printf("  whole battle (entry, opening, rounds, result): %.2f ms CPU\n",
+                f.wholeBattle * 1e3);
+    std::printf("  %lld lines spoken (%.1f per round, %lld heard), %lld sounds played\n", f.lines,
+                static_cast<double>(f.roundLines) / kRounds, f.heard, f.sounds);
+    std::printf("  %zu errors logged%s%s\n", f.errors, f.errors > 0 ? ", the first: " : "",
+                f.firstError.c_str());
   }
   if (gBuild < 1e9)
     std::printf("\nTree building: %.1f us CPU per round of 8 fighters (%zu actions registered)\n",
                 gBuild * 1e6, gBuildActions);
-  return 0;
+}
+
+// What the figures rest on: a battle entered on its map's field that played its rounds in
+// frames, spoke and sounded, finished its tree and logged no error.
+void Check(bench::Measured& m) {
+  if (m.Ran("BM_BattlePlayback") && gPlayback.perRound < 1e9) {
+    const Figures& f = gPlayback;
+    m.Holds("the battle was entered on its map's field", f.entered);
+    m.AtLeast("frames per round", f.framesPerRound, 2);
+    m.AtLeast("lines spoken during the rounds", static_cast<double>(f.roundLines));
+    m.AtLeast("sounds played", static_cast<double>(f.sounds));
+    m.Holds("the action tree finished", f.finished);
+    m.Holds("no error logged (" + std::to_string(f.errors) + " logged" +
+                (f.errors > 0 ? ", the first: " + f.firstError : std::string()) + ")",
+            f.errors == 0);
+  }
+  if (m.Ran("BM_BuildRound")) {
+    m.Holds("the tree-building battle was entered on its map's field", gBuildEntered);
+    m.AtLeast("actions registered by a round's messages", static_cast<double>(gBuildActions));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::Main(argc, argv, "bench_battle", [](bench::Measured& m) {
+    Summary();
+    Check(m);
+  });
 }

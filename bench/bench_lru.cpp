@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "app/LRU.h"
 
 namespace {
+// Gets of a key that was put and is not found: a get bench that measures misses measures
+// another path.
+long long gMisses = 0;
+
 std::vector<std::string> Keys(int n) {
   std::vector<std::string> keys;
   for (int i = 0; i < n; ++i)
@@ -26,7 +31,7 @@ void BM_LruGet(benchmark::State& state) {
   size_t i = 0;
   std::shared_ptr<int> v;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(cache.TryGetValue(keys[i], v));
+    if (!cache.TryGetValue(keys[i], v)) ++gMisses;
     if (++i == keys.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
@@ -67,4 +72,9 @@ void BM_LruPutPresent(benchmark::State& state) {
 BENCHMARK(BM_LruGet)->Arg(8)->Arg(16)->Arg(32)->Arg(64);
 BENCHMARK(BM_LruPut)->Arg(8)->Arg(16)->Arg(32)->Arg(64);
 BENCHMARK(BM_LruPutPresent)->Arg(8)->Arg(16)->Arg(32)->Arg(64);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  return bench::Main(argc, argv, "bench_lru", [](bench::Measured& m) {
+    m.Holds("every get finds its key (" + std::to_string(gMisses) + " missed)", gMisses == 0);
+  });
+}

@@ -21,10 +21,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/world/Navigator.h"
@@ -215,15 +217,36 @@ void PrintSummary() {
   }
 }
 
+// The searches found what their grids hold: a path from corner to corner on the open grids
+// and the maze, none into a walled-in goal, and the same path both ways.
+void Check(bench::Measured& m) {
+  auto found = [&m](const char* what, const Figure& f, std::size_t cells, bool walled) {
+    if (f.runs == 0) return;
+    if (walled)
+      m.Holds(std::string(what) + ": no path into the walled-in goal", cells == 0);
+    else
+      m.AtLeast(std::string(what) + ": cells on the path", static_cast<double>(cells), 2);
+  };
+  found("1024 x 1024, corner to corner", gOpen, gOpen.path, false);
+  found("1024 x 1024, goal walled in", gClosed, gClosed.path, true);
+  for (std::size_t i = 0; i < std::size(gPairs); ++i) {
+    const Pair& p = gPairs[i];
+    const bool walled = i == 2;
+    found(p.name, p.finder, p.finderPath.size(), walled);
+    found(p.name, p.reference, p.referencePath.size(), walled);
+    if (p.finder.runs > 0 && p.reference.runs > 0)
+      m.Holds(std::string(p.name) + ": the finder and the plain search give the same path",
+              p.finderPath == p.referencePath);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The walled-in goal logs its failure once per search; keep the output to the figures.
   engine::Log::SetMuted(true);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(argc, argv, "bench_navigation", [](bench::Measured& m) {
+    PrintSummary();
+    Check(m);
+  });
 }

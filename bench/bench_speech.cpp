@@ -25,8 +25,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "Measured.h"
 #include "app/AndroidSDKInterface.h"
 #include "audio/AudioEvent.h"
 #include "audio/TTSController.h"
@@ -70,12 +72,18 @@ struct World {
 
 const char* kSentence20 = "欢迎来到武林世界请选择你的角色开始游戏吧";
 
+// The waits for the synthesiser that ran out: a text never synthesised measures nothing.
+int gTimeouts = 0;
+
 // Runs the main-thread queue until the engine says so (the synthesiser thread's reports come
 // through it); false after 30 s.
 bool RunMainThreadUntil(const std::function<bool()>& done) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ++gTimeouts;
+      return false;
+    }
     MainThreadChanger::Ins().Update();
     std::this_thread::yield();
   }
@@ -299,6 +307,30 @@ BENCHMARK(BM_SpokenLengthSpeechd)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Every wait ended with its text synthesised, and every figure holds a measured length.
+void Check(bench::Measured& m) {
+  m.Holds("every text synthesised within 30 s (" + std::to_string(gTimeouts) + " waits ran out)",
+          gTimeouts == 0);
+  if (m.Ran("BM_SynthesisToFirstSample")) {
+    m.AtLeast("first samples timed", static_cast<double>(FirstSampleMs().size()));
+    for (double ms : FirstSampleMs()) m.Holds("a first sample's time was reported", ms >= 0);
+  }
+  const std::pair<const char*, const char*> kEngines[] = {
+      {"BM_SpokenLengthEspeakSpeaker0", "espeak speaker 0"},
+      {"BM_SpokenLengthEspeakSpeaker1", "espeak speaker 1"},
+      {"BM_SpokenLengthSpeechd", "speechd"}};
+  for (const auto& [benchmark, engine] : kEngines) {
+    if (!m.Ran(benchmark)) continue;
+    const auto spoken = std::count_if(Measures().begin(), Measures().end(),
+                                      [e = engine](const Measure& x) { return x.engine == e; });
+    m.AtLeast(std::string(engine) + ": spoken lengths measured", static_cast<double>(spoken));
+  }
+  for (const Measure& x : Measures())
+    m.Holds(x.engine + " speed " + std::to_string(x.speed) + " \"" + x.text +
+                "\": a spoken length above zero",
+            x.real > 0);
+}
+
 void Summary() {
   if (!CallShares().empty()) {
     std::printf("\nMain thread's share of a Synthesis call (target < 1 ms):\n");
@@ -352,10 +384,8 @@ void Summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Summary();
-  return 0;
+  return bench::Main(argc, argv, "bench_speech", [](bench::Measured& m) {
+    Summary();
+    Check(m);
+  });
 }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "common/TableJson.h"
 #include "config/CfgManager.h"
 #include "config/RetiredTables.h"
@@ -46,6 +48,7 @@ struct Package {
   std::vector<std::string> files;
   std::vector<cfg::Bytes> buffers;  // one per file, sized once; read() fills them
   long rows = 0;
+  long rowsPerTable = 0;
   std::size_t totalBytes = 0;
 
   Package() {
@@ -58,6 +61,7 @@ struct Package {
       if (info->rows) rowTables.push_back(info);
     }
     const int perTable = (kTotalRows + int(rowTables.size()) - 1) / int(rowTables.size());
+    rowsPerTable = perTable;
     std::uint32_t seed = 1;
     for (const auto* info : cfg::TableCatalog::Instance().All()) {
       const int count = info->rows ? perTable : 1;
@@ -97,6 +101,21 @@ struct Package {
     return Since(start);
   }
 
+  // The rows the tables hold (a table not loaded counts none): after a load, every row the
+  // files carry, or the loaders dropped some.
+  long LoadedRows() const {
+    long n = 0;
+    for (const auto* info : tables)
+      if (info->rows) n += std::max(0L, info->rowCount());
+    return n;
+  }
+  long FileRows() const {
+    long n = 0;
+    for (const auto* info : tables)
+      if (info->rows) n += rowsPerTable;
+    return n;
+  }
+
   // Every table loaded from the bytes just read; the seconds it took.
   double ParseAll() {
     const auto start = Clock::now();
@@ -118,6 +137,7 @@ Package& Pkg() {
 struct Figures {
   double read = 0, parse = 0, freeing = 0;
   long passes = 0;
+  long loadedRows = 0;  // after the last pass
   double ReadRate() const { return read > 0 ? double(Pkg().totalBytes) * passes / read : 0; }
   double ParseRate() const { return parse > 0 ? double(Pkg().totalBytes) * passes / parse : 0; }
   double Ratio() const { return ReadRate() > 0 ? ParseRate() / ReadRate() : 0; }
@@ -147,6 +167,7 @@ void BM_FirstLoad(benchmark::State& state) {
     state.SetIterationTime(parse);
     ++f.passes;
   }
+  f.loadedRows = pkg.LoadedRows();
   Report(state, f);
   gFirst = f;
 }
@@ -170,6 +191,7 @@ void BM_Reload(benchmark::State& state) {
     cfg::RetiredTables::Release();
     f.freeing += Since(start);
   }
+  f.loadedRows = pkg.LoadedRows();
   Report(state, f);
   state.counters["free_ms"] = f.passes ? f.freeing * 1e3 / f.passes : 0;
   gReload = f;
@@ -202,10 +224,12 @@ void PrintSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(argc, argv, "bench_tables", [](bench::Measured& m) {
+    PrintSummary();
+    const auto rows = [] { return static_cast<double>(Pkg().FileRows()); };
+    if (gFirst.passes > 0)
+      m.AtLeast("rows held after the first load", static_cast<double>(gFirst.loadedRows), rows());
+    if (gReload.passes > 0)
+      m.AtLeast("rows held after the reload", static_cast<double>(gReload.loadedRows), rows());
+  });
 }

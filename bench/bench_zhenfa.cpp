@@ -30,6 +30,7 @@
 #include <set>
 #include <vector>
 
+#include "Measured.h"
 #include "common/TableWriter.h"
 #include "config/BattleTables.h"
 #include "config/BuddyTables.h"
@@ -238,6 +239,7 @@ long long RefreshByManager() {
 
 double gReference = 1e9, gManager = 1e9;
 int gMismatches = -1;
+long long gAnswered = 0;  // the sum of the 26 answers: zero when the set gives no bonus at all
 
 void Check() {
   if (gMismatches >= 0) return;
@@ -254,6 +256,7 @@ void Check() {
                   d);
     }
   }
+  gAnswered = RefreshByManager();
 }
 
 template <long long (*Refresh)(), double* Best>
@@ -290,19 +293,20 @@ BENCHMARK(BM_Refresh<&RefreshByManager, &gManager>)
 
 int main(int argc, char** argv) {
   engine::Log::SetMuted(true);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (gMismatches >= 0)
-    std::printf(
-        "\nFormation bonuses in one refresh of the role's totals (%zu property types x 2 "
-        "sources; %d formations of %d eyes, %d eye rows, %d buddies; answers %s)\n",
-        kPropTypes.size(), kFormations, kEyes, kFormations * kEyes * kLevels, kBuddies,
-        gMismatches == 0 ? "equal" : "DIFFER");
-  if (gReference < 1e9) std::printf("  reference (walks): %.2f us CPU\n", gReference * 1e6);
-  if (gManager < 1e9) std::printf("  manager (kept):    %.2f us CPU\n", gManager * 1e6);
-  if (gReference < 1e9 && gManager < 1e9 && gManager > 0)
-    std::printf("  %.0f times faster\n", gReference / gManager);
-  return 0;
+  return bench::Main(argc, argv, "bench_zhenfa", [](bench::Measured& m) {
+    if (gMismatches >= 0)
+      std::printf(
+          "\nFormation bonuses in one refresh of the role's totals (%zu property types x 2 "
+          "sources; %d formations of %d eyes, %d eye rows, %d buddies; answers %s)\n",
+          kPropTypes.size(), kFormations, kEyes, kFormations * kEyes * kLevels, kBuddies,
+          gMismatches == 0 ? "equal" : "DIFFER");
+    if (gReference < 1e9) std::printf("  reference (walks): %.2f us CPU\n", gReference * 1e6);
+    if (gManager < 1e9) std::printf("  manager (kept):    %.2f us CPU\n", gManager * 1e6);
+    if (gReference < 1e9 && gManager < 1e9 && gManager > 0)
+      std::printf("  %.0f times faster\n", gReference / gManager);
+    if (gMismatches < 0) return;
+    m.Holds("the manager gives the reference's answers", gMismatches == 0);
+    m.Holds("the formations give a bonus (the answers sum to " + std::to_string(gAnswered) + ")",
+            gAnswered != 0);
+  });
 }
