@@ -68,6 +68,8 @@ TEST_F(FactionFightScenarioTest, AMemberBetsHearsThePrepareSecondsChallengesATea
   ASSERT_TRUE(GameLog("[FactionFightModule.Tick] connection 1: the prepare stage, 40 s"))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 帮会联赛甲级十六强赛开始")) << Transcripts();
+  // The bet list is gone with its stage: the division's menu comes back at its bet entry.
+  ASSERT_TRUE(Hear("[speech] 竞猜")) << Transcripts();
   Keys(key::Home);
   ASSERT_TRUE(PressUntil("l", "[speech] 副本菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "帮会战准备时间,", 8)) << Transcripts();

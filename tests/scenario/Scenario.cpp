@@ -517,9 +517,25 @@ std::string Scenario::ClientLogText() const {
 
 ::testing::AssertionResult Scenario::NothingRefused() const {
   if (!mClient) return ::testing::AssertionFailure() << "no client launched";
-  for (const std::string& line : mClient->Lines())
-    if (line.rfind("[speech", 0) == 0 && line.find(" refused] ") != std::string::npos)
+  // A refused line counts as heard when the same text is spoken later (a panel's refused tip
+  // is said once the voice is free).
+  auto textOf = [](const std::string& line) {
+    std::string text = line.substr(line.find("] ") + 2);
+    if (auto cut = text.find(" (interrupts: "); cut != std::string::npos) text.erase(cut);
+    return text;
+  };
+  const std::vector<std::string> lines = mClient->Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.rfind("[speech", 0) != 0 || line.find(" refused] ") == std::string::npos) continue;
+    const std::string text = textOf(line);
+    bool heardLater = false;
+    for (std::size_t j = i + 1; j < lines.size() && !heardLater; ++j)
+      heardLater = lines[j].rfind("[speech", 0) == 0 &&
+                   lines[j].find(" refused] ") == std::string::npos && textOf(lines[j]) == text;
+    if (!heardLater)
       return ::testing::AssertionFailure() << "refused: " << line << "\n" << Transcripts();
+  }
   return ::testing::AssertionSuccess();
 }
 

@@ -217,7 +217,7 @@ class Scenario : public ::testing::Test {
     return Hear("邮箱登录成功");
   }
   // No line of the client so far was refused its voice ("[speech refused] ...",
-  // "[speech:P refused] ..."): every line the game spoke was heard.
+  // "[speech:P refused] ...") without being spoken later: every line the game spoke was heard.
   ::testing::AssertionResult NothingRefused() const;
   // The client's and the services' output so far, for failure messages.
   std::string Transcripts() const;

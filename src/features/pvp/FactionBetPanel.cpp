@@ -376,12 +376,19 @@ void FactionBetPanel::OnSwipeDown() {
 void FactionBetPanel::BackTo(Menu menu, int textId, const std::string& extra) {
   ThenWhileShown(SpeakTip(T(textId) + extra), [this, menu] {
     if (menu == M::Menu) mLevelMenuIndex = 0;
+    mFristTime = false;
     if (menu == M::JiaBet) {
       // The manager's records carry the bet just made.
       mMsgFactionFights = Mgr().GetCurrentBetFactionFight();
       mBetFactionIndex = 0;
+      if (mMsgFactionFights.empty()) {
+        // The bet stage ended meanwhile (its end is told): an empty list would be silent, so
+        // the division's menu comes back at its bet entry.
+        mMenuTypeIndex = 1;
+        Enter(M::Jia);
+        return;
+      }
     }
-    mFristTime = false;
     Enter(menu);
   });
 }

@@ -239,6 +239,24 @@ TEST_F(FactionBetPanelTest, EveryBetReplyIsSpokenAndGivesTheListBack) {
   }
 }
 
+TEST_F(FactionBetPanelTest, ABetAnsweredAfterTheBetStageEndedGivesTheDivisionsMenuBack) {
+  Show();
+  ToBets();
+  DoubleTap();
+  SFactionFightBetNumber counts;
+  counts.handle();
+  DoubleTap();
+  ASSERT_EQ(Panel()->State(), S::BetIng);
+  SFactionFightBet ok;
+  ok.factionId = 10;
+  ok.handle();
+  Stage(2);  // the prepare stage starts before the success has been heard
+  Said();
+  FinishSpeech();
+  EXPECT_EQ(Panel()->State(), S::Jia) << "no silent, empty bet list";
+  EXPECT_EQ(Heard(), (Lines{"竞猜"}));
+}
+
 TEST_F(FactionBetPanelTest, TheFinalRoundNamesItsFightsSidesAndStates) {
   Stage(12);
   Show();
