@@ -7,7 +7,8 @@
 // message for the main thread (QueueingManager), and the benchmark's thread is the main thread,
 // draining the queue once a frame at 30 frames a second; a network frame counts once the main
 // thread has drained its message. The queued figure is the one to quote. Target, printed beside it
-// ("target" and a label that says whether it is met): at least 500,000 small frames per second.
+// ("target" and a label that says whether it is met): at least 1.9 million small frames per
+// second. A run that delivered nothing, or not every frame, fails the program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFailures.h"
 #include "QueueingManager.h"
 #include "net/Manager.h"
 #include "net/MessageRegistry.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr double kTargetFramesPerSecond = 500000;
+constexpr double kTargetFramesPerSecond = 1.9e6;
 
 void AddOnlineTypes(Net::Manager& manager) {
   for (const auto& [type, proto] : online::AllMsgs::All().All()) manager.addMessageType(proto);
@@ -47,14 +49,14 @@ std::vector<std::uint8_t> Batch() {
   return batch;
 }
 
-// Connects `mgr` to `server` and waits until the session is open; false (the benchmark skipped)
+// Connects `mgr` to `server` and waits until the session is open; none (the benchmark failed)
 // when no connection came.
 template <class M>
-std::shared_ptr<Net::Session> Connect(benchmark::State& state,
+std::shared_ptr<Net::Session> Connect(benchmark::State& state, const char* name,
                                       testsupport::ScriptedGameServer& server, M& mgr) {
   std::shared_ptr<Net::Session> session = mgr.CreateClientSession(server.Host(), server.Port());
   if (!server.AcceptClient()) {
-    state.SkipWithError("no connection");
+    benchsupport::Fail(state, name, "no connection");
     return nullptr;
   }
   while (mgr.added.load() == 0) std::this_thread::yield();
@@ -86,8 +88,9 @@ class CountingManager : public Net::Manager {
 void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   CountingManager mgr;
-  if (!Connect(state, server, mgr)) return;
+  if (!Connect(state, "SessionDecodeFromLoopback", server, mgr)) return;
   const std::vector<std::uint8_t> batch = Batch();
+  const std::int64_t before = mgr.count.load();
   for (auto _ : state) {
     std::int64_t target = mgr.count.load() + kFramesPerIteration;
     auto t0 = std::chrono::steady_clock::now();
@@ -98,6 +101,9 @@ void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   }
   SetFramesPerSecond(state);
   state.SetLabel("no queue; quote the queued figure");
+  if (state.iterations() == 0 || mgr.count.load() - before < state.iterations() * kFramesPerIteration) {
+    benchsupport::Fail(state, "SessionDecodeFromLoopback", "not every frame was decoded");
+  }
 }
 
 // The client's way. The server writes from a thread of its own while this thread runs the main
@@ -113,7 +119,8 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   benchsupport::QueueingManager mgr;
   AddOnlineTypes(mgr);
-  std::shared_ptr<Net::Session> session = Connect(state, server, mgr);
+  std::shared_ptr<Net::Session> session =
+      Connect(state, "SessionDecodeFromLoopback/queued", server, mgr);
   if (!session) return;
   const std::vector<std::uint8_t> batch = Batch();
   std::int64_t framesDrawn = 0, drained = 0;
@@ -145,8 +152,9 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   state.counters["target"] = kTargetFramesPerSecond;
   const double rate = static_cast<double>(drained) / seconds;
   state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");
-  if (drained != state.iterations() * kFramesPerIteration) {
-    state.SkipWithError("not every frame was queued and drained");
+  if (drained == 0 || drained != state.iterations() * kFramesPerIteration) {
+    benchsupport::Fail(state, "SessionDecodeFromLoopback/queued",
+                       "not every frame was queued and drained");
   }
 }
 
@@ -161,4 +169,4 @@ BENCHMARK(BM_SessionQueuedFromLoopback)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }
