@@ -405,4 +405,6 @@ BENCHMARK(BM_Encode<IntBatch, MakeInts>)->Name("Encode/IntHeavy")->UseManualTime
 BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy")->UseManualTime();
 BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed")->UseManualTime();
 
-int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return benchsupport::RunBenchmarks(argc, argv);
+}

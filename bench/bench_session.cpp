@@ -101,7 +101,8 @@ void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   }
   SetFramesPerSecond(state);
   state.SetLabel("no queue; quote the queued figure");
-  if (state.iterations() == 0 || mgr.count.load() - before < state.iterations() * kFramesPerIteration) {
+  if (state.iterations() == 0 ||
+      mgr.count.load() - before < state.iterations() * kFramesPerIteration) {
     benchsupport::Fail(state, "SessionDecodeFromLoopback", "not every frame was decoded");
   }
 }
@@ -110,8 +111,9 @@ void BM_SessionDecodeFromLoopback(benchmark::State& state) {
 // thread's frames: it waits for the next frame's time on the steady clock (polling, as a sleep
 // would add the scheduler's wake-up to the frame), then drains everything queued. The last frame
 // of an iteration starts as soon as its last message is queued, so that no wait for a frame past
-// the burst is counted. Besides: "per_frame" the messages a frame drained, and "pooled" the
-// fraction of them decoded into the pool's objects.
+// the burst is counted. Besides: "per_frame" the messages a frame drained, "pooled" the
+// fraction of them decoded into the pool's objects, and "pooled_after_first" that fraction
+// from the second iteration on, once the pool has grown to the bursts.
 void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto kFrame = std::chrono::duration_cast<Clock::duration>(
@@ -124,8 +126,14 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   if (!session) return;
   const std::vector<std::uint8_t> batch = Batch();
   std::int64_t framesDrawn = 0, drained = 0;
+  std::int64_t drainedInFirst = -1;
+  std::size_t reusedInFirst = 0;
   double seconds = 0;
   for (auto _ : state) {
+    if (drainedInFirst < 0 && drained > 0) {
+      drainedInFirst = drained;
+      reusedInFirst = session->Pool().ReuseCount();
+    }
     const std::int64_t target = mgr.QueuedTotal() + kFramesPerIteration;
     const auto t0 = Clock::now();
     std::thread writer([&] {
@@ -149,6 +157,11 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   const auto n = static_cast<double>(drained);
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
   state.counters["pooled"] = static_cast<double>(session->Pool().ReuseCount()) / std::max(n, 1.0);
+  if (drainedInFirst > 0 && drained > drainedInFirst) {
+    state.counters["pooled_after_first"] =
+        static_cast<double>(session->Pool().ReuseCount() - reusedInFirst) /
+        static_cast<double>(drained - drainedInFirst);
+  }
   state.counters["target"] = kTargetFramesPerSecond;
   const double rate = static_cast<double>(drained) / seconds;
   state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");
@@ -169,4 +182,6 @@ BENCHMARK(BM_SessionQueuedFromLoopback)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return benchsupport::RunBenchmarks(argc, argv);
+}

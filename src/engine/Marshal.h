@@ -386,7 +386,15 @@ void read_items(OctetsReader& in, T& out, int n) {
         {
           // A local cursor: nothing the items are written through can move it.
           const std::uint8_t* q = p;
-          fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
+          if constexpr (Declared<Item>) {
+            // Records inline: a few copies each, not a call per item.
+            constexpr std::size_t fields = field_count<Item>;
+            fill_items(out, n, [&q](Item& item) {
+              read_gathered<Item, 0>(q, item, std::make_index_sequence<fields>{});
+            });
+          } else {
+            fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
+          }
         }
         return;
       }

@@ -387,7 +387,8 @@ struct Packed {  // 4 + 4 + 8 + 4, padding only at the end
   std::int32_t b = 0;
   std::int64_t c = 0;
   std::int32_t d = 0;
-  static constexpr auto fields = engine::FieldList<&Packed::a, &Packed::b, &Packed::c, &Packed::d>{};
+  static constexpr auto fields =
+      engine::FieldList<&Packed::a, &Packed::b, &Packed::c, &Packed::d>{};
 };
 struct PaddedInside {  // 4 bytes of padding before c
   std::int32_t a = 0;
@@ -412,8 +413,8 @@ struct Narrow {  // 1 + 1 + 2 then 4: laid out as on the wire; float and double 
   std::int32_t c = 0;
   float f = 0;
   double g = 0;
-  static constexpr auto fields =
-      engine::FieldList<&Narrow::a, &Narrow::b, &Narrow::kind, &Narrow::c, &Narrow::f, &Narrow::g>{};
+  static constexpr auto fields = engine::FieldList<&Narrow::a, &Narrow::b, &Narrow::kind,
+                                                   &Narrow::c, &Narrow::f, &Narrow::g>{};
 };
 struct Nesting {  // a nested record inside a run, then a list between two runs
   std::int32_t head = 0;
@@ -487,39 +488,39 @@ void ExpectDecodes(const Bytes& wire, Check check) {
 // field by field where it is not: either way each field gets its own little-endian bytes,
 // wherever the record lies in the buffer, and a record cut short fails.
 TEST(MarshalTest, FixedWidthFieldsReadTheirOwnLittleEndianBytesInEveryLayout) {
-  ExpectDecodes<Packed>(Cat({Le(0x04030201, 4), Le(0xFFFFFFFE, 4), Le(0x8877665544332211, 8),
-                             Le(0x7FFFFFFF, 4)}),
-                        [](const Packed& v) {
-                          EXPECT_EQ(v.a, 0x04030201);
-                          EXPECT_EQ(v.b, -2);
-                          EXPECT_EQ(v.c, static_cast<std::int64_t>(0x8877665544332211ull));
-                          EXPECT_EQ(v.d, 0x7FFFFFFF);
-                        });
+  ExpectDecodes<Packed>(
+      Cat({Le(0x04030201, 4), Le(0xFFFFFFFE, 4), Le(0x8877665544332211, 8), Le(0x7FFFFFFF, 4)}),
+      [](const Packed& v) {
+        EXPECT_EQ(v.a, 0x04030201);
+        EXPECT_EQ(v.b, -2);
+        EXPECT_EQ(v.c, static_cast<std::int64_t>(0x8877665544332211ull));
+        EXPECT_EQ(v.d, 0x7FFFFFFF);
+      });
   ExpectDecodes<PaddedInside>(Cat({Le(7, 4), Le(0x0102030405060708, 8), Le(0xFFFFFFFF, 4)}),
                               [](const PaddedInside& v) {
                                 EXPECT_EQ(v.a, 7);
                                 EXPECT_EQ(v.c, 0x0102030405060708);
                                 EXPECT_EQ(v.d, -1);
                               });
-  ExpectDecodes<WithBools>(
-      Cat({Le(1, 1), Le(11, 4), Le(0x80000000, 4), Le(2, 1), Le(13, 4)}), [](const WithBools& v) {
-        EXPECT_TRUE(v.first);
-        EXPECT_EQ(v.a, 11);
-        EXPECT_EQ(v.b, std::numeric_limits<std::int32_t>::min());
-        EXPECT_FALSE(v.middle) << "a byte other than 1 is false";
-        EXPECT_EQ(v.c, 13);
+  ExpectDecodes<WithBools>(Cat({Le(1, 1), Le(11, 4), Le(0x80000000, 4), Le(2, 1), Le(13, 4)}),
+                           [](const WithBools& v) {
+                             EXPECT_TRUE(v.first);
+                             EXPECT_EQ(v.a, 11);
+                             EXPECT_EQ(v.b, std::numeric_limits<std::int32_t>::min());
+                             EXPECT_FALSE(v.middle) << "a byte other than 1 is false";
+                             EXPECT_EQ(v.c, 13);
+                           });
+  ExpectDecodes<Narrow>(
+      Cat({Le(0xFF, 1), Le(0xFE, 1), Le(0xFFFE, 2), Le(0x00010000, 4),
+           Le(std::bit_cast<std::uint32_t>(-2.5f), 4), Le(std::bit_cast<std::uint64_t>(1e300), 8)}),
+      [](const Narrow& v) {
+        EXPECT_EQ(v.a, -1);
+        EXPECT_EQ(v.b, 0xFE);
+        EXPECT_EQ(v.kind, Kind::Far);
+        EXPECT_EQ(v.c, 0x10000);
+        EXPECT_EQ(v.f, -2.5f);
+        EXPECT_EQ(v.g, 1e300);
       });
-  ExpectDecodes<Narrow>(Cat({Le(0xFF, 1), Le(0xFE, 1), Le(0xFFFE, 2), Le(0x00010000, 4),
-                             Le(std::bit_cast<std::uint32_t>(-2.5f), 4),
-                             Le(std::bit_cast<std::uint64_t>(1e300), 8)}),
-                        [](const Narrow& v) {
-                          EXPECT_EQ(v.a, -1);
-                          EXPECT_EQ(v.b, 0xFE);
-                          EXPECT_EQ(v.kind, Kind::Far);
-                          EXPECT_EQ(v.c, 0x10000);
-                          EXPECT_EQ(v.f, -2.5f);
-                          EXPECT_EQ(v.g, 1e300);
-                        });
   const Bytes packed1 = Cat({Le(1, 4), Le(2, 4), Le(3, 8), Le(4, 4)});
   const Bytes packed2 = Cat({Le(5, 4), Le(6, 4), Le(0xF000000000000007, 8), Le(8, 4)});
   ExpectDecodes<Nesting>(

@@ -254,7 +254,8 @@ TEST_F(MessagePoolTest, ARingGrowsToTheLargestBurstAndKeepsItsOrder) {
 
   const Order grown = burst(5000);
   EXPECT_EQ(pool.ReuseCount(), 27u);
-  EXPECT_EQ(Order(grown.begin(), grown.begin() + 20), turned) << "the kept ones first, oldest first";
+  EXPECT_EQ(Order(grown.begin(), grown.begin() + 20), turned)
+      << "the kept ones first, oldest first";
   EXPECT_EQ(pool.Count(), 5000u) << "the ring grew to the burst";
 
   struct Case {

@@ -122,8 +122,8 @@ TEST(MessageQueueTest, ProducersAndADrainingConsumerLoseAndReorderNothing) {
     }
     const int p = *m / kEach;
     if (*m != next[std::size_t(p)] && firstFault.empty()) {
-      firstFault = std::to_string(*m) + " came where " + std::to_string(next[std::size_t(p)]) +
-                   " was due";
+      firstFault =
+          std::to_string(*m) + " came where " + std::to_string(next[std::size_t(p)]) + " was due";
     }
     next[std::size_t(p)] = *m + 1;
     ++received;
