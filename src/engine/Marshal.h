@@ -179,6 +179,17 @@ bool lies_as_wire(const T& v) {
 template <class T>
 void read_fixed_value(const std::uint8_t*& p, T& v);
 
+// One address per class, so that a copy joins only fields of one class: a record that takes
+// fields from a base class copies those apart from its own (a copy stays inside one object).
+template <class C>
+inline constexpr char class_tag = 0;
+template <class P>
+struct member_class;
+template <class C, class M>
+struct member_class<M C::*> {
+  using type = C;
+};
+
 // Reads the fixed-width fields of one record in order from the contiguous bytes at p, joining
 // the fields whose wire bytes are their values' bytes (is_copyable_wire) and that follow each
 // other in the record as on the wire into one copy: a record laid out as its wire form is one
@@ -189,20 +200,22 @@ struct Gather {
   const std::uint8_t* from = nullptr;
   unsigned char* to = nullptr;
   std::size_t size = 0;
+  const char* owner = nullptr;
 
-  template <class T, class F>
+  template <class C, class T, class F>
   [[gnu::always_inline]] void field(const std::uint8_t*& p, T& record, F& f) {
     if constexpr (is_copyable_wire<F>()) {
       constexpr std::size_t wire = static_cast<std::size_t>(wire_min_size<F>());
       if (lies_as_wire(f)) {
         unsigned char* at = bytes_from(record, f);
-        if (size != 0 && at == to + size) {
+        if (size != 0 && owner == &class_tag<C> && at == to + size) {
           size += wire;
         } else {
           flush();
           from = p;
           to = at;
           size = wire;
+          owner = &class_tag<C>;
         }
         p += wire;
         return;
@@ -222,7 +235,9 @@ template <class T, std::size_t I, std::size_t... K>
 [[gnu::always_inline]] inline void read_gathered(const std::uint8_t*& p, T& v,
                                                  std::index_sequence<K...>) {
   Gather g;
-  (g.field(p, v, v.*engine::field<I + K>(T::fields)), ...);
+  (g.template field<typename member_class<decltype(engine::field<I + K>(T::fields))>::type>(
+       p, v, v.*engine::field<I + K>(T::fields)),
+   ...);
   g.flush();
 }
 }  // namespace detail

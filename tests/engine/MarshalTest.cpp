@@ -433,6 +433,16 @@ struct Pair {  // no padding at all: a list of them is one copy
   std::int32_t b = 0;
   static constexpr auto fields = engine::FieldList<&Pair::a, &Pair::b>{};
 };
+struct Base {  // fields a record takes from its base class, followed by its own
+  std::int32_t roomId = 0;
+  std::int32_t camp = 0;
+};
+struct WithBase : Base {
+  std::int32_t target = 0;
+  std::int64_t at = 0;
+  static constexpr auto fields =
+      engine::FieldList<&WithBase::roomId, &WithBase::camp, &WithBase::target, &WithBase::at>{};
+};
 struct Pairs {
   std::vector<Pair> items;
   std::int64_t after = 0;
@@ -545,6 +555,13 @@ TEST(MarshalTest, FixedWidthFieldsReadTheirOwnLittleEndianBytesInEveryLayout) {
         EXPECT_EQ(v.x, -32767);
         EXPECT_EQ(v.y, 32767);
       });
+  ExpectDecodes<WithBase>(Cat({Le(21, 4), Le(2, 4), Le(0xFFFFFFF0, 4), Le(0x123456789A, 8)}),
+                          [](const WithBase& v) {
+                            EXPECT_EQ(v.roomId, 21);
+                            EXPECT_EQ(v.camp, 2);
+                            EXPECT_EQ(v.target, -16);
+                            EXPECT_EQ(v.at, 0x123456789A);
+                          });
   ExpectDecodes<Pairs>(Cat({Le(3, 4), Le(1, 4), Le(0xFFFFFFFF, 4), Le(3, 4), Le(4, 4), Le(5, 4),
                             Le(6, 4), Le(0x100000000, 8)}),
                        [](const Pairs& v) {
