@@ -6,7 +6,8 @@
 // next frame; DrainFrame is that frame's part of OnlineMgr::Update: each queued message is taken
 // from the queue, dropped when its session has closed, else handed to its handlers, and let go.
 // The messages it lets go of are free again in their session's pool (MessagePool) for the next
-// messages of their type; the part of a burst of one type beyond the pool's
+// messages of their type: the pool grows to the largest burst the queue held, so later bursts
+// of that size allocate nothing; only the part of a burst of one type beyond the pool's
 // MessagePool::kPerType objects is decoded into fresh objects, which the drain frees.
 //
 // Threads: dispatch on the receive side (a socket thread, or the caller of Session::Decode),

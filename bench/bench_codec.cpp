@@ -17,6 +17,8 @@
 //
 // DecodeFresh/* decodes each batch into a fresh message object, and CopyObject/* shows the floor
 // under that: the same objects copied, which allocates as decoding into fresh objects must.
+//
+// A decoding run that decoded nothing, or not every frame, fails the program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchFailures.h"
 #include "QueueingManager.h"
 #include "engine/Fields.h"
 #include "engine/Marshal.h"
@@ -260,15 +263,16 @@ class Receiver {
 // when the clock stops. The buffer is filled (a copy of the frame) before the clock starts. The
 // bytes compared with memcpy are the body's.
 template <class T, T (*Make)(), bool varying>
-void BM_Decode(benchmark::State& state) {
+void BM_Decode(benchmark::State& state, const std::string& name) {
   const std::vector<std::uint8_t> body = Encoded(Make());
   BenchManager manager;
   Receiver receiver(FramesOf<T, Make>(varying));
   Measure(state, body, [&] { return std::pair{receiver.DecodeNext(manager), 0}; });
   state.SetLabel("no queue; quote the queued figure");
-  if (manager.dispatched != static_cast<std::int64_t>(state.iterations()) ||
+  if (manager.dispatched == 0 ||
+      manager.dispatched != static_cast<std::int64_t>(state.iterations()) ||
       receiver.pool.Count() != 1) {
-    state.SkipWithError("the frames did not decode into one pooled message");
+    benchsupport::Fail(state, name, "the frames did not decode into one pooled message");
   }
 }
 
@@ -281,7 +285,7 @@ void BM_Decode(benchmark::State& state) {
 // alone, "per_frame" the messages a frame drained, and "pooled" the fraction of them decoded into
 // the pool's objects.
 template <class T, T (*Make)(), int targetPerMille, bool varying>
-void BM_DecodeQueued(benchmark::State& state) {
+void BM_DecodeQueued(benchmark::State& state, const std::string& name) {
   constexpr double kFrameSeconds = 1 / benchsupport::kFramesPerSecond;
   const std::vector<std::uint8_t> body = Encoded(Make());
   benchsupport::QueueingManager manager;
@@ -314,8 +318,8 @@ void BM_DecodeQueued(benchmark::State& state) {
   state.counters["receive_MB/s"] = static_cast<double>(body.size()) * n / receiveSeconds / 1e6;
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
   state.counters["pooled"] = static_cast<double>(receiver.pool.ReuseCount()) / std::max(n, 1.0);
-  if (drained != static_cast<std::int64_t>(state.iterations())) {
-    state.SkipWithError("not every frame was decoded, queued and drained");
+  if (drained == 0 || drained != static_cast<std::int64_t>(state.iterations())) {
+    benchsupport::Fail(state, name, "not every frame was decoded, queued and drained");
   }
 }
 
@@ -371,8 +375,9 @@ template <class T, T (*Make)(), int targetPerMille, bool varying>
 int RegisterDecoding(const char* name) {
   const std::string plain = std::string(varying ? "DecodeVarying/" : "Decode/") + name;
   const std::string queued = plain + "/queued";
-  benchmark::RegisterBenchmark(plain.c_str(), BM_Decode<T, Make, varying>)->UseManualTime();
-  benchmark::RegisterBenchmark(queued.c_str(), BM_DecodeQueued<T, Make, targetPerMille, varying>)
+  benchmark::RegisterBenchmark(plain.c_str(), BM_Decode<T, Make, varying>, plain)->UseManualTime();
+  benchmark::RegisterBenchmark(queued.c_str(), BM_DecodeQueued<T, Make, targetPerMille, varying>,
+                               queued)
       ->UseManualTime();
   return 0;
 }
@@ -400,4 +405,6 @@ BENCHMARK(BM_Encode<IntBatch, MakeInts>)->Name("Encode/IntHeavy")->UseManualTime
 BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy")->UseManualTime();
 BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed")->UseManualTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchsupport::RunBenchmarks(argc, argv);
+}

@@ -7,7 +7,8 @@
 // message for the main thread (QueueingManager), and the benchmark's thread is the main thread,
 // draining the queue once a frame at 30 frames a second; a network frame counts once the main
 // thread has drained its message. The queued figure is the one to quote. Target, printed beside it
-// ("target" and a label that says whether it is met): at least 500,000 small frames per second.
+// ("target" and a label that says whether it is met): at least 1.9 million small frames per
+// second. A run that delivered nothing, or not every frame, fails the program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFailures.h"
 #include "QueueingManager.h"
 #include "net/Manager.h"
 #include "net/MessageRegistry.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr double kTargetFramesPerSecond = 500000;
+constexpr double kTargetFramesPerSecond = 1.9e6;
 
 void AddOnlineTypes(Net::Manager& manager) {
   for (const auto& [type, proto] : online::AllMsgs::All().All()) manager.addMessageType(proto);
@@ -47,14 +49,14 @@ std::vector<std::uint8_t> Batch() {
   return batch;
 }
 
-// Connects `mgr` to `server` and waits until the session is open; false (the benchmark skipped)
+// Connects `mgr` to `server` and waits until the session is open; none (the benchmark failed)
 // when no connection came.
 template <class M>
-std::shared_ptr<Net::Session> Connect(benchmark::State& state,
+std::shared_ptr<Net::Session> Connect(benchmark::State& state, const char* name,
                                       testsupport::ScriptedGameServer& server, M& mgr) {
   std::shared_ptr<Net::Session> session = mgr.CreateClientSession(server.Host(), server.Port());
   if (!server.AcceptClient()) {
-    state.SkipWithError("no connection");
+    benchsupport::Fail(state, name, "no connection");
     return nullptr;
   }
   while (mgr.added.load() == 0) std::this_thread::yield();
@@ -86,8 +88,9 @@ class CountingManager : public Net::Manager {
 void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   CountingManager mgr;
-  if (!Connect(state, server, mgr)) return;
+  if (!Connect(state, "SessionDecodeFromLoopback", server, mgr)) return;
   const std::vector<std::uint8_t> batch = Batch();
+  const std::int64_t before = mgr.count.load();
   for (auto _ : state) {
     std::int64_t target = mgr.count.load() + kFramesPerIteration;
     auto t0 = std::chrono::steady_clock::now();
@@ -98,14 +101,19 @@ void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   }
   SetFramesPerSecond(state);
   state.SetLabel("no queue; quote the queued figure");
+  if (state.iterations() == 0 ||
+      mgr.count.load() - before < state.iterations() * kFramesPerIteration) {
+    benchsupport::Fail(state, "SessionDecodeFromLoopback", "not every frame was decoded");
+  }
 }
 
 // The client's way. The server writes from a thread of its own while this thread runs the main
 // thread's frames: it waits for the next frame's time on the steady clock (polling, as a sleep
 // would add the scheduler's wake-up to the frame), then drains everything queued. The last frame
 // of an iteration starts as soon as its last message is queued, so that no wait for a frame past
-// the burst is counted. Besides: "per_frame" the messages a frame drained, and "pooled" the
-// fraction of them decoded into the pool's objects.
+// the burst is counted. Besides: "per_frame" the messages a frame drained, "pooled" the
+// fraction of them decoded into the pool's objects, and "pooled_after_first" that fraction
+// from the second iteration on, once the pool has grown to the bursts.
 void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto kFrame = std::chrono::duration_cast<Clock::duration>(
@@ -113,12 +121,19 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   testsupport::ScriptedGameServer server;
   benchsupport::QueueingManager mgr;
   AddOnlineTypes(mgr);
-  std::shared_ptr<Net::Session> session = Connect(state, server, mgr);
+  std::shared_ptr<Net::Session> session =
+      Connect(state, "SessionDecodeFromLoopback/queued", server, mgr);
   if (!session) return;
   const std::vector<std::uint8_t> batch = Batch();
   std::int64_t framesDrawn = 0, drained = 0;
+  std::int64_t drainedInFirst = -1;
+  std::size_t reusedInFirst = 0;
   double seconds = 0;
   for (auto _ : state) {
+    if (drainedInFirst < 0 && drained > 0) {
+      drainedInFirst = drained;
+      reusedInFirst = session->Pool().ReuseCount();
+    }
     const std::int64_t target = mgr.QueuedTotal() + kFramesPerIteration;
     const auto t0 = Clock::now();
     std::thread writer([&] {
@@ -142,11 +157,17 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   const auto n = static_cast<double>(drained);
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
   state.counters["pooled"] = static_cast<double>(session->Pool().ReuseCount()) / std::max(n, 1.0);
+  if (drainedInFirst > 0 && drained > drainedInFirst) {
+    state.counters["pooled_after_first"] =
+        static_cast<double>(session->Pool().ReuseCount() - reusedInFirst) /
+        static_cast<double>(drained - drainedInFirst);
+  }
   state.counters["target"] = kTargetFramesPerSecond;
   const double rate = static_cast<double>(drained) / seconds;
   state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");
-  if (drained != state.iterations() * kFramesPerIteration) {
-    state.SkipWithError("not every frame was queued and drained");
+  if (drained == 0 || drained != state.iterations() * kFramesPerIteration) {
+    benchsupport::Fail(state, "SessionDecodeFromLoopback/queued",
+                       "not every frame was queued and drained");
   }
 }
 
@@ -161,4 +182,6 @@ BENCHMARK(BM_SessionQueuedFromLoopback)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchsupport::RunBenchmarks(argc, argv);
+}

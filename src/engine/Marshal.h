@@ -11,6 +11,9 @@
 //   items), std::map (int32 count, then key and value per entry).
 // Reading a collection checks its count against the bytes left before anything is allocated,
 // so a corrupt count is an error rather than a huge allocation. A repeated map key ends the read.
+// Fixed-width fields are read a stretch at a time: where a stretch of them lies in the record as
+// on the wire (a little-endian host, no padding, no bool), its bytes are copied at once, and a
+// list of such records without padding is one copy.
 // Reads go into the value that is there: strings are assigned, lists resized and their items
 // overwritten, set and map nodes refilled. Every wire field is written by a read that succeeds,
 // so a reused record decodes to exactly what a fresh one would; a read that fails leaves it
@@ -105,6 +108,140 @@ constexpr bool is_fixed_wire() {
   }
 }
 
+// Whether the wire bytes of every T are, on this host, the very bytes of its value: numbers
+// other than bool (which reads 1 as true and any other byte as false) and enums over them on a
+// little-endian host, as the wire is little-endian, and records made only of them. Whether a
+// record's fields also lie in memory as on the wire is its layout's matter (lies_as_wire).
+template <class T>
+constexpr bool is_copyable_wire() {
+  if constexpr (std::endian::native != std::endian::little || std::is_same_v<T, bool>) {
+    return false;
+  } else if constexpr (std::is_enum_v<T>) {
+    return is_copyable_wire<std::underlying_type_t<T>>();
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return true;
+  } else if constexpr (Declared<T>) {
+    return engine::apply_fields(
+        [](auto... m) {
+          return (true && ... &&
+                  is_copyable_wire<typename detail::member_type<decltype(m)>::type>());
+        },
+        T::fields);
+  } else {
+    return false;
+  }
+}
+
+namespace detail {
+template <class T, std::size_t I, std::size_t... K>
+constexpr int run_bytes(std::index_sequence<K...>);
+
+inline const unsigned char* address_of_bytes(const void* p) {
+  return static_cast<const unsigned char*>(p);
+}
+
+// Where the bytes of `member`, a field of `record`, start, reached from the record's own
+// address: a copy into a stretch of its fields writes inside the record, not past one field.
+template <class T, class M>
+unsigned char* bytes_from(T& record, M& member) {
+  unsigned char* base = reinterpret_cast<unsigned char*>(&record);
+  return base + (address_of_bytes(&member) - address_of_bytes(&record));
+}
+
+template <class T>
+bool lies_as_wire(const T& v);
+
+// Whether fields I + K of v lie back to back from the first of them exactly as their wire
+// bytes do (no padding between them, each laid out as its wire form). Asked of the object
+// itself, so the answer is its type's layout: the compiler folds it to a constant.
+template <class T, std::size_t I, std::size_t... K>
+bool run_lies_as_wire(const T& v, std::index_sequence<K...>) {
+  const unsigned char* first = address_of_bytes(&(v.*engine::field<I>(T::fields)));
+  return ((address_of_bytes(&(v.*engine::field<I + K>(T::fields))) ==
+               first + run_bytes<T, I>(std::make_index_sequence<K>{}) &&
+           lies_as_wire(v.*engine::field<I + K>(T::fields))) &&
+          ...);
+}
+
+// Whether the wire form of v is the bytes at &v: numbers, and records whose fields all lie as
+// on the wire from the record's own address on.
+template <class T>
+bool lies_as_wire(const T& v) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return true;
+  } else {
+    constexpr std::size_t n = engine::field_count_v<decltype(T::fields)>;
+    return address_of_bytes(&(v.*engine::field<0>(T::fields))) == address_of_bytes(&v) &&
+           run_lies_as_wire<T, 0>(v, std::make_index_sequence<n>{});
+  }
+}
+
+template <class T>
+void read_fixed_value(const std::uint8_t*& p, T& v);
+
+// One address per class, so that a copy joins only fields of one class: a record that takes
+// fields from a base class copies those apart from its own (a copy stays inside one object).
+template <class C>
+inline constexpr char class_tag = 0;
+template <class P>
+struct member_class;
+template <class C, class M>
+struct member_class<M C::*> {
+  using type = C;
+};
+
+// Reads the fixed-width fields of one record in order from the contiguous bytes at p, joining
+// the fields whose wire bytes are their values' bytes (is_copyable_wire) and that follow each
+// other in the record as on the wire into one copy: a record laid out as its wire form is one
+// copy, one with a bool or padding inside a few. Any other field (a bool, a nested record with
+// one) is read by itself. The copies and their sizes follow from the record's layout, which the
+// compiler knows: what remains is a copy per stretch, no test per field.
+struct Gather {
+  const std::uint8_t* from = nullptr;
+  unsigned char* to = nullptr;
+  std::size_t size = 0;
+  const char* owner = nullptr;
+
+  template <class C, class T, class F>
+  [[gnu::always_inline]] void field(const std::uint8_t*& p, T& record, F& f) {
+    if constexpr (is_copyable_wire<F>()) {
+      constexpr std::size_t wire = static_cast<std::size_t>(wire_min_size<F>());
+      if (lies_as_wire(f)) {
+        unsigned char* at = bytes_from(record, f);
+        if (size != 0 && owner == &class_tag<C> && at == to + size) {
+          size += wire;
+        } else {
+          flush();
+          from = p;
+          to = at;
+          size = wire;
+          owner = &class_tag<C>;
+        }
+        p += wire;
+        return;
+      }
+    }
+    flush();
+    read_fixed_value(p, f);
+  }
+  [[gnu::always_inline]] void flush() {
+    if (size != 0) std::memcpy(to, from, size);
+    size = 0;
+  }
+};
+
+// Reads fields I + K of v, all fixed-width, from the contiguous bytes at p and advances p.
+template <class T, std::size_t I, std::size_t... K>
+[[gnu::always_inline]] inline void read_gathered(const std::uint8_t*& p, T& v,
+                                                 std::index_sequence<K...>) {
+  Gather g;
+  (g.template field<typename member_class<decltype(engine::field<I + K>(T::fields))>::type>(
+       p, v, v.*engine::field<I + K>(T::fields)),
+   ...);
+  g.flush();
+}
+}  // namespace detail
+
 // Reads a fixed-width value from contiguous bytes at p and advances p.
 template <class T>
 void read_fixed(const std::uint8_t*& p, T& v) {
@@ -128,9 +265,17 @@ void read_fixed(const std::uint8_t*& p, T& v) {
     }
     p += sizeof(T);
   } else {
-    engine::apply_fields([&](auto... m) { (read_fixed(p, v.*m), ...); }, T::fields);
+    constexpr std::size_t n = engine::field_count_v<decltype(T::fields)>;
+    detail::read_gathered<T, 0>(p, v, std::make_index_sequence<n>{});
   }
 }
+
+namespace detail {
+template <class T>
+void read_fixed_value(const std::uint8_t*& p, T& v) {
+  read_fixed(p, v);
+}
+}  // namespace detail
 
 template <class T>
 void write_value(Octets& oc, const T& v);
@@ -184,11 +329,6 @@ constexpr int run_bytes(std::index_sequence<K...>) {
 }
 
 template <class T, std::size_t I, std::size_t... K>
-void read_run_fixed(const std::uint8_t* p, T& v, std::index_sequence<K...>) {
-  (read_fixed(p, v.*engine::field<I + K>(T::fields)), ...);
-}
-
-template <class T, std::size_t I, std::size_t... K>
 void read_run_each(OctetsReader& in, T& v, std::index_sequence<K...>) {
   (read_in(in, v.*engine::field<I + K>(T::fields)), ...);
 }
@@ -205,7 +345,7 @@ void read_fields(OctetsReader& in, T& v) {
       using Seq = std::make_index_sequence<J - I>;
       constexpr int bytes = run_bytes<T, I>(Seq{});
       if (const std::uint8_t* p = bytes > 0 ? in.take(bytes) : nullptr) {
-        read_run_fixed<T, I>(p, v, Seq{});
+        read_gathered<T, I>(p, v, Seq{});
       } else {
         read_run_each<T, I>(in, v, Seq{});
       }
@@ -248,15 +388,28 @@ void read_items(OctetsReader& in, T& out, int n) {
     if constexpr (is_fixed_wire<Item>()) {
       constexpr int per = wire_min_size<Item>();
       if (const std::uint8_t* p = in.take(static_cast<std::int64_t>(n) * per)) {
-        if constexpr (std::endian::native == std::endian::little && std::is_arithmetic_v<Item> &&
-                      sizeof(Item) == per) {
-          // Only items beyond the old size are zeroed by resize before the copy.
-          out.resize(static_cast<std::size_t>(n));
-          if (n > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
-        } else {
+        if constexpr (is_copyable_wire<Item>() && sizeof(Item) == per &&
+                      std::is_trivially_copyable_v<Item>) {
+          if (lies_as_wire(Item{})) {
+            // The items' bytes are the wire's, with no padding between them: one copy. Only
+            // items beyond the old size are zeroed by resize before it.
+            out.resize(static_cast<std::size_t>(n));
+            if (n > 0) std::memcpy(out.data(), p, static_cast<std::size_t>(n) * per);
+            return;
+          }
+        }
+        {
           // A local cursor: nothing the items are written through can move it.
           const std::uint8_t* q = p;
-          fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
+          if constexpr (Declared<Item>) {
+            // Records inline: a few copies each, not a call per item.
+            constexpr std::size_t fields = field_count<Item>;
+            fill_items(out, n, [&q](Item& item) {
+              read_gathered<Item, 0>(q, item, std::make_index_sequence<fields>{});
+            });
+          } else {
+            fill_items(out, n, [&q](Item& item) { read_fixed(q, item); });
+          }
         }
         return;
       }

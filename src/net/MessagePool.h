@@ -14,12 +14,13 @@
 // arrived (the client's queue drains first in, first out, a frame at a time), so the next object
 // is the oldest and almost always free: a burst that the main thread holds until its next frame
 // is decoded into the objects of the bursts before it, at the cost of a look at one object.
-// After a few objects still held it stops looking and makes a fresh one, so a burst larger than
-// the pool still decodes, in constant time per message; the next look starts again at the
-// oldest, which a queue that drains while the stream is decoded lets go of first, so a burst
-// larger than the pool keeps reusing the pool's objects while the drain goes on. (Handlers that
-// keep kLook or more of a type's oldest messages for long make that type's messages fresh until
-// they let go; nothing else changes.)
+// After a few objects still held it stops looking and makes a fresh one, which joins the ring as
+// its newest: the ring grows to what the largest burst held at once needed and keeps it, so the
+// next burst of that size allocates nothing. Growth stops at kPerType objects of a type; a burst
+// beyond that still decodes, the part beyond into fresh objects freed as usual, in constant time
+// per message, and the next look starts again at the oldest, which a queue that drains while the
+// stream is decoded lets go of first. (Handlers that keep kLook or more of a type's oldest
+// messages for long make that type's messages fresh until they let go; nothing else changes.)
 //
 // Threads: any. The decoder acquires on the thread that reads the frames while handlers on
 // other threads drop their pointers; the lock is taken once per Acquire. Pooled objects keep
@@ -41,13 +42,13 @@ class Manager;
 
 class MessagePool {
  public:
-  // Objects kept per type id: room for the messages of one type that a 30-a-second main thread
-  // lets go of in one frame while a busy stream is decoded (hundreds of batches of a few hundred
-  // kilobytes). A type's ring grows only when a look finds none of its objects free, which in
-  // the queue's order means all are held: it keeps about as many objects as its largest burst
-  // held at once (what the queue held then anyway). Messages of one type held at once beyond
-  // this many are made fresh and freed as usual.
-  static constexpr std::size_t kPerType = 1024;
+  // Most objects kept per type id: room for the messages of one type that a 30-a-second main
+  // thread holds in one frame while a stream of nearly four million small frames a second is
+  // decoded. A type's ring grows only when a look finds none of its objects free, which in the
+  // queue's order means all are held: it keeps about as many objects as its largest burst held
+  // at once (what the queue held then anyway), and an ordinary session's rings stay small.
+  // Messages of one type held at once beyond this many are made fresh and freed as usual.
+  static constexpr std::size_t kPerType = std::size_t{1} << 17;
   // Objects still held that one Acquire looks past before it makes a fresh one.
   static constexpr std::size_t kLook = 8;
 
@@ -65,11 +66,22 @@ class MessagePool {
   std::size_t ReuseCount() const;
 
  private:
-  // The objects of one type in the order they were handed out, and where the next look starts.
+  // The objects of one type, oldest first in the order they were handed out: `count` objects
+  // from `head` on, in a circular array whose length is a power of two. The next look starts at
+  // the oldest; an object handed out moves to the newest end (without a move while the array is
+  // full), and a fresh one joins there, the array doubling when it is full.
   struct Ring {
-    std::vector<std::shared_ptr<Message>> objects;
-    std::size_t next = 0;
+    std::vector<std::shared_ptr<Message>> slots;
+    std::size_t head = 0;
+    std::size_t count = 0;
+
+    std::size_t Mask() const { return slots.size() - 1; }
+    const std::shared_ptr<Message>& At(std::size_t i) const { return slots[(head + i) & Mask()]; }
+    // The oldest becomes the newest.
+    void Rotate();
+    void PushNewest(std::shared_ptr<Message> object);
   };
+  static_assert((kPerType & (kPerType - 1)) == 0, "rings double up to the bound");
 
   mutable std::mutex mutex;
   bool closed = false;

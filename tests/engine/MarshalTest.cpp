@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -371,5 +373,224 @@ TEST(MarshalTest, ARecordThatWrapsAroundTheRingReadsAsAContiguousOne) {
     cut.push(bytes.data(), 0, n - 1);
     Reusable partial = Big();
     EXPECT_EQ(ErrorOf([&] { Share::unmarshal(cut, partial); }), cutError);
+  }
+}
+
+namespace {
+
+// Records of fixed-width fields in the layouts that decide whether a stretch of them is one
+// copy: no padding, padding inside, a bool among numbers, narrow numbers, enums, a nested
+// record, and lists of records with and without padding between items.
+enum class Kind : std::int16_t { None = 0, Far = -2 };
+struct Packed {  // 4 + 4 + 8 + 4, padding only at the end
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int64_t c = 0;
+  std::int32_t d = 0;
+  static constexpr auto fields =
+      engine::FieldList<&Packed::a, &Packed::b, &Packed::c, &Packed::d>{};
+};
+struct PaddedInside {  // 4 bytes of padding before c
+  std::int32_t a = 0;
+  std::int64_t c = 0;
+  std::int32_t d = 0;
+  static constexpr auto fields =
+      engine::FieldList<&PaddedInside::a, &PaddedInside::c, &PaddedInside::d>{};
+};
+struct WithBools {  // a bool reads 1 as true and any other byte as false
+  bool first = false;
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  bool middle = false;
+  std::int32_t c = 0;
+  static constexpr auto fields = engine::FieldList<&WithBools::first, &WithBools::a, &WithBools::b,
+                                                   &WithBools::middle, &WithBools::c>{};
+};
+struct Narrow {  // 1 + 1 + 2 then 4: laid out as on the wire; float and double after it
+  std::int8_t a = 0;
+  std::uint8_t b = 0;
+  Kind kind = Kind::None;
+  std::int32_t c = 0;
+  float f = 0;
+  double g = 0;
+  static constexpr auto fields = engine::FieldList<&Narrow::a, &Narrow::b, &Narrow::kind,
+                                                   &Narrow::c, &Narrow::f, &Narrow::g>{};
+};
+struct Nesting {  // a nested record inside a run, then a list between two runs
+  std::int32_t head = 0;
+  Packed inner;
+  std::int32_t tail = 0;
+  std::vector<Packed> padded;  // 24-byte items of 20 wire bytes
+  std::vector<PaddedInside> inside;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  static constexpr auto fields =
+      engine::FieldList<&Nesting::head, &Nesting::inner, &Nesting::tail, &Nesting::padded,
+                        &Nesting::inside, &Nesting::x, &Nesting::y>{};
+};
+struct Pair {  // no padding at all: a list of them is one copy
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  static constexpr auto fields = engine::FieldList<&Pair::a, &Pair::b>{};
+};
+struct Base {  // fields a record takes from its base class, followed by its own
+  std::int32_t roomId = 0;
+  std::int32_t camp = 0;
+};
+struct WithBase : Base {
+  std::int32_t target = 0;
+  std::int64_t at = 0;
+  static constexpr auto fields =
+      engine::FieldList<&WithBase::roomId, &WithBase::camp, &WithBase::target, &WithBase::at>{};
+};
+struct Pairs {
+  std::vector<Pair> items;
+  std::int64_t after = 0;
+  static constexpr auto fields = engine::FieldList<&Pairs::items, &Pairs::after>{};
+};
+
+// Little-endian bytes of v, `n` of them.
+Bytes Le(std::uint64_t v, int n) {
+  Bytes b;
+  for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  return b;
+}
+Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// Decodes `wire` (whole, from a ring whose readable start is at every place, and one byte
+// short) and checks the values and the bytes left; `check` compares the values.
+template <class T, class Check>
+void ExpectDecodes(const Bytes& wire, Check check) {
+  {
+    SCOPED_TRACE("contiguous");
+    int left = -1;
+    check(Decode<T>(wire, &left));
+    EXPECT_EQ(left, 0);
+  }
+  const int n = static_cast<int>(wire.size());
+  const int length = Share::Common::roundUp(n + 1);
+  for (int start = 0; start < length; ++start) {
+    SCOPED_TRACE("ring start " + std::to_string(start));
+    Share::Octets ring(length, length);
+    for (int i = 0; i < start; ++i) ring.push(std::uint8_t{0});
+    ring.pop_count(start);
+    ring.push(wire.data(), 0, n);
+    ring.push(std::uint8_t{0xAB});  // a byte behind the record stays unread
+    T v{};
+    Share::unmarshal(ring, v);
+    check(v);
+    ASSERT_EQ(ring.Size(), 1);
+    EXPECT_EQ(ring.pop_byte(), 0xAB);
+  }
+  for (int cut = 0; cut < n; ++cut) {
+    SCOPED_TRACE("cut to " + std::to_string(cut) + " bytes");
+    EXPECT_NE(ErrorOf([&] { Decode<T>(Bytes(wire.begin(), wire.begin() + cut)); }), "");
+  }
+}
+
+}  // namespace
+
+// Stretches of fixed-width fields are read at once where the record's layout is the wire's and
+// field by field where it is not: either way each field gets its own little-endian bytes,
+// wherever the record lies in the buffer, and a record cut short fails.
+TEST(MarshalTest, FixedWidthFieldsReadTheirOwnLittleEndianBytesInEveryLayout) {
+  ExpectDecodes<Packed>(
+      Cat({Le(0x04030201, 4), Le(0xFFFFFFFE, 4), Le(0x8877665544332211, 8), Le(0x7FFFFFFF, 4)}),
+      [](const Packed& v) {
+        EXPECT_EQ(v.a, 0x04030201);
+        EXPECT_EQ(v.b, -2);
+        EXPECT_EQ(v.c, static_cast<std::int64_t>(0x8877665544332211ull));
+        EXPECT_EQ(v.d, 0x7FFFFFFF);
+      });
+  ExpectDecodes<PaddedInside>(Cat({Le(7, 4), Le(0x0102030405060708, 8), Le(0xFFFFFFFF, 4)}),
+                              [](const PaddedInside& v) {
+                                EXPECT_EQ(v.a, 7);
+                                EXPECT_EQ(v.c, 0x0102030405060708);
+                                EXPECT_EQ(v.d, -1);
+                              });
+  ExpectDecodes<WithBools>(Cat({Le(1, 1), Le(11, 4), Le(0x80000000, 4), Le(2, 1), Le(13, 4)}),
+                           [](const WithBools& v) {
+                             EXPECT_TRUE(v.first);
+                             EXPECT_EQ(v.a, 11);
+                             EXPECT_EQ(v.b, std::numeric_limits<std::int32_t>::min());
+                             EXPECT_FALSE(v.middle) << "a byte other than 1 is false";
+                             EXPECT_EQ(v.c, 13);
+                           });
+  ExpectDecodes<Narrow>(
+      Cat({Le(0xFF, 1), Le(0xFE, 1), Le(0xFFFE, 2), Le(0x00010000, 4),
+           Le(std::bit_cast<std::uint32_t>(-2.5f), 4), Le(std::bit_cast<std::uint64_t>(1e300), 8)}),
+      [](const Narrow& v) {
+        EXPECT_EQ(v.a, -1);
+        EXPECT_EQ(v.b, 0xFE);
+        EXPECT_EQ(v.kind, Kind::Far);
+        EXPECT_EQ(v.c, 0x10000);
+        EXPECT_EQ(v.f, -2.5f);
+        EXPECT_EQ(v.g, 1e300);
+      });
+  const Bytes packed1 = Cat({Le(1, 4), Le(2, 4), Le(3, 8), Le(4, 4)});
+  const Bytes packed2 = Cat({Le(5, 4), Le(6, 4), Le(0xF000000000000007, 8), Le(8, 4)});
+  ExpectDecodes<Nesting>(
+      Cat({Le(0xA1, 4), packed1, Le(0xA2, 4), Le(2, 4), packed2, packed1, Le(1, 4), Le(9, 4),
+           Le(10, 8), Le(11, 4), Le(0x8001, 2), Le(0x7FFF, 2)}),
+      [](const Nesting& v) {
+        EXPECT_EQ(v.head, 0xA1);
+        EXPECT_EQ(v.inner.a, 1);
+        EXPECT_EQ(v.inner.c, 3);
+        EXPECT_EQ(v.inner.d, 4);
+        EXPECT_EQ(v.tail, 0xA2);
+        ASSERT_EQ(v.padded.size(), 2u);
+        EXPECT_EQ(v.padded[0].b, 6);
+        EXPECT_EQ(v.padded[0].c, static_cast<std::int64_t>(0xF000000000000007ull));
+        EXPECT_EQ(v.padded[0].d, 8);
+        EXPECT_EQ(v.padded[1].a, 1);
+        EXPECT_EQ(v.padded[1].d, 4);
+        ASSERT_EQ(v.inside.size(), 1u);
+        EXPECT_EQ(v.inside[0].a, 9);
+        EXPECT_EQ(v.inside[0].c, 10);
+        EXPECT_EQ(v.inside[0].d, 11);
+        EXPECT_EQ(v.x, -32767);
+        EXPECT_EQ(v.y, 32767);
+      });
+  ExpectDecodes<WithBase>(Cat({Le(21, 4), Le(2, 4), Le(0xFFFFFFF0, 4), Le(0x123456789A, 8)}),
+                          [](const WithBase& v) {
+                            EXPECT_EQ(v.roomId, 21);
+                            EXPECT_EQ(v.camp, 2);
+                            EXPECT_EQ(v.target, -16);
+                            EXPECT_EQ(v.at, 0x123456789A);
+                          });
+  ExpectDecodes<Pairs>(Cat({Le(3, 4), Le(1, 4), Le(0xFFFFFFFF, 4), Le(3, 4), Le(4, 4), Le(5, 4),
+                            Le(6, 4), Le(0x100000000, 8)}),
+                       [](const Pairs& v) {
+                         ASSERT_EQ(v.items.size(), 3u);
+                         EXPECT_EQ(v.items[0].a, 1);
+                         EXPECT_EQ(v.items[0].b, -1);
+                         EXPECT_EQ(v.items[1].a, 3);
+                         EXPECT_EQ(v.items[2].b, 6);
+                         EXPECT_EQ(v.after, 0x100000000);
+                       });
+}
+
+// A list of records read at once over a longer and a shorter one keeps exactly the items read.
+TEST(MarshalTest, AListOfRecordsReadAtOnceOverAnOldOneHoldsOnlyTheNewItems) {
+  for (std::size_t before : {0u, 1u, 5u, 40u}) {
+    for (std::size_t now : {0u, 2u, 5u, 17u}) {
+      SCOPED_TRACE(std::to_string(before) + " items, then " + std::to_string(now));
+      Pairs old;
+      for (std::size_t i = 0; i < before; ++i) old.items.push_back({-1, -1});
+      Pairs fresh;
+      for (std::size_t i = 0; i < now; ++i) {
+        fresh.items.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(i * 3)});
+      }
+      fresh.after = 77;
+      const Bytes wire = Encode(fresh);
+      Share::Octets in(wire, Share::Octets::kDefaultCapacity);
+      Share::unmarshal(in, old);
+      EXPECT_EQ(Encode(old), wire);
+      EXPECT_EQ(old.items.size(), now);
+    }
   }
 }

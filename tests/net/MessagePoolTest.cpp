@@ -228,6 +228,58 @@ TEST_F(MessagePoolTest, ABurstLetGoOfInOrderIsDecodedIntoTheSameObjectsNextTime)
   EXPECT_EQ(pool.Count(), kBurst);
 }
 
+// A burst of thousands held at once (what a fast stream decodes between two main-thread frames)
+// grows the ring to its size, and the pool keeps it: the next bursts are decoded into those
+// objects, every one, in the order they were first handed out, also when the ring had turned
+// part-way before it was laid out again to grow.
+TEST_F(MessagePoolTest, ARingGrowsToTheLargestBurstAndKeepsItsOrder) {
+  PoolManager mgr;
+  Net::MessagePool pool;
+  const std::int32_t type = online::msg::KeepAlive::TYPE;
+  using Order = std::vector<const Net::Message*>;
+  // Hands out a burst of n, all held until the burst is complete, then let go of in order;
+  // returns the objects in the order they were handed out.
+  auto burst = [&](std::size_t n) {
+    std::deque<std::shared_ptr<Net::Message>> queued;
+    AcquireInto(queued, pool, mgr, type, n);
+    Order order;
+    for (const auto& m : queued) order.push_back(m.get());
+    return order;
+  };
+  // 20 objects, then 7 of them handed out again: the ring's oldest is the eighth.
+  const Order first = burst(20);
+  burst(7);
+  Order turned(first.begin() + 7, first.end());
+  turned.insert(turned.end(), first.begin(), first.begin() + 7);
+
+  const Order grown = burst(5000);
+  EXPECT_EQ(pool.ReuseCount(), 27u);
+  EXPECT_EQ(Order(grown.begin(), grown.begin() + 20), turned)
+      << "the kept ones first, oldest first";
+  EXPECT_EQ(pool.Count(), 5000u) << "the ring grew to the burst";
+
+  struct Case {
+    const char* what;
+    std::size_t size;
+    std::size_t from;  // where in `grown` the burst's objects begin (wrapping)
+  };
+  const std::vector<Case> cases = {
+      {"the same burst again", 5000, 0},
+      {"a smaller one", 3000, 0},
+      {"a full one from where the smaller stopped", 5000, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t reusedBefore = pool.ReuseCount();
+    const Order got = burst(c.size);
+    EXPECT_EQ(pool.ReuseCount() - reusedBefore, c.size) << "nothing made fresh";
+    Order expected;
+    for (std::size_t i = 0; i < c.size; ++i) expected.push_back(grown[(c.from + i) % grown.size()]);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(pool.Count(), 5000u);
+  }
+}
+
 // A burst larger than the pool, drained while it is still being decoded: the queue lets go of
 // the oldest messages first, which are the pool's objects, and the next messages are decoded
 // into them while the fresh ones behind them are still queued.
