@@ -13,10 +13,14 @@
 // time of the thread. The shares are measured inside the frames by marker components placed
 // around each part in the scene's tick order.
 //
-// The same walk on larger maps: 200, 500 and 2,000 spots and as many NPCs (each spot with its
-// three sounds), the ones beyond those on the role's circle scattered over a map whose area
-// grows with their number, so that the role meets as many zones per second on each. The frame
-// should grow linearly with the scene (target: 2,000 under 10 times the frame at 200).
+// The same walk on larger maps: 200, 500, 2,000 and 10,000 spots and as many NPCs (each spot
+// with its three sounds), the ones beyond those on the role's circle scattered over a map whose
+// area grows with their number, so that the role meets as many zones per second on each. The
+// frame should grow linearly with the scene: from 200 to 2,000 and from 2,000 to 10,000 within
+// 1.2 times the growth of the objects' count, and 10,000 under 5 ms.
+//
+// The run fails (exit 1, with a line saying which) when a row it ran measured nothing: no
+// frames, no live sounds, or a walk that changed the current spot or NPC not once.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -81,7 +85,7 @@ constexpr int kSounds = 256;
 constexpr int kPathSpots = kSpots / 2;  // on the role's circle, whatever the scale
 constexpr int kPathNpcs = 40;
 constexpr float kMapSide = 90;  // the scattered objects' square at the base scale
-const int kScales[] = {200, 500, 2000};
+const int kScales[] = {200, 500, 2000, 10000};
 constexpr int kTrees = 12;
 constexpr float kPathRadius = 14;  // the role's circle around (0, -2)
 constexpr float kCentreZ = -2;
@@ -470,11 +474,13 @@ struct Figures {
   int liveSounds = 0;
   bool fromPackage = false;
   long long zoneChanges = 0;
+  bool ran = false;  // the row was run (whatever it measured)
 };
 Figures gBest;
 Figures gScaled[std::size(kScales)];
 
 void RunFrames(benchmark::State& state, World& w, Figures& best) {
+  best.ran = true;
   std::fill(std::begin(gParts), std::end(gParts), 0.0);
   long long changes = 0;
   int lastSpot = MapMgr::Instance().CurrentTriggeredSpotCfgId();
@@ -554,9 +560,30 @@ int main(int argc, char** argv) {
                 ms < 1 ? "met" : "MISSED", gBest.parts[kAudio] * 1e3);
     breakdown(gBest);
   }
+  // A row that ran but measured nothing fails the run.
+  bool empty = false;
+  auto measured = [&empty](const Figures& f, const std::string& row) {
+    if (!f.ran) return;  // filtered out
+    const char* what = f.frames == 0        ? "no frames"
+                       : f.liveSounds == 0  ? "no live sounds"
+                       : f.zoneChanges == 0 ? "no change of the current spot or NPC"
+                                            : nullptr;
+    if (!what) return;
+    std::fprintf(stderr, "bench_world: %s measured nothing: %s\n", row.c_str(), what);
+    empty = true;
+  };
+  measured(gBest, "the world frame");
+  for (std::size_t k = 0; k < std::size(kScales); ++k)
+    measured(gScaled[k], "the frame at " + std::to_string(kScales[k]) + " spots and NPCs");
+  bool ran = gBest.ran;
+  for (const Figures& f : gScaled) ran = ran || f.ran;
+  if (!ran) {
+    std::fprintf(stderr, "bench_world: no row ran: nothing was measured\n");
+    return 1;
+  }
   bool scaled = false;
   for (const Figures& f : gScaled) scaled = scaled || f.frame < 1e9;
-  if (!scaled) return 0;
+  if (!scaled) return empty ? 1 : 0;
   std::printf("\nWorld frame by scale (spots = NPCs, each spot with its 3 sounds)\n");
   for (std::size_t k = 0; k < std::size(kScales); ++k) {
     const Figures& f = gScaled[k];
@@ -565,16 +592,25 @@ int main(int argc, char** argv) {
                 kScales[k], f.frame * 1e3, f.liveSounds, f.zoneChanges);
     breakdown(f);
   }
-  const Figures& low = gScaled[0];
-  const Figures& high = gScaled[std::size(kScales) - 1];
-  if (low.frame < 1e9 && high.frame < 1e9) {
+  // The growth between neighbouring scales of the targets, each within 1.2 times the growth of
+  // the objects' count.
+  auto growth = [](std::size_t from, std::size_t to) {
+    const Figures& low = gScaled[from];
+    const Figures& high = gScaled[to];
+    if (low.frame >= 1e9 || high.frame >= 1e9) return;
     const double ratio = high.frame / low.frame;
-    const double objects =
-        static_cast<double>(kScales[std::size(kScales) - 1]) / static_cast<double>(kScales[0]);
+    const double objects = static_cast<double>(kScales[to]) / static_cast<double>(kScales[from]);
+    const double limit = 1.2 * objects;
     std::printf(
-        "  %d against %d: %.2f times the frame for %.0f times the objects (target < 10) "
-        "%s\n",
-        kScales[std::size(kScales) - 1], kScales[0], ratio, objects, ratio < 10 ? "met" : "MISSED");
-  }
-  return 0;
+        "  %d against %d: %.2f times the frame for %.0f times the objects (target < %.1f) %s\n",
+        kScales[to], kScales[from], ratio, objects, limit, ratio < limit ? "met" : "MISSED");
+  };
+  growth(0, 2);
+  growth(2, 3);
+  const Figures& top = gScaled[std::size(kScales) - 1];
+  if (top.frame < 1e9)
+    std::printf("  %d spots and NPCs: %.3f ms per frame (target < 5 ms) %s\n",
+                kScales[std::size(kScales) - 1], top.frame * 1e3,
+                top.frame < 5e-3 ? "met" : "MISSED");
+  return empty ? 1 : 0;
 }

@@ -25,6 +25,10 @@
 # key to the map's name (which includes the spoken text 78 the role's login waits for).
 # A start ends once the map's name has been heard (or after LIMIT seconds, default 30), with
 # SIGTERM, which quits cleanly (the second start needs the stored token).
+# IDLE=seconds (default 0: not measured): the returning player then stands on the map for that
+# long after SETTLE seconds (default 3), and the main thread's CPU time over it (the kernel's
+# count for that thread, whatever the load) is printed per frame, 30 frames a second, against
+# the idle frame's budget of 150 us; a run that measured no time fails the script.
 # Each of RUNS runs (default 3) is printed, then the best and the median, against the budgets:
 # the first sound within 250 ms; the first spoken line within the splash chain's own minimum
 # (the slogan, SLOGAN_MS, default the sample's 800 ms, and the 500 ms fade) plus 300 ms; the
@@ -40,6 +44,8 @@ build="$root/${1:-build}"
 runs="${RUNS:-3}"
 limit="${LIMIT:-30}"
 pattern="${TABLES_LOADED:-all tables loaded}"
+idle="${IDLE:-0}"
+settle="${SETTLE:-3}"
 map_name="${MAP_NAME:-青石镇}"
 keep="${KEEP:-}"
 client="$build/apps/client/client"
@@ -48,7 +54,7 @@ slogan_ms="${SLOGAN_MS:-800}"
 
 budget_sound=250
 budget_line=$((slogan_ms + 500 + 300))
-budget_tables=2000 budget_map=500 budget_rss=64
+budget_tables=2000 budget_map=500 budget_rss=64 budget_idle=150
 if [ "${BUDGET:-release}" = asan ]; then
   budget_sound=750 budget_line=$((slogan_ms + 500 + 900)) budget_tables=6000 budget_map=1500
   budget_rss=400
@@ -126,6 +132,22 @@ stop_services() {
 }
 trap stop_services EXIT
 
+# The main thread's CPU time per frame while the client stands idle (see IDLE), in us, or "-".
+measure_idle() { # pid
+  local t0 r0 t1 r1
+  sleep "$settle"
+  t0="$EPOCHREALTIME"
+  r0="$(cut -d' ' -f1 "/proc/$1/task/$1/schedstat" 2>/dev/null || true)"
+  sleep "$idle"
+  t1="$EPOCHREALTIME"
+  r1="$(cut -d' ' -f1 "/proc/$1/task/$1/schedstat" 2>/dev/null || true)"
+  if [ -z "$r0" ] || [ -z "$r1" ] || ((r1 <= r0)); then
+    echo "-"
+  else
+    awk -v a="$t0" -v b="$t1" -v x="$r0" -v y="$r1" 'BEGIN { printf "%.0f\n", (y - x) / 1000 / ((b - a) * 30) }'
+  fi
+}
+
 # One start of the client on $data, walking the road of the arrays named by $1 (heard, keys,
 # stamps), until the map's name is heard after the last step. Its stamps go to $data/$2.*:
 # line.at, sound.at, tables.at, map.at and one per stamped key; its printed lines to
@@ -172,7 +194,10 @@ walk() { # road tag
 
   while kill -0 "$pid" 2>/dev/null; do
     now="$EPOCHREALTIME"
-    [ -e "$out.map.at" ] && break
+    if [ -e "$out.map.at" ]; then
+      [ "$tag" = back ] && ((idle > 0)) && measure_idle "$pid" >"$out.idle"
+      break
+    fi
     ((${now%.*} - ${start%.*} > limit)) && break
     # The player: the next step's line, heard after the line the step before answered.
     if ((step < steps)); then
@@ -233,7 +258,7 @@ last_lines() { # tag
 }
 
 sound_all=() line_all=() tables_all=() after_key_all=() rss_all=()
-new_map_all=() confirm_map_all=() back_map_all=()
+new_map_all=() confirm_map_all=() back_map_all=() idle_all=()
 for ((run = 1; run <= runs; ++run)); do
   data="$(mktemp -d)"
   svc="$data/services"
@@ -289,6 +314,11 @@ for ((run = 1; run <= runs; ++run)); do
   sound_all+=("$sound") line_all+=("$line") tables_all+=("$tables") after_key_all+=("$after_key")
   rss_all+=("$new_rss") new_map_all+=("$new_map") confirm_map_all+=("$confirm_map")
   back_map_all+=("$back_map")
+  if ((idle > 0)); then
+    idle_frame="$(cat "$data/back.idle" 2>/dev/null || echo -)"
+    printf '  the idle frame in the map: %s us of the main thread\n' "$idle_frame"
+    idle_all+=("$idle_frame")
+  fi
   rm -rf "$data"
 done
 
@@ -327,3 +357,13 @@ report "server's key to the map's name (ms, a new player, through the creation p
   "${new_map_all[@]}"
 report "creation's confirm key to the map's name (ms, a new player)" - "${confirm_map_all[@]}"
 report "peak RSS (MB)" "$budget_rss" "${rss_all[@]}"
+if ((idle > 0)); then
+  report "idle frame in the map (us of the main thread, the returning player)" "$budget_idle" \
+    "${idle_all[@]}"
+  for v in "${idle_all[@]}"; do
+    if [ "$v" = "-" ]; then
+      echo "startup: a run measured no idle frame (no map, or no time of the main thread)" >&2
+      exit 1
+    fi
+  done
+fi

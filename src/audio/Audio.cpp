@@ -113,8 +113,10 @@ void Audio::Update() {
   if (!IsPlayed) return;
   float now = Now();
   if (audioSource) {
-    if (now - mCurPlayStartTime > mLength && !audioSource->IsPlaying() && audioCfg &&
-        !audioCfg->loop) {
+    // The device is asked only where its answer counts: a sound of a looping row past its
+    // length, or one whose object stays where its target is, goes on whatever it says.
+    if (now - mCurPlayStartTime > mLength && audioCfg && !audioCfg->loop &&
+        !audioSource->IsPlaying()) {
       Stop();
       return;
     }
@@ -124,8 +126,13 @@ void Audio::Update() {
         mMute ? 0.f : rowVolume * mVolume * audioRoomVolume * mFadeVolume * volumePercent);
     audioSource->SetPitch(mPitch * rowPitch);
     if (IsSpatial()) {
-      if (engine::SceneObject* t = mTransform.Get(); t && audioSource->IsPlaying()) {
-        if (engine::SceneObject* o = mAttachObject.Get()) o->SetPosition(t->Position() + mOffset);
+      if (engine::SceneObject* t = mTransform.Get()) {
+        if (engine::SceneObject* o = mAttachObject.Get()) {
+          const engine::Vector3 to = t->Position() + mOffset;
+          const engine::Vector3 at = o->Position();
+          if ((to.x != at.x || to.y != at.y || to.z != at.z) && audioSource->IsPlaying())
+            o->SetPosition(to);
+        }
       }
       if (engine::SceneObject* o = mAttachObject.Get()) audioSource->SetPosition(o->Position());
     }

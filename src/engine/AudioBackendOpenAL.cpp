@@ -289,10 +289,15 @@ class AudioBackendOpenAL final : public AudioBackend {
     double dt = std::chrono::duration<double>(now - mLastPump).count();
     mLastPump = now;
     if (mLoopback && mAutoPump && mRender) {
-      int frames = static_cast<int>(std::min(dt, 0.25) * mSampleRate);
+      // The frames the clock owes the device (at most a quarter of a second's), rendered in
+      // whole groups: the few short of a group wait for the next pump instead of costing the
+      // device a second render of their own in every frame.
+      mOwed = std::min(mOwed + dt * mSampleRate, 0.25 * mSampleRate);
+      const int frames = mCarried + (static_cast<int>(mOwed) - mCarried) / kQuantum * kQuantum;
       if (frames > 0) {
         mScratch.resize(static_cast<std::size_t>(frames) * 2);
         Render(mScratch.data(), frames);
+        mOwed -= frames;
       }
     }
     for (auto& [id, src] : mSources)
@@ -516,6 +521,7 @@ class AudioBackendOpenAL final : public AudioBackend {
   std::array<float, kQuantum * 2> mCarry{};
   int mCarried = 0;
   std::vector<float> mScratch;
+  double mOwed = 0;  // frames of the clock not rendered yet (auto-pumped loopback)
   std::chrono::steady_clock::time_point mLastPump;
 };
 

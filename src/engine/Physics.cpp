@@ -25,6 +25,11 @@ struct Registry {
   std::vector<RigidBody*> bodies;  // enabled and active
   // solid contacts (solid, body collider) from the last step
   std::map<std::pair<const Collider*, const Collider*>, Pair> contacts;
+  // The colliders that were solid (IsSolid) when last looked at, in the colliders' order: the
+  // bodies' pushes and the contacts look at these instead of every trigger. Taken again at
+  // each step and whenever a collider or a body comes or goes (version against solidsVersion).
+  std::vector<Collider*> solids;
+  std::uint64_t version = 1, solidsVersion = 0;
 };
 
 Registry& R() {
@@ -162,7 +167,7 @@ Bounds Grown(Bounds b) {
 
 Bounds TriggerBounds(const Collider& trigger) {
   Bounds b;
-  b.bounded = trigger.WorldBounds(b.lo, b.hi) && Finite(b.lo) && Finite(b.hi);
+  b.bounded = trigger.KeptWorldBounds(b.lo, b.hi) && Finite(b.lo) && Finite(b.hi);
   return Grown(b);
 }
 
@@ -204,9 +209,19 @@ class BodyGrid {
     filed_ = 0;
     wide_.clear();
     bounds_.clear();
+    all_ = Bounds{};
+    allUnbounded_ = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       const Bounds b = BodyBounds(*bodies[i]);
       bounds_.push_back(b);
+      if (!b.bounded) {
+        allUnbounded_ = true;
+      } else if (!all_.bounded) {
+        all_ = b;
+      } else {
+        all_.lo = Min(all_.lo, b.lo);
+        all_.hi = Max(all_.hi, b.hi);
+      }
       const int index = static_cast<int>(i);
       if (!Visit(b, [&](std::int64_t key) {
             cells_[key].push_back(index);
@@ -219,6 +234,8 @@ class BodyGrid {
   // The bodies (indices into the list given to Build, ascending) whose bounds meet these.
   void Near(const Bounds& t, std::vector<int>& out) {
     out.clear();
+    // A trigger away from every body (the most of a large map) meets none: no cell is looked at.
+    if (bounds_.empty() || (!allUnbounded_ && t.bounded && !Meets(t, all_))) return;
     if (!Visit(t, [&](std::int64_t key) {
           auto it = cells_.find(key);
           if (it != cells_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
@@ -259,6 +276,9 @@ class BodyGrid {
   std::size_t filed_ = 0;
   std::vector<int> wide_;
   std::vector<Bounds> bounds_;
+  // The box around every bounded body, and whether some body is unbounded.
+  Bounds all_;
+  bool allUnbounded_ = false;
 };
 
 // The ground-plane volume of a body: its first enabled non-trigger collider.
@@ -270,6 +290,19 @@ Collider* BodyCollider(const RigidBody& body) {
 
 bool IsSolid(const Collider& c) {
   return !c.isTrigger && c.IsActive() && !c.Owner().GetComponent<RigidBody>();
+}
+
+// The solids as of the last change of the colliders or bodies (see Registry::solids); each
+// is still asked IsSolid where it is used, for a collider made a trigger since.
+const std::vector<Collider*>& Solids() {
+  Registry& r = R();
+  if (r.solidsVersion != r.version) {
+    r.solids.clear();
+    for (Collider* c : r.colliders)
+      if (IsSolid(*c)) r.solids.push_back(c);
+    r.solidsVersion = r.version;
+  }
+  return r.solids;
 }
 
 // Where the body meets the solid: the contact point on the solid and the unit normal from the
@@ -310,11 +343,13 @@ void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint*
 void RigidBody::OnActivated() {
   auto& list = R().bodies;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  ++R().version;
 }
 
 void RigidBody::OnDeactivated() {
   auto& list = R().bodies;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ++R().version;
 }
 
 void RigidBody::MovePosition(Vector3 pos) {
@@ -326,8 +361,9 @@ void RigidBody::MovePosition(Vector3 pos) {
 void RigidBody::ResolvePenetration() {
   Collider* body = BodyCollider(*this);
   if (!body) return;
+  // A copy: a hook of a move may add or remove colliders.
   std::vector<Collider*> solids;
-  for (Collider* c : R().colliders)
+  for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
   for (int pass = 0; pass < 4; ++pass) {
@@ -354,16 +390,106 @@ void RigidBody::ResolvePenetration() {
 Collider::~Collider() {
   auto& list = R().colliders;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ++R().version;
 }
 
 void Collider::OnActivated() {
   auto& list = R().colliders;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  ++R().version;
 }
 
 void Collider::OnDeactivated() {
   auto& list = R().colliders;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ++R().version;
+}
+
+namespace {
+
+// Exact comparisons (the operators of the math types allow for rounding): kept bounds are
+// reused only for the very same fields.
+bool Same(float a, float b) {
+  return a == b;
+}
+bool Same(Vector3 a, Vector3 b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Quaternion a, Quaternion b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// Stores now into kept and tells whether they differed.
+template <class T>
+bool Changed(const T& now, T& kept) {
+  const bool changed = !Same(now, kept);
+  kept = now;
+  return changed;
+}
+
+}  // namespace
+
+bool Collider::PlacementChanged() const {
+  bool changed = false;
+  int n = 0;
+  for (const SceneObject* o = &Owner(); o; o = o->Parent(), ++n) {
+    if (n == kKeptLevels) {
+      keptLevels_ = 0;
+      return true;
+    }
+    KeptLevel& k = kept_[n];
+    const Vector3 p = o->LocalPosition(), s = o->LocalScale();
+    const Quaternion r = o->LocalRotation();
+    if (n >= keptLevels_ || k.object != o || !Same(k.position, p) || !Same(k.scale, s) ||
+        !Same(k.rotation, r)) {
+      changed = true;
+      k = {o, p, s, r};
+    }
+  }
+  changed = changed || n != keptLevels_;
+  keptLevels_ = n;
+  return changed;
+}
+
+bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
+  const bool shapeChanged = ShapeChanged();
+  const bool placementChanged = PlacementChanged();
+  if (!boundsKept_ || shapeChanged || placementChanged) {
+    boundsOk_ = WorldBounds(boundsLo_, boundsHi_);
+    boundsKept_ = true;
+  }
+  lo = boundsLo_;
+  hi = boundsHi_;
+  return boundsOk_;
+}
+
+bool SphereCollider::ShapeChanged() const {
+  const bool a = Changed(center, keptCenter_);
+  const bool b = Changed(radius, keptRadius_);
+  return a || b;
+}
+
+bool BoxCollider::ShapeChanged() const {
+  const bool a = Changed(center, keptCenter_);
+  const bool b = Changed(size, keptSize_);
+  return a || b;
+}
+
+bool CapsuleCollider::ShapeChanged() const {
+  const bool a = Changed(center, keptCenter_);
+  const bool b = Changed(radius, keptRadius_);
+  const bool c = Changed(height, keptHeight_);
+  return a || b || c;
+}
+
+bool PolygonCollider::ShapeChanged() const {
+  bool changed = points.size() != keptPoints_.size();
+  for (std::size_t i = 0; !changed && i < points.size(); ++i)
+    changed = points[i].x != keptPoints_[i].x || points[i].y != keptPoints_[i].y;
+  if (changed) keptPoints_ = points;
+  const bool a = Changed(yMin, keptYMin_);
+  const bool b = Changed(yMax, keptYMax_);
+  return changed || a || b;
 }
 
 void Collider::BodySegment(Vector3& a, Vector3& b, float& radius) const {
@@ -507,13 +633,21 @@ void CapsuleCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
 
 void Physics::Step() {
   auto& r = R();
-  for (RigidBody* b : std::vector<RigidBody*>(r.bodies))
-    if (b->IsActive()) b->ResolvePenetration();
-  std::vector<Collider*> triggers, bodies;
+  // One look at every collider: the triggers, the bodies they are tested against, and among
+  // those the solids (pushing a body out of them changes none of the three).
+  static std::vector<Collider*> triggers, bodies;
+  triggers.clear();
+  bodies.clear();
   for (Collider* c : r.colliders) {
     if (!c->IsActive()) continue;
     (c->isTrigger ? triggers : bodies).push_back(c);
   }
+  r.solids.clear();
+  for (Collider* c : bodies)
+    if (!c->Owner().GetComponent<RigidBody>()) r.solids.push_back(c);
+  r.solidsVersion = r.version;
+  for (RigidBody* b : std::vector<RigidBody*>(r.bodies))
+    if (b->IsActive()) b->ResolvePenetration();
   // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
   // bodies' order.
   static BodyGrid grid;
@@ -544,14 +678,18 @@ void Physics::Step() {
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
-  StepContacts();
+  StepContactsWith(Solids());
 }
 
 void Physics::StepContacts() {
+  // Taken afresh: a collider's isTrigger may have been changed since.
+  R().solidsVersion = 0;
+  StepContactsWith(Solids());
+}
+
+void Physics::StepContactsWith(std::vector<Collider*> solids) {
   auto& r = R();
-  std::vector<Collider*> solids;
-  for (Collider* c : r.colliders)
-    if (IsSolid(*c)) solids.push_back(c);
+  std::erase_if(solids, [](const Collider* c) { return !IsSolid(*c); });
   std::vector<Collider*> bodies;
   for (RigidBody* b : r.bodies)
     if (b->IsActive())

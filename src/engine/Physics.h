@@ -90,10 +90,33 @@ class Collider : public Component {
   // A world-space box that holds the collider's volume; false when the collider cannot bound
   // it (the broad phase then pairs it with everything).
   virtual bool WorldBounds(Vector3& lo, Vector3& hi) const;
+  // WorldBounds as computed last, kept while neither the placement (the local transforms of
+  // the object and its parents, and who they are) nor the shape's fields have changed: a still
+  // zone costs a comparison instead of its transform's arithmetic.
+  bool KeptWorldBounds(Vector3& lo, Vector3& hi) const;
 
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
+  // True when the shape's fields differ from those the kept bounds were computed for; keeps
+  // the new ones.
+  virtual bool ShapeChanged() const { return false; }
+
+ private:
+  // True when the placement differs from the one kept; keeps the new one.
+  bool PlacementChanged() const;
+
+  struct KeptLevel {
+    const SceneObject* object = nullptr;
+    Vector3 position, scale;
+    Quaternion rotation;
+  };
+  static constexpr int kKeptLevels = 6;  // a deeper object's bounds are computed every time
+  mutable KeptLevel kept_[kKeptLevels];
+  mutable int keptLevels_ = 0;
+  mutable bool boundsKept_ = false;
+  mutable bool boundsOk_ = false;
+  mutable Vector3 boundsLo_, boundsHi_;
 };
 
 class SphereCollider : public Collider {
@@ -105,6 +128,13 @@ class SphereCollider : public Collider {
   bool WorldBounds(Vector3& lo, Vector3& hi) const override;
   Vector3 WorldCenter() const;
   float WorldRadius() const;
+
+ protected:
+  bool ShapeChanged() const override;
+
+ private:
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0;
 };
 
 class BoxCollider : public Collider {
@@ -113,6 +143,12 @@ class BoxCollider : public Collider {
   Vector3 size{1, 1, 1};
   float DistanceTo(Vector3 world) const override;
   bool WorldBounds(Vector3& lo, Vector3& hi) const override;
+
+ protected:
+  bool ShapeChanged() const override;
+
+ private:
+  mutable Vector3 keptCenter_, keptSize_;
 };
 
 class PolygonCollider : public Collider {
@@ -121,6 +157,13 @@ class PolygonCollider : public Collider {
   float yMin = -1, yMax = 1;    // local vertical range
   float DistanceTo(Vector3 world) const override;
   bool WorldBounds(Vector3& lo, Vector3& hi) const override;
+
+ protected:
+  bool ShapeChanged() const override;
+
+ private:
+  mutable std::vector<Vector2> keptPoints_;
+  mutable float keptYMin_ = 0, keptYMax_ = 0;
 };
 
 class CapsuleCollider : public Collider {
@@ -131,6 +174,13 @@ class CapsuleCollider : public Collider {
   float DistanceTo(Vector3 world) const override;
   void BodySegment(Vector3& a, Vector3& b, float& r) const override;
   bool WorldBounds(Vector3& lo, Vector3& hi) const override;
+
+ protected:
+  bool ShapeChanged() const override;
+
+ private:
+  mutable Vector3 keptCenter_;
+  mutable float keptRadius_ = 0, keptHeight_ = 0;
 };
 
 // A moving body. mass, drag and angularDrag are kept for whoever reads them (nothing is
@@ -169,6 +219,9 @@ class Physics {
   static void InstallFrameService();
   // Forgets every touching pair without reports (tests).
   static void Reset();
+
+ private:
+  static void StepContactsWith(std::vector<Collider*> solids);
 };
 
 }  // namespace engine

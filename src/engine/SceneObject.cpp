@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/Engine.h"
@@ -26,10 +27,12 @@ struct TreeState {
   std::uint64_t version = 0;
   // Bumped when the graveyard is emptied: a tick list taken before may point at freed memory.
   std::uint64_t freed = 0;
-  // The components of the objects active in the hierarchy, in tree order, as of ticksVersion:
-  // the frame's tick passes read this instead of walking the tree each time.
-  std::shared_ptr<const std::vector<Component*>> ticks;
+  // The components of the objects active in the hierarchy, in tree order, as of ticksVersion,
+  // each pass's own share: the frame's tick passes read these instead of walking the tree.
+  std::shared_ptr<const SceneTree::TickLists> ticks;
   std::uint64_t ticksVersion = 0;
+  // Components started since the lists were taken: the list of first ticks is taken again.
+  bool ticksStale = false;
 };
 
 // Never destroyed: components may still be released during static destruction at exit.
@@ -274,14 +277,66 @@ std::vector<std::shared_ptr<SceneObject>>& SceneTree::Roots() {
   return Tree().roots;
 }
 
-void SceneTree::CallHook(Component& c, const char* hook, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (...) {
-    std::string context =
-        std::string("[Engine.") + hook + "] " + TypeName(c) + " on \"" + c.Owner().Path() + "\":";
-    Log::CurrentException(context);
+void SceneTree::LogHookException(Component& c, const char* hook) {
+  std::string context =
+      std::string("[Engine.") + hook + "] " + TypeName(c) + " on \"" + c.Owner().Path() + "\":";
+  Log::CurrentException(context);
+}
+
+namespace {
+
+// Whether c's class has its own body for a hook of Component whose own body is empty, read
+// from c's table of virtual functions: in the C++ ABI of g++ and clang on x86-64 a pointer to a
+// virtual member function holds 1 + the byte offset of its slot in the table. A pass need not
+// call the base's empty body; an override that shares that body's address does nothing either.
+// Where the pointer does not read so, every component counts as having the hook.
+using Hook = void (Component::*)();
+
+// The slot of a virtual hook, or -1 when the pointer does not read as above.
+std::ptrdiff_t SlotOf(Hook hook) {
+  struct Representation {
+    std::ptrdiff_t ptr, adj;
+  };
+  static_assert(sizeof(Hook) == sizeof(Representation));
+  Representation r;
+  std::memcpy(&r, &hook, sizeof r);
+  if ((r.ptr & 1) == 0 || r.adj != 0) return -1;
+  return (r.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+const void* SlotValue(const Component& c, std::ptrdiff_t slot) {
+  const void* const* table = nullptr;
+  std::memcpy(&table, static_cast<const void*>(&c), sizeof table);
+  return table[slot];
+}
+
+}  // namespace
+
+struct SceneTree::HookSlots {
+  // A component with none of the hooks of its own.
+  struct Plain final : Component {};
+
+  HookSlots() : tick(SlotOf(&Component::Tick)), late(SlotOf(&Component::LateTick)) {
+    known = tick >= 0 && late >= 0;
+    if (!known) return;
+    detail::ConstructingOwner none(nullptr);
+    plain = std::make_unique<Plain>();
+    baseTick = SlotValue(*plain, tick);
+    baseLate = SlotValue(*plain, late);
   }
+  bool Has(const Component& c, std::ptrdiff_t slot, const void* base) const {
+    return !known || SlotValue(c, slot) != base;
+  }
+  std::ptrdiff_t tick, late;
+  bool known = false;
+  const void* baseTick = nullptr;
+  const void* baseLate = nullptr;
+  std::unique_ptr<Plain> plain;
+};
+
+const SceneTree::HookSlots& SceneTree::Slots() {
+  static const HookSlots slots;
+  return slots;
 }
 
 void SceneTree::Refresh(Component& c) {
@@ -444,36 +499,54 @@ void CollectFrom(const std::shared_ptr<SceneObject>& o, bool includeInactive,
 
 }  // namespace
 
-void SceneTree::CollectTicks(const SceneObject& o, std::vector<Component*>& out) {
+void SceneTree::CollectTicks(const SceneObject& o, TickLists& out) {
   if (o.IsDestroyed() || !o.ActiveSelf()) return;
   for (const auto& c : o.components_) {
-    if (!c->IsDestroyed()) out.push_back(c.get());
+    if (c->IsDestroyed()) continue;
+    Component* p = c.get();
+    const HookSlots& slots = Slots();
+    if (!p->started_) out.first.push_back(p);
+    if (slots.Has(*p, slots.tick, slots.baseTick)) out.tick.push_back(p);
+    if (slots.Has(*p, slots.late, slots.baseLate)) out.late.push_back(p);
   }
   for (const auto& k : o.children_) CollectTicks(*k, out);
 }
 
-std::shared_ptr<const std::vector<Component*>> SceneTree::TickList() {
+std::shared_ptr<const SceneTree::TickLists> SceneTree::Ticks() {
   TreeState& t = Tree();
-  if (!t.ticks || t.ticksVersion != t.version) {
-    auto list = std::make_shared<std::vector<Component*>>();
-    list->reserve(t.ticks ? t.ticks->size() : 0);
-    for (const auto& r : t.roots) CollectTicks(*r, *list);
-    t.ticks = std::move(list);
+  if (!t.ticks || t.ticksVersion != t.version || t.ticksStale) {
+    auto lists = std::make_shared<TickLists>();
+    if (t.ticks) {
+      lists->first.reserve(t.ticks->first.size());
+      lists->tick.reserve(t.ticks->tick.size());
+      lists->late.reserve(t.ticks->late.size());
+    }
+    for (const auto& r : t.roots) CollectTicks(*r, *lists);
+    lists->version = t.version;
+    t.ticks = std::move(lists);
     t.ticksVersion = t.version;
+    t.ticksStale = false;
   }
   return t.ticks;
 }
 
 template <class Fn>
-void SceneTree::ForEachTicked(Fn&& fn) {
+void SceneTree::ForEachTicked(std::vector<Component*> TickLists::*pass, Fn&& fn) {
   // The list stays as taken while hooks change the tree; what they destroy stays allocated in
   // the graveyard until the frame ends, unless the whole engine is reset under the pass.
-  std::shared_ptr<const std::vector<Component*>> list = TickList();
+  std::shared_ptr<const TickLists> lists = Ticks();
   const std::uint64_t freed = Tree().freed;
-  for (Component* c : *list) {
+  for (Component* c : (*lists).*pass) {
     if (Tree().freed != freed) return;
-    fn(*c);
+    fn(*c, Tree().version == lists->version);
   }
+}
+
+// Active as Component::IsActive has it; unchanged, the tree still has every object of the lists
+// active in the hierarchy, as it had when they were taken.
+bool SceneTree::TickActive(const Component& c, bool treeUnchanged) {
+  if (!c.enabled_ || !c.created_ || c.IsDestroyed() || !c.owner_) return false;
+  return treeUnchanged || c.owner_->ActiveInHierarchy();
 }
 
 std::vector<std::shared_ptr<Component>> SceneTree::CollectComponents(bool includeInactive) {
@@ -488,25 +561,27 @@ void SceneTree::RunFirstTicks() {
   // component that keeps adding components from stalling the frame.
   for (int round = 0; round < 64; ++round) {
     bool any = false;
-    ForEachTicked([&any](Component& c) {
-      if (c.started_ || !c.IsActive()) return;
+    ForEachTicked(&TickLists::first, [&any](Component& c, bool unchanged) {
+      if (c.started_ || !TickActive(c, unchanged)) return;
       c.started_ = true;
       any = true;
       CallHook(c, "OnFirstTick", [&c] { c.OnFirstTick(); });
     });
     if (!any) break;
+    // The started ones leave the list of first ticks.
+    Tree().ticksStale = true;
   }
 }
 
 void SceneTree::RunTicks() {
-  ForEachTicked([](Component& c) {
-    if (c.started_ && c.IsActive()) CallHook(c, "Tick", [&c] { c.Tick(); });
+  ForEachTicked(&TickLists::tick, [](Component& c, bool unchanged) {
+    if (c.started_ && TickActive(c, unchanged)) CallHook(c, "Tick", [&c] { c.Tick(); });
   });
 }
 
 void SceneTree::RunLateTicks() {
-  ForEachTicked([](Component& c) {
-    if (c.started_ && c.IsActive()) CallHook(c, "LateTick", [&c] { c.LateTick(); });
+  ForEachTicked(&TickLists::late, [](Component& c, bool unchanged) {
+    if (c.started_ && TickActive(c, unchanged)) CallHook(c, "LateTick", [&c] { c.LateTick(); });
   });
 }
 

@@ -3,6 +3,7 @@
 // src/engine.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,12 +40,25 @@ class SceneTree {
   /// Every component of the tree in tree order; only those on objects active in the hierarchy
   /// unless includeInactive.
   static std::vector<std::shared_ptr<Component>> CollectComponents(bool includeInactive);
-  /// CollectComponents(false) as plain pointers, kept between frames and taken again only
-  /// after the tree changed (the list of the tick passes).
-  static std::shared_ptr<const std::vector<Component*>> TickList();
+  /// The components of the tick passes: CollectComponents(false) as plain pointers, each
+  /// pass's list holding only those it has to call (first: not started yet; tick and late:
+  /// those whose class has its own Tick or LateTick). Kept between frames and taken again only
+  /// after the tree changed (version) or components started.
+  struct TickLists {
+    std::vector<Component*> first, tick, late;
+    std::uint64_t version = 0;
+  };
+  static std::shared_ptr<const TickLists> Ticks();
 
   /// Runs one hook of c, logging an exception it throws with the hook's name.
-  static void CallHook(Component& c, const char* hook, const std::function<void()>& fn);
+  template <class F>
+  static void CallHook(Component& c, const char* hook, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      LogHookException(c, hook);
+    }
+  }
 
   // Phase helpers of the frame loop.
   static void RunFirstTicks();
@@ -54,10 +68,14 @@ class SceneTree {
   static void Broadcast(const char* hook, const std::function<void(Component&)>& fn);
 
  private:
-  static void CollectTicks(const SceneObject& o, std::vector<Component*>& out);
-  /// Calls fn for each component of the tick list (see TickList).
+  struct HookSlots;
+  static const HookSlots& Slots();
+  static void LogHookException(Component& c, const char* hook);
+  static bool TickActive(const Component& c, bool treeUnchanged);
+  static void CollectTicks(const SceneObject& o, TickLists& out);
+  /// Calls fn for each component of one pass's list (see Ticks).
   template <class Fn>
-  static void ForEachTicked(Fn&& fn);
+  static void ForEachTicked(std::vector<Component*> TickLists::*pass, Fn&& fn);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -403,4 +404,113 @@ TEST_F(BroadPhaseTest, ReportsComeInTheOrderOfEveryPairTestedAgainstATouchTestOf
         << "step " << step;
   }
   EXPECT_GT(met, 100) << "the scene must make pairs touch";
+}
+
+// A zone's bounds are kept from step to step: every change of its placement or its shape must
+// still be met at the next step. The zone "z" (a sphere of radius 1) stands 10 m east of its
+// parent "p" (at the origin, below "top" directly or through six more objects, deeper than the
+// bounds keep track of); the body stands at (-10, 0, 0). Each change brings the zone onto the
+// body: the step after it reports the entry, the next a stay, and putting it back an exit.
+TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
+  struct Scene {
+    engine::SceneObject *top, *p, *z;
+    engine::SphereCollider* sphere;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> apply, undo;
+  };
+  const Case cases[] = {
+      {"zone moved",
+       [](Scene& s) {
+         s.z->SetLocalPosition({-10, 0, 0});
+       },
+       [](Scene& s) {
+         s.z->SetLocalPosition({10, 0, 0});
+       }},
+      {"parent moved",
+       [](Scene& s) {
+         s.p->SetLocalPosition({-20, 0, 0});
+       },
+       [](Scene& s) {
+         s.p->SetLocalPosition({0, 0, 0});
+       }},
+      {"parent turned",
+       [](Scene& s) {
+         s.p->SetEulerAngles({0, 180, 0});
+       },
+       [](Scene& s) {
+         s.p->SetEulerAngles({0, 0, 0});
+       }},
+      {"zone scaled",
+       [](Scene& s) {
+         s.z->SetLocalScale({21, 21, 21});
+       },
+       [](Scene& s) {
+         s.z->SetLocalScale({1, 1, 1});
+       }},
+      {"radius grown", [](Scene& s) { s.sphere->radius = 20; },
+       [](Scene& s) { s.sphere->radius = 1; }},
+      {"centre moved",
+       [](Scene& s) {
+         s.sphere->center = {-20, 0, 0};
+       },
+       [](Scene& s) { s.sphere->center = {}; }},
+      {"far ancestor moved",
+       [](Scene& s) {
+         s.top->SetLocalPosition({-20, 0, 0});
+       },
+       [](Scene& s) {
+         s.top->SetLocalPosition({0, 0, 0});
+       }},
+      {"reparented",
+       [](Scene& s) {
+         auto* q = engine::SceneObject::Create("q");
+         q->SetPosition({-20, 0, 0});
+         s.z->SetParent(q, false);
+       },
+       [](Scene& s) { s.z->SetParent(s.p, false); }},
+  };
+  using V = std::vector<std::string>;
+  for (int depth : {0, 6})
+    for (const Case& k : cases) {
+      engine::Engine::Reset();
+      engine::Physics::Reset();
+      Scene s{};
+      s.top = engine::SceneObject::Create("top");
+      engine::SceneObject* up = s.top;
+      for (int i = 0; i < depth; ++i) up = engine::SceneObject::Create("g" + std::to_string(i), up);
+      s.p = engine::SceneObject::Create("p", up);
+      s.sphere = &Zone<engine::SphereCollider>("z", {10, 0, 0});
+      s.sphere->radius = 1;
+      s.z = &s.sphere->Owner();
+      s.z->SetParent(s.p, false);
+      Body("body", {-10, 0, 0});
+      EXPECT_EQ(Steps(2), V{}) << k.name << " " << depth;
+      k.apply(s);
+      EXPECT_EQ(Steps(2), (V{"z enter body", "z stay body"})) << k.name << " " << depth;
+      k.undo(s);
+      EXPECT_EQ(Steps(2), V{"z exit body"}) << k.name << " " << depth;
+    }
+  // A shallow zone (kept bounds) and the other shapes' fields.
+  engine::Engine::Reset();
+  engine::Physics::Reset();
+  auto& box = Zone<engine::BoxCollider>("box", {10, 0, 0});
+  auto& poly = Zone<engine::PolygonCollider>("poly", {10, 0, 0});
+  poly.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  auto& capsule = Zone<engine::CapsuleCollider>("capsule", {10, 0, 0});
+  capsule.radius = 0.5f;
+  Body("body", {0, 0, 0});
+  EXPECT_EQ(Steps(2), V{});
+  box.size = {19.5f, 1, 1};
+  EXPECT_EQ(Steps(1), V{"box enter body"});
+  poly.points[0] = {-10.2f, 0};
+  EXPECT_EQ(Steps(1), (V{"poly enter body", "box stay body"}));
+  capsule.radius = 9.8f;
+  EXPECT_EQ(Steps(1), (V{"capsule enter body", "box stay body", "poly stay body"}));
+  box.Owner().SetLocalPosition({40, 0, 0});
+  poly.yMin = 2;
+  capsule.center = {5, 0, 0};
+  EXPECT_EQ(Steps(1).size(), 3u);  // three exits
+  EXPECT_EQ(Steps(1), V{});
 }

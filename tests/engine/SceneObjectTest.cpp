@@ -206,6 +206,72 @@ TEST_F(SceneTest, TicksFollowTheTreeAsItChangesBetweenAndWithinFrames) {
   EXPECT_EQ(ticks(), (V{"a:tick"}));
 }
 
+// The passes call only the classes that have a Tick or LateTick of their own; these are the
+// shapes a class can get one in.
+class Counting : public Component {
+ public:
+  int ticks = 0, lates = 0;
+};
+class OwnTick : public Counting {
+ protected:
+  void Tick() override { ++ticks; }
+};
+class InheritedTick : public OwnTick {};
+class ExtendedTick : public OwnTick {
+ protected:
+  void Tick() override {
+    OwnTick::Tick();
+    ++ticks;
+  }
+};
+class LateOnly : public Counting {
+ protected:
+  void LateTick() override { ++lates; }
+};
+class Other {
+ public:
+  virtual ~Other() = default;
+  virtual int Value() { return 1; }
+};
+// Component not the first base: its hooks reach it through an adjusting entry.
+class SecondBase : public Other, public Counting {
+ protected:
+  void Tick() override { ++ticks; }
+  void LateTick() override { ++lates; }
+};
+
+TEST_F(SceneTest, EveryClassWithItsOwnTickOrLateTickIsTickedWhateverItsShape) {
+  SceneObject* o = SceneObject::Create("o");
+  struct Case {
+    const char* name;
+    Counting* c;
+    int ticks, lates;  // after three frames
+  };
+  const Case cases[] = {
+      {"own tick", &o->AddComponent<OwnTick>(), 3, 0},
+      {"inherited tick", &o->AddComponent<InheritedTick>(), 3, 0},
+      {"tick extending its base's", &o->AddComponent<ExtendedTick>(), 6, 0},
+      {"late tick only", &o->AddComponent<LateOnly>(), 0, 3},
+      {"second base", &o->AddComponent<SecondBase>(), 3, 3},
+  };
+  Engine::RunFrames(3);
+  for (const Case& k : cases) {
+    EXPECT_EQ(k.c->ticks, k.ticks) << k.name;
+    EXPECT_EQ(k.c->lates, k.lates) << k.name;
+  }
+  // Added later, on a changed tree, and to an object that was off: ticked from their start.
+  auto& late = o->AddComponent<InheritedTick>();
+  SceneObject* off = SceneObject::Create("off");
+  off->SetActive(false);
+  auto& waiting = off->AddComponent<SecondBase>();
+  Engine::RunFrames(2);
+  off->SetActive(true);
+  Engine::RunFrame();
+  EXPECT_EQ(late.ticks, 3);
+  EXPECT_EQ(waiting.ticks, 1);
+  EXPECT_EQ(waiting.lates, 1);
+}
+
 TEST_F(SceneTest, DestroyTakesChildrenAndComponentsAlong) {
   SceneObject* root = SceneObject::Create("root");
   SceneObject* kid = SceneObject::Create("kid", root);

@@ -236,13 +236,22 @@ void Spot::Tick() {
       }
     }
   }
+  // The loops are walked only when one of them is due: mEarliestPlayTime is never later than
+  // the earliest of their times.
+  if (!(mEarliestPlayTime < now)) return;
+  float earliest = FLOAT_MAX;
   for (auto& [audio, next] : mDicAudio2NextPlayTime) {
-    if (next >= now) continue;
+    if (next >= now) {
+      earliest = std::min(earliest, next);
+      continue;
+    }
     audio->Play();
     auto entry = mDicAudio2SpotAudio.find(audio);
     const int interval = entry == mDicAudio2SpotAudio.end() ? 0 : RandomLoopInterval(entry->second);
     next = Now() + audio->GetLength() + static_cast<float>(interval) / 1000.f;
+    earliest = std::min(earliest, next);
   }
+  mEarliestPlayTime = earliest;
 }
 
 // Looping sounds that have started are stopped and handed back while the world is busy; the
@@ -637,8 +646,10 @@ AudioPtr Spot::createAudio(const cfg::SpotAudio& entry) {
 }
 
 void Spot::schedule(const AudioPtr& audio, const cfg::SpotAudio& entry) {
-  mDicAudio2NextPlayTime[audio] =
+  const float next =
       Now() + audio->GetLength() + static_cast<float>(RandomLoopInterval(entry)) / 1000.f;
+  mDicAudio2NextPlayTime[audio] = next;
+  mEarliestPlayTime = std::min(mEarliestPlayTime, next);
   mDicAudio2SpotAudio[audio] = entry;
 }
 

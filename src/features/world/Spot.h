@@ -150,6 +150,8 @@ class Spot : public engine::Component,
   std::optional<cfg::SpotCfg> mSpotCfg;
   std::map<int, AudioPtr> mDicAudio;
   std::map<AudioPtr, float> mDicAudio2NextPlayTime;
+  // No later than the earliest time of mDicAudio2NextPlayTime (FLOAT_MAX: none is due).
+  float mEarliestPlayTime = FLOAT_MAX;
   std::map<AudioPtr, cfg::SpotAudio> mDicAudio2SpotAudio;
   float mLastHintTime = FLOAT_MAX;
   AudioPtr mAudioSpeak;

@@ -87,6 +87,7 @@ enum : int {
   kChest = 107,
   kFoundChest = 108,
   kContest = 109,
+  kTwoLoops = 110,
 };
 
 cfg::SpotCfg Row(int id, int type, float x, float z) {
@@ -160,6 +161,9 @@ class SpotTest : public ShellTest {
     found.interact = "digging";
     spots.push_back(found);
     spots.push_back(Row(kContest, cfg::SpotType::CannibalTreasure, 100, 0));
+    cfg::SpotCfg twoLoops = Row(kTwoLoops, cfg::SpotType::Normal, 0, 0);
+    twoLoops.listAudio = {Entry(kLoop, true, 2000, 2000), Entry(kRandomLoop, true, 500, 500)};
+    spots.push_back(twoLoops);
     cfg::SpotCfg::Load(tools::TableWriter::Write(spots));
 
     cfg::BattleCfg noTeams, teams;
@@ -462,6 +466,31 @@ TEST_F(SpotTest, ALoopWaitsItsClipAndARandomIntervalBetweenItsBounds) {
   Frame();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "cue(51)"), 1) << "played again";
   EXPECT_FLOAT_EQ(well.NextPlayTime(loop), 106.5f);
+}
+
+TEST_F(SpotTest, EachLoopIsPlayedAgainAtItsOwnTimeWhateverTheOtherWaits) {
+  // Two loops of 1 s clips, 2000 and 500 ms between plays: due at 103 and 101.5.
+  Spot& spot = Make(kTwoLoops);
+  Frame(3);
+  AudioPtr slow = spot.Audios().at(kLoop);
+  AudioPtr fast = spot.Audios().at(kRandomLoop);
+  ASSERT_FLOAT_EQ(spot.NextPlayTime(slow), 103.f);
+  ASSERT_FLOAT_EQ(spot.NextPlayTime(fast), 101.5f);
+  auto playedAt = [&](double t) {
+    Take();
+    Clock().SetReal(t);
+    Frame();
+    std::string out;
+    for (const std::string& c : calls)
+      if (c == "cue(51)" || c == "cue(54)") out += (out.empty() ? "" : " ") + c;
+    return out;
+  };
+  EXPECT_EQ(playedAt(101.4), "");
+  EXPECT_EQ(playedAt(101.6), "cue(54)");  // the fast one, due again at 103.1
+  EXPECT_EQ(playedAt(103.05), "cue(51)");
+  EXPECT_EQ(playedAt(103.2), "cue(54)");
+  EXPECT_EQ(playedAt(104), "");
+  EXPECT_FLOAT_EQ(spot.NextPlayTime(slow), 106.05f);
 }
 
 TEST_F(SpotTest, ATeamMemberHearsNoHintAndGetsNoAction) {
