@@ -4,7 +4,8 @@ turn, A B A B ..., so that every one meets the same load).
 
   bench/build_cost.py [-n RUNS] [-j JOBS] [-t TARGET] [-s SOURCE] BUILD_DIR...
       touches SOURCE (relative to each folder's source tree; default the bag panel) and
-      rebuilds TARGET (default: client) with JOBS jobs (default 4), RUNS times (default 5);
+      rebuilds TARGET (default: client) with JOBS jobs (default 4) and ccache disabled, RUNS
+      times (default 5);
       prints each rebuild's seconds, then min, median and max per folder and the load.
   bench/build_cost.py --compiler [-s SOURCE] BUILD_DIR...
       compiles SOURCE once per folder with g++'s time report: the preprocessed lines (in all,
@@ -191,8 +192,10 @@ def touch_rebuild(builds, source, target, jobs, runs):
             path = os.path.join(source_tree(build), source)
             os.utime(path)
             start = time.monotonic()
+            # A touched source is the same source to ccache: it would hand back the object.
             out = subprocess.run(["ninja", "-C", build, "-j%d" % jobs, target],
-                                 capture_output=True, text=True)
+                                 capture_output=True, text=True,
+                                 env=dict(os.environ, CCACHE_DISABLE="1"))
             took = time.monotonic() - start
             if out.returncode != 0:
                 print(out.stdout[-3000:])
