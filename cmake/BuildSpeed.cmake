@@ -58,3 +58,15 @@ if(client_split_dwarf)
 endif()
 message(STATUS "Linker: ${client_linker}; split debug info: ${client_split_dwarf}; "
                "compressed debug sections: ${client_compress_debug}")
+# ccache leaves every compile that reads a precompiled header to the compiler, uncached, unless
+# it is told that the header's macros and the time macros do not change the object (this code
+# uses no __DATE__ or __TIME__; the header itself is part of ccache's key). A launcher that is
+# ccache is given that setting, for the compiles of this folder only.
+find_program(CLIENT_ENV_PROGRAM env)
+foreach(lang C CXX)
+  set(launcher "${CMAKE_${lang}_COMPILER_LAUNCHER}")
+  if(CLIENT_ENV_PROGRAM AND launcher MATCHES "(^|/)ccache$")
+    set(CMAKE_${lang}_COMPILER_LAUNCHER
+        ${CLIENT_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros ${launcher})
+  endif()
+endforeach()

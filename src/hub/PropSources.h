@@ -175,7 +175,7 @@ class CombatSources {
   }
 
   // Every source unregistered (with PropSources::Reset).
-  static void Reset() { Registered() = Fns{}; }
+  static void Reset();
 
  private:
   template <class R, class F, class... A>
@@ -185,11 +185,8 @@ class CombatSources {
   }
 };
 
-inline void PropSources::Reset() {
-  for (Fn& fn : Slots()) fn = nullptr;
-  CombatSources::Reset();
-}
-
+// The resets are compiled once, in PropSources.cpp (ten function members to clear): the entry
+// below names PropSources::Reset, so every program that includes this header links that file.
 inline const engine::Resets::Entry kPropSourcesResetEntry{"hub::PropSources", engine::Resets::kApp,
                                                           &PropSources::Reset};
 
