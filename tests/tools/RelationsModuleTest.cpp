@@ -187,7 +187,7 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   EXPECT_EQ(moduletest::SentNames(Ask(marry::msg::CApplyMarriage{})),
             (V{"SMarryInfo", "SMarriage", "SApplyMarriage", "SEnterMap 35"}));
   const auto* reply = Last<marry::msg::SApplyMarriage>();
-  EXPECT_EQ(reply->starttime, 1000 - 116);
+  EXPECT_EQ(reply->starttime, 1000 - 110);
   EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
   EXPECT_EQ(bag.held[kRing], 0);
   // The sample guest's gift is credited and heard as received.
@@ -196,7 +196,7 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   EXPECT_EQ(Last<marry::msg::SSilverAmout>()->silveramout, 88);
   Ask(marry::msg::CTime{});
   const auto* time = Last<marry::msg::STime>();
-  EXPECT_EQ(time->servertime - time->starttime, 116);
+  EXPECT_EQ(time->servertime - time->starttime, 110);
   Ask(marry::msg::CApplyMarriage{});
   EXPECT_EQ(Last<marry::msg::SApplyMarriage>()->result, marry::msg::SApplyMarriage::Hasmarried);
   // The stored section holds the marriage.
@@ -214,8 +214,8 @@ TEST_F(RelationsModuleTest, CandyAndGiftsGoOnlyBeforeTheCeremonyWithinCountAndSi
   } candy[] = {
       {"short of silver", 1, 99, 0},
       {"the first hand-out", 2, 1000, 1},
-      // The wedding's clock stands at 116 s on the application: 140 s is 24 s on.
-      {"at the ceremony", 24, 1000, 0},
+      // The wedding's clock stands at 110 s on the application: 140 s is 30 s on.
+      {"at the ceremony", 30, 1000, 0},
       {"the second", 3, 100, 2},
       {"past the count", 4, 1000, 0},
   };
@@ -238,7 +238,7 @@ TEST_F(RelationsModuleTest, CandyAndGiftsGoOnlyBeforeTheCeremonyWithinCountAndSi
 TEST_F(RelationsModuleTest, AGuestGivesOneOfTheThreeAmountsBeforeTheCeremony) {
   ASSERT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}), 0);
   const auto* entered = Last<marry::msg::SEnterWedding>();
-  EXPECT_EQ(entered->servertime - entered->starttime, 116);
+  EXPECT_EQ(entered->servertime - entered->starttime, 110);
   EXPECT_EQ(places.place.mapCfgId, kWeddingMap);
   EXPECT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}),
             marry::msg::SEnterWedding::Defeat);
@@ -250,7 +250,7 @@ TEST_F(RelationsModuleTest, AGuestGivesOneOfTheThreeAmountsBeforeTheCeremony) {
     std::int64_t silverAfter;
   } gifts[] = {
       {"not one of the amounts", 1, 100, 0, 1000},
-      {"at the ceremony", 24, 88, 0, 1000},
+      {"at the ceremony", 30, 88, 0, 1000},
       {"the second amount", 2, 188, 1, 812},
       {"past the count", 3, 88, 0, 812},
   };

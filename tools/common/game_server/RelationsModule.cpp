@@ -103,7 +103,7 @@ constexpr std::int64_t kBrother1 = 95005;
 constexpr std::int64_t kBrother2 = 95006;
 // A wedding opens with its clock this far on: the countdown's first words (at 120 s) and the
 // ceremony (at the table's weedingWaitTime) follow within seconds.
-constexpr std::int32_t kWeddingLead = 116;
+constexpr std::int32_t kWeddingLead = 110;
 constexpr std::int32_t kFemale = 2;
 constexpr std::int32_t kSilver = 1;  // cfg::Currency
 constexpr std::int32_t kGold = 2;
