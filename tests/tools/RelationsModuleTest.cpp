@@ -423,3 +423,28 @@ TEST_F(RelationsModuleTest, TheSoulIsRolledFromLevelTwoSavedAndItsCourageRaised)
 }
 
 }  // namespace
+
+TEST_F(RelationsModuleTest, AWeddingVoiceMessageIsAVoiceStoreClipFromARoleAtTheWedding) {
+  core->Options().voiceClips = {"clip-1"};
+  const struct {
+    const char* what;
+    bool atWedding;
+    const char* clip;
+    const char* logged;
+  } cases[] = {
+      {"a clip the voice store lacks", true, "../../etc/passwd",
+       "refused: not a clip of the voice store"},
+      {"away from the wedding", false, "clip-1", "refused: the role is at no wedding"},
+      {"at the wedding", true, "clip-1", "a voice message at the wedding; no other player"},
+  };
+  ASSERT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}), 0);
+  for (const auto& k : cases) {
+    places.place.mapCfgId = k.atWedding ? kWeddingMap : 1;
+    core->lines.clear();
+    marry::msg::CWeddingChat m;
+    m.fileid = k.clip;
+    EXPECT_TRUE(Ask(m).empty()) << k.what;
+    EXPECT_TRUE(core->Logged(k.logged)) << k.what;
+    EXPECT_FALSE(core->Logged(k.clip)) << k.what << ": the clip's id is never logged";
+  }
+}
