@@ -124,7 +124,7 @@ struct SampleRole {
 };
 
 constexpr SampleRole kSampleRoles[] = {
-    {kBride, "苏婉", "su1 wan3", 2, 20},          {kGuestHusband, "林风", "lin2 feng1", 1, 30},
+    {kBride, "苏婉", "su1 wan3", 2, 8},          {kGuestHusband, "林风", "lin2 feng1", 1, 30},
     {kGuestWife, "秦月", "qin2 yue4", 2, 28},     {kBrother1, "赵刚", "zhao4 gang1", 1, 22},
     {kBrother2, "钱勇", "qian2 yong3", 1, 21},
 };
