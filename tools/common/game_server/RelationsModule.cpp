@@ -5,8 +5,8 @@
 // The role marries the sample role 苏婉 (kBride, a bot of team.json); the sample couple 林风 and
 // 秦月 hold the wedding that guests join; the sample brothers 赵刚 and 钱勇 (bots of team.json)
 // swear brotherhood with the role at the sworn hall.
-//   at the role's login  SMarryInfo and SMarriage (the role's marriage), SIntimacy, STimes and
-//                        SSworns
+//   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo and
+//                        SMarriage (the role's marriage), SIntimacy, STimes and SSworns
 //   CApplyMarriage       Hasmarried when married, Divorce (the role's name) while the divorce
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
 //                        marryLevel, Hasamesex for a female role, Teamtwo in a team other than
@@ -254,6 +254,8 @@ class RelationsModule final : public GameModule {
   // --- Login -----------------------------------------------------------------------------------
 
   void Login(GameConnection& c, const GameRole& role) {
+    // A world without the bonds' tables hears nothing of them.
+    if (marry_.id == 0 && levels_.empty()) return;
     TellMarriage(c, role);
     spouse::msg::SIntimacy intimacy;
     intimacy.intimacy = state_.Of(role).intimacy;
