@@ -68,6 +68,7 @@ std::unique_ptr<GameModule> MakeCannibalModule();
 std::unique_ptr<GameModule> MakeWelfareModule();
 std::unique_ptr<GameModule> MakeElectionModule();
 std::unique_ptr<GameModule> MakeRechargeModule();
+std::unique_ptr<GameModule> MakeRelationsModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -134,6 +135,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
       {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
       {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards
+      {"relations", &MakeRelationsModule},  // marriage, the wedding, the spouse, sworn brothers
   };
   return rows;
 }

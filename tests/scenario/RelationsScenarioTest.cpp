@@ -1,0 +1,175 @@
+// The bonds by ear, against the local game server's bonds module.
+// A wedding: a returning player beside the matchmaker 月老 applies for marriage with the ring in
+// the bag; the matchmaker weds him to the sample role 苏婉 and takes him to the wedding hall,
+// where the couple is greeted and the countdown is heard; he hands out candy, hears the ceremony
+// ask for quiet, and leaves once it is over. From the friend list he sends his wife flowers and
+// hears the intimacy rise, and at the matchmaker he divorces her after the warning.
+// A guest: the matchmaker names the sample couple's wedding, the player enters it, is greeted
+// as a guest, hears the countdown and gives a cash gift.
+// Sworn brothers: a player who leads a team of his own applies at the sworn hall's 结义使, the
+// two sample brothers join the team and accept, and the sworn level is raised with its item.
+
+#include <string>
+
+#include "Scenario.h"
+
+namespace {
+
+using namespace scenario;
+
+class RelationsWeddingScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;
+    setup.role.silver = 2000;
+    setup.role.x = 29.0f;
+    setup.role.z = 0.0f;
+    setup.role.sections =
+        R"(, "items": {"items": {"30871": 1, "30872": 2}}, "friends": {"friends": [95001]})";
+    return setup;
+  }
+};
+
+TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDivorces) {
+  ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 申请结婚", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 申请结婚成功，婚礼马上开始")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: wed to the sample role"))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 35 loaded")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 欢迎新人，长按屏幕可以发喜糖", "[speech] 婚礼仪式还有八分钟开始"}))
+      << Transcripts();
+
+  ASSERT_TRUE(PressUntil("l", "[speech] 发喜糖，每次花费一百银两，还可以发十次")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 发喜糖成功，花费一百银两")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Candy] connection 1: hand-out 1 to the sample guests"))
+      << Transcripts();
+  // The ceremony closes the candy panel; a long tap in its silence is asked to keep quiet.
+  ASSERT_TRUE(PressUntil("l", "[speech] 新人正在安静时间，请保持安静", 60)) << Transcripts();
+  // Once it is over the candy panel opens again, and its last entry leaves the wedding.
+  ASSERT_TRUE(PressUntil("l", "[speech] 发喜糖，每次花费一百银两，还可以发九次", 60))
+      << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 离开婚礼", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 再次双击确认离开婚礼")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[RelationsModule.Leave] connection 1: left the wedding")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+
+  // The wife on the friend list: flowers raise the intimacy.
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 你的好友列表,|苏婉,女,八级,剑侠,无帮派")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 语音留言")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 夫妻互动", 8)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 送花")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 送花要消耗一朵鲜花，双击确认")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 送花成功，亲密度增加十")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Interact] connection 1: kind 0: result 0, intimacy 10"))
+      << Transcripts();
+  Keys(key::Home);
+
+  // At the matchmaker the divorce warns with its fee and cool-down, then goes through.
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Left, "[speech] 离婚", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 离婚需要五百银两，离婚后三天内不能再结婚，再次双击确认离婚"))
+      << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 离婚成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Divorce] connection 1: result 0")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+class RelationsGuestScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;
+    setup.role.silver = 2000;
+    setup.role.x = 29.0f;
+    setup.role.z = 0.0f;
+    return setup;
+  }
+};
+
+TEST_F(RelationsGuestScenarioTest, AGuestEntersTheSampleCouplesWeddingAndGivesACashGift) {
+  ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 参加婚礼", 2)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 正在举行林风和秦月的婚礼，双击进入")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 进入婚礼成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 35 loaded")) << Transcripts();
+  ASSERT_TRUE(
+      Hear({"[speech] 欢迎来参加婚礼，长按屏幕可以送礼金", "[speech] 婚礼仪式还有八分钟开始"}))
+      << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 送礼金一，花费八十八银两")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 送出礼金八十八银两")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Gift] connection 1: 88 silver to the sample couple"))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+class RelationsSwornScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;
+    setup.role.x = -29.0f;
+    setup.role.z = 0.0f;
+    setup.role.sections = R"(, "items": {"items": {"30876": 1}})";
+    return setup;
+  }
+};
+
+TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
+  ASSERT_TRUE(Hear("[speech] 这里有结义使，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(CreateTeam()) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与结义使交谈中")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 结义")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 申请结义")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 结义申请已发出，等待队友回应", "[speech] 恭喜，结拜成功"}))
+      << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.ApplySworn] connection 1: result 0")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升结义等级", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 提升结义等级需要兄弟共三十点，每人至少十点")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 恭喜，结义等级提升成功")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.UpgradeLevel] connection 1: result 0, level 2"))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+}  // namespace

@@ -1,0 +1,450 @@
+// The local game server's bonds: the marriage application's refusals in their order and its
+// success (the team with the bride, the ring taken, the wedding opened on the server's clock and
+// the wedding map entered), candy and cash gifts only before the ceremony and within their counts
+// and silver, the divorce with its cool-down, the spouse's interactions against item, limits and
+// spouse, and sworn brotherhood with its team, level, soul and courages; the stored section.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/game_server/GameCore.h"
+#include "features/relations/MarryMsg.h"
+#include "features/relations/SpouseMsg.h"
+#include "features/relations/SwornMsg.h"
+#include "tools/ModuleTestCore.h"
+
+namespace tools {
+std::unique_ptr<GameModule> MakeRelationsModule();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using moduletest::WriteFile;
+using V = std::vector<std::string>;
+
+constexpr std::int64_t kBride = 95001;
+constexpr std::int64_t kBrother1 = 95005;
+constexpr std::int64_t kBrother2 = 95006;
+constexpr std::int32_t kWeddingMap = 35;
+constexpr std::int32_t kRing = 30871;
+constexpr std::int32_t kFlower = 30872;
+constexpr std::int32_t kHug = 30873;
+constexpr std::int32_t kLevelItem = 30876;
+constexpr std::int32_t kCourageItem = 30877;
+
+struct Infos : tools::GameRoleInfos {
+  role::msg::RoleInfo InfoOf(const tools::GameRole&) const override {
+    role::msg::RoleInfo info;
+    info.level = static_cast<std::int16_t>(level);
+    return info;
+  }
+  int level = 20;
+};
+
+struct Places : tools::GamePlaces {
+  tools::GamePlace PlaceOf(const tools::GameRole&) const override { return place; }
+  bool MoveTo(tools::GameRole&, const tools::GamePlace& to) override {
+    place = to;
+    return true;
+  }
+  tools::GamePlace place{1, 2, 3};
+};
+
+// One team the role leads, of at most three: FormTeam and TakeIntoTeam add the member asked for.
+struct Teams : tools::GameTeams {
+  bool FormTeam(tools::GameConnection& c, const tools::GameRole& role, std::int64_t id,
+                std::string* why) override {
+    if (members.empty()) members.push_back(role.roleId);
+    return TakeIntoTeam(c, role, id, why);
+  }
+  bool TakeIntoTeam(tools::GameConnection&, const tools::GameRole&, std::int64_t id,
+                    std::string* why) override {
+    if (std::find(members.begin(), members.end(), id) != members.end()) return true;
+    if (members.empty() || members.size() >= 3) {
+      *why = "no room";
+      return false;
+    }
+    members.push_back(id);
+    return true;
+  }
+  bool InTeam(const tools::GameRole&) const override { return !members.empty(); }
+  std::int64_t TeamIdOf(const tools::GameRole&) const override { return members.empty() ? 0 : 1; }
+  std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
+  std::vector<std::int64_t> members;
+};
+
+class RelationsModuleTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("relations_module_test_");
+    const fs::path world = root / "world";
+    WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 10}})");
+    WriteFile(world / "tables" / "MapCfg.json",
+              R"([{"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1},
+                  {"id": 35, "type": 24, "ifMainMap": false, "accessLevel": 1}])");
+    WriteFile(world / "tables" / "RoleCfg.json",
+              R"([{"id": 1, "gender": 1}, {"id": 2, "gender": 2}])");
+    WriteFile(world / "tables" / "MarryCfg.json",
+              R"([{"id": 1, "marryLevel": 10, "mapId": 35, "ringId": 30871,
+                   "weedingWaitTime": 140, "weedingBannedTime": 8, "weedingDuration": 600,
+                   "provideCandySilver": 100, "mostCandyTimes": 2, "gift1": 88, "gift2": 188,
+                   "gift3": 520, "mostGiftTimes": 1, "divorceFee": 500, "divorceCD": 3}])");
+    WriteFile(world / "tables" / "SpouseCfg.json",
+              R"([{"id": 1, "sendFlowersItemid": 30872, "sendFlowersTimes": 1,
+                   "hugItemid": 30873, "kissItemid": 30874, "intimacyLimit": 25}])");
+    WriteFile(world / "tables" / "SwornLevelCfg.json",
+              R"([{"id": 1, "itemId1": 30876, "itemNum1": 1}, {"id": 2, "itemId1": 30876,
+                   "itemNum1": 1}, {"id": 3}])");
+    WriteFile(world / "tables" / "SwornCfg.json", R"([{"id": 1}, {"id": 2}])");
+    WriteFile(world / "tables" / "SwornSoulRandomPropertyCfg.json",
+              R"([{"id": 1, "maxRatePossibly": [{"maxRate": 200, "possibility": 70},
+                                                {"maxRate": 400, "possibility": 0}]},
+                  {"id": 2, "maxRatePossibly": [{"maxRate": 100, "possibility": 100}]}])");
+    WriteFile(world / "tables" / "SwornSoulCourageUpgradeCfg.json",
+              R"([{"id": 1, "courageId": 1, "level": 1, "itemCfgId": 30877, "itemNum": 1}])");
+    WriteFile(world / "tables" / "MedalCfg.json", R"([{"id": 1}])");
+    InstallModules(world, {&tools::MakeRelationsModule}, [this](moduletest::StoredCore& k) {
+      k.KeepsRoleInfos(infos);
+      k.KeepsPlaces(places);
+      k.KeepsTeams(teams);
+      k.KeepsPurses(purse);
+      k.KeepsItems(bag);
+    });
+    role = core->role;
+    role->pinyin = "xing2 zhe3";
+    purse.held[1] = 1000;
+    purse.held[2] = 0;
+  }
+
+  template <class Reply>
+  const Reply* Last() {
+    for (auto it = core->sent.rbegin(); it != core->sent.rend(); ++it)
+      if (const auto* r = dynamic_cast<const Reply*>(it->get())) return r;
+    return nullptr;
+  }
+  template <class Reply>
+  int Result(const Net::Message& request) {
+    Ask(request);
+    const Reply* reply = Last<Reply>();
+    return reply == nullptr ? -1 : reply->result;
+  }
+  // Wed to the bride at the matchmaker, standing at the wedding.
+  void Wed() {
+    bag.held[kRing] = 1;
+    ASSERT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}), 0);
+  }
+  void Sworn() {
+    teams.members = {10001};
+    ASSERT_EQ(Result<sworn::msg::SApplySworn>(sworn::msg::CApplySworn{}), 0);
+  }
+
+  tools::GameRole* role = nullptr;
+  Infos infos;
+  Places places;
+  Teams teams;
+  moduletest::Purse purse;
+  moduletest::CountingBag bag;
+};
+
+TEST_F(RelationsModuleTest, AnApplicationIsRefusedInItsOrder) {
+  using M = marry::msg::SApplyMarriage;
+  const struct {
+    const char* what;
+    bool ring;
+    int level;
+    int roleCfgId;
+    std::vector<std::int64_t> team;
+    int result;
+  } cases[] = {
+      {"below the marriage level", true, 9, 1, {}, M::Notachievelevel},
+      {"a female role and the bride", true, 20, 2, {}, M::Hasamesex},
+      {"a team of three", true, 20, 1, {10001, kBride, kBrother1}, M::Teamtwo},
+      {"a team of two with another", true, 20, 1, {10001, kBrother1}, M::Teamtwo},
+      {"without the ring", false, 20, 1, {}, M::Notring},
+  };
+  for (const auto& k : cases) {
+    bag.held[kRing] = k.ring ? 1 : 0;
+    infos.level = k.level;
+    role->roleCfgId = k.roleCfgId;
+    teams.members = k.team;
+    EXPECT_EQ(Result<M>(marry::msg::CApplyMarriage{}), k.result) << k.what;
+    EXPECT_EQ(moduletest::Find<role::msg::SEnterMap>(core->sent), nullptr) << k.what;
+    EXPECT_EQ(bag.held[kRing], k.ring ? 1 : 0) << k.what << ": the ring stays";
+  }
+}
+
+TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServersClock) {
+  bag.held[kRing] = 1;
+  EXPECT_EQ(moduletest::SentNames(Ask(marry::msg::CApplyMarriage{})),
+            (V{"SMarryInfo", "SMarriage", "SApplyMarriage", "SEnterMap 35"}));
+  const auto* reply = Last<marry::msg::SApplyMarriage>();
+  EXPECT_EQ(reply->starttime, 1000 - 110);
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
+  EXPECT_EQ(bag.held[kRing], 0);
+  // The sample guest's gift is credited and heard as received.
+  EXPECT_EQ(purse.held[1], 1088);
+  Ask(marry::msg::CSilverAmout{});
+  EXPECT_EQ(Last<marry::msg::SSilverAmout>()->silveramout, 88);
+  Ask(marry::msg::CTime{});
+  const auto* time = Last<marry::msg::STime>();
+  EXPECT_EQ(time->servertime - time->starttime, 110);
+  Ask(marry::msg::CApplyMarriage{});
+  EXPECT_EQ(Last<marry::msg::SApplyMarriage>()->result, marry::msg::SApplyMarriage::Hasmarried);
+  // The stored section holds the marriage.
+  const auto stored = nlohmann::json::parse(core->Stored());
+  EXPECT_EQ(stored["accounts"][0]["role"]["relations"]["spouseId"], kBride);
+}
+
+TEST_F(RelationsModuleTest, CandyAndGiftsGoOnlyBeforeTheCeremonyWithinCountAndSilver) {
+  Wed();
+  const struct {
+    const char* what;
+    double seconds;  // after the application
+    std::int64_t silver;
+    int times;  // the count answered; 0: unanswered
+  } candy[] = {
+      {"short of silver", 1, 99, 0},
+      {"the first hand-out", 2, 1000, 1},
+      // The wedding's clock stands at 110 s on the application: 140 s is 30 s on.
+      {"at the ceremony", 30, 1000, 0},
+      {"the second", 3, 100, 2},
+      {"past the count", 4, 1000, 0},
+  };
+  for (const auto& k : candy) {
+    now = 1000 + k.seconds;
+    purse.held[1] = k.silver;
+    Ask(marry::msg::CProvideCandy{});
+    const auto* reply = Last<marry::msg::SProvideCandy>();
+    EXPECT_EQ(reply == nullptr ? 0 : reply->times, k.times) << k.what;
+  }
+  // Having left its own wedding, the role is refused a guest's entry while it is held.
+  ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0);
+  EXPECT_EQ(places.place.mapCfgId, 1);
+  EXPECT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}),
+            marry::msg::SEnterWedding::NewDefeat);
+  EXPECT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}),
+            marry::msg::SLeaveWedding::Defeat);
+}
+
+TEST_F(RelationsModuleTest, AGuestGivesOneOfTheThreeAmountsBeforeTheCeremony) {
+  ASSERT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}), 0);
+  const auto* entered = Last<marry::msg::SEnterWedding>();
+  EXPECT_EQ(entered->servertime - entered->starttime, 110);
+  EXPECT_EQ(places.place.mapCfgId, kWeddingMap);
+  EXPECT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}),
+            marry::msg::SEnterWedding::Defeat);
+  const struct {
+    const char* what;
+    double seconds;
+    int gift;
+    int times;  // 0: unanswered
+    std::int64_t silverAfter;
+  } gifts[] = {
+      {"not one of the amounts", 1, 100, 0, 1000},
+      {"at the ceremony", 30, 88, 0, 1000},
+      {"the second amount", 2, 188, 1, 812},
+      {"past the count", 3, 88, 0, 812},
+  };
+  for (const auto& k : gifts) {
+    now = 1000 + k.seconds;
+    marry::msg::CProvideGift m;
+    m.gift = k.gift;
+    Ask(m);
+    const auto* reply = Last<marry::msg::SProvideGift>();
+    EXPECT_EQ(reply == nullptr ? 0 : reply->times, k.times) << k.what;
+    EXPECT_EQ(purse.held[1], k.silverAfter) << k.what;
+  }
+  // Candy is the couple's.
+  Ask(marry::msg::CProvideCandy{});
+  EXPECT_EQ(Last<marry::msg::SProvideCandy>(), nullptr);
+}
+
+TEST_F(RelationsModuleTest, ADivorceNeedsTheSpouseInTheTeamAndTheFeeAndStartsTheCoolDown) {
+  using D = marry::msg::SDivorce;
+  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Nomarry);
+  Wed();
+  teams.members = {10001};
+  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Spouselogin);
+  teams.members = {10001, kBride};
+  purse.held[1] = 499;
+  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Silverisnotenough);
+  purse.held[1] = 500;
+  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Success);
+  EXPECT_FALSE(Last<marry::msg::SMarryInfo>()->marrystate);
+  EXPECT_FALSE(Last<merriage::msg::SMarriage>()->isMarried);
+  EXPECT_EQ(Last<spouse::msg::SIntimacy>()->intimacy, 0);
+  // Within the cool-down of three days the application names the role; after it, it goes on.
+  bag.held[kRing] = 1;
+  now = 1000 + 3 * 86400 - 1;
+  Ask(marry::msg::CApplyMarriage{});
+  EXPECT_EQ(Last<marry::msg::SApplyMarriage>()->result, marry::msg::SApplyMarriage::Divorce);
+  EXPECT_EQ(Last<marry::msg::SApplyMarriage>()->name, "行者");
+  now = 1000 + 3 * 86400;
+  places.place = {1, 0, 0};
+  EXPECT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}), 0);
+}
+
+TEST_F(RelationsModuleTest, TheSpousesInteractionsAnswerItemLimitsAndSpouse) {
+  using F = spouse::msg::SSendFlowers;
+  using H = spouse::msg::SHug;
+  Wed();
+  auto flowers = [](std::int64_t id) {
+    spouse::msg::CSendFlowers m;
+    m.spouseroleId = id;
+    return m;
+  };
+  auto hug = [](std::int64_t id) {
+    spouse::msg::CHug m;
+    m.spouseroleId = id;
+    return m;
+  };
+  bag.held[kFlower] = 0;
+  EXPECT_EQ(Result<F>(flowers(kBride)), F::SendflowersItemidLessThan);
+  bag.held[kFlower] = 2;
+  EXPECT_EQ(Result<F>(flowers(kBrother1)), F::SpouseLogoff);
+  EXPECT_EQ(Result<F>(flowers(kBride)), F::Success);
+  EXPECT_EQ(Last<F>()->addintimacy, 10);
+  EXPECT_EQ(Last<spouse::msg::SIntimacy>()->intimacy, 10);
+  EXPECT_EQ(Last<spouse::msg::STimes>()->sendFlowersTimes, 1);
+  // One bunch a day; the next day another.
+  EXPECT_EQ(Result<F>(flowers(kBride)), F::TimeLessThan);
+  EXPECT_EQ(bag.held[kFlower], 1);
+  // The hug's twenty stops at the limit of 25; then every interaction is refused.
+  bag.held[kHug] = 2;
+  EXPECT_EQ(Result<H>(hug(kBride)), H::Success);
+  EXPECT_EQ(Last<H>()->addintimacy, 15);
+  EXPECT_EQ(Result<H>(hug(kBride)), H::IntimacyLimit);
+  EXPECT_EQ(bag.held[kHug], 1);
+  now += 86400;
+  EXPECT_EQ(Result<F>(flowers(kBride)), F::IntimacyLimit);
+  Ask(spouse::msg::CInteractionRecord{});
+  const auto* records = Last<spouse::msg::SInteractionRecord>();
+  ASSERT_EQ(records->record.size(), 2u);
+  EXPECT_EQ(records->record[0].interactionType, 0);
+  EXPECT_EQ(records->record[1].interactionType, 1);
+  EXPECT_EQ(records->record[1].addintimacy, 15);
+}
+
+TEST_F(RelationsModuleTest, TheBrothersSwearInTheRolesTeamOnly) {
+  using A = sworn::msg::SApplySworn;
+  EXPECT_EQ(Result<A>(sworn::msg::CApplySworn{}), A::NoTeam);
+  teams.members = {10001, kBride};
+  EXPECT_EQ(Result<A>(sworn::msg::CApplySworn{}), A::LessMember);
+  teams.members = {10001};
+  EXPECT_EQ(moduletest::SentNames(Ask(sworn::msg::CApplySworn{})),
+            (V{"SApplySworn", "SSwornResult", "SSworns"}));
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBrother1, kBrother2}));
+  const auto* sworns = Last<sworn::msg::SSworns>();
+  EXPECT_EQ(sworns->swornLevel, 1);
+  EXPECT_EQ(sworns->brotherMaps.size(), 3u);
+  EXPECT_EQ(sworns->brotherMaps.at(kBrother1).name, "赵刚");
+  EXPECT_EQ(Result<A>(sworn::msg::CApplySworn{}), A::YouSworn);
+}
+
+TEST_F(RelationsModuleTest, TheLevelIsRaisedWithItsItemsUpToTheTop) {
+  using U = sworn::msg::SUpgradeSwornLevel;
+  EXPECT_EQ(Result<U>(sworn::msg::CUpgradeSwornLevel{}), U::NoBrother);
+  Sworn();
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> team;
+    int items;
+    int result, level;
+  } cases[] = {
+      {"a brother gone", {10001, kBrother1}, 1, U::LessMember, 1},
+      {"without the item", {10001, kBrother1, kBrother2}, 0, U::ItemLow, 1},
+      {"to level two", {10001, kBrother1, kBrother2}, 1, U::Success, 2},
+      {"to level three", {10001, kBrother1, kBrother2}, 1, U::Success, 3},
+      {"at the top", {10001, kBrother1, kBrother2}, 1, U::MaxLevel, 3},
+  };
+  for (const auto& k : cases) {
+    teams.members = k.team;
+    bag.held[kLevelItem] = k.items;
+    EXPECT_EQ(Result<U>(sworn::msg::CUpgradeSwornLevel{}), k.result) << k.what;
+    EXPECT_EQ(Last<U>()->level, k.level) << k.what;
+    if (k.result == U::ItemLow) {
+      EXPECT_EQ(Last<U>()->itemId, kLevelItem);
+      EXPECT_EQ(Last<U>()->brotherName, "行者");
+    }
+  }
+}
+
+TEST_F(RelationsModuleTest, TheSoulIsRolledFromLevelTwoSavedAndItsCourageRaised) {
+  Sworn();
+  sworn::msg::CRefreshSwornSoul roll;
+  roll.medalCfgId = 1;
+  // Below level two the roll is unanswered.
+  EXPECT_TRUE(Ask(roll).empty());
+  bag.held[kLevelItem] = 1;
+  Ask(sworn::msg::CUpgradeSwornLevel{});
+  sworn::msg::CRefreshSwornSoul unknown;
+  unknown.medalCfgId = 9;
+  EXPECT_TRUE(Ask(unknown).empty());
+  Ask(roll);
+  const auto* fresh = Last<sworn::msg::SRefreshSwornSoul>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->result, 0);
+  EXPECT_EQ(fresh->swornSoulCfgId, 2);
+  ASSERT_EQ(fresh->swornSoulProp.size(), 2u);
+  // Half of the highest rate that can be rolled (400 cannot).
+  EXPECT_EQ(fresh->swornSoulProp[1].randomPropertyCfgId, 1);
+  EXPECT_EQ(fresh->swornSoulProp[1].property, 100);
+  const std::int64_t id = fresh->swornSoulInsId;
+  sworn::msg::CSaveSwornSoul other;
+  other.swornSoulInsId = id + 1;
+  EXPECT_TRUE(Ask(other).empty());
+  sworn::msg::CSaveSwornSoul save;
+  save.swornSoulInsId = id;
+  EXPECT_EQ(moduletest::SentNames(Ask(save)), (V{"SSaveSwornSoul", "SChangeSwornSoul"}));
+  EXPECT_EQ(Last<sworn::msg::SChangeSwornSoul>()->swornSoulCfgId, 2);
+
+  using C = sworn::msg::SUpgradeSwornSoulCourage;
+  sworn::msg::CUpgradeSwornSoulCourage courage;
+  courage.soulCourageId = 1;
+  bag.held[kCourageItem] = 0;
+  EXPECT_EQ(Result<C>(courage), C::NoItem);
+  bag.held[kCourageItem] = 1;
+  EXPECT_EQ(Result<C>(courage), C::Success);
+  EXPECT_EQ(Last<C>()->level, 1);
+  EXPECT_EQ(Result<C>(courage), C::MaxLevel);
+  core->sent.clear();
+  core->RoleLoggedIn(c, *role);
+  EXPECT_EQ(Last<sworn::msg::SSworns>()->soulCourageId2levelMaps.at(1), 1);
+  EXPECT_EQ(Last<sworn::msg::SSworns>()->swornLevel, 2);
+}
+
+}  // namespace
+
+TEST_F(RelationsModuleTest, AWeddingVoiceMessageIsAVoiceStoreClipFromARoleAtTheWedding) {
+  core->Options().voiceClips = {"clip-1"};
+  const struct {
+    const char* what;
+    bool atWedding;
+    const char* clip;
+    const char* logged;
+  } cases[] = {
+      {"a clip the voice store lacks", true, "../../etc/passwd",
+       "refused: not a clip of the voice store"},
+      {"away from the wedding", false, "clip-1", "refused: the role is at no wedding"},
+      {"at the wedding", true, "clip-1", "a voice message at the wedding; no other player"},
+  };
+  ASSERT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}), 0);
+  for (const auto& k : cases) {
+    places.place.mapCfgId = k.atWedding ? kWeddingMap : 1;
+    core->lines.clear();
+    marry::msg::CWeddingChat m;
+    m.fileid = k.clip;
+    EXPECT_TRUE(Ask(m).empty()) << k.what;
+    EXPECT_TRUE(core->Logged(k.logged)) << k.what;
+    EXPECT_FALSE(core->Logged(k.clip)) << k.what << ": the clip's id is never logged";
+  }
+}
