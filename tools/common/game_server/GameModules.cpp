@@ -67,6 +67,7 @@ std::unique_ptr<GameModule> MakeFactionFightModule();
 std::unique_ptr<GameModule> MakeWelfareModule();
 std::unique_ptr<GameModule> MakeElectionModule();
 std::unique_ptr<GameModule> MakeRechargeModule();
+std::unique_ptr<GameModule> MakeRechargeActivityModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -132,6 +133,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"welfare", &MakeWelfareModule},      // the sign-in, online time, spending and referral
       {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
       {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards
+      {"rechargeactivity", &MakeRechargeActivityModule},  // recharge activities, the growth fund
   };
   return rows;
 }
