@@ -217,7 +217,8 @@ class RechargeActivityPanelsTest : public PanelTest {
   RP* Recharge() { return ViewManager::GetInstance().GetView<RP>(); }
   FP* FundPanel() { return ViewManager::GetInstance().GetView<FP>(); }
   bool Shown(const char* name) {
-    return ViewManager::GetInstance().IsShow(ViewManager::Name2Type(name));
+    ui::View* view = ViewManager::GetInstance().GetView(ViewManager::Name2Type(name));
+    return view != nullptr && view->IsShow();
   }
   void Select(int index) {
     ui::TouchList::OnTouchSelect.Raise(index);
@@ -340,7 +341,7 @@ TEST_F(RechargeActivityPanelsTest, ADoubleTapClaimsSaysOrOpensTheRechargePanel) 
   EXPECT_TRUE(testsupport::NothingSent());
   // A grade not reached opens the recharge panel.
   Select(1);
-  DoubleTap();
+  DoubleTap(3);
   EXPECT_TRUE(Shown("RechargePanel"));
   ViewManager::GetInstance().HideView(ViewManager::Name2Type("RechargePanel"));
   Pump(2);
@@ -473,7 +474,7 @@ TEST_F(RechargeActivityPanelsTest, TheBuyEntryByMonthCardAndGold) {
     OnlineMgr::Reset();
     ShowFund();
     EXPECT_EQ(Said(), (Lines{S(c.heard)})) << c.gold;
-    DoubleTap();
+    DoubleTap(3);
     if (c.recharge) {
       EXPECT_TRUE(Shown("RechargePanel"));
       ViewManager::GetInstance().HideView(ViewManager::Name2Type("RechargePanel"));
