@@ -339,9 +339,10 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &recharge::RegisterOnlineTimeViews,
        .Init = &recharge::OnlineTimeTaskManagerInit,
        .ClearRoleState = &recharge::ClearOnlineTimeState},
-      // The recharge reward activities: their grades, reminders and claims (their messages are
+      // The recharge reward activities: their grades, reminders, claims and panel (their messages are
       // the purchases' family, which the RechargeManager row registers).
       {.name = "RechargeActivityManager",
+       .RegisterViews = &recharge::RegisterRechargeActivityViews,
        .Init = &recharge::RechargeActivityManagerInit,
        .ClearRoleState = &recharge::ClearRechargeActivityState},
       // The daily sign-in: operation.everydaysign.msg, its days, reminder and requests.
@@ -350,9 +351,10 @@ const std::vector<Module>& Modules() {
        .RegisterViews = &recharge::RegisterSignViews,
        .Init = &recharge::SignManagerInit,
        .ClearRoleState = &recharge::ClearSignState},
-      // The growth fund: operation.fund.msg, its grades, reminder, purchase and claims.
+      // The growth fund: operation.fund.msg, its grades, reminder, purchase, claims and panel.
       {.name = "FundManager",
        .RegisterMessages = &recharge::RegisterFundMessages,
+       .RegisterViews = &recharge::RegisterFundViews,
        .Init = &recharge::FundManagerInit,
        .ClearRoleState = &recharge::ClearFundState},
       // The notices: the server's notices, refusals, broadcasts and time; the notice panel.

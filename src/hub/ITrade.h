@@ -27,6 +27,11 @@ class ITrade {
     engine::NotAvailable("ShopManager.GetCurrencyType");
     return {};
   }
+  // The shown or spoken name of shop kind 0 to 6 (cfg::ShopTypeCfg); empty for any other value.
+  virtual std::string GetShopName(int /*shopType*/, bool /*tts*/) {
+    engine::NotAvailable("ShopManager.GetShopName");
+    return {};
+  }
   // The trading house deals in that thing: deal kind (cfg::DropType: 0 items, 2 gems, 4 kongfu
   // souls, 5 room designs, 6 room decorations, 7 jewelry) and its config id. Nothing is dealt
   // while the trade is not built.

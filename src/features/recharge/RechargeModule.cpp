@@ -23,12 +23,14 @@
 #include "features/recharge/welfare/ActivityNoticeMgr.h"
 #include "features/recharge/welfare/ActivityNoticeMsg.h"
 #include "features/recharge/welfare/ActivityNoticePanel.h"
+#include "features/recharge/welfare/FundActivityPanel.h"
 #include "features/recharge/welfare/FundManager.h"
 #include "features/recharge/welfare/FundMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/OnlineTimeTaskManager.h"
 #include "features/recharge/welfare/OnlineTimeTaskPanel.h"
 #include "features/recharge/welfare/RechargeActivityManager.h"
+#include "features/recharge/welfare/RechargeActivityPanel.h"
 #include "features/recharge/welfare/RecommendMgr.h"
 #include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/RecommendPanel.h"
@@ -62,6 +64,10 @@ void ClearNoticeState() {
   NoticeManager::Instance().ClearRoleState();
 }
 
+void RegisterRechargeActivityViews(ui::ViewRegistry& registry) {
+  registry.AddView<RechargeActivityPanel>();
+}
+
 void RechargeActivityManagerInit() {
   RechargeActivityManager::Instance().Init();
 }
@@ -72,6 +78,10 @@ void ClearRechargeActivityState() {
 
 void RegisterFundMessages(Net::MessageRegistry& registry) {
   fund::msg::Register(registry);
+}
+
+void RegisterFundViews(ui::ViewRegistry& registry) {
+  registry.AddView<FundActivityPanel>();
 }
 
 void FundManagerInit() {

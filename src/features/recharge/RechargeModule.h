@@ -25,11 +25,13 @@ void NoticeManagerInit();
 void ClearNoticeState();
 
 // The recharge reward activities: their messages of recharge.msg and their manager.
+void RegisterRechargeActivityViews(ui::ViewRegistry& registry);
 void RechargeActivityManagerInit();
 void ClearRechargeActivityState();
 
 // The growth fund: operation.fund.msg and its manager.
 void RegisterFundMessages(Net::MessageRegistry& registry);
+void RegisterFundViews(ui::ViewRegistry& registry);
 void FundManagerInit();
 void ClearFundState();
 

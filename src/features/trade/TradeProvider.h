@@ -14,6 +14,7 @@ class TradeProvider : public hub::ITrade {
 
   // --- The shops (TradeProviderShop.cpp) -----------------------------------------------------
   std::string GetCurrencyType(int currency, bool tts) override;
+  std::string GetShopName(int shopType, bool tts) override;
   std::vector<int> GetGoodIdList() override;
 
   // --- The market (TradeProviderMarket.cpp) --------------------------------------------------

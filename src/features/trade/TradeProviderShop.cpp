@@ -13,6 +13,10 @@ std::string TradeProvider::GetCurrencyType(int currency, bool tts) {
   return ShopManager::GetCurrencyType(currency, tts);
 }
 
+std::string TradeProvider::GetShopName(int shopType, bool tts) {
+  return ShopManager::GetShopName(shopType, tts);
+}
+
 std::vector<int> TradeProvider::GetGoodIdList() {
   return ShopManager::Instance().GetGoodIdList();
 }

@@ -24,7 +24,8 @@
 //     ids the roles' records name (KeepsFactionIds, set through SetFactionId) and of the posts
 //     the roles hold in their factions (KeepsFactionPosts, read through FactionPost),
 //     and of the escape game (KeepsEscapes, started through StartEscape) and of the home stores
-//     (KeepsHomeStores, added to through StockHome),
+//     (KeepsHomeStores, added to through StockHome) and of the paid cards (KeepsPurchases, asked
+//     through MonthCardOf),
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
 //     role, for what it pushes when its time comes,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
@@ -33,7 +34,8 @@
 //     (OnTaskSubmitted), which the tasks' module raises (TaskSubmitted) once the reward is sent,
 //     and of every rise of a role's level (OnLevelUp), which the keeper of the levels (KeepsGrowth,
 //     given experience through GiveExp, set through SetLevel) raises (LevelRose) once the client
-//     has been told the new level,
+//     has been told the new level, and of every purchase credited (OnRecharged), which the
+//     recharge module raises (Recharged),
 //   - and, for the one module that keeps which game functions are open to the roles, names itself
 //     their keeper (KeepsFunctions: asked through FunctionOpen, opened through OpenFunction).
 // A reward a module announces (a battle's, a task's, an item's use) is credited through
@@ -300,6 +302,15 @@ class GameHomeStores {
                              std::int64_t amount) = 0;
 };
 
+// The paid cards, kept by one module (the recharge module) and asked by others (the growth
+// fund's purchase needs a month card).
+class GamePurchases {
+ public:
+  virtual ~GamePurchases() = default;
+  // The cfg::MonthCardCfg id of the month card the role holds now; 0: none.
+  virtual std::int32_t MonthCardOf(const GameRole& role) = 0;
+};
+
 class GameCore {
  public:
   using Family = void (*)(Net::MessageRegistry&);
@@ -397,6 +408,18 @@ class GameCore {
     homeStores_ = &keeper;
   }
 
+  // The keeper of the paid cards; a second keeper raises std::logic_error.
+  void KeepsPurchases(GamePurchases& keeper) {
+    if (purchases_ != nullptr && purchases_ != &keeper)
+      throw std::logic_error("[GameCore.KeepsPurchases] the paid cards have a keeper already");
+    purchases_ = &keeper;
+  }
+
+  // A part of every purchase credited: part(connection, role, hundredths of the money unit
+  // paid), which the recharge reward activities count.
+  using RechargedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
+  void OnRecharged(RechargedPart part) { recharged_.push_back(std::move(part)); }
+
   // A part of every rise of a role's level: part(connection, role, from, to).
   using LevelUpPart = std::function<void(GameConnection&, GameRole&, std::int32_t, std::int32_t)>;
   void OnLevelUp(LevelUpPart part) { levelUp_.push_back(std::move(part)); }
@@ -440,6 +463,17 @@ class GameCore {
   // keeper after the new level has been told.
   void LevelRose(GameConnection& c, GameRole& role, std::int32_t from, std::int32_t to) {
     for (const LevelUpPart& part : levelUp_) part(c, role, from, to);
+  }
+
+  // Runs the parts of a credited purchase, in the order they were added: raised by the
+  // recharge module once the purchase's own messages have gone out.
+  void Recharged(GameConnection& c, GameRole& role, std::int32_t paid) {
+    for (const RechargedPart& part : recharged_) part(c, role, paid);
+  }
+
+  // The month card the role holds by the keeper of the paid cards; without one, none (0).
+  std::int32_t MonthCardOf(const GameRole& role) {
+    return purchases_ == nullptr ? 0 : purchases_->MonthCardOf(role);
   }
 
   // Gives experience through the levels' keeper; without one nothing changes.
@@ -699,6 +733,8 @@ class GameCore {
     growth_ = nullptr;
     functions_ = nullptr;
     teams_ = nullptr;
+    purchases_ = nullptr;
+    recharged_.clear();
     levelUp_.clear();
     battleWon_.clear();
     battleLost_.clear();
@@ -717,6 +753,8 @@ class GameCore {
   GameTeams* teams_ = nullptr;
   GameEscapes* escapes_ = nullptr;
   GameHomeStores* homeStores_ = nullptr;
+  GamePurchases* purchases_ = nullptr;
+  std::vector<RechargedPart> recharged_;
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<BattleLostPart> battleLost_;

@@ -69,6 +69,7 @@ std::unique_ptr<GameModule> MakeWelfareModule();
 std::unique_ptr<GameModule> MakeElectionModule();
 std::unique_ptr<GameModule> MakeRechargeModule();
 std::unique_ptr<GameModule> MakeRelationsModule();
+std::unique_ptr<GameModule> MakeRechargeActivityModule();
 
 const std::vector<GameModuleRow>& GameModules() {
   static const std::vector<GameModuleRow> rows = {
@@ -136,6 +137,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"election", &MakeElectionModule},    // the server election: its ranking, votes, rewards
       {"recharge", &MakeRechargeModule},    // purchases: the web shop's credits, the two cards
       {"relations", &MakeRelationsModule},  // marriage, the wedding, the spouse, sworn brothers
+      {"rechargeactivity", &MakeRechargeActivityModule},  // recharge activities, the growth fund
   };
   return rows;
 }

@@ -21,7 +21,8 @@
 //                          end openDay days from now;
 //                        the one-yuan offer (3): its gold, SRecharge, then SOneRMBRecharge
 //                          with the offer taken;
-//                      then SMonthRecharge with the month's new spending. A refused order (no
+//                      then SMonthRecharge with the month's new spending, and the price paid
+//                      counts for the recharge reward activities. A refused order (no
 //                      role, no such product, a minor's limit, the one-yuan offer taken, a
 //                      month card not above the held one) is logged and answered with nothing.
 //   CGooglePay         a store purchase: its signed data (JSON with "productId" and "orderId")
@@ -29,7 +30,8 @@
 //                      token; an order already credited, or data without a product, is logged
 //                      and answered with nothing. The local server holds no store key: it
 //                      checks no signature.
-// Its section of the stored role: "recharge", the offer taken, the two-for-ones used, the held
+// It keeps the paid cards for the other modules (the month card held). Its section of the
+// stored role: "recharge", the offer taken, the two-for-ones used, the held
 // month card and its end, the privilege card's end, and the month's spending with its month.
 #include <cstdint>
 #include <ctime>
@@ -116,10 +118,11 @@ struct TwoForOne {
   std::int32_t percent = 0;
 };
 
-class RechargeModule final : public GameModule {
+class RechargeModule final : public GameModule, public GamePurchases {
  public:
   void Install(GameCore& core) override {
     core_ = &core;
+    core.KeepsPurchases(*this);
     core.Speaks(recharge::msg::RegisterPurchases);
     core.Speaks(monthcard::msg::Register);
     core.Speaks(privilegecard::msg::Register);
@@ -161,6 +164,11 @@ class RechargeModule final : public GameModule {
       }
       twoForOnes_[r.rechargeCfgId] = TwoForOne{r, row->second.percent};
     }
+  }
+
+  std::int32_t MonthCardOf(const GameRole& role) override {
+    const RechargeState& s = state_.Of(role);
+    return DaysLeft(s.monthCardEnd) > 0 ? s.monthCardCfgId : 0;
   }
 
   std::int32_t AgeOf(const GameRole& role) const {
@@ -400,6 +408,7 @@ class RechargeModule final : public GameModule {
     }
     SendMonthRecharge(c, role);
     core_->Log(head + " paid: " + told);
+    core_->Recharged(c, role, product.rmb);
   }
 
   GameCore* core_ = nullptr;

@@ -23,6 +23,9 @@
 //   CActivityRank  a listed ranking: SActivityRank with the sample roles kRanked in place order
 //   CSetRecommend  kReferral (a sample role) is named: SSetRecommend Success with it; the role's
 //                  own id, an unknown one NotExist; a second naming HaveSet
+//   CGetGift       kGoodCode once per role: Succeed, its reward kGiftDrop credited (the local
+//                  server has no mail to send it by); kUsedCode, or kGoodCode a second time:
+//                  AlreadyUsed; any other code NotExist
 // A world without a table announces nothing of its activity. Every reward is the row's drop of tables/DropMainCfg.json (its silver, credited through the
 // purses). A refusal sends nothing and is logged. Its section of the stored role: "welfare".
 #include <algorithm>
@@ -35,6 +38,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/SilverDrops.h"
 #include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
@@ -43,6 +47,7 @@
 #include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/RecommendMsg.h"
 #include "features/recharge/welfare/SignMsg.h"
+#include "net/GiftMsg.h"
 #include "net/RankMsg.h"
 
 namespace tools {
@@ -68,6 +73,12 @@ struct Referral {
 };
 constexpr Referral kReferral{94002, "楚留香", 1};
 
+// The sample world's gift codes (the client sends them upper-cased): one to redeem, and one
+// that another player has redeemed already.
+constexpr const char* kGoodCode = "FULI2027";
+constexpr const char* kUsedCode = "YIYONG2026";
+constexpr std::int32_t kGiftDrop = 83259;
+
 // The sample roles on every running activity ranking, in place order, with their scores.
 struct Ranked {
   std::int64_t roleId;
@@ -86,10 +97,12 @@ struct WelfareState {
   std::set<std::int32_t> onlineClaimed;
   std::int64_t recommender = 0;  // 0: none named
   std::set<std::int32_t> costClaimed;
+  std::set<std::string> giftCodes;  // the codes the role has redeemed
   static constexpr auto fields =
       engine::FieldList<&WelfareState::signedDays, &WelfareState::fullReward,
                         &WelfareState::replenished, &WelfareState::onlineClaimed,
-                        &WelfareState::recommender, &WelfareState::costClaimed>{};
+                        &WelfareState::recommender, &WelfareState::costClaimed,
+                        &WelfareState::giftCodes>{};
 };
 
 class WelfareModule final : public GameModule {
@@ -103,6 +116,7 @@ class WelfareModule final : public GameModule {
     core.Speaks(acccost::msg::Register);
     core.Speaks(activitynotice::msg::Register);
     core.Speaks(rank::msg::RegisterActivityRanks);
+    core.Speaks(operation::gift::msg::Register);
     state_ = core.Accounts().AddSection<WelfareState>("welfare", [] { return WelfareState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.On<sign::msg::CEveryDaySignReward>(
@@ -128,6 +142,8 @@ class WelfareModule final : public GameModule {
         });
     core.On<rank::msg::CActivityRank>(
         [this](GameConnection& c, const rank::msg::CActivityRank& m) { Rank(c, m); });
+    core.On<operation::gift::msg::CGetGift>(
+        [this](GameConnection& c, const operation::gift::msg::CGetGift& m) { Gift(c, m); });
     core.On<recommend::msg::CSetRecommend>(
         [this](GameConnection& c, const recommend::msg::CSetRecommend& m) { Recommend(c, m); });
   }
@@ -224,16 +240,7 @@ class WelfareModule final : public GameModule {
 
   // The drop's silver credited through the purses; an empty record for 0 or a missing row.
   drop::msg::DropInfo Pay(GameConnection& c, GameRole& role, std::int32_t dropId) {
-    drop::msg::DropInfo info;
-    auto row = drops_.find(dropId);
-    if (row == drops_.end()) {
-      core_->Log(Head("Pay", c) + "drop " + std::to_string(dropId) +
-                 " is not in DropMainCfg.json; nothing is given");
-      return info;
-    }
-    info.silver = std::max(row->second.silver, 0);
-    core_->CreditDrop(c, role, info, Head("Pay", c));
-    return info;
+    return PaySilverDrop(*core_, c, role, drops_, dropId, Head("Pay", c));
   }
 
   void Sign(GameConnection& c, const sign::msg::CEveryDaySignReward& m) {
@@ -355,6 +362,28 @@ class WelfareModule final : public GameModule {
         reply.currentRankList.push_back(info);
       }
     core_->Send(c, reply);
+  }
+
+  void Gift(GameConnection& c, const operation::gift::msg::CGetGift& m) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return;
+    WelfareState& s = state_.Of(*role);
+    // The codes' results (cfg.GiftResult).
+    constexpr std::int32_t kSucceed = 0, kNotExist = 4, kAlreadyUsed = 5;
+    operation::gift::msg::SGetGift reply;
+    if (m.code == kUsedCode || (m.code == kGoodCode && s.giftCodes.count(m.code) != 0)) {
+      reply.result = kAlreadyUsed;
+    } else if (m.code != kGoodCode) {
+      reply.result = kNotExist;
+    } else {
+      reply.result = kSucceed;
+      s.giftCodes.insert(m.code);
+      core_->Changed(GameCore::Write::Now);
+      Pay(c, *role, kGiftDrop);
+    }
+    core_->Send(c, reply);
+    // The code itself is not logged: a good one is as good as its reward.
+    core_->Log(Head("Gift", c) + "result " + std::to_string(reply.result));
   }
 
   void Recommend(GameConnection& c, const recommend::msg::CSetRecommend& m) {
