@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "BenchFailures.h"
+#include "Measured.h"
 #include "QueueingManager.h"
 #include "engine/Fields.h"
 #include "engine/Marshal.h"
@@ -272,7 +272,7 @@ void BM_Decode(benchmark::State& state, const std::string& name) {
   if (manager.dispatched == 0 ||
       manager.dispatched != static_cast<std::int64_t>(state.iterations()) ||
       receiver.pool.Count() != 1) {
-    benchsupport::Fail(state, name, "the frames did not decode into one pooled message");
+    state.SkipWithError("the frames did not decode into one pooled message");
   }
 }
 
@@ -319,7 +319,7 @@ void BM_DecodeQueued(benchmark::State& state, const std::string& name) {
   state.counters["per_frame"] = n / static_cast<double>(std::max<std::int64_t>(framesDrawn, 1));
   state.counters["pooled"] = static_cast<double>(receiver.pool.ReuseCount()) / std::max(n, 1.0);
   if (drained == 0 || drained != static_cast<std::int64_t>(state.iterations())) {
-    benchsupport::Fail(state, name, "not every frame was decoded, queued and drained");
+    state.SkipWithError("not every frame was decoded, queued and drained");
   }
 }
 
@@ -406,5 +406,5 @@ BENCHMARK(BM_Encode<StringBatch, MakeStrings>)->Name("Encode/StringHeavy")->UseM
 BENCHMARK(BM_Encode<MixedBatch, MakeMixed>)->Name("Encode/Mixed")->UseManualTime();
 
 int main(int argc, char** argv) {
-  return benchsupport::RunBenchmarks(argc, argv);
+  return bench::Main(argc, argv, "bench_codec");
 }

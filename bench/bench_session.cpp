@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "BenchFailures.h"
+#include "Measured.h"
 #include "QueueingManager.h"
 #include "net/Manager.h"
 #include "net/MessageRegistry.h"
@@ -56,7 +56,7 @@ std::shared_ptr<Net::Session> Connect(benchmark::State& state, const char* name,
                                       testsupport::ScriptedGameServer& server, M& mgr) {
   std::shared_ptr<Net::Session> session = mgr.CreateClientSession(server.Host(), server.Port());
   if (!server.AcceptClient()) {
-    benchsupport::Fail(state, name, "no connection");
+    state.SkipWithError("no connection");
     return nullptr;
   }
   while (mgr.added.load() == 0) std::this_thread::yield();
@@ -103,7 +103,7 @@ void BM_SessionDecodeFromLoopback(benchmark::State& state) {
   state.SetLabel("no queue; quote the queued figure");
   if (state.iterations() == 0 ||
       mgr.count.load() - before < state.iterations() * kFramesPerIteration) {
-    benchsupport::Fail(state, "SessionDecodeFromLoopback", "not every frame was decoded");
+    state.SkipWithError("not every frame was decoded");
   }
 }
 
@@ -166,8 +166,7 @@ void BM_SessionQueuedFromLoopback(benchmark::State& state) {
   const double rate = static_cast<double>(drained) / seconds;
   state.SetLabel(rate >= kTargetFramesPerSecond ? "target met" : "BELOW TARGET");
   if (drained == 0 || drained != state.iterations() * kFramesPerIteration) {
-    benchsupport::Fail(state, "SessionDecodeFromLoopback/queued",
-                       "not every frame was queued and drained");
+    state.SkipWithError("not every frame was queued and drained");
   }
 }
 
@@ -183,5 +182,5 @@ BENCHMARK(BM_SessionQueuedFromLoopback)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return benchsupport::RunBenchmarks(argc, argv);
+  return bench::Main(argc, argv, "bench_session");
 }
