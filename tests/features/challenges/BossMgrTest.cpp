@@ -133,13 +133,15 @@ class BossMgrTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    log.emplace();
     world = std::make_shared<World>();
     worldProvider.emplace(testsupport::kUse, world);
     role.emplace(testsupport::kUse, world);
     ui::ViewRegistry views;
     views.AddView<BossCDPanel>();
     ui::detail::UseViewClass(ui::ViewTypeOf<BossCDPanel>());
+    // After the stand-in's registration: in a program that also registered the real panel,
+    // the second class of the name is logged, which is not what these tests look at.
+    log.emplace();
     WriteLayout("BossCDPanel", uitest::PanelLayout("BossCDPanel", {}));
     SetStrings({{M::TTS_NOT_IN_SPOT, "no boss here"},
                 {M::TTS_NOT_LEVEL, "not your level"},

@@ -134,7 +134,6 @@ class TaskBossMgrTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    log.emplace();
     world = std::make_shared<World>();
     worldProvider.emplace(testsupport::kUse, world);
     role.emplace(testsupport::kUse, world);
@@ -142,6 +141,9 @@ class TaskBossMgrTest : public PanelTest {
     tasks::RegisterTaskViews(views);
     views.AddView<BossCDPanel>();
     ui::detail::UseViewClass(ui::ViewTypeOf<BossCDPanel>());
+    // After the stand-in's registration: in a program that also registered the real panel,
+    // the second class of the name is logged, which is not what these tests look at.
+    log.emplace();
     WriteLayout("BossCDPanel", uitest::PanelLayout("BossCDPanel", {}));
     SetStrings({{M::TTS_NOT_IN_SPOT, "no boss here"},
                 {M::TTS_ALREADY_DEAD, "already dead"},
