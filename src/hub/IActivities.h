@@ -42,8 +42,6 @@ class IActivities {
   virtual bool SpringBattleTalk(const std::string& /*url*/) { return false; }
   // Shows or hides the hot-spring chat overlay as the map allows.
   virtual void ShowSpringChatPanelIfCan() {}
-  // How many places the exam ranking holds (AnswerManager.RankSize); none until it answers.
-  virtual int AnswerRankSize() { return 0; }
   // The invite campaign in use (InvitePanelManager.activityId; 0: none).
   virtual int InviteActivityId() { return 0; }
   // Asks the server for the invite campaign (the running activities refresh it on entering):

@@ -61,8 +61,10 @@ TEST_F(KeyMapTest, TheBuiltInMapFitsKeyboardHabits) {
 TEST_F(KeyMapTest, ThePackagedFileIsTheBuiltInMap) {
   // The package's copy is what a player starts changing from: it must say what the client does
   // without it.
-  std::ifstream in("../data/sample/keymap.json");
-  ASSERT_TRUE(in) << "run from the tests folder";
+  const std::filesystem::path file =
+      std::filesystem::path(CLIENT_SOURCE_DIR) / "data" / "sample" / "keymap.json";
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
   auto m = KeyMap::FromJson(text, &error);

@@ -32,10 +32,7 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
 
 TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 活动", "[speech] 活动:日常活动", 6)) << Transcripts();
   Keys(key::Enter);
   // Today's activities in the calendar's order.
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
@@ -57,11 +54,8 @@ TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
 
 TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
-  Keys(key::Enter);
   // The hunt is the list's last entry: one step back from the first.
-  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
   Keys(key::Left);
   ASSERT_TRUE(Hear("[speech] 寻宝")) << Transcripts();
   Keys(key::Enter);
@@ -97,10 +91,7 @@ TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
 
 TEST_F(CalendarScenarioTest, TheClosedListSpeaksTheDaysAnActivityOpensOn) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动", 6)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 活动:日常活动")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 活动", "[speech] 活动:日常活动", 6)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 休闲玩法", 5)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 未开放活动精英首领")) << Transcripts();

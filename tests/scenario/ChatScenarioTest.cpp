@@ -22,17 +22,14 @@ class ChatScenarioTest : public Scenario {
     return setup;
   }
   // From the world to the main menu's social category, its chat entry selected.
-  ::testing::AssertionResult OpenSocial() {
+  ::testing::AssertionResult OpenSocialChat() {
     if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
-    if (auto heard = PressUntil("l", "[speech] 主菜单"); !heard) return heard;
-    if (auto heard = StepUntil(key::Right, "[speech] 社交", 10); !heard) return heard;
-    Keys(key::Enter);
-    return Hear("[speech] 社交:聊天");
+    return OpenMenu("[speech] 社交", "[speech] 社交:聊天", 10);
   }
 };
 
 TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
-  ASSERT_TRUE(OpenSocial());
+  ASSERT_TRUE(OpenSocialChat());
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
   Keys(key::Enter);
@@ -72,7 +69,7 @@ TEST_F(ChatScenarioTest, AWorldRoomsClipIsPlayedAClipPostedAndTheRoomLeft) {
 }
 
 TEST_F(ChatScenarioTest, TheFriendChannelsClipIsHeardAndAPostedClipArrives) {
-  ASSERT_TRUE(OpenSocial());
+  ASSERT_TRUE(OpenSocialChat());
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 聊天,聊天室")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 聊天频道", 1)) << Transcripts();
@@ -103,7 +100,7 @@ TEST_F(ChatScenarioTest, TheFriendChannelsClipIsHeardAndAPostedClipArrives) {
 }
 
 TEST_F(ChatScenarioTest, AVoiceMessageToAFriendIsRecordedByTheRecordKey) {
-  ASSERT_TRUE(OpenSocial());
+  ASSERT_TRUE(OpenSocialChat());
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();

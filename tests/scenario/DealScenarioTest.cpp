@@ -71,10 +71,7 @@ class DealScenarioTest : public Scenario {
 
 TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTakenDown) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 交易", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 交易:充值")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 交易", "[speech] 交易:充值", 10)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 面对面交易", 6)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 拍卖")) << Transcripts();

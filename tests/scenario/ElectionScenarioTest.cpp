@@ -24,10 +24,7 @@ class ElectionScenarioTest : public Scenario {
 
 TEST_F(ElectionScenarioTest, ThePlayerPagesToTheEleventhCandidateVotesAndHearsTheNewTotal) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 七日评选", 8)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 七日评选评选说明：七天之内")) << Transcripts();

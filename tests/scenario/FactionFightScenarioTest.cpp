@@ -28,19 +28,9 @@ class FactionFightScenarioTest : public Scenario {
 
 TEST_F(FactionFightScenarioTest, AMemberBetsHearsThePrepareSecondsChallengesATeamAndHearsTheResult) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 回到帮派驻地", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 这里有帮派接引人，双击屏幕与其交谈")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 与帮派接引人交谈中", "[speech] 回到帮派驻地"})) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
+  ASSERT_TRUE(EnterFactionStation({"[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
   ASSERT_TRUE(Hear("[speech] 欢迎来到帮会驻地")) << Transcripts();
 
   // The banquet's panel closed, the station's menu: the fight's information, its bet menu, a

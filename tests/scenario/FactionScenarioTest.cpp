@@ -20,14 +20,8 @@ class FactionScenarioTest : public Scenario {
 
 TEST_F(FactionScenarioTest, TheFactionIsHeardItsMembersListedAndAnApplicantApproved) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
   // Each answer is heard before the next step, so no step counts an earlier key's answer.
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
 
   // The faction's record, asked for when the entry is opened, with the members its count tells
   // (the member list's).

@@ -22,23 +22,12 @@ class FactionStationScenarioTest : public Scenario {
 
 TEST_F(FactionStationScenarioTest, TheWayToTheStationLeadsToTheBanquetAndAQuizQuestionIsAnswered) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 帮派菜单,帮派信息")) << Transcripts();
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
 
   // The way back to the station: the walk to the envoy who takes members there.
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 回到帮派驻地", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的帮派接引人", "已到达目的地",
-                    "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+  ASSERT_TRUE(EnterFactionStation({"[speech] 开始自动导航，目标是青石镇的帮派接引人",
+                                   "已到达目的地", "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
       << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 与帮派接引人交谈中", "[speech] 回到帮派驻地"})) << Transcripts();
-  Keys(key::Enter);
   ASSERT_TRUE(GameLog("[FactionModule.EnterDrink] connection 1: role 10001 enters the station"))
       << Transcripts();
   // The station's map is entered and named; the banquet opens and its panel says the tip.

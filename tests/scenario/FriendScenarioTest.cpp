@@ -25,14 +25,8 @@ class FriendScenarioTest : public Scenario {
 
 TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFriendRemoved) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
   // Each answer is heard before the next step, so no step counts an earlier key's answer.
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
+  ASSERT_TRUE(OpenFriendMenu()) << Transcripts();
 
   // The stored friends: online first.
   Keys(key::Enter);
@@ -93,13 +87,7 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
 
 TEST_F(FriendScenarioTest, TheShakeKeyShakesThePhoneAndAStrangerIsMatched) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
+  ASSERT_TRUE(OpenFriendMenu()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 添加好友", 2)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 推荐好友")) << Transcripts();

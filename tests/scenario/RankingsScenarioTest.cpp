@@ -27,10 +27,7 @@ class RankingsScenarioTest : public Scenario {
 TEST_F(RankingsScenarioTest, ALevelBoardAFriendAndTheTroughAreHeard) {
   ASSERT_TRUE(Hear("[speech] 坐骑功能已经开启")) << Transcripts();
   // The level board: the own place, the first page with its titles, then page 2.
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 排行榜", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 排行榜,战斗力排行")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 排行榜", "[speech] 排行榜,战斗力排行")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 等级排行")) << Transcripts();
   Keys(key::Enter);
@@ -49,10 +46,7 @@ TEST_F(RankingsScenarioTest, ALevelBoardAFriendAndTheTroughAreHeard) {
   // The trough from the mount panel: the owned mount fed, the neighbour's free-loader driven
   // away, and the records of both.
   Keys(key::Home);
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 角色", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 角色", "[speech] 角色菜单角色属性")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 坐骑", 3)) << Transcripts();
   Keys(key::Enter);
   // The role panel's entry has asked for the owned mounts already.
@@ -87,10 +81,7 @@ TEST_F(RankingsScenarioTest, ALevelBoardAFriendAndTheTroughAreHeard) {
 
 TEST_F(RankingsScenarioTest, TheExamBoardSaysTheOwnPlaceAndListsTheQuizLeaders) {
   ASSERT_TRUE(Hear("[speech] 坐骑功能已经开启")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 排行榜", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 排行榜,战斗力排行")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 排行榜", "[speech] 排行榜,战斗力排行")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 科举排行", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 乡试排行")) << Transcripts();
@@ -107,10 +98,7 @@ TEST_F(RankingsScenarioTest, TheExamBoardSaysTheOwnPlaceAndListsTheQuizLeaders) 
 
 TEST_F(RankingsScenarioTest, TheSingleRankingSaysTheStandingAndItsRewardBands) {
   ASSERT_TRUE(Hear("[speech] 坐骑功能已经开启")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 单人排行")) << Transcripts();
   // The double tap opens the entry that was said.

@@ -17,14 +17,29 @@ namespace {
 
 using namespace scenario;
 
-class RelationsWeddingScenarioTest : public Scenario {
+// The roads of the bonds: a returning player of level 34 beside one of the bonds' characters.
+class BondsScenario : public Scenario {
  protected:
-  Setup Scene() const override {
+  static Setup Beside(float x) {
     Setup setup{.start = Start::World};
     setup.role.level = 34;
-    setup.role.silver = 2000;
-    setup.role.x = 29.0f;
+    setup.role.x = x;
     setup.role.z = 0.0f;
+    return setup;
+  }
+  // The matchmaker's marriage menu, its first entry heard.
+  ::testing::AssertionResult OpenMarriage() {
+    if (auto talk = TalkTo("月老", "[speech] 姻缘"); !talk) return talk;
+    Keys(key::Enter);
+    return Hear("[speech] 结婚介绍");
+  }
+};
+
+class RelationsWeddingScenarioTest : public BondsScenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup = Beside(29.0f);
+    setup.role.silver = 2000;
     setup.role.sections =
         R"(, "items": {"items": {"30871": 1, "30872": 2}}, "friends": {"friends": [95001]})";
     return setup;
@@ -33,10 +48,7 @@ class RelationsWeddingScenarioTest : public Scenario {
 
 TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDivorces) {
   ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(OpenMarriage()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 申请结婚", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 申请结婚成功，婚礼马上开始")) << Transcripts();
@@ -64,13 +76,7 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
 
   // The wife on the friend list: flowers raise the intimacy.
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 社交", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 社交:聊天")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 好友", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
+  ASSERT_TRUE(OpenFriendMenu()) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 你的好友列表,|苏婉,女,八级,剑侠,无帮派")) << Transcripts();
   Keys(key::Enter);
@@ -87,10 +93,7 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   Keys(key::Home);
 
   // At the matchmaker the divorce warns with its fee and cool-down, then goes through.
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(OpenMarriage()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 离婚", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 离婚需要五百银两，离婚后三天内不能再结婚，再次双击确认离婚"))
@@ -102,24 +105,18 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   ASSERT_TRUE(Quit());
 }
 
-class RelationsGuestScenarioTest : public Scenario {
+class RelationsGuestScenarioTest : public BondsScenario {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.level = 34;
+    Setup setup = Beside(29.0f);
     setup.role.silver = 2000;
-    setup.role.x = 29.0f;
-    setup.role.z = 0.0f;
     return setup;
   }
 };
 
 TEST_F(RelationsGuestScenarioTest, AGuestEntersTheSampleCouplesWeddingAndGivesACashGift) {
   ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与月老交谈中")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 姻缘")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 结婚介绍")) << Transcripts();
+  ASSERT_TRUE(OpenMarriage()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 参加婚礼", 2)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 正在举行林风和秦月的婚礼，双击进入")) << Transcripts();
   Keys(key::Enter);
@@ -137,13 +134,10 @@ TEST_F(RelationsGuestScenarioTest, AGuestEntersTheSampleCouplesWeddingAndGivesAC
   ASSERT_TRUE(Quit());
 }
 
-class RelationsSwornScenarioTest : public Scenario {
+class RelationsSwornScenarioTest : public BondsScenario {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.level = 34;
-    setup.role.x = -29.0f;
-    setup.role.z = 0.0f;
+    Setup setup = Beside(-29.0f);
     setup.role.sections = R"(, "items": {"items": {"30876": 1}})";
     return setup;
   }
@@ -153,8 +147,7 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
   ASSERT_TRUE(Hear("[speech] 这里有结义使，双击屏幕与其交谈")) << Transcripts();
   ASSERT_TRUE(CreateTeam()) << Transcripts();
   Keys(key::Home);
-  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 与结义使交谈中")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 结义")) << Transcripts();
+  ASSERT_TRUE(TalkTo("结义使", "[speech] 结义")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 申请结义")) << Transcripts();
   Keys(key::Enter);

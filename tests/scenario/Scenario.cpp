@@ -444,15 +444,46 @@ void Scenario::Keys(std::string_view keys) {
 }
 
 ::testing::AssertionResult Scenario::CreateTeam() {
-  if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
-  if (auto category = StepUntil(key::Right, "[speech] 活动", 6); !category) return category;
-  Keys(key::Enter);
-  if (auto daily = Hear("[speech] 活动:日常活动"); !daily) return daily;
+  if (auto daily = OpenMenu("[speech] 活动", "[speech] 活动:日常活动", 6); !daily) return daily;
   if (auto team = StepUntil(key::Right, "[speech] 组队", 6); !team) return team;
   Keys(key::Enter);
   if (auto create = Hear("[speech] 组队菜单，创建队伍"); !create) return create;
   Keys(key::Enter);
   return Hear("[speech] 队伍管理，队伍信息");
+}
+
+::testing::AssertionResult Scenario::OpenMenu(std::string_view entry, std::string_view firstLine,
+                                              int steps) {
+  if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
+  if (auto found = StepUntil(key::Right, entry, steps); !found) return found;
+  Keys(key::Enter);
+  return Hear(firstLine);
+}
+
+::testing::AssertionResult Scenario::OpenSocial(std::string_view entry,
+                                                std::string_view firstLine) {
+  if (auto chat = OpenMenu("[speech] 社交", "[speech] 社交:聊天", 10); !chat) return chat;
+  if (auto found = StepUntil(key::Right, entry, 4); !found) return found;
+  Keys(key::Enter);
+  return Hear(firstLine);
+}
+
+::testing::AssertionResult Scenario::EnterFactionStation(
+    std::initializer_list<std::string_view> walk) {
+  if (auto way = StepUntil(key::Right, "[speech] 回到帮派驻地", 12); !way) return way;
+  Keys(key::Enter);
+  if (auto envoy = Hear(walk); !envoy) return envoy;
+  Keys(key::Enter);
+  if (auto talk = Hear({"[speech] 与帮派接引人交谈中", "[speech] 回到帮派驻地"}); !talk)
+    return talk;
+  Keys(key::Enter);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Scenario::TalkTo(std::string_view name, std::string_view firstEntry) {
+  if (auto talk = PressUntil(key::Enter, "[speech] 与" + std::string(name) + "交谈中"); !talk)
+    return talk;
+  return Hear(firstEntry);
 }
 
 ::testing::AssertionResult Scenario::GameLog(std::string_view text, Deadline deadline) {

@@ -185,6 +185,26 @@ class Scenario : public ::testing::Test {
   // Creates a team that the role leads from the main menu: its activity category, the team
   // entry and the team menu's creation, until the team's management menu is heard.
   ::testing::AssertionResult CreateTeam();
+  // Opens an entry of the main menu from the role's map: the long tap until the menu is heard,
+  // the entry whose line holds the text (at most `steps` along) and its double tap, until its
+  // first line is heard.
+  ::testing::AssertionResult OpenMenu(std::string_view entry, std::string_view firstLine,
+                                      int steps = 12);
+  // Opens an entry of the main menu's social category (its chat entry heard first) the same way.
+  ::testing::AssertionResult OpenSocial(std::string_view entry, std::string_view firstLine);
+  // The friend menu and the faction menu of the social category, their first entry heard.
+  ::testing::AssertionResult OpenFriendMenu() {
+    return OpenSocial("[speech] 好友", "[speech] 好友菜单,好友列表");
+  }
+  ::testing::AssertionResult OpenFactionMenu() {
+    return OpenSocial("[speech] 帮派", "[speech] 帮派菜单,帮派信息");
+  }
+  // From the faction menu to the faction's station: its way back walks to the envoy (the lines
+  // of the walk heard in order, the last the envoy's), whose one entry takes the role there.
+  ::testing::AssertionResult EnterFactionStation(std::initializer_list<std::string_view> walk);
+  // Talks to the character the role stands beside (double taps until "与<name>交谈中" is heard),
+  // until its first entry is heard.
+  ::testing::AssertionResult TalkTo(std::string_view name, std::string_view firstEntry);
   // The whole line the last Hear found (its last text's).
   const std::string& Heard() const { return mHeard; }
   // Waits for a line of the game server's log that contains the text; a failure tells whether

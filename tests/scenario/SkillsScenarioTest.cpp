@@ -205,10 +205,7 @@ TEST_F(SkillsScenarioTest, ASmithIsLearnedAndMakesTwoPiecesByEar) {
 // server takes five of the role's fifty gold and the fragment drawn is named.
 TEST_F(SkillsScenarioTest, AFragmentIsDrawnForGoldFromTheScripturePanel) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 经书", 8)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 已学经书")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 经书", "[speech] 已学经书", 8)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 残卷抽取", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 武学卷池,抽取武学残页,双击抽取")) << Transcripts();

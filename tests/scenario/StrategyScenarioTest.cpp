@@ -17,10 +17,9 @@ class StrategyScenarioTest : public Scenario {
 
 TEST_F(StrategyScenarioTest, TheHelpCategoryReadsTheArticlesByCategoryAndSubCategory) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮助", 15)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 攻略菜单，左右滑动选择，双击进入，上滑返回。攻略,")) << Transcripts();
+  ASSERT_TRUE(
+      OpenMenu("[speech] 帮助", "[speech] 攻略菜单，左右滑动选择，双击进入，上滑返回。攻略,", 15))
+      << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 攻略分类，左右滑动选择，双指滑动翻页，双击进入，上滑返回。新手入门"))
       << Transcripts();

@@ -26,10 +26,7 @@ class VeinScenarioTest : public Scenario {
 
 TEST_F(VeinScenarioTest, TheVeinPanelTellsTheVeinsAndRaisesOneForAStone) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升", 10)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 提升", "[speech] 提升:综合", 10)) << Transcripts();
   // The improvement entries the role has open at its level, up to the veins.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 经脉", 10)) << Transcripts();
   Keys(key::Enter);

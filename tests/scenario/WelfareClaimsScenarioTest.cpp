@@ -16,22 +16,13 @@ using namespace scenario;
 class WelfareClaimsScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return Setup{.start = Start::World}; }
-
-  // From the role's map into a menu of the main menu, its first entry heard.
-  ::testing::AssertionResult OpenMenu(const char* entry, const char* firstLine) {
-    if (auto menu = PressUntil("l", "[speech] 主菜单"); !menu) return menu;
-    if (auto found = StepUntil(key::Right, std::string("[speech] ") + entry, 12); !found)
-      return found;
-    Keys(key::Enter);
-    return Hear(firstLine);
-  }
 };
 
 TEST_F(WelfareClaimsScenarioTest, ARechargeGradeTheFundAMadeUpDayAndTwoGiftCodes) {
   ASSERT_TRUE(Hear("你现在位于")) << Transcripts();
 
   // The small month card, bought in the web shop: its price counts for the activities.
-  ASSERT_TRUE(OpenMenu("交易", "[speech] 交易:充值")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 交易", "[speech] 交易:充值")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 充值活动", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 充值活动:永久充值")) << Transcripts();
@@ -66,7 +57,7 @@ TEST_F(WelfareClaimsScenarioTest, ARechargeGradeTheFundAMadeUpDayAndTwoGiftCodes
 
   // The growth fund, bought with gold while the month card is held, and its first grade.
   Keys(key::Home);
-  ASSERT_TRUE(OpenMenu("运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 基金", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 购买基金,价格三十金币,购买后按等级领取奖励,双击购买")) << Transcripts();
@@ -96,7 +87,7 @@ TEST_F(WelfareClaimsScenarioTest, ARechargeGradeTheFundAMadeUpDayAndTwoGiftCodes
 
   // A good gift code typed in lower case, then one used already.
   Keys(key::Home);
-  ASSERT_TRUE(OpenMenu("系统", "[speech] 系统:")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 系统", "[speech] 系统:")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 礼包码", 12)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech:host] 请输入礼包码")) << Transcripts();

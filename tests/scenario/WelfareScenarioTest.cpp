@@ -20,10 +20,7 @@ class WelfareScenarioTest : public Scenario {
 TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
   ASSERT_TRUE(Hear("你现在位于")) << Transcripts();
   // The online reward of the login's first minute.
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 运营活动", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 运营活动", "[speech] 运营活动:活动公告")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 在线奖励,活动时间", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 在线奖励，左右滑动选择奖励，双击领取，在线奖励一，可以领取，双击领取"))
@@ -86,10 +83,7 @@ TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
 
   // The referral: a sample role named through the host's dialog.
   Keys(key::Home);
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 系统", 12)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 系统:")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 系统", "[speech] 系统:")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 推荐", 12)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 填写推荐人,双击输入推荐人的角色编号")) << Transcripts();

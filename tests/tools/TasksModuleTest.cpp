@@ -7,10 +7,8 @@
 // test.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,12 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace task::msg;
+using moduletest::WriteFile;
 using tools::GameConnection;
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 // A bag that takes every gift (or none, when it refuses) and keeps what it was given.
 struct GivingBag : tools::GameItems {
@@ -68,13 +62,10 @@ constexpr const char* kRules = R"({
             "20": {"tasks": [31]},
             "30": {"tasks": [31, 78]}}})";
 
-class TasksModuleTest : public ::testing::Test {
+class TasksModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("tasks_module_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = moduletest::TestFolder("tasks_module_test_");
     fs::create_directories(root / "data");
     WriteFile(root / "world" / "world.json",
               R"({"firstMap": 1, "newRole": {"level": 1, "menPai": 1}})");
@@ -91,22 +82,9 @@ class TasksModuleTest : public ::testing::Test {
               R"([{"menPai": 1, "taskLoopCfgId": 10}, {"menPai": 2, "taskLoopCfgId": 20}])");
     WriteFile(root / "world" / "tasks.json", kRules);
   }
-  void TearDown() override {
-    modules.clear();
-    core.reset();
-    fs::remove_all(root);
-  }
   void Install() {
-    core = std::make_unique<moduletest::StoredCore>(root / "world", root / "data");
-    core->Options().clock = [this] { return now; };
-    core->LoadWorld();
-    modules.push_back(tools::MakeRoleModule());
-    modules.push_back(tools::MakeTasksModule());
-    for (auto& m : modules) m->Install(*core);
-    core->KeepsItems(bag);
-    core->MakeRole();
-    c.id = 1;
-    c.roleId = 10001;
+    InstallModules(root / "world", {&tools::MakeRoleModule, &tools::MakeTasksModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsItems(bag); });
   }
   // What a request (or the login) sends, one line each: the class name without the namespace,
   // then the task or loop and its state, result and reward as the message carries them.
@@ -192,11 +170,6 @@ class TasksModuleTest : public ::testing::Test {
     return m;
   }
 
-  fs::path root;
-  double now = 1000;
-  std::unique_ptr<moduletest::StoredCore> core;
-  std::vector<std::unique_ptr<tools::GameModule>> modules;
-  GameConnection c;
   GivingBag bag;
 };
 

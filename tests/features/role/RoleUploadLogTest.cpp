@@ -42,13 +42,15 @@ class RoleUploadLogTest : public RoleTest {
   }
 
   // The log writer as the client runs it (the fixture's scene controllers hold it), open on
-  // "log.txt".
-  OutputLog& StartWriter() {
+  // "log.txt", which then holds the text alone: whatever the writer's first frame logged (a
+  // panel another fixture of this program registered failing to load here) is not the test's.
+  OutputLog& StartWriter(const std::string& text) {
     OutputLog* out = ProjectUtils::GetOutputLog();
     EXPECT_NE(out, nullptr);
     Frame();
     EXPECT_EQ(OutputLog::Ins(), out);
     EXPECT_TRUE(out->HasWriter());
+    WriteLog(text);  // the writer appends, so it goes on after the text
     return *out;
   }
 
@@ -112,8 +114,7 @@ TEST_F(RoleUploadLogTest, SecretValuesAreReplacedAndEverythingElseKept) {
 TEST_F(RoleUploadLogTest, TheServersRequestSendsTheScrubbedLogAtOnceAndTheWriterGoesOn) {
   Role();
   LoginToOnline();
-  WriteLog("[T]token=abc\n[T]{\"password\":\"x\"}\n[T]sessionKey: y\n[T]a harmless line\n");
-  StartWriter();
+  StartWriter("[T]token=abc\n[T]{\"password\":\"x\"}\n[T]sessionKey: y\n[T]a harmless line\n");
   ASSERT_TRUE(engine::FileSystem::WriteBytes(ZipFile(), std::vector<std::uint8_t>{1, 2, 3}));
 
   ASSERT_TRUE(server.Send(SGMUploadLog()));
@@ -137,8 +138,7 @@ TEST_F(RoleUploadLogTest, TheServersRequestSendsTheScrubbedLogAtOnceAndTheWriter
 TEST_F(RoleUploadLogTest, APlayersUploadWaitsForTheAcknowledgement) {
   RoleMgr& r = Role();
   LoginToOnline();
-  WriteLog("[T]one error\n");
-  StartWriter();
+  StartWriter("[T]one error\n");
   int finished = 0;
   RoleEvent::OnUploadLogFinished.Add([&finished] { ++finished; });
 
@@ -161,8 +161,7 @@ TEST_F(RoleUploadLogTest, APlayersUploadWaitsForTheAcknowledgement) {
 TEST_F(RoleUploadLogTest, WithoutALogNothingIsSentAndLoggingGoesOn) {
   RoleMgr& r = Role();
   LoginToOnline();
-  std::filesystem::remove(LogFile());
-  OutputLog& out = StartWriter();
+  OutputLog& out = StartWriter("");
   std::filesystem::remove(LogFile());  // gone while the writer was open
 
   EXPECT_FALSE(r.UploadLog(true));
@@ -191,8 +190,7 @@ TEST_F(RoleUploadLogTest, ALargeLogSendsItsLastLinesInOneFrameTheServerAccepts) 
     }
     text.push_back('\n');
   }
-  WriteLog(text);
-  StartWriter();
+  StartWriter(text);
 
   EXPECT_TRUE(r.UploadLog(true));
   auto sent = ExpectWhilePumping<CUploadLog>();

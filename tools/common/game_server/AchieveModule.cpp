@@ -24,6 +24,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
 #include "engine/Fields.h"
@@ -51,8 +52,10 @@ struct AchieveState {
   static constexpr auto fields = engine::FieldList<&AchieveState::achievements>{};
 };
 
-class AchieveModule final : public GameModule {
+class AchieveModule final : public FeatureModule {
  public:
+  AchieveModule() : FeatureModule("AchieveModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(achieve::msg::Register);
@@ -116,10 +119,6 @@ class AchieveModule final : public GameModule {
     return s;
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[AchieveModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   void LoginRole(GameConnection& c, const GameRole& role) {
     // A world without achievements has nothing to tell.
     if (ids_.empty()) return;
@@ -169,7 +168,6 @@ class AchieveModule final : public GameModule {
     core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Claim"));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<AchieveState> state_;
   AchieveRules rules_;
   std::vector<std::int32_t> ids_;  // the achievements of the client's table

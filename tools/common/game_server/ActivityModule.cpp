@@ -40,6 +40,7 @@
 
 #include "app/Utils.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ActivityTables.h"
 #include "engine/Fields.h"
@@ -68,8 +69,10 @@ struct ActivityState {
                         &ActivityState::claimed>{};
 };
 
-class ActivityModule final : public GameModule {
+class ActivityModule final : public FeatureModule {
  public:
+  ActivityModule() : FeatureModule("ActivityModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(role::msg::Register);
@@ -116,8 +119,8 @@ class ActivityModule final : public GameModule {
 
  private:
   void Load() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     std::error_code error;
     calendar_ = std::filesystem::exists(dir / "ActivityCfg.json", error);
     auto read = [&](const char* file, auto& rows) {
@@ -135,15 +138,6 @@ class ActivityModule final : public GameModule {
         pools_.push_back(pool);
         lastRound_ = std::max(lastRound_, pool.rounds);
       }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ActivityModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
   }
 
   // The pools of the role's round (past the last round, the last round's).
@@ -280,7 +274,6 @@ class ActivityModule final : public GameModule {
     core_->Log(Head(c, "Claim") + std::to_string(reply.rewardIdList.size()) + " rewards claimed");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ActivityState> state_;
   bool calendar_ = false;
   std::map<std::int32_t, cfg::FestivalActivityCfg> festivals_;

@@ -48,6 +48,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/PvpTables.h"
 #include "engine/Fields.h"
@@ -153,8 +154,10 @@ std::vector<LadderPlayerInfoTo> OpponentsAbove(std::int32_t rank) {
   return out;
 }
 
-class ArenaModule final : public GameModule {
+class ArenaModule final : public FeatureModule {
  public:
+  ArenaModule() : FeatureModule("ArenaModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(bloody::msg::Register);
@@ -226,18 +229,9 @@ class ArenaModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ArenaModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void ReadContent() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const std::int32_t settings =
         content::ReadIntConst(dir / "Consts.json", "BLOODY_CFG_ID", "ArenaModule.Load", log);
     const auto rows =
@@ -533,7 +527,6 @@ class ArenaModule final : public GameModule {
     core_->Send(c, r);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ArenaState> state_;
   FeatureMaps maps_;
   std::int32_t arenaMap_ = 0;

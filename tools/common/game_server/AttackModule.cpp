@@ -70,6 +70,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/PvpTables.h"
 #include "engine/Fields.h"
@@ -144,8 +145,10 @@ struct Match {
   int timeNotices = 0;
 };
 
-class AttackModule final : public GameModule {
+class AttackModule final : public FeatureModule {
  public:
+  AttackModule() : FeatureModule("AttackModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(attack::msg::Register);
@@ -210,18 +213,12 @@ class AttackModule final : public GameModule {
                                                          "AttackModule.Load", log);
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[AttackModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
   double Now() const { return core_->ClockSeconds(); }
 
   // The role's match in play in the room; none (logged) otherwise.
   Match* Playing(GameConnection& c, const char* method, std::int32_t roomId) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, method) + "no role logged in");
-      return nullptr;
-    }
+    GameRole* role = Role(c, method);
+    if (role == nullptr) return nullptr;
     auto it = matches_.find(role->roleId);
     if (it == matches_.end() || it->second.phase != Match::Phase::Playing) {
       core_->Log(Head(c, method) + "no match in play");
@@ -712,7 +709,6 @@ class AttackModule final : public GameModule {
     core_->Log(Head(c, "Chat") + "a clip relayed to camp " + std::to_string(m.camp));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<AttackState> state_;
   FeatureMaps maps_;
   std::optional<cfg::AttackContestCfg> settings_;

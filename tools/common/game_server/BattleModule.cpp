@@ -64,6 +64,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
 #include "config/MapTables.h"
@@ -201,8 +202,10 @@ struct Battle {
   }
 };
 
-class BattleModule final : public GameModule, public GameBattles {
+class BattleModule final : public FeatureModule, public GameBattles {
  public:
+  BattleModule() : FeatureModule("BattleModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.KeepsBattles(*this);
@@ -260,10 +263,6 @@ class BattleModule final : public GameModule, public GameBattles {
         log(std::string("[BattleModule.Load] ") + e.what() + "; no battle is known");
       }
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[BattleModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   // The connection's battle when it is at that step; else a line and none.
@@ -638,7 +637,6 @@ class BattleModule final : public GameModule, public GameBattles {
                (early ? " before its end" : ""));
   }
 
-  GameCore* core_ = nullptr;
   std::map<std::int32_t, cfg::SpotCfg> spots_;
   std::map<std::int32_t, cfg::BattleCfg> battleCfgs_;
   std::map<std::int32_t, cfg::MonsterCfg> monsters_;

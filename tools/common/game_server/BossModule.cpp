@@ -41,6 +41,7 @@
 
 #include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ChallengeTables.h"
 #include "config/MapEnums.h"
@@ -87,8 +88,10 @@ struct BossState {
   static constexpr auto fields = engine::FieldList<&BossState::coolDownEnds, &BossState::harms>{};
 };
 
-class BossModule final : public GameModule {
+class BossModule final : public FeatureModule {
  public:
+  BossModule() : FeatureModule("BossModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(boss::msg::Register);
@@ -116,7 +119,7 @@ class BossModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "BossModule.Load";
     rows_ = content::ReadTable<cfg::BossCfg>(dir / "tables" / "BossCfg.json", where, log);
     spots_ = content::ReadTable<cfg::SpotCfg>(dir / "tables" / "SpotCfg.json", where, log);
@@ -136,10 +139,6 @@ class BossModule final : public GameModule {
       log("[BossModule.Load] boss " + std::to_string(id) + " " + why + "; it does not stand");
       return true;
     });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[BossModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   std::int32_t LeftSeconds(const GameRole& role, std::int32_t bossCfgId) const {
@@ -296,7 +295,6 @@ class BossModule final : public GameModule {
     core_->Send(c, still);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<BossState> state_;
   BossRules rules_;
   std::map<std::int32_t, cfg::BossCfg> rows_;

@@ -77,6 +77,7 @@
 #include "app/Utils.h"
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/BuddyTables.h"
 #include "config/ItemEnums.h"
@@ -168,8 +169,10 @@ struct BuddyConsts {
   std::int32_t combatCfgId = 0;
 };
 
-class BuddiesModule final : public GameModule {
+class BuddiesModule final : public FeatureModule {
  public:
+  BuddiesModule() : FeatureModule("BuddiesModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(buddy::msg::Register);
@@ -206,29 +209,11 @@ class BuddiesModule final : public GameModule {
   }
 
  private:
-  // A request's step for the logged-in role: the reason when it is refused (logged; what the
-  // step sent before it refused stays sent).
-  template <class M>
-  using Step = std::string (BuddiesModule::*)(GameConnection&, GameRole&, const M&);
-
-  template <class M>
-  void On(const char* method, Step<M> step) {
-    core_->On<M>([this, method, step](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, m);
-      if (!why.empty()) core_->Log(Head(c, method) + "refused: " + why);
-    });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[BuddiesModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   // --- Content -----------------------------------------------------------------------------
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "BuddiesModule.Load";
     const fs::path tables = dir / "tables";
     buddies_ = content::ReadTable<cfg::BuddyCfg>(tables / "BuddyCfg.json", where, log);
@@ -586,6 +571,7 @@ class BuddiesModule final : public GameModule {
     return LeaveMap(c, role, consts_.acupointMap, SLeaveAcupoint{});
   }
 
+  using FeatureModule::On;  // the requests' steps beside this one
   bool On(const GameRole& role, std::int32_t mapCfgId) {
     return mapCfgId != 0 && core_->Places().PlaceOf(role).mapCfgId == mapCfgId;
   }
@@ -979,7 +965,6 @@ class BuddiesModule final : public GameModule {
                std::to_string(s.floor));
   }
 
-  GameCore* core_ = nullptr;
   FeatureMaps maps_;
   RoleSection<BuddiesState> state_;
   BuddyRules rules_;

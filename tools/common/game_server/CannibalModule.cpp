@@ -48,6 +48,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MapTables.h"
 #include "engine/Fields.h"
@@ -105,8 +106,10 @@ struct Contest {
   std::set<std::int32_t> boxes;
 };
 
-class CannibalModule final : public GameModule {
+class CannibalModule final : public FeatureModule {
  public:
+  CannibalModule() : FeatureModule("CannibalModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(cannibal::msg::Register);
@@ -138,11 +141,6 @@ class CannibalModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[CannibalModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
-  }
-
   void Load(const fs::path& dir) {
     auto log = [this](const std::string& line) { core_->Log(line); };
     std::error_code error;
@@ -447,7 +445,6 @@ class CannibalModule final : public GameModule {
     core_->Log(Head(c, "LeaveContest") + "result " + std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<CannibalState> state_;
   FeatureMaps maps_;
   std::optional<cfg::CannibalCfg> settings_;

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/SocialTables.h"
 #include "engine/Fields.h"
@@ -143,8 +144,10 @@ std::string PlaceText(std::int32_t chatType, std::int32_t roomNum) {
   }
 }
 
-class ChatModule final : public GameModule {
+class ChatModule final : public FeatureModule {
  public:
+  ChatModule() : FeatureModule("ChatModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(chat::msg::RegisterChat);
@@ -182,10 +185,6 @@ class ChatModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ChatModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   // The role logged in on the connection; none, logged, without one.
   GameRole* Role(GameConnection& c, const char* method) {
     GameRole* role = core_->RoleOf(c);
@@ -204,7 +203,7 @@ class ChatModule final : public GameModule {
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const std::string where = "ChatModule.Load";
     ChatRules rules = content::ReadRules<ChatRules>(dir / "chat.json", where, log,
                                                     "the rooms and channels are empty");
@@ -458,7 +457,6 @@ class ChatModule final : public GameModule {
                std::to_string(m.receiverRoleId) + " taken");
   }
 
-  GameCore* core_ = nullptr;
   std::int32_t worldRoomNum_ = 0;
   std::int32_t factionRoomNum_ = 0;
   std::map<std::pair<std::int32_t, std::int32_t>, SampleRoom> rooms_;  // by kind and number

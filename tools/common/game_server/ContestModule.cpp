@@ -31,6 +31,7 @@
 #include <string>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/PvpTables.h"
 #include "engine/Fields.h"
@@ -65,8 +66,10 @@ struct ContestState {
                         &ContestState::joinRewarded>{};
 };
 
-class ContestModule final : public GameModule {
+class ContestModule final : public FeatureModule {
  public:
+  ContestModule() : FeatureModule("ContestModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(contest::msg::Register);
@@ -106,10 +109,6 @@ class ContestModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ContestModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   void Login(GameConnection& c, const GameRole& role) {
     if (!held_) return;
     const ContestState& s = state_.Of(role);
@@ -197,7 +196,6 @@ class ContestModule final : public GameModule {
     core_->Log(Head(c, "Ended") + "win reward at " + std::to_string(s.winTimes) + " wins");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ContestState> state_;
   // The win counts that earn a reward (the table's listWinTimesReward).
   std::set<std::int32_t> winRewards_;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/couples_tournament/SpouseFightMsg.h"
@@ -66,8 +67,10 @@ SpouseLeaderInfo Couple(std::int64_t leader, const char* leaderName, const char*
   return c;
 }
 
-class CouplesModule final : public GameModule {
+class CouplesModule final : public FeatureModule {
  public:
+  CouplesModule() : FeatureModule("CouplesModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(spousefight::msg::Register);
@@ -93,15 +96,6 @@ class CouplesModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[CouplesModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void Apply(GameConnection& c) {
     GameRole* role = Role(c, "Apply");
     if (role == nullptr) return;
@@ -237,7 +231,6 @@ class CouplesModule final : public GameModule {
                std::to_string(m.fight) + ": result " + std::to_string(reply.betresult));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<CouplesState> state_;
   FeatureMaps maps_;
 };

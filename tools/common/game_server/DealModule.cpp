@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/TradeTables.h"
@@ -126,8 +127,10 @@ std::int64_t UnitsOf(const MsgDeal& d) {
              : 1;
 }
 
-class DealModule final : public GameModule {
+class DealModule final : public FeatureModule {
  public:
+  DealModule() : FeatureModule("DealModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(deal::msg::Register);
@@ -178,7 +181,7 @@ class DealModule final : public GameModule {
  private:
   void Load() {
     const std::filesystem::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const std::string where = "DealModule.Load";
     rows_ = content::ReadTable<cfg::DealCfg>(dir / "tables" / "DealCfg.json", where, log);
     const auto consts =
@@ -207,15 +210,6 @@ class DealModule final : public GameModule {
       }
       sample_.push_back(d);
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[DealModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
   }
 
   std::int64_t Now() const {
@@ -530,7 +524,6 @@ class DealModule final : public GameModule {
                             : "result " + std::to_string(reply.result) + ", " + why));
   }
 
-  GameCore* core_ = nullptr;
   std::map<std::int32_t, cfg::DealCfg> rows_;
   cfg::DealConstCfg consts_;
   std::vector<MsgDeal> sample_;

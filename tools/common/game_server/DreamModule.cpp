@@ -74,6 +74,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/DreamTables.h"
 #include "config/ItemTables.h"
@@ -166,8 +167,10 @@ std::string Num(std::int64_t n) {
   return std::to_string(n);
 }
 
-class DreamModule final : public GameModule {
+class DreamModule final : public FeatureModule {
  public:
+  DreamModule() : FeatureModule("DreamModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(dream::msg::RegisterDreamMode);
@@ -266,7 +269,7 @@ class DreamModule final : public GameModule {
   void Load() {
     const fs::path world = core_->ServerOptions().worldDir;
     const fs::path dir = world / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "DreamModule.Load";
     cards_ = content::ReadTable<cfg::DreamCardCfg>(dir / "DreamCardCfg.json", where, log);
     cardLevels_ =
@@ -300,10 +303,6 @@ class DreamModule final : public GameModule {
         ++it;
       }
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[DreamModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   // The first level row of (card, branch, level) in file (id) order.
@@ -935,7 +934,6 @@ class DreamModule final : public GameModule {
                " dream points");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<DreamState> state_;
   FeatureMaps maps_;
   DreamRules rules_;

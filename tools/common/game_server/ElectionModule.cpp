@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MinigameTables.h"
 #include "engine/Fields.h"
@@ -68,8 +69,10 @@ bool VoterFirst(const VoterInfo& x, const VoterInfo& y) {
   return x.roleId < y.roleId;
 }
 
-class ElectionModule final : public GameModule {
+class ElectionModule final : public FeatureModule {
  public:
+  ElectionModule() : FeatureModule("ElectionModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(operation::election::msg::Register);
@@ -83,17 +86,13 @@ class ElectionModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "ElectionModule.Load";
     if (!fs::exists(dir / "election.json")) return;
     rules_ =
         content::ReadRules<ElectionRules>(dir / "election.json", where, log, "no election runs");
     options_ = content::ReadTable<cfg::VoteCfg>(dir / "tables" / "VoteCfg.json", where, log);
     for (CandidateInfo& c : rules_.candidates) KeepLeading(c.mapVoter);
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ElectionModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void Login(GameConnection& c, const GameRole& role) {
@@ -146,11 +145,8 @@ class ElectionModule final : public GameModule {
   }
 
   void Vote(GameConnection& c, const CElectionVote& m) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Vote") + "no role logged in");
-      return;
-    }
+    GameRole* role = Role(c, "Vote");
+    if (role == nullptr) return;
     SElectionVote reply;
     reply.electionCfgId = m.electionCfgId;
     reply.candidateRoleId = m.candidateRoleId;
@@ -212,7 +208,6 @@ class ElectionModule final : public GameModule {
     }
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ElectionState> state_;
   ElectionRules rules_;
   std::map<std::int32_t, cfg::VoteCfg> options_;

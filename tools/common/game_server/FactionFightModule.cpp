@@ -53,6 +53,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ChallengeTables.h"
 #include "engine/Fields.h"
@@ -139,8 +140,10 @@ struct Fight {
   bool inBattle = false;  // the role's battle runs
 };
 
-class FactionFightModule final : public GameModule {
+class FactionFightModule final : public FeatureModule {
  public:
+  FactionFightModule() : FeatureModule("FactionFightModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(factionfight::msg::Register);
@@ -167,11 +170,6 @@ class FactionFightModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[FactionFightModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
-  }
-
   void Load(const fs::path& dir) {
     auto log = [this](const std::string& line) { core_->Log(line); };
     std::error_code error;
@@ -528,7 +526,6 @@ class FactionFightModule final : public GameModule {
                (why.empty() ? "" : ": " + why));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<FightState> state_;
   FeatureMaps maps_;
   std::optional<cfg::FactionFightConstCfg> settings_;

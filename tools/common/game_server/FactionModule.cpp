@@ -101,6 +101,7 @@
 #include "audio/VoiceKit.h"
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/MapTables.h"
@@ -280,8 +281,10 @@ bool AllHan(const std::string& s) {
   return true;
 }
 
-class FactionModule final : public GameModule, public GameFactionPosts {
+class FactionModule final : public FeatureModule, public GameFactionPosts {
  public:
+  FactionModule() : FeatureModule("FactionModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.KeepsFactionPosts(*this);
@@ -323,33 +326,13 @@ class FactionModule final : public GameModule, public GameFactionPosts {
   }
 
  private:
-  // A request's step for the logged-in role: the reason when it is refused and nothing more is
-  // sent (logged), else empty.
-  template <class M>
-  using Step = std::string (FactionModule::*)(GameConnection&, GameRole&, const M&);
-
-  template <class M>
-  void On(const char* method, Step<M> step) {
-    core_->On<M>([this, method, step](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, m);
-      if (!why.empty()) core_->Log(Head(c, method) + "refused: " + why);
-    });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[FactionModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  void Note(const GameConnection& c, const char* method, const std::string& what) {
-    core_->Log(Head(c, method) + what);
-  }
   static std::string Id(std::int64_t id) { return std::to_string(id); }
 
   // --- Content -------------------------------------------------------------------------------
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "FactionModule.Load";
     FactionRules rules =
         content::ReadRules<FactionRules>(dir / "faction.json", where, log, "no sample faction");
@@ -1250,7 +1233,6 @@ class FactionModule final : public GameModule, public GameFactionPosts {
     return {};
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<FactionSection> section_;
   std::map<std::int64_t, FactionBaseRoleInfo> roles_;  // the sample roles by id
   std::map<std::int32_t, HeldFaction> factions_;       // the sample factions by id

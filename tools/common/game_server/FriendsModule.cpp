@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/social/friends/FriendMsg.h"
@@ -104,8 +105,10 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-class FriendsModule final : public GameModule {
+class FriendsModule final : public FeatureModule {
  public:
+  FriendsModule() : FeatureModule("FriendsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(friend_::msg::Register);
@@ -141,33 +144,13 @@ class FriendsModule final : public GameModule {
   }
 
  private:
-  // A request's step for the logged-in role: the reason when it is refused and nothing more is
-  // sent (logged), else empty.
-  template <class M>
-  using Step = std::string (FriendsModule::*)(GameConnection&, GameRole&, const M&);
-
-  template <class M>
-  void On(const char* method, Step<M> step) {
-    core_->On<M>([this, method, step](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, m);
-      if (!why.empty()) core_->Log(Head(c, method) + "refused: " + why);
-    });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[FriendsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  void Note(const GameConnection& c, const char* method, const std::string& what) {
-    core_->Log(Head(c, method) + what);
-  }
   static std::string Id(std::int64_t id) { return std::to_string(id); }
 
   // --- Content -------------------------------------------------------------------------------
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "FriendsModule.Load";
     FriendRules rules = content::ReadRules<FriendRules>(dir / "friends.json", where, log,
                                                         "no sample role plays a friend");
@@ -497,7 +480,6 @@ class FriendsModule final : public GameModule {
     return {};
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<FriendsSection> section_;
   std::map<std::int64_t, Friend> roles_;  // the sample roles by id
   std::set<std::int64_t> accepts_;        // accept an application at once

@@ -35,6 +35,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ChallengeTables.h"
 #include "config/MapEnums.h"
@@ -65,8 +66,10 @@ GrabFightInfo SampleFight() {
   return info;
 }
 
-class GrabModule final : public GameModule {
+class GrabModule final : public FeatureModule {
  public:
+  GrabModule() : FeatureModule("GrabModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(grab::msg::Register);
@@ -100,7 +103,7 @@ class GrabModule final : public GameModule {
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "GrabModule.Load";
     const auto rows = content::ReadTable<cfg::GrabCfg>(dir / "tables" / "GrabCfg.json", where, log);
     const auto places =
@@ -127,10 +130,6 @@ class GrabModule final : public GameModule {
       grab.running = grab.spots.back().spotCfgId;
       grab.spots.back().inBattle = true;
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[GrabModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   GameRole* Role(GameConnection& c, const char* method) {
@@ -315,7 +314,6 @@ class GrabModule final : public GameModule {
                std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   FeatureMaps maps_;
   RoleSection<GrabState> state_;
   std::map<std::int32_t, Grab> grabs_;

@@ -27,6 +27,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/HomeTables.h"
 #include "engine/Fields.h"
@@ -47,8 +48,10 @@ struct JailState {
   static constexpr auto fields = engine::FieldList<&JailState::jailEndsAt>{};
 };
 
-class HomeGameModule final : public GameModule, public GameEscapes {
+class HomeGameModule final : public FeatureModule, public GameEscapes {
  public:
+  HomeGameModule() : FeatureModule("HomeGameModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(homegame::msg::Register);
@@ -91,9 +94,9 @@ class HomeGameModule final : public GameModule, public GameEscapes {
   };
 
   void Load() {
-    const fs::path tables = core_->ServerOptions().worldDir / "tables";
+    const fs::path tables = TablesDir();
     const std::string where = "HomeGameModule.Load";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     auto game =
         content::ReadTable<cfg::HomegameConstCfg>(tables / "HomegameConstCfg.json", where, log);
     if (!game.empty()) gameMap_ = game.begin()->second.mapId;
@@ -104,14 +107,6 @@ class HomeGameModule final : public GameModule, public GameEscapes {
     }
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[HomeGameModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
   std::int64_t LeftOf(const GameRole& role) const {
     const std::int64_t ends = state_.Of(role).jailEndsAt;
     return ends == 0 ? 0 : std::max<std::int64_t>(0, ends - core_->UnixSeconds());
@@ -201,7 +196,6 @@ class HomeGameModule final : public GameModule, public GameEscapes {
     core_->Log(Head(c, method) + "released");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<JailState> state_;
   FeatureMaps maps_;
   std::int32_t gameMap_ = 0;

@@ -55,6 +55,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/HomeTables.h"
 #include "engine/Fields.h"
@@ -115,8 +116,10 @@ RoomInfo Room(std::int32_t id, std::int32_t type, std::int64_t owner) {
   return r;
 }
 
-class HomeModule final : public GameModule, public GameHomeStores {
+class HomeModule final : public FeatureModule, public GameHomeStores {
  public:
+  HomeModule() : FeatureModule("HomeModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.KeepsHomeStores(*this);
@@ -159,9 +162,9 @@ class HomeModule final : public GameModule, public GameHomeStores {
 
  private:
   void Load() {
-    const fs::path tables = core_->ServerOptions().worldDir / "tables";
+    const fs::path tables = TablesDir();
     const std::string where = "HomeModule.Load";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     auto consts = content::ReadTable<cfg::HomeConstCfg>(tables / "HomeConstCfg.json", where, log);
     if (!consts.empty()) consts_ = consts.begin()->second;
     auto game =
@@ -208,14 +211,6 @@ class HomeModule final : public GameModule, public GameHomeStores {
     return 0;
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[HomeModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
   static RoomInfo* RoomIn(HomeState& s, std::int32_t roomCfgId) {
     for (RoomInfo& r : s.rooms)
       if (r.roomCfgId == roomCfgId) return &r;
@@ -717,7 +712,6 @@ class HomeModule final : public GameModule, public GameHomeStores {
     core_->Log(Head(c, "Steal") + "trap sprung" + (started ? "" : ", no escape game: " + why));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<HomeState> state_;
   FeatureMaps maps_;
   cfg::HomeConstCfg consts_;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/home/HomeMsg.h"
@@ -67,8 +68,10 @@ struct RobState {
   static constexpr auto fields = engine::FieldList<&RobState::targetRoleId, &RobState::robsLeft>{};
 };
 
-class HomeRobModule final : public GameModule {
+class HomeRobModule final : public FeatureModule {
  public:
+  HomeRobModule() : FeatureModule("HomeRobModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     state_ = core.Accounts().AddSection<RobState>("homerob", [] { return RobState{}; });
@@ -88,15 +91,6 @@ class HomeRobModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[HomeRobModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void List(GameConnection& c) {
     if (Role(c, "List") == nullptr) return;
     SGetCanRobPlayers reply;
@@ -226,7 +220,6 @@ class HomeRobModule final : public GameModule {
     std::int32_t buddyCfgId = 0;
   };
 
-  GameCore* core_ = nullptr;
   RoleSection<RobState> state_;
   // Connection -> its robbery whose battle runs.
   std::map<int, Robbery> robbing_;

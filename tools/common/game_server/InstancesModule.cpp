@@ -38,6 +38,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
@@ -63,8 +64,10 @@ struct Training {
   static constexpr auto fields = engine::FieldList<&Training::leftTime, &Training::trainCfgId>{};
 };
 
-class InstancesModule final : public GameModule {
+class InstancesModule final : public FeatureModule {
  public:
+  InstancesModule() : FeatureModule("InstancesModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(chapter::msg::Register);
@@ -97,8 +100,8 @@ class InstancesModule final : public GameModule {
 
  private:
   void Load() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const std::string where = "InstancesModule.Load";
     chapters_ = content::ReadTable<cfg::ChapterCfg>(dir / "ChapterCfg.json", where, log);
     places_ = content::ReadTable<cfg::TrainCfg>(dir / "TrainCfg.json", where, log);
@@ -110,11 +113,6 @@ class InstancesModule final : public GameModule {
       settings_ = it->second;
     else if (!settings.empty())
       settings_ = settings.begin()->second;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[InstancesModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
   }
 
   double Now() const {
@@ -272,7 +270,6 @@ class InstancesModule final : public GameModule {
                " ends where the role stands: " + why);
   }
 
-  GameCore* core_ = nullptr;
   FeatureMaps maps_;
   RoleSection<Training> training_;
   std::map<std::int32_t, cfg::ChapterCfg> chapters_;

@@ -58,6 +58,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "engine/Fields.h"
@@ -124,8 +125,10 @@ struct ItemsState {
                         &ItemsState::worn, &ItemsState::gems>{};
 };
 
-class ItemsModule final : public GameModule, public GameItems {
+class ItemsModule final : public FeatureModule, public GameItems {
  public:
+  ItemsModule() : FeatureModule("ItemsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.KeepsItems(*this);
@@ -274,10 +277,6 @@ class ItemsModule final : public GameModule, public GameItems {
       if (type != 0 && Worn(s, type) == nullptr) s.worn.push_back(slot);
     }
     return s;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ItemsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   static std::int32_t Sum(std::int64_t a, std::int64_t b) {
@@ -714,7 +713,6 @@ class ItemsModule final : public GameModule, public GameItems {
                ", " + std::to_string(changed.num) + " left");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ItemsState> state_;
   ItemRules rules_;
   std::map<std::int32_t, cfg::ItemCfg> itemCfgs_;

@@ -21,6 +21,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "config/TaskEnums.h"
@@ -33,8 +34,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace jewelry::msg;
 
-class JewelryForgeModule final : public GameModule {
+class JewelryForgeModule final : public FeatureModule {
  public:
+  JewelryForgeModule() : FeatureModule("JewelryForgeModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(jewelry::msg::Register);
@@ -47,7 +50,7 @@ class JewelryForgeModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
+    const fs::path dir = TablesDir();
     std::ifstream in(dir / "Consts.json");
     const declared::Json consts = declared::Json::parse(in, nullptr, false);
     if (consts.is_object()) {
@@ -58,11 +61,6 @@ class JewelryForgeModule final : public GameModule {
       plans_ = content::ReadTable<cfg::JewelryForgeCfg>(
           dir / "JewelryForgeCfg.json", "JewelryForgeModule.Load",
           [this](const std::string& line) { core_->Log(line); });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[JewelryForgeModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
   }
 
   void Enter(GameConnection& c) {
@@ -114,7 +112,6 @@ class JewelryForgeModule final : public GameModule {
     core_->Log(head + " forged");
   }
 
-  GameCore* core_ = nullptr;
   FeatureMaps maps_;
   std::int32_t mapCfgId_ = 0;
   std::map<std::int32_t, cfg::JewelryForgeCfg> plans_;

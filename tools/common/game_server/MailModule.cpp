@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "engine/Fields.h"
@@ -96,8 +97,10 @@ std::int32_t Held32(std::int64_t v) {
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-class MailModule final : public GameModule {
+class MailModule final : public FeatureModule {
  public:
+  MailModule() : FeatureModule("MailModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(mail::msg::Register);
@@ -110,14 +113,11 @@ class MailModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[MailModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
   static std::string Id(std::int64_t id) { return std::to_string(id); }
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     MailRules rules =
         content::ReadRules<MailRules>(dir / "mail.json", "MailModule.Load", log, "no sample mail");
     for (SampleMail& m : rules.mails) {
@@ -235,7 +235,6 @@ class MailModule final : public GameModule {
                (reply.reward ? ", its reward given" : ""));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<MailSection> section_;
   std::map<std::int64_t, SampleMail> mails_;  // the sample mails by id
   MailSection newRole_;

@@ -45,6 +45,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/TaskEnums.h"
@@ -96,8 +97,10 @@ std::int32_t Clamp32(std::int64_t v) {
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-class MarketModule final : public GameModule {
+class MarketModule final : public FeatureModule {
  public:
+  MarketModule() : FeatureModule("MarketModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(market::msg::Register);
@@ -120,7 +123,7 @@ class MarketModule final : public GameModule {
  private:
   void Load() {
     const std::filesystem::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const std::string where = "MarketModule.Load";
     rules_ = content::ReadRules<MarketRules>(dir / "market.json", where, log,
                                              "the market has no commodities");
@@ -156,10 +159,6 @@ class MarketModule final : public GameModule {
   static std::int32_t ConstOf(const declared::Json& consts, const char* name, std::int32_t dflt) {
     auto it = consts.find(name);
     return it != consts.end() && it->is_number_integer() ? it->get<std::int32_t>() : dflt;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[MarketModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   std::int64_t Now() const {
@@ -363,7 +362,6 @@ class MarketModule final : public GameModule {
                (why.empty() ? "sold" : "result " + std::to_string(reply.result) + ", " + why));
   }
 
-  GameCore* core_ = nullptr;
   MarketRules rules_;
   std::map<std::int32_t, Commodity> commodities_;
   std::int32_t mapCfgId_ = 0;

@@ -31,6 +31,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
 #include "engine/Fields.h"
@@ -68,8 +69,10 @@ struct MaskRoleState {
   static constexpr auto fields = engine::FieldList<&MaskRoleState::masks, &MaskRoleState::medals>{};
 };
 
-class MaskModule final : public GameModule {
+class MaskModule final : public FeatureModule {
  public:
+  MaskModule() : FeatureModule("MaskModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(mask::msg::Register);
@@ -115,10 +118,6 @@ class MaskModule final : public GameModule {
     for (const auto& [id, num] : rules_.medals)
       if (medalCfgs_.count(id) != 0 && num >= 1) s.medals[id] = num;
     return s;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[MaskModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
@@ -268,7 +267,6 @@ class MaskModule final : public GameModule {
                std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<MaskRoleState> state_;
   MaskRules rules_;
   std::map<std::int32_t, cfg::MaskTypeCfg> maskCfgs_;

@@ -30,6 +30,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/MapGameRanks.h"
 #include "config/MinigameEnums.h"
@@ -59,8 +60,10 @@ struct MelodyState {
                                                    &MelodyState::score, &MelodyState::scored>{};
 };
 
-class MelodyModule final : public GameModule {
+class MelodyModule final : public FeatureModule {
  public:
+  MelodyModule() : FeatureModule("MelodyModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(minigame::melody::msg::Register);
@@ -106,8 +109,8 @@ class MelodyModule final : public GameModule {
   }
 
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const fs::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const char* where = "MelodyModule.Load";
     const auto tunes = content::ReadTable<cfg::MelodyCfg>(dir / "MelodyCfg.json", where, log);
     if (tunes.empty()) return;
@@ -138,14 +141,6 @@ class MelodyModule final : public GameModule {
     }
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[MelodyModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
   // The role's state, its plays counted again on a new day.
   MelodyState& Today(GameRole& role) {
     return mapgames::Today(state_.Of(role), core_->UnixSeconds());
@@ -241,7 +236,6 @@ class MelodyModule final : public GameModule {
     core_->Send(c, reply);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<MelodyState> state_;
   FeatureMaps maps_;
   std::int32_t tuneId_ = 0;

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/mounts/MountMsg.h"
@@ -76,8 +77,10 @@ MountEquipInfo SamplePiece(const std::string& seq, std::int32_t cfgId,
   return e;
 }
 
-class MountsModule final : public GameModule {
+class MountsModule final : public FeatureModule {
  public:
+  MountsModule() : FeatureModule("MountsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(mount::msg::Register);
@@ -101,16 +104,10 @@ class MountsModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[MountsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
   // The role's section, given its sample mounts and pieces the first time.
   MountsState* State(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, method) + "no role logged in");
-      return nullptr;
-    }
+    GameRole* role = Role(c, method);
+    if (role == nullptr) return nullptr;
     MountsState& s = state_.Of(*role);
     if (!s.seeded) {
       s.seeded = true;
@@ -312,7 +309,6 @@ class MountsModule final : public GameModule {
     core_->Log(Head(c, "Decompose") + seq + " decomposed");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<MountsState> state_;
 };
 

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/recharge/notice/NoticeMsg.h"
@@ -39,8 +40,10 @@ struct NoticeState {
   static constexpr auto fields = engine::FieldList<&NoticeState::leftTimes>{};
 };
 
-class NoticesModule final : public GameModule {
+class NoticesModule final : public FeatureModule {
  public:
+  NoticesModule() : FeatureModule("NoticesModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(notice::msg::Register);
@@ -60,10 +63,6 @@ class NoticesModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[NoticesModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   void Info(GameConnection& c, std::int32_t left) {
     SNoticeInfo info;
     info.leftTimes = left;
@@ -93,11 +92,8 @@ class NoticesModule final : public GameModule {
   }
 
   void Reward(GameConnection& c) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Reward") + "no role logged in");
-      return;
-    }
+    GameRole* role = Role(c, "Reward");
+    if (role == nullptr) return;
     NoticeState& s = state_.Of(*role);
     if (s.leftTimes < 1) {
       SNoticeErrorMessage refusal;
@@ -119,7 +115,6 @@ class NoticesModule final : public GameModule {
     core_->Log(Head(c, "Reward") + "liked; " + std::to_string(s.leftTimes) + " chances left");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<NoticeState> state_;
   // The connections whose role has logged in and not yet entered a map.
   std::set<std::int64_t> greet_;

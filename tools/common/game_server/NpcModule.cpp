@@ -21,6 +21,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/TaskTables.h"
 #include "engine/Fields.h"
@@ -49,8 +50,10 @@ struct NpcRules {
   static constexpr auto fields = engine::FieldList<&NpcRules::services>{};
 };
 
-class NpcModule final : public GameModule {
+class NpcModule final : public FeatureModule {
  public:
+  NpcModule() : FeatureModule("NpcModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(npc::msg::Register);
@@ -90,10 +93,6 @@ class NpcModule final : public GameModule {
       }
       battleOfNode_[row.id] = row.leadToBattleCfgId;
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[NpcModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void SendServices(GameConnection& c, std::int32_t mapCfgId) {
@@ -162,7 +161,6 @@ class NpcModule final : public GameModule {
     return node->second;
   }
 
-  GameCore* core_ = nullptr;
   NpcRules rules_;
   std::map<std::int32_t, std::int32_t> battleOfNode_;  // LogicTreeCfg id -> leadToBattleCfgId
 };

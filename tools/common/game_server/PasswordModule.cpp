@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Text.h"
 #include "features/role/PasswordMsg.h"
@@ -38,8 +39,10 @@ struct PasswordState {
   bool amendGranted = false;
 };
 
-class PasswordModule final : public GameModule {
+class PasswordModule final : public FeatureModule {
  public:
+  PasswordModule() : FeatureModule("PasswordModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(password::msg::Register);
@@ -51,15 +54,11 @@ class PasswordModule final : public GameModule {
   }
 
  private:
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[PasswordModule.") + method + "] connection " + std::to_string(c.id);
-  }
-
   // The state of the connection's role, or null (logged) without one.
   PasswordState* StateOf(GameConnection& c, const char* method) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
-      core_->Log(Head(method, c) + ": no role logged in; ignored");
+      core_->Log(Head(c, method) + "no role logged in; ignored");
       return nullptr;
     }
     return &states_[role->roleId];
@@ -87,7 +86,7 @@ class PasswordModule final : public GameModule {
       reply.result = has ? SPreparePassword::NoPass : SPreparePassword::Normal;
     }
     core_->Send(c, reply);
-    core_->Log(Head("Prepare", c) + ": " + (m.isForce ? "forced reset" : "new password") +
+    core_->Log(Head(c, "Prepare") + (m.isForce ? "forced reset" : "new password") +
                ", result " + std::to_string(reply.result));
   }
 
@@ -113,7 +112,7 @@ class PasswordModule final : public GameModule {
       reply.isVerify = false;
     }
     core_->Send(c, reply);
-    core_->Log(Head("SetPassword", c) + ": result " + std::to_string(reply.result) +
+    core_->Log(Head(c, "SetPassword") + "result " + std::to_string(reply.result) +
                (reply.result == SPassword::Success ? ", the password is set" : ""));
   }
 
@@ -128,11 +127,10 @@ class PasswordModule final : public GameModule {
     reply.isVerify = false;
     state->amendGranted = passed && m.amend;
     core_->Send(c, reply);
-    core_->Log(Head("Verify", c) + ": " + (passed ? "passed" : "wrong password") +
+    core_->Log(Head(c, "Verify") + (passed ? "passed" : "wrong password") +
                (m.amend ? " (for a change)" : ""));
   }
 
-  GameCore* core_ = nullptr;
   std::map<std::int64_t, PasswordState> states_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleEnums.h"
 #include "net/OnlineMsg.h"
@@ -50,8 +51,10 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   }
 }
 
-class PermitModule final : public GameModule {
+class PermitModule final : public FeatureModule {
  public:
+  PermitModule() : FeatureModule("PermitModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(online::msg::Register);
@@ -62,19 +65,15 @@ class PermitModule final : public GameModule {
   }
 
  private:
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[PermitModule.") + method + "] connection " + std::to_string(c.id);
-  }
-
   void Rebinding(GameConnection& c, const CPermitRebinding& m) {
     if (core_->RoleOf(c) == nullptr) {
-      core_->Log(Head("Rebinding", c) + ": no role logged in; ignored");
+      core_->Log(Head(c, "Rebinding") + "no role logged in; ignored");
       return;
     }
     SPermitRebinding reply;
     reply.code = m.token.empty() ? SPermitRebinding::DATA_ERROR : SPermitRebinding::SUCCESS;
     core_->Send(c, reply);
-    core_->Log(Head("Rebinding", c) + ": code " + std::to_string(reply.code));
+    core_->Log(Head(c, "Rebinding") + "code " + std::to_string(reply.code));
   }
 
   std::int32_t Judge(const GameRole& role, const std::string& text) const {
@@ -97,17 +96,16 @@ class PermitModule final : public GameModule {
   void InputInfo(GameConnection& c, const CInputInfo& m) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
-      core_->Log(Head("InputInfo", c) + ": no role logged in; ignored");
+      core_->Log(Head(c, "InputInfo") + "no role logged in; ignored");
       return;
     }
     SInputInfo reply;
     reply.result = Judge(*role, m.phonenumber);
     if (reply.result == cfg::VrenkInfoResult::Succees) registered_.insert(role->roleId);
     core_->Send(c, reply);
-    core_->Log(Head("InputInfo", c) + ": result " + std::to_string(reply.result));
+    core_->Log(Head(c, "InputInfo") + "result " + std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   std::set<std::int64_t> registered_;
 };
 

@@ -21,6 +21,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/TaskTables.h"
 #include "engine/Fields.h"
@@ -44,8 +45,10 @@ struct PlotState {
   static constexpr auto fields = engine::FieldList<&PlotState::heard, &PlotState::asked>{};
 };
 
-class PlotsModule final : public GameModule {
+class PlotsModule final : public FeatureModule {
  public:
+  PlotsModule() : FeatureModule("PlotsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(plot::msg::Register);
@@ -61,7 +64,7 @@ class PlotsModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "PlotsModule.Load";
     const auto plots =
         content::ReadTable<cfg::PlotCfg>(dir / "tables" / "PlotCfg.json", where, log);
@@ -80,10 +83,6 @@ class PlotsModule final : public GameModule {
           std::to_string(rule.first) + " is not in PlotCfg.json; it is never played");
       return true;
     });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[PlotsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
@@ -129,7 +128,6 @@ class PlotsModule final : public GameModule {
     core_->Changed(GameCore::Write::Now);
   }
 
-  GameCore* core_ = nullptr;
   PlotRules rules_;
   RoleSection<PlotState> state_;
 };

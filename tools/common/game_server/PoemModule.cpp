@@ -30,6 +30,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/MapGameRanks.h"
 #include "config/MinigameTables.h"
@@ -68,8 +69,10 @@ struct Play {
   std::int32_t correct = 0;
 };
 
-class PoemModule final : public GameModule {
+class PoemModule final : public FeatureModule {
  public:
+  PoemModule() : FeatureModule("PoemModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(minigame::poem::msg::Register);
@@ -95,8 +98,8 @@ class PoemModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const fs::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const char* where = "PoemModule.Load";
     const auto poems = content::ReadTable<cfg::PoemCfg>(dir / "PoemCfg.json", where, log);
     const auto constants =
@@ -120,14 +123,6 @@ class PoemModule final : public GameModule {
     cells_ = cells;
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[PoemModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
   PoemState& Today(GameRole& role) {
     return mapgames::Today(state_.Of(role), core_->UnixSeconds());
   }
@@ -269,7 +264,6 @@ class PoemModule final : public GameModule {
     core_->Send(c, reply);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<PoemState> state_;
   FeatureMaps maps_;
   std::vector<cfg::PoemCfg> riddles_;

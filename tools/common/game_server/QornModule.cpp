@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "net/OnlineMsg.h"
@@ -31,8 +32,10 @@ struct QornState {
   static constexpr auto fields = engine::FieldList<&QornState::account>{};
 };
 
-class QornModule final : public GameModule {
+class QornModule final : public FeatureModule {
  public:
+  QornModule() : FeatureModule("QornModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(online::msg::Register);
@@ -46,14 +49,10 @@ class QornModule final : public GameModule {
   }
 
  private:
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[QornModule.") + method + "] connection " + std::to_string(c.id);
-  }
-
   QornState* StateOf(GameConnection& c, const char* method) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
-      core_->Log(Head(method, c) + ": no role logged in; ignored");
+      core_->Log(Head(c, method) + "no role logged in; ignored");
       return nullptr;
     }
     return &state_.Of(*role);
@@ -73,7 +72,7 @@ class QornModule final : public GameModule {
     reply.code = m.account.empty() ? 1 : 0;
     reply.data = m.account.empty() ? "账号有误，验证码未发送" : "验证码已发送到" + m.account;
     core_->Send(c, reply);
-    core_->Log(Head("Captcha", c) + ": a code for account " + m.account);
+    core_->Log(Head(c, "Captcha") + "a code for account " + m.account);
   }
 
   void Bind(GameConnection& c, const CAccountBind& m) {
@@ -87,8 +86,7 @@ class QornModule final : public GameModule {
       core_->Changed(GameCore::Write::Now);
     }
     core_->Send(c, reply);
-    core_->Log(Head("Bind", c) +
-               (ok ? ": bound account " + m.account : ": wrong code, nothing bound"));
+    core_->Log(Head(c, "Bind") + (ok ? "bound account " + m.account : "wrong code, nothing bound"));
   }
 
   void Cancel(GameConnection& c) {
@@ -97,10 +95,9 @@ class QornModule final : public GameModule {
     state->account.clear();
     core_->Changed(GameCore::Write::Now);
     core_->Send(c, SCancelAccountBind());
-    core_->Log(Head("Cancel", c) + ": the binding is dropped");
+    core_->Log(Head(c, "Cancel") + "the binding is dropped");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<QornState> state_;
 };
 

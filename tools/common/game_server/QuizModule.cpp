@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/MinigameEnums.h"
@@ -92,8 +93,10 @@ struct QuizState {
                         &QuizState::activityPlace>{};
 };
 
-class QuizModule final : public GameModule {
+class QuizModule final : public FeatureModule {
  public:
+  QuizModule() : FeatureModule("QuizModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(answer::msg::Register);
@@ -115,7 +118,7 @@ class QuizModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "QuizModule.Load";
     daily_ = content::ReadTable<cfg::AnswerEverydayCfg>(dir / "tables" / "AnswerEverydayCfg.json",
                                                         where, log);
@@ -136,16 +139,6 @@ class QuizModule final : public GameModule {
           " is not in AnswerActivityCfg.json; left out");
       return true;
     });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[QuizModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
   }
 
   std::int32_t Count() const { return static_cast<std::int32_t>(rules_.questions.size()); }
@@ -341,7 +334,6 @@ class QuizModule final : public GameModule {
     core_->Send(c, reply);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<QuizState> state_;
   QuizRules rules_;
   std::map<std::int32_t, cfg::AnswerEverydayCfg> daily_;

@@ -30,6 +30,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ActivityTables.h"
 #include "engine/Fields.h"
@@ -59,14 +60,16 @@ bool Holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-class RecallModule final : public GameModule {
+class RecallModule final : public FeatureModule {
  public:
+  RecallModule() : FeatureModule("RecallModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(recall::msg::Register);
     state_ = core.Accounts().AddSection<RecallState>("recall", [] { return RecallState{}; });
     maps_.Install(core, "recallReturn");
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     stages_ = content::ReadTable<cfg::RecallCfg>(
         core.ServerOptions().worldDir / "tables" / "RecallCfg.json", "RecallModule.Load", log);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
@@ -82,10 +85,6 @@ class RecallModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[RecallModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   void Login(GameConnection& c, const GameRole& role) {
     if (stages_.empty()) return;  // a world without recall
     const RecallState& s = state_.Of(role);
@@ -97,11 +96,8 @@ class RecallModule final : public GameModule {
   }
 
   void Start(GameConnection& c, const CStartRecall& m) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Start") + "no role logged in");
-      return;
-    }
+    GameRole* role = Role(c, "Start");
+    if (role == nullptr) return;
     RecallState& s = state_.Of(*role);
     const std::string stage = "stage " + std::to_string(m.recallCfgId);
     auto row = stages_.find(m.recallCfgId);
@@ -130,11 +126,8 @@ class RecallModule final : public GameModule {
   }
 
   void Ready(GameConnection& c) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Ready") + "no role logged in");
-      return;
-    }
+    GameRole* role = Role(c, "Ready");
+    if (role == nullptr) return;
     const RecallState& s = state_.Of(*role);
     if (s.started == 0) {
       core_->Log(Head(c, "Ready") + "no stage started; ignored");
@@ -184,7 +177,6 @@ class RecallModule final : public GameModule {
     core_->Log(Head(c, "Ended") + line + ", " + std::to_string(s.leftTimes) + " recalls left");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RecallState> state_;
   FeatureMaps maps_;
   std::map<std::int32_t, cfg::RecallCfg> stages_;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/SilverDrops.h"
 #include "config/ItemTables.h"
@@ -71,8 +72,10 @@ struct Grade {
   std::int32_t dropId = 0;
 };
 
-class RechargeActivityModule final : public GameModule {
+class RechargeActivityModule final : public FeatureModule {
  public:
+  RechargeActivityModule() : FeatureModule("RechargeActivityModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     Load();
@@ -109,8 +112,8 @@ class RechargeActivityModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const fs::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const char* where = "RechargeActivityModule.Load";
     if (!fs::exists(dir / "AccumulateRechargeCfg.json")) return;  // a world without them
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
@@ -122,11 +125,6 @@ class RechargeActivityModule final : public GameModule {
     permanentId_ = content::ReadIntConst(dir / "Consts.json", "PERMANENT_RECHARGE_CFG_ID", where, log);
     fundCard_ =
         content::ReadIntConst(dir / "Consts.json", "BUY_FUND_NEED_MONTHCARD_LEVEL_ID", where, log);
-  }
-
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[RechargeActivityModule.") + method + "] connection " +
-           std::to_string(c.id) + ": ";
   }
 
   // The stage activity's id while it runs (0: none).
@@ -229,7 +227,7 @@ class RechargeActivityModule final : public GameModule {
       core_->Send(c, m);
     }
     core_->Changed(GameCore::Write::Now);
-    core_->Log(Head("Raise", c) + std::to_string(paid) + " recharged counts for the activities");
+    core_->Log(Head(c, "Raise") + std::to_string(paid) + " recharged counts for the activities");
   }
 
   // A claim of one activity's grade: its amount and taken set are the section's members.
@@ -237,7 +235,7 @@ class RechargeActivityModule final : public GameModule {
   void Claim(GameConnection& c, const char* kind, std::int32_t asked, std::int32_t running,
              std::int32_t grade, std::int32_t RechargeActivityState::*amount,
              std::set<std::int32_t> RechargeActivityState::*got) {
-    const std::string head = Head("Claim", c) + kind + " grade " + std::to_string(grade);
+    const std::string head = Head(c, "Claim") + kind + " grade " + std::to_string(grade);
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " with no role; ignored");
@@ -270,7 +268,7 @@ class RechargeActivityModule final : public GameModule {
   }
 
   void BuyFund(GameConnection& c, const fund::msg::CBuyFund& m) {
-    const std::string head = Head("BuyFund", c);
+    const std::string head = Head(c, "BuyFund");
     GameRole* role = core_->RoleOf(c);
     auto row = funds_.find(kFund);
     if (role == nullptr || row == funds_.end()) {
@@ -298,7 +296,7 @@ class RechargeActivityModule final : public GameModule {
   }
 
   void FundReward(GameConnection& c, const fund::msg::CGetFundReward& m) {
-    const std::string head = Head("FundReward", c) + "grade " + std::to_string(m.whichGrade);
+    const std::string head = Head(c, "FundReward") + "grade " + std::to_string(m.whichGrade);
     GameRole* role = core_->RoleOf(c);
     auto row = funds_.find(kFund);
     if (role == nullptr || row == funds_.end()) {
@@ -331,7 +329,6 @@ class RechargeActivityModule final : public GameModule {
     core_->Log(head + " claimed");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RechargeActivityState> state_;
   std::map<std::int32_t, cfg::DropMainCfg> drops_;
   std::map<std::int32_t, cfg::AccumulateRechargeCfg> accumulates_;

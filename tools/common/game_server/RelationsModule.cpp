@@ -84,6 +84,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
 #include "config/SocialTables.h"
@@ -176,8 +177,10 @@ struct RelationsState {
 
 enum class Interaction { Flowers = 0, Hug = 1, Kiss = 2 };
 
-class RelationsModule final : public GameModule {
+class RelationsModule final : public FeatureModule {
  public:
+  RelationsModule() : FeatureModule("RelationsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(marry::msg::Register);
@@ -195,19 +198,9 @@ class RelationsModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[RelationsModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void ReadContent() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const char* where = "RelationsModule.Load";
     const auto marry = content::ReadTable<cfg::MarryCfg>(dir / "MarryCfg.json", where, log);
     if (auto it = marry.find(1); it != marry.end()) marry_ = it->second;
@@ -462,53 +455,52 @@ class RelationsModule final : public GameModule {
     GameRole* role = Role(c, "Candy");
     if (role == nullptr) return;
     RelationsState& s = state_.Of(*role);
-    std::string why;
     if (s.spouseId == 0 || !Waiting(s.weddingStart) || !OnWeddingMap(*role)) {
       core_->Log(Head(c, "Candy") + "refused: not the couple of a wedding before its ceremony");
       return;
     }
-    if (s.candyTimes >= marry_.mostCandyTimes) {
-      core_->Log(Head(c, "Candy") + "refused: every hand-out given");
-      return;
-    }
-    if (!core_->TakeMoney(c, *role, kSilver, marry_.provideCandySilver, &why)) {
-      core_->Log(Head(c, "Candy") + "refused: " + why);
-      return;
-    }
-    ++s.candyTimes;
-    core_->Changed(GameCore::Write::Now);
-    marry::msg::SProvideCandy reply;
-    reply.times = s.candyTimes;
-    core_->Send(c, reply);
-    core_->Log(Head(c, "Candy") + "hand-out " + std::to_string(s.candyTimes) +
-               " to the sample guests");
+    if (HandOut<marry::msg::SProvideCandy>(c, *role, "Candy", s.candyTimes, marry_.mostCandyTimes,
+                                           "every hand-out given", marry_.provideCandySilver))
+      core_->Log(Head(c, "Candy") + "hand-out " + std::to_string(s.candyTimes) +
+                 " to the sample guests");
   }
 
   void Gift(GameConnection& c, std::int32_t gift) {
     GameRole* role = Role(c, "Gift");
     if (role == nullptr) return;
     RelationsState& s = state_.Of(*role);
-    std::string why;
     const bool amount = gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 ||
                                      gift == marry_.gift3);
     if (!Waiting(s.guestStart) || !OnWeddingMap(*role) || !amount) {
       core_->Log(Head(c, "Gift") + "refused: not a guest's gift before the ceremony");
       return;
     }
-    if (s.giftTimes >= marry_.mostGiftTimes) {
-      core_->Log(Head(c, "Gift") + "refused: every gift given");
-      return;
+    if (HandOut<marry::msg::SProvideGift>(c, *role, "Gift", s.giftTimes, marry_.mostGiftTimes,
+                                          "every gift given", gift))
+      core_->Log(Head(c, "Gift") + std::to_string(gift) + " silver to the sample couple");
+  }
+
+  // A paid hand-out at a wedding (the couple's candy, a guest's gift): refused once every one
+  // is given, else its silver taken, counted, written and told with the count; false when
+  // refused.
+  template <typename Reply>
+  bool HandOut(GameConnection& c, GameRole& role, const char* method, std::int32_t& times,
+               std::int32_t most, const char* allGiven, std::int32_t silver) {
+    if (times >= most) {
+      core_->Log(Head(c, method) + "refused: " + allGiven);
+      return false;
     }
-    if (!core_->TakeMoney(c, *role, kSilver, gift, &why)) {
-      core_->Log(Head(c, "Gift") + "refused: " + why);
-      return;
+    std::string why;
+    if (!core_->TakeMoney(c, role, kSilver, silver, &why)) {
+      core_->Log(Head(c, method) + "refused: " + why);
+      return false;
     }
-    ++s.giftTimes;
+    ++times;
     core_->Changed(GameCore::Write::Now);
-    marry::msg::SProvideGift reply;
-    reply.times = s.giftTimes;
+    Reply reply;
+    reply.times = times;
     core_->Send(c, reply);
-    core_->Log(Head(c, "Gift") + std::to_string(gift) + " silver to the sample couple");
+    return true;
   }
 
   void Leave(GameConnection& c) {
@@ -983,7 +975,6 @@ class RelationsModule final : public GameModule {
                std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RelationsState> state_;
   FeatureMaps maps_;
   cfg::MarryCfg marry_;

@@ -110,6 +110,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/KongfuEnums.h"
 #include "config/KongfuTables.h"
@@ -164,8 +165,10 @@ struct SkillsState {
                         &SkillsState::worn>{};
 };
 
-class SkillsModule final : public GameModule {
+class SkillsModule final : public FeatureModule {
  public:
+  SkillsModule() : FeatureModule("SkillsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(skill::msg::Register);
@@ -253,7 +256,7 @@ class SkillsModule final : public GameModule {
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "SkillsModule.Load";
     skills_ = content::ReadTable<cfg::SkillCfg>(dir / "tables" / "SkillCfg.json", where, log);
     for (const auto& [id, row] : content::ReadTable<cfg::SkillUpgradeCfg>(
@@ -304,7 +307,7 @@ class SkillsModule final : public GameModule {
   template <class Row>
   Row FirstRow(const fs::path& file, const std::string& without) const {
     const char* where = "SkillsModule.Load";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     Row row{};
     const auto json = content::ReadJson(file, where, log);
     if (!json || !json->is_array() || json->empty()) return row;
@@ -340,10 +343,6 @@ class SkillsModule final : public GameModule {
       const kongfusoul::msg::KongfuSoul* soul = SoulOf(s, slot.second);
       return soul == nullptr || soulRows_.at(soul->kongfuSoulCfgId).equipmentType != slot.first;
     });
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[SkillsModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   double Now() const {
@@ -1141,7 +1140,6 @@ class SkillsModule final : public GameModule {
     return {};
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<SkillsState> state_;
   SkillRules rules_;
   std::map<std::int32_t, cfg::SkillCfg> skills_;

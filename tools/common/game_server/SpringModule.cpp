@@ -57,6 +57,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ActivityTables.h"
 #include "engine/Fields.h"
@@ -128,8 +129,10 @@ drop::msg::TotalDropInfo Reward(std::int32_t silver, std::int32_t exp) {
   return total;
 }
 
-class SpringModule final : public GameModule {
+class SpringModule final : public FeatureModule {
  public:
+  SpringModule() : FeatureModule("SpringModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(spring::msg::Register);
@@ -180,18 +183,9 @@ class SpringModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[SpringModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void ReadContent() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     springs_ = content::ReadTable<cfg::SpringCfg>(dir / "SpringCfg.json", "SpringModule.Load", log);
     if (springs_.empty()) return;
     const auto settings = content::ReadTable<cfg::SpringConstantCfg>(dir / "SpringConstantCfg.json",
@@ -706,7 +700,6 @@ class SpringModule final : public GameModule {
     core_->Send(c, r);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<SpringState> state_;
   FeatureMaps maps_;
   std::map<std::int32_t, cfg::SpringCfg> springs_;

@@ -44,6 +44,7 @@
 
 #include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
@@ -70,8 +71,10 @@ struct TaskBossState {
       engine::FieldList<&TaskBossState::coolDownEnds, &TaskBossState::finishCounts>{};
 };
 
-class TaskBossModule final : public GameModule {
+class TaskBossModule final : public FeatureModule {
  public:
+  TaskBossModule() : FeatureModule("TaskBossModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(taskboss::msg::Register);
@@ -101,7 +104,7 @@ class TaskBossModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "TaskBossModule.Load";
     bosses_ = content::ReadTable<cfg::TaskBossCfg>(dir / "tables" / "TaskBossCfg.json", where, log);
     groups_ = content::ReadTable<cfg::TaskBossGroupCfg>(dir / "tables" / "TaskBossGroupCfg.json",
@@ -129,10 +132,6 @@ class TaskBossModule final : public GameModule {
         log("[TaskBossModule.Load] boss " + std::to_string(id) + " stands at spot " +
             std::to_string(boss.spotCfgId) + ", which is no task-boss spot with a battle");
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TaskBossModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   double Now() const { return WallSeconds(*core_); }
@@ -291,7 +290,6 @@ class TaskBossModule final : public GameModule {
                      : " is not open; no counts"));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TaskBossState> state_;
   TaskBossRules rules_;
   std::map<std::int32_t, cfg::TaskBossCfg> bosses_;

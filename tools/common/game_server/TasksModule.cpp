@@ -47,6 +47,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
@@ -112,8 +113,10 @@ struct TaskState {
       engine::FieldList<&TaskState::tasks, &TaskState::loops, &TaskState::handedIn>{};
 };
 
-class TasksModule final : public GameModule {
+class TasksModule final : public FeatureModule {
  public:
+  TasksModule() : FeatureModule("TasksModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(task::msg::Register);
@@ -143,7 +146,7 @@ class TasksModule final : public GameModule {
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "TasksModule.Load";
     tasks_ = content::ReadTable<cfg::TaskCfg>(dir / "tables" / "TaskCfg.json", where, log);
     conditions_ = content::ReadTable<cfg::EndConditionCfg>(dir / "tables" / "EndConditionCfg.json",
@@ -203,10 +206,6 @@ class TasksModule final : public GameModule {
   }
 
   // --- What the client is told -------------------------------------------------------------------
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TasksModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
 
   double Now() const {
     if (const auto& clock = core_->ServerOptions().clock) return clock();
@@ -513,7 +512,6 @@ class TasksModule final : public GameModule {
     if (changed) core_->Changed(GameCore::Write::Now);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TaskState> state_;
   TaskRules rules_;
   std::map<std::int32_t, cfg::TaskCfg> tasks_;

@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/social/team/TeamMsg.h"
@@ -125,8 +126,10 @@ void Drop(std::vector<std::int64_t>& ids, std::int64_t id) {
   ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
 }
 
-class TeamModule final : public GameModule, public GameTeams {
+class TeamModule final : public FeatureModule, public GameTeams {
  public:
+  TeamModule() : FeatureModule("TeamModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(team::msg::Register);
@@ -170,19 +173,13 @@ class TeamModule final : public GameModule, public GameTeams {
     });
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TeamModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-  void Note(const GameConnection& c, const char* method, const std::string& what) {
-    core_->Log(Head(c, method) + what);
-  }
   static std::string Id(std::int64_t id) { return std::to_string(id); }
 
   // --- Content -------------------------------------------------------------------------------
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "TeamModule.Load";
     const TeamRules rules =
         content::ReadRules<TeamRules>(dir / "team.json", where, log, "no role plays in teams");
@@ -804,7 +801,6 @@ class TeamModule final : public GameModule, public GameTeams {
     return {};
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TeamSection> section_;
   std::map<std::int64_t, TeamBot> bots_;
   std::map<std::int32_t, std::vector<std::int64_t>> matches_;

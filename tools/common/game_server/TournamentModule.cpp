@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/tournament/AllServerFightMsg.h"
@@ -100,8 +101,10 @@ const LeaderInfo kTeams[] = {
     Team(93021, "沈青", "苏晴", "韩松"),       Team(93031, "周正", "许兰", "叶灵"),
 };
 
-class TournamentModule final : public GameModule {
+class TournamentModule final : public FeatureModule {
  public:
+  TournamentModule() : FeatureModule("TournamentModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(allserverfight::msg::Register);
@@ -136,16 +139,6 @@ class TournamentModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TournamentModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
-  }
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "no role logged in");
-    return role;
-  }
-
   void Apply(GameConnection& c) {
     GameRole* role = Role(c, "Apply");
     if (role == nullptr) return;
@@ -299,7 +292,6 @@ class TournamentModule final : public GameModule {
                std::to_string(reply.guardresult));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TournamentState> state_;
   FeatureMaps maps_;
 };

@@ -63,6 +63,7 @@
 
 #include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ChallengeTables.h"
 #include "config/ItemTables.h"
@@ -122,8 +123,10 @@ struct TowerState {
                         &TowerState::firstWins, &TowerState::keyClimbed>{};
 };
 
-class TowerModule final : public GameModule {
+class TowerModule final : public FeatureModule {
  public:
+  TowerModule() : FeatureModule("TowerModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(tower::msg::Register);
@@ -187,7 +190,7 @@ class TowerModule final : public GameModule {
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "TowerModule.Load";
     rows_ = content::ReadTable<cfg::TowerCfg>(dir / "tables" / "TowerCfg.json", where, log);
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "tables" / "DropMainCfg.json", where, log);
@@ -209,10 +212,6 @@ class TowerModule final : public GameModule {
     for (std::int32_t floor = 1;
          newRows_.count(floor) != 0 && rules_.newFloors.count(floor) != 0;)
       newFloors_ = floor++;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TowerModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   std::int64_t WeekNow() const {
@@ -585,7 +584,6 @@ class TowerModule final : public GameModule {
     core_->Log(Head(c, "NewMyRank") + "place " + std::to_string(reply.rank));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TowerState> state_;
   RoleSection<NewTowerState> newState_;
   std::map<std::int32_t, cfg::NewTowerCfg> newRows_;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/mounts/MountMsg.h"
@@ -87,8 +88,10 @@ DineRoleInfo NeighbourMount(std::int32_t location) {
   return d;
 }
 
-class TroughModule final : public GameModule {
+class TroughModule final : public FeatureModule {
  public:
+  TroughModule() : FeatureModule("TroughModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(mount::msg::Register);
@@ -111,15 +114,9 @@ class TroughModule final : public GameModule {
   }
 
  private:
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[TroughModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
   TroughState* State(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, method) + "no role logged in");
-      return nullptr;
-    }
+    GameRole* role = Role(c, method);
+    if (role == nullptr) return nullptr;
     return &state_.Of(*role);
   }
   void Refuse(GameConnection& c, const char* method, std::int32_t code, const std::string& why) {
@@ -292,7 +289,6 @@ class TroughModule final : public GameModule {
     core_->Send(c, reply);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<TroughState> state_;
 };
 

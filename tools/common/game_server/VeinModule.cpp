@@ -28,6 +28,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
 #include "engine/Fields.h"
@@ -79,8 +80,10 @@ std::vector<Row> ReadRows(const fs::path& file, const Log& log) {
   return rows;
 }
 
-class VeinModule final : public GameModule {
+class VeinModule final : public FeatureModule {
  public:
+  VeinModule() : FeatureModule("VeinModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(vein::msg::Register);
@@ -152,10 +155,6 @@ class VeinModule final : public GameModule {
       reached = row.id;
     }
     return reached;
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[VeinModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void SendBreak(GameConnection& c, std::int32_t id) {
@@ -250,7 +249,6 @@ class VeinModule final : public GameModule {
                (reply.itemlow ? ", too few items" : "") + ", break " + std::to_string(after));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<VeinState> state_;
   std::vector<cfg::VeinCfg> veins_;
   std::vector<cfg::VeinBreakCfg> breaks_;

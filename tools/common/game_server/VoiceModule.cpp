@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "features/voice/VoiceMsg.h"
 
@@ -26,8 +27,10 @@ constexpr int kPageSize = 10;
 constexpr int kReports = 3;
 constexpr std::int64_t kVoiceSender = 900001;
 
-class VoiceModule final : public GameModule {
+class VoiceModule final : public FeatureModule {
  public:
+  VoiceModule() : FeatureModule("VoiceModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(chat::msg::Register);
@@ -37,16 +40,12 @@ class VoiceModule final : public GameModule {
   }
 
  private:
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[VoiceModule.") + method + "] connection " + std::to_string(c.id);
-  }
-
   const std::vector<std::string>& Clips() const { return core_->ServerOptions().voiceClips; }
 
   int* ReportsLeft(GameConnection& c, const char* method) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
-      core_->Log(Head(method, c) + ": no role logged in; ignored");
+      core_->Log(Head(c, method) + "no role logged in; ignored");
       return nullptr;
     }
     return &reports_.try_emplace(role->roleId, kReports).first->second;
@@ -66,7 +65,7 @@ class VoiceModule final : public GameModule {
         reply.voiceList.push_back({kVoiceSender, Clips()[static_cast<std::size_t>(i)]});
     }
     core_->Send(c, reply);
-    core_->Log(Head("GetLog", c) + ": type " + std::to_string(m.type) + " page " +
+    core_->Log(Head(c, "GetLog") + "type " + std::to_string(m.type) + " page " +
                std::to_string(m.page) + ", " + std::to_string(reply.voiceList.size()) +
                " messages");
   }
@@ -86,16 +85,15 @@ class VoiceModule final : public GameModule {
     }
     reply.remainderReportNum = *left;
     core_->Send(c, reply);
-    core_->Log(Head("Report", c) + ": reason " + std::to_string(m.reportType) + ", state " +
+    core_->Log(Head(c, "Report") + "reason " + std::to_string(m.reportType) + ", state " +
                std::to_string(reply.stateCode) + ", " + std::to_string(*left) + " left");
   }
 
   void ToText(GameConnection& c, const CVoiceToText& m) {
-    core_->Log(Head("ToText", c) + ": voice " + m.voiceId + ", " +
+    core_->Log(Head(c, "ToText") + "voice " + m.voiceId + ", " +
                std::to_string(m.voiceText.size()) + " bytes of text");
   }
 
-  GameCore* core_ = nullptr;
   std::map<std::int64_t, int> reports_;
 };
 

@@ -37,6 +37,7 @@
 #include <string>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/SilverDrops.h"
 #include "config/ItemTables.h"
@@ -105,8 +106,10 @@ struct WelfareState {
                         &WelfareState::giftCodes>{};
 };
 
-class WelfareModule final : public GameModule {
+class WelfareModule final : public FeatureModule {
  public:
+  WelfareModule() : FeatureModule("WelfareModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     Load();
@@ -150,8 +153,8 @@ class WelfareModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const fs::path dir = TablesDir();
+    const content::Log log = ContentLog();
     const char* where = "WelfareModule.Load";
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
     signs_ = content::ReadTable<cfg::EveryDaySignCfg>(dir / "EveryDaySignCfg.json", where, log);
@@ -160,10 +163,6 @@ class WelfareModule final : public GameModule {
     ranks_ = content::ReadTable<cfg::ActivityRankCfg>(dir / "ActivityRankCfg.json", where, log);
     costs_ = content::ReadTable<cfg::AccCostCfg>(dir / "AccCostCfg.json", where, log);
     referral_ = !content::ReadTable<cfg::RecommendCfg>(dir / "RecommendCfg.json", where, log).empty();
-  }
-
-  std::string Head(const char* method, const GameConnection& c) const {
-    return std::string("[WelfareModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   const cfg::EveryDaySignCfg* SignRow() const {
@@ -240,14 +239,14 @@ class WelfareModule final : public GameModule {
 
   // The drop's silver credited through the purses; an empty record for 0 or a missing row.
   drop::msg::DropInfo Pay(GameConnection& c, GameRole& role, std::int32_t dropId) {
-    return PaySilverDrop(*core_, c, role, drops_, dropId, Head("Pay", c));
+    return PaySilverDrop(*core_, c, role, drops_, dropId, Head(c, "Pay"));
   }
 
   void Sign(GameConnection& c, const sign::msg::CEveryDaySignReward& m) {
     GameRole* role = core_->RoleOf(c);
     const cfg::EveryDaySignCfg* row = SignRow();
     if (role == nullptr || row == nullptr) {
-      core_->Log(Head("Sign", c) + "no role or no sign-in; ignored");
+      core_->Log(Head(c, "Sign") + "no role or no sign-in; ignored");
       return;
     }
     WelfareState& s = state_.Of(*role);
@@ -262,7 +261,7 @@ class WelfareModule final : public GameModule {
     else if (day != kSignToday && !core_->TakeGold(c, *role, row->replenishGold, &why))
       why = "the make-up is not paid: " + why;
     if (!why.empty()) {
-      core_->Log(Head("Sign", c) + "refused: " + why);
+      core_->Log(Head(c, "Sign") + "refused: " + why);
       return;
     }
     if (day != kSignToday) s.replenished = true;
@@ -272,7 +271,7 @@ class WelfareModule final : public GameModule {
     reply.rewardIndex = day;
     reply.dropInfo = Pay(c, *role, row->dropIds[static_cast<std::size_t>(day)]);
     core_->Send(c, reply);
-    core_->Log(Head("Sign", c) + "day " + std::to_string(day) + " signed");
+    core_->Log(Head(c, "Sign") + "day " + std::to_string(day) + " signed");
   }
 
   void Full(GameConnection& c) {
@@ -281,7 +280,7 @@ class WelfareModule final : public GameModule {
     if (role == nullptr || row == nullptr) return;
     WelfareState& s = state_.Of(*role);
     if (s.fullReward || s.signedDays.size() != row->dropIds.size()) {
-      core_->Log(Head("Full", c) + "refused: not every day taken, or taken already");
+      core_->Log(Head(c, "Full") + "refused: not every day taken, or taken already");
       return;
     }
     s.fullReward = true;
@@ -307,7 +306,7 @@ class WelfareModule final : public GameModule {
     else if (online < row->tasks[static_cast<std::size_t>(task)].onlineTime * 60.0)
       why = "task " + std::to_string(task) + " is not due";
     if (!why.empty()) {
-      core_->Log(Head("Online", c) + "refused: " + why);
+      core_->Log(Head(c, "Online") + "refused: " + why);
       return;
     }
     s.onlineClaimed.insert(task);
@@ -344,7 +343,7 @@ class WelfareModule final : public GameModule {
       Pay(c, *role, reply.dropCfgId);
     }
     core_->Send(c, reply);
-    core_->Log(Head("Cost", c) + "grade " + std::to_string(m.gears) + ": result " +
+    core_->Log(Head(c, "Cost") + "grade " + std::to_string(m.gears) + ": result " +
                std::to_string(reply.result));
   }
 
@@ -383,7 +382,7 @@ class WelfareModule final : public GameModule {
     }
     core_->Send(c, reply);
     // The code itself is not logged: a good one is as good as its reward.
-    core_->Log(Head("Gift", c) + "result " + std::to_string(reply.result));
+    core_->Log(Head(c, "Gift") + "result " + std::to_string(reply.result));
   }
 
   void Recommend(GameConnection& c, const recommend::msg::CSetRecommend& m) {
@@ -402,10 +401,9 @@ class WelfareModule final : public GameModule {
       reply.recommendRoleInfo = ReferralInfo();
     }
     core_->Send(c, reply);
-    core_->Log(Head("Recommend", c) + "result " + std::to_string(reply.result));
+    core_->Log(Head(c, "Recommend") + "result " + std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<WelfareState> state_;
   std::map<std::int32_t, cfg::DropMainCfg> drops_;
   std::map<std::int32_t, cfg::EveryDaySignCfg> signs_;

@@ -41,6 +41,7 @@
 
 #include "common/game_server/BossFights.h"
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MinigameTables.h"
 #include "engine/Fields.h"
@@ -76,8 +77,10 @@ struct WisdomState {
                                                    &WisdomState::studyEnd, &WisdomState::exp>{};
 };
 
-class WisdomModule final : public GameModule {
+class WisdomModule final : public FeatureModule {
  public:
+  WisdomModule() : FeatureModule("WisdomModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(wisdom::msg::Register);
@@ -108,7 +111,7 @@ class WisdomModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "WisdomModule.Load";
     books_ = content::ReadTable<cfg::BookCfg>(dir / "tables" / "BookCfg.json", where, log);
     levels_ =
@@ -125,17 +128,10 @@ class WisdomModule final : public GameModule {
     }
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[WisdomModule.") + method + "] connection " + std::to_string(c.id) + ": ";
-  }
-
   // The role of the connection with its ended study told first; null (logged) without one.
   GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, method) + "no role logged in");
-      return nullptr;
-    }
+    GameRole* role = FeatureModule::Role(c, method);
+    if (role == nullptr) return nullptr;
     EndStudy(c, *role);
     return role;
   }
@@ -324,7 +320,6 @@ class WisdomModule final : public GameModule {
     }
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<WisdomState> state_;
   WisdomRules rules_;
   std::map<std::int32_t, cfg::BookCfg> books_;

@@ -32,6 +32,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/MinigameTables.h"
 #include "engine/Fields.h"
@@ -67,8 +68,10 @@ struct WellState {
       engine::FieldList<&WellState::silverOnes, &WellState::silverTens>{};
 };
 
-class WishingWellModule final : public GameModule {
+class WishingWellModule final : public FeatureModule {
  public:
+  WishingWellModule() : FeatureModule("WishingWellModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(wishingwell::msg::Register);
@@ -101,7 +104,7 @@ class WishingWellModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "WishingWellModule.Load";
     // The wells by their place in the file, as the client reads them.
     if (auto json = content::ReadJson(dir / "tables" / "WishingWellConstant.json", where, log);
@@ -128,11 +131,6 @@ class WishingWellModule final : public GameModule {
     silverPond_ = rules_.silverPond;
   }
 
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[WishingWellModule.") + method + "] connection " + std::to_string(c.id) +
-           ": ";
-  }
-
   static std::int32_t Amount(std::int64_t pond) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(pond, INT32_MAX));
   }
@@ -155,11 +153,8 @@ class WishingWellModule final : public GameModule {
   }
 
   void Wish(GameConnection& c, std::int32_t proptype, std::int32_t count) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Wish") + "no role logged in");
-      return;
-    }
+    GameRole* role = Role(c, "Wish");
+    if (role == nullptr) return;
     SWishingWellChouQu reply;
     if (wells_.size() < 2 || (count != 1 && count != 10) || proptype < PropType::Silver ||
         proptype > PropType::Item) {
@@ -204,7 +199,6 @@ class WishingWellModule final : public GameModule {
                std::to_string(proptype) + ", " + std::to_string(won.size()) + " kinds won");
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<WellState> state_;
   WellRules rules_;
   std::vector<cfg::WishingWellConstant> wells_;

@@ -22,6 +22,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/BattleTables.h"
 #include "engine/Fields.h"
@@ -41,8 +42,10 @@ struct ZhenFaState {
   static constexpr auto fields = engine::FieldList<&ZhenFaState::inUse>{};
 };
 
-class ZhenFaModule final : public GameModule {
+class ZhenFaModule final : public FeatureModule {
  public:
+  ZhenFaModule() : FeatureModule("ZhenFaModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(zhenfa::msg::Register);
@@ -54,7 +57,7 @@ class ZhenFaModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
+    const fs::path dir = TablesDir();
     const Log log = [this](const std::string& line) { core_->Log(line); };
     const auto descs = content::ReadTable<cfg::ZhenFaDescCfg>(dir / "ZhenFaDescCfg.json",
                                                               "ZhenFaModule.Load", log);
@@ -79,10 +82,6 @@ class ZhenFaModule final : public GameModule {
       }
       formations_[id] = f;
     }
-  }
-
-  std::string Head(const GameConnection& c, const char* method) const {
-    return std::string("[ZhenFaModule.") + method + "] connection " + std::to_string(c.id) + ": ";
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
@@ -132,7 +131,6 @@ class ZhenFaModule final : public GameModule {
                std::to_string(reply.result));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ZhenFaState> state_;
   std::map<std::int32_t, ZhenFaInfo> formations_;
 };
