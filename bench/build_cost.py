@@ -6,7 +6,8 @@ turn, A B A B ..., so that every one meets the same load).
       touches SOURCE (relative to each folder's source tree; default the bag panel) and
       rebuilds TARGET (default: client) with JOBS jobs (default 4) and ccache disabled, RUNS
       times (default 5);
-      prints each rebuild's seconds, then min, median and max per folder and the load.
+      prints each rebuild's seconds (and ninja's compile, archive and link seconds in it), then
+      min, median and max per folder and the load.
   bench/build_cost.py --compiler [-s SOURCE] BUILD_DIR...
       compiles SOURCE once per folder with g++'s time report: the preprocessed lines (in all,
       the project's own, and those left to parse beside the folder's precompiled header) and
@@ -184,13 +185,44 @@ def load():
         return " ".join(f.read().split()[:3])
 
 
+def ninja_log_size(build):
+    try:
+        return os.path.getsize(os.path.join(build, ".ninja_log"))
+    except OSError:
+        return 0
+
+
+def rebuild_steps(build, offset):
+    """The steps ninja logged since `offset` bytes of its log: {kind: seconds}, where kind is
+    compile, archive or link (what a touched source costs besides its own compile)."""
+    steps = {}
+    with open(os.path.join(build, ".ninja_log")) as log:
+        log.seek(offset)
+        for line in log:
+            fields = line.split("\t")
+            if len(fields) < 4 or not fields[0].isdigit():
+                continue
+            seconds = (int(fields[1]) - int(fields[0])) / 1000.0
+            output = fields[3]
+            if output.endswith(".o"):
+                kind = "compile"
+            elif output.endswith(".a") or ".so" in os.path.basename(output):
+                kind = "archive"
+            else:
+                kind = "link"
+            steps[kind] = steps.get(kind, 0.0) + seconds
+    return steps
+
+
 def touch_rebuild(builds, source, target, jobs, runs):
     times = {b: [] for b in builds}
+    parts = {b: {} for b in builds}
     print("load before: %s" % load())
     for run in range(1, runs + 1):
         for build in builds:
             path = os.path.join(source_tree(build), source)
             os.utime(path)
+            offset = ninja_log_size(build)
             start = time.monotonic()
             # A touched source is the same source to ccache: it would hand back the object.
             out = subprocess.run(["ninja", "-C", build, "-j%d" % jobs, target],
@@ -204,12 +236,18 @@ def touch_rebuild(builds, source, target, jobs, runs):
                 print(out.stdout[-3000:])
                 fail("the rebuild in %s compiled nothing (is %s part of %s?)" %
                      (build, source, target))
-            print("run %d %s: %.2f s" % (run, build, took))
+            steps = rebuild_steps(build, offset)
+            for kind, seconds in steps.items():
+                parts[build].setdefault(kind, []).append(seconds)
+            print("run %d %s: %.2f s (%s)" % (run, build, took, ", ".join(
+                "%s %.2f" % (k, v) for k, v in sorted(steps.items()))))
             times[build].append(took)
     print("load after: %s" % load())
     for build in builds:
         print("%s: %s s (%d runs, -j%d, target %s)" % (build, summary(times[build]), runs,
                                                        jobs, target))
+        for kind, values in sorted(parts[build].items()):
+            print("  %-8s %s s" % (kind, summary(values)))
 
 
 def sample(builds, every, runs):

@@ -30,6 +30,17 @@ if(CLIENT_MOLD)
   endif()
 endif()
 
+# The client's static libraries are thin archives: each holds the paths of its objects rather
+# than copies of them, so a changed source rewrites a small index instead of its whole library
+# (hundreds of MB of objects with their debug name tables) before the programs relink.
+option(CLIENT_THIN_ARCHIVES "Build the static libraries as thin archives" ON)
+if(CLIENT_THIN_ARCHIVES AND NOT CLIENT_SHARED_LIBS)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+
 set(client_split_dwarf OFF)
 if(CLIENT_SPLIT_DWARF AND NOT CLIENT_SANITIZE AND NOT CLIENT_FUZZ)
   check_cxx_compiler_flag(-gsplit-dwarf CLIENT_HAVE_SPLIT_DWARF)

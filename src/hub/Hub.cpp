@@ -18,12 +18,15 @@
 #include "hub/IPlatform.h"
 #include "hub/IPlot.h"
 #include "hub/IPvp.h"
+#include "hub/IRankings.h"
+#include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "hub/ISkills.h"
 #include "hub/ISocial.h"
 #include "hub/IStartup.h"
 #include "hub/ITasks.h"
 #include "hub/ITeam.h"
+#include "hub/ITournament.h"
 #include "hub/ITrade.h"
 #include "hub/ITraining.h"
 #include "hub/IWelfare.h"
@@ -34,7 +37,46 @@
 
 namespace hub {
 
-// Every provider interface, once. A new provider adds its type here.
+// Each interface's destructor is its one out-of-line member, so its vtable and its default
+// answers are compiled here once instead of in every source that asks the hub.
+IAccountSafety::~IAccountSafety() = default;
+IActivities::~IActivities() = default;
+IBag::~IBag() = default;
+IBattle::~IBattle() = default;
+IBuddies::~IBuddies() = default;
+IChallenges::~IChallenges() = default;
+IChapters::~IChapters() = default;
+IConnection::~IConnection() = default;
+IDialogues::~IDialogues() = default;
+IFaction::~IFaction() = default;
+IGuide::~IGuide() = default;
+IHome::~IHome() = default;
+IMinigames::~IMinigames() = default;
+IMounts::~IMounts() = default;
+INavigation::~INavigation() = default;
+IPlatform::~IPlatform() = default;
+IPlot::~IPlot() = default;
+IPvp::~IPvp() = default;
+IRankings::~IRankings() = default;
+IRelations::~IRelations() = default;
+IRole::~IRole() = default;
+ISkills::~ISkills() = default;
+ISocial::~ISocial() = default;
+IStartup::~IStartup() = default;
+ITasks::~ITasks() = default;
+ITeam::~ITeam() = default;
+ITournament::~ITournament() = default;
+ITrade::~ITrade() = default;
+ITraining::~ITraining() = default;
+IWelfare::~IWelfare() = default;
+IWisdom::~IWisdom() = default;
+IWorld::~IWorld() = default;
+IWorldLevel::~IWorldLevel() = default;
+
+// Here rather than in the header: every source that reaches an interface links this one.
+const engine::Resets::Entry kHubResetEntry{"hub::Hub", engine::Resets::kApp, &Hub::Reset};
+
+// Every provider interface, once. A new provider adds its type here and its destructor above.
 template <class... P>
 struct AllProviders {
   static std::vector<Hub::Entry> Entries() { return {Hub::EntryOf<P>()...}; }

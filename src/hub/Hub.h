@@ -105,7 +105,4 @@ class Hub {
   friend struct AllProviders;
 };
 
-// From the header that holds the slots (see Reset).
-inline const engine::Resets::Entry kHubResetEntry{"hub::Hub", engine::Resets::kApp, &Hub::Reset};
-
 }  // namespace hub

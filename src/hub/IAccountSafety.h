@@ -9,7 +9,7 @@ class IAccountSafety {
  public:
   static constexpr const char* kProvider = "AccountSafety";
   static constexpr const char* kAnsweredBy = "realname";
-  virtual ~IAccountSafety() = default;
+  virtual ~IAccountSafety();  // defined in Hub.cpp, with the vtable and the defaults
 
   // RealNameMgr.CanRealName: 1 verification running, 3 registered, else not registered.
   virtual int CanRealName() { return 0; }

@@ -19,7 +19,7 @@ class IActivities {
   // Activity ids the other subsystems name.
   static constexpr int BangPaiHeJiu = 14;
   static constexpr int BangPaiLianSai = 16;
-  virtual ~IActivities() = default;
+  virtual ~IActivities();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The spoken name of an activity ("" when unknown).
   virtual std::string ActivityTTSName(int /*activityId*/) { return {}; }

@@ -32,7 +32,7 @@ class IBag {
  public:
   static constexpr const char* kProvider = "Bag";
   static constexpr const char* kAnsweredBy = "ItemMgr";
-  virtual ~IBag() = default;
+  virtual ~IBag();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual std::int64_t GetItemNum(int /*itemCfgId*/) {
     engine::NotAvailable("ItemMgr.GetItemNum");

@@ -18,7 +18,7 @@ class IBattle {
  public:
   static constexpr const char* kProvider = "Battle";
   static constexpr const char* kAnsweredBy = "battle";
-  virtual ~IBattle() = default;
+  virtual ~IBattle();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual bool InBattle() { return false; }
   virtual bool IsBattleFinished() { return false; }

@@ -14,7 +14,7 @@ class IBuddies {
  public:
   static constexpr const char* kProvider = "Buddies";
   static constexpr const char* kAnsweredBy = "buddies";
-  virtual ~IBuddies() = default;
+  virtual ~IBuddies();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The list of fighting buddies is not empty.
   virtual bool HasFightingBuddies() {

@@ -21,7 +21,7 @@ class IChallenges {
  public:
   static constexpr const char* kProvider = "Challenges";
   static constexpr const char* kAnsweredBy = "challenges";
-  virtual ~IChallenges() = default;
+  virtual ~IChallenges();  // defined in Hub.cpp, with the vtable and the defaults
 
   // Starts a dream play (DreamEvent::OnStartDream answers; a role in a team hears why not).
   virtual void StartDream(int /*dreamPlayId*/) { engine::NotAvailable("DreamManager.StartDream"); }

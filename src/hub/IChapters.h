@@ -23,7 +23,7 @@ class IChapters {
  public:
   static constexpr const char* kProvider = "Chapters";
   static constexpr const char* kAnsweredBy = "ChapterMgr";
-  virtual ~IChapters() = default;
+  virtual ~IChapters();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The entries left today into a chapter (0 for one the server never named); none while the
   // chapters are not known.

@@ -18,7 +18,7 @@ class IConnection {
  public:
   static constexpr const char* kProvider = "Connection";
   static constexpr const char* kAnsweredBy = "login";
-  virtual ~IConnection() = default;
+  virtual ~IConnection();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The connection's state is Online (logged in to the game server).
   virtual bool IsOnline() { return false; }

@@ -16,7 +16,7 @@ class IDialogues {
  public:
   static constexpr const char* kProvider = "Dialogues";
   static constexpr const char* kAnsweredBy = "TaskMgr";
-  virtual ~IDialogues() = default;
+  virtual ~IDialogues();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The controller on the hidden object of the scene controllers; null before it is added.
   virtual LogicTreeController* GetLogicTreeController() { return nullptr; }

@@ -21,7 +21,7 @@ class IFaction {
     std::string name;
     int level = 0;
   };
-  virtual ~IFaction() = default;
+  virtual ~IFaction();  // defined in Hub.cpp, with the vtable and the defaults
 
   // Asks the server for the faction's member list (FactionManager.getFactionMembers); its
   // arrival raises FactionEvents::OnGetFactionMember.

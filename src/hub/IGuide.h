@@ -13,7 +13,7 @@ class IGuide {
  public:
   static constexpr const char* kProvider = "Guide";
   static constexpr const char* kAnsweredBy = "GuideMgr";
-  virtual ~IGuide() = default;
+  virtual ~IGuide();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The function (a cfg::FunctionCfg id) is open for the role. Until the guide subsystem is
   // built every function counts as open, so that nothing is hidden for want of it.

@@ -17,7 +17,7 @@ class IHome {
  public:
   static constexpr const char* kProvider = "Home";
   static constexpr const char* kAnsweredBy = "home";
-  virtual ~IHome() = default;
+  virtual ~IHome();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The decorations' bonus to one property (a cfg::PropType code) of a buddy; 0 for none.
   virtual int GetBuddyGainProp(int /*buddyCfgId*/, int /*propType*/) { return 0; }

@@ -16,7 +16,7 @@ class IMinigames {
   static constexpr const char* kAnsweredBy = "minigames";
   // The daily quiz's states (cfg::AnswerState).
   static constexpr int QuizNotBegin = 0, QuizOpen = 1, QuizClose = 2;
-  virtual ~IMinigames() = default;
+  virtual ~IMinigames();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The daily quiz's state; closed until the quiz answers.
   virtual int AnswerState() { return QuizClose; }

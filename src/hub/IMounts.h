@@ -13,7 +13,7 @@ class IMounts {
  public:
   static constexpr const char* kProvider = "Mounts";
   static constexpr const char* kAnsweredBy = "mounts";
-  virtual ~IMounts() = default;
+  virtual ~IMounts();  // defined in Hub.cpp, with the vtable and the defaults
 
   // Asks the server for the owned mounts; MountEvent::OnOpenMountPanel follows the reply.
   virtual void GetMount() { engine::NotAvailable("MountMgr.GetMount"); }

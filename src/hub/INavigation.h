@@ -26,7 +26,7 @@ class INavigation {
  public:
   static constexpr const char* kProvider = "Navigation";
   static constexpr const char* kAnsweredBy = "navigation";
-  virtual ~INavigation() = default;
+  virtual ~INavigation();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual bool IsNavigating() { return false; }
   virtual void Stop() {}

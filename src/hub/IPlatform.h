@@ -14,7 +14,7 @@ class IPlatform {
  public:
   static constexpr const char* kProvider = "Platform";
   static constexpr const char* kAnsweredBy = "login";
-  virtual ~IPlatform() = default;
+  virtual ~IPlatform();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The platform layer has started (its answer may be waited for at the splash).
   virtual bool IsReady() { return true; }

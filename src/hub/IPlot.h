@@ -11,7 +11,7 @@ class IPlot {
  public:
   static constexpr const char* kProvider = "Plot";
   static constexpr const char* kAnsweredBy = "tasks";
-  virtual ~IPlot() = default;
+  virtual ~IPlot();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual void PlayPlot(int /*plotCfgId*/) { engine::NotAvailable("PlotController.Play"); }
   // Back to idle without reporting the plot's end.

@@ -14,7 +14,7 @@ class IPvp {
  public:
   static constexpr const char* kProvider = "Pvp";
   static constexpr const char* kAnsweredBy = "pvp";
-  virtual ~IPvp() = default;
+  virtual ~IPvp();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The siege battle's contest maps contain the map.
   virtual bool IsAttackMap(int /*mapCfgId*/) { return false; }

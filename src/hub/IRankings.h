@@ -11,7 +11,7 @@ class IRankings {
   static constexpr const char* kProvider = "Rankings";
   static constexpr const char* kAnsweredBy = "rankings";
   using Period = IWelfare::Period;
-  virtual ~IRankings() = default;
+  virtual ~IRankings();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The single ranking's last announcement: offered or not, its window and the ranking running
   // (-1: none today).

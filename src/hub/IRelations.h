@@ -17,7 +17,7 @@ class IRelations {
  public:
   static constexpr const char* kProvider = "Relations";
   static constexpr const char* kAnsweredBy = "relations";
-  virtual ~IRelations() = default;
+  virtual ~IRelations();  // defined in Hub.cpp, with the vtable and the defaults
 
   // One of the spouse's interactions with the role.
   struct SpouseRecord {

@@ -17,7 +17,7 @@ class IRole {
  public:
   static constexpr const char* kProvider = "Role";
   static constexpr const char* kAnsweredBy = "role";
-  virtual ~IRole() = default;
+  virtual ~IRole();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The logged-in role's id; 0 or less while none is.
   virtual std::int64_t RoleId() { return 0; }

@@ -21,7 +21,7 @@ class ISkills {
  public:
   static constexpr const char* kProvider = "Skills";
   static constexpr const char* kAnsweredBy = "skills";
-  virtual ~ISkills() = default;
+  virtual ~ISkills();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The server's skip-skill flag (battle skill sounds are played when it is unset).
   virtual bool SkipSkill() { return false; }

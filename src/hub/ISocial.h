@@ -26,7 +26,7 @@ class ISocial {
     int factionId = 0;
     bool online = false;
   };
-  virtual ~ISocial() = default;
+  virtual ~ISocial();  // defined in Hub.cpp, with the vtable and the defaults
 
   // --- Friends (FriendManager) ---
   // The role is on the friend list.

@@ -11,7 +11,7 @@ class IStartup {
  public:
   static constexpr const char* kProvider = "Startup";
   static constexpr const char* kAnsweredBy = "client";
-  virtual ~IStartup() = default;
+  virtual ~IStartup();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The common resources of the start have been preloaded (sounds may be asked for).
   virtual bool PreloadReady() { return true; }

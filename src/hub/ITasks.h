@@ -16,7 +16,7 @@ class ITasks {
  public:
   static constexpr const char* kProvider = "Tasks";
   static constexpr const char* kAnsweredBy = "tasks";
-  virtual ~ITasks() = default;
+  virtual ~ITasks();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The task's state; none when the task is not held.
   virtual std::optional<int> GetTaskState(int /*taskCfgId*/) {

@@ -33,7 +33,7 @@ class ITeam {
     int mountsId = 0;
     float velocity = 0;
   };
-  virtual ~ITeam() = default;
+  virtual ~ITeam();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual int GetTeamState() { return NoTeam; }
   // Shows or hides the team chat overlay as the role's team and map allow.

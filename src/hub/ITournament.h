@@ -11,7 +11,7 @@ class ITournament {
  public:
   static constexpr const char* kProvider = "Tournament";
   static constexpr const char* kAnsweredBy = "tournament";
-  virtual ~ITournament() = default;
+  virtual ~ITournament();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The player leaves the battle they watch; the server is told which.
   virtual void QuitGuard() { engine::NotAvailable("AllServerFightMgr.QuitGuard"); }

@@ -15,7 +15,7 @@ class ITrade {
  public:
   static constexpr const char* kProvider = "Trade";
   static constexpr const char* kAnsweredBy = "trade";
-  virtual ~ITrade() = default;
+  virtual ~ITrade();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The market map may be entered now; speaks its own refusal when not.
   virtual bool CanEnterMarketMap() {

@@ -11,7 +11,7 @@ class ITraining {
  public:
   static constexpr const char* kProvider = "Training";
   static constexpr const char* kAnsweredBy = "MineMgr";
-  virtual ~ITraining() = default;
+  virtual ~ITraining();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The cfg::TrainCfg id of the place the role trains at; 0 or less when it is not training.
   virtual int TrainCfgId() { return 0; }

@@ -23,7 +23,7 @@ class IWelfare {
   };
   // The recharge activities.
   enum class Recharge { Permanent = 0, Everyday = 1, Stage = 2 };
-  virtual ~IWelfare() = default;
+  virtual ~IWelfare();  // defined in Hub.cpp, with the vtable and the defaults
 
   virtual bool RechargeEnabled() { return false; }
   // The recharge activities' switches of the good shop and the better shop

@@ -13,7 +13,7 @@ class IWisdom {
  public:
   static constexpr const char* kProvider = "Wisdom";
   static constexpr const char* kAnsweredBy = "minigames";
-  virtual ~IWisdom() = default;
+  virtual ~IWisdom();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The role's books as (book id, book level) in the book map's order; none until the book
   // study answers.

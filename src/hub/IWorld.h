@@ -30,7 +30,7 @@ class IWorld {
   };
   static constexpr const char* kProvider = "World";
   static constexpr const char* kAnsweredBy = "world";
-  virtual ~IWorld() = default;
+  virtual ~IWorld();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The current map is loaded and is the role's map.
   virtual bool IsReady() { return false; }

@@ -12,7 +12,7 @@ class IWorldLevel {
  public:
   static constexpr const char* kProvider = "WorldLevel";
   static constexpr const char* kAnsweredBy = "WorldLevelMgr";
-  virtual ~IWorldLevel() = default;
+  virtual ~IWorldLevel();  // defined in Hub.cpp, with the vtable and the defaults
 
   // The id of the current cfg::WorldLevelCfg row (0 when none is known).
   virtual int WorldLevelCfgId() {

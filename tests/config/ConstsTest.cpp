@@ -6,6 +6,7 @@
 
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/TableSchema.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/Footsteps.h"
+#include "config/Consts.h"
 #include "engine/Resets.h"
 #include "engine/SpokenLines.h"
 #include "hub/Hub.h"
@@ -100,6 +101,13 @@ TEST(ResetListTest, ClearsWhatAProgramWithoutTheManagersUses) {
        [] { return ui::TTSTipEvent::OnSetTipText.Empty(); }},
       {"Footsteps", [] { Footsteps::MoveStarted.Add([](std::int64_t, int) {}); },
        [] { return Footsteps::MoveStarted.Empty(); }},
+      // Only the record's values: their definitions bring the record's reset with them.
+      {"cfg::Consts",
+       [] {
+         cfg::Consts::MIXER_PATH = "mixer";
+         cfg::Consts::TOUCH_MIN_TIME = 300;
+       },
+       [] { return cfg::Consts::MIXER_PATH.empty() && cfg::Consts::TOUCH_MIN_TIME == 0; }},
       // Only the hub's header: a fake a case installed must not answer in the next one.
       {"hub::Hub", [] { hub::Hub::Install<hub::IRole>(std::make_shared<LevelTen>(), "role"); },
        [] { return !hub::Hub::Installed<hub::IRole>(); }},

@@ -1,5 +1,7 @@
 #include "TableWriter.h"
 
+#include "config/TableSchema.h"
+
 namespace tools {
 
 Bytes TableWriter::WriteConsts() {
