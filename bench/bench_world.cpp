@@ -19,8 +19,9 @@
 // frame should grow linearly with the scene: from 200 to 2,000 and from 2,000 to 10,000 within
 // 1.2 times the growth of the objects' count, and 10,000 under 5 ms.
 //
-// The run fails (exit 1, with a line saying which) when a row it ran measured nothing: no
-// frames, no live sounds, or a walk that changed the current spot or NPC not once.
+// The run fails (exit 1, with a line per failed check, bench/Measured.h) when nothing ran or a
+// row it ran measured nothing: no frames, no live sounds, or a walk that changed the current
+// spot or NPC not once.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Measured.h"
 #include "app/LoadMgr.h"
 #include "app/LoadTask.h"
 #include "audio/AudioController.h"
@@ -534,13 +536,8 @@ BENCHMARK(BM_WorldFrameScaled)
     ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+// The figures of the rows that ran, with the growth between the scales against the targets.
+void PrintFigures() {
   auto breakdown = [](const Figures& f) {
     double rest = f.frame;
     for (int p = 0; p < kPartCount; ++p) {
@@ -560,30 +557,9 @@ int main(int argc, char** argv) {
                 ms < 1 ? "met" : "MISSED", gBest.parts[kAudio] * 1e3);
     breakdown(gBest);
   }
-  // A row that ran but measured nothing fails the run.
-  bool empty = false;
-  auto measured = [&empty](const Figures& f, const std::string& row) {
-    if (!f.ran) return;  // filtered out
-    const char* what = f.frames == 0        ? "no frames"
-                       : f.liveSounds == 0  ? "no live sounds"
-                       : f.zoneChanges == 0 ? "no change of the current spot or NPC"
-                                            : nullptr;
-    if (!what) return;
-    std::fprintf(stderr, "bench_world: %s measured nothing: %s\n", row.c_str(), what);
-    empty = true;
-  };
-  measured(gBest, "the world frame");
-  for (std::size_t k = 0; k < std::size(kScales); ++k)
-    measured(gScaled[k], "the frame at " + std::to_string(kScales[k]) + " spots and NPCs");
-  bool ran = gBest.ran;
-  for (const Figures& f : gScaled) ran = ran || f.ran;
-  if (!ran) {
-    std::fprintf(stderr, "bench_world: no row ran: nothing was measured\n");
-    return 1;
-  }
   bool scaled = false;
   for (const Figures& f : gScaled) scaled = scaled || f.frame < 1e9;
-  if (!scaled) return empty ? 1 : 0;
+  if (!scaled) return;
   std::printf("\nWorld frame by scale (spots = NPCs, each spot with its 3 sounds)\n");
   for (std::size_t k = 0; k < std::size(kScales); ++k) {
     const Figures& f = gScaled[k];
@@ -612,5 +588,27 @@ int main(int argc, char** argv) {
     std::printf("  %d spots and NPCs: %.3f ms per frame (target < 5 ms) %s\n",
                 kScales[std::size(kScales) - 1], top.frame * 1e3,
                 top.frame < 5e-3 ? "met" : "MISSED");
-  return empty ? 1 : 0;
+}
+
+// A row that ran but measured nothing fails the run (the shared checks add: no row ran, a run
+// of no iterations).
+void CheckMeasured(bench::Measured& m) {
+  auto row = [&m](const Figures& f, const std::string& name) {
+    if (!f.ran) return;  // filtered out
+    m.AtLeast(name + ": frames", static_cast<double>(f.frames))
+        .AtLeast(name + ": live sounds", f.liveSounds)
+        .AtLeast(name + ": changes of the current spot or NPC", static_cast<double>(f.zoneChanges));
+  };
+  row(gBest, "the world frame");
+  for (std::size_t k = 0; k < std::size(kScales); ++k)
+    row(gScaled[k], "the frame at " + std::to_string(kScales[k]) + " spots and NPCs");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::Main(argc, argv, "bench_world", [](bench::Measured& m) {
+    PrintFigures();
+    CheckMeasured(m);
+  });
 }

@@ -23,6 +23,16 @@ Component::Component() : owner_(tConstructingOwner) {
 
 Component::~Component() = default;
 
+void Component::Tick() {
+  noTick_ = true;
+  SceneTree::HookMissing();
+}
+
+void Component::LateTick() {
+  noLateTick_ = true;
+  SceneTree::HookMissing();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

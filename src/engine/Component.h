@@ -83,8 +83,6 @@ class Component : public EngineObject {
   virtual void OnCreated() {}
   virtual void OnActivated() {}
   virtual void OnFirstTick() {}
-  virtual void Tick() {}
-  virtual void LateTick() {}
   virtual void OnDeactivated() {}
   virtual void OnDestroyed() {}
   virtual void OnAppFocus(bool /*focus*/) {}
@@ -96,11 +94,19 @@ class Component : public EngineObject {
   friend class SceneTree;
   friend class Engine;
 
+  // A class with a Tick or LateTick of its own overrides these (with any access). The bodies
+  // here only note that the class has none, so that the frame's passes stop calling it; being
+  // private, they cannot be called from an override by mistake.
+  virtual void Tick();
+  virtual void LateTick();
+
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool activeNotified_ = false;  // OnActivated delivered and not yet balanced by OnDeactivated
   bool started_ = false;         // OnFirstTick delivered
+  bool noTick_ = false;          // the class has no Tick of its own (its base body ran)
+  bool noLateTick_ = false;      // nor a LateTick
 };
 
 }  // namespace engine

@@ -281,6 +281,21 @@ class BodyGrid {
   bool allUnbounded_ = false;
 };
 
+// A large map's colliders lie apart in memory and each step reads every one: the loops ask
+// for the colliders kAhead places on (and, half as far on, for their objects' placement) while
+// they work on the current one. Only a hint: the addresses are never read through.
+constexpr std::size_t kAhead = 8;
+void Prefetch(const Collider* c) {
+  const char* p = reinterpret_cast<const char*>(c);
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + 64);
+  __builtin_prefetch(p + 128);
+}
+// The placement version is among the last fields of a scene object.
+void PrefetchPlacement(const SceneObject& o) {
+  __builtin_prefetch(reinterpret_cast<const char*>(&o) + sizeof(SceneObject) - 72);
+}
+
 // The ground-plane volume of a body: its first enabled non-trigger collider.
 Collider* BodyCollider(const RigidBody& body) {
   for (Collider* c : body.Owner().GetComponents<Collider>())
@@ -415,9 +430,6 @@ bool Same(float a, float b) {
 bool Same(Vector3 a, Vector3 b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
-bool Same(Quaternion a, Quaternion b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
 
 // Stores now into kept and tells whether they differed.
 template <class T>
@@ -429,34 +441,13 @@ bool Changed(const T& now, T& kept) {
 
 }  // namespace
 
-bool Collider::PlacementChanged() const {
-  bool changed = false;
-  int n = 0;
-  for (const SceneObject* o = &Owner(); o; o = o->Parent(), ++n) {
-    if (n == kKeptLevels) {
-      keptLevels_ = 0;
-      return true;
-    }
-    KeptLevel& k = kept_[n];
-    const Vector3 p = o->LocalPosition(), s = o->LocalScale();
-    const Quaternion r = o->LocalRotation();
-    if (n >= keptLevels_ || k.object != o || !Same(k.position, p) || !Same(k.scale, s) ||
-        !Same(k.rotation, r)) {
-      changed = true;
-      k = {o, p, s, r};
-    }
-  }
-  changed = changed || n != keptLevels_;
-  keptLevels_ = n;
-  return changed;
-}
-
 bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   const bool shapeChanged = ShapeChanged();
-  const bool placementChanged = PlacementChanged();
-  if (!boundsKept_ || shapeChanged || placementChanged) {
+  const std::uint64_t placement = Owner().PlacementVersion();
+  if (!boundsKept_ || shapeChanged || placement != keptPlacement_) {
     boundsOk_ = WorldBounds(boundsLo_, boundsHi_);
     boundsKept_ = true;
+    keptPlacement_ = placement;
   }
   lo = boundsLo_;
   hi = boundsHi_;
@@ -638,9 +629,16 @@ void Physics::Step() {
   static std::vector<Collider*> triggers, bodies;
   triggers.clear();
   bodies.clear();
-  for (Collider* c : r.colliders) {
-    if (!c->IsActive()) continue;
-    (c->isTrigger ? triggers : bodies).push_back(c);
+  const std::size_t count = r.colliders.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Collider* c = r.colliders[i];
+    if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
+    // A trigger is asked whether it is active only once a body is near it: the registry holds
+    // the active ones, and a large map's triggers are mostly far from every body.
+    if (c->isTrigger)
+      triggers.push_back(c);
+    else if (c->IsActive())
+      bodies.push_back(c);
   }
   r.solids.clear();
   for (Collider* c : bodies)
@@ -655,8 +653,12 @@ void Physics::Step() {
   grid.Build(bodies);
   std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
   std::vector<std::pair<Collider*, Collider*>> entered, stayed;
-  for (Collider* t : triggers) {
+  for (std::size_t i = 0; i < triggers.size(); ++i) {
+    Collider* t = triggers[i];
+    if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
+    if (i + kAhead / 2 < triggers.size()) PrefetchPlacement(triggers[i + kAhead / 2]->Owner());
     grid.Near(TriggerBounds(*t), near);
+    if (near.empty() || !t->IsActive()) continue;
     for (int i : near) {
       Collider* b = bodies[static_cast<std::size_t>(i)];
       if (&t->Owner() == &b->Owner()) continue;

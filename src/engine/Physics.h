@@ -35,6 +35,7 @@
 // Main thread only; Step runs once per frame as a frame service.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -90,9 +91,9 @@ class Collider : public Component {
   // A world-space box that holds the collider's volume; false when the collider cannot bound
   // it (the broad phase then pairs it with everything).
   virtual bool WorldBounds(Vector3& lo, Vector3& hi) const;
-  // WorldBounds as computed last, kept while neither the placement (the local transforms of
-  // the object and its parents, and who they are) nor the shape's fields have changed: a still
-  // zone costs a comparison instead of its transform's arithmetic.
+  // WorldBounds as computed last, kept while neither the placement (the object's placement
+  // version) nor the shape's fields have changed: a still zone costs a comparison instead of
+  // its transform's arithmetic.
   bool KeptWorldBounds(Vector3& lo, Vector3& hi) const;
 
  protected:
@@ -103,17 +104,7 @@ class Collider : public Component {
   virtual bool ShapeChanged() const { return false; }
 
  private:
-  // True when the placement differs from the one kept; keeps the new one.
-  bool PlacementChanged() const;
-
-  struct KeptLevel {
-    const SceneObject* object = nullptr;
-    Vector3 position, scale;
-    Quaternion rotation;
-  };
-  static constexpr int kKeptLevels = 6;  // a deeper object's bounds are computed every time
-  mutable KeptLevel kept_[kKeptLevels];
-  mutable int keptLevels_ = 0;
+  mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
   mutable Vector3 boundsLo_, boundsHi_;

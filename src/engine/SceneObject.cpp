@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <typeinfo>
 
 #include "engine/Engine.h"
@@ -45,6 +44,13 @@ void TreeChanged() {
   ++Tree().version;
 }
 
+// The source of placement versions: every change takes the next number, so a version once
+// read is never handed out again.
+std::uint64_t& PlacementClock() {
+  static std::uint64_t clock = 0;
+  return clock;
+}
+
 std::string TypeName(const Component& c) {
   int status = 0;
   char* d = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
@@ -57,7 +63,25 @@ std::string TypeName(const Component& c) {
 
 // --- SceneObject -----------------------------------------------------------------------------
 
-SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(Key, std::string name)
+    : name_(std::move(name)), placementVersion_(++PlacementClock()) {}
+
+void SceneObject::Moved() {
+  const std::uint64_t version = ++PlacementClock();
+  placementVersion_ = version;
+  if (children_.empty()) return;
+  // Depth first without recursion (a deep chain must not exhaust the stack), on a list kept
+  // for the next call: nothing runs in between that could move objects.
+  static auto* const stack = new std::vector<SceneObject*>;  // kept until exit and after
+  stack->clear();
+  for (const auto& k : children_) stack->push_back(k.get());
+  while (!stack->empty()) {
+    SceneObject* o = stack->back();
+    stack->pop_back();
+    o->placementVersion_ = version;
+    for (const auto& k : o->children_) stack->push_back(k.get());
+  }
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -133,6 +157,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   parent_ = parent;
   (parent ? parent->children_ : Tree().roots).push_back(std::move(self));
   TreeChanged();
+  Moved();
 
   if (keepWorld) {
     SetPosition(worldPos);
@@ -140,6 +165,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    Moved();
   }
   if (ActiveInHierarchy() != wasActive) SceneTree::RefreshSubtree(*this);
 }
@@ -199,26 +225,41 @@ std::string SceneObject::Path() const {
   return path;
 }
 
+// The world values are computed as ever and kept until the placement version moves on.
 Vector3 SceneObject::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (positionVersion_ != placementVersion_) {
+    position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    positionVersion_ = placementVersion_;
+  }
+  return position_;
 }
 
 void SceneObject::SetPosition(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Moved();
 }
 
 Quaternion SceneObject::Rotation() const {
-  return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+  if (rotationVersion_ != placementVersion_) {
+    rotation_ = parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+    rotationVersion_ = placementVersion_;
+  }
+  return rotation_;
 }
 
 void SceneObject::SetRotation(Quaternion world) {
   world = world.Normalized();
   localRotation_ =
       parent_ ? (Quaternion::Inverse(parent_->Rotation()) * world).Normalized() : world;
+  Moved();
 }
 
 Vector3 SceneObject::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+  if (scaleVersion_ != placementVersion_) {
+    scale_ = parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    scaleVersion_ = placementVersion_;
+  }
+  return scale_;
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
@@ -281,62 +322,6 @@ void SceneTree::LogHookException(Component& c, const char* hook) {
   std::string context =
       std::string("[Engine.") + hook + "] " + TypeName(c) + " on \"" + c.Owner().Path() + "\":";
   Log::CurrentException(context);
-}
-
-namespace {
-
-// Whether c's class has its own body for a hook of Component whose own body is empty, read
-// from c's table of virtual functions: in the C++ ABI of g++ and clang on x86-64 a pointer to a
-// virtual member function holds 1 + the byte offset of its slot in the table. A pass need not
-// call the base's empty body; an override that shares that body's address does nothing either.
-// Where the pointer does not read so, every component counts as having the hook.
-using Hook = void (Component::*)();
-
-// The slot of a virtual hook, or -1 when the pointer does not read as above.
-std::ptrdiff_t SlotOf(Hook hook) {
-  struct Representation {
-    std::ptrdiff_t ptr, adj;
-  };
-  static_assert(sizeof(Hook) == sizeof(Representation));
-  Representation r;
-  std::memcpy(&r, &hook, sizeof r);
-  if ((r.ptr & 1) == 0 || r.adj != 0) return -1;
-  return (r.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-
-const void* SlotValue(const Component& c, std::ptrdiff_t slot) {
-  const void* const* table = nullptr;
-  std::memcpy(&table, static_cast<const void*>(&c), sizeof table);
-  return table[slot];
-}
-
-}  // namespace
-
-struct SceneTree::HookSlots {
-  // A component with none of the hooks of its own.
-  struct Plain final : Component {};
-
-  HookSlots() : tick(SlotOf(&Component::Tick)), late(SlotOf(&Component::LateTick)) {
-    known = tick >= 0 && late >= 0;
-    if (!known) return;
-    detail::ConstructingOwner none(nullptr);
-    plain = std::make_unique<Plain>();
-    baseTick = SlotValue(*plain, tick);
-    baseLate = SlotValue(*plain, late);
-  }
-  bool Has(const Component& c, std::ptrdiff_t slot, const void* base) const {
-    return !known || SlotValue(c, slot) != base;
-  }
-  std::ptrdiff_t tick, late;
-  bool known = false;
-  const void* baseTick = nullptr;
-  const void* baseLate = nullptr;
-  std::unique_ptr<Plain> plain;
-};
-
-const SceneTree::HookSlots& SceneTree::Slots() {
-  static const HookSlots slots;
-  return slots;
 }
 
 void SceneTree::Refresh(Component& c) {
@@ -441,6 +426,7 @@ void SceneTree::DestroyNow(SceneObject& target) {
   std::erase_if(from,
                 [&target](const std::shared_ptr<SceneObject>& p) { return p.get() == &target; });
   target.parent_ = nullptr;
+  target.Moved();
   Tree().graveyard.push_back(self);
   TreeChanged();
 }
@@ -504,10 +490,9 @@ void SceneTree::CollectTicks(const SceneObject& o, TickLists& out) {
   for (const auto& c : o.components_) {
     if (c->IsDestroyed()) continue;
     Component* p = c.get();
-    const HookSlots& slots = Slots();
     if (!p->started_) out.first.push_back(p);
-    if (slots.Has(*p, slots.tick, slots.baseTick)) out.tick.push_back(p);
-    if (slots.Has(*p, slots.late, slots.baseLate)) out.late.push_back(p);
+    if (!p->noTick_) out.tick.push_back(p);
+    if (!p->noLateTick_) out.late.push_back(p);
   }
   for (const auto& k : o.children_) CollectTicks(*k, out);
 }
@@ -536,9 +521,16 @@ void SceneTree::ForEachTicked(std::vector<Component*> TickLists::*pass, Fn&& fn)
   // the graveyard until the frame ends, unless the whole engine is reset under the pass.
   std::shared_ptr<const TickLists> lists = Ticks();
   const std::uint64_t freed = Tree().freed;
-  for (Component* c : (*lists).*pass) {
+  const std::vector<Component*>& list = (*lists).*pass;
+  for (std::size_t i = 0; i < list.size(); ++i) {
     if (Tree().freed != freed) return;
-    fn(*c, Tree().version == lists->version);
+    // A large scene's components lie apart in memory: the one a few places on is asked for
+    // while this one runs (only a hint, never read through).
+    if (i + 4 < list.size()) {
+      __builtin_prefetch(list[i + 4]);
+      __builtin_prefetch(reinterpret_cast<const char*>(list[i + 4]) + 64);
+    }
+    fn(*list[i], Tree().version == lists->version);
   }
 }
 
@@ -583,6 +575,10 @@ void SceneTree::RunLateTicks() {
   ForEachTicked(&TickLists::late, [](Component& c, bool unchanged) {
     if (c.started_ && TickActive(c, unchanged)) CallHook(c, "LateTick", [&c] { c.LateTick(); });
   });
+}
+
+void SceneTree::HookMissing() {
+  Tree().ticksStale = true;
 }
 
 void SceneTree::Broadcast(const char* hook, const std::function<void(Component&)>& fn) {

@@ -11,7 +11,10 @@
 //
 // Transform: local position, rotation and scale relative to the parent; world values are
 // computed through the parents (scale composes per axis, ignoring skew). Reparenting keeps the
-// world placement unless asked not to.
+// world placement unless asked not to. Every change of the placement (a setter of this object
+// or of an ancestor, a new parent) gives the object and everything below it a new
+// PlacementVersion: what a cache computed from the world placement stays right while the
+// version reads the same. The world position, rotation and scale are kept so themselves.
 //
 // Destroy() is deferred to the end of the frame: children and components go with the object,
 // with their OnDeactivated and OnDestroyed hooks and their routines stopped.
@@ -23,6 +26,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,9 +95,18 @@ class SceneObject : public EngineObject {
   Vector3 LocalPosition() const { return localPosition_; }
   Quaternion LocalRotation() const { return localRotation_; }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion r) { localRotation_ = r.Normalized(); }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(Quaternion r) {
+    localRotation_ = r.Normalized();
+    Moved();
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -121,6 +134,10 @@ class SceneObject : public EngineObject {
   Vector3 InverseTransformDirection(Vector3 world) const;
   /// Local to world as a matrix.
   Matrix4x4 LocalToWorld() const;
+
+  /// Changes whenever the world placement of this object may have changed: its own local
+  /// transform, one of an ancestor's, or its place in the tree. Never 0.
+  std::uint64_t PlacementVersion() const { return placementVersion_; }
 
   // --- Layer and scene membership -----------------------------------------------------------
 
@@ -231,6 +248,8 @@ class SceneObject : public EngineObject {
 
  private:
   void AttachComponent(std::shared_ptr<Component> c);
+  /// A new placement version for this object and everything below it.
+  void Moved();
   /// Calls visit(object) depth first until it returns false; skips inactive subtrees unless
   /// includeInactive.
   template <class F>
@@ -258,6 +277,11 @@ class SceneObject : public EngineObject {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+  std::uint64_t placementVersion_;
+  // The world values as of the placement versions they were computed at (0: not yet).
+  mutable std::uint64_t positionVersion_ = 0, rotationVersion_ = 0, scaleVersion_ = 0;
+  mutable Vector3 position_, scale_;
+  mutable Quaternion rotation_;
 };
 
 /// Null-safe destroy of an object or a component (deferred to the end of the frame).

@@ -42,13 +42,17 @@ class SceneTree {
   static std::vector<std::shared_ptr<Component>> CollectComponents(bool includeInactive);
   /// The components of the tick passes: CollectComponents(false) as plain pointers, each
   /// pass's list holding only those it has to call (first: not started yet; tick and late:
-  /// those whose class has its own Tick or LateTick). Kept between frames and taken again only
-  /// after the tree changed (version) or components started.
+  /// those not yet found without a Tick or LateTick of their own). Kept between frames and
+  /// taken again only after the tree changed (version), components started or were found
+  /// without a hook.
   struct TickLists {
     std::vector<Component*> first, tick, late;
     std::uint64_t version = 0;
   };
   static std::shared_ptr<const TickLists> Ticks();
+  /// A component was found without a Tick or LateTick of its own (the base's body ran): the
+  /// lists are taken again without it.
+  static void HookMissing();
 
   /// Runs one hook of c, logging an exception it throws with the hook's name.
   template <class F>
@@ -68,8 +72,6 @@ class SceneTree {
   static void Broadcast(const char* hook, const std::function<void(Component&)>& fn);
 
  private:
-  struct HookSlots;
-  static const HookSlots& Slots();
   static void LogHookException(Component& c, const char* hook);
   static bool TickActive(const Component& c, bool treeUnchanged);
   static void CollectTicks(const SceneObject& o, TickLists& out);

@@ -413,7 +413,7 @@ TEST_F(BroadPhaseTest, ReportsComeInTheOrderOfEveryPairTestedAgainstATouchTestOf
 // body: the step after it reports the entry, the next a stay, and putting it back an exit.
 TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
   struct Scene {
-    engine::SceneObject *top, *p, *z;
+    engine::SceneObject *top, *up, *p, *z;
     engine::SphereCollider* sphere;
   };
   struct Case {
@@ -470,6 +470,20 @@ TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
          s.z->SetParent(q, false);
        },
        [](Scene& s) { s.z->SetParent(s.p, false); }},
+      {"parent re-parented",
+       [](Scene& s) {
+         auto* q = engine::SceneObject::Create("q");
+         q->SetPosition({-20, 0, 0});
+         s.p->SetParent(q, false);
+       },
+       [](Scene& s) { s.p->SetParent(s.up, false); }},
+      {"zone placed in the world",
+       [](Scene& s) {
+         s.z->SetPosition({-10, 0, 0});
+       },
+       [](Scene& s) {
+         s.z->SetLocalPosition({10, 0, 0});
+       }},
   };
   using V = std::vector<std::string>;
   for (int depth : {0, 6})
@@ -480,6 +494,7 @@ TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
       s.top = engine::SceneObject::Create("top");
       engine::SceneObject* up = s.top;
       for (int i = 0; i < depth; ++i) up = engine::SceneObject::Create("g" + std::to_string(i), up);
+      s.up = up;
       s.p = engine::SceneObject::Create("p", up);
       s.sphere = &Zone<engine::SphereCollider>("z", {10, 0, 0});
       s.sphere->radius = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -382,6 +384,121 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacementOrLocalValues) {
   a->SetParent(o);
   o->SetParent(SceneObject::Create("x", a));
   EXPECT_EQ(o->Parent(), nullptr);
+}
+
+// The world position, rotation and scale are kept from one reading to the next while the
+// placement version stays. After every kind of move the leaf of a chain must read what a fresh
+// copy of its chain (the same local values, never read before) reads, and the move must give a
+// new version to what it moved and to nothing else.
+TEST_F(SceneTest, KeptWorldPlacementFollowsEveryKindOfMove) {
+  struct Chain {
+    SceneObject *top, *mid, *leaf, *other, *q;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Chain&)> move;
+    bool movesOther;  // the sibling of mid under top moves along
+  };
+  const Case cases[] = {
+      {"leaf moved",
+       [](Chain& c) {
+         c.leaf->SetLocalPosition({1, 2, 3});
+       },
+       false},
+      {"leaf placed in the world",
+       [](Chain& c) {
+         c.leaf->SetPosition({-4, 0, 9});
+       },
+       false},
+      {"leaf turned", [](Chain& c) { c.leaf->SetLocalRotation(Quaternion::Euler(0, 30, 0)); },
+       false},
+      {"leaf turned in the world",
+       [](Chain& c) { c.leaf->SetRotation(Quaternion::Euler(10, 0, 0)); }, false},
+      {"leaf turned by angles",
+       [](Chain& c) {
+         c.leaf->SetLocalEulerAngles({0, 0, 45});
+       },
+       false},
+      {"leaf turned by world angles",
+       [](Chain& c) {
+         c.leaf->SetEulerAngles({0, 60, 0});
+       },
+       false},
+      {"leaf scaled",
+       [](Chain& c) {
+         c.leaf->SetLocalScale({2, 1, 3});
+       },
+       false},
+      {"parent moved",
+       [](Chain& c) {
+         c.mid->SetLocalPosition({0, 0, -5});
+       },
+       false},
+      {"parent turned",
+       [](Chain& c) {
+         c.mid->SetEulerAngles({0, 90, 0});
+       },
+       false},
+      {"parent scaled",
+       [](Chain& c) {
+         c.mid->SetLocalScale({3, 3, 3});
+       },
+       false},
+      {"root placed",
+       [](Chain& c) {
+         c.top->SetPosition({100, 0, 0});
+       },
+       true},
+      {"root turned", [](Chain& c) { c.top->SetLocalRotation(Quaternion::Euler(0, 180, 0)); },
+       true},
+      {"leaf re-parented keeping its place", [](Chain& c) { c.leaf->SetParent(c.q); }, false},
+      {"leaf re-parented with its local values", [](Chain& c) { c.leaf->SetParent(c.q, false); },
+       false},
+      {"parent re-parented", [](Chain& c) { c.mid->SetParent(c.q, false); }, false},
+      {"leaf made a root", [](Chain& c) { c.leaf->SetParent(nullptr, false); }, false},
+  };
+  for (const Case& k : cases) {
+    Engine::Reset();
+    Chain c{};
+    c.top = SceneObject::Create("top");
+    c.top->SetLocalPosition({1, 0, 2});
+    c.top->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    c.mid = SceneObject::Create("mid", c.top);
+    c.mid->SetLocalPosition({0, 1, 4});
+    c.mid->SetLocalScale({2, 2, 2});
+    c.leaf = SceneObject::Create("leaf", c.mid);
+    c.leaf->SetLocalPosition({3, 0, 0});
+    c.other = SceneObject::Create("other", c.top);
+    c.q = SceneObject::Create("q");
+    c.q->SetPosition({-7, 0, 3});
+    c.q->SetEulerAngles({0, -30, 0});
+    c.q->SetLocalScale({1, 2, 1});
+    // Read once, so that the values are kept.
+    (void)c.leaf->Position(), (void)c.leaf->Rotation(), (void)c.leaf->LossyScale();
+    const std::uint64_t leafBefore = c.leaf->PlacementVersion();
+    const std::uint64_t otherBefore = c.other->PlacementVersion();
+    const std::uint64_t qBefore = c.q->PlacementVersion();
+
+    k.move(c);
+
+    // The fresh copy of the leaf's chain as it stands now.
+    std::vector<SceneObject*> chain;
+    for (SceneObject* o = c.leaf; o; o = o->Parent()) chain.insert(chain.begin(), o);
+    SceneObject* twin = nullptr;
+    for (SceneObject* o : chain) {
+      twin = SceneObject::Create(o->Name() + "'", twin);
+      twin->SetLocalPosition(o->LocalPosition());
+      twin->SetLocalRotation(o->LocalRotation());
+      twin->SetLocalScale(o->LocalScale());
+    }
+    EXPECT_EQ(c.leaf->Position(), twin->Position()) << k.name;
+    EXPECT_EQ(c.leaf->Rotation(), twin->Rotation()) << k.name;
+    EXPECT_EQ(c.leaf->LossyScale(), twin->LossyScale()) << k.name;
+    EXPECT_EQ(c.leaf->Forward(), twin->Forward()) << k.name;
+    EXPECT_NE(c.leaf->PlacementVersion(), leafBefore) << k.name;
+    EXPECT_EQ(c.other->PlacementVersion() != otherBefore, k.movesOther) << k.name;
+    EXPECT_EQ(c.q->PlacementVersion(), qBefore) << k.name;
+  }
 }
 
 TEST_F(SceneTest, ReparentingUnderInactiveObjectDeactivates) {

@@ -19,6 +19,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/Resets.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "features/world/NpcMgr.h"
@@ -54,6 +55,39 @@ bool Blank(const std::string& text) {
 bool SameVector(engine::Vector3 a, engine::Vector3 b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
+
+// What every spot's tick reads alike in one frame: the real time at the first spot's tick and
+// what the world says of every spot (see Spot::isWorldFree), asked once and kept for the
+// others, since a large map ticks thousands of spots and their ticks change none of it.
+// Forgotten with the program's state.
+struct SpotWorldFrame {
+  std::int64_t frame = -1;
+  std::uint64_t generation = 0;
+  float now = 0;
+  bool asked = false;  // navigating and free are known
+  bool navigating = false;
+  bool free = false;  // free but for the spot's own pause
+};
+std::uint64_t& SpotWorldGeneration() {
+  static std::uint64_t generation = 1;
+  return generation;
+}
+SpotWorldFrame& SpotWorld() {
+  static SpotWorldFrame s;
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (s.frame != frame || s.generation != SpotWorldGeneration()) {
+    s.frame = frame;
+    s.generation = SpotWorldGeneration();
+    s.now = Now();
+    s.asked = false;
+  }
+  return s;
+}
+void ForgetSpotWorld() {
+  ++SpotWorldGeneration();
+}
+const engine::Resets::Entry kSpotWorldReset("Spot", engine::Resets::kFeatures + 1,
+                                            &ForgetSpotWorld);
 
 engine::Color OutlineColor(int type) {
   using T = cfg::SpotType;
@@ -199,15 +233,22 @@ void Spot::OnDestroyed() {
 // --- Each frame ------------------------------------------------------------------------------
 
 bool Spot::isWorldFree() const {
-  if (hub::Navigation().IsNavigating()) return true;
-  if (!hub::Role().IsRoleControllable()) return false;
-  if (ui::ViewType logicTree = ui::FindViewType("LogicTreePanel"))
-    if (ViewManager::GetInstance().IsShow(logicTree)) return false;
-  if (mPause) return false;
-  if (hub::Guide().IsGuiding()) return false;
-  if (const ViewQueue* queue = ViewQueue::Instance())
-    if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
-  return true;
+  SpotWorldFrame& w = SpotWorld();
+  if (!w.asked) {
+    w.asked = true;
+    w.navigating = hub::Navigation().IsNavigating();
+    w.free = [] {
+      if (!hub::Role().IsRoleControllable()) return false;
+      if (ui::ViewType logicTree = ui::FindViewType("LogicTreePanel"))
+        if (ViewManager::GetInstance().IsShow(logicTree)) return false;
+      if (hub::Guide().IsGuiding()) return false;
+      if (const ViewQueue* queue = ViewQueue::Instance())
+        if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
+      return true;
+    }();
+  }
+  // Navigating frees the world even for a paused spot.
+  return w.navigating || (w.free && !mPause);
 }
 
 void Spot::Tick() {
@@ -218,7 +259,8 @@ void Spot::Tick() {
     stopStartedLoops();
     return;
   }
-  const float now = Now();
+  // The frame's time: a loop is never played before its time, at most later by the pass.
+  const float now = SpotWorld().now;
   // The hint comes back while the player stays in the spot, but an NPC in reach outranks it.
   const MapMgr& map = MapMgr::Instance();
   if (now > mLastHintTime && map.CurrentTriggeredSpotCfgId() == SpotCfgId() &&

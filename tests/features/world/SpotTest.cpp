@@ -393,6 +393,35 @@ TEST_F(SpotTest, APanelStopsTheStartedLoopsAndItsCloseBringsTheOwnListBack) {
   EXPECT_TRUE(well.Audios().empty());
 }
 
+// The world's answer is the same for every spot of a frame; a spot's own pause is its own.
+TEST_F(SpotTest, APausedSpotStopsItsLoopsAloneAndTheWorldsChangesReachEverySpot) {
+  Spot& well = Make(kWell);
+  Spot& pair = Make(kTwoLoops);
+  Frame(3);
+  ASSERT_EQ(well.Audios().count(kLoop), 1u);
+  ASSERT_EQ(pair.Audios().count(kLoop), 1u);
+
+  well.Pause(true);
+  Frame();
+  EXPECT_EQ(well.Audios().count(kLoop), 0u) << "the paused spot stops its loop";
+  EXPECT_EQ(pair.Audios().count(kLoop), 1u) << "the other plays on";
+
+  (*navigation)->navigating = true;  // frees the world even for a paused spot
+  Frame(3);
+  EXPECT_EQ(well.Audios().count(kLoop), 1u);
+
+  (*navigation)->navigating = false;
+  well.Pause(false);
+  (*role)->controllable = false;
+  Frame();
+  EXPECT_EQ(well.Audios().count(kLoop), 0u);
+  EXPECT_EQ(pair.Audios().count(kLoop), 0u);
+  (*role)->controllable = true;
+  Frame(3);
+  EXPECT_EQ(well.Audios().count(kLoop), 1u);
+  EXPECT_EQ(pair.Audios().count(kLoop), 1u);
+}
+
 TEST_F(SpotTest, AFullyPositionalSoundComesWithinItsDistanceAndGoesBeyondTheUnloadRadius) {
   Spot& well = Make(kWell);
   Frame(3);
