@@ -291,10 +291,7 @@ void Prefetch(const Collider* c) {
   __builtin_prefetch(p + 64);
   __builtin_prefetch(p + 128);
 }
-// The placement version is among the last fields of a scene object.
-void PrefetchPlacement(const SceneObject& o) {
-  __builtin_prefetch(reinterpret_cast<const char*>(&o) + sizeof(SceneObject) - 72);
-}
+void PrefetchPlacement(const SceneObject& o) { __builtin_prefetch(o.PlacementVersionAddress()); }
 
 // The ground-plane volume of a body: its first enabled non-trigger collider.
 Collider* BodyCollider(const RigidBody& body) {

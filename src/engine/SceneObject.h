@@ -138,6 +138,8 @@ class SceneObject : public EngineObject {
   /// Changes whenever the world placement of this object may have changed: its own local
   /// transform, one of an ancestor's, or its place in the tree. Never 0.
   std::uint64_t PlacementVersion() const { return placementVersion_; }
+  // Where the version lies, for a prefetch hint in a loop over many objects.
+  const void* PlacementVersionAddress() const { return &placementVersion_; }
 
   // --- Layer and scene membership -----------------------------------------------------------
 
