@@ -29,6 +29,12 @@
 # long after SETTLE seconds (default 3), and the main thread's CPU time over it (the kernel's
 # count for that thread, whatever the load) is printed per frame, 30 frames a second, against
 # the idle frame's budget of 150 us; a run that measured no time fails the script.
+# CALLGRIND=folder (with IDLE): the returning start runs under valgrind's callgrind, which
+# counts the main thread's instructions over the idle time only; the instructions per frame
+# (divided by the frames the loop ran in it) are printed instead of the CPU time, which the
+# tool's own slowness makes meaningless, whatever the load. The profiles stay in the folder
+# (callgrind_annotate reads them). valgrind runs a copy of the client without its debugging
+# sections (valgrind 3.19 cannot read the build's), which keeps the function names.
 # Each of RUNS runs (default 3) is printed, then the best and the median, against the budgets:
 # the first sound within 250 ms; the first spoken line within the splash chain's own minimum
 # (the slogan, SLOGAN_MS, default the sample's 800 ms, and the 500 ms fade) plus 300 ms; the
@@ -48,6 +54,7 @@ idle="${IDLE:-0}"
 settle="${SETTLE:-3}"
 map_name="${MAP_NAME:-青石镇}"
 keep="${KEEP:-}"
+callgrind="${CALLGRIND:-}"
 client="$build/apps/client/client"
 tools="$build/tools"
 slogan_ms="${SLOGAN_MS:-800}"
@@ -68,6 +75,13 @@ for exe in "$client" "$tools/game_server" "$tools/account_service" "$tools/updat
 done
 [ -d "$build/sample/res/cfg" ] || "$root/scripts/sample.sh" "${1:-build}" >/dev/null
 [ -n "$keep" ] && mkdir -p "$keep"
+if [ -n "$callgrind" ]; then
+  ((idle > 0)) || { echo "startup: CALLGRIND needs IDLE" >&2; exit 1; }
+  mkdir -p "$callgrind"
+  callgrind="$(cd "$callgrind" && pwd)"
+  objcopy --strip-debug "$client" "$callgrind/client"
+  limit=$((limit * 4))
+fi
 
 speech=()
 [ -n "${SPEECH:-}" ] && speech=(--speech "$SPEECH")
@@ -136,6 +150,13 @@ trap stop_services EXIT
 measure_idle() { # pid
   local t0 r0 t1 r1
   sleep "$settle"
+  if [ -n "$callgrind" ]; then
+    callgrind_control --instr=on "$1" >/dev/null
+    sleep "$idle"
+    callgrind_control --instr=off "$1" >/dev/null
+    echo callgrind
+    return
+  fi
   t0="$EPOCHREALTIME"
   r0="$(cut -d' ' -f1 "/proc/$1/task/$1/schedstat" 2>/dev/null || true)"
   sleep "$idle"
@@ -146,6 +167,29 @@ measure_idle() { # pid
   else
     awk -v a="$t0" -v b="$t1" -v x="$r0" -v y="$r1" 'BEGIN { printf "%.0f\n", (y - x) / 1000 / ((b - a) * 30) }'
   fi
+}
+
+# A callgrind profile of the main thread's idle time: its instructions divided by the frames
+# it ran (the calls of engine::Engine::RunFrame), or "-" when it counted none.
+per_frame() { # profile
+  [ -s "$1" ] || { echo "-"; return; }
+  python3 - "$1" <<'PY'
+import re, sys
+names, total, frames, target = {}, 0, 0, False
+for line in open(sys.argv[1], errors="replace"):
+    m = re.match(r"(c?fn)=\((\d+)\)(?: (.*))?", line)
+    if m:
+        if m.group(3): names[m.group(2)] = m.group(3)
+        if m.group(1) == "cfn":
+            target = names.get(m.group(2), "").startswith("engine::Engine::RunFrame()")
+        continue
+    if line.startswith("calls="):
+        if target: frames += int(line.split("=")[1].split()[0])
+        continue
+    if line.startswith("summary:") or line.startswith("totals:"):
+        total = int(line.split()[1])
+print(round(total / frames) if frames and total else "-")
+PY
 }
 
 # One start of the client on $data, walking the road of the arrays named by $1 (heard, keys,
@@ -176,8 +220,15 @@ walk() { # road tag
   done <"$data/out" &
   local reader=$!
   exec 3<>"$data/keys"
+  local wrap=()
+  if [ -n "$callgrind" ] && [ "$tag" = back ]; then
+    wrap=(valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes
+      "--callgrind-out-file=$callgrind/run$run.%p" "$callgrind/client")
+  else
+    wrap=("$client")
+  fi
   XDG_DATA_HOME="$data/xdg-data" XDG_STATE_HOME="$data/xdg-state" \
-    "$client" --package "$build/sample" --data "$data/client" "${speech[@]}" \
+    "${wrap[@]}" --package "$build/sample" --data "$data/client" "${speech[@]}" \
     <"$data/keys" >"$data/out" 2>"$out.stderr" &
   local pid=$!
   # The log, line by line as it is written from this start on (until the client ends): the
@@ -316,6 +367,13 @@ for ((run = 1; run <= runs; ++run)); do
   back_map_all+=("$back_map")
   if ((idle > 0)); then
     idle_frame="$(cat "$data/back.idle" 2>/dev/null || echo -)"
+    if [ "$idle_frame" = callgrind ]; then
+      idle_frame="$(per_frame "$callgrind"/run$run.*-01)"
+      printf '  the idle frame in the map: %s instructions of the main thread\n' "$idle_frame"
+      idle_all+=("$idle_frame")
+      rm -rf "$data"
+      continue
+    fi
     printf '  the idle frame in the map: %s us of the main thread\n' "$idle_frame"
     idle_all+=("$idle_frame")
   fi
@@ -357,9 +415,14 @@ report "server's key to the map's name (ms, a new player, through the creation p
   "${new_map_all[@]}"
 report "creation's confirm key to the map's name (ms, a new player)" - "${confirm_map_all[@]}"
 report "peak RSS (MB)" "$budget_rss" "${rss_all[@]}"
-if ((idle > 0)); then
+if [ -n "$callgrind" ]; then
+  report "idle frame in the map (instructions of the main thread, the returning player)" - \
+    "${idle_all[@]}"
+elif ((idle > 0)); then
   report "idle frame in the map (us of the main thread, the returning player)" "$budget_idle" \
     "${idle_all[@]}"
+fi
+if ((idle > 0)); then
   for v in "${idle_all[@]}"; do
     if [ "$v" = "-" ]; then
       echo "startup: a run measured no idle frame (no map, or no time of the main thread)" >&2

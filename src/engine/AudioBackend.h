@@ -79,12 +79,13 @@ class AudioBackend {
   // start of the stream; IsPlaying is false while it has run dry.
   virtual void Queue(SourceId id, AudioClipPtr piece) = 0;
 
-  // Advances a device that nobody listens to (loopback without a reader) by the real time
-  // since the last call, so sources still finish. Called once per frame.
+  // The frame's upkeep: a streamed source's played buffers are taken off its queue and buffers
+  // no clip or source uses any more are freed. Called once per frame.
   virtual void Pump() {}
   // True when the backend renders into memory rather than to a sound card.
   virtual bool IsLoopback() const { return false; }
-  // Loopback only: renders frames of interleaved stereo float samples at SampleRate().
+  // Loopback only: renders frames of interleaved stereo float samples at SampleRate(); false
+  // for a device that renders itself (MakeOpenALSilentDevice).
   virtual bool Render(float* out, int frames) {
     (void)out;
     (void)frames;
@@ -100,8 +101,14 @@ class AudioBackend {
   static void Reset();
 };
 
-// Makes the real backend: OpenAL on the default device, or a loopback device when there is
-// no device or loopback is asked for. Null when OpenAL cannot start at all.
+// Makes the real backend: OpenAL on the default device, or a loopback device when loopback is
+// asked for (rendered by whoever calls Render), or the silent device of MakeOpenALSilentDevice
+// when there is no sound device. Null when OpenAL cannot start at all.
 std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate = 44100);
+// A loopback device that nobody listens to: a thread of its own renders it by the steady
+// clock as a sound card's mixer would (in whole groups of frames, every few tens of
+// milliseconds) and throws the samples away, so sources still play and finish in their time
+// without costing the frame the mixing. Null when OpenAL cannot start at all.
+std::unique_ptr<AudioBackend> MakeOpenALSilentDevice(int sampleRate = 44100);
 
 }  // namespace engine

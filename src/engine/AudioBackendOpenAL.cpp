@@ -4,15 +4,22 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/AudioBackend.h"
@@ -62,15 +69,45 @@ float MbToGain(float mb) {
   return std::pow(10.f, mb / 2000.f);
 }
 
+// A clip's samples as the 16-bit mono a buffer holds, into pcm (resized to the clip's frames):
+// the channels' mean, clamped to -1..1, times 32767, rounded to the nearest (ties to even); a
+// sample that is not a number gives 0. Mono clips (every piece of speech) are converted four
+// samples at a time where the processor has SSE2, to the same values.
+void ToMono16(const AudioClip& clip, std::vector<ALshort>& pcm) {
+  const std::size_t frames = clip.Frames();
+  pcm.resize(frames);
+  const float* in = clip.samples.data();
+  std::size_t f = 0;
+  if (clip.channels == 1) {
+#if defined(__SSE2__)
+    const __m128 lo = _mm_set1_ps(-1.f), hi = _mm_set1_ps(1.f), scale = _mm_set1_ps(32767.f);
+    auto convert = [&](const float* at) {
+      __m128 v = _mm_loadu_ps(at);
+      v = _mm_and_ps(v, _mm_cmpord_ps(v, v));  // not a number: 0, as the rounding below gives
+      v = _mm_min_ps(_mm_max_ps(v, lo), hi);
+      return _mm_cvtps_epi32(_mm_mul_ps(v, scale));  // rounds as lrint does, to the nearest
+    };
+    for (; f + 8 <= frames; f += 8) {
+      __m128i packed = _mm_packs_epi32(convert(in + f), convert(in + f + 4));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pcm.data() + f), packed);
+    }
+#endif
+  }
+  for (; f < frames; ++f) {
+    float sum = 0;
+    for (int c = 0; c < clip.channels; ++c) sum += in[f * clip.channels + c];
+    float v = std::clamp(sum / static_cast<float>(clip.channels), -1.f, 1.f);
+    pcm[f] = static_cast<ALshort>(std::lrint(v * 32767.f));
+  }
+}
+
 class AudioBackendOpenAL final : public AudioBackend {
  public:
-  AudioBackendOpenAL(ALCdevice* device, ALCcontext* context, bool loopback, bool autoPump,
+  // selfRendering: a loopback device rendered by its own thread by the clock (see
+  // MakeOpenALSilentDevice).
+  AudioBackendOpenAL(ALCdevice* device, ALCcontext* context, bool loopback, bool selfRendering,
                      int sampleRate)
-      : mDevice(device),
-        mContext(context),
-        mLoopback(loopback),
-        mAutoPump(autoPump),
-        mSampleRate(sampleRate) {
+      : mDevice(device), mContext(context), mLoopback(loopback), mSampleRate(sampleRate) {
     alcMakeContextCurrent(mContext);
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     mEfx.Load(mDevice);
@@ -78,10 +115,21 @@ class AudioBackendOpenAL final : public AudioBackend {
       mRender = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
           alcGetProcAddress(mDevice, "alcRenderSamplesSOFT"));
     }
-    mLastPump = std::chrono::steady_clock::now();
+    if (mLoopback && selfRendering && mRender) {
+      mSelfRendering = true;
+      mRenderer = std::thread([this] { RenderByTheClock(); });
+    }
   }
 
   ~AudioBackendOpenAL() override {
+    if (mRenderer.joinable()) {
+      {
+        std::lock_guard lock(mRendererMutex);
+        mRendererQuit = true;
+      }
+      mRendererWake.notify_one();
+      mRenderer.join();
+    }
     // A backend that replaces this one has made its own context current: it stays so.
     ALCcontext* previous = alcGetCurrentContext();
     alcMakeContextCurrent(mContext);
@@ -261,11 +309,11 @@ class AudioBackendOpenAL final : public AudioBackend {
     // A source that ran dry counts every buffer as processed: they go before it starts again,
     // or it would replay them.
     Unqueue(*s);
-    std::vector<ALshort> pcm = ToMono16(*piece);
+    ToMono16(*piece, mPcm);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), piece->sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, mPcm.data(),
+                 static_cast<ALsizei>(mPcm.size() * sizeof(ALshort)), piece->sampleRate);
     alSourceQueueBuffers(s->al, 1, &buffer);
     if (alGetError() != AL_NO_ERROR) {
       Log::Error("[AudioBackendOpenAL.Queue] the piece cannot be queued");
@@ -285,21 +333,6 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   void Pump() override {
-    auto now = std::chrono::steady_clock::now();
-    double dt = std::chrono::duration<double>(now - mLastPump).count();
-    mLastPump = now;
-    if (mLoopback && mAutoPump && mRender) {
-      // The frames the clock owes the device (at most a quarter of a second's), rendered in
-      // whole groups: the few short of a group wait for the next pump instead of costing the
-      // device a second render of their own in every frame.
-      mOwed = std::min(mOwed + dt * mSampleRate, 0.25 * mSampleRate);
-      const int frames = mCarried + (static_cast<int>(mOwed) - mCarried) / kQuantum * kQuantum;
-      if (frames > 0) {
-        mScratch.resize(static_cast<std::size_t>(frames) * 2);
-        Render(mScratch.data(), frames);
-        mOwed -= frames;
-      }
-    }
     for (auto& [id, src] : mSources)
       if (src.streaming) Unqueue(src);
     DropUnusedBuffers();
@@ -308,6 +341,15 @@ class AudioBackendOpenAL final : public AudioBackend {
   bool IsLoopback() const override { return mLoopback; }
 
   bool Render(float* out, int frames) override {
+    // A device that renders itself is read by nobody else.
+    if (mSelfRendering) return false;
+    return RenderFrames(out, frames);
+  }
+
+  int SampleRate() const override { return mSampleRate; }
+
+ private:
+  bool RenderFrames(float* out, int frames) {
     if (!mLoopback || !mRender || frames <= 0) return false;
     // First the frames the previous call rendered beyond what it asked for.
     const int carried = std::min(frames, mCarried);
@@ -328,9 +370,33 @@ class AudioBackendOpenAL final : public AudioBackend {
     return true;
   }
 
-  int SampleRate() const override { return mSampleRate; }
+  // The thread of a device that renders itself: as a sound card's mixer, every kPeriod it
+  // renders the frames the steady clock owes the device (at most a quarter of a second's:
+  // a thread held up loses the time instead of racing through it), in whole groups, and
+  // throws them away. Only this thread renders the device and touches the carried frames;
+  // OpenAL takes the device's own lock around each render, as it does for its mixer threads.
+  static constexpr std::chrono::milliseconds kPeriod{20};
+  void RenderByTheClock() {
+    pthread_setname_np(pthread_self(), "sound device");
+    std::vector<float> scratch;
+    double owed = 0;
+    auto last = std::chrono::steady_clock::now();
+    std::unique_lock lock(mRendererMutex);
+    while (!mRendererWake.wait_for(lock, kPeriod, [this] { return mRendererQuit; })) {
+      lock.unlock();
+      const auto now = std::chrono::steady_clock::now();
+      owed = std::min(owed + std::chrono::duration<double>(now - last).count() * mSampleRate,
+                      0.25 * mSampleRate);
+      last = now;
+      if (const int frames = static_cast<int>(owed) / kQuantum * kQuantum; frames > 0) {
+        scratch.resize(static_cast<std::size_t>(frames) * 2);
+        RenderFrames(scratch.data(), frames);
+        owed -= frames;
+      }
+      lock.lock();
+    }
+  }
 
- private:
   struct Src {
     ALuint al = 0;
     AudioClipPtr clip;
@@ -378,18 +444,6 @@ class AudioBackendOpenAL final : public AudioBackend {
     }
   }
 
-  // Positioned sound needs a mono buffer: every clip is mixed down to one channel.
-  static std::vector<ALshort> ToMono16(const AudioClip& clip) {
-    std::vector<ALshort> pcm(clip.Frames());
-    for (std::size_t f = 0; f < pcm.size(); ++f) {
-      float sum = 0;
-      for (int c = 0; c < clip.channels; ++c) sum += clip.samples[f * clip.channels + c];
-      float v = std::clamp(sum / static_cast<float>(clip.channels), -1.f, 1.f);
-      pcm[f] = static_cast<ALshort>(std::lrint(v * 32767.f));
-    }
-    return pcm;
-  }
-
   // Takes the buffers a streamed source has played off its queue.
   void Unqueue(Src& s) {
     ALint processed = 0;
@@ -416,12 +470,13 @@ class AudioBackendOpenAL final : public AudioBackend {
   Buffer& BufferFor(const AudioClipPtr& clip) {
     auto it = mBuffers.find(clip.get());
     if (it != mBuffers.end()) return it->second;
-    std::vector<ALshort> pcm = ToMono16(*clip);
+    // Positioned sound needs a mono buffer: every clip is mixed down to one channel.
+    ToMono16(*clip, mPcm);
     Buffer b;
     b.clip = clip;
     alGenBuffers(1, &b.buffer);
-    alBufferData(b.buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->sampleRate);
+    alBufferData(b.buffer, AL_FORMAT_MONO16, mPcm.data(),
+                 static_cast<ALsizei>(mPcm.size() * sizeof(ALshort)), clip->sampleRate);
     return mBuffers.emplace(clip.get(), std::move(b)).first->second;
   }
 
@@ -503,7 +558,7 @@ class AudioBackendOpenAL final : public AudioBackend {
   ALCdevice* mDevice;
   ALCcontext* mContext;
   bool mLoopback;
-  bool mAutoPump;
+  bool mSelfRendering = false;
   int mSampleRate;
   Efx mEfx;
   LPALCRENDERSAMPLESSOFT mRender = nullptr;
@@ -520,9 +575,12 @@ class AudioBackendOpenAL final : public AudioBackend {
   static constexpr int kQuantum = 4;
   std::array<float, kQuantum * 2> mCarry{};
   int mCarried = 0;
-  std::vector<float> mScratch;
-  double mOwed = 0;  // frames of the clock not rendered yet (auto-pumped loopback)
-  std::chrono::steady_clock::time_point mLastPump;
+  // The samples of the last clip or piece made into a buffer, kept for the next one.
+  std::vector<ALshort> mPcm;
+  std::thread mRenderer;
+  std::mutex mRendererMutex;
+  std::condition_variable mRendererWake;
+  bool mRendererQuit = false;
 };
 
 // ALSA writes its own error lines to stderr (a machine without a sound card gets a screenful
@@ -557,25 +615,7 @@ ALCcontext* MakeContext(ALCdevice* device, const std::vector<ALCint>& attrs) {
   return ctx;
 }
 
-}  // namespace
-
-std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
-  bool autoPump = false;
-  if (!loopback) {
-    QuietSoundLibraries();
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
-      ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, 2, 0};
-      if (ALCcontext* ctx = alcCreateContext(device, attrs)) {
-        ALCint freq = sampleRate;
-        alcGetIntegerv(device, ALC_FREQUENCY, 1, &freq);
-        return std::make_unique<AudioBackendOpenAL>(device, ctx, false, false, freq);
-      }
-      alcCloseDevice(device);
-    }
-    Log::Warning("[AudioBackendOpenAL.Open] no sound device: sound is off");
-    loopback = true;
-    autoPump = true;
-  }
+std::unique_ptr<AudioBackend> OpenLoopback(int sampleRate, bool selfRendering) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     Log::Error("[AudioBackendOpenAL.Open] ALC_SOFT_loopback is missing");
     return nullptr;
@@ -604,7 +644,29 @@ std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
     alcCloseDevice(device);
     return nullptr;
   }
-  return std::make_unique<AudioBackendOpenAL>(device, ctx, true, autoPump, sampleRate);
+  return std::make_unique<AudioBackendOpenAL>(device, ctx, true, selfRendering, sampleRate);
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MakeOpenALBackend(bool loopback, int sampleRate) {
+  if (loopback) return OpenLoopback(sampleRate, false);
+  QuietSoundLibraries();
+  if (ALCdevice* device = alcOpenDevice(nullptr)) {
+    ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, 2, 0};
+    if (ALCcontext* ctx = alcCreateContext(device, attrs)) {
+      ALCint freq = sampleRate;
+      alcGetIntegerv(device, ALC_FREQUENCY, 1, &freq);
+      return std::make_unique<AudioBackendOpenAL>(device, ctx, false, false, freq);
+    }
+    alcCloseDevice(device);
+  }
+  Log::Warning("[AudioBackendOpenAL.Open] no sound device: sound is off");
+  return OpenLoopback(sampleRate, true);
+}
+
+std::unique_ptr<AudioBackend> MakeOpenALSilentDevice(int sampleRate) {
+  return OpenLoopback(sampleRate, true);
 }
 
 }  // namespace engine

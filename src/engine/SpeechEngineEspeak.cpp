@@ -355,20 +355,26 @@ class SpeechEngineEspeak final : public SpeechEngine {
   }
 
   void Pump() override {
-    Feed();
     if (mCurrent.empty() || !mBegun) {
+      Feed();
       // Synthesised to nothing: finished once the synthesis has ended.
       if (!mCurrent.empty() && mSynthesised) Finish();
       return;
     }
+    // The voice's state is asked once a frame; again only when the feed gave it pieces (a
+    // voice that had run dry starts again with them).
     bool playing = mSource.IsPlaying();
+    double played = playing ? mSource.Time() : mQueued;
+    if (Feed(played)) {
+      playing = mSource.IsPlaying();
+      played = playing ? mSource.Time() : mQueued;
+    }
     if (!playing && mSynthesised && mPending.empty()) {
       Finish();
       return;
     }
     // How far the voice is: the last word whose sound has started, and once the whole length
     // is known, the share of it played.
-    double played = playing ? mSource.Time() : mQueued;
     int percent = 0;
     for (const WordMark& m : mMarks) {
       if (m.seconds > played) break;
@@ -421,15 +427,21 @@ class SpeechEngineEspeak final : public SpeechEngine {
 
   // Hands the source what it needs up to kAhead seconds ahead of what it plays: a long notice
   // keeps few buffers on the device, so stopping it costs the frame nothing.
+  // Feed(played) takes the seconds the voice has played, known to the caller; true when it
+  // queued a piece.
   static constexpr double kAhead = 1.0;
   void Feed() {
-    if (mPending.empty()) return;
-    double played = mSource.IsPlaying() ? mSource.Time() : mQueued;
+    if (!mPending.empty()) Feed(mSource.IsPlaying() ? mSource.Time() : mQueued);
+  }
+  bool Feed(double played) {
+    bool fed = false;
     while (!mPending.empty() && mQueued - played < kAhead) {
       mQueued += mPending.front()->Length();
       mSource.Queue(std::move(mPending.front()));
       mPending.pop_front();
+      fed = true;
     }
+    return fed;
   }
 
   void StopPlayback() {

@@ -2,7 +2,10 @@
 // must be right for panning, distance roll-off, low-pass and reverb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -233,6 +236,111 @@ TEST_F(LoopbackTest, ABackendKeepsPlayingAfterTheOneItReplacedIsGone) {
   backend->SetListener({0, 0, 0}, {0, 0, -1}, {0, 1, 0});
   Start(Tone(440, 1));
   EXPECT_GT(Render().Total(), 0);
+}
+
+// A clip becomes the device's 16-bit samples as the mean of its channels clamped to -1..1,
+// times 32767, rounded to the nearest (a sample that is not a number: silence). A clip of
+// awkward values renders exactly the samples of the clip already holding those rounded
+// values, set on a source or streamed, at lengths that end on and off the converter's
+// groups of samples.
+TEST_F(LoopbackTest, ClipsRenderAsTheirSamplesRoundedToSixteenBits) {
+  backend.reset();  // one device at a time, each with the same history
+  auto awkward = [](std::size_t frames) {
+    const float specials[] = {0.f,
+                              -0.f,
+                              1.f,
+                              -1.f,
+                              1.5f,
+                              -7.f,
+                              NAN,
+                              INFINITY,
+                              -INFINITY,
+                              0.5f / 32767,
+                              1e-38f,
+                              -1e-42f,
+                              16383.5f / 32767,
+                              -0.99999f,
+                              0.3f};
+    std::vector<float> s(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+      s[i] = i < std::size(specials) ? specials[i]
+                                     : -1.25f + 2.5f * static_cast<float>(i * 7919 % frames) /
+                                                    static_cast<float>(frames);
+    return s;
+  };
+  auto rounded = [](std::vector<float> s) {
+    for (float& v : s)
+      v = std::isnan(v)
+              ? 0.f
+              : static_cast<float>(std::lrint(std::clamp(v, -1.f, 1.f) * 32767.f)) / 32767.f;
+    return s;
+  };
+  auto render = [](const std::vector<std::vector<float>>& pieces, bool streamed) {
+    auto b = engine::MakeOpenALBackend(true, kRate);
+    b->SetListener({0, 0, 0}, {0, 0, -1}, {0, 1, 0});
+    auto id = b->CreateSource();
+    std::size_t frames = 0;
+    for (const auto& piece : pieces) {
+      frames += piece.size();
+      auto clip = engine::AudioClip::FromSamples("c", 1, kRate, piece);
+      if (streamed)
+        b->Queue(id, clip);
+      else
+        b->SetClip(id, clip);
+    }
+    if (!streamed) b->Play(id);
+    std::vector<float> out((frames / 4 + 8) * 4 * 2);
+    b->Render(out.data(), static_cast<int>(out.size() / 2));
+    return out;
+  };
+  const struct {
+    std::vector<std::size_t> pieces;
+    bool streamed;
+  } cases[] = {{{4099}, false}, {{5}, false}, {{16}, false}, {{4099, 7, 2048}, true}};
+  for (const auto& c : cases) {
+    std::vector<std::vector<float>> given, expected;
+    for (std::size_t n : c.pieces) {
+      given.push_back(awkward(n));
+      expected.push_back(rounded(given.back()));
+    }
+    const std::vector<float> heard = render(expected, c.streamed);
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.f);
+    EXPECT_EQ(render(given, c.streamed), heard)
+        << c.pieces.size() << " piece(s) of " << c.pieces[0] << (c.streamed ? ", streamed" : "");
+  }
+}
+
+// The device a machine without a sound card plays on renders itself by the clock: a sound
+// plays and ends in about its time (never sooner than the quarter of a second the device may
+// catch up at once), a stream runs dry, and nobody else renders it.
+TEST(SilentDeviceTest, SoundsPlayAndEndByTheClockWithoutAReader) {
+  engine::Log::SetMuted(true);
+  auto device = engine::MakeOpenALSilentDevice(kRate);
+  if (!device) GTEST_SKIP() << "no OpenAL loopback device";
+  EXPECT_TRUE(device->IsLoopback());
+  std::vector<float> buf(64 * 2);
+  EXPECT_FALSE(device->Render(buf.data(), 64));
+  // Waits (on the steady clock, as long as a loaded machine needs) until the source is quiet.
+  auto quietAfter = [&](engine::AudioBackend::SourceId id) {
+    const auto start = std::chrono::steady_clock::now();
+    while (device->IsPlaying(id) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+      device->Pump();
+      std::this_thread::yield();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  auto shot = device->CreateSource();
+  device->SetClip(shot, Tone(440, 0.5f));
+  device->Play(shot);
+  EXPECT_TRUE(device->IsPlaying(shot));
+  EXPECT_GE(quietAfter(shot), 0.5 - 0.25);
+  EXPECT_FALSE(device->IsPlaying(shot));
+  auto stream = device->CreateSource();
+  device->Queue(stream, Tone(440, 0.1f));
+  device->Queue(stream, Tone(440, 0.2f));
+  EXPECT_GE(quietAfter(stream), 0.3 - 0.25);
+  EXPECT_FALSE(device->IsPlaying(stream));
 }
 
 TEST(AudioClipTest, DecodesAWaveFileAndRefusesGarbage) {

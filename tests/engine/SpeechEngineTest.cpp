@@ -152,6 +152,32 @@ TEST_F(SpeechEngineEspeakTest, AStoppedOrReplacedUtteranceIsNotReportedNorHeard)
   for (const auto& e : events) EXPECT_EQ(e.find(" 3"), std::string::npos) << e;
 }
 
+// A frame held up for longer than the voice had queued (a long load): the voice ran dry with the
+// rest of the line waiting. The next frame hands it the rest, and the line goes on to its end
+// instead of being reported finished where the voice stopped.
+TEST_F(SpeechEngineEspeakTest, AVoiceThatRanDryGoesOnWithTheRestOfTheLine) {
+  speech->Speak("欢迎来到武林世界", "7");
+  ASSERT_TRUE(Synthesised());
+  const double length = speech->LastUtteranceLength();
+  double queued = 0;
+  for (const auto& piece : Pieces()) queued += piece->Length();
+  ASSERT_LT(queued + 0.1, length);  // the last part of the line is still waiting
+  now = queued + 0.2;
+  EXPECT_FALSE(speech->Source()->IsPlaying());  // the voice ran dry
+  speech->Pump();
+  EXPECT_TRUE(speech->IsSpeaking());
+  EXPECT_TRUE(speech->Source()->IsPlaying());
+  for (const auto& e : events) EXPECT_NE(e, "finish 7");
+  // The rest takes its own time from the restart, frame by frame.
+  const double restart = now;
+  while (speech->IsSpeaking() && now < restart + length + 1) {
+    now += 1.0 / 30;
+    speech->Pump();
+  }
+  EXPECT_EQ(events.back(), "finish 7");
+  EXPECT_GE(now, restart + (length - queued) - 0.05);
+}
+
 TEST(EspeakRateTest, FasterSpeedsGiveShorterSpeech) {
   EXPECT_LT(engine::EspeakRateForSpeed(1), engine::EspeakRateForSpeed(5));
   EXPECT_LT(engine::EspeakRateForSpeed(5), engine::EspeakRateForSpeed(10));
