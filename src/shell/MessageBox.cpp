@@ -97,7 +97,12 @@ void MessageBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinSwipe([this](const engine::Gesture& e) {
     if (e.swipe == engine::SwipeDirection::Up && !confirm && btn_cancel) OnClickCancel(*btn_cancel);
   });
-  if (!recentTip.empty()) Say(recentTip);
+  // Through the tip rule: a question refused because a more urgent line holds the voice (the
+  // reconnect's own line, when the server sends the player back) is said once the voice is free.
+  if (!recentTip.empty())
+    SpeakTip(recentTip);
+  else
+    StopTips();
 }
 
 void MessageBox::onHide(ui::ViewType) {

@@ -61,6 +61,8 @@ class MessageBox : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  // The question is said once (again only when the box opens again), never repeated.
+  int TipDelayMs() const override { return 0; }
 
  private:
   static void ShowOrRefresh();

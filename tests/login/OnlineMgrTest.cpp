@@ -549,7 +549,11 @@ TEST_F(OnlineMgrTest, BackToLoginAsksFirstThenLogsOut) {
   ASSERT_TRUE(server.Send(SBackToLogin()));
   ASSERT_TRUE(PumpUntil([&] { return ConfirmShown(); }));
   EXPECT_TRUE(Called("hide ReconnectPanel"));
-  EXPECT_TRUE(Called("speak text7"));
+  // The relogin's own line may still hold the voice: the question is heard once it ends.
+  ASSERT_TRUE(PumpUntil([&] {
+    if (!Called("speak text7")) FinishSpeech();
+    return Called("speak text7");
+  }));
   EXPECT_NE(mgr->GetOnlineStatus(), Status::Idle) << "nothing changes until confirmed";
   Confirm();
   EXPECT_EQ(mgr->GetOnlineStatus(), Status::Idle);

@@ -199,6 +199,20 @@ TEST_F(PopupPanelsTest, AnAlertRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree
   EXPECT_EQ(Said(), std::vector<std::string>{}) << "an alert is never repeated";
 }
 
+TEST_F(PopupPanelsTest, AQuestionRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree) {
+  tts->Synthesis("正在重新连接", TTSController::Most);
+  Pump(1);
+  Said();
+  MessageBox::ShowConfirm("连接已断开，是否返回登录", [] {});
+  Pump(4);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech refused] 连接已断开，是否返回登录"}));
+  FinishSpeech();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 连接已断开，是否返回登录"}))
+      << "said once the voice is free";
+  Step(30);
+  EXPECT_EQ(Said(), std::vector<std::string>{}) << "the question is not repeated";
+}
+
 TEST_F(PopupPanelsTest, AlertTextsComeFromTheTable) {
   SetStrings({{500, "背包已满"}});
   AlertBox::Show(500);
