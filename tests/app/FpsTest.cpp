@@ -4,6 +4,8 @@
 #include "engine/Device.h"
 #include "engine/SceneObject.h"
 
+namespace fps_test {
+
 namespace {
 
 class FpsTest : public AppTest {
@@ -75,3 +77,5 @@ TEST_F(FpsTest, ASignalAnnouncesItsDestructionOnce) {
 }
 
 }  // namespace
+
+}  // namespace fps_test

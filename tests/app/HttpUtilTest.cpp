@@ -7,6 +7,8 @@
 #include "support/FakeHttpServer.h"
 #include "support/ScriptedGameServer.h"
 
+namespace http_util_test {
+
 // The routines against a real loopback server through the libcurl client: the outcome comes
 // back to the caller on the main thread, in the frame whose poll delivers it.
 namespace {
@@ -143,3 +145,5 @@ TEST_F(HttpUtilTest, AStoppedRoutineCancelsItsRequest) {
 }
 
 }  // namespace
+
+}  // namespace http_util_test

@@ -7,6 +7,8 @@
 #include "app/LRU.h"
 #include "engine/Log.h"
 
+namespace lru_test {
+
 namespace {
 using Cache = LRU<std::string, int>;
 
@@ -175,3 +177,5 @@ TEST(LRUTest, UnlinkKeepsHeadAndTailConsistent) {
   EXPECT_EQ(c.Head()->Previous(), nullptr);
 }
 }  // namespace
+
+}  // namespace lru_test

@@ -4,6 +4,8 @@
 #include "engine/HttpFake.h"
 #include "engine/Zip.h"
 
+namespace load_mgr_test {
+
 namespace {
 class LoadMgrTest : public AppTest {
  protected:
@@ -464,3 +466,5 @@ TEST_F(LoadMgrTest, StoppedLoadRoutineFinishesItsTaskAsFailed) {
   EXPECT_EQ(M().LoadingNumLocal(), 0);
 }
 }  // namespace
+
+}  // namespace load_mgr_test

@@ -4,6 +4,8 @@
 
 #include "AppTestEnv.h"
 
+namespace main_thread_queue_test {
+
 namespace {
 class MainThreadQueueTest : public AppTest {};
 
@@ -109,3 +111,5 @@ TEST_F(MainThreadQueueTest, UtilityQueueLogsFailuresAndGoesOn) {
   EXPECT_TRUE(log->Contains(engine::LogKind::Exception, "finaliser failed"));
 }
 }  // namespace
+
+}  // namespace main_thread_queue_test

@@ -3,6 +3,8 @@
 
 #include "AppTestEnv.h"
 
+namespace output_log_test {
+
 namespace {
 class OutputLogTest : public AppTest {
  protected:
@@ -133,3 +135,5 @@ TEST_F(OutputLogTest, UnopenableFileKeepsEntriesInMemory) {
   EXPECT_GT(out.DroppedCount(), 0u);
 }
 }  // namespace
+
+}  // namespace output_log_test

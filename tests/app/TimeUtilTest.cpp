@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace time_util_test {
+
 namespace {
 class TimeUtilTest : public AppTest {
  protected:
@@ -221,3 +223,5 @@ TEST_F(TimeUtilTest, DefaultClockIsTheEngineFrameClock) {
   EXPECT_EQ(fired.size(), 1u);
 }
 }  // namespace
+
+}  // namespace time_util_test

@@ -5,6 +5,8 @@
 #include "app/PairKey.h"
 #include "app/TripleKey.h"
 
+namespace utils_data_test {
+
 namespace {
 class UtilsDataTest : public AppTest {};
 
@@ -107,3 +109,5 @@ TEST_F(UtilsDataTest, CompositeKeyHashesAndEquality) {
   EXPECT_EQ(map.at(TripleKey(1, 2, 3)), 7);
 }
 }  // namespace
+
+}  // namespace utils_data_test

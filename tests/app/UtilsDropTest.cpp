@@ -23,6 +23,8 @@
 #include "net/DropMsg.h"
 #include "support/FakeProvider.h"
 
+namespace utils_drop_test {
+
 namespace {
 
 using drop::msg::DropDetailInfo;
@@ -511,3 +513,5 @@ TEST_F(UtilsDropTest, MissingSubsystemsAreReportedNotFatal) {
 }
 
 }  // namespace
+
+}  // namespace utils_drop_test

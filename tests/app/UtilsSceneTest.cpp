@@ -5,6 +5,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
+namespace utils_scene_test {
+
 namespace {
 using engine::SceneObject;
 using engine::Vector2;
@@ -234,3 +236,5 @@ TEST_F(UtilsSceneTest, AndroidIdIsEmptyWithALogLineElsewhere) {
   EXPECT_TRUE(log->Contains(engine::LogKind::Error, "ProcessorCount:"));
 }
 }  // namespace
+
+}  // namespace utils_scene_test

@@ -9,6 +9,8 @@
 #include "common/TableWriter.h"
 #include "config/TextTables.h"
 
+namespace utils_text_test {
+
 namespace {
 
 class UtilsTextTest : public AppTest {
@@ -207,3 +209,5 @@ TEST_F(UtilsTextTest, DigitSyllablesBackToANumber) {
 }
 
 }  // namespace
+
+}  // namespace utils_text_test

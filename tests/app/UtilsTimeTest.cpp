@@ -15,6 +15,8 @@
 #include "config/TextTables.h"
 #include "engine/Device.h"
 
+namespace utils_time_test {
+
 namespace {
 
 constexpr const char* kZoneWithSummerTime = "CET-1CEST,M3.5.0,M10.5.0/3";
@@ -227,3 +229,5 @@ TEST_F(UtilsTimeTest, EpochTextsIgnoreTheZone) {
 }
 
 }  // namespace
+
+}  // namespace utils_time_test

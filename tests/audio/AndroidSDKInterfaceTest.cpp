@@ -2,6 +2,8 @@
 
 #include "AudioTestEnv.h"
 
+namespace android_sdk_interface_test {
+
 namespace {
 
 class AndroidSDKInterfaceTest : public AudioFixture {
@@ -88,3 +90,5 @@ TEST_F(AndroidSDKInterfaceTest, HostSpeechReportsReachTheAudioEvents) {
 }
 
 }  // namespace
+
+}  // namespace android_sdk_interface_test

@@ -3,6 +3,8 @@
 #include "AudioTestEnv.h"
 #include "audio/Audio2DZone.h"
 
+namespace audio2_d_zone_test {
+
 namespace {
 
 using engine::Vector3;
@@ -163,3 +165,5 @@ TEST_F(Audio2DZoneTest, AContainerWithoutSoundIsReportedAtSceneStart) {
 }
 
 }  // namespace
+
+}  // namespace audio2_d_zone_test

@@ -254,6 +254,8 @@ TEST_F(AudioControllerTest, TheFirstTickCountsAsAListenerMoveAndTheGateHoldsEver
 
 #include "engine/Zip.h"
 
+namespace audio_controller_test {
+
 namespace {
 
 // A 16-bit mono WAV of n samples at 8000 Hz, all at half scale.
@@ -304,3 +306,5 @@ TEST_F(AudioControllerTest, ClipsComeFromTheirBundleThroughTheResourceLoader) {
 }
 
 }  // namespace
+
+}  // namespace audio_controller_test

@@ -2,6 +2,8 @@
 
 #include "AudioTestEnv.h"
 
+namespace audio_instance_test {
+
 namespace {
 
 class AudioInstanceTest : public AudioFixture {
@@ -119,3 +121,5 @@ TEST_F(AudioInstanceTest, MuteAndFactorsMultiplyIntoTheGain) {
 }
 
 }  // namespace
+
+}  // namespace audio_instance_test

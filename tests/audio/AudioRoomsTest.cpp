@@ -4,6 +4,8 @@
 #include "audio/AudioRoom.h"
 #include "audio/EarTrigger.h"
 
+namespace audio_rooms_test {
+
 namespace {
 
 using engine::Vector3;
@@ -173,3 +175,5 @@ TEST_F(AudioRoomsTest, TheEarIsFoundByTheTriggersAndAClosedRoomDoesNotReportIt) 
 }
 
 }  // namespace
+
+}  // namespace audio_rooms_test

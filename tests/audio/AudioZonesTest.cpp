@@ -4,6 +4,8 @@
 #include "audio/AudioZone.h"
 #include "audio/EarTrigger.h"
 
+namespace audio_zones_test {
+
 namespace {
 
 using engine::Vector3;
@@ -161,3 +163,5 @@ TEST_F(AudioZonesTest, OnlyTheEarIsReportedAndABadColliderIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace audio_zones_test

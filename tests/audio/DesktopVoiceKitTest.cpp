@@ -22,6 +22,8 @@
 #include "engine/Http.h"
 #include "engine/Microphone.h"
 
+namespace desktop_voice_kit_test {
+
 namespace fs = std::filesystem;
 using audio::DesktopVoiceKit;
 using audio::VoiceKit;
@@ -247,3 +249,5 @@ TEST_F(DesktopVoiceKitTest, WithoutAStoreEveryOperationIsUnavailable) {
 }
 
 }  // namespace
+
+}  // namespace desktop_voice_kit_test

@@ -10,6 +10,8 @@
 #include "hub/IWorld.h"
 #include "support/FakeProvider.h"
 
+namespace play_list_test {
+
 namespace {
 
 class PlayListTest : public AudioFixture {
@@ -218,3 +220,5 @@ TEST_F(FootstepsTest, StoppingEndsAfterTheStepAndMovingAgainReplaysTheSameList) 
 }
 
 }  // namespace
+
+}  // namespace play_list_test

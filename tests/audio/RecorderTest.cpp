@@ -5,6 +5,8 @@
 #include "AudioTestEnv.h"
 #include "audio/Recorder.h"
 
+namespace recorder_test {
+
 namespace {
 
 class RecorderTest : public AudioFixture {
@@ -62,3 +64,5 @@ TEST_F(RecorderTest, StartEndsARunningCaptureAndStopReturnsTheClip) {
 }
 
 }  // namespace
+
+}  // namespace recorder_test

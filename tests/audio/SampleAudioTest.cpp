@@ -10,6 +10,8 @@
 #include "engine/Json.h"
 #include "engine/Mixer.h"
 
+namespace sample_audio_test {
+
 namespace {
 
 std::filesystem::path Sample(const char* rel) {
@@ -55,3 +57,5 @@ TEST(SampleAudioTest, TheMixerDescriptionServesTheAudioTables) {
 }
 
 }  // namespace
+
+}  // namespace sample_audio_test

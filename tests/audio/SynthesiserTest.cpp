@@ -4,6 +4,8 @@
 #include "audio/Pinyin.h"
 #include "audio/SpellAnalyser.h"
 
+namespace synthesiser_test {
+
 namespace {
 
 using E = SpellAnalyser::Element;
@@ -110,3 +112,5 @@ TEST_F(SynthesiserTest, BlanksAfterTheToneDigitAreNotCharacters) {
 }
 
 }  // namespace
+
+}  // namespace synthesiser_test

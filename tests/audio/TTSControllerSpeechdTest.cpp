@@ -13,6 +13,8 @@
 #include "engine/MainThreadChanger.h"
 #include "support/SpeechdServer.h"
 
+namespace tts_controller_speechd_test {
+
 namespace {
 
 class TTSControllerSpeechdTest : public AudioFixture {
@@ -101,3 +103,5 @@ TEST_F(TTSControllerSpeechdTest, MarkersSoundAsTheVoiceReachesThem) {
 }
 
 }  // namespace
+
+}  // namespace tts_controller_speechd_test

@@ -7,6 +7,8 @@
 #include "engine/SpokenLines.h"
 #include "engine/Text.h"
 
+namespace tts_controller_test {
+
 namespace {
 
 class TTSControllerTest : public AudioFixture {
@@ -506,3 +508,5 @@ TEST_F(TTSControllerTest, AnInterruptedLineIsShownByItsFirstCharacters) {
 }
 
 }  // namespace
+
+}  // namespace tts_controller_test

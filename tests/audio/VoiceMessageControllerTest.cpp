@@ -4,6 +4,8 @@
 #include "audio/VoiceTestEnv.h"
 #include "engine/Conf.h"
 
+namespace voice_message_controller_test {
+
 namespace {
 
 using Result = audio::VoiceKit::Result;
@@ -444,3 +446,5 @@ TEST(VoiceSettingsTest, TheSettingsComeFromTheVoiceSectionAndAreEmptyWithoutIt) 
 }
 
 }  // namespace
+
+}  // namespace voice_message_controller_test

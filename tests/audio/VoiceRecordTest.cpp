@@ -7,6 +7,8 @@
 #include "hub/ISocial.h"
 #include "support/FakeProvider.h"
 
+namespace voice_record_test {
+
 namespace {
 
 using Result = audio::VoiceKit::Result;
@@ -251,3 +253,5 @@ TEST_F(VoiceRecordTest, WithoutTheServiceAPressIsNotAvailable) {
 }
 
 }  // namespace
+
+}  // namespace voice_record_test

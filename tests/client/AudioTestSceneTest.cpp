@@ -39,6 +39,8 @@
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 
+namespace audio_test_scene_test {
+
 namespace {
 
 const char* kMixer =
@@ -294,3 +296,5 @@ TEST_F(AudioTestSceneTest, TheTestSceneOptionsNeedTheirIds) {
 }
 
 }  // namespace
+
+}  // namespace audio_test_scene_test

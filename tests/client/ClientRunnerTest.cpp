@@ -19,6 +19,8 @@
 #include "engine/Engine.h"
 #include "engine/Zip.h"
 
+namespace client_runner_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,3 +244,5 @@ TEST_F(ClientRunnerTest, VersionAndHelp) {
 }
 
 }  // namespace
+
+}  // namespace client_runner_test

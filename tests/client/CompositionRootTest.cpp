@@ -17,6 +17,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
+namespace composition_root_test {
+
 namespace {
 
 class CompositionRootTest : public AppTest {
@@ -83,3 +85,5 @@ TEST_F(CompositionRootTest, TheHintReminderWaitsWhileAPopUpIsQueuedOrShowing) {
 }
 
 }  // namespace
+
+}  // namespace composition_root_test

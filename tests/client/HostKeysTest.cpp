@@ -21,6 +21,8 @@
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 
+namespace host_keys_test {
+
 namespace {
 
 using client::HostKeys;
@@ -719,3 +721,5 @@ TEST_F(HostKeysPromptTest, TheEndOfInputCancelsTheOpenDialogAndEveryLaterOne) {
   EXPECT_FALSE(HostKeys::Prompting());
   EXPECT_EQ(TakeAnswers(), V{"MailBoxCanceled()"});
 }
+
+}  // namespace host_keys_test

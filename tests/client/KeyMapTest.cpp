@@ -13,6 +13,8 @@
 #include "engine/IoTestUtil.h"
 #include "engine/Log.h"
 
+namespace key_map_test {
+
 namespace {
 
 using client::KeyMap;
@@ -153,3 +155,5 @@ TEST_F(KeyMapTest, HelpAndSpeechListEveryCommandWithItsKeys) {
 }
 
 }  // namespace
+
+}  // namespace key_map_test

@@ -8,6 +8,8 @@
 
 #include "client/KeyNames.h"
 
+namespace key_names_test {
+
 namespace {
 
 using client::KeyNames;
@@ -91,3 +93,5 @@ TEST(KeyNamesTest, KeysAreSpokenInTheClientsLanguage) {
 }
 
 }  // namespace
+
+}  // namespace key_names_test

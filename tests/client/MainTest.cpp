@@ -34,6 +34,8 @@
 #include "ui/MenuCues.h"
 #include "ui/ViewManager.h"
 
+namespace main_test {
+
 // Start-up runs against the real subsystems with their headless devices; the steps of the
 // subsystems that are not built yet show as their "not available" log lines.
 namespace {
@@ -565,3 +567,5 @@ TEST_F(MainTest, EveryHostAnswerReachesAListenerOnceTheClientHasStarted) {
 }
 
 }  // namespace
+
+}  // namespace main_test

@@ -28,6 +28,8 @@
 #include "support/ScriptedGameServer.h"
 #include "ui/ViewManager.h"
 
+namespace preload_test {
+
 namespace {
 
 // The managers of the first login, in the order in which they must receive the messages that
@@ -362,3 +364,5 @@ TEST_F(PreloadTest, TheSamplePackageLoadsEveryTable) {
 #endif
 
 }  // namespace
+
+}  // namespace preload_test

@@ -16,6 +16,8 @@
 #include "hub/IRole.h"
 #include "net/DropMsg.h"
 
+namespace providers_test {
+
 namespace {
 
 class ProvidersTest : public AppTest {
@@ -56,3 +58,5 @@ TEST_F(ProvidersTest, TheRolesLevelReachesTheDropComputation) {
 }
 
 }  // namespace
+
+}  // namespace providers_test

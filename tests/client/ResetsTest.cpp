@@ -6,6 +6,8 @@
 
 #include "engine/Resets.h"
 
+namespace resets_test {
+
 // The client links every library: each singleton the fixtures used to reset by hand must be on
 // the list (a registration in a file the linker drops would leave a test's state to the next).
 TEST(ResetsTest, EverySingletonOfTheLibrariesIsOnTheListInTheOrderOfTheChain) {
@@ -51,3 +53,5 @@ TEST(ResetsTest, EverySingletonOfTheLibrariesIsOnTheListInTheOrderOfTheChain) {
                                            "SpokenLines"};
   for (const auto& name : others) EXPECT_LT(at(name), names.size()) << name << " is not listed";
 }
+
+}  // namespace resets_test

@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
+namespace speech_options_test {
+
 namespace {
 
 class SpeechOptionsTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(SpeechOptionsTest, AnOptionOutranksTheSettingWhichOutranksTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace speech_options_test

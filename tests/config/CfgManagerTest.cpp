@@ -14,6 +14,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
+namespace cfg_manager_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -177,3 +179,5 @@ TEST_F(CfgManagerTest, AddingTheSameFileTwiceRaises) {
 }
 
 }  // namespace
+
+}  // namespace cfg_manager_test

@@ -8,6 +8,8 @@
 #include "config/Consts.h"
 #include "config/TableSchema.h"
 
+namespace consts_test {
+
 namespace {
 
 using cfg::Bytes;
@@ -143,3 +145,5 @@ TEST_F(ConstsTest, AReloadReplacesEveryValueAndABadReloadLeavesThePreviousRecord
 }
 
 }  // namespace
+
+}  // namespace consts_test

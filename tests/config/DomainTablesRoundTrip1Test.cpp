@@ -8,6 +8,7 @@
 #include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
+namespace domain_tables_round_trip1_test {
 
 TEST_F(DomainRoundTrip, RoleTables) {
   CheckAll<cfg::RoleCfg, cfg::RoleUpgradeCfg, cfg::MenPaiCfg, cfg::MenPaiLevelCfg,
@@ -44,4 +45,5 @@ TEST_F(DomainRoundTrip, SkillTables) {
            cfg::KnowledgeCfg, cfg::WuXueCfg, cfg::WuXueSuitCfg, cfg::WuxueSellCfg>();
 }
 
+}  // namespace domain_tables_round_trip1_test
 }  // namespace domain_test

@@ -8,6 +8,7 @@
 #include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
+namespace domain_tables_round_trip2_test {
 
 TEST_F(DomainRoundTrip, KongfuTables) {
   CheckAll<cfg::KongfuSoulCfg, cfg::KongfuSoulConstCfg, cfg::KongfuSoulRandomPropertyCfg,
@@ -39,4 +40,5 @@ TEST_F(DomainRoundTrip, ActivityTables) {
            cfg::SpringCfg, cfg::SpringConstantCfg, cfg::FestivalActivityCfg>();
 }
 
+}  // namespace domain_tables_round_trip2_test
 }  // namespace domain_test

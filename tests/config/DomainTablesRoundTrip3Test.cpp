@@ -8,6 +8,7 @@
 #include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
+namespace domain_tables_round_trip3_test {
 
 TEST_F(DomainRoundTrip, ChallengeTables) {
   CheckAll<cfg::BossCfg, cfg::TowerCfg, cfg::NewTowerCfg, cfg::TowerRankRawardCfg, cfg::GrabCfg,
@@ -42,4 +43,5 @@ TEST_F(DomainRoundTrip, MinigameTables) {
            cfg::PersonWishingWellCfg, cfg::AllWishingWellCfg, cfg::WishingWellItemCfg>();
 }
 
+}  // namespace domain_tables_round_trip3_test
 }  // namespace domain_test

@@ -7,6 +7,7 @@
 #include "DomainTablesRoundTrip.h"
 
 namespace domain_test {
+namespace domain_tables_round_trip4_test {
 
 TEST_F(DomainRoundTrip, SocialTables) {
   CheckAll<cfg::ChatCDCfg, cfg::ChatCfg, cfg::ChatRoom, cfg::FactionCfg, cfg::FactionManagerCfg,
@@ -39,4 +40,5 @@ TEST_F(DomainRoundTrip, RechargeTables) {
            cfg::SkyWelfareCfg>();
 }
 
+}  // namespace domain_tables_round_trip4_test
 }  // namespace domain_test

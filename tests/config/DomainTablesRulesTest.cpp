@@ -30,6 +30,8 @@
 #include "config/TradeTables.h"
 #include "engine/Log.h"
 
+namespace domain_tables_rules_test {
+
 namespace {
 
 using tools::TableWriter;
@@ -970,3 +972,5 @@ TEST_F(DomainRules, SiegeSummaryAndArenaTierNames) {
 }
 
 }  // namespace
+
+}  // namespace domain_tables_rules_test

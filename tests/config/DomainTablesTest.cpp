@@ -13,6 +13,8 @@
 #include "config/TableSchema.h"
 #include "DomainTablesLayout.h"
 
+namespace domain_tables_test {
+
 namespace {
 
 std::string KindText(const cfg::Schema& s) {
@@ -117,3 +119,5 @@ TEST_F(DomainTables, ASecondRegistrationOfTheSameTablesRaises) {
 }
 
 }  // namespace
+
+}  // namespace domain_tables_test

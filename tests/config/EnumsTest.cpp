@@ -8,6 +8,8 @@
 
 #include "config/EnumCatalog.h"
 
+namespace enums_test {
+
 namespace {
 
 std::vector<int32_t> Values(const cfg::EnumInfo& info) {
@@ -81,3 +83,5 @@ TEST(EnumsTest, ValuesThatAreNotAPlainCount) {
 }
 
 }  // namespace
+
+}  // namespace enums_test

@@ -7,6 +7,8 @@
 #include "config/CfgManager.h"
 #include "config/TextTables.h"
 
+namespace table_json_test {
+
 namespace {
 
 using cfg::Bytes;
@@ -108,3 +110,5 @@ TEST_F(TableJsonTest, ABrokenFileDumpsTheRowsBeforeTheBadOne) {
 }
 
 }  // namespace
+
+}  // namespace table_json_test

@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/Fields.h"
 
+namespace table_test {
+
 namespace {
 
 using cfg::Bytes;
@@ -420,3 +422,5 @@ TEST_F(TableTest, TheMapOfATableReadsLikeAMapByKey) {
 }
 
 }  // namespace
+
+}  // namespace table_test

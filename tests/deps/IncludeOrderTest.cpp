@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace include_order_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -261,3 +263,5 @@ TEST(IncludeOrderTest, NothingAboveTheNetworkLibraryPullsInTheSocketLibrary) {
 }
 
 }  // namespace
+
+}  // namespace include_order_test

@@ -27,6 +27,8 @@
 #include "config/TableCatalog.h"
 #include "config/TextTables.h"
 
+namespace sample_texts_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -280,3 +282,5 @@ TEST_F(SampleTextsTest, EveryTextIdTheSourcesUseHasASampleText) {
 }
 
 }  // namespace
+
+}  // namespace sample_texts_test

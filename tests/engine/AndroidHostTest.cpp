@@ -8,6 +8,8 @@
 #include "engine/SpeechEngine.h"
 #include "engine/SpeechEngineFake.h"
 
+namespace android_host_test {
+
 namespace {
 
 class AndroidHostTest : public ::testing::Test {
@@ -330,3 +332,5 @@ TEST_F(AndroidHostTest, AnAnswerIsTakenOnlyWhileItsRequestIsPending) {
 }
 
 }  // namespace
+
+}  // namespace android_host_test

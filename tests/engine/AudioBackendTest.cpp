@@ -13,6 +13,8 @@
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
 
+namespace audio_backend_test {
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -399,3 +401,5 @@ TEST(AudioBackendFakeTest, AStreamPlaysOnTheInjectedClockAndRestartsAfterRunning
 }
 
 }  // namespace
+
+}  // namespace audio_backend_test

@@ -2,6 +2,8 @@
 
 #include "engine/Clock.h"
 
+namespace clock_test {
+
 namespace {
 
 using engine::Clock;
@@ -85,3 +87,5 @@ TEST_F(ClockTest, SteadyClockNeverGoesBack) {
 }
 
 }  // namespace
+
+}  // namespace clock_test

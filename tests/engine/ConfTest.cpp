@@ -5,6 +5,8 @@
 
 #include "engine/Conf.h"
 
+namespace conf_test {
+
 using Share::Conf;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(ConfTest, ReadsAFileAndRefusesAMissingOne) {
   std::remove(path.c_str());
   EXPECT_THROW(Conf{path}, std::runtime_error);
 }
+
+}  // namespace conf_test

@@ -4,6 +4,8 @@
 #include "engine/Crypto.h"
 #include "engine/FileSystem.h"
 
+namespace crypto_test {
+
 namespace {
 
 using engine::Crypto;
@@ -72,3 +74,5 @@ TEST(Crypto, Base64RejectsTextThatIsNotBase64) {
 }
 
 }  // namespace
+
+}  // namespace crypto_test

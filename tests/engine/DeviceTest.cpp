@@ -4,6 +4,8 @@
 
 #include "engine/Device.h"
 
+namespace device_test {
+
 namespace {
 
 using engine::Device;
@@ -81,3 +83,5 @@ TEST_F(DeviceTest, ClipboardBrowserAndGarbageCollection) {
 }
 
 }  // namespace
+
+}  // namespace device_test

@@ -13,6 +13,8 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
+namespace engine_test {
+
 namespace {
 
 using engine::Clock;
@@ -223,3 +225,5 @@ TEST_F(EngineTest, ResetDestroysEverythingWithHooks) {
 }
 
 }  // namespace
+
+}  // namespace engine_test

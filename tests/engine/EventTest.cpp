@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 
+namespace event_test {
+
 namespace {
 
 class EventTest : public ::testing::Test {
@@ -67,3 +69,5 @@ TEST_F(EventTest, SetReplacesEveryListenerAndABoolListRaisesToAnyTrue) {
 }
 
 }  // namespace
+
+}  // namespace event_test

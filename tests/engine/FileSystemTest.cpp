@@ -4,6 +4,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
+namespace file_system_test {
+
 namespace {
 
 using engine::FileSystem;
@@ -168,3 +170,5 @@ TEST_F(FileSystemTest, DeleteMoveAndRecursiveDelete) {
 }
 
 }  // namespace
+
+}  // namespace file_system_test

@@ -10,6 +10,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 
+namespace gestures_test {
+
 namespace {
 
 using engine::Gesture;
@@ -130,3 +132,5 @@ TEST_F(GesturesTest, RecogniserTellsTapsLongTapsAndSwipesApart) {
 }
 
 }  // namespace
+
+}  // namespace gestures_test

@@ -2,6 +2,8 @@
 
 #include "engine/Gzip.h"
 
+namespace gzip_test {
+
 namespace {
 
 using engine::Gzip;
@@ -57,3 +59,5 @@ TEST(Gzip, InputThatIsNotACompleteGzipStreamFailsWithNothingPartial) {
 }
 
 }  // namespace
+
+}  // namespace gzip_test

@@ -6,6 +6,8 @@
 #include "engine/Http.h"
 #include "engine/HttpFake.h"
 
+namespace http_fake_test {
+
 namespace {
 
 using engine::FakeHttpClient;
@@ -195,3 +197,5 @@ TEST(HttpAddressPolicy, HttpsOrHttpToLoopbackOnly) {
 }
 
 }  // namespace
+
+}  // namespace http_fake_test

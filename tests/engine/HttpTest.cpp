@@ -8,6 +8,8 @@
 #include "engine/HttpCurl.h"
 #include "support/FakeHttpServer.h"
 
+namespace http_test {
+
 namespace {
 
 using engine::CurlHttpClient;
@@ -588,3 +590,5 @@ TEST_F(HttpDownloadTest, ADownloadFollowsOnlyAllowedRedirectsAndWritesAtMostItsA
 }
 
 }  // namespace
+
+}  // namespace http_test

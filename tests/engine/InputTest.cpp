@@ -4,6 +4,8 @@
 
 #include "engine/Input.h"
 
+namespace input_test {
+
 namespace {
 
 using engine::Input;
@@ -43,3 +45,5 @@ TEST_F(InputTest, AccelerationStaysAsSet) {
 }
 
 }  // namespace
+
+}  // namespace input_test

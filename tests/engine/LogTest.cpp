@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 
+namespace log_test {
+
 namespace {
 
 using engine::Log;
@@ -145,3 +147,5 @@ TEST_F(LogTest, SkippedIdsAreLoggedInOneLineWithTheirCount) {
 }
 
 }  // namespace
+
+}  // namespace log_test

@@ -11,6 +11,8 @@
 #include "engine/Marshal.h"
 #include "net/DropMsg.h"
 
+namespace marshal_test {
+
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -594,3 +596,5 @@ TEST(MarshalTest, AListOfRecordsReadAtOnceOverAnOldOneHoldsOnlyTheNewItems) {
     }
   }
 }
+
+}  // namespace marshal_test

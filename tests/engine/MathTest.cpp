@@ -4,6 +4,8 @@
 
 #include "engine/Math.h"
 
+namespace math_test {
+
 namespace {
 
 using engine::Color;
@@ -152,3 +154,5 @@ TEST(BoundsTest, CornersContainsAndEncapsulate) {
 }
 
 }  // namespace
+
+}  // namespace math_test

@@ -10,6 +10,8 @@
 #include "engine/Clock.h"
 #include "engine/Microphone.h"
 
+namespace microphone_file_test {
+
 namespace {
 
 using engine::AudioClip;
@@ -70,3 +72,5 @@ TEST(MicrophoneFileTest, AFileThatCannotBeReadGivesNoMicrophone) {
 }
 
 }  // namespace
+
+}  // namespace microphone_file_test

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Mixer.h"
 
+namespace mixer_test {
+
 namespace {
 
 const char* kDescription = R"({
@@ -115,3 +117,5 @@ TEST_F(MixerTest, SourcesFollowTheirGroupGain) {
 }
 
 }  // namespace
+
+}  // namespace mixer_test

@@ -11,6 +11,8 @@
 #include "engine/Marshal.h"
 #include "engine/Octets.h"
 
+namespace octets_reader_test {
+
 namespace {
 
 using Share::Octets;
@@ -141,3 +143,5 @@ TEST(OctetsReaderTest, UnreadBytesAreLeftInTheBuffer) {
 }
 
 }  // namespace
+
+}  // namespace octets_reader_test

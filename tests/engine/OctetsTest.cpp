@@ -6,6 +6,8 @@
 
 #include "engine/Octets.h"
 
+namespace octets_test {
+
 using Share::MarshalException;
 using Share::Octets;
 using Bytes = std::vector<std::uint8_t>;
@@ -398,3 +400,5 @@ TEST(OctetsTest, MurmurHashAndRoundUp) {
   EXPECT_EQ(Share::Common::roundUp(1073741824), 1073741824);
   EXPECT_EQ(Share::Common::roundUp(1073741825), 2147483647);
 }
+
+}  // namespace octets_test

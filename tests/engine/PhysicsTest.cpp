@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 
+namespace physics_test {
+
 namespace {
 
 using engine::Vector2;
@@ -529,3 +531,5 @@ TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
   EXPECT_EQ(Steps(1).size(), 3u);  // three exits
   EXPECT_EQ(Steps(1), V{});
 }
+
+}  // namespace physics_test

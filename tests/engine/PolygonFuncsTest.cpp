@@ -6,6 +6,8 @@
 
 #include "engine/PolygonFuncs.h"
 
+namespace polygon_funcs_test {
+
 namespace {
 
 using engine::PolygonFuncs;
@@ -110,3 +112,5 @@ TEST(PolygonFuncsTest, VectorFormsAndProperCrossings) {
 }
 
 }  // namespace
+
+}  // namespace polygon_funcs_test

@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
+namespace preferences_test {
+
 namespace {
 
 using engine::FileSystem;
@@ -130,3 +132,5 @@ TEST_F(PreferencesTest, WithoutADataFolderTheStoreIsMemoryOnly) {
 }
 
 }  // namespace
+
+}  // namespace preferences_test

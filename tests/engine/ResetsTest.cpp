@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 
+namespace resets_test {
+
 namespace {
 
 std::vector<std::string>& Ran() {
@@ -83,3 +85,5 @@ TEST(ResetsTest, AThrowingResetIsLoggedAndTheOthersStillRun) {
   R::Add("test.after", R::kApp, nullptr);
   engine::Log::Reset();
 }
+
+}  // namespace resets_test

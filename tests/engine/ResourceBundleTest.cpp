@@ -5,6 +5,8 @@
 #include "engine/ResourceBundle.h"
 #include "engine/Zip.h"
 
+namespace resource_bundle_test {
+
 namespace {
 
 using engine::ResourceBundle;
@@ -104,3 +106,5 @@ TEST_F(ResourceBundleTest, OpensFromDownloadedBytes) {
 }
 
 }  // namespace
+
+}  // namespace resource_bundle_test

@@ -11,6 +11,8 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
+namespace routine_test {
+
 namespace {
 
 using engine::Clock;
@@ -480,3 +482,5 @@ TEST_F(RoutineTest, UntilOrEndsOnThePredicateOrAtTheDeadline) {
 }
 
 }  // namespace
+
+}  // namespace routine_test

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
+namespace scene_object_test {
+
 namespace {
 
 using engine::Component;
@@ -639,3 +641,5 @@ TEST_F(SceneTest, HandleOfEmptyAndReset) {
 }
 
 }  // namespace
+
+}  // namespace scene_object_test

@@ -7,6 +7,8 @@
 #include "engine/Preferences.h"
 #include "engine/SecretStore.h"
 
+namespace secret_store_test {
+
 namespace {
 
 using engine::FileSystem;
@@ -124,3 +126,5 @@ TEST_F(SecretStoreTest, FailuresNeverLogTheValue) {
 }
 
 }  // namespace
+
+}  // namespace secret_store_test

@@ -15,6 +15,8 @@
 #include "engine/SpokenDuration.h"
 #include "support/SpeechdServer.h"
 
+namespace speech_engine_speechd_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -196,3 +198,5 @@ TEST(SpeechEngineChoiceTest, TheSilentEngineFinishesWhenTheTextWouldHaveBeenSaid
 }
 
 }  // namespace
+
+}  // namespace speech_engine_speechd_test

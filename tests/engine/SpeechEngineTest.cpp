@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/SpeechEngine.h"
 
+namespace speech_engine_test {
+
 namespace {
 
 // The main-thread queue of these tests: the synthesiser thread posts here; the test runs what
@@ -185,3 +187,5 @@ TEST(EspeakRateTest, FasterSpeedsGiveShorterSpeech) {
 }
 
 }  // namespace
+
+}  // namespace speech_engine_test

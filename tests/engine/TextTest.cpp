@@ -6,6 +6,8 @@
 
 #include "engine/Text.h"
 
+namespace text_test {
+
 namespace {
 
 namespace text = engine::text;
@@ -82,3 +84,5 @@ TEST(Text, NeutralisedTextHoldsNoSoundMarkerAndKeepsTheRest) {
 }
 
 }  // namespace
+
+}  // namespace text_test

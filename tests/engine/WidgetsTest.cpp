@@ -16,6 +16,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITweener.h"
 
+namespace widgets_test {
+
 namespace {
 
 using engine::Json;
@@ -147,3 +149,5 @@ TEST_F(WidgetsTest, SliderClampsAndReports) {
 }
 
 }  // namespace
+
+}  // namespace widgets_test

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Zip.h"
 
+namespace zip_test {
+
 namespace {
 
 using engine::FileSystem;
@@ -465,3 +467,5 @@ TEST_F(ZipTest, AMergeIsStagedAcrossStepsAndPutInPlaceAllOrNothing) {
 }
 
 }  // namespace
+
+}  // namespace zip_test

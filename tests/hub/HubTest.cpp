@@ -8,6 +8,8 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 
+namespace hub_test {
+
 namespace {
 
 class LevelTen : public hub::IRole {
@@ -62,3 +64,5 @@ TEST_F(HubTest, EveryProviderIsListedOnceWithTheRowThatAnswersIt) {
 }
 
 }  // namespace
+
+}  // namespace hub_test

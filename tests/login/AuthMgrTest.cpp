@@ -15,6 +15,8 @@
 #include "login/ServerMgr.h"
 #include "support/FakeHttpServer.h"
 
+namespace auth_mgr_test {
+
 namespace {
 
 using onlinetest::Record;
@@ -574,3 +576,5 @@ TEST_F(AuthMgrTest, TheGameLoginIsMadeFromTheAccountSide) {
 }
 
 }  // namespace
+
+}  // namespace auth_mgr_test

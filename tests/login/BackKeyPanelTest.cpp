@@ -11,6 +11,8 @@
 #include "ui/TTSTipPanel.h"
 #include "ui/TestPanels.h"
 
+namespace back_key_panel_test {
+
 using namespace uitest;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(BackKeyPanelTest, TheCaptionComesUpWithTheLoginPanelWhenSwitchedOn) {
 }
 
 }  // namespace
+
+}  // namespace back_key_panel_test

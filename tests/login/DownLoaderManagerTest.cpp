@@ -6,6 +6,8 @@
 #include "login/PanelTestEnv.h"
 #include "support/FakeHttpServer.h"
 
+namespace down_loader_manager_test {
+
 namespace {
 
 class DownLoaderManagerTest : public PanelTest {
@@ -90,3 +92,5 @@ TEST_F(DownLoaderManagerTest, AnIncompleteOrMisnamedPackageIsNeverInstalled) {
 }
 
 }  // namespace
+
+}  // namespace down_loader_manager_test

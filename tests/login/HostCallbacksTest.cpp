@@ -28,6 +28,8 @@
 #include "shell/Settings.h"
 #include "support/ScriptedGameServer.h"
 
+namespace host_callbacks_test {
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -283,3 +285,5 @@ TEST_F(HostCallbacksTest, TheRequestsSentForAnswersCarryTheirTextAndNoSecretIsLo
 }
 
 }  // namespace
+
+}  // namespace host_callbacks_test

@@ -18,6 +18,8 @@
 #include "login/HostCallbacks.h"
 #include "login/IAPBridge.h"
 
+namespace iap_bridge_test {
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -157,3 +159,5 @@ TEST_F(IAPBridgeTest, TheDesktopStandInAnswersEachPurchaseWithItsOutcome) {
 }
 
 }  // namespace
+
+}  // namespace iap_bridge_test

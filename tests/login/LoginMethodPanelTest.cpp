@@ -28,6 +28,8 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
+namespace login_method_panel_test {
+
 using engine::SwipeDirection;
 using Stage = PreloginPanel::Stage;
 using Entry = PreloginPanel::Menu;
@@ -568,3 +570,5 @@ TEST_F(AgreementTest, ThePanelsThatWentWithTheSceneAreReachedByNothing) {
 }
 
 }  // namespace
+
+}  // namespace login_method_panel_test

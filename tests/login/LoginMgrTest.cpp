@@ -15,6 +15,8 @@
 #include "login/PlatformMgr.h"
 #include "support/FakeHttpServer.h"
 
+namespace login_mgr_test {
+
 namespace fs = std::filesystem;
 using Failure = LoginMgr::Failure;
 using Route = support::FakeHttpServer::Route;
@@ -625,3 +627,5 @@ TEST_F(LoginMgrTest, TheLocalUpdateServiceOffersAndServesThePatchAndThePackage) 
 }
 
 }  // namespace
+
+}  // namespace login_mgr_test

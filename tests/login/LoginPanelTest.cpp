@@ -24,6 +24,8 @@
 #include "support/FakeHttpServer.h"
 #include "support/FakeProvider.h"
 
+namespace login_panel_test {
+
 using engine::SwipeDirection;
 using Stage = LoginPanel::Stage;
 using Mode = LoginPanel::ServerListMode;
@@ -658,3 +660,5 @@ TEST_F(LoginPanelUpdateTest, ThePackageSpeaksItsSizeItsStartItsProgressAndItsEnd
 }
 
 }  // namespace
+
+}  // namespace login_panel_test

@@ -8,6 +8,8 @@
 #include "login/LoginTestEnv.h"
 #include "login/OnlineEvent.h"
 
+namespace online_mgr_test {
+
 using namespace online::msg;
 using Status = OnlineMgr::OnlineStatus;
 using onlinetest::Record;
@@ -783,3 +785,5 @@ TEST_F(OnlineMgrTest, MessagesQueuedFromAnEndedSessionAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace online_mgr_test

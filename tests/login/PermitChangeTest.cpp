@@ -28,6 +28,8 @@
 #include "support/ScriptedGameServer.h"
 #include "ui/ViewRegistry.h"
 
+namespace permit_change_test {
+
 using engine::SwipeDirection;
 using Lines = std::vector<std::string>;
 using Dialog = engine::AndroidHost::DialogAnswer;
@@ -371,3 +373,5 @@ TEST_F(PermitChangeTest, ARebindingWithoutAVerificationSendsAnEmptyToken) {
 }
 
 }  // namespace
+
+}  // namespace permit_change_test

@@ -9,6 +9,8 @@
 #include "login/PlatformMgr.h"
 #include "login/ServerMgr.h"
 
+namespace platform_mgr_test {
+
 namespace {
 
 using onlinetest::Record;
@@ -110,3 +112,5 @@ TEST_F(PlatformMgrTest, LogoffForgetsTheSessionAndLogsOut) {
 }
 
 }  // namespace
+
+}  // namespace platform_mgr_test

@@ -20,6 +20,8 @@
 #include "support/ScriptedGameServer.h"
 #include "ui/ViewRegistry.h"
 
+namespace qorn_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -357,3 +359,5 @@ TEST_F(QornTest, TheRoleStateIsForgotten) {
 }
 
 }  // namespace
+
+}  // namespace qorn_test

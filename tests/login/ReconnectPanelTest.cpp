@@ -5,6 +5,8 @@
 #include "engine/Gestures.h"
 #include "login/LoginTestEnv.h"
 
+namespace reconnect_panel_test {
+
 using namespace online::msg;
 using Status = OnlineMgr::OnlineStatus;
 using onlinetest::Record;
@@ -185,7 +187,6 @@ TEST_F(ReconnectPanelTest, AShowingFromThePanelCacheMaySpeakTheTipInItsFirstFram
   EXPECT_EQ(Panel()->GetStage(), ReconnectPanel::Stage::LoadEmptyScene);
 }
 
-
 // The panel goes with the scene (the end of a run) without the view manager's destroy: its
 // gestures reach nothing of it afterwards.
 TEST_F(ReconnectPanelTest, APanelThatWentWithTheSceneIsReachedByNoGesture) {
@@ -207,3 +208,5 @@ TEST_F(ReconnectPanelTest, APanelThatWentWithTheSceneIsReachedByNoGesture) {
 }
 
 }  // namespace
+
+}  // namespace reconnect_panel_test

@@ -16,6 +16,8 @@
 #include "login/SMSLogin.h"
 #include "login/SmsKit.h"
 
+namespace sms_login_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -288,3 +290,5 @@ TEST_F(DesktopSmsKitTest, AnswersNoPageAskedForAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace sms_login_test

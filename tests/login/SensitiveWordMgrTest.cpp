@@ -6,6 +6,8 @@
 
 #include "login/SensitiveWordMgr.h"
 
+namespace sensitive_word_mgr_test {
+
 namespace {
 
 struct MatchCase {
@@ -73,3 +75,5 @@ TEST(SensitiveWordMgrTest, OnlyTheRootIndexesItsChildrenAndARepeatedWordCountsTw
 }
 
 }  // namespace
+
+}  // namespace sensitive_word_mgr_test

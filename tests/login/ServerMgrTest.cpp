@@ -15,6 +15,8 @@
 #include "support/FakeHttpServer.h"
 #include "ui/UiTestEnv.h"
 
+namespace server_mgr_test {
+
 namespace {
 
 std::string Server(int id, const std::string& port = "7000", const std::string& extra = "") {
@@ -225,3 +227,5 @@ TEST_F(ServerMgrTest, TheListLoadFetchesWithATimeQueryAndHandsOverItsOutcome) {
 }
 
 }  // namespace
+
+}  // namespace server_mgr_test

@@ -2,6 +2,8 @@
 #include "login/PanelTestEnv.h"
 #include "login/UpdateText.h"
 
+namespace update_text_test {
+
 using login::UpdateText;
 
 namespace {
@@ -34,3 +36,5 @@ TEST_F(UpdateTextTest, SizesAreSpokenInBytesKilobytesOrMegabytes) {
 }
 
 }  // namespace
+
+}  // namespace update_text_test

@@ -4,6 +4,8 @@
 #include "login/LoginMgr.h"
 #include "login/Version.h"
 
+namespace version_test {
+
 using login::UpdateKind;
 using login::Version;
 
@@ -81,3 +83,5 @@ TEST(VersionTest, UpdateAddressesAreHttpsOrLoopbackAndEndInASlash) {
   Share::Conf none = Share::Conf::FromString("[auth]\nchannel = x\n");
   EXPECT_EQ(LoginMgr::ReadUpdateServerPath(&none), "");
 }
+
+}  // namespace version_test

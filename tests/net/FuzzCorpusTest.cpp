@@ -14,6 +14,8 @@
 #include "net/Session.h"
 #include "support/ScriptedGameServer.h"
 
+namespace fuzz_corpus_test {
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -189,3 +191,5 @@ TEST(FuzzCorpusTest, WritesSeedsForEveryRegisteredMessage) {
       std::distance(fs::directory_iterator(CorpusDir("fuzz_messages")), fs::directory_iterator()),
       static_cast<long>(all.size()));
 }
+
+}  // namespace fuzz_corpus_test

@@ -19,6 +19,8 @@
 #include "net/OnlineMsg.h"
 #include "net/Session.h"
 
+namespace message_pool_test {
+
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -384,3 +386,5 @@ TEST_F(MessagePoolTest, AClosedSessionIsFreedWithItsPooledMessages) {
   session.reset();
   EXPECT_TRUE(weak.expired());
 }
+
+}  // namespace message_pool_test

@@ -11,6 +11,8 @@
 #include "net/VrenkinfoMsg.h"
 #include "support/MessageBytes.h"
 
+namespace messages_test {
+
 using testsupport::Body;
 using testsupport::Bytes;
 
@@ -206,3 +208,5 @@ TEST_F(MessagesTest, SendResponseWithoutASessionRaises) {
     EXPECT_STREQ(e.what(), "not associate with a session");
   }
 }
+
+}  // namespace messages_test

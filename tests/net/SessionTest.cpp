@@ -21,6 +21,8 @@
 #include "net/Session.h"
 #include "support/ScriptedGameServer.h"
 
+namespace session_test {
+
 using testsupport::ScriptedGameServer;
 
 namespace {
@@ -427,3 +429,5 @@ TEST_F(SessionTest, APeerThatStopsReadingClosesTheSessionAtTheSendQueueBound) {
             std::string::npos)
       << lines[0];
 }
+
+}  // namespace session_test

@@ -9,6 +9,8 @@
 #include "engine/Atomic.h"
 #include "net/MessageQueue.h"
 
+namespace shared_types_test {
+
 TEST(MessageQueueTest, FirstInFirstOutAndEmptyOnEmpty) {
   Share::MessageQueue<std::shared_ptr<int>> q;
   EXPECT_EQ(q.Dequeue(), nullptr);
@@ -155,3 +157,5 @@ TEST(AtomicTest, CountersFromManyThreadsLoseNothing) {
   EXPECT_EQ(next.GetAndSet(5), 4000);
   EXPECT_EQ(next.ToString(), "5");
 }
+
+}  // namespace shared_types_test

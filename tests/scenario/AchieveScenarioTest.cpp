@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace achieve_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -76,3 +78,5 @@ TEST_F(AchieveScenarioTest, TheFinishedAchievementIsDescribedAndItsRewardClaimed
 }
 
 }  // namespace
+
+}  // namespace achieve_scenario_test

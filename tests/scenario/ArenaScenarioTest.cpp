@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace arena_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -96,3 +98,5 @@ TEST_F(LadderScenarioTest, TheSectMasterListsOpponentsOneIsBeatenAndTheRewardBan
 }
 
 }  // namespace
+
+}  // namespace arena_scenario_test

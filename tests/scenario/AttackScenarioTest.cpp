@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace attack_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -156,3 +158,5 @@ TEST_F(AttackTicketScenarioTest, WithoutAFreeMatchOrATicketThePanelReturnsToItsM
 }
 
 }  // namespace
+
+}  // namespace attack_scenario_test

@@ -6,6 +6,8 @@
 
 #include "Scenario.h"
 
+namespace audio_test_scenario_test {
+
 namespace {
 
 class AudioTestScenarioTest : public scenario::Scenario {
@@ -41,3 +43,5 @@ TEST_F(AudioTestScenarioTest, TheMapsNpcAndSpotsPlayWithoutAServer) {
 }
 
 }  // namespace
+
+}  // namespace audio_test_scenario_test

@@ -5,6 +5,8 @@
 
 #include "Scenario.h"
 
+namespace back_key_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -33,3 +35,5 @@ TEST_F(BackKeyScenarioTest, EscapeAsksToQuitBackReturnsAndADoubleTapQuits) {
 }
 
 }  // namespace
+
+}  // namespace back_key_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace bag_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -131,3 +133,5 @@ TEST_F(BagMarketScenarioTest, AHerbIsSoldAtTheMarketForSilver) {
 }
 
 }  // namespace
+
+}  // namespace bag_scenario_test

@@ -20,6 +20,8 @@
 
 #include "Scenario.h"
 
+namespace base_screen_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -152,3 +154,5 @@ TEST_F(GuideByKeysScenarioTest, KeysTheGuideDoesNotTakeHearItsTipAndItsOwnGestur
 }
 
 }  // namespace
+
+}  // namespace base_screen_scenario_test

@@ -17,6 +17,8 @@
 #include "FrameProxy.h"
 #include "Scenario.h"
 
+namespace battle_scenario_test {
+
 namespace {
 
 class BattleScenarioTest : public scenario::Scenario {
@@ -187,3 +189,5 @@ TEST_F(HostileBattleScenarioTest, BlowsOfTheLowestValueAreToldAndSummedAndTheMai
 }
 
 }  // namespace
+
+}  // namespace battle_scenario_test

@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace boss_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -113,3 +115,5 @@ TEST_F(WorldBossCalendarScenarioTest, TheCalendarJoinsTheWorldBosses) {
 }
 
 }  // namespace
+
+}  // namespace boss_scenario_test

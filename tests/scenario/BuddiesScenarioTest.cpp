@@ -15,6 +15,8 @@
 
 #include "Scenario.h"
 
+namespace buddies_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -164,3 +166,5 @@ TEST_F(BuddiesScenarioTest, TheBanquetsTokensRaiseTheFirstBuddysStar) {
 }
 
 }  // namespace
+
+}  // namespace buddies_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace buddy_tower_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -112,3 +114,5 @@ TEST_F(UnknownPanelScenarioTest, ANameThatIsNoPanelIsSaidAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace buddy_tower_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace calendar_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -105,3 +107,5 @@ TEST_F(CalendarScenarioTest, TheClosedListSpeaksTheDaysAnActivityOpensOn) {
 }
 
 }  // namespace
+
+}  // namespace calendar_scenario_test

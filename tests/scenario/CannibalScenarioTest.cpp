@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace cannibal_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -73,3 +75,5 @@ TEST_F(CannibalScenarioTest, ATeamEntersHearsItsCountdownTakesABoxFightsAndHears
 }
 
 }  // namespace
+
+}  // namespace cannibal_scenario_test

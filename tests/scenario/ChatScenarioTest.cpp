@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace chat_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -122,3 +124,5 @@ TEST_F(ChatScenarioTest, AVoiceMessageToAFriendIsRecordedByTheRecordKey) {
 }
 
 }  // namespace
+
+}  // namespace chat_scenario_test

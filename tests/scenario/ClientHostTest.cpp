@@ -14,6 +14,8 @@
 
 #include "Scenario.h"
 
+namespace client_host_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,3 +239,5 @@ TEST_F(StartupChainTest, TheSkipKeyGoesStraightToTheLoginHandOff) {
 }
 
 }  // namespace
+
+}  // namespace client_host_test

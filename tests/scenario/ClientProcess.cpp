@@ -13,7 +13,11 @@
 #include <csignal>
 #include <cstring>
 
+namespace client_process {
+
 extern char** environ;
+
+}  // namespace client_process
 
 namespace scenario {
 

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace contest_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -80,3 +82,5 @@ TEST_F(ContestLeaderScenarioTest, ALeaderOpensTheContestAtItsOfficialMatchesWins
 }
 
 }  // namespace
+
+}  // namespace contest_scenario_test

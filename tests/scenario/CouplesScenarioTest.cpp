@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace couples_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -107,3 +109,5 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
 }
 
 }  // namespace
+
+}  // namespace couples_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace deal_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -144,3 +146,5 @@ TEST_F(DealScenarioTest, AHerbIsBoughtAtAFixedPriceAndOneFromTheBagListedAndTake
 }
 
 }  // namespace
+
+}  // namespace deal_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace dream_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -167,3 +169,5 @@ TEST_F(DreamPlayScenarioTest, ThePlayIsWalkedFoughtAndWonAndItsAchievementClaime
 }
 
 }  // namespace
+
+}  // namespace dream_scenario_test

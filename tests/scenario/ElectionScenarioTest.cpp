@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace election_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -55,3 +57,5 @@ TEST_F(ElectionScenarioTest, ThePlayerPagesToTheEleventhCandidateVotesAndHearsTh
 }
 
 }  // namespace
+
+}  // namespace election_scenario_test

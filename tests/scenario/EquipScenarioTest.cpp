@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace equip_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -90,3 +92,5 @@ TEST_F(EquipScenarioTest, TheBetterBladeIsPutOnAndTwoGemsAreEmbeddedByEar) {
 }
 
 }  // namespace
+
+}  // namespace equip_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace faction_fight_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -100,3 +102,5 @@ TEST_F(FactionFightScenarioTest, AMemberBetsHearsThePrepareSecondsChallengesATea
 }
 
 }  // namespace
+
+}  // namespace faction_fight_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace faction_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -62,3 +64,5 @@ TEST_F(FactionScenarioTest, TheFactionIsHeardItsMembersListedAndAnApplicantAppro
 }
 
 }  // namespace
+
+}  // namespace faction_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace faction_station_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -56,3 +58,5 @@ TEST_F(FactionStationScenarioTest, TheWayToTheStationLeadsToTheBanquetAndAQuizQu
 }
 
 }  // namespace
+
+}  // namespace faction_station_scenario_test

@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace forge_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -89,3 +91,5 @@ TEST_F(ForgingScenarioTest, ANewPieceIsForgedByEarInTheForge) {
 }
 
 }  // namespace
+
+}  // namespace forge_scenario_test

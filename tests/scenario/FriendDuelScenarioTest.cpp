@@ -6,6 +6,8 @@
 
 #include "Scenario.h"
 
+namespace friend_duel_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -35,3 +37,5 @@ TEST_F(FriendDuelScenarioTest, AFriendsChallengePopsUpAndADoubleTapStartsTheDuel
 }
 
 }  // namespace
+
+}  // namespace friend_duel_scenario_test

@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace friend_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -105,3 +107,5 @@ TEST_F(FriendScenarioTest, TheShakeKeyShakesThePhoneAndAStrangerIsMatched) {
 }
 
 }  // namespace
+
+}  // namespace friend_scenario_test

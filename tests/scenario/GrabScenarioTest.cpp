@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace grab_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -75,3 +77,5 @@ TEST_F(GrabScenarioTest, ALeaderWithASampleMemberEntersHearsTheSpotsAndFights) {
 }
 
 }  // namespace
+
+}  // namespace grab_scenario_test

@@ -14,6 +14,8 @@
 
 #include "Scenario.h"
 
+namespace home_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -244,3 +246,5 @@ TEST_F(HomeRoadScenarioTest, ARunnerWhoJumpsTheLowBarrierAndKeepsRunningEscapes)
 }
 
 }  // namespace
+
+}  // namespace home_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace instances_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -70,3 +72,5 @@ TEST_F(TrainingScenarioTest, TrainingIsStartedHeardOnItsMapAndLeftByTheInstanceM
 }
 
 }  // namespace
+
+}  // namespace instances_scenario_test

@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace jewelry_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -89,3 +91,5 @@ TEST_F(JewelryScenarioTest, TheJadeNecklaceIsWornAndIntensifiedByEar) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_scenario_test

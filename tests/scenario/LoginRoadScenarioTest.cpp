@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace login_road_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -82,3 +84,5 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
 }
 
 }  // namespace
+
+}  // namespace login_road_scenario_test

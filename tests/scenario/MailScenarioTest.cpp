@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace mail_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -71,3 +73,5 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
 }
 
 }  // namespace
+
+}  // namespace mail_scenario_test

@@ -16,6 +16,8 @@
 #include "FrameProxy.h"
 #include "Scenario.h"
 
+namespace market_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -130,3 +132,5 @@ TEST_F(LateMarketAnswerScenarioTest, TheMarketMapWhosePanelTheWaitClosedLeadsBac
 }
 
 }  // namespace
+
+}  // namespace market_scenario_test

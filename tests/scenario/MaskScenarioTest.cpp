@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace mask_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -123,3 +125,5 @@ TEST_F(MaskScenarioTest, TheMedalPanelDescribesTheMedalAndExchangesForOne) {
 }
 
 }  // namespace
+
+}  // namespace mask_scenario_test

@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace melody_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -48,3 +50,5 @@ TEST_F(MelodyScenarioTest, ARolePractisesThenPlaysTheTuneAndIsBackInTheTown) {
 }
 
 }  // namespace
+
+}  // namespace melody_scenario_test

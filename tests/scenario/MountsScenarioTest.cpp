@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace mounts_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -87,3 +89,5 @@ TEST_F(MountsScenarioTest, ARoleHearsTheNoticeFeedsRidesWearsWashesAndKeeps) {
 }
 
 }  // namespace
+
+}  // namespace mounts_scenario_test

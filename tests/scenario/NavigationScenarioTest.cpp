@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace navigation_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -53,3 +55,5 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
 }
 
 }  // namespace
+
+}  // namespace navigation_scenario_test

@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace new_role_climb_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -152,3 +154,5 @@ TEST_F(NewRoleClimbScenarioTest, ANewRoleClimbsByItsRewardsAndTheGmConsoleOpensT
 }
 
 }  // namespace
+
+}  // namespace new_role_climb_scenario_test

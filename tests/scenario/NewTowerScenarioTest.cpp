@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace new_tower_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -54,3 +56,5 @@ TEST_F(NewTowerScenarioTest, AFloorIsClimbedFromTheCalendarAndTheRankingPlacesTh
 }
 
 }  // namespace
+
+}  // namespace new_tower_scenario_test

@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace npc_panel_scenario_test {
+
 namespace {
 
 class NpcPanelScenarioTest : public scenario::Scenario {
@@ -110,3 +112,5 @@ TEST_F(NpcPanelScenarioTest, ASwipeUpOnTheTasksClosingLineSaysItAgain) {
 }
 
 }  // namespace
+
+}  // namespace npc_panel_scenario_test

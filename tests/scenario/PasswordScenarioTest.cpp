@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace password_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -57,3 +59,5 @@ TEST_F(PasswordScenarioTest, ANewPasswordIsTypedTwiceAndTheServerKeepsIt) {
 }
 
 }  // namespace
+
+}  // namespace password_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace patch_road_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -93,3 +95,5 @@ TEST_F(PatchRoadScenarioTest, ThePatchTheNoticeAndTheServersThenTheChosenServerI
 }
 
 }  // namespace
+
+}  // namespace patch_road_scenario_test

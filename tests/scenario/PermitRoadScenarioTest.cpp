@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace permit_road_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -40,3 +42,5 @@ TEST_F(PermitRoadScenarioTest, ThePermitPageAsksForAccountAndTicketAndTheAccount
 }
 
 }  // namespace
+
+}  // namespace permit_road_scenario_test

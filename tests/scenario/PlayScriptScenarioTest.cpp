@@ -19,6 +19,8 @@
 
 #include "Scenario.h"
 
+namespace play_script_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -159,3 +161,5 @@ TEST_F(PlayScriptScenarioTest, TheVoiceServiceServesTheSampleClipsAndKeepsThemFo
 }
 
 }  // namespace
+
+}  // namespace play_script_scenario_test

@@ -12,6 +12,8 @@
 
 #include "Scenario.h"
 
+namespace plot_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -80,3 +82,5 @@ TEST_F(PlotScenarioTest, TheFirstTaskHandedInPlaysTheSamplePlot) {
 }
 
 }  // namespace
+
+}  // namespace plot_scenario_test

@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace poem_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -57,3 +59,5 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
 }
 
 }  // namespace
+
+}  // namespace poem_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace quiz_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -89,3 +91,5 @@ TEST_F(NpcQuizScenarioTest, TheEnvoysTeaHouseQuizIsAnsweredToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace quiz_scenario_test

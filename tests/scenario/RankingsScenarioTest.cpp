@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace rankings_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -122,3 +124,5 @@ TEST_F(RankingsScenarioTest, TheSingleRankingSaysTheStandingAndItsRewardBands) {
 }
 
 }  // namespace
+
+}  // namespace rankings_scenario_test

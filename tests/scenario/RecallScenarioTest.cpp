@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace recall_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -48,3 +50,5 @@ TEST_F(RecallScenarioTest, TheFirstStageIsStartedItsTreeHeardAndItsBattleWon) {
 }
 
 }  // namespace
+
+}  // namespace recall_scenario_test

@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace recharge_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -157,3 +159,5 @@ TEST_F(MinorRechargeScenarioTest, APurchaseAboveAMinorsLimitIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace recharge_scenario_test

@@ -13,6 +13,8 @@
 
 #include "Scenario.h"
 
+namespace relations_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -166,3 +168,5 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
 }
 
 }  // namespace
+
+}  // namespace relations_scenario_test

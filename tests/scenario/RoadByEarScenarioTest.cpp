@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace road_by_ear_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -146,3 +148,5 @@ TEST_F(ReturningRoadByEarScenarioTest, KeysThatDoNothingSaySoAndNoGameLineIsRefu
 }
 
 }  // namespace
+
+}  // namespace road_by_ear_scenario_test

@@ -13,6 +13,8 @@
 #include "FrameProxy.h"
 #include "Scenario.h"
 
+namespace role_map_scenario_test {
+
 namespace {
 
 // role.msg SRolePosInfo (module 0x50): mapCfgId, x, z.
@@ -67,3 +69,5 @@ TEST_P(RoleMapScenarioTest, ARoleOnAMapThatCannotBeEnteredIsToldAndBackOnTheServ
 INSTANTIATE_TEST_SUITE_P(Maps, RoleMapScenarioTest, ::testing::Values(999, 3));
 
 }  // namespace
+
+}  // namespace role_map_scenario_test

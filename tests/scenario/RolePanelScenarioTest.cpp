@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace role_panel_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -110,3 +112,5 @@ TEST_F(RolePanelScenarioTest, AfterTheSampleBattleTheReportEntryTellsItsRecord) 
 }
 
 }  // namespace
+
+}  // namespace role_panel_scenario_test

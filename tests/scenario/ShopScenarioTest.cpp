@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace shop_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -42,3 +44,5 @@ TEST_F(ShopScenarioTest, TheSmithSellsAPillForCopper) {
 }
 
 }  // namespace
+
+}  // namespace shop_scenario_test

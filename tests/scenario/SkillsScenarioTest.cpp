@@ -10,6 +10,8 @@
 
 #include "Scenario.h"
 
+namespace skills_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -223,3 +225,5 @@ TEST_F(SkillsScenarioTest, AFragmentIsDrawnForGoldFromTheScripturePanel) {
 }
 
 }  // namespace
+
+}  // namespace skills_scenario_test

@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace sms_bind_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -39,3 +41,5 @@ TEST_F(SmsBindScenarioTest, AWeChatPlayerBindsAPhoneByTheCodeTheServiceSent) {
 }
 
 }  // namespace
+
+}  // namespace sms_bind_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace spring_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -49,3 +51,5 @@ TEST_F(SpringScenarioTest, APitIsEnteredTheInvitationAcceptedAndTheSpringLeftWit
 }
 
 }  // namespace
+
+}  // namespace spring_scenario_test

@@ -6,6 +6,8 @@
 
 #include "Scenario.h"
 
+namespace strategy_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -48,3 +50,5 @@ TEST_F(StrategyScenarioTest, TheHelpCategoryReadsTheArticlesByCategoryAndSubCate
 }
 
 }  // namespace
+
+}  // namespace strategy_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace task_boss_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -62,3 +64,5 @@ TEST_F(TaskBossScenarioTest, ATaskBossIsFoughtAtItsSpotAndItsCoolDownIsHeardTher
 }
 
 }  // namespace
+
+}  // namespace task_boss_scenario_test

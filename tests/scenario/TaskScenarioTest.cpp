@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace task_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -123,3 +125,5 @@ TEST_F(TaskScenarioTest, TheSchoolLoopsThreePopUpsAreTakenAndHandedInAndItsRewar
 }
 
 }  // namespace
+
+}  // namespace task_scenario_test

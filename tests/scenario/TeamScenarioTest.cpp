@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace team_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -96,3 +98,5 @@ TEST_F(TeamInvitationScenarioTest, AnInvitationPopsUpAndADoubleTapJoinsTheTeam) 
 }
 
 }  // namespace
+
+}  // namespace team_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace terminal_audio_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -108,3 +110,5 @@ TEST_F(TerminalTeleportScenarioTest,
 }
 
 }  // namespace
+
+}  // namespace terminal_audio_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace tournament_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -103,3 +105,5 @@ TEST_F(TournamentScenarioTest, ATeamOfThreeWatchesAppliesBetsAndReadsTheVenuesBr
 }
 
 }  // namespace
+
+}  // namespace tournament_scenario_test

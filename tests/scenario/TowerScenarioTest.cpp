@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace tower_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -56,3 +58,5 @@ TEST_F(TowerScenarioTest, TheTowerPanelOpenedByNameClimbsOneFloor) {
 }
 
 }  // namespace
+
+}  // namespace tower_scenario_test

@@ -11,6 +11,8 @@
 
 #include "Scenario.h"
 
+namespace vein_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -64,3 +66,5 @@ TEST_F(VeinScenarioTest, TheVeinPanelTellsTheVeinsAndRaisesOneForAStone) {
 }
 
 }  // namespace
+
+}  // namespace vein_scenario_test

@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace voice_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -41,3 +43,5 @@ TEST_F(VoiceScenarioTest, TheWorldChannelsLoggedClipIsHeardToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace voice_scenario_test

@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace want_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -34,3 +36,5 @@ TEST_F(WantScenarioTest, TheShortcutHubLeadsToTheWaysToGetSilver) {
 }
 
 }  // namespace
+
+}  // namespace want_scenario_test

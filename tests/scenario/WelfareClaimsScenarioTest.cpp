@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace welfare_claims_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -104,3 +106,5 @@ TEST_F(WelfareClaimsScenarioTest, ARechargeGradeTheFundAMadeUpDayAndTwoGiftCodes
 }
 
 }  // namespace
+
+}  // namespace welfare_claims_scenario_test

@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace welfare_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -100,3 +102,5 @@ TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
 }
 
 }  // namespace
+
+}  // namespace welfare_scenario_test

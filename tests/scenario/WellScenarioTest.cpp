@@ -7,6 +7,8 @@
 
 #include "Scenario.h"
 
+namespace well_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -48,3 +50,5 @@ TEST_F(WellScenarioTest, ASilverWishAndAConfirmedGoldWishBringTheirItems) {
 }
 
 }  // namespace
+
+}  // namespace well_scenario_test

@@ -8,6 +8,8 @@
 
 #include "Scenario.h"
 
+namespace wisdom_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -65,3 +67,5 @@ TEST_F(WisdomScenarioTest, ABookIsBoughtStudiedTimedAndShortened) {
 }
 
 }  // namespace
+
+}  // namespace wisdom_scenario_test

@@ -3,6 +3,8 @@
 
 #include "Scenario.h"
 
+namespace world_scenario_test {
+
 namespace {
 
 class WorldScenarioTest : public scenario::Scenario {
@@ -43,3 +45,5 @@ TEST_F(WorldWalkScenarioTest, WalkingIntoTheRoadsSpotHearsItsHintAndADoubleTapTe
   ASSERT_TRUE(GameLog("map 2 loaded"));
   ASSERT_TRUE(Quit());
 }
+
+}  // namespace world_scenario_test

@@ -9,6 +9,8 @@
 
 #include "Scenario.h"
 
+namespace zhen_fa_scenario_test {
+
 namespace {
 
 using namespace scenario;
@@ -64,3 +66,5 @@ TEST_F(ZhenFaScenarioTest, TheFormationPanelListsTheFormationsAndPutsOneInUse) {
 }
 
 }  // namespace
+
+}  // namespace zhen_fa_scenario_test

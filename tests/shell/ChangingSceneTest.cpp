@@ -11,6 +11,8 @@
 #include "engine/Zip.h"
 #include "ui/View.h"
 
+namespace changing_scene_test {
+
 namespace {
 
 class CallingPanel : public ui::View {
@@ -406,3 +408,5 @@ TEST_F(EnteringTest, AStoppedRoutineDoesNotKeepTheFlag) {
 }
 
 }  // namespace
+
+}  // namespace changing_scene_test

@@ -14,6 +14,8 @@
 #include "shell/ClosedFunction.h"
 #include "support/FakeProvider.h"
 
+namespace closed_function_test {
+
 namespace {
 
 constexpr int kOwn = 9001, kMissing = 9002, kNotSent = 9003;
@@ -79,3 +81,5 @@ TEST_F(ClosedFunctionTest, ARefusalNamesTheClosedFunctionBeforeAnyOtherReason) {
 }
 
 }  // namespace
+
+}  // namespace closed_function_test

@@ -18,6 +18,8 @@
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
+namespace data_statistics_test {
+
 using namespace uitest;
 
 namespace {
@@ -267,3 +269,5 @@ TEST_F(DataStatisticsTest, TheAddressIsASettingWithTheLocalMachineAsDefault) {
   EXPECT_EQ(http->Requests()[0].url,
             "http://127.0.0.1:9/stats/nowOpenPanel?pannelName=BagPanel&roleId=42&channel=official");
 }
+
+}  // namespace data_statistics_test

@@ -22,6 +22,8 @@
 #include "shell/ShellTestEnv.h"
 #include "ui/TestPanels.h"
 
+namespace hint_panel_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 using HT = HintController::HintType;
@@ -287,3 +289,5 @@ TEST_F(HintTest, AGiftWithoutItsRechargeRowIsLabelledByTheWordAlone) {
 }
 
 }  // namespace
+
+}  // namespace hint_panel_test

@@ -18,6 +18,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
+namespace message_box_test {
+
 using namespace uitest;
 
 namespace {
@@ -303,3 +305,5 @@ TEST_F(RewardPanelTest, ASpeechThatNeverReportsItsEndClosesAfterItsEstimate) {
 }
 
 }  // namespace
+
+}  // namespace message_box_test

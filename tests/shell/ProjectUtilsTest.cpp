@@ -12,6 +12,8 @@
 #include "engine/AndroidHost.h"
 #include "engine/Input.h"
 
+namespace project_utils_test {
+
 namespace {
 
 class ProjectUtilsTest : public ShellTest {
@@ -243,3 +245,5 @@ TEST_F(ProjectUtilsTest, HostDialogsCallTheHostByMethodName) {
 }
 
 }  // namespace
+
+}  // namespace project_utils_test

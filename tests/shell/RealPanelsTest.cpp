@@ -12,6 +12,8 @@
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
+namespace real_panels_test {
+
 using namespace uitest;
 
 namespace {
@@ -104,3 +106,5 @@ TEST_F(RealPanelsTest, TheSettingsHandTheirSavedVoiceToTheSpeechController) {
 }
 
 }  // namespace
+
+}  // namespace real_panels_test

@@ -6,6 +6,8 @@
 #include "ShellTestEnv.h"
 #include "login/OnlineMgr.h"
 
+namespace settings_test {
+
 namespace {
 
 using engine::Preferences;
@@ -347,3 +349,5 @@ TEST_F(SettingsTest, SaveSettingsWithoutALoginDoesNotInventOne) {
 }
 
 }  // namespace
+
+}  // namespace settings_test

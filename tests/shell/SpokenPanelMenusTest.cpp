@@ -13,6 +13,8 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
+namespace spoken_panel_menus_test {
+
 namespace {
 
 using Parts = shell::SpokenPanel::MenuParts;
@@ -147,3 +149,5 @@ TEST_F(SpokenPanelMenusTest, TheGridAndTheListAreBoundInitialisedLoggedWhenMissi
 }
 
 }  // namespace
+
+}  // namespace spoken_panel_menus_test

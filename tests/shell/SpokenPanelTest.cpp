@@ -19,6 +19,8 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
+namespace spoken_panel_test {
+
 namespace {
 
 engine::Event<int> OnPoke{"SpokenPanelTest.OnPoke"};
@@ -432,3 +434,5 @@ TEST_F(SpokenPanelTest, ATimerOfThePanelCallsWhileItLivesAndIsCancelledWhenItDie
 }
 
 }  // namespace
+
+}  // namespace spoken_panel_test

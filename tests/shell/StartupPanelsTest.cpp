@@ -19,6 +19,8 @@
 #include "shell/StartupPanels.h"
 #include "support/FakeProvider.h"
 
+namespace startup_panels_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 using shell::IntroPanel;
@@ -411,3 +413,5 @@ TEST_F(StartupPanelsTest, APlatformBuildWithoutTokenOpensThePreloginPanel) {
 }
 
 }  // namespace
+
+}  // namespace startup_panels_test

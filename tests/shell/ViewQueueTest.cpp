@@ -19,6 +19,8 @@
 #include "hub/IWorld.h"
 #include "support/FakeProvider.h"
 
+namespace view_queue_test {
+
 using namespace uitest;
 using Type = ViewContext::Type;
 
@@ -410,3 +412,5 @@ TEST_F(ViewQueueTest, ClearLeavesNothingShowingAndAudioFollowsTheShowingContext)
 }
 
 }  // namespace
+
+}  // namespace view_queue_test

@@ -24,6 +24,8 @@
 #include "engine/Json.h"
 #include "login/ServerMgr.h"
 
+namespace account_service_test {
+
 namespace {
 
 class AccountServiceTest : public ::testing::Test {
@@ -372,3 +374,5 @@ TEST_F(AccountServiceHostileTest, AUserIdThatIsNotTextIsAnsweredAsJson) {
 }
 
 }  // namespace
+
+}  // namespace account_service_test

@@ -24,6 +24,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeAchieveModule();
 }
 
+namespace achieve_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,3 +173,5 @@ TEST_F(AchieveModuleTest, AWorldWithoutTheTableTellsNothingAndBrokenRulesGiveNoR
 }
 
 }  // namespace
+
+}  // namespace achieve_module_test

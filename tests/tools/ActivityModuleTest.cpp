@@ -20,6 +20,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeActivityModule();
 }
 
+namespace activity_module_test {
+
 namespace {
 
 TEST(ActivityModuleTest, TheLoginTellsTodaysDayOfTheWeekInTheServersZone) {
@@ -185,3 +187,5 @@ TEST_F(ActivityModuleSampleTest, TheInviteCampaignClaimsEachRewardOnce) {
 }
 
 }  // namespace
+
+}  // namespace activity_module_test

@@ -23,6 +23,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeArenaModule();
 }  // namespace tools
 
+namespace arena_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,3 +173,5 @@ TEST_F(ArenaModuleTest, WithoutChallengesTheLadderRefuses) {
 }
 
 }  // namespace
+
+}  // namespace arena_module_test

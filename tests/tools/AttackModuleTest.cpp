@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeAttackModule();
 }  // namespace tools
 
+namespace attack_module_test {
+
 namespace {
 
 using namespace attack::msg;
@@ -448,3 +450,5 @@ TEST_F(AttackModuleTest, ARoleOnTheBattlegroundWithoutAMatchIsTakenBack) {
 }
 
 }  // namespace
+
+}  // namespace attack_module_test

@@ -23,6 +23,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeBattleModule();
 }
 
+namespace battle_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -676,3 +678,5 @@ TEST_F(BattleModuleTest, TheSampleTellsEachBattleItsKind) {
 #endif
 
 }  // namespace
+
+}  // namespace battle_module_test

@@ -24,6 +24,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeBossModule();
 }  // namespace tools
 
+namespace boss_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,3 +239,5 @@ TEST_F(BossModuleTest, TheSampleWorldsBossIsFoughtAndBoughtOff) {
 #endif
 
 }  // namespace
+
+}  // namespace boss_module_test

@@ -27,6 +27,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeBuddiesModule();
 }  // namespace tools
 
+namespace buddies_module_test {
+
 #ifdef SAMPLE_WORLD_DIR
 
 namespace {
@@ -439,3 +441,5 @@ TEST_F(BuddiesModuleTest, TheHitPointsAreResetOnceADayForTheItem) {
 }  // namespace
 
 #endif
+
+}  // namespace buddies_module_test

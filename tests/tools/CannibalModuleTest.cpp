@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeCannibalModule();
 }  // namespace tools
 
+namespace cannibal_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -291,3 +293,5 @@ TEST_F(CannibalModuleTest, LeavingAndEnteringAreRefusedWhereTheyDoNotApply) {
             SCannibalLeaveContest::Success);
   EXPECT_EQ(After(300), (V{"SCannibalContestClose"}));
 }
+
+}  // namespace cannibal_module_test

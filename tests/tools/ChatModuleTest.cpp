@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeChatModule();
 }  // namespace tools
 
+namespace chat_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -511,3 +513,5 @@ TEST_F(ChatModuleTest, TheSampleRoomsAndChannelsLoadWhole) {
   EXPECT_EQ(Heard(Channel(4)), (V{"channel 4", "channel clip 4 柳烟 SeedClip"}));
 }
 #endif
+
+}  // namespace chat_module_test

@@ -26,6 +26,8 @@
 #include "engine/Log.h"
 #include "engine/Zip.h"
 
+namespace content_audit_test {
+
 namespace fs = std::filesystem;
 using tools::ContentAudit;
 
@@ -307,3 +309,5 @@ TEST_F(ContentAuditTest, AudioFieldsOfTheDeclaredTables) {
 }
 
 }  // namespace
+
+}  // namespace content_audit_test

@@ -19,6 +19,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeContestModule();
 }  // namespace tools
 
+namespace contest_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,3 +136,5 @@ TEST_F(ContestModuleTest, AnotherBattleCountsNothing) {
   core->BattleWon(c, *role, 1101, {});
   EXPECT_TRUE(core->sent.empty());
 }
+
+}  // namespace contest_module_test

@@ -19,6 +19,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeCouplesModule();
 }
 
+namespace couples_module_test {
+
 namespace {
 
 using namespace spousefight::msg;
@@ -170,3 +172,5 @@ TEST_F(CouplesModuleTest, TooLittleSilverAndAClosedVenueAreSaid) {
 }
 
 }  // namespace
+
+}  // namespace couples_module_test

@@ -27,6 +27,8 @@ std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeDealModule();
 }  // namespace tools
 
+namespace deal_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -476,3 +478,5 @@ TEST_F(SampleDealModuleTest, AReturningPlayerBuysAHerbPutsOneUpAndTakesItDown) {
 }
 
 }  // namespace
+
+}  // namespace deal_module_test

@@ -23,6 +23,8 @@ std::unique_ptr<GameModule> MakeDreamModule();
 std::unique_ptr<GameModule> MakeRoleModule();
 }  // namespace tools
 
+namespace dream_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -354,3 +356,5 @@ TEST_F(DreamPlayModuleTest, AStartIsRefusedAndADeclinedResurgenceLosesThePlay) {
   EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"}));
   EXPECT_EQ(Play().hpPercent, 10000);
 }
+
+}  // namespace dream_module_test

@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeElectionModule();
 }  // namespace tools
 
+namespace election_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -186,3 +188,5 @@ TEST_F(ElectionModuleTest, TheSampleWorldsElectionHasTwelveCandidatesOnTwoPages)
 #endif
 
 }  // namespace
+
+}  // namespace election_module_test

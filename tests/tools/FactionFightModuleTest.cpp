@@ -20,6 +20,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
 }  // namespace tools
 
+namespace faction_fight_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -303,3 +305,5 @@ TEST_F(FactionFightModuleTest, TheStoredSectionShortensTheStagesAndABetCanEndIts
     teams = PairingTeams{};
   }
 }
+
+}  // namespace faction_fight_module_test

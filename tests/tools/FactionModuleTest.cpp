@@ -25,6 +25,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeFactionModule();
 }  // namespace tools
 
+namespace faction_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -731,3 +733,5 @@ TEST_F(FactionModuleTest, TheSampleFactionsLoadAndANewRoleMayManage) {
 #endif
 
 }  // namespace
+
+}  // namespace faction_module_test

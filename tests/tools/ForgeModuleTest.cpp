@@ -27,6 +27,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeForgeModule();
 }  // namespace tools
 
+namespace forge_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,3 +304,5 @@ TEST_F(ForgeModuleTest, ARoleStoredOnAServiceMapStartsOnTheFirstMap) {
 }
 
 }  // namespace
+
+}  // namespace forge_module_test

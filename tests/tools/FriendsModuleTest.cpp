@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeFriendsModule();
 }  // namespace tools
 
+namespace friends_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -324,3 +326,5 @@ TEST_F(FriendsModuleTest, AChallengeIsAnsweredByTheFriendsStateAndTheShakeFindsA
 }
 
 }  // namespace
+
+}  // namespace friends_module_test

@@ -15,6 +15,8 @@
 #include "engine/Fields.h"
 #include "engine/Json.h"
 
+namespace game_accounts_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -266,3 +268,5 @@ TEST_F(GameAccountsTest, ASectionCannotTakeAMemberTheRoleOrAnotherSectionHas) {
 }
 
 }  // namespace
+
+}  // namespace game_accounts_test

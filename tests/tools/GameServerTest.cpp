@@ -35,6 +35,8 @@
 #include "net/RoleMsg.h"
 #include "net/Session.h"
 
+namespace game_server_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1363,3 +1365,5 @@ TEST_F(GameServerTest, OutOfDescriptorsTheListenerRestsUntilAConnectionEnds) {
   EXPECT_EQ(login->code, 1);
   EXPECT_EQ(attempts.load(), 3);
 }
+
+}  // namespace game_server_test

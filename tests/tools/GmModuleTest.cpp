@@ -21,6 +21,8 @@ std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeGmModule();
 }  // namespace tools
 
+namespace gm_module_test {
+
 #ifdef SAMPLE_WORLD_DIR
 namespace {
 
@@ -133,3 +135,5 @@ TEST_F(GmModuleTest, EveryOtherAccountAndEveryMalformedCommandIsRefused) {
 
 }  // namespace
 #endif
+
+}  // namespace gm_module_test

@@ -20,6 +20,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeGrabModule();
 }  // namespace tools
 
+namespace grab_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,3 +181,5 @@ TEST_F(GrabModuleTest, TheRunningFightIsToldAndOtherSpotsAreNot) {
   EXPECT_EQ(Ask(Info(1201)), (V{"SAskForGrabFightInfo 1201 2 "}));
   EXPECT_EQ(Ask(Info(1299)), (V{"SAskForGrabFightInfo 1299 1 "}));
 }
+
+}  // namespace grab_module_test

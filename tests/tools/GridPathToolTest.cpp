@@ -10,6 +10,8 @@
 #include "common/SceneSource.h"
 #include "support/GridPathCases.h"
 
+namespace grid_path_tool_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,3 +120,5 @@ TEST_F(GridPathToolTest, ABrokenGridOrCommandLineIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace grid_path_tool_test

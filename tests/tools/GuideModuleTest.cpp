@@ -23,6 +23,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeGuideModule();
 }  // namespace tools
 
+namespace guide_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -120,3 +122,5 @@ TEST_F(GuideModuleTest, TheSampleWorldsTaskBossOpensAnAnnouncedFunction) {
 #endif
 
 }  // namespace
+
+}  // namespace guide_module_test

@@ -21,6 +21,8 @@ std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeHomeGameModule();
 }  // namespace tools
 
+namespace home_game_module_test {
+
 namespace {
 
 using namespace home::msg;
@@ -168,3 +170,5 @@ TEST_F(HomeGameModuleTest, TheJailsGoldClearsTheTimeOnlyWhileItRuns) {
 }
 
 }  // namespace
+
+}  // namespace home_game_module_test

@@ -20,6 +20,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeHomeModule();
 }  // namespace tools
 
+namespace home_module_test {
+
 namespace {
 
 using namespace home::msg;
@@ -213,3 +215,5 @@ TEST_F(HomeModuleTest, TheMainRoomsUpgradeIsFinishedAtOnceForTheGoldItsTimeLeftC
 }
 
 }  // namespace
+
+}  // namespace home_module_test

@@ -18,6 +18,8 @@ std::unique_ptr<GameModule> MakeHomeModule();
 std::unique_ptr<GameModule> MakeHomeRobModule();
 }  // namespace tools
 
+namespace home_rob_module_test {
+
 namespace {
 
 using namespace home::msg;
@@ -128,3 +130,5 @@ TEST_F(HomeRobModuleTest, ALostRobberySpendsARobWithoutLootAndTheLastOneEndsTheR
 }
 
 }  // namespace
+
+}  // namespace home_rob_module_test

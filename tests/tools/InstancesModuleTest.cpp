@@ -28,6 +28,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeInstancesModule();
 }  // namespace tools
 
+namespace instances_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -261,3 +263,5 @@ TEST_F(InstancesModuleTest, ARoleStoredAsTrainingStartsOnTheFirstMapNotTraining)
 }
 
 }  // namespace
+
+}  // namespace instances_module_test

@@ -25,6 +25,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeItemsModule();
 }
 
+namespace items_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -550,3 +552,5 @@ TEST_F(ItemsModuleTest, TheSampleRoleChangesToItsBetterWeaponAndSellsItsWorseHel
 #endif
 
 }  // namespace
+
+}  // namespace items_module_test

@@ -24,6 +24,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeJewelryForgeModule();
 }  // namespace tools
 
+namespace jewelry_forge_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -140,3 +142,5 @@ TEST_F(JewelryForgeModuleTest, TheForgeIsNotEnteredWhileItsFunctionIsClosed) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_forge_module_test

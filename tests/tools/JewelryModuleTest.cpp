@@ -24,6 +24,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeJewelryModule();
 }  // namespace tools
 
+namespace jewelry_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -206,3 +208,5 @@ TEST_F(JewelryModuleTest, EnteringTakesTheRoleToTheUpgradeMapAndLeavingBack) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_module_test

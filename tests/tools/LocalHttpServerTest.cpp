@@ -9,6 +9,8 @@
 #include "RawHttpClient.h"
 #include "common/LocalHttpServer.h"
 
+namespace local_http_server_test {
+
 namespace {
 
 TEST(LocalHttpServerTest, BadRequestsAndFailingHandlersAreAnsweredAndLogged) {
@@ -53,3 +55,5 @@ TEST(LocalHttpServerTest, BadRequestsAndFailingHandlersAreAnsweredAndLogged) {
 }
 
 }  // namespace
+
+}  // namespace local_http_server_test

@@ -24,6 +24,8 @@ std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeMailModule();
 }  // namespace tools
 
+namespace mail_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,3 +239,5 @@ TEST_F(MailModuleTest, TheSampleMailsReachANewRoleAndTheGiftReachesItsBag) {
   EXPECT_EQ(answers, (V{"SItemChanged 30001 5", "SReadMail 1002 reward"}));
 }
 #endif
+
+}  // namespace mail_module_test

@@ -22,6 +22,8 @@ std::unique_ptr<GameModule> MakeMelodyModule();
 std::unique_ptr<GameModule> MakePoemModule();
 }  // namespace tools
 
+namespace map_games_module_test {
+
 namespace {
 
 namespace melody = minigame::melody::msg;
@@ -251,3 +253,5 @@ TEST_F(MapGamesModuleTest, ThePoemsPicksAreJudgedInOrderAndThePlayEndsAfterItsRi
 }
 
 }  // namespace
+
+}  // namespace map_games_module_test

@@ -29,6 +29,8 @@ std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeMarketModule();
 }  // namespace tools
 
+namespace market_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -331,3 +333,5 @@ TEST_F(SampleMarketModuleTest, TheSampleMarketBuysTheBagsHerbForSilver) {
 }
 
 }  // namespace
+
+}  // namespace market_module_test

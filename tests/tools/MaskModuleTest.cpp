@@ -25,6 +25,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeMaskModule();
 }
 
+namespace mask_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -221,3 +223,5 @@ TEST_F(MaskModuleTest, AWorldWithoutTheTablesTellsNothing) {
 }
 
 }  // namespace
+
+}  // namespace mask_module_test

@@ -19,6 +19,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeMountsModule();
 }
 
+namespace mounts_module_test {
+
 namespace {
 
 using namespace mount::msg;
@@ -148,3 +150,5 @@ TEST_F(MountsModuleTest, TheMountFunctionOpensOnlyForARoleThatAsksForIt) {
 }
 
 }  // namespace
+
+}  // namespace mounts_module_test

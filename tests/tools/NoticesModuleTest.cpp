@@ -17,6 +17,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeNoticesModule();
 }
 
+namespace notices_module_test {
+
 namespace {
 
 using namespace notice::msg;
@@ -95,3 +97,5 @@ TEST_F(NoticesModuleTest, TheTimeIsTheServersClock) {
 }
 
 }  // namespace
+
+}  // namespace notices_module_test

@@ -22,6 +22,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeNpcModule();
 }
 
+namespace npc_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -192,3 +194,5 @@ TEST_F(NpcModuleTest, ABattleRequestStartsTheBattleOnlyWhenTheDialogueLeadsToOne
 }
 
 }  // namespace
+
+}  // namespace npc_module_test

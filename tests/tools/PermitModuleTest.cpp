@@ -20,6 +20,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakePermitModule();
 }
 
+namespace permit_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,3 +109,5 @@ TEST_F(PermitModuleTest, ThePersonalInformationIsJudgedByItsFirstWrongField) {
 }
 
 }  // namespace
+
+}  // namespace permit_module_test

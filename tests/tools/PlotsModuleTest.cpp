@@ -22,6 +22,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakePlotsModule();
 }
 
+namespace plots_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,3 +133,5 @@ TEST_F(PlotsModuleTest, AWorldWithoutPlotRulesTellsNothing) {
 }
 
 }  // namespace
+
+}  // namespace plots_module_test

@@ -17,6 +17,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeQornModule();
 }
 
+namespace qorn_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,3 +109,5 @@ TEST_F(QornModuleTest, ARequestWithoutARoleIsIgnored) {
 }
 
 }  // namespace
+
+}  // namespace qorn_module_test

@@ -23,6 +23,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeQuizModule();
 }
 
+namespace quiz_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -221,3 +223,5 @@ TEST_F(QuizModuleTest, TheSampleWorldsQuizIsAnsweredToItsLastQuestion) {
 #endif
 
 }  // namespace
+
+}  // namespace quiz_module_test

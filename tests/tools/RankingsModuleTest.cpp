@@ -19,6 +19,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRankingsModule();
 }
 
+namespace rankings_module_test {
+
 namespace {
 
 using namespace rank::msg;
@@ -134,3 +136,5 @@ TEST_F(RankingsModuleTest, TheSingleRankingIsAnnouncedPagedAndStandsTheRole) {
 }
 
 }  // namespace
+
+}  // namespace rankings_module_test

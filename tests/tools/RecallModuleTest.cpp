@@ -20,6 +20,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeRecallModule();
 }  // namespace tools
 
+namespace recall_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,3 +131,5 @@ TEST_F(RecallModuleTest, StartsThatTheRulesRefuseSendNothing) {
 }
 
 }  // namespace
+
+}  // namespace recall_module_test

@@ -24,6 +24,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRechargeModule();
 }  // namespace tools
 
+namespace recharge_module_test {
+
 namespace {
 
 using namespace recharge::msg;
@@ -217,3 +219,5 @@ TEST_F(RechargeModuleTest, AStorePurchaseIsCreditedByItsProductOncePerOrder) {
   }
   EXPECT_EQ(purse.held[4], 60);
 }
+
+}  // namespace recharge_module_test

@@ -21,6 +21,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRecycleModule();
 }
 
+namespace recycle_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -123,3 +125,5 @@ TEST_F(RecycleModuleTest, EachRequestIsAnsweredByItsCodeAndOnlyASuccessTakesAndR
 }
 
 }  // namespace
+
+}  // namespace recycle_module_test

@@ -25,6 +25,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRelationsModule();
 }
 
+namespace relations_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -448,3 +450,5 @@ TEST_F(RelationsModuleTest, AWeddingVoiceMessageIsAVoiceStoreClipFromARoleAtTheW
     EXPECT_FALSE(core->Logged(k.clip)) << k.what << ": the clip's id is never logged";
   }
 }
+
+}  // namespace relations_module_test

@@ -30,6 +30,8 @@ std::unique_ptr<GameModule> MakeTasksModule();
 std::unique_ptr<GameModule> MakeSkillsModule();
 }  // namespace tools
 
+namespace rewards_test {
+
 #ifdef SAMPLE_WORLD_DIR
 namespace {
 
@@ -185,3 +187,5 @@ TEST_F(RewardsTest, ALoginGrantsTheSchoolsSkills) {
 
 }  // namespace
 #endif
+
+}  // namespace rewards_test

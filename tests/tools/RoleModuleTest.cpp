@@ -20,6 +20,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRoleModule();
 }  // namespace tools
 
+namespace role_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,3 +137,5 @@ TEST_F(RoleModuleTest, TheClientsOwnWalkTeleportAndMapEntryAreNeverRefused) {
 }
 
 }  // namespace
+
+}  // namespace role_module_test

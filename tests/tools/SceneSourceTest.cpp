@@ -8,6 +8,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 
+namespace scene_source_test {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -194,3 +196,5 @@ TEST_F(SceneSourceBuildTest, ABrokenSourceIsRefusedWithItsReason) {
 }
 
 }  // namespace
+
+}  // namespace scene_source_test

@@ -23,6 +23,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeShopModule();
 }  // namespace tools
 
+namespace shop_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,3 +183,5 @@ TEST_F(ShopModuleTest, TheSampleWorldsShopsLoadWhole) {
   EXPECT_EQ(offer.size(), 3u);
   EXPECT_EQ(offer.at(2), "5 0 1440");
 }
+
+}  // namespace shop_module_test

@@ -28,6 +28,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeSkillsModule();
 }  // namespace tools
 
+namespace skills_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -509,3 +511,5 @@ TEST_F(SkillsModuleTest, TheSampleRoleLearnsItsBladeAndUnlocksItsAdvancedSkill) 
 #endif
 
 }  // namespace
+
+}  // namespace skills_module_test

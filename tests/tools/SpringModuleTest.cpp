@@ -20,6 +20,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeSpringModule();
 }  // namespace tools
 
+namespace spring_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,3 +301,5 @@ TEST_F(SpringModuleTest, AClipIsNeverLogged) {
 }
 
 }  // namespace
+
+}  // namespace spring_module_test

@@ -24,6 +24,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeTaskBossModule();
 }  // namespace tools
 
+namespace task_boss_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -277,3 +279,5 @@ TEST_F(TaskBossModuleTest, TheSampleWorldsBossIsFoughtAndBoughtOffOnce) {
 #endif
 
 }  // namespace
+
+}  // namespace task_boss_module_test

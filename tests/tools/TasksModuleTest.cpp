@@ -23,6 +23,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeTasksModule();
 }  // namespace tools
 
+namespace tasks_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -275,3 +277,5 @@ TEST_F(TasksModuleTest, BrokenRulesOfferNothingAndTheModuleStarts) {
 }
 
 }  // namespace
+
+}  // namespace tasks_module_test

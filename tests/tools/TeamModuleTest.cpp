@@ -26,6 +26,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeTeamModule();
 }  // namespace tools
 
+namespace team_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -548,3 +550,5 @@ TEST_F(TeamModuleTest, TheSampleWorldsBotsLoadWholeAndMatch) {
 #endif
 
 }  // namespace
+
+}  // namespace team_module_test

@@ -19,6 +19,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeTournamentModule();
 }
 
+namespace tournament_module_test {
+
 namespace {
 
 using namespace allserverfight::msg;
@@ -198,3 +200,5 @@ TEST_F(TournamentModuleTest, TheEndedBattleIsOverAndTheRunningOneStarts) {
 }
 
 }  // namespace
+
+}  // namespace tournament_module_test

@@ -26,6 +26,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeTowerModule();
 }  // namespace tools
 
+namespace tower_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -289,3 +291,5 @@ TEST_F(TowerModuleTest, TheSampleWorldsTowerIsClimbed) {
 #endif
 
 }  // namespace
+
+}  // namespace tower_module_test

@@ -19,6 +19,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeTroughModule();
 }
 
+namespace trough_module_test {
+
 namespace {
 
 using namespace mount::msg;
@@ -131,3 +133,5 @@ TEST_F(TroughModuleTest, TheProtectionEndsTwoHoursFromTheServersClock) {
 }
 
 }  // namespace
+
+}  // namespace trough_module_test

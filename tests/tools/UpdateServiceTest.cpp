@@ -11,6 +11,8 @@
 #include "engine/Http.h"
 #include "engine/HttpCurl.h"
 
+namespace update_service_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -202,3 +204,5 @@ TEST_F(UpdateServiceTest, AFileIsStreamedInPiecesOfTheChunkSize) {
 }
 
 }  // namespace
+
+}  // namespace update_service_test

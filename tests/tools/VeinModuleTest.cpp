@@ -23,6 +23,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeVeinModule();
 }
 
+namespace vein_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -296,3 +298,5 @@ TEST_F(VeinModuleTest, TheSampleRoleStartsWithEveryVeinAtLevelZero) {
 #endif
 
 }  // namespace
+
+}  // namespace vein_module_test

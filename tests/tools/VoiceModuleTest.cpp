@@ -20,6 +20,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeVoiceModule();
 }
 
+namespace voice_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -126,3 +128,5 @@ TEST_F(VoiceModuleTest, ReportsCountDownAndAreRefusedForUnknownVoicesAndWhenNone
 }
 
 }  // namespace
+
+}  // namespace voice_module_test

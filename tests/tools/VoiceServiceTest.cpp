@@ -16,6 +16,8 @@
 #include "RawHttpClient.h"
 #include "common/VoiceService.h"
 
+namespace voice_service_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +117,5 @@ TEST_F(VoiceServiceTest, ManyClientsUploadAtOnceEachUnderItsOwnId) {
 }
 
 }  // namespace
+
+}  // namespace voice_service_test

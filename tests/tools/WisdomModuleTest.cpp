@@ -21,6 +21,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeWisdomModule();
 }
 
+namespace wisdom_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -184,3 +186,5 @@ TEST_F(WisdomModuleTest, TheSampleWorldsBooksAreListed) {
 #endif
 
 }  // namespace
+
+}  // namespace wisdom_module_test

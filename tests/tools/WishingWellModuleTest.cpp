@@ -20,6 +20,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeWishingWellModule();
 }
 
+namespace wishing_well_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,3 +151,5 @@ TEST_F(WishingWellModuleTest, TheSampleWorldsWellsGrantWishesAndKeepElevenGoldRe
 #endif
 
 }  // namespace
+
+}  // namespace wishing_well_module_test

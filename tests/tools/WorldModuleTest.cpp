@@ -26,6 +26,8 @@ std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeWorldModule();
 }  // namespace tools
 
+namespace world_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -263,3 +265,5 @@ TEST_F(WorldModuleTest, TheSampleRoadIsTakenFromItsZoneOnly) {
 #endif
 
 }  // namespace
+
+}  // namespace world_module_test

@@ -24,6 +24,8 @@ namespace tools {
 std::unique_ptr<GameModule> MakeZhenFaModule();
 }
 
+namespace zhen_fa_module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -159,3 +161,5 @@ TEST_F(ZhenFaModuleTest, AWorldWithoutFormationsTellsNothing) {
 }
 
 }  // namespace
+
+}  // namespace zhen_fa_module_test

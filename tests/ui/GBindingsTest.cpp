@@ -14,6 +14,8 @@
 #include "ui/GFeatureBindings.h"
 #include "ui/UISceneObjectList.h"
 
+namespace g_bindings_test {
+
 using engine::SceneObject;
 
 namespace {
@@ -334,3 +336,5 @@ TEST_F(BindingsTest, MissingListChildLeavesTheArrayEmptyAndTheObjectNull) {
 }
 
 }  // namespace
+
+}  // namespace g_bindings_test

@@ -7,6 +7,8 @@
 #include "UiTestEnv.h"
 #include "common/LayoutSource.h"
 
+namespace layout_source_test {
+
 using namespace uitest;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(LayoutSourceTest, SampleLayoutsAllBuild) {
 }
 
 }  // namespace
+
+}  // namespace layout_source_test

@@ -6,6 +6,8 @@
 #include "TestPanels.h"
 #include "UiTestEnv.h"
 
+namespace touch_list_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 
@@ -226,3 +228,5 @@ TEST_F(TouchListTest, BarsSitAtTheCentresOfEqualColumns) {
 }
 
 }  // namespace
+
+}  // namespace touch_list_test

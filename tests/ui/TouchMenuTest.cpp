@@ -10,6 +10,8 @@
 #include "support/FakeProvider.h"
 #include "ui/GestureMenu.h"
 
+namespace touch_menu_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 
@@ -278,3 +280,5 @@ TEST_F(TouchMenuTest, KeysOfTheTerminalHostDriveTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace touch_menu_test

@@ -15,6 +15,8 @@
 #include "ui/UIScrollPanel2.h"
 #include "ui/UiTestEnv.h"
 
+namespace ui_scroll_panel_test {
+
 using engine::SceneObject;
 using engine::ui::UIScrollView;
 
@@ -336,3 +338,5 @@ TEST_F(VirtualListTest, TheSizedListPlacesItemsBySizeAndKeepsSizesAskedBefore) {
 }
 
 }  // namespace
+
+}  // namespace ui_scroll_panel_test

@@ -9,6 +9,8 @@
 #include "config/TextTables.h"
 #include "engine/ui/BoxCollider.h"
 
+namespace view_manager_test {
+
 using namespace uitest;
 using ui::ViewTypeOf;
 
@@ -396,3 +398,5 @@ TEST_F(ViewManagerTest, AWaitForAPanelThatNeverShowsEndsAtItsDeadlineWithALogLin
 }
 
 }  // namespace
+
+}  // namespace view_manager_test

@@ -9,6 +9,8 @@
 #include "ui/UiTestEnv.h"
 #include "ui/WaitingPanel.h"
 
+namespace waiting_panel_test {
+
 using namespace uitest;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(SyncerTest, ASingleButtonAnnouncesWhenItComesAndGoes) {
 }
 
 }  // namespace
+
+}  // namespace waiting_panel_test

@@ -16,6 +16,8 @@
 #include "ui/UITextFrame.h"
 #include "ui/View.h"
 
+namespace widgets_test {
+
 using namespace uitest;
 using engine::SceneObject;
 namespace eui = engine::ui;
@@ -300,3 +302,5 @@ TEST_F(WidgetHelpersTest, ViewHelpersSetWidgetsAndIgnoreMissingOnes) {
 }
 
 }  // namespace
+
+}  // namespace widgets_test

@@ -34,6 +34,8 @@
 #include "net/RoleMsg.h"
 #include "support/FakeProvider.h"
 
+namespace activity_calendar_test {
+
 namespace {
 
 using A = ActivityManager;
@@ -351,3 +353,5 @@ TEST_F(ActivityCalendarTest, TheListIsOrderedByGroupThenPriorityThenType) {
 }
 
 }  // namespace
+
+}  // namespace activity_calendar_test

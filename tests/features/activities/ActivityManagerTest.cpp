@@ -20,6 +20,8 @@
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
 
+namespace activity_manager_test {
+
 namespace {
 
 using A = ActivityManager;
@@ -121,3 +123,5 @@ TEST_F(ActivityManagerTest, HowToPlayIsTheGuidesIntroductionOfTheActivitysFuncti
   for (int type = 2; type <= 30; ++type) with += A::HowToPlayExplainType(type) != 0 ? 1 : 0;
   EXPECT_EQ(with, 27);
 }
+
+}  // namespace activity_manager_test

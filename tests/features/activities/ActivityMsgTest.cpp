@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace activity_msg_test {
+
 namespace {
 
 using namespace activity::msg;
@@ -115,3 +117,5 @@ TEST(ActivityMsgTest, ARepeatedLotteryKeyOrAShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace activity_msg_test

@@ -28,6 +28,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace activity_no_open_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -168,3 +170,5 @@ TEST_F(ActivityNoOpenPanelTest, TheDaysOfTheWeekAreSpokenInTheirOrder) {
   };
   for (const Case& c : cases) EXPECT_EQ(P::WeekDays(c.weekTime), c.spoken) << c.weekTime;
 }
+
+}  // namespace activity_no_open_panel_test

@@ -40,6 +40,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace activity_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -438,3 +440,5 @@ TEST_F(ActivityPanelTest, ACannibalEntryThatIsRefusedGivesTheGridBack) {
   EXPECT_EQ(Said(), (Lines{S("no contest today")}));
   EXPECT_EQ((*challenges)->entered, 3);
 }
+
+}  // namespace activity_panel_test

@@ -23,6 +23,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace festival_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -104,3 +106,5 @@ TEST_F(FestivalPanelTest, WithoutAFestivalThePanelHides) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace festival_panel_test

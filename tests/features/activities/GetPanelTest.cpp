@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace get_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -245,3 +247,5 @@ TEST_F(GetPanelTest, ARowThatOffersNothingIsSaidAndThePanelHides) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace get_panel_test

@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace hot_spring_panel_test {
+
 namespace {
 
 using namespace spring::msg;
@@ -145,3 +147,5 @@ TEST_F(HotSpringPanelTest, ALevelThatFitsNoSpringIsHeardBeforeThePanelCloses) {
   FinishSpeech();
   EXPECT_FALSE(Panel()->IsShow());
 }
+
+}  // namespace hot_spring_panel_test

@@ -43,6 +43,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace hot_spring_role_list_panel_test {
+
 namespace {
 
 using namespace spring::msg;
@@ -367,3 +369,5 @@ TEST_F(HotSpringRoleListPanelTest, HidingStopsTheWatchingOnlyOffAHotSpringMap) {
     EXPECT_EQ(types, map == kNormalMap ? detailAndOut : detailOnly);
   }
 }
+
+}  // namespace hot_spring_role_list_panel_test

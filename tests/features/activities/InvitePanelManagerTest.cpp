@@ -14,6 +14,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ServerMessages.h"
 
+namespace invite_panel_manager_test {
+
 namespace {
 
 using namespace activity::msg;
@@ -97,3 +99,5 @@ TEST_F(InvitePanelManagerTest, TheMenusAskTheCampaignThroughTheHub) {
   running.handle();
   EXPECT_EQ(hub::Activities().InviteActivityId(), 5);
 }
+
+}  // namespace invite_panel_manager_test

@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace invite_panel_test {
+
 namespace {
 
 using namespace activity::msg;
@@ -226,3 +228,5 @@ TEST_F(InvitePanelTest, AClaimIsAskedOfTheServerAndItsReplyHeard) {
   Pump(1);
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace invite_panel_test

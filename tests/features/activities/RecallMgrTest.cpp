@@ -24,6 +24,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace recall_mgr_test {
+
 namespace {
 
 using namespace recall::msg;
@@ -210,3 +212,5 @@ TEST_F(RecallMgrTest, TheListsStayAscendingWithoutDuplicatesAndAreNewOnEveryChan
   EXPECT_TRUE(Mgr().CrushedRecallCfgIdList()->empty());
   EXPECT_EQ(Mgr().StartedRecallCfgId(), 0);
 }
+
+}  // namespace recall_mgr_test

@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace recall_msg_test {
+
 namespace {
 
 using namespace recall::msg;
@@ -54,3 +56,5 @@ TEST(RecallMsgTest, TheFamilyHoldsItsIdsInOrderAndItsBodiesInFieldOrder) {
     EXPECT_TRUE(testsupport::RoundTrips(reg, *c.msg, c.body));
   }
 }
+
+}  // namespace recall_msg_test

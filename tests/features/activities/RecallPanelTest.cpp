@@ -36,6 +36,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace recall_panel_test {
+
 namespace {
 
 using namespace recall::msg;
@@ -230,3 +232,5 @@ TEST_F(RecallPanelTest, AStartedStagesTreePlaysInItsOwnMapAndItsEndAsksForTheBat
   LogicTreeEvent::OnLogicTreeFinish.Raise(501);
   EXPECT_TRUE(testsupport::TakeSent<CReadyForRecallBattle>());
 }
+
+}  // namespace recall_panel_test

@@ -41,6 +41,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace spring_mgr_test {
+
 namespace {
 
 using namespace spring::msg;
@@ -690,3 +692,5 @@ TEST_F(SpringMgrTest, TheSnapshotTheCountsAndALogoutSetTheSpringsState) {
   EXPECT_FALSE(Mgr().IsIntering());
   EXPECT_EQ(Mgr().InteractionName(), "");
 }
+
+}  // namespace spring_mgr_test

@@ -14,6 +14,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace spring_msg_test {
+
 namespace {
 
 using namespace spring::msg;
@@ -257,3 +259,5 @@ TEST(SpringMsgTest, BodiesAreWrittenAndReadInTheirFieldOrder) {
 TEST(SpringMsgTest, ThePitStatesCarryNothingOnTheWire) {
   EXPECT_EQ(engine::field_count_v<decltype(SpringStatus::fields)>, 0u);
 }
+
+}  // namespace spring_msg_test

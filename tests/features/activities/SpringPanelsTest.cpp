@@ -43,6 +43,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace spring_panels_test {
+
 namespace {
 
 using namespace spring::msg;
@@ -276,3 +278,5 @@ TEST_F(SpringPanelsTest, TheStripShowsOnASpringMapAndSendsOnlyItsOwnButtonsClips
   Pump(2);
   EXPECT_FALSE(Views().IsShow<C>());
 }
+
+}  // namespace spring_panels_test

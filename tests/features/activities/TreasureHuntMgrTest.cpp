@@ -24,6 +24,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ServerMessages.h"
 
+namespace treasure_hunt_mgr_test {
+
 namespace {
 
 using namespace activity::msg;
@@ -183,3 +185,5 @@ TEST_F(TreasureHuntMgrTest, WhatIsLeftIsTheRoundsRowsOfThisServerLessWhatWasDraw
             (std::vector<std::pair<std::int32_t, Items>>{
                 {1, Items{{5, 9}, {6, 1}}}, {5, Items{{9, 2}}}, {6, Items{}}}));
 }
+
+}  // namespace treasure_hunt_mgr_test

@@ -35,6 +35,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace treasure_hunt_panel_test {
+
 namespace {
 
 using namespace activity::msg;
@@ -402,3 +404,5 @@ TEST_F(TreasureHuntPanelTest, TheListsArePagedWithTheirPageTips) {
   Swipe(D::Up);
   EXPECT_EQ(Panel()->State(), P::Menu::Start);
 }
+
+}  // namespace treasure_hunt_panel_test

@@ -12,6 +12,8 @@
 #include "features/bag/BagPanelTestEnv.h"
 #include "net/DropMsg.h"
 
+namespace bag_panel_actions_test {
+
 namespace {
 using namespace bagpaneltest;
 using MarketInfo = hub::ITrade::MarketInfo;
@@ -696,3 +698,5 @@ TEST_F(BagActionsTest, TheScriptureVendorsAnswerIsSpokenAndTheListRefreshedEvenO
 }
 
 }  // namespace
+
+}  // namespace bag_panel_actions_test

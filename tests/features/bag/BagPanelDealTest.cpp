@@ -11,6 +11,8 @@
 #include "features/bag/BagPanelTestEnv.h"
 #include "hub/DealEvents.h"
 
+namespace bag_panel_deal_test {
+
 namespace {
 using namespace bagpaneltest;
 using MarketInfo = hub::ITrade::MarketInfo;
@@ -436,3 +438,5 @@ TEST_F(BagDealTest, WithoutItsDealRowTheCountIsNotEntered) {
 }
 
 }  // namespace
+
+}  // namespace bag_panel_deal_test

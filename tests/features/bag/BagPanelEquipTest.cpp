@@ -18,6 +18,8 @@
 #include "net/DropMsg.h"
 #include "support/OneSecondSounds.h"
 
+namespace bag_panel_equip_test {
+
 namespace {
 using namespace bagpaneltest;
 
@@ -329,3 +331,5 @@ TEST_F(BagEquipTest, TheSaleOfAllNamesTheCopperAndTheSoulsOrSumsThemByQuality) {
 }
 
 }  // namespace
+
+}  // namespace bag_panel_equip_test

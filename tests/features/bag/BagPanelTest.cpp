@@ -22,6 +22,8 @@
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
+namespace bag_panel_test {
+
 namespace {
 
 using namespace bagpaneltest;
@@ -797,3 +799,5 @@ TEST_F(BagPanelNavTest, TheTipRepeatsAfterASilenceUnlessAGuideRunsOrTheBagWaits)
 }
 
 }  // namespace
+
+}  // namespace bag_panel_test

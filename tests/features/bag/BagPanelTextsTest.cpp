@@ -16,6 +16,8 @@
 #include "features/bag/BagPanelTestEnv.h"
 #include "features/bag/EquipmentValues.h"
 
+namespace bag_panel_texts_test {
+
 namespace {
 
 using namespace bagpaneltest;
@@ -693,3 +695,5 @@ TEST_F(BagPanelTextsTest, AThingWithoutItsRowIsLeftOutOfTheTip) {
 }
 
 }  // namespace
+
+}  // namespace bag_panel_texts_test

@@ -23,6 +23,8 @@
 #include "hub/PropSources.h"
 #include "support/FakeProvider.h"
 
+namespace bag_totals_test {
+
 namespace {
 
 using equipment::msg::EquipedEquipmentInfo;
@@ -195,3 +197,5 @@ TEST_F(BagTotalsTest, NothingWornGivesNothing) {
 }
 
 }  // namespace
+
+}  // namespace bag_totals_test

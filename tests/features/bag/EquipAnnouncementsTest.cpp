@@ -10,6 +10,8 @@
 #include "features/bag/BagPanelTestEnv.h"
 #include "features/bag/EquipAnnouncements.h"
 
+namespace equip_announcements_test {
+
 namespace {
 using namespace bagpaneltest;
 using A = bag::EquipAnnouncer;
@@ -112,3 +114,5 @@ TEST_F(EquipAnnouncementsTest, AnEmbeddingTellsItsKind) {
 }
 
 }  // namespace
+
+}  // namespace equip_announcements_test

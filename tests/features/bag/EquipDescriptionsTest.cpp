@@ -4,6 +4,8 @@
 // a full slot from its lowest gem up, its stored gems sorted in place by the offer's check).
 #include "features/bag/EquipPanelTestEnv.h"
 
+namespace equip_descriptions_test {
+
 namespace {
 using namespace equippaneltest;
 
@@ -104,3 +106,5 @@ TEST_F(EquipDescriptionsTest, AFullSlotIsToldFromItsLowestGemUpAndItsOfferSortsI
 }
 
 }  // namespace
+
+}  // namespace equip_descriptions_test

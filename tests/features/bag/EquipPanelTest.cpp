@@ -9,6 +9,8 @@
 #include "hub/EquipmentEvent.h"
 #include "ui/TouchMenu.h"
 
+namespace equip_panel_test {
+
 namespace {
 using namespace equippaneltest;
 using engine::SwipeDirection;
@@ -293,3 +295,5 @@ TEST_F(EquipScreenTest, AKeptSelectionStaysWithinAMenuRebuiltShorter) {
 }
 
 }  // namespace
+
+}  // namespace equip_panel_test

@@ -19,6 +19,8 @@
 #include "hub/IBag.h"
 #include "hub/PropSources.h"
 
+namespace equipment_mgr_test {
+
 namespace {
 
 using bag::EquipmentMgr;
@@ -539,3 +541,5 @@ TEST_F(EquipmentMgrTest, AFullRefreshDropsASlotWhosePieceItDoesNotList) {
 }
 
 }  // namespace
+
+}  // namespace equipment_mgr_test

@@ -24,6 +24,8 @@
 #include "engine/Resets.h"
 #include "features/bag/EquipmentValues.h"
 
+namespace equipment_values_test {
+
 namespace {
 
 using bag::EmbedSlot;
@@ -388,3 +390,5 @@ TEST_F(EquipmentValuesTest, NamesOfTypesPropertiesAndProbabilities) {
 }
 
 }  // namespace
+
+}  // namespace equipment_values_test

@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace forge_manager_test {
+
 namespace {
 
 using bag::ForgeEvents;
@@ -144,3 +146,5 @@ TEST_F(ForgeManagerTest, TheAnswersArePassedOnAsEvents) {
 }
 
 }  // namespace
+
+}  // namespace forge_manager_test

@@ -40,6 +40,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace forge_panel_test {
+
 namespace {
 
 using bag::ForgePanel;
@@ -491,3 +493,5 @@ TEST_F(ForgePanelTest, LeavingHidesAfterASwipeUpAndClosesAllAfterASwipeDown) {
 }
 
 }  // namespace
+
+}  // namespace forge_panel_test

@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace formula_panel_test {
+
 namespace {
 
 using bag::ComposeAnswer;
@@ -401,3 +403,5 @@ TEST_F(FormulaPanelTest, AComposeRefusedHereIsSaidAndBringsTheListBack) {
 }
 
 }  // namespace
+
+}  // namespace formula_panel_test

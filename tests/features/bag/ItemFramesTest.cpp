@@ -21,6 +21,8 @@
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 
+namespace item_frames_test {
+
 namespace {
 
 using bag::EquipmentMgr;
@@ -120,3 +122,5 @@ TEST_F(ItemFramesTest, TheServersBagReachesTheManagersAndTheRequestsReachTheServ
 }
 
 }  // namespace
+
+}  // namespace item_frames_test

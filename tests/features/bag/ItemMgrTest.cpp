@@ -18,6 +18,8 @@
 #include "hub/IBag.h"
 #include "hub/ItemEvent.h"
 
+namespace item_mgr_test {
+
 namespace {
 
 using bag::ItemMgr;
@@ -339,3 +341,5 @@ TEST_F(ItemMgrTest, TheBagAnswersTheHubAndForgetsTheRoleOnClear) {
 }
 
 }  // namespace
+
+}  // namespace item_mgr_test

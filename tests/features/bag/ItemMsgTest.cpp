@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace item_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -209,3 +211,5 @@ TEST(ItemMsgTest, ARepeatedKeyOrAShortBodyFailsTheRead) {
 }
 
 }  // namespace
+
+}  // namespace item_msg_test

@@ -15,6 +15,8 @@
 #include "features/bag/JewelryForgeMgr.h"
 #include "features/bag/JewelryMsg.h"
 
+namespace jewelry_forge_mgr_test {
+
 namespace {
 
 using namespace jewelry::msg;
@@ -153,3 +155,5 @@ TEST_F(JewelryForgeMgrTest, TheAnswersArePassedOnAndTheHandlersReplaceEarlierOne
 }
 
 }  // namespace
+
+}  // namespace jewelry_forge_mgr_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace jewelry_forge_panel_test {
+
 namespace {
 
 using namespace jewelry::msg;
@@ -385,3 +387,5 @@ TEST_F(JewelryForgePanelTest, EveryRefusalIsSaid) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_forge_panel_test

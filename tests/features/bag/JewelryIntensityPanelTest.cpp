@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace jewelry_intensity_panel_test {
+
 namespace {
 
 using bag::JewelryIntensityPanel;
@@ -353,3 +355,5 @@ TEST_F(JewelryIntensityPanelTest, EnteringInATeamIsSpokenAndThePanelHides) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_intensity_panel_test

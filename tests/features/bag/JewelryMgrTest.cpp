@@ -17,6 +17,8 @@
 #include "features/bag/JewelryMgr.h"
 #include "hub/IBag.h"
 
+namespace jewelry_mgr_test {
+
 namespace {
 
 using bag::JewelryMgr;
@@ -277,3 +279,5 @@ TEST_F(JewelryMgrTest, TheTaskFlagAndTheRolesStateClear) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_mgr_test

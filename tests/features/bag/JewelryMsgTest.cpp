@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace jewelry_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -161,3 +163,5 @@ TEST(JewelryMsgTest, AShortBodyFailsTheRead) {
 }
 
 }  // namespace
+
+}  // namespace jewelry_msg_test

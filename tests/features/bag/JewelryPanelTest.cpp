@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace jewelry_panel_test {
+
 namespace {
 
 using bag::JewelryMgr;
@@ -308,3 +310,5 @@ TEST_F(JewelryPanelTest, TheIntensifyListOpensTheIntensifyPanelForTheChosenPiece
 }
 
 }  // namespace
+
+}  // namespace jewelry_panel_test

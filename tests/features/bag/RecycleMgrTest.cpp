@@ -23,6 +23,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace recycle_mgr_test {
+
 namespace {
 
 using namespace recycle::msg;
@@ -218,3 +220,5 @@ TEST_F(RecycleMgrTest, TheHistoryIsCappedDroppingTheOldest) {
 }
 
 }  // namespace
+
+}  // namespace recycle_mgr_test

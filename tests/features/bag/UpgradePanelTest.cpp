@@ -35,6 +35,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace upgrade_panel_test {
+
 namespace {
 
 using bag::UpgradePanel;
@@ -325,3 +327,5 @@ TEST_F(UpgradePanelTest, BonusRatiosRoundToThreeDecimalsWithHalvesToEven) {
 }
 
 }  // namespace
+
+}  // namespace upgrade_panel_test

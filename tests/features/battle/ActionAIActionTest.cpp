@@ -13,6 +13,8 @@
 #include "hub/IDialogues.h"
 #include "hub/LogicTreeEvent.h"
 
+namespace action_ai_action_test {
+
 namespace {
 
 using actiontest::Fighter;
@@ -212,3 +214,5 @@ TEST_F(ActionAIActionTest, TheTreeHandlersGoWithTheClearedOrDestroyedAction) {
 }
 
 }  // namespace
+
+}  // namespace action_ai_action_test

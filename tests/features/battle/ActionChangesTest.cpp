@@ -9,6 +9,8 @@
 #include "features/battle/ActionChanges.h"
 #include "hub/BattleEvent.h"
 
+namespace action_changes_test {
+
 namespace {
 
 using actiontest::Fighter;
@@ -239,3 +241,5 @@ TEST_F(ActionChangesTest, AFleeingFighterRunsToItsSidesEscapePoint) {
 }
 
 }  // namespace
+
+}  // namespace action_changes_test

@@ -23,6 +23,8 @@
 #include "hub/IBattle.h"
 #include "shell/ProjectUtils.h"
 
+namespace action_controller_test {
+
 namespace {
 
 using Type = Oskaro::Action::Type;
@@ -414,3 +416,5 @@ TEST_F(ActionControllerTest, ProjectUtilsHandsOutTheControllerTheBattleRowAdds) 
 }
 
 }  // namespace
+
+}  // namespace action_controller_test

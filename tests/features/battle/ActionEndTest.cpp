@@ -9,6 +9,8 @@
 #include "features/battle/BalanceWorkflow.h"
 #include "hub/BattleEvent.h"
 
+namespace action_end_test {
+
 namespace {
 
 using actiontest::Fighter;
@@ -200,3 +202,5 @@ TEST_F(ActionEndTest, TheArenaNamesTheOpponentAndTheRewardThenAcknowledges) {
 }
 
 }  // namespace
+
+}  // namespace action_end_test

@@ -6,6 +6,8 @@
 #include "features/battle/ActionIntro.h"
 #include "hub/BattleEvent.h"
 
+namespace action_intro_test {
+
 namespace {
 
 using actiontest::Fighter;
@@ -128,3 +130,5 @@ TEST_F(ActionIntroTest, WithTheWatcherMenuOpenTheRoundEndsWithoutAWord) {
 }
 
 }  // namespace
+
+}  // namespace action_intro_test

@@ -15,6 +15,8 @@
 #include "features/battle/ActionChanges.h"
 #include "features/battle/TrickTestEnv.h"
 
+namespace action_trick_test {
+
 namespace {
 
 using namespace tricktest;
@@ -452,3 +454,5 @@ TEST_F(TrickTest, APhaseTheTableLacksIsLoggedAndSkipped) {
 }
 
 }  // namespace
+
+}  // namespace action_trick_test

@@ -16,6 +16,8 @@
 #include "fuzz/BattleFeed.h"
 #include "fuzz/FamilyFeed.h"
 
+namespace battle_feed_test {
+
 namespace {
 
 namespace bm = battle::msg;
@@ -177,3 +179,5 @@ TEST(BattleFeedTest, CutAndUndecodableRecordsAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace battle_feed_test

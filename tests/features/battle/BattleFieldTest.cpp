@@ -21,6 +21,8 @@
 #include "hub/IBattle.h"
 #include "support/FakeProvider.h"
 
+namespace battle_field_test {
+
 namespace {
 
 using battle::BattleField;
@@ -496,3 +498,5 @@ TEST(BattleTypeTableTest, AnActivityNamesTheKindShownAndSpokenInItsOwnForms) {
 }
 
 }  // namespace
+
+}  // namespace battle_field_test

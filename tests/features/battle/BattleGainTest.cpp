@@ -29,6 +29,8 @@
 #include "engine/Microphone.h"
 #include "shell/ProjectUtils.h"
 
+namespace battle_gain_test {
+
 namespace {
 
 using namespace paneltest;
@@ -522,3 +524,5 @@ TEST_F(BattleGainTest, TheRankIsSpokenInStepsFromTheDefault) {
 }
 
 }  // namespace
+
+}  // namespace battle_gain_test

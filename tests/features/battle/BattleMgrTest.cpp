@@ -29,6 +29,7 @@
 #include "hub/IBattle.h"
 
 namespace battletest {
+namespace battle_mgr_test {
 
 using namespace battle::msg;
 using Strings = std::vector<std::string>;
@@ -676,4 +677,5 @@ TEST_F(BattleSceneTest, TheSceneIsBuiltAcknowledgedAndShown) {
   }
 }
 
+}  // namespace battle_mgr_test
 }  // namespace battletest

@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace battle_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -382,3 +384,5 @@ TEST(BattleMsgTest, MalformedBodiesRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace battle_msg_test

@@ -26,6 +26,8 @@
 #include "features/battle/BattleRecord.h"
 #include "features/battle/BattleTestEnv.h"
 
+namespace battle_narration_test {
+
 namespace {
 
 using battle::BattleNarration;
@@ -796,3 +798,5 @@ TEST_F(BattleNarrationRecorderTest, TheResultClosesANarratedRecord) {
 }
 
 }  // namespace
+
+}  // namespace battle_narration_test

@@ -11,6 +11,8 @@
 #include "hub/ITournament.h"
 #include "support/FakeProvider.h"
 
+namespace battle_panel_test {
+
 namespace {
 
 using namespace paneltest;
@@ -355,3 +357,5 @@ TEST_F(BattlePanelTest, RowsShowThePlacedFightersFiguresAndFollowTheirChanges) {
 }
 
 }  // namespace
+
+}  // namespace battle_panel_test

@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "features/battle/BattleRecordJson.h"
 
+namespace battle_record_json_test {
+
 namespace {
 
 using battle::BattleRecordJson;
@@ -277,3 +279,5 @@ TEST_F(BattleRecordJsonTest, ThirtyFiveRecordsLoseTheirSixLowestInOneSave) {
 }
 
 }  // namespace
+
+}  // namespace battle_record_json_test

@@ -19,6 +19,8 @@
 #include "features/battle/BattleRecordPanel.h"
 #include "shell/ShellTestEnv.h"
 
+namespace battle_record_panel_test {
+
 namespace {
 
 using battle::BattleRecordPanel;
@@ -352,3 +354,5 @@ TEST_F(BattleRecordPanelTest, ThePromptRepeatsInFullAfterTheSilenceButNotDuringA
 }
 
 }  // namespace
+
+}  // namespace battle_record_panel_test

@@ -23,6 +23,7 @@
 #include "hub/IBattle.h"
 
 namespace battletest {
+namespace battle_recorder_test {
 
 using battle::BattleRecord;
 using battle::BattleRecordJson;
@@ -297,4 +298,5 @@ TEST_F(BattleRecorderTest, UnrecordedBattlesAndBrokenLineUpsLeaveNoFile) {
   EXPECT_FALSE(created[0].has_value());
 }
 
+}  // namespace battle_recorder_test
 }  // namespace battletest

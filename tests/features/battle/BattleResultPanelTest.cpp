@@ -23,6 +23,8 @@
 #include "hub/IPvp.h"
 #include "shell/ShellTestEnv.h"
 
+namespace battle_result_panel_test {
+
 namespace {
 
 using battle::BattleMgr;
@@ -555,3 +557,5 @@ TEST_F(BattleResultPanelTest, WithoutAResultThePanelHidesAtOnceAndEntersTheMap) 
 }
 
 }  // namespace
+
+}  // namespace battle_result_panel_test

@@ -12,6 +12,8 @@
 #include "features/battle/TrickTestEnv.h"
 #include "hub/BattleEvent.h"
 
+namespace trick_workflow_test {
+
 namespace {
 
 using namespace tricktest;
@@ -127,3 +129,5 @@ TEST_F(TrickTest, AChangeOfAnUnknownFighterIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace trick_workflow_test

@@ -24,6 +24,8 @@
 #include "hub/PropSources.h"
 #include "support/FakeProvider.h"
 
+namespace zhen_fa_mgr_test {
+
 namespace {
 
 using battle::ZhenFaEvent;
@@ -399,3 +401,5 @@ TEST_F(ZhenFaMgrTest, TheRolesFormationsAreForgottenAndHandlersLeftOnReset) {
 }
 
 }  // namespace
+
+}  // namespace zhen_fa_mgr_test

@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace zhen_fa_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -105,3 +107,5 @@ TEST(ZhenFaMsgTest, TheFormationPushCarriesRecordsWithTheirEyeMaps) {
 }
 
 }  // namespace
+
+}  // namespace zhen_fa_msg_test

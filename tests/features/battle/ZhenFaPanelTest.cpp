@@ -32,6 +32,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 
+namespace zhen_fa_panel_test {
+
 namespace {
 
 using battle::ZhenFaMgr;
@@ -397,3 +399,5 @@ TEST_F(ZhenFaPanelTest, EyesPastTheFirstTenArePaged) {
 }
 
 }  // namespace
+
+}  // namespace zhen_fa_panel_test

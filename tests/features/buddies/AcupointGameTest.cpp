@@ -27,6 +27,8 @@
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
 
+namespace acupoint_game_test {
+
 namespace {
 
 using namespace buddiestest;
@@ -499,3 +501,5 @@ TEST_F(AcupointGameTest, NoSoundOrTimerOutlivesThePanel) {
 }
 
 }  // namespace
+
+}  // namespace acupoint_game_test

@@ -45,6 +45,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace buddy_mgr_test {
+
 namespace {
 
 using namespace buddy::msg;
@@ -908,3 +910,5 @@ TEST_F(BuddyMgrTest, LogoutForgetsTheRolesBuddiesCurrentBuddyPlaysAndWishes) {
   // The lookups stay: they come from the tables.
   EXPECT_EQ(Mgr().GetBuddyStarCfgId(1, 1), 11);
 }
+
+}  // namespace buddy_mgr_test

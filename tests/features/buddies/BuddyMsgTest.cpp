@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace buddy_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -171,3 +173,5 @@ TEST(BuddyMsgTest, TowerRecordsAndABoolByte) {
                         });
   EXPECT_EQ(Body(SUpdateBuddyTower{}).size(), 16u);
 }
+
+}  // namespace buddy_msg_test

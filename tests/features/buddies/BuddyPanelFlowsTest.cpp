@@ -13,6 +13,8 @@
 
 #include "BuddyPanelTestEnv.h"
 
+namespace buddy_panel_flows_test {
+
 namespace {
 
 using namespace buddypaneltest;
@@ -375,3 +377,5 @@ TEST_F(BuddyFlowMendsTest, WhileAGuidePlaysTheChoiceIsSentAtOnceAndTheGuideGoesO
 }
 
 }  // namespace
+
+}  // namespace buddy_panel_flows_test

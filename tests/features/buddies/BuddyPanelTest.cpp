@@ -26,6 +26,8 @@
 #include "ui/TestPanels.h"
 #include "ui/UiTestEnv.h"
 
+namespace buddy_panel_test {
+
 namespace {
 
 using namespace buddypaneltest;
@@ -369,3 +371,5 @@ TEST_F(BuddyPanelTest, TheBuddiesNameTheDefendKindsByTheirTexts) {
 }
 
 }  // namespace
+
+}  // namespace buddy_panel_test

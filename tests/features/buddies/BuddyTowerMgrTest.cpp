@@ -17,6 +17,8 @@
 #include "hub/IHome.h"
 #include "support/MessageBytes.h"
 
+namespace buddy_tower_mgr_test {
+
 namespace {
 
 using namespace towertest;
@@ -325,3 +327,5 @@ TEST_F(BuddyTowerCombatTest, OtherBuddiesAreTheOwnedOnesOutsideTheLineUpInTheBud
 }
 
 }  // namespace
+
+}  // namespace buddy_tower_mgr_test

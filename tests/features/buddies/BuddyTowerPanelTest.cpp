@@ -22,6 +22,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace buddy_tower_panel_test {
+
 namespace {
 
 using namespace towertest;
@@ -559,3 +561,5 @@ TEST_F(BuddyTowerPanelTest, TheBuddyListPagesByTenAndPlacesALivingBuddy) {
 }
 
 }  // namespace
+
+}  // namespace buddy_tower_panel_test

@@ -29,6 +29,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace tavern_manager_test {
+
 namespace {
 
 using namespace buddy::msg;
@@ -256,3 +258,5 @@ TEST_F(TavernManagerTest, RequestsAreCheckedBeforeTheyAreSent) {
 }
 
 }  // namespace
+
+}  // namespace tavern_manager_test

@@ -19,6 +19,8 @@
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 
+namespace tavern_panel_test {
+
 namespace {
 
 using namespace buddiestest;
@@ -395,3 +397,5 @@ TEST_F(TavernPanelTest, NoVoiceOutlivesThePanel) {
 }
 
 }  // namespace
+
+}  // namespace tavern_panel_test

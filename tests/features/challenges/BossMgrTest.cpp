@@ -38,6 +38,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace boss_mgr_test {
+
 namespace {
 
 using namespace boss::msg;
@@ -518,3 +520,5 @@ TEST_F(BossMgrTest, ALogoutForgetsTheBossesAndTheirCoolDowns) {
   Reported({Info(kBoss, BossInfo::NotDead, kSpot)});
   EXPECT_EQ(Mgr().BossAtSpot(kSpot), kBoss);
 }
+
+}  // namespace boss_mgr_test

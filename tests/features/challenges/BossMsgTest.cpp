@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace boss_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -135,3 +137,5 @@ TEST(BossMsgTest, EmptyListsReadAsEmptyAndAShortBodyFails) {
   EXPECT_EQ(twice->setBossInfo[1].spotCfgId, 901);
   EXPECT_ANY_THROW(Decode(reg, SFightBoss::TYPE, Ints({901, 4})));
 }
+
+}  // namespace boss_msg_test

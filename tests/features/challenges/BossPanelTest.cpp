@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace boss_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -337,3 +339,5 @@ TEST_F(BossPanelTest, TheRankingOpensWithTheOwnPlaceAndNeutralisesTheNames) {
   Pump(3);
   EXPECT_FALSE(Shown());
 }
+
+}  // namespace boss_panel_test

@@ -27,6 +27,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace cannibal_mgr_test {
+
 namespace {
 
 using namespace cannibal::msg;
@@ -383,3 +385,5 @@ TEST_F(CannibalMgrTest, ALogoutForgetsTheContestAndStopsTheCountDown) {
 }
 
 }  // namespace
+
+}  // namespace cannibal_mgr_test

@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace contest_wires_test {
+
 namespace {
 
 using testsupport::Body;
@@ -263,3 +265,5 @@ TEST(ContestWiresTest, ARoundListSplitsIntoDivisionsOnlyWhenWhole) {
     }
   }
 }
+
+}  // namespace contest_wires_test

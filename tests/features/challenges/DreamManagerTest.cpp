@@ -48,6 +48,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace dream_manager_test {
+
 namespace {
 
 using namespace dream::msg;
@@ -774,3 +776,5 @@ TEST_F(DreamManagerTest, ALogoutForgetsThePlayTheLastingStateAndAnArmedChoice) {
   EXPECT_TRUE(DreamEvent::OnShowDreamLevel.Empty());
   EXPECT_TRUE(DreamEvent::OnShowResurgence.Empty());
 }
+
+}  // namespace dream_manager_test

@@ -39,6 +39,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace dream_panels_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -432,3 +434,5 @@ TEST_F(DreamPanelsTest, ElevenMastersStartASecondPageWithItsTip) {
   ASSERT_FALSE(said.empty());
   EXPECT_EQ(said.front().rfind(S(Page(1)), 0), 0u) << said.front();
 }
+
+}  // namespace dream_panels_test

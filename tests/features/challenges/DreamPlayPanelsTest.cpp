@@ -42,6 +42,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace dream_play_panels_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -811,3 +813,5 @@ TEST_F(DreamPlayPanelsTest, LeavingTheDreamIsConfirmedSentOnceAndClosesOnTheAnsw
   EXPECT_FALSE(panel->IsShow());
   EXPECT_EQ(DreamManager::Instance().IsPlayingDreamPlayId, 0);
 }
+
+}  // namespace dream_play_panels_test

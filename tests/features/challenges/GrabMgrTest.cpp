@@ -24,6 +24,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace grab_mgr_test {
+
 namespace {
 
 using namespace grab::msg;
@@ -438,3 +440,5 @@ TEST_F(GrabMgrTest, TheHubAnswersTheInstanceMenusQuestions) {
   hub::Challenges().TriggerGrabSpot(302);
   EXPECT_EQ(triggered, (std::vector<int>{302}));
 }
+
+}  // namespace grab_mgr_test

@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace grab_msg_test {
+
 namespace {
 
 using namespace grab::msg;
@@ -164,3 +166,5 @@ TEST(GrabMsgTest, TheRewardTableReadsEmptyAndFailsOnARepeatedGrab) {
   EXPECT_ANY_THROW(Decode(reg, SGrabRewardTimes::TYPE, Ints({2, 1, 2, 1, 3})));
   EXPECT_ANY_THROW(Decode(reg, SCloseGrab::TYPE, Bytes{1, 0}));
 }
+
+}  // namespace grab_msg_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace grab_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -475,3 +477,5 @@ TEST_F(GrabPanelTest, EnteringAGrabMapShowsThePanelOnce) {
   EXPECT_EQ(Panel()->Mode(), Mode::InGrab);
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace grab_panel_test

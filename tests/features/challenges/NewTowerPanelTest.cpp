@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace new_tower_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -258,3 +260,5 @@ TEST_F(NewTowerPanelTest, TheRankingGoesByPagesAndAlwaysOpensAtItsFirst) {
   EXPECT_EQ(panel->PageNum(), 1);
   EXPECT_EQ(Said(), (Lines{S(ProjectUtils::GetPageTips(0) + "no" + N(1) + ",r1,floor " + N(39))}));
 }
+
+}  // namespace new_tower_panel_test

@@ -27,6 +27,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace tower_mgr_test {
+
 namespace {
 
 using namespace tower::msg;
@@ -259,3 +261,5 @@ TEST_F(TowerMgrTest, ALogoutForgetsTheTowerButTheRefillGoesOn) {
   EXPECT_EQ(Mgr().WinFloors, 0);
   EXPECT_TRUE(Tick());
 }
+
+}  // namespace tower_mgr_test

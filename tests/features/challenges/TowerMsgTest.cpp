@@ -14,6 +14,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace tower_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -174,3 +176,5 @@ TEST(TowerMsgTest, EveryNewTowerBodyIsWrittenAndReadInItsFieldOrder) {
   blank.listNewtowerRankRoleInfo.resize(1);
   EXPECT_EQ(Body(blank), Cat({Ints({1}), Long(0), Ints({0, 0, 0, 0, 0})}));
 }
+
+}  // namespace tower_msg_test

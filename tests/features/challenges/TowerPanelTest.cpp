@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace tower_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -373,3 +375,5 @@ TEST_F(TowerPanelTest, TheRewardBandsNameTheirRanksAndTheOwnBand) {
   Swipe(D::Right);
   EXPECT_EQ(Said(), (Lines{S("ranks 四-十,reward:")}));
 }
+
+}  // namespace tower_panel_test

@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace spouse_fight_fop_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -302,3 +304,5 @@ TEST_F(SpouseFightFOPPanelTest, TheBracketOfTheCurrentStage) {
 }
 
 }  // namespace
+
+}  // namespace spouse_fight_fop_panel_test

@@ -15,6 +15,8 @@
 #include "login/PanelTestEnv.h"
 #include "support/SentRequests.h"
 
+namespace spouse_fight_mgr_test {
+
 namespace {
 
 using namespace spousefight::msg;
@@ -185,3 +187,5 @@ TEST_F(SpouseFightMgrTest, PairingsAndBettorsMakeTheseLines) {
 }
 
 }  // namespace
+
+}  // namespace spouse_fight_mgr_test

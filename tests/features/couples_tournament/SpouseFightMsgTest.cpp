@@ -17,6 +17,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace spouse_fight_msg_test {
+
 namespace {
 
 using namespace spousefight::msg;
@@ -110,3 +112,5 @@ TEST(SpouseFightMsgTest, ARepeatedBetKeyOrAShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace spouse_fight_msg_test

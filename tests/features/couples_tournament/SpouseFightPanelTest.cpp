@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace spouse_fight_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -380,3 +382,5 @@ TEST_F(SpouseFightPanelTest, TheRewardListPages) {
 }
 
 }  // namespace
+
+}  // namespace spouse_fight_panel_test

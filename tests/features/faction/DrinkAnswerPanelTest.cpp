@@ -55,6 +55,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace drink_answer_panel_test {
+
 namespace {
 
 using P = faction::DrinkAnswerPanel;
@@ -635,3 +637,5 @@ TEST_F(DrinkAnswerPanelSoundTest, HidingWhileTheSoundPlaysGivesItBack) {
 }
 
 }  // namespace
+
+}  // namespace drink_answer_panel_test

@@ -51,6 +51,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace faction_activity_manager_test {
+
 namespace {
 
 using namespace factionactivity::msg;
@@ -743,3 +745,5 @@ TEST_F(FactionActivityTest, TheHubAnswersFromTheManager) {
   hub::Faction().EnterStation();
   EXPECT_TRUE(testsupport::KeptIs(testsupport::Make<CEnterDrink>([](CEnterDrink&) {})));
 }
+
+}  // namespace faction_activity_manager_test

@@ -16,6 +16,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace faction_activity_msg_test {
+
 namespace {
 
 using namespace factionactivity::msg;
@@ -185,3 +187,5 @@ TEST(FactionActivityMsgTest, AShortBodyFailsTheDecode) {
   EXPECT_ANY_THROW(Decode(Reg(), SDrinkState::TYPE, Wire{}.i32(1).i32(300).b));
   EXPECT_ANY_THROW(Decode(Reg(), SCloseQuestion::TYPE, Wire{}.i32(1).i32(1).flag(false).b));
 }
+
+}  // namespace faction_activity_msg_test

@@ -13,6 +13,8 @@
 #include "features/faction/FactionActivityMsg.h"
 #include "fuzz/FeatureRows.h"
 
+namespace faction_feed_test {
+
 namespace {
 
 using familyfeed::FactionRows;
@@ -40,3 +42,5 @@ TEST(FactionFeedTest, TheBanquetClockFromTheEndsOfItsRangeIsPlayedThroughTheMana
 }
 
 }  // namespace
+
+}  // namespace faction_feed_test

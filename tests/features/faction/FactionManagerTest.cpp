@@ -44,6 +44,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace faction_manager_test {
+
 namespace {
 
 using namespace faction::msg;
@@ -1040,3 +1042,5 @@ TEST_F(FactionFramesTest, TheNoticeAndTheQuitGoOutWithNoReplyAwaited) {
   EXPECT_EQ(frames[1].type, CQuitFaction::TYPE);
   EXPECT_TRUE(frames[1].body.empty());
 }
+
+}  // namespace faction_manager_test

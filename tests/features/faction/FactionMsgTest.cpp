@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace faction_msg_test {
+
 namespace {
 
 using namespace faction::msg;
@@ -386,3 +388,5 @@ TEST(FactionMsgTest, AShortOrOversizedBodyFailsTheDecode) {
     }
   }
 }
+
+}  // namespace faction_msg_test

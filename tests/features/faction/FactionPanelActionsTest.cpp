@@ -14,6 +14,7 @@
 #include "hub/OtherRoleCombatParam.h"
 
 namespace factionpaneltest {
+namespace faction_panel_actions_test {
 
 namespace {
 
@@ -785,4 +786,5 @@ TEST_F(FactionPanelFramesTest, TheQuitConfirmationSendsTheQuit) {
   EXPECT_FALSE(Panel()->CanDouble());
 }
 
+}  // namespace faction_panel_actions_test
 }  // namespace factionpaneltest

@@ -10,6 +10,7 @@
 #include "features/faction/FactionPanelTestEnv.h"
 
 namespace factionpaneltest {
+namespace faction_panel_lists_test {
 
 namespace {
 
@@ -440,4 +441,5 @@ TEST_F(FactionPanelListsTest, ATakenNameIsSaidAndItsConfirmationStandsAgain) {
   EXPECT_EQ(Panel()->MenuTexts().size(), 2u);
 }
 
+}  // namespace faction_panel_lists_test
 }  // namespace factionpaneltest

@@ -8,6 +8,7 @@
 #include "support/FakeVoiceKit.h"
 
 namespace factionpaneltest {
+namespace faction_panel_seams_test {
 
 namespace {
 
@@ -341,4 +342,5 @@ TEST_F(FactionPanelSeamsTest, ASwipeUpAfterTheOwnEntrysRefusalGoesBackALevel) {
   }
 }
 
+}  // namespace faction_panel_seams_test
 }  // namespace factionpaneltest

@@ -24,6 +24,8 @@
 #include "support/FakeVoiceKit.h"
 
 namespace factionpaneltest {
+namespace faction_panel_station_test {
+
 namespace {
 
 constexpr int kStationNpc = 501;
@@ -605,4 +607,6 @@ TEST_F(FactionIdleTest, OnManagementOnlyAnAskedNameIsRepeated) {
 }
 
 }  // namespace
+
+}  // namespace faction_panel_station_test
 }  // namespace factionpaneltest

@@ -12,6 +12,7 @@
 #include "hub/MapEvent.h"
 
 namespace factionpaneltest {
+namespace faction_panel_test {
 
 namespace {
 
@@ -535,4 +536,5 @@ TEST_F(FactionPanelTest, BeingExpelledIsSaidAndTheMenuOutsideAFactionFollows) {
   EXPECT_TRUE(Panel()->CanDouble());
 }
 
+}  // namespace faction_panel_test
 }  // namespace factionpaneltest

@@ -8,6 +8,7 @@
 #include "hub/IPvp.h"
 
 namespace factionpaneltest {
+namespace faction_panel_tips_test {
 
 namespace {
 
@@ -374,4 +375,5 @@ TEST_F(FactionPanelTipsTest, AnApplicantIsToldByNameLevelAndSchool) {
   EXPECT_EQ(Panel()->InfoText(), Panel()->MenuTexts()[0]);
 }
 
+}  // namespace faction_panel_tips_test
 }  // namespace factionpaneltest

@@ -13,6 +13,8 @@
 #include "features/growth/AchieveTestEnv.h"
 #include "hub/RoleEvent.h"
 
+namespace achieve_mgr_test {
+
 namespace {
 
 using namespace achievetest;
@@ -258,3 +260,5 @@ TEST_F(AchieveMgrTest, TheAvailableListsKeepOnlyKindsOpenToTheRole) {
 }
 
 }  // namespace
+
+}  // namespace achieve_mgr_test

@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace achieve_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -139,3 +141,5 @@ TEST(AchieveMsgTest, MalformedBodiesFailTheRead) {
 }
 
 }  // namespace
+
+}  // namespace achieve_msg_test

@@ -15,6 +15,8 @@
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
 
+namespace achieve_panel_test {
+
 namespace {
 
 using namespace achievetest;
@@ -293,3 +295,5 @@ TEST_F(AchievePanelTest, TheFinishedPopUpPlaysSpeaksAndHandsTheQueueOn) {
 }
 
 }  // namespace
+
+}  // namespace achieve_panel_test

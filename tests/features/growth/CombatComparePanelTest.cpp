@@ -16,6 +16,8 @@
 #include "net/RoleMsg.h"
 #include "ui/ViewRegistry.h"
 
+namespace combat_compare_panel_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 using growth::OtherRoleCombatPanel;
@@ -219,3 +221,5 @@ TEST_F(CombatComparePanelTest, WithoutAParameterThePanelCloses) {
 }
 
 }  // namespace
+
+}  // namespace combat_compare_panel_test

@@ -32,6 +32,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 
+namespace freedom_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -403,3 +405,5 @@ TEST_F(FreedomPanelTest, ASwipeDownClosesEveryPanel) {
 }
 
 }  // namespace
+
+}  // namespace freedom_panel_test

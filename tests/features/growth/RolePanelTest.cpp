@@ -50,6 +50,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace role_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -805,3 +807,5 @@ TEST_F(RolePanelTest, TheMountEntryAsksForTheMountsAndOpensTheirPanelOnArrival) 
 }
 
 }  // namespace
+
+}  // namespace role_panel_test

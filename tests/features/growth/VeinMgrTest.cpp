@@ -18,6 +18,8 @@
 #include "features/growth/VeinMgr.h"
 #include "hub/PropSources.h"
 
+namespace vein_mgr_test {
+
 namespace {
 
 using growth::VeinEvent;
@@ -251,3 +253,5 @@ TEST_F(VeinMgrTest, InitSetsThreeListsToItsHandlerAloneAndJoinsTheBreaksOnce) {
 }
 
 }  // namespace
+
+}  // namespace vein_mgr_test

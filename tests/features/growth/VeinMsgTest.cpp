@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace vein_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -98,3 +100,5 @@ TEST(VeinMsgTest, MalformedBodiesFailTheWholeMessage) {
 }
 
 }  // namespace
+
+}  // namespace vein_msg_test

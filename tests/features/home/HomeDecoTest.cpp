@@ -25,6 +25,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace home_deco_test {
+
 namespace {
 
 using namespace home::msg;
@@ -435,3 +437,5 @@ TEST_F(HomeDecoTest, ASuccessForAPositionTheRoomLacksIsLoggedAndStillAnswered) {
   HomeEvent::OnChangeDeco.Remove(t3);
   HomeEvent::OnUpgradeDeco.Remove(t4);
 }
+
+}  // namespace home_deco_test

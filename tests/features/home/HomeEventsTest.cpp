@@ -21,6 +21,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace home_events_test {
+
 namespace {
 
 using namespace home::msg;
@@ -185,3 +187,5 @@ TEST_F(HomeEventsTest, OnlyTheCurrentEventIsAnsweredWithOneOfItsOptions) {
 }
 
 }  // namespace
+
+}  // namespace home_events_test

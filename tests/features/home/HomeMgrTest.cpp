@@ -26,6 +26,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 
+namespace home_mgr_test {
+
 namespace {
 
 using namespace home::msg;
@@ -296,3 +298,5 @@ TEST_F(HomeMgrTest, IntegerListsParseEachPiece) {
 }
 
 }  // namespace
+
+}  // namespace home_mgr_test

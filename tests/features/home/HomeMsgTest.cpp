@@ -17,6 +17,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace home_msg_test {
+
 namespace {
 
 using namespace home::msg;
@@ -324,3 +326,5 @@ TEST(HomeMsgTest, TheInteractionReplyCarriesAWholeDrop) {
 }
 
 }  // namespace
+
+}  // namespace home_msg_test

@@ -22,6 +22,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace home_names_test {
+
 namespace {
 
 using namespace home::msg;
@@ -214,3 +216,5 @@ TEST_F(HomeNamesTest, TheHomePointAndTheStoreCheck) {
 }
 
 }  // namespace
+
+}  // namespace home_names_test

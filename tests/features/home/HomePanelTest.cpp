@@ -50,6 +50,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace home_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -1586,3 +1588,5 @@ TEST_F(HomeRobPanelTest, RecordsNameTheirSidesAndOnlyThePlayersOwnAreDated) {
 }
 
 }  // namespace
+
+}  // namespace home_panel_test

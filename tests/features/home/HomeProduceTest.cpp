@@ -27,6 +27,8 @@
 #include "support/FakeVoiceKit.h"
 #include "support/SentRequests.h"
 
+namespace home_produce_test {
+
 namespace {
 
 using namespace home::msg;
@@ -314,3 +316,5 @@ TEST_F(HomeJailChatTest, AJailVoiceMessageIsPlayedOnlyInTheJailAndOnlyAsAService
 }
 
 }  // namespace
+
+}  // namespace home_produce_test

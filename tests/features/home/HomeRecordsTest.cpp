@@ -16,6 +16,8 @@
 #include "hub/IHome.h"
 #include "login/PanelTestEnv.h"
 
+namespace home_records_test {
+
 namespace {
 
 using namespace home::msg;
@@ -138,3 +140,5 @@ TEST_F(HomeRecordsTest, TheHandlersJoinAfterWhatTheListsHold) {
 }
 
 }  // namespace
+
+}  // namespace home_records_test

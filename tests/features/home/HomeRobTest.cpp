@@ -17,6 +17,8 @@
 #include "shell/ViewQueue.h"
 #include "support/SentRequests.h"
 
+namespace home_rob_test {
+
 namespace {
 
 using namespace home::msg;
@@ -136,3 +138,5 @@ TEST_F(HomeRobTest, AGiveUpOrARoleChangeForgetsTheTarget) {
 }
 
 }  // namespace
+
+}  // namespace home_rob_test

@@ -26,6 +26,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace home_rooms_test {
+
 namespace {
 
 using namespace home::msg;
@@ -333,3 +335,5 @@ TEST_F(HomeRoomsTest, ASuccessForARoomTheHomeLacksIsLoggedAndStillAnswered) {
 }
 
 }  // namespace
+
+}  // namespace home_rooms_test

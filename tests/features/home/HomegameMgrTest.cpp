@@ -35,6 +35,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace homegame_mgr_test {
+
 namespace {
 
 using namespace homegame::msg;
@@ -244,3 +246,5 @@ TEST_F(MapObjectsTest, TheSetHoldsTheLivePlacesOnceAndMatchesExactNames) {
 }
 
 }  // namespace
+
+}  // namespace homegame_mgr_test

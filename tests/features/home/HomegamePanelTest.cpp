@@ -36,6 +36,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace homegame_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -403,3 +405,5 @@ TEST_F(HomegamePanelTest, AGameNobodyEndsIsLostAtItsTimeOut) {
 }
 
 }  // namespace
+
+}  // namespace homegame_panel_test

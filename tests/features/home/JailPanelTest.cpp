@@ -43,6 +43,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace jail_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -330,3 +332,5 @@ TEST_F(JailPanelTest, TheJailChatSendsOnlyItsOwnButtonsRecordings) {
 }
 
 }  // namespace
+
+}  // namespace jail_panel_test

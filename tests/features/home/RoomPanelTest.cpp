@@ -38,6 +38,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace room_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -587,3 +589,5 @@ TEST_F(RoomPanelTest, AnAnswerThatNeverComesOrADesignChangeBringsAMenuBack) {
   FinishSpeech();
   EXPECT_EQ(Panel()->Stage(), Stage::MainMenu);
 }
+
+}  // namespace room_panel_test

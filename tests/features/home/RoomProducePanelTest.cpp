@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace room_produce_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -591,3 +593,5 @@ TEST_F(RoomProducePanelTest, ARunThatRipensWhileShownIsToldRipeOnTheNextTip) {
   EXPECT_EQ(Said().back(),
             S("Ripe:" + N(30) + " gems grown " + N(30) + " gems left;tap to harvest"));
 }
+
+}  // namespace room_produce_panel_test

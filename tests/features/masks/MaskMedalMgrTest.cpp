@@ -19,6 +19,8 @@
 #include "hub/PropSources.h"
 #include "support/FakeProvider.h"
 
+namespace mask_medal_mgr_test {
+
 namespace {
 
 using masks::MaskEvent;
@@ -265,3 +267,5 @@ TEST_F(MaskMedalMgrTest, ANewRoleInheritsNoMasksNoMedalsAndNoConditions) {
 }
 
 }  // namespace
+
+}  // namespace mask_medal_mgr_test

@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace mask_medal_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -144,3 +146,5 @@ TEST(MaskMedalMsgTest, ARepeatedKeyOrAShortBodyFailsTheRead) {
 }
 
 }  // namespace
+
+}  // namespace mask_medal_msg_test

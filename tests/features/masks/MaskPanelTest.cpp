@@ -17,6 +17,8 @@
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
+namespace mask_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -340,3 +342,5 @@ TEST_F(MaskPanelTest, MoreThanTenMasksArePagedAndTheCloseSwipeWorksWhileAResultI
 }
 
 }  // namespace
+
+}  // namespace mask_panel_test

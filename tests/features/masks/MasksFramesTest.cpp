@@ -9,6 +9,8 @@
 #include "features/masks/MedalMgr.h"
 #include "support/MessageBytes.h"
 
+namespace masks_frames_test {
+
 namespace {
 
 using masks::MaskMgr;
@@ -34,3 +36,5 @@ TEST_F(MasksFramesTest, FramesReachTheManagersAndARepeatedKeyDropsTheMessage) {
 }
 
 }  // namespace
+
+}  // namespace masks_frames_test

@@ -25,6 +25,8 @@
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
+namespace medal_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -387,3 +389,5 @@ TEST_F(MedalPanelTest, TheSwornSoulPicksAHeldMedalConfirmsAndHidesAfterTheAnswer
 }
 
 }  // namespace
+
+}  // namespace medal_panel_test

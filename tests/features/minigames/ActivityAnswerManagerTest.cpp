@@ -15,6 +15,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace activity_answer_manager_test {
+
 namespace {
 
 using namespace answer::msg;
@@ -120,3 +122,5 @@ TEST_F(ActivityAnswerManagerTest, ALogoutForgetsTheFlagsAndTheQuestion) {
 }
 
 }  // namespace
+
+}  // namespace activity_answer_manager_test

@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace activity_answer_panel_test {
+
 namespace {
 
 using P = minigames::ActivityAnswerPanel;
@@ -206,3 +208,5 @@ TEST_F(ActivityAnswerPanelTest, SwipesActOnlyWhileChoosing) {
 }
 
 }  // namespace
+
+}  // namespace activity_answer_panel_test

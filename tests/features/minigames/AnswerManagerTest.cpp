@@ -26,6 +26,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace answer_manager_test {
+
 namespace {
 
 using namespace answer::msg;
@@ -297,3 +299,5 @@ TEST_F(AnswerManagerTest, ALogoutForgetsTheRolesQuiz) {
 }
 
 }  // namespace
+
+}  // namespace answer_manager_test

@@ -12,6 +12,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace answer_msg_test {
+
 namespace {
 
 using namespace answer::msg;
@@ -141,3 +143,5 @@ TEST(AnswerMsgTest, ShortBodiesAreDecodeFaults) {
 }
 
 }  // namespace
+
+}  // namespace answer_msg_test

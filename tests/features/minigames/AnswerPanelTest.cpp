@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace answer_panel_test {
+
 namespace {
 
 using P = minigames::AnswerPanel;
@@ -253,3 +255,5 @@ TEST_F(AnswerPanelTest, RefusalsCloseAndSwipes) {
 }
 
 }  // namespace
+
+}  // namespace answer_panel_test

@@ -29,6 +29,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace election_mgr_test {
+
 namespace {
 
 using namespace operation::election::msg;
@@ -220,3 +222,5 @@ TEST(VoterInfoComparerTest, MoreVotesFirstThenTheSmallerRoleId) {
 }
 
 }  // namespace
+
+}  // namespace election_mgr_test

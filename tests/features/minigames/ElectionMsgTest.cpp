@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace election_msg_test {
+
 namespace {
 
 using namespace operation::election::msg;
@@ -155,3 +157,5 @@ TEST(ElectionMsgTest, ARepeatedKeyOrAShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace election_msg_test

@@ -38,6 +38,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace election_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -537,3 +539,5 @@ TEST_F(ElectionPanelTest, WithoutAnElectionThePanelHidesAtOnce) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace election_panel_test

@@ -57,6 +57,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace map_game_panels_test {
+
 namespace {
 
 namespace melody = minigame::melody::msg;
@@ -165,6 +167,8 @@ class SoundDevice : public engine::AudioBackendFake {
 
 }  // namespace
 
+}  // namespace map_game_panels_test
+
 namespace rolestub {
 // The role view the operation menu opens, as a bare child panel.
 class OtherRoleCombatPanel : public ui::View {
@@ -180,6 +184,8 @@ class OtherRoleCombatPanel : public ui::View {
   void onDestroy() override {}
 };
 }  // namespace rolestub
+
+namespace map_game_panels_test {
 
 class MapGamePanelsTest : public PanelTest {
  protected:
@@ -1071,3 +1077,5 @@ TEST_F(MapGamePanelsTest, ARefusedPoemStartIsSpokenAndTheMenuComesBack) {
   EXPECT_TRUE(Has(Said(), T(PP::TTS_NOT_OPEN)));
   EXPECT_EQ(Poem()->CurrentStage(), St::Menu);
 }
+
+}  // namespace map_game_panels_test

@@ -38,6 +38,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace map_games_mgr_test {
+
 namespace {
 
 namespace melody = minigame::melody::msg;
@@ -497,3 +499,5 @@ TEST_F(MelodyFramesTest, TapsBeforeTheStartsAnswerAreKeptAndSentInOrderAfterIt) 
                                 {melody::CMelodyPractice::TYPE, Ints({2, 2000, 0, 500, 0})}}));
   EXPECT_TRUE(Errors().empty());
 }
+
+}  // namespace map_games_mgr_test

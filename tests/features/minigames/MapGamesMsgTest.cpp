@@ -14,6 +14,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace map_games_msg_test {
+
 namespace {
 
 using testsupport::Bytes;
@@ -213,3 +215,5 @@ TEST(MapGamesMsgTest, EveryPoemBodyIsWrittenAndReadInItsFieldOrder) {
   EXPECT_ANY_THROW(Decode(reg, SPoemPickWord::TYPE, Ints({0, 2})));
   EXPECT_ANY_THROW(Decode(reg, SPoemRiddle::TYPE, Ints({1, 0, 12, 1})));
 }
+
+}  // namespace map_games_msg_test

@@ -15,6 +15,8 @@
 #include "config/MinigameTables.h"
 #include "features/minigames/map_games/MelodyRhythm.h"
 
+namespace melody_rhythm_test {
+
 namespace {
 
 using minigames::MelodyRhythm;
@@ -199,3 +201,5 @@ TEST(MelodyRhythmTest, AccompanimentTimesDueTogetherSoundAFrameApartAndARunRepea
     EXPECT_EQ(out.Take(), (Lines{"note 7@110 7"}));
   }
 }
+
+}  // namespace melody_rhythm_test

@@ -9,6 +9,8 @@
 
 #include "features/minigames/map_games/PoemGrid.h"
 
+namespace poem_grid_test {
+
 namespace {
 
 using minigames::PoemGrid;
@@ -76,3 +78,5 @@ TEST(PoemGridTest, ATouchFindsItsCellAndAnEmptyCellIgnoresIt) {
     }
   }
 }
+
+}  // namespace poem_grid_test

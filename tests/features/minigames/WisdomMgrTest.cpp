@@ -23,6 +23,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace wisdom_mgr_test {
+
 namespace {
 
 using namespace wisdom::msg;
@@ -251,3 +253,5 @@ TEST_F(WisdomMgrTest, TheWellsPaymentKindIsTheLastWishSent) {
 }
 
 }  // namespace
+
+}  // namespace wisdom_mgr_test

@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace wisdom_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -124,3 +126,5 @@ TEST(WisdomMsgTest, ShortBodiesAreDecodeFaults) {
 }
 
 }  // namespace
+
+}  // namespace wisdom_msg_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace wisdom_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -462,3 +464,5 @@ TEST_F(WisdomPanelTest, ACategoryWithoutBooksIsToldAndNoItemMeansNoShortening) {
   Swipe(D::Up);
   EXPECT_FALSE(Shown());
 }
+
+}  // namespace wisdom_panel_test

@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace wishing_well_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -425,3 +427,5 @@ TEST(WishingWellPanelPercent, APondShareIsItsShortestDecimal) {
                                                {5, "0.05"},    {0, "0"},     {10000, "100"}};
   for (const auto& [prob, text] : cases) EXPECT_EQ(P::Percent(prob), text) << prob;
 }
+
+}  // namespace wishing_well_panel_test

@@ -34,6 +34,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace mount_mgr_test {
+
 namespace {
 
 using namespace mount::msg;
@@ -491,3 +493,5 @@ TEST_F(MountMgrTest, ALogoutForgetsMountsEquipmentAndTrough) {
 }
 
 }  // namespace
+
+}  // namespace mount_mgr_test

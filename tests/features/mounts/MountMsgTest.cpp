@@ -16,6 +16,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace mount_msg_test {
+
 namespace {
 
 using namespace mount::msg;
@@ -239,3 +241,5 @@ TEST(MountMsgTest, ATroughKeyTwiceAndAShortBodyFailTheRead) {
 }
 
 }  // namespace
+
+}  // namespace mount_msg_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace mount_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -505,3 +507,5 @@ TEST_F(MountPanelTest, TheMountListPagesAndAnnouncesEachNewPage) {
 }
 
 }  // namespace
+
+}  // namespace mount_panel_test

@@ -17,6 +17,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace mount_ship_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -76,3 +78,5 @@ TEST_F(MountShipPanelTest, WithNothingToSayTheNoticeClosesAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace mount_ship_panel_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace mount_trough_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -342,3 +344,5 @@ TEST_F(MountTroughPanelTest, ADriveIsSpokenAndTheTroughComesBack) {
 }
 
 }  // namespace
+
+}  // namespace mount_trough_panel_test

@@ -20,6 +20,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace mount_trough_test {
+
 namespace {
 
 using namespace mount::msg;
@@ -184,3 +186,5 @@ TEST_F(MountTroughTest, TheOwnedMountsAreSplitByTheirDining) {
 }
 
 }  // namespace
+
+}  // namespace mount_trough_test

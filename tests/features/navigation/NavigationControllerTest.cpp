@@ -4,6 +4,8 @@
 #include "hub/INavigation.h"
 
 namespace navtest {
+namespace navigation_controller_test {
+
 namespace {
 
 using Phase = navigation::NavigationController::Phase;
@@ -279,4 +281,6 @@ TEST_F(NavigationTest, TheWrapperNamesAPositionAndSpeaksARefusal) {
 }
 
 }  // namespace
+
+}  // namespace navigation_controller_test
 }  // namespace navtest

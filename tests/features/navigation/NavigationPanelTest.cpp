@@ -21,6 +21,8 @@
 #include "ui/ViewRegistry.h"
 
 namespace navtest {
+namespace navigation_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -276,4 +278,6 @@ TEST_F(NavPanelTest, TheTaskPanelRepeatsTheStartTipAndHidesAfterTheClosingSpeech
 }
 
 }  // namespace
+
+}  // namespace navigation_panel_test
 }  // namespace navtest

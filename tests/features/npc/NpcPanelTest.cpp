@@ -43,6 +43,8 @@
 #include "shell/ShellTestEnv.h"
 #include "support/FakeProvider.h"
 
+namespace npc_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -975,3 +977,5 @@ TEST_F(NpcPanelTest, AMapGamesServiceOpensItsPanelOnlyWhenTheGameAllowsTheEntry)
     Frame();
   }
 }
+
+}  // namespace npc_panel_test

@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace attack_chat_panel_test {
+
 namespace {
 
 using P = pvp::AttackChatPanel;
@@ -121,3 +123,5 @@ TEST_F(AttackChatPanelTest, ClosingEveryPanelBringsItBackOnASiegeMapAndHidesItEl
 }
 
 }  // namespace
+
+}  // namespace attack_chat_panel_test

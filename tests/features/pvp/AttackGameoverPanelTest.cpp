@@ -27,6 +27,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace attack_gameover_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -142,3 +144,5 @@ TEST_F(AttackGameoverPanelTest, ARefusedSpeechOrAnUnknownWinnerEndsThePopUpAtOnc
 }
 
 }  // namespace
+
+}  // namespace attack_gameover_panel_test

@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace attack_match_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -215,3 +217,5 @@ TEST_F(AttackMatchPanelTest, TheRulesStartAtTheFirstTopic) {
 }
 
 }  // namespace
+
+}  // namespace attack_match_panel_test

@@ -26,6 +26,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace attack_mgr_test {
+
 namespace {
 
 using namespace attack::msg;
@@ -414,3 +416,5 @@ TEST_F(AttackMgrTest, ALogoutStopsBothCountsAndForgetsTheMatch) {
 }
 
 }  // namespace
+
+}  // namespace attack_mgr_test

@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace attack_msg_test {
+
 namespace {
 
 using namespace attack::msg;
@@ -194,3 +196,5 @@ TEST(AttackMsgTest, AMapKeyTwiceOrAShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace attack_msg_test

@@ -33,6 +33,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace attack_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -491,3 +493,5 @@ TEST_F(AttackPanelTest, SurrenderAnswersAndTheVotesList) {
 }
 
 }  // namespace
+
+}  // namespace attack_panel_test

@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace bloody_chat_panel_test {
+
 namespace {
 
 using P = pvp::BloodyChatPanel;
@@ -153,3 +155,5 @@ TEST_F(BloodyChatPanelTest, AnotherControlsUploadAndOneAfterHidingAreDropped) {
 }
 
 }  // namespace
+
+}  // namespace bloody_chat_panel_test

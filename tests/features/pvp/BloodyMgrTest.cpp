@@ -26,6 +26,8 @@
 #include "support/FakeVoiceKit.h"
 #include "support/SentRequests.h"
 
+namespace bloody_mgr_test {
+
 namespace {
 
 using namespace bloody::msg;
@@ -351,3 +353,5 @@ TEST_F(BloodyMgrTest, ALogoutForgetsTheArenaAndKeepsListening) {
 }
 
 }  // namespace
+
+}  // namespace bloody_mgr_test

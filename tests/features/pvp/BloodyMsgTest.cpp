@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace bloody_msg_test {
+
 namespace {
 
 using namespace bloody::msg;
@@ -131,3 +133,5 @@ TEST(BloodyMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace bloody_msg_test

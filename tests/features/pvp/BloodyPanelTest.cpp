@@ -37,6 +37,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace bloody_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -583,3 +585,5 @@ TEST_F(BloodyPanelTest, TheFactionRankingPagesByTenAndTheBandsUseOneOrTwoRanks) 
 }
 
 }  // namespace
+
+}  // namespace bloody_panel_test

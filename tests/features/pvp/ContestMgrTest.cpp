@@ -26,6 +26,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace contest_mgr_test {
+
 namespace {
 
 using namespace contest::msg;
@@ -292,3 +294,5 @@ TEST_F(ContestMgrTest, ALogoutForgetsTheStateAndKeepsTheHandlers) {
 }
 
 }  // namespace
+
+}  // namespace contest_mgr_test

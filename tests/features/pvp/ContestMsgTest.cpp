@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace contest_msg_test {
+
 namespace {
 
 using namespace contest::msg;
@@ -123,3 +125,5 @@ TEST(ContestMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace contest_msg_test

@@ -23,6 +23,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace contest_reward_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -106,3 +108,5 @@ TEST_F(ContestRewardPanelTest, ARefusedSpeechEndsThePopUpAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace contest_reward_panel_test

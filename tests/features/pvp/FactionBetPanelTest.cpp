@@ -30,6 +30,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace faction_bet_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -280,3 +282,5 @@ TEST_F(FactionBetPanelTest, TheFinalRoundNamesItsFightsSidesAndStates) {
 }
 
 }  // namespace
+
+}  // namespace faction_bet_panel_test

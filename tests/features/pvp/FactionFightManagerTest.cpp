@@ -27,6 +27,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace faction_fight_manager_test {
+
 namespace {
 
 using namespace factionfight::msg;
@@ -475,3 +477,5 @@ TEST_F(FactionFightManagerTest, ALogoutForgetsTheFightAndStopsTheCountDown) {
 }
 
 }  // namespace
+
+}  // namespace faction_fight_manager_test

@@ -40,6 +40,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace faction_fight_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -386,3 +388,5 @@ TEST_F(FactionFightPanelTest, AClipGoesToTheRoomUnlessItIsMutedForThePost) {
 }
 
 }  // namespace
+
+}  // namespace faction_fight_panel_test

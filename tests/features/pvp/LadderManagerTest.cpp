@@ -18,6 +18,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace ladder_manager_test {
+
 namespace {
 
 using namespace ladder::msg;
@@ -211,3 +213,5 @@ TEST_F(LadderManagerTest, TheOwnStateJoinsAndTheLadderListsAreItsAlone) {
 }
 
 }  // namespace
+
+}  // namespace ladder_manager_test

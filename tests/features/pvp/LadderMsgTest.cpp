@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace ladder_msg_test {
+
 namespace {
 
 using namespace ladder::msg;
@@ -144,3 +146,5 @@ TEST(LadderMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace ladder_msg_test

@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace ladder_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -409,3 +411,5 @@ TEST_F(LadderPanelTest, FifteenRewardBandsMakeTwoPagesAndTheOwnBandIsAnnounced) 
 }
 
 }  // namespace
+
+}  // namespace ladder_panel_test

@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace team_contest_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -318,3 +320,5 @@ TEST_F(TeamContestPanelTest, ARecordLeadsToItsPlayersAndTheirOperations) {
 }
 
 }  // namespace
+
+}  // namespace team_contest_panel_test

@@ -24,6 +24,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace rank_manager_test {
+
 namespace {
 
 using namespace rank::msg;
@@ -371,3 +373,5 @@ TEST_F(RankManagerTest, ALogoutForgetsThePageAndTheOwnRank) {
 }
 
 }  // namespace
+
+}  // namespace rank_manager_test

@@ -12,6 +12,8 @@
 #include "net/RankMsg.h"
 #include "support/MessageBytes.h"
 
+namespace rank_msg_test {
+
 namespace {
 
 using namespace rank::msg;
@@ -225,3 +227,5 @@ TEST(RankMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace rank_msg_test

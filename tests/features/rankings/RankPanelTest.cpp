@@ -41,6 +41,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace rank_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -618,3 +620,5 @@ TEST_F(RankPanelTest, AContestBandAsksItsPageAndNamesPlayersByTheirPoints) {
 }
 
 }  // namespace
+
+}  // namespace rank_panel_test

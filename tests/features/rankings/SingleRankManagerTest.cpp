@@ -17,6 +17,8 @@
 #include "login/PanelTestEnv.h"
 #include "support/SentRequests.h"
 
+namespace single_rank_manager_test {
+
 namespace {
 
 using namespace operation::singlerank::msg;
@@ -177,3 +179,5 @@ TEST_F(SingleRankManagerTest, ALogoutForgetsTheStandingButKeepsHearing) {
 }
 
 }  // namespace
+
+}  // namespace single_rank_manager_test

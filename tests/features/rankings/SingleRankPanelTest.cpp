@@ -31,6 +31,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace single_rank_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -268,3 +270,5 @@ TEST_F(SingleRankPanelTest, SilenceAndANewAnnouncementBringTheFirstLevelBack) {
 }
 
 }  // namespace
+
+}  // namespace single_rank_panel_test

@@ -22,6 +22,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace acc_cost_manager_test {
+
 namespace {
 
 using namespace recharge;
@@ -174,3 +176,5 @@ TEST_F(AccCostManagerTest, OnlyASuccessfulResultKeepsTheGradeAndEveryResultIsPas
 }
 
 }  // namespace
+
+}  // namespace acc_cost_manager_test

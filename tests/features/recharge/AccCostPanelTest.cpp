@@ -28,6 +28,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace acc_cost_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -195,3 +197,5 @@ TEST_F(AccCostPanelTest, ARefusedOrLostClaimComesBackToTheList) {
 }
 
 }  // namespace
+
+}  // namespace acc_cost_panel_test

@@ -23,6 +23,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace activity_notice_mgr_test {
+
 namespace {
 
 using namespace recharge;
@@ -179,3 +181,5 @@ TEST_F(ActivityNoticeMgrTest, RewardBandsOfOneRankingInFileOrder) {
 }
 
 }  // namespace
+
+}  // namespace activity_notice_mgr_test

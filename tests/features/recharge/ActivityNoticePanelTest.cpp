@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace activity_notice_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -208,3 +210,5 @@ TEST_F(ActivityNoticePanelTest, RepliesFillTheListsOrSayThatNothingCame) {
 }
 
 }  // namespace
+
+}  // namespace activity_notice_panel_test

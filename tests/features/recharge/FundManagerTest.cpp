@@ -28,6 +28,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace fund_manager_test {
+
 namespace {
 
 using namespace recharge;
@@ -295,3 +297,5 @@ TEST_F(FundManagerTest, ClaimChecksInOrder) {
 }
 
 }  // namespace
+
+}  // namespace fund_manager_test

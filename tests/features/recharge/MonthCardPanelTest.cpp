@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace month_card_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -184,3 +186,5 @@ TEST_F(MonthCardPanelTest, ALogoutForgetsTheCard) {
 }
 
 }  // namespace
+
+}  // namespace month_card_panel_test

@@ -36,6 +36,8 @@
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
 
+namespace notice_manager_test {
+
 namespace {
 
 using namespace notice::msg;
@@ -377,3 +379,5 @@ TEST_F(NoticeManagerTest, ANotificationShowsItsTextOrItsMessage) {
 }
 
 }  // namespace
+
+}  // namespace notice_manager_test

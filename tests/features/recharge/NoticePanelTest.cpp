@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace notice_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -246,3 +248,5 @@ TEST_F(NoticePanelTest, TheSelectionStaysInsideAListThatShrank) {
 }
 
 }  // namespace
+
+}  // namespace notice_panel_test

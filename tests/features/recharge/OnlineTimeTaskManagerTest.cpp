@@ -22,6 +22,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace online_time_task_manager_test {
+
 namespace {
 
 using namespace recharge;
@@ -195,3 +197,5 @@ TEST_F(OnlineTimeTaskManagerTest, EventsThePeriodAndALogout) {
 }
 
 }  // namespace
+
+}  // namespace online_time_task_manager_test

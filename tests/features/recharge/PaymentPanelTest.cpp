@@ -40,6 +40,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace payment_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -338,3 +340,5 @@ TEST_F(PaymentPanelTest, AnUnknownProductIsSaidAndThePanelHides) {
 }
 
 }  // namespace
+
+}  // namespace payment_panel_test

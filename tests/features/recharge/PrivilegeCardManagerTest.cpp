@@ -26,6 +26,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
+namespace privilege_card_manager_test {
+
 namespace {
 
 using namespace privilegecard::msg;
@@ -172,3 +174,5 @@ TEST_F(PrivilegeCardManagerTest, ALogoutClosesTheCard) {
 }
 
 }  // namespace
+
+}  // namespace privilege_card_manager_test

@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace privilege_card_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -189,3 +191,5 @@ TEST_F(PrivilegeCardPanelTest, TheBuyCellBuysOrSaysTheCardIsHeld) {
 }
 
 }  // namespace
+
+}  // namespace privilege_card_panel_test

@@ -23,6 +23,8 @@
 #include "shell/HintController.h"
 #include "support/SentRequests.h"
 
+namespace recharge_activity_manager_test {
+
 namespace {
 
 using namespace recharge;
@@ -564,3 +566,5 @@ TEST_F(RechargeActivityManagerTest, TheHubHearsThePeriodsAndALogoutForgetsThem) 
 }
 
 }  // namespace
+
+}  // namespace recharge_activity_manager_test

@@ -19,6 +19,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace recharge_activity_msg_test {
+
 namespace {
 
 using namespace recharge::msg;
@@ -98,3 +100,5 @@ TEST(RechargeActivityMsgTest, TakenSetsAndShortBodiesAsTheCodecReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace recharge_activity_msg_test

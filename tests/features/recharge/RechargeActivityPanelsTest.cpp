@@ -36,6 +36,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace recharge_activity_panels_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -594,3 +596,5 @@ TEST_F(RechargeActivityPanelsTest, TheFundPagesByTenWhateverItsLength) {
 }
 
 }  // namespace
+
+}  // namespace recharge_activity_panels_test

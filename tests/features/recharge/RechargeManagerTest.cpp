@@ -27,6 +27,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace recharge_manager_test {
+
 namespace {
 
 using namespace recharge::msg;
@@ -332,3 +334,5 @@ TEST_F(RechargeManagerTest, ALogoutForgetsTheLastRolesState) {
 }
 
 }  // namespace
+
+}  // namespace recharge_manager_test

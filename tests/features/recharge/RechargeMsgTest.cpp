@@ -16,6 +16,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace recharge_msg_test {
+
 namespace {
 
 using namespace recharge::msg;
@@ -176,3 +178,5 @@ TEST(RechargeMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace recharge_msg_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace recharge_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -265,3 +267,5 @@ TEST_F(RechargePanelTest, AMinorIsRefusedAndOthersGoOnToPay) {
 }
 
 }  // namespace
+
+}  // namespace recharge_panel_test

@@ -15,6 +15,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace recommend_mgr_test {
+
 namespace {
 
 using namespace recharge;
@@ -114,3 +116,5 @@ TEST_F(RecommendMgrTest, ARecommenderIsNamedOnce) {
 }
 
 }  // namespace
+
+}  // namespace recommend_mgr_test

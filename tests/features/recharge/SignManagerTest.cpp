@@ -24,6 +24,8 @@
 #include "support/MessageBytes.h"
 #include "support/SentRequests.h"
 
+namespace sign_manager_test {
+
 namespace {
 
 using namespace recharge;
@@ -224,3 +226,5 @@ TEST_F(SignManagerTest, TheFullAttendanceIsTakenOnceAndALogoutForgetsThePeriod) 
 }
 
 }  // namespace
+
+}  // namespace sign_manager_test

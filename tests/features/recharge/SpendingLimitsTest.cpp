@@ -6,6 +6,8 @@
 
 #include "features/recharge/pay/SpendingLimits.h"
 
+namespace spending_limits_test {
+
 namespace {
 
 using recharge::SpendingLimits;
@@ -34,3 +36,5 @@ TEST(SpendingLimitsTest, AgePriceAndMonthDecideThePurchase) {
 }
 
 }  // namespace
+
+}  // namespace spending_limits_test

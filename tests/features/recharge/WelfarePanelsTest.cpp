@@ -38,6 +38,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace welfare_panels_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -441,3 +443,5 @@ TEST_F(WelfarePanelsTest, TheReferralRefusesBeforeTheDialogOrBeforeSending) {
 }
 
 }  // namespace
+
+}  // namespace welfare_panels_test

@@ -19,6 +19,8 @@
 #include "login/PanelTestEnv.h"
 #include "support/ServerMessages.h"
 
+namespace marry_mgr_test {
+
 namespace {
 
 using namespace marry::msg;
@@ -219,3 +221,5 @@ TEST_F(MarryMgrTest, TheHubAnswersAndALogoutForgets) {
 }
 
 }  // namespace
+
+}  // namespace marry_mgr_test

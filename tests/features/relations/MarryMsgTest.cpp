@@ -9,6 +9,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace marry_msg_test {
+
 namespace {
 
 using namespace marry::msg;
@@ -159,3 +161,5 @@ TEST(MarryMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace marry_msg_test

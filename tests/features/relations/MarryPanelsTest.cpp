@@ -38,6 +38,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace marry_panels_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -502,3 +504,5 @@ TEST_F(MarryPanelsTest, OnlyTheCoupleAndTheirFriendsMaySpeak) {
 }
 
 }  // namespace
+
+}  // namespace marry_panels_test

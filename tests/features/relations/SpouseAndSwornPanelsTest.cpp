@@ -45,6 +45,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace spouse_and_sworn_panels_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -590,3 +592,5 @@ TEST_F(SpouseAndSwornPanelsTest, TheSwornPanelRefusesWhatItCanSee) {
 }
 
 }  // namespace
+
+}  // namespace spouse_and_sworn_panels_test

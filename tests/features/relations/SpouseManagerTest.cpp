@@ -23,6 +23,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace spouse_manager_test {
+
 namespace {
 
 using namespace spouse::msg;
@@ -193,3 +195,5 @@ TEST_F(SpouseManagerTest, ALogoutForgetsTheIntimacyAndTheReminder) {
 }
 
 }  // namespace
+
+}  // namespace spouse_manager_test

@@ -7,6 +7,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace spouse_msg_test {
+
 namespace {
 
 using namespace spouse::msg;
@@ -79,3 +81,5 @@ TEST(SpouseMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace spouse_msg_test

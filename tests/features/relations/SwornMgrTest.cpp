@@ -30,6 +30,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace sworn_mgr_test {
+
 namespace {
 
 using namespace sworn::msg;
@@ -493,3 +495,5 @@ TEST_F(SwornMgrTest, ALogoutForgetsTheBrotherhoodAndItsBonuses) {
 }
 
 }  // namespace
+
+}  // namespace sworn_mgr_test

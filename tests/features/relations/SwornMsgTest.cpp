@@ -8,6 +8,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace sworn_msg_test {
+
 namespace {
 
 using namespace sworn::msg;
@@ -185,3 +187,5 @@ TEST(SwornMsgTest, AShortBodyIsADecodeFault) {
 }
 
 }  // namespace
+
+}  // namespace sworn_msg_test

@@ -14,6 +14,8 @@
 #include "login/PanelTestEnv.h"
 #include "net/OnlineMsg.h"
 
+namespace create_role_panel_test {
+
 using engine::SwipeDirection;
 using Stage = CreateRolePanel::Stage;
 
@@ -386,3 +388,5 @@ TEST_F(CreateRolePanelTest, AShowInTheMiddleStartsOverAtTheSexStep) {
 }
 
 }  // namespace
+
+}  // namespace create_role_panel_test

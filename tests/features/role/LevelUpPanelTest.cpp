@@ -8,6 +8,8 @@
 #include "config/TextTables.h"
 #include "engine/ui/UILabel.h"
 
+namespace level_up_panel_test {
+
 using engine::SwipeDirection;
 using namespace popuptest;
 
@@ -155,3 +157,5 @@ TEST_F(LevelUpPanelTest, APopUpWithoutASummaryEndsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace level_up_panel_test

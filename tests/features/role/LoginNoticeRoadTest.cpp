@@ -15,6 +15,8 @@
 #include "support/FakeProvider.h"
 
 namespace roletest {
+namespace login_notice_road_test {
+
 namespace {
 
 // The game proper: the map's name is a queued notice.
@@ -109,4 +111,6 @@ TEST_F(LoginNoticeRoadTest, AnAccountTheServerCallsUnregisteredGoesOnToTheNotice
 }
 
 }  // namespace
+
+}  // namespace login_notice_road_test
 }  // namespace roletest

@@ -12,6 +12,8 @@
 #include "hub/IAccountSafety.h"
 #include "hub/RoleEvent.h"
 
+namespace password_mgr_test {
+
 using namespace passwordtest;
 
 namespace {
@@ -177,3 +179,5 @@ TEST_F(PasswordMgrTest, TheRenameDialogsNameIsCheckedBeforeItIsHandedOn) {
 }
 
 }  // namespace
+
+}  // namespace password_mgr_test

@@ -10,6 +10,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace password_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -140,3 +142,5 @@ TEST(PasswordMsgTest, MalformedBodiesAreRefused) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace password_msg_test

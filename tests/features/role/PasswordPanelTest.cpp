@@ -5,6 +5,8 @@
 
 #include "PasswordTestEnv.h"
 
+namespace password_panel_test {
+
 using engine::SwipeDirection;
 using Menu = PasswordPanel::Menu;
 using namespace passwordtest;
@@ -249,3 +251,5 @@ TEST_F(PasswordPanelTest, CancelledDialogsAreSpokenOnce) {
 }
 
 }  // namespace
+
+}  // namespace password_panel_test

@@ -11,6 +11,8 @@
 #include "hub/RoleEvent.h"
 #include "login/LoginTestEnv.h"
 
+namespace real_name_mgr_test {
+
 using namespace realnametest;
 
 namespace {
@@ -272,3 +274,5 @@ TEST_F(RealNameServerTest, EverythingTheServerSaidIsForgottenAtLogout) {
 }
 
 }  // namespace
+
+}  // namespace real_name_mgr_test

@@ -9,6 +9,8 @@
 #include "hub/IGuide.h"
 #include "hub/IPlot.h"
 
+namespace real_name_panel_test {
+
 using engine::SwipeDirection;
 using Menu = RealNamePanel::Menu;
 using namespace realnametest;
@@ -290,3 +292,5 @@ TEST_F(RealNamePanelTest, TheSamplePackagesLayoutsCarryTheWidgetsThePanelsBind) 
 }
 
 }  // namespace
+
+}  // namespace real_name_panel_test

@@ -3,6 +3,8 @@
 #include "config/Consts.h"
 
 namespace roletest {
+namespace role_login_test {
+
 namespace {
 
 using namespace role::msg;
@@ -110,4 +112,6 @@ TEST_F(RoleLoginTest, TheRecordFillsFromTheLoginMessagesAndItsMapIsEntered) {
 }
 
 }  // namespace
+
+}  // namespace role_login_test
 }  // namespace roletest

@@ -17,6 +17,8 @@
 #include "login/LoginTestEnv.h"
 #include "net/RoleMsg.h"
 
+namespace role_mgr_create_test {
+
 using namespace online::msg;
 using namespace onlinetest;
 using engine::SwipeDirection;
@@ -506,3 +508,5 @@ TEST_F(RoleMgrCreateTest, ANewPlayerCreatesARoleByGesturesAndLogsIn) {
 }
 
 }  // namespace
+
+}  // namespace role_mgr_create_test

@@ -7,6 +7,8 @@
 #include "support/FakeProvider.h"
 
 namespace roletest {
+namespace role_mgr_move_test {
+
 namespace {
 
 using namespace role::msg;
@@ -430,4 +432,6 @@ TEST_F(RoleTeleportSoundTest, TheMoveWaitsForTheSoundBehindTheWaitingPanel) {
 }
 
 }  // namespace
+
+}  // namespace role_mgr_move_test
 }  // namespace roletest

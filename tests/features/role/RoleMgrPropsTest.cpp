@@ -27,6 +27,8 @@
 #include "hub/PropSources.h"
 #include "net/RoleMsg.h"
 
+namespace role_mgr_props_test {
+
 namespace {
 
 using hub::CombatSources;
@@ -509,3 +511,5 @@ TEST_F(RoleMgrPropsTest, WithoutTheWelfareSubsystemTheFundHintIsSkippedSilently)
 }
 
 }  // namespace
+
+}  // namespace role_mgr_props_test

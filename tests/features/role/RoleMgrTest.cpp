@@ -8,6 +8,8 @@
 #include "shell/RewardContext.h"
 
 namespace roletest {
+namespace role_mgr_test {
+
 namespace {
 
 using namespace role::msg;
@@ -439,4 +441,6 @@ TEST_F(RoleMgrTest, RequestsReachTheServerAndABoundAccountIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace role_mgr_test
 }  // namespace roletest

@@ -18,6 +18,8 @@
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"
 
+namespace role_mgr_transfer_test {
+
 using namespace onlinetest;
 using Status = OnlineMgr::OnlineStatus;
 
@@ -240,3 +242,5 @@ TEST_F(RoleMgrTransferTest, WithoutTheOtherSubsystemsTheSchoolStillChanges) {
 }
 
 }  // namespace
+
+}  // namespace role_mgr_transfer_test

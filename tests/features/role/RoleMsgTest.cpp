@@ -13,6 +13,8 @@
 #include "net/VrenkinfoMsg.h"
 #include "support/MessageBytes.h"
 
+namespace role_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -199,3 +201,5 @@ TEST(RoleMsgTest, MalformedBodiesRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace role_msg_test

@@ -16,6 +16,8 @@
 #include "support/MessageBytes.h"
 
 namespace roletest {
+namespace role_upload_log_test {
+
 namespace {
 
 using namespace role::msg;
@@ -211,4 +213,6 @@ TEST_F(RoleUploadLogTest, ALargeLogSendsItsLastLinesInOneFrameTheServerAccepts) 
 }
 
 }  // namespace
+
+}  // namespace role_upload_log_test
 }  // namespace roletest

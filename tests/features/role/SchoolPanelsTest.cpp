@@ -7,6 +7,8 @@
 #include "net/RoleMsg.h"
 #include "ui/TouchMenu.h"
 
+namespace school_panels_test {
+
 using engine::SwipeDirection;
 using namespace popuptest;
 
@@ -197,3 +199,5 @@ TEST_F(MenPaiLevelTest, TheCloseSwipeEndsTheTitleEarly) {
 }
 
 }  // namespace
+
+}  // namespace school_panels_test

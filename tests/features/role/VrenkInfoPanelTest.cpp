@@ -15,6 +15,8 @@
 #include "login/PanelTestEnv.h"
 #include "ui/ViewRegistry.h"
 
+namespace vrenk_info_panel_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -145,3 +147,5 @@ TEST_F(VrenkInfoPanelTest, OnlyAQuickSwipeGoesBackOrCloses) {
 }
 
 }  // namespace
+
+}  // namespace vrenk_info_panel_test

@@ -9,6 +9,8 @@
 #include "hub/IWorldLevel.h"
 #include "net/RoleMsg.h"
 
+namespace world_level_mgr_test {
+
 namespace {
 
 class WorldLevelMgrTest : public ::testing::Test {
@@ -78,3 +80,5 @@ TEST_F(WorldLevelMgrTest, ThePoolIsWorthSilverByWholeTenThousandsUpToTheCap) {
 }
 
 }  // namespace
+
+}  // namespace world_level_mgr_test

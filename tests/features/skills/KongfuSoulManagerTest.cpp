@@ -16,6 +16,8 @@
 #include "config/TextTables.h"
 #include "features/skills/SkillsProvider.h"
 
+namespace kongfu_soul_manager_test {
+
 namespace {
 
 using namespace kongfusoul::msg;
@@ -507,3 +509,5 @@ TEST_F(KongfuSoulManagerTest, TheRowsAnswerTheHubAndLogoutForgetsTheSouls) {
 }
 
 }  // namespace
+
+}  // namespace kongfu_soul_manager_test

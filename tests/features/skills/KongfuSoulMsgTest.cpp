@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace kongfu_soul_msg_test {
+
 namespace {
 
 using namespace kongfusoul::msg;
@@ -127,3 +129,5 @@ TEST(KongfuSoulMsgTest, ARepeatedSlotOrAShortBodyFailsTheRead) {
 }
 
 }  // namespace
+
+}  // namespace kongfu_soul_msg_test

@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace kongfu_soul_panel_test {
+
 namespace {
 
 using namespace kongfusoul::msg;
@@ -621,3 +623,5 @@ TEST_F(KongfuSoulPanelTest, ALevelUpConfirmsNamesItsCostAndOpensTheListWithTheNe
 }
 
 }  // namespace
+
+}  // namespace kongfu_soul_panel_test

@@ -35,6 +35,8 @@
 #include "login/OnlineMgr.h"
 #include "support/FakeProvider.h"
 
+namespace living_mgr_test {
+
 namespace {
 
 using namespace living::msg;
@@ -374,3 +376,5 @@ TEST_F(LivingMgrTest, TheRolesClearForgetsTheRecordsAndTheirBonus) {
   // The table lookups stay.
   EXPECT_EQ(Mgr().GetLivingCfgIdByLivingType(T::Hp), kHp);
 }
+
+}  // namespace living_mgr_test

@@ -12,6 +12,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace living_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -108,3 +110,5 @@ TEST(LivingMsgTest, ASetKeepsEveryRecordAndAShortBodyFails) {
   EXPECT_ANY_THROW(Decode(reg, SLearnLiving::TYPE, Ints({1, 1, 0})));
   EXPECT_ANY_THROW(Decode(reg, SLivingProduce::TYPE, Ints({30, 5})));
 }
+
+}  // namespace living_msg_test

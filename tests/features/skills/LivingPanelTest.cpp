@@ -42,6 +42,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace living_panel_test {
+
 namespace {
 
 using namespace living::msg;
@@ -648,3 +650,5 @@ TEST_F(LivingPanelTest, TheCopperConfirmationRepeatsItsQuestionWhenIdle) {
 }
 
 }  // namespace
+
+}  // namespace living_panel_test

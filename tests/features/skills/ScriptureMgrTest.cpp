@@ -18,6 +18,8 @@
 #include "features/skills/SkillsProvider.h"
 #include "support/MessageBytes.h"
 
+namespace scripture_mgr_test {
+
 namespace {
 
 using namespace scripture::msg;
@@ -436,3 +438,5 @@ TEST_F(ScriptureMgrTest, TheRowsAnswerTheHubAndLogoutForgetsTheScriptures) {
 }
 
 }  // namespace
+
+}  // namespace scripture_mgr_test

@@ -12,6 +12,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace scripture_msg_test {
+
 namespace {
 
 using namespace scripture::msg;
@@ -196,3 +198,5 @@ TEST(ScriptureMsgTest, ARepeatedKeyOrAShortBodyFailsTheRead) {
 }
 
 }  // namespace
+
+}  // namespace scripture_msg_test

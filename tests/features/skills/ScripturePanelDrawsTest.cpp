@@ -10,6 +10,8 @@
 
 #include "ScripturePanelTestEnv.h"
 
+namespace scripture_panel_draws_test {
+
 namespace {
 
 using namespace scripturetest;
@@ -237,3 +239,5 @@ TEST_F(ScriptureTrialsTest, NothingToChallengeReturnsToTheTopGrid) {
 }
 
 }  // namespace
+
+}  // namespace scripture_panel_draws_test

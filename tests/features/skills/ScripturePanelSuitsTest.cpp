@@ -10,6 +10,8 @@
 
 #include "ScripturePanelTestEnv.h"
 
+namespace scripture_panel_suits_test {
+
 namespace {
 
 using namespace scripturetest;
@@ -185,3 +187,5 @@ TEST_F(ScriptureSuitsTest, RaisingThePassiveSkillUntilTheItemIsUsedUp) {
 }
 
 }  // namespace
+
+}  // namespace scripture_panel_suits_test

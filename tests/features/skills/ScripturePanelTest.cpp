@@ -12,6 +12,8 @@
 
 #include "ScripturePanelTestEnv.h"
 
+namespace scripture_panel_test {
+
 namespace {
 
 using namespace scripturetest;
@@ -392,3 +394,5 @@ TEST_F(ScripturePanelFrameTest, TheSelectionRepeatsAfterSilence) {
 }
 
 }  // namespace
+
+}  // namespace scripture_panel_test

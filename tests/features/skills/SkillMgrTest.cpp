@@ -40,6 +40,8 @@
 #include "net/BattleSkipSkillMsg.h"
 #include "support/FakeProvider.h"
 
+namespace skill_mgr_test {
+
 namespace {
 
 using namespace skill::msg;
@@ -577,3 +579,5 @@ TEST_F(SkillMgrTest, TheHubAndTheCombatSourcesReadTheHeldSkills) {
   EXPECT_FALSE(advanced->unlocked);
   EXPECT_FALSE(hub::CombatSources::SkillInfo(102));
 }
+
+}  // namespace skill_mgr_test

@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace skill_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -119,3 +121,5 @@ TEST(SkillMsgTest, ASetKeepsEveryRecordAndAShortBodyFails) {
   EXPECT_ANY_THROW(Decode(reg, SSkills::TYPE, Ints({0, 0, 0})));
   EXPECT_ANY_THROW(Decode(reg, SUpdateSkill::TYPE, Ints({101, 1, 0})));
 }
+
+}  // namespace skill_msg_test

@@ -39,6 +39,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace skill_panel_test {
+
 namespace {
 
 using namespace skill::msg;
@@ -617,3 +619,5 @@ TEST_F(SkillPanelTest, TheTipRepeatsAfterASilenceUnlessAGuideRuns) {
 }
 
 }  // namespace
+
+}  // namespace skill_panel_test

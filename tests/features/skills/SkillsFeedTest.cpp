@@ -14,6 +14,8 @@
 #include "features/skills/SkillMsg.h"
 #include "fuzz/FeatureRows.h"
 
+namespace skills_feed_test {
+
 namespace {
 
 constexpr int kMin = std::numeric_limits<int>::min();
@@ -51,3 +53,5 @@ TEST(SkillsFeedTest, FiguresAtTheEndsOfTheirRangeArePlayedThroughTheManagers) {
 }
 
 }  // namespace
+
+}  // namespace skills_feed_test

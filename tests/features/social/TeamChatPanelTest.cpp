@@ -22,6 +22,8 @@
 #include "support/FakeVoiceKit.h"
 #include "support/RecordedSounds.h"
 
+namespace team_chat_panel_test {
+
 namespace {
 
 using namespace teampoptest;
@@ -214,3 +216,5 @@ TEST_F(TeamChatPanelTest, TheTournamentCuesPlayTheFirstRowsSoundForOneOnly) {
 }
 
 }  // namespace
+
+}  // namespace team_chat_panel_test

@@ -20,6 +20,8 @@
 #include "support/ScriptedGameServer.h"
 #include "ui/View.h"
 
+namespace team_invite_panel_test {
+
 namespace {
 
 using namespace teampoptest;
@@ -330,3 +332,5 @@ TEST_F(TeamInviteFramesTest, AnInvitationFromTheServerIsAcceptedByADoubleTapAndI
 }
 
 }  // namespace
+
+}  // namespace team_invite_panel_test

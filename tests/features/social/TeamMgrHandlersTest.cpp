@@ -24,6 +24,8 @@
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
+namespace team_mgr_handlers_test {
+
 namespace {
 
 using namespace teamtest;
@@ -631,3 +633,5 @@ TEST_F(TeamMgrHandlersTest, LevelsOfMembersAndTheAskedStatesAreStored) {
   EXPECT_EQ(Mgr().mDicRoleId2RoleState, (std::map<std::int64_t, std::int32_t>{{8, 0}, {9, 6}}));
   EXPECT_EQ(Heard(), (Lines{"event.states(2)"}));
 }
+
+}  // namespace team_mgr_handlers_test

@@ -25,6 +25,8 @@
 #include "login/OnlineMgr.h"
 #include "support/MessageBytes.h"
 
+namespace team_mgr_test {
+
 namespace {
 
 using namespace teamtest;
@@ -373,3 +375,5 @@ TEST_F(TeamMgrTest, TheHubAnswersFromTheHeldTeam) {
   EXPECT_EQ(members[1].roleId, 2002);
   EXPECT_EQ(members[2].roleId, kMe);
 }
+
+}  // namespace team_mgr_test

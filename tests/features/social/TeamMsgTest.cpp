@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace team_msg_test {
+
 namespace {
 
 using namespace team::msg;
@@ -341,3 +343,5 @@ TEST(TeamMsgTest, AShortOrOversizedBodyFailsTheDecode) {
   EXPECT_ANY_THROW(
       Decode(Reg(), SGetRoleIdSetStatus::TYPE, Wire{}.i32(2).i64(3).i32(0).i64(3).i32(1).b));
 }
+
+}  // namespace team_msg_test

@@ -5,6 +5,8 @@
 #include "features/social/TeamPanelTestEnv.h"
 
 namespace teampaneltest {
+namespace team_panel_actions_test {
+
 namespace {
 
 using Stage = P::Stage;
@@ -233,4 +235,6 @@ TEST_F(TeamPanelTest, JoiningNotices) {
 }
 
 }  // namespace
+
+}  // namespace team_panel_actions_test
 }  // namespace teampaneltest

@@ -8,6 +8,8 @@
 #include "ui/GFeatureBindings.h"
 
 namespace teampaneltest {
+namespace team_panel_members_test {
+
 namespace {
 
 using Stage = P::Stage;
@@ -411,4 +413,6 @@ TEST_F(TeamPanelTest, OnlineCuesByPositionAndTheListFollows) {
 }
 
 }  // namespace
+
+}  // namespace team_panel_members_test
 }  // namespace teampaneltest

@@ -7,6 +7,8 @@
 #include "features/social/TeamPanelTestEnv.h"
 
 namespace teampaneltest {
+namespace team_panel_test {
+
 namespace {
 
 using Stage = P::Stage;
@@ -290,4 +292,6 @@ TEST_F(TeamPanelTest, TheFormationEntryOpensItsPanelAndComingBackLandsInTheMembe
 }
 
 }  // namespace
+
+}  // namespace team_panel_test
 }  // namespace teampaneltest

@@ -47,6 +47,8 @@
 #include "support/OneSecondSounds.h"
 #include "ui/ViewRegistry.h"
 
+namespace auto_task_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -712,3 +714,5 @@ TEST_F(AutoTaskPanelTest, TheDialoguePanelReadsTheTreeBeforeTheAcceptLine) {
 }
 
 }  // namespace
+
+}  // namespace auto_task_panel_test

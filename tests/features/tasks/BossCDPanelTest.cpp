@@ -39,6 +39,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace boss_cd_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -315,3 +317,5 @@ TEST_F(BossCDPanelTest, OnlyAQuickSwipeUpLeavesAndTheOfferRepeatsAsOpened) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace boss_cd_panel_test

@@ -11,6 +11,8 @@
 #include "login/OnlineEvent.h"
 
 namespace guidetest {
+namespace guide_controller_test {
+
 namespace {
 
 using K = engine::GestureKind;
@@ -223,4 +225,6 @@ TEST_F(GuideControllerTest, PlayRefusesAMissingGuideAndASecondGuide) {
 }
 
 }  // namespace
+
+}  // namespace guide_controller_test
 }  // namespace guidetest

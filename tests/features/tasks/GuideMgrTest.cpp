@@ -21,6 +21,8 @@
 #include "ui/ViewRegistry.h"
 
 namespace roletest {
+namespace guide_mgr_test {
+
 namespace {
 
 using namespace guide::msg;
@@ -390,4 +392,6 @@ TEST_F(GuideMgrTest, APlayedClientGuideReportsItsEndAndAServerGuideDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace guide_mgr_test
 }  // namespace roletest

@@ -8,6 +8,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace guide_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -103,3 +105,5 @@ TEST(GuideMsgTest, MalformedBodiesRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace guide_msg_test

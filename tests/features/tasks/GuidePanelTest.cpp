@@ -9,6 +9,8 @@
 #include "engine/NotAvailable.h"
 
 namespace guidetest {
+namespace guide_panel_test {
+
 namespace {
 
 using K = engine::GestureKind;
@@ -219,4 +221,6 @@ TEST_F(GuidePanelTest, EmptyTipsKeepTheBoxHiddenAndAreNotWaitedFor) {
 }
 
 }  // namespace
+
+}  // namespace guide_panel_test
 }  // namespace guidetest

@@ -38,6 +38,8 @@
 #include "shell/ProjectUtils.h"
 #include "ui/ViewRegistry.h"
 
+namespace logic_tree_controller_test {
+
 namespace {
 
 using logictreetest::Node;
@@ -650,3 +652,5 @@ TEST_F(LogicTreeControllerTest, TheRowAddsTheControllerToTheSceneControllers) {
 }
 
 }  // namespace
+
+}  // namespace logic_tree_controller_test

@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace logic_tree_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -107,3 +109,5 @@ TEST(LogicTreeMsgTest, MalformedBodiesRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace logic_tree_msg_test

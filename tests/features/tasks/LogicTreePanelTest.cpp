@@ -30,6 +30,8 @@
 #include "ui/GFeatureBindings.h"
 #include "ui/UIScrollPanel2.h"
 
+namespace logic_tree_panel_test {
+
 namespace {
 
 using logictreetest::Row;
@@ -503,3 +505,5 @@ TEST_F(LogicTreePanelTest, TheSingleTreePopUpEndsWhenItsTreeNeverReachesItsEnd) 
 }
 
 }  // namespace
+
+}  // namespace logic_tree_panel_test

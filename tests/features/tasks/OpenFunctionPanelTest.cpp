@@ -21,6 +21,8 @@
 #include "features/tasks/OpenFunctionPanel.h"
 #include "features/tasks/TasksModule.h"
 
+namespace open_function_panel_test {
+
 namespace {
 
 using P = OpenFunctionPanel;
@@ -168,3 +170,5 @@ TEST_F(OpenFunctionPanelTest, ShownWithoutAKnownFunctionItHidesAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace open_function_panel_test

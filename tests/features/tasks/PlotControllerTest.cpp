@@ -18,6 +18,8 @@
 #include "features/tasks/PlotMgr.h"
 #include "features/tasks/PlotViewContext.h"
 
+namespace plot_controller_test {
+
 namespace {
 
 using Key = PlotController::KeyData;
@@ -384,3 +386,5 @@ TEST_F(PlotControllerTest, StopLeavesNothingBehindAndSkipReportsOnce) {
 }
 
 }  // namespace
+
+}  // namespace plot_controller_test

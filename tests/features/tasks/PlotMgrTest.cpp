@@ -19,6 +19,8 @@
 #include "hub/IPlot.h"
 
 namespace roletest {
+namespace plot_mgr_test {
+
 namespace {
 
 using namespace plot::msg;
@@ -166,4 +168,6 @@ TEST_F(PlotMgrTest, ANewRoleInheritsNoPlotState) {
 }
 
 }  // namespace
+
+}  // namespace plot_mgr_test
 }  // namespace roletest

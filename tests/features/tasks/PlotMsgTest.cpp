@@ -7,6 +7,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace plot_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -56,3 +58,5 @@ TEST(PlotMsgTest, MessagesRoundTripAndLayOutTheirFieldsExactly) {
   EXPECT_ANY_THROW(Decode(reg, SStartPlot::TYPE, Bytes{}));
   EXPECT_ANY_THROW(Decode(reg, SPlots::TYPE, Bytes{1, 0}));
 }
+
+}  // namespace plot_msg_test

@@ -28,6 +28,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace strategy_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -306,3 +308,5 @@ TEST_F(StrategyPanelTest, AfterQuietTheTipRepeatsWithItsIntroductionButNotDuring
   QuietAfterTip(*Panel(), 2.9);
   EXPECT_EQ(Said(), Lines{});
 }
+
+}  // namespace strategy_panel_test

@@ -34,6 +34,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace task_boss_mgr_test {
+
 namespace {
 
 using namespace taskboss::msg;
@@ -497,3 +499,5 @@ TEST_F(TaskBossMgrTest, TheNextGroupOfATaskIsTheFirstByFinishCountThenId) {
   EXPECT_FALSE(M::TaskBossGroupCfgIdComparer(52, 51));
   EXPECT_TRUE(M::TaskBossGroupCfgIdComparer(30, 52));
 }
+
+}  // namespace task_boss_mgr_test

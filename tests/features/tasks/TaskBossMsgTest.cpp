@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace task_boss_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -165,3 +167,5 @@ TEST(TaskBossMsgTest, SetsAndMapsReadWhatTheServerWrote) {
   // A body that ends early fails too.
   EXPECT_ANY_THROW(Decode(reg, SFightTaskBoss::TYPE, Ints({501, 3})));
 }
+
+}  // namespace task_boss_msg_test

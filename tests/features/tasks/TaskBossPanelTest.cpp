@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace task_boss_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -305,3 +307,5 @@ TEST_F(TaskBossPanelTest, WithoutAnOpenableActivityThePanelHides) {
     EXPECT_EQ(Said(), Lines{});
   }
 }
+
+}  // namespace task_boss_panel_test

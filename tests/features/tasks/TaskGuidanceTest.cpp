@@ -37,6 +37,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
+namespace task_guidance_test {
+
 namespace {
 
 using task::msg::TaskInfo;
@@ -663,3 +665,5 @@ TEST_F(NavGuideTest, OnlyAMainTaskResetsTheGuidance) {
 }
 
 }  // namespace
+
+}  // namespace task_guidance_test

@@ -17,6 +17,8 @@
 #include "features/tasks/TaskViewContexts.h"
 #include "features/tasks/TasksModule.h"
 
+namespace task_loop_reward_panel_test {
+
 namespace {
 
 constexpr int kLoopSound = 901;
@@ -145,3 +147,5 @@ TEST_F(TaskLoopRewardPanelTest, ShownWithoutARewardItHidesAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace task_loop_reward_panel_test

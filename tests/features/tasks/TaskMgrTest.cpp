@@ -42,6 +42,8 @@
 #include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
 
+namespace task_mgr_test {
+
 namespace {
 
 using namespace task::msg;
@@ -930,3 +932,5 @@ TEST_F(TaskNoticeTest, TheInTaskNoticesGoOutsideATeamAndOneOutFollowsEachIn) {
 }
 
 }  // namespace
+
+}  // namespace task_mgr_test

@@ -13,6 +13,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace task_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -235,3 +237,5 @@ TEST(TaskMsgTest, BodiesThatEndEarlyRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace task_msg_test

@@ -37,6 +37,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace task_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -621,3 +623,5 @@ TEST_F(TaskPanelTest, AShortcutListThatBecameEmptyReturnsToAMenuThatStays) {
 }
 
 }  // namespace
+
+}  // namespace task_panel_test

@@ -47,6 +47,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace want_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -732,3 +734,5 @@ TEST_F(WantPanelTest, TheRepeatSaysTheTitleAgainOnlyWhileNoGuidePlays) {
 }
 
 }  // namespace
+
+}  // namespace want_panel_test

@@ -32,6 +32,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace all_server_fight_fop_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -342,3 +344,5 @@ TEST_F(AllServerFightFOPPanelTest, TheBracketOfTheCurrentStageCarriesNoBetMark) 
 }
 
 }  // namespace
+
+}  // namespace all_server_fight_fop_panel_test

@@ -22,6 +22,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace all_server_fight_mgr_test {
+
 namespace {
 
 using namespace allserverfight::msg;
@@ -177,3 +179,5 @@ TEST_F(AllServerFightFramesTest, TheLeaveNamesTheLastWatchedBattleOrNone) {
 }
 
 }  // namespace
+
+}  // namespace all_server_fight_mgr_test

@@ -16,6 +16,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace all_server_fight_msg_test {
+
 namespace {
 
 using namespace allserverfight::msg;
@@ -254,3 +256,5 @@ TEST(AllServerFightMsgTest, ABettorTwiceCountsOnceAndEqualBattlesAreAllKept) {
 }
 
 }  // namespace
+
+}  // namespace all_server_fight_msg_test

@@ -33,6 +33,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace all_server_fight_panel_test {
+
 namespace {
 
 using D = engine::SwipeDirection;
@@ -481,3 +483,5 @@ TEST_F(AllServerFightPanelTest, ALogoutForgetsWhatTheLobbyHeard) {
 }
 
 }  // namespace
+
+}  // namespace all_server_fight_panel_test

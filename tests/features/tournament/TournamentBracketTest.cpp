@@ -14,6 +14,8 @@
 #include "features/tournament/TournamentBracket.h"
 #include "login/PanelTestEnv.h"
 
+namespace tournament_bracket_test {
+
 namespace {
 
 using namespace allserverfight::msg;
@@ -147,3 +149,5 @@ TEST_F(TournamentBracketTest, ABracketIsASuccessWithSomeTeamInAnyOfTheEightLists
 }
 
 }  // namespace
+
+}  // namespace tournament_bracket_test

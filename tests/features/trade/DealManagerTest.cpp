@@ -42,6 +42,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace deal_manager_test {
+
 namespace {
 
 using namespace deal::msg;
@@ -687,3 +689,5 @@ TEST_F(DealManagerTest, TheHubAsksWhatMayBeTradedAndPutsAway) {
     m.sellPrice = 10;
   })));
 }
+
+}  // namespace deal_manager_test

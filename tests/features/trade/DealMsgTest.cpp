@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace deal_msg_test {
+
 namespace {
 
 using namespace deal::msg;
@@ -272,3 +274,5 @@ TEST(DealMsgTest, OddBytesAndCountsReadSafely) {
   EXPECT_ANY_THROW(Decode(reg, SPutaway::TYPE, Wire().i32(0).i64(1).b));
   EXPECT_ANY_THROW(Decode(reg, SGetMySellDeal::TYPE, Bytes(body.begin(), body.end() - 1)));
 }
+
+}  // namespace deal_msg_test

@@ -14,6 +14,7 @@
 #include "net/KongfuSoul.h"
 
 namespace dealpaneltest {
+namespace deal_panel_actions_test {
 
 namespace {
 
@@ -865,4 +866,5 @@ TEST_F(DealPanelActionsTest, PropertyLinesAndTapsWhileLockedDoNothing) {
   EXPECT_TRUE(testsupport::NothingSent());
 }
 
+}  // namespace deal_panel_actions_test
 }  // namespace dealpaneltest

@@ -13,6 +13,7 @@
 #include "net/DropMsg.h"
 
 namespace dealpaneltest {
+namespace deal_panel_results_test {
 
 namespace {
 
@@ -955,4 +956,5 @@ TEST_F(DealPanelResultsTest, ASaleGoneElsewhereLeavesTheShownLevelAlone) {
     EXPECT_TRUE(ev->Empty()) << ev->Name();
 }
 
+}  // namespace deal_panel_results_test
 }  // namespace dealpaneltest

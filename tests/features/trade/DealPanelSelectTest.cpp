@@ -7,6 +7,7 @@
 #include "DealPanelTestEnv.h"
 
 namespace dealpaneltest {
+namespace deal_panel_select_test {
 
 namespace {
 
@@ -650,4 +651,5 @@ TEST_F(DealPanelSelectTest, PlacesWithoutPagesTurnNothing) {
   EXPECT_TRUE(testsupport::NothingSent());
 }
 
+}  // namespace deal_panel_select_test
 }  // namespace dealpaneltest

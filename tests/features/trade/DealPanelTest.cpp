@@ -7,6 +7,7 @@
 #include "config/TaskEnums.h"
 
 namespace dealpaneltest {
+namespace deal_panel_test {
 
 namespace {
 
@@ -619,4 +620,5 @@ TEST_F(DealPanelFrameTest, TheRepeatOnTheBarsAnnouncesThePageAgain) {
   EXPECT_NE(said[0].find("soul501"), std::string::npos) << said[0];
 }
 
+}  // namespace deal_panel_test
 }  // namespace dealpaneltest

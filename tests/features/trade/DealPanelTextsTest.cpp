@@ -45,6 +45,7 @@ struct DealTexts : DealPanel {
 }  // namespace trade
 
 namespace dealpaneltest {
+namespace deal_panel_texts_test {
 
 namespace {
 
@@ -682,4 +683,5 @@ TEST_F(DealPanelTextsTest, ALevelWithoutEntriesSpeaksItsTipOrNothingAndDoesNotFa
   EXPECT_EQ(Tip(q), "<silent>");
 }
 
+}  // namespace deal_panel_texts_test
 }  // namespace dealpaneltest

@@ -18,6 +18,8 @@
 #include "config/TaskEnums.h"
 
 namespace markettest {
+namespace market_mgr_test {
+
 namespace {
 
 using namespace market::msg;
@@ -493,4 +495,6 @@ TEST_F(MarketMgrTest, TheHubAnswersWithTheStoredStateAndSendsThroughTheManager) 
 }
 
 }  // namespace
+
+}  // namespace market_mgr_test
 }  // namespace markettest

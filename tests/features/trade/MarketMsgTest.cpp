@@ -12,6 +12,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace market_msg_test {
+
 namespace {
 
 using namespace market::msg;
@@ -125,3 +127,5 @@ TEST(MarketMsgTest, RecordsTravelInlineInFieldOrder) {
   // A purchase answer cut inside its record stops the reading.
   EXPECT_ANY_THROW(Decode(reg, SMarketBuy::TYPE, Ints({5, 2, 0, 1700000200})));
 }
+
+}  // namespace market_msg_test

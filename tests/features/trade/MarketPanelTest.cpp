@@ -26,6 +26,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace market_panel_test {
+
 namespace {
 
 using namespace markettest;
@@ -768,3 +770,5 @@ TEST_F(MarketPanelTest, LeavingTheMarketMapHidesOrClosesOnceTheNextMapHasLoaded)
 }
 
 }  // namespace
+
+}  // namespace market_panel_test

@@ -15,6 +15,8 @@
 #include "engine/Device.h"
 #include "features/trade/ShopTestEnv.h"
 
+namespace shop_manager_test {
+
 namespace {
 
 using namespace shoptest;
@@ -234,3 +236,5 @@ TEST_F(ShopManagerTest, TimeStampsOnAClockAtUtcPlusEight) {
 }
 
 }  // namespace
+
+}  // namespace shop_manager_test

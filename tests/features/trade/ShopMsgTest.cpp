@@ -12,6 +12,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace shop_msg_test {
+
 namespace {
 
 using namespace shop::msg;
@@ -85,3 +87,5 @@ TEST(ShopMsgTest, ARepeatedGoodsIdOrAShortBodyFailsTheDecode) {
   EXPECT_ANY_THROW(Decode(Reg(), SShop::TYPE, Ints({2, 7, 0, 0, 1, 0, 7, 0, 0, 1, 0, 0})));
   EXPECT_ANY_THROW(Decode(Reg(), SBuy::TYPE, Ints({12, 3, 50})));
 }
+
+}  // namespace shop_msg_test

@@ -33,6 +33,8 @@
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
+namespace shop_panel_test {
+
 namespace {
 
 using namespace shoptest;
@@ -671,3 +673,5 @@ TEST_F(ShopPanelTest, ADescriptionClipPlaysAfterTheEntryAndTheDescriptionFollows
   EXPECT_FALSE(Panel()->HoldsClip());
   EXPECT_EQ(Panel()->PlayState(), 0);
 }
+
+}  // namespace shop_panel_test

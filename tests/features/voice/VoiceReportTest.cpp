@@ -32,6 +32,8 @@
 #include "support/ScriptedGameServer.h"
 #include "ui/ViewManager.h"
 
+namespace voice_report_test {
+
 namespace {
 
 using engine::SwipeDirection;
@@ -365,3 +367,5 @@ TEST_F(VoiceReportTest, AReportWalksItsStepsAndTheServersAnswerIsSpoken) {
 }
 
 }  // namespace
+
+}  // namespace voice_report_test

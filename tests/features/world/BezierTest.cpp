@@ -6,6 +6,8 @@
 
 #include "engine/Bezier.h"
 
+namespace bezier_test {
+
 namespace {
 
 using engine::Vector3;
@@ -203,3 +205,5 @@ TEST_F(WalkTest, APlaySpeedScalesTheTimesAndUpdateBezierKeepsTheProgress) {
 }
 
 }  // namespace
+
+}  // namespace bezier_test

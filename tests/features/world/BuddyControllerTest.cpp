@@ -26,6 +26,8 @@
 #include "shell/ShellTestEnv.h"
 #include "support/FakeProvider.h"
 
+namespace buddy_controller_test {
+
 namespace {
 
 using engine::Vector3;
@@ -286,3 +288,5 @@ TEST_F(BuddyControllerTest, ANewBuddyIsPlacedAgainWithoutDoublingStepsOrSubscrip
 }
 
 }  // namespace
+
+}  // namespace buddy_controller_test

@@ -9,6 +9,8 @@
 #include "features/world/CharacterBaseController.h"
 #include "hub/RoleEvent.h"
 
+namespace character_base_controller_test {
+
 namespace {
 
 using engine::Vector3;
@@ -304,3 +306,5 @@ TEST_F(CharacterBaseControllerTest, AWalkWithNowhereToGoStartsAndStopsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace character_base_controller_test

@@ -13,6 +13,8 @@
 #include "support/FakeProvider.h"
 
 namespace roletest {
+namespace map_mgr_test {
+
 namespace {
 
 // The game proper runs: the map waits for the server's lists and announces its name.
@@ -398,4 +400,6 @@ TEST_F(MapMgrTest, SpotObjectsFollowTheServer) {
 }
 
 }  // namespace
+
+}  // namespace map_mgr_test
 }  // namespace roletest

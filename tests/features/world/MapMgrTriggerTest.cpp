@@ -24,6 +24,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 
+namespace map_mgr_trigger_test {
+
 namespace {
 
 constexpr int kEnterNpcSound = 31;
@@ -391,3 +393,5 @@ TEST_F(DistrictTest, ADistrictChecksItsColliderAtItsFirstTick) {
 }
 
 }  // namespace
+
+}  // namespace map_mgr_trigger_test

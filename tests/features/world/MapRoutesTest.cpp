@@ -15,6 +15,8 @@
 #include "support/FakeProvider.h"
 
 namespace roletest {
+namespace map_routes_test {
+
 namespace {
 
 struct Faction : hub::IFaction {
@@ -189,4 +191,6 @@ TEST_F(MapRoutesTest, TheWorldAnswersGridPathsOnTheCurrentMap) {
 }
 
 }  // namespace
+
+}  // namespace map_routes_test
 }  // namespace roletest

@@ -15,6 +15,8 @@
 #include "support/GridPathCases.h"
 #include "support/ReferenceGridSearch.h"
 
+namespace navigator_test {
+
 namespace {
 
 using testgrid::ReferenceFindPath;
@@ -325,3 +327,5 @@ TEST_F(NavigatorTest, GenerateMakesAPassableGridCoveringTheArea) {
 }
 
 }  // namespace
+
+}  // namespace navigator_test

@@ -32,6 +32,8 @@
 #include "shell/ShellTestEnv.h"
 #include "support/FakeProvider.h"
 
+namespace npc_controller_test {
+
 namespace {
 
 using engine::Vector3;
@@ -546,3 +548,5 @@ TEST_F(NpcControllerTest, HidingTheNpcThePlayerStandsAtEndsItsTriggeringAndDoubl
 }
 
 }  // namespace
+
+}  // namespace npc_controller_test

@@ -9,6 +9,8 @@
 #include "hub/ITasks.h"
 
 namespace roletest {
+namespace npc_mgr_test {
+
 namespace {
 
 using npc::msg::NpcInfo;
@@ -425,4 +427,6 @@ TEST_F(NpcMgrTest, ANewRoleInheritsNothing) {
 }
 
 }  // namespace
+
+}  // namespace npc_mgr_test
 }  // namespace roletest

@@ -9,6 +9,8 @@
 #include "net/Session.h"
 #include "support/MessageBytes.h"
 
+namespace npc_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -150,3 +152,5 @@ TEST(NpcMsgTest, MalformedBodiesRaise) {
     EXPECT_ANY_THROW(Decode(reg, c.type, c.body));
   }
 }
+
+}  // namespace npc_msg_test

@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "features/world/PassGraph.h"
 
+namespace pass_graph_test {
+
 namespace {
 
 class PassGraphTest : public ::testing::Test {
@@ -127,3 +129,5 @@ TEST_F(PassGraphTest, FindPathRunsUntilNoOpenCellIsLeft) {
 }
 
 }  // namespace
+
+}  // namespace pass_graph_test

@@ -9,6 +9,8 @@
 #include "features/world/Patrol.h"
 #include "features/world/WireRenderer.h"
 
+namespace patrol_test {
+
 namespace {
 
 using engine::Vector3;
@@ -151,3 +153,5 @@ TEST_F(PatrolTest, ABillboardFacesAwayFromItsCamera) {
 }
 
 }  // namespace
+
+}  // namespace patrol_test

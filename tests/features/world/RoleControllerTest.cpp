@@ -21,6 +21,8 @@
 #include "hub/RoleEvent.h"
 #include "support/FakeProvider.h"
 
+namespace role_controller_test {
+
 namespace {
 
 using engine::Vector3;
@@ -399,3 +401,5 @@ TEST_F(RoleControllerTest, TheGuideSpotHintsPlayAtMostEverySynthesisDelay) {
 }
 
 }  // namespace
+
+}  // namespace role_controller_test

@@ -18,6 +18,8 @@
 #include "features/world/SceneFile.h"
 #include "features/world/SceneParts.h"
 
+namespace sample_scenes_test {
+
 #ifdef CLIENT_SAMPLE_PACKAGE
 namespace {
 
@@ -153,3 +155,5 @@ TEST_F(SampleScenesTest, BattleSpotsLeadToBattleMapsWithAWholeBattleField) {
 
 }  // namespace
 #endif
+
+}  // namespace sample_scenes_test

@@ -9,6 +9,8 @@
 #include "engine/SceneObject.h"
 #include "features/world/SceneAnimations.h"
 
+namespace scene_animations_test {
+
 namespace {
 
 using engine::Color;
@@ -202,3 +204,5 @@ TEST_F(SceneAnimationsTest, AFadeWithoutAMeshWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace scene_animations_test

@@ -20,6 +20,8 @@
 #include "features/world/SceneCameras.h"
 #include "ui/View.h"
 
+namespace scene_cameras_test {
+
 namespace {
 
 using engine::Quaternion;
@@ -515,3 +517,5 @@ TEST_F(FreeSceneObjectTest, ContactsAreLoggedAndAMissingCameraOnce) {
 }
 
 }  // namespace
+
+}  // namespace scene_cameras_test

@@ -17,6 +17,8 @@
 #include "features/world/SceneFile.h"
 #include "features/world/SceneParts.h"
 
+namespace scene_file_test {
+
 namespace {
 
 // A package folder of its own with one small grid file, and the log lines of each case.
@@ -276,3 +278,5 @@ TEST_F(SceneFileTest, GridFilesAreCheckedBeforeUse) {
 }
 
 }  // namespace
+
+}  // namespace scene_file_test

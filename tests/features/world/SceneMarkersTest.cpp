@@ -15,6 +15,8 @@
 #include "engine/SceneObject.h"
 #include "features/world/SceneMarkers.h"
 
+namespace scene_markers_test {
+
 namespace {
 
 using engine::Vector3;
@@ -185,3 +187,5 @@ TEST_F(SceneMarkersTest, AWalkerWithoutAnAnimationPlayerSaysSoOnce) {
 }
 
 }  // namespace
+
+}  // namespace scene_markers_test

@@ -14,6 +14,8 @@
 #include "features/world/SceneFile.h"
 #include "features/world/SceneMarkers.h"
 
+namespace scene_props_load_test {
+
 namespace {
 
 using engine::Color;
@@ -155,3 +157,5 @@ TEST_F(ScenePropsLoadTest, ABrokenPathIdOrVertexCountIsLoggedAndLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace scene_props_load_test

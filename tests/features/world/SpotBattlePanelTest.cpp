@@ -29,6 +29,8 @@
 #include "support/FakeProvider.h"
 #include "ui/ViewRegistry.h"
 
+namespace spot_battle_panel_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -268,3 +270,5 @@ TEST_F(SpotTaskTipsTest, TheWorldQueuesATipForTheTasks) {
 }
 
 }  // namespace
+
+}  // namespace spot_battle_panel_test

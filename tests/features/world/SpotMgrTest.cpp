@@ -15,6 +15,8 @@
 #include "support/FakeProvider.h"
 
 namespace roletest {
+namespace spot_mgr_test {
+
 namespace {
 
 using namespace spot::msg;
@@ -523,4 +525,6 @@ TEST_F(SpotMgrTest, ANewRoleKnowsNoSpotOfThePreviousOne) {
 }
 
 }  // namespace
+
+}  // namespace spot_mgr_test
 }  // namespace roletest

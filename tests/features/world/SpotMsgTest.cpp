@@ -8,6 +8,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace spot_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -181,3 +183,5 @@ TEST(SpotMsgTest, MalformedBodiesRaise) {
       std::static_pointer_cast<STeleportSpots>(Decode(reg, STeleportSpots::TYPE, Ints({-1})));
   EXPECT_TRUE(none->setSpotCfgId.empty());
 }
+
+}  // namespace spot_msg_test

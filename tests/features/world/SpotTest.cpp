@@ -32,6 +32,8 @@
 #include "shell/ShellTestEnv.h"
 #include "support/FakeProvider.h"
 
+namespace spot_test {
+
 namespace {
 
 using engine::Vector3;
@@ -727,3 +729,5 @@ TEST_F(SpotTest, TheActionAfterTheInteractionLineStillAnswersTheDoubleTap) {
 }
 
 }  // namespace
+
+}  // namespace spot_test

@@ -10,6 +10,8 @@
 #include "features/world/SceneMesh.h"
 #include "features/world/WireRenderer.h"
 
+namespace wire_renderer_test {
+
 using engine::Color;
 using engine::Quaternion;
 using engine::Vector3;
@@ -418,3 +420,5 @@ TEST_F(WireRendererTest, VisibilityNeedsTheScreenAndTheDepthRange) {
 }
 
 }  // namespace
+
+}  // namespace wire_renderer_test

@@ -18,6 +18,8 @@
 #include "hub/IChapters.h"
 
 namespace instancestest {
+namespace chapter_mgr_test {
+
 namespace {
 
 using namespace chapter::msg;
@@ -322,4 +324,6 @@ TEST_F(ChapterMgrTest, TheOpenCheckAndTheClearingOfARole) {
 }
 
 }  // namespace
+
+}  // namespace chapter_mgr_test
 }  // namespace instancestest

@@ -11,6 +11,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace chapter_mine_msg_test {
+
 namespace {
 
 using testsupport::Body;
@@ -164,3 +166,5 @@ TEST(ChapterMineMsgTest, MalformedBodiesRaise) {
 }
 
 }  // namespace
+
+}  // namespace chapter_mine_msg_test

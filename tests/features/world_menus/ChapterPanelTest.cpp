@@ -22,6 +22,8 @@
 #include "ui/ViewManager.h"
 
 namespace instancestest {
+namespace chapter_panel_test {
+
 namespace {
 
 using namespace chapter::msg;
@@ -341,4 +343,6 @@ TEST_F(ChapterFinishPanelTest, AnEmptyOrRefusedSpeechEndsThePopUpAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace chapter_panel_test
 }  // namespace instancestest

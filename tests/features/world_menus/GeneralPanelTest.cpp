@@ -5,6 +5,8 @@
 #include "MenusTestEnv.h"
 #include "features/world_menus/GeneralPanel.h"
 
+namespace general_panel_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 
@@ -100,3 +102,5 @@ TEST_F(GeneralPanelTest, WithoutTheRoleSubsystemItStillSpeaksZeroValues) {
 }
 
 }  // namespace
+
+}  // namespace general_panel_test

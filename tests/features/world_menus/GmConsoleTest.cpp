@@ -19,6 +19,8 @@
 #include "net/OnlineMsg.h"
 #include "support/ScriptedGameServer.h"
 
+namespace gm_console_test {
+
 using namespace uitest;
 using testsupport::ScriptedGameServer;
 
@@ -304,3 +306,5 @@ TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {
 }
 
 }  // namespace
+
+}  // namespace gm_console_test

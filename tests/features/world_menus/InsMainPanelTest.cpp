@@ -35,6 +35,8 @@
 #include "support/FakeProvider.h"
 #include "ui/TestPanels.h"
 
+namespace ins_main_panel_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 using world_menus::InsMainPanel;
@@ -940,3 +942,5 @@ TEST_F(InsMainPanelTest, TheMilkIsUsedOnceAndAnyReplyReturnsToTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace ins_main_panel_test

@@ -24,6 +24,8 @@
 #include "shell/Settings.h"
 #include "support/FakeProvider.h"
 
+namespace main_panel_test {
+
 using engine::SwipeDirection;
 using Stage = MainPanel::Stage;
 using Cat = MainPanel::Category;
@@ -802,3 +804,5 @@ TEST_F(MainPanelTest, TheSamplePackagesLayoutCarriesTheGrid) {
 }
 
 }  // namespace
+
+}  // namespace main_panel_test

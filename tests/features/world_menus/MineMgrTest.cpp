@@ -15,6 +15,8 @@
 #include "hub/ITraining.h"
 
 namespace instancestest {
+namespace mine_mgr_test {
+
 namespace {
 
 using namespace mine::msg;
@@ -217,4 +219,6 @@ TEST_F(MineMgrTest, TheSettingsAreTheConstantsRowOrElseTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace mine_mgr_test
 }  // namespace instancestest

@@ -40,6 +40,8 @@
 #include "ui/TouchMenu.h"
 #include "ui/VisibleSyncer.h"
 
+namespace mist_panel_test {
+
 using namespace uitest;
 using engine::SwipeDirection;
 using MapType = cfg::MapType;
@@ -1081,3 +1083,5 @@ TEST_F(MistPanelTest, TheSamplePackagesLayoutCarriesEveryMarker) {
 }
 
 }  // namespace
+
+}  // namespace mist_panel_test

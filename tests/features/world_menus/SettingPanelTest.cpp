@@ -11,6 +11,8 @@
 #include "features/world_menus/SettingPanel.h"
 #include "hub/RoleEvent.h"
 
+namespace setting_panel_test {
+
 using engine::SwipeDirection;
 using Menu = SettingPanel::Menu;
 using namespace uitest;
@@ -493,7 +495,7 @@ TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
   // Offline the console hides at once, but its layout is there.
   ViewManager::GetInstance().ShowView("GmConsole");
   Pump();
-  auto* gm = ViewManager::GetInstance().GetView<GmConsole>();
+  auto* gm = ViewManager::GetInstance().GetView<::GmConsole>();
   ASSERT_NE(gm, nullptr);
   for (const char* path :
        {"info/user_id/txt_user_id", "info/role_name/txt_role_name", "info/map_name/txt_map_name",
@@ -504,3 +506,5 @@ TEST_F(SettingPanelTest, TheSamplePackagesLayoutsCarryWhatBothPanelsFind) {
 }
 
 }  // namespace
+
+}  // namespace setting_panel_test

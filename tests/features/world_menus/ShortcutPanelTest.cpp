@@ -14,6 +14,8 @@
 #include "ui/TouchMenu.h"
 #include "ui/ViewType.h"
 
+namespace shortcut_panel_test {
+
 using engine::SwipeDirection;
 using Menu = ShortcutPanel::Menu;
 using Type = ShortcutPanel::MenuType;
@@ -334,3 +336,5 @@ TEST_F(ShortcutPanelTest, WithoutAMainTaskOrARouteTheHubStaysOnItsGrid) {
 }
 
 }  // namespace
+
+}  // namespace shortcut_panel_test

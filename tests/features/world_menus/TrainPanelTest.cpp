@@ -19,6 +19,8 @@
 #include "ui/ViewManager.h"
 
 namespace instancestest {
+namespace train_panel_test {
+
 namespace {
 
 using namespace mine::msg;
@@ -280,4 +282,6 @@ TEST_F(TrainPanelTest, OnePageSizeServesCountFillAndStart) {
 }
 
 }  // namespace
+
+}  // namespace train_panel_test
 }  // namespace instancestest

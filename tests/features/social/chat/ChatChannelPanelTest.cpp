@@ -26,6 +26,8 @@
 #include "support/ServerMessages.h"
 #include "ui/TouchList.h"
 
+namespace chat_channel_panel_test {
+
 namespace {
 
 using namespace friendvoicetest;
@@ -652,3 +654,5 @@ TEST_F(ChatChannelPostTest, TheRecordButtonsClipsArePostedToTheChannel) {
 }
 
 }  // namespace
+
+}  // namespace chat_channel_panel_test

@@ -44,6 +44,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace chat_manager_test {
+
 namespace {
 
 using namespace chat::msg;
@@ -891,3 +893,5 @@ TEST_F(ChatManagerTest, TheHubAnswersFromTheChat) {
   EXPECT_EQ(SentClass(), "chat::msg::CChangeFactionChatBannedStage");
   Events();
 }
+
+}  // namespace chat_manager_test

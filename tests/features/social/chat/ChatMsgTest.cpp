@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace chat_msg_test {
+
 namespace {
 
 using namespace chat::msg;
@@ -246,3 +248,5 @@ TEST(ChatMsgTest, MixedWidthsOrAShortBodyFailTheDecode) {
   EXPECT_ANY_THROW(Decode(Reg(), SPrivateChatInfo::TYPE,
                           Wire{}.i32(1).i64(5).i32(2).bytes(ChatBytes(5, "", "", 1)).b));
 }
+
+}  // namespace chat_msg_test

@@ -16,6 +16,8 @@
 #include "features/social/chat/ChatPanelTestEnv.h"
 #include "ui/View.h"
 
+namespace chat_panel_test {
+
 namespace {
 
 using namespace chatpaneltest;
@@ -459,3 +461,5 @@ TEST_F(ChatPanelStages, ThePromptRepeatsWithItsIntroductionAfterQuietButNotDurin
 }
 
 }  // namespace
+
+}  // namespace chat_panel_test

@@ -23,6 +23,8 @@
 #include "support/MessageBytes.h"
 #include "support/ScriptedGameServer.h"
 
+namespace chat_room_panel_test {
+
 namespace {
 
 using namespace chatpaneltest;
@@ -284,3 +286,5 @@ TEST_F(ChatRoomPostsTest, TheMutedStationRoomRefusesThePostsBelowTheElders) {
 }
 
 }  // namespace
+
+}  // namespace chat_room_panel_test

@@ -26,6 +26,8 @@
 #include "shell/ProjectUtils.h"
 #include "ui/View.h"
 
+namespace friend_fight_invite_panel_test {
+
 namespace {
 
 using teampoptest::kSampleLayouts;
@@ -282,3 +284,5 @@ TEST_F(FriendFightInvitePanelTest, APopUpShownWithoutAChallengeEndsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace friend_fight_invite_panel_test

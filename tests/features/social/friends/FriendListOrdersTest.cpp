@@ -18,6 +18,8 @@
 #include "hub/ISocial.h"
 #include "support/FakeProvider.h"
 
+namespace friend_list_orders_test {
+
 namespace {
 
 using friend_::msg::Friend;
@@ -162,3 +164,5 @@ TEST_F(FriendListOrdersTest, BothOrdersAreStrictWeakOrdersOverASetWithTies) {
   EXPECT_TRUE(StrictWeak(set, byChats));
   EXPECT_TRUE(StrictWeak(set, byTeamState));
 }
+
+}  // namespace friend_list_orders_test

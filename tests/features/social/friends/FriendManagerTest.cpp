@@ -44,6 +44,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace friend_manager_test {
+
 namespace {
 
 using namespace friend_::msg;
@@ -815,3 +817,5 @@ TEST_F(FriendFramesTest, ADuelClipGoesOutOnlyInBattle) {
   EXPECT_EQ(frames[0].type, CFriendPKChat::TYPE);
   EXPECT_EQ(frames[0].body, testsupport::Wire{}.str("clip-2").b);
 }
+
+}  // namespace friend_manager_test

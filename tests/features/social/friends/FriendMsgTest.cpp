@@ -15,6 +15,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace friend_msg_test {
+
 namespace {
 
 using namespace friend_::msg;
@@ -196,3 +198,5 @@ TEST(FriendMsgTest, AShortBodyFailsTheDecode) {
   EXPECT_ANY_THROW(
       Decode(Reg(), SAcceptFriendApplication::TYPE, Bytes{9, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}));
 }
+
+}  // namespace friend_msg_test

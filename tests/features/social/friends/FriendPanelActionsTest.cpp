@@ -8,6 +8,8 @@
 #include "features/social/friends/FriendTestEnv.h"
 
 namespace friendtest {
+namespace friend_panel_actions_test {
+
 namespace {
 
 using Op = P::FriendOperationMenu;
@@ -553,4 +555,6 @@ TEST_F(FriendPanelActionsTest, ASearchAnswerNobodyAskedForIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace friend_panel_actions_test
 }  // namespace friendtest

@@ -6,6 +6,8 @@
 #include "features/social/friends/FriendTestEnv.h"
 
 namespace friendtest {
+namespace friend_panel_lists_test {
+
 namespace {
 
 using First = P::FriendFirstMenu;
@@ -273,4 +275,6 @@ TEST_F(FriendPanelListsTest, ARemovalElsewhereLeavesThePanelAlone) {
 }
 
 }  // namespace
+
+}  // namespace friend_panel_lists_test
 }  // namespace friendtest

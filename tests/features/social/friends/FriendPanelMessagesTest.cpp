@@ -16,6 +16,8 @@
 #include "features/social/friends/FriendPanelVoiceTestEnv.h"
 #include "shell/ProjectUtils.h"
 
+namespace friend_panel_messages_test {
+
 namespace {
 
 using namespace friendvoicetest;
@@ -421,3 +423,5 @@ TEST_F(FriendMessagesTest, InATeamTheTeamsVoiceOverlayGivesWayToTheMessageLevelA
 }
 
 }  // namespace
+
+}  // namespace friend_panel_messages_test

@@ -12,6 +12,8 @@
 #include "engine/Input.h"
 #include "features/social/friends/FriendPanelVoiceTestEnv.h"
 
+namespace friend_panel_shake_test {
+
 namespace {
 
 using namespace friendvoicetest;
@@ -295,3 +297,5 @@ TEST_F(FriendShakeTest, AShakeOutsideTheShakeLevelDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace friend_panel_shake_test

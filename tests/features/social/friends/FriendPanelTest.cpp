@@ -8,6 +8,8 @@
 #include "features/social/friends/FriendTestEnv.h"
 
 namespace friendtest {
+namespace friend_panel_test {
+
 namespace {
 
 using First = P::FriendFirstMenu;
@@ -332,4 +334,6 @@ TEST_F(FriendPanelTest, TheTeamEntriesNameTheGatheringMapOfAChain) {
 }
 
 }  // namespace
+
+}  // namespace friend_panel_test
 }  // namespace friendtest

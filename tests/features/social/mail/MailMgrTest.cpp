@@ -30,6 +30,8 @@
 #include "support/SentRequests.h"
 #include "support/ServerMessages.h"
 
+namespace mail_mgr_test {
+
 namespace {
 
 using namespace mail::msg;
@@ -446,3 +448,5 @@ TEST_F(MailMgrTest, TheManagerJoinsTheHandlerListsBesideOthers) {
   EXPECT_EQ(Unread(), "2");
   SMails::handler.Remove(token);
 }
+
+}  // namespace mail_mgr_test

@@ -14,6 +14,8 @@
 #include "net/MessageRegistry.h"
 #include "support/MessageBytes.h"
 
+namespace mail_msg_test {
+
 namespace {
 
 using namespace mail::msg;
@@ -165,3 +167,5 @@ TEST(MailMsgTest, StringsUpToTheCodecsLimitAreReadAndALongerOneIsRefused) {
     EXPECT_EQ((subject ? got.subject : got.voiceUrl).size(), c.length);
   }
 }
+
+}  // namespace mail_msg_test

@@ -12,6 +12,8 @@
 #include "audio/VoiceEvent.h"
 #include "features/social/mail/MailPanelTestEnv.h"
 
+namespace mail_panel_test {
+
 namespace {
 
 using namespace mailtest;
@@ -600,3 +602,5 @@ TEST_F(MailPanelTest, ThePromptRepeatsWithItsIntroductionAfterQuietButNotWhileAG
 }
 
 }  // namespace
+
+}  // namespace mail_panel_test

@@ -12,6 +12,8 @@
 
 #include "features/social/team/TeamRecruitTestEnv.h"
 
+namespace team_panel_match_test {
+
 namespace {
 
 using namespace teamrecruittest;
@@ -344,3 +346,5 @@ TEST_F(TeamPanelMatchTest, TheServerEndingTheMatchingReturnsToTheScopeList) {
 }
 
 }  // namespace
+
+}  // namespace team_panel_match_test

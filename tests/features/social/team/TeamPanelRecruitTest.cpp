@@ -12,6 +12,8 @@
 
 #include "features/social/team/TeamRecruitTestEnv.h"
 
+namespace team_panel_recruit_test {
+
 namespace {
 
 using namespace teamrecruittest;
@@ -474,3 +476,5 @@ TEST_F(TeamPanelRecruitTest, AMateGoneAtTheDoubleTap) {
 }
 
 }  // namespace
+
+}  // namespace team_panel_recruit_test
