@@ -12,6 +12,8 @@
 #include "hub/ITeam.h"
 #include "login/PlatformMgr.h"
 
+namespace login_notice_panel_test {
+
 using namespace realnametest;
 
 namespace {
@@ -237,5 +239,5 @@ TEST_F(LoginNoticeTest, ANoticeOpenedOutsideTheQueueDoesNotEndAnotherPopUp) {
 }
 
 }  // namespace
-#include "hub/ITasks.h"
-#include "hub/ITeam.h"
+
+}  // namespace login_notice_panel_test
