@@ -20,9 +20,12 @@ namespace ui {
 
 class ViewRegistry {
  public:
+  // Registers the panel class and makes it the one its name opens: a class registered again
+  // (a test's stand-in under a real panel's name, registered by an earlier test of the same
+  // program, or the real panel after it) takes its name back.
   template <class T>
   void AddView() {
-    RegisterView<T>();
+    detail::UseViewClass(RegisterView<T>());
   }
   void AddLayoutType(std::string type, engine::ui::Layout::Factory factory) {
     engine::ui::Layout::Register(std::move(type), std::move(factory));

@@ -120,20 +120,23 @@ TEST_F(TavernManagerTest, HandlersFollowTheBuddyManagersAndReplaceTheTavernLists
   // Handlers already on the lists: SBuddies keeps its earlier one, the others lose theirs.
   int earlier = 0;
   SBuddies::handler.Clear();
-  SBuddies::handler.Add(
+  // The lists outlive the test (later tests of the program deliver these messages too): what
+  // this test adds, capturing its locals, leaves with it.
+  const auto buddiesToken = SBuddies::handler.Add(
       [&](SBuddies&) { earlier += TavernManager::Instance().LeftTimes() ? 10 : 1; });
-  SParty::handler.Add([&](SParty&) { earlier += 100; });
-  SEnterTavern::handler.Add([&](SEnterTavern&) { earlier += 100; });
+  const auto partyToken = SParty::handler.Add([&](SParty&) { earlier += 100; });
+  const auto enterToken = SEnterTavern::handler.Add([&](SEnterTavern&) { earlier += 100; });
   buddies::TavernManagerInit();
   Buddies({{kFree, 1}});
   EXPECT_EQ(earlier, 1) << "the buddy manager's handler runs first, before the free times";
   EXPECT_EQ(TavernManager::Instance().FreeTimesLeft(kFree), 1);
 
   int parties = 0, entered = -1, left = 0, changed = 0;
-  TavernEvents::OnParty.Add([&](const drop::msg::DropInfo& d) { parties += d.gold; });
-  TavernEvents::OnEnterTavern.Add([&](int r) { entered = r; });
-  TavernEvents::OnLeaveTavern.Add([&] { ++left; });
-  TavernEvents::OnDataChangeFreeTimes.Add([&] { ++changed; });
+  const auto onParty =
+      TavernEvents::OnParty.Add([&](const drop::msg::DropInfo& d) { parties += d.gold; });
+  const auto onEnter = TavernEvents::OnEnterTavern.Add([&](int r) { entered = r; });
+  const auto onLeave = TavernEvents::OnLeaveTavern.Add([&] { ++left; });
+  const auto onChange = TavernEvents::OnDataChangeFreeTimes.Add([&] { ++changed; });
   SParty party;
   party.dropInfo.gold = 7;
   party.handle();
@@ -148,6 +151,13 @@ TEST_F(TavernManagerTest, HandlersFollowTheBuddyManagersAndReplaceTheTavernLists
   EXPECT_EQ(left, 1);
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(TavernManager::GetTavernCfgID(), (std::vector<int>{kFree, kCopper, kGold}));
+  SBuddies::handler.Remove(buddiesToken);
+  SParty::handler.Remove(partyToken);
+  SEnterTavern::handler.Remove(enterToken);
+  TavernEvents::OnParty.Remove(onParty);
+  TavernEvents::OnEnterTavern.Remove(onEnter);
+  TavernEvents::OnLeaveTavern.Remove(onLeave);
+  TavernEvents::OnDataChangeFreeTimes.Remove(onChange);
 }
 
 TEST_F(TavernManagerTest, FreeTimesAndTheHintFollowTheReports) {
