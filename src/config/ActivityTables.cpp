@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -117,6 +118,17 @@ bool FestivalActivityCfg::HasMenu(const FestivalActivityCfg& festival) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<ActivityCfg>;
+template struct Table<ActivityBaseInfoCfg>;
+template struct Table<ActivityInviteCfg>;
+template struct Table<ActivityTreasureHuntingCfg>;
+template struct Table<TreasureHuntingRankCfg>;
+template struct Table<RecallCfg>;
+template struct Table<SpringCfg>;
+template struct Table<SpringConstantCfg>;
+template struct Table<FestivalActivityCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterActivityTables(LoaderMap& m) {

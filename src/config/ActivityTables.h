@@ -64,6 +64,7 @@ struct ActivityCfg : Table<ActivityCfg> {
                         &ActivityCfg::npcCfgId, &ActivityCfg::listMenPaiNpcCfgId,
                         &ActivityCfg::drop, &ActivityCfg::dropPinYin>{};
 };
+extern template struct Table<ActivityCfg>;
 
 // One row per lottery activity (the treasure hunt), found by the activity id that the server
 // reports.
@@ -91,6 +92,7 @@ struct ActivityBaseInfoCfg : Table<ActivityBaseInfoCfg> {
       &ActivityBaseInfoCfg::ordinaryAudio, &ActivityBaseInfoCfg::specialAudio,
       &ActivityBaseInfoCfg::nextDrawAudio>{};
 };
+extern template struct Table<ActivityBaseInfoCfg>;
 
 // One row per invitation campaign, found by the activity id that the server reports.
 struct ActivityInviteCfg : Table<ActivityInviteCfg> {
@@ -115,6 +117,7 @@ struct ActivityInviteCfg : Table<ActivityInviteCfg> {
                         &ActivityInviteCfg::endTime, &ActivityInviteCfg::activityName,
                         &ActivityInviteCfg::activityDesc, &ActivityInviteCfg::inviteReward>{};
 };
+extern template struct Table<ActivityInviteCfg>;
 
 // One row per prize pool of a lottery round on a server.
 struct ActivityTreasureHuntingCfg : Table<ActivityTreasureHuntingCfg> {
@@ -140,6 +143,7 @@ struct ActivityTreasureHuntingCfg : Table<ActivityTreasureHuntingCfg> {
                         &ActivityTreasureHuntingCfg::rounds, &ActivityTreasureHuntingCfg::rewardNum,
                         &ActivityTreasureHuntingCfg::itemReward>{};
 };
+extern template struct Table<ActivityTreasureHuntingCfg>;
 
 // One row per rank band of the treasure-hunt ranking, listed in file order.
 struct TreasureHuntingRankCfg : Table<TreasureHuntingRankCfg> {
@@ -149,6 +153,7 @@ struct TreasureHuntingRankCfg : Table<TreasureHuntingRankCfg> {
   static constexpr auto fields =
       engine::FieldList<&TreasureHuntingRankCfg::id, &TreasureHuntingRankCfg::rankReward>{};
 };
+extern template struct Table<TreasureHuntingRankCfg>;
 
 // One row per recall (a replayable story episode).
 struct RecallCfg : Table<RecallCfg> {
@@ -167,6 +172,7 @@ struct RecallCfg : Table<RecallCfg> {
                         &RecallCfg::nextRecallCfgId, &RecallCfg::dropMainCfgId,
                         &RecallCfg::recommendCombat>{};
 };
+extern template struct Table<RecallCfg>;
 
 // One row per hot spring, listed in file order.
 struct SpringCfg : Table<SpringCfg> {
@@ -182,6 +188,7 @@ struct SpringCfg : Table<SpringCfg> {
       engine::FieldList<&SpringCfg::id, &SpringCfg::name, &SpringCfg::pinyin, &SpringCfg::mapCfgId,
                         &SpringCfg::minLevel, &SpringCfg::maxLevel, &SpringCfg::maxPit>{};
 };
+extern template struct Table<SpringCfg>;
 
 // The hot-spring settings.
 struct SpringConstantCfg : Table<SpringConstantCfg> {
@@ -221,6 +228,7 @@ struct SpringConstantCfg : Table<SpringConstantCfg> {
                         &SpringConstantCfg::standbyOne, &SpringConstantCfg::standbyTwo,
                         &SpringConstantCfg::standbyThree, &SpringConstantCfg::standbyFour>{};
 };
+extern template struct Table<SpringConstantCfg>;
 
 // One row per festival.
 struct FestivalActivityCfg : Table<FestivalActivityCfg> {
@@ -236,5 +244,6 @@ struct FestivalActivityCfg : Table<FestivalActivityCfg> {
       engine::FieldList<&FestivalActivityCfg::id, &FestivalActivityCfg::name,
                         &FestivalActivityCfg::listMenu>{};
 };
+extern template struct Table<FestivalActivityCfg>;
 
 }  // namespace cfg

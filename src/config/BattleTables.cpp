@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 #include "engine/Text.h"
@@ -96,6 +97,18 @@ int64_t ZhenYanUpgradeCfg::ShareBonus(int64_t property, int32_t share) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<BattleCfg>;
+template struct Table<BattleConstantCfg>;
+template struct Table<TrickCfg>;
+template struct Table<TrickPhaseCfg>;
+template struct Table<LoseBattleCfg>;
+template struct Table<MonsterCfg>;
+template struct Table<AIActionCfg>;
+template struct Table<ZhenFaCfg>;
+template struct Table<ZhenFaDescCfg>;
+template struct Table<ZhenYanUpgradeCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterBattleTables(LoaderMap& m) {

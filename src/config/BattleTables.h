@@ -74,6 +74,7 @@ struct BattleCfg : Table<BattleCfg> {
       &BattleCfg::allowTeam, &BattleCfg::loseBattleCfgId, &BattleCfg::canSurrender,
       &BattleCfg::recommendCombat>{};
 };
+extern template struct Table<BattleCfg>;
 
 // General battle sounds.
 struct BattleConstantCfg : Table<BattleConstantCfg> {
@@ -85,6 +86,7 @@ struct BattleConstantCfg : Table<BattleConstantCfg> {
       engine::FieldList<&BattleConstantCfg::id, &BattleConstantCfg::listHitAudioCfgId,
                         &BattleConstantCfg::dieAudioCfgId>{};
 };
+extern template struct Table<BattleConstantCfg>;
 
 // One row per trick (battle move).
 struct TrickCfg : Table<TrickCfg> {
@@ -109,6 +111,7 @@ struct TrickCfg : Table<TrickCfg> {
       &TrickCfg::canUseTimes, &TrickCfg::type, &TrickCfg::ifSelectTarget, &TrickCfg::listEffect,
       &TrickCfg::listPhaseCfgId, &TrickCfg::listSimplePhaseCfgId>{};
 };
+extern template struct Table<TrickCfg>;
 
 // One row per phase of a trick's playback.
 struct TrickPhaseCfg : Table<TrickPhaseCfg> {
@@ -146,6 +149,7 @@ struct TrickPhaseCfg : Table<TrickPhaseCfg> {
                         &TrickPhaseCfg::delay, &TrickPhaseCfg::audioPos, &TrickPhaseCfg::moveType,
                         &TrickPhaseCfg::moveTime>{};
 };
+extern template struct Table<TrickPhaseCfg>;
 
 // One set of advice after a defeat.
 struct LoseBattleCfg : Table<LoseBattleCfg> {
@@ -174,6 +178,7 @@ struct LoseBattleCfg : Table<LoseBattleCfg> {
                         &LoseBattleCfg::getSkill, &LoseBattleCfg::getSkillPinyin,
                         &LoseBattleCfg::getBuddy, &LoseBattleCfg::getBuddyPinyin>{};
 };
+extern template struct Table<LoseBattleCfg>;
 
 // One row per monster.
 struct MonsterCfg : Table<MonsterCfg> {
@@ -206,6 +211,7 @@ struct MonsterCfg : Table<MonsterCfg> {
                         &MonsterCfg::physicalAtkCoef, &MonsterCfg::magicAtkCoef,
                         &MonsterCfg::PhysicalDefCoef, &MonsterCfg::magicDefCoef>{};
 };
+extern template struct Table<MonsterCfg>;
 
 // One row per scripted battle moment that the server triggers by id.
 struct AIActionCfg : Table<AIActionCfg> {
@@ -222,6 +228,7 @@ struct AIActionCfg : Table<AIActionCfg> {
                         &AIActionCfg::voiceAudioCfgId, &AIActionCfg::logicTreeCfgId,
                         &AIActionCfg::musicAudioCfgId, &AIActionCfg::ambientAudioCfgId>{};
 };
+extern template struct Table<AIActionCfg>;
 
 // One row per formation and level.
 struct ZhenFaCfg : Table<ZhenFaCfg> {
@@ -244,6 +251,7 @@ struct ZhenFaCfg : Table<ZhenFaCfg> {
                         &ZhenFaCfg::counterids, &ZhenFaCfg::harmpercent, &ZhenFaCfg::bycounterids,
                         &ZhenFaCfg::byharmpercent>{};
 };
+extern template struct Table<ZhenFaCfg>;
 
 // One row per formation.
 struct ZhenFaDescCfg : Table<ZhenFaDescCfg> {
@@ -257,6 +265,7 @@ struct ZhenFaDescCfg : Table<ZhenFaDescCfg> {
       engine::FieldList<&ZhenFaDescCfg::id, &ZhenFaDescCfg::name, &ZhenFaDescCfg::namepinyin,
                         &ZhenFaDescCfg::desc, &ZhenFaDescCfg::descpinyin>{};
 };
+extern template struct Table<ZhenFaDescCfg>;
 
 // One row per formation eye and eye level.
 struct ZhenYanUpgradeCfg : Table<ZhenYanUpgradeCfg> {
@@ -303,5 +312,6 @@ struct ZhenYanUpgradeCfg : Table<ZhenYanUpgradeCfg> {
       &ZhenYanUpgradeCfg::addMatkPercent, &ZhenYanUpgradeCfg::addPdefPercent,
       &ZhenYanUpgradeCfg::addMdefPercent, &ZhenYanUpgradeCfg::addHpPercent>{};
 };
+extern template struct Table<ZhenYanUpgradeCfg>;
 
 }  // namespace cfg

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -77,6 +78,17 @@ int32_t BuddyTowerBuffCfg::SpokenPercent(const BuddyTowerBuffCfg& buff) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<BuddyCfg>;
+template struct Table<BuddyQualityCfg>;
+template struct Table<BuddyStarCfg>;
+template struct Table<BuddyWishCfg>;
+template struct Table<BuddyTowerCfg>;
+template struct Table<BuddyTowerBuffCfg>;
+template struct Table<TavernCfg>;
+template struct Table<GuaXiangProbabilityCfg>;
+template struct Table<GuaXiangAdditionCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterBuddyTables(LoaderMap& m) {

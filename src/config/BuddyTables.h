@@ -86,6 +86,7 @@ struct BuddyCfg : Table<BuddyCfg> {
       &BuddyCfg::BuddyPartTypeAudioList, &BuddyCfg::correctAudioCfgId, &BuddyCfg::acupointMaxTimes,
       &BuddyCfg::acupointDuration, &BuddyCfg::homeDefendType, &BuddyCfg::canbuddywish>{};
 };
+extern template struct Table<BuddyCfg>;
 
 // One row per quality grade.
 struct BuddyQualityCfg : Table<BuddyQualityCfg> {
@@ -109,6 +110,7 @@ struct BuddyQualityCfg : Table<BuddyQualityCfg> {
                         &BuddyQualityCfg::buyCurrency, &BuddyQualityCfg::buyPrice,
                         &BuddyQualityCfg::freeGetWaitTime>{};
 };
+extern template struct Table<BuddyQualityCfg>;
 
 // One row per (buddy, star).
 struct BuddyStarCfg : Table<BuddyStarCfg> {
@@ -143,6 +145,7 @@ struct BuddyStarCfg : Table<BuddyStarCfg> {
                         &BuddyStarCfg::physicalAttackCoef, &BuddyStarCfg::magicAttackCoef,
                         &BuddyStarCfg::physicalDefenceCoef, &BuddyStarCfg::magicDefenceCoef>{};
 };
+extern template struct Table<BuddyStarCfg>;
 
 // One row per (buddy, wish step).
 struct BuddyWishCfg : Table<BuddyWishCfg> {
@@ -169,6 +172,7 @@ struct BuddyWishCfg : Table<BuddyWishCfg> {
                         &BuddyWishCfg::physicalAttackCoef, &BuddyWishCfg::magicAttackCoef,
                         &BuddyWishCfg::physicalDefenceCoef, &BuddyWishCfg::magicDefenceCoef>{};
 };
+extern template struct Table<BuddyWishCfg>;
 
 // One row per floor of the buddy tower.
 struct BuddyTowerCfg : Table<BuddyTowerCfg> {
@@ -181,6 +185,7 @@ struct BuddyTowerCfg : Table<BuddyTowerCfg> {
   static constexpr const char* Path = "cfg.BuddyTowerCfg.oc";
   static constexpr auto fields = engine::FieldList<&BuddyTowerCfg::id, &BuddyTowerCfg::rewardid>{};
 };
+extern template struct Table<BuddyTowerCfg>;
 
 // One row per tower blessing that the player can choose.
 struct BuddyTowerBuffCfg : Table<BuddyTowerBuffCfg> {
@@ -196,6 +201,7 @@ struct BuddyTowerBuffCfg : Table<BuddyTowerBuffCfg> {
       engine::FieldList<&BuddyTowerBuffCfg::id, &BuddyTowerBuffCfg::proptype,
                         &BuddyTowerBuffCfg::propadd>{};
 };
+extern template struct Table<BuddyTowerBuffCfg>;
 
 // One row per tavern party (the way of drawing buddies), offered in file order.
 struct TavernCfg : Table<TavernCfg> {
@@ -211,6 +217,7 @@ struct TavernCfg : Table<TavernCfg> {
       engine::FieldList<&TavernCfg::id, &TavernCfg::name, &TavernCfg::pinyin, &TavernCfg::priceType,
                         &TavernCfg::price, &TavernCfg::throghHoleNumber, &TavernCfg::freeTime>{};
 };
+extern template struct Table<TavernCfg>;
 
 // Weights of the fortunes of the three fortune positions.
 struct GuaXiangProbabilityCfg : Table<GuaXiangProbabilityCfg> {
@@ -228,6 +235,7 @@ struct GuaXiangProbabilityCfg : Table<GuaXiangProbabilityCfg> {
                         &GuaXiangProbabilityCfg::probability2, &GuaXiangProbabilityCfg::position3,
                         &GuaXiangProbabilityCfg::probability3>{};
 };
+extern template struct Table<GuaXiangProbabilityCfg>;
 
 // One row per combination of the three fortunes.
 struct GuaXiangAdditionCfg : Table<GuaXiangAdditionCfg> {
@@ -242,5 +250,6 @@ struct GuaXiangAdditionCfg : Table<GuaXiangAdditionCfg> {
                         &GuaXiangAdditionCfg::position2, &GuaXiangAdditionCfg::position3,
                         &GuaXiangAdditionCfg::addexpmultiple>{};
 };
+extern template struct Table<GuaXiangAdditionCfg>;
 
 }  // namespace cfg

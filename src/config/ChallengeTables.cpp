@@ -1,5 +1,6 @@
 #include "config/ChallengeTables.h"
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -55,6 +56,15 @@ bool GrabCfg::InLevelWindow(const GrabCfg& ground, int32_t level) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<BossCfg>;
+template struct Table<TowerCfg>;
+template struct Table<NewTowerCfg>;
+template struct Table<TowerRankRawardCfg>;
+template struct Table<GrabCfg>;
+template struct Table<GrabPlaceCfg>;
+template struct Table<FactionFightConstCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterChallengeTables(LoaderMap& m) {

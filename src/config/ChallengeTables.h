@@ -44,6 +44,7 @@ struct BossCfg : Table<BossCfg> {
                         &BossCfg::descPinyin, &BossCfg::cd, &BossCfg::killCDCost, &BossCfg::group,
                         &BossCfg::minLevel, &BossCfg::maxLevel, &BossCfg::listRankReward>{};
 };
+extern template struct Table<BossCfg>;
 
 // One row per floor of the tower.
 struct TowerCfg : Table<TowerCfg> {
@@ -65,6 +66,7 @@ struct TowerCfg : Table<TowerCfg> {
                         &TowerCfg::rewardId, &TowerCfg::firstwinRewardId,
                         &TowerCfg::recommendCombat>{};
 };
+extern template struct Table<TowerCfg>;
 
 // One row per floor of the new tower.
 struct NewTowerCfg : Table<NewTowerCfg> {
@@ -81,6 +83,7 @@ struct NewTowerCfg : Table<NewTowerCfg> {
       engine::FieldList<&NewTowerCfg::floorId, &NewTowerCfg::floorName,
                         &NewTowerCfg::floorNamePinyin, &NewTowerCfg::rewardId>{};
 };
+extern template struct Table<NewTowerCfg>;
 
 // One row per band of the tower's weekly ranking.
 struct TowerRankRawardCfg : Table<TowerRankRawardCfg> {
@@ -98,6 +101,7 @@ struct TowerRankRawardCfg : Table<TowerRankRawardCfg> {
       engine::FieldList<&TowerRankRawardCfg::id, &TowerRankRawardCfg::minRank,
                         &TowerRankRawardCfg::maxRank, &TowerRankRawardCfg::rewardId>{};
 };
+extern template struct Table<TowerRankRawardCfg>;
 
 // One row per grab ground (a map on which teams fight over guarded spots).
 struct GrabCfg : Table<GrabCfg> {
@@ -116,6 +120,7 @@ struct GrabCfg : Table<GrabCfg> {
   static constexpr auto fields =
       engine::FieldList<&GrabCfg::id, &GrabCfg::mapCfgId, &GrabCfg::minLevel, &GrabCfg::maxLevel>{};
 };
+extern template struct Table<GrabCfg>;
 
 // One row per kind of grab spot.
 struct GrabPlaceCfg : Table<GrabPlaceCfg> {
@@ -128,6 +133,7 @@ struct GrabPlaceCfg : Table<GrabPlaceCfg> {
       engine::FieldList<&GrabPlaceCfg::id, &GrabPlaceCfg::name, &GrabPlaceCfg::namePinYin,
                         &GrabPlaceCfg::star>{};
 };
+extern template struct Table<GrabPlaceCfg>;
 
 // Holds the faction fight's constants.
 struct FactionFightConstCfg : Table<FactionFightConstCfg> {
@@ -145,5 +151,6 @@ struct FactionFightConstCfg : Table<FactionFightConstCfg> {
                         &FactionFightConstCfg::battleActionPoint,
                         &FactionFightConstCfg::betCopper>{};
 };
+extern template struct Table<FactionFightConstCfg>;
 
 }  // namespace cfg

@@ -1,5 +1,6 @@
 // The loaders of the core tables: texts, sounds, platforms, notices and the constants record.
 #include "config/Consts.h"
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TextTables.h"
 
@@ -23,6 +24,28 @@ void AddConsts(LoaderMap& loaders) {
 }
 
 }  // namespace
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<Strings>;
+template struct Table<AudioCfg>;
+template struct Table<AudioTypeCfg>;
+template struct Table<PlayListCfg>;
+template struct Table<ReverbPreset>;
+template struct Table<TerrainSurfaceCfg>;
+template struct Table<PlatformLoginCfg>;
+template struct Table<ChannelCfg, std::string>;
+template struct Table<ChannelDownCfg, std::string>;
+template struct Table<NotificationCfg>;
+template struct Table<TipsCfg>;
+template struct Table<NoticeCfg>;
+template struct Table<NoticeKongfuSoulCfg>;
+template struct Table<NoticeBaoyuCfg>;
+template struct Table<NoticeEquipmentCfg>;
+template struct Table<NoticeLingshiCfg>;
+template struct Table<NoticeLudingCfg>;
+template struct Table<NoticeRankCfg>;
+template struct Table<NoticeShenZhuangCfg>;
+template struct Table<NoticeWuxueCfg>;
 
 void RegisterCoreTables(LoaderMap& loaders) {
   AddLoader<NoticeRankCfg>(loaders);

@@ -1,5 +1,6 @@
 #include "config/DreamTables.h"
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -56,6 +57,24 @@ std::vector<const PlotBranch*> DreamPlotCfg::OfferedBranches(const DreamPlotCfg&
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<DreamPlayCfg>;
+template struct Table<DreamFloorCfg>;
+template struct Table<DreamEndCfg>;
+template struct Table<DreamConstCfg>;
+template struct Table<DreamLevelCfg>;
+template struct Table<DreamTrickCfg>;
+template struct Table<DreamItemCfg>;
+template struct Table<DreamPlotCfg>;
+template struct Table<DreamBattleCfg>;
+template struct Table<DreamRandomEventCfg>;
+template struct Table<DreamAchieveCfg>;
+template struct Table<DreamCardCfg>;
+template struct Table<DreamCardLevelCfg>;
+template struct Table<DreamCardSuitCfg>;
+template struct Table<ZhouGongCfg>;
+template struct Table<ZhouGongLevelCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterDreamTables(LoaderMap& m) {

@@ -56,6 +56,7 @@ struct DreamPlayCfg : Table<DreamPlayCfg> {
                         &DreamPlayCfg::recoverHpPercent1, &DreamPlayCfg::itemId,
                         &DreamPlayCfg::freshRecoverHp, &DreamPlayCfg::raiding_cost>{};
 };
+extern template struct Table<DreamPlayCfg>;
 
 // One row per floor of a play.
 struct DreamFloorCfg : Table<DreamFloorCfg> {
@@ -73,6 +74,7 @@ struct DreamFloorCfg : Table<DreamFloorCfg> {
       engine::FieldList<&DreamFloorCfg::id, &DreamFloorCfg::dreamPlayId, &DreamFloorCfg::floor,
                         &DreamFloorCfg::bornDes, &DreamFloorCfg::bornDesPinyin>{};
 };
+extern template struct Table<DreamFloorCfg>;
 
 // One row per ending spot.
 struct DreamEndCfg : Table<DreamEndCfg> {
@@ -86,6 +88,7 @@ struct DreamEndCfg : Table<DreamEndCfg> {
       engine::FieldList<&DreamEndCfg::id, &DreamEndCfg::endAudio, &DreamEndCfg::desc,
                         &DreamEndCfg::descPinyin, &DreamEndCfg::endDropId>{};
 };
+extern template struct Table<DreamEndCfg>;
 
 // Holds dream mode's constants.
 struct DreamConstCfg : Table<DreamConstCfg> {
@@ -106,6 +109,7 @@ struct DreamConstCfg : Table<DreamConstCfg> {
                         &DreamConstCfg::skillRefreshGold, &DreamConstCfg::itemRefreshGold,
                         &DreamConstCfg::endAudio, &DreamConstCfg::seek>{};
 };
+extern template struct Table<DreamConstCfg>;
 
 // One row per level of a dream run.
 struct DreamLevelCfg : Table<DreamLevelCfg> {
@@ -118,6 +122,7 @@ struct DreamLevelCfg : Table<DreamLevelCfg> {
       engine::FieldList<&DreamLevelCfg::level, &DreamLevelCfg::needExp,
                         &DreamLevelCfg::isTriggerSkill, &DreamLevelCfg::isTriggerItem>{};
 };
+extern template struct Table<DreamLevelCfg>;
 
 // One row per dream skill.
 struct DreamTrickCfg : Table<DreamTrickCfg> {
@@ -135,6 +140,7 @@ struct DreamTrickCfg : Table<DreamTrickCfg> {
                         &DreamTrickCfg::desc, &DreamTrickCfg::descPinyin, &DreamTrickCfg::maxLevel,
                         &DreamTrickCfg::maxLevelId, &DreamTrickCfg::maxLevelItem>{};
 };
+extern template struct Table<DreamTrickCfg>;
 
 // One row per dream item (sold in the dream shop and offered in item choices).
 struct DreamItemCfg : Table<DreamItemCfg> {
@@ -156,6 +162,7 @@ struct DreamItemCfg : Table<DreamItemCfg> {
                         &DreamItemCfg::price, &DreamItemCfg::maxNum, &DreamItemCfg::propType,
                         &DreamItemCfg::addPercent, &DreamItemCfg::propList>{};
 };
+extern template struct Table<DreamItemCfg>;
 
 // One row per plot spot (a spot of a dream floor that asks the player to choose).
 struct DreamPlotCfg : Table<DreamPlotCfg> {
@@ -168,6 +175,7 @@ struct DreamPlotCfg : Table<DreamPlotCfg> {
   static constexpr const char* Path = "cfg.DreamPlotCfg.oc";
   static constexpr auto fields = engine::FieldList<&DreamPlotCfg::id, &DreamPlotCfg::branchList>{};
 };
+extern template struct Table<DreamPlotCfg>;
 
 // One row per battle of dream mode.
 struct DreamBattleCfg : Table<DreamBattleCfg> {
@@ -180,6 +188,7 @@ struct DreamBattleCfg : Table<DreamBattleCfg> {
       engine::FieldList<&DreamBattleCfg::id, &DreamBattleCfg::battleId, &DreamBattleCfg::dropId,
                         &DreamBattleCfg::newSpotCfgId>{};
 };
+extern template struct Table<DreamBattleCfg>;
 
 // One row per random event of dream mode.
 struct DreamRandomEventCfg : Table<DreamRandomEventCfg> {
@@ -193,6 +202,7 @@ struct DreamRandomEventCfg : Table<DreamRandomEventCfg> {
                         &DreamRandomEventCfg::branchRondomPropGroup,
                         &DreamRandomEventCfg::newSpotCfgId>{};
 };
+extern template struct Table<DreamRandomEventCfg>;
 
 // One row per dream achievement.
 struct DreamAchieveCfg : Table<DreamAchieveCfg> {
@@ -208,6 +218,7 @@ struct DreamAchieveCfg : Table<DreamAchieveCfg> {
                         &DreamAchieveCfg::desc, &DreamAchieveCfg::descPinyin,
                         &DreamAchieveCfg::dropId>{};
 };
+extern template struct Table<DreamAchieveCfg>;
 
 // One row per card.
 struct DreamCardCfg : Table<DreamCardCfg> {
@@ -218,6 +229,7 @@ struct DreamCardCfg : Table<DreamCardCfg> {
   static constexpr auto fields = engine::FieldList<&DreamCardCfg::id, &DreamCardCfg::cardName,
                                                    &DreamCardCfg::cardNamePinyin>{};
 };
+extern template struct Table<DreamCardCfg>;
 
 // One row per level of one branch of a card.
 struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
@@ -258,6 +270,7 @@ struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
       &DreamCardLevelCfg::addPhyDef, &DreamCardLevelCfg::addXuanAtk,
       &DreamCardLevelCfg::addXuanDef>{};
 };
+extern template struct Table<DreamCardLevelCfg>;
 
 // One row per set level of a card.
 struct DreamCardSuitCfg : Table<DreamCardSuitCfg> {
@@ -283,6 +296,7 @@ struct DreamCardSuitCfg : Table<DreamCardSuitCfg> {
                         &DreamCardSuitCfg::addMagDef, &DreamCardSuitCfg::addPhyDef,
                         &DreamCardSuitCfg::addXuanAtk, &DreamCardSuitCfg::addXuanDef>{};
 };
+extern template struct Table<DreamCardSuitCfg>;
 
 // One row per Zhougong entry, a bonus line that the player raises with dream points.
 struct ZhouGongCfg : Table<ZhouGongCfg> {
@@ -297,6 +311,7 @@ struct ZhouGongCfg : Table<ZhouGongCfg> {
                         &ZhouGongCfg::zhougongNamePinyin, &ZhouGongCfg::zhougongDes,
                         &ZhouGongCfg::zhougongDesPinyin>{};
 };
+extern template struct Table<ZhouGongCfg>;
 
 // One row per level of a Zhougong entry.
 struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
@@ -326,5 +341,6 @@ struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
       &ZhouGongLevelCfg::propList, &ZhouGongLevelCfg::additionType, &ZhouGongLevelCfg::additionName,
       &ZhouGongLevelCfg::additionPinyin, &ZhouGongLevelCfg::value, &ZhouGongLevelCfg::isPercent>{};
 };
+extern template struct Table<ZhouGongLevelCfg>;
 
 }  // namespace cfg

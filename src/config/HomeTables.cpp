@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -112,6 +113,24 @@ const HomegameConstCfg* HomegameConstCfg::First() {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<HomeConstCfg>;
+template struct Table<MainRoomUpgradeCfg>;
+template struct Table<RoomCfg>;
+template struct Table<RoomUpgradeCfg>;
+template struct Table<RoomDesignCfg>;
+template struct Table<DecoCfg>;
+template struct Table<DecoUpgradeCfg>;
+template struct Table<DecoGainUpgradeCfg>;
+template struct Table<DecoExtraDropCfg>;
+template struct Table<DecoEvent>;
+template struct Table<DecoEventResult>;
+template struct Table<DecoRandomEvent>;
+template struct Table<HomeRobCostResNumber>;
+template struct Table<HomeResItemNumber>;
+template struct Table<HomegameConstCfg>;
+template struct Table<RandomTaskCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterHomeTables(LoaderMap& m) {

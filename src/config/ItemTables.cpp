@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -163,6 +164,28 @@ const RecycleConstantCfg* RecycleConstantCfg::First() {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<ItemCfg>;
+template struct Table<EquipmentCfg>;
+template struct Table<EquipmentPropCfg>;
+template struct Table<EquipmentQualityCfg>;
+template struct Table<EquipmentUpgradeCfg>;
+template struct Table<GemCfg>;
+template struct Table<ForgeCfg>;
+template struct Table<FormulaCfg>;
+template struct Table<GetCfg>;
+template struct Table<JewelryCfg>;
+template struct Table<JewelryPropCfg>;
+template struct Table<JewelryQualityCfg>;
+template struct Table<JewelryAddCfg>;
+template struct Table<JewelryUpgradeCfg>;
+template struct Table<JewelryUpLevelCfg>;
+template struct Table<JewelryForgeCfg>;
+template struct Table<JewelryDealTimesCfg>;
+template struct Table<JewelryResolveCfg>;
+template struct Table<RecycleConstantCfg>;
+template struct Table<DropMainCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterItemTables(LoaderMap& m) {

@@ -78,6 +78,7 @@ struct ItemCfg : Table<ItemCfg> {
       &ItemCfg::ifConsumeAfterUse, &ItemCfg::useLevel, &ItemCfg::openTime, &ItemCfg::openAudioCfgId,
       &ItemCfg::triggerLogicTreeCfgId, &ItemCfg::randomTaskCfgId, &ItemCfg::mountExp>{};
 };
+extern template struct Table<ItemCfg>;
 
 // One row per equipment model.
 struct EquipmentCfg : Table<EquipmentCfg> {
@@ -102,6 +103,7 @@ struct EquipmentCfg : Table<EquipmentCfg> {
                         &EquipmentCfg::advancedEmbedNum, &EquipmentCfg::buyPrice,
                         &EquipmentCfg::sellPriceCoef, &EquipmentCfg::gainAudioCfgId>{};
 };
+extern template struct Table<EquipmentCfg>;
 
 // One row per worn slot.
 struct EquipmentPropCfg : Table<EquipmentPropCfg> {
@@ -111,6 +113,7 @@ struct EquipmentPropCfg : Table<EquipmentPropCfg> {
   static constexpr auto fields =
       engine::FieldList<&EquipmentPropCfg::equipmentType, &EquipmentPropCfg::propType>{};
 };
+extern template struct Table<EquipmentPropCfg>;
 
 // One row per (slot, star) pair.
 struct EquipmentQualityCfg : Table<EquipmentQualityCfg> {
@@ -136,6 +139,7 @@ struct EquipmentQualityCfg : Table<EquipmentQualityCfg> {
                         &EquipmentQualityCfg::prop, &EquipmentQualityCfg::recommendDesc,
                         &EquipmentQualityCfg::recommendDescPinYin>{};
 };
+extern template struct Table<EquipmentQualityCfg>;
 
 // One row per (upgrade stone, star) pair.
 struct EquipmentUpgradeCfg : Table<EquipmentUpgradeCfg> {
@@ -165,6 +169,7 @@ struct EquipmentUpgradeCfg : Table<EquipmentUpgradeCfg> {
                         &EquipmentUpgradeCfg::minDegradeStar, &EquipmentUpgradeCfg::maxDegradeStar,
                         &EquipmentUpgradeCfg::price, &EquipmentUpgradeCfg::UpgradeStoneType>{};
 };
+extern template struct Table<EquipmentUpgradeCfg>;
 
 // One row per gem and level.
 struct GemCfg : Table<GemCfg> {
@@ -189,6 +194,7 @@ struct GemCfg : Table<GemCfg> {
                         &GemCfg::nextLevelGemCfgId, &GemCfg::upgradeNeedNum, &GemCfg::propType,
                         &GemCfg::propValue, &GemCfg::embedEquipmentType, &GemCfg::gainAudioCfgId>{};
 };
+extern template struct Table<GemCfg>;
 
 // One row per equipment forging recipe.
 struct ForgeCfg : Table<ForgeCfg> {
@@ -210,6 +216,7 @@ struct ForgeCfg : Table<ForgeCfg> {
                         &ForgeCfg::forgeBook, &ForgeCfg::forgeBookNumber, &ForgeCfg::auxiliary,
                         &ForgeCfg::auxiliaryNumber, &ForgeCfg::forgeGet>{};
 };
+extern template struct Table<ForgeCfg>;
 
 // One row per compose formula.
 struct FormulaCfg : Table<FormulaCfg> {
@@ -232,6 +239,7 @@ struct FormulaCfg : Table<FormulaCfg> {
                         &FormulaCfg::targetItemId, &FormulaCfg::targetGemId,
                         &FormulaCfg::listItemCfgIdNum>{};
 };
+extern template struct Table<FormulaCfg>;
 
 // One row per obtainable thing, telling where to get it.
 struct GetCfg : Table<GetCfg> {
@@ -249,6 +257,7 @@ struct GetCfg : Table<GetCfg> {
       engine::FieldList<&GetCfg::getId, &GetCfg::getFixedPanel, &GetCfg::activityPanel,
                         &GetCfg::desc, &GetCfg::descPinYin>{};
 };
+extern template struct Table<GetCfg>;
 
 // One row per jewelry model.
 struct JewelryCfg : Table<JewelryCfg> {
@@ -273,6 +282,7 @@ struct JewelryCfg : Table<JewelryCfg> {
                         &JewelryCfg::advancedEmbedNum, &JewelryCfg::gainAudioCfgId,
                         &JewelryCfg::highNeedItemId, &JewelryCfg::needItemNum>{};
 };
+extern template struct Table<JewelryCfg>;
 
 // One row per jewelry slot.
 struct JewelryPropCfg : Table<JewelryPropCfg> {
@@ -285,6 +295,7 @@ struct JewelryPropCfg : Table<JewelryPropCfg> {
       engine::FieldList<&JewelryPropCfg::jewelryType, &JewelryPropCfg::propType,
                         &JewelryPropCfg::propName, &JewelryPropCfg::propNamePinyin>{};
 };
+extern template struct Table<JewelryPropCfg>;
 
 struct JewelryQualityCfg : Table<JewelryQualityCfg> {
   int32_t id = 0;
@@ -307,6 +318,7 @@ struct JewelryQualityCfg : Table<JewelryQualityCfg> {
                         &JewelryQualityCfg::prop, &JewelryQualityCfg::recommendDesc,
                         &JewelryQualityCfg::recommendDescPinYin>{};
 };
+extern template struct Table<JewelryQualityCfg>;
 
 // One row per (jewelry slot, paired equipment slot, equipment star); the inherited share of a
 // jewelry piece.
@@ -328,6 +340,7 @@ struct JewelryAddCfg : Table<JewelryAddCfg> {
       engine::FieldList<&JewelryAddCfg::id, &JewelryAddCfg::euqipType, &JewelryAddCfg::jewelryType,
                         &JewelryAddCfg::equipStar, &JewelryAddCfg::addPercent>{};
 };
+extern template struct Table<JewelryAddCfg>;
 
 // One row per (intensify stone, star) pair, indexed by (itemCfgId, star); the intensify panel
 // offers the distinct stones in file order.
@@ -365,6 +378,7 @@ struct JewelryUpgradeCfg : Table<JewelryUpgradeCfg> {
                         &JewelryUpgradeCfg::probDesc, &JewelryUpgradeCfg::minDegradeStar,
                         &JewelryUpgradeCfg::maxDegradeStar, &JewelryUpgradeCfg::UpgradeStoneType>{};
 };
+extern template struct Table<JewelryUpgradeCfg>;
 
 // One row per jewelry model that can be levelled up.
 struct JewelryUpLevelCfg : Table<JewelryUpLevelCfg> {
@@ -380,6 +394,7 @@ struct JewelryUpLevelCfg : Table<JewelryUpLevelCfg> {
                         &JewelryUpLevelCfg::needItemNum1, &JewelryUpLevelCfg::needItemId2,
                         &JewelryUpLevelCfg::needItemNum2, &JewelryUpLevelCfg::returnJewelryId>{};
 };
+extern template struct Table<JewelryUpLevelCfg>;
 
 struct JewelryForgeCfg : Table<JewelryForgeCfg> {
   int32_t id = 0;
@@ -400,6 +415,7 @@ struct JewelryForgeCfg : Table<JewelryForgeCfg> {
       &JewelryForgeCfg::forgeBook, &JewelryForgeCfg::forgeBookNumber, &JewelryForgeCfg::auxiliary,
       &JewelryForgeCfg::auxiliaryNumber, &JewelryForgeCfg::forgeGet>{};
 };
+extern template struct Table<JewelryForgeCfg>;
 
 // How often jewelry may change hands.
 struct JewelryDealTimesCfg : Table<JewelryDealTimesCfg> {
@@ -414,6 +430,7 @@ struct JewelryDealTimesCfg : Table<JewelryDealTimesCfg> {
   static constexpr auto fields =
       engine::FieldList<&JewelryDealTimesCfg::star, &JewelryDealTimesCfg::dealTimes>{};
 };
+extern template struct Table<JewelryDealTimesCfg>;
 
 // One row per star, the yield of breaking jewelry down.
 struct JewelryResolveCfg : Table<JewelryResolveCfg> {
@@ -426,6 +443,7 @@ struct JewelryResolveCfg : Table<JewelryResolveCfg> {
       engine::FieldList<&JewelryResolveCfg::id, &JewelryResolveCfg::star,
                         &JewelryResolveCfg::lowDropId, &JewelryResolveCfg::highDropId>{};
 };
+extern template struct Table<JewelryResolveCfg>;
 
 // Recycling constants; only the first row in file order is read.
 struct RecycleConstantCfg : Table<RecycleConstantCfg> {
@@ -441,6 +459,7 @@ struct RecycleConstantCfg : Table<RecycleConstantCfg> {
       engine::FieldList<&RecycleConstantCfg::id, &RecycleConstantCfg::ItemMax,
                         &RecycleConstantCfg::npcid>{};
 };
+extern template struct Table<RecycleConstantCfg>;
 
 // One row per reward definition.
 struct DropMainCfg : Table<DropMainCfg> {
@@ -487,5 +506,6 @@ struct DropMainCfg : Table<DropMainCfg> {
       &DropMainCfg::extraDropType, &DropMainCfg::extraDropMainCfgId, &DropMainCfg::wood,
       &DropMainCfg::valuables, &DropMainCfg::food, &DropMainCfg::air>{};
 };
+extern template struct Table<DropMainCfg>;
 
 }  // namespace cfg

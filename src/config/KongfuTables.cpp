@@ -1,5 +1,6 @@
 #include "config/KongfuTables.h"
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -47,6 +48,15 @@ const LivingUpgradeCfg* LivingUpgradeCfg::Find(int32_t livingCfgId, int32_t leve
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<KongfuSoulCfg>;
+template struct Table<KongfuSoulConstCfg>;
+template struct Table<KongfuSoulRandomPropertyCfg>;
+template struct Table<KongfuSoulWarehouseCfg>;
+template struct Table<LivingCfg>;
+template struct Table<LivingProduceCfg>;
+template struct Table<LivingUpgradeCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterKongfuTables(LoaderMap& m) {

@@ -63,6 +63,7 @@ struct KongfuSoulCfg : Table<KongfuSoulCfg> {
                         &KongfuSoulCfg::fixedProperty, &KongfuSoulCfg::randomPossibility,
                         &KongfuSoulCfg::randomProperty, &KongfuSoulCfg::upLevelProperty>{};
 };
+extern template struct Table<KongfuSoulCfg>;
 
 // The kongfu-soul settings.
 struct KongfuSoulConstCfg : Table<KongfuSoulConstCfg> {
@@ -83,6 +84,7 @@ struct KongfuSoulConstCfg : Table<KongfuSoulConstCfg> {
                         &KongfuSoulConstCfg::scoreToWashStoneRatio, &KongfuSoulConstCfg::costItem,
                         &KongfuSoulConstCfg::isOpenUplevel>{};
 };
+extern template struct Table<KongfuSoulConstCfg>;
 
 // One row per property that a soul can carry (each property of a soul names a row by id and carries
 // its own value).
@@ -108,6 +110,7 @@ struct KongfuSoulRandomPropertyCfg : Table<KongfuSoulRandomPropertyCfg> {
       &KongfuSoulRandomPropertyCfg::randomPossibility,
       &KongfuSoulRandomPropertyCfg::onePropertyScore, &KongfuSoulRandomPropertyCfg::appearLimit>{};
 };
+extern template struct Table<KongfuSoulRandomPropertyCfg>;
 
 // One row per soul store with its drawing chances.
 struct KongfuSoulWarehouseCfg : Table<KongfuSoulWarehouseCfg> {
@@ -121,6 +124,7 @@ struct KongfuSoulWarehouseCfg : Table<KongfuSoulWarehouseCfg> {
                         &KongfuSoulWarehouseCfg::pinyin,
                         &KongfuSoulWarehouseCfg::randomPossibility>{};
 };
+extern template struct Table<KongfuSoulWarehouseCfg>;
 
 // One row per living skill.
 struct LivingCfg : Table<LivingCfg> {
@@ -140,6 +144,7 @@ struct LivingCfg : Table<LivingCfg> {
       engine::FieldList<&LivingCfg::id, &LivingCfg::type, &LivingCfg::name, &LivingCfg::pinyin,
                         &LivingCfg::maxUpgradeLevel>{};
 };
+extern template struct Table<LivingCfg>;
 
 // One row per production recipe.
 struct LivingProduceCfg : Table<LivingProduceCfg> {
@@ -157,6 +162,7 @@ struct LivingProduceCfg : Table<LivingProduceCfg> {
                         &LivingProduceCfg::produceAudioCfgId, &LivingProduceCfg::gainAudioCfgId,
                         &LivingProduceCfg::gainAudioCfgId2>{};
 };
+extern template struct Table<LivingProduceCfg>;
 
 // One row per level of a living skill.
 struct LivingUpgradeCfg : Table<LivingUpgradeCfg> {
@@ -176,5 +182,6 @@ struct LivingUpgradeCfg : Table<LivingUpgradeCfg> {
                         &LivingUpgradeCfg::level, &LivingUpgradeCfg::needMerit,
                         &LivingUpgradeCfg::livingProduceCfgId, &LivingUpgradeCfg::value>{};
 };
+extern template struct Table<LivingUpgradeCfg>;
 
 }  // namespace cfg

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -99,6 +100,18 @@ const TrainConstantCfg* TrainConstantCfg::First() {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<MapCfg>;
+template struct Table<SpotCfg>;
+template struct Table<NpcCfg>;
+template struct Table<NpcChatCfg>;
+template struct Table<NpcTypeCfg>;
+template struct Table<ChapterCfg>;
+template struct Table<CannibalCfg>;
+template struct Table<DrinkCfg>;
+template struct Table<TrainCfg>;
+template struct Table<TrainConstantCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterMapTables(LoaderMap& m) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -49,6 +50,27 @@ bool WishingWellConstant::CanDraw(const WishingWellConstant& well, int32_t draws
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<MelodyCfg>;
+template struct Table<MelodySectionCfg>;
+template struct Table<MelodyKeyActionCfg>;
+template struct Table<MelodyConstantCfg>;
+template struct Table<PoemCfg>;
+template struct Table<PoemConstantCfg>;
+template struct Table<AnswerEverydayCfg>;
+template struct Table<AnswerActivityCfg>;
+template struct Table<AnswerActivityLibraryCfg>;
+template struct Table<ElectionCfg>;
+template struct Table<VoteCfg>;
+template struct Table<BookCfg>;
+template struct Table<BookKindCfg>;
+template struct Table<BookLevelCfg>;
+template struct Table<WisdomCfg>;
+template struct Table<WishingWellConstant>;
+template struct Table<PersonWishingWellCfg>;
+template struct Table<AllWishingWellCfg>;
+template struct Table<WishingWellItemCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterMinigameTables(LoaderMap& m) {

@@ -55,6 +55,7 @@ struct MelodyCfg : Table<MelodyCfg> {
   static constexpr auto fields =
       engine::FieldList<&MelodyCfg::id, &MelodyCfg::duration, &MelodyCfg::listMelodySection>{};
 };
+extern template struct Table<MelodyCfg>;
 
 // One row per section of a melody.
 struct MelodySectionCfg : Table<MelodySectionCfg> {
@@ -64,6 +65,7 @@ struct MelodySectionCfg : Table<MelodySectionCfg> {
   static constexpr auto fields =
       engine::FieldList<&MelodySectionCfg::id, &MelodySectionCfg::listMelodyKeyAction>{};
 };
+extern template struct Table<MelodySectionCfg>;
 
 // One row per key action (a note) of a melody.
 struct MelodyKeyActionCfg : Table<MelodyKeyActionCfg> {
@@ -78,6 +80,7 @@ struct MelodyKeyActionCfg : Table<MelodyKeyActionCfg> {
                         &MelodyKeyActionCfg::action, &MelodyKeyActionCfg::keyAudioCfgId,
                         &MelodyKeyActionCfg::volume>{};
 };
+extern template struct Table<MelodyKeyActionCfg>;
 
 // The rhythm game's constants.
 struct MelodyConstantCfg : Table<MelodyConstantCfg> {
@@ -108,6 +111,7 @@ struct MelodyConstantCfg : Table<MelodyConstantCfg> {
       &MelodyConstantCfg::wrongAudioCfgId, &MelodyConstantCfg::leftHintAudioCfgId,
       &MelodyConstantCfg::rightHintAudioCfgId, &MelodyConstantCfg::resultAudioCfgId>{};
 };
+extern template struct Table<MelodyConstantCfg>;
 
 // One row per riddle of the poem game.
 struct PoemCfg : Table<PoemCfg> {
@@ -116,6 +120,7 @@ struct PoemCfg : Table<PoemCfg> {
   static constexpr const char* Path = "cfg.PoemCfg.oc";
   static constexpr auto fields = engine::FieldList<&PoemCfg::id, &PoemCfg::listRightWord>{};
 };
+extern template struct Table<PoemCfg>;
 
 // The poem game's constants.
 struct PoemConstantCfg : Table<PoemConstantCfg> {
@@ -148,6 +153,7 @@ struct PoemConstantCfg : Table<PoemConstantCfg> {
                         &PoemConstantCfg::riddleNum, &PoemConstantCfg::row,
                         &PoemConstantCfg::col>{};
 };
+extern template struct Table<PoemConstantCfg>;
 
 // The daily quiz's settings.
 struct AnswerEverydayCfg : Table<AnswerEverydayCfg> {
@@ -167,6 +173,7 @@ struct AnswerEverydayCfg : Table<AnswerEverydayCfg> {
                         &AnswerEverydayCfg::extraRewardList, &AnswerEverydayCfg::succeedAudio,
                         &AnswerEverydayCfg::failAudio, &AnswerEverydayCfg::finishAudio>{};
 };
+extern template struct Table<AnswerEverydayCfg>;
 
 struct AnswerActivityCfg : Table<AnswerActivityCfg> {
   int32_t activity_id = 0;
@@ -182,6 +189,7 @@ struct AnswerActivityCfg : Table<AnswerActivityCfg> {
                         &AnswerActivityCfg::question_library_id,
                         &AnswerActivityCfg::question_number>{};
 };
+extern template struct Table<AnswerActivityCfg>;
 
 // One row per question of the quiz activities.
 struct AnswerActivityLibraryCfg : Table<AnswerActivityLibraryCfg> {
@@ -196,6 +204,7 @@ struct AnswerActivityLibraryCfg : Table<AnswerActivityLibraryCfg> {
       &AnswerActivityLibraryCfg::question, &AnswerActivityLibraryCfg::question_pinyin,
       &AnswerActivityLibraryCfg::answer_list>{};
 };
+extern template struct Table<AnswerActivityLibraryCfg>;
 
 // One row per election.
 struct ElectionCfg : Table<ElectionCfg> {
@@ -215,6 +224,7 @@ struct ElectionCfg : Table<ElectionCfg> {
                         &ElectionCfg::listVote, &ElectionCfg::slogonUrl,
                         &ElectionCfg::listRankReward>{};
 };
+extern template struct Table<ElectionCfg>;
 
 // One row per vote option.
 struct VoteCfg : Table<VoteCfg> {
@@ -226,6 +236,7 @@ struct VoteCfg : Table<VoteCfg> {
   static constexpr auto fields = engine::FieldList<&VoteCfg::id, &VoteCfg::itemCfgId,
                                                    &VoteCfg::voteNum, &VoteCfg::dropMainCfgId>{};
 };
+extern template struct Table<VoteCfg>;
 
 // One row per wisdom book.
 struct BookCfg : Table<BookCfg> {
@@ -243,6 +254,7 @@ struct BookCfg : Table<BookCfg> {
                         &BookCfg::desc, &BookCfg::descpinyin, &BookCfg::itemid,
                         &BookCfg::itemnum>{};
 };
+extern template struct Table<BookCfg>;
 
 // One row per book category.
 struct BookKindCfg : Table<BookKindCfg> {
@@ -253,6 +265,7 @@ struct BookKindCfg : Table<BookKindCfg> {
   static constexpr auto fields =
       engine::FieldList<&BookKindCfg::id, &BookKindCfg::desc, &BookKindCfg::descpinyin>{};
 };
+extern template struct Table<BookKindCfg>;
 
 // One row per level of a book.
 struct BookLevelCfg : Table<BookLevelCfg> {
@@ -277,6 +290,7 @@ struct BookLevelCfg : Table<BookLevelCfg> {
                         &BookLevelCfg::effecttype, &BookLevelCfg::listSkill,
                         &BookLevelCfg::effectdesc, &BookLevelCfg::effectdescpinyin>{};
 };
+extern template struct Table<BookLevelCfg>;
 
 // One row per wisdom level.
 struct WisdomCfg : Table<WisdomCfg> {
@@ -289,6 +303,7 @@ struct WisdomCfg : Table<WisdomCfg> {
       engine::FieldList<&WisdomCfg::id, &WisdomCfg::level, &WisdomCfg::levelname,
                         &WisdomCfg::levelnamepinyin>{};
 };
+extern template struct Table<WisdomCfg>;
 
 // One row per wishing well, used by position: the first row in file order is the silver well, the
 // second the gold well; the file holds at least two rows.
@@ -313,6 +328,7 @@ struct WishingWellConstant : Table<WishingWellConstant> {
                         &WishingWellConstant::pondpinyin, &WishingWellConstant::decname,
                         &WishingWellConstant::decpinyin, &WishingWellConstant::itemid>{};
 };
+extern template struct Table<WishingWellConstant>;
 
 // No client code reads them.
 struct PersonWishingWellCfg : Table<PersonWishingWellCfg> {
@@ -322,6 +338,7 @@ struct PersonWishingWellCfg : Table<PersonWishingWellCfg> {
   static constexpr auto fields =
       engine::FieldList<&PersonWishingWellCfg::id, &PersonWishingWellCfg::pondtype>{};
 };
+extern template struct Table<PersonWishingWellCfg>;
 
 // No client code reads them.
 struct AllWishingWellCfg : Table<AllWishingWellCfg> {
@@ -331,6 +348,7 @@ struct AllWishingWellCfg : Table<AllWishingWellCfg> {
   static constexpr auto fields =
       engine::FieldList<&AllWishingWellCfg::id, &AllWishingWellCfg::pondtype>{};
 };
+extern template struct Table<AllWishingWellCfg>;
 
 // No client code reads them.
 struct WishingWellItemCfg : Table<WishingWellItemCfg> {
@@ -342,5 +360,6 @@ struct WishingWellItemCfg : Table<WishingWellItemCfg> {
       engine::FieldList<&WishingWellItemCfg::id, &WishingWellItemCfg::pondtype,
                         &WishingWellItemCfg::itemid>{};
 };
+extern template struct Table<WishingWellItemCfg>;
 
 }  // namespace cfg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -63,6 +64,15 @@ std::vector<ItemCfgIdNum> FeedingTroughCfg::FeedingChoices(const FeedingTroughCf
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<MountCfg>;
+template struct Table<MountAdditionCfg>;
+template struct Table<MountLevelCfg>;
+template struct Table<MountEquipCfg>;
+template struct Table<MountEquipLevelCfg>;
+template struct Table<MountProduceRewardCfg>;
+template struct Table<FeedingTroughCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterMountTables(LoaderMap& m) {

@@ -49,6 +49,7 @@ struct MountCfg : Table<MountCfg> {
                         &MountCfg::getDescPinyin, &MountCfg::playListCfgId, &MountCfg::getAudio,
                         &MountCfg::ridingAudio, &MountCfg::awaitAudio, &MountCfg::additionType>{};
 };
+extern template struct Table<MountCfg>;
 
 // One row per level of a mount giving its bonuses.
 struct MountAdditionCfg : Table<MountAdditionCfg> {
@@ -67,6 +68,7 @@ struct MountAdditionCfg : Table<MountAdditionCfg> {
                         &MountAdditionCfg::level, &MountAdditionCfg::speedAdd,
                         &MountAdditionCfg::attribute>{};
 };
+extern template struct Table<MountAdditionCfg>;
 
 // One row per level of a mount.
 struct MountLevelCfg : Table<MountLevelCfg> {
@@ -84,6 +86,7 @@ struct MountLevelCfg : Table<MountLevelCfg> {
       engine::FieldList<&MountLevelCfg::id, &MountLevelCfg::mountCfgId, &MountLevelCfg::level,
                         &MountLevelCfg::needExp, &MountLevelCfg::equipCount>{};
 };
+extern template struct Table<MountLevelCfg>;
 
 // One row per kind of mount equipment.
 struct MountEquipCfg : Table<MountEquipCfg> {
@@ -106,6 +109,7 @@ struct MountEquipCfg : Table<MountEquipCfg> {
                         &MountEquipCfg::xiLianCostMoney, &MountEquipCfg::xiLianCostItem,
                         &MountEquipCfg::decomposeDropId>{};
 };
+extern template struct Table<MountEquipCfg>;
 
 // One row per level of a kind of mount equipment.
 struct MountEquipLevelCfg : Table<MountEquipLevelCfg> {
@@ -128,6 +132,7 @@ struct MountEquipLevelCfg : Table<MountEquipLevelCfg> {
                         &MountEquipLevelCfg::upLevelCostItem,
                         &MountEquipLevelCfg::upLevelCostMoney>{};
 };
+extern template struct Table<MountEquipLevelCfg>;
 
 // One row per random event of the feeding trough, named by the server in the trough's interaction
 // records.
@@ -140,6 +145,7 @@ struct MountProduceRewardCfg : Table<MountProduceRewardCfg> {
       engine::FieldList<&MountProduceRewardCfg::id, &MountProduceRewardCfg::randomEvent,
                         &MountProduceRewardCfg::randomEventPinYin>{};
 };
+extern template struct Table<MountProduceRewardCfg>;
 
 // The feeding-trough settings.
 struct FeedingTroughCfg : Table<FeedingTroughCfg> {
@@ -169,5 +175,6 @@ struct FeedingTroughCfg : Table<FeedingTroughCfg> {
                         &FeedingTroughCfg::bybeatenDeductProgress,
                         &FeedingTroughCfg::protectionItem, &FeedingTroughCfg::protectionTime>{};
 };
+extern template struct Table<FeedingTroughCfg>;
 
 }  // namespace cfg

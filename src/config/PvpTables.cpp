@@ -1,5 +1,6 @@
 #include "config/PvpTables.h"
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -65,6 +66,19 @@ const std::string& BloodyDuanweiCfg::TierName(const BloodyDuanweiCfg& tier, bool
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<ContestCfg>;
+template struct Table<PointExchangeCfg>;
+template struct Table<FactionPointRawardCfg>;
+template struct Table<LadderAi>;
+template struct Table<LadderReward>;
+template struct Table<AttackContestCfg>;
+template struct Table<AttackResourceCfg>;
+template struct Table<BloodyCfg>;
+template struct Table<BloodyDuanweiCfg>;
+template struct Table<BloodyXianShiTaskCfg>;
+template struct Table<BloodyRankReward>;
 
 // Adds the loader of every table of this group.
 void RegisterPvpTables(LoaderMap& m) {

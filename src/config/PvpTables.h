@@ -56,6 +56,7 @@ struct ContestCfg : Table<ContestCfg> {
                         &ContestCfg::seasonWeeks, &ContestCfg::listJoinTimesReward,
                         &ContestCfg::listWinTimesReward, &ContestCfg::listRankReward>{};
 };
+extern template struct Table<ContestCfg>;
 
 // One row per item of the camp siege that points buy.
 struct PointExchangeCfg : Table<PointExchangeCfg> {
@@ -114,6 +115,7 @@ struct PointExchangeCfg : Table<PointExchangeCfg> {
       &PointExchangeCfg::addxuandefper, &PointExchangeCfg::addxuandef,
       &PointExchangeCfg::maintaindurability, &PointExchangeCfg::destorydurability>{};
 };
+extern template struct Table<PointExchangeCfg>;
 
 // One row per band of the ranked arena's faction point ranking.
 struct FactionPointRawardCfg : Table<FactionPointRawardCfg> {
@@ -126,6 +128,7 @@ struct FactionPointRawardCfg : Table<FactionPointRawardCfg> {
       engine::FieldList<&FactionPointRawardCfg::id, &FactionPointRawardCfg::minRank,
                         &FactionPointRawardCfg::maxRank, &FactionPointRawardCfg::rewardId>{};
 };
+extern template struct Table<FactionPointRawardCfg>;
 
 // One row per computer opponent of the ladder.
 struct LadderAi : Table<LadderAi> {
@@ -141,6 +144,7 @@ struct LadderAi : Table<LadderAi> {
       engine::FieldList<&LadderAi::id, &LadderAi::range, &LadderAi::battleIds, &LadderAi::name,
                         &LadderAi::namePinyin, &LadderAi::level, &LadderAi::listCombat>{};
 };
+extern template struct Table<LadderAi>;
 
 // One row per band of ladder places.
 struct LadderReward : Table<LadderReward> {
@@ -155,6 +159,7 @@ struct LadderReward : Table<LadderReward> {
   static constexpr auto fields =
       engine::FieldList<&LadderReward::id, &LadderReward::range, &LadderReward::reward>{};
 };
+extern template struct Table<LadderReward>;
 
 // Holds the camp siege's settings.
 struct AttackContestCfg : Table<AttackContestCfg> {
@@ -218,6 +223,7 @@ struct AttackContestCfg : Table<AttackContestCfg> {
       &AttackContestCfg::maintainItemAudio, &AttackContestCfg::challengeItemAudio,
       &AttackContestCfg::startAudio, &AttackContestCfg::matchAudio>{};
 };
+extern template struct Table<AttackContestCfg>;
 
 // One row per resource of the siege's resource map.
 struct AttackResourceCfg : Table<AttackResourceCfg> {
@@ -227,6 +233,7 @@ struct AttackResourceCfg : Table<AttackResourceCfg> {
   static constexpr auto fields =
       engine::FieldList<&AttackResourceCfg::id, &AttackResourceCfg::gainItem>{};
 };
+extern template struct Table<AttackResourceCfg>;
 
 // Holds the ranked arena's settings.
 struct BloodyCfg : Table<BloodyCfg> {
@@ -244,6 +251,7 @@ struct BloodyCfg : Table<BloodyCfg> {
       engine::FieldList<&BloodyCfg::id, &BloodyCfg::mapCfgId, &BloodyCfg::numPerPage,
                         &BloodyCfg::matchDuration, &BloodyCfg::recordNum>{};
 };
+extern template struct Table<BloodyCfg>;
 
 // One row per arena tier.
 struct BloodyDuanweiCfg : Table<BloodyDuanweiCfg> {
@@ -260,6 +268,7 @@ struct BloodyDuanweiCfg : Table<BloodyDuanweiCfg> {
       engine::FieldList<&BloodyDuanweiCfg::id, &BloodyDuanweiCfg::duanweiName,
                         &BloodyDuanweiCfg::duanweiNamePinyin, &BloodyDuanweiCfg::bigrank>{};
 };
+extern template struct Table<BloodyDuanweiCfg>;
 
 // One row per time-limited task of the arena.
 struct BloodyXianShiTaskCfg : Table<BloodyXianShiTaskCfg> {
@@ -274,6 +283,7 @@ struct BloodyXianShiTaskCfg : Table<BloodyXianShiTaskCfg> {
                         &BloodyXianShiTaskCfg::bloodytasknamepinyin, &BloodyXianShiTaskCfg::num,
                         &BloodyXianShiTaskCfg::dropid>{};
 };
+extern template struct Table<BloodyXianShiTaskCfg>;
 
 // One row per band of the arena ranking within one major tier.
 struct BloodyRankReward : Table<BloodyRankReward> {
@@ -288,5 +298,6 @@ struct BloodyRankReward : Table<BloodyRankReward> {
                         &BloodyRankReward::rankmin, &BloodyRankReward::rankmax,
                         &BloodyRankReward::dropid>{};
 };
+extern template struct Table<BloodyRankReward>;
 
 }  // namespace cfg

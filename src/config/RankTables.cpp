@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -75,6 +76,17 @@ std::vector<RankReward> SingleRankCfg::ListedRewards(const SingleRankCfg& row) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<RankNameCfg>;
+template struct Table<TitleCfg>;
+template struct Table<CombatRankRewardCfg>;
+template struct Table<AnswerRankReward>;
+template struct Table<SingleRankCfg>;
+template struct Table<AllServerFightCfg>;
+template struct Table<AllServerFightRewardCfg>;
+template struct Table<SpouseFightCfg>;
+template struct Table<SpouseFightRewardCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterRankTables(LoaderMap& m) {

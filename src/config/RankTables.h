@@ -45,6 +45,7 @@ struct RankNameCfg : Table<RankNameCfg> {
                         &RankNameCfg::ranknamepinyin, &RankNameCfg::rankmin,
                         &RankNameCfg::rankmax>{};
 };
+extern template struct Table<RankNameCfg>;
 
 // One row per title of a top place.
 struct TitleCfg : Table<TitleCfg> {
@@ -62,6 +63,7 @@ struct TitleCfg : Table<TitleCfg> {
       engine::FieldList<&TitleCfg::id, &TitleCfg::rankType, &TitleCfg::rank, &TitleCfg::name,
                         &TitleCfg::pinyin>{};
 };
+extern template struct Table<TitleCfg>;
 
 // One row per reward band of the combat ranking.
 struct CombatRankRewardCfg : Table<CombatRankRewardCfg> {
@@ -81,6 +83,7 @@ struct CombatRankRewardCfg : Table<CombatRankRewardCfg> {
   static constexpr auto fields =
       engine::FieldList<&CombatRankRewardCfg::id, &CombatRankRewardCfg::rankReward>{};
 };
+extern template struct Table<CombatRankRewardCfg>;
 
 // One row per reward band of the exam ranking (kejuXiangRank).
 struct AnswerRankReward : Table<AnswerRankReward> {
@@ -93,6 +96,7 @@ struct AnswerRankReward : Table<AnswerRankReward> {
       engine::FieldList<&AnswerRankReward::id, &AnswerRankReward::rankmin,
                         &AnswerRankReward::rankmax, &AnswerRankReward::dropid>{};
 };
+extern template struct Table<AnswerRankReward>;
 
 // One row per single ranking.
 struct SingleRankCfg : Table<SingleRankCfg> {
@@ -110,6 +114,7 @@ struct SingleRankCfg : Table<SingleRankCfg> {
       engine::FieldList<&SingleRankCfg::type, &SingleRankCfg::listRankReward, &SingleRankCfg::desc,
                         &SingleRankCfg::descPinYin>{};
 };
+extern template struct Table<SingleRankCfg>;
 
 // Holds the all-server tournament's settings; readers take the first row in file order.
 struct AllServerFightCfg : Table<AllServerFightCfg> {
@@ -134,6 +139,7 @@ struct AllServerFightCfg : Table<AllServerFightCfg> {
                         &AllServerFightCfg::betamounts4, &AllServerFightCfg::betamounts2,
                         &AllServerFightCfg::percent, &AllServerFightCfg::audioid>{};
 };
+extern template struct Table<AllServerFightCfg>;
 
 // One row per final standing of the all-server tournament.
 struct AllServerFightRewardCfg : Table<AllServerFightRewardCfg> {
@@ -146,6 +152,7 @@ struct AllServerFightRewardCfg : Table<AllServerFightRewardCfg> {
       engine::FieldList<&AllServerFightRewardCfg::id, &AllServerFightRewardCfg::rewardid,
                         &AllServerFightRewardCfg::ranking, &AllServerFightRewardCfg::rankpinyin>{};
 };
+extern template struct Table<AllServerFightRewardCfg>;
 
 struct SpouseFightCfg : Table<SpouseFightCfg> {
   int32_t id = 0;
@@ -167,6 +174,7 @@ struct SpouseFightCfg : Table<SpouseFightCfg> {
                         &SpouseFightCfg::betamounts2, &SpouseFightCfg::percent,
                         &SpouseFightCfg::audioid>{};
 };
+extern template struct Table<SpouseFightCfg>;
 
 struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
   int32_t id = 0;
@@ -178,5 +186,6 @@ struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
       engine::FieldList<&SpouseFightRewardCfg::id, &SpouseFightRewardCfg::rewardid,
                         &SpouseFightRewardCfg::ranking, &SpouseFightRewardCfg::rankpinyin>{};
 };
+extern template struct Table<SpouseFightRewardCfg>;
 
 }  // namespace cfg

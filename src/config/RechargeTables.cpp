@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -93,6 +94,27 @@ bool ActivityRankCfg::HasRewardEntry(const ActivityRankCfg& row) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<RechargeCfg>;
+template struct Table<FirstRechargeCfg>;
+template struct Table<PrivilegeRebateCfg>;
+template struct Table<MonthCardCfg>;
+template struct Table<SingleRechargeCfg>;
+template struct Table<TwoForOneCfg>;
+template struct Table<EverydayRechargeCfg>;
+template struct Table<AccumulateRechargeCfg>;
+template struct Table<FundCfg>;
+template struct Table<AccCostCfg>;
+template struct Table<EveryDaySignCfg>;
+template struct Table<EveryDayLoginCfg>;
+template struct Table<TimeTaskCfg>;
+template struct Table<RecommendCfg>;
+template struct Table<GiftBagNameCfg>;
+template struct Table<ActivityNoticeCfg>;
+template struct Table<ActivityRankCfg>;
+template struct Table<ActivityRankRewardCfg>;
+template struct Table<SkyWelfareCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterRechargeTables(LoaderMap& m) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -174,6 +175,28 @@ double CombatCfg::HomeDecorationWeight(const CombatCfg& c, int32_t propType) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<RoleCfg>;
+template struct Table<RoleUpgradeCfg>;
+template struct Table<MenPaiCfg>;
+template struct Table<MenPaiLevelCfg>;
+template struct Table<TranMenpaiCfg>;
+template struct Table<TranMenpaiConstCfg>;
+template struct Table<VeinCfg>;
+template struct Table<VeinBreakCfg>;
+template struct Table<EvaluateCfg>;
+template struct Table<MaskTypeCfg>;
+template struct Table<MedalCategoryCfg>;
+template struct Table<MedalCfg>;
+template struct Table<MedalConditonCfg>;
+template struct Table<Name1Cfg>;
+template struct Table<Name3Cfg>;
+template struct Table<AchieveCfg>;
+template struct Table<PropTypeCfg>;
+template struct Table<NewCombatPowerCfg>;
+template struct Table<CombatCfg>;
+template struct Table<WorldLevelCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterRoleTables(LoaderMap& m) {

@@ -52,6 +52,7 @@ struct RoleCfg : Table<RoleCfg> {
       engine::FieldList<&RoleCfg::id, &RoleCfg::desc, &RoleCfg::gender, &RoleCfg::introAudioCfgId,
                         &RoleCfg::height, &RoleCfg::postfix>{};
 };
+extern template struct Table<RoleCfg>;
 
 // One row per role level.
 struct RoleUpgradeCfg : Table<RoleUpgradeCfg> {
@@ -71,6 +72,7 @@ struct RoleUpgradeCfg : Table<RoleUpgradeCfg> {
       engine::FieldList<&RoleUpgradeCfg::level, &RoleUpgradeCfg::needExp,
                         &RoleUpgradeCfg::buddyNeedExp, &RoleUpgradeCfg::listBasePropInMenPai>{};
 };
+extern template struct Table<RoleUpgradeCfg>;
 
 // One row per school.
 struct MenPaiCfg : Table<MenPaiCfg> {
@@ -89,6 +91,7 @@ struct MenPaiCfg : Table<MenPaiCfg> {
       engine::FieldList<&MenPaiCfg::menPai, &MenPaiCfg::name, &MenPaiCfg::pinyin, &MenPaiCfg::desc,
                         &MenPaiCfg::descPinyin, &MenPaiCfg::taskLoopCfgId>{};
 };
+extern template struct Table<MenPaiCfg>;
 
 // One row per school rank.
 struct MenPaiLevelCfg : Table<MenPaiLevelCfg> {
@@ -101,6 +104,7 @@ struct MenPaiLevelCfg : Table<MenPaiLevelCfg> {
       engine::FieldList<&MenPaiLevelCfg::id, &MenPaiLevelCfg::menPai, &MenPaiLevelCfg::menpaiTitle,
                         &MenPaiLevelCfg::menpaiTitlePinyin>{};
 };
+extern template struct Table<MenPaiLevelCfg>;
 
 // One row per group of school-bound things that a change of school converts.
 struct TranMenpaiCfg : Table<TranMenpaiCfg> {
@@ -122,6 +126,7 @@ struct TranMenpaiCfg : Table<TranMenpaiCfg> {
   static constexpr auto fields =
       engine::FieldList<&TranMenpaiCfg::id, &TranMenpaiCfg::tranType, &TranMenpaiCfg::listId>{};
 };
+extern template struct Table<TranMenpaiCfg>;
 
 // The constants of a change of school.
 struct TranMenpaiConstCfg : Table<TranMenpaiConstCfg> {
@@ -138,6 +143,7 @@ struct TranMenpaiConstCfg : Table<TranMenpaiConstCfg> {
       engine::FieldList<&TranMenpaiConstCfg::id, &TranMenpaiConstCfg::cdTime,
                         &TranMenpaiConstCfg::itemId, &TranMenpaiConstCfg::needLevel>{};
 };
+extern template struct Table<TranMenpaiConstCfg>;
 
 // One row per meridian (vein); the vein list shows the rows in file order.
 struct VeinCfg : Table<VeinCfg> {
@@ -155,6 +161,7 @@ struct VeinCfg : Table<VeinCfg> {
                         &VeinCfg::veinName, &VeinCfg::veinPinyin, &VeinCfg::unitProp,
                         &VeinCfg::needitem, &VeinCfg::levelLimit>{};
 };
+extern template struct Table<VeinCfg>;
 
 // One row per breakthrough stage, in stage order.
 struct VeinBreakCfg : Table<VeinBreakCfg> {
@@ -179,6 +186,7 @@ struct VeinBreakCfg : Table<VeinBreakCfg> {
                         &VeinBreakCfg::patk, &VeinBreakCfg::matk, &VeinBreakCfg::pdef,
                         &VeinBreakCfg::mdef, &VeinBreakCfg::xuanatk, &VeinBreakCfg::xuandef>{};
 };
+extern template struct Table<VeinBreakCfg>;
 
 // One row per role level; grades a combat value.
 struct EvaluateCfg : Table<EvaluateCfg> {
@@ -195,6 +203,7 @@ struct EvaluateCfg : Table<EvaluateCfg> {
   static constexpr const char* Path = "cfg.EvaluateCfg.oc";
   static constexpr auto fields = engine::FieldList<&EvaluateCfg::level, &EvaluateCfg::listCombat>{};
 };
+extern template struct Table<EvaluateCfg>;
 
 // One row per mask.
 struct MaskTypeCfg : Table<MaskTypeCfg> {
@@ -230,6 +239,7 @@ struct MaskTypeCfg : Table<MaskTypeCfg> {
                         &MaskTypeCfg::addmatk, &MaskTypeCfg::addpdef, &MaskTypeCfg::addmdef,
                         &MaskTypeCfg::addxatk, &MaskTypeCfg::addxdef>{};
 };
+extern template struct Table<MaskTypeCfg>;
 
 // One row per medal category; the medal panel lists the categories in file order.
 struct MedalCategoryCfg : Table<MedalCategoryCfg> {
@@ -246,6 +256,7 @@ struct MedalCategoryCfg : Table<MedalCategoryCfg> {
       engine::FieldList<&MedalCategoryCfg::id, &MedalCategoryCfg::name,
                         &MedalCategoryCfg::namePinyin, &MedalCategoryCfg::medalIds>{};
 };
+extern template struct Table<MedalCategoryCfg>;
 
 // One row per medal.
 struct MedalCfg : Table<MedalCfg> {
@@ -286,6 +297,7 @@ struct MedalCfg : Table<MedalCfg> {
                         &MedalCfg::patk, &MedalCfg::matk, &MedalCfg::pdef, &MedalCfg::mdef,
                         &MedalCfg::xuanatk, &MedalCfg::xuandef, &MedalCfg::dropId>{};
 };
+extern template struct Table<MedalCfg>;
 
 // One row per medal activation condition.
 struct MedalConditonCfg : Table<MedalConditonCfg> {
@@ -297,6 +309,7 @@ struct MedalConditonCfg : Table<MedalConditonCfg> {
       engine::FieldList<&MedalConditonCfg::id, &MedalConditonCfg::conditonDesc,
                         &MedalConditonCfg::conditonDescPinyin>{};
 };
+extern template struct Table<MedalConditonCfg>;
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
 struct Name1Cfg : Table<Name1Cfg> {
@@ -322,6 +335,7 @@ struct Name1Cfg : Table<Name1Cfg> {
   static constexpr auto fields =
       engine::FieldList<&Name1Cfg::id, &Name1Cfg::content, &Name1Cfg::pinyin, &Name1Cfg::gender>{};
 };
+extern template struct Table<Name1Cfg>;
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
 struct Name3Cfg : Table<Name3Cfg> {
@@ -333,6 +347,7 @@ struct Name3Cfg : Table<Name3Cfg> {
   static constexpr auto fields =
       engine::FieldList<&Name3Cfg::id, &Name3Cfg::content, &Name3Cfg::pinyin, &Name3Cfg::gender>{};
 };
+extern template struct Table<Name3Cfg>;
 
 // One row per achievement.
 struct AchieveCfg : Table<AchieveCfg> {
@@ -354,6 +369,7 @@ struct AchieveCfg : Table<AchieveCfg> {
                         &AchieveCfg::namePinyin, &AchieveCfg::desc, &AchieveCfg::descPinyin,
                         &AchieveCfg::status, &AchieveCfg::statusPinyin>{};
 };
+extern template struct Table<AchieveCfg>;
 
 // One row per property type.
 struct PropTypeCfg : Table<PropTypeCfg> {
@@ -365,6 +381,7 @@ struct PropTypeCfg : Table<PropTypeCfg> {
   static constexpr auto fields = engine::FieldList<&PropTypeCfg::propType, &PropTypeCfg::name,
                                                    &PropTypeCfg::pinyin, &PropTypeCfg::isPercent>{};
 };
+extern template struct Table<PropTypeCfg>;
 
 // One row per property type that adds combat power directly.
 struct NewCombatPowerCfg : Table<NewCombatPowerCfg> {
@@ -387,6 +404,7 @@ struct NewCombatPowerCfg : Table<NewCombatPowerCfg> {
                         &NewCombatPowerCfg::oneTimeCoefficient,
                         &NewCombatPowerCfg::twoTimeCoefficient>{};
 };
+extern template struct Table<NewCombatPowerCfg>;
 
 // One row per set of combat-power weights.
 struct CombatCfg : Table<CombatCfg> {
@@ -430,6 +448,7 @@ struct CombatCfg : Table<CombatCfg> {
                         &CombatCfg::homeDecoGdamCombatCoef, &CombatCfg::homeDecoGredCombatCoef,
                         &CombatCfg::xuanAtkCoef, &CombatCfg::xuanDefCoef>{};
 };
+extern template struct Table<CombatCfg>;
 
 // One row per world level; the server sends the id of the current one.
 struct WorldLevelCfg : Table<WorldLevelCfg> {
@@ -448,5 +467,6 @@ struct WorldLevelCfg : Table<WorldLevelCfg> {
       engine::FieldList<&WorldLevelCfg::id, &WorldLevelCfg::level, &WorldLevelCfg::timeCfgId,
                         &WorldLevelCfg::silverRatio, &WorldLevelCfg::maxSilver>{};
 };
+extern template struct Table<WorldLevelCfg>;
 
 }  // namespace cfg

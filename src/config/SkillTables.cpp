@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -97,6 +98,20 @@ int32_t KnowledgeCfg::MaxLevel() {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<SkillCfg>;
+template struct Table<SkillUpgradeCfg>;
+template struct Table<ScriptureConstant>;
+template struct Table<ScriptureSkillCfg>;
+template struct Table<SimPoolExplainCfg>;
+template struct Table<DrawCardCfg>;
+template struct Table<TrialCfg>;
+template struct Table<UpgradeWuXueCfg>;
+template struct Table<KnowledgeCfg>;
+template struct Table<WuXueCfg>;
+template struct Table<WuXueSuitCfg>;
+template struct Table<WuxueSellCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterSkillTables(LoaderMap& m) {

@@ -66,6 +66,7 @@ struct SkillCfg : Table<SkillCfg> {
                         &SkillCfg::unlockExp, &SkillCfg::canJuanItemId, &SkillCfg::canJuanExp,
                         &SkillCfg::ziXiuExpPerHour, &SkillCfg::listTrickCfgIds>{};
 };
+extern template struct Table<SkillCfg>;
 
 // One row per level of a skill.
 struct SkillUpgradeCfg : Table<SkillUpgradeCfg> {
@@ -85,6 +86,7 @@ struct SkillUpgradeCfg : Table<SkillUpgradeCfg> {
       engine::FieldList<&SkillUpgradeCfg::id, &SkillUpgradeCfg::skillCfgId, &SkillUpgradeCfg::level,
                         &SkillUpgradeCfg::needExp, &SkillUpgradeCfg::listTrickCfgIdLevels>{};
 };
+extern template struct Table<SkillUpgradeCfg>;
 
 // The scripture settings.
 struct ScriptureConstant : Table<ScriptureConstant> {
@@ -118,6 +120,7 @@ struct ScriptureConstant : Table<ScriptureConstant> {
                         &ScriptureConstant::defeatAudio, &ScriptureConstant::successAudio,
                         &ScriptureConstant::wuxingdansuccessaudio>{};
 };
+extern template struct Table<ScriptureConstant>;
 
 // One row per level of a suit's passive skill.
 struct ScriptureSkillCfg : Table<ScriptureSkillCfg> {
@@ -149,6 +152,7 @@ struct ScriptureSkillCfg : Table<ScriptureSkillCfg> {
       &ScriptureSkillCfg::addPhysicalDefence, &ScriptureSkillCfg::addMagicDefence,
       &ScriptureSkillCfg::addHealth, &ScriptureSkillCfg::addXatk, &ScriptureSkillCfg::addXdef>{};
 };
+extern template struct Table<ScriptureSkillCfg>;
 
 struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
   int32_t id = 0;
@@ -163,6 +167,7 @@ struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
                         &SimPoolExplainCfg::namepinyin, &SimPoolExplainCfg::desc,
                         &SimPoolExplainCfg::descpinyin, &SimPoolExplainCfg::knowledgelevel>{};
 };
+extern template struct Table<SimPoolExplainCfg>;
 
 // One row per card that a draw can give (the server reports draws by this id).
 struct DrawCardCfg : Table<DrawCardCfg> {
@@ -177,6 +182,7 @@ struct DrawCardCfg : Table<DrawCardCfg> {
       engine::FieldList<&DrawCardCfg::id, &DrawCardCfg::simpool, &DrawCardCfg::name,
                         &DrawCardCfg::namepinyin, &DrawCardCfg::propid, &DrawCardCfg::quality>{};
 };
+extern template struct Table<DrawCardCfg>;
 
 // One row per trial of a martial art at a level.
 struct TrialCfg : Table<TrialCfg> {
@@ -195,6 +201,7 @@ struct TrialCfg : Table<TrialCfg> {
       engine::FieldList<&TrialCfg::id, &TrialCfg::wuxueid, &TrialCfg::minlevel, &TrialCfg::battleid,
                         &TrialCfg::maindrop, &TrialCfg::minordrop>{};
 };
+extern template struct Table<TrialCfg>;
 
 // One row per level of a scripture volume.
 struct UpgradeWuXueCfg : Table<UpgradeWuXueCfg> {
@@ -232,6 +239,7 @@ struct UpgradeWuXueCfg : Table<UpgradeWuXueCfg> {
       &UpgradeWuXueCfg::addHealth, &UpgradeWuXueCfg::addXatk, &UpgradeWuXueCfg::addXdef,
       &UpgradeWuXueCfg::addCombat>{};
 };
+extern template struct Table<UpgradeWuXueCfg>;
 
 // One row per knowledge level.
 struct KnowledgeCfg : Table<KnowledgeCfg> {
@@ -246,6 +254,7 @@ struct KnowledgeCfg : Table<KnowledgeCfg> {
   static constexpr const char* Path = "cfg.KnowledgeCfg.oc";
   static constexpr auto fields = engine::FieldList<&KnowledgeCfg::level, &KnowledgeCfg::needexp>{};
 };
+extern template struct Table<KnowledgeCfg>;
 
 // One row per martial art and school.
 struct WuXueCfg : Table<WuXueCfg> {
@@ -277,6 +286,7 @@ struct WuXueCfg : Table<WuXueCfg> {
       &WuXueCfg::addPhysicalDefence, &WuXueCfg::addMagicDefence, &WuXueCfg::addHealth,
       &WuXueCfg::addXatk, &WuXueCfg::addXdef, &WuXueCfg::addCombat>{};
 };
+extern template struct Table<WuXueCfg>;
 
 // One row per level of a suit of martial arts.
 struct WuXueSuitCfg : Table<WuXueSuitCfg> {
@@ -299,6 +309,7 @@ struct WuXueSuitCfg : Table<WuXueSuitCfg> {
                         &WuXueSuitCfg::level, &WuXueSuitCfg::skillCfgid,
                         &WuXueSuitCfg::skillMaxlevel>{};
 };
+extern template struct Table<WuXueSuitCfg>;
 
 // One row per scripture item that can be sold or broken down.
 struct WuxueSellCfg : Table<WuxueSellCfg> {
@@ -318,5 +329,6 @@ struct WuxueSellCfg : Table<WuxueSellCfg> {
                         &WuxueSellCfg::returnsilver, &WuxueSellCfg::itemid,
                         &WuxueSellCfg::itemnum>{};
 };
+extern template struct Table<WuxueSellCfg>;
 
 }  // namespace cfg

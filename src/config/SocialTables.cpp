@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -105,6 +106,28 @@ bool FactionCfg::IsTopLevel(const FactionCfg& faction) {
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<ChatCDCfg>;
+template struct Table<ChatCfg>;
+template struct Table<ChatRoom>;
+template struct Table<FactionCfg>;
+template struct Table<FactionManagerCfg>;
+template struct Table<FactionName1Cfg>;
+template struct Table<FactionName2Cfg>;
+template struct Table<FactionAnswerCfg>;
+template struct Table<CreateFactionActivityCfg>;
+template struct Table<MarryCfg>;
+template struct Table<MarryTimeCfg>;
+template struct Table<MarryAgeCfg>;
+template struct Table<SpouseCfg>;
+template struct Table<IntimacyCfg>;
+template struct Table<SwornConstCfg>;
+template struct Table<SwornLevelCfg>;
+template struct Table<SwornCfg>;
+template struct Table<SwornSoulCourageCfg>;
+template struct Table<SwornSoulCourageUpgradeCfg>;
+template struct Table<SwornSoulRandomPropertyCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterSocialTables(LoaderMap& m) {

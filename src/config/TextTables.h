@@ -23,6 +23,7 @@ struct Strings : Table<Strings> {
   static constexpr auto fields =
       engine::FieldList<&Strings::id, &Strings::content, &Strings::pinyin>{};
 };
+extern template struct Table<Strings>;
 
 struct AudioCfg : Table<AudioCfg> {
   int32_t id = 0;
@@ -50,6 +51,7 @@ struct AudioCfg : Table<AudioCfg> {
                         &AudioCfg::effectedByReverbZone, &AudioCfg::effectedByRoom,
                         &AudioCfg::stereoPan, &AudioCfg::hasPostfix>{};
 };
+extern template struct Table<AudioCfg>;
 
 struct AudioTypeCfg : Table<AudioTypeCfg> {
   int32_t audioType = 0;  // an AudioType code
@@ -60,6 +62,7 @@ struct AudioTypeCfg : Table<AudioTypeCfg> {
       engine::FieldList<&AudioTypeCfg::audioType, &AudioTypeCfg::mixerGroup,
                         &AudioTypeCfg::hasFrontBack>{};
 };
+extern template struct Table<AudioTypeCfg>;
 
 struct PlayListOne {
   int32_t audioCfgId = 0;
@@ -80,6 +83,7 @@ struct PlayListCfg : Table<PlayListCfg> {
       engine::FieldList<&PlayListCfg::id, &PlayListCfg::listPlayListOne, &PlayListCfg::playType,
                         &PlayListCfg::loopTimes>{};
 };
+extern template struct Table<PlayListCfg>;
 
 struct Param {
   std::string paramName;
@@ -95,6 +99,7 @@ struct ReverbPreset : Table<ReverbPreset> {
   static constexpr auto fields = engine::FieldList<&ReverbPreset::reverbPreset, &ReverbPreset::name,
                                                    &ReverbPreset::listParam>{};
 };
+extern template struct Table<ReverbPreset>;
 
 struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
   int32_t id = 0;
@@ -103,6 +108,7 @@ struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
   static constexpr auto fields =
       engine::FieldList<&TerrainSurfaceCfg::id, &TerrainSurfaceCfg::playListCfgId>{};
 };
+extern template struct Table<TerrainSurfaceCfg>;
 
 struct PlatformLoginCfg : Table<PlatformLoginCfg> {
   int32_t platformType = 0;  // a Platform code
@@ -111,6 +117,7 @@ struct PlatformLoginCfg : Table<PlatformLoginCfg> {
   static constexpr auto fields =
       engine::FieldList<&PlatformLoginCfg::platformType, &PlatformLoginCfg::serverList>{};
 };
+extern template struct Table<PlatformLoginCfg>;
 
 struct ChannelCfg : Table<ChannelCfg, std::string> {
   std::string channel;
@@ -121,6 +128,7 @@ struct ChannelCfg : Table<ChannelCfg, std::string> {
   static constexpr auto fields = engine::FieldList<&ChannelCfg::channel, &ChannelCfg::name,
                                                    &ChannelCfg::pinyin, &ChannelCfg::enableDot>{};
 };
+extern template struct Table<ChannelCfg, std::string>;
 
 struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
   std::string channel;
@@ -130,6 +138,7 @@ struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
   static constexpr auto fields =
       engine::FieldList<&ChannelDownCfg::channel, &ChannelDownCfg::url, &ChannelDownCfg::name>{};
 };
+extern template struct Table<ChannelDownCfg, std::string>;
 
 struct NotificationCfg : Table<NotificationCfg> {
   int32_t id = 0;
@@ -144,6 +153,7 @@ struct NotificationCfg : Table<NotificationCfg> {
                         &NotificationCfg::hour, &NotificationCfg::minute,
                         &NotificationCfg::interval>{};
 };
+extern template struct Table<NotificationCfg>;
 
 struct TipsCfg : Table<TipsCfg> {
   int32_t id = 0;
@@ -154,6 +164,7 @@ struct TipsCfg : Table<TipsCfg> {
   static constexpr auto fields = engine::FieldList<&TipsCfg::id, &TipsCfg::content,
                                                    &TipsCfg::startLevel, &TipsCfg::endLevel>{};
 };
+extern template struct Table<TipsCfg>;
 
 // The notice board's settings: only the first row of the file counts.
 struct NoticeCfg : Table<NoticeCfg> {
@@ -167,6 +178,7 @@ struct NoticeCfg : Table<NoticeCfg> {
       engine::FieldList<&NoticeCfg::id, &NoticeCfg::maxTime, &NoticeCfg::maxNum,
                         &NoticeCfg::addRewardTime, &NoticeCfg::maxRewardNum>{};
 };
+extern template struct Table<NoticeCfg>;
 
 // Read by position in file order, not by key.
 struct NoticeKongfuSoulCfg : Table<NoticeKongfuSoulCfg> {
@@ -182,6 +194,7 @@ struct NoticeKongfuSoulCfg : Table<NoticeKongfuSoulCfg> {
                         &NoticeKongfuSoulCfg::quality, &NoticeKongfuSoulCfg::propertyNumber,
                         &NoticeKongfuSoulCfg::propertyId, &NoticeKongfuSoulCfg::appearNumber>{};
 };
+extern template struct Table<NoticeKongfuSoulCfg>;
 
 struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
   int32_t id = 0;
@@ -191,6 +204,7 @@ struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeBaoyuCfg::id, &NoticeBaoyuCfg::timeId, &NoticeBaoyuCfg::level>{};
 };
+extern template struct Table<NoticeBaoyuCfg>;
 
 struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
   int32_t id = 0;
@@ -201,6 +215,7 @@ struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
       engine::FieldList<&NoticeEquipmentCfg::id, &NoticeEquipmentCfg::timeId,
                         &NoticeEquipmentCfg::level>{};
 };
+extern template struct Table<NoticeEquipmentCfg>;
 
 struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
   int32_t id = 0;
@@ -210,6 +225,7 @@ struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
   static constexpr auto fields = engine::FieldList<&NoticeLingshiCfg::id, &NoticeLingshiCfg::timeId,
                                                    &NoticeLingshiCfg::level>{};
 };
+extern template struct Table<NoticeLingshiCfg>;
 
 struct NoticeLudingCfg : Table<NoticeLudingCfg> {
   int32_t id = 0;
@@ -218,6 +234,7 @@ struct NoticeLudingCfg : Table<NoticeLudingCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeLudingCfg::id, &NoticeLudingCfg::itemID>{};
 };
+extern template struct Table<NoticeLudingCfg>;
 
 struct NoticeRankCfg : Table<NoticeRankCfg> {
   int32_t id = 0;
@@ -227,6 +244,7 @@ struct NoticeRankCfg : Table<NoticeRankCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeRankCfg::id, &NoticeRankCfg::timeId, &NoticeRankCfg::minTime>{};
 };
+extern template struct Table<NoticeRankCfg>;
 
 struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
   int32_t id = 0;
@@ -237,6 +255,7 @@ struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
       engine::FieldList<&NoticeShenZhuangCfg::id, &NoticeShenZhuangCfg::timeId,
                         &NoticeShenZhuangCfg::level>{};
 };
+extern template struct Table<NoticeShenZhuangCfg>;
 
 struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
   int32_t id = 0;
@@ -246,5 +265,6 @@ struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeWuxueCfg::id, &NoticeWuxueCfg::timeId, &NoticeWuxueCfg::grade>{};
 };
+extern template struct Table<NoticeWuxueCfg>;
 
 }  // namespace cfg

@@ -1,5 +1,6 @@
 #include "config/TradeTables.h"
 
+#include "config/TableLoad.h"
 #include "config/TableLoaders.h"
 #include "config/TableQuery.h"
 
@@ -76,6 +77,16 @@ std::vector<const SubCategory*> MarketCategoryCfg::OfferedSubCategories(
 // --- loaders of this group ---
 
 namespace cfg {
+
+// Each table of this group is compiled here, once (its header declares it extern).
+template struct Table<DealCategoryCfg>;
+template struct Table<DealCfg>;
+template struct Table<DealConstCfg>;
+template struct Table<DealKongfuSoulRPCfg>;
+template struct Table<DealRoomDesignRPCfg>;
+template struct Table<ShopCfg>;
+template struct Table<MarketCategoryCfg>;
+template struct Table<MarketCfg>;
 
 // Adds the loader of every table of this group.
 void RegisterTradeTables(LoaderMap& m) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "common/TableRows.h"
 #include "common/TableWriter.h"
 #include "config/CfgManager.h"
 #include "config/Consts.h"
@@ -73,6 +74,18 @@ TEST_F(CfgManagerTest, TheRegistryNames266FilesInItsOrder) {
   for (const auto& name : names) {
     EXPECT_TRUE(name.rfind("cfg.", 0) == 0 && name.ends_with(".oc")) << name;
   }
+}
+
+// The table-file writer's code for a row type is compiled once when the type is on the writer's
+// list; a table left off it would be compiled again in every test source that writes it.
+TEST_F(CfgManagerTest, EveryTableOfTheRegistryIsOnTheWritersList) {
+#define TABLE_FILE(Row) "cfg." #Row ".oc",
+  const std::set<std::string> listed{TOOLS_TABLE_ROWS(TABLE_FILE)};
+#undef TABLE_FILE
+  const auto& names = CfgManager::FileNames();
+  std::set<std::string> tables(names.begin(), names.end());
+  tables.erase("cfg.Consts.oc");  // the constants record, written field by field
+  EXPECT_EQ(listed, tables);
 }
 
 TEST_F(CfgManagerTest, GetAllGivesAFreshRegistryOfTheBuiltFilesInOrder) {

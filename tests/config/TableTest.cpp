@@ -8,6 +8,7 @@
 #include "common/TableWriter.h"
 #include "config/Records.h"
 #include "config/RetiredTables.h"
+#include "config/TableLoad.h"
 #include "config/TextTables.h"
 #include "engine/Engine.h"
 #include "engine/Fields.h"

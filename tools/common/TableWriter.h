@@ -15,9 +15,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TableRows.h"
 #include "config/Consts.h"
 #include "config/Table.h"
 #include "engine/Marshal.h"
+
+namespace cfg {
+#define TOOLS_DECLARE_ROW(Row) struct Row;
+TOOLS_TABLE_ROWS(TOOLS_DECLARE_ROW)
+#undef TOOLS_DECLARE_ROW
+}  // namespace cfg
 
 namespace tools {
 
@@ -67,11 +74,9 @@ class TableWriter {
   }
   std::size_t Size() const { return static_cast<std::size_t>(out_.Size()); }
 
-  // A whole file of these rows.
+  // A whole file of these rows. Compiled once for each table's row type (common/TableRows.h).
   template <class R>
-  static Bytes Write(const std::vector<R>& rows) {
-    return TableWriter().Rows(rows).Take();
-  }
+  static Bytes Write(const std::vector<R>& rows);
   // The rows a loaded table holds, in its file order (empty before the first load).
   template <class T>
   static Bytes WriteTable() {
@@ -87,5 +92,15 @@ class TableWriter {
  private:
   Share::Octets out_;
 };
+
+template <class R>
+Bytes TableWriter::Write(const std::vector<R>& rows) {
+  return TableWriter().Rows(rows).Take();
+}
+
+#define TOOLS_EXTERN_WRITE(Row) \
+  extern template Bytes TableWriter::Write<cfg::Row>(const std::vector<cfg::Row>&);
+TOOLS_TABLE_ROWS(TOOLS_EXTERN_WRITE)
+#undef TOOLS_EXTERN_WRITE
 
 }  // namespace tools
