@@ -3,28 +3,80 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/PolygonFuncs.h"
 #include "engine/Resets.h"
+#include "engine/SceneTree.h"
 
 namespace engine {
 
 namespace {
 
+// A pair of colliders touching at the last step (trigger and body, or solid and body), with
+// handles to see them go. A step's pairs are kept sorted by their two addresses (the order in
+// which the pairs that end are reported); a pair found again at the next step passes its
+// handles on and is marked found.
+struct Pair {
+  const Collider* first;
+  const Collider* second;
+  Handle<Collider> firstHandle, secondHandle;
+  bool found = false;
+};
+
+bool PairBefore(const Pair& a, const Pair& b) {
+  return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+}
+
+bool SamePair(const Pair& a, const Pair& b) {
+  return a.first == b.first && a.second == b.second;
+}
+
+// The pairs of this step: each touching pair is looked up among the last step's (sorted), its
+// handles taken over when found; Finish sorts the new ones and makes them the last step's.
+class PairStep {
+ public:
+  // True when (a, b) touched at the last step.
+  bool Add(std::vector<Pair>& last, Collider* a, Collider* b) {
+    Pair key{a, b, {}, {}};
+    auto it = std::lower_bound(last.begin(), last.end(), key, PairBefore);
+    const bool stays = it != last.end() && SamePair(*it, key);
+    if (stays && !it->found) {
+      it->found = true;
+      now_.push_back({a, b, std::move(it->firstHandle), std::move(it->secondHandle)});
+    } else {
+      now_.push_back({a, b, Handle<Collider>(a), Handle<Collider>(b)});
+    }
+    return stays;
+  }
+  // Calls gone(first, second) for each pair of the last step not found again whose two
+  // colliders still exist, in the pairs' order; then the new pairs become the last step's.
+  template <class F>
+  void Finish(std::vector<Pair>& last, F&& gone) {
+    for (Pair& p : last) {
+      if (p.found) continue;
+      Collider* a = p.firstHandle.Get();
+      Collider* b = p.secondHandle.Get();
+      if (a && b && !a->IsDestroyRequested()) gone(a, b);
+    }
+    std::sort(now_.begin(), now_.end(), PairBefore);
+    now_.erase(std::unique(now_.begin(), now_.end(), SamePair), now_.end());
+    last.swap(now_);
+    now_.clear();
+  }
+
+ private:
+  std::vector<Pair> now_;  // kept between steps, so that a still scene allocates nothing
+};
+
 struct Registry {
   std::vector<Collider*> colliders;  // enabled and active
-  // touching pairs (trigger, body) from the last step, with handles to see them go
-  struct Pair {
-    Handle<Collider> trigger, body;
-  };
-  std::map<std::pair<const Collider*, const Collider*>, Pair> touching;
+  // touching pairs (trigger, body) from the last step
+  std::vector<Pair> touching;
   std::vector<RigidBody*> bodies;  // enabled and active
   // solid contacts (solid, body collider) from the last step
-  std::map<std::pair<const Collider*, const Collider*>, Pair> contacts;
+  std::vector<Pair> contacts;
   // The colliders that were solid (IsSolid) when last looked at, in the colliders' order: the
   // bodies' pushes and the contacts look at these instead of every trigger. Taken again at
   // each step and whenever a collider or a body comes or goes (version against solidsVersion).
@@ -50,9 +102,13 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 }
 
 void Deliver(Collider* trigger, Collider& body, int kind) {
-  for (Component* c : trigger->Owner().Components()) {
-    auto* r = dynamic_cast<TriggerReceiver*>(c);
-    if (!r || c->IsDestroyed()) continue;
+  // The receivers as the delivery begins; a hook that changes the object's components is
+  // seen by the next delivery (the parts are taken again then, not while this one runs).
+  const std::shared_ptr<const Collider::OwnerParts> parts = trigger->Parts();
+  const auto& receivers = parts->triggerReceivers;
+  for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
+    auto [c, r] = receivers[i];
+    if (c->IsDestroyed()) continue;
     if (kind == 0) r->OnZoneEnter(body);
     if (kind == 1) r->OnZoneStay(body);
     if (kind == 2) r->OnZoneExit(body);
@@ -293,15 +349,18 @@ void Prefetch(const Collider* c) {
 }
 void PrefetchPlacement(const SceneObject& o) { __builtin_prefetch(o.PlacementVersionAddress()); }
 
-// The ground-plane volume of a body: its first enabled non-trigger collider.
+// The ground-plane volume of a body: its first enabled non-trigger collider. A body's first
+// collider is nearly always that one: it is found without listing the others.
 Collider* BodyCollider(const RigidBody& body) {
+  Collider* first = body.Owner().GetComponent<Collider>();
+  if (!first || (!first->isTrigger && first->IsActive())) return first;
   for (Collider* c : body.Owner().GetComponents<Collider>())
     if (!c->isTrigger && c->IsActive()) return c;
   return nullptr;
 }
 
 bool IsSolid(const Collider& c) {
-  return !c.isTrigger && c.IsActive() && !c.Owner().GetComponent<RigidBody>();
+  return !c.isTrigger && c.IsActive() && !c.Parts()->hasBody;
 }
 
 // The solids as of the last change of the colliders or bodies (see Registry::solids); each
@@ -338,12 +397,15 @@ bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float s
 }
 
 void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint* cp, int kind) {
+  const std::shared_ptr<const Collider::OwnerParts> parts = receiverSide->Parts();
+  const auto& receivers = parts->contactReceivers;
+  if (receivers.empty()) return;
   Contact contact;
   contact.collider = other;
   if (cp) contact.points.push_back(*cp);
-  for (Component* c : receiverSide->Owner().Components()) {
-    auto* r = dynamic_cast<ContactReceiver*>(c);
-    if (!r || c->IsDestroyed()) continue;
+  for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
+    auto [c, r] = receivers[i];
+    if (c->IsDestroyed()) continue;
     if (kind == 0) r->OnContactEnter(contact);
     if (kind == 1) r->OnContactStay(contact);
     if (kind == 2) r->OnContactExit(contact);
@@ -373,8 +435,21 @@ void RigidBody::MovePosition(Vector3 pos) {
 void RigidBody::ResolvePenetration() {
   Collider* body = BodyCollider(*this);
   if (!body) return;
-  // A copy: a hook of a move may add or remove colliders.
-  std::vector<Collider*> solids;
+  // A copy: a hook of a move may add or remove colliders. Kept between calls (a move's hook
+  // may move a body in turn: that call makes its own).
+  static std::vector<Collider*> kept;
+  static bool keptInUse = false;
+  std::vector<Collider*> own;
+  const bool useKept = !keptInUse;
+  std::vector<Collider*>& solids = useKept ? kept : own;
+  struct Release {
+    bool active;
+    ~Release() {
+      if (active) keptInUse = false;
+    }
+  } release{useKept};
+  keptInUse = true;
+  solids.clear();
   for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
@@ -415,6 +490,21 @@ void Collider::OnDeactivated() {
   auto& list = R().colliders;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   ++R().version;
+}
+
+const std::shared_ptr<const Collider::OwnerParts>& Collider::Parts() const {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!parts_ || parts_->treeVersion != tree) {
+    auto parts = std::make_shared<OwnerParts>();
+    parts->treeVersion = tree;
+    for (Component* c : Owner().Components()) {
+      if (auto* r = dynamic_cast<TriggerReceiver*>(c)) parts->triggerReceivers.emplace_back(c, r);
+      if (auto* r = dynamic_cast<ContactReceiver*>(c)) parts->contactReceivers.emplace_back(c, r);
+      if (dynamic_cast<RigidBody*>(c)) parts->hasBody = true;
+    }
+    parts_ = std::move(parts);
+  }
+  return parts_;
 }
 
 namespace {
@@ -639,17 +729,24 @@ void Physics::Step() {
   }
   r.solids.clear();
   for (Collider* c : bodies)
-    if (!c->Owner().GetComponent<RigidBody>()) r.solids.push_back(c);
+    if (!c->Parts()->hasBody) r.solids.push_back(c);
   r.solidsVersion = r.version;
-  for (RigidBody* b : std::vector<RigidBody*>(r.bodies))
+  // By index over the bodies as the loop began: a push's hook may add or remove bodies (the
+  // list is taken again then, as a copy would have been).
+  static std::vector<RigidBody*> moving;
+  moving.assign(r.bodies.begin(), r.bodies.end());
+  for (RigidBody* b : moving)
     if (b->IsActive()) b->ResolvePenetration();
   // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
   // bodies' order.
   static BodyGrid grid;
   static std::vector<int> near;
   grid.Build(bodies);
-  std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
-  std::vector<std::pair<Collider*, Collider*>> entered, stayed;
+  static PairStep now;
+  static std::vector<std::pair<Collider*, Collider*>> entered, stayed, exited;
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   for (std::size_t i = 0; i < triggers.size(); ++i) {
     Collider* t = triggers[i];
     if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
@@ -660,20 +757,11 @@ void Physics::Step() {
       Collider* b = bodies[static_cast<std::size_t>(i)];
       if (&t->Owner() == &b->Owner()) continue;
       if (!t->Touches(*b)) continue;
-      std::pair<const Collider*, const Collider*> key{t, b};
-      now[key] = {Handle<Collider>(t), Handle<Collider>(b)};
-      (r.touching.count(key) ? stayed : entered).emplace_back(t, b);
+      (now.Add(r.touching, t, b) ? stayed : entered).emplace_back(t, b);
     }
   }
   // Pairs that no longer touch: exit, as long as both colliders still exist.
-  std::vector<std::pair<Collider*, Collider*>> exited;
-  for (auto& [key, pair] : r.touching) {
-    if (now.count(key)) continue;
-    Collider* t = pair.trigger.Get();
-    Collider* b = pair.body.Get();
-    if (t && b && !t->IsDestroyRequested()) exited.emplace_back(t, b);
-  }
-  r.touching = std::move(now);
+  now.Finish(r.touching, [](Collider* t, Collider* b) { exited.emplace_back(t, b); });
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
@@ -686,36 +774,36 @@ void Physics::StepContacts() {
   StepContactsWith(Solids());
 }
 
-void Physics::StepContactsWith(std::vector<Collider*> solids) {
+void Physics::StepContactsWith(const std::vector<Collider*>& given) {
   auto& r = R();
-  std::erase_if(solids, [](const Collider* c) { return !IsSolid(*c); });
-  std::vector<Collider*> bodies;
+  // Kept between steps, so that a still scene allocates nothing (the deliveries below run no
+  // step of their own).
+  static std::vector<Collider*> solids, bodies;
+  solids.clear();
+  for (Collider* c : given)
+    if (IsSolid(*c)) solids.push_back(c);
+  bodies.clear();
   for (RigidBody* b : r.bodies)
     if (b->IsActive())
       if (Collider* c = BodyCollider(*b)) bodies.push_back(c);
-  std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
   struct Report {
     Collider *solid, *body;
     ContactPoint cp;
   };
-  std::vector<Report> entered, stayed;
+  static PairStep now;
+  static std::vector<Report> entered, stayed;
+  static std::vector<std::pair<Collider*, Collider*>> exited;
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   for (Collider* b : bodies) {
     for (Collider* s : solids) {
       ContactPoint cp;
       if (!Meet(*s, *b, cp, kContactOffset)) continue;
-      std::pair<const Collider*, const Collider*> key{s, b};
-      now[key] = {Handle<Collider>(s), Handle<Collider>(b)};
-      (r.contacts.count(key) ? stayed : entered).push_back({s, b, cp});
+      (now.Add(r.contacts, s, b) ? stayed : entered).push_back({s, b, cp});
     }
   }
-  std::vector<std::pair<Collider*, Collider*>> exited;
-  for (auto& [key, pair] : r.contacts) {
-    if (now.count(key)) continue;
-    Collider* s = pair.trigger.Get();
-    Collider* b = pair.body.Get();
-    if (s && b && !s->IsDestroyRequested()) exited.emplace_back(s, b);
-  }
-  r.contacts = std::move(now);
+  now.Finish(r.contacts, [](Collider* s, Collider* b) { exited.emplace_back(s, b); });
   for (auto& [s, b] : exited) {
     DeliverContact(s, b, nullptr, 2);
     DeliverContact(b, s, nullptr, 2);

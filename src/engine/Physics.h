@@ -36,6 +36,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -96,6 +98,20 @@ class Collider : public Component {
   // its transform's arithmetic.
   bool KeptWorldBounds(Vector3& lo, Vector3& hi) const;
 
+  // What the reports need of the collider's object: its components that take trigger and
+  // contact reports (in their order) and whether it has a RigidBody. Kept while the scene
+  // tree's version reads the same (any component added or removed anywhere changes it), so a
+  // report costs no search of the object's components.
+  struct OwnerParts {
+    std::uint64_t treeVersion = 0;
+    bool hasBody = false;
+    std::vector<std::pair<Component*, TriggerReceiver*>> triggerReceivers;
+    std::vector<std::pair<Component*, ContactReceiver*>> contactReceivers;
+  };
+  // A report holds on to the parts it delivers through (a hook may change the tree, and a
+  // look-up in it take them again).
+  const std::shared_ptr<const OwnerParts>& Parts() const;
+
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
@@ -108,6 +124,8 @@ class Collider : public Component {
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
   mutable Vector3 boundsLo_, boundsHi_;
+  // Made on the first report or look-up (most of a large map's colliders never report).
+  mutable std::shared_ptr<const OwnerParts> parts_;
 };
 
 class SphereCollider : public Collider {
@@ -212,7 +230,7 @@ class Physics {
   static void Reset();
 
  private:
-  static void StepContactsWith(std::vector<Collider*> solids);
+  static void StepContactsWith(const std::vector<Collider*>& solids);
 };
 
 }  // namespace engine
