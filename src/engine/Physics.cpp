@@ -121,7 +121,9 @@ void Deliver(Collider* trigger, Collider& body, int kind) {
 bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, bool& inside) {
   const SceneObject& o = solid.Owner();
   Vector3 scale = o.LossyScale();
-  if (auto* s = dynamic_cast<const SphereCollider*>(&solid)) {
+  const Collider::Shape shape = solid.ShapeKind();
+  if (shape == Collider::Shape::Sphere) {
+    auto* s = static_cast<const SphereCollider*>(&solid);
     Vector3 c = s->WorldCenter();
     float r = s->WorldRadius();
     if (std::fabs(p.y - c.y) > r + bodyHalf) return false;
@@ -132,7 +134,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
     q = {c.x + d.x * r, p.y, c.z + d.z * r};
     return true;
   }
-  if (auto* cap = dynamic_cast<const CapsuleCollider*>(&solid)) {
+  if (shape == Collider::Shape::Capsule) {
+    auto* cap = static_cast<const CapsuleCollider*>(&solid);
     Vector3 a, b;
     float r = 0;
     cap->BodySegment(a, b, r);
@@ -147,7 +150,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
   Quaternion rot = o.Rotation();
   Vector3 local = Quaternion::Inverse(rot) * (p - o.Position());
   Vector2 lq;
-  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+  if (shape == Collider::Shape::Box) {
+    auto* box = static_cast<const BoxCollider*>(&solid);
     Vector3 c = Vector3::Scale(box->center, scale);
     Vector3 half = Vector3::Scale(box->size, scale) * 0.5f;
     half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
@@ -165,7 +169,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
       dz = std::clamp(dz, -half.z, half.z);
     }
     lq = {c.x + dx, c.z + dz};
-  } else if (auto* poly = dynamic_cast<const PolygonCollider*>(&solid)) {
+  } else if (shape == Collider::Shape::Polygon) {
+    auto* poly = static_cast<const PolygonCollider*>(&solid);
     if (poly->points.empty()) return false;
     float lo = poly->yMin * scale.y, hi = poly->yMax * scale.y;
     if (local.y + bodyHalf < std::min(lo, hi) || local.y - bodyHalf > std::max(lo, hi))
@@ -349,12 +354,9 @@ void Prefetch(const Collider* c) {
 }
 void PrefetchPlacement(const SceneObject& o) { __builtin_prefetch(o.PlacementVersionAddress()); }
 
-// The ground-plane volume of a body: its first enabled non-trigger collider. A body's first
-// collider is nearly always that one: it is found without listing the others.
+// The ground-plane volume of a body: its first enabled non-trigger collider.
 Collider* BodyCollider(const RigidBody& body) {
-  Collider* first = body.Owner().GetComponent<Collider>();
-  if (!first || (!first->isTrigger && first->IsActive())) return first;
-  for (Collider* c : body.Owner().GetComponents<Collider>())
+  for (Collider* c : body.OwnerColliders())
     if (!c->isTrigger && c->IsActive()) return c;
   return nullptr;
 }
@@ -376,6 +378,18 @@ const std::vector<Collider*>& Solids() {
   return r.solids;
 }
 
+// True when the point p is further than reach from the solid's world bounds on the ground
+// plane (with room for rounding), so that no footprint point lies within reach of it. A body
+// meets a solid only within its radius and the slack of its centre, and the footprint point
+// for a body centre stands at most the body's half height off the volume: that reach costs
+// the tests of the solids far from every body nothing but this.
+bool FarApart(const Collider& solid, Vector3 p, float reach) {
+  Vector3 lo, hi;
+  if (!solid.KeptWorldBounds(lo, hi) || !Finite(lo) || !Finite(hi) || !Finite(p)) return false;
+  const float m = reach + 1e-3f + 1e-5f * std::max({MaxAbs(lo), MaxAbs(hi), MaxAbs(p)});
+  return p.x < lo.x - m || p.x > hi.x + m || p.z < lo.z - m || p.z > hi.z + m;
+}
+
 // Where the body meets the solid: the contact point on the solid and the unit normal from the
 // body towards the solid. False when they are further apart than the contact offset.
 bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float slack) {
@@ -384,6 +398,7 @@ bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float s
   body.BodySegment(a, b, r);
   Vector3 c = (a + b) * 0.5f;
   float half = (b.y - a.y) * 0.5f + r;
+  if (FarApart(solid, c, r + slack + half)) return false;
   Vector3 q;
   bool inside = false;
   if (!Footprint(solid, c, half, q, inside)) return false;
@@ -492,6 +507,16 @@ void Collider::OnDeactivated() {
   ++R().version;
 }
 
+const std::vector<Collider*>& RigidBody::OwnerColliders() const {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!collidersKept_ || collidersTree_ != tree) {
+    colliders_ = Owner().GetComponents<Collider>();
+    collidersTree_ = tree;
+    collidersKept_ = true;
+  }
+  return colliders_;
+}
+
 const std::shared_ptr<const Collider::OwnerParts>& Collider::Parts() const {
   const std::uint64_t tree = SceneTree::Version();
   if (!parts_ || parts_->treeVersion != tree) {
@@ -508,6 +533,27 @@ const std::shared_ptr<const Collider::OwnerParts>& Collider::Parts() const {
 }
 
 namespace {
+
+// A box's placement for distances: into its local frame (rotation and position), then the
+// half sizes scaled.
+struct BoxPlacement {
+  explicit BoxPlacement(const BoxCollider& box)
+      : inverse(Quaternion::Inverse(box.Owner().Rotation())),
+        position(box.Owner().Position()),
+        scale(box.Owner().LossyScale()),
+        c(Vector3::Scale(box.center, scale)),
+        half(Vector3::Scale(box.size, scale) * 0.5f) {}
+  float DistanceTo(Vector3 world) const {
+    Vector3 local = inverse * (world - position);
+    Vector3 d = local - c;
+    float dx = std::max(0.f, std::fabs(d.x) - std::fabs(half.x));
+    float dy = std::max(0.f, std::fabs(d.y) - std::fabs(half.y));
+    float dz = std::max(0.f, std::fabs(d.z) - std::fabs(half.z));
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+  Quaternion inverse;
+  Vector3 position, scale, c, half;
+};
 
 // Exact comparisons (the operators of the math types allow for rounding): kept bounds are
 // reused only for the very same fields.
@@ -583,6 +629,22 @@ bool Collider::Touches(const Collider& body) const {
   // The body's segment is short; test its ends, its middle and the point nearest to this
   // collider's own position.
   Vector3 probes[] = {a, b, (a + b) * 0.5f, ClosestOnSegment(a, b, Owner().Position())};
+  // A sphere or a box is placed once for the four probes (the same sums DistanceTo makes).
+  if (shape_ == Shape::Sphere) {
+    const auto& sphere = static_cast<const SphereCollider&>(*this);
+    const Vector3 c = sphere.WorldCenter();
+    const float r = sphere.WorldRadius();
+    for (Vector3 p : probes)
+      if (std::max(0.f, Vector3::Distance(p, c) - r) <= radius) return true;
+    return false;
+  }
+  if (shape_ == Shape::Box) {
+    const auto& box = static_cast<const BoxCollider&>(*this);
+    const BoxPlacement placed(box);
+    for (Vector3 p : probes)
+      if (placed.DistanceTo(p) <= radius) return true;
+    return false;
+  }
   for (Vector3 p : probes)
     if (DistanceTo(p) <= radius) return true;
   return false;
@@ -668,16 +730,7 @@ void SphereCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
 }
 
 float BoxCollider::DistanceTo(Vector3 world) const {
-  // Into the box's local frame (rotation and position), then scale the half sizes.
-  Vector3 scale = Owner().LossyScale();
-  Vector3 local = Quaternion::Inverse(Owner().Rotation()) * (world - Owner().Position());
-  Vector3 c = Vector3::Scale(center, scale);
-  Vector3 half = Vector3::Scale(size, scale) * 0.5f;
-  Vector3 d = local - c;
-  float dx = std::max(0.f, std::fabs(d.x) - std::fabs(half.x));
-  float dy = std::max(0.f, std::fabs(d.y) - std::fabs(half.y));
-  float dz = std::max(0.f, std::fabs(d.z) - std::fabs(half.z));
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  return BoxPlacement(*this).DistanceTo(world);
 }
 
 float PolygonCollider::DistanceTo(Vector3 world) const {

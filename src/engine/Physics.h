@@ -84,6 +84,10 @@ class Collider : public Component {
   ~Collider() override;
   bool isTrigger = false;
 
+  // The kind of volume, told by the collider itself (the contact tests branch on it).
+  enum class Shape : std::uint8_t { Other, Sphere, Box, Polygon, Capsule };
+  Shape ShapeKind() const { return shape_; }
+
   // Distance from a world point to the collider's volume (0 inside).
   virtual float DistanceTo(Vector3 world) const = 0;
   // The collider as a body: a vertical segment and a radius, in world space.
@@ -118,6 +122,7 @@ class Collider : public Component {
   // True when the shape's fields differ from those the kept bounds were computed for; keeps
   // the new ones.
   virtual bool ShapeChanged() const { return false; }
+  Shape shape_ = Shape::Other;
 
  private:
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
@@ -130,6 +135,7 @@ class Collider : public Component {
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() { shape_ = Shape::Sphere; }
   Vector3 center;
   float radius = 0.5f;
   float DistanceTo(Vector3 world) const override;
@@ -148,6 +154,7 @@ class SphereCollider : public Collider {
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() { shape_ = Shape::Box; }
   Vector3 center;
   Vector3 size{1, 1, 1};
   float DistanceTo(Vector3 world) const override;
@@ -162,6 +169,7 @@ class BoxCollider : public Collider {
 
 class PolygonCollider : public Collider {
  public:
+  PolygonCollider() { shape_ = Shape::Polygon; }
   std::vector<Vector2> points;  // local x, z
   float yMin = -1, yMax = 1;    // local vertical range
   float DistanceTo(Vector3 world) const override;
@@ -177,6 +185,7 @@ class PolygonCollider : public Collider {
 
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() { shape_ = Shape::Capsule; }
   Vector3 center;
   float radius = 0.5f;
   float height = 2;  // total, caps included
@@ -207,10 +216,17 @@ class RigidBody : public Component {
   void MovePosition(Vector3 pos);
   // Pushes the object out of the solids it stands in now (Step does it for every body).
   void ResolvePenetration();
+  // The object's colliders, kept while the scene tree's version reads the same.
+  const std::vector<Collider*>& OwnerColliders() const;
 
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
+
+ private:
+  mutable std::vector<Collider*> colliders_;
+  mutable std::uint64_t collidersTree_ = 0;
+  mutable bool collidersKept_ = false;
 };
 
 class Physics {

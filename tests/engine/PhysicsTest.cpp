@@ -664,6 +664,74 @@ TEST_F(BroadPhaseTest, ReceiversAddedOrRemovedHearTheReportsSentAfterwards) {
 
 namespace {
 
+// A solid far from every body is passed over by its bounds; one within reach is still met,
+// whatever its turn and scale. A body walks out from the middle of each solid in steps of
+// 5 cm along four directions: it is in contact exactly while it stands within its radius of
+// the solid (the solid's distance at the body's height), up to a step's rounding.
+TEST_F(SolidTest, ContactsHoldUpToTheRimOfTurnedAndScaledSolids) {
+  struct Case {
+    const char* name;
+    std::function<engine::Collider&(ContactRecorder*&)> make;
+  };
+  const Case cases[] = {
+      {"box turned",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& box = Solid<engine::BoxCollider>("solid", rec);
+         box.size = {6, 2, 3};
+         box.Owner().SetEulerAngles({0, 40, 0});
+         return box;
+       }},
+      {"polygon scaled and turned",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& poly = Solid<engine::PolygonCollider>("solid", rec);
+         poly.points = {{-2, -1}, {3, -1}, {1, 2}};
+         poly.Owner().SetLocalScale({2, 1, 0.5f});
+         poly.Owner().SetEulerAngles({0, 70, 0});
+         return poly;
+       }},
+      {"sphere off its centre",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& sphere = Solid<engine::SphereCollider>("solid", rec);
+         sphere.radius = 2;
+         sphere.center = {1, 0, -1};
+         return sphere;
+       }},
+      {"capsule scaled",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& capsule = Solid<engine::CapsuleCollider>("solid", rec);
+         capsule.radius = 1;
+         capsule.Owner().SetLocalScale({3, 1, 3});
+         return capsule;
+       }},
+  };
+  const Vector3 start{30, 0, -20};
+  const Vector3 directions[] = {{1, 0, 0}, {0, 0, 1}, {-0.6f, 0, 0.8f}, {-0.8f, 0, -0.6f}};
+  for (const Case& k : cases)
+    for (Vector3 d : directions) {
+      engine::Engine::Reset();
+      engine::Physics::Reset();
+      ContactRecorder* rec = nullptr;
+      engine::Collider& solid = k.make(rec);
+      solid.Owner().SetPosition(start);
+      auto* body = Body("player", start);
+      body->AddComponent<engine::RigidBody>();
+      int touched = 0, apart = 0;
+      for (int i = 0; i <= 300; ++i) {
+        const Vector3 at = start + d * (0.05f * static_cast<float>(i));
+        body->SetPosition(at);
+        rec->events.clear();
+        engine::Physics::StepContacts();
+        const bool now = !rec->events.empty() && rec->events.back() != "exit player";
+        const float gap = solid.DistanceTo(at);
+        if (gap < 0.5f - 0.02f) EXPECT_TRUE(now) << k.name << " " << d.x << "," << d.z << " " << i;
+        if (gap > 0.5f + 0.03f) EXPECT_FALSE(now) << k.name << " " << d.x << "," << d.z << " " << i;
+        (now ? touched : apart) += 1;
+      }
+      EXPECT_GT(touched, 10) << k.name;
+      EXPECT_GT(apart, 100) << k.name;
+    }
+}
+
 // Contacts of a wall whose object is given a rigid body (it becomes a body itself, no longer an
 // obstacle) and loses it again, and of a body whose receiver comes late.
 TEST_F(SolidTest, AnObstacleGivenARigidBodyStopsBeingOneUntilItLosesIt) {
