@@ -104,8 +104,9 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 void Deliver(Collider* trigger, Collider& body, int kind) {
   // The receivers as the delivery begins; a hook that changes the object's components is
   // seen by the next delivery (the parts are taken again then, not while this one runs).
-  const std::shared_ptr<const Collider::OwnerParts> parts = trigger->Parts();
-  const auto& receivers = parts->triggerReceivers;
+  const std::shared_ptr<const Collider::Receivers<TriggerReceiver>> held =
+      trigger->TriggerReceivers();
+  const auto& receivers = held->list;
   for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
     auto [c, r] = receivers[i];
     if (c->IsDestroyed()) continue;
@@ -362,7 +363,7 @@ Collider* BodyCollider(const RigidBody& body) {
 }
 
 bool IsSolid(const Collider& c) {
-  return !c.isTrigger && c.IsActive() && !c.Parts()->hasBody;
+  return !c.isTrigger && c.IsActive() && !c.OwnerHasBody();
 }
 
 // The solids as of the last change of the colliders or bodies (see Registry::solids); each
@@ -412,8 +413,9 @@ bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float s
 }
 
 void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint* cp, int kind) {
-  const std::shared_ptr<const Collider::OwnerParts> parts = receiverSide->Parts();
-  const auto& receivers = parts->contactReceivers;
+  const std::shared_ptr<const Collider::Receivers<ContactReceiver>> held =
+      receiverSide->ContactReceivers();
+  const auto& receivers = held->list;
   if (receivers.empty()) return;
   Contact contact;
   contact.collider = other;
@@ -517,19 +519,44 @@ const std::vector<Collider*>& RigidBody::OwnerColliders() const {
   return colliders_;
 }
 
-const std::shared_ptr<const Collider::OwnerParts>& Collider::Parts() const {
+namespace {
+
+// The list of receivers of kind R among the object's components, taken again when the tree
+// has changed since it was kept.
+template <class R>
+const std::shared_ptr<const Collider::Receivers<R>>& KeptReceivers(
+    const SceneObject& owner, std::shared_ptr<const Collider::Receivers<R>>& kept) {
   const std::uint64_t tree = SceneTree::Version();
-  if (!parts_ || parts_->treeVersion != tree) {
-    auto parts = std::make_shared<OwnerParts>();
-    parts->treeVersion = tree;
-    for (Component* c : Owner().Components()) {
-      if (auto* r = dynamic_cast<TriggerReceiver*>(c)) parts->triggerReceivers.emplace_back(c, r);
-      if (auto* r = dynamic_cast<ContactReceiver*>(c)) parts->contactReceivers.emplace_back(c, r);
-      if (dynamic_cast<RigidBody*>(c)) parts->hasBody = true;
-    }
-    parts_ = std::move(parts);
+  if (!kept || kept->treeVersion != tree) {
+    auto fresh = std::make_shared<Collider::Receivers<R>>();
+    fresh->treeVersion = tree;
+    for (Component* c : owner.Components())
+      if (auto* r = dynamic_cast<R*>(c)) fresh->list.emplace_back(c, r);
+    kept = std::move(fresh);
   }
-  return parts_;
+  return kept;
+}
+
+}  // namespace
+
+const std::shared_ptr<const Collider::Receivers<TriggerReceiver>>& Collider::TriggerReceivers()
+    const {
+  return KeptReceivers(Owner(), triggerReceivers_);
+}
+
+const std::shared_ptr<const Collider::Receivers<ContactReceiver>>& Collider::ContactReceivers()
+    const {
+  return KeptReceivers(Owner(), contactReceivers_);
+}
+
+bool Collider::OwnerHasBody() const {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!bodyKept_ || bodyTree_ != tree) {
+    hasBody_ = Owner().GetComponent<RigidBody>() != nullptr;
+    bodyTree_ = tree;
+    bodyKept_ = true;
+  }
+  return hasBody_;
 }
 
 namespace {
@@ -782,7 +809,7 @@ void Physics::Step() {
   }
   r.solids.clear();
   for (Collider* c : bodies)
-    if (!c->Parts()->hasBody) r.solids.push_back(c);
+    if (!c->OwnerHasBody()) r.solids.push_back(c);
   r.solidsVersion = r.version;
   // By index over the bodies as the loop began: a push's hook may add or remove bodies (the
   // list is taken again then, as a copy would have been).

@@ -102,19 +102,20 @@ class Collider : public Component {
   // its transform's arithmetic.
   bool KeptWorldBounds(Vector3& lo, Vector3& hi) const;
 
-  // What the reports need of the collider's object: its components that take trigger and
-  // contact reports (in their order) and whether it has a RigidBody. Kept while the scene
-  // tree's version reads the same (any component added or removed anywhere changes it), so a
-  // report costs no search of the object's components.
-  struct OwnerParts {
+  // The components of the collider's object that take its reports of kind R (TriggerReceiver
+  // or ContactReceiver), in their order, and whether the object has a RigidBody. Each is kept
+  // while the scene tree's version reads the same (any component added or removed anywhere
+  // changes it), so that a still scene's reports cost no search of the object's components.
+  template <class R>
+  struct Receivers {
     std::uint64_t treeVersion = 0;
-    bool hasBody = false;
-    std::vector<std::pair<Component*, TriggerReceiver*>> triggerReceivers;
-    std::vector<std::pair<Component*, ContactReceiver*>> contactReceivers;
+    std::vector<std::pair<Component*, R*>> list;
   };
-  // A report holds on to the parts it delivers through (a hook may change the tree, and a
-  // look-up in it take them again).
-  const std::shared_ptr<const OwnerParts>& Parts() const;
+  // A report holds on to the list it delivers through (a hook may change the tree, and a
+  // look-up in it take the list again).
+  const std::shared_ptr<const Receivers<TriggerReceiver>>& TriggerReceivers() const;
+  const std::shared_ptr<const Receivers<ContactReceiver>>& ContactReceivers() const;
+  bool OwnerHasBody() const;
 
  protected:
   void OnActivated() override;
@@ -129,8 +130,11 @@ class Collider : public Component {
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
   mutable Vector3 boundsLo_, boundsHi_;
-  // Made on the first report or look-up (most of a large map's colliders never report).
-  mutable std::shared_ptr<const OwnerParts> parts_;
+  // Made on the first report (most of a large map's colliders never report).
+  mutable std::shared_ptr<const Receivers<TriggerReceiver>> triggerReceivers_;
+  mutable std::shared_ptr<const Receivers<ContactReceiver>> contactReceivers_;
+  mutable std::uint64_t bodyTree_ = 0;
+  mutable bool bodyKept_ = false, hasBody_ = false;
 };
 
 class SphereCollider : public Collider {
