@@ -528,8 +528,15 @@ const std::shared_ptr<const Collider::Receivers<R>>& KeptReceivers(
     const SceneObject& owner, std::shared_ptr<const Collider::Receivers<R>>& kept) {
   const std::uint64_t tree = SceneTree::Version();
   if (!kept || kept->treeVersion != tree) {
-    auto fresh = std::make_shared<Collider::Receivers<R>>();
+    // A busy scene changes its tree every frame: the list no report holds any more is filled
+    // again where it is, a held one is left to its holder.
+    std::shared_ptr<Collider::Receivers<R>> fresh;
+    if (kept && kept.use_count() == 1)
+      fresh = std::const_pointer_cast<Collider::Receivers<R>>(kept);
+    else
+      fresh = std::make_shared<Collider::Receivers<R>>();
     fresh->treeVersion = tree;
+    fresh->list.clear();
     for (Component* c : owner.Components())
       if (auto* r = dynamic_cast<R*>(c)) fresh->list.emplace_back(c, r);
     kept = std::move(fresh);
