@@ -548,12 +548,14 @@ const std::shared_ptr<const Collider::Receivers<R>>& KeptReceivers(
 
 const std::shared_ptr<const Collider::Receivers<TriggerReceiver>>& Collider::TriggerReceivers()
     const {
-  return KeptReceivers(Owner(), triggerReceivers_);
+  if (!receivers_) receivers_ = std::make_unique<ReceiverLists>();
+  return KeptReceivers(Owner(), receivers_->trigger);
 }
 
 const std::shared_ptr<const Collider::Receivers<ContactReceiver>>& Collider::ContactReceivers()
     const {
-  return KeptReceivers(Owner(), contactReceivers_);
+  if (!receivers_) receivers_ = std::make_unique<ReceiverLists>();
+  return KeptReceivers(Owner(), receivers_->contact);
 }
 
 bool Collider::OwnerHasBody() const {

@@ -129,12 +129,17 @@ class Collider : public Component {
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
-  mutable Vector3 boundsLo_, boundsHi_;
-  // Made on the first report (most of a large map's colliders never report).
-  mutable std::shared_ptr<const Receivers<TriggerReceiver>> triggerReceivers_;
-  mutable std::shared_ptr<const Receivers<ContactReceiver>> contactReceivers_;
-  mutable std::uint64_t bodyTree_ = 0;
+  // Whether the object has a RigidBody, as of the tree's version bodyTree_ (beside the other
+  // fields each step reads, so that a large map's loops touch no more memory per collider).
   mutable bool bodyKept_ = false, hasBody_ = false;
+  mutable Vector3 boundsLo_, boundsHi_;
+  mutable std::uint64_t bodyTree_ = 0;
+  // Made on the first report (most of a large map's colliders never report).
+  struct ReceiverLists {
+    std::shared_ptr<const Receivers<TriggerReceiver>> trigger;
+    std::shared_ptr<const Receivers<ContactReceiver>> contact;
+  };
+  mutable std::unique_ptr<ReceiverLists> receivers_;
 };
 
 class SphereCollider : public Collider {
