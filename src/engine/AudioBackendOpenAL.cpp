@@ -205,8 +205,12 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   float PlaybackTime(SourceId id) override {
+    // Asked every frame while a voice speaks: the source is looked up and its state asked once.
     Src* s = Find(id);
-    if (!s || !IsPlaying(id)) return 0.f;
+    if (!s) return 0.f;
+    ALint state = AL_STOPPED;
+    alGetSourcei(s->al, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) return 0.f;
     if (s->streaming) Unqueue(*s);
     ALfloat t = 0;
     alGetSourcef(s->al, AL_SEC_OFFSET, &t);
@@ -327,9 +331,15 @@ class AudioBackendOpenAL final : public AudioBackend {
   }
 
   void SetListener(AudioVec3 pos, AudioVec3 forward, AudioVec3 up) override {
+    // Called every frame: a listener that stands still costs OpenAL's lock nothing. The
+    // values are compared exactly, so any move at all reaches the context.
+    const std::array<ALfloat, 9> now{pos.x,     pos.y,     pos.z, forward.x, forward.y,
+                                     forward.z, up.x,      up.y,  up.z};
+    if (mListenerSet && now == mListener) return;
+    mListener = now;
+    mListenerSet = true;
     alListener3f(AL_POSITION, pos.x, pos.y, pos.z);
-    ALfloat ori[6] = {forward.x, forward.y, forward.z, up.x, up.y, up.z};
-    alListenerfv(AL_ORIENTATION, ori);
+    alListenerfv(AL_ORIENTATION, now.data() + 3);
   }
 
   void Pump() override {
@@ -577,6 +587,9 @@ class AudioBackendOpenAL final : public AudioBackend {
   int mCarried = 0;
   // The samples of the last clip or piece made into a buffer, kept for the next one.
   std::vector<ALshort> mPcm;
+  // The listener as last given to the context (see SetListener).
+  std::array<ALfloat, 9> mListener{};
+  bool mListenerSet = false;
   std::thread mRenderer;
   std::mutex mRendererMutex;
   std::condition_variable mRendererWake;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -25,6 +26,10 @@ struct Service {
 
 struct EngineState {
   std::vector<Service> services;
+  // The services as a frame runs them, taken again only when the list changed (version):
+  // a frame calls those registered when it began, each still registered when its turn comes.
+  std::vector<Service> running;
+  std::uint64_t servicesVersion = 1, runningVersion = 0;
   Engine::ServiceToken nextToken = 1;
   bool inFrame = false;
   std::atomic<bool> quitRequested{false};
@@ -62,11 +67,21 @@ void Engine::RunFrame() {
   Input::BeginFrame();
   Log::DeliverPending();
 
-  std::vector<Service> services = e.services;
-  for (auto& s : services) {
-    bool registered = false;
-    for (auto& live : e.services) registered = registered || live.token == s.token;
-    if (!registered) continue;
+  // The services registered as the frame begins, copied only when the list has changed; the
+  // copy is not touched while they run (a service may add or remove services).
+  if (e.runningVersion != e.servicesVersion) {
+    e.running = e.services;
+    e.runningVersion = e.servicesVersion;
+  }
+  const std::uint64_t taken = e.runningVersion;
+  for (std::size_t i = 0; i < e.running.size(); ++i) {
+    const Service& s = e.running[i];
+    // Removed by an earlier service of this frame: not called.
+    if (e.servicesVersion != taken) {
+      bool registered = false;
+      for (auto& live : e.services) registered = registered || live.token == s.token;
+      if (!registered) continue;
+    }
     try {
       (*s.fn)();
     } catch (...) {
@@ -136,11 +151,14 @@ Engine::ServiceToken Engine::AddFrameService(FrameService service) {
   EngineState& e = E();
   ServiceToken t = e.nextToken++;
   e.services.push_back({t, std::make_shared<FrameService>(std::move(service))});
+  ++e.servicesVersion;
   return t;
 }
 
 void Engine::RemoveFrameService(ServiceToken token) {
-  std::erase_if(E().services, [token](const Service& s) { return s.token == token; });
+  EngineState& e = E();
+  if (std::erase_if(e.services, [token](const Service& s) { return s.token == token; }) > 0)
+    ++e.servicesVersion;
 }
 
 void Engine::SetFocus(bool focused) {
@@ -242,6 +260,9 @@ void Engine::Reset() {
   SceneTree::Roots().clear();
   SceneTree::ClearGraveyard();
   e.services.clear();
+  ++e.servicesVersion;
+  // The functions go now (what they hold with them), unless a service of a frame resets.
+  if (!e.inFrame) e.running.clear();
   e.loader = nullptr;
   e.sceneName.clear();
   e.inFrame = false;

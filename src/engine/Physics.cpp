@@ -3,28 +3,80 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/PolygonFuncs.h"
 #include "engine/Resets.h"
+#include "engine/SceneTree.h"
 
 namespace engine {
 
 namespace {
 
+// A pair of colliders touching at the last step (trigger and body, or solid and body), with
+// handles to see them go. A step's pairs are kept sorted by their two addresses (the order in
+// which the pairs that end are reported); a pair found again at the next step passes its
+// handles on and is marked found.
+struct Pair {
+  const Collider* first;
+  const Collider* second;
+  Handle<Collider> firstHandle, secondHandle;
+  bool found = false;
+};
+
+bool PairBefore(const Pair& a, const Pair& b) {
+  return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+}
+
+bool SamePair(const Pair& a, const Pair& b) {
+  return a.first == b.first && a.second == b.second;
+}
+
+// The pairs of this step: each touching pair is looked up among the last step's (sorted), its
+// handles taken over when found; Finish sorts the new ones and makes them the last step's.
+class PairStep {
+ public:
+  // True when (a, b) touched at the last step.
+  bool Add(std::vector<Pair>& last, Collider* a, Collider* b) {
+    Pair key{a, b, {}, {}};
+    auto it = std::lower_bound(last.begin(), last.end(), key, PairBefore);
+    const bool stays = it != last.end() && SamePair(*it, key);
+    if (stays && !it->found) {
+      it->found = true;
+      now_.push_back({a, b, std::move(it->firstHandle), std::move(it->secondHandle)});
+    } else {
+      now_.push_back({a, b, Handle<Collider>(a), Handle<Collider>(b)});
+    }
+    return stays;
+  }
+  // Calls gone(first, second) for each pair of the last step not found again whose two
+  // colliders still exist, in the pairs' order; then the new pairs become the last step's.
+  template <class F>
+  void Finish(std::vector<Pair>& last, F&& gone) {
+    for (Pair& p : last) {
+      if (p.found) continue;
+      Collider* a = p.firstHandle.Get();
+      Collider* b = p.secondHandle.Get();
+      if (a && b && !a->IsDestroyRequested()) gone(a, b);
+    }
+    std::sort(now_.begin(), now_.end(), PairBefore);
+    now_.erase(std::unique(now_.begin(), now_.end(), SamePair), now_.end());
+    last.swap(now_);
+    now_.clear();
+  }
+
+ private:
+  std::vector<Pair> now_;  // kept between steps, so that a still scene allocates nothing
+};
+
 struct Registry {
   std::vector<Collider*> colliders;  // enabled and active
-  // touching pairs (trigger, body) from the last step, with handles to see them go
-  struct Pair {
-    Handle<Collider> trigger, body;
-  };
-  std::map<std::pair<const Collider*, const Collider*>, Pair> touching;
+  // touching pairs (trigger, body) from the last step
+  std::vector<Pair> touching;
   std::vector<RigidBody*> bodies;  // enabled and active
   // solid contacts (solid, body collider) from the last step
-  std::map<std::pair<const Collider*, const Collider*>, Pair> contacts;
+  std::vector<Pair> contacts;
   // The colliders that were solid (IsSolid) when last looked at, in the colliders' order: the
   // bodies' pushes and the contacts look at these instead of every trigger. Taken again at
   // each step and whenever a collider or a body comes or goes (version against solidsVersion).
@@ -50,9 +102,14 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 }
 
 void Deliver(Collider* trigger, Collider& body, int kind) {
-  for (Component* c : trigger->Owner().Components()) {
-    auto* r = dynamic_cast<TriggerReceiver*>(c);
-    if (!r || c->IsDestroyed()) continue;
+  // The receivers as the delivery begins; a hook that changes the object's components is
+  // seen by the next delivery (the parts are taken again then, not while this one runs).
+  const std::shared_ptr<const Collider::Receivers<TriggerReceiver>> held =
+      trigger->TriggerReceivers();
+  const auto& receivers = held->list;
+  for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
+    auto [c, r] = receivers[i];
+    if (c->IsDestroyed()) continue;
     if (kind == 0) r->OnZoneEnter(body);
     if (kind == 1) r->OnZoneStay(body);
     if (kind == 2) r->OnZoneExit(body);
@@ -65,7 +122,9 @@ void Deliver(Collider* trigger, Collider& body, int kind) {
 bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, bool& inside) {
   const SceneObject& o = solid.Owner();
   Vector3 scale = o.LossyScale();
-  if (auto* s = dynamic_cast<const SphereCollider*>(&solid)) {
+  const Collider::Shape shape = solid.ShapeKind();
+  if (shape == Collider::Shape::Sphere) {
+    auto* s = static_cast<const SphereCollider*>(&solid);
     Vector3 c = s->WorldCenter();
     float r = s->WorldRadius();
     if (std::fabs(p.y - c.y) > r + bodyHalf) return false;
@@ -76,7 +135,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
     q = {c.x + d.x * r, p.y, c.z + d.z * r};
     return true;
   }
-  if (auto* cap = dynamic_cast<const CapsuleCollider*>(&solid)) {
+  if (shape == Collider::Shape::Capsule) {
+    auto* cap = static_cast<const CapsuleCollider*>(&solid);
     Vector3 a, b;
     float r = 0;
     cap->BodySegment(a, b, r);
@@ -91,7 +151,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
   Quaternion rot = o.Rotation();
   Vector3 local = Quaternion::Inverse(rot) * (p - o.Position());
   Vector2 lq;
-  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+  if (shape == Collider::Shape::Box) {
+    auto* box = static_cast<const BoxCollider*>(&solid);
     Vector3 c = Vector3::Scale(box->center, scale);
     Vector3 half = Vector3::Scale(box->size, scale) * 0.5f;
     half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
@@ -109,7 +170,8 @@ bool Footprint(const Collider& solid, Vector3 p, float bodyHalf, Vector3& q, boo
       dz = std::clamp(dz, -half.z, half.z);
     }
     lq = {c.x + dx, c.z + dz};
-  } else if (auto* poly = dynamic_cast<const PolygonCollider*>(&solid)) {
+  } else if (shape == Collider::Shape::Polygon) {
+    auto* poly = static_cast<const PolygonCollider*>(&solid);
     if (poly->points.empty()) return false;
     float lo = poly->yMin * scale.y, hi = poly->yMax * scale.y;
     if (local.y + bodyHalf < std::min(lo, hi) || local.y - bodyHalf > std::max(lo, hi))
@@ -295,13 +357,13 @@ void PrefetchPlacement(const SceneObject& o) { __builtin_prefetch(o.PlacementVer
 
 // The ground-plane volume of a body: its first enabled non-trigger collider.
 Collider* BodyCollider(const RigidBody& body) {
-  for (Collider* c : body.Owner().GetComponents<Collider>())
+  for (Collider* c : body.OwnerColliders())
     if (!c->isTrigger && c->IsActive()) return c;
   return nullptr;
 }
 
 bool IsSolid(const Collider& c) {
-  return !c.isTrigger && c.IsActive() && !c.Owner().GetComponent<RigidBody>();
+  return !c.isTrigger && c.IsActive() && !c.OwnerHasBody();
 }
 
 // The solids as of the last change of the colliders or bodies (see Registry::solids); each
@@ -317,6 +379,18 @@ const std::vector<Collider*>& Solids() {
   return r.solids;
 }
 
+// True when the point p is further than reach from the solid's world bounds on the ground
+// plane (with room for rounding), so that no footprint point lies within reach of it. A body
+// meets a solid only within its radius and the slack of its centre, and the footprint point
+// for a body centre stands at most the body's half height off the volume: that reach costs
+// the tests of the solids far from every body nothing but this.
+bool FarApart(const Collider& solid, Vector3 p, float reach) {
+  Vector3 lo, hi;
+  if (!solid.KeptWorldBounds(lo, hi) || !Finite(lo) || !Finite(hi) || !Finite(p)) return false;
+  const float m = reach + 1e-3f + 1e-5f * std::max({MaxAbs(lo), MaxAbs(hi), MaxAbs(p)});
+  return p.x < lo.x - m || p.x > hi.x + m || p.z < lo.z - m || p.z > hi.z + m;
+}
+
 // Where the body meets the solid: the contact point on the solid and the unit normal from the
 // body towards the solid. False when they are further apart than the contact offset.
 bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float slack) {
@@ -325,6 +399,7 @@ bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float s
   body.BodySegment(a, b, r);
   Vector3 c = (a + b) * 0.5f;
   float half = (b.y - a.y) * 0.5f + r;
+  if (FarApart(solid, c, r + slack + half)) return false;
   Vector3 q;
   bool inside = false;
   if (!Footprint(solid, c, half, q, inside)) return false;
@@ -338,12 +413,16 @@ bool Meet(const Collider& solid, const Collider& body, ContactPoint& cp, float s
 }
 
 void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint* cp, int kind) {
+  const std::shared_ptr<const Collider::Receivers<ContactReceiver>> held =
+      receiverSide->ContactReceivers();
+  const auto& receivers = held->list;
+  if (receivers.empty()) return;
   Contact contact;
   contact.collider = other;
   if (cp) contact.points.push_back(*cp);
-  for (Component* c : receiverSide->Owner().Components()) {
-    auto* r = dynamic_cast<ContactReceiver*>(c);
-    if (!r || c->IsDestroyed()) continue;
+  for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
+    auto [c, r] = receivers[i];
+    if (c->IsDestroyed()) continue;
     if (kind == 0) r->OnContactEnter(contact);
     if (kind == 1) r->OnContactStay(contact);
     if (kind == 2) r->OnContactExit(contact);
@@ -373,8 +452,21 @@ void RigidBody::MovePosition(Vector3 pos) {
 void RigidBody::ResolvePenetration() {
   Collider* body = BodyCollider(*this);
   if (!body) return;
-  // A copy: a hook of a move may add or remove colliders.
-  std::vector<Collider*> solids;
+  // A copy: a hook of a move may add or remove colliders. Kept between calls (a move's hook
+  // may move a body in turn: that call makes its own).
+  static std::vector<Collider*> kept;
+  static bool keptInUse = false;
+  std::vector<Collider*> own;
+  const bool useKept = !keptInUse;
+  std::vector<Collider*>& solids = useKept ? kept : own;
+  struct Release {
+    bool active;
+    ~Release() {
+      if (active) keptInUse = false;
+    }
+  } release{useKept};
+  keptInUse = true;
+  solids.clear();
   for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
@@ -417,7 +509,87 @@ void Collider::OnDeactivated() {
   ++R().version;
 }
 
+const std::vector<Collider*>& RigidBody::OwnerColliders() const {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!collidersKept_ || collidersTree_ != tree) {
+    colliders_ = Owner().GetComponents<Collider>();
+    collidersTree_ = tree;
+    collidersKept_ = true;
+  }
+  return colliders_;
+}
+
 namespace {
+
+// The list of receivers of kind R among the object's components, taken again when the tree
+// has changed since it was kept.
+template <class R>
+const std::shared_ptr<const Collider::Receivers<R>>& KeptReceivers(
+    const SceneObject& owner, std::shared_ptr<const Collider::Receivers<R>>& kept) {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!kept || kept->treeVersion != tree) {
+    // A busy scene changes its tree every frame: the list no report holds any more is filled
+    // again where it is, a held one is left to its holder.
+    std::shared_ptr<Collider::Receivers<R>> fresh;
+    if (kept && kept.use_count() == 1)
+      fresh = std::const_pointer_cast<Collider::Receivers<R>>(kept);
+    else
+      fresh = std::make_shared<Collider::Receivers<R>>();
+    fresh->treeVersion = tree;
+    fresh->list.clear();
+    for (Component* c : owner.Components())
+      if (auto* r = dynamic_cast<R*>(c)) fresh->list.emplace_back(c, r);
+    kept = std::move(fresh);
+  }
+  return kept;
+}
+
+}  // namespace
+
+const std::shared_ptr<const Collider::Receivers<TriggerReceiver>>& Collider::TriggerReceivers()
+    const {
+  if (!receivers_) receivers_ = std::make_unique<ReceiverLists>();
+  return KeptReceivers(Owner(), receivers_->trigger);
+}
+
+const std::shared_ptr<const Collider::Receivers<ContactReceiver>>& Collider::ContactReceivers()
+    const {
+  if (!receivers_) receivers_ = std::make_unique<ReceiverLists>();
+  return KeptReceivers(Owner(), receivers_->contact);
+}
+
+bool Collider::OwnerHasBody() const {
+  const std::uint64_t tree = SceneTree::Version();
+  if (!bodyKept_ || bodyTree_ != tree) {
+    hasBody_ = Owner().GetComponent<RigidBody>() != nullptr;
+    bodyTree_ = tree;
+    bodyKept_ = true;
+  }
+  return hasBody_;
+}
+
+namespace {
+
+// A box's placement for distances: into its local frame (rotation and position), then the
+// half sizes scaled.
+struct BoxPlacement {
+  explicit BoxPlacement(const BoxCollider& box)
+      : inverse(Quaternion::Inverse(box.Owner().Rotation())),
+        position(box.Owner().Position()),
+        scale(box.Owner().LossyScale()),
+        c(Vector3::Scale(box.center, scale)),
+        half(Vector3::Scale(box.size, scale) * 0.5f) {}
+  float DistanceTo(Vector3 world) const {
+    Vector3 local = inverse * (world - position);
+    Vector3 d = local - c;
+    float dx = std::max(0.f, std::fabs(d.x) - std::fabs(half.x));
+    float dy = std::max(0.f, std::fabs(d.y) - std::fabs(half.y));
+    float dz = std::max(0.f, std::fabs(d.z) - std::fabs(half.z));
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+  Quaternion inverse;
+  Vector3 position, scale, c, half;
+};
 
 // Exact comparisons (the operators of the math types allow for rounding): kept bounds are
 // reused only for the very same fields.
@@ -493,6 +665,22 @@ bool Collider::Touches(const Collider& body) const {
   // The body's segment is short; test its ends, its middle and the point nearest to this
   // collider's own position.
   Vector3 probes[] = {a, b, (a + b) * 0.5f, ClosestOnSegment(a, b, Owner().Position())};
+  // A sphere or a box is placed once for the four probes (the same sums DistanceTo makes).
+  if (shape_ == Shape::Sphere) {
+    const auto& sphere = static_cast<const SphereCollider&>(*this);
+    const Vector3 c = sphere.WorldCenter();
+    const float r = sphere.WorldRadius();
+    for (Vector3 p : probes)
+      if (std::max(0.f, Vector3::Distance(p, c) - r) <= radius) return true;
+    return false;
+  }
+  if (shape_ == Shape::Box) {
+    const auto& box = static_cast<const BoxCollider&>(*this);
+    const BoxPlacement placed(box);
+    for (Vector3 p : probes)
+      if (placed.DistanceTo(p) <= radius) return true;
+    return false;
+  }
   for (Vector3 p : probes)
     if (DistanceTo(p) <= radius) return true;
   return false;
@@ -578,16 +766,7 @@ void SphereCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
 }
 
 float BoxCollider::DistanceTo(Vector3 world) const {
-  // Into the box's local frame (rotation and position), then scale the half sizes.
-  Vector3 scale = Owner().LossyScale();
-  Vector3 local = Quaternion::Inverse(Owner().Rotation()) * (world - Owner().Position());
-  Vector3 c = Vector3::Scale(center, scale);
-  Vector3 half = Vector3::Scale(size, scale) * 0.5f;
-  Vector3 d = local - c;
-  float dx = std::max(0.f, std::fabs(d.x) - std::fabs(half.x));
-  float dy = std::max(0.f, std::fabs(d.y) - std::fabs(half.y));
-  float dz = std::max(0.f, std::fabs(d.z) - std::fabs(half.z));
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  return BoxPlacement(*this).DistanceTo(world);
 }
 
 float PolygonCollider::DistanceTo(Vector3 world) const {
@@ -639,17 +818,24 @@ void Physics::Step() {
   }
   r.solids.clear();
   for (Collider* c : bodies)
-    if (!c->Owner().GetComponent<RigidBody>()) r.solids.push_back(c);
+    if (!c->OwnerHasBody()) r.solids.push_back(c);
   r.solidsVersion = r.version;
-  for (RigidBody* b : std::vector<RigidBody*>(r.bodies))
+  // By index over the bodies as the loop began: a push's hook may add or remove bodies (the
+  // list is taken again then, as a copy would have been).
+  static std::vector<RigidBody*> moving;
+  moving.assign(r.bodies.begin(), r.bodies.end());
+  for (RigidBody* b : moving)
     if (b->IsActive()) b->ResolvePenetration();
   // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
   // bodies' order.
   static BodyGrid grid;
   static std::vector<int> near;
   grid.Build(bodies);
-  std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
-  std::vector<std::pair<Collider*, Collider*>> entered, stayed;
+  static PairStep now;
+  static std::vector<std::pair<Collider*, Collider*>> entered, stayed, exited;
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   for (std::size_t i = 0; i < triggers.size(); ++i) {
     Collider* t = triggers[i];
     if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
@@ -660,20 +846,11 @@ void Physics::Step() {
       Collider* b = bodies[static_cast<std::size_t>(i)];
       if (&t->Owner() == &b->Owner()) continue;
       if (!t->Touches(*b)) continue;
-      std::pair<const Collider*, const Collider*> key{t, b};
-      now[key] = {Handle<Collider>(t), Handle<Collider>(b)};
-      (r.touching.count(key) ? stayed : entered).emplace_back(t, b);
+      (now.Add(r.touching, t, b) ? stayed : entered).emplace_back(t, b);
     }
   }
   // Pairs that no longer touch: exit, as long as both colliders still exist.
-  std::vector<std::pair<Collider*, Collider*>> exited;
-  for (auto& [key, pair] : r.touching) {
-    if (now.count(key)) continue;
-    Collider* t = pair.trigger.Get();
-    Collider* b = pair.body.Get();
-    if (t && b && !t->IsDestroyRequested()) exited.emplace_back(t, b);
-  }
-  r.touching = std::move(now);
+  now.Finish(r.touching, [](Collider* t, Collider* b) { exited.emplace_back(t, b); });
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
@@ -686,36 +863,36 @@ void Physics::StepContacts() {
   StepContactsWith(Solids());
 }
 
-void Physics::StepContactsWith(std::vector<Collider*> solids) {
+void Physics::StepContactsWith(const std::vector<Collider*>& given) {
   auto& r = R();
-  std::erase_if(solids, [](const Collider* c) { return !IsSolid(*c); });
-  std::vector<Collider*> bodies;
+  // Kept between steps, so that a still scene allocates nothing (the deliveries below run no
+  // step of their own).
+  static std::vector<Collider*> solids, bodies;
+  solids.clear();
+  for (Collider* c : given)
+    if (IsSolid(*c)) solids.push_back(c);
+  bodies.clear();
   for (RigidBody* b : r.bodies)
     if (b->IsActive())
       if (Collider* c = BodyCollider(*b)) bodies.push_back(c);
-  std::map<std::pair<const Collider*, const Collider*>, Registry::Pair> now;
   struct Report {
     Collider *solid, *body;
     ContactPoint cp;
   };
-  std::vector<Report> entered, stayed;
+  static PairStep now;
+  static std::vector<Report> entered, stayed;
+  static std::vector<std::pair<Collider*, Collider*>> exited;
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   for (Collider* b : bodies) {
     for (Collider* s : solids) {
       ContactPoint cp;
       if (!Meet(*s, *b, cp, kContactOffset)) continue;
-      std::pair<const Collider*, const Collider*> key{s, b};
-      now[key] = {Handle<Collider>(s), Handle<Collider>(b)};
-      (r.contacts.count(key) ? stayed : entered).push_back({s, b, cp});
+      (now.Add(r.contacts, s, b) ? stayed : entered).push_back({s, b, cp});
     }
   }
-  std::vector<std::pair<Collider*, Collider*>> exited;
-  for (auto& [key, pair] : r.contacts) {
-    if (now.count(key)) continue;
-    Collider* s = pair.trigger.Get();
-    Collider* b = pair.body.Get();
-    if (s && b && !s->IsDestroyRequested()) exited.emplace_back(s, b);
-  }
-  r.contacts = std::move(now);
+  now.Finish(r.contacts, [](Collider* s, Collider* b) { exited.emplace_back(s, b); });
   for (auto& [s, b] : exited) {
     DeliverContact(s, b, nullptr, 2);
     DeliverContact(b, s, nullptr, 2);

@@ -36,6 +36,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -82,6 +84,10 @@ class Collider : public Component {
   ~Collider() override;
   bool isTrigger = false;
 
+  // The kind of volume, told by the collider itself (the contact tests branch on it).
+  enum class Shape : std::uint8_t { Other, Sphere, Box, Polygon, Capsule };
+  Shape ShapeKind() const { return shape_; }
+
   // Distance from a world point to the collider's volume (0 inside).
   virtual float DistanceTo(Vector3 world) const = 0;
   // The collider as a body: a vertical segment and a radius, in world space.
@@ -96,22 +102,49 @@ class Collider : public Component {
   // its transform's arithmetic.
   bool KeptWorldBounds(Vector3& lo, Vector3& hi) const;
 
+  // The components of the collider's object that take its reports of kind R (TriggerReceiver
+  // or ContactReceiver), in their order, and whether the object has a RigidBody. Each is kept
+  // while the scene tree's version reads the same (any component added or removed anywhere
+  // changes it), so that a still scene's reports cost no search of the object's components.
+  template <class R>
+  struct Receivers {
+    std::uint64_t treeVersion = 0;
+    std::vector<std::pair<Component*, R*>> list;
+  };
+  // A report holds on to the list it delivers through (a hook may change the tree, and a
+  // look-up in it take the list again).
+  const std::shared_ptr<const Receivers<TriggerReceiver>>& TriggerReceivers() const;
+  const std::shared_ptr<const Receivers<ContactReceiver>>& ContactReceivers() const;
+  bool OwnerHasBody() const;
+
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
   // True when the shape's fields differ from those the kept bounds were computed for; keeps
   // the new ones.
   virtual bool ShapeChanged() const { return false; }
+  Shape shape_ = Shape::Other;
 
  private:
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
+  // Whether the object has a RigidBody, as of the tree's version bodyTree_ (beside the other
+  // fields each step reads, so that a large map's loops touch no more memory per collider).
+  mutable bool bodyKept_ = false, hasBody_ = false;
   mutable Vector3 boundsLo_, boundsHi_;
+  mutable std::uint64_t bodyTree_ = 0;
+  // Made on the first report (most of a large map's colliders never report).
+  struct ReceiverLists {
+    std::shared_ptr<const Receivers<TriggerReceiver>> trigger;
+    std::shared_ptr<const Receivers<ContactReceiver>> contact;
+  };
+  mutable std::unique_ptr<ReceiverLists> receivers_;
 };
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() { shape_ = Shape::Sphere; }
   Vector3 center;
   float radius = 0.5f;
   float DistanceTo(Vector3 world) const override;
@@ -130,6 +163,7 @@ class SphereCollider : public Collider {
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() { shape_ = Shape::Box; }
   Vector3 center;
   Vector3 size{1, 1, 1};
   float DistanceTo(Vector3 world) const override;
@@ -144,6 +178,7 @@ class BoxCollider : public Collider {
 
 class PolygonCollider : public Collider {
  public:
+  PolygonCollider() { shape_ = Shape::Polygon; }
   std::vector<Vector2> points;  // local x, z
   float yMin = -1, yMax = 1;    // local vertical range
   float DistanceTo(Vector3 world) const override;
@@ -159,6 +194,7 @@ class PolygonCollider : public Collider {
 
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() { shape_ = Shape::Capsule; }
   Vector3 center;
   float radius = 0.5f;
   float height = 2;  // total, caps included
@@ -189,10 +225,17 @@ class RigidBody : public Component {
   void MovePosition(Vector3 pos);
   // Pushes the object out of the solids it stands in now (Step does it for every body).
   void ResolvePenetration();
+  // The object's colliders, kept while the scene tree's version reads the same.
+  const std::vector<Collider*>& OwnerColliders() const;
 
  protected:
   void OnActivated() override;
   void OnDeactivated() override;
+
+ private:
+  mutable std::vector<Collider*> colliders_;
+  mutable std::uint64_t collidersTree_ = 0;
+  mutable bool collidersKept_ = false;
 };
 
 class Physics {
@@ -212,7 +255,7 @@ class Physics {
   static void Reset();
 
  private:
-  static void StepContactsWith(std::vector<Collider*> solids);
+  static void StepContactsWith(const std::vector<Collider*>& solids);
 };
 
 }  // namespace engine

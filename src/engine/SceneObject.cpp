@@ -497,6 +497,10 @@ void SceneTree::CollectTicks(const SceneObject& o, TickLists& out) {
   for (const auto& k : o.children_) CollectTicks(*k, out);
 }
 
+std::uint64_t SceneTree::Version() {
+  return Tree().version;
+}
+
 std::shared_ptr<const SceneTree::TickLists> SceneTree::Ticks() {
   TreeState& t = Tree();
   if (!t.ticks || t.ticksVersion != t.version || t.ticksStale) {

@@ -50,6 +50,9 @@ class SceneTree {
     std::uint64_t version = 0;
   };
   static std::shared_ptr<const TickLists> Ticks();
+  /// Changes whenever objects or components are added, removed, moved or turned on or off:
+  /// what is taken from the components of an object stays right while it reads the same.
+  static std::uint64_t Version();
   /// A component was found without a Tick or LateTick of its own (the base's body ran): the
   /// lists are taken again without it.
   static void HookMissing();

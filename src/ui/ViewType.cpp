@@ -1,16 +1,24 @@
 #include "ui/ViewType.h"
 
+#include <functional>
 #include <list>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Log.h"
 
 namespace ui {
 
 namespace {
+// Looked up by name every frame (the view queue asks for its panel): hashed, and found by a
+// string_view without making a string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 struct Registry {
   std::list<ViewClass> classes;  // stable addresses
-  std::map<std::string, ViewType, std::less<>> byName;
+  std::unordered_map<std::string, ViewType, NameHash, std::equal_to<>> byName;
 };
 Registry& Reg() {
   static Registry r;
@@ -32,7 +40,7 @@ ViewType RegisterViewClass(ViewClass cls) {
 }
 
 void UseViewClass(ViewType type) {
-  if (type != nullptr) Reg().byName[type->name] = type;
+  if (type != nullptr) Reg().byName.insert_or_assign(type->name, type);
 }
 }  // namespace detail
 

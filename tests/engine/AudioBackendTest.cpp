@@ -102,6 +102,35 @@ TEST_F(LoopbackTest, AttenuationFollowsDistanceLinearlyBetweenMinAndMax) {
   }
 }
 
+// The listener reaches the device only when it changed (it is given every frame): every
+// change is heard, also a change back to where it stood before, and a repeat changes nothing.
+TEST_F(LoopbackTest, EveryMoveOrTurnOfTheListenerIsHeard) {
+  auto id = Start(Tone(440, 1));
+  backend->SetSpatial(id, true);
+  backend->SetRolloff(id, 1, 100);
+  backend->SetPosition(id, {3, 0, 0});
+  struct Case {
+    const char* name;
+    engine::AudioVec3 pos, forward;
+    bool rightLouder;
+  };
+  const Case cases[] = {
+      {"as set up", {0, 0, 0}, {0, 0, -1}, true},  {"turned round", {0, 0, 0}, {0, 0, 1}, false},
+      {"turned back", {0, 0, 0}, {0, 0, -1}, true}, {"moved past", {6, 0, 0}, {0, 0, -1}, false},
+      {"the same again", {6, 0, 0}, {0, 0, -1}, false}, {"moved back", {0, 0, 0}, {0, 0, -1}, true},
+  };
+  for (const Case& c : cases) {
+    backend->SetListener(c.pos, c.forward, {0, 1, 0});
+    Render(0.05f);
+    const Energy e = Render();
+    ASSERT_GT(e.Total(), 0) << c.name;
+    if (c.rightLouder)
+      EXPECT_GT(e.right, 2 * e.left) << c.name;
+    else
+      EXPECT_GT(e.left, 2 * e.right) << c.name;
+  }
+}
+
 TEST_F(LoopbackTest, ALowPassedSoundLosesItsHighs) {
   auto high = Start(Tone(9000, 1));
   auto low = Start(Tone(200, 1));

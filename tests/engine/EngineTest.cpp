@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -106,6 +107,29 @@ TEST_F(EngineTest, FrameServicesCanBeRemovedAndMayThrow) {
   EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "service broke"));
   EXPECT_EQ(Engine::AddFrameService(nullptr), 0u);
   Engine::RemoveFrameService(12345);  // unknown: ignored
+}
+
+// A frame calls the services registered as it begins, each only if still registered when its
+// turn comes; what is added or removed between frames is seen by the next frame.
+TEST_F(EngineTest, AFrameCallsTheServicesRegisteredAsItBeganThatAreStillRegistered) {
+  std::vector<std::string> ev;
+  Engine::ServiceToken tc = 0, td = 0;
+  bool first = true;
+  Engine::AddFrameService([&] {
+    ev.push_back("a");
+    if (!std::exchange(first, false)) return;
+    Engine::RemoveFrameService(tc);
+    td = Engine::AddFrameService([&] { ev.push_back("d"); });
+  });
+  tc = Engine::AddFrameService([&] { ev.push_back("c"); });
+  Engine::RunFrame();  // c removed before its turn; d comes with the next frame
+  Engine::RunFrame();
+  Engine::RemoveFrameService(td);
+  Engine::RunFrame();
+  Engine::AddFrameService([&] { ev.push_back("e"); });
+  Engine::RunFrame();
+  Engine::RunFrame();
+  EXPECT_EQ(ev, (std::vector<std::string>{"a", "a", "d", "a", "a", "e", "a", "e"}));
 }
 
 TEST_F(EngineTest, HeadlessFramesAdvanceTheFakeClock) {

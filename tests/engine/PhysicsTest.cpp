@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -531,5 +532,233 @@ TEST_F(BroadPhaseTest, KeptZoneBoundsFollowEveryChangeOfPlacementOrShape) {
   EXPECT_EQ(Steps(1).size(), 3u);  // three exits
   EXPECT_EQ(Steps(1), V{});
 }
+
+// Two zones and two bodies touching, step after step: every change to one side between two
+// steps is met at the next one, and putting it back again, with the other pairs staying. The
+// zones "a" and "b" (spheres of radius 2) stand at x 0 and 20, the bodies "p" at x 1 and "q"
+// at x 21.
+TEST_F(BroadPhaseTest, ReportsAcrossStepsFollowEveryChangeOfAColliderAndItsUndoing) {
+  struct Scene {
+    engine::SphereCollider *a, *b;
+    engine::SceneObject *p, *q;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> apply, undo;
+    std::vector<std::string> applied, undone;  // the step after each
+  };
+  using V = std::vector<std::string>;
+  const V stays{"a stay p", "b stay q"};
+  const Case cases[] = {
+      {"nothing changes", [](Scene&) {}, [](Scene&) {}, stays, stays},
+      {"body moved away", [](Scene& s) { s.p->SetPosition({-10, 0, 0}); },
+       [](Scene& s) { s.p->SetPosition({1, 0, 0}); }, V{"a exit p", "b stay q"},
+       V{"a enter p", "b stay q"}},
+      {"body moved into the other zone", [](Scene& s) { s.p->SetPosition({19, 0, 0}); },
+       [](Scene& s) { s.p->SetPosition({1, 0, 0}); }, V{"a exit p", "b enter p", "b stay q"},
+       V{"b exit p", "a enter p", "b stay q"}},
+      {"zone disabled", [](Scene& s) { s.a->SetEnabled(false); },
+       [](Scene& s) { s.a->SetEnabled(true); }, V{"a exit p", "b stay q"},
+       V{"a enter p", "b stay q"}},
+      {"zone's object turned off", [](Scene& s) { s.b->Owner().SetActive(false); },
+       [](Scene& s) { s.b->Owner().SetActive(true); }, V{"b exit q", "a stay p"},
+       V{"b enter q", "a stay p"}},
+      {"body's collider disabled",
+       [](Scene& s) { s.q->GetComponent<engine::Collider>()->SetEnabled(false); },
+       [](Scene& s) { s.q->GetComponent<engine::Collider>()->SetEnabled(true); },
+       V{"b exit q", "a stay p"}, V{"b enter q", "a stay p"}},
+      {"zone shrunk", [](Scene& s) { s.a->radius = 0.2f; }, [](Scene& s) { s.a->radius = 2; },
+       V{"a exit p", "b stay q"}, V{"a enter p", "b stay q"}},
+      {"zone's centre moved", [](Scene& s) { s.b->center = {10, 0, 0}; },
+       [](Scene& s) { s.b->center = {}; }, V{"b exit q", "a stay p"},
+       V{"b enter q", "a stay p"}},
+      {"zone made a body", [](Scene& s) { s.a->isTrigger = false; },
+       [](Scene& s) { s.a->isTrigger = true; }, V{"a exit p", "b stay q"},
+       V{"a enter p", "b stay q"}},
+  };
+  for (const Case& k : cases) {
+    engine::Engine::Reset();
+    engine::Physics::Reset();
+    Scene s{};
+    s.a = &Zone<engine::SphereCollider>("a", {0, 0, 0});
+    s.b = &Zone<engine::SphereCollider>("b", {20, 0, 0});
+    s.a->radius = s.b->radius = 2;
+    s.p = Body("p", {1, 0, 0});
+    s.q = Body("q", {21, 0, 0});
+    EXPECT_EQ(Steps(1), (V{"a enter p", "b enter q"})) << k.name;
+    EXPECT_EQ(Steps(1), stays) << k.name;
+    k.apply(s);
+    EXPECT_EQ(Steps(1), k.applied) << k.name;
+    k.undo(s);
+    EXPECT_EQ(Steps(1), k.undone) << k.name;
+    // Both pairs stay again (a collider turned on again is tested after those already on).
+    V again = Steps(1);
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, stays) << k.name;
+  }
+}
+
+// A zone or a body destroyed while touching ends its pair (no exit is told for a zone that
+// goes: its receivers go with it) and the other pair goes on, step after step.
+TEST_F(BroadPhaseTest, ADestroyedZoneOrBodyEndsItsPairAndTheOthersStay) {
+  using V = std::vector<std::string>;
+  for (bool zoneGoes : {true, false}) {
+    engine::Engine::Reset();
+    engine::Physics::Reset();
+    auto& a = Zone<engine::SphereCollider>("a", {0, 0, 0});
+    auto& b = Zone<engine::SphereCollider>("b", {20, 0, 0});
+    a.radius = b.radius = 2;
+    auto* p = Body("p", {1, 0, 0});
+    Body("q", {21, 0, 0});
+    EXPECT_EQ(Steps(1), (V{"a enter p", "b enter q"}));
+    engine::Destroy(zoneGoes ? &a.Owner() : p);
+    engine::Engine::RunFrame();
+    V after = Steps(1);
+    std::erase(after, "a exit p");
+    EXPECT_EQ(after, V{"b stay q"}) << zoneGoes;
+    EXPECT_EQ(Steps(1), V{"b stay q"}) << zoneGoes;
+  }
+}
+
+// The components that hear an object's reports are those it has when each report is sent:
+// one added between steps, or by the hook of an earlier report of the same step, hears the
+// next; one removed hears no more.
+TEST_F(BroadPhaseTest, ReceiversAddedOrRemovedHearTheReportsSentAfterwards) {
+  using V = std::vector<std::string>;
+  // Adds a second log to its object the first time it hears an entry.
+  class Adder : public engine::Component, public engine::TriggerReceiver {
+   public:
+    std::vector<std::string>* out = nullptr;
+    void OnZoneEnter(engine::Collider& c) override {
+      if (added) return;
+      added = true;
+      auto& more = Owner().AddComponent<Log>();
+      more.out = out;
+      (void)c;
+    }
+    bool added = false;
+  };
+  auto& zone = Zone<engine::SphereCollider>("z", {0, 0, 0});
+  zone.radius = 2;
+  Body("p", {1, 0, 0});
+  EXPECT_EQ(Steps(1), V{"z enter p"});
+  auto& second = zone.Owner().AddComponent<Log>();
+  second.out = &events;
+  EXPECT_EQ(Steps(1), (V{"z stay p", "z stay p"}));
+  engine::Destroy(zone.Owner().GetComponent<Log>());
+  engine::Engine::RunFrame();
+  EXPECT_EQ(Steps(1), V{"z stay p"});
+  engine::Destroy(&second);
+  engine::Engine::RunFrame();
+  EXPECT_EQ(Steps(1), V{});
+  // An entry's hook adds a log: the entry of the next body, in the same step, is heard by it.
+  auto* y = engine::SceneObject::Create("y");
+  y->SetPosition({40, 0, 0});
+  auto& ySphere = y->AddComponent<engine::SphereCollider>();
+  ySphere.isTrigger = true;
+  ySphere.radius = 2;
+  y->AddComponent<Adder>().out = &events;
+  Body("r", {41, 0, 0});
+  Body("s", {39, 0, 0});
+  EXPECT_EQ(Steps(1), V{"y enter s"});
+  EXPECT_EQ(Steps(1), (V{"y stay r", "y stay s"}));
+}
+
+namespace {
+
+// A solid far from every body is passed over by its bounds; one within reach is still met,
+// whatever its turn and scale. A body walks out from the middle of each solid in steps of
+// 5 cm along four directions: it is in contact exactly while it stands within its radius of
+// the solid (the solid's distance at the body's height), up to a step's rounding.
+TEST_F(SolidTest, ContactsHoldUpToTheRimOfTurnedAndScaledSolids) {
+  struct Case {
+    const char* name;
+    std::function<engine::Collider&(ContactRecorder*&)> make;
+  };
+  const Case cases[] = {
+      {"box turned",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& box = Solid<engine::BoxCollider>("solid", rec);
+         box.size = {6, 2, 3};
+         box.Owner().SetEulerAngles({0, 40, 0});
+         return box;
+       }},
+      {"polygon scaled and turned",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& poly = Solid<engine::PolygonCollider>("solid", rec);
+         poly.points = {{-2, -1}, {3, -1}, {1, 2}};
+         poly.Owner().SetLocalScale({2, 1, 0.5f});
+         poly.Owner().SetEulerAngles({0, 70, 0});
+         return poly;
+       }},
+      {"sphere off its centre",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& sphere = Solid<engine::SphereCollider>("solid", rec);
+         sphere.radius = 2;
+         sphere.center = {1, 0, -1};
+         return sphere;
+       }},
+      {"capsule scaled",
+       [this](ContactRecorder*& rec) -> engine::Collider& {
+         auto& capsule = Solid<engine::CapsuleCollider>("solid", rec);
+         capsule.radius = 1;
+         capsule.Owner().SetLocalScale({3, 1, 3});
+         return capsule;
+       }},
+  };
+  const Vector3 start{30, 0, -20};
+  const Vector3 directions[] = {{1, 0, 0}, {0, 0, 1}, {-0.6f, 0, 0.8f}, {-0.8f, 0, -0.6f}};
+  for (const Case& k : cases)
+    for (Vector3 d : directions) {
+      engine::Engine::Reset();
+      engine::Physics::Reset();
+      ContactRecorder* rec = nullptr;
+      engine::Collider& solid = k.make(rec);
+      solid.Owner().SetPosition(start);
+      auto* body = Body("player", start);
+      body->AddComponent<engine::RigidBody>();
+      int touched = 0, apart = 0;
+      for (int i = 0; i <= 300; ++i) {
+        const Vector3 at = start + d * (0.05f * static_cast<float>(i));
+        body->SetPosition(at);
+        rec->events.clear();
+        engine::Physics::StepContacts();
+        const bool now = !rec->events.empty() && rec->events.back() != "exit player";
+        const float gap = solid.DistanceTo(at);
+        if (gap < 0.5f - 0.02f) EXPECT_TRUE(now) << k.name << " " << d.x << "," << d.z << " " << i;
+        if (gap > 0.5f + 0.03f) EXPECT_FALSE(now) << k.name << " " << d.x << "," << d.z << " " << i;
+        (now ? touched : apart) += 1;
+      }
+      EXPECT_GT(touched, 10) << k.name;
+      EXPECT_GT(apart, 100) << k.name;
+    }
+}
+
+// Contacts of a wall whose object is given a rigid body (it becomes a body itself, no longer an
+// obstacle) and loses it again, and of a body whose receiver comes late.
+TEST_F(SolidTest, AnObstacleGivenARigidBodyStopsBeingOneUntilItLosesIt) {
+  ContactRecorder* rec = nullptr;
+  auto& wall = Solid<engine::BoxCollider>("wall", rec);
+  wall.size = {10, 4, 1};
+  auto& rb = RigidBodyAt({0, 0, -1});
+  engine::Physics::Step();
+  engine::Physics::Step();
+  auto& wallBody = wall.Owner().AddComponent<engine::RigidBody>();
+  engine::Physics::Step();
+  engine::Physics::Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter player", "stay player", "exit player"}));
+  engine::Destroy(&wallBody);
+  engine::Engine::RunFrame();
+  rec->events.clear();
+  auto& bodyRec = rb.Owner().AddComponent<ContactRecorder>();
+  engine::Physics::Step();
+  engine::Physics::Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter player", "stay player"}));
+  EXPECT_EQ(bodyRec.events, (std::vector<std::string>{"enter wall", "stay wall"}));
+  // A contact's point comes with each report, also on a still scene.
+  EXPECT_EQ(bodyRec.normals.size(), 2u);
+}
+
+}  // namespace
 
 }  // namespace physics_test
