@@ -26,19 +26,21 @@ std::vector<SceneObject*> ListObjects(SceneObject& obj) {
 }
 }  // namespace binding
 
-constexpr auto GMenu::Children() {
-  return std::tuple{
+template <>
+struct binding::Children<GMenu> {
+  static constexpr auto list = std::tuple{
       binding::Child{&GMenu::m_selected, "m_selected"},
       binding::Child{&GMenu::m_unselected, "m_unselected"},
       binding::Child{&GMenu::txt_name, "txt_name"},
   };
-}
+};
 GMenu::GMenu() {
   binding::Bind(*this, "GMenu");
 }
 
-constexpr auto GTouchMenu::Children() {
-  return std::tuple{
+template <>
+struct binding::Children<GTouchMenu> {
+  static constexpr auto list = std::tuple{
       binding::List{&GTouchMenu::m_list, &GTouchMenu::m_listObj, "m_list"},
       binding::Composite{&GTouchMenu::m_menu_0, "m_list/m_menu_0"},
       binding::Composite{&GTouchMenu::m_menu_1, "m_list/m_menu_1"},
@@ -53,7 +55,7 @@ constexpr auto GTouchMenu::Children() {
       binding::Composite{&GTouchMenu::m_menu_8, "m_list/m_menu_8"},
       binding::Composite{&GTouchMenu::m_menu_9, "m_list/m_menu_9"},
   };
-}
+};
 GTouchMenu::GTouchMenu() {
   binding::Bind(*this, "GTouchMenu");
 }
@@ -64,19 +66,21 @@ GMenu* GTouchMenu::Menu(int i) const {
   return i >= 0 && i < 12 ? all[i] : nullptr;
 }
 
-constexpr auto GBar::Children() {
-  return std::tuple{
+template <>
+struct binding::Children<GBar> {
+  static constexpr auto list = std::tuple{
       binding::Child{&GBar::m_selected, "m_selected"},
       binding::Child{&GBar::m_unselected, "m_unselected"},
       binding::Child{&GBar::txt_name, "txt_name"},
   };
-}
+};
 GBar::GBar() {
   binding::Bind(*this, "GBar");
 }
 
-constexpr auto GTouchList::Children() {
-  return std::tuple{
+template <>
+struct binding::Children<GTouchList> {
+  static constexpr auto list = std::tuple{
       binding::Composite{&GTouchList::m_bar_0, "m_list/m_bar_0"},
       binding::Composite{&GTouchList::m_bar_1, "m_list/m_bar_1"},
       binding::Composite{&GTouchList::m_bar_2, "m_list/m_bar_2"},
@@ -89,7 +93,7 @@ constexpr auto GTouchList::Children() {
       binding::Composite{&GTouchList::m_bar_9, "m_list/m_bar_9"},
       binding::List{&GTouchList::m_list, &GTouchList::m_listObj, "m_list"},
   };
-}
+};
 GTouchList::GTouchList() {
   binding::Bind(*this, "GTouchList");
 }

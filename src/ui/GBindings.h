@@ -1,14 +1,17 @@
 // Layout bindings: one component per reusable piece of a layout, whose fields are the named
 // children of that piece, found once when the binding is created.
 //
-// A binding is declared like a message: its fields, the declaration
-//     static constexpr auto Children();
-// and a constructor that calls binding::Bind(*this, "G"). The list is defined beside the
-// constructor, in the binding's .cpp:
-//     constexpr auto G::Children() { return std::tuple{binding::Child{&G::a, "path/a"}, ...}; }
+// A binding is declared like a message: its fields and a constructor that calls
+// binding::Bind(*this, "G"); its list of children is defined beside the constructor, in the
+// binding's .cpp:
+//     template <>
+//     struct binding::Children<G> {
+//       static constexpr auto list = std::tuple{binding::Child{&G::a, "path/a"}, ...};
+//     };
 // (only the constructor reads it, so a source that merely uses the binding does not evaluate
-// the list and its checks). Bind walks the list with a fold and fills each field; nothing else
-// is written by hand per binding. An entry is one of:
+// the list and its checks, and the class itself declares nothing of it). Bind walks the list
+// with a fold and fills each field; nothing else is written by hand per binding. An entry is
+// one of:
 // - binding::Child{&G::f, path}: f is the scene object at path.
 // - binding::List{&G::f, &G::fObj, path}: a child that holds a list is bound as the objects of
 //   the UISceneObjectList on it (empty when it has none), in the list's order, plus, in the
@@ -133,15 +136,20 @@ void BindEntry(B& b, engine::SceneObject& o, const char* name, const Composite<B
 }
 }  // namespace detail
 
-// Binds every entry of B::Children() on b, in the order listed; name is the binding's class name
-// used in the log.
+// The list of children of binding B (`list`), specialised in B's .cpp.
+template <class B>
+struct Children;
+
+// Binds every entry of Children<B>::list on b, in the order listed; name is the binding's class
+// name used in the log.
 template <class B>
 void Bind(B& b, const char* name) {
-  static_assert(detail::InNameOrder(B::Children()),
+  static_assert(detail::InNameOrder(Children<B>::list),
                 "binding children must be listed in the alphabetical order of their field names "
                 "ignoring case");
   engine::SceneObject& o = b.Owner();
-  std::apply([&](const auto&... e) { (detail::BindEntry(b, o, name, e), ...); }, B::Children());
+  std::apply([&](const auto&... e) { (detail::BindEntry(b, o, name, e), ...); },
+             Children<B>::list);
 }
 
 }  // namespace binding
@@ -153,7 +161,6 @@ class GMenu : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto Children();
 };
 
 // The 3 x 4 grid menu: the list of cells and the twelve cells.
@@ -174,7 +181,6 @@ class GTouchMenu : public engine::Component {
   GMenu* m_menu_7 = nullptr;
   GMenu* m_menu_8 = nullptr;
   GMenu* m_menu_9 = nullptr;
-  static constexpr auto Children();
   // m_menu_<i>, or null for an index outside 0..11.
   GMenu* Menu(int i) const;
 };
@@ -186,7 +192,6 @@ class GBar : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto Children();
 };
 
 // The row of up to ten bars.
@@ -205,7 +210,6 @@ class GTouchList : public engine::Component {
   GBar* m_bar_9 = nullptr;
   std::vector<engine::SceneObject*> m_list;
   engine::SceneObject* m_listObj = nullptr;
-  static constexpr auto Children();
   // m_bar_<i>, or null for an index outside 0..9.
   GBar* Bar(int i) const;
 };

@@ -1,6 +1,6 @@
 // The layout bindings of feature panels: team rows, battle rows, info menus, buddy parts, living
 // skills, dialogue cells, poem words and the role-level menu. Each follows the rules of
-// ui/GBindings.h and is declared the same way (fields plus a `Children()` list, defined in
+// ui/GBindings.h and is declared the same way (fields, with their list of children in
 // GFeatureBindings.cpp).
 //
 // They are here only until their features are built: each binding moves to the folder of the
@@ -23,7 +23,6 @@ class GTeamMember : public engine::Component {
   engine::SceneObject* txt_level = nullptr;
   engine::SceneObject* txt_menpai = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto Children();
 };
 
 // One fighter row of the battle panel: health, attack and defence bars and labels, and the
@@ -45,7 +44,6 @@ class GFighter : public engine::Component {
   engine::SceneObject* txt_name = nullptr;
   engine::SceneObject* txt_patk = nullptr;
   engine::SceneObject* txt_pdef = nullptr;
-  static constexpr auto Children();
 };
 
 // A headline and an info text; the buddy, item and mail panels each attach their own kind.
@@ -54,7 +52,6 @@ class GInfoMenu : public engine::Component {
   GInfoMenu();
   engine::SceneObject* txt_headline = nullptr;
   engine::SceneObject* txt_info = nullptr;
-  static constexpr auto Children();
 };
 // Buddy panel.
 class GBuddyInfoMenu : public GInfoMenu {};
@@ -70,7 +67,6 @@ class GBuddyPart : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_part = nullptr;
-  static constexpr auto Children();
 };
 
 // Living-skill panel: the check info.
@@ -78,7 +74,6 @@ class GLivingCheckInfo : public engine::Component {
  public:
   GLivingCheckInfo();
   engine::SceneObject* m_living_info = nullptr;
-  static constexpr auto Children();
 };
 
 // Living-skill panel: the study info.
@@ -86,7 +81,6 @@ class GLivingSkillStudyInfo : public engine::Component {
  public:
   GLivingSkillStudyInfo();
   engine::SceneObject* m_up_info = nullptr;
-  static constexpr auto Children();
 };
 
 // One side of a dialogue cell.
@@ -95,7 +89,6 @@ class GNpcDialog : public engine::Component {
   GNpcDialog();
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto Children();
 };
 
 // One dialogue cell of the logic-tree panel: the other speaker's side and the player's own.
@@ -104,7 +97,6 @@ class GNpcDialogCell : public engine::Component {
   GNpcDialogCell();
   GNpcDialog* m_dialog_other = nullptr;
   GNpcDialog* m_dialog_self = nullptr;
-  static constexpr auto Children();
 };
 
 // One word of the poem panel.
@@ -114,7 +106,6 @@ class GPoemWord : public engine::Component {
   engine::SceneObject* m_right = nullptr;
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
-  static constexpr auto Children();
 };
 
 // The level menu of the role panel.
@@ -124,7 +115,6 @@ class GRoleLevelMenu : public engine::Component {
   engine::SceneObject* txt_exp = nullptr;
   engine::SceneObject* txt_level = nullptr;
   engine::SceneObject* txt_shengyu_exp = nullptr;
-  static constexpr auto Children();
 };
 
 }  // namespace ui
