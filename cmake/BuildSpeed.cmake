@@ -74,7 +74,9 @@ endif()
 # object right after it is written (a copy then a rename, so a file that ccache shares is never
 # written into). The launcher stays on the compile alone: ccache caches the object as the
 # compiler wrote it, and a cache hit is stripped the same way. The precompiled headers (.gch)
-# are left as they are. CLIENT_DEBUG_NAME_TABLES keeps the tables in the objects.
+# are left as they are. CLIENT_DEBUG_NAME_TABLES keeps the tables in the objects. The two steps
+# also appear in compile_commands.json after the compile, joined with "&&" (bench/build_cost.py
+# reads the compile alone).
 option(CLIENT_DEBUG_NAME_TABLES "Keep the debug name tables in the objects (split debug info)" OFF)
 set(client_strip_names OFF)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" client_build_type)
