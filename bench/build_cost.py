@@ -51,8 +51,11 @@ def compile_entries(build):
 
 
 def plain_command(entry):
-    """The entry's compile as a word list, without launcher and object (-o is set later)."""
+    """The entry's compile as a word list, without launcher and object (-o is set later), and
+    without the steps the build runs after it on the object (joined with "&&")."""
     words = shlex.split(entry["command"])
+    if "&&" in words:
+        words = words[:words.index("&&")]
     while words and (words[0].endswith("env") or "=" in words[0] or words[0].endswith("ccache")):
         words = words[1:]
     out, skip = [], False

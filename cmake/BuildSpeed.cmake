@@ -67,8 +67,38 @@ if(client_split_dwarf)
     add_link_options("$<${debug_configs}:-Wl,--compress-debug-sections=zlib>")
   endif()
 endif()
+# Those name tables are also most of each object (a panel's object is 1.3 MB with them, 0.4 MB
+# without), and the linker reads, merges and compresses them for every program. The debugger
+# needs them only to build a .gdb_index: it finds functions, types and lines through the .dwo
+# files. So, with split debug info and no index asked for, each compile drops them from its
+# object right after it is written (a copy then a rename, so a file that ccache shares is never
+# written into). The launcher stays on the compile alone: ccache caches the object as the
+# compiler wrote it, and a cache hit is stripped the same way. The precompiled headers (.gch)
+# are left as they are. CLIENT_DEBUG_NAME_TABLES keeps the tables in the objects. The two steps
+# also appear in compile_commands.json after the compile, joined with "&&" (bench/build_cost.py
+# reads the compile alone).
+option(CLIENT_DEBUG_NAME_TABLES "Keep the debug name tables in the objects (split debug info)" OFF)
+set(client_strip_names OFF)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" client_build_type)
+if(client_split_dwarf AND NOT CLIENT_DEBUG_NAME_TABLES AND CMAKE_OBJCOPY
+   AND client_build_type MATCHES "^(DEBUG|RELWITHDEBINFO)$"
+   AND NOT (CLIENT_GDB_INDEX AND client_linker STREQUAL "mold"))
+  set(client_strip_names ON)
+  # Two steps, each in parentheses (a rule's commands are joined with "&&", and a failed
+  # compile must stay failed): the copy without the tables, the precompiled headers passed
+  # over, then the rename.
+  set(objcopy_names ${CMAKE_OBJCOPY} -R .debug_gnu_pubnames -R .debug_gnu_pubtypes)
+  string(JOIN " " objcopy_names ${objcopy_names})
+  set(strip_names
+      "( echo <OBJECT> | grep -q '[.]gch' || ${objcopy_names} <OBJECT> <OBJECT>.names )"
+      "( test ! -e <OBJECT>.names || mv -f <OBJECT>.names <OBJECT> )")
+  foreach(lang C CXX)
+    list(APPEND CMAKE_${lang}_COMPILE_OBJECT ${strip_names})
+  endforeach()
+endif()
 message(STATUS "Linker: ${client_linker}; split debug info: ${client_split_dwarf}; "
-               "compressed debug sections: ${client_compress_debug}")
+               "compressed debug sections: ${client_compress_debug}; "
+               "debug name tables dropped from the objects: ${client_strip_names}")
 # ccache leaves every compile that reads a precompiled header to the compiler, uncached, unless
 # it is told that the header's macros and the time macros do not change the object (this code
 # uses no __DATE__ or __TIME__; the header itself is part of ccache's key). A launcher that is

@@ -73,6 +73,108 @@ IWisdom::~IWisdom() = default;
 IWorld::~IWorld() = default;
 IWorldLevel::~IWorldLevel() = default;
 
+// The accessors: out of line, so that a source asking a provider does not compile the slot,
+// its defaults and its reset entry again for every interface it asks.
+IAccountSafety& AccountSafety() {
+  return Hub::Get<IAccountSafety>();
+}
+IActivities& Activities() {
+  return Hub::Get<IActivities>();
+}
+IBag& Bag() {
+  return Hub::Get<IBag>();
+}
+IBattle& Battle() {
+  return Hub::Get<IBattle>();
+}
+IBuddies& Buddies() {
+  return Hub::Get<IBuddies>();
+}
+IChallenges& Challenges() {
+  return Hub::Get<IChallenges>();
+}
+IChapters& Chapters() {
+  return Hub::Get<IChapters>();
+}
+IConnection& Connection() {
+  return Hub::Get<IConnection>();
+}
+IDialogues& Dialogues() {
+  return Hub::Get<IDialogues>();
+}
+IFaction& Faction() {
+  return Hub::Get<IFaction>();
+}
+IGuide& Guide() {
+  return Hub::Get<IGuide>();
+}
+IHome& Home() {
+  return Hub::Get<IHome>();
+}
+IMinigames& Minigames() {
+  return Hub::Get<IMinigames>();
+}
+IMounts& Mounts() {
+  return Hub::Get<IMounts>();
+}
+INavigation& Navigation() {
+  return Hub::Get<INavigation>();
+}
+IPlatform& Platform() {
+  return Hub::Get<IPlatform>();
+}
+IPlot& Plot() {
+  return Hub::Get<IPlot>();
+}
+IPvp& Pvp() {
+  return Hub::Get<IPvp>();
+}
+IRankings& Rankings() {
+  return Hub::Get<IRankings>();
+}
+IRelations& Relations() {
+  return Hub::Get<IRelations>();
+}
+IRole& Role() {
+  return Hub::Get<IRole>();
+}
+ISkills& Skills() {
+  return Hub::Get<ISkills>();
+}
+ISocial& Social() {
+  return Hub::Get<ISocial>();
+}
+IStartup& Startup() {
+  return Hub::Get<IStartup>();
+}
+ITasks& Tasks() {
+  return Hub::Get<ITasks>();
+}
+ITeam& Team() {
+  return Hub::Get<ITeam>();
+}
+ITournament& Tournament() {
+  return Hub::Get<ITournament>();
+}
+ITrade& Trade() {
+  return Hub::Get<ITrade>();
+}
+ITraining& Training() {
+  return Hub::Get<ITraining>();
+}
+IWelfare& Welfare() {
+  return Hub::Get<IWelfare>();
+}
+IWisdom& Wisdom() {
+  return Hub::Get<IWisdom>();
+}
+IWorld& World() {
+  return Hub::Get<IWorld>();
+}
+IWorldLevel& WorldLevel() {
+  return Hub::Get<IWorldLevel>();
+}
+
 // Here rather than in the header: every source that reaches an interface links this one.
 const engine::Resets::Entry kHubResetEntry{"hub::Hub", engine::Resets::kApp, &Hub::Reset};
 

@@ -22,8 +22,6 @@ class IAccountSafety {
 };
 
 // The installed provider, or the defaults above.
-inline IAccountSafety& AccountSafety() {
-  return Hub::Get<IAccountSafety>();
-}
+IAccountSafety& AccountSafety();
 
 }  // namespace hub

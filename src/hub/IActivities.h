@@ -100,8 +100,6 @@ class IActivities {
 };
 
 // The installed provider, or the defaults above.
-inline IActivities& Activities() {
-  return Hub::Get<IActivities>();
-}
+IActivities& Activities();
 
 }  // namespace hub

@@ -138,8 +138,6 @@ class IBag {
 };
 
 // The installed provider, or the defaults above.
-inline IBag& Bag() {
-  return Hub::Get<IBag>();
-}
+IBag& Bag();
 
 }  // namespace hub

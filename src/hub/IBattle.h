@@ -50,8 +50,6 @@ class IBattle {
 };
 
 // The installed provider, or the defaults above.
-inline IBattle& Battle() {
-  return Hub::Get<IBattle>();
-}
+IBattle& Battle();
 
 }  // namespace hub

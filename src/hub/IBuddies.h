@@ -52,8 +52,6 @@ class IBuddies {
 };
 
 // The installed provider, or the defaults above.
-inline IBuddies& Buddies() {
-  return Hub::Get<IBuddies>();
-}
+IBuddies& Buddies();
 
 }  // namespace hub

@@ -130,8 +130,6 @@ class IChallenges {
 };
 
 // The installed provider, or the defaults above.
-inline IChallenges& Challenges() {
-  return Hub::Get<IChallenges>();
-}
+IChallenges& Challenges();
 
 }  // namespace hub

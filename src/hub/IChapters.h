@@ -45,8 +45,6 @@ class IChapters {
 };
 
 // The installed provider, or the defaults above.
-inline IChapters& Chapters() {
-  return Hub::Get<IChapters>();
-}
+IChapters& Chapters();
 
 }  // namespace hub

@@ -39,8 +39,6 @@ class IConnection {
 };
 
 // The installed provider, or the defaults above.
-inline IConnection& Connection() {
-  return Hub::Get<IConnection>();
-}
+IConnection& Connection();
 
 }  // namespace hub

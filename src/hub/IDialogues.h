@@ -56,8 +56,6 @@ class IDialogues {
 };
 
 // The installed provider, or the defaults above.
-inline IDialogues& Dialogues() {
-  return Hub::Get<IDialogues>();
-}
+IDialogues& Dialogues();
 
 }  // namespace hub

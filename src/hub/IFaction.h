@@ -72,8 +72,6 @@ class IFaction {
 };
 
 // The installed provider, or the defaults above.
-inline IFaction& Faction() {
-  return Hub::Get<IFaction>();
-}
+IFaction& Faction();
 
 }  // namespace hub

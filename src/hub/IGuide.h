@@ -43,8 +43,6 @@ class IGuide {
 };
 
 // The installed provider, or the defaults above.
-inline IGuide& Guide() {
-  return Hub::Get<IGuide>();
-}
+IGuide& Guide();
 
 }  // namespace hub

@@ -46,8 +46,6 @@ class IHome {
 };
 
 // The installed provider, or the defaults above.
-inline IHome& Home() {
-  return Hub::Get<IHome>();
-}
+IHome& Home();
 
 }  // namespace hub

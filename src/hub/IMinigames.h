@@ -48,8 +48,6 @@ class IMinigames {
 };
 
 // The installed provider, or the defaults above.
-inline IMinigames& Minigames() {
-  return Hub::Get<IMinigames>();
-}
+IMinigames& Minigames();
 
 }  // namespace hub

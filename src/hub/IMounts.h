@@ -31,8 +31,6 @@ class IMounts {
 };
 
 // The installed provider, or the defaults above.
-inline IMounts& Mounts() {
-  return Hub::Get<IMounts>();
-}
+IMounts& Mounts();
 
 }  // namespace hub

@@ -54,8 +54,6 @@ class INavigation {
 };
 
 // The installed provider, or the defaults above.
-inline INavigation& Navigation() {
-  return Hub::Get<INavigation>();
-}
+INavigation& Navigation();
 
 }  // namespace hub

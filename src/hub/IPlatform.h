@@ -45,8 +45,6 @@ class IPlatform {
 };
 
 // The installed provider, or the defaults above.
-inline IPlatform& Platform() {
-  return Hub::Get<IPlatform>();
-}
+IPlatform& Platform();
 
 }  // namespace hub

@@ -27,8 +27,6 @@ class IPlot {
 };
 
 // The installed provider, or the defaults above.
-inline IPlot& Plot() {
-  return Hub::Get<IPlot>();
-}
+IPlot& Plot();
 
 }  // namespace hub

@@ -121,8 +121,6 @@ class IPvp {
 };
 
 // The installed provider, or the defaults above.
-inline IPvp& Pvp() {
-  return Hub::Get<IPvp>();
-}
+IPvp& Pvp();
 
 }  // namespace hub

@@ -19,8 +19,6 @@ class IRankings {
 };
 
 // The installed provider, or the defaults above.
-inline IRankings& Rankings() {
-  return Hub::Get<IRankings>();
-}
+IRankings& Rankings();
 
 }  // namespace hub

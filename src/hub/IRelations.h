@@ -54,8 +54,6 @@ class IRelations {
 };
 
 // The installed provider, or the defaults above.
-inline IRelations& Relations() {
-  return Hub::Get<IRelations>();
-}
+IRelations& Relations();
 
 }  // namespace hub

@@ -165,8 +165,6 @@ class IRole {
 };
 
 // The installed provider, or the defaults above.
-inline IRole& Role() {
-  return Hub::Get<IRole>();
-}
+IRole& Role();
 
 }  // namespace hub

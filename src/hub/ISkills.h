@@ -84,8 +84,6 @@ class ISkills {
 };
 
 // The installed provider, or the defaults above.
-inline ISkills& Skills() {
-  return Hub::Get<ISkills>();
-}
+ISkills& Skills();
 
 }  // namespace hub

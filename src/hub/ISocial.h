@@ -108,9 +108,7 @@ class ISocial {
 };
 
 // The installed provider, or the defaults above.
-inline ISocial& Social() {
-  return Hub::Get<ISocial>();
-}
+ISocial& Social();
 
 // Asks a role to be a friend the way every panel that offers it does, and answers what to say
 // instead: 1725 for the player himself (`selfId`) or one who is no player, 1953 for a friend

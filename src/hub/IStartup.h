@@ -36,8 +36,6 @@ class IStartup {
 };
 
 // The installed provider, or the defaults above.
-inline IStartup& Startup() {
-  return Hub::Get<IStartup>();
-}
+IStartup& Startup();
 
 }  // namespace hub

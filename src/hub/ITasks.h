@@ -100,8 +100,6 @@ class ITasks {
 };
 
 // The installed provider, or the defaults above.
-inline ITasks& Tasks() {
-  return Hub::Get<ITasks>();
-}
+ITasks& Tasks();
 
 }  // namespace hub

@@ -63,8 +63,6 @@ class ITeam {
 };
 
 // The installed provider, or the defaults above.
-inline ITeam& Team() {
-  return Hub::Get<ITeam>();
-}
+ITeam& Team();
 
 }  // namespace hub

@@ -18,8 +18,6 @@ class ITournament {
 };
 
 // The installed provider, or the defaults above.
-inline ITournament& Tournament() {
-  return Hub::Get<ITournament>();
-}
+ITournament& Tournament();
 
 }  // namespace hub

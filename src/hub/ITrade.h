@@ -94,8 +94,6 @@ class ITrade {
 };
 
 // The installed provider, or the defaults above.
-inline ITrade& Trade() {
-  return Hub::Get<ITrade>();
-}
+ITrade& Trade();
 
 }  // namespace hub

@@ -26,8 +26,6 @@ class ITraining {
 };
 
 // The installed provider, or the defaults above.
-inline ITraining& Training() {
-  return Hub::Get<ITraining>();
-}
+ITraining& Training();
 
 }  // namespace hub

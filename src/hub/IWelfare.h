@@ -54,8 +54,6 @@ class IWelfare {
 };
 
 // The installed provider, or the defaults above.
-inline IWelfare& Welfare() {
-  return Hub::Get<IWelfare>();
-}
+IWelfare& Welfare();
 
 }  // namespace hub

@@ -21,8 +21,6 @@ class IWisdom {
 };
 
 // The installed provider, or the defaults above.
-inline IWisdom& Wisdom() {
-  return Hub::Get<IWisdom>();
-}
+IWisdom& Wisdom();
 
 }  // namespace hub

@@ -171,8 +171,6 @@ class IWorld {
 };
 
 // The installed provider, or the defaults above.
-inline IWorld& World() {
-  return Hub::Get<IWorld>();
-}
+IWorld& World();
 
 }  // namespace hub

@@ -31,8 +31,6 @@ class IWorldLevel {
 };
 
 // The installed provider, or the defaults above.
-inline IWorldLevel& WorldLevel() {
-  return Hub::Get<IWorldLevel>();
-}
+IWorldLevel& WorldLevel();
 
 }  // namespace hub

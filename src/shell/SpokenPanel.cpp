@@ -213,8 +213,13 @@ void SpokenPanel::JoinListPages(std::function<bool()> next, std::function<bool(b
       [self, next = std::move(next)] { return self && next(); });
   const auto prevToken = ui::TouchList::OnSwipeRight2Fingers.Add(
       [self, prev = std::move(prev)](bool twoFingers) { return self && prev(twoFingers); });
-  mLeave.push_back([nextToken] { ui::TouchList::OnSwipeLeft2Fingers.Remove(nextToken); });
-  mLeave.push_back([prevToken] { ui::TouchList::OnSwipeRight2Fingers.Remove(prevToken); });
+  LeaveLater(ui::TouchList::OnSwipeLeft2Fingers, nextToken);
+  LeaveLater(ui::TouchList::OnSwipeRight2Fingers, prevToken);
+}
+
+void SpokenPanel::LeaveLater(engine::detail::ListenerList& list,
+                             engine::detail::ListenerList::Token token) {
+  mLeave.push_back([&list, token] { list.Remove(token); });
 }
 
 void SpokenPanel::LeaveAll() {

@@ -161,8 +161,7 @@ class SpokenPanel : public ui::View {
   // --- Subscriptions left on hide and on destroy -------------------------------------------
   template <class... Args, class F>
   void Join(engine::Event<Args...>& ev, F fn) {
-    auto token = ev.Add(WhileAlive<Args...>(std::move(fn)));
-    mLeave.push_back([&ev, token] { ev.Remove(token); });
+    LeaveLater(ev, ev.Add(WhileAlive<Args...>(std::move(fn))));
   }
   void JoinGesture(engine::GestureKind kind, std::function<void(const engine::Gesture&)> fn);
   void JoinDoubleTap(std::function<void()> fn);
@@ -178,6 +177,9 @@ class SpokenPanel : public ui::View {
   void JoinListPages(std::function<bool()> next, std::function<bool(bool)> prev);
   // Leaves everything joined through the base.
   void LeaveAll();
+  // The listener `token` of `list` leaves with LeaveAll. Out of line, so that a Join compiles
+  // only the wrapper of its own listener.
+  void LeaveLater(engine::detail::ListenerList& list, engine::detail::ListenerList::Token token);
 
   // --- The standard swipe ------------------------------------------------------------------
   // A swipe that lasted longer than cfg::Consts TOUCH_MIN_TIME: a resting hand, not a swipe.

@@ -1,10 +1,17 @@
 // Layout bindings: one component per reusable piece of a layout, whose fields are the named
 // children of that piece, found once when the binding is created.
 //
-// A binding is declared like a message: its fields plus
-//     static constexpr auto children = std::tuple{binding::Child{&G::a, "path/a"}, ...};
-// and a constructor that calls binding::Bind(*this, "G"). Bind walks the list with a fold and
-// fills each field; nothing else is written by hand per binding. An entry is one of:
+// A binding is declared like a message: its fields and a constructor that calls
+// binding::Bind(*this, "G"); its list of children is defined beside the constructor, in the
+// binding's .cpp:
+//     template <>
+//     struct binding::Children<G> {
+//       static constexpr auto list = std::tuple{binding::Child{&G::a, "path/a"}, ...};
+//     };
+// (only the constructor reads it, so a source that merely uses the binding does not evaluate
+// the list and its checks, and the class itself declares nothing of it). Bind walks the list
+// with a fold and fills each field; nothing else is written by hand per binding. An entry is
+// one of:
 // - binding::Child{&G::f, path}: f is the scene object at path.
 // - binding::List{&G::f, &G::fObj, path}: a child that holds a list is bound as the objects of
 //   the UISceneObjectList on it (empty when it has none), in the list's order, plus, in the
@@ -129,15 +136,20 @@ void BindEntry(B& b, engine::SceneObject& o, const char* name, const Composite<B
 }
 }  // namespace detail
 
-// Binds every entry of B::children on b, in the order listed; name is the binding's class name
-// used in the log.
+// The list of children of binding B (`list`), specialised in B's .cpp.
+template <class B>
+struct Children;
+
+// Binds every entry of Children<B>::list on b, in the order listed; name is the binding's class
+// name used in the log.
 template <class B>
 void Bind(B& b, const char* name) {
-  static_assert(detail::InNameOrder(B::children),
+  static_assert(detail::InNameOrder(Children<B>::list),
                 "binding children must be listed in the alphabetical order of their field names "
                 "ignoring case");
   engine::SceneObject& o = b.Owner();
-  std::apply([&](const auto&... e) { (detail::BindEntry(b, o, name, e), ...); }, B::children);
+  std::apply([&](const auto&... e) { (detail::BindEntry(b, o, name, e), ...); },
+             Children<B>::list);
 }
 
 }  // namespace binding
@@ -149,11 +161,6 @@ class GMenu : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto children = std::tuple{
-      binding::Child{&GMenu::m_selected, "m_selected"},
-      binding::Child{&GMenu::m_unselected, "m_unselected"},
-      binding::Child{&GMenu::txt_name, "txt_name"},
-  };
 };
 
 // The 3 x 4 grid menu: the list of cells and the twelve cells.
@@ -174,21 +181,6 @@ class GTouchMenu : public engine::Component {
   GMenu* m_menu_7 = nullptr;
   GMenu* m_menu_8 = nullptr;
   GMenu* m_menu_9 = nullptr;
-  static constexpr auto children = std::tuple{
-      binding::List{&GTouchMenu::m_list, &GTouchMenu::m_listObj, "m_list"},
-      binding::Composite{&GTouchMenu::m_menu_0, "m_list/m_menu_0"},
-      binding::Composite{&GTouchMenu::m_menu_1, "m_list/m_menu_1"},
-      binding::Composite{&GTouchMenu::m_menu_10, "m_list/m_menu_10"},
-      binding::Composite{&GTouchMenu::m_menu_11, "m_list/m_menu_11"},
-      binding::Composite{&GTouchMenu::m_menu_2, "m_list/m_menu_2"},
-      binding::Composite{&GTouchMenu::m_menu_3, "m_list/m_menu_3"},
-      binding::Composite{&GTouchMenu::m_menu_4, "m_list/m_menu_4"},
-      binding::Composite{&GTouchMenu::m_menu_5, "m_list/m_menu_5"},
-      binding::Composite{&GTouchMenu::m_menu_6, "m_list/m_menu_6"},
-      binding::Composite{&GTouchMenu::m_menu_7, "m_list/m_menu_7"},
-      binding::Composite{&GTouchMenu::m_menu_8, "m_list/m_menu_8"},
-      binding::Composite{&GTouchMenu::m_menu_9, "m_list/m_menu_9"},
-  };
   // m_menu_<i>, or null for an index outside 0..11.
   GMenu* Menu(int i) const;
 };
@@ -200,11 +192,6 @@ class GBar : public engine::Component {
   engine::SceneObject* m_selected = nullptr;
   engine::SceneObject* m_unselected = nullptr;
   engine::SceneObject* txt_name = nullptr;
-  static constexpr auto children = std::tuple{
-      binding::Child{&GBar::m_selected, "m_selected"},
-      binding::Child{&GBar::m_unselected, "m_unselected"},
-      binding::Child{&GBar::txt_name, "txt_name"},
-  };
 };
 
 // The row of up to ten bars.
@@ -223,19 +210,6 @@ class GTouchList : public engine::Component {
   GBar* m_bar_9 = nullptr;
   std::vector<engine::SceneObject*> m_list;
   engine::SceneObject* m_listObj = nullptr;
-  static constexpr auto children = std::tuple{
-      binding::Composite{&GTouchList::m_bar_0, "m_list/m_bar_0"},
-      binding::Composite{&GTouchList::m_bar_1, "m_list/m_bar_1"},
-      binding::Composite{&GTouchList::m_bar_2, "m_list/m_bar_2"},
-      binding::Composite{&GTouchList::m_bar_3, "m_list/m_bar_3"},
-      binding::Composite{&GTouchList::m_bar_4, "m_list/m_bar_4"},
-      binding::Composite{&GTouchList::m_bar_5, "m_list/m_bar_5"},
-      binding::Composite{&GTouchList::m_bar_6, "m_list/m_bar_6"},
-      binding::Composite{&GTouchList::m_bar_7, "m_list/m_bar_7"},
-      binding::Composite{&GTouchList::m_bar_8, "m_list/m_bar_8"},
-      binding::Composite{&GTouchList::m_bar_9, "m_list/m_bar_9"},
-      binding::List{&GTouchList::m_list, &GTouchList::m_listObj, "m_list"},
-  };
   // m_bar_<i>, or null for an index outside 0..9.
   GBar* Bar(int i) const;
 };

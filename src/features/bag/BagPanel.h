@@ -7,8 +7,9 @@
 // tip is spoken, and it is repeated after a long silence unless a guide runs.
 //
 // Other menus open it without a parameter (the category menu) or with a ShowBagParam (a menu to
-// start in). The class is written in four files: BagPanel.cpp (state, menus, navigation,
-// gestures, paging, life cycle), BagPanelTexts.cpp (the tips and the information texts),
+// start in). The class is written in five files: BagPanel.cpp (life cycle, gestures, paging),
+// BagPanelMenus.cpp (the menus, the lists and the moves between them, the menu a showing
+// starts in), BagPanelTexts.cpp (the tips and the information texts),
 // BagPanelActions.cpp (use, sale and the equipment actions with their answers) and
 // BagPanelDeal.cpp (the trading house's put-away: count, fee, the host's price dialog, the
 // request and its answer). The trading house is reached through hub::ITrade and DealEvents.
@@ -281,7 +282,7 @@ class BagPanel : public shell::SpokenPanel {
   // The tests set the state and call the steps one at a time.
   friend struct bagpaneltest::Probe;
 
-  // --- State, menus, navigation (BagPanel.cpp) ---------------------------------------------------
+  // --- Menus, lists, navigation (BagPanelMenus.cpp) ----------------------------------------------
   void initMenus();
   void fillMenus();
   void initEquipMenus();
@@ -316,6 +317,9 @@ class BagPanel : public shell::SpokenPanel {
   // The three at once.
   void ShowAreas(bool grid, bool list, bool info);
 
+  // The menu a showing starts in (the category menu without a parameter); a list asked for
+  // that is empty has spoken its emptiness and the bag closes.
+  void OpenStartMenu(const ShowBagParam* start);
   void OpenCategoryMenu();  // back to the category menu (mMenuIndex kept)
   void OpenEquipMenu();     // the equipment submenu with its better-piece check
   void OpenEquipList();     // the equipment list at its start
@@ -335,6 +339,7 @@ class BagPanel : public shell::SpokenPanel {
   // The market was entered in this showing, so the hide leaves it.
   bool mEnteredMarket = false;
 
+  // --- Gestures and paging (BagPanel.cpp) ------------------------------------------------------
   void OnSwipeEnd(const engine::Gesture& g);
   void OnDoubleTap();
   void OnTouchSelect(int inc);
