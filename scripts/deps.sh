@@ -2,7 +2,7 @@
 # Installs the Debian packages the client needs to build, test and run, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang mold
+  build-essential cmake ninja-build pkg-config clang mold lld
   libasio-dev libcurl4-openssl-dev libzip-dev zlib1g-dev libssl-dev
   nlohmann-json3-dev libpugixml-dev libopenal-dev libsndfile1-dev
   libespeak-ng-dev espeak-ng-data sox

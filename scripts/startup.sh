@@ -181,7 +181,9 @@ for line in open(sys.argv[1], errors="replace"):
     if m:
         if m.group(3): names[m.group(2)] = m.group(3)
         if m.group(1) == "cfn":
-            target = names.get(m.group(2), "").startswith("engine::Engine::RunFrame()")
+            # demangled, or as the linker names it (valgrind's --demangle=no)
+            target = names.get(m.group(2), "").startswith(
+                ("engine::Engine::RunFrame()", "_ZN6engine6Engine8RunFrameEv"))
         continue
     if line.startswith("calls="):
         if target: frames += int(line.split("=")[1].split()[0])
