@@ -5,7 +5,8 @@
 # functions an idle frame runs are listed in apps/client/frame-order.txt (written by
 # scripts/frame_order.py from a profile of that frame): compiled each in a section of its own
 # (-ffunction-sections), they are placed side by side by lld's symbol ordering when the client
-# is linked, in about 40 pages. A name missing from the client (renamed or gone) is passed
+# is linked, in about 40 pages. The client's libraries (and the tools' common library, which
+# shares their precompiled header) are compiled so; the tests' own sources are not. A name missing from the client (renamed or gone) is passed
 # over; the test client_frame_order fails once the list no longer matches the client (then run
 # scripts/frame_order.py profile again).
 #
@@ -23,7 +24,6 @@ if(CLIENT_FRAME_ORDER AND NOT CLIENT_SANITIZE AND NOT CLIENT_FUZZ AND NOT CLIENT
   endif()
   if(CLIENT_LLD_PROGRAM AND CLIENT_HAVE_LLD)
     set(client_frame_order ON)
-    add_compile_options(-ffunction-sections)
     # The last -fuse-ld given wins over the one of every program.
     set(client_frame_order_link_options
         -fuse-ld=lld "-Wl,--symbol-ordering-file=${client_frame_order_file}"
