@@ -11,6 +11,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/FileSystem.h"
@@ -737,11 +738,16 @@ int CurlHttpClient::Poll() {
   // Asked every frame, mostly with nothing come: the lock is taken, nothing is made. What has
   // come moves to the kept batch (its memory used again), unless a callback polls from within
   // a delivery, which takes its own.
-  std::deque<Event> own;
-  std::deque<Event>& events = mImpl->delivering ? own : mImpl->batch;
   {
     std::lock_guard lock(mImpl->mutex);
     if (mImpl->events.empty() && !mImpl->mayPrune.load(std::memory_order_relaxed)) return 0;
+  }
+  // (A deque allocates as it is made: the nested one only when needed.)
+  std::optional<std::deque<Event>> own;
+  if (mImpl->delivering) own.emplace();
+  std::deque<Event>& events = own ? *own : mImpl->batch;
+  {
+    std::lock_guard lock(mImpl->mutex);
     events.swap(mImpl->events);
   }
   mImpl->mayPrune.store(false, std::memory_order_relaxed);
