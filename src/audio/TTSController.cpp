@@ -491,6 +491,9 @@ void TTSController::OnTTSFinish(const std::string& reported) {
 }
 
 void TTSController::OnTTSProgressChanged(const std::string& progress) {
+  // A report is only of use to the sound effects still waiting for their place in the text:
+  // with none waiting (every line but a few), it is not even read.
+  if (mListTTSEffect.empty()) return;
   auto sep = progress.find('_');
   if (sep == std::string::npos) return;
   std::string id = progress.substr(0, sep);

@@ -237,6 +237,7 @@ void AndroidHost::SendMessage(const std::string& receiver, const std::string& me
 }
 
 void AndroidHost::Pump() {
+  if (mQueue.empty()) return;  // most frames: the queue keeps its memory for the next message
   auto queue = std::move(mQueue);
   mQueue.clear();
   for (const auto& m : queue) {

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <mutex>
+#include <typeinfo>
 
 namespace engine {
 
@@ -14,11 +16,16 @@ int64_t SteadyNanos() {
       .count();
 }
 
+constexpr int64_t kNotSteady = std::numeric_limits<int64_t>::min();
+
 struct ClockState {
   // The source is replaced on the main thread only; RealTime() from other threads reads it
-  // under the mutex.
+  // under the mutex. The main thread reads it without.
   std::mutex mutex;
   std::shared_ptr<ClockSource> source = std::make_shared<FakeClock>();
+  // While the source is a plain SteadyClock, its start: RealTime() then reads the steady clock
+  // itself, without the mutex or a call through the source (several calls a frame).
+  std::atomic<int64_t> steadyStart{kNotSteady};
   double time = 0;
   double delta = 0;
   int64_t frames = 0;
@@ -99,6 +106,8 @@ int64_t Clock::FrameCount() {
 
 double Clock::RealTime() {
   ClockState& s = State();
+  const int64_t start = s.steadyStart.load(std::memory_order_acquire);
+  if (start != kNotSteady) return static_cast<double>(SteadyNanos() - start) * 1e-9;
   std::shared_ptr<ClockSource> src;
   {
     std::lock_guard lock(s.mutex);
@@ -110,8 +119,13 @@ double Clock::RealTime() {
 void Clock::SetSource(std::shared_ptr<ClockSource> source) {
   if (!source) return;
   ClockState& s = State();
+  // Exactly a SteadyClock: a class made from it may read differently.
+  const int64_t start = typeid(*source) == typeid(SteadyClock)
+                            ? static_cast<const SteadyClock&>(*source).StartNanos()
+                            : kNotSteady;
   std::lock_guard lock(s.mutex);
   s.source = std::move(source);
+  s.steadyStart.store(start, std::memory_order_release);
 }
 
 FakeClock& Clock::UseFakeClock() {
@@ -133,11 +147,9 @@ FakeClock* Clock::Fake() {
 
 void Clock::BeginFrame() {
   ClockState& s = State();
-  std::shared_ptr<ClockSource> src;
-  {
-    std::lock_guard lock(s.mutex);
-    src = s.source;
-  }
+  // Only the main thread replaces the source, and this is the main thread: no lock, and no
+  // share of it taken.
+  ClockSource* src = s.source.get();
   src->OnFrameStart();
   double now = src->FrameSeconds();
   s.delta = now - s.time;
@@ -151,6 +163,7 @@ void Clock::Reset() {
   {
     std::lock_guard lock(s.mutex);
     s.source = std::make_shared<FakeClock>();
+    s.steadyStart.store(kNotSteady, std::memory_order_release);
   }
   s.time = 0;
   s.delta = 0;

@@ -37,6 +37,8 @@ class SteadyClock : public ClockSource {
   SteadyClock();
   double FrameSeconds() override;
   double RealSeconds() override;
+  /// The steady clock's reading, in nanoseconds, that counts as 0.
+  int64_t StartNanos() const { return startNanos_; }
 
  private:
   int64_t startNanos_;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/FileSystem.h"
@@ -592,6 +593,11 @@ struct CurlHttpClient::Impl {
   std::atomic<int> pending{0};
   // Main thread: calls not yet delivered, so that destruction can end them.
   std::vector<std::weak_ptr<HttpCall>> live;
+  // Main thread: the events Poll delivers, kept between frames; set while it delivers them.
+  std::deque<Event> batch;
+  bool delivering = false;
+  // A call was cancelled since the last Poll: live is pruned even with nothing delivered.
+  std::atomic<bool> mayPrune{false};
 
   void Run() {
     Driver d;
@@ -653,6 +659,7 @@ struct CurlHttpClient::Impl {
     t->call = call;
     call->SetCancelHook([this] {
       pending--;
+      mayPrune = true;
       Wake();
     });
     pending++;
@@ -728,11 +735,33 @@ HttpResponse CurlHttpClient::SendBlocking(HttpRequest request) {
 }
 
 int CurlHttpClient::Poll() {
-  std::deque<Event> events;
+  // Asked every frame, mostly with nothing come: the lock is taken, nothing is made. What has
+  // come moves to the kept batch (its memory used again), unless a callback polls from within
+  // a delivery, which takes its own.
+  {
+    std::lock_guard lock(mImpl->mutex);
+    if (mImpl->events.empty() && !mImpl->mayPrune.load(std::memory_order_relaxed)) return 0;
+  }
+  // (A deque allocates as it is made: the nested one only when needed.)
+  std::optional<std::deque<Event>> own;
+  if (mImpl->delivering) own.emplace();
+  std::deque<Event>& events = own ? *own : mImpl->batch;
   {
     std::lock_guard lock(mImpl->mutex);
     events.swap(mImpl->events);
   }
+  mImpl->mayPrune.store(false, std::memory_order_relaxed);
+  const bool outer = !mImpl->delivering;
+  mImpl->delivering = true;
+  struct Leave {
+    Impl& impl;
+    std::deque<Event>& events;
+    bool outer;
+    ~Leave() {
+      events.clear();
+      if (outer) impl.delivering = false;
+    }
+  } leave{*mImpl, events, outer};
   int completed = 0;
   for (auto& e : events) {
     if (e.progress) {

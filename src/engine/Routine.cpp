@@ -63,6 +63,9 @@ struct SchedulerState {
   uint64_t epoch = 0;                               // end-of-frame steps begun
   int depth = 0;
   bool draining = false;
+  // The lists the frame's passes copy the tasks into, kept for the next frames (a pass run
+  // from within another takes a second one).
+  std::vector<std::vector<std::shared_ptr<RoutineTask>>> spareLists;
 };
 
 // Never destroyed: routines of components may still end during static destruction at exit.
@@ -196,6 +199,30 @@ void StopWhere(Pred pred) {
     if (!t->done && pred(*t)) StopTask(t);
   }
 }
+
+// The tasks as a pass begins: those started during it wait for the next pass.
+class TaskSnapshot {
+ public:
+  TaskSnapshot() {
+    auto& spare = S().spareLists;
+    if (!spare.empty()) {
+      list_ = std::move(spare.back());
+      spare.pop_back();
+    }
+    list_.assign(S().tasks.begin(), S().tasks.end());
+  }
+  ~TaskSnapshot() {
+    list_.clear();
+    S().spareLists.push_back(std::move(list_));
+  }
+  TaskSnapshot(const TaskSnapshot&) = delete;
+  TaskSnapshot& operator=(const TaskSnapshot&) = delete;
+  std::vector<std::shared_ptr<RoutineTask>>::iterator begin() { return list_.begin(); }
+  std::vector<std::shared_ptr<RoutineTask>>::iterator end() { return list_.end(); }
+
+ private:
+  std::vector<std::shared_ptr<RoutineTask>> list_;
+};
 
 void Compact() {
   std::erase_if(S().tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->done; });
@@ -386,7 +413,7 @@ void Routines::RunDue() {
   const int64_t frame = Clock::FrameCount();
   const double now = Clock::Time();
   const double real = Clock::RealTime();
-  std::vector<std::shared_ptr<RoutineTask>> snapshot = S().tasks;
+  TaskSnapshot snapshot;
   for (auto& t : snapshot) {
     if (t->done || t->running || t->waitFrame >= frame) continue;
     bool ready = false;
@@ -427,10 +454,16 @@ void Routines::RunDue() {
 
 void Routines::RunEndOfFrame() {
   const uint64_t epoch = ++S().epoch;
-  std::vector<std::shared_ptr<RoutineTask>> snapshot = S().tasks;
-  for (auto& t : snapshot) {
-    if (t->done || t->running) continue;
-    if (t->wait == WaitKind::EndOfFrame && t->waitEpoch < epoch) Step(t);
+  auto due = [epoch](const RoutineTask& t) {
+    return !t.done && !t.running && t.wait == WaitKind::EndOfFrame && t.waitEpoch < epoch;
+  };
+  // Most frames no routine waits for their end: nothing is copied then.
+  if (std::any_of(S().tasks.begin(), S().tasks.end(),
+                  [&due](const std::shared_ptr<RoutineTask>& t) { return due(*t); })) {
+    TaskSnapshot snapshot;
+    for (auto& t : snapshot) {
+      if (due(*t)) Step(t);
+    }
   }
   Compact();
 }

@@ -363,12 +363,9 @@ class SpeechEngineEspeak final : public SpeechEngine {
     }
     // The voice's state is asked once a frame; again only when the feed gave it pieces (a
     // voice that had run dry starts again with them).
-    bool playing = mSource.IsPlaying();
-    double played = playing ? mSource.Time() : mQueued;
-    if (Feed(played)) {
-      playing = mSource.IsPlaying();
-      played = playing ? mSource.Time() : mQueued;
-    }
+    bool playing = false;
+    double played = Played(playing);
+    if (Feed(played)) played = Played(playing);
     if (!playing && mSynthesised && mPending.empty()) {
       Finish();
       return;
@@ -431,7 +428,8 @@ class SpeechEngineEspeak final : public SpeechEngine {
   // queued a piece.
   static constexpr double kAhead = 1.0;
   void Feed() {
-    if (!mPending.empty()) Feed(mSource.IsPlaying() ? mSource.Time() : mQueued);
+    bool playing = false;
+    if (!mPending.empty()) Feed(Played(playing));
   }
   bool Feed(double played) {
     bool fed = false;
@@ -442,6 +440,14 @@ class SpeechEngineEspeak final : public SpeechEngine {
       fed = true;
     }
     return fed;
+  }
+
+  // How far the voice has played, and whether it plays. A source's time is 0 unless it plays,
+  // so a time above 0 answers both in one question; only at 0 is the state asked as well.
+  double Played(bool& playing) {
+    const float time = mSource.Time();
+    playing = time > 0 || mSource.IsPlaying();
+    return playing ? static_cast<double>(time) : mQueued;
   }
 
   void StopPlayback() {

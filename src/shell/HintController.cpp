@@ -151,9 +151,10 @@ bool HintController::HasHintRaw() const {
 
 bool HintController::Idle() const {
   const ViewQueue* queue = ViewQueue::Instance();
+  // The queue, at hand, first: while it shows something no provider need be asked.
   const bool queueEmpty = queue == nullptr || (queue->IsEmpty() && !queue->IsShowing());
-  return hub::Connection().IsOnline() && !hub::Guide().IsGuiding() && !hub::Plot().IsPlaying() &&
-         !hub::Battle().InBattle() && queueEmpty && hub::Role().IsRoleControllable();
+  return queueEmpty && hub::Connection().IsOnline() && !hub::Guide().IsGuiding() &&
+         !hub::Plot().IsPlaying() && !hub::Battle().InBattle() && hub::Role().IsRoleControllable();
 }
 
 bool HintController::AnyReminderDue() const {

@@ -14,6 +14,7 @@
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
+#include "ui/ViewType.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ void ViewQueue::Tick() {
     const char* panel = ViewContext::PanelOf(mCurViewContext->GetType());
     if (*panel != '\0') {
       ViewManager& vm = ViewManager::GetInstance();
-      ui::ViewType t = ViewManager::Name2Type(panel);
+      // By the name as it stands: no string made for it every frame.
+      ui::ViewType t = ui::FindViewType(panel);
       if (t && (vm.IsShow(t) || vm.IsLoading(t))) mPanelSeenAt = now;
       if (now - mPanelSeenAt > kPanelGraceSeconds) {
         EndCurrent("its panel is not up");

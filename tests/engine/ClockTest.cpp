@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Clock.h"
 
 namespace clock_test {
@@ -84,6 +86,26 @@ TEST_F(ClockTest, SteadyClockNeverGoesBack) {
   EXPECT_GE(r2, r1);
   EXPECT_GE(Clock::Time(), a);
   EXPECT_GE(Clock::DeltaTime(), 0.0);
+}
+
+// The real time is read straight from the steady clock while the source is one; any other
+// source, installed after it, is read again.
+TEST_F(ClockTest, RealTimeFollowsTheInstalledSource) {
+  struct Shifted : engine::SteadyClock {
+    double RealSeconds() override { return 1000.0; }
+  };
+  Clock::UseSteadyClock();
+  const double steady = Clock::RealTime();
+  EXPECT_GE(steady, 0.0);
+  EXPECT_LT(steady, 1000.0);
+  Clock::UseFakeClock().SetReal(42);
+  EXPECT_DOUBLE_EQ(Clock::RealTime(), 42);
+  Clock::SetSource(std::make_shared<Shifted>());
+  EXPECT_DOUBLE_EQ(Clock::RealTime(), 1000.0);
+  Clock::UseSteadyClock();
+  EXPECT_LT(Clock::RealTime(), 1000.0);
+  Clock::Reset();
+  EXPECT_DOUBLE_EQ(Clock::RealTime(), 0.0);
 }
 
 }  // namespace

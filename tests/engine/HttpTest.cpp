@@ -219,6 +219,32 @@ TEST_F(HttpTest, CancelEndsTheCallAtOnceWithoutItsCallback) {
   EXPECT_FALSE(called);
 }
 
+// Poll keeps what it delivers from between frames; a callback that polls again from within a
+// delivery (waiting for a second call) must neither lose nor repeat an event, and the next
+// call after both is delivered as usual.
+TEST_F(HttpTest, ACallbackThatPollsAgainLosesAndRepeatsNothing) {
+  FakeHttpServer::Route route;
+  route.body = "x";
+  server.Set("/stat", route);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Poll(), 0);  // nothing come: nothing delivered
+  int outer = 0, inner = 0, last = 0;
+  std::shared_ptr<HttpCall> second;
+  auto first = client.Send(Get("/stat?n=1"), [&](const HttpResponse&) {
+    ++outer;
+    second = client.Send(Get("/stat?n=2"), [&](const HttpResponse&) { ++inner; });
+    WaitDone(second);
+  });
+  ASSERT_TRUE(WaitDone(first));
+  ASSERT_TRUE(second && second->Done());
+  auto third = client.Send(Get("/stat?n=3"), [&](const HttpResponse&) { ++last; });
+  ASSERT_TRUE(WaitDone(third));
+  for (int i = 0; i < 3; ++i) client.Poll();
+  EXPECT_EQ(outer, 1);
+  EXPECT_EQ(inner, 1);
+  EXPECT_EQ(last, 1);
+  EXPECT_EQ(client.PendingCount(), 0);
+}
+
 TEST_F(HttpTest, ManyRequestsInFlightAllComplete) {
   FakeHttpServer::Route route;
   route.body = "x";

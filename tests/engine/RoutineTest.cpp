@@ -203,6 +203,46 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterLateTick) {
                                           "next end-of-frame"}));
 }
 
+// Records the frames of its steps, each after a wait of the given kind.
+Routine Recorded(std::vector<int64_t>* frames, bool endOfFrame) {
+  for (int i = 0; i < 2; ++i) {
+    if (endOfFrame)
+      co_await engine::EndOfFrame();
+    else
+      co_await engine::NextFrame();
+    frames->push_back(Clock::FrameCount());
+  }
+}
+
+// Starts many routines from within a pass, once: the task list grows under the pass.
+Routine Spawner(std::vector<int64_t>* frames, bool endOfFrame, int count) {
+  if (endOfFrame)
+    co_await engine::EndOfFrame();
+  else
+    co_await engine::NextFrame();
+  for (int i = 0; i < count; ++i) Routines::Start(Recorded(frames, endOfFrame));
+}
+
+// Each pass walks the tasks as it began; those started during it step from the next pass on,
+// once per pass, in either pass, frame after frame (the passes keep their lists between frames).
+TEST_F(RoutineTest, RoutinesStartedWithinAPassStepFromTheNextOne) {
+  for (bool endOfFrame : {false, true}) {
+    Engine::Reset();
+    std::vector<int64_t> frames;
+    Routines::Start(Spawner(&frames, endOfFrame, 40));
+    Engine::RunFrame();  // frame 1: the spawner starts the forty
+    EXPECT_TRUE(frames.empty()) << endOfFrame;
+    Engine::RunFrame();
+    Engine::RunFrame();
+    Engine::RunFrame();
+    ASSERT_EQ(frames.size(), 80u) << endOfFrame;
+    for (std::size_t i = 0; i < 40; ++i) {
+      EXPECT_EQ(frames[i], 2) << endOfFrame;
+      EXPECT_EQ(frames[40 + i], 3) << endOfFrame;
+    }
+  }
+}
+
 Routine Inner(std::vector<std::string>* ev, bool fail) {
   ev->push_back("inner start");
   co_await engine::NextFrame();
